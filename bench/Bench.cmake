@@ -1,0 +1,8 @@
+# Benchmarks: every bench/*.cpp is its own Google Benchmark program.
+find_package(benchmark REQUIRED)
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+foreach(src ${BENCH_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_link_libraries(${name} PRIVATE tremvale_core benchmark::benchmark)
+endforeach()

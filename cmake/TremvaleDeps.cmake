@@ -1,0 +1,21 @@
+# Third-party libraries, all from the distribution's packages.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TCL REQUIRED IMPORTED_TARGET tcl8.6)
+set(BLA_VENDOR OpenBLAS)
+find_package(BLAS REQUIRED)
+find_package(LAPACK REQUIRED)
+pkg_check_modules(ARPACK REQUIRED IMPORTED_TARGET arpack)
+pkg_check_modules(SUPERLU REQUIRED IMPORTED_TARGET superlu)
+find_path(SUITESPARSE_INCLUDE_DIR umfpack.h PATH_SUFFIXES suitesparse REQUIRED)
+find_library(UMFPACK_LIBRARY umfpack REQUIRED)
+find_library(AMD_LIBRARY amd REQUIRED)
+find_library(CHOLMOD_LIBRARY cholmod REQUIRED)
+find_library(SUITESPARSECONFIG_LIBRARY suitesparseconfig REQUIRED)
+
+add_library(tremvale_deps INTERFACE)
+add_library(Tremvale::deps ALIAS tremvale_deps)
+target_include_directories(tremvale_deps INTERFACE ${SUITESPARSE_INCLUDE_DIR})
+target_link_libraries(tremvale_deps INTERFACE
+  PkgConfig::TCL PkgConfig::ARPACK PkgConfig::SUPERLU
+  ${UMFPACK_LIBRARY} ${CHOLMOD_LIBRARY} ${AMD_LIBRARY} ${SUITESPARSECONFIG_LIBRARY}
+  LAPACK::LAPACK BLAS::BLAS ${CMAKE_DL_LIBS} m)

@@ -1,0 +1,3 @@
+#include "core/TremvaleVersion.h"
+
+const char *tremvaleVersion() { return TREMVALE_VERSION; }

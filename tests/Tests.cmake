@@ -1,0 +1,49 @@
+# Unit tests: every tests/unit/**/*.cpp goes into one GoogleTest program.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
+if(UNIT_TEST_SOURCES)
+  add_executable(unit_tests ${UNIT_TEST_SOURCES})
+  target_link_libraries(unit_tests PRIVATE tremvale_core GTest::gtest GTest::gtest_main)
+  target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+  target_compile_definitions(unit_tests PRIVATE
+    TREMVALE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    TREMVALE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES LABELS unit TIMEOUT 300)
+  # Tests whose suite or name says BadInput also run in the sanitizer build.
+  add_test(NAME unit_badinput COMMAND unit_tests --gtest_filter=*BadInput*)
+  set_tests_properties(unit_badinput PROPERTIES LABELS badinput WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endif()
+
+# Script tests: every tests/scripts/**/*.tcl (outside lib/) is a model run by the real program.
+# The script passes when the program exits with status 0. Files named bad_*.tcl also carry the
+# label badinput and run in the sanitizer build.
+file(GLOB_RECURSE SCRIPT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.tcl)
+foreach(script ${SCRIPT_TESTS})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests/scripts ${script})
+  if(rel MATCHES "^lib/" OR rel MATCHES "/data/" OR rel MATCHES "^data/")
+    continue()
+  endif()
+  string(REGEX REPLACE "\\.tcl$" "" name ${rel})
+  set(workdir ${CMAKE_BINARY_DIR}/script-work/${name})
+  file(MAKE_DIRECTORY ${workdir})
+  add_test(NAME script/${name} COMMAND tremvale ${script})
+  get_filename_component(base ${script} NAME)
+  set(labels script)
+  if(base MATCHES "^bad_")
+    list(APPEND labels badinput)
+  endif()
+  set_tests_properties(script/${name} PROPERTIES
+    WORKING_DIRECTORY ${workdir}
+    LABELS "${labels}"
+    TIMEOUT 600
+    ENVIRONMENT "TREMVALE=$<TARGET_FILE:tremvale>;TREMVALE_TEST_LIB=${CMAKE_SOURCE_DIR}/tests/scripts/lib;TREMVALE_BINARY_DIR=${CMAKE_BINARY_DIR};OPENBLAS_NUM_THREADS=1")
+endforeach()
+
+# Extra test targets (shared libraries built for the extension-loading tests, and so on).
+file(GLOB TEST_FRAGMENTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/cmake/*.cmake)
+foreach(fragment ${TEST_FRAGMENTS})
+  include(${fragment})
+endforeach()
