@@ -1,0 +1,155 @@
+#include "core/StandardStream.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+StandardStream errorStream(2);
+
+StandardStream::StandardStream(int indent)
+    : TVL_Stream(2), fileOpen(0), indentSize(indent < 1 ? 1 : indent), indentLevel(-1),
+      indentString(static_cast<size_t>(indentSize), ' ') {}
+
+StandardStream::~StandardStream() {
+    if (fileOpen)
+        echoFile.close();
+}
+
+int StandardStream::setFile(const char *fileName, int appendMode) {
+    if (fileOpen) {
+        echoFile.close();
+        fileOpen = 0;
+    }
+    if (fileName == nullptr)
+        return -1;
+    echoFile.clear();
+    echoFile.open(fileName, appendMode ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
+    if (!echoFile.is_open()) {
+        std::cerr << "WARNING - StandardStream::setFile()" << " - could not open file " << fileName << "\n";
+        return -1;
+    }
+    fileOpen = 1;
+    return 0;
+}
+
+int StandardStream::setPrecision(int precision) {
+    std::cerr.precision(precision);
+    if (fileOpen)
+        echoFile.precision(precision);
+    return 0;
+}
+
+// Text goes to the console (standard output flushed first, so the two channels keep their
+// order) and to the echo file.
+void StandardStream::text(const char *s, size_t n, bool flush) {
+    std::cout.flush();
+    std::cerr.write(s, static_cast<std::streamsize>(n));
+    if (flush)
+        std::cerr.flush();
+    if (fileOpen) {
+        echoFile.write(s, static_cast<std::streamsize>(n));
+        if (flush)
+            echoFile.flush();
+    }
+}
+
+void StandardStream::indent() {
+    for (int i = 0; i < indentLevel; i++)
+        *this << indentString.c_str();
+}
+
+int StandardStream::tag(const char *name) {
+    indent();
+    *this << name << "\n";
+    indentLevel++;
+    return 0;
+}
+
+int StandardStream::tag(const char *name, const char *value) {
+    indent();
+    *this << name << " " << value << "\n";
+    return 0;
+}
+
+int StandardStream::endTag() {
+    indentLevel--;
+    return 0;
+}
+
+int StandardStream::attr(const char *name, const char *value) {
+    indent();
+    *this << name << " = " << value << "\n";
+    return 0;
+}
+
+int StandardStream::attr(const char *name, double value) {
+    indent();
+    *this << name << " = " << value << "\n";
+    return 0;
+}
+
+int StandardStream::attr(const char *name, int value) {
+    indent();
+    *this << name << " = " << value << "\n";
+    return 0;
+}
+
+TVL_Stream &StandardStream::write(const void *data, int n) {
+    if (n > 0)
+        text(static_cast<const char *>(data), static_cast<size_t>(n), false);
+    return *this;
+}
+TVL_Stream &StandardStream::write(const signed char *data, int n) { return write(static_cast<const void *>(data), n); }
+TVL_Stream &StandardStream::write(const unsigned char *data, int n) { return write(static_cast<const void *>(data), n); }
+TVL_Stream &StandardStream::write(const char *data, int n) { return write(static_cast<const void *>(data), n); }
+
+// Completed by the stream work: indentation, then the vector as one row.
+int StandardStream::write(const Vector &) { return 0; }
+
+TVL_Stream &StandardStream::operator<<(double d) {
+    std::cout.flush();
+    std::cerr << d;
+    if (fileOpen)
+        echoFile << d;
+    return *this;
+}
+
+// Integers are written exactly (a tag of 1234567 stays 1234567).
+TVL_Stream &StandardStream::operator<<(int n) {
+    char buf[24];
+    int len = snprintf(buf, sizeof buf, "%d", n);
+    text(buf, static_cast<size_t>(len), false);
+    return *this;
+}
+
+TVL_Stream &StandardStream::operator<<(unsigned int n) {
+    char buf[24];
+    int len = snprintf(buf, sizeof buf, "%u", n);
+    text(buf, static_cast<size_t>(len), false);
+    return *this;
+}
+
+TVL_Stream &StandardStream::operator<<(const char *s) {
+    if (s != nullptr)
+        text(s, strlen(s), true);
+    return *this;
+}
+
+TVL_Stream &StandardStream::operator<<(const signed char *s) {
+    if (s != nullptr)
+        text(reinterpret_cast<const char *>(s), strlen(reinterpret_cast<const char *>(s)), false);
+    return *this;
+}
+
+TVL_Stream &StandardStream::operator<<(const unsigned char *s) {
+    if (s != nullptr)
+        text(reinterpret_cast<const char *>(s), strlen(reinterpret_cast<const char *>(s)), false);
+    return *this;
+}
+
+TVL_Stream &StandardStream::operator<<(char c) {
+    text(&c, 1, false);
+    return *this;
+}
+TVL_Stream &StandardStream::operator<<(signed char c) { return *this << static_cast<char>(c); }
+TVL_Stream &StandardStream::operator<<(unsigned char c) { return *this << static_cast<char>(c); }

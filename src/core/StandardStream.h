@@ -1,0 +1,63 @@
+#ifndef StandardStream_h
+#define StandardStream_h
+
+#include <fstream>
+#include <string>
+#include "core/TVL_Stream.h"
+
+// Console stream: everything inserted goes to the standard error channel and, once an echo
+// file is set (the logFile command), to that file as well. Every StandardStream shares the one
+// console channel and its number format.
+class StandardStream : public TVL_Stream {
+  public:
+    explicit StandardStream(int indentSize = 2);
+    ~StandardStream() override;
+
+    int setFile(const char *fileName, int appendMode = 0) override;
+    int setPrecision(int precision) override;
+    int setFloatField(int format) override { return 0; }
+
+    int tag(const char *name, const char *value) override;
+    int tag(const char *name) override;
+    int endTag() override;
+    int attr(const char *name, const char *value) override;
+    int attr(const char *name, double value) override;
+    int attr(const char *name, int value) override;
+
+    using TVL_Stream::write;
+    TVL_Stream &write(const void *data, int n) override;
+    TVL_Stream &write(const signed char *data, int n) override;
+    TVL_Stream &write(const unsigned char *data, int n) override;
+    TVL_Stream &write(const char *data, int n) override;
+    int write(const Vector &record) override;
+
+    using TVL_Stream::operator<<;
+    TVL_Stream &operator<<(double d) override;
+    TVL_Stream &operator<<(unsigned int n) override;
+    TVL_Stream &operator<<(int n) override;
+    TVL_Stream &operator<<(const signed char *s) override;
+    TVL_Stream &operator<<(const unsigned char *s) override;
+    TVL_Stream &operator<<(const char *s) override;
+    TVL_Stream &operator<<(signed char c) override;
+    TVL_Stream &operator<<(unsigned char c) override;
+    TVL_Stream &operator<<(char c) override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
+
+  private:
+    void indent();
+    void text(const char *s, size_t n, bool flush);
+
+    std::ofstream echoFile;
+    int fileOpen;
+    int indentSize;
+    int indentLevel;
+    std::string indentString;
+};
+
+// The process-wide error stream: every warning, error and progress message goes here.
+// It must not be written to during static initialisation of other translation units.
+extern StandardStream errorStream;
+
+#endif

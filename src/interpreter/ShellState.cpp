@@ -1,0 +1,23 @@
+#include "interpreter/ShellState.h"
+
+ModelBuilder *theModelBuilder = nullptr;
+bool theModelBuilt = false;
+
+AnalysisModel *theAnalysisModel = nullptr;
+ConstraintHandler *theHandler = nullptr;
+DOF_Numberer *theNumberer = nullptr;
+LinearSOE *theSOE = nullptr;
+EigenSOE *theEigenSOE = nullptr;
+EquiSolnAlgo *theAlgorithm = nullptr;
+ConvergenceTest *theTest = nullptr;
+StaticIntegrator *theStaticIntegrator = nullptr;
+TransientIntegrator *theTransientIntegrator = nullptr;
+StaticAnalysis *theStaticAnalysis = nullptr;
+DirectIntegrationAnalysis *theTransientAnalysis = nullptr;
+VariableTimeStepDirectIntegrationAnalysis *theVariableTimeStepAnalysis = nullptr;
+
+SimulationInformation *theSimulationInfoPtr = nullptr;
+Timer *theTimer = nullptr;
+bool theInitialStateAnalysisFlag = false;
+
+double ops_Dt = 0.0;
