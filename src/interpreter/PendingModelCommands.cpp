@@ -1,0 +1,74 @@
+#include "interpreter/ModelCommands.h"
+#include "core/StandardStream.h"
+
+// Model commands whose implementation has not landed yet. Each says so clearly and fails.
+// Delete a line when its command is implemented.
+
+static int notAvailable(Tcl_Interp *interp, const char *name) {
+    errorStream << "WARNING " << name << " - command not available yet in this build\n";
+    Tcl_AppendResult(interp, name, " - command not available yet", nullptr);
+    return TCL_ERROR;
+}
+
+#define PENDING(proc) \
+    int TclModelBuilder_##proc(ClientData, Tcl_Interp *interp, int, const char **) { return notAvailable(interp, #proc); }
+
+// domain
+PENDING(parameter)
+PENDING(addToParameter)
+PENDING(updateParameter)
+PENDING(updateMaterials)
+
+// builder
+PENDING(node)
+PENDING(element)
+PENDING(load)
+PENDING(eleLoad)
+PENDING(mass)
+PENDING(fix)
+PENDING(fixX)
+PENDING(fixY)
+PENDING(fixZ)
+PENDING(sp)
+PENDING(imposedMotion)
+PENDING(equalDOF)
+PENDING(rigidLink)
+PENDING(rigidDiaphragm)
+PENDING(mp)
+PENDING(PySimple1Gen)
+PENDING(TzSimple1Gen)
+PENDING(ShallowFoundationGen)
+PENDING(block2D)
+PENDING(block3D)
+PENDING(updateMaterialStage)
+PENDING(loadPackage)
+PENDING(setElementRayleighFactors)
+
+// uniaxial
+PENDING(uniaxialMaterial)
+
+// sections
+PENDING(nDMaterial)
+PENDING(section)
+PENDING(patch)
+PENDING(layer)
+PENDING(fiber)
+PENDING(Hfiber)
+
+// later
+PENDING(yieldSurface_BC)
+PENDING(ysEvolutionModel)
+PENDING(plasticMaterial)
+PENDING(cyclicModel)
+PENDING(damageModel)
+PENDING(frictionModel)
+PENDING(hystereticBackbone)
+PENDING(limitCurve)
+
+// patterns
+PENDING(pattern)
+PENDING(timeSeries)
+PENDING(groundMotion)
+
+// elements
+PENDING(geomTransf)
