@@ -1,0 +1,94 @@
+#ifndef FE_Element_h
+#define FE_Element_h
+
+#include "core/TaggedObject.h"
+#include "core/ID.h"
+
+class Element;
+class Matrix;
+class Vector;
+class Integrator;
+class AnalysisModel;
+class TVL_Stream;
+
+// The analysis-side image of one Element: its equation numbers and its contribution to the
+// tangent and residual in the global numbering, formed on behalf of an integrator.
+// Tangents and residuals of up to 64 DOF are shared per size among all FE elements: a returned
+// reference is valid until the next call of the same kind on any FE element of that size.
+class FE_Element : public TaggedObject {
+  public:
+    FE_Element(int tag, Element *theElement);
+    FE_Element(int tag, int numDOF_Group, int numDOF);
+    ~FE_Element() override;
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    virtual const ID &getDOFtags() const;
+    virtual const ID &getID() const;
+    virtual int setID();
+
+    virtual const Matrix &getTangent(Integrator *theIntegrator);
+    virtual const Vector &getResidual(Integrator *theIntegrator);
+
+    virtual void zeroTangent();
+    virtual void addKToTang(double fact = 1.0);
+    virtual void addKiToTang(double fact = 1.0);
+    virtual void addCToTang(double fact = 1.0);
+    virtual void addMToTang(double fact = 1.0);
+
+    virtual void zeroResidual();
+    virtual void addRtoResidual(double fact = 1.0);
+    virtual void addRIncInertiaToResidual(double fact = 1.0);
+
+    virtual const Vector &getTangForce(const Vector &x, double fact = 1.0);
+    virtual const Vector &getKForce(const Vector &x, double fact = 1.0);
+    virtual const Vector &getKiForce(const Vector &x, double fact = 1.0);
+    virtual const Vector &getDForce(const Vector &x, double fact = 1.0);
+    virtual const Vector &getMForce(const Vector &x, double fact = 1.0);
+    virtual void addM_Force(const Vector &accel, double fact = 1.0);
+    virtual void addD_Force(const Vector &vel, double fact = 1.0);
+
+    virtual int updateElement();
+    virtual Integrator *getLastIntegrator();
+    virtual const Vector &getLastResponse();
+
+    virtual int addResistingForceSensitivity(int gradNumber, double fact = 1.0);
+    virtual void addM_ForceSensitivity(int gradNumber, const Vector &accel, double fact = 1.0);
+    virtual void addD_ForceSensitivity(int gradNumber, const Vector &vel, double fact = 1.0);
+    virtual int commitSensitivity(int gradNumber, int numGrads);
+
+    void setAnalysisModel(AnalysisModel &theModel);
+    void addLocalM_Force(const Vector &accel, double fact = 1.0);
+    void addLocalD_Force(const Vector &vel, double fact = 1.0);
+    void addLocalD_ForceSensitivity(int gradNumber, const Vector &vel, double fact = 1.0);
+    void addLocalM_ForceSensitivity(int gradNumber, const Vector &accel, double fact = 1.0);
+
+    Element *getElement() const { return myEle; }
+    int getNumDOF() const { return numDOF; }
+
+  protected:
+    AnalysisModel *getAnalysisModel() const { return theModel; }
+    // Gathers x at the equation numbers into the residual-sized work vector (0.0 at negative ones).
+    void gatherGlobal(const Vector &x, Vector &local) const;
+
+    ID myDOF_Groups;
+    ID myID;
+
+  private:
+    void takeWorkObjects();
+
+    int numDOF;
+    AnalysisModel *theModel = nullptr;
+    Element *myEle = nullptr;
+    Vector *theResidual = nullptr;
+    Matrix *theTangent = nullptr;
+    Integrator *theIntegrator = nullptr;
+    Vector *theGather = nullptr;  // per-size gather vector for the force queries
+
+    static int numFEs;
+    static Matrix **theMatrices;
+    static Vector **theVectors;
+    static Vector **theGathers;
+};
+
+#endif

@@ -1,0 +1,218 @@
+#ifndef Domain_h
+#define Domain_h
+
+class Element;
+class Node;
+class SP_Constraint;
+class MP_Constraint;
+class LoadPattern;
+class Parameter;
+class NodalLoad;
+class ElementalLoad;
+class Recorder;
+class MeshRegion;
+class Graph;
+class Vector;
+class Matrix;
+class ID;
+class TVL_Stream;
+class Channel;
+class FEM_ObjectBroker;
+class SortedTaggedTable;
+class ElementIter;
+class NodeIter;
+class SP_ConstraintIter;
+class MP_ConstraintIter;
+class ParameterIter;
+class LoadPatternIter;
+class SingleDomEleIter;
+class SingleDomNodIter;
+class SingleDomSP_Iter;
+class SingleDomMP_Iter;
+class SingleDomParamIter;
+class SingleDomAllSP_Iter;
+
+// The container of one finite-element model: nodes, elements, single- and multi-point
+// constraints, load patterns and parameters (each found by tag and visited in ascending tag
+// order), recorders, mesh regions, the element and node graphs, the eigenvalues of the last
+// eigen analysis and the bounding box of the nodes. It keeps the pseudo-time (trial and
+// committed), the commit counter and the change stamp through which the analysis learns that
+// the model's structure changed.
+//
+// Components handed to an add operation belong to the domain when the add succeeds; a remove
+// hands the component back to the caller. A node still used by an element, a load or a
+// constraint is not removed.
+class Domain {
+  public:
+    Domain();
+    virtual ~Domain();
+    Domain(const Domain &) = delete;
+    Domain &operator=(const Domain &) = delete;
+
+    // adding
+    virtual bool addElement(Element *theElement);
+    virtual bool addNode(Node *theNode);
+    virtual bool addSP_Constraint(SP_Constraint *theSP, int loadPatternTag);
+    virtual int addSP_ConstraintsAtCoordinate(int axis, double value, const ID &fixityCodes, double tol);
+    virtual bool addSP_Constraint(SP_Constraint *theSP);
+    virtual bool addMP_Constraint(MP_Constraint *theMP);
+    virtual bool addLoadPattern(LoadPattern *thePattern);
+    virtual bool addParameter(Parameter *theParam);
+    virtual bool addNodalLoad(NodalLoad *theLoad, int loadPatternTag);
+    virtual bool addElementalLoad(ElementalLoad *theLoad, int loadPatternTag);
+
+    // removing
+    virtual void clearAll();
+    virtual Element *removeElement(int tag);
+    virtual Node *removeNode(int tag);
+    virtual SP_Constraint *removePatternSP_Constraint(int tag, int loadPatternTag);
+    virtual int removeSP_ConstraintAtDOF(int nodeTag, int dof, int loadPatternTag);
+    virtual SP_Constraint *removeSP_Constraint(int tag);
+    virtual MP_Constraint *removeMP_Constraint(int tag);
+    virtual int removeMP_Constraints(int constrainedNodeTag);
+    virtual LoadPattern *removeLoadPattern(int tag);
+    virtual Parameter *removeParameter(int tag);
+    virtual NodalLoad *removeNodalLoad(int tag, int loadPatternTag);
+    virtual ElementalLoad *removeElementalLoad(int tag, int loadPatternTag);
+
+    // iterators (one shared object of each kind, reset on every request)
+    virtual ElementIter &getElements();
+    virtual NodeIter &getNodes();
+    virtual SP_ConstraintIter &getSPs();
+    virtual MP_ConstraintIter &getMPs();
+    virtual LoadPatternIter &getLoadPatterns();
+    virtual SP_ConstraintIter &getAllSPs();
+    virtual ParameterIter &getParameters();
+
+    // lookup
+    virtual Element *getElement(int tag);
+    virtual Node *getNode(int tag);
+    virtual SP_Constraint *getSP_Constraint(int tag);
+    virtual MP_Constraint *getMP_Constraint(int tag);
+    virtual LoadPattern *getLoadPattern(int tag);
+    virtual Parameter *getParameter(int tag);
+    virtual Parameter *getParameterFromIndex(int index);
+    virtual int getParameterIndex(int tag);
+
+    virtual double getCurrentTime();
+    virtual int getCommitTag();
+    virtual int getNumElements() const;
+    virtual int getNumNodes() const;
+    virtual int getNumSPs() const;
+    virtual int getNumMPs() const;
+    virtual int getNumLoadPatterns() const;
+    virtual int getNumParameters() const;
+    virtual const Vector &getBounds();
+    virtual const Vector *getNodeResponse(int nodeTag, int responseType);
+
+    // graphs
+    virtual Graph &getElementGraph();
+    virtual Graph &getNodeGraph();
+    virtual void clearElementGraph();
+    virtual void clearNodeGraph();
+
+    // time, loads and state
+    virtual void setCommitTag(int newTag);
+    virtual void setCurrentTime(double newTime);
+    virtual void setCommittedTime(double newTime);
+    virtual void applyLoad(double pseudoTime);
+    virtual void makeLoadsConstant();
+    virtual void makeLoadsVariable();
+    virtual int initialize();
+    virtual int setRayleighDampingFactors(double alphaM, double betaK, double betaK0, double betaKc);
+    virtual int commit();
+    virtual int revertToLastCommit();
+    virtual int revertToStart();
+    virtual int applyLoadAndUpdate(double pseudoTime, double dT);
+    virtual int update();
+    virtual int updateParameter(int tag, double value);
+    virtual int updateParameter(int tag, int value);
+    virtual int beginAnalysisStep(double dT);
+
+    // eigenvalues
+    virtual int eigenAnalysis(int numModes, bool generalized);
+    virtual int setEigenvalues(const Vector &theValues);
+    virtual const Vector &getEigenvalues();  // check hasEigenvalues first
+    virtual double getEigenvalueTime();
+    bool hasEigenvalues() const { return theEigenvalues != nullptr; }
+
+    // change stamp
+    virtual int updateChangeStamp();
+    virtual bool getChangedFlag();
+    virtual void domainChange();
+    virtual void setChangeStamp(int newStamp);
+
+    // recorders and regions
+    virtual int addRecorder(Recorder &theRecorder);
+    virtual int removeRecorders();
+    virtual int removeRecorder(int tag);
+    virtual int record();
+    virtual int addRegion(MeshRegion &theRegion);
+    virtual MeshRegion *getRegion(int region);
+
+    // output and exchange
+    virtual void printComponents(TVL_Stream &s, const ID *nodeTags, const ID *eleTags, int flag = 0);
+    virtual void Print(TVL_Stream &s, int flag = 0);
+    virtual int sendSelf(int commitTag, Channel &theChannel);
+    virtual int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker);
+
+    // node queries and reactions
+    virtual double getNodeDisp(int nodeTag, int dof, int &errorFlag);
+    virtual int setMass(const Matrix &mass, int nodeTag);
+    virtual int calculateNodalReactions(int flag) { return computeNodalReactions(flag); }
+    virtual int computeNodalReactions(int flag);
+
+    virtual int buildEleGraph(Graph &theEleGraph);
+    virtual int buildNodeGraph(Graph &theNodeGraph);
+
+    // Hand every element the domain again (after a node moved, so that the elements recompute
+    // what they derived from coordinates). Safe inside another walk over the elements.
+    void resetElementDomains();
+    // True when an element, a load, a constraint or a parameter still needs the node; the
+    // first such user is reported on `report` when given.
+    bool nodeInUse(int nodeTag, TVL_Stream *report);
+
+  private:
+    void forgetInParameters(void *theObject);
+
+    Recorder **theRecorders;
+    int numRecorders;
+    double currentTime;
+    double committedTime;
+    double dT;
+    int currentGeoTag;
+    bool hasDomainChangedFlag;
+    int theDbTag;
+    int lastGeoSendTag;
+    int dbEle, dbNod, dbSPs, dbMPs, dbLPs, dbParam;
+    bool eleGraphBuiltFlag;
+    bool nodeGraphBuiltFlag;
+    Graph *theNodeGraph;
+    Graph *theElementGraph;
+    SortedTaggedTable *theElements;
+    SortedTaggedTable *theNodes;
+    SortedTaggedTable *theSPs;
+    SortedTaggedTable *theMPs;
+    SortedTaggedTable *theLoadPatterns;
+    SortedTaggedTable *theParameters;
+    SingleDomEleIter *theEleIter;
+    SingleDomNodIter *theNodIter;
+    SingleDomSP_Iter *theSP_Iter;
+    SingleDomMP_Iter *theMP_Iter;
+    LoadPatternIter *theLoadPatternIter;
+    SingleDomAllSP_Iter *allSP_Iter;
+    SingleDomParamIter *theParamIter;
+    MeshRegion **theRegions;
+    int numRegions;
+    int commitTag;
+    Vector *theBounds;
+    Vector *theEigenvalues;
+    double theEigenvalueSetTime;
+    int lastChannel;
+    int *paramIndex;
+    int paramSize;
+    int numParameters;
+    int highestStamp;  // largest stamp ever handed out: a stamp is never reused
+};
+
+#endif

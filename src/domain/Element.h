@@ -1,0 +1,112 @@
+#ifndef Element_h
+#define Element_h
+
+#include "domain/DomainComponent.h"
+
+class Vector;
+class Matrix;
+class ID;
+class Node;
+class ElementalLoad;
+class Information;
+class Response;
+class FE_Element;
+class TVL_Stream;
+
+// Base class of every finite element. Supplies Rayleigh damping built from the element's own
+// matrices,
+//   C = alphaM M + betaK K + betaK0 K0 + betaKc Kc      (Kc: tangent at the last commit)
+// the inertia-including resisting force P + M a + C v, the "force" and "dampingForce"
+// responses and the transfer of element forces into nodal reactions.
+//
+// The defaults work in process-wide pools, one square matrix and two vectors per distinct
+// element DOF count. A pool object returned by a default is shared by every element of that
+// DOF count and is overwritten by the next call: use it before asking the next element, and
+// never return a pool object from an element's own getTangentStiff / getResistingForce.
+class Element : public DomainComponent {
+  public:
+    Element(int tag, int classTag);
+    ~Element() override;
+
+    // connectivity
+    virtual int getNodeCount() const = 0;
+    virtual const ID &getNodeTags() = 0;
+    virtual Node **getNodes() = 0;
+    virtual int getDofCount() = 0;
+
+    // state
+    virtual int commitState();
+    virtual int revertToLastCommit() = 0;
+    virtual int revertToStart();
+    virtual int update();
+    virtual bool isSubdomainElement();
+
+    // matrices
+    virtual const Matrix &getTangentStiff() = 0;
+    virtual const Matrix &getInitialStiff() = 0;
+    virtual const Matrix &getDampMatrix();
+    virtual const Matrix &getMass();
+
+    // loads
+    virtual void clearLoads();
+    virtual int addLoad(ElementalLoad *theLoad, double loadFactor);
+    virtual int addInertiaLoadToUnbalance(const Vector &accel);
+    virtual int setRayleighDampingFactors(double alphaM, double betaK, double betaK0, double betaKc);
+
+    // forces
+    virtual const Vector &getResistingForce() = 0;
+    virtual const Vector &getResistingForceIncInertia();
+
+    // responses
+    virtual Response *setResponse(const char **argv, int argc, TVL_Stream &output);
+    virtual int getResponse(int responseID, Information &eleInformation);
+
+    // sensitivities
+    virtual int getResponseGradient(int responseID, int gradIndex, Information &eleInformation);
+    virtual int addInertiaLoadGradient(const Vector &accel, bool somethingRandomInMotions);
+    virtual const Vector &getResistingForceSensitivity(int gradIndex);
+    virtual const Matrix &getInitialStiffGradient(int gradIndex);
+    virtual const Matrix &getDampGradient(int gradIndex);
+    virtual const Matrix &getMassGradient(int gradIndex);
+    virtual int commitGradient(int gradIndex, int numGrads);
+
+    virtual int addForceToNodalReactions(int flag);
+
+    // C v with v the nodes' trial velocities (a pool vector).
+    const Vector &getDampingForces();
+
+    // Link to the analysis side for subdomain elements (none in this program).
+    void setFE_Element(FE_Element *theFE_Ele) { theFE_Element = theFE_Ele; }
+
+    double getAlphaM() const { return alphaM; }
+    double getBetaK() const { return betaK; }
+    double getBetaK0() const { return betaK0; }
+    double getBetaKc() const { return betaKc; }
+
+  protected:
+    // The pool entry of this element's DOF count, entered on first use.
+    Matrix &poolMatrix();
+    Vector &poolVector1();
+    Vector &poolVector2();
+    // Fill v with the nodes' trial velocities (or accelerations), node after node.
+    void gatherNodeVelocities(Vector &v);
+    void gatherNodeAccelerations(Vector &v);
+    // C built into the pool matrix.
+    const Matrix &formRayleighDamping();
+
+    double alphaM, betaK, betaK0, betaKc;
+    Matrix *Kc;  // committed stiffness, present while betaKc != 0
+
+  private:
+    void enterPools();
+
+    int index;  // pool position, -1 until entered
+    FE_Element *theFE_Element;
+
+    static Matrix **theMatrices;
+    static Vector **theVectors1;
+    static Vector **theVectors2;
+    static int numMatrices;
+};
+
+#endif

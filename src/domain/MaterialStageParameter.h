@@ -1,0 +1,23 @@
+#ifndef MaterialStageParameter_h
+#define MaterialStageParameter_h
+
+#include "domain/Parameter.h"
+
+// Integer parameter that switches the stage of every copy of one material (elastic to plastic
+// for the soil models). Found through the first element, in tag order, that knows the material.
+class MaterialStageParameter : public Parameter {
+  public:
+    MaterialStageParameter(int tag, int materialTag);
+    MaterialStageParameter();
+    ~MaterialStageParameter() override;
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+    void setDomain(Domain *theDomain) override;
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+
+  private:
+    int theMaterialTag;
+};
+
+#endif

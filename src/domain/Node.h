@@ -1,0 +1,147 @@
+#ifndef Node_h
+#define Node_h
+
+#include "domain/DomainComponent.h"
+
+class Vector;
+class Matrix;
+class ID;
+class DOF_Group;
+class Information;
+class Parameter;
+class Renderer;
+class TVL_Stream;
+class Channel;
+class FEM_ObjectBroker;
+
+// A point of the model with a fixed number of degrees of freedom (ndf).
+// Motion is kept in three contiguous blocks created on first use:
+//   displacement [trial | committed | step increment | iteration increment]  (4 ndf)
+//   velocity     [trial | committed]                                         (2 ndf)
+//   acceleration [trial | committed]                                         (2 ndf)
+// with the step increment = trial - committed and the iteration increment = the change made by
+// the last trial update. The getters hand out views on the blocks, never copies.
+class Node : public DomainComponent {
+  public:
+    Node(int tag, int ndf, double crd1);
+    Node(int tag, int ndf, double crd1, double crd2);
+    Node(int tag, int ndf, double crd1, double crd2, double crd3);
+    explicit Node(int classTag);  // empty node for the object broker
+    ~Node() override;
+
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
+
+    // dofs and the analysis side
+    virtual int getDofCount() const;
+    virtual void setDofGroup(DOF_Group *theDOF_Grp);
+    virtual DOF_Group *getDofGroup();
+    virtual const Vector &getCoordinates();
+
+    // committed and trial motion
+    virtual const Vector &getDisp();
+    virtual const Vector &getVel();
+    virtual const Vector &getAccel();
+    virtual const Vector &getStepDispIncrement();
+    virtual const Vector &getIterationDispIncrement();
+    virtual const Vector &getTrialDisp();
+    virtual const Vector &getTrialVel();
+    virtual const Vector &getTrialAccel();
+
+    virtual int setTrialDisp(const Vector &newTrialDisp);
+    virtual int setTrialDisp(double value, int dof);
+    virtual int setTrialVel(const Vector &newTrialVel);
+    virtual int setTrialAccel(const Vector &newTrialAccel);
+    virtual int incrTrialDisp(const Vector &incrDispl);
+    virtual int incrTrialVel(const Vector &incrVel);
+    virtual int incrTrialAccel(const Vector &incrAccel);
+
+    // unbalanced load
+    virtual void clearUnbalancedLoad();
+    virtual int addunbalLoad(const Vector &load, double fact = 1.0);
+    virtual int addInertiaLoadToUnbalance(const Vector &accelG, double fact = 1.0);
+    virtual const Vector &getunbalLoad();
+    virtual const Vector &getunbalLoadWithInertia();
+
+    virtual int commitState();
+    virtual int revertToLastCommit();
+    virtual int revertToStart();
+
+    // mass, ground-excitation influence and damping
+    virtual const Matrix &getMass();
+    virtual int setMass(const Matrix &theMass);
+    virtual int setNumColR(int numCol);
+    virtual int setR(int row, int col, double value);
+    virtual const Vector &getRV(const Vector &V);
+    virtual int setRayleighDampingFactor(double alphaM);
+    virtual const Matrix &getDampMatrix();
+
+    // eigenvectors
+    virtual int setNumEigenvectors(int numVectorsToStore);
+    virtual int setEigenvectors(int mode, const Vector &eigenVector);
+    virtual const Matrix &getEigenvectors();  // check hasEigenvectors first
+    virtual const Matrix &getDampSensitivity();
+
+    // reactions and responses
+    virtual const Vector &getReaction();
+    virtual int addReactionForce(const Vector &force, double factor);
+    virtual int resetReaction(int flag);
+    virtual const Vector *getResponse(int responseType);
+
+    // channel record and parameters
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+    int activateParameter(int parameterID) override;
+
+    // True once eigenvectors are stored (getEigenvectors must not be asked before).
+    bool hasEigenvectors() const { return theEigenvectors != nullptr; }
+    bool hasMass() const { return mass != nullptr; }
+
+    // sensitivity storage (gradIndex from 0, dof from 1)
+    int saveDispSensitivity(const Vector &v, int gradIndex, int numGrads);
+    int saveVelSensitivity(const Vector &vdot, int gradIndex, int numGrads);
+    int saveAccelSensitivity(const Vector &vdot, int gradIndex, int numGrads);
+    double getDispSensitivity(int dof, int gradIndex);
+    double getVelSensitivity(int dof, int gradIndex);
+    double getAccelSensitivity(int dof, int gradIndex);
+    Matrix getMassSensitivity();
+    int getCoordinateSensitivity();
+    int addInertiaLoadSensitivity(const Vector &accelG, double fact, bool useMass);
+
+  private:
+    int createDisp();
+    int createVel();
+    int createAccel();
+    void lookupScratchMatrix();
+    Vector &unbalLoadHolder();
+
+    int numberDOF;
+    DOF_Group *theDOF_GroupPtr;
+    Vector *Crd;
+    Vector *commitDisp, *commitVel, *commitAccel;
+    Vector *trialDisp, *trialVel, *trialAccel;
+    Vector *unbalLoad;
+    Vector *incrDisp, *incrDeltaDisp;
+    double *disp, *vel, *accel;
+    int dbTag1, dbTag2, dbTag3, dbTag4;
+    Matrix *R;
+    Matrix *mass;
+    Vector *unbalLoadWithInertia;
+    double alphaM;
+    Matrix *theEigenvectors;
+    Matrix *dispSensitivity, *velSensitivity, *accSensitivity;
+    int parameterID;
+    int index;
+    Vector *reaction;
+
+    // class-wide scratch matrices, one ndf x ndf per distinct ndf
+    static Matrix **theMatrices;
+    static int numMatrices;
+};
+
+#endif

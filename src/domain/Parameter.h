@@ -1,0 +1,75 @@
+#ifndef Parameter_h
+#define Parameter_h
+
+#include "core/MovableObject.h"
+#include "core/TaggedObject.h"
+#include "domain/Information.h"
+
+class DomainComponent;
+class Domain;
+
+// A handle on one property of the model (a material constant, a node's mass or coordinate, a
+// load value...). Model objects that recognise the parameter's words register themselves as
+// targets with a code of their own choosing; update(value) then pushes the value to every
+// target through updateParameter(code, info) and activate tells them to differentiate by it.
+class Parameter : public TaggedObject, public MovableObject {
+  public:
+    Parameter(int tag, DomainComponent *theObject, const char **argv, int argc);
+    Parameter(const Parameter &param);
+    Parameter(int tag, int classTag);
+    Parameter();
+    Parameter &operator=(const Parameter &) = delete;
+    ~Parameter() override;
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    virtual int update(double newValue);
+    virtual int update(int newValue);
+    virtual int activate(bool active);
+    virtual double getValue();
+    virtual void setValue(double newValue);
+    virtual int addComponent(DomainComponent *theObject, const char **argv, int argc);
+    virtual int addTarget(int parameterID, MovableObject *theObject);
+    virtual int clear();
+    virtual bool isModelParameter();
+    virtual double getSensitivity(int gradIndex);
+    virtual double getPerturbationSize();
+    virtual const char *getType();
+    virtual int getTargetTag();
+    virtual void setDomain(Domain *theDomain);
+
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+
+    void setGradIndex(int gradInd) { gradIndex = gradInd; }
+    int getGradIndex() const { return gradIndex; }
+    int getNumComponents() const { return numComponents; }
+    int getNumTargets() const { return numObjects; }
+    DomainComponent *getComponent(int i) const { return theComponents[i]; }
+
+    // Forget every component, and every target registered while that component was offered the
+    // words, that is `theObject` (called before the object leaves the model).
+    virtual void forgetComponent(DomainComponent *theObject);
+    // True when the parameter refers to `theObject` as a component or a target.
+    bool refersTo(const void *theObject) const;
+
+  protected:
+    // Offer the words to one object; targets it registers are remembered as belonging to it.
+    int offer(DomainComponent *theObject, const char **argv, int argc);
+
+    Information theInfo;
+
+  private:
+    DomainComponent **theComponents;
+    int numComponents;
+    int maxNumComponents;
+    MovableObject **theObjects;
+    int numObjects;
+    int maxNumObjects;
+    int *parameterID;
+    DomainComponent **targetOwners;  // component through which each target came, or null
+    DomainComponent *currentOffer;
+    int gradIndex;
+};
+
+#endif

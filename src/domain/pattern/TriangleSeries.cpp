@@ -1,0 +1,53 @@
+#include "domain/pattern/TriangleSeries.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+
+TriangleSeries::TriangleSeries(int tag, double start, double finish, double T, double phaseShift,
+                               double theFactor, double theZeroShift)
+    : TimeSeries(tag, 10), tStart(start), tFinish(finish), period(T), shift(phaseShift), cFactor(theFactor),
+      zeroShift(theZeroShift) {
+    if (period == 0.0) {
+        errorStream << "TriangleSeries::TriangleSeries -- input period is zero, setting period to 1\n";
+        period = 1.0;
+    }
+}
+
+TimeSeries *TriangleSeries::getCopy() {
+    return new TriangleSeries(getTag(), tStart, tFinish, period, shift, cFactor, zeroShift);
+}
+
+double TriangleSeries::getFactor(double t) {
+    if (!(t >= tStart && t <= tFinish)) return 0.0;
+    // A zero amplitude leaves only the offset (the phase term zeroShift/slope is undefined).
+    if (cFactor == 0.0) return zeroShift;
+    double slope = cFactor / (period / 4.0);
+    double phi = shift - zeroShift / slope;
+    double x = (t + phi - tStart) / period;
+    x = x - std::floor(x);
+    double value;
+    if (x < 0.25)
+        value = slope * x * period;
+    else if (x < 0.75)
+        value = cFactor - slope * (x - 0.25) * period;
+    else if (x < 1.0)
+        value = -cFactor + slope * (x - 0.75) * period;
+    else
+        return 0.0;
+    return value + zeroShift;
+}
+
+void TriangleSeries::Print(TVL_Stream &s, int) {
+    s << "Triangle Series" << "\n";
+    s << "\tFactor: " << cFactor << "\n";
+    s << "\ttStart: " << tStart << "\n";
+    s << "\ttFinish: " << tFinish << "\n";
+    s << "\tPeriod: " << period << "\n";
+    s << "\tPhase Shift: " << shift << "\n";
+    s << "\tZero Shift: " << zeroShift << "\n";
+}
+
+// Channels arrive with a later issue.
+int TriangleSeries::sendSelf(int, Channel &) { return -1; }
+int TriangleSeries::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }

@@ -1,0 +1,44 @@
+#include "domain/pattern/TrigSeries.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+
+TrigSeries::TrigSeries(int tag, double start, double finish, double T, double phaseShift, double theFactor,
+                       double theZeroShift)
+    : TimeSeries(tag, 6), tStart(start), tFinish(finish), period(T), shift(phaseShift), cFactor(theFactor),
+      zeroShift(theZeroShift) {
+    if (period == 0.0) {
+        errorStream << "TrigSeries::TrigSeries -- input period is zero, setting period to PI\n";
+        period = 2.0 * std::asin(1.0);
+    }
+}
+
+TrigSeries::TrigSeries() : TrigSeries(0, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0) {}
+
+TimeSeries *TrigSeries::getCopy() {
+    return new TrigSeries(getTag(), tStart, tFinish, period, shift, cFactor, zeroShift);
+}
+
+double TrigSeries::getFactor(double t) {
+    static const double twopi = 4.0 * std::asin(1.0);
+    if (!(t >= tStart && t <= tFinish)) return 0.0;  // also refuses a time that is not a number
+    // A zero amplitude leaves only the offset (the arcsine of zeroShift/0 is undefined).
+    if (cFactor == 0.0) return zeroShift;
+    double phi = shift - period / twopi * std::asin(zeroShift / cFactor);
+    return cFactor * std::sin(twopi * (t - tStart) / period + phi) + zeroShift;
+}
+
+void TrigSeries::Print(TVL_Stream &s, int) {
+    s << "Trig Series" << "\n";
+    s << "\tFactor: " << cFactor << "\n";
+    s << "\ttStart: " << tStart << "\n";
+    s << "\ttFinish: " << tFinish << "\n";
+    s << "\tPeriod: " << period << "\n";
+    s << "\tPhase Shift: " << shift << "\n";
+    s << "\tZero Shift: " << zeroShift << "\n";
+}
+
+// Channels arrive with a later issue.
+int TrigSeries::sendSelf(int, Channel &) { return -1; }
+int TrigSeries::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
