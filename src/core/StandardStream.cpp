@@ -5,10 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#if __has_include("core/Vector.h")
 #include "core/Vector.h"
-#define TREMVALE_HAVE_VECTOR 1
-#endif
 
 StandardStream errorStream(2);
 
@@ -141,7 +138,6 @@ void StandardStream::row(const double *values, int n) {
 // The indentation, then the record as one row.
 int StandardStream::write(const Vector &record) {
     indent();
-#ifdef TREMVALE_HAVE_VECTOR
     int n = record.Size();
     if (n == 0)
         return 0;
@@ -149,11 +145,7 @@ int StandardStream::write(const Vector &record) {
         row(nullptr, 0);
         return 0;
     }
-    rowBuffer.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; i++)
-        rowBuffer[static_cast<size_t>(i)] = record(i);
-    row(rowBuffer.data(), n);
-#endif
+    row(&record(0), n);
     return 0;
 }
 

@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <string>
-#include <vector>
 #include "core/TVL_Stream.h"
 
 // Console stream: everything inserted goes to the standard error channel and, once an echo
@@ -51,8 +50,6 @@ class StandardStream : public TVL_Stream {
     void indent();
     void text(const char *s, size_t n, bool flush);
     void row(const double *values, int n);
-
-    std::vector<double> rowBuffer;  // record values gathered for one row, reused
 
     std::ofstream echoFile;
     int fileOpen;
