@@ -1,0 +1,60 @@
+#include "material/uniaxial/Elastic2Material.h"
+
+#include "core/TVL_Stream.h"
+
+int Elastic2Material::zeroE = 0;
+
+Elastic2Material::Elastic2Material(int tag, double e, double et)
+    : UniaxialMaterial(tag, 1973), trialStrain(0.0), trialStrainRate(0.0), E(e), eta(et),
+      initialStrain(unsetStrain) {}
+
+Elastic2Material::Elastic2Material() : Elastic2Material(0, 0.0, 0.0) {}
+
+void Elastic2Material::captureInitialStrain(double strain, double strainRate) {
+    if (initialStrain == unsetStrain)
+        initialStrain = strain;
+    trialStrainRate = strainRate;
+    trialStrain = strain - initialStrain;
+}
+
+int Elastic2Material::setTrialStrain(double strain, double strainRate) {
+    captureInitialStrain(strain, strainRate);
+    return 0;
+}
+
+int Elastic2Material::setTrial(double strain, double &stress, double &tangent, double strainRate) {
+    captureInitialStrain(strain, strainRate);
+    if (zeroE == 1) {
+        stress = eta * trialStrainRate;
+        tangent = 0.0;
+    } else {
+        stress = E * trialStrain + eta * strainRate;
+        tangent = E;
+    }
+    return 0;
+}
+
+double Elastic2Material::getStress() {
+    if (zeroE == 1)
+        return eta * trialStrainRate;
+    return E * trialStrain + eta * trialStrainRate;
+}
+
+int Elastic2Material::revertToStart() {
+    initialStrain = unsetStrain;
+    trialStrain = 0.0;
+    trialStrainRate = 0.0;
+    return 0;
+}
+
+UniaxialMaterial *Elastic2Material::getCopy() {
+    auto *theCopy = new Elastic2Material(getTag(), E, eta);
+    theCopy->trialStrain = trialStrain;
+    theCopy->trialStrainRate = trialStrainRate;
+    return theCopy;
+}
+
+void Elastic2Material::Print(TVL_Stream &s, int flag) {
+    s << "Elastic tag: " << getTag() << "\n";
+    s << "  E: " << E << " eta: " << eta << "\n";
+}

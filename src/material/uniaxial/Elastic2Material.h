@@ -1,0 +1,46 @@
+#ifndef Elastic2Material_h
+#define Elastic2Material_h
+
+#include "material/uniaxial/UniaxialMaterial.h"
+
+// Linear elastic law measured from the first strain the material is given:
+//   sigma = (1 - zeroE) E (eps - eps_first) + eta deps/dt.
+// zeroE is one process-wide switch that removes the elastic part of every Elastic2Material.
+class Elastic2Material : public UniaxialMaterial {
+  public:
+    Elastic2Material(int tag, double E, double eta = 0.0);
+    Elastic2Material();
+
+    static constexpr double unsetStrain = 99999.99;
+    static int zeroE;
+
+    int setTrialStrain(double strain, double strainRate = 0.0) override;
+    int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
+    double getStrain() override { return trialStrain; }
+    double getStrainRate() override { return trialStrainRate; }
+    double getStress() override;
+    double getTangent() override { return (1 - zeroE) * E; }
+    double getInitialTangent() override { return (1 - zeroE) * E; }
+    double getDampingTangent() override { return eta; }
+
+    int commitState() override { return 0; }
+    int revertToLastCommit() override { return 0; }
+    int revertToStart() override;
+
+    UniaxialMaterial *getCopy() override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+  private:
+    void captureInitialStrain(double strain, double strainRate);
+
+    double trialStrain;
+    double trialStrainRate;
+    double E;
+    double eta;
+    double initialStrain;
+};
+
+#endif

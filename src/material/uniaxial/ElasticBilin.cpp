@@ -1,0 +1,59 @@
+#include "material/uniaxial/ElasticBilin.h"
+
+#include <cmath>
+
+#include "core/TVL_Stream.h"
+
+// Class tag 46 was shared with ElasticMultiLinear; each class has its own so a stored material
+// can be told apart.
+ElasticBilin::ElasticBilin(int tag, double e1, double e2, double eps2)
+    : UniaxialMaterial(tag, 46), E1P(e1), E1N(e1), E2P(e2), E2N(e2), eps2P(std::fabs(eps2)),
+      eps2N(-std::fabs(eps2)), trialStrain(0.0), trialStress(0.0), trialTangent(e1), commitStrain(0.0) {}
+
+ElasticBilin::ElasticBilin(int tag, double e1p, double e2p, double epsp, double e1n, double e2n, double epsn)
+    : UniaxialMaterial(tag, 46), E1P(e1p), E1N(e1n), E2P(e2p), E2N(e2n), eps2P(epsp < 0 ? -epsp : epsp),
+      eps2N(epsn > 0 ? -epsn : epsn), trialStrain(0.0), trialStress(0.0), trialTangent(e1p), commitStrain(0.0) {}
+
+int ElasticBilin::setTrialStrain(double strain, double strainRate) {
+    trialStrain = strain;
+    if (strain >= 0.0) {
+        if (strain >= eps2P) {
+            trialTangent = E2P;
+            trialStress = E1P * eps2P + E2P * (strain - eps2P);
+        } else {
+            trialTangent = E1P;
+            trialStress = E1P * strain;
+        }
+    } else {
+        if (strain <= eps2N) {
+            trialTangent = E2N;
+            trialStress = E1N * eps2N + E2N * (strain - eps2N);
+        } else {
+            trialTangent = E1N;
+            trialStress = E1N * strain;
+        }
+    }
+    return 0;
+}
+
+int ElasticBilin::commitState() {
+    commitStrain = trialStrain;
+    return 0;
+}
+
+int ElasticBilin::revertToLastCommit() { return setTrialStrain(commitStrain, 0.0); }
+
+int ElasticBilin::revertToStart() {
+    trialStrain = trialStress = trialTangent = commitStrain = 0.0;
+    return 0;
+}
+
+UniaxialMaterial *ElasticBilin::getCopy() { return new ElasticBilin(getTag(), E1P, E2P, eps2P, E1N, E2N, eps2N); }
+
+void ElasticBilin::Print(TVL_Stream &s, int flag) {
+    s << "ElasticBilin tag: " << getTag() << "\n";
+    s << "Input Parameters: E1P: " << E1P << " E2P: " << E2P << " eps2P: " << eps2P;
+    s << "  E1N: " << E1N << " E2N: " << E2N << " eps2N: " << eps2N << "\n";
+    s << "Current State: strain: " << trialStrain << " stress: " << trialStress << " tangent: " << trialTangent
+      << "\n";
+}

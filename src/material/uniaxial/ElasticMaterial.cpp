@@ -1,0 +1,53 @@
+#include "material/uniaxial/ElasticMaterial.h"
+
+#include "core/TVL_Stream.h"
+
+ElasticMaterial::ElasticMaterial(int tag, double e, double et)
+    : UniaxialMaterial(tag, 1), trialStrain(0.0), trialStrainRate(0.0), E(e), eta(et), parameterID(0) {}
+
+ElasticMaterial::ElasticMaterial() : ElasticMaterial(0, 0.0, 0.0) {}
+
+int ElasticMaterial::setTrialStrain(double strain, double strainRate) {
+    trialStrain = strain;
+    trialStrainRate = strainRate;
+    return 0;
+}
+
+int ElasticMaterial::setTrial(double strain, double &stress, double &tangent, double strainRate) {
+    trialStrain = strain;
+    trialStrainRate = strainRate;
+    stress = E * strain + eta * strainRate;
+    tangent = E;
+    return 0;
+}
+
+int ElasticMaterial::revertToStart() {
+    trialStrain = 0.0;
+    trialStrainRate = 0.0;
+    return 0;
+}
+
+UniaxialMaterial *ElasticMaterial::getCopy() {
+    auto *theCopy = new ElasticMaterial(getTag(), E, eta);
+    theCopy->trialStrain = trialStrain;
+    theCopy->trialStrainRate = trialStrainRate;
+    return theCopy;
+}
+
+void ElasticMaterial::Print(TVL_Stream &s, int flag) {
+    s << "Elastic tag: " << getTag() << "\n";
+    s << "  E: " << E << " eta: " << eta << "\n";
+}
+
+int ElasticMaterial::activateParameter(int paramID) {
+    parameterID = paramID;
+    return 0;
+}
+
+double ElasticMaterial::getStressSensitivity(int gradNumber, bool conditional) {
+    if (parameterID == 1)
+        return trialStrain;
+    if (parameterID == 2)
+        return trialStrainRate;
+    return 0.0;
+}

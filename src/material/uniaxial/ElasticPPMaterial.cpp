@@ -1,0 +1,87 @@
+#include "material/uniaxial/ElasticPPMaterial.h"
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+
+ElasticPPMaterial::ElasticPPMaterial(int tag, double e, double eyp)
+    : UniaxialMaterial(tag, 2), fyp(e * eyp), fyn(-e * eyp), ezero(0.0), E(e), ep(0.0), trialStrain(0.0),
+      trialStress(0.0), trialTangent(e), commitStrain(0.0), commitStress(0.0), commitTangent(e) {}
+
+ElasticPPMaterial::ElasticPPMaterial(int tag, double e, double eyp, double eyn, double ez)
+    : UniaxialMaterial(tag, 2), ezero(ez), E(e), ep(0.0), trialStrain(0.0), trialStress(0.0), trialTangent(e),
+      commitStrain(0.0), commitStress(0.0), commitTangent(e) {
+    if (eyp < 0) {
+        errorStream << "ElasticPPMaterial::ElasticPPMaterial() - eyp < 0, setting > 0\n";
+        eyp = -eyp;
+    }
+    if (eyn > 0) {
+        errorStream << "ElasticPPMaterial::ElasticPPMaterial() - eyn > 0, setting < 0\n";
+        eyn = -eyn;
+    }
+    fyp = E * eyp;
+    fyn = E * eyn;
+}
+
+ElasticPPMaterial::ElasticPPMaterial()
+    : UniaxialMaterial(0, 2), fyp(0.0), fyn(0.0), ezero(0.0), E(0.0), ep(0.0), trialStrain(0.0),
+      trialStress(0.0), trialTangent(0.0), commitStrain(0.0), commitStress(0.0), commitTangent(0.0) {}
+
+int ElasticPPMaterial::setTrialStrain(double strain, double strainRate) {
+    const double tol = E * 2.220446049250313e-16;
+    trialStrain = strain;
+    double sigtrial = E * (trialStrain - ezero - ep);
+    double f = sigtrial >= 0.0 ? sigtrial - fyp : fyn - sigtrial;
+    if (f <= -tol) {
+        trialStress = sigtrial;
+        trialTangent = E;
+    } else {
+        trialStress = sigtrial > 0.0 ? fyp : fyn;
+        trialTangent = 0.0;
+    }
+    return 0;
+}
+
+int ElasticPPMaterial::commitState() {
+    const double tol = E * 2.220446049250313e-16;
+    double sigtrial = E * (trialStrain - ezero - ep);
+    double f = sigtrial >= 0.0 ? sigtrial - fyp : fyn - sigtrial;
+    if (f > -tol) {
+        if (sigtrial > 0.0)
+            ep += f / E;
+        else
+            ep -= f / E;
+    }
+    commitStrain = trialStrain;
+    commitStress = trialStress;
+    commitTangent = trialTangent;
+    return 0;
+}
+
+int ElasticPPMaterial::revertToLastCommit() {
+    trialStrain = commitStrain;
+    trialStress = commitStress;
+    trialTangent = commitTangent;
+    return 0;
+}
+
+int ElasticPPMaterial::revertToStart() {
+    trialStrain = commitStrain = 0.0;
+    trialStress = commitStress = 0.0;
+    trialTangent = commitTangent = E;
+    ep = 0.0;
+    return 0;
+}
+
+UniaxialMaterial *ElasticPPMaterial::getCopy() {
+    // yield strains recovered from the stresses; E is positive for every material the command builds
+    auto *theCopy = new ElasticPPMaterial(getTag(), E, fyp / E, fyn / E, ezero);
+    theCopy->ep = ep;
+    return theCopy;
+}
+
+void ElasticPPMaterial::Print(TVL_Stream &s, int flag) {
+    s << "ElasticPP tag: " << getTag() << "\n";
+    s << "  E: " << E << "\n";
+    s << "  ep: " << ep << "\n";
+    s << "  Otress: " << trialStress << " tangent: " << trialTangent << "\n";
+}

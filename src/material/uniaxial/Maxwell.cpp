@@ -1,0 +1,79 @@
+#include "material/uniaxial/Maxwell.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "interpreter/ShellState.h"
+
+Maxwell::Maxwell(int tag, double k, double c, double a, double len)
+    : UniaxialMaterial(tag, 50), K(k), C(c), Alpha(a), Length(len), trialStrain(0.0), trialStress(0.0),
+      trialTangent(k), commitStrain(0.0), commitStress(0.0), commitTangent(k) {
+    if (Alpha < 0.0) {
+        errorStream << "Maxwell::Maxwell -- Alpha < 0.0, setting to 1.0\n";
+        Alpha = 1.0;
+    }
+}
+
+int Maxwell::setTrialStrain(double strain, double strainRate) {
+    const double dt = ops_Dt;
+    trialTangent = commitTangent;
+    // with no dashpot (C = 0) the force relaxes at once; with dt = 0 it does not relax at all
+    double h;
+    if (dt == 0.0)
+        h = 1.0;
+    else if (C == 0.0)
+        h = 0.0;
+    else
+        h = std::exp(-dt * K * std::pow(Length, Alpha) / C);
+    trialStrain = strain;
+    trialStress = h * commitStress + (1.0 + h) * (K / 2.0) * (strain - commitStrain);
+    return 0;
+}
+
+// Secant of the trial state; zero at zero strain, where the secant is undefined.
+double Maxwell::getDampingTangent() {
+    if (trialStrain == 0.0)
+        return 0.0;
+    return trialStress / trialStrain;
+}
+
+int Maxwell::commitState() {
+    commitStrain = trialStrain;
+    commitStress = trialStress;
+    commitTangent = trialTangent;
+    return 0;
+}
+
+int Maxwell::revertToLastCommit() {
+    trialStrain = commitStrain;
+    trialStress = commitStress;
+    trialTangent = commitTangent;
+    return 0;
+}
+
+int Maxwell::revertToStart() {
+    trialStrain = commitStrain = 0.0;
+    trialStress = commitStress = 0.0;
+    trialTangent = commitTangent = K;
+    return 0;
+}
+
+UniaxialMaterial *Maxwell::getCopy() {
+    auto *theCopy = new Maxwell(getTag(), K, C, Alpha, Length);
+    theCopy->trialStrain = trialStrain;
+    theCopy->trialStress = trialStress;
+    theCopy->trialTangent = trialTangent;
+    theCopy->commitStrain = commitStrain;
+    theCopy->commitStress = commitStress;
+    theCopy->commitTangent = commitTangent;
+    return theCopy;
+}
+
+void Maxwell::Print(TVL_Stream &s, int flag) {
+    s << "Maxwell tag: " << getTag() << "\n";
+    s << "  K: " << K << "\n";
+    s << "  C: " << C << "\n";
+    s << "  Alpha: " << Alpha << "\n";
+    s << "  Length: " << Length << "\n";
+}

@@ -1,0 +1,104 @@
+#include "material/uniaxial/ParallelMaterial.h"
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+
+ParallelMaterial::ParallelMaterial(int tag, int num, UniaxialMaterial **theMaterials)
+    : UniaxialMaterial(tag, 3), trialStrain(0.0), trialStrainRate(0.0), numMaterials(num),
+      theModels(new UniaxialMaterial *[num]) {
+    for (int i = 0; i < numMaterials; i++)
+        theModels[i] = theMaterials[i]->getCopy();
+}
+
+ParallelMaterial::ParallelMaterial()
+    : UniaxialMaterial(0, 3), trialStrain(0.0), trialStrainRate(0.0), numMaterials(0), theModels(nullptr) {}
+
+ParallelMaterial::~ParallelMaterial() {
+    for (int i = 0; i < numMaterials; i++)
+        delete theModels[i];
+    delete[] theModels;
+}
+
+int ParallelMaterial::setTrialStrain(double strain, double strainRate) {
+    trialStrain = strain;
+    trialStrainRate = strainRate;
+    for (int i = 0; i < numMaterials; i++)
+        theModels[i]->setTrialStrain(strain, strainRate);
+    return 0;
+}
+
+double ParallelMaterial::getStress() {
+    double stress = 0.0;
+    for (int i = 0; i < numMaterials; i++)
+        stress += theModels[i]->getStress();
+    return stress;
+}
+
+double ParallelMaterial::getTangent() {
+    double E = 0.0;
+    for (int i = 0; i < numMaterials; i++)
+        E += theModels[i]->getTangent();
+    return E;
+}
+
+double ParallelMaterial::getInitialTangent() {
+    double E = 0.0;
+    for (int i = 0; i < numMaterials; i++)
+        E += theModels[i]->getInitialTangent();
+    return E;
+}
+
+double ParallelMaterial::getDampingTangent() {
+    double eta = 0.0;
+    for (int i = 0; i < numMaterials; i++)
+        eta += theModels[i]->getDampingTangent();
+    return eta;
+}
+
+int ParallelMaterial::commitState() {
+    for (int i = 0; i < numMaterials; i++) {
+        if (theModels[i]->commitState() != 0) {
+            errorStream << "WARNING ParallelMaterial::commitState() " << "MaterialModel failed to commitState():";
+            theModels[i]->Print(errorStream, 0);
+        }
+    }
+    return 0;
+}
+
+int ParallelMaterial::revertToLastCommit() {
+    for (int i = 0; i < numMaterials; i++) {
+        if (theModels[i]->revertToLastCommit() != 0) {
+            errorStream << "WARNING ParallelMaterial::revertToLastCommit() "
+                        << "MaterialModel failed to revertToLastCommit():";
+            theModels[i]->Print(errorStream, 0);
+        }
+    }
+    return 0;
+}
+
+int ParallelMaterial::revertToStart() {
+    trialStrain = 0.0;
+    trialStrainRate = 0.0;
+    for (int i = 0; i < numMaterials; i++) {
+        if (theModels[i]->revertToStart() != 0) {
+            errorStream << "WARNING ParallelMaterial::revertToStart() " << "MaterialModel failed to revertToStart():";
+            theModels[i]->Print(errorStream, 0);
+        }
+    }
+    return 0;
+}
+
+UniaxialMaterial *ParallelMaterial::getCopy() {
+    auto *theCopy = new ParallelMaterial(getTag(), numMaterials, theModels);
+    theCopy->trialStrain = trialStrain;
+    theCopy->trialStrainRate = trialStrainRate;
+    return theCopy;
+}
+
+void ParallelMaterial::Print(TVL_Stream &s, int flag) {
+    s << "Parallel tag: " << getTag() << "\n";
+    for (int i = 0; i < numMaterials; i++) {
+        s << " ";
+        theModels[i]->Print(s, flag);
+    }
+}

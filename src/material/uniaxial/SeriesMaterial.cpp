@@ -1,0 +1,169 @@
+#include "material/uniaxial/SeriesMaterial.h"
+
+#include <cmath>
+
+#include "core/TVL_Stream.h"
+
+SeriesMaterial::SeriesMaterial(int tag, int num, UniaxialMaterial **theMaterials, int maxIter, double tol)
+    : UniaxialMaterial(tag, 12), trialStrain(0.0), commitStrain(0.0), trialStress(0.0), commitStress(0.0),
+      trialTangent(0.0), commitTangent(0.0), maxIterations(maxIter), tolerance(tol), stress(nullptr),
+      flex(nullptr), strain(nullptr), initialFlag(false), numMaterials(0), theModels(nullptr) {
+    allocate(num);
+    for (int i = 0; i < numMaterials; i++)
+        theModels[i] = theMaterials[i]->getCopy();
+    // start from the series stiffness of the components, so that a degree of freedom held only
+    // by this material is not singular at the first iteration
+    trialTangent = commitTangent = getInitialTangent();
+}
+
+SeriesMaterial::SeriesMaterial()
+    : UniaxialMaterial(0, 12), trialStrain(0.0), commitStrain(0.0), trialStress(0.0), commitStress(0.0),
+      trialTangent(0.0), commitTangent(0.0), maxIterations(1), tolerance(1.0e-10), stress(nullptr),
+      flex(nullptr), strain(nullptr), initialFlag(false), numMaterials(0), theModels(nullptr) {}
+
+SeriesMaterial::~SeriesMaterial() {
+    for (int i = 0; i < numMaterials; i++)
+        delete theModels[i];
+    delete[] theModels;
+    delete[] stress;
+    delete[] flex;
+    delete[] strain;
+}
+
+void SeriesMaterial::allocate(int num) {
+    numMaterials = num;
+    theModels = new UniaxialMaterial *[num];
+    stress = new double[num]();
+    flex = new double[num]();
+    strain = new double[num]();
+    for (int i = 0; i < num; i++)
+        theModels[i] = nullptr;
+}
+
+// Inverse with the limits of the local iteration: tiny values become +-1e12.
+double SeriesMaterial::invert(double x) {
+    if (std::fabs(x) > 1.0e-12)
+        return 1.0 / x;
+    return x < 0.0 ? -1.0e12 : 1.0e12;
+}
+
+int SeriesMaterial::setTrialStrain(double newStrain, double strainRate) {
+    double dv = newStrain - trialStrain;
+    if (std::fabs(dv) < 2.220446049250313e-16)
+        return 0;
+
+    trialStrain = newStrain;
+    trialStress += trialTangent * dv;  // predictor with the tangent of the previous trial
+
+    double c = 0.0;
+    int iter = 0;
+    do {
+        double F = 0.0;
+        double S = 0.0;
+        for (int j = 0; j < numMaterials; j++) {
+            if (initialFlag)
+                strain[j] += (trialStress - stress[j]) * flex[j];
+            theModels[j]->setTrialStrain(strain[j], 0.0);
+            stress[j] = theModels[j]->getStress();
+            flex[j] = invert(theModels[j]->getTangent());
+            F += flex[j];
+            S += (trialStress - stress[j]) * flex[j] + strain[j];
+        }
+        trialTangent = invert(F);
+        double r = trialStrain - S;
+        c = r * trialTangent;
+        if (std::fabs(c * r) < tolerance)
+            break;
+    } while (++iter < maxIterations);
+
+    trialStress += c;
+    initialFlag = true;
+    return 0;
+}
+
+double SeriesMaterial::getInitialTangent() {
+    if (numMaterials == 0)
+        return 0.0;
+    double K = theModels[0]->getInitialTangent();
+    for (int i = 1; i < numMaterials; i++) {
+        double k = theModels[i]->getInitialTangent();
+        if (k + K == 0.0)
+            return 0.0;
+        K = k * K / (k + K);
+    }
+    return K;
+}
+
+int SeriesMaterial::commitState() {
+    // The last trial left the component strains one update behind the common stress; bring
+    // them to it before their histories are committed.
+    if (initialFlag) {
+        for (int j = 0; j < numMaterials; j++) {
+            strain[j] += (trialStress - stress[j]) * flex[j];
+            theModels[j]->setTrialStrain(strain[j], 0.0);
+            stress[j] = theModels[j]->getStress();
+            flex[j] = invert(theModels[j]->getTangent());
+        }
+    }
+    commitStrain = trialStrain;
+    commitStress = trialStress;
+    commitTangent = trialTangent;
+    int err = 0;
+    for (int i = 0; i < numMaterials; i++)
+        err += theModels[i]->commitState();
+    return err;
+}
+
+int SeriesMaterial::revertToLastCommit() {
+    trialStrain = commitStrain;
+    trialStress = commitStress;
+    trialTangent = commitTangent;
+    int err = 0;
+    for (int i = 0; i < numMaterials; i++) {
+        err += theModels[i]->revertToLastCommit();
+        strain[i] = theModels[i]->getStrain();
+        stress[i] = theModels[i]->getStress();
+        flex[i] = invert(theModels[i]->getTangent());
+    }
+    initialFlag = false;
+    return err;
+}
+
+int SeriesMaterial::revertToStart() {
+    int err = 0;
+    for (int i = 0; i < numMaterials; i++) {
+        err += theModels[i]->revertToStart();
+        strain[i] = stress[i] = flex[i] = 0.0;
+    }
+    // the whole state goes back to the virgin one, trial values included
+    trialStrain = commitStrain = 0.0;
+    trialStress = commitStress = 0.0;
+    trialTangent = commitTangent = getInitialTangent();
+    initialFlag = false;
+    return err;
+}
+
+UniaxialMaterial *SeriesMaterial::getCopy() {
+    auto *theCopy = new SeriesMaterial(getTag(), numMaterials, theModels, maxIterations, tolerance);
+    theCopy->commitStrain = commitStrain;
+    theCopy->commitStress = commitStress;
+    theCopy->commitTangent = commitTangent;
+    theCopy->initialFlag = initialFlag;
+    for (int i = 0; i < numMaterials; i++) {
+        theCopy->strain[i] = strain[i];
+        theCopy->stress[i] = stress[i];
+        theCopy->flex[i] = flex[i];
+    }
+    // the copy's trial state is its committed one
+    theCopy->trialStrain = commitStrain;
+    theCopy->trialStress = commitStress;
+    theCopy->trialTangent = commitTangent;
+    return theCopy;
+}
+
+void SeriesMaterial::Print(TVL_Stream &s, int flag) {
+    s << "\nSeriesMaterial, tag: " << getTag() << "\n";
+    s << "\tUniaxial Componenets" << "\n";
+    for (int i = 0; i < numMaterials; i++)
+        s << "\t\tUniaxial Material, tag: " << theModels[i]->getTag() << "\n";
+}

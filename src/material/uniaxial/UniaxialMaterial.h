@@ -1,0 +1,46 @@
+#ifndef UniaxialMaterial_h
+#define UniaxialMaterial_h
+
+#include "material/Material.h"
+
+// One-dimensional stress-strain law. Elements, sections, fibers and the combining materials
+// drive it with a trial strain (and strain rate), read back stress and tangents, and commit or
+// revert its state. State operations return 0 for success and a negative number for failure.
+//
+// Response ids of setResponse/getResponse: 1 stress, 2 tangent, 3 strain, 4 (stress, strain),
+// 5 (stress, strain, tangent), 10000 + g stress sensitivity, 20000 + g strain sensitivity.
+class UniaxialMaterial : public Material {
+  public:
+    UniaxialMaterial(int tag, int classTag) : Material(tag, classTag) {}
+    ~UniaxialMaterial() override = default;
+
+    virtual int setTrialStrain(double strain, double strainRate = 0.0) = 0;
+    // Trial strain with stress and tangent handed back together; on failure the outputs are
+    // left as they were.
+    virtual int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0);
+    virtual double getStrain() = 0;
+    virtual double getStrainRate() { return 0.0; }
+    virtual double getStress() = 0;
+    virtual double getTangent() = 0;
+    virtual double getInitialTangent() = 0;
+    virtual double getDampingTangent() { return 0.0; }  // stress per unit strain rate
+    virtual double getSecant();                          // stress/strain, the tangent at zero strain
+    virtual double reservedQuery() { return 0.0; }
+
+    virtual int commitState() = 0;
+    virtual int revertToLastCommit() = 0;
+    virtual int revertToStart() = 0;
+
+    // A new heap object of the same class and tag, owned by the caller.
+    virtual UniaxialMaterial *getCopy(void *) { return getCopy(); }
+    virtual UniaxialMaterial *getCopy() = 0;
+
+    virtual double getStressSensitivity(int gradNumber, bool conditional) { return 0.0; }
+    virtual double getStrainSensitivity(int gradNumber) { return 0.0; }
+    virtual double getInitialTangentSensitivity(int gradNumber) { return 0.0; }
+    virtual double getAuxSensitivityA(int gradNumber) { return 0.0; }
+    virtual double getAuxSensitivityB(int gradNumber) { return 0.0; }
+    virtual int commitSensitivity(double strainGradient, int gradNumber, int numGrads) { return -1; }
+};
+
+#endif

@@ -1,0 +1,56 @@
+#include "material/uniaxial/ViscousMaterial.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+
+ViscousMaterial::ViscousMaterial(int tag, double c, double a, double mv)
+    : UniaxialMaterial(tag, 9), trialStrainRate(0.0), C(c), Alpha(a), minVel(std::fabs(mv)) {
+    if (Alpha < 0.0) {
+        errorStream << "ViscousMaterial::ViscousMaterial -- Alpha < 0.0, setting to 1.0\n";
+        Alpha = 1.0;
+    }
+    if (minVel == 0.0) {
+        errorStream << "ViscousMaterial::ViscousMaterial -- minVel == 0.0, setting to 1.0e-21\n";
+        minVel = 1.0e-21;
+    }
+}
+
+ViscousMaterial::ViscousMaterial() : UniaxialMaterial(0, 9), trialStrainRate(0.0), C(0.0), Alpha(0.0), minVel(1.0e-11) {}
+
+int ViscousMaterial::setTrialStrain(double strain, double strainRate) {
+    trialStrainRate = strainRate;
+    return 0;
+}
+
+double ViscousMaterial::getStress() {
+    if (trialStrainRate == 0.0)
+        return 0.0;
+    double stress = C * std::pow(std::fabs(trialStrainRate), Alpha);
+    return trialStrainRate < 0.0 ? -stress : stress;
+}
+
+double ViscousMaterial::getDampingTangent() {
+    double rate = std::max(minVel, std::fabs(trialStrainRate));
+    return Alpha * C * std::pow(rate, Alpha - 1.0);
+}
+
+int ViscousMaterial::revertToStart() {
+    trialStrainRate = 0.0;
+    return 0;
+}
+
+UniaxialMaterial *ViscousMaterial::getCopy() {
+    auto *theCopy = new ViscousMaterial(getTag(), C, Alpha, minVel);
+    theCopy->trialStrainRate = trialStrainRate;
+    return theCopy;
+}
+
+void ViscousMaterial::Print(TVL_Stream &s, int flag) {
+    s << "Viscous tag: " << getTag() << "\n";
+    s << "  C: " << C << "\n";
+    s << "  Alpha: " << Alpha << "\n";
+    s << "  minVel: " << minVel << "\n";
+}
