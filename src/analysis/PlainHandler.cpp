@@ -11,6 +11,7 @@
 #include "domain/Element.h"
 #include "domain/ElementIter.h"
 #include "domain/MP_Constraint.h"
+#include "domain/MP_ConstraintIter.h"
 #include "domain/Node.h"
 #include "domain/NodeIter.h"
 #include "domain/SP_Constraint.h"
