@@ -10,7 +10,6 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/WrapperElement.h"
 
-RoutineModelState theElementModelState = {0.0, 0.0};
 
 namespace {
 struct ElementRoutineEntry {
@@ -65,12 +64,12 @@ extern "C" int TVL_AllocateElementArrays(ElementRoutineRecord *record, int *matT
 int Tcl_addWrapperElement(ElementRoutineRecord *record, ClientData clientData, Tcl_Interp *interp, int argc,
                           const char **argv, Domain *domain, TclModelBuilder *builder) {
     setParserCursor(clientData, interp, 2, argc, argv, domain, builder);
-    theElementModelState.time = domain != nullptr ? domain->getCurrentTime() : 0.0;
-    theElementModelState.dt = 0.0;
+    theModelStateRecord.time = domain != nullptr ? domain->getCurrentTime() : 0.0;
+    theModelStateRecord.dt = 0.0;
 
     int isw = 0;
     int result = 0;
-    record->routine(record, &theElementModelState, nullptr, nullptr, &isw, &result);
+    record->routine(record, &theModelStateRecord, nullptr, nullptr, &isw, &result);
     if (result != 0) {
         errorStream << "Tcl_addWrapperElement - failed in element function " << result << "\n";
         releaseElementRoutineRecord(record);

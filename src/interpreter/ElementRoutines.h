@@ -18,9 +18,6 @@ ElementRoutineRecord *TVL_LoadElementRoutine(const char *name);
 int Tcl_addWrapperElement(ElementRoutineRecord *record, ClientData clientData, Tcl_Interp *interp, int argc,
                           const char **argv, Domain *domain, TclModelBuilder *builder);
 
-// Model state filled before each element routine call.
-extern RoutineModelState theElementModelState;
-
 extern "C" {
 int TVL_AllocateElementArrays(ElementRoutineRecord *record, int *matTags, int *matKind);
 }

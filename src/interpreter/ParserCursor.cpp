@@ -130,7 +130,7 @@ int TVL_ReportMessage(const char *message) {
 
 // Copies one node vector into the caller's array after the tag and size checks.
 static int copyNodeVector(int nodeTag, int size, double *data, const char *noNodeMsg, const char *sizeMsg,
-                          const Vector &(Node::*getter)() const) {
+                          const Vector &(Node::*getter)()) {
     Domain *domain = theParserCursor.domain;
     Node *node = domain != nullptr ? domain->getNode(nodeTag) : nullptr;
     if (node == nullptr) {

@@ -6,32 +6,11 @@
 // Binary interface with element and material routines supplied by extension libraries built apart
 // from the program: the layouts below are fixed (little-endian, 8-byte references) and checked.
 
-// Model state handed to every routine call: current time, then the time step.
-struct RoutineModelState {
-    double time;
-    double dt;
-};
-using ModelStateRecord = RoutineModelState;
+// The material record, its routine type and the model state (time, time step) handed to every
+// routine call are shared with the wrapper materials.
+#include "material/uniaxial/MaterialRoutineRecord.h"
 
-struct MaterialRoutineRecord;
-// Material routine: (record, model state, strain, tangent, stress, switch code, result).
-// Switch 0 initialises the record from the command's words and reports the kind in result
-// (1 uniaxial; 4, 5 three-component, 6 six-component); 1 commit, 2 revert to last commit,
-// 3 trial strain -> stress and tangent, 5 revert to start; result 0 is success.
-typedef void (*MaterialRoutine)(MaterialRoutineRecord *record, RoutineModelState *state, double *strain,
-                                double *tangent, double *stress, int *isw, int *result);
-
-struct MaterialRoutineRecord {
-    int tag;
-    int spareWord;  // neither set nor read by the program
-    int paramCount;
-    int stateCount;
-    double *params;
-    double *committedState;
-    double *trialState;
-    MaterialRoutine routine;
-    void *hostObject;  // the program's own material behind an adapter record
-};
+using RoutineModelState = ModelStateRecord;
 
 struct ElementRoutineRecord;
 // Element routine: (record, model state, tangent (column-major, nDOF x nDOF), residual, switch, result).
@@ -56,10 +35,6 @@ struct ElementRoutineRecord {
 };
 
 static_assert(sizeof(RoutineModelState) == 16, "model state record layout");
-static_assert(sizeof(MaterialRoutineRecord) == 56, "material record layout");
-static_assert(offsetof(MaterialRoutineRecord, params) == 16, "material record layout");
-static_assert(offsetof(MaterialRoutineRecord, routine) == 40, "material record layout");
-static_assert(offsetof(MaterialRoutineRecord, hostObject) == 48, "material record layout");
 static_assert(sizeof(ElementRoutineRecord) == 72, "element record layout");
 static_assert(offsetof(ElementRoutineRecord, nodeTags) == 24, "element record layout");
 static_assert(offsetof(ElementRoutineRecord, materials) == 56, "element record layout");

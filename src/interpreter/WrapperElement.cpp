@@ -67,11 +67,11 @@ void releaseElementRoutineRecord(ElementRoutineRecord *record) {
 
 int WrapperElement::callRoutine(int isw) {
     Domain *domain = getOwningDomain();
-    theElementModelState.time = domain != nullptr ? domain->getCurrentTime() : 0.0;
+    theModelStateRecord.time = domain != nullptr ? domain->getCurrentTime() : 0.0;
     // the step being taken: current minus committed time, as the Domain last set it
-    theElementModelState.dt = ops_Dt;
+    theModelStateRecord.dt = ops_Dt;
     int result = 0;
-    record->routine(record, &theElementModelState, tangent, residual, &isw, &result);
+    record->routine(record, &theModelStateRecord, tangent, residual, &isw, &result);
     return result;
 }
 
