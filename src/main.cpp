@@ -1,18 +1,8 @@
-// Process entry: a placeholder that evaluates a script file; the shell replaces it.
-#include <tcl.h>
-#include <cstdio>
-#include "core/TremvaleVersion.h"
+// Process entry: the whole run happens inside interpreterMain, which ends the process through
+// the "quit" command.
+#include "interpreter/interpreterMain.h"
 
 int main(int argc, char **argv) {
-    Tcl_FindExecutable(argv[0]);
-    Tcl_Interp *interp = Tcl_CreateInterp();
-    Tcl_Init(interp);
-    fprintf(stderr, "\n\n\t %s\n\n", TREMVALE_PRODUCT " " TREMVALE_VERSION);
-    int status = 0;
-    if (argc > 1 && Tcl_EvalFile(interp, argv[1]) != TCL_OK) {
-        fprintf(stderr, "%s\n", Tcl_GetVar(interp, "errorInfo", TCL_GLOBAL_ONLY));
-        status = 1;
-    }
-    Tcl_DeleteInterp(interp);
-    return status;
+    interpreterMain(argc, argv, initInterpreter);
+    return 0;
 }

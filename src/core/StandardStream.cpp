@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <sstream>
+
+#include "core/Vector.h"
 
 StandardStream errorStream(2);
 
@@ -23,6 +26,7 @@ int StandardStream::setFile(const char *fileName, int appendMode) {
     if (fileName == nullptr)
         return -1;
     echoFile.clear();
+    echoFile.precision(6);  // a newly opened echo file starts at the default format
     echoFile.open(fileName, appendMode ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
     if (!echoFile.is_open()) {
         std::cerr << "WARNING - StandardStream::setFile()" << " - could not open file " << fileName << "\n";
@@ -103,8 +107,47 @@ TVL_Stream &StandardStream::write(const signed char *data, int n) { return write
 TVL_Stream &StandardStream::write(const unsigned char *data, int n) { return write(static_cast<const void *>(data), n); }
 TVL_Stream &StandardStream::write(const char *data, int n) { return write(static_cast<const void *>(data), n); }
 
-// Completed by the stream work: indentation, then the vector as one row.
-int StandardStream::write(const Vector &) { return 0; }
+// A row of numbers, each followed by a blank, then a line end. The row is formatted once for
+// the console and once for the echo file (each has its own precision) and written in one piece.
+TVL_Stream &StandardStream::write(const double *values, int n) {
+    if (n == 0)
+        return *this;
+    row(values, n < 0 ? 0 : n);
+    return *this;
+}
+
+void StandardStream::row(const double *values, int n) {
+    std::ostringstream console;
+    console.flags(std::cerr.flags());
+    console.precision(std::cerr.precision());
+    for (int i = 0; i < n; i++)
+        console << values[i] << ' ';
+    console << '\n';
+    const std::string consoleRow = console.str();
+    std::cout.flush();
+    std::cerr.write(consoleRow.data(), static_cast<std::streamsize>(consoleRow.size()));
+    std::cerr.flush();
+    if (fileOpen) {
+        for (int i = 0; i < n; i++)
+            echoFile << values[i] << ' ';
+        echoFile << '\n';
+        echoFile.flush();
+    }
+}
+
+// The indentation, then the record as one row.
+int StandardStream::write(const Vector &record) {
+    indent();
+    int n = record.Size();
+    if (n == 0)
+        return 0;
+    if (n < 0) {
+        row(nullptr, 0);
+        return 0;
+    }
+    row(&record(0), n);
+    return 0;
+}
 
 TVL_Stream &StandardStream::operator<<(double d) {
     std::cout.flush();

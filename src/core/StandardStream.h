@@ -25,6 +25,7 @@ class StandardStream : public TVL_Stream {
     int attr(const char *name, int value) override;
 
     using TVL_Stream::write;
+    TVL_Stream &write(const double *values, int n) override;
     TVL_Stream &write(const void *data, int n) override;
     TVL_Stream &write(const signed char *data, int n) override;
     TVL_Stream &write(const unsigned char *data, int n) override;
@@ -48,6 +49,7 @@ class StandardStream : public TVL_Stream {
   private:
     void indent();
     void text(const char *s, size_t n, bool flush);
+    void row(const double *values, int n);
 
     std::ofstream echoFile;
     int fileOpen;

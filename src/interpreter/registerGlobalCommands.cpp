@@ -1,7 +1,11 @@
 #include "interpreter/GlobalCommands.h"
 
+#include "core/SimulationInformation.h"
+#include "interpreter/ShellState.h"
+
 // Registers the global commands in their fixed order; `model` comes last.
 int registerGlobalCommands(Tcl_Interp *interp) {
+    theSimulationInfoPtr = &theSimulationInfo;
     Tcl_CreateObjCommand(interp, "source", TclCommand_source, nullptr, nullptr);
     Tcl_CreateCommand(interp, "wipe", TclCommand_wipe, nullptr, nullptr);
     Tcl_CreateCommand(interp, "wipeAnalysis", TclCommand_wipeAnalysis, nullptr, nullptr);
@@ -77,6 +81,20 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     Tcl_CreateCommand(interp, "numIter", TclCommand_numIter, nullptr, nullptr);
     Tcl_CreateCommand(interp, "version", TclCommand_version, nullptr, nullptr);
     Tcl_CreateCommand(interp, "setParameter", TclCommand_setParameter, nullptr, nullptr);
+
+    // a fresh shell: no analysis pieces yet
+    theAnalysisModel = nullptr;
+    theAlgorithm = nullptr;
+    theHandler = nullptr;
+    theNumberer = nullptr;
+    theSOE = nullptr;
+    theStaticIntegrator = nullptr;
+    theTransientIntegrator = nullptr;
+    theStaticAnalysis = nullptr;
+    theTransientAnalysis = nullptr;
+    theVariableTimeStepAnalysis = nullptr;
+    theTest = nullptr;
+
     Tcl_CreateCommand(interp, "model", TclCommand_model, nullptr, nullptr);
     return 0;
 }

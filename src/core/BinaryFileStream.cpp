@@ -1,0 +1,309 @@
+#include "core/BinaryFileStream.h"
+
+#include <strings.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+#include "core/StandardStream.h"
+
+#include "core/Vector.h"
+
+static const char recordEnd = '\n';
+
+BinaryFileStream::BinaryFileStream() : TVL_Stream(7), fileOpen(0), appendMode(0), haveName(false) {}
+
+BinaryFileStream::BinaryFileStream(const char *name, int append) : BinaryFileStream() {
+    setFile(name, append);
+}
+
+BinaryFileStream::~BinaryFileStream() {
+    if (fileOpen)
+        theFile.close();
+}
+
+int BinaryFileStream::setFile(const char *name, int append) {
+    if (name == nullptr) {
+        std::cerr << "BinaryFileStream::setFile() - no name passed\n";
+        return -1;
+    }
+    fileName = name;
+    haveName = true;
+    if (fileOpen) {
+        theFile.close();
+        fileOpen = 0;
+    }
+    appendMode = append != 0 ? 1 : 0;
+    return 0;
+}
+
+int BinaryFileStream::open() {
+    if (!haveName) {
+        std::cerr << "BinaryFileStream::open(void) - no file name has been set\n";
+        return -1;
+    }
+    if (fileOpen)
+        return 0;
+    theFile.clear();
+    std::ios::openmode mode = std::ios::out | std::ios::binary;
+    mode |= appendMode ? std::ios::app : std::ios::trunc;
+    theFile.open(fileName, mode);
+    appendMode = 1;
+    if (!theFile.is_open()) {
+        std::cerr << "WARNING - BinaryFileStream::setFile()" << " - could not open file " << fileName << "\n";
+        fileOpen = 0;
+        return -1;
+    }
+    fileOpen = 1;
+    return 0;
+}
+
+int BinaryFileStream::close() {
+    if (fileOpen)
+        theFile.close();
+    fileOpen = 0;
+    return 0;
+}
+
+bool BinaryFileStream::ready() {
+    if (!fileOpen)
+        open();
+    return fileOpen != 0;
+}
+
+TVL_Stream &BinaryFileStream::write(const double *values, int n) {
+    if (!ready())
+        return *this;
+    if (n > 0)
+        theFile.write(reinterpret_cast<const char *>(values), static_cast<std::streamsize>(n) * 8);
+    theFile.put(recordEnd);
+    theFile.flush();
+    return *this;
+}
+
+int BinaryFileStream::write(const Vector &record) {
+    if (!ready())
+        return 0;
+    int n = record.Size();
+    if (n > 0)
+        theFile.write(reinterpret_cast<const char *>(&record(0)), static_cast<std::streamsize>(n) * 8);
+    theFile.put(recordEnd);
+    theFile.flush();
+    return 0;
+}
+
+TVL_Stream &BinaryFileStream::write(const void *, int) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::write(const signed char *, int) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::write(const unsigned char *, int) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::write(const char *, int) { ready(); return *this; }
+
+TVL_Stream &BinaryFileStream::operator<<(double d) {
+    if (ready())
+        theFile.write(reinterpret_cast<const char *>(&d), 8);
+    return *this;
+}
+
+// Only "\n" means something to a binary stream: it ends the record.
+TVL_Stream &BinaryFileStream::operator<<(const char *s) {
+    if (ready() && s != nullptr && strcmp(s, "\n") == 0) {
+        theFile.put(recordEnd);
+        theFile.flush();
+    }
+    return *this;
+}
+
+TVL_Stream &BinaryFileStream::operator<<(float) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::operator<<(unsigned int) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::operator<<(int) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::operator<<(const void *) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::operator<<(const signed char *) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::operator<<(const unsigned char *) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::operator<<(signed char) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::operator<<(unsigned char) { ready(); return *this; }
+TVL_Stream &BinaryFileStream::operator<<(char) { ready(); return *this; }
+
+int BinaryFileStream::setOrder(const ID &) {
+    errorStream << "BinaryFileStream::setOrder(const ID &orderData) - START\n";
+    return 0;
+}
+
+// Decimal text that reads back as exactly the same double: the shortest %g form that round
+// trips; a NaN is written with its sign and payload, "nan(0x...)", which textToBinary restores.
+static void exactNumber(double v, char *buf, size_t size) {
+    if (v != v) {
+        uint64_t bits;
+        memcpy(&bits, &v, 8);
+        snprintf(buf, size, "%snan(0x%llx)", (bits >> 63) ? "-" : "",
+                 static_cast<unsigned long long>(bits & 0xFFFFFFFFFFFFFULL));
+        return;
+    }
+    for (int digits = 6; digits <= 17; digits++) {
+        snprintf(buf, size, "%.*g", digits, v);
+        if (strtod(buf, nullptr) == v)
+            return;
+    }
+}
+
+// The text of one value back as a double: a "nan(0x...)" token gives exactly the NaN it names,
+// anything else the standard conversion (its leading number, 0 when none).
+static double numberFromText(const std::string &token) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < token.size() && (token[i] == '-' || token[i] == '+'))
+        negative = token[i++] == '-';
+    if (token.size() > i + 4 && strncasecmp(token.c_str() + i, "nan(", 4) == 0) {
+        char *endp = nullptr;
+        unsigned long long payload = strtoull(token.c_str() + i + 4, &endp, 0);
+        if (endp != nullptr && *endp == ')' && payload != 0 && payload <= 0xFFFFFFFFFFFFFULL) {
+            uint64_t bits = (negative ? (1ULL << 63) : 0) | 0x7FF0000000000000ULL | payload;
+            double v;
+            memcpy(&v, &bits, 8);
+            return v;
+        }
+    }
+    return strtod(token.c_str(), nullptr);
+}
+
+// Record framing of a binary file. A record is 8 k bytes of values and the byte 0x0A, and the
+// file carries no lengths, while a value may itself hold 0x0A bytes. So a 0x0A at a value
+// boundary is only a candidate end; the framing is chosen among the readings that cover the
+// whole file with whole records:
+// 1. A recorder writes records of one length n, so the file is first tried as R records of
+//    8 n + 1 bytes, each ending in 0x0A (smallest such n). A wrong n would need R chance 0x0A
+//    bytes at exact places.
+// 2. Otherwise each record ends at the first candidate that keeps the rest readable as whole
+//    records, trying first the previous record's length, then the shortest non-empty record,
+//    and an empty record only when nothing else fits. canEnd[p] (the bytes from p on are whole
+//    records) is built backwards in one pass:
+//      canEnd[N] = 1,  ends(q) = b[q] == 0x0A && canEnd[q+1],  canEnd[q] = ends(q) || canEnd'(q+8)
+//    with canEnd'(x) = canEnd[x] for x < N and 0 for x >= N.
+// Any reading into non-empty records gives back the same bytes through textToBinary; a reading
+// differs from the one written only for mixed record lengths whose values put 0x0A at a
+// boundary, and [A][B] with B's last byte 0x0A cannot be told from [A, X][].
+static std::vector<size_t> frameRecords(const std::vector<unsigned char> &b, bool &whole) {
+    const size_t N = b.size();
+    const unsigned char nl = static_cast<unsigned char>(recordEnd);
+    std::vector<size_t> ends;  // position of the 0x0A of each record
+    for (size_t len = 1; len <= N; len += 8) {
+        if (N % len != 0)
+            continue;
+        bool uniform = true;
+        for (size_t j = len - 1; j < N && uniform; j += len)
+            uniform = b[j] == nl;
+        if (uniform) {
+            for (size_t j = len - 1; j < N; j += len)
+                ends.push_back(j);
+            whole = true;
+            return ends;
+        }
+    }
+
+    std::vector<char> canEnd(N + 1, 0), reach(N + 9, 0);
+    canEnd[N] = 1;
+    for (size_t q = N; q-- > 0;) {
+        reach[q] = (b[q] == nl && canEnd[q + 1]) || reach[q + 8];
+        canEnd[q] = reach[q];
+    }
+    whole = canEnd[0] != 0;
+    auto endsAt = [&](size_t j) { return j < N && b[j] == nl && (!whole || canEnd[j + 1]); };
+
+    size_t p = 0, previous = 0;
+    while (p < N) {
+        size_t stop = N;
+        if (previous > 0 && endsAt(p + previous))
+            stop = p + previous;
+        for (size_t j = p + 8; stop == N && j < N; j += 8)
+            if (endsAt(j))
+                stop = j;
+        if (stop == N && endsAt(p))
+            stop = p;
+        if (stop == N)
+            break;  // incomplete bytes at the end: not a record
+        ends.push_back(stop);
+        previous = stop - p;
+        p = stop + 1;
+    }
+    return ends;
+}
+
+int binaryToText(const char *inputFile, const char *outputFile) {
+    std::ifstream in(inputFile, std::ios::in | std::ios::binary);
+    std::ofstream out(outputFile, std::ios::out | std::ios::trunc);
+    if (!in.is_open()) {
+        std::cerr << "WARNING - BinaryFileStream - binaryToText()" << " - could not open file " << inputFile
+                  << "\n";
+        return -1;
+    }
+    if (!out.is_open()) {
+        std::cerr << "WARNING - BinaryFileStream - binaryToText()" << " - could not open file " << outputFile
+                  << "\n";
+        return -1;
+    }
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bool whole = false;
+    std::vector<size_t> ends = frameRecords(b, whole);
+
+    char number[64];
+    size_t p = 0;
+    for (size_t stop : ends) {
+        for (size_t q = p; q + 8 <= stop; q += 8) {
+            double v;
+            memcpy(&v, &b[q], 8);
+            exactNumber(v, number, sizeof number);
+            out << number << ' ';
+        }
+        if (stop > p)  // an empty record gives no line
+            out << '\n';
+        p = stop + 1;
+    }
+    if (!whole) {
+        std::cerr << "WARNING - BinaryFileStream - binaryToText()" << " - file " << inputFile
+                  << " does not hold whole records; its incomplete bytes are not converted\n";
+        return -1;
+    }
+    return 0;
+}
+
+int textToBinary(const char *inputFile, const char *outputFile) {
+    std::ifstream in(inputFile);
+    std::ofstream out(outputFile, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!in.is_open()) {
+        std::cerr << "WARNING - BinaryFileStream - textToBinary()" << " - could not open file " << inputFile
+                  << "\n";
+        return -1;
+    }
+    if (!out.is_open()) {
+        std::cerr << "WARNING - BinaryFileStream - textToBinary()" << " - could not open file " << outputFile
+                  << "\n";
+        return -1;
+    }
+    std::string line, token;
+    while (std::getline(in, line)) {
+        bool any = false;
+        size_t i = 0;
+        const size_t n = line.size();
+        while (i < n) {
+            while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\v' ||
+                             line[i] == '\f'))
+                i++;
+            size_t start = i;
+            while (i < n && !(line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\v' ||
+                              line[i] == '\f'))
+                i++;
+            if (i > start) {
+                token.assign(line, start, i - start);
+                double v = numberFromText(token);
+                out.write(reinterpret_cast<const char *>(&v), 8);
+                any = true;
+            }
+        }
+        if (any)
+            out.put(recordEnd);
+    }
+    return 0;
+}

@@ -1,0 +1,65 @@
+#ifndef DataFileStream_h
+#define DataFileStream_h
+
+#include <fstream>
+#include <string>
+
+#include "core/TVL_Stream.h"
+
+// Data file of a recorder: one line of numbers per record, separated by blanks or, in
+// comma-separated mode, by commas, with no separator after the last value. Tags and
+// attributes are accepted and ignored, so the file holds nothing but data rows.
+class DataFileStream : public TVL_Stream {
+  public:
+    explicit DataFileStream(int indentSize = 2);
+    DataFileStream(const char *fileName, int appendMode = 0, int indentSize = 2, int csv = 0);
+    ~DataFileStream() override;
+
+    int setFile(const char *fileName, int appendMode = 0) override;
+    int open();
+    int close();
+    int setPrecision(int precision) override;
+    int setFloatField(int format) override;
+
+    int tag(const char *, const char *) override { return 0; }
+    int tag(const char *) override { return 0; }
+    int endTag() override { return 0; }
+    int attr(const char *, const char *) override { return 0; }
+    int attr(const char *, double) override { return 0; }
+    int attr(const char *, int) override { return 0; }
+
+    TVL_Stream &write(const double *values, int n) override;
+    TVL_Stream &write(const void *data, int n) override;
+    TVL_Stream &write(const signed char *data, int n) override;
+    TVL_Stream &write(const unsigned char *data, int n) override;
+    TVL_Stream &write(const char *data, int n) override;
+    int write(const Vector &record) override;
+
+    using TVL_Stream::operator<<;
+    TVL_Stream &operator<<(double d) override;
+    TVL_Stream &operator<<(unsigned int n) override;
+    TVL_Stream &operator<<(int n) override;
+    TVL_Stream &operator<<(const signed char *s) override;
+    TVL_Stream &operator<<(const unsigned char *s) override;
+    TVL_Stream &operator<<(const char *s) override;
+    TVL_Stream &operator<<(signed char c) override;
+    TVL_Stream &operator<<(unsigned char c) override;
+    TVL_Stream &operator<<(char c) override;
+
+    int setOrder(const ID &orderData) override;
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+
+  private:
+    bool ready();
+
+    std::ofstream theFile;
+    int fileOpen;
+    int appendMode;
+    bool haveName;
+    std::string fileName;
+    int indentSize;
+    int csv;
+};
+
+#endif

@@ -1,0 +1,222 @@
+#include "core/FileStream.h"
+
+#include <cstring>
+#include <iostream>
+
+#include "core/Vector.h"
+
+FileStream::FileStream(int indent)
+    : TVL_Stream(1), fileOpen(0), appendMode(0), haveName(false), indentSize(indent < 1 ? 1 : indent),
+      indentString(static_cast<size_t>(indentSize), ' '), indentLevel(-1), sendCount(0) {}
+
+FileStream::FileStream(const char *name, int append, int indent) : FileStream(indent) {
+    setFile(name, append);
+}
+
+FileStream::~FileStream() {
+    if (fileOpen)
+        theFile.close();
+}
+
+int FileStream::setFile(const char *name, int append) {
+    if (name == nullptr) {
+        std::cerr << "FileStream::setFile() - no name passed\n";
+        return -1;
+    }
+    fileName = name;
+    haveName = true;
+    if (fileOpen) {
+        theFile.close();
+        fileOpen = 0;
+    }
+    appendMode = append != 0 ? 1 : 0;
+    return 0;
+}
+
+int FileStream::open() {
+    if (!haveName) {
+        std::cerr << "FileStream::open(void) - no file name has been set\n";
+        return -1;
+    }
+    if (fileOpen)
+        return 0;
+    if (sendCount != 0)
+        fileName += ".1";
+    theFile.clear();
+    theFile.open(fileName, appendMode ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
+    appendMode = 1;
+    if (!theFile.is_open()) {
+        std::cerr << "WARNING - FileStream::setFile()" << " - could not open file " << fileName << "\n";
+        fileOpen = 0;
+        return -1;
+    }
+    fileOpen = 1;
+    return 0;
+}
+
+int FileStream::close() {
+    if (fileOpen)
+        theFile.close();
+    fileOpen = 0;
+    return 0;
+}
+
+bool FileStream::ready() {
+    if (!fileOpen)
+        open();
+    return fileOpen != 0;
+}
+
+int FileStream::setPrecision(int precision) {
+    if (ready())
+        theFile.precision(precision);
+    return 0;
+}
+
+// Flags are added, never cleared: fixed (0) or scientific (1).
+int FileStream::setFloatField(int format) {
+    if (ready()) {
+        if (format == 0)
+            theFile.setf(std::ios::fixed);
+        else if (format == 1)
+            theFile.setf(std::ios::scientific);
+    }
+    return 0;
+}
+
+void FileStream::indent() {
+    if (!fileOpen)
+        return;
+    for (int i = 0; i < indentLevel; i++)
+        theFile << indentString;
+}
+
+int FileStream::tag(const char *name) {
+    ready();
+    indent();
+    *this << name << "\n";
+    indentLevel++;
+    return 0;
+}
+
+int FileStream::tag(const char *name, const char *value) {
+    ready();
+    indentLevel++;
+    indent();
+    indentLevel--;
+    *this << name << " = " << value << "\n";
+    return 0;
+}
+
+int FileStream::endTag() {
+    indentLevel--;
+    return 0;
+}
+
+int FileStream::attr(const char *name, const char *value) {
+    ready();
+    indent();
+    *this << name << " = " << value << "\n";
+    return 0;
+}
+
+int FileStream::attr(const char *name, double value) {
+    ready();
+    indent();
+    *this << name << " = " << value << "\n";
+    return 0;
+}
+
+int FileStream::attr(const char *name, int value) {
+    ready();
+    indent();
+    *this << name << " = " << value << "\n";
+    return 0;
+}
+
+// One row: every value followed by a blank, then a line end; built in the file's buffer and
+// flushed once.
+void FileStream::row(const double *values, int n) {
+    for (int i = 0; i < n; i++)
+        theFile << values[i] << ' ';
+    theFile << '\n';
+}
+
+TVL_Stream &FileStream::write(const double *values, int n) {
+    if (n == 0 || !ready())
+        return *this;
+    row(values, n < 0 ? 0 : n);
+    theFile.flush();
+    return *this;
+}
+
+int FileStream::write(const Vector &record) {
+    if (!ready())
+        return 0;
+    indent();
+    int n = record.Size();
+    if (n != 0) {
+        for (int i = 0; i < n; i++)
+            theFile << record(i) << ' ';
+        theFile << '\n';
+    }
+    theFile << '\n';
+    theFile.flush();
+    return 0;
+}
+
+TVL_Stream &FileStream::write(const void *data, int n) {
+    if (ready() && n > 0)
+        theFile.write(static_cast<const char *>(data), n);
+    return *this;
+}
+TVL_Stream &FileStream::write(const signed char *data, int n) { return write(static_cast<const void *>(data), n); }
+TVL_Stream &FileStream::write(const unsigned char *data, int n) { return write(static_cast<const void *>(data), n); }
+TVL_Stream &FileStream::write(const char *data, int n) { return write(static_cast<const void *>(data), n); }
+
+TVL_Stream &FileStream::operator<<(double d) {
+    if (ready())
+        theFile << d;
+    return *this;
+}
+
+// Integers are written exactly, whatever the number format.
+TVL_Stream &FileStream::operator<<(int n) {
+    if (ready())
+        theFile << n;
+    return *this;
+}
+
+TVL_Stream &FileStream::operator<<(unsigned int n) {
+    if (ready())
+        theFile << n;
+    return *this;
+}
+
+TVL_Stream &FileStream::operator<<(const char *s) {
+    if (ready() && s != nullptr) {
+        theFile << s;
+        theFile.flush();
+    }
+    return *this;
+}
+
+TVL_Stream &FileStream::operator<<(const signed char *s) {
+    if (ready() && s != nullptr)
+        theFile << reinterpret_cast<const char *>(s);
+    return *this;
+}
+
+TVL_Stream &FileStream::operator<<(const unsigned char *s) {
+    if (ready() && s != nullptr)
+        theFile << reinterpret_cast<const char *>(s);
+    return *this;
+}
+
+TVL_Stream &FileStream::operator<<(char c) {
+    if (ready())
+        theFile.put(c);
+    return *this;
+}
+TVL_Stream &FileStream::operator<<(signed char c) { return *this << static_cast<char>(c); }
+TVL_Stream &FileStream::operator<<(unsigned char c) { return *this << static_cast<char>(c); }

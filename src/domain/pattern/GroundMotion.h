@@ -1,0 +1,53 @@
+#ifndef GroundMotion_h
+#define GroundMotion_h
+
+#include "core/MovableObject.h"
+
+class TimeSeries;
+class TimeSeriesIntegrator;
+class Vector;
+
+// The ground acceleration, velocity and displacement of one support direction, from up to
+// three series. What is missing is integrated from what is there, once, over the whole
+// record, at the first request (a trapezoidal integrator is created when none was given),
+// and kept: v = integral of a, d = integral of v.
+class GroundMotion : public MovableObject {
+  public:
+    // Takes over the series and the integrator (each may be null).
+    GroundMotion(TimeSeries *dispSeries, TimeSeries *velSeries, TimeSeries *accelSeries,
+                 TimeSeriesIntegrator *theIntegrator = nullptr, double dTintegration = 0.01);
+    explicit GroundMotion(int classTag = 4);
+    ~GroundMotion() override;
+
+    virtual double getDuration();
+    virtual double getPeakAccel();
+    virtual double getPeakVel();
+    virtual double getPeakDisp();
+    virtual double getAccel(double time);
+    virtual double getVel(double time);
+    virtual double getDisp(double time);
+    // [disp, vel, accel] at the time, in a vector owned by the motion and overwritten by the
+    // next call.
+    virtual const Vector &getDispVelAccel(double time);
+    virtual double getAccelSensitivity(double time);
+
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override { return 0; }
+    int activateParameter(int parameterID) override { return 0; }
+
+  protected:
+    // The running integral of theSeries at dTintegration, owned by the caller; null after a
+    // message.
+    TimeSeries *integrate(TimeSeries *theSeries);
+
+    TimeSeries *theAccelSeries;
+    TimeSeries *theVelSeries;
+    TimeSeries *theDispSeries;
+    TimeSeriesIntegrator *theIntegrator;
+    Vector *data;
+    double delta;
+};
+
+#endif

@@ -1,0 +1,179 @@
+#include "domain/pattern/PathTimeSeries.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "domain/pattern/PathFileReader.h"
+
+PathTimeSeries::PathTimeSeries(int tag, const Vector &values, const Vector &times, double theFactor)
+    : TimeSeries(tag, 3), path(nullptr), time(nullptr), currentIndex(0), cFactor(theFactor), pathDbTag(0),
+      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false) {
+    if (values.Size() != times.Size()) {
+        errorStream << "WARNING PathTimeSeries::PathTimeSeries() - vector containing data "
+                    << "points for path and time are not of the same size\n";
+        readProblem = true;
+        return;
+    }
+    if (values.Size() <= 0) {
+        errorStream << "WARNING PathTimeSeries::PathTimeSeries() - out of memory\n ";
+        readProblem = true;
+        return;
+    }
+    path = new Vector(values);
+    time = new Vector(times);
+}
+
+// Reads one file; on failure prints the could-not-open message. Returns false when the file
+// could not be read at all.
+static bool readFile(const char *fileName, std::vector<double> &values) {
+    long stoppedAt = -1;
+    if (PathFileReader::read(fileName, values, stoppedAt) != PathFileReader::ok) {
+        errorStream << "WARNING - PathTimeSeries::PathTimeSeries()" << " - could not open file " << fileName << "\n";
+        return false;
+    }
+    if (values.empty()) {
+        errorStream << "WARNING - PathTimeSeries::PathTimeSeries() - file " << fileName
+                    << " holds no values (its first item is not a number)\n";
+        return false;
+    }
+    if (stoppedAt >= 0)
+        errorStream << "WARNING - PathTimeSeries::PathTimeSeries() - file " << fileName << ": item "
+                    << static_cast<int>(stoppedAt + 1) << " is not a number; the rest of the file is ignored\n";
+    return true;
+}
+
+PathTimeSeries::PathTimeSeries(int tag, const char *valuesFileName, const char *timesFileName, double theFactor)
+    : TimeSeries(tag, 3), path(nullptr), time(nullptr), currentIndex(0), cFactor(theFactor), pathDbTag(0),
+      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false) {
+    std::vector<double> values, times;
+    if (!readFile(valuesFileName, values) || !readFile(timesFileName, times)) {
+        readProblem = true;
+        return;
+    }
+    if (values.size() != times.size()) {
+        errorStream << "WARNING PathTimeSeries::PathTimeSeries() - files containing data "
+                    << "points for path and time do not contain same number of points\n";
+        readProblem = true;
+        return;
+    }
+    int n = static_cast<int>(values.size());
+    path = new Vector(n);
+    time = new Vector(n);
+    for (int i = 0; i < n; i++) {
+        (*path)(i) = values[i];
+        (*time)(i) = times[i];
+    }
+}
+
+PathTimeSeries::PathTimeSeries(int tag, const char *fileName, double theFactor)
+    : TimeSeries(tag, 3), path(nullptr), time(nullptr), currentIndex(0), cFactor(theFactor), pathDbTag(0),
+      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false) {
+    std::vector<double> numbers;
+    if (!readFile(fileName, numbers)) {
+        readProblem = true;
+        return;
+    }
+    if (numbers.size() % 2 != 0) {
+        errorStream << "WARNING - PathTimeSeries::PathTimeSeries()" << " - num data entries in file NOT EVEN! "
+                    << fileName << "\n";
+        readProblem = true;  // the pairs before the odd number are kept
+    }
+    int n = static_cast<int>(numbers.size() / 2);
+    if (n == 0) {
+        readProblem = true;
+        return;
+    }
+    path = new Vector(n);
+    time = new Vector(n);
+    for (int i = 0; i < n; i++) {
+        (*time)(i) = numbers[2 * i];
+        (*path)(i) = numbers[2 * i + 1];
+    }
+}
+
+PathTimeSeries::PathTimeSeries()
+    : TimeSeries(3), path(nullptr), time(nullptr), currentIndex(0), cFactor(0.0), pathDbTag(0), timeDbTag(0),
+      storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false) {}
+
+PathTimeSeries::~PathTimeSeries() {
+    delete path;
+    delete time;
+}
+
+TimeSeries *PathTimeSeries::getCopy() {
+    if (path == nullptr || time == nullptr) {
+        PathTimeSeries *copy = new PathTimeSeries();
+        copy->setTag(getTag());
+        copy->cFactor = cFactor;
+        return copy;
+    }
+    return new PathTimeSeries(getTag(), *path, *time, cFactor);
+}
+
+int PathTimeSeries::getNumPoints() const { return path == nullptr ? 0 : path->Size(); }
+
+double PathTimeSeries::getFactor(double t) {
+    if (path == nullptr) return 0.0;
+    int n = path->Size();
+    int i = currentIndex;
+    double t1 = (*time)(i);
+    if (t == t1) return cFactor * (*path)(i);
+    if ((t > t1 && i == n - 1) || (t < t1 && i == 0)) return 0.0;
+    double t2 = (*time)(i + 1);
+    if (t > t2) {
+        while (t > t2 && i < n - 2) {
+            i++;
+            t1 = t2;
+            t2 = (*time)(i + 1);
+            currentIndex = i;
+        }
+        if (t > t2) return 0.0;  // past the last time
+    } else if (t < t1) {
+        while (t1 > t && i > 0) {
+            i--;
+            t2 = t1;
+            t1 = (*time)(i);
+            currentIndex = i;
+        }
+        if (t1 > t) return 0.0;  // before the first time
+    }
+    double v1 = (*path)(i);
+    double v2 = (*path)(i + 1);
+    return cFactor * (v1 + (v2 - v1) * (t - t1) / (t2 - t1));
+}
+
+double PathTimeSeries::getDuration() {
+    if (time == nullptr) {
+        errorStream << "WARNING -- PathTimeSeries::getDuration() on empty Vector" << "\n";
+        return 0.0;
+    }
+    return (*time)(time->Size() - 1);
+}
+
+double PathTimeSeries::getPeakFactor() {
+    if (path == nullptr) {
+        errorStream << "WARNING -- PathTimeSeries::getPeakFactor() on empty Vector" << "\n";
+        return 0.0;
+    }
+    double peak = std::fabs((*path)(0));
+    int n = path->Size();
+    for (int i = 1; i < n; i++) {
+        double v = std::fabs((*path)(i));
+        if (v > peak) peak = v;
+    }
+    return peak * cFactor;
+}
+
+void PathTimeSeries::Print(TVL_Stream &s, int flag) {
+    s << "Path Time Series: constant factor: " << cFactor;
+    if (flag == 1 && path != nullptr) {
+        s << " specified path: " << *path;
+        s << " specified time: " << *time;
+    }
+}
+
+// Channels arrive with a later issue.
+int PathTimeSeries::sendSelf(int, Channel &) { return -1; }
+int PathTimeSeries::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }

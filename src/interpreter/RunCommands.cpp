@@ -1,0 +1,281 @@
+// Run-record, units, exit and utility commands.
+#include <tcl.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/BinaryFileStream.h"
+#include "core/SimulationInformation.h"
+#include "core/StandardStream.h"
+#include "core/TremvaleVersion.h"
+#include "core/XmlFileStream.h"
+#include "interpreter/CommandLineOptions.h"
+#include "interpreter/GlobalCommands.h"
+#include "interpreter/ShellState.h"
+
+// Writes the message to the error stream and makes it the command's error result.
+static int fail(Tcl_Interp *interp, const char *message) {
+    errorStream << message;
+    std::string result = message;
+    while (!result.empty() && result.back() == '\n')
+        result.pop_back();
+    Tcl_SetResult(interp, const_cast<char *>(result.c_str()), TCL_VOLATILE);
+    return TCL_ERROR;
+}
+
+// Writes the run record as an XML document to the file named after -info; once per run.
+static void writeRunRecord() {
+    if (theInfoFileName.empty())
+        return;
+    theSimulationInfo.end();
+    XmlFileStream record(4);
+    record.setFile(theInfoFileName.c_str(), 0);
+    record.open();
+    theSimulationInfo.Print(record);
+    record.close();
+    theInfoFileName.clear();
+}
+
+int TclCommand_exit(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    writeRunRecord();
+
+    if (!theUploadProjectNumber.empty()) {
+        errorStream << "UPLOADING To Nivracentral ...\n";
+        int projectID = 0, experimentID = 0;
+        if (Tcl_GetInt(interp, theUploadProjectNumber.c_str(), &projectID) != TCL_OK) {
+            errorStream << "WARNING nivraUpload -invalid projID\n";
+            Tcl_Exit(1);  // the run cannot end as asked: a batch job must see the failure
+        }
+        if (!theUploadExperimentNumber.empty() &&
+            Tcl_GetInt(interp, theUploadExperimentNumber.c_str(), &experimentID) != TCL_OK) {
+            errorStream << "WARNING nivraUpload -invalid expID\n";
+            Tcl_Exit(1);
+        }
+        theSimulationInfo.nivraUpload(theUploadUser.c_str(), theUploadPassword.c_str(), projectID,
+                                      experimentID);
+        theUploadProjectNumber.clear();
+    }
+
+    int code = 0;
+    if (argc > 1 && Tcl_GetInt(interp, argv[1], &code) != TCL_OK) {
+        errorStream << "WARNING: TremvaleExit - failed to read return code\n";
+        code = 0;
+    }
+    Tcl_Exit(code);
+    return TCL_OK;
+}
+
+int TclCommand_version(ClientData, Tcl_Interp *interp, int, const char **) {
+    char text[32];
+    snprintf(text, sizeof text, "%s", TREMVALE_VERSION);
+    Tcl_SetResult(interp, text, TCL_VOLATILE);
+    return TCL_OK;
+}
+
+// barrier, send and recv: this program always runs as a single process, so there is nobody to
+// wait for or exchange with.
+int TclCommand_barrier(ClientData, Tcl_Interp *, int, const char **) { return TCL_OK; }
+
+// metaData -option value ...: fills the run record.
+int TclCommand_metaData(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 2)
+        return fail(interp, "WARNING insufficient args - want: metaData -title? t -contact? c "
+                            "-description? d -modelType? m -analysisType? a -elementType? e "
+                            "-materialType? m -loadingType? l\n");
+
+    auto is = [](const char *w, const char *a, const char *b, const char *c) {
+        return strcmp(w, a) == 0 || strcmp(w, b) == 0 || strcmp(w, c) == 0;
+    };
+    SimulationInformation &info = theSimulationInfo;
+    int i = 1;
+    while (i < argc) {
+        const char *w = argv[i];
+        int (SimulationInformation::*op)(const char *) = nullptr;
+        if (is(w, "-title", "-Title", "-TITLE"))
+            op = &SimulationInformation::setTitle;
+        else if (is(w, "-contact", "-Contact", "-CONTACT"))
+            op = &SimulationInformation::setContact;
+        else if (is(w, "-description", "-Description", "-DESCRIPTION"))
+            op = &SimulationInformation::setDescription;
+        else if (is(w, "-modelType", "-ModelType", "-MODELTYPE"))
+            op = &SimulationInformation::addModelType;
+        else if (is(w, "-analysisType", "-AnalysisType", "-ANALYSISTYPE"))
+            op = &SimulationInformation::addAnalysisType;
+        else if (is(w, "-elementType", "-ElementType", "-ELEMENTTYPE"))
+            op = &SimulationInformation::addElementType;
+        else if (is(w, "-materialType", "-MaterialType", "-MATERIALTYPE"))
+            op = &SimulationInformation::addMaterialType;
+        else if (is(w, "-loadingType", "-LoadingType", "-LOADINGTYPE"))
+            op = &SimulationInformation::addLoadingType;
+
+        if (op == nullptr) {
+            errorStream << "WARNING unknown arg type: " << w << "\n";
+            i++;
+        } else if (i + 1 < argc) {
+            (info.*op)(argv[i + 1]);
+            i += 2;
+        } else {
+            break;  // an option without its value changes nothing
+        }
+    }
+    return TCL_OK;
+}
+
+// defaultUnits -force f -length l -time t: defines the unit variables for a model written in the
+// chosen base units. Each factor is the size of the reference unit (inch, pound, second) in the
+// chosen unit, so e.g. with metres "in" is 0.0254 and "m" is 1.
+int TclCommand_defaultUnits(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    static const char *missing =
+        "defaultUnits - missing a unit type want: units -Force type? -Length type? - Time type\n";
+    if (argc < 7)
+        return fail(interp, missing);
+
+    const char *force = nullptr, *length = nullptr, *time = nullptr;
+    for (int i = 1; i + 1 < 7; i += 2) {
+        const char *w = argv[i];
+        if (strcmp(w, "-force") == 0 || strcmp(w, "-Force") == 0 || strcmp(w, "-FORCE") == 0)
+            force = argv[i + 1];
+        else if (strcmp(w, "-time") == 0 || strcmp(w, "-Time") == 0 || strcmp(w, "-TIME") == 0)
+            time = argv[i + 1];
+        else if (strcmp(w, "-length") == 0 || strcmp(w, "-Length") == 0 || strcmp(w, "-LENGTH") == 0)
+            length = argv[i + 1];
+        else {
+            std::string msg = std::string("units - unrecognized unit: ") + w +
+                              " want: units -Force type? -Length type? - Time type\n";
+            return fail(interp, msg.c_str());
+        }
+    }
+    if (force == nullptr || length == nullptr || time == nullptr)
+        return fail(interp, missing);
+
+    double L, F, T;
+    if (strcmp(length, "in") == 0 || strcmp(length, "inch") == 0)
+        L = 1.0;
+    else if (strcmp(length, "ft") == 0 || strcmp(length, "feet") == 0)
+        L = 1.0 / 12.0;
+    else if (strcmp(length, "mm") == 0)
+        L = 25.4;
+    else if (strcmp(length, "cm") == 0)
+        L = 2.54;
+    else if (strcmp(length, "m") == 0)
+        L = 0.0254;
+    else
+        return fail(interp, "defaultUnits - unknown length type, valid options: in, ft, mm, cm, m\n");
+
+    if (strcmp(force, "lb") == 0 || strcmp(force, "lbs") == 0)
+        F = 1.0;
+    else if (strcmp(force, "kip") == 0 || strcmp(force, "kips") == 0)
+        F = 0.001;
+    else if (strcmp(force, "N") == 0)
+        F = 4.4482216152605;
+    else if (strcmp(force, "kN") == 0 || strcmp(force, "KN") == 0 || strcmp(force, "kn") == 0)
+        F = 0.0044482216152605;
+    else
+        return fail(interp, "defaultUnits - unknown force type, valid options: lb, kip, N, kN\n");
+
+    if (strcmp(time, "sec") == 0)
+        T = 1.0;
+    else if (strcmp(time, "msec") == 0 || strcmp(time, "mSec") == 0)
+        T = 1000.0;
+    else
+        return fail(interp, "defaultUnits - unknown time type, valid options: sec, msec\n");
+
+    const double in = L, ft = 12.0 * L, mm = L / 25.4, cm = L / 2.54, m = L / 0.0254;
+    const double lb = F, kip = F / 0.001, N = F / 4.4482216152605, kN = F / 0.0044482216152605;
+    const double sec = T, msec = 0.001 * T;
+    const double pi = 2.0 * asin(1.0);
+    const struct { const char *format; double value; } units[] = {
+        {"set in %.18e", in},
+        {"set inch %.18e", in},
+        {"set ft %.18e", ft},
+        {"set mm %.18e", mm},
+        {"set cm %.18e", cm},
+        {"set m  %.18e", m},
+        {"set meter  %.18e", m},
+        {"set lb %.18e", lb},
+        {"set lbf %.18e", lb},
+        {"set kip %.18e", kip},
+        {"set N %.18e", N},
+        {"set kN %.18e", kN},
+        {"set Newton %.18e", N},
+        {"set kNewton %.18e", kN},
+        {"set sec %.18e", sec},
+        {"set msec %.18e", msec},
+        {"set g %.18e", 32.174049 * ft / (sec * sec)},
+        {"set Pa %.18e", N / (m * m)},
+        {"set MPa %.18e", 1000000.0 * N / (m * m)},
+        {"set ksi %.18e", kip / (in * in)},
+        {"set psi %.18e", lb / (in * in)},
+        {"set pcf %.18e", lb / (ft * ft * ft)},
+        {"set psf %.18e", lb / (ft * ft)},
+        {"set in2 %.18e", in * in},
+        {"set m2 %.18e", m * m},
+        {"set mm2 %.18e", mm * mm},
+        {"set cm2 %.18e", cm * cm},
+        {"set in4 %.18e", in * in * in * in},
+        {"set mm4 %.18e", mm * mm * mm * mm},
+        {"set cm4 %.18e", cm * cm * cm * cm},
+        {"set m4 %.18e", m * m * m * m},
+        {"set pi %.18e", pi},
+        {"set PI %.18e", pi},
+    };
+    char command[128];
+    for (const auto &u : units) {
+        snprintf(command, sizeof command, u.format, u.value);
+        Tcl_Eval(interp, command);
+    }
+    Tcl_ResetResult(interp);
+
+    int code = theSimulationInfo.setLengthUnit(length) + theSimulationInfo.setTimeUnit(time) +
+               theSimulationInfo.setForceUnit(force);
+    return code == 0 ? TCL_OK : TCL_ERROR;
+}
+
+int TclCommand_convertBinaryToText(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 3)
+        return fail(interp, "ERROR incorrect # args - convertBinaryToText inputFile outputFile\n");
+    if (binaryToText(argv[1], argv[2]) != 0) {
+        Tcl_SetResult(interp, const_cast<char *>("convertBinaryToText failed"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+int TclCommand_convertTextToBinary(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 3)
+        return fail(interp, "ERROR incorrect # args - convertTextToBinary inputFile outputFile\n");
+    if (textToBinary(argv[1], argv[2]) != 0) {
+        Tcl_SetResult(interp, const_cast<char *>("convertTextToBinary failed"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+// Counters of the solution algorithm: an error without a message while there is no algorithm.
+int TclCommand_totalCPU(ClientData, Tcl_Interp *interp, int, const char **) {
+    if (theAlgorithm == nullptr)
+        return TCL_ERROR;
+    return fail(interp, "WARNING totalCPU - the algorithm counters are not available yet in this build\n");
+}
+int TclCommand_solveCPU(ClientData, Tcl_Interp *interp, int, const char **) {
+    if (theAlgorithm == nullptr)
+        return TCL_ERROR;
+    return fail(interp, "WARNING solveCPU - the algorithm counters are not available yet in this build\n");
+}
+int TclCommand_accelCPU(ClientData, Tcl_Interp *interp, int, const char **) {
+    if (theAlgorithm == nullptr)
+        return TCL_ERROR;
+    return fail(interp, "WARNING accelCPU - the algorithm counters are not available yet in this build\n");
+}
+int TclCommand_numFact(ClientData, Tcl_Interp *interp, int, const char **) {
+    if (theAlgorithm == nullptr)
+        return TCL_ERROR;
+    return fail(interp, "WARNING numFact - the algorithm counters are not available yet in this build\n");
+}
+int TclCommand_numIter(ClientData, Tcl_Interp *interp, int, const char **) {
+    if (theAlgorithm == nullptr)
+        return TCL_ERROR;
+    return fail(interp, "WARNING numIter - the algorithm counters are not available yet in this build\n");
+}

@@ -1,0 +1,56 @@
+#include "material/uniaxial/ElasticMultiLinear.h"
+
+#include "core/TVL_Stream.h"
+
+// Class tag 4600: ElasticBilin keeps 46.
+ElasticMultiLinear::ElasticMultiLinear(int tag, const Vector &strain, const Vector &stress)
+    : UniaxialMaterial(tag, 4600), strainPoints(strain), stressPoints(stress), trialID(0), trialIDmin(0),
+      trialIDmax(strain.Size() - 2), numDataPoints(strain.Size()), initialTangent(0.0), trialStrain(0.0),
+      trialStress(0.0), trialTangent(0.0) {
+    revertToStart();
+    initialTangent = trialTangent;
+}
+
+void ElasticMultiLinear::findSegment(double strain) {
+    if (strain >= strainPoints(trialID + 1) && trialID < trialIDmax) {
+        while (trialID < trialIDmax && strain >= strainPoints(trialID + 1))
+            trialID++;
+    } else if (strain < strainPoints(trialID) && trialID > trialIDmin) {
+        while (trialID > trialIDmin && strain < strainPoints(trialID))
+            trialID--;
+    }
+}
+
+double ElasticMultiLinear::segmentTangent() const {
+    return (stressPoints(trialID + 1) - stressPoints(trialID)) / (strainPoints(trialID + 1) - strainPoints(trialID));
+}
+
+int ElasticMultiLinear::setTrialStrain(double strain, double strainRate) {
+    trialStrain = strain;
+    findSegment(strain);
+    trialTangent = segmentTangent();
+    trialStress = stressPoints(trialID) + trialTangent * (strain - strainPoints(trialID));
+    return 0;
+}
+
+int ElasticMultiLinear::revertToStart() {
+    trialID = 0;
+    trialStrain = 0.0;
+    trialStress = 0.0;
+    if (strainPoints(1) <= 0.0 && trialIDmax > 0) {
+        while (trialID < trialIDmax && 0.0 >= strainPoints(trialID + 1))
+            trialID++;
+    }
+    trialTangent = segmentTangent();
+    return 0;
+}
+
+UniaxialMaterial *ElasticMultiLinear::getCopy() { return new ElasticMultiLinear(getTag(), strainPoints, stressPoints); }
+
+void ElasticMultiLinear::Print(TVL_Stream &s, int flag) {
+    s << "ElasticMultiLinear tag: " << getTag() << "\n";
+    s << "Input Parameter: strainPoints: " << strainPoints << "\n";
+    s << "Input Parameter: stressPoints: " << stressPoints << "\n";
+    s << "Current State: strain: " << trialStrain << " stress: " << trialStress << " tangent: " << trialTangent
+      << "\n";
+}

@@ -1,0 +1,87 @@
+#include "material/uniaxial/KalvexMaterial.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+
+KalvexMaterial::KalvexMaterial(int tag, int classTag, int nHistory, int nParameters)
+    : UniaxialMaterial(tag, classTag), parameters(nullptr), history(nullptr),
+      parameterCount(nParameters < 0 ? 0 : nParameters), historyCount(nHistory < 0 ? 0 : nHistory),
+      commitStrain(0.0), commitStress(0.0), commitTangent(0.0), trialStrain(0.0), trialStress(0.0),
+      trialTangent(0.0) {
+    if (parameterCount > 0)
+        parameters = new double[parameterCount]();
+    if (historyCount > 0)
+        history = new double[2 * historyCount]();
+}
+
+KalvexMaterial::~KalvexMaterial() {
+    delete[] parameters;
+    delete[] history;
+}
+
+int KalvexMaterial::setTrialStrain(double strain, double strainRate) {
+    if (std::fabs(strain - trialStrain) > 2.220446049250313e-16) {
+        trialStrain = strain;
+        return invokeSubroutine(1);
+    }
+    return 0;
+}
+
+int KalvexMaterial::setTrial(double strain, double &stress, double &tangent, double strainRate) {
+    int res = setTrialStrain(strain, strainRate);
+    stress = trialStress;
+    tangent = trialTangent;
+    return res;
+}
+
+int KalvexMaterial::commitState() {
+    for (int i = 0; i < historyCount; i++)
+        history[i] = history[i + historyCount];
+    commitStrain = trialStrain;
+    commitStress = trialStress;
+    commitTangent = trialTangent;
+    return 0;
+}
+
+int KalvexMaterial::revertToLastCommit() {
+    for (int i = 0; i < historyCount; i++)
+        history[i + historyCount] = history[i];
+    trialStrain = commitStrain;
+    trialStress = commitStress;
+    trialTangent = commitTangent;
+    return 0;
+}
+
+int KalvexMaterial::revertToStart() {
+    for (int i = 0; i < 2 * historyCount; i++)
+        history[i] = 0.0;
+    commitStrain = commitStress = 0.0;
+    commitTangent = getInitialTangent();
+    trialStrain = trialStress = 0.0;
+    trialTangent = commitTangent;
+    return 0;
+}
+
+void KalvexMaterial::copyStateTo(KalvexMaterial &other) const {
+    for (int i = 0; i < 2 * historyCount && i < 2 * other.historyCount; i++)
+        other.history[i] = history[i];
+    other.commitStrain = commitStrain;
+    other.commitStress = commitStress;
+    other.commitTangent = commitTangent;
+    other.trialStrain = commitStrain;
+    other.trialStress = commitStress;
+    other.trialTangent = commitTangent;
+}
+
+int KalvexMaterial::invokeSubroutine(int request) {
+    errorStream << "KalvexMaterial::invokeSubroutine -- subroutine not yet linked for x64\n";
+    return 0;
+}
+
+void KalvexMaterial::Print(TVL_Stream &s, int flag) {
+    s << "KalvexMaterial, type: ";
+    s << "Material identifier = " << getClassTag();
+    s << "\n";
+}

@@ -1,0 +1,38 @@
+# Exit status of a run: exit N keeps N, a bad code warns and gives 0, a failed script gives 1
+# after writing its errorInfo trace, and the end of a good script gives 0.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join [file dirname [info script]] data run.tcl]
+
+writeFile v.tcl {puts [version]; exit 3}
+set r [runProgram v.tcl]
+checkEqual [dict get $r status] 3 "exit 3"
+checkEqual [dict get $r out] "2.3.2" "version"
+
+foreach {script status errPattern} {
+    {exit abc}                          0 "*WARNING: TremvaleExit - failed to read return code*"
+    {quit 7}                            7 "*"
+    {puts ok}                           0 "*"
+    {proc p {} {error deep}; p}         1 "*deep*while executing*p*line 1*"
+    {exit}                              0 "*"
+} {
+    writeFile s.tcl $script
+    set r [runProgram s.tcl]
+    checkEqual [dict get $r status] $status "status of {$script}"
+    check {[string match $errPattern [dict get $r err]]} "stderr of {$script}: [dict get $r err]"
+}
+
+# argv, argc and argv0 as the script sees them
+writeFile args.tcl {puts "$argc|$argv|[file tail $argv0]|$tcl_interactive"}
+set r [runProgram args.tcl a {b c} -info x.xml]
+checkEqual [dict get $r out] "4|a {b c} -info x.xml|args.tcl|0" "script arguments"
+
+# barrier, send and recv do nothing and succeed
+checkEqual [barrier x y] "" "barrier"
+checkEqual [send 1 2 3] "" "send"
+checkEqual [recv] "" "recv"
+checkEqual [version] "2.3.2" "version in process"
+
+# Without an algorithm the counters fail silently.
+foreach c {totalCPU solveCPU accelCPU numFact numIter} {
+    check {[catch {$c} msg] == 1 && $msg eq ""} "$c without an algorithm"
+}

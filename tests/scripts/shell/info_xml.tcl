@@ -1,0 +1,48 @@
+# -info FILE: the run record written as XML at the end of the run, well-formed whatever the
+# texts hold, with the units of defaultUnits, the types of metaData and the script in the file tree.
+# The upload password never reaches the record or the output.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join [file dirname [info script]] data run.tcl]
+
+file mkdir sub/deeper
+writeFile sub/deeper/model.tcl {
+    metaData -title {Frame <A> & "B"} -contact me -modelType frame -analysisType static -Bogus
+    defaultUnits -force kN -length m -time sec
+    exit 2
+}
+set r [runProgram sub/deeper/model.tcl -info run.xml -upload -user u -pass TopSecret99]
+checkEqual [dict get $r status] 2 "exit code kept"
+check {[file exists run.xml]} "record written"
+set xml [readFile run.xml]
+set ok [expr {[catch {exec xmllint --noout run.xml} msg] == 0}]
+check {$ok} "well-formed: $msg"
+foreach {path value} {
+    "string(//SimulationRun/title)"      {Frame <A> & "B"}
+    "string(//SimulationRun/contact)"    me
+    "string(//SimulationRun/lengthUnit)" m
+    "string(//SimulationRun/forceUnit)"  kN
+    "string(//SimulationRun/timeUnit)"   sec
+    "string(//SimulationModelType)"      frame
+    "string(//SimulationAnalysisType)"   static
+    "string(//Software/program)"         Tremvale
+    "string(//ComputerResource/OS)"      Linux
+    "string(//Files//Directory\[@name='deeper'\]/File/@name)" model.tcl
+} {
+    checkEqual [exec xmllint --xpath $path run.xml] $value "$path"
+}
+check {[string length [exec xmllint --xpath "string(//startDate)" run.xml]] > 10} "start date"
+check {[string first TopSecret99 $xml] < 0} "password not in the record"
+check {[string first TopSecret99 [dict get $r err]] < 0} "password not echoed"
+check {[string match "*WARNING unknown arg type: -Bogus*" [dict get $r err]]} "unknown metaData word"
+
+# Without -info nothing is written.
+file delete run.xml
+writeFile plain.tcl {metaData -title x}
+set r [runProgram plain.tcl]
+check {![file exists run.xml]} "no record without -info"
+
+# A bad upload project number ends the run with status 1 (after the record is written).
+set r [runProgram plain.tcl -info up.xml -upload -projID notANumber]
+checkEqual [dict get $r status] 1 "bad project number"
+check {[string match "*UPLOADING To Nivracentral*invalid projID*" [dict get $r err]]} "upload warning"
+check {[file exists up.xml]} "record written before the upload"
