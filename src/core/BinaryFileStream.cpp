@@ -12,10 +12,7 @@
 
 #include "core/StandardStream.h"
 
-#if __has_include("core/Vector.h")
 #include "core/Vector.h"
-#define TREMVALE_HAVE_VECTOR 1
-#endif
 
 static const char recordEnd = '\n';
 
@@ -92,13 +89,9 @@ TVL_Stream &BinaryFileStream::write(const double *values, int n) {
 int BinaryFileStream::write(const Vector &record) {
     if (!ready())
         return 0;
-#ifdef TREMVALE_HAVE_VECTOR
     int n = record.Size();
-    for (int i = 0; i < n; i++) {
-        double v = record(i);
-        theFile.write(reinterpret_cast<const char *>(&v), 8);
-    }
-#endif
+    if (n > 0)
+        theFile.write(reinterpret_cast<const char *>(&record(0)), static_cast<std::streamsize>(n) * 8);
     theFile.put(recordEnd);
     theFile.flush();
     return 0;

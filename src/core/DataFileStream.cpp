@@ -2,10 +2,7 @@
 
 #include <iostream>
 
-#if __has_include("core/Vector.h")
 #include "core/Vector.h"
-#define TREMVALE_HAVE_VECTOR 1
-#endif
 
 DataFileStream::DataFileStream(int indent)
     : TVL_Stream(4), fileOpen(0), appendMode(0), haveName(false), indentSize(indent < 1 ? 1 : indent),
@@ -99,7 +96,6 @@ TVL_Stream &DataFileStream::write(const double *values, int n) {
 int DataFileStream::write(const Vector &record) {
     if (!ready())
         return 0;
-#ifdef TREMVALE_HAVE_VECTOR
     int n = record.Size();
     if (n <= 0)
         return 0;
@@ -108,7 +104,6 @@ int DataFileStream::write(const Vector &record) {
         theFile << record(i) << sep;
     theFile << record(n - 1) << '\n';
     theFile.flush();
-#endif
     return 0;
 }
 

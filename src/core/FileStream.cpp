@@ -3,10 +3,7 @@
 #include <cstring>
 #include <iostream>
 
-#if __has_include("core/Vector.h")
 #include "core/Vector.h"
-#define TREMVALE_HAVE_VECTOR 1
-#endif
 
 FileStream::FileStream(int indent)
     : TVL_Stream(1), fileOpen(0), appendMode(0), haveName(false), indentSize(indent < 1 ? 1 : indent),
@@ -157,14 +154,12 @@ int FileStream::write(const Vector &record) {
     if (!ready())
         return 0;
     indent();
-#ifdef TREMVALE_HAVE_VECTOR
     int n = record.Size();
     if (n != 0) {
         for (int i = 0; i < n; i++)
             theFile << record(i) << ' ';
         theFile << '\n';
     }
-#endif
     theFile << '\n';
     theFile.flush();
     return 0;

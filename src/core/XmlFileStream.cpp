@@ -4,10 +4,7 @@
 #include <cstring>
 #include <iostream>
 
-#if __has_include("core/Vector.h")
 #include "core/Vector.h"
-#define TREMVALE_HAVE_VECTOR 1
-#endif
 
 static std::string &schemaHostSetting() {
     static std::string host = [] {
@@ -242,11 +239,9 @@ int XmlFileStream::write(const Vector &record) {
         attributeMode = false;
     }
     indent();
-#ifdef TREMVALE_HAVE_VECTOR
     int n = record.Size();
     for (int i = 0; i < n; i++)
         theFile << record(i) << ' ';
-#endif
     theFile << '\n';
     theFile.flush();
     return 0;

@@ -1,0 +1,24 @@
+#ifndef BandGenLinLapackSolver_h
+#define BandGenLinLapackSolver_h
+
+#include "system_of_eqn/BandGenLinSolver.h"
+
+// LU factorisation with partial pivoting of the general band (LAPACK DGBSV), then DGBTRS with
+// the kept factors while A is unchanged.
+class BandGenLinLapackSolver : public BandGenLinSolver {
+  public:
+    BandGenLinLapackSolver();
+    ~BandGenLinLapackSolver() override;
+
+    int solve() override;
+    int setSize() override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
+
+  private:
+    int *iPiv;
+    int iPivSize;
+};
+
+#endif

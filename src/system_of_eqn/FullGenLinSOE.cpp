@@ -1,0 +1,158 @@
+#include "system_of_eqn/FullGenLinSOE.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "analysis/Graph.h"
+#include "analysis/Vertex.h"
+#include "analysis/VertexIter.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "system_of_eqn/SOEVectors.h"
+#include "system_of_eqn/FullGenLinSolver.h"
+
+FullGenLinSOE::FullGenLinSOE(FullGenLinSolver &theSolver)
+    : LinearSOE(theSolver, 1), size(0), A(nullptr), B(nullptr), X(nullptr), vectX(nullptr), vectB(nullptr),
+      Asize(0), Bsize(0), factored(false)
+{
+    theSolver.setLinearSOE(*this);
+}
+
+FullGenLinSOE::~FullGenLinSOE()
+{
+    delete[] A;
+    delete[] B;
+    delete[] X;
+    delete vectX;
+    delete vectB;
+}
+
+int FullGenLinSOE::setSize(Graph &theGraph)
+{
+    int result = 0;
+    int oldSize = size;
+    size = theGraph.getNumVertex();
+
+    std::size_t newSize = (std::size_t)size * (std::size_t)size;
+    if (newSize > Asize) {
+        delete[] A;
+        A = new (std::nothrow) double[newSize];
+        if (A == nullptr) {
+            errorStream << "WARNING FullGenLinSOE::FullGenLinSOE :" << " ran out of memory for A (size,size) ("
+                        << size << ", " << size << ") \n";
+            size = 0;
+            Asize = 0;
+            result = -1;
+        } else
+            Asize = newSize;
+    }
+    for (std::size_t i = 0; i < Asize; i++)
+        A[i] = 0.0;
+    factored = false;
+
+    if (size > Bsize) {
+        delete[] B;
+        delete[] X;
+        B = new (std::nothrow) double[size];
+        X = new (std::nothrow) double[size];
+        if (B == nullptr || X == nullptr) {
+            errorStream << "WARNING FullGenLinSOE::FullGenLinSOE :" << " ran out of memory for vectors (size) (" << size << ") \n";
+            delete[] B;
+            delete[] X;
+            B = X = nullptr;
+            size = Bsize = 0;
+            result = -1;
+        } else
+            Bsize = size;
+    }
+    for (int j = 0; j < size; j++) {
+        B[j] = 0.0;
+        X[j] = 0.0;
+    }
+    SOEVectors::remakeViews(vectX, vectB, X, B, size, oldSize);
+
+    int solverOK = this->getSolver()->setSize();
+    if (solverOK < 0) {
+        errorStream << "WARNING:FullGenLinSOE::setSize :" << " solver failed setSize()\n";
+        return solverOK;
+    }
+    return result;
+}
+
+int FullGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
+{
+    if (fact == 0.0)
+        return 0;
+    int idSize = id.Size();
+    if (idSize != m.noRows() && idSize != m.noCols()) {
+        errorStream << "FullGenLinSOE::addA()\t- Matrix and ID not of similar sizes\n";
+        return -1;
+    }
+    for (int i = 0; i < idSize; i++) {
+        int col = id(i);
+        if (col < size && col >= 0) {
+            double *startColiPtr = A + (std::size_t)col * size;
+            for (int j = 0; j < idSize; j++) {
+                int row = id(j);
+                if (row < size && row >= 0) {
+                    if (fact == 1.0)
+                        startColiPtr[row] += m(j, i);
+                    else
+                        startColiPtr[row] += fact * m(j, i);
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+void FullGenLinSOE::zeroA()
+{
+    std::size_t n2 = (std::size_t)size * (std::size_t)size;
+    for (std::size_t i = 0; i < n2; i++)
+        A[i] = 0.0;
+    factored = false;
+}
+
+int FullGenLinSOE::getNumEqn() const { return size; }
+
+int FullGenLinSOE::addB(const Vector &v, const ID &id, double fact)
+{
+    if (fact == 0.0)
+        return 0;
+    if (id.Size() != v.Size()) {
+        errorStream << "FullGenLinSOE::addB()\t- Vector and ID not of similar sizes\n";
+        return -1;
+    }
+    SOEVectors::addB(B, size, v, id, fact);
+    return 0;
+}
+
+int FullGenLinSOE::setB(const Vector &v, double fact) { return SOEVectors::setB(B, size, v, fact, "FullGenLinSOE"); }
+
+void FullGenLinSOE::zeroB()
+{
+    for (int i = 0; i < size; i++)
+        B[i] = 0.0;
+}
+
+void FullGenLinSOE::setX(int loc, double value)
+{
+    if (loc < size && loc >= 0)
+        X[loc] = value;
+}
+
+void FullGenLinSOE::setX(const Vector &x)
+{
+    if (x.Size() == size && vectX != nullptr)
+        *vectX = x;
+}
+
+const Vector &FullGenLinSOE::getX() { return SOEVectors::view(vectX, "FullGenLinSOE", "::getX - vectX == 0"); }
+
+const Vector &FullGenLinSOE::getB() { return SOEVectors::view(vectB, "FullGenLinSOE", "::getB - vectB == 0"); }
+
+double FullGenLinSOE::normRHS() { return SOEVectors::norm(B, size); }

@@ -1,0 +1,93 @@
+#ifndef SOEVectors_h
+#define SOEVectors_h
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/ID.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+
+// The right-hand-side and solution operations every storage scheme shares: B and X are plain
+// arrays of `size` entries indexed by equation number, handed out through Vector views.
+namespace SOEVectors {
+
+// B(id(i)) += fact v(i) for the equations 0 <= id(i) < size.
+inline void addB(double *B, int size, const Vector &v, const ID &id, double fact)
+{
+    int idSize = id.Size();
+    if (fact == 1.0) {
+        for (int i = 0; i < idSize; i++) {
+            int pos = id(i);
+            if (pos < size && pos >= 0)
+                B[pos] += v(i);
+        }
+    } else if (fact == -1.0) {
+        for (int i = 0; i < idSize; i++) {
+            int pos = id(i);
+            if (pos < size && pos >= 0)
+                B[pos] -= v(i);
+        }
+    } else {
+        for (int i = 0; i < idSize; i++) {
+            int pos = id(i);
+            if (pos < size && pos >= 0)
+                B[pos] += v(i) * fact;
+        }
+    }
+}
+
+// B = fact v; -1 (with the class's message) when the sizes differ.
+inline int setB(double *B, int size, const Vector &v, double fact, const char *className)
+{
+    if (fact == 0.0)
+        return 0;
+    if (v.Size() != size) {
+        errorStream << "WARNING " << className << "::setB() -" << " incomptable sizes " << size << " and "
+                    << v.Size() << "\n";
+        return -1;
+    }
+    if (fact == 1.0)
+        for (int i = 0; i < size; i++)
+            B[i] = v(i);
+    else if (fact == -1.0)
+        for (int i = 0; i < size; i++)
+            B[i] = -v(i);
+    else
+        for (int i = 0; i < size; i++)
+            B[i] = v(i) * fact;
+    return 0;
+}
+
+inline double norm(const double *B, int size)
+{
+    double norm = 0.0;
+    for (int i = 0; i < size; i++)
+        norm += B[i] * B[i];
+    return std::sqrt(norm);
+}
+
+inline const Vector &view(Vector *theView, const char *className, const char *what)
+{
+    if (theView == nullptr) {
+        errorStream << "FATAL " << className << what;
+        std::exit(-1);
+    }
+    return *theView;
+}
+
+// Re-creates the two views over X and B when the size changed or they do not exist yet (a
+// first set-up with no equations still gets empty views).
+inline void remakeViews(Vector *&vectX, Vector *&vectB, double *X, double *B, int size, int oldSize)
+{
+    if (size != oldSize || vectX == nullptr || vectB == nullptr) {
+        delete vectX;
+        delete vectB;
+        vectX = new Vector(X, size);
+        vectB = new Vector(B, size);
+    }
+}
+
+}  // namespace SOEVectors
+
+#endif

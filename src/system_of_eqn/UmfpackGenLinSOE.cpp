@@ -1,0 +1,226 @@
+#include "system_of_eqn/UmfpackGenLinSOE.h"
+
+#include <algorithm>
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "analysis/Graph.h"
+#include "analysis/Vertex.h"
+#include "analysis/VertexIter.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "system_of_eqn/SOEVectors.h"
+#include "system_of_eqn/UmfpackGenLinSolver.h"
+
+UmfpackGenLinSOE::UmfpackGenLinSOE(UmfpackGenLinSolver &theSolver, int factLVALUE, int factoredOnce, int printTimeFlag)
+    : LinearSOE(theSolver, 10), size(0), nnz(0), A(nullptr), B(nullptr), X(nullptr), colA(nullptr),
+      rowStartA(nullptr), lValue(0), vectX(nullptr), vectB(nullptr), Asize(0), Bsize(0), factored(false),
+      lValueFact(factLVALUE), factorOnce(factoredOnce), printTime(printTimeFlag)
+{
+    theSolver.setUmfpackSOE(*this);
+}
+
+UmfpackGenLinSOE::~UmfpackGenLinSOE()
+{
+    delete[] A;
+    delete[] B;
+    delete[] X;
+    delete[] colA;
+    delete[] rowStartA;
+    delete vectX;
+    delete vectB;
+}
+
+int UmfpackGenLinSOE::setSize(Graph &theGraph)
+{
+    int result = 0;
+    int oldSize = size;
+    size = theGraph.getNumVertex();
+
+    int newNNZ = 0;
+    Vertex *vertexPtr;
+    VertexIter &theVertices = theGraph.getVertices();
+    while ((vertexPtr = theVertices()) != nullptr)
+        newNNZ += vertexPtr->getAdjacency().Size() + 1;
+    nnz = newNNZ;
+    // UMFPACK 5 keeps its factors in its own memory: the values need nnz entries only, and
+    // lValue is the figure the older interface reserved.
+    lValue = lValueFact * nnz;
+    errorStream << "UmfpackGenLinSOE::setSize() : nnz: " << nnz << " lvalue: " << lValue << "\n";
+
+    if (nnz > Asize) {
+        delete[] A;
+        delete[] colA;
+        A = new (std::nothrow) double[nnz];
+        colA = new (std::nothrow) int[nnz];
+        if (A == nullptr || colA == nullptr) {
+            errorStream << "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :"
+                        << " ran out of memory for A and colA with nnz = " << nnz << " \n";
+            delete[] A;
+            delete[] colA;
+            A = nullptr;
+            colA = nullptr;
+            size = 0;
+            Asize = 0;
+            nnz = 0;
+            result = -1;
+        } else
+            Asize = nnz;
+    }
+    for (int i = 0; i < Asize; i++)
+        A[i] = 0.0;
+    factored = false;
+
+    if (size > Bsize) {
+        delete[] B;
+        delete[] X;
+        delete[] rowStartA;
+        B = new (std::nothrow) double[size];
+        X = new (std::nothrow) double[size];
+        rowStartA = new (std::nothrow) int[size + 1];
+        if (B == nullptr || X == nullptr || rowStartA == nullptr) {
+            errorStream << "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :" << " ran out of memory for vectors (size) (" << size << ") \n";
+            delete[] B;
+            delete[] X;
+            delete[] rowStartA;
+            B = X = nullptr;
+            rowStartA = nullptr;
+            size = Bsize = 0;
+            result = -1;
+        } else
+            Bsize = size;
+    }
+    for (int j = 0; j < size; j++) {
+        B[j] = 0.0;
+        X[j] = 0.0;
+    }
+    SOEVectors::remakeViews(vectX, vectB, X, B, size, oldSize);
+
+    if (size != 0) {
+        rowStartA[0] = 0;
+        int startLoc = 0;
+        int lastLoc = 0;
+        for (int a = 0; a < size; a++) {
+            Vertex *theVertex = theGraph.getVertexPtr(a);
+            if (theVertex == nullptr) {
+                errorStream << "WARNING:UmfpackGenLinSOE::setSize :" << " vertex " << a
+                            << " not in graph! - size set to 0\n";
+                size = 0;
+                return -1;
+            }
+            colA[lastLoc++] = theVertex->getTag();
+            const ID &theAdjacency = theVertex->getAdjacency();
+            for (int i = 0; i < theAdjacency.Size(); i++)
+                colA[lastLoc++] = theAdjacency(i);
+            std::sort(colA + startLoc, colA + lastLoc);
+            rowStartA[a + 1] = lastLoc;
+            startLoc = lastLoc;
+        }
+    }
+
+    int solverOK = this->getSolver()->setSize();
+    if (solverOK < 0) {
+        errorStream << "WARNING:UmfpackGenLinSOE::setSize :" << " solver failed setSize()\n";
+        return solverOK;
+    }
+    return result;
+}
+
+int UmfpackGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
+{
+    // The kept factors are the operator until zeroA releases them.
+    if (factored)
+        return 0;
+    if (fact == 0.0)
+        return 0;
+    int idSize = id.Size();
+    if (idSize != m.noRows() && idSize != m.noCols()) {
+        errorStream << "UmfpackGenLinSOE::addA() " << " - Matrix and ID not of similar sizes\n";
+        return -1;
+    }
+    for (int i = 0; i < idSize; i++) {
+        int row = id(i);
+        if (row < size && row >= 0) {
+            int *first = colA + rowStartA[row];
+            int *last = colA + rowStartA[row + 1];
+            for (int j = 0; j < idSize; j++) {
+                int col = id(j);
+                if (col < size && col >= 0) {
+                    int *pos = std::lower_bound(first, last, col);
+                    if (pos != last && *pos == col) {
+                        if (fact == 1.0)
+                            A[pos - colA] += m(i, j);
+                        else
+                            A[pos - colA] += fact * m(i, j);
+                    }
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+void UmfpackGenLinSOE::zeroA()
+{
+    if (factorOnce == 1 && factored)
+        return;
+    for (int i = 0; i < Asize; i++)
+        A[i] = 0.0;
+    factored = false;
+}
+
+int UmfpackGenLinSOE::sendSelf(int commitTag, Channel &theChannel)
+{
+    errorStream << "WARNING " << "UmfpackGenLinSOE::sendSelf()" << " - failed to send solver\n";
+    return -1;
+}
+
+int UmfpackGenLinSOE::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker)
+{
+    errorStream << "WARNING " << "UmfpackGenLinSOE::recvSelf()" << " - failed to recv solver\n";
+    return -1;
+}
+
+int UmfpackGenLinSOE::getNumEqn() const { return size; }
+
+int UmfpackGenLinSOE::addB(const Vector &v, const ID &id, double fact)
+{
+    if (fact == 0.0)
+        return 0;
+    if (id.Size() != v.Size()) {
+        errorStream << "UmfpackGenLinSOE::addB() " << " - Vector and ID not of similar sizes\n";
+        return -1;
+    }
+    SOEVectors::addB(B, size, v, id, fact);
+    return 0;
+}
+
+int UmfpackGenLinSOE::setB(const Vector &v, double fact) { return SOEVectors::setB(B, size, v, fact, "UmfpackGenLinSOE"); }
+
+void UmfpackGenLinSOE::zeroB()
+{
+    for (int i = 0; i < size; i++)
+        B[i] = 0.0;
+}
+
+void UmfpackGenLinSOE::setX(int loc, double value)
+{
+    if (loc < size && loc >= 0)
+        X[loc] = value;
+}
+
+void UmfpackGenLinSOE::setX(const Vector &x)
+{
+    if (x.Size() == size && vectX != nullptr)
+        *vectX = x;
+}
+
+const Vector &UmfpackGenLinSOE::getX() { return SOEVectors::view(vectX, "UmfpackGenLinSOE", "::getX - vectX == 0"); }
+
+const Vector &UmfpackGenLinSOE::getB() { return SOEVectors::view(vectB, "UmfpackGenLinSOE", "::getB - vectB == 0"); }
+
+double UmfpackGenLinSOE::normRHS() { return SOEVectors::norm(B, size); }

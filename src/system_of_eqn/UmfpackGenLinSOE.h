@@ -1,0 +1,49 @@
+#ifndef UmfpackGenLinSOE_h
+#define UmfpackGenLinSOE_h
+
+#include "system_of_eqn/LinearSOE.h"
+
+class UmfpackGenLinSolver;
+
+// General sparse system stored equation by equation: the run of equation e lists e and its
+// adjacent equations, ascending, at rowStartA[e] .. rowStartA[e+1]-1, with A(e, colA[k]) at A[k].
+// With factorOnce the first factorisation is kept until the next setSize.
+class UmfpackGenLinSOE : public LinearSOE {
+  public:
+    UmfpackGenLinSOE(UmfpackGenLinSolver &theSolver, int lValueFact = 10, int factorOnce = 0, int printTime = 0);
+    ~UmfpackGenLinSOE() override;
+
+    int getNumEqn() const override;
+    int setSize(Graph &theGraph) override;
+    int addA(const Matrix &m, const ID &id, double fact = 1.0) override;
+    int addB(const Vector &v, const ID &id, double fact = 1.0) override;
+    int setB(const Vector &v, double fact = 1.0) override;
+    void zeroA() override;
+    void zeroB() override;
+    const Vector &getX() override;
+    const Vector &getB() override;
+    double normRHS() override;
+    void setX(int loc, double value) override;
+    void setX(const Vector &x) override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+
+    friend class UmfpackGenLinSolver;
+
+  protected:
+    int size;
+    int nnz;
+    double *A, *B, *X;
+    int *colA, *rowStartA;
+    int lValue;
+    Vector *vectX;
+    Vector *vectB;
+    int Asize, Bsize;
+    bool factored;
+    int lValueFact;
+    int factorOnce;
+    int printTime;
+};
+
+#endif

@@ -1,0 +1,108 @@
+#include "system_of_eqn/UmfpackGenLinSolver.h"
+
+#include <chrono>
+#include <ctime>
+
+#include <suitesparse/umfpack.h>
+
+#include "core/StandardStream.h"
+#include "system_of_eqn/UmfpackGenLinSOE.h"
+
+UmfpackGenLinSolver::UmfpackGenLinSolver()
+    : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), theSOE(nullptr)
+{
+    umfpack_di_defaults(Control);
+    for (double &info : Info)
+        info = 0.0;
+}
+
+UmfpackGenLinSolver::~UmfpackGenLinSolver()
+{
+    freeNumeric();
+    freeSymbolic();
+}
+
+void UmfpackGenLinSolver::freeNumeric()
+{
+    if (Numeric != nullptr)
+        umfpack_di_free_numeric(&Numeric);
+    Numeric = nullptr;
+}
+
+void UmfpackGenLinSolver::freeSymbolic()
+{
+    if (Symbolic != nullptr)
+        umfpack_di_free_symbolic(&Symbolic);
+    Symbolic = nullptr;
+}
+
+int UmfpackGenLinSolver::setUmfpackSOE(UmfpackGenLinSOE &theLinearSOE)
+{
+    theSOE = &theLinearSOE;
+    return 0;
+}
+
+// A new pattern: the old factors and analysis go; the analysis is made at the next factorisation.
+int UmfpackGenLinSolver::setSize()
+{
+    freeNumeric();
+    freeSymbolic();
+    return 0;
+}
+
+static void printTimeStamp(const char *what)
+{
+    using namespace std::chrono;
+    double seconds = duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
+    errorStream << "UmfpackGenLinSolver::solve(void) " << what << " (wall clock, s): " << seconds << "\n";
+}
+
+int UmfpackGenLinSolver::solve()
+{
+    if (theSOE == nullptr) {
+        errorStream << "WARNING UmfpackGenLinSolver::solve(void)- " << " No LinearSOE object has been set\n";
+        return -1;
+    }
+    int n = theSOE->size;
+    if (n == 0)
+        return 0;
+    if (theSOE->printTime == 1)
+        printTimeStamp("start");
+
+    int *Ap = theSOE->rowStartA;
+    int *Ai = theSOE->colA;
+    double *Ax = theSOE->A;
+
+    if (!theSOE->factored) {
+        freeNumeric();
+        int status = UMFPACK_OK;
+        if (Symbolic == nullptr) {
+            status = umfpack_di_symbolic(n, n, Ap, Ai, Ax, &Symbolic, Control, Info);
+            if (status != UMFPACK_OK)
+                freeSymbolic();
+        }
+        if (status == UMFPACK_OK)
+            status = umfpack_di_numeric(Ap, Ai, Ax, Symbolic, &Numeric, Control, Info);
+        // UMFPACK reports a singular matrix as a warning (status 1): that is a failure here too.
+        if (status != UMFPACK_OK) {
+            int info = status > 0 ? status : -status;
+            errorStream << "WARNING UmfpackGenLinSolver::solve(void)- " << info
+                        << " returned in factorization UMD2FA()\n";
+            freeNumeric();
+            return -info;
+        }
+        theSOE->factored = true;
+    }
+
+    // The arrays are A^T in compressed columns: solve A^T' x = b.
+    int status = umfpack_di_solve(UMFPACK_At, Ap, Ai, Ax, theSOE->X, theSOE->B, Numeric, Control, Info);
+    if (theSOE->printTime == 1)
+        printTimeStamp("stop");
+    if (status != UMFPACK_OK) {
+        int info = status > 0 ? status : -status;
+        errorStream << "WARNING UmfpackGenLinSolver::solve(void)- " << info
+                    << " returned in substitution dgstrs()\n";
+        return -info;
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#ifndef UmfpackGenLinSolver_h
+#define UmfpackGenLinSolver_h
+
+#include "system_of_eqn/LinearSOESolver.h"
+
+class UmfpackGenLinSOE;
+
+// Sparse LU by UMFPACK: the symbolic analysis once per pattern, the numeric factorisation at the
+// first solve after each change of A, substitution with the kept factors otherwise. The system's
+// rows are handed over as the columns of A^T and solved with the transposed system.
+class UmfpackGenLinSolver : public LinearSOESolver {
+  public:
+    UmfpackGenLinSolver();
+    ~UmfpackGenLinSolver() override;
+
+    int solve() override;
+    int setSize() override;
+    int setUmfpackSOE(UmfpackGenLinSOE &theSOE);
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
+
+  private:
+    void freeNumeric();
+    void freeSymbolic();
+
+    double Control[20];
+    double Info[90];
+    void *Symbolic;
+    void *Numeric;
+    UmfpackGenLinSOE *theSOE;
+};
+
+#endif
