@@ -12,10 +12,7 @@
 
 #include "core/StandardStream.h"
 
-#if __has_include("core/Vector.h")
 #include "core/Vector.h"
-#define TREMVALE_HAVE_VECTOR 1
-#endif
 
 static const char recordEnd = '\n';
 
@@ -92,13 +89,9 @@ TVL_Stream &BinaryFileStream::write(const double *values, int n) {
 int BinaryFileStream::write(const Vector &record) {
     if (!ready())
         return 0;
-#ifdef TREMVALE_HAVE_VECTOR
     int n = record.Size();
-    for (int i = 0; i < n; i++) {
-        double v = record(i);
-        theFile.write(reinterpret_cast<const char *>(&v), 8);
-    }
-#endif
+    if (n > 0)
+        theFile.write(reinterpret_cast<const char *>(&record(0)), static_cast<std::streamsize>(n) * 8);
     theFile.put(recordEnd);
     theFile.flush();
     return 0;
@@ -149,7 +142,9 @@ static void exactNumber(double v, char *buf, size_t size) {
                  static_cast<unsigned long long>(bits & 0xFFFFFFFFFFFFFULL));
         return;
     }
-    for (int digits = 6; digits <= 17; digits++) {
+    // Any decimal of up to 15 significant digits survives a trip through a double, so %.15g
+    // already gives the shortest text of such values ("0.1", "1.5"); others need 16 or 17.
+    for (int digits = 15; digits <= 17; digits++) {
         snprintf(buf, size, "%.*g", digits, v);
         if (strtod(buf, nullptr) == v)
             return;

@@ -3,10 +3,7 @@
 #include <cstring>
 #include <iostream>
 
-#if __has_include("core/Vector.h")
 #include "core/Vector.h"
-#define TREMVALE_HAVE_VECTOR 1
-#endif
 
 FileStream::FileStream(int indent)
     : TVL_Stream(1), fileOpen(0), appendMode(0), haveName(false), indentSize(indent < 1 ? 1 : indent),
@@ -140,9 +137,13 @@ int FileStream::attr(const char *name, int value) {
 // One row: every value followed by a blank, then a line end; built in the file's buffer and
 // flushed once.
 void FileStream::row(const double *values, int n) {
-    for (int i = 0; i < n; i++)
-        theFile << values[i] << ' ';
-    theFile << '\n';
+    rowText.clear();
+    for (int i = 0; i < n; i++) {
+        appendValue(values[i]);
+        rowText += ' ';
+    }
+    rowText += '\n';
+    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
 }
 
 TVL_Stream &FileStream::write(const double *values, int n) {
@@ -157,14 +158,9 @@ int FileStream::write(const Vector &record) {
     if (!ready())
         return 0;
     indent();
-#ifdef TREMVALE_HAVE_VECTOR
     int n = record.Size();
-    if (n != 0) {
-        for (int i = 0; i < n; i++)
-            theFile << record(i) << ' ';
-        theFile << '\n';
-    }
-#endif
+    if (n != 0)
+        row(n > 0 ? &record(0) : nullptr, n > 0 ? n : 0);
     theFile << '\n';
     theFile.flush();
     return 0;

@@ -4,10 +4,7 @@
 #include <cstring>
 #include <iostream>
 
-#if __has_include("core/Vector.h")
 #include "core/Vector.h"
-#define TREMVALE_HAVE_VECTOR 1
-#endif
 
 static std::string &schemaHostSetting() {
     static std::string host = [] {
@@ -242,12 +239,14 @@ int XmlFileStream::write(const Vector &record) {
         attributeMode = false;
     }
     indent();
-#ifdef TREMVALE_HAVE_VECTOR
     int n = record.Size();
-    for (int i = 0; i < n; i++)
-        theFile << record(i) << ' ';
-#endif
-    theFile << '\n';
+    rowText.clear();
+    for (int i = 0; i < n; i++) {
+        appendValue(record(i));
+        rowText += ' ';
+    }
+    rowText += '\n';
+    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
     theFile.flush();
     return 0;
 }
@@ -256,9 +255,13 @@ TVL_Stream &XmlFileStream::write(const double *values, int n) {
     if (!ready())
         return *this;
     endStartTagAsEmpty();
-    for (int i = 0; i < n; i++)
-        theFile << values[i] << ' ';
-    theFile << '\n';
+    rowText.clear();
+    for (int i = 0; i < n; i++) {
+        appendValue(values[i]);
+        rowText += ' ';
+    }
+    rowText += '\n';
+    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
     theFile.flush();
     return *this;
 }

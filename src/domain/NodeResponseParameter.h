@@ -24,6 +24,7 @@ class NodeResponseParameter : public Parameter {
     int getTargetTag() override;
     void setDomain(Domain *theDomain) override;
     void forgetComponent(DomainComponent *theObject) override;
+    bool refersTo(const void *theObject) const override;
 
     Node *getNode() const { return theNode; }
 

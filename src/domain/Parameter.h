@@ -50,8 +50,9 @@ class Parameter : public TaggedObject, public MovableObject {
     // Forget every component, and every target registered while that component was offered the
     // words, that is `theObject` (called before the object leaves the model).
     virtual void forgetComponent(DomainComponent *theObject);
-    // True when the parameter refers to `theObject` as a component or a target.
-    bool refersTo(const void *theObject) const;
+    // True when the parameter refers to `theObject` (as a component, the owner of a target, or
+    // the object it reads).
+    virtual bool refersTo(const void *theObject) const;
 
   protected:
     // Offer the words to one object; targets it registers are remembered as belonging to it.

@@ -52,6 +52,7 @@ class SortedTaggedTable : public TaggedObjectStorage {
     TaggedObject *at(int index) const { return items[index]; }
     unsigned long getVersion() const { return version; }
     int firstPositionAbove(int tag) const;  // position of the first component with tag > tag
+    int positionOf(int tag) const;          // position of the component with that tag, or -1
 
   private:
     int lowerBound(int tag) const;

@@ -1,4 +1,8 @@
 #include "interpreter/ShellState.h"
+#include "domain/Domain.h"
+
+// The one model of the process.
+Domain theDomain;
 
 ModelBuilder *theModelBuilder = nullptr;
 bool theModelBuilt = false;

@@ -17,6 +17,8 @@ class PathSeries : public TimeSeries {
     PathSeries(int tag, const char *fileName, double constTimeIncr = 1.0, double cFactor = 1.0);
     PathSeries();
     ~PathSeries() override;
+    PathSeries(const PathSeries &) = delete;
+    PathSeries &operator=(const PathSeries &) = delete;
 
     void Print(TVL_Stream &s, int flag = 0) override;
     TimeSeries *getCopy() override;

@@ -19,6 +19,8 @@ class PathTimeSeries : public TimeSeries {
     PathTimeSeries(int tag, const char *fileName, double cFactor = 1.0);
     PathTimeSeries();
     ~PathTimeSeries() override;
+    PathTimeSeries(const PathTimeSeries &) = delete;
+    PathTimeSeries &operator=(const PathTimeSeries &) = delete;
 
     void Print(TVL_Stream &s, int flag = 0) override;
     TimeSeries *getCopy() override;

@@ -1,0 +1,71 @@
+#include "domain/Beam2dPointLoad.h"
+
+#include <cstring>
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+
+Vector Beam2dPointLoad::data(3);
+
+Beam2dPointLoad::Beam2dPointLoad(int tag, double Pt, double dist, int theElementTag, double Pa)
+    : ElementalLoad(tag, 4, theElementTag), Ptrans(Pt), Paxial(Pa), x(dist), parameterID(0) {}
+
+Beam2dPointLoad::Beam2dPointLoad() : ElementalLoad(4), Ptrans(0.0), Paxial(0.0), x(0.0), parameterID(0) {}
+
+Beam2dPointLoad::~Beam2dPointLoad() = default;
+
+const Vector &Beam2dPointLoad::getData(int &type) {
+    type = 4;
+    data(0) = Ptrans;
+    data(1) = Paxial;
+    data(2) = x;
+    return data;
+}
+
+int Beam2dPointLoad::sendSelf(int, Channel &) { return -1; }
+
+int Beam2dPointLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void Beam2dPointLoad::Print(TVL_Stream &s, int) {
+    s << "Beam2dPointLoad - reference load : (" << Ptrans << ", " << Paxial << ") acting at : " << x
+      << " relative to length\n";
+    s << "  element acted on: " << eleTag << "\n";
+}
+
+// An unknown word answers -1 (not recognised), so that a composite asking its parts in turn
+// does not stop at this load.
+int Beam2dPointLoad::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1) return -1;
+    if (std::strcmp(argv[0], "Ptrans") == 0 || std::strcmp(argv[0], "P") == 0) return param.addTarget(1, this);
+    if (std::strcmp(argv[0], "Paxial") == 0 || std::strcmp(argv[0], "N") == 0) return param.addTarget(2, this);
+    if (std::strcmp(argv[0], "x") == 0) return param.addTarget(3, this);
+    return -1;
+}
+
+int Beam2dPointLoad::updateParameter(int code, Information &info) {
+    switch (code) {
+    case 1:
+        Ptrans = info.theDouble;
+        return 0;
+    case 2:
+        Paxial = info.theDouble;
+        return 0;
+    case 3:
+        x = info.theDouble;
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+int Beam2dPointLoad::activateParameter(int code) {
+    parameterID = code;
+    return 0;
+}
+
+const Vector &Beam2dPointLoad::getSensitivityData(int) {
+    data.Zero();
+    if (parameterID >= 1 && parameterID <= 3) data(parameterID - 1) = 1.0;
+    return data;
+}

@@ -1,0 +1,66 @@
+#include "domain/Beam2dUniformLoad.h"
+
+#include <cstring>
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+
+Vector Beam2dUniformLoad::data(2);
+
+Beam2dUniformLoad::Beam2dUniformLoad(int tag, double wt, double wa, int theElementTag)
+    : ElementalLoad(tag, 3, theElementTag), wTrans(wt), wAxial(wa), parameterID(0) {}
+
+Beam2dUniformLoad::Beam2dUniformLoad() : ElementalLoad(3), wTrans(0.0), wAxial(0.0), parameterID(0) {}
+
+Beam2dUniformLoad::~Beam2dUniformLoad() = default;
+
+const Vector &Beam2dUniformLoad::getData(int &type) {
+    type = 3;
+    data(0) = wTrans;
+    data(1) = wAxial;
+    return data;
+}
+
+int Beam2dUniformLoad::sendSelf(int, Channel &) { return -1; }
+
+int Beam2dUniformLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void Beam2dUniformLoad::Print(TVL_Stream &s, int) {
+    s << "Beam2dUniformLoad - Reference load" << "\n";
+    s << "  Transverse: " << wTrans << "\n";
+    s << "  Axial:      " << wAxial << "\n";
+    s << "  Element acted on: " << eleTag << "\n";
+}
+
+int Beam2dUniformLoad::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1) return -1;
+    if (std::strcmp(argv[0], "wTrans") == 0 || std::strcmp(argv[0], "wy") == 0) return param.addTarget(1, this);
+    if (std::strcmp(argv[0], "wAxial") == 0 || std::strcmp(argv[0], "wx") == 0) return param.addTarget(2, this);
+    return -1;
+}
+
+int Beam2dUniformLoad::updateParameter(int code, Information &info) {
+    switch (code) {
+    case 1:
+        wTrans = info.theDouble;
+        return 0;
+    case 2:
+        wAxial = info.theDouble;
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+int Beam2dUniformLoad::activateParameter(int code) {
+    parameterID = code;
+    return 0;
+}
+
+const Vector &Beam2dUniformLoad::getSensitivityData(int) {
+    data.Zero();
+    if (parameterID == 1) data(0) = 1.0;
+    if (parameterID == 2) data(1) = 1.0;
+    return data;
+}

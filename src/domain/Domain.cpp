@@ -1,0 +1,980 @@
+#include "domain/Domain.h"
+
+#include <cmath>
+#include <vector>
+#include "analysis/Graph.h"
+#include "analysis/Vertex.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
+#include "domain/ElementalLoad.h"
+#include "domain/ElementalLoadIter.h"
+#include "domain/LoadPatternIter.h"
+#include "domain/MP_Constraint.h"
+#include "domain/MeshRegion.h"
+#include "domain/NodalLoad.h"
+#include "domain/NodalLoadIter.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "domain/SP_Constraint.h"
+#include "domain/SingleDomAllSP_Iter.h"
+#include "domain/SingleDomEleIter.h"
+#include "domain/SingleDomMP_Iter.h"
+#include "domain/SingleDomNodIter.h"
+#include "domain/SingleDomParamIter.h"
+#include "domain/SingleDomSP_Iter.h"
+#include "domain/SortedTaggedTable.h"
+#include "domain/pattern/LoadPattern.h"
+#include "interpreter/ShellState.h"
+#include "recorder/Recorder.h"
+
+// Tight walks over one table, in ascending tag order, without the shared iterators (so that a
+// component reached inside such a walk may itself walk the domain).
+#define FOR_EACH(Type, var, table)                                                   \
+    for (int var##Pos = 0; var##Pos < (table)->getNumComponents(); var##Pos++)        \
+        for (Type *var = static_cast<Type *>((table)->at(var##Pos)); var != nullptr; var = nullptr)
+
+Domain::Domain()
+    : theRecorders(nullptr), numRecorders(0), currentTime(0.0), committedTime(0.0), dT(0.0), currentGeoTag(0),
+      hasDomainChangedFlag(false), theDbTag(0), lastGeoSendTag(-1), dbEle(0), dbNod(0), dbSPs(0), dbMPs(0),
+      dbLPs(0), dbParam(0), eleGraphBuiltFlag(false), nodeGraphBuiltFlag(false), theNodeGraph(nullptr),
+      theElementGraph(nullptr), theElements(new SortedTaggedTable()), theNodes(new SortedTaggedTable()),
+      theSPs(new SortedTaggedTable()), theMPs(new SortedTaggedTable()), theLoadPatterns(new SortedTaggedTable()),
+      theParameters(new SortedTaggedTable()), theEleIter(nullptr), theNodIter(nullptr), theSP_Iter(nullptr),
+      theMP_Iter(nullptr), theLoadPatternIter(nullptr), allSP_Iter(nullptr), theParamIter(nullptr),
+      theRegions(nullptr), numRegions(0), commitTag(0), theBounds(new Vector(6)), theEigenvalues(nullptr),
+      theEigenvalueSetTime(0.0), lastChannel(0), paramIndex(nullptr), paramSize(0), numParameters(0),
+      highestStamp(0) {
+    theEleIter = new SingleDomEleIter(*theElements);
+    theNodIter = new SingleDomNodIter(*theNodes);
+    theSP_Iter = new SingleDomSP_Iter(*theSPs);
+    theMP_Iter = new SingleDomMP_Iter(*theMPs);
+    theLoadPatternIter = new LoadPatternIter(*theLoadPatterns);
+    allSP_Iter = new SingleDomAllSP_Iter(*this);
+    theParamIter = new SingleDomParamIter(*theParameters);
+}
+
+Domain::~Domain() {
+    clearAll();
+    delete theElements;
+    delete theNodes;
+    delete theSPs;
+    delete theMPs;
+    delete theLoadPatterns;
+    delete theParameters;
+    delete theEleIter;
+    delete theNodIter;
+    delete theSP_Iter;
+    delete theMP_Iter;
+    delete theLoadPatternIter;
+    delete allSP_Iter;
+    delete theParamIter;
+    delete theBounds;
+    delete theEigenvalues;
+    delete[] theRecorders;
+    delete[] theRegions;
+    delete[] paramIndex;
+}
+
+// ---------------------------------------------------------------- adding
+
+bool Domain::addElement(Element *element) {
+    const ID &nodes = element->getNodeTags();
+    for (int i = 0; i < nodes.Size(); i++) {
+        if (getNode(nodes(i)) == nullptr) {
+            errorStream << "WARNING Domain::addElement - In element ";
+            element->Print(errorStream, 0);
+            errorStream << "\n no Node " << nodes(i) << " exists in the domain\n";
+            return false;
+        }
+    }
+    int eleTag = element->getTag();
+    if (theElements->find(eleTag) != nullptr) {
+        errorStream << "Domain::addElement - element with tag " << eleTag << "already exists in model\n";
+        return false;
+    }
+    if (!theElements->addComponent(element)) {
+        errorStream << "Domain::addElement - element " << eleTag << "could not be added to container\n";
+        return false;
+    }
+    element->setDomain(this);
+    element->update();
+    domainChange();
+    return true;
+}
+
+bool Domain::addNode(Node *node) {
+    int nodTag = node->getTag();
+    if (theNodes->find(nodTag) != nullptr) {
+        errorStream << "Domain::addNode - node with tag " << nodTag << "already exists in model\n";
+        return false;
+    }
+    if (!theNodes->addComponent(node)) {
+        errorStream << "Domain::addNode - node with tag " << nodTag << "could not be added to container\n";
+        return false;
+    }
+    node->setDomain(this);
+    domainChange();
+
+    // the box starts at the origin and only grows
+    const Vector &crds = node->getCoordinates();
+    int dim = crds.Size();
+    Vector &b = *theBounds;
+    if (dim >= 1) {
+        b(0) = std::fmin(b(0), crds(0));
+        b(3) = std::fmax(b(3), crds(0));
+    }
+    if (dim >= 2) {
+        b(1) = std::fmin(b(1), crds(1));
+        b(4) = std::fmax(b(4), crds(1));
+    }
+    if (dim == 3) {
+        b(2) = std::fmin(b(2), crds(2));
+        b(5) = std::fmax(b(5), crds(2));
+    }
+    return true;
+}
+
+// A constraint must name an existing node and one of its DOFs.
+static bool checkConstrainedDof(Domain &theDomain, SP_Constraint *sp) {
+    Node *theNode = theDomain.getNode(sp->getNodeTag());
+    if (theNode == nullptr) {
+        errorStream << "Domain::addSP_Constraint - cannot add as node with tag" << sp->getNodeTag()
+                    << "does not exist in model\n";
+        return false;
+    }
+    if (sp->getDof() < 0 || sp->getDof() >= theNode->getDofCount()) {
+        errorStream << "Domain::addSP_Constraint - cannot add as dof " << sp->getDof() + 1 << " of node "
+                    << sp->getNodeTag() << " does not exist\n";
+        return false;
+    }
+    return true;
+}
+
+bool Domain::addSP_Constraint(SP_Constraint *spConstraint) {
+    int tag = spConstraint->getTag();
+    if (theSPs->find(tag) != nullptr) {
+        errorStream << "Domain::addSP_Constraint - cannot add as constraint with tag" << tag
+                    << "already exists in model\n";
+        return false;
+    }
+    if (!checkConstrainedDof(*this, spConstraint)) return false;
+    if (!theSPs->addComponent(spConstraint)) {
+        errorStream << "Domain::addSP_Constraint - cannot add constraint with tag" << tag << "to the container\n";
+        return false;
+    }
+    spConstraint->setDomain(this);
+    domainChange();
+    return true;
+}
+
+bool Domain::addSP_Constraint(SP_Constraint *spConstraint, int pattern) {
+    LoadPattern *caePattern = getLoadPattern(pattern);
+    if (caePattern == nullptr) {
+        errorStream << "Domain::addSP_Constraint - cannot add as pattern with tag" << pattern
+                    << "does not exist in domain\n";
+        return false;
+    }
+    if (!checkConstrainedDof(*this, spConstraint)) return false;
+    if (!caePattern->addSP_Constraint(spConstraint)) {
+        errorStream << "Domain::addSP_Constraint - " << pattern << "pattern could not add the SP_Constraint\n";
+        return false;
+    }
+    spConstraint->setDomain(this);
+    domainChange();
+    return true;
+}
+
+int Domain::addSP_ConstraintsAtCoordinate(int axis, double value, const ID &fixityCodes, double tol) {
+    if (axis < 0) return -1;
+    // collect first: adding constraints while walking the nodes would be walking a moving model
+    std::vector<Node *> matching;
+    FOR_EACH(Node, node, theNodes) {
+        const Vector &crds = node->getCoordinates();
+        if (axis < crds.Size() && std::fabs(crds(axis) - value) <= tol) matching.push_back(node);
+    }
+    for (Node *node : matching) {
+        int numDOF = node->getDofCount();
+        for (int i = 0; i < fixityCodes.Size() && i < numDOF; i++) {
+            if (fixityCodes(i) != 1) continue;
+            SP_Constraint *theSP = new SP_Constraint(node->getTag(), i, 0.0, true);
+            if (!addSP_Constraint(theSP)) {
+                errorStream << "WARNING could not add SP_Constraint to domain for node " << node->getTag();
+                delete theSP;
+            }
+        }
+    }
+    return 0;
+}
+
+bool Domain::addMP_Constraint(MP_Constraint *mpConstraint) {
+    int tag = mpConstraint->getTag();
+    if (theMPs->find(tag) != nullptr) {
+        errorStream << "Domain::addMP_Constraint - cannot add as constraint with tag" << tag
+                    << "already exists in model";
+        return false;
+    }
+    int nodes[2] = {mpConstraint->getConstrainedNode(), mpConstraint->getRetainedNode()};
+    for (int n : nodes)
+        if (getNode(n) == nullptr) {
+            errorStream << "Domain::addMP_Constraint - cannot add as node with tag" << n
+                        << "does not exist in model\n";
+            return false;
+        }
+    if (!theMPs->addComponent(mpConstraint)) {
+        errorStream << "Domain::addMP_Constraint - cannot add constraint with tag" << tag << "to the container\n";
+        return false;
+    }
+    mpConstraint->setDomain(this);
+    domainChange();
+    return true;
+}
+
+bool Domain::addLoadPattern(LoadPattern *load) {
+    int tag = load->getTag();
+    if (theLoadPatterns->find(tag) != nullptr) {
+        errorStream << "Domain::addLoadPattern - cannot add as LoadPattern with tag" << tag
+                    << "already exists in model\n";
+        return false;
+    }
+    if (!theLoadPatterns->addComponent(load)) {
+        errorStream << "Domain::addLoadPattern - cannot add LoadPattern with tag" << tag << "to the container\n";
+        return false;
+    }
+    load->setDomain(this);
+    domainChange();
+    return true;
+}
+
+bool Domain::addParameter(Parameter *theParam) {
+    int paramTag = theParam->getTag();
+    if (theParameters->find(paramTag) != nullptr) {
+        errorStream << "Domain::addParameter - parameter with tag " << paramTag << "already exists in model\n";
+        return false;
+    }
+    if (!theParameters->addComponent(theParam)) {
+        errorStream << "Domain::addParameter - parameter " << paramTag << "could not be added to container\n";
+        theParam->setDomain(this);
+        return false;
+    }
+    if (numParameters == paramSize) {
+        int newSize = paramSize + 20;
+        int *grown = new int[newSize];
+        for (int i = 0; i < numParameters; i++) grown[i] = paramIndex[i];
+        delete[] paramIndex;
+        paramIndex = grown;
+        paramSize = newSize;
+    }
+    paramIndex[numParameters] = paramTag;
+    theParam->setGradIndex(numParameters);
+    numParameters++;
+    theParam->setDomain(this);
+    return true;
+}
+
+bool Domain::addNodalLoad(NodalLoad *load, int pattern) {
+    int nodTag = load->getNodeTag();
+    if (getNode(nodTag) == nullptr) {
+        errorStream << "Domain::addNodalLoad() HI - no node with tag " << nodTag
+                    << "exits in  the model, not adding the nodal load";
+        load->Print(errorStream, 0);
+        errorStream << "\n";
+        return false;
+    }
+    LoadPattern *thePattern = getLoadPattern(pattern);
+    if (thePattern == nullptr) {
+        errorStream << "Domain::addNodalLoad() - no pattern with tag" << pattern
+                    << "in  the model, not adding the nodal load";
+        load->Print(errorStream, 0);
+        errorStream << "\n";
+        return false;
+    }
+    if (!thePattern->addNodalLoad(load)) {
+        errorStream << "Domain::addNodalLoad() - pattern with tag" << pattern << "could not add the load";
+        load->Print(errorStream, 0);
+        errorStream << "\n";
+        return false;
+    }
+    load->setDomain(this);
+    domainChange();
+    return true;
+}
+
+bool Domain::addElementalLoad(ElementalLoad *load, int pattern) {
+    int eleTag = load->getElementTag();
+    if (getElement(eleTag) == nullptr) {
+        errorStream << "Domain::addElementalLoad() - no element with tag " << eleTag
+                    << " in the model, not adding the elemental load";
+        load->Print(errorStream, 0);
+        errorStream << "\n";
+        return false;
+    }
+    LoadPattern *thePattern = getLoadPattern(pattern);
+    if (thePattern == nullptr) {
+        errorStream << "Domain::addElementalLoad() - no pattern with tag " << pattern
+                    << " in the model, not adding the elemental load";
+        load->Print(errorStream, 0);
+        errorStream << "\n";
+        return false;
+    }
+    if (!thePattern->addElementalLoad(load)) {
+        errorStream << "Domain::addElementalLoad() - pattern with tag " << pattern
+                    << " could not add the elemental load";
+        load->Print(errorStream, 0);
+        errorStream << "\n";
+        return false;
+    }
+    domainChange();
+    return true;
+}
+
+// ---------------------------------------------------------------- removing
+
+void Domain::clearAll() {
+    FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->clearAll();
+
+    theElements->clearAll(true);
+    theNodes->clearAll(true);
+    theSPs->clearAll(true);
+    theMPs->clearAll(true);
+    theLoadPatterns->clearAll(true);
+    theParameters->clearAll(true);
+    numParameters = 0;
+
+    for (int i = 0; i < numRecorders; i++) delete theRecorders[i];
+    delete[] theRecorders;
+    theRecorders = nullptr;
+    numRecorders = 0;
+
+    for (int i = 0; i < numRegions; i++) delete theRegions[i];
+    delete[] theRegions;
+    theRegions = nullptr;
+    numRegions = 0;
+
+    currentTime = committedTime = dT = 0.0;
+    theBounds->Zero();
+
+    // stamp 0 until the next change; the next stamp handed out is one never seen before, so an
+    // analysis that knew the old model always rebuilds
+    currentGeoTag = 0;
+    lastGeoSendTag = -1;
+    hasDomainChangedFlag = false;
+    eleGraphBuiltFlag = nodeGraphBuiltFlag = false;
+    dbEle = dbNod = dbSPs = dbMPs = dbLPs = dbParam = 0;
+    lastChannel = 0;
+
+    delete theElementGraph;
+    delete theNodeGraph;
+    theElementGraph = theNodeGraph = nullptr;
+}
+
+void Domain::forgetInParameters(void *theObject) {
+    DomainComponent *component = static_cast<DomainComponent *>(theObject);
+    FOR_EACH(Parameter, param, theParameters) param->forgetComponent(component);
+}
+
+Element *Domain::removeElement(int tag) {
+    Element *result = static_cast<Element *>(theElements->removeComponent(tag));
+    if (result == nullptr) return nullptr;
+    forgetInParameters(static_cast<DomainComponent *>(result));
+    domainChange();
+    return result;
+}
+
+bool Domain::nodeInUse(int nodeTag, TVL_Stream *report) {
+    auto say = [report, nodeTag](const char *what, int tag) {
+        if (report != nullptr)
+            *report << "WARNING Domain::removeNode - node " << nodeTag << " is still used by " << what << " " << tag
+                    << ", not removed\n";
+        return true;
+    };
+    FOR_EACH(Element, ele, theElements) {
+        const ID &nodes = ele->getNodeTags();
+        for (int i = 0; i < nodes.Size(); i++)
+            if (nodes(i) == nodeTag) return say("element", ele->getTag());
+    }
+    FOR_EACH(SP_Constraint, sp, theSPs)
+    if (sp->getNodeTag() == nodeTag) return say("SP_Constraint", sp->getTag());
+    FOR_EACH(MP_Constraint, mp, theMPs)
+    if (mp->getConstrainedNode() == nodeTag || mp->getRetainedNode() == nodeTag)
+        return say("MP_Constraint", mp->getTag());
+    FOR_EACH(LoadPattern, pattern, theLoadPatterns) {
+        NodalLoadIter &loads = pattern->getNodalLoads();
+        NodalLoad *load;
+        while ((load = loads()) != nullptr)
+            if (load->getNodeTag() == nodeTag) return say("a nodal load of load pattern", pattern->getTag());
+        SP_ConstraintIter &sps = pattern->getSPs();
+        SP_Constraint *sp;
+        while ((sp = sps()) != nullptr)
+            if (sp->getNodeTag() == nodeTag) return say("a constraint of load pattern", pattern->getTag());
+    }
+    return false;
+}
+
+// A node that an element, a load or a constraint still uses stays in the model (with a
+// message): removing it would leave them pointing at freed memory.
+Node *Domain::removeNode(int tag) {
+    Node *theNode = static_cast<Node *>(theNodes->find(tag));
+    if (theNode == nullptr) return nullptr;
+    if (nodeInUse(tag, &errorStream)) return nullptr;
+    theNodes->removeComponent(tag);
+    forgetInParameters(static_cast<DomainComponent *>(theNode));
+    domainChange();
+    return theNode;
+}
+
+SP_Constraint *Domain::removeSP_Constraint(int tag) {
+    SP_Constraint *sp = static_cast<SP_Constraint *>(theSPs->removeComponent(tag));
+    if (sp != nullptr) domainChange();
+    return sp;
+}
+
+SP_Constraint *Domain::removePatternSP_Constraint(int tag, int loadPattern) {
+    LoadPattern *thePattern = getLoadPattern(loadPattern);
+    if (thePattern == nullptr) return nullptr;
+    SP_Constraint *sp = thePattern->removeSP_Constraint(tag);
+    if (sp != nullptr) domainChange();
+    return sp;
+}
+
+int Domain::removeSP_ConstraintAtDOF(int nodeTag, int dof, int loadPatternTag) {
+    if (loadPatternTag == -1) {
+        FOR_EACH(SP_Constraint, sp, theSPs) {
+            if (sp->getNodeTag() == nodeTag && sp->getDof() == dof) {
+                delete removeSP_Constraint(sp->getTag());
+                return 1;
+            }
+        }
+        return 0;
+    }
+    LoadPattern *thePattern = getLoadPattern(loadPatternTag);
+    if (thePattern == nullptr) return 0;
+    SP_ConstraintIter &sps = thePattern->getSPs();
+    SP_Constraint *sp;
+    int found = -1;
+    while ((sp = sps()) != nullptr)
+        if (sp->getNodeTag() == nodeTag && sp->getDof() == dof) {
+            found = sp->getTag();
+            break;
+        }
+    if (found < 0) return 0;
+    delete removePatternSP_Constraint(found, loadPatternTag);
+    return 1;
+}
+
+MP_Constraint *Domain::removeMP_Constraint(int tag) {
+    MP_Constraint *mp = static_cast<MP_Constraint *>(theMPs->removeComponent(tag));
+    if (mp != nullptr) domainChange();
+    return mp;
+}
+
+int Domain::removeMP_Constraints(int nodeTag) {
+    std::vector<int> tags;
+    FOR_EACH(MP_Constraint, mp, theMPs)
+    if (mp->getConstrainedNode() == nodeTag) tags.push_back(mp->getTag());
+    if (tags.empty()) return 0;
+    for (int tag : tags) delete static_cast<MP_Constraint *>(theMPs->removeComponent(tag));
+    domainChange();
+    return static_cast<int>(tags.size());
+}
+
+LoadPattern *Domain::removeLoadPattern(int tag) {
+    LoadPattern *thePattern = static_cast<LoadPattern *>(theLoadPatterns->removeComponent(tag));
+    if (thePattern == nullptr) return nullptr;
+    int numSPs = 0;
+    SP_ConstraintIter &sps = thePattern->getSPs();
+    while (sps() != nullptr) numSPs++;
+    if (numSPs > 0) domainChange();
+    return thePattern;
+}
+
+Parameter *Domain::removeParameter(int tag) {
+    Parameter *param = static_cast<Parameter *>(theParameters->find(tag));
+    if (param == nullptr) return nullptr;
+    int pos = -1;
+    for (int i = 0; i < numParameters; i++)
+        if (paramIndex[i] == tag) {
+            pos = i;
+            break;
+        }
+    if (pos >= 0) {
+        for (int i = pos; i < numParameters - 1; i++) {
+            paramIndex[i] = paramIndex[i + 1];
+            Parameter *moved = static_cast<Parameter *>(theParameters->find(paramIndex[i]));
+            if (moved != nullptr) moved->setGradIndex(i);
+        }
+        numParameters--;
+    }
+    theParameters->removeComponent(tag);
+    return param;
+}
+
+NodalLoad *Domain::removeNodalLoad(int tag, int loadPattern) {
+    LoadPattern *thePattern = getLoadPattern(loadPattern);
+    return thePattern != nullptr ? thePattern->removeNodalLoad(tag) : nullptr;
+}
+
+ElementalLoad *Domain::removeElementalLoad(int tag, int loadPattern) {
+    LoadPattern *thePattern = getLoadPattern(loadPattern);
+    return thePattern != nullptr ? thePattern->removeElementalLoad(tag) : nullptr;
+}
+
+// ---------------------------------------------------------------- iterators and lookup
+
+ElementIter &Domain::getElements() {
+    theEleIter->reset();
+    return *theEleIter;
+}
+
+NodeIter &Domain::getNodes() {
+    theNodIter->reset();
+    return *theNodIter;
+}
+
+SP_ConstraintIter &Domain::getSPs() {
+    theSP_Iter->reset();
+    return *theSP_Iter;
+}
+
+MP_ConstraintIter &Domain::getMPs() {
+    theMP_Iter->reset();
+    return *theMP_Iter;
+}
+
+LoadPatternIter &Domain::getLoadPatterns() {
+    theLoadPatternIter->reset();
+    return *theLoadPatternIter;
+}
+
+SP_ConstraintIter &Domain::getAllSPs() {
+    allSP_Iter->reset();
+    return *allSP_Iter;
+}
+
+ParameterIter &Domain::getParameters() {
+    theParamIter->reset();
+    return *theParamIter;
+}
+
+Element *Domain::getElement(int tag) { return static_cast<Element *>(theElements->find(tag)); }
+
+Node *Domain::getNode(int tag) { return static_cast<Node *>(theNodes->find(tag)); }
+
+SP_Constraint *Domain::getSP_Constraint(int tag) { return static_cast<SP_Constraint *>(theSPs->find(tag)); }
+
+MP_Constraint *Domain::getMP_Constraint(int tag) { return static_cast<MP_Constraint *>(theMPs->find(tag)); }
+
+LoadPattern *Domain::getLoadPattern(int tag) { return static_cast<LoadPattern *>(theLoadPatterns->find(tag)); }
+
+Parameter *Domain::getParameter(int tag) { return static_cast<Parameter *>(theParameters->find(tag)); }
+
+Parameter *Domain::getParameterFromIndex(int index) {
+    if (index >= 0 && index < numParameters) return getParameter(paramIndex[index]);
+    errorStream << "Domain::getParameterFromIndex -- index " << index << " out of bounds 0 ... " << numParameters - 1
+                << "\n";
+    return nullptr;
+}
+
+int Domain::getParameterIndex(int tag) {
+    for (int i = 0; i < numParameters; i++)
+        if (paramIndex[i] == tag) return i;
+    errorStream << "Domain::getParameterIndex -- parameter with tag " << tag << " not found" << "\n";
+    return -1;
+}
+
+double Domain::getCurrentTime() { return currentTime; }
+
+int Domain::getCommitTag() { return commitTag; }
+
+int Domain::getNumElements() const { return theElements->getNumComponents(); }
+
+int Domain::getNumNodes() const { return theNodes->getNumComponents(); }
+
+int Domain::getNumSPs() const { return theSPs->getNumComponents(); }
+
+int Domain::getNumMPs() const { return theMPs->getNumComponents(); }
+
+int Domain::getNumLoadPatterns() const { return theLoadPatterns->getNumComponents(); }
+
+int Domain::getNumParameters() const { return theParameters->getNumComponents(); }
+
+const Vector &Domain::getBounds() { return *theBounds; }
+
+const Vector *Domain::getNodeResponse(int nodeTag, int responseType) {
+    Node *theNode = getNode(nodeTag);
+    return theNode != nullptr ? theNode->getResponse(responseType) : nullptr;
+}
+
+// ---------------------------------------------------------------- graphs
+
+Graph &Domain::getElementGraph() {
+    if (!eleGraphBuiltFlag) {
+        delete theElementGraph;
+        theElementGraph = new Graph(getNumElements() + 1);
+        if (buildEleGraph(*theElementGraph) == 0)
+            eleGraphBuiltFlag = true;
+        else
+            errorStream << "Domain::getElementGraph() - failed to build the element graph\n";
+    }
+    return *theElementGraph;
+}
+
+Graph &Domain::getNodeGraph() {
+    if (!nodeGraphBuiltFlag) {
+        delete theNodeGraph;
+        theNodeGraph = new Graph(getNumNodes() + 1);
+        if (buildNodeGraph(*theNodeGraph) == 0)
+            nodeGraphBuiltFlag = true;
+        else
+            errorStream << "Domain::getNodeGraph() - failed to build the node graph\n";
+    }
+    return *theNodeGraph;
+}
+
+void Domain::clearElementGraph() {
+    delete theElementGraph;
+    theElementGraph = nullptr;
+    eleGraphBuiltFlag = false;
+}
+
+void Domain::clearNodeGraph() {
+    delete theNodeGraph;
+    theNodeGraph = nullptr;
+    nodeGraphBuiltFlag = false;
+}
+
+// Vertex i stands for the i-th element in tag order; two vertices are joined when their
+// elements share a node.
+int Domain::buildEleGraph(Graph &theEleGraph) {
+    int numVertex = getNumElements();
+    if (numVertex == 0) return 0;
+    for (int i = 0; i < numVertex; i++)
+        theEleGraph.addVertex(new Vertex(i, theElements->at(i)->getTag(), 0.0, 0), true);
+
+    // for every node (by position), the vertices of the elements on it, ascending and unique
+    std::vector<std::vector<int>> eleOnNode(theNodes->getNumComponents());
+    for (int i = 0; i < numVertex; i++) {
+        Element *ele = static_cast<Element *>(theElements->at(i));
+        const ID &nodes = ele->getNodeTags();
+        for (int j = 0; j < nodes.Size(); j++) {
+            int pos = theNodes->positionOf(nodes(j));
+            if (pos < 0) return -1;
+            std::vector<int> &list = eleOnNode[pos];
+            if (list.empty() || list.back() != i) list.push_back(i);
+        }
+    }
+    for (const std::vector<int> &list : eleOnNode) {
+        int n = static_cast<int>(list.size());
+        for (int j = 0; j < n; j++)
+            for (int k = 0; k < j; k++) {
+                theEleGraph.addEdge(list[j], list[k]);
+                theEleGraph.addEdge(list[k], list[j]);
+            }
+    }
+    return 0;
+}
+
+// Vertex i stands for the i-th node in tag order; two vertices are joined when their nodes
+// share an element. A node tag the domain does not hold has no vertex and is passed over.
+int Domain::buildNodeGraph(Graph &theNodeGraph) {
+    int numVertex = getNumNodes();
+    if (numVertex == 0) return 0;
+    for (int i = 0; i < numVertex; i++)
+        theNodeGraph.addVertex(new Vertex(i, theNodes->at(i)->getTag(), 0.0, 0), true);
+
+    std::vector<int> vertexOf;
+    FOR_EACH(Element, ele, theElements) {
+        const ID &nodes = ele->getNodeTags();
+        int n = nodes.Size();
+        vertexOf.resize(n);
+        for (int i = 0; i < n; i++) vertexOf[i] = theNodes->positionOf(nodes(i));
+        for (int i = 0; i < n; i++)
+            for (int j = 0; j < n; j++) {
+                int p = vertexOf[i], q = vertexOf[j];
+                if (i != j && p >= 0 && q >= 0 && q < p) theNodeGraph.addEdge(p, q);
+            }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- time, loads and state
+
+void Domain::setCommitTag(int newTag) { commitTag = newTag; }
+
+void Domain::setCurrentTime(double newTime) {
+    currentTime = newTime;
+    dT = currentTime - committedTime;
+}
+
+void Domain::setCommittedTime(double newTime) {
+    committedTime = newTime;
+    dT = currentTime - committedTime;
+}
+
+void Domain::applyLoad(double timeStep) {
+    currentTime = timeStep;
+    dT = currentTime - committedTime;
+
+    FOR_EACH(Node, node, theNodes) node->clearUnbalancedLoad();
+    FOR_EACH(Element, ele, theElements) if (!ele->isSubdomainElement()) ele->clearLoads();
+    FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->applyLoad(timeStep);
+    FOR_EACH(MP_Constraint, mp, theMPs) mp->applyConstraint(timeStep);
+    FOR_EACH(SP_Constraint, sp, theSPs) sp->applyConstraint(timeStep);
+
+    ops_Dt = dT;
+}
+
+void Domain::makeLoadsConstant() { FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->makeLoadsConstant(); }
+
+void Domain::makeLoadsVariable() { FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->makeLoadsVariable(); }
+
+int Domain::initialize() {
+    FOR_EACH(Element, ele, theElements) ele->getInitialStiff();
+    return 0;
+}
+
+int Domain::setRayleighDampingFactors(double alphaM, double betaK, double betaK0, double betaKc) {
+    int result = 0;
+    FOR_EACH(Element, ele, theElements) result += ele->setRayleighDampingFactors(alphaM, betaK, betaK0, betaKc);
+    FOR_EACH(Node, node, theNodes) result += node->setRayleighDampingFactor(alphaM);
+    return result;
+}
+
+// Every node and element commits even when one of them fails; the failures are added up and
+// reported to the caller (0: all committed).
+int Domain::commit() {
+    int result = 0;
+    FOR_EACH(Node, node, theNodes) result += node->commitState() != 0 ? 1 : 0;
+    FOR_EACH(Element, ele, theElements) result += ele->commitState() != 0 ? 1 : 0;
+    committedTime = currentTime;
+    dT = 0.0;
+    for (int i = 0; i < numRecorders; i++)
+        if (theRecorders[i] != nullptr) theRecorders[i]->record(commitTag, currentTime);
+    commitTag++;
+    if (result != 0) errorStream << "Domain::commit - " << result << " component(s) failed to commit\n";
+    return result == 0 ? 0 : -result;
+}
+
+int Domain::revertToLastCommit() {
+    FOR_EACH(Node, node, theNodes) node->revertToLastCommit();
+    FOR_EACH(Element, ele, theElements) ele->revertToLastCommit();
+    currentTime = committedTime;
+    dT = 0.0;
+    applyLoad(currentTime);
+    return update();
+}
+
+int Domain::revertToStart() {
+    FOR_EACH(Node, node, theNodes) node->revertToStart();
+    FOR_EACH(Element, ele, theElements) ele->revertToStart();
+    for (int i = 0; i < numRecorders; i++)
+        if (theRecorders[i] != nullptr) theRecorders[i]->restart();
+    currentTime = committedTime = dT = 0.0;
+    applyLoad(currentTime);
+    return update();
+}
+
+int Domain::applyLoadAndUpdate(double pseudoTime, double) {
+    applyLoad(pseudoTime);
+    return update();
+}
+
+int Domain::update() {
+    ops_Dt = dT;
+    int result = 0;
+    FOR_EACH(Element, ele, theElements) result += ele->update();
+    if (result != 0) errorStream << "Domain::update - domain failed in update\n";
+    return result;
+}
+
+int Domain::updateParameter(int tag, double value) {
+    Parameter *param = getParameter(tag);
+    return param != nullptr ? param->update(value) : 0;
+}
+
+int Domain::updateParameter(int tag, int value) {
+    Parameter *param = getParameter(tag);
+    return param != nullptr ? param->update(value) : 0;
+}
+
+int Domain::beginAnalysisStep(double) { return 0; }
+
+// ---------------------------------------------------------------- eigenvalues
+
+int Domain::eigenAnalysis(int, bool) { return 0; }
+
+int Domain::setEigenvalues(const Vector &theValues) {
+    if (theEigenvalues != nullptr && theEigenvalues->Size() == theValues.Size()) {
+        *theEigenvalues = theValues;
+    } else {
+        delete theEigenvalues;
+        theEigenvalues = new Vector(theValues);
+    }
+    theEigenvalueSetTime = currentTime;
+    return 0;
+}
+
+// Asked before any eigen analysis: the message and an empty vector (callers check
+// hasEigenvalues); the program goes on.
+const Vector &Domain::getEigenvalues() {
+    if (theEigenvalues == nullptr) {
+        errorStream << "Domain::getEigenvalues - Eigenvalues were never set\n";
+        static Vector none;
+        return none;
+    }
+    return *theEigenvalues;
+}
+
+double Domain::getEigenvalueTime() { return theEigenvalueSetTime; }
+
+// ---------------------------------------------------------------- change stamp
+
+int Domain::updateChangeStamp() {
+    if (hasDomainChangedFlag) {
+        currentGeoTag = ++highestStamp;
+        eleGraphBuiltFlag = nodeGraphBuiltFlag = false;
+    }
+    hasDomainChangedFlag = false;
+    return currentGeoTag;
+}
+
+bool Domain::getChangedFlag() { return hasDomainChangedFlag; }
+
+void Domain::domainChange() { hasDomainChangedFlag = true; }
+
+void Domain::setChangeStamp(int newStamp) {
+    currentGeoTag = newStamp;
+    if (newStamp > highestStamp) highestStamp = newStamp;
+}
+
+// ---------------------------------------------------------------- recorders and regions
+
+int Domain::addRecorder(Recorder &theRecorder) {
+    if (theRecorder.setDomain(*this) != 0) {
+        errorStream << "Domain::addRecorder() - recorder could not be added\n";
+        return -1;
+    }
+    for (int i = 0; i < numRecorders; i++)
+        if (theRecorders[i] == nullptr) {
+            theRecorders[i] = &theRecorder;
+            return 0;
+        }
+    Recorder **grown = new Recorder *[numRecorders + 1];
+    for (int i = 0; i < numRecorders; i++) grown[i] = theRecorders[i];
+    grown[numRecorders] = &theRecorder;
+    delete[] theRecorders;
+    theRecorders = grown;
+    numRecorders++;
+    return 0;
+}
+
+int Domain::removeRecorders() {
+    for (int i = 0; i < numRecorders; i++) delete theRecorders[i];
+    delete[] theRecorders;
+    theRecorders = nullptr;
+    numRecorders = 0;
+    return 0;
+}
+
+int Domain::removeRecorder(int tag) {
+    for (int i = 0; i < numRecorders; i++)
+        if (theRecorders[i] != nullptr && theRecorders[i]->getTag() == tag) {
+            delete theRecorders[i];
+            theRecorders[i] = nullptr;
+            return 0;
+        }
+    return -1;
+}
+
+int Domain::record() {
+    int result = 0;
+    for (int i = 0; i < numRecorders; i++)
+        if (theRecorders[i] != nullptr) result += theRecorders[i]->record(commitTag, currentTime);
+    commitTag++;
+    return result;
+}
+
+// A region whose tag is already in use is refused (-1): a second one could never be found.
+int Domain::addRegion(MeshRegion &theRegion) {
+    if (getRegion(theRegion.getTag()) != nullptr) return -1;
+    MeshRegion **grown = new MeshRegion *[numRegions + 1];
+    for (int i = 0; i < numRegions; i++) grown[i] = theRegions[i];
+    grown[numRegions] = &theRegion;
+    delete[] theRegions;
+    theRegions = grown;
+    numRegions++;
+    theRegion.setDomain(this);
+    return 0;
+}
+
+MeshRegion *Domain::getRegion(int tag) {
+    for (int i = 0; i < numRegions; i++)
+        if (theRegions[i]->getTag() == tag) return theRegions[i];
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- output
+
+void Domain::Print(TVL_Stream &s, int flag) {
+    s << "Current Domain Information\n";
+    s << "\tCurrent Time: " << currentTime;
+    s << "\ntCommitted Time: " << committedTime << "\n";
+    s << "\nNODE DATA: NumNodes: " << getNumNodes() << "\n";
+    theNodes->Print(s, flag);
+    s << "\nELEMENT DATA: NumEle: " << getNumElements() << "\n";
+    theElements->Print(s, flag);
+    s << "\nSP_Constraints: numConstraints: " << getNumSPs() << "\n";
+    theSPs->Print(s, flag);
+    s << "\nMP_Constraints: numConstraints: " << getNumMPs() << "\n";
+    theMPs->Print(s, flag);
+    s << "\nLOAD PATTERNS: numPatterns: " << getNumLoadPatterns() << "\n\n";
+    theLoadPatterns->Print(s, flag);
+    s << "\nPARAMETERS: numParameters: " << getNumParameters() << "\n\n";
+    theParameters->Print(s, flag);
+}
+
+void Domain::printComponents(TVL_Stream &s, const ID *nodeTags, const ID *eleTags, int flag) {
+    if (nodeTags != nullptr)
+        for (int i = 0; i < nodeTags->Size(); i++) {
+            Node *node = getNode((*nodeTags)(i));
+            if (node != nullptr) node->Print(s, flag);
+        }
+    if (eleTags != nullptr)
+        for (int i = 0; i < eleTags->Size(); i++) {
+            Element *ele = getElement((*eleTags)(i));
+            if (ele != nullptr) ele->Print(s, flag);
+        }
+}
+
+int Domain::sendSelf(int, Channel &) { return -1; }
+
+int Domain::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+// ---------------------------------------------------------------- node queries and reactions
+
+double Domain::getNodeDisp(int nodeTag, int dof, int &errorFlag) {
+    errorFlag = 0;
+    Node *theNode = getNode(nodeTag);
+    if (theNode == nullptr) {
+        errorFlag = -1;
+        return 0.0;
+    }
+    const Vector &disp = theNode->getTrialDisp();
+    if (dof >= 0 && dof < disp.Size()) return disp(dof);
+    return 0.0;
+}
+
+int Domain::setMass(const Matrix &mass, int nodeTag) {
+    Node *theNode = getNode(nodeTag);
+    return theNode != nullptr ? theNode->setMass(mass) : -1;
+}
+
+int Domain::computeNodalReactions(int flag) {
+    FOR_EACH(Node, node, theNodes) node->resetReaction(flag);
+    FOR_EACH(Element, ele, theElements) if (!ele->isSubdomainElement()) ele->addForceToNodalReactions(flag);
+    return 0;
+}
+
+void Domain::resetElementDomains() { FOR_EACH(Element, ele, theElements) ele->setDomain(this); }

@@ -1,0 +1,688 @@
+#include "domain/Node.h"
+
+#include <cstdlib>
+#include <cstring>
+#include "analysis/DOF_Group.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+
+Matrix **Node::theMatrices = nullptr;
+int Node::numMatrices = 0;
+
+namespace {
+// Returned where a node has nothing of its own to hand out (no coordinates, no eigenvectors).
+const Vector &emptyVector() {
+    static Vector empty;
+    return empty;
+}
+}  // namespace
+
+Node::Node(int tag, int ndf, double crd1) : Node(0) {
+    setTag(tag);
+    numberDOF = ndf;
+    Crd = new Vector(1);
+    (*Crd)(0) = crd1;
+    lookupScratchMatrix();
+}
+
+Node::Node(int tag, int ndf, double crd1, double crd2) : Node(0) {
+    setTag(tag);
+    numberDOF = ndf;
+    Crd = new Vector(2);
+    (*Crd)(0) = crd1;
+    (*Crd)(1) = crd2;
+    lookupScratchMatrix();
+}
+
+Node::Node(int tag, int ndf, double crd1, double crd2, double crd3) : Node(0) {
+    setTag(tag);
+    numberDOF = ndf;
+    Crd = new Vector(3);
+    (*Crd)(0) = crd1;
+    (*Crd)(1) = crd2;
+    (*Crd)(2) = crd3;
+    lookupScratchMatrix();
+}
+
+Node::Node(int classTag)
+    : DomainComponent(0, classTag == 0 ? 1 : classTag), numberDOF(0), theDOF_GroupPtr(nullptr), Crd(nullptr),
+      commitDisp(nullptr), commitVel(nullptr), commitAccel(nullptr), trialDisp(nullptr), trialVel(nullptr),
+      trialAccel(nullptr), unbalLoad(nullptr), incrDisp(nullptr), incrDeltaDisp(nullptr), disp(nullptr),
+      vel(nullptr), accel(nullptr), dbTag1(0), dbTag2(0), dbTag3(0), dbTag4(0), R(nullptr), mass(nullptr),
+      unbalLoadWithInertia(nullptr), alphaM(0.0), theEigenvectors(nullptr), dispSensitivity(nullptr),
+      velSensitivity(nullptr), accSensitivity(nullptr), parameterID(0), index(-1), reaction(nullptr) {}
+
+Node::~Node() {
+    delete Crd;
+    delete commitDisp;
+    delete commitVel;
+    delete commitAccel;
+    delete trialDisp;
+    delete trialVel;
+    delete trialAccel;
+    delete incrDisp;
+    delete incrDeltaDisp;
+    delete unbalLoad;
+    delete[] disp;
+    delete[] vel;
+    delete[] accel;
+    delete R;
+    delete mass;
+    delete unbalLoadWithInertia;
+    delete theEigenvectors;
+    delete dispSensitivity;
+    delete velSensitivity;
+    delete accSensitivity;
+    delete reaction;
+    if (theDOF_GroupPtr != nullptr) theDOF_GroupPtr->resetNodePtr();
+}
+
+// One ndf x ndf scratch matrix per distinct ndf, shared by all nodes of that ndf.
+void Node::lookupScratchMatrix() {
+    for (int i = 0; i < numMatrices; i++)
+        if (theMatrices[i]->noRows() == numberDOF) {
+            index = i;
+            return;
+        }
+    Matrix **grown = new Matrix *[numMatrices + 1];
+    for (int i = 0; i < numMatrices; i++) grown[i] = theMatrices[i];
+    grown[numMatrices] = new Matrix(numberDOF, numberDOF);
+    delete[] theMatrices;
+    theMatrices = grown;
+    index = numMatrices++;
+}
+
+int Node::getDofCount() const { return numberDOF; }
+
+void Node::setDofGroup(DOF_Group *theDOF_Grp) { theDOF_GroupPtr = theDOF_Grp; }
+
+DOF_Group *Node::getDofGroup() { return theDOF_GroupPtr; }
+
+const Vector &Node::getCoordinates() { return Crd != nullptr ? *Crd : emptyVector(); }
+
+int Node::createDisp() {
+    int n = numberDOF;
+    disp = new double[4 * n]();
+    trialDisp = new Vector(&disp[0], n);
+    commitDisp = new Vector(&disp[n], n);
+    incrDisp = new Vector(&disp[2 * n], n);
+    incrDeltaDisp = new Vector(&disp[3 * n], n);
+    return 0;
+}
+
+int Node::createVel() {
+    int n = numberDOF;
+    vel = new double[2 * n]();
+    trialVel = new Vector(&vel[0], n);
+    commitVel = new Vector(&vel[n], n);
+    return 0;
+}
+
+int Node::createAccel() {
+    int n = numberDOF;
+    accel = new double[2 * n]();
+    trialAccel = new Vector(&accel[0], n);
+    commitAccel = new Vector(&accel[n], n);
+    return 0;
+}
+
+const Vector &Node::getDisp() {
+    if (commitDisp == nullptr) createDisp();
+    return *commitDisp;
+}
+
+const Vector &Node::getVel() {
+    if (commitVel == nullptr) createVel();
+    return *commitVel;
+}
+
+const Vector &Node::getAccel() {
+    if (commitAccel == nullptr) createAccel();
+    return *commitAccel;
+}
+
+const Vector &Node::getStepDispIncrement() {
+    if (incrDisp == nullptr) createDisp();
+    return *incrDisp;
+}
+
+const Vector &Node::getIterationDispIncrement() {
+    if (incrDeltaDisp == nullptr) createDisp();
+    return *incrDeltaDisp;
+}
+
+const Vector &Node::getTrialDisp() {
+    if (trialDisp == nullptr) createDisp();
+    return *trialDisp;
+}
+
+const Vector &Node::getTrialVel() {
+    if (trialVel == nullptr) createVel();
+    return *trialVel;
+}
+
+const Vector &Node::getTrialAccel() {
+    if (trialAccel == nullptr) createAccel();
+    return *trialAccel;
+}
+
+// step increment = new trial - committed; iteration increment = new trial - old trial
+int Node::setTrialDisp(const Vector &newTrialDisp) {
+    int n = numberDOF;
+    if (newTrialDisp.Size() != n) {
+        errorStream << "WARNING Node::setTrialDisp() - incompatable sizes\n";
+        return -2;
+    }
+    if (disp == nullptr) createDisp();
+    for (int i = 0; i < n; i++) {
+        double value = newTrialDisp(i);
+        disp[2 * n + i] = value - disp[n + i];
+        disp[3 * n + i] = value - disp[i];
+        disp[i] = value;
+    }
+    return 0;
+}
+
+int Node::setTrialDisp(double value, int dof) {
+    int n = numberDOF;
+    if (dof < 0 || dof >= n) {
+        errorStream << "WARNING Node::setTrialDisp() - incompatable sizes\n";
+        return -2;
+    }
+    if (disp == nullptr) createDisp();
+    disp[2 * n + dof] = value - disp[n + dof];
+    disp[3 * n + dof] = value - disp[dof];
+    disp[dof] = value;
+    return 0;
+}
+
+int Node::setTrialVel(const Vector &newTrialVel) {
+    if (newTrialVel.Size() != numberDOF) {
+        errorStream << "WARNING Node::setTrialVel() - incompatable sizes\n";
+        return -2;
+    }
+    if (vel == nullptr) createVel();
+    for (int i = 0; i < numberDOF; i++) vel[i] = newTrialVel(i);
+    return 0;
+}
+
+int Node::setTrialAccel(const Vector &newTrialAccel) {
+    if (newTrialAccel.Size() != numberDOF) {
+        errorStream << "WARNING Node::setTrialAccel() - incompatable sizes\n";
+        return -2;
+    }
+    if (accel == nullptr) createAccel();
+    for (int i = 0; i < numberDOF; i++) accel[i] = newTrialAccel(i);
+    return 0;
+}
+
+int Node::incrTrialDisp(const Vector &incrDispl) {
+    int n = numberDOF;
+    if (incrDispl.Size() != n) {
+        errorStream << "WARNING Node::incrTrialDisp() - incompatable sizes\n";
+        return -2;
+    }
+    if (disp == nullptr) {
+        createDisp();
+        for (int i = 0; i < n; i++) {
+            double incr = incrDispl(i);
+            disp[i] = incr;
+            disp[2 * n + i] = incr;
+            disp[3 * n + i] = incr;
+        }
+        return 0;
+    }
+    for (int i = 0; i < n; i++) {
+        double incr = incrDispl(i);
+        disp[i] += incr;
+        disp[2 * n + i] += incr;
+        disp[3 * n + i] = incr;
+    }
+    return 0;
+}
+
+int Node::incrTrialVel(const Vector &incrVel) {
+    if (incrVel.Size() != numberDOF) {
+        errorStream << "WARNING Node::incrTrialVel() - incompatable sizes\n";
+        return -2;
+    }
+    if (vel == nullptr) createVel();
+    for (int i = 0; i < numberDOF; i++) vel[i] += incrVel(i);
+    return 0;
+}
+
+int Node::incrTrialAccel(const Vector &incrAccel) {
+    if (incrAccel.Size() != numberDOF) {
+        errorStream << "WARNING Node::incrTrialAccel() - incompatable sizes\n";
+        return -2;
+    }
+    if (accel == nullptr) createAccel();
+    for (int i = 0; i < numberDOF; i++) accel[i] += incrAccel(i);
+    return 0;
+}
+
+void Node::clearUnbalancedLoad() {
+    if (unbalLoad != nullptr) unbalLoad->Zero();
+}
+
+int Node::addunbalLoad(const Vector &add, double fact) {
+    if (add.Size() != numberDOF) {
+        errorStream << "Node::addunbalLoad - load to add of incorrect size " << add.Size() << " should be "
+                    << numberDOF << "\n";
+        return -1;
+    }
+    if (unbalLoad == nullptr) {
+        unbalLoad = new Vector(add);
+        if (fact != 1.0) (*unbalLoad) *= fact;
+        return 0;
+    }
+    unbalLoad->addVector(1.0, add, fact);
+    return 0;
+}
+
+// P -= fact * M R a_g, formed entry by entry so that nothing is allocated.
+int Node::addInertiaLoadToUnbalance(const Vector &accelG, double fact) {
+    if (R == nullptr || mass == nullptr) return 0;
+    int nCols = R->noCols();
+    if (accelG.Size() != nCols) {
+        errorStream << "Node::addInertiaLoadToUnbalance - accelG not of correct dimension";
+        return -1;
+    }
+    if (unbalLoad == nullptr) unbalLoad = new Vector(numberDOF);
+    int n = numberDOF;
+    for (int j = 0; j < n; j++) {
+        // (R a_g)_j
+        double rag = 0.0;
+        for (int c = 0; c < nCols; c++) rag += (*R)(j, c) * accelG(c);
+        if (rag == 0.0) continue;
+        for (int i = 0; i < n; i++) (*unbalLoad)(i) -= fact * (*mass)(i, j) * rag;
+    }
+    return 0;
+}
+
+const Vector &Node::getunbalLoad() {
+    if (unbalLoad == nullptr) unbalLoad = new Vector(numberDOF);
+    return *unbalLoad;
+}
+
+Vector &Node::unbalLoadHolder() {
+    if (unbalLoadWithInertia == nullptr) unbalLoadWithInertia = new Vector(numberDOF);
+    return *unbalLoadWithInertia;
+}
+
+// P - M a - alphaM M v
+const Vector &Node::getunbalLoadWithInertia() {
+    Vector &holder = unbalLoadHolder();
+    holder = getunbalLoad();
+    if (mass != nullptr) {
+        holder.addMatrixVector(1.0, *mass, getTrialAccel(), -1.0);
+        if (alphaM != 0.0) holder.addMatrixVector(1.0, *mass, getTrialVel(), -alphaM);
+    }
+    return holder;
+}
+
+int Node::commitState() {
+    int n = numberDOF;
+    if (disp != nullptr)
+        for (int i = 0; i < n; i++) {
+            disp[n + i] = disp[i];
+            disp[2 * n + i] = 0.0;
+            disp[3 * n + i] = 0.0;
+        }
+    if (vel != nullptr)
+        for (int i = 0; i < n; i++) vel[n + i] = vel[i];
+    if (accel != nullptr)
+        for (int i = 0; i < n; i++) accel[n + i] = accel[i];
+    return 0;
+}
+
+int Node::revertToLastCommit() {
+    int n = numberDOF;
+    if (disp != nullptr)
+        for (int i = 0; i < n; i++) {
+            disp[i] = disp[n + i];
+            disp[2 * n + i] = 0.0;
+            disp[3 * n + i] = 0.0;
+        }
+    if (vel != nullptr)
+        for (int i = 0; i < n; i++) vel[i] = vel[n + i];
+    if (accel != nullptr)
+        for (int i = 0; i < n; i++) accel[i] = accel[n + i];
+    return 0;
+}
+
+int Node::revertToStart() {
+    int n = numberDOF;
+    if (disp != nullptr)
+        for (int i = 0; i < 4 * n; i++) disp[i] = 0.0;
+    if (vel != nullptr)
+        for (int i = 0; i < 2 * n; i++) vel[i] = 0.0;
+    if (accel != nullptr)
+        for (int i = 0; i < 2 * n; i++) accel[i] = 0.0;
+    if (unbalLoad != nullptr) (*unbalLoad) *= 0.0;
+    if (dispSensitivity != nullptr) dispSensitivity->Zero();
+    if (velSensitivity != nullptr) velSensitivity->Zero();
+    if (accSensitivity != nullptr) accSensitivity->Zero();
+    return 0;
+}
+
+const Matrix &Node::getMass() {
+    if (mass != nullptr) return *mass;
+    Matrix &scratch = *theMatrices[index];
+    scratch.Zero();
+    return scratch;
+}
+
+int Node::setMass(const Matrix &newMass) {
+    if (newMass.noRows() != numberDOF || newMass.noCols() != numberDOF) {
+        errorStream << "Node::setMass - incompatable matrices\n";
+        return -1;
+    }
+    if (mass == nullptr)
+        mass = new Matrix(newMass);
+    else
+        *mass = newMass;
+    return 0;
+}
+
+int Node::setNumColR(int numCol) {
+    if (R != nullptr && R->noCols() != numCol) {
+        delete R;
+        R = nullptr;
+    }
+    if (R == nullptr) R = new Matrix(numberDOF, numCol);
+    R->Zero();
+    return 0;
+}
+
+int Node::setR(int row, int col, double value) {
+    if (R == nullptr) {
+        errorStream << "Node:setR() - R has not been initialised\n";
+        return -1;
+    }
+    if (row < 0 || row >= numberDOF || col < 0 || col >= R->noCols()) {
+        errorStream << "Node:setR() - row, col index out of range\n";
+        return -1;
+    }
+    (*R)(row, col) = value;
+    return 0;
+}
+
+const Vector &Node::getRV(const Vector &V) {
+    Vector &holder = unbalLoadHolder();
+    if (R == nullptr) {
+        holder.Zero();
+    } else if (R->noCols() != V.Size()) {
+        errorStream << "WARNING Node::getRV() - R and V of incompatable dimesions\n";
+        errorStream << "R: " << *R << "V: " << V;
+        holder.Zero();
+    } else {
+        holder.addMatrixVector(0.0, *R, V, 1.0);
+    }
+    return holder;
+}
+
+int Node::setRayleighDampingFactor(double alpham) {
+    alphaM = alpham;
+    return 0;
+}
+
+const Matrix &Node::getDampMatrix() {
+    Matrix &scratch = *theMatrices[index];
+    scratch.Zero();
+    if (alphaM != 0.0 && mass != nullptr) scratch.addMatrix(0.0, *mass, alphaM);
+    return scratch;
+}
+
+const Matrix &Node::getDampSensitivity() {
+    Matrix &scratch = *theMatrices[index];
+    scratch.Zero();
+    return scratch;
+}
+
+int Node::setNumEigenvectors(int numVectorsToStore) {
+    if (numVectorsToStore <= 0) {
+        errorStream << "Node::setNumEigenvectors() - " << numVectorsToStore << " < 0\n";
+        return -1;
+    }
+    if (theEigenvectors != nullptr && theEigenvectors->noCols() == numVectorsToStore &&
+        theEigenvectors->noRows() == numberDOF) {
+        theEigenvectors->Zero();
+        return 0;
+    }
+    delete theEigenvectors;
+    theEigenvectors = new Matrix(numberDOF, numVectorsToStore);
+    return 0;
+}
+
+int Node::setEigenvectors(int mode, const Vector &eigenVector) {
+    if (theEigenvectors == nullptr || mode < 1 || mode > theEigenvectors->noCols()) {
+        errorStream << "Node::setEigenvectors() - mode " << mode << " invalid\n";
+        return -1;
+    }
+    if (eigenVector.Size() != numberDOF) {
+        errorStream << "Node::setEigenvectors() - eigenvector of incorrect size\n";
+        return -2;
+    }
+    for (int i = 0; i < numberDOF; i++) (*theEigenvectors)(i, mode - 1) = eigenVector(i);
+    return 0;
+}
+
+// Asked before any eigen analysis: the message, and an empty matrix for the caller to refuse
+// (callers check hasEigenvectors); the program goes on.
+const Matrix &Node::getEigenvectors() {
+    if (theEigenvectors == nullptr) {
+        errorStream << "Node::getEigenvectors() - eigenvectors have not been set\n";
+        static Matrix none;
+        return none;
+    }
+    return *theEigenvectors;
+}
+
+const Vector &Node::getReaction() {
+    if (reaction == nullptr) reaction = new Vector(numberDOF);
+    return *reaction;
+}
+
+int Node::addReactionForce(const Vector &add, double factor) {
+    if (reaction == nullptr) reaction = new Vector(numberDOF);
+    if (add.Size() != numberDOF) {
+        errorStream << "WARNING Node::addReactionForce() - vector not of correct size\n";
+        return -1;
+    }
+    reaction->addVector(1.0, add, factor);
+    return 0;
+}
+
+// flag 0: R = -P; flag 1: R = -(P - M a - alphaM M v); otherwise R = alphaM M v.
+int Node::resetReaction(int flag) {
+    if (reaction == nullptr) reaction = new Vector(numberDOF);
+    reaction->Zero();
+    if (flag == 0) {
+        reaction->addVector(0.0, getunbalLoad(), -1.0);
+    } else if (flag == 1) {
+        reaction->addVector(0.0, getunbalLoadWithInertia(), -1.0);
+    } else if (mass != nullptr && alphaM != 0.0) {
+        reaction->addMatrixVector(0.0, *mass, getTrialVel(), alphaM);
+    }
+    return 0;
+}
+
+const Vector *Node::getResponse(int responseType) {
+    switch (responseType) {
+    case 1:
+        return &getDisp();
+    case 2:
+        return &getVel();
+    case 3:
+        return &getAccel();
+    case 4:
+        return &getStepDispIncrement();
+    case 5:
+        return &getIterationDispIncrement();
+    case 6:
+        return &getReaction();
+    default:
+        return nullptr;
+    }
+}
+
+int Node::sendSelf(int, Channel &) { return -1; }
+
+int Node::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void Node::Print(TVL_Stream &s, int flag) {
+    if (flag == 0) {
+        s << "\n Node: " << getTag() << "\n";
+        s << "\tCoordinates  : " << getCoordinates();
+        if (commitDisp != nullptr) s << "\tDisps: " << *trialDisp;
+        if (commitVel != nullptr) s << "\tVelocities   : " << *trialVel;
+        if (commitAccel != nullptr) s << "\tcommitAccels: " << *trialAccel;
+        if (unbalLoad != nullptr) s << "\t unbalanced Load: " << *unbalLoad;
+        if (reaction != nullptr) s << "\t reaction: " << *reaction;
+        if (mass != nullptr) {
+            s << "\tMass : " << *mass;
+            s << "\t Rayleigh Factor: alphaM: " << alphaM << "\n";
+        }
+        if (theEigenvectors != nullptr) s << "\t Eigenvectors: " << *theEigenvectors;
+        if (theDOF_GroupPtr != nullptr) s << "\tID : " << theDOF_GroupPtr->getID();
+        s << "\n";
+    } else if (flag == 1) {
+        s << getTag() << "  ";
+        if (commitDisp != nullptr) s << *commitDisp;
+    }
+}
+
+int Node::drawSelf(Renderer &, int, float) { return 0; }
+
+// Parameter codes: 1-3 mass (0,0),(1,1),(2,2); 4-6 coordinate 0-2; 7 mass xy; 8 mass xyz.
+int Node::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 2) return -1;
+    if (std::strstr(argv[0], "mass") != nullptr) {
+        static const struct {
+            const char *word;
+            int code;
+        } massWords[] = {{"x", 1}, {"X", 1}, {"1", 1}, {"y", 2}, {"Y", 2}, {"2", 2}, {"z", 3},
+                         {"Z", 3}, {"3", 3}, {"xy", 7}, {"XY", 7}, {"xyz", 8}, {"XYZ", 8}};
+        for (const auto &m : massWords)
+            if (std::strcmp(argv[1], m.word) == 0) return param.addTarget(m.code, this);
+        return -1;
+    }
+    if (std::strstr(argv[0], "coord") != nullptr) {
+        char *end = nullptr;
+        long direction = std::strtol(argv[1], &end, 10);
+        if (end == argv[1] || *end != '\0' || direction < 1 || direction > 3) return -1;
+        return param.addTarget(static_cast<int>(direction) + 3, this);
+    }
+    errorStream << "WARNING: Could not set parameter in Node. " << "\n";
+    return -1;
+}
+
+// Known codes answer 0 (the value taken), unknown ones -1.
+int Node::updateParameter(int pparameterID, Information &info) {
+    double value = info.theDouble;
+    auto setMassEntry = [this, value](int i) {
+        if (mass != nullptr && i < numberDOF) (*mass)(i, i) = value;
+    };
+    switch (pparameterID) {
+    case 1:
+    case 2:
+    case 3:
+        setMassEntry(pparameterID - 1);
+        return 0;
+    case 7:
+        setMassEntry(0);
+        setMassEntry(1);
+        return 0;
+    case 8:
+        setMassEntry(0);
+        setMassEntry(1);
+        setMassEntry(2);
+        return 0;
+    case 4:
+    case 5:
+    case 6: {
+        int direction = pparameterID - 4;
+        if (Crd == nullptr || direction >= Crd->Size()) return 0;
+        if ((*Crd)(direction) != value) {
+            (*Crd)(direction) = value;
+            Domain *theDomain = getOwningDomain();
+            if (theDomain != nullptr) theDomain->resetElementDomains();
+        }
+        return 0;
+    }
+    default:
+        return -1;
+    }
+}
+
+int Node::activateParameter(int passedParameterID) {
+    parameterID = passedParameterID;
+    return 0;
+}
+
+int Node::saveDispSensitivity(const Vector &v, int gradIndex, int numGrads) {
+    if (dispSensitivity == nullptr || dispSensitivity->noRows() != numberDOF ||
+        dispSensitivity->noCols() != numGrads) {
+        delete dispSensitivity;
+        dispSensitivity = new Matrix(numberDOF, numGrads);
+    }
+    for (int i = 0; i < numberDOF && i < v.Size(); i++) (*dispSensitivity)(i, gradIndex) = v(i);
+    return 0;
+}
+
+int Node::saveVelSensitivity(const Vector &vdot, int gradIndex, int numGrads) {
+    if (velSensitivity == nullptr) velSensitivity = new Matrix(numberDOF, numGrads);
+    if (gradIndex >= 0 && gradIndex < velSensitivity->noCols())
+        for (int i = 0; i < numberDOF && i < vdot.Size(); i++) (*velSensitivity)(i, gradIndex) = vdot(i);
+    return 0;
+}
+
+int Node::saveAccelSensitivity(const Vector &vdot, int gradIndex, int numGrads) {
+    if (accSensitivity == nullptr) accSensitivity = new Matrix(numberDOF, numGrads);
+    if (gradIndex >= 0 && gradIndex < accSensitivity->noCols())
+        for (int i = 0; i < numberDOF && i < vdot.Size(); i++) (*accSensitivity)(i, gradIndex) = vdot(i);
+    return 0;
+}
+
+static double storedGradient(Matrix *m, int dof, int gradIndex) {
+    if (m == nullptr || dof < 1 || dof > m->noRows() || gradIndex < 0 || gradIndex >= m->noCols()) return 0.0;
+    return (*m)(dof - 1, gradIndex);
+}
+
+double Node::getDispSensitivity(int dof, int gradIndex) { return storedGradient(dispSensitivity, dof, gradIndex); }
+
+double Node::getVelSensitivity(int dof, int gradIndex) { return storedGradient(velSensitivity, dof, gradIndex); }
+
+double Node::getAccelSensitivity(int dof, int gradIndex) { return storedGradient(accSensitivity, dof, gradIndex); }
+
+Matrix Node::getMassSensitivity() {
+    Matrix massSens(numberDOF, numberDOF);
+    if (mass != nullptr && parameterID >= 1 && parameterID <= 3 && parameterID <= numberDOF)
+        massSens(parameterID - 1, parameterID - 1) = 1.0;
+    return massSens;
+}
+
+int Node::getCoordinateSensitivity() {
+    if (parameterID >= 4 && parameterID <= 6) return parameterID - 3;
+    return 0;
+}
+
+int Node::addInertiaLoadSensitivity(const Vector &accelG, double fact, bool useMass) {
+    if (R == nullptr || mass == nullptr) return 0;
+    if (accelG.Size() != R->noCols()) {
+        errorStream << "Node::addInertiaLoadSensitivity - accelG not of correct dimension";
+        return -1;
+    }
+    if (unbalLoad == nullptr) unbalLoad = new Vector(numberDOF);
+    Matrix G = useMass ? *mass : getMassSensitivity();
+    Matrix GR(numberDOF, R->noCols());
+    GR.addMatrixProduct(0.0, G, *R, 1.0);
+    unbalLoad->addMatrixVector(1.0, GR, accelG, -fact);
+    return 0;
+}

@@ -1,0 +1,202 @@
+#include "domain/Parameter.h"
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/DomainComponent.h"
+
+Parameter::Parameter(int tag, DomainComponent *theObject, const char **argv, int argc)
+    : TaggedObject(tag), MovableObject(1), theInfo(), theComponents(new DomainComponent *[64]()),
+      numComponents(0), maxNumComponents(64), theObjects(new MovableObject *[64]()), numObjects(0),
+      maxNumObjects(64), parameterID(new int[64]()), targetOwners(new DomainComponent *[64]()),
+      currentOffer(nullptr), gradIndex(-1) {
+    if (theObject != nullptr) {
+        theComponents[numComponents++] = theObject;
+        if (offer(theObject, argv, argc) < 0) {
+            errorStream << "Parameter::Parameter " << tag << " -- error encountered while attempting to identify parameter"
+                        << "\n";
+            for (int i = 0; i < argc; i++) errorStream << argv[i] << " ";
+            errorStream << "\n";
+        }
+    }
+}
+
+Parameter::Parameter(const Parameter &param)
+    : TaggedObject(param.getTag()), MovableObject(1), theInfo(), theComponents(nullptr),
+      numComponents(param.numComponents), maxNumComponents(param.maxNumComponents), theObjects(nullptr),
+      numObjects(param.numObjects), maxNumObjects(param.maxNumObjects), parameterID(nullptr),
+      targetOwners(nullptr), currentOffer(nullptr), gradIndex(param.gradIndex) {
+    theInfo.theDouble = param.theInfo.theDouble;
+    theInfo.theInt = param.theInfo.theInt;
+    if (maxNumComponents > 0) {
+        theComponents = new DomainComponent *[maxNumComponents]();
+        for (int i = 0; i < numComponents; i++) theComponents[i] = param.theComponents[i];
+    }
+    if (maxNumObjects > 0) {
+        theObjects = new MovableObject *[maxNumObjects]();
+        parameterID = new int[maxNumObjects]();
+        targetOwners = new DomainComponent *[maxNumObjects]();
+        for (int i = 0; i < numObjects; i++) {
+            theObjects[i] = param.theObjects[i];
+            parameterID[i] = param.parameterID[i];
+            targetOwners[i] = param.targetOwners[i];
+        }
+    }
+}
+
+Parameter::Parameter(int tag, int classTag)
+    : TaggedObject(tag), MovableObject(classTag), theInfo(), theComponents(new DomainComponent *[1]()),
+      numComponents(0), maxNumComponents(1), theObjects(new MovableObject *[1]()), numObjects(0),
+      maxNumObjects(1), parameterID(new int[1]()), targetOwners(new DomainComponent *[1]()),
+      currentOffer(nullptr), gradIndex(-1) {}
+
+Parameter::Parameter()
+    : TaggedObject(0), MovableObject(1), theInfo(), theComponents(nullptr), numComponents(0),
+      maxNumComponents(0), theObjects(nullptr), numObjects(0), maxNumObjects(0), parameterID(nullptr),
+      targetOwners(nullptr), currentOffer(nullptr), gradIndex(-1) {}
+
+Parameter::~Parameter() {
+    delete[] theComponents;
+    delete[] theObjects;
+    delete[] parameterID;
+    delete[] targetOwners;
+}
+
+void Parameter::Print(TVL_Stream &s, int) { s << "Parameter, tag = " << getTag() << " " << getValue() << "\n"; }
+
+int Parameter::update(double newValue) {
+    theInfo.theDouble = newValue;
+    int ok = 0;
+    for (int i = 0; i < numObjects; i++) ok += theObjects[i]->updateParameter(parameterID[i], theInfo);
+    return ok;
+}
+
+int Parameter::update(int newValue) {
+    theInfo.theInt = newValue;
+    int ok = 0;
+    for (int i = 0; i < numObjects; i++) ok += theObjects[i]->updateParameter(parameterID[i], theInfo);
+    return ok;
+}
+
+int Parameter::activate(bool active) {
+    int ok = 0;
+    for (int i = 0; i < numObjects; i++) ok += theObjects[i]->activateParameter(active ? parameterID[i] : 0);
+    return ok;
+}
+
+double Parameter::getValue() { return theInfo.theDouble; }
+
+void Parameter::setValue(double newValue) { theInfo.theDouble = newValue; }
+
+int Parameter::offer(DomainComponent *theObject, const char **argv, int argc) {
+    DomainComponent *previous = currentOffer;
+    currentOffer = theObject;
+    int result = theObject->setParameter(argv, argc, *this);
+    currentOffer = previous;
+    return result;
+}
+
+int Parameter::addComponent(DomainComponent *theObject, const char **argv, int argc) {
+    if (numComponents == maxNumComponents) {
+        int newSize = maxNumComponents + 128;
+        DomainComponent **grown = new DomainComponent *[newSize]();
+        for (int i = 0; i < numComponents; i++) grown[i] = theComponents[i];
+        delete[] theComponents;
+        theComponents = grown;
+        maxNumComponents = newSize;
+    }
+    theComponents[numComponents++] = theObject;
+
+    int oldNumObjects = numObjects;
+    int result = (theObject != nullptr) ? offer(theObject, argv, argc) : -1;
+    if (numObjects > oldNumObjects && result >= 0) return 0;
+
+    errorStream << "Parameter::addComponent " << getTag() << " -- no objects were able to identify parameter" << "\n";
+    for (int i = 0; i < argc; i++) errorStream << argv[i] << " ";
+    errorStream << "\n";
+    return -1;
+}
+
+int Parameter::addTarget(int paramID, MovableObject *theObject) {
+    if (numObjects == maxNumObjects) {
+        int newSize = maxNumObjects + 128;
+        MovableObject **grownObjects = new MovableObject *[newSize]();
+        int *grownIDs = new int[newSize]();
+        DomainComponent **grownOwners = new DomainComponent *[newSize]();
+        for (int i = 0; i < numObjects; i++) {
+            grownObjects[i] = theObjects[i];
+            grownIDs[i] = parameterID[i];
+            grownOwners[i] = targetOwners[i];
+        }
+        delete[] theObjects;
+        delete[] parameterID;
+        delete[] targetOwners;
+        theObjects = grownObjects;
+        parameterID = grownIDs;
+        targetOwners = grownOwners;
+        maxNumObjects = newSize;
+    }
+    theObjects[numObjects] = theObject;
+    parameterID[numObjects] = paramID;
+    targetOwners[numObjects] = currentOffer;
+    numObjects++;
+    return 0;
+}
+
+int Parameter::clear() {
+    for (int i = 0; i < numComponents; i++) theComponents[i] = nullptr;
+    for (int i = 0; i < numObjects; i++) {
+        theObjects[i] = nullptr;
+        targetOwners[i] = nullptr;
+    }
+    numComponents = 0;
+    numObjects = 0;
+    return 0;
+}
+
+void Parameter::forgetComponent(DomainComponent *theObject) {
+    if (theObject == nullptr) return;
+    int kept = 0;
+    for (int i = 0; i < numComponents; i++)
+        if (theComponents[i] != theObject) theComponents[kept++] = theComponents[i];
+    for (int i = kept; i < numComponents; i++) theComponents[i] = nullptr;
+    numComponents = kept;
+
+    const MovableObject *asTarget = theObject;
+    kept = 0;
+    for (int i = 0; i < numObjects; i++) {
+        if (targetOwners[i] == theObject || theObjects[i] == asTarget) continue;
+        theObjects[kept] = theObjects[i];
+        parameterID[kept] = parameterID[i];
+        targetOwners[kept] = targetOwners[i];
+        kept++;
+    }
+    for (int i = kept; i < numObjects; i++) {
+        theObjects[i] = nullptr;
+        targetOwners[i] = nullptr;
+    }
+    numObjects = kept;
+}
+
+bool Parameter::refersTo(const void *theObject) const {
+    for (int i = 0; i < numComponents; i++)
+        if (static_cast<const void *>(theComponents[i]) == theObject) return true;
+    for (int i = 0; i < numObjects; i++)
+        if (static_cast<const void *>(targetOwners[i]) == theObject) return true;
+    return false;
+}
+
+bool Parameter::isModelParameter() { return true; }
+
+double Parameter::getSensitivity(int index) { return index == gradIndex ? 1.0 : 0.0; }
+
+double Parameter::getPerturbationSize() { return 0.01; }
+
+const char *Parameter::getType() { return "FEModel"; }
+
+int Parameter::getTargetTag() { return -1; }
+
+void Parameter::setDomain(Domain *) {}
+
+int Parameter::sendSelf(int, Channel &) { return 0; }
+
+int Parameter::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }

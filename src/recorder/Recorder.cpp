@@ -1,0 +1,27 @@
+#include "recorder/Recorder.h"
+
+#include "core/StandardStream.h"
+
+int Recorder::lastRecorderTag = 0;
+
+Recorder::Recorder(int classTag) : MovableObject(classTag), TaggedObject(lastRecorderTag++) {}
+
+Recorder::~Recorder() = default;
+
+int Recorder::restart() { return 0; }
+
+int Recorder::domainChanged() { return 0; }
+
+int Recorder::setDomain(Domain &) { return 0; }
+
+int Recorder::sendSelf(int, Channel &) {
+    errorStream << "Recorder::sendSelf() - not yet implemented\n";
+    return 0;
+}
+
+int Recorder::recvSelf(int, Channel &, FEM_ObjectBroker &) {
+    errorStream << "Recorder::recvSelf() - not yet implemented\n";
+    return 0;
+}
+
+void Recorder::Print(TVL_Stream &, int) {}

@@ -1,0 +1,74 @@
+#include "core/StandardStream.h"
+
+#include <iostream>
+
+#include "StreamTestFiles.h"
+#include "core/Vector.h"
+
+using StandardStreamTest = StreamFiles;
+
+TEST_F(StandardStreamTest, TagLevelsStartAtMinusOne) {
+    StandardStream s(2);
+    testing::internal::CaptureStderr();
+    s.tag("Model");
+    s.tag("Node");
+    s.attr("tag", 3);
+    s.tag("mass", "2.5");
+    s.tag("Inner");
+    s.attr("x", 0.5);
+    double v[] = {1, 2};
+    s.write(Vector(v, 2));
+    s.endTag();
+    s.endTag();
+    s.endTag();
+    s.tag("Again");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Model\nNode\n  tag = 3\n  mass 2.5\n  Inner\n    x = 0.5\n    1 2 \nAgain\n");
+}
+
+TEST_F(StandardStreamTest, IntsAreExactInMessages) {
+    StandardStream s;
+    testing::internal::CaptureStderr();
+    s << "WARNING element " << 1234567 << " tag " << 1000000u << " value " << 1234567.0 << "\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "WARNING element 1234567 tag 1000000 value 1.23457e+06\n");
+}
+
+TEST_F(StandardStreamTest, EchoFileGetsEveryMessageAndIsReplacedBySetFile) {
+    StandardStream s;
+    put(path("old.log"), "kept\n");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(s.setFile(path("first.log").c_str()), 0);
+    s << "one " << 1 << "\n";
+    ASSERT_EQ(s.setFile(path("old.log").c_str(), 1), 0);
+    s << "two\n";
+    double v[] = {0.5, 2};
+    s.write(v, 2);
+    s.setFile(path("first.log").c_str(), 0);
+    s << "three\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "one 1\ntwo\n0.5 2 \nthree\n");
+    EXPECT_EQ(contents(path("first.log")), "three\n") << "appendMode 0 empties the file";
+    EXPECT_EQ(contents(path("old.log")), "kept\ntwo\n0.5 2 \n");
+}
+
+// The console precision is shared by every StandardStream; an echo file opened later starts at 6.
+TEST_F(StandardStreamTest, PrecisionOfConsoleAndLaterEchoFile) {
+    StandardStream s;
+    testing::internal::CaptureStderr();
+    s.setPrecision(10);
+    s.setFile(path("p.log").c_str());
+    s << 1.0 / 3.0 << "\n";
+    s.setPrecision(6);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "0.3333333333\n");
+    EXPECT_EQ(contents(path("p.log")), "0.333333\n");
+}
+
+TEST_F(StandardStreamTest, BadInputUnopenableEchoFileLeavesTheEchoOff) {
+    StandardStream s;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(s.setFile(path("no/dir/x.log").c_str()), -1);
+    s << "still on the console\n";
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("WARNING - StandardStream::setFile() - could not open file " + path("no/dir/x.log")),
+              std::string::npos);
+    EXPECT_NE(err.find("still on the console\n"), std::string::npos);
+}
