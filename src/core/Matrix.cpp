@@ -204,21 +204,47 @@ Matrix &Matrix::operator=(Matrix &&other) noexcept {
     return *this;
 }
 
+namespace {
+
+void reportAssemblyPair(int r, int c) {
+    errorStream << "WARNING: Matrix::Assemble(const Matrix &V, const ID &l): " << " - position (" << r << "," << c
+                << ") outside bounds \n";
+}
+
+}  // namespace
+
+// Scatter of an element matrix through its equation numbers: column by column of V, then row by
+// row; a pair outside either matrix (a negative number included) is reported and skipped.
 int Matrix::Assemble(const Matrix &V, const ID &rows, const ID &cols, double fact) {
     int res = 0;
     const int nc = cols.Size();
     const int nr = rows.Size();
+    const int nrInV = nr < V.numRows ? nr : V.numRows;
+    const unsigned uRows = static_cast<unsigned>(numRows);
+    const int *__restrict rowIndex = nr > 0 ? &rows(0) : nullptr;
     for (int i = 0; i < nc; i++) {
         const int c = cols(i);
-        for (int j = 0; j < nr; j++) {
-            const int r = rows(j);
-            if (r >= 0 && c >= 0 && r < numRows && c < numCols && i < V.numCols && j < V.numRows) {
-                data[c * numRows + r] += fact * V.data[i * V.numRows + j];
+        if (c < 0 || c >= numCols || i >= V.numCols) {
+            for (int j = 0; j < nr; j++)
+                reportAssemblyPair(rows(j), c);
+            if (nr > 0)
+                res = -1;
+            continue;
+        }
+        double *__restrict dst = data + static_cast<long>(c) * numRows;
+        const double *__restrict src = V.data + static_cast<long>(i) * V.numRows;
+        for (int j = 0; j < nrInV; j++) {
+            const int r = rowIndex[j];
+            if (static_cast<unsigned>(r) < uRows) {
+                dst[r] += fact * src[j];
             } else {
-                errorStream << "WARNING: Matrix::Assemble(const Matrix &V, const ID &l): " << " - position ("
-                            << r << "," << c << ") outside bounds \n";
+                reportAssemblyPair(r, c);
                 res = -1;
             }
+        }
+        for (int j = nrInV; j < nr; j++) {
+            reportAssemblyPair(rows(j), c);
+            res = -1;
         }
     }
     return res;
@@ -426,14 +452,26 @@ inline void scaleInPlace(double *x, int n, double a) {
     }
 }
 
-// C(:, 0..m) += fact-scaled A B, in axpy form: column i of C gathers columns j of A with the
-// weights b B(j, i). rows: rows of C and A; k: columns of A.
+// C += A diag-free product in axpy form: column i of C gathers the columns j of A with the
+// weights b B(j, i), in increasing j. Four columns of A are taken per pass over column i of C
+// (same order of additions for every entry, a quarter of the loads and stores of C).
+// rows: rows of C and A; m: columns of C; k: columns of A; ldb: rows of B.
 inline void gemmAxpy(double *__restrict C, int rows, int m, const double *__restrict A, int k,
                      const double *__restrict B, int ldb, double b) {
     for (int i = 0; i < m; i++) {
         double *__restrict ci = C + static_cast<long>(i) * rows;
         const double *bi = B + static_cast<long>(i) * ldb;
-        for (int j = 0; j < k; j++) {
+        int j = 0;
+        for (; j + 4 <= k; j += 4) {
+            const double w0 = b * bi[j], w1 = b * bi[j + 1], w2 = b * bi[j + 2], w3 = b * bi[j + 3];
+            const double *__restrict a0 = A + static_cast<long>(j) * rows;
+            const double *__restrict a1 = a0 + rows;
+            const double *__restrict a2 = a1 + rows;
+            const double *__restrict a3 = a2 + rows;
+            for (int r = 0; r < rows; r++)
+                ci[r] = (((ci[r] + w0 * a0[r]) + w1 * a1[r]) + w2 * a2[r]) + w3 * a3[r];
+        }
+        for (; j < k; j++) {
             const double w = b * bi[j];
             const double *__restrict aj = A + static_cast<long>(j) * rows;
             for (int r = 0; r < rows; r++)
@@ -442,23 +480,74 @@ inline void gemmAxpy(double *__restrict C, int rows, int m, const double *__rest
     }
 }
 
-// this(k, j) = a this(k, j) + dot(column k of L, column j of W), over n terms in increasing order.
-inline void combineTransposeDots(double *__restrict x, int rows, int cols, const double *__restrict L,
-                                 const double *__restrict W, int n, double a) {
-    for (int j = 0; j < cols; j++) {
-        const double *__restrict wj = W + static_cast<long>(j) * n;
-        double *__restrict xj = x + static_cast<long>(j) * rows;
-        for (int k = 0; k < rows; k++) {
-            const double *__restrict lk = L + static_cast<long>(k) * n;
+// The entry rule of the transpose forms: x = a x + s, where s already carries the factor.
+inline void combine(double &x, double a, double s) {
+    if (a == 1.0)
+        x += s;
+    else if (a == 0.0)
+        x = s;
+    else
+        x = a * x + s;
+}
+
+// x(p, q) = a x(p, q) + f * dot(column p of L, column q of R) over n terms, each dot summed in
+// increasing order. Blocks of 4 x 2 entries keep eight independent sums in flight.
+// x has xRows rows and xCols columns; L and R have leading dimension n (their row count).
+inline void transposeDots(double *__restrict x, int xRows, int xCols, const double *__restrict L,
+                          const double *__restrict R, int n, double a, double f) {
+    int q = 0;
+    for (; q + 2 <= xCols; q += 2) {
+        const double *__restrict r0 = R + static_cast<long>(q) * n;
+        const double *__restrict r1 = r0 + n;
+        double *__restrict x0 = x + static_cast<long>(q) * xRows;
+        double *__restrict x1 = x0 + xRows;
+        int p = 0;
+        for (; p + 4 <= xRows; p += 4) {
+            const double *__restrict l0 = L + static_cast<long>(p) * n;
+            const double *__restrict l1 = l0 + n;
+            const double *__restrict l2 = l1 + n;
+            const double *__restrict l3 = l2 + n;
+            double s00 = 0, s10 = 0, s20 = 0, s30 = 0, s01 = 0, s11 = 0, s21 = 0, s31 = 0;
+            for (int l = 0; l < n; l++) {
+                const double u = r0[l], v = r1[l];
+                s00 += l0[l] * u;
+                s10 += l1[l] * u;
+                s20 += l2[l] * u;
+                s30 += l3[l] * u;
+                s01 += l0[l] * v;
+                s11 += l1[l] * v;
+                s21 += l2[l] * v;
+                s31 += l3[l] * v;
+            }
+            combine(x0[p], a, s00 * f);
+            combine(x0[p + 1], a, s10 * f);
+            combine(x0[p + 2], a, s20 * f);
+            combine(x0[p + 3], a, s30 * f);
+            combine(x1[p], a, s01 * f);
+            combine(x1[p + 1], a, s11 * f);
+            combine(x1[p + 2], a, s21 * f);
+            combine(x1[p + 3], a, s31 * f);
+        }
+        for (; p < xRows; p++) {
+            const double *__restrict lp = L + static_cast<long>(p) * n;
+            double s0 = 0, s1 = 0;
+            for (int l = 0; l < n; l++) {
+                s0 += lp[l] * r0[l];
+                s1 += lp[l] * r1[l];
+            }
+            combine(x0[p], a, s0 * f);
+            combine(x1[p], a, s1 * f);
+        }
+    }
+    for (; q < xCols; q++) {
+        const double *__restrict rq = R + static_cast<long>(q) * n;
+        double *__restrict xq = x + static_cast<long>(q) * xRows;
+        for (int p = 0; p < xRows; p++) {
+            const double *__restrict lp = L + static_cast<long>(p) * n;
             double s = 0.0;
             for (int l = 0; l < n; l++)
-                s += lk[l] * wj[l];
-            if (a == 1.0)
-                xj[k] += s;
-            else if (a == 0.0)
-                xj[k] = s;
-            else
-                xj[k] = a * xj[k] + s;
+                s += lp[l] * rq[l];
+            combine(xq[p], a, s * f);
         }
     }
 }
@@ -473,27 +562,11 @@ int Matrix::addMatrixProduct(double a, const Matrix &A, const Matrix &B, double 
     return 0;
 }
 
-// this(j, i) = a this(j, i) + b sum_k A(k, j) B(k, i)
+// this(j, i) = a this(j, i) + b sum_k A(k, j) B(k, i), each sum in increasing k.
 int Matrix::addMatrixTransposeProduct(double a, const Matrix &A, const Matrix &B, double b) {
     if (a == 1.0 && b == 0.0)
         return 0;
-    const int k = B.numRows;
-    for (int i = 0; i < numCols; i++) {
-        const double *__restrict bi = B.data + static_cast<long>(i) * k;
-        double *__restrict xi = data + static_cast<long>(i) * numRows;
-        for (int j = 0; j < numRows; j++) {
-            const double *__restrict aj = A.data + static_cast<long>(j) * A.numRows;
-            double t = 0.0;
-            for (int l = 0; l < k; l++)
-                t += aj[l] * bi[l];
-            if (a == 1.0)
-                xi[j] += t * b;
-            else if (a == 0.0)
-                xi[j] = t * b;
-            else
-                xi[j] = a * xi[j] + t * b;
-        }
-    }
+    transposeDots(data, numRows, numCols, A.data, B.data, B.numRows, a, b);
     return 0;
 }
 
@@ -514,7 +587,7 @@ int Matrix::addMatrixTripleProduct(double a, const Matrix &T, const Matrix &B, d
     for (int i = 0; i < nm; i++)
         W[i] = 0.0;
     gemmAxpy(W, n, m, B.data, n, T.data, T.numRows, b);
-    combineTransposeDots(data, numRows, numCols, T.data, W, n, a);
+    transposeDots(data, numRows, numCols, T.data, W, n, a, 1.0);
     return 0;
 }
 
@@ -535,7 +608,7 @@ int Matrix::addMatrixTripleProduct(double a, const Matrix &A, const Matrix &B, c
     for (int i = 0; i < nm; i++)
         W[i] = 0.0;
     gemmAxpy(W, n, m, B.data, B.numCols, C.data, C.numRows, b);
-    combineTransposeDots(data, numRows, numCols, A.data, W, n, a);
+    transposeDots(data, numRows, numCols, A.data, W, n, a, 1.0);
     return 0;
 }
 

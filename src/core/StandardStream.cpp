@@ -9,6 +9,17 @@
 
 StandardStream errorStream(2);
 
+static void (*theOutputFlush)() = nullptr;
+
+void StandardStream::setOutputFlush(void (*flush)()) { theOutputFlush = flush; }
+
+void StandardStream::flushOutput() {
+    if (theOutputFlush != nullptr)
+        theOutputFlush();
+    else
+        std::cout.flush();
+}
+
 StandardStream::StandardStream(int indent)
     : TVL_Stream(2), fileOpen(0), indentSize(indent < 1 ? 1 : indent), indentLevel(-1),
       indentString(static_cast<size_t>(indentSize), ' ') {}
@@ -46,7 +57,7 @@ int StandardStream::setPrecision(int precision) {
 // Text goes to the console (standard output flushed first, so the two channels keep their
 // order) and to the echo file.
 void StandardStream::text(const char *s, size_t n, bool flush) {
-    std::cout.flush();
+    flushOutput();
     std::cerr.write(s, static_cast<std::streamsize>(n));
     if (flush)
         std::cerr.flush();
@@ -117,20 +128,23 @@ TVL_Stream &StandardStream::write(const double *values, int n) {
 }
 
 void StandardStream::row(const double *values, int n) {
-    std::ostringstream console;
-    console.flags(std::cerr.flags());
-    console.precision(std::cerr.precision());
-    for (int i = 0; i < n; i++)
-        console << values[i] << ' ';
-    console << '\n';
-    const std::string consoleRow = console.str();
-    std::cout.flush();
-    std::cerr.write(consoleRow.data(), static_cast<std::streamsize>(consoleRow.size()));
+    auto format = [&](const std::ostream &to) {
+        rowText.clear();
+        const bool fixed = (to.flags() & std::ios::fixed) != 0;
+        const bool scientific = (to.flags() & std::ios::scientific) != 0;
+        for (int i = 0; i < n; i++) {
+            appendNumber(rowText, values[i], static_cast<int>(to.precision()), fixed, scientific);
+            rowText += ' ';
+        }
+        rowText += '\n';
+    };
+    format(std::cerr);
+    flushOutput();
+    std::cerr.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
     std::cerr.flush();
     if (fileOpen) {
-        for (int i = 0; i < n; i++)
-            echoFile << values[i] << ' ';
-        echoFile << '\n';
+        format(echoFile);
+        echoFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
         echoFile.flush();
     }
 }
@@ -150,7 +164,7 @@ int StandardStream::write(const Vector &record) {
 }
 
 TVL_Stream &StandardStream::operator<<(double d) {
-    std::cout.flush();
+    flushOutput();
     std::cerr << d;
     if (fileOpen)
         echoFile << d;

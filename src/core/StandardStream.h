@@ -43,15 +43,22 @@ class StandardStream : public TVL_Stream {
     TVL_Stream &operator<<(unsigned char c) override;
     TVL_Stream &operator<<(char c) override;
 
+    // The program's standard output is flushed before each console write, so that the two
+    // channels keep their order when both go to one file. The shell installs the flush of its
+    // interpreter's output channel here; without one, std::cout is flushed.
+    static void setOutputFlush(void (*flush)());
+
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
 
   private:
+    static void flushOutput();
     void indent();
     void text(const char *s, size_t n, bool flush);
     void row(const double *values, int n);
 
     std::ofstream echoFile;
+    std::string rowText;  // one row, formatted before it is written in one piece
     int fileOpen;
     int indentSize;
     int indentLevel;

@@ -241,7 +241,28 @@ int Vector::addMatrixVector(double a, const Matrix &M, const Vector &v, double b
     const int rows = M.numRows;
     const int ncols = v.sz;
     const double *__restrict vd = v.theData;
-    for (int j = 0; j < ncols; j++) {
+    // Four columns per pass over this vector; each entry still adds the columns in increasing j.
+    int j = 0;
+    for (; j + 4 <= ncols; j += 4) {
+        const double *__restrict c0 = M.data + static_cast<long>(j) * rows;
+        const double *__restrict c1 = c0 + rows;
+        const double *__restrict c2 = c1 + rows;
+        const double *__restrict c3 = c2 + rows;
+        if (b == 1.0) {
+            const double v0 = vd[j], v1 = vd[j + 1], v2 = vd[j + 2], v3 = vd[j + 3];
+            for (int i = 0; i < n; i++)
+                x[i] = (((x[i] + v0 * c0[i]) + v1 * c1[i]) + v2 * c2[i]) + v3 * c3[i];
+        } else if (b == -1.0) {
+            const double v0 = vd[j], v1 = vd[j + 1], v2 = vd[j + 2], v3 = vd[j + 3];
+            for (int i = 0; i < n; i++)
+                x[i] = (((x[i] - v0 * c0[i]) - v1 * c1[i]) - v2 * c2[i]) - v3 * c3[i];
+        } else {
+            const double v0 = b * vd[j], v1 = b * vd[j + 1], v2 = b * vd[j + 2], v3 = b * vd[j + 3];
+            for (int i = 0; i < n; i++)
+                x[i] = (((x[i] + v0 * c0[i]) + v1 * c1[i]) + v2 * c2[i]) + v3 * c3[i];
+        }
+    }
+    for (; j < ncols; j++) {
         const double *__restrict col = M.data + static_cast<long>(j) * rows;
         if (b == 1.0) {
             const double vj = vd[j];

@@ -20,29 +20,8 @@ PENDING(updateParameter)
 PENDING(updateMaterials)
 
 // builder
-PENDING(node)
-PENDING(element)
-PENDING(load)
-PENDING(eleLoad)
-PENDING(mass)
-PENDING(fix)
-PENDING(fixX)
-PENDING(fixY)
-PENDING(fixZ)
-PENDING(sp)
-PENDING(imposedMotion)
-PENDING(equalDOF)
-PENDING(rigidLink)
-PENDING(rigidDiaphragm)
-PENDING(mp)
-PENDING(PySimple1Gen)
-PENDING(TzSimple1Gen)
-PENDING(ShallowFoundationGen)
 PENDING(block2D)
 PENDING(block3D)
-PENDING(updateMaterialStage)
-PENDING(loadPackage)
-PENDING(setElementRayleighFactors)
 
 // uniaxial
 PENDING(uniaxialMaterial)
@@ -64,11 +43,6 @@ PENDING(damageModel)
 PENDING(frictionModel)
 PENDING(hystereticBackbone)
 PENDING(limitCurve)
-
-// patterns
-PENDING(pattern)
-PENDING(timeSeries)
-PENDING(groundMotion)
 
 // elements
 PENDING(geomTransf)

@@ -11,6 +11,7 @@
 #include "core/StandardStream.h"
 #include "core/TremvaleVersion.h"
 #include "core/XmlFileStream.h"
+#include "analysis/EquiSolnAlgo.h"
 #include "interpreter/CommandLineOptions.h"
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ShellState.h"
@@ -254,28 +255,36 @@ int TclCommand_convertTextToBinary(ClientData, Tcl_Interp *interp, int argc, con
 }
 
 // Counters of the solution algorithm: an error without a message while there is no algorithm.
-int TclCommand_totalCPU(ClientData, Tcl_Interp *interp, int, const char **) {
+static int cpuResult(Tcl_Interp *interp, double (EquiSolnAlgo::*counter)()) {
     if (theAlgorithm == nullptr)
         return TCL_ERROR;
-    return fail(interp, "WARNING totalCPU - the algorithm counters are not available yet in this build\n");
+    char text[64];
+    snprintf(text, sizeof text, "%f", (theAlgorithm->*counter)());
+    Tcl_SetResult(interp, text, TCL_VOLATILE);
+    return TCL_OK;
+}
+
+static int countResult(Tcl_Interp *interp, int (EquiSolnAlgo::*counter)()) {
+    if (theAlgorithm == nullptr)
+        return TCL_ERROR;
+    char text[32];
+    snprintf(text, sizeof text, "%d", (theAlgorithm->*counter)());
+    Tcl_SetResult(interp, text, TCL_VOLATILE);
+    return TCL_OK;
+}
+
+int TclCommand_totalCPU(ClientData, Tcl_Interp *interp, int, const char **) {
+    return cpuResult(interp, &EquiSolnAlgo::getTotalTimeCPU);
 }
 int TclCommand_solveCPU(ClientData, Tcl_Interp *interp, int, const char **) {
-    if (theAlgorithm == nullptr)
-        return TCL_ERROR;
-    return fail(interp, "WARNING solveCPU - the algorithm counters are not available yet in this build\n");
+    return cpuResult(interp, &EquiSolnAlgo::getSolveTimeCPU);
 }
 int TclCommand_accelCPU(ClientData, Tcl_Interp *interp, int, const char **) {
-    if (theAlgorithm == nullptr)
-        return TCL_ERROR;
-    return fail(interp, "WARNING accelCPU - the algorithm counters are not available yet in this build\n");
+    return cpuResult(interp, &EquiSolnAlgo::getAccelTimeCPU);
 }
 int TclCommand_numFact(ClientData, Tcl_Interp *interp, int, const char **) {
-    if (theAlgorithm == nullptr)
-        return TCL_ERROR;
-    return fail(interp, "WARNING numFact - the algorithm counters are not available yet in this build\n");
+    return countResult(interp, &EquiSolnAlgo::getNumFactorizations);
 }
 int TclCommand_numIter(ClientData, Tcl_Interp *interp, int, const char **) {
-    if (theAlgorithm == nullptr)
-        return TCL_ERROR;
-    return fail(interp, "WARNING numIter - the algorithm counters are not available yet in this build\n");
+    return countResult(interp, &EquiSolnAlgo::getNumIterations);
 }

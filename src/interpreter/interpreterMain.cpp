@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/SimulationInformation.h"
+#include "core/StandardStream.h"
 #include "core/TremvaleVersion.h"
 #include "interpreter/CommandLineOptions.h"
 #include "interpreter/GlobalCommands.h"
@@ -176,6 +177,16 @@ static void interactiveLoop(Tcl_Interp *interp, bool tty) {
     Tcl_DecrRefCount(command);
 }
 
+// Flush of the interpreter's standard output before each error-stream write; removed when Tcl
+// finalizes, so that late messages never reach a channel that is gone.
+static void flushTclOutput() {
+    Tcl_Channel out = Tcl_GetStdChannel(TCL_STDOUT);
+    if (out != nullptr)
+        Tcl_Flush(out);
+}
+
+static void dropTclOutputFlush(ClientData) { StandardStream::setOutputFlush(nullptr); }
+
 int interpreterMain(int argc, char **argv, Tcl_AppInitProc *appInit) {
     fprintf(stderr, "\n\n");
     fprintf(stderr, "\t %s -- finite-element analysis of structures and soils under earthquake loading\n",
@@ -187,6 +198,8 @@ int interpreterMain(int argc, char **argv, Tcl_AppInitProc *appInit) {
 
     Tcl_FindExecutable(argv[0]);
     Tcl_Interp *interp = Tcl_CreateInterp();
+    StandardStream::setOutputFlush(flushTclOutput);
+    Tcl_CreateExitHandler(dropTclOutputFlush, nullptr);
 
     parseCommandLineOptions(argc, argv);
 

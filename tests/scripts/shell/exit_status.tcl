@@ -36,3 +36,10 @@ checkEqual [version] "2.3.2" "version in process"
 foreach c {totalCPU solveCPU accelCPU numFact numIter} {
     check {[catch {$c} msg] == 1 && $msg eq ""} "$c without an algorithm"
 }
+
+# Standard output is flushed before every error-stream message, so both keep their order in
+# one file.
+writeFile order.tcl "puts a\nmetaData -bogus\nputs b\n"
+exec sh -c "\"$env(TREMVALE)\" order.tcl > order.log 2>&1"
+checkEqual [lrange [split [string trim [readFile order.log]] \n] end-2 end] \
+    {a {WARNING unknown arg type: -bogus} b} "stdout and error stream in order"

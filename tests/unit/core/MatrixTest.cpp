@@ -405,3 +405,57 @@ TEST(Matrix, ElementLoopKernelsAllocateNothing) {
         EXPECT_EQ(allocationCount() - before, 0) << n;
     }
 }
+
+// The kernels work in blocks of 4 columns and 2 x 4 entries: shapes around those blocks, against
+// the textbook loops, with each special factor.
+TEST(Matrix, KernelsMatchTheTextbookLoopsAcrossBlockEdges) {
+    const int sizes[] = {1, 2, 3, 4, 5, 7, 8, 9};
+    const double factors[][2] = {{0.0, 1.0}, {1.0, -1.0}, {1.0, 0.5}, {-2.0, 1.5}};
+    for (int r : sizes)
+        for (int k : sizes)
+            for (int c : {1, 3, 4, 6}) {
+                const Matrix A = filled(r, k, r + 3 * k), B = filled(k, c, k + 5 * c), At = filled(k, r, 2 * r + k);
+                const Matrix C0 = filled(r, c, r * c);
+                for (auto &f : factors) {
+                    Matrix C(C0);
+                    C.addMatrixProduct(f[0], A, B, f[1]);
+                    expectNear(C, C0 * f[0] + naiveProduct(A, B) * f[1], 1e-12);
+                    Matrix D(C0);
+                    D.addMatrixTransposeProduct(f[0], At, B, f[1]);
+                    expectNear(D, C0 * f[0] + naiveProduct(At, B, true) * f[1], 1e-12);
+                }
+                Vector x(k), y(r);
+                for (int i = 0; i < k; i++)
+                    x(i) = 1.0 - 0.25 * i;
+                for (int i = 0; i < r; i++)
+                    y(i) = i;
+                Vector expect(r);
+                Matrix Ax = naiveProduct(A, Matrix(&x(0), k, 1));
+                for (int i = 0; i < r; i++)
+                    expect(i) = 0.5 * y(i) - 2.0 * Ax(i, 0);
+                y.addMatrixVector(0.5, A, x, -2.0);
+                for (int i = 0; i < r; i++)
+                    EXPECT_NEAR(y(i), expect(i), 1e-12);
+            }
+}
+
+// Solvers hand their own arrays in as views: the solution lands in the caller's storage.
+TEST(Matrix, SolveIntoViewsWritesTheCallersArrays) {
+    const Matrix A = mat(2, 2, {2, 1, 1, 1});
+    double b[2] = {3.0, 2.0}, x[2] = {0.0, 0.0};
+    Vector bv(b, 2), xv(x, 2);
+    ASSERT_EQ(A.Solve(bv, xv), 0);
+    EXPECT_NEAR(x[0], 1.0, 1e-14);
+    EXPECT_NEAR(x[1], 1.0, 1e-14);
+    double inv[4] = {0, 0, 0, 0};
+    Matrix invView(inv, 2, 2);
+    ASSERT_EQ(A.Invert(invView), 0);
+    EXPECT_NEAR(inv[0], 1.0, 1e-14);
+    EXPECT_NEAR(inv[1], -1.0, 1e-14);
+    EXPECT_NEAR(inv[3], 2.0, 1e-14);
+    testing::internal::CaptureStderr();
+    Vector none = bv / mat(2, 2, {1, 2, 2, 4});  // singular: reported, zeros
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Vector::operator/(Matrix)"), std::string::npos);
+    ASSERT_EQ(none.Size(), 2);
+    EXPECT_EQ(none(0), 0.0);
+}

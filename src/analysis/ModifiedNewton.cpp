@@ -1,0 +1,79 @@
+#include "analysis/ModifiedNewton.h"
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/ConvergenceTest.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "system_of_eqn/LinearSOE.h"
+
+ModifiedNewton::ModifiedNewton(int theTangentToUse) : EquiSolnAlgo(3), tangent(theTangentToUse) {}
+
+ModifiedNewton::ModifiedNewton(ConvergenceTest &, int theTangentToUse)
+    : EquiSolnAlgo(3), tangent(theTangentToUse) {}
+
+ModifiedNewton::~ModifiedNewton() = default;
+
+int ModifiedNewton::solveCurrentStep() {
+    AnalysisModel *theAnaModel = getAnalysisModelPtr();
+    IncrementalIntegrator *theIntegrator = getIncrementalIntegratorPtr();
+    LinearSOE *theSOE = getLinearSOEptr();
+    if (theAnaModel == nullptr || theIntegrator == nullptr || theSOE == nullptr || theTest == nullptr) {
+        errorStream << "WARNING ModifiedNewton::solveCurrentStep() - setLinks() has"
+                    << " not been called - or no ConvergenceTest has been set\n";
+        return -5;
+    }
+    if (theIntegrator->formUnbalance() < 0) {
+        errorStream << "WARNING ModifiedNewton::solveCurrentStep() -"
+                    << "the Integrator failed in formUnbalance()\n";
+        return -2;
+    }
+    if (theIntegrator->formTangent(tangent) < 0) {
+        errorStream << "WARNING ModifiedNewton::solveCurrentStep() -"
+                    << "the Integrator failed in formTangent()\n";
+        return -1;
+    }
+    theTest->setEquiSolnAlgo(*this);
+    if (theTest->start() < 0) {
+        errorStream << "ModifiedNewton::solveCurrentStep() -"
+                    << "the ConvergenceTest object failed in start()\n";
+        return -3;
+    }
+    int result = -1;
+    int count = 0;
+    do {
+        if (theSOE->solve() < 0) {
+            errorStream << "WARNING ModifiedNewton::solveCurrentStep() -"
+                        << "the LinearSysOfEqn failed in solve()\n";
+            return -3;
+        }
+        if (theIntegrator->update(theSOE->getX()) < 0) {
+            errorStream << "WARNING ModifiedNewton::solveCurrentStep() -"
+                        << "the Integrator failed in update()\n";
+            return -4;
+        }
+        if (theIntegrator->formUnbalance() < 0) {
+            errorStream << "WARNING ModifiedNewton::solveCurrentStep() -"
+                        << "the Integrator failed in formUnbalance()\n";
+            return -2;
+        }
+        this->record(count++);
+        result = theTest->test();
+    } while (result == -1);
+
+    if (result == -2) {
+        errorStream << "ModifiedNewton::solveCurrentStep() -"
+                    << "the ConvergenceTest object failed in test()\n";
+        return -3;
+    }
+    return result;
+}
+
+int ModifiedNewton::sendSelf(int, Channel &) { return -1; }
+
+int ModifiedNewton::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void ModifiedNewton::Print(TVL_Stream &s, int flag) {
+    if (flag == 0)
+        s << "ModifiedNewton";
+}

@@ -1,0 +1,83 @@
+#include "analysis/NewtonRaphson.h"
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/ConvergenceTest.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "system_of_eqn/LinearSOE.h"
+
+NewtonRaphson::NewtonRaphson(int theTangentToUse) : EquiSolnAlgo(2), tangent(theTangentToUse) {}
+
+NewtonRaphson::NewtonRaphson(ConvergenceTest &, int theTangentToUse) : EquiSolnAlgo(2), tangent(theTangentToUse) {}
+
+NewtonRaphson::~NewtonRaphson() = default;
+
+int NewtonRaphson::solveCurrentStep() {
+    AnalysisModel *theAnaModel = getAnalysisModelPtr();
+    IncrementalIntegrator *theIntegrator = getIncrementalIntegratorPtr();
+    LinearSOE *theSOE = getLinearSOEptr();
+    if (theAnaModel == nullptr || theIntegrator == nullptr || theSOE == nullptr || theTest == nullptr) {
+        errorStream << "WARNING NewtonRaphson::solveCurrentStep() - setLinks() has"
+                    << " not been called - or no ConvergenceTest has been set\n";
+        return -5;
+    }
+    if (theIntegrator->formUnbalance() < 0) {
+        errorStream << "WARNING NewtonRaphson::solveCurrentStep() -"
+                    << "the Integrator failed in formUnbalance()\n";
+        return -2;
+    }
+    theTest->setEquiSolnAlgo(*this);
+    if (theTest->start() < 0) {
+        errorStream << "NewtnRaphson::solveCurrentStep() -"
+                    << "the ConvergenceTest object failed in start()\n";
+        return -3;
+    }
+
+    int result = -1;
+    int count = 0;
+    do {
+        int code = tangent;
+        if (tangent == INITIAL_THEN_CURRENT_TANGENT)
+            code = count == 0 ? INITIAL_TANGENT : CURRENT_TANGENT;
+        if (theIntegrator->formTangent(code) < 0) {
+            errorStream << "WARNING NewtonRaphson::solveCurrentStep() -"
+                        << "the Integrator failed in formTangent()\n";
+            return -1;
+        }
+        if (theSOE->solve() < 0) {
+            errorStream << "WARNING NewtonRaphson::solveCurrentStep() -"
+                        << "the LinearSysOfEqn failed in solve()\n";
+            return -3;
+        }
+        if (theIntegrator->update(theSOE->getX()) < 0) {
+            errorStream << "WARNING NewtonRaphson::solveCurrentStep() -"
+                        << "the Integrator failed in update()\n";
+            return -4;
+        }
+        if (theIntegrator->formUnbalance() < 0) {
+            errorStream << "WARNING NewtonRaphson::solveCurrentStep() -"
+                        << "the Integrator failed in formUnbalance()\n";
+            return -2;
+        }
+        result = theTest->test();
+        this->record(count++);
+    } while (result == -1);
+
+    if (result == -2) {
+        errorStream << "NewtnRaphson::solveCurrentStep() -"
+                    << "the ConvergenceTest object failed in test()\n";
+        return -3;
+    }
+    return result;
+}
+
+int NewtonRaphson::sendSelf(int, Channel &) { return -1; }
+
+int NewtonRaphson::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void NewtonRaphson::Print(TVL_Stream &s, int flag) {
+    if (flag == 0)
+        s << "NewtonRaphson"
+          << "\n";
+}

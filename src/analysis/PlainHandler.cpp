@@ -1,0 +1,183 @@
+#include "analysis/PlainHandler.h"
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/ConstraintIndex.h"
+#include "analysis/DOF_Group.h"
+#include "analysis/FE_Element.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/ElementIter.h"
+#include "domain/MP_Constraint.h"
+#include "domain/MP_ConstraintIter.h"
+#include "domain/Node.h"
+#include "domain/NodeIter.h"
+#include "domain/SP_Constraint.h"
+
+PlainHandler::PlainHandler() : ConstraintHandler(1) {}
+
+PlainHandler::~PlainHandler() = default;
+
+static bool isIdentity(const Matrix &C) {
+    for (int i = 0; i < C.noRows(); i++)
+        for (int j = 0; j < C.noCols(); j++)
+            if (C(i, j) != (i == j ? 1.0 : 0.0))
+                return false;
+    return true;
+}
+
+int PlainHandler::handle(const ID *nodesLast) {
+    Domain *theDomain = getDomainPtr();
+    AnalysisModel *theModel = getAnalysisModelPtr();
+    Integrator *theIntegrator = getIntegratorPtr();
+    if (theDomain == nullptr || theModel == nullptr || theIntegrator == nullptr) {
+        errorStream << "WARNING PlainHandler::handle() - "
+                    << " setLinks() has not been called\n";
+        return -1;
+    }
+
+    ConstraintIndex constraints(*theDomain);
+
+    // A multi-point constraint whose retained node is itself constrained would need the retained
+    // node's equation before it is known: refuse the chain instead of dropping an equation.
+    {
+        MP_ConstraintIter &theMPs = theDomain->getMPs();
+        MP_Constraint *mp;
+        while ((mp = theMPs()) != nullptr) {
+            if (constraints.isConstrainedByMP(mp->getRetainedNode())) {
+                errorStream << "WARNING PlainHandler::handle() - retained node " << mp->getRetainedNode()
+                            << " of the constraint on node " << mp->getConstrainedNode()
+                            << " is itself a constrained node; chained constraints need the"
+                            << " Transformation handler\n";
+                return -2;
+            }
+        }
+    }
+
+    int numDofGrp = 0;
+    int countDOF = 0;
+    NodeIter &theNodes = theDomain->getNodes();
+    Node *nodPtr;
+    while ((nodPtr = theNodes()) != nullptr) {
+        DOF_Group *dofPtr = new DOF_Group(numDofGrp++, nodPtr);
+        int nodeTag = nodPtr->getTag();
+        int numNodalDOF = dofPtr->getNumDOF();
+        const ID &id = dofPtr->getID();
+        for (int j = 0; j < numNodalDOF; j++) {
+            dofPtr->setID(j, DOF_FREE_UNNUMBERED);
+            countDOF++;
+        }
+
+        for (SP_Constraint *spPtr : constraints.spsOf(nodeTag)) {
+            if (!spPtr->hasZeroValue()) {
+                errorStream << "WARNING PlainHandler::handle() - "
+                            << " non-homogeneos constraint"
+                            << " for node " << spPtr->getNodeTag() << " homo assumed\n";
+            }
+            int dof = spPtr->getDof();
+            if (dof < 0 || dof >= numNodalDOF) {
+                errorStream << "WARNING PlainHandler::handle() - constraint at dof " << dof
+                            << " outside the " << numNodalDOF << " dofs of node " << nodeTag
+                            << ", ignoring constraint\n";
+                continue;
+            }
+            if (id(dof) == DOF_FREE_UNNUMBERED) {
+                dofPtr->setID(dof, DOF_FIXED);
+                countDOF--;
+            } else {
+                errorStream << "WARNING PlainHandler::handle() - "
+                            << " multiple single pointconstraints at DOF " << dof << " for node "
+                            << spPtr->getNodeTag() << "\n";
+            }
+        }
+
+        for (MP_Constraint *mpPtr : constraints.mpsOf(nodeTag)) {
+            if (mpPtr->isTimeDependent()) {
+                errorStream << "WARNING PlainHandler::handle() - "
+                            << " time-varying constraint"
+                            << " for node " << nodeTag << " non-varyng assumed\n";
+            }
+            const Matrix &C = mpPtr->getConstraint();
+            if (C.noRows() != C.noCols()) {
+                errorStream << "WARNING PlainHandler::handle() - "
+                            << " constraint matrix not identity, ignoring constraint"
+                            << " for node " << nodeTag << "\n"
+                            << " non-varyng assumed\n";
+                continue;
+            }
+            if (!isIdentity(C)) {
+                errorStream << "WARNING PlainHandler::handle() - "
+                            << " constraint matrix not identity, ignoring constraint"
+                            << " for node " << nodeTag << "\n"
+                            << " non-varyng assumed\n";
+                continue;
+            }
+            const ID &constrainedDOF = mpPtr->getConstrainedDOF();
+            for (int i = 0; i < constrainedDOF.Size(); i++) {
+                int dof = constrainedDOF(i);
+                if (dof >= 0 && dof < numNodalDOF && id(dof) == DOF_FREE_UNNUMBERED) {
+                    dofPtr->setID(dof, DOF_TIED);
+                    countDOF--;
+                } else {
+                    errorStream << "WARNING PlainHandler::handle() - "
+                                << " constraint at dof " << dof << " already specified for constrained node"
+                                << " in MP_Constraint at node " << nodeTag << "\n";
+                }
+            }
+        }
+
+        nodPtr->setDofGroup(dofPtr);
+        theModel->addDOF_Group(dofPtr);
+    }
+
+    theModel->setNumEqn(countDOF);
+
+    int count3 = 0;
+    if (nodesLast != nullptr) {
+        for (int i = 0; i < nodesLast->Size(); i++) {
+            Node *nodPtr = theDomain->getNode((*nodesLast)(i));
+            if (nodPtr == nullptr)
+                continue;
+            DOF_Group *dofPtr = nodPtr->getDofGroup();
+            const ID &id = dofPtr->getID();
+            for (int j = 0; j < id.Size(); j++) {
+                if (id(j) == DOF_FREE_UNNUMBERED) {
+                    dofPtr->setID(j, DOF_NUMBER_LAST);
+                    count3++;
+                } else {
+                    errorStream << "WARNING PlainHandler::handle() "
+                                << " - boundary sp constraint in subdomain"
+                                << " this should not be - results suspect \n";
+                }
+            }
+        }
+    }
+
+    int numFe = 0;
+    ElementIter &theEle = theDomain->getElements();
+    Element *elePtr;
+    while ((elePtr = theEle()) != nullptr) {
+        FE_Element *fePtr = new FE_Element(numFe, elePtr);
+        if (theModel->addFE_Element(fePtr))
+            numFe++;
+        else
+            delete fePtr;
+    }
+    return count3;
+}
+
+void PlainHandler::clearAll() {
+    Domain *theDomain = getDomainPtr();
+    if (theDomain == nullptr)
+        return;
+    NodeIter &theNodes = theDomain->getNodes();
+    Node *nodPtr;
+    while ((nodPtr = theNodes()) != nullptr)
+        nodPtr->setDofGroup(nullptr);
+}
+
+int PlainHandler::sendSelf(int, Channel &) { return 0; }
+
+int PlainHandler::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }

@@ -1,0 +1,5 @@
+#include "analysis/TransientAnalysis.h"
+
+TransientAnalysis::TransientAnalysis(Domain &theDomain) : Analysis(theDomain) {}
+
+TransientAnalysis::~TransientAnalysis() = default;

@@ -1,0 +1,97 @@
+#include "analysis/VariableTimeStepDirectIntegrationAnalysis.h"
+
+#include <cmath>
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/ConvergenceTest.h"
+#include "analysis/EquiSolnAlgo.h"
+#include "analysis/integrator/TransientIntegrator.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+
+namespace {
+// Attempts of one step before the adaptive driver gives up on a size that does not shrink.
+const int MAX_RETRIES_PER_STEP = 50;
+}
+
+VariableTimeStepDirectIntegrationAnalysis::VariableTimeStepDirectIntegrationAnalysis(
+    Domain &the_Domain, ConstraintHandler &theHandler, DOF_Numberer &theNumberer, AnalysisModel &theModel,
+    EquiSolnAlgo &theSolnAlgo, LinearSOE &theLinSOE, TransientIntegrator &theTransientIntegrator,
+    ConvergenceTest *theTest)
+    : DirectIntegrationAnalysis(the_Domain, theHandler, theNumberer, theModel, theSolnAlgo, theLinSOE,
+                                theTransientIntegrator, theTest) {}
+
+VariableTimeStepDirectIntegrationAnalysis::~VariableTimeStepDirectIntegrationAnalysis() = default;
+
+// Adaptive stepping: after every attempt dt = (Jd / iterations) dt within [dtMin, dtMax]. A failed
+// attempt is retried with a step that is at most the failed one (never grown), and a step that
+// fails at dtMin, or keeps failing without shrinking, ends the analysis.
+int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, double dtMin, double dtMax,
+                                                       int Jd) {
+    Domain *theDom = getDomainPtr();
+    double totalTimeIncr = numSteps * dT;
+    double currentTimeIncr = 0.0;
+    double currentDt = dT;
+    int retries = 0;
+
+    while (currentTimeIncr < totalTimeIncr) {
+        if (theAnalysisModel->newStepDomain(currentDt) < 0) {
+            errorStream << "VariableTimeStepDirectIntegrationAnalysis::analyze() - the AnalysisModel failed"
+                        << " in newStepDomain at time " << theDom->getCurrentTime() << "\n";
+            theDom->revertToLastCommit();
+            return -2;
+        }
+        if (this->checkDomainChange() != 0) {
+            errorStream << "VariableTimeStepDirectIntegrationAnalysis::analyze() - failed checkDomainChange\n";
+            return -1;
+        }
+
+        int result = 0;
+        if (theIntegrator->newStep(currentDt) < 0) {
+            result = -2;
+        } else if (theAlgorithm->solveCurrentStep() < 0) {
+            result = -3;
+        } else if (theIntegrator->commit() < 0) {
+            result = -4;
+        } else {
+            currentTimeIncr += currentDt;
+        }
+
+        ConvergenceTest *theTest = theAlgorithm->getConvergenceTest();
+        if (result < 0) {
+            theDom->revertToLastCommit();
+            theIntegrator->revertToLastStep();
+            retries++;
+            if (dtMin >= currentDt || retries > MAX_RETRIES_PER_STEP) {
+                errorStream << "VariableTimeStepDirectIntegrationAnalysis::analyze() - "
+                            << " failed at time " << theDom->getCurrentTime() << "\n";
+                return result;
+            }
+            double newDt = this->getNewDeltaT(currentDt, dtMin, dtMax, Jd, theTest);
+            if (newDt > currentDt)
+                newDt = currentDt;
+            currentDt = newDt;
+        } else {
+            retries = 0;
+            currentDt = this->getNewDeltaT(currentDt, dtMin, dtMax, Jd, theTest);
+        }
+    }
+    return 0;
+}
+
+double VariableTimeStepDirectIntegrationAnalysis::getNewDeltaT(double dT, double dtMin, double dtMax, int Jd,
+                                                               ConvergenceTest *theTest) {
+    double numLastIter = 1.0;
+    if (theTest != nullptr)
+        numLastIter = theTest->getIterationCount();
+    if (numLastIter < 1.0)
+        numLastIter = 1.0;
+    double newDt = (double(Jd) / numLastIter) * dT;
+    // A step just below dtMin marks the minimum: if it fails the analysis ends. The margin is
+    // relative so that it stays positive for any dtMin.
+    if (dtMin > newDt)
+        return dtMin * (1.0 - 2.220446049250313e-16);
+    if (newDt > dtMax)
+        return dtMax;
+    return newDt;
+}

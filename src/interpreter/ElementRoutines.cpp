@@ -1,0 +1,86 @@
+#include "interpreter/ElementRoutines.h"
+
+#include <string>
+#include <vector>
+
+#include "core/PluginLoader.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "interpreter/MaterialRoutines.h"
+#include "interpreter/ParserCursor.h"
+#include "interpreter/WrapperElement.h"
+
+
+namespace {
+struct ElementRoutineEntry {
+    std::string name;
+    ElementRoutine routine;
+};
+// Loaded routines, oldest first; searched newest first, never shortened.
+std::vector<ElementRoutineEntry> &elementRoutines() {
+    static std::vector<ElementRoutineEntry> list;
+    return list;
+}
+}  // namespace
+
+ElementRoutineRecord *TVL_LoadElementRoutine(const char *name) {
+    ElementRoutine routine = nullptr;
+    std::vector<ElementRoutineEntry> &list = elementRoutines();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->name == name) {
+            routine = it->routine;
+            break;
+        }
+    if (routine == nullptr) {
+        void *library = nullptr;
+        void *function = nullptr;
+        if (loadPluginFunction(name, name, &library, &function) != 0)
+            return nullptr;
+        routine = reinterpret_cast<ElementRoutine>(function);
+        list.push_back({name, routine});
+    }
+    ElementRoutineRecord *record = new ElementRoutineRecord{};
+    record->routine = routine;
+    return record;
+}
+
+extern "C" int TVL_AllocateElementArrays(ElementRoutineRecord *record, int *matTags, int *matKind) {
+    if (record->nodeCount > 0)
+        record->nodeTags = new int[record->nodeCount];
+    if (record->paramCount > 0)
+        record->params = new double[record->paramCount];
+    if (record->stateCount > 0) {
+        record->committedState = new double[record->stateCount];
+        record->trialState = new double[record->stateCount];
+    }
+    if (record->materialCount > 0) {
+        record->materials = new MaterialRoutineRecord *[record->materialCount];
+        for (int i = 0; i < record->materialCount; i++)
+            record->materials[i] = getMaterial(&matTags[i], matKind);
+    }
+    return 0;
+}
+
+int Tcl_addWrapperElement(ElementRoutineRecord *record, ClientData clientData, Tcl_Interp *interp, int argc,
+                          const char **argv, Domain *domain, TclModelBuilder *builder) {
+    setParserCursor(clientData, interp, 2, argc, argv, domain, builder);
+    theModelStateRecord.time = domain != nullptr ? domain->getCurrentTime() : 0.0;
+    theModelStateRecord.dt = 0.0;
+
+    int isw = 0;
+    int result = 0;
+    record->routine(record, &theModelStateRecord, nullptr, nullptr, &isw, &result);
+    if (result != 0) {
+        errorStream << "Tcl_addWrapperElement - failed in element function " << result << "\n";
+        releaseElementRoutineRecord(record);
+        return 1;
+    }
+
+    WrapperElement *element = new WrapperElement(argv[1], record);
+    if (domain == nullptr || !domain->addElement(element)) {
+        errorStream << "WARNING could not add element of type: " << argv[1] << " to the domain\n";
+        delete element;
+        return 1;
+    }
+    return 0;
+}

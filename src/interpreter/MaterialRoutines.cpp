@@ -1,0 +1,204 @@
+#include "interpreter/MaterialRoutines.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/PluginLoader.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "interpreter/ParserCursor.h"
+
+#if __has_include("material/uniaxial/UniaxialMaterial.h") && __has_include("material/uniaxial/UniaxialMaterialLibrary.h")
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
+#define TREMVALE_HAVE_UNIAXIAL 1
+#endif
+#if __has_include("material/uniaxial/WrapperUniaxialMaterial.h")
+#include "material/uniaxial/WrapperUniaxialMaterial.h"
+#define TREMVALE_HAVE_WRAPPER_UNIAXIAL 1
+#endif
+#if __has_include("material/nd/WrapperNDMaterial.h")
+#include "material/nd/WrapperNDMaterial.h"
+#define TREMVALE_HAVE_WRAPPER_ND 1
+#endif
+
+namespace {
+struct MaterialRoutineEntry {
+    std::string name;
+    MaterialRoutine routine;
+};
+// Loaded routines, oldest first; searched newest first, never shortened.
+std::vector<MaterialRoutineEntry> &materialRoutines() {
+    static std::vector<MaterialRoutineEntry> list;
+    return list;
+}
+RoutineModelState uniaxialInitState = {0.0, 0.0};
+RoutineModelState ndInitState = {0.0, 0.0};
+
+void fillInitState(RoutineModelState &state) {
+    if (theParserCursor.domain != nullptr) {
+        state.time = theParserCursor.domain->getCurrentTime();
+        state.dt = 0.0;
+    }
+}
+}  // namespace
+
+MaterialRoutineRecord *TVL_LoadMaterialRoutine(const char *name, int) {
+    MaterialRoutine routine = nullptr;
+    std::vector<MaterialRoutineEntry> &list = materialRoutines();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->name == name) {
+            routine = it->routine;
+            break;
+        }
+    if (routine == nullptr) {
+        void *library = nullptr;
+        void *function = nullptr;
+        if (loadPluginFunction(name, name, &library, &function) != 0)
+            return nullptr;
+        routine = reinterpret_cast<MaterialRoutine>(function);
+        list.push_back({name, routine});
+    }
+    MaterialRoutineRecord *record = new MaterialRoutineRecord{};
+    record->routine = routine;
+    return record;
+}
+
+extern "C" int TVL_AllocateMaterialArrays(MaterialRoutineRecord *record) {
+    if (record->paramCount > 0)
+        record->params = new double[record->paramCount];
+    if (record->stateCount > 0) {
+        record->committedState = new double[record->stateCount]();
+        record->trialState = new double[record->stateCount]();
+    } else {
+        record->committedState = nullptr;
+        record->trialState = nullptr;
+    }
+    return 0;
+}
+
+extern "C" int TVL_InvokeMaterialRoutine(MaterialRoutineRecord **record, RoutineModelState *state, double *strain,
+                                         double *stress, double *tangent, int *isw) {
+    if (record == nullptr || *record == nullptr || (*record)->routine == nullptr)
+        return -1;
+    int result = 0;
+    (*record)->routine(*record, state, strain, tangent, stress, isw, &result);
+    return result;
+}
+
+extern "C" void uniaxialMaterialRoutine(MaterialRoutineRecord *record, RoutineModelState *, double *strain,
+                                        double *tangent, double *stress, int *isw, int *result) {
+    if (record->paramCount < 1 || record->params == nullptr || static_cast<int>(record->params[0]) != 1)
+        return;
+#ifdef TREMVALE_HAVE_UNIAXIAL
+    UniaxialMaterial *material = static_cast<UniaxialMaterial *>(record->hostObject);
+    if (material == nullptr) {
+        *result = -1;
+        return;
+    }
+    switch (*isw) {
+    case 1:
+        *result = material->commitState();
+        break;
+    case 2:
+        *result = material->revertToLastCommit();
+        break;
+    case 5:
+        *result = material->revertToStart();
+        break;
+    case 3: {
+        double sigma = 0.0, tang = 0.0;
+        *result = material->setTrial(strain[0], sigma, tang, 0.0);
+        stress[0] = sigma;
+        tangent[0] = tang;
+        break;
+    }
+    default:
+        break;
+    }
+#else
+    *result = -1;
+#endif
+}
+
+MaterialRoutineRecord *getMaterial(int *tag, int *kind) {
+    if (*kind == 7) {
+        fprintf(stderr, "getMaterial - not yet implemented for Section\n");
+        return nullptr;
+    }
+    if (*kind != 1) {
+        fprintf(stderr, "getMaterial - not yet implemented for nDMaterial\n");
+        return nullptr;
+    }
+#ifdef TREMVALE_HAVE_UNIAXIAL
+    UniaxialMaterial *material = getUniaxialMaterial(*tag);
+    if (material == nullptr) {
+        fprintf(stderr, "getMaterial - no uniaxial material exists with tag %d\n", *tag);
+        return nullptr;
+    }
+    MaterialRoutineRecord *record = new MaterialRoutineRecord{};
+    record->tag = *tag;
+    record->paramCount = 1;
+    record->params = new double[1];
+    record->params[0] = 1.0;
+    record->stateCount = 0;
+    record->committedState = nullptr;
+    record->trialState = nullptr;
+    record->routine = uniaxialMaterialRoutine;
+    record->hostObject = material->getCopy();
+    return record;
+#else
+    fprintf(stderr, "getMaterial - no uniaxial material exists with tag %d\n", *tag);
+    return nullptr;
+#endif
+}
+
+UniaxialMaterial *Tcl_addWrapperUniaxialMaterial(MaterialRoutineRecord *record, ClientData, Tcl_Interp *interp,
+                                                 int argc, const char **argv) {
+    theParserCursor.interp = interp;
+    theParserCursor.argv = argv;
+    theParserCursor.position = 2;
+    theParserCursor.argc = argc;
+    fillInitState(uniaxialInitState);
+
+    int isw = 0;
+    int result = 0;
+    record->routine(record, &uniaxialInitState, nullptr, nullptr, nullptr, &isw, &result);
+    if (result != 1) {
+        errorStream << "Tcl_addWrapperUniaxialMaterial - failed in element function " << result << "\n";
+        return nullptr;
+    }
+#ifdef TREMVALE_HAVE_WRAPPER_UNIAXIAL
+    return new WrapperUniaxialMaterial(argv[1], record);
+#else
+    errorStream << "WARNING uniaxialMaterial " << argv[1]
+                << " - materials supplied as routines are not available yet in this build\n";
+    return nullptr;
+#endif
+}
+
+NDMaterial *Tcl_addWrapperNDMaterial(MaterialRoutineRecord *record, ClientData, Tcl_Interp *interp, int argc,
+                                     const char **argv, TclModelBuilder *builder) {
+    theParserCursor.interp = interp;
+    theParserCursor.argv = argv;
+    theParserCursor.position = 2;
+    theParserCursor.argc = argc;
+    theParserCursor.builder = builder;
+    fillInitState(ndInitState);
+
+    int isw = 0;
+    int result = 0;
+    record->routine(record, &ndInitState, nullptr, nullptr, nullptr, &isw, &result);
+    if (result != 4 && result != 5 && result != 6) {
+        errorStream << "Tcl_addWrapperNDMaterial - failed in element function " << result << "\n";
+        return nullptr;
+    }
+#ifdef TREMVALE_HAVE_WRAPPER_ND
+    return new WrapperNDMaterial(argv[1], record, result);
+#else
+    errorStream << "WARNING nDMaterial " << argv[1]
+                << " - materials supplied as routines are not available yet in this build\n";
+    return nullptr;
+#endif
+}

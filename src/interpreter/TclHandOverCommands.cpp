@@ -1,0 +1,115 @@
+// Model commands with small bodies of their own: loadPackage, setElementRayleighFactors and the
+// soil-spring generator commands.
+#include <cstring>
+
+#include "core/PluginLoader.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "interpreter/ModelCommands.h"
+#include "interpreter/TclModelBuilder.h"
+
+// Entry function of a command package: called with the command's words, the Domain and the builder.
+typedef int (*PackageFunction)(ClientData, Tcl_Interp *, int, const char **, Domain *, TclModelBuilder *);
+
+int TclModelBuilder_loadPackage(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc != 2 && argc != 3) {
+        errorStream << "Error: Could not find function: " << (argc > 1 ? argv[1] : "") << "\n";
+        return TCL_ERROR;
+    }
+    const char *library = argv[1];
+    const char *function = argc == 3 ? argv[2] : argv[1];
+    void *libHandle = nullptr;
+    void *funcHandle = nullptr;
+    if (loadPluginFunction(library, function, &libHandle, &funcHandle) != 0) {
+        errorStream << "Error: Could not find function: " << argv[1] << "\n";
+        return TCL_ERROR;
+    }
+    int result =
+        reinterpret_cast<PackageFunction>(funcHandle)(clientData, interp, argc, argv, activeDomain, activeModelBuilder);
+    // The package reports its own problems; a failure it returns is the command's.
+    return result == TCL_OK ? TCL_OK : TCL_ERROR;
+}
+
+int TclModelBuilder_setElementRayleighFactors(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 6) {
+        errorStream << "WARNING insufficient arguments\n";
+        printCommand(argc, argv);
+        errorStream << "Want: setElementRayleighFactors elementTag?  alphaM? $betaK? $betaKinit? $betaKcomm? \n";
+        return TCL_ERROR;
+    }
+    int eleTag;
+    if (Tcl_GetInt(interp, argv[1], &eleTag) != TCL_OK) {
+        errorStream << "WARNING: setElementRayleighFactors invalid eleTag: " << argv[1] << " \n";
+        return TCL_ERROR;
+    }
+    static const char *names[4] = {"alphaM: ", "betaK: ", "betaKinit: ", "betaKcomm: "};
+    double factors[4];
+    for (int i = 0; i < 4; i++)
+        if (Tcl_GetDouble(interp, argv[2 + i], &factors[i]) != TCL_OK) {
+            errorStream << "WARNING : setElementRayleighFactors invalid " << names[i] << argv[2 + i] << "\n";
+            return TCL_ERROR;
+        }
+    Element *element = activeDomain->getElement(eleTag);
+    if (element == nullptr) {
+        errorStream << "WARNING : setElementRayleighFactors invalid eleTag: " << eleTag
+                    << " the element does not exist in the domain \n";
+        return TCL_ERROR;
+    }
+    if (element->setRayleighDampingFactors(factors[0], factors[1], factors[2], factors[3]) != 0) {
+        errorStream << "ERROR : setElementRayleighFactors: FAILED to add damping factors for element " << eleTag
+                    << "\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+// The soil-spring generators write model files from soil-profile files; their generator classes
+// are part of the soil-spring family, which this build does not have yet.
+static int springGenerator(const char *name, int argc) {
+    if (argc != 6 && argc != 7) {
+        errorStream << "WARNING " << name << " file1? file2? file3? file4? file5? <file6?>"
+                    << "Must have either 5 or 6 arguments." << "\n";
+        return TCL_ERROR;
+    }
+    errorStream << "WARNING " << name << " - the soil-spring generators are not available yet in this build\n";
+    return TCL_ERROR;
+}
+
+int TclModelBuilder_PySimple1Gen(ClientData, Tcl_Interp *, int argc, const char **) {
+    return springGenerator("PySimple1Gen", argc);
+}
+
+int TclModelBuilder_TzSimple1Gen(ClientData, Tcl_Interp *, int argc, const char **) {
+    return springGenerator("TzSimple1Gen", argc);
+}
+
+int TclModelBuilder_ShallowFoundationGen(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc != 5) {
+        errorStream << "WARNING ShallowFoundationGen FoundationID? ConnectingNode? InputDataFile? FoundationMatType?"
+                    << "Must have 4 arguments." << "\n";
+        return TCL_ERROR;
+    }
+    static const char *USAGE = ". ShallowFoundationGen FoundationID? ConnectingNode? InputDataFile? FoundationMatType? ";
+    int value;
+    if (Tcl_GetInt(interp, argv[1], &value) != TCL_OK) {
+        errorStream << "WARNING invalid FoundationID: " << argv[1] << USAGE;
+        return TCL_ERROR;
+    }
+    if (Tcl_GetInt(interp, argv[2], &value) != TCL_OK) {
+        errorStream << "WARNING invalid ConnectingNode: " << argv[2] << USAGE;
+        return TCL_ERROR;
+    }
+    if (Tcl_GetInt(interp, argv[4], &value) != TCL_OK) {
+        errorStream << "WARNING invalid FoundationMatType: " << argv[4] << USAGE;
+        return TCL_ERROR;
+    }
+    errorStream << "WARNING ShallowFoundationGen - the shallow-foundation generator is not available yet in this build\n";
+    return TCL_ERROR;
+}
+
+int TclModelBuilder_updateMaterialStage(ClientData, Tcl_Interp *interp, int, const char **) {
+    errorStream << "WARNING updateMaterialStage - command not available yet in this build\n";
+    Tcl_AppendResult(interp, "updateMaterialStage - command not available yet", nullptr);
+    return TCL_ERROR;
+}

@@ -1,0 +1,282 @@
+// Small global commands: Rayleigh damping, the timer, the error-stream precision, the process
+// identity, tag lists, parameter values, setParameter and the initial-state switch.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/ElementIter.h"
+#include "domain/Node.h"
+#include "domain/NodeIter.h"
+#include "domain/Parameter.h"
+#include "domain/ParameterIter.h"
+#include "interpreter/GlobalCommands.h"
+#include "interpreter/ResultFormat.h"
+#include "interpreter/ShellState.h"
+
+#if __has_include("core/Timer.h")
+#include "core/Timer.h"
+#define TREMVALE_HAVE_TIMER 1
+#endif
+
+static void setResult(Tcl_Interp *interp, const std::string &text) {
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+}
+
+int TclCommand_rayleigh(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 5) {
+        errorStream << "WARNING rayleigh alphaM? betaK? betaK0? betaKc? - not enough arguments to command\n";
+        return TCL_ERROR;
+    }
+    static const char *names[4] = {"alphaM? ", "betaK? ", "betaK0? ", "betaKc? "};
+    double f[4];
+    for (int i = 0; i < 4; i++)
+        if (Tcl_GetDouble(interp, argv[1 + i], &f[i]) != TCL_OK) {
+            errorStream << "WARNING rayleigh alphaM? betaK? betaK0? betaKc? - could not read " << names[i] << "\n";
+            return TCL_ERROR;
+        }
+    theDomain.setRayleighDampingFactors(f[0], f[1], f[2], f[3]);
+    return TCL_OK;
+}
+
+int TclCommand_setElementRayleighDampingFactors(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 6) {
+        errorStream << "WARNING setElementRayleighDampingFactors eleTag? alphaM? betaK? betaK0? betaKc? - not "
+                       "enough arguments to command\n";
+        return TCL_ERROR;
+    }
+    int eleTag;
+    if (Tcl_GetInt(interp, argv[1], &eleTag) != TCL_OK) {
+        errorStream << "WARNING setElementRayleighDampingFactors - could not read eleTag? \n";
+        return TCL_ERROR;
+    }
+    static const char *names[4] = {"alphaM? ", "betaK? ", "betaK0? ", "betaKc? "};
+    double f[4];
+    for (int i = 0; i < 4; i++)
+        if (Tcl_GetDouble(interp, argv[2 + i], &f[i]) != TCL_OK) {
+            errorStream << "WARNING setElementRayleighDampingFactors - could not read " << names[i] << "\n";
+            return TCL_ERROR;
+        }
+    Element *element = theDomain.getElement(eleTag);
+    if (element == nullptr) {
+        errorStream << "WARNING setElementRayleighDampingFactors - no element with tag " << eleTag << "\n";
+        return TCL_ERROR;
+    }
+    element->setRayleighDampingFactors(f[0], f[1], f[2], f[3]);
+    return TCL_OK;
+}
+
+int TclCommand_start(ClientData, Tcl_Interp *, int, const char **) {
+#ifdef TREMVALE_HAVE_TIMER
+    if (theTimer == nullptr)
+        theTimer = new Timer();
+    theTimer->start();
+    return TCL_OK;
+#else
+    errorStream << "WARNING start - the timer is not available yet in this build\n";
+    return TCL_ERROR;
+#endif
+}
+
+int TclCommand_stop(ClientData, Tcl_Interp *, int, const char **) {
+#ifdef TREMVALE_HAVE_TIMER
+    if (theTimer != nullptr) {
+        theTimer->stop();
+        errorStream << *theTimer;
+    }
+    return TCL_OK;
+#else
+    errorStream << "WARNING stop - the timer is not available yet in this build\n";
+    return TCL_ERROR;
+#endif
+}
+
+int TclCommand_setPrecision(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 2) {
+        errorStream << "WARNING setPrecision precision? - no precision value supplied\n";
+        return TCL_ERROR;
+    }
+    int precision;
+    if (Tcl_GetInt(interp, argv[1], &precision) != TCL_OK) {
+        errorStream << "WARNING setPrecision precision? - error reading precision value supplied\n";
+        return TCL_ERROR;
+    }
+    errorStream.setPrecision(precision);
+    return TCL_OK;
+}
+
+int TclCommand_getPID(ClientData, Tcl_Interp *interp, int, const char **) {
+    Tcl_SetResult(interp, const_cast<char *>("0"), TCL_STATIC);
+    return TCL_OK;
+}
+
+int TclCommand_getNP(ClientData, Tcl_Interp *interp, int, const char **) {
+    Tcl_SetResult(interp, const_cast<char *>("1"), TCL_STATIC);
+    return TCL_OK;
+}
+
+int TclCommand_getEleTags(ClientData, Tcl_Interp *interp, int, const char **) {
+    std::string text;
+    ElementIter &iter = theDomain.getElements();
+    Element *e;
+    while ((e = iter()) != nullptr)
+        appendFormatted(text, "%d ", e->getTag());
+    setResult(interp, text);
+    return TCL_OK;
+}
+
+int TclCommand_getNodeTags(ClientData, Tcl_Interp *interp, int, const char **) {
+    std::string text;
+    NodeIter &iter = theDomain.getNodes();
+    Node *n;
+    while ((n = iter()) != nullptr)
+        appendFormatted(text, "%d ", n->getTag());
+    setResult(interp, text);
+    return TCL_OK;
+}
+
+int TclCommand_getParamTags(ClientData, Tcl_Interp *interp, int, const char **) {
+    std::string text;
+    ParameterIter &iter = theDomain.getParameters();
+    Parameter *p;
+    while ((p = iter()) != nullptr)
+        appendFormatted(text, "%d ", p->getTag());
+    setResult(interp, text);
+    return TCL_OK;
+}
+
+int TclCommand_getParamValue(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 2) {
+        errorStream << "Insufficient arguments to getParamValue\n";
+        return TCL_ERROR;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[1], &tag) != TCL_OK) {
+        errorStream << "WARNING getParamValue -- could not read paramTag \n";
+        return TCL_ERROR;
+    }
+    Parameter *param = theDomain.getParameter(tag);
+    if (param == nullptr) {
+        errorStream << "WARNING getParamValue -- no parameter with tag " << tag << "\n";
+        return TCL_ERROR;
+    }
+    std::string text;
+    appendFormatted(text, "%f", param->getValue());
+    setResult(interp, text);
+    return TCL_OK;
+}
+
+// setParameter -val value (-ele [tags...] | -eleRange start end) words...: offers the words to each
+// chosen element; every element that recognises them takes the value at once.
+int TclCommand_setParameter(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 4) {
+        errorStream << "WARNING setParameter -val value -ele tags... words... - not enough arguments\n";
+        return TCL_ERROR;
+    }
+    if (strstr(argv[1], "-val") == nullptr) {
+        errorStream << "WARNING setParameter:  -val not found \n";
+        return TCL_ERROR;
+    }
+    double value;
+    if (Tcl_GetDouble(interp, argv[2], &value) != TCL_OK) {
+        errorStream << "WARNING setParameter: invalid parameter value\n";
+        return TCL_ERROR;
+    }
+
+    std::vector<Element *> chosen;
+    const char **words = nullptr;
+    int numWords = 0;
+    const char *select = argv[3];
+    if (strcmp(select, "-ele") == 0 || strcmp(select, "-eles") == 0 || strcmp(select, "-element") == 0) {
+        int i = 4;
+        std::vector<int> tags;
+        int tag;
+        while (i < argc && Tcl_GetInt(interp, argv[i], &tag) == TCL_OK) {
+            tags.push_back(tag);
+            i++;
+        }
+        Tcl_ResetResult(interp);
+        if (i >= argc) {
+            errorStream << "WARNING setParameter: no parameter words follow the element tags\n";
+            return TCL_ERROR;
+        }
+        for (int t : tags) {
+            Element *e = theDomain.getElement(t);
+            if (e == nullptr) {
+                errorStream << "WARNING setParameter: no element with tag " << t << "\n";
+                return TCL_ERROR;
+            }
+            chosen.push_back(e);
+        }
+        if (tags.empty()) {
+            ElementIter &iter = theDomain.getElements();
+            Element *e;
+            while ((e = iter()) != nullptr)
+                chosen.push_back(e);
+        }
+        words = argv + i;
+        numWords = argc - i;
+    } else if (strcmp(select, "-eleRange") == 0) {
+        if (argc < 7) {
+            errorStream << "WARNING setParameter: -eleRange needs start, end and parameter words\n";
+            return TCL_ERROR;
+        }
+        int start, end;
+        if (Tcl_GetInt(interp, argv[4], &start) != TCL_OK) {
+            errorStream << "WARNING setParameter: invalid range start " << argv[4] << "\n";
+            return TCL_ERROR;
+        }
+        if (Tcl_GetInt(interp, argv[5], &end) != TCL_OK) {
+            errorStream << "WARNING setParameter: invalid range end " << argv[5] << "\n";
+            return TCL_ERROR;
+        }
+        if (end < start)
+            std::swap(start, end);
+        // Walk the elements the model has (in ascending tag order), not every number of the range.
+        ElementIter &iter = theDomain.getElements();
+        Element *e;
+        while ((e = iter()) != nullptr)
+            if (e->getTag() >= start && e->getTag() <= end)
+                chosen.push_back(e);
+        words = argv + 6;
+        numWords = argc - 6;
+    }
+
+    int count = 0;
+    if (!chosen.empty()) {
+        Parameter scratch(0, nullptr, nullptr, 0);
+        for (Element *e : chosen) {
+            if (e->setParameter(words, numWords, scratch) != -1) {
+                scratch.update(value);
+                scratch.clear();
+                count++;
+            }
+        }
+    }
+    std::string text;
+    appendFormatted(text, "%d", count);
+    setResult(interp, text);
+    return TCL_OK;
+}
+
+int TclCommand_InitialStateAnalysis(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    if (argc < 2) {
+        errorStream << "WARNING: Incorrect number of arguments for InitialStateAnalysis command\n";
+        return TCL_ERROR;
+    }
+    if (strcmp(argv[1], "on") == 0) {
+        errorStream << "InitialStateAnalysis ON\n";
+        theInitialStateAnalysisFlag = true;
+        return TCL_OK;
+    }
+    if (strcmp(argv[1], "off") == 0) {
+        errorStream << "InitialStateAnalysis OFF\n";
+        theDomain.revertToStart();
+        theInitialStateAnalysisFlag = false;
+        return TCL_OK;
+    }
+    errorStream << "WARNING: Incorrect arguments - want InitialStateAnalysis on, or InitialStateAnalysis off\n";
+    return TCL_ERROR;
+}

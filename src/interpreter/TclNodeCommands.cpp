@@ -1,0 +1,302 @@
+// Model commands that create nodes and fix their degrees of freedom: node, mass, fix, fixX/Y/Z, sp.
+// Every command reads all its words before it changes the model, so a refused command leaves the
+// model as it was.
+#include <cstring>
+#include <vector>
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/SP_Constraint.h"
+#include "domain/pattern/LoadPattern.h"
+#include "interpreter/ModelCommands.h"
+#include "interpreter/TclModelBuilder.h"
+
+static const char *NODE_USAGE = "Want: node nodeTag? [ndm coordinates?] <-mass [ndf values?]>\n";
+
+// Reads ndf values following option word `at`; reports with the option's texts.
+static bool readNodeOption(Tcl_Interp *interp, int argc, const char **argv, int at, int ndf, int tag,
+                           const char *countMsg, const char *valueMsg, Vector &values) {
+    if (at + ndf >= argc) {
+        errorStream << countMsg << "node: " << tag << "\n";
+        return false;
+    }
+    for (int k = 0; k < ndf; k++) {
+        double v;
+        if (Tcl_GetDouble(interp, argv[at + 1 + k], &v) != TCL_OK) {
+            errorStream << valueMsg << "node: " << tag << ", dof: " << k + 1 << "\n";
+            return false;
+        }
+        values(k) = v;
+    }
+    return true;
+}
+
+int TclModelBuilder_node(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    int ndm = activeModelBuilder->getNDM();
+    int ndf = activeModelBuilder->getNDF();
+
+    if (argc < ndm + 2) {
+        errorStream << "WARNING insufficient arguments\n";
+        printCommand(argc, argv);
+        errorStream << NODE_USAGE;
+        return TCL_ERROR;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[1], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid nodeTag\n" << NODE_USAGE;
+        return TCL_ERROR;
+    }
+    if (ndm < 1 || ndm > 3) {
+        errorStream << "WARNING invalid ndm\n" << "node: " << tag << "\n";
+        return TCL_ERROR;
+    }
+    static const char *coordMsg[3] = {"WARNING invalid XCoordinate\n", "WARNING invalid YCoordinate\n",
+                                      "WARNING invalid ZCoordinate\n"};
+    double crd[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < ndm; i++)
+        if (Tcl_GetDouble(interp, argv[2 + i], &crd[i]) != TCL_OK) {
+            errorStream << coordMsg[i] << "node: " << tag << "\n";
+            return TCL_ERROR;
+        }
+
+    // Options are read in full before the node exists.
+    bool hasMass = false, hasDisp = false, hasVel = false;
+    Vector mass(ndf), disp(ndf), vel(ndf);
+    for (int i = ndm + 2; i < argc; i++) {
+        if (strcmp(argv[i], "-mass") == 0) {
+            if (!readNodeOption(interp, argc, argv, i, ndf, tag, "WARNING incorrect number of nodal mass terms\n",
+                                "WARNING invalid nodal mass term\n", mass))
+                return TCL_ERROR;
+            hasMass = true;
+            i += ndf;
+        } else if (strcmp(argv[i], "-disp") == 0) {
+            if (!readNodeOption(interp, argc, argv, i, ndf, tag, "WARNING incorrect number of nodal disp terms\n",
+                                "WARNING invalid nodal disp term\n", disp))
+                return TCL_ERROR;
+            hasDisp = true;
+            i += ndf;
+        } else if (strcmp(argv[i], "-vel") == 0) {
+            if (!readNodeOption(interp, argc, argv, i, ndf, tag, "WARNING incorrect number of nodal vel terms\n",
+                                "WARNING invalid nodal vel term\n", vel))
+                return TCL_ERROR;
+            hasVel = true;
+            i += ndf;
+        }
+    }
+
+    Node *node = nullptr;
+    if (ndm == 1)
+        node = new Node(tag, ndf, crd[0]);
+    else if (ndm == 2)
+        node = new Node(tag, ndf, crd[0], crd[1]);
+    else
+        node = new Node(tag, ndf, crd[0], crd[1], crd[2]);
+
+    if (hasMass) {
+        Matrix m(ndf, ndf);
+        for (int k = 0; k < ndf; k++)
+            m(k, k) = mass(k);
+        node->setMass(m);
+    }
+    if (hasDisp)
+        node->setTrialDisp(disp);
+    if (hasVel)
+        node->setTrialVel(vel);
+
+    if (!activeDomain->addNode(node)) {
+        errorStream << "WARNING failed to add node to the domain\n" << "node: " << tag << "\n";
+        delete node;
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+int TclModelBuilder_mass(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    int ndf = activeModelBuilder->getNDF();
+    if (argc < ndf + 2) {
+        errorStream << "WARNING bad command - want: mass nodeId " << ndf << " mass values\n";
+        printCommand(argc, argv);
+        return TCL_ERROR;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[1], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid nodeId: " << argv[1] << " - mass nodeId " << ndf << " forces\n";
+        return TCL_ERROR;
+    }
+    Matrix m(ndf, ndf);
+    for (int k = 0; k < ndf; k++) {
+        double v;
+        if (Tcl_GetDouble(interp, argv[2 + k], &v) != TCL_OK) {
+            errorStream << "WARNING invalid nodal mass term\n" << "node: " << tag << ", dof: " << k + 1 << "\n";
+            return TCL_ERROR;
+        }
+        m(k, k) = v;
+    }
+    if (activeDomain->setMass(m, tag) != 0) {
+        errorStream << "WARNING failed to set mass at node " << tag << "\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    int ndf = activeModelBuilder->getNDF();
+    if (argc < ndf + 2) {
+        errorStream << "WARNING bad command - want: fix nodeId " << ndf << " [0,1] conditions";
+        printCommand(argc, argv);
+        return TCL_ERROR;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[1], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid nodeId - fix nodeId " << ndf << " [0,1] conditions\n";
+        return TCL_ERROR;
+    }
+    if (activeDomain->getNode(tag) == nullptr) {
+        errorStream << "WARNING invalid nodeId: " << tag << " node not found - fix nodeId " << ndf
+                    << " [0,1] conditions\n";
+        return TCL_ERROR;
+    }
+    std::vector<int> fixity(ndf);
+    for (int i = 0; i < ndf; i++)
+        if (Tcl_GetInt(interp, argv[2 + i], &fixity[i]) != TCL_OK) {
+            errorStream << "WARNING invalid fixity " << i + 1 << " - fix " << tag << " " << ndf << " fixities\n";
+            return TCL_ERROR;
+        }
+
+    // Add the constraints; a refusal takes back those already added.
+    std::vector<int> added;
+    for (int i = 0; i < ndf; i++) {
+        if (fixity[i] == 0)
+            continue;
+        SP_Constraint *sp = new SP_Constraint(tag, i, 0.0, true);
+        if (!activeDomain->addSP_Constraint(sp)) {
+            errorStream << "WARNING could not add SP_Constraint to domain - fix" << tag << " " << ndf
+                        << " [0,1] conditions\n";
+            delete sp;
+            for (int spTag : added)
+                delete activeDomain->removeSP_Constraint(spTag);
+            return TCL_ERROR;
+        }
+        added.push_back(sp->getTag());
+    }
+    return TCL_OK;
+}
+
+// fixX, fixY and fixZ: fix the flagged dofs of every node whose coordinate on the axis lies within
+// the tolerance of the value.
+static int fixAtCoordinate(Tcl_Interp *interp, int argc, const char **argv, int axis) {
+    static const char *command[3] = {"fixX", "fixY", "fixZ"};
+    static const char *loc[3] = {"xLoc", "yLoc", "zLoc"};
+    static const char *crdWord[3] = {"xCrd", "yCrd", "zCrd"};
+    int ndf = activeModelBuilder->getNDF();
+    if (argc < ndf + 2) {
+        errorStream << "WARNING bad command - want: " << command[axis] << " " << loc[axis] << " " << ndf
+                    << " [0,1] conditions";
+        printCommand(argc, argv);
+        return TCL_ERROR;
+    }
+    double value;
+    if (Tcl_GetDouble(interp, argv[1], &value) != TCL_OK) {
+        errorStream << "WARNING invalid " << crdWord[axis] << " - " << command[axis] << " " << loc[axis] << " "
+                    << ndf << " [0,1] conditions\n";
+        return TCL_ERROR;
+    }
+    ID fixity(ndf);
+    for (int i = 0; i < ndf; i++) {
+        int f;
+        if (Tcl_GetInt(interp, argv[2 + i], &f) != TCL_OK) {
+            errorStream << "WARNING invalid fixity " << i + 1 << " - " << command[axis] << " " << value << " "
+                        << ndf << " fixities\n";
+            return TCL_ERROR;
+        }
+        fixity(i) = f;
+    }
+    double tol = 1e-10;
+    if (argc >= ndf + 4 && strcmp(argv[ndf + 2], "-tol") == 0) {
+        if (Tcl_GetDouble(interp, argv[ndf + 3], &tol) != TCL_OK) {
+            errorStream << "WARNING invalid tol specified - " << command[axis] << " " << value << "\n";
+            return TCL_ERROR;
+        }
+    }
+    activeDomain->addSP_ConstraintsAtCoordinate(axis, value, fixity, tol);
+    return TCL_OK;
+}
+
+int TclModelBuilder_fixX(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return fixAtCoordinate(interp, argc, argv, 0);
+}
+
+int TclModelBuilder_fixY(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return fixAtCoordinate(interp, argc, argv, 1);
+}
+
+int TclModelBuilder_fixZ(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return fixAtCoordinate(interp, argc, argv, 2);
+}
+
+int TclModelBuilder_sp(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 4) {
+        errorStream << "WARNING bad command - want: sp nodeId dofID value";
+        printCommand(argc, argv);
+        return TCL_ERROR;
+    }
+    int tag, dof;
+    double value;
+    if (Tcl_GetInt(interp, argv[1], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid nodeId: " << argv[1] << " -  sp nodeId dofID value\n";
+        return TCL_ERROR;
+    }
+    if (Tcl_GetInt(interp, argv[2], &dof) != TCL_OK) {
+        errorStream << "WARNING invalid dofId: " << argv[2] << " -  sp " << tag << " dofID value\n";
+        return TCL_ERROR;
+    }
+    dof--;
+    if (Tcl_GetDouble(interp, argv[3], &value) != TCL_OK) {
+        errorStream << "WARNING invalid value: " << argv[3] << " -  sp " << tag << " dofID value\n";
+        return TCL_ERROR;
+    }
+    bool isConstant = false;
+    bool userPattern = false;
+    int patternTag = 0;
+    for (int i = 4; i < argc; i++) {
+        if (strcmp(argv[i], "-const") == 0) {
+            isConstant = true;
+        } else if (strcmp(argv[i], "-pattern") == 0) {
+            if (i + 1 >= argc || Tcl_GetInt(interp, argv[i + 1], &patternTag) != TCL_OK) {
+                errorStream << "WARNING invalid patternTag - sp " << tag << " dofID value -pattern patternTag\n";
+                return TCL_ERROR;
+            }
+            userPattern = true;
+            i++;
+        }
+    }
+    if (!userPattern) {
+        if (activeLoadPattern == nullptr) {
+            errorStream << "WARNING no current pattern - sp " << tag << " dofID value\n";
+            return TCL_ERROR;
+        }
+        patternTag = activeLoadPattern->getTag();
+    }
+    Node *node = activeDomain->getNode(tag);
+    if (node == nullptr) {
+        errorStream << "WARNING invalid nodeId: " << tag << " node not found -  sp nodeId dofID value\n";
+        return TCL_ERROR;
+    }
+    if (dof < 0 || dof >= node->getDofCount()) {
+        errorStream << "WARNING invalid dofId: " << argv[2] << " -  sp " << tag
+                    << " dofID value: must lie in 1 to the number of dofs of the node\n";
+        return TCL_ERROR;
+    }
+    SP_Constraint *sp = new SP_Constraint(tag, dof, value, isConstant);
+    if (!activeDomain->addSP_Constraint(sp, patternTag)) {
+        errorStream << "WARNING could not add SP_Constraint to domain ";
+        printCommand(argc, argv);
+        delete sp;
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}

@@ -1,0 +1,5 @@
+# Extension libraries loaded at run time by the builder's script tests: an element routine and a
+# command package. Each is built into script-work/builder/extensions and copied by the scripts.
+set(BUILDER_EXTENSION_DIR ${CMAKE_BINARY_DIR}/builder-extensions)
+add_library(extSpring MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extSpring.c)
+set_target_properties(extSpring PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})
