@@ -16,6 +16,8 @@
 #include "domain/pattern/LinearSeries.h"
 #include "domain/pattern/LoadPattern.h"
 
+using domaintest::TestSpring;
+
 namespace {
 Vector one(double x) {
     Vector v(1);

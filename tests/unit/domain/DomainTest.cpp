@@ -25,6 +25,8 @@
 #include "domain/pattern/LoadPattern.h"
 #include "recorder/Recorder.h"
 
+using domaintest::TestSpring;
+
 namespace {
 
 // Counts the records it is asked for.

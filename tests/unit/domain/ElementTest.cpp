@@ -7,6 +7,8 @@
 #include "domain/Information.h"
 #include "recorder/Response.h"
 
+using domaintest::TestSpring;
+
 namespace {
 // Remembers the structure calls of a response description.
 class OutlineStream : public DummyStream {

@@ -12,6 +12,8 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 
+namespace domaintest {
+
 // Linear spring of stiffness k between the first DOFs of two nodes (or, with more nodes, an
 // element of zero stiffness that only has connectivity, for the graph tests):
 //   K = k [1 -1; -1 1] on (u1, u2),  P = K u_trial
@@ -100,5 +102,7 @@ class TestSpring : public Element {
     int numLoadsThisStep = 0;
     double lastLoadFactor = 0.0;
 };
+
+}  // namespace domaintest
 
 #endif
