@@ -44,10 +44,5 @@ PENDING(frictionModel)
 PENDING(hystereticBackbone)
 PENDING(limitCurve)
 
-// patterns
-PENDING(pattern)
-PENDING(timeSeries)
-PENDING(groundMotion)
-
 // elements
 PENDING(geomTransf)
