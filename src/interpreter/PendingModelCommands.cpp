@@ -23,8 +23,6 @@ PENDING(updateMaterials)
 PENDING(block2D)
 PENDING(block3D)
 
-// uniaxial
-PENDING(uniaxialMaterial)
 
 // sections
 PENDING(nDMaterial)
