@@ -142,7 +142,9 @@ static void exactNumber(double v, char *buf, size_t size) {
                  static_cast<unsigned long long>(bits & 0xFFFFFFFFFFFFFULL));
         return;
     }
-    for (int digits = 6; digits <= 17; digits++) {
+    // Any decimal of up to 15 significant digits survives a trip through a double, so %.15g
+    // already gives the shortest text of such values ("0.1", "1.5"); others need 16 or 17.
+    for (int digits = 15; digits <= 17; digits++) {
         snprintf(buf, size, "%.*g", digits, v);
         if (strtod(buf, nullptr) == v)
             return;

@@ -86,9 +86,12 @@ TVL_Stream &DataFileStream::write(const double *values, int n) {
     if (!ready() || n <= 0)
         return *this;
     const char sep = csv ? ',' : ' ';
-    for (int i = 0; i < n - 1; i++)
-        theFile << values[i] << sep;
-    theFile << values[n - 1] << '\n';
+    rowText.clear();
+    for (int i = 0; i < n; i++) {
+        appendValue(values[i]);
+        rowText += (i < n - 1) ? sep : '\n';
+    }
+    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
     theFile.flush();
     return *this;
 }
@@ -97,13 +100,8 @@ int DataFileStream::write(const Vector &record) {
     if (!ready())
         return 0;
     int n = record.Size();
-    if (n <= 0)
-        return 0;
-    const char sep = csv ? ',' : ' ';
-    for (int i = 0; i < n - 1; i++)
-        theFile << record(i) << sep;
-    theFile << record(n - 1) << '\n';
-    theFile.flush();
+    if (n > 0)
+        write(&record(0), n);
     return 0;
 }
 

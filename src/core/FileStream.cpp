@@ -137,9 +137,13 @@ int FileStream::attr(const char *name, int value) {
 // One row: every value followed by a blank, then a line end; built in the file's buffer and
 // flushed once.
 void FileStream::row(const double *values, int n) {
-    for (int i = 0; i < n; i++)
-        theFile << values[i] << ' ';
-    theFile << '\n';
+    rowText.clear();
+    for (int i = 0; i < n; i++) {
+        appendValue(values[i]);
+        rowText += ' ';
+    }
+    rowText += '\n';
+    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
 }
 
 TVL_Stream &FileStream::write(const double *values, int n) {
@@ -155,11 +159,8 @@ int FileStream::write(const Vector &record) {
         return 0;
     indent();
     int n = record.Size();
-    if (n != 0) {
-        for (int i = 0; i < n; i++)
-            theFile << record(i) << ' ';
-        theFile << '\n';
-    }
+    if (n != 0)
+        row(n > 0 ? &record(0) : nullptr, n > 0 ? n : 0);
     theFile << '\n';
     theFile.flush();
     return 0;

@@ -55,6 +55,11 @@ class FileStream : public TVL_Stream {
     void row(const double *values, int n);
 
     std::ofstream theFile;
+    void appendValue(double d) {
+        appendNumber(rowText, d, static_cast<int>(theFile.precision()),
+                     (theFile.flags() & std::ios::fixed) != 0, (theFile.flags() & std::ios::scientific) != 0);
+    }
+    std::string rowText;  // one row, formatted before it is written in one piece
     int fileOpen;
     int appendMode;
     bool haveName;

@@ -128,20 +128,23 @@ TVL_Stream &StandardStream::write(const double *values, int n) {
 }
 
 void StandardStream::row(const double *values, int n) {
-    std::ostringstream console;
-    console.flags(std::cerr.flags());
-    console.precision(std::cerr.precision());
-    for (int i = 0; i < n; i++)
-        console << values[i] << ' ';
-    console << '\n';
-    const std::string consoleRow = console.str();
+    auto format = [&](const std::ostream &to) {
+        rowText.clear();
+        const bool fixed = (to.flags() & std::ios::fixed) != 0;
+        const bool scientific = (to.flags() & std::ios::scientific) != 0;
+        for (int i = 0; i < n; i++) {
+            appendNumber(rowText, values[i], static_cast<int>(to.precision()), fixed, scientific);
+            rowText += ' ';
+        }
+        rowText += '\n';
+    };
+    format(std::cerr);
     flushOutput();
-    std::cerr.write(consoleRow.data(), static_cast<std::streamsize>(consoleRow.size()));
+    std::cerr.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
     std::cerr.flush();
     if (fileOpen) {
-        for (int i = 0; i < n; i++)
-            echoFile << values[i] << ' ';
-        echoFile << '\n';
+        format(echoFile);
+        echoFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
         echoFile.flush();
     }
 }

@@ -58,6 +58,7 @@ class StandardStream : public TVL_Stream {
     void row(const double *values, int n);
 
     std::ofstream echoFile;
+    std::string rowText;  // one row, formatted before it is written in one piece
     int fileOpen;
     int indentSize;
     int indentLevel;

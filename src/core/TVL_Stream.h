@@ -1,6 +1,8 @@
 #ifndef TVL_Stream_h
 #define TVL_Stream_h
 
+#include <string>
+
 #include "core/MovableObject.h"
 
 class Vector;
@@ -63,6 +65,12 @@ class TVL_Stream : public MovableObject {
 
     // column order of this process's records when the output of several processes is gathered
     virtual int setOrder(const ID &orderData) { return 0; }
+
+  protected:
+    // Appends the text of a number as the standard formatted insertion writes it: %.*g by
+    // default, %.*f with the fixed flag, %.*e with the scientific flag, %a with both. Any
+    // length fits (1e300 in fixed notation is 300 digits).
+    static void appendNumber(std::string &out, double d, int precision, bool fixed, bool scientific);
 };
 
 #endif

@@ -240,9 +240,13 @@ int XmlFileStream::write(const Vector &record) {
     }
     indent();
     int n = record.Size();
-    for (int i = 0; i < n; i++)
-        theFile << record(i) << ' ';
-    theFile << '\n';
+    rowText.clear();
+    for (int i = 0; i < n; i++) {
+        appendValue(record(i));
+        rowText += ' ';
+    }
+    rowText += '\n';
+    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
     theFile.flush();
     return 0;
 }
@@ -251,9 +255,13 @@ TVL_Stream &XmlFileStream::write(const double *values, int n) {
     if (!ready())
         return *this;
     endStartTagAsEmpty();
-    for (int i = 0; i < n; i++)
-        theFile << values[i] << ' ';
-    theFile << '\n';
+    rowText.clear();
+    for (int i = 0; i < n; i++) {
+        appendValue(values[i]);
+        rowText += ' ';
+    }
+    rowText += '\n';
+    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
     theFile.flush();
     return *this;
 }

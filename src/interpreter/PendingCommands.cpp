@@ -44,6 +44,3 @@ PENDING(algorithmRecorder)
 // domain
 PENDING(region)
 
-// shell
-PENDING(domainChange)
-PENDING(record)

@@ -23,8 +23,6 @@ PENDING(updateMaterials)
 PENDING(block2D)
 PENDING(block3D)
 
-// uniaxial
-PENDING(uniaxialMaterial)
 
 // sections
 PENDING(nDMaterial)
@@ -43,11 +41,6 @@ PENDING(damageModel)
 PENDING(frictionModel)
 PENDING(hystereticBackbone)
 PENDING(limitCurve)
-
-// patterns
-PENDING(pattern)
-PENDING(timeSeries)
-PENDING(groundMotion)
 
 // elements
 PENDING(geomTransf)

@@ -6,12 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/EquiSolnAlgo.h"
 #include "core/BinaryFileStream.h"
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
 #include "core/TremvaleVersion.h"
 #include "core/XmlFileStream.h"
-#include "analysis/EquiSolnAlgo.h"
+#include "domain/Domain.h"
 #include "interpreter/CommandLineOptions.h"
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ShellState.h"
@@ -40,6 +41,8 @@ static void writeRunRecord() {
 }
 
 int TclCommand_exit(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    // Clearing the model deletes the recorders, which closes and completes their files.
+    theDomain.clearAll();
     writeRunRecord();
 
     if (!theUploadProjectNumber.empty()) {
@@ -72,6 +75,18 @@ int TclCommand_version(ClientData, Tcl_Interp *interp, int, const char **) {
     char text[32];
     snprintf(text, sizeof text, "%s", TREMVALE_VERSION);
     Tcl_SetResult(interp, text, TCL_VOLATILE);
+    return TCL_OK;
+}
+
+// Marks the model as changed, so that the next analysis step sets the analysis up again.
+int TclCommand_domainChange(ClientData, Tcl_Interp *, int, const char **) {
+    theDomain.domainChange();
+    return TCL_OK;
+}
+
+// Every recorder records once.
+int TclCommand_record(ClientData, Tcl_Interp *, int, const char **) {
+    theDomain.record();
     return TCL_OK;
 }
 

@@ -31,6 +31,8 @@ checkEqual [barrier x y] "" "barrier"
 checkEqual [send 1 2 3] "" "send"
 checkEqual [recv] "" "recv"
 checkEqual [version] "2.3.2" "version in process"
+checkEqual [domainChange] "" "domainChange"
+checkEqual [record] "" "record with no recorders"
 
 # Without an algorithm the counters fail silently.
 foreach c {totalCPU solveCPU accelCPU numFact numIter} {

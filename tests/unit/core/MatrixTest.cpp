@@ -438,3 +438,24 @@ TEST(Matrix, KernelsMatchTheTextbookLoopsAcrossBlockEdges) {
                     EXPECT_NEAR(y(i), expect(i), 1e-12);
             }
 }
+
+// Solvers hand their own arrays in as views: the solution lands in the caller's storage.
+TEST(Matrix, SolveIntoViewsWritesTheCallersArrays) {
+    const Matrix A = mat(2, 2, {2, 1, 1, 1});
+    double b[2] = {3.0, 2.0}, x[2] = {0.0, 0.0};
+    Vector bv(b, 2), xv(x, 2);
+    ASSERT_EQ(A.Solve(bv, xv), 0);
+    EXPECT_NEAR(x[0], 1.0, 1e-14);
+    EXPECT_NEAR(x[1], 1.0, 1e-14);
+    double inv[4] = {0, 0, 0, 0};
+    Matrix invView(inv, 2, 2);
+    ASSERT_EQ(A.Invert(invView), 0);
+    EXPECT_NEAR(inv[0], 1.0, 1e-14);
+    EXPECT_NEAR(inv[1], -1.0, 1e-14);
+    EXPECT_NEAR(inv[3], 2.0, 1e-14);
+    testing::internal::CaptureStderr();
+    Vector none = bv / mat(2, 2, {1, 2, 2, 4});  // singular: reported, zeros
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Vector::operator/(Matrix)"), std::string::npos);
+    ASSERT_EQ(none.Size(), 2);
+    EXPECT_EQ(none(0), 0.0);
+}

@@ -20,6 +20,8 @@
 #include "system_of_eqn/ProfileSPDLinSOE.h"
 #include "system_of_eqn/SparseGenColLinSOE.h"
 #include "system_of_eqn/SuperLU.h"
+#include "system_of_eqn/SymSparseLinSOE.h"
+#include "system_of_eqn/SymSparseLinSolver.h"
 #include "system_of_eqn/UmfpackGenLinSOE.h"
 #include "system_of_eqn/UmfpackGenLinSolver.h"
 
@@ -44,6 +46,10 @@ std::vector<SystemCase> systemCases()
         {"UmfPack", false, [] { return new UmfpackGenLinSOE(*new UmfpackGenLinSolver(), 10, 0, 0); }},
         {"UmfPack_factorOnce", false,
          [] { return new UmfpackGenLinSOE(*new UmfpackGenLinSolver(), 10, 1, 0); }},
+        {"SparseSYM_1", true, [] { return new SymSparseLinSOE(*new SymSparseLinSolver(), 1); }},
+        {"SparseSYM_2", true, [] { return new SymSparseLinSOE(*new SymSparseLinSolver(), 2); }},
+        {"SparseSYM_3", true, [] { return new SymSparseLinSOE(*new SymSparseLinSolver(), 3); }},
+        {"SparseSYM_4", true, [] { return new SymSparseLinSOE(*new SymSparseLinSolver(), 4); }},
     };
 }
 

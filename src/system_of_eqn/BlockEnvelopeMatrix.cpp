@@ -1,0 +1,394 @@
+#include "system_of_eqn/BlockEnvelopeMatrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/StandardStream.h"
+#include "system_of_eqn/FillReducingOrdering.h"
+
+namespace {
+
+inline double dotProduct(const double *a, const double *b, int count)
+{
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    int k = 0;
+    for (; k + 3 < count; k += 4) {
+        s0 += a[k] * b[k];
+        s1 += a[k + 1] * b[k + 1];
+        s2 += a[k + 2] * b[k + 2];
+        s3 += a[k + 3] * b[k + 3];
+    }
+    for (; k < count; k++)
+        s0 += a[k] * b[k];
+    return (s0 + s1) + (s2 + s3);
+}
+
+// y += alpha x; nothing to do for count <= 0
+inline void axpy(double *y, const double *x, double alpha, int count)
+{
+    for (int k = 0; k < count; k++)
+        y[k] += alpha * x[k];
+}
+
+// A pivot is zero when it has cancelled to rounding level of the assembled diagonal.
+inline bool isZeroPivot(double d, double assembled)
+{
+    return d == 0.0 || std::fabs(d) <= 1.0e-14 * std::fabs(assembled);
+}
+
+}  // namespace
+
+int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int> &xadj,
+                                               const std::vector<int> &adj, int orderingChoice)
+{
+    n = numEqn;
+    std::vector<int> perm(n);
+    if (orderingChoice >= 1 && orderingChoice <= 3) {
+        FillReducingOrdering ordering(n, xadj, adj);
+        if (orderingChoice == 1)
+            ordering.minimumDegreeOrder(perm);
+        else if (orderingChoice == 2)
+            ordering.nestedDissectionOrder(perm);
+        else
+            ordering.rcmOrder(perm);
+    } else
+        for (int i = 0; i < n; i++)
+            perm[i] = i;
+
+    newNumber.assign(n + 1, 0);
+    oldNumber.assign(n + 1, 0);
+    std::vector<int> parentBlockStart;
+
+    if (orderingChoice >= 1 && orderingChoice <= 3) {
+        std::vector<int> invp(n);
+        for (int i = 0; i < n; i++)
+            invp[perm[i]] = i;
+
+        // Elimination tree of the reordered matrix (path compression); roots hang below a
+        // virtual root n, so that a forest is numbered whole.
+        std::vector<int> parent(n, n), ancestor(n, -1);
+        for (int i = 0; i < n; i++) {
+            int v = perm[i];
+            for (int k = xadj[v]; k < xadj[v + 1]; k++) {
+                int r = invp[adj[k]];
+                if (r >= i)
+                    continue;
+                while (ancestor[r] != -1 && ancestor[r] != i) {
+                    int t = ancestor[r];
+                    ancestor[r] = i;
+                    r = t;
+                }
+                if (ancestor[r] == -1) {
+                    ancestor[r] = i;
+                    parent[r] = i;
+                }
+            }
+        }
+
+        // Postorder of the tree.
+        std::vector<int> firstChild(n + 1, -1), nextSibling(n, -1);
+        for (int i = 0; i < n; i++) {
+            nextSibling[i] = firstChild[parent[i]];
+            firstChild[parent[i]] = i;
+        }
+        std::vector<int> post;
+        post.reserve(n);
+        std::vector<int> stack;
+        stack.reserve(n + 1);
+        std::vector<int> cursor(n + 1);
+        for (int i = 0; i <= n; i++)
+            cursor[i] = firstChild[i];
+        stack.push_back(n);
+        while (!stack.empty()) {
+            int v = stack.back();
+            int c = cursor[v];
+            if (c != -1) {
+                cursor[v] = nextSibling[c];
+                stack.push_back(c);
+            } else {
+                stack.pop_back();
+                if (v != n)
+                    post.push_back(v);
+            }
+        }
+        std::vector<int> newOfPosition(n);
+        for (int k = 0; k < n; k++) {
+            newOfPosition[post[k]] = k;
+            oldNumber[k] = perm[post[k]];
+            newNumber[oldNumber[k]] = k;
+        }
+
+        // Blocks: a block starts at a leaf or at a node with two or more children and runs up
+        // through nodes with exactly one child (which, in postorder, is the node just before).
+        std::vector<int> numChildren(n, 0), newParent(n, n);
+        for (int k = 0; k < n; k++) {
+            int p = parent[post[k]];
+            if (p < n) {
+                newParent[k] = newOfPosition[p];
+                numChildren[newParent[k]]++;
+            }
+        }
+        blockStart.clear();
+        rowBlock.assign(n + 1, 0);
+        for (int k = 0; k < n; k++) {
+            if (numChildren[k] != 1)
+                blockStart.push_back(k);
+            rowBlock[k] = (int)blockStart.size() - 1;
+        }
+        blockStart.push_back(n);
+        int nb = (int)blockStart.size() - 1;
+        parentBlockStart.assign(nb, n);
+        for (int b = 0; b < nb; b++) {
+            int top = blockStart[b + 1] - 1;
+            int p = newParent[top];
+            parentBlockStart[b] = p < n ? blockStart[rowBlock[p]] : n;
+        }
+    } else {
+        for (int i = 0; i < n; i++)
+            newNumber[i] = oldNumber[i] = i;
+        blockStart.assign({0, n});
+        rowBlock.assign(n + 1, 0);
+        parentBlockStart.assign(1, n);
+    }
+    if (n == 0) {
+        blockStart.assign({0});
+        parentBlockStart.clear();
+    }
+    int nb = (int)blockStart.size() - 1;
+
+    // Segments and envelopes, row by row.
+    segments.clear();
+    rowSegmentStart.assign(n + 1, 0);
+    blockColumnList.assign(nb + 1, std::vector<int>());
+    envStart.assign(n + 1, 0);
+    std::vector<long long> segmentOffset;
+    long long totalSegment = 0;
+    std::vector<int> cols;
+    for (int i = 0; i < n; i++) {
+        rowSegmentStart[i] = (int)segments.size();
+        cols.clear();
+        int v = oldNumber[i];
+        for (int k = xadj[v]; k < xadj[v + 1]; k++) {
+            int c = newNumber[adj[k]];
+            if (c < i)
+                cols.push_back(c);
+        }
+        std::sort(cols.begin(), cols.end());
+        cols.push_back(i);  // sentinel: the row itself
+        size_t next = 0;
+        int x = cols[0];
+        while (parentBlockStart[rowBlock[x]] <= i) {
+            int J = rowBlock[x];
+            int endJ = blockStart[J + 1];
+            Segment seg;
+            seg.row = i;
+            seg.block = J;
+            seg.firstColumn = x;
+            seg.length = endJ - x;
+            seg.values = nullptr;
+            blockColumnList[J].push_back((int)segments.size());
+            segments.push_back(seg);
+            segmentOffset.push_back(totalSegment);
+            totalSegment += seg.length;
+            while (cols[next] < endJ)
+                next++;
+            int g = cols[next];
+            int p = parentBlockStart[J];
+            x = (p < g) ? p : g;
+        }
+        envStart[i + 1] = envStart[i] + (i - x);
+    }
+    rowSegmentStart[n] = (int)segments.size();
+
+    env.assign(envStart[n] + 1, 0.0);
+    segmentValues.assign(totalSegment + 1, 0.0);
+    for (size_t s = 0; s < segments.size(); s++)
+        segments[s].values = segmentValues.data() + segmentOffset[s];
+    diag.assign(n + 1, 0.0);
+    work.assign(n + 1, 0.0);
+    return nb;
+}
+
+long long BlockEnvelopeMatrix::numOffDiagonal() const
+{
+    return (long long)(env.size() - 1) + (long long)(segmentValues.size() - 1);
+}
+
+void BlockEnvelopeMatrix::zero()
+{
+    std::fill(diag.begin(), diag.end(), 0.0);
+    std::fill(env.begin(), env.end(), 0.0);
+    std::fill(segmentValues.begin(), segmentValues.end(), 0.0);
+}
+
+BlockEnvelopeMatrix::Segment *BlockEnvelopeMatrix::findSegment(int r, int block)
+{
+    int lo = rowSegmentStart[r], hi = rowSegmentStart[r + 1] - 1;
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        int b = segments[mid].block;
+        if (b == block)
+            return &segments[mid];
+        if (b < block)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return nullptr;
+}
+
+bool BlockEnvelopeMatrix::addLower(int r, int c, double value)
+{
+    if (c >= blockStart[rowBlock[r]]) {
+        if (r - c > envelopeLength(r))
+            return false;
+        *envelopeEntry(r, c) += value;
+        return true;
+    }
+    Segment *seg = findSegment(r, rowBlock[c]);
+    if (seg == nullptr || c < seg->firstColumn)
+        return false;
+    seg->values[c - seg->firstColumn] += value;
+    return true;
+}
+
+// Forward substitution with the unit lower triangle of numRows consecutive rows from firstRow.
+void BlockEnvelopeMatrix::envelopeForwardSolve(int firstRow, int numRows, double *x) const
+{
+    for (int a = 1; a < numRows; a++) {
+        int row = firstRow + a;
+        int len = (int)(envStart[row + 1] - envStart[row]);
+        int b = std::min(a, len);
+        if (b > 0)
+            x[a] -= dotProduct(&env[envStart[row + 1] - b], &x[a - b], b);
+    }
+}
+
+// Backward substitution with the transpose of that triangle.
+void BlockEnvelopeMatrix::envelopeBackSolve(int firstRow, int numRows, double *x) const
+{
+    for (int i = numRows - 1; i >= 0; i--) {
+        double xi = x[i];
+        if (xi == 0.0)
+            continue;
+        int row = firstRow + i;
+        int len = (int)(envStart[row + 1] - envStart[row]);
+        axpy(&x[i - len], &env[envStart[row]], -xi, len);
+    }
+}
+
+// LDL^T of the envelope of one diagonal block (its rows already reduced by the earlier blocks).
+int BlockEnvelopeMatrix::pfefct(int block)
+{
+    int s = blockStart[block], e = blockStart[block + 1];
+    // the first row of a block: its pivot is final once the earlier blocks are applied
+    if (isZeroPivot(diag[s], work[s])) {
+        printf("!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
+        return 1;
+    }
+    for (int i = s + 1; i < e; i++) {
+        int len = envelopeLength(i);
+        if (len > 0) {
+            double *w = &env[envStart[i]];
+            envelopeForwardSolve(i - len, len, w);
+            double d = diag[i];
+            for (int k = 0; k < len; k++) {
+                double wk = w[k];
+                double l = wk / diag[i - len + k];
+                w[k] = l;
+                d -= l * wk;
+            }
+            diag[i] = d;
+        }
+        if (isZeroPivot(diag[i], work[i])) {
+            printf("!!! pfefct(): diagonal %d is zero !!!\n", i - s);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int BlockEnvelopeMatrix::pfsfct()
+{
+    int nb = numBlocks();
+    // the assembled diagonal, the scale of the pivot test
+    for (int i = 0; i < n; i++)
+        work[i] = diag[i];
+    std::vector<int> positionInBlock(segments.size());
+    for (int J = 0; J < nb; J++)
+        for (size_t p = 0; p < blockColumnList[J].size(); p++)
+            positionInBlock[blockColumnList[J][p]] = (int)p;
+    std::vector<double> wcopy;
+
+    for (int k = 0; k < nb; k++) {
+        int s = blockStart[k], e = blockStart[k + 1];
+        // 1. rows of block k against their segments towards earlier blocks
+        for (int r = s; r < e; r++) {
+            for (int gi = rowSegmentStart[r]; gi < rowSegmentStart[r + 1]; gi++) {
+                Segment &g = segments[gi];
+                int c0 = g.firstColumn, len = g.length;
+                int endJ = c0 + len;
+                wcopy.assign(g.values, g.values + len);
+                double d = diag[r];
+                for (int c = 0; c < len; c++) {
+                    double l = wcopy[c] / diag[c0 + c];
+                    g.values[c] = l;
+                    d -= l * wcopy[c];
+                }
+                diag[r] = d;
+                // contributions to the entries (h, r) of the later rows h that also reach block J
+                const std::vector<int> &list = blockColumnList[g.block];
+                for (size_t hp = positionInBlock[gi] + 1; hp < list.size(); hp++) {
+                    Segment &h = segments[list[hp]];
+                    int from = std::max(c0, h.firstColumn);
+                    int count = endJ - from;
+                    if (count <= 0)
+                        continue;
+                    double dot = dotProduct(g.values + (from - c0), h.values + (from - h.firstColumn), count);
+                    // the symbolic set-up holds every such entry (fill included)
+                    if (h.row < e) {
+                        if (h.row - r <= envelopeLength(h.row))
+                            *envelopeEntry(h.row, r) -= dot;
+                    } else {
+                        Segment *target = findSegment(h.row, k);
+                        if (target != nullptr && r >= target->firstColumn)
+                            target->values[r - target->firstColumn] -= dot;
+                    }
+                }
+            }
+        }
+        // 2. the block itself
+        if (pfefct(k) != 0)
+            return k + 1;
+        // 3. the segments of later rows into block k, forward-solved against it
+        for (int qi : blockColumnList[k]) {
+            Segment &q = segments[qi];
+            envelopeForwardSolve(q.firstColumn, q.length, q.values);
+        }
+    }
+    return 0;
+}
+
+void BlockEnvelopeMatrix::blockSolve(double *x) const
+{
+    int nb = numBlocks();
+    for (int k = 0; k < nb; k++) {
+        int s = blockStart[k], e = blockStart[k + 1];
+        envelopeForwardSolve(s, e - s, x + s);
+        for (int qi : blockColumnList[k]) {
+            const Segment &q = segments[qi];
+            x[q.row] -= dotProduct(q.values, x + q.firstColumn, q.length);
+        }
+    }
+    for (int k = nb - 1; k >= 0; k--) {
+        int s = blockStart[k], e = blockStart[k + 1];
+        for (int i = s; i < e; i++)
+            x[i] /= diag[i];
+        for (int qi : blockColumnList[k]) {
+            const Segment &q = segments[qi];
+            axpy(x + q.firstColumn, q.values, -x[q.row], q.length);
+        }
+        envelopeBackSolve(s, e - s, x + s);
+    }
+}

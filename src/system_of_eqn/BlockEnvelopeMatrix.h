@@ -1,0 +1,68 @@
+#ifndef BlockEnvelopeMatrix_h
+#define BlockEnvelopeMatrix_h
+
+#include <vector>
+
+// Storage and LDL^T factorisation of a symmetric sparse matrix in block-envelope form.
+//
+// The equations are reordered (fill-reducing ordering, then a postorder of the elimination
+// tree) and cut into blocks, each a chain of the tree. Row i keeps a dense envelope inside its
+// own block (columns i - len_i .. i - 1) and, towards every earlier block J it reaches, one dense
+// segment from its first column in J to the end of J; the symbolic set-up includes all fill.
+// The factorisation works in place: L unit lower triangular, D diagonal, no square roots.
+class BlockEnvelopeMatrix {
+  public:
+    struct Segment {
+        int row;          // r
+        int block;        // J, the block of the columns
+        int firstColumn;  // first column of J that row r holds
+        int length;       // blockStart[J + 1] - firstColumn
+        double *values;
+    };
+
+    // Orders and lays out the matrix of the graph (xadj/adj: 0-based, sorted, no self entries).
+    // orderingChoice: 1 minimum degree, 2 nested dissection, 3 reverse Cuthill-McKee, 4 or more
+    // the natural order as a single block. Returns the number of blocks, -1 on failure.
+    int symbolicFactorization(int n, const std::vector<int> &xadj, const std::vector<int> &adj,
+                              int orderingChoice);
+
+    void zero();
+    // a(r, c) += value for new numbers c < r; false when the storage has no such entry
+    bool addLower(int r, int c, double value);
+    void addDiagonal(int r, double value) { diag[r] += value; }
+
+    // 0 success; a positive value when a pivot is zero (after the message on standard output)
+    int pfsfct();
+    // solves L D L^T y = x in place (new numbering)
+    void blockSolve(double *x) const;
+
+    int numEqn() const { return n; }
+    int numBlocks() const { return (int)blockStart.size() - 1; }
+    // stored off-diagonal entries: the size of the factor
+    long long numOffDiagonal() const;
+
+    std::vector<int> newNumber;  // outer equation -> new number
+    std::vector<int> oldNumber;  // new number -> outer equation
+
+  private:
+    int pfefct(int block);
+    double *envelopeEntry(int r, int c) { return &env[envStart[r + 1] - (r - c)]; }
+    int envelopeLength(int r) const { return envStart[r + 1] - envStart[r]; }
+    Segment *findSegment(int r, int block);
+    void envelopeForwardSolve(int firstRow, int numRows, double *x) const;
+    void envelopeBackSolve(int firstRow, int numRows, double *x) const;
+
+    int n = 0;
+    std::vector<int> blockStart;      // block k: rows blockStart[k] .. blockStart[k + 1] - 1
+    std::vector<int> rowBlock;        // block of each row
+    std::vector<double> diag;         // diagonal, D after factorisation
+    std::vector<long long> envStart;  // row i's envelope: env[envStart[i] .. envStart[i + 1] - 1]
+    std::vector<double> env;
+    std::vector<Segment> segments;          // in row order, within a row by increasing block
+    std::vector<int> rowSegmentStart;       // row i's segments: rowSegmentStart[i] .. [i + 1] - 1
+    std::vector<std::vector<int>> blockColumnList;  // per block, its segments by increasing row
+    std::vector<double> segmentValues;
+    std::vector<double> work;
+};
+
+#endif

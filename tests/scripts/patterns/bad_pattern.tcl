@@ -1,0 +1,71 @@
+# Refused pattern and groundMotion commands: each gives its WARNING and a Tcl error, and leaves
+# the domain without the refused pattern.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+proc runChild {body} {
+    set f [open child.tcl w]
+    puts $f "model basic -ndm 2 -ndf 2"
+    puts $f "node 1 0.0 0.0"
+    puts $f "node 2 1.0 0.0"
+    puts $f "timeSeries Constant 1"
+    puts $f $body
+    close $f
+    catch {exec $::env(TREMVALE) child.tcl 2>@1} out
+    return $out
+}
+
+model basic -ndm 2 -ndf 2
+node 1 0.0 0.0
+node 2 1.0 0.0
+set f [open header.txt w]; puts $f "PEER record\n0.1 0.2"; close $f
+timeSeries Constant 1
+
+pattern Plain 1 1 {}
+set cases {
+    {pattern Plain 1 1 {}}                                   {WARNING could not add load pattern to the domain}
+    {pattern Banana 2 1 {}}                                  {WARNING unknown pattern type Banana}
+    {pattern Plain}                                          {WARNING invalid command - want: pattern type}
+    {pattern Plain x 1 {}}                                   {WARNING invalid patternID}
+    {pattern Plain 2 9 {}}                                   {WARNING - problem creating TimeSeries for LoadPattern 2}
+    {pattern UniformExcitation 2 3 -accel 1}                 {WARNING invalid direction 3}
+    {pattern UniformExcitation 2 0 -accel 1}                 {WARNING invalid direction 0}
+    {pattern UniformExcitation 2 1 -vel0 0.5}                {WARNING invalid series, want - pattern UniformExcitation}
+    {pattern UniformExcitation 2 1 -accel 9}                 {WARNING invalid accel series}
+    {pattern UniformExcitation 2 1 -accel 1 -int Simpson}    {WARNING unknown TimeSeriesINtegrator type Simpson}
+    {pattern Uniform 2 x 9.81 -accel missing.txt 0.02 {}}    {could not open file missing.txt}
+    {pattern Uniform 2 x 9.81 -accel header.txt 0.02 {}}     {holds no values}
+    {pattern Uniform 2 x 9.81 -accel header.txt 0.0 {}}      {the time step must be positive}
+    {pattern Uniform 2 x 9.81 -accel header.txt 0.02}        {the block of load commands must follow}
+    {pattern Uniform 2 q 9.81 -accel header.txt 0.02 {}}     {WARNING cannot read direction for excitation}
+    {pattern Uniform 2 z 9.81 -accel header.txt 0.02 {}}     {WARNING invalid direction z}
+    {pattern DRMLoadPattern 2 -inputdata drm.txt}            {not available yet}
+    {groundMotion 1 Plain -accel 1}                          {no multi-support pattern}
+    {pattern MultiSupport 1 { groundMotion 1 Plain -accel 1 }}  {WARNING could not add load pattern to the domain}
+    {pattern MultiSupport 3 { groundMotion 1 Plain -accel 1; groundMotion 1 Plain -accel 1 }} {WARNING could not add ground motion with tag 1 to pattern}
+    {pattern MultiSupport 3 { groundMotion 2 Interpolated 1 -fact 0.5 }} {WARNING no groundMotion with tag 1}
+    {pattern MultiSupport 3 { groundMotion 1 Plain -accel 1; groundMotion 2 Interpolated 1 -fact }} {WARNING invalid factor}
+    {pattern MultiSupport 3 { groundMotion 2 Interpolated -fact 0.5 }} {WARNING no gMotionTags}
+    {pattern MultiSupport 3 { load 2 1.0 0.0 }}              {cannot add NodalLoad to EQ pattern}
+}
+foreach {command message} $cases {
+    set out [runChild "pattern Plain 1 1 {}\n$command"]
+    check {[string first $message $out] >= 0} "message of '$command': $out"
+}
+
+# A refused multi-support pattern is not left current: a later groundMotion has no pattern.
+set out [runChild {
+    pattern Plain 7 {Constant} {}
+    catch {pattern MultiSupport 7 { }}
+    groundMotion 1 Plain -accel {Constant}
+}]
+check {[string first "no multi-support pattern" $out] >= 0} "refused multi-support pattern cleared: $out"
+
+# After a multi-support block succeeds there is no current multi-support pattern either.
+pattern MultiSupport 5 { groundMotion 1 Plain -accel 1 }
+checkError {groundMotion 2 Plain -accel 1} "groundMotion after the block"
+
+# A block failure leaves the pattern in the domain: its tag is then in use.
+checkError {pattern Plain 6 1 { error boom }} "block failure"
+checkError {pattern Plain 6 1 {}} "pattern 6 stays in the domain"
+# A four-word Plain command evaluates its series word as the block, which fails.
+checkError {pattern Plain 8 Linear} "series word taken as the block"

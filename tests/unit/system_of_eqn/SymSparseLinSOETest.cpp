@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "SystemFixtures.h"
+#include "system_of_eqn/ProfileSPDLinDirectSolver.h"
+#include "system_of_eqn/ProfileSPDLinSOE.h"
+#include "system_of_eqn/SymSparseLinSOE.h"
+#include "system_of_eqn/SymSparseLinSolver.h"
+
+namespace {
+
+// nx x ny nodes, one equation per node, bilinear quads with an SPD element matrix (a Laplacian
+// plus a small mass term); components > 1 lays several unconnected grids side by side.
+AssembledProblem gridProblem(int nx, int ny, int components = 1, unsigned seed = 3)
+{
+    std::mt19937 gen(seed);
+    std::uniform_real_distribution<double> u(0.5, 1.5);
+    AssembledProblem p;
+    int perGrid = nx * ny;
+    p.n = perGrid * components;
+    Matrix k(4, 4);
+    const double lap[4][4] = {{4, -1, -2, -1}, {-1, 4, -1, -2}, {-2, -1, 4, -1}, {-1, -2, -1, 4}};
+    for (int c = 0; c < components; c++)
+        for (int j = 0; j + 1 < ny; j++)
+            for (int i = 0; i + 1 < nx; i++) {
+                int n0 = c * perGrid + j * nx + i;
+                double scale = u(gen);
+                for (int a = 0; a < 4; a++)
+                    for (int b = 0; b < 4; b++)
+                        k(a, b) = scale * lap[a][b] / 6.0 + (a == b ? 0.01 : 0.0);
+                Vector f(4);
+                for (int a = 0; a < 4; a++)
+                    f(a) = u(gen) - 1.0;
+                p.ids.push_back(makeID({n0, n0 + 1, n0 + nx + 1, n0 + nx}));
+                p.mats.push_back(k);
+                p.loads.push_back(f);
+            }
+    return p;
+}
+
+void assemble(LinearSOE &soe, const AssembledProblem &p)
+{
+    soe.zeroA();
+    soe.zeroB();
+    for (size_t e = 0; e < p.ids.size(); e++) {
+        soe.addA(p.mats[e], p.ids[e], 1.0);
+        soe.addB(p.loads[e], p.ids[e], 1.0);
+    }
+}
+
+std::vector<double> profileSolution(const AssembledProblem &p, Graph &g)
+{
+    ProfileSPDLinSOE soe(*new ProfileSPDLinDirectSolver(1.0e-12));
+    soe.setSize(g);
+    assemble(soe, p);
+    EXPECT_EQ(soe.solve(), 0);
+    std::vector<double> x(p.n);
+    for (int i = 0; i < p.n; i++)
+        x[i] = soe.getX()(i);
+    return x;
+}
+
+}  // namespace
+
+// Every ordering gives the profile solver's solution, with no more fill than the natural order.
+TEST(SymSparseLinSOETest, OrderingsAgreeAndDoNotAddFill)
+{
+    for (int components : {1, 3}) {
+        SCOPED_TRACE(components);
+        AssembledProblem p = gridProblem(24, 17, components);
+        std::unique_ptr<Graph> g = p.graph();
+        std::vector<double> ref = profileSolution(p, *g);
+        long long naturalFill = 0;
+        std::vector<long long> fill(5, 0);
+        for (int ordering : {4, 1, 2, 3}) {
+            SCOPED_TRACE(ordering);
+            SymSparseLinSOE soe(*new SymSparseLinSolver(), ordering);
+            ASSERT_EQ(soe.setSize(*g), 0);
+            assemble(soe, p);
+            ASSERT_EQ(soe.solve(), 0);
+            double err = 0.0, norm = 0.0;
+            for (int i = 0; i < p.n; i++) {
+                err += std::pow(soe.getX()(i) - ref[i], 2);
+                norm += ref[i] * ref[i];
+            }
+            EXPECT_LT(std::sqrt(err / norm), 1e-10);
+            fill[ordering] = soe.getFactorSize();
+            if (ordering == 4) {
+                naturalFill = fill[4];
+                EXPECT_EQ(soe.getNumBlocks(), 1);
+            } else
+                EXPECT_LE(fill[ordering], naturalFill);
+            // solve again without zeroA: the factor is reused
+            ASSERT_EQ(soe.solve(), 0);
+            EXPECT_NEAR(soe.getX()(p.n / 2), ref[p.n / 2], 1e-10 * std::fabs(ref[p.n / 2]) + 1e-14);
+        }
+        // nested dissection and minimum degree are far below the natural envelope on a grid
+        EXPECT_LT(fill[1], naturalFill * 3 / 4);
+        EXPECT_LT(fill[2], naturalFill);
+    }
+}
+
+TEST(SymSparseLinSOETest, RightHandSideInTheOuterNumberingAndReversedIDs)
+{
+    AssembledProblem p = gridProblem(6, 5);
+    std::unique_ptr<Graph> g = p.graph();
+    SymSparseLinSOE soe(*new SymSparseLinSolver(), 2);
+    ASSERT_EQ(soe.setSize(*g), 0);
+    Vector v(3);
+    v(0) = 1.0;
+    v(1) = 2.0;
+    v(2) = 3.0;
+    soe.addB(v, makeID({7, -1, 12}), 1.0);
+    EXPECT_DOUBLE_EQ(soe.getB()(7), 1.0);
+    EXPECT_DOUBLE_EQ(soe.getB()(12), 3.0);
+    EXPECT_DOUBLE_EQ(soe.getB()(0), 0.0);
+
+    // the same elements with their IDs listed backwards assemble the same matrix
+    AssembledProblem q = p;
+    for (size_t e = 0; e < q.ids.size(); e++) {
+        int m = q.ids[e].Size();
+        ID rid(m);
+        Matrix rk(m, m);
+        Vector rf(m);
+        for (int a = 0; a < m; a++) {
+            rid(a) = p.ids[e](m - 1 - a);
+            rf(a) = p.loads[e](m - 1 - a);
+            for (int b = 0; b < m; b++)
+                rk(a, b) = p.mats[e](m - 1 - a, m - 1 - b);
+        }
+        q.ids[e] = rid;
+        q.mats[e] = rk;
+        q.loads[e] = rf;
+    }
+    std::vector<double> ref = profileSolution(p, *g);
+    assemble(soe, q);
+    ASSERT_EQ(soe.solve(), 0);
+    for (int i = 0; i < p.n; i++)
+        EXPECT_NEAR(soe.getX()(i), ref[i], 1e-10 * (std::fabs(ref[i]) + 1.0));
+}
+
+TEST(SymSparseLinSOETest, ZeroPivotIsAFailedSolveWhateverTheOrdering)
+{
+    AssembledProblem p = makeFreeChain(9);
+    std::unique_ptr<Graph> g = p.graph();
+    for (int ordering : {1, 2, 3, 4}) {
+        SCOPED_TRACE(ordering);
+        SymSparseLinSOE soe(*new SymSparseLinSolver(), ordering);
+        ASSERT_EQ(soe.setSize(*g), 0);
+        assemble(soe, p);
+        EXPECT_EQ(soe.solve(), -1);
+    }
+    // a star: every leaf is a block of one row, the centre's row reaches all of them
+    AssembledProblem star;
+    star.n = 6;
+    for (int leaf = 0; leaf < 5; leaf++) {
+        Matrix k(2, 2);
+        k(0, 0) = 2.0;
+        k(1, 1) = 1.0;
+        k(0, 1) = k(1, 0) = -1.0;
+        Vector f(2);
+        f(0) = 1.0;
+        star.ids.push_back(makeID({leaf, 5}));
+        star.mats.push_back(k);
+        star.loads.push_back(f);
+    }
+    std::unique_ptr<Graph> gs = star.graph();
+    std::vector<double> ref = profileSolution(star, *gs);
+    for (int ordering : {1, 2, 3, 4}) {
+        SymSparseLinSOE soe(*new SymSparseLinSolver(), ordering);
+        ASSERT_EQ(soe.setSize(*gs), 0);
+        assemble(soe, star);
+        ASSERT_EQ(soe.solve(), 0);
+        for (int i = 0; i < star.n; i++)
+            EXPECT_NEAR(soe.getX()(i), ref[i], 1e-12);
+    }
+}
