@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -14,6 +15,8 @@
 #include "domain/pattern/TimeSeriesIntegrator.h"
 #include "domain/pattern/UniformExcitation.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/ParserCursor.h"
+#include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/TclTimeSeriesCommand.h"
 
@@ -198,6 +201,8 @@ LoadPattern *uniformRecordForm(Tcl_Interp *interp, int argc, const char **argv, 
         delete theMotion;
         return nullptr;
     }
+    if (theSimulationInfoPtr != nullptr)
+        theSimulationInfoPtr->addInputFile(accelFileName, getInterpWorkingDirectory(interp));
     return new UniformExcitation(*theMotion, dir, tag, 0.0);
 }
 

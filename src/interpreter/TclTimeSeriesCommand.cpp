@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/pattern/ConstantSeries.h"
@@ -16,6 +17,7 @@
 #include "domain/pattern/TrigSeries.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/ShellState.h"
 
 // ---------------------------------------------------------------------------------------------
 // Argument readers of the closed-form series.
@@ -270,6 +272,12 @@ bool readList(Tcl_Interp *interp, const char *list, Vector *&result, const char 
     return true;
 }
 
+// Records a data file of the series as an input file of the run.
+void recordInputFile(Tcl_Interp *interp, const char *fileName) {
+    if (theSimulationInfoPtr != nullptr && fileName != nullptr)
+        theSimulationInfoPtr->addInputFile(fileName, getInterpWorkingDirectory(interp));
+}
+
 TimeSeries *pathSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 3) {
         errorStream << "WARNING not enough args - " << " Series -dt timeIncr -values {list of points }\n";
@@ -390,6 +398,14 @@ TimeSeries *pathSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING Path Series with tag " << tag << " not created - its data could not be read\n";
         delete series;
         return nullptr;
+    }
+    if (filePath != nullptr && fileTime == nullptr && dt != 0.0) {
+        recordInputFile(interp, filePath);
+    } else if (file != nullptr) {
+        recordInputFile(interp, file);
+    } else if (filePath != nullptr && fileTime != nullptr) {
+        recordInputFile(interp, filePath);
+        recordInputFile(interp, fileTime);
     }
     return series;
 }
