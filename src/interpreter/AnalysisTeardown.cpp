@@ -5,15 +5,26 @@
 #include "analysis/DirectIntegrationAnalysis.h"
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/StaticAnalysis.h"
+#include "analysis/VariableTimeStepDirectIntegrationAnalysis.h"
 #include "analysis/integrator/StaticIntegrator.h"
 #include "analysis/integrator/TransientIntegrator.h"
 #include "interpreter/ShellState.h"
 
 void clearAnalysisPieces() {
-    // TODO(analysis): once the analysis drivers are built, clear and delete them here:
-    //   if (theStaticAnalysis) { theStaticAnalysis->clearAll(); delete theStaticAnalysis; }
-    //   if (theTransientAnalysis) { theTransientAnalysis->clearAll(); delete theTransientAnalysis; }
-    // Until then no analysis can have been created, so there is nothing to delete.
+    // Each analysis deletes every piece it holds; the variable-step analysis is the transient one.
+    if (theStaticAnalysis != nullptr) {
+        theStaticAnalysis->clearAll();
+        delete theStaticAnalysis;
+    }
+    DirectIntegrationAnalysis *variable = theVariableTimeStepAnalysis;
+    if (theTransientAnalysis != nullptr) {
+        theTransientAnalysis->clearAll();
+        delete theTransientAnalysis;
+    }
+    if (variable != nullptr && variable != theTransientAnalysis) {
+        variable->clearAll();
+        delete variable;
+    }
     theAnalysisModel = nullptr;
     theAlgorithm = nullptr;
     theHandler = nullptr;

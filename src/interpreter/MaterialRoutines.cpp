@@ -9,19 +9,9 @@
 #include "domain/Domain.h"
 #include "interpreter/ParserCursor.h"
 
-#if __has_include("material/uniaxial/UniaxialMaterial.h") && __has_include("material/uniaxial/UniaxialMaterialLibrary.h")
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
-#define TREMVALE_HAVE_UNIAXIAL 1
-#endif
-#if __has_include("material/uniaxial/WrapperUniaxialMaterial.h")
 #include "material/uniaxial/WrapperUniaxialMaterial.h"
-#define TREMVALE_HAVE_WRAPPER_UNIAXIAL 1
-#endif
-#if __has_include("material/nd/WrapperNDMaterial.h")
-#include "material/nd/WrapperNDMaterial.h"
-#define TREMVALE_HAVE_WRAPPER_ND 1
-#endif
 
 namespace {
 struct MaterialRoutineEntry {
@@ -91,7 +81,6 @@ extern "C" void uniaxialMaterialRoutine(MaterialRoutineRecord *record, RoutineMo
                                         double *tangent, double *stress, int *isw, int *result) {
     if (record->paramCount < 1 || record->params == nullptr || static_cast<int>(record->params[0]) != 1)
         return;
-#ifdef TREMVALE_HAVE_UNIAXIAL
     UniaxialMaterial *material = static_cast<UniaxialMaterial *>(record->hostObject);
     if (material == nullptr) {
         *result = -1;
@@ -117,9 +106,6 @@ extern "C" void uniaxialMaterialRoutine(MaterialRoutineRecord *record, RoutineMo
     default:
         break;
     }
-#else
-    *result = -1;
-#endif
 }
 
 MaterialRoutineRecord *getMaterial(int *tag, int *kind) {
@@ -131,7 +117,6 @@ MaterialRoutineRecord *getMaterial(int *tag, int *kind) {
         fprintf(stderr, "getMaterial - not yet implemented for nDMaterial\n");
         return nullptr;
     }
-#ifdef TREMVALE_HAVE_UNIAXIAL
     UniaxialMaterial *material = getUniaxialMaterial(*tag);
     if (material == nullptr) {
         fprintf(stderr, "getMaterial - no uniaxial material exists with tag %d\n", *tag);
@@ -148,10 +133,6 @@ MaterialRoutineRecord *getMaterial(int *tag, int *kind) {
     record->routine = uniaxialMaterialRoutine;
     record->hostObject = material->getCopy();
     return record;
-#else
-    fprintf(stderr, "getMaterial - no uniaxial material exists with tag %d\n", *tag);
-    return nullptr;
-#endif
 }
 
 UniaxialMaterial *Tcl_addWrapperUniaxialMaterial(MaterialRoutineRecord *record, ClientData, Tcl_Interp *interp,
@@ -169,13 +150,7 @@ UniaxialMaterial *Tcl_addWrapperUniaxialMaterial(MaterialRoutineRecord *record, 
         errorStream << "Tcl_addWrapperUniaxialMaterial - failed in element function " << result << "\n";
         return nullptr;
     }
-#ifdef TREMVALE_HAVE_WRAPPER_UNIAXIAL
     return new WrapperUniaxialMaterial(argv[1], record);
-#else
-    errorStream << "WARNING uniaxialMaterial " << argv[1]
-                << " - materials supplied as routines are not available yet in this build\n";
-    return nullptr;
-#endif
 }
 
 NDMaterial *Tcl_addWrapperNDMaterial(MaterialRoutineRecord *record, ClientData, Tcl_Interp *interp, int argc,
@@ -194,11 +169,8 @@ NDMaterial *Tcl_addWrapperNDMaterial(MaterialRoutineRecord *record, ClientData, 
         errorStream << "Tcl_addWrapperNDMaterial - failed in element function " << result << "\n";
         return nullptr;
     }
-#ifdef TREMVALE_HAVE_WRAPPER_ND
-    return new WrapperNDMaterial(argv[1], record, result);
-#else
+    // TODO(nd-materials): return new WrapperNDMaterial(argv[1], record, result) once it is built.
     errorStream << "WARNING nDMaterial " << argv[1]
-                << " - materials supplied as routines are not available yet in this build\n";
+                << " - ND materials supplied as routines are not available yet in this build\n";
     return nullptr;
-#endif
 }

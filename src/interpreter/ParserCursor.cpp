@@ -9,21 +9,8 @@
 #include "domain/Node.h"
 #include "interpreter/TclModelBuilder.h"
 
-// Families that may not be part of this build yet: without the class no object of it can exist,
-// so a look-up finds none.
-#if __has_include("material/uniaxial/UniaxialMaterialLibrary.h")
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/UniaxialMaterial.h"
-#define TREMVALE_HAVE_UNIAXIAL 1
-#endif
-#if __has_include("material/nd/NDMaterial.h")
-#include "material/nd/NDMaterial.h"
-#define TREMVALE_HAVE_ND 1
-#endif
-#if __has_include("material/section/SectionForceDeformation.h")
-#include "material/section/SectionForceDeformation.h"
-#define TREMVALE_HAVE_SECTION 1
-#endif
 
 ParserCursor theParserCursor;
 
@@ -180,11 +167,7 @@ int TVL_GetNodeIncrDeltaDisp(int *nodeTag, int *sizeData, double *data) {
 }
 
 UniaxialMaterial *TVL_GetUniaxialMaterial(int tag) {
-#ifdef TREMVALE_HAVE_UNIAXIAL
     return getUniaxialMaterial(tag);
-#else
-    return nullptr;
-#endif
 }
 
 NDMaterial *TVL_GetNDMaterial(int tag) {
@@ -192,11 +175,9 @@ NDMaterial *TVL_GetNDMaterial(int tag) {
         errorStream << "TVL_GetNDMaterial - no model builder is set for this command\n";
         return nullptr;
     }
-#ifdef TREMVALE_HAVE_ND
-    return theParserCursor.builder->getNDMaterial<NDMaterial>(tag);
-#else
+    // TODO(ND-materials): return the builder's table entry once the ND materials family is built; until then the
+    // table cannot hold any object, so no tag is found.
     return nullptr;
-#endif
 }
 
 SectionForceDeformation *TVL_GetSection(int tag) {
@@ -204,11 +185,9 @@ SectionForceDeformation *TVL_GetSection(int tag) {
         errorStream << "TVL_GetSection - no model builder is set for this command\n";
         return nullptr;
     }
-#ifdef TREMVALE_HAVE_SECTION
-    return theParserCursor.builder->getSection<SectionForceDeformation>(tag);
-#else
+    // TODO(sections): return the builder's table entry once the sections family is built; until then the
+    // table cannot hold any object, so no tag is found.
     return nullptr;
-#endif
 }
 
 // No coordinate-transformation registry exists in this build: no transformation has any tag.

@@ -23,10 +23,7 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
 
-#if __has_include("domain/pattern/MultiSupportPattern.h")
 #include "domain/pattern/MultiSupportPattern.h"
-#define TREMVALE_HAVE_MULTI_SUPPORT 1
-#endif
 
 int TclModelBuilder_load(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     int ndf = activeModelBuilder->getNDF();
@@ -341,11 +338,7 @@ int TclModelBuilder_imposedMotion(ClientData, Tcl_Interp *interp, int argc, cons
                     << " dof specified cannot be <= 0 or greater than num dof at nod\n ";
         return TCL_ERROR;
     }
-#ifdef TREMVALE_HAVE_MULTI_SUPPORT
     LoadPattern *pattern = activeMultiSupportPattern;
-#else
-    LoadPattern *pattern = nullptr;
-#endif
     if (pattern == nullptr) {
         errorStream << "WARNING imposedMotion - no current multi-support pattern: give imposedMotion inside the "
                        "body of a MultipleSupport pattern\n";

@@ -16,10 +16,7 @@
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
 
-#if __has_include("core/Timer.h")
 #include "core/Timer.h"
-#define TREMVALE_HAVE_TIMER 1
-#endif
 
 static void setResult(Tcl_Interp *interp, const std::string &text) {
     Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
@@ -69,28 +66,18 @@ int TclCommand_setElementRayleighDampingFactors(ClientData, Tcl_Interp *interp, 
 }
 
 int TclCommand_start(ClientData, Tcl_Interp *, int, const char **) {
-#ifdef TREMVALE_HAVE_TIMER
     if (theTimer == nullptr)
         theTimer = new Timer();
     theTimer->start();
     return TCL_OK;
-#else
-    errorStream << "WARNING start - the timer is not available yet in this build\n";
-    return TCL_ERROR;
-#endif
 }
 
 int TclCommand_stop(ClientData, Tcl_Interp *, int, const char **) {
-#ifdef TREMVALE_HAVE_TIMER
     if (theTimer != nullptr) {
         theTimer->stop();
         errorStream << *theTimer;
     }
     return TCL_OK;
-#else
-    errorStream << "WARNING stop - the timer is not available yet in this build\n";
-    return TCL_ERROR;
-#endif
 }
 
 int TclCommand_setPrecision(ClientData, Tcl_Interp *interp, int argc, const char **argv) {

@@ -10,14 +10,7 @@
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
 
-#if __has_include("interpreter/TclUniaxialMaterialTester.h")
 #include "interpreter/TclUniaxialMaterialTester.h"
-#define TREMVALE_HAVE_UNIAXIAL_TESTER 1
-#endif
-#if __has_include("interpreter/TclSectionTester.h")
-#include "interpreter/TclSectionTester.h"
-#define TREMVALE_HAVE_SECTION_TESTER 1
-#endif
 
 static const char *MODEL_USAGE = "model modelBuilderType -ndm ndm? <-ndf ndf?>\n";
 
@@ -108,18 +101,11 @@ int TclCommand_model(ClientData clientData, Tcl_Interp *interp, int argc, const 
         if (argc == 3 && Tcl_GetInt(interp, argv[2], &interval) != TCL_OK)
             return TCL_ERROR;
         if (uniaxial) {
-#ifdef TREMVALE_HAVE_UNIAXIAL_TESTER
             replaceBuilder(nullptr);
             theModelBuilder = new TclUniaxialMaterialTester(theDomain, interp, interval);
             return TCL_OK;
-#endif
-        } else {
-#ifdef TREMVALE_HAVE_SECTION_TESTER
-            replaceBuilder(nullptr);
-            theModelBuilder = new TclSectionTester(theDomain, interp, interval);
-            return TCL_OK;
-#endif
         }
+        // The section tester comes with the sections family.
         errorStream << "WARNING model " << type << " - this model builder is not available yet in this build\n";
         Tcl_SetResult(interp, const_cast<char *>("WARNING model builder type not available yet"), TCL_STATIC);
         return TCL_ERROR;

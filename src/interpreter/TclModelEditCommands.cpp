@@ -23,14 +23,8 @@
 #include "interpreter/AnalysisTeardown.h"
 #include "interpreter/ParserCursor.h"
 
-#if __has_include("core/FileStream.h")
 #include "core/FileStream.h"
-#define TREMVALE_HAVE_FILE_STREAM 1
-#endif
-#if __has_include("core/SimulationInformation.h")
 #include "core/SimulationInformation.h"
-#define TREMVALE_HAVE_RUN_RECORD 1
-#endif
 
 int TclCommand_wipeAnalysis(ClientData, Tcl_Interp *, int, const char **) {
     clearAnalysisPieces();
@@ -251,9 +245,7 @@ int TclCommand_print(ClientData, Tcl_Interp *interp, int argc, const char **argv
         theDomain.Print(errorStream, 0);
         return TCL_OK;
     }
-#ifdef TREMVALE_HAVE_FILE_STREAM
     FileStream outputFile;
-#endif
     TVL_Stream *output = &errorStream;
     for (int i = 1; i < argc; i++) {
         const char *word = argv[i];
@@ -275,7 +267,6 @@ int TclCommand_print(ClientData, Tcl_Interp *interp, int argc, const char **argv
             }
             fileName = argv[++i];
         }
-#ifdef TREMVALE_HAVE_FILE_STREAM
         if (outputFile.setFile(fileName, 1) < 0) {
             errorStream << "print <filename> .. - failed to open file: " << fileName << "\n";
             return TCL_ERROR;
@@ -285,11 +276,6 @@ int TclCommand_print(ClientData, Tcl_Interp *interp, int argc, const char **argv
             theDomain.Print(outputFile, 0);
             return TCL_OK;
         }
-#else
-        errorStream << "print <filename> .. - failed to open file: " << fileName
-                    << " (printing to a file is not available yet in this build)\n";
-        return TCL_ERROR;
-#endif
     }
     return TCL_OK;
 }
@@ -304,10 +290,8 @@ int TclCommand_logFile(ClientData, Tcl_Interp *interp, int argc, const char **ar
         errorStream << "WARNING logFile " << argv[1] << " failed to set the file\n";
         return TCL_ERROR;
     }
-#ifdef TREMVALE_HAVE_RUN_RECORD
     if (theSimulationInfoPtr != nullptr)
         theSimulationInfoPtr->addOutputFile(argv[1], getInterpWorkingDirectory(interp));
-#endif
     return TCL_OK;
 }
 
@@ -325,7 +309,6 @@ int TclCommand_source(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
         encoding = Tcl_GetString(objv[2]);
     }
     Tcl_Obj *fileName = objv[objc - 1];
-#ifdef TREMVALE_HAVE_RUN_RECORD
     if (theSimulationInfoPtr != nullptr) {
         Tcl_DString cwd;
         Tcl_DStringInit(&cwd);
@@ -333,7 +316,6 @@ int TclCommand_source(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
         theSimulationInfoPtr->addInputFile(Tcl_GetString(fileName), dir != nullptr ? dir : ".");
         Tcl_DStringFree(&cwd);
     }
-#endif
     return Tcl_FSEvalFileEx(interp, fileName, encoding);
 }
 

@@ -11,10 +11,7 @@
 #include "interpreter/ElementRoutines.h"
 #include "interpreter/ShellState.h"
 
-#if __has_include("material/uniaxial/UniaxialMaterial.h")
 #include "material/uniaxial/UniaxialMaterial.h"
-#define TREMVALE_HAVE_UNIAXIAL 1
-#endif
 
 ID WrapperElement::nodeTagsView(1);
 Matrix WrapperElement::tangentView(1, 1);
@@ -50,11 +47,9 @@ void releaseElementRoutineRecord(ElementRoutineRecord *record) {
             MaterialRoutineRecord *mat = record->materials[i];
             if (mat == nullptr)
                 continue;
-#ifdef TREMVALE_HAVE_UNIAXIAL
             // adapter records own a copy of a uniaxial material
             if (mat->paramCount >= 1 && mat->params != nullptr && static_cast<int>(mat->params[0]) == 1)
                 delete static_cast<UniaxialMaterial *>(mat->hostObject);
-#endif
             delete[] mat->params;
             delete[] mat->committedState;
             delete[] mat->trialState;

@@ -3,3 +3,11 @@
 set(BUILDER_EXTENSION_DIR ${CMAKE_BINARY_DIR}/builder-extensions)
 add_library(extSpring MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extSpring.c)
 set_target_properties(extSpring PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})
+add_library(extNoPointers MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extLoaderCases.c)
+add_library(extUnderscore MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extLoaderCases.c)
+target_compile_definitions(extUnderscore PRIVATE WITH_POINTERS)
+set_target_properties(extNoPointers extUnderscore PROPERTIES PREFIX "" SUFFIX ".so"
+  LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})
+if(TARGET unit_tests)
+  add_dependencies(unit_tests extNoPointers extUnderscore extSpring)
+endif()

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/AllocationCounter.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -185,4 +186,23 @@ TEST(UniformExcitation, InitialVelocityAndCopy) {
     EXPECT_EQ(copied->getGroundMotion(), motion);
     ASSERT_TRUE(other.domain.addLoadPattern(copied));
     EXPECT_EQ(other.domain.getNode(2)->getVel()(0), 0.0);
+}
+
+TEST(UniformExcitation, ApplyLoadAllocatesNothingAfterTheFirstStep) {
+    OneDofModel model(2.0);
+    auto *motion = new GroundMotion(nullptr, nullptr, new LinearSeries(0, 1.0));
+    auto *pattern = new UniformExcitation(*motion, 0, 4);
+    ASSERT_TRUE(model.domain.addLoadPattern(pattern));
+    auto *plain = new LoadPattern(5);
+    plain->setTimeSeries(new LinearSeries(0, 1.0));
+    ASSERT_TRUE(plain->addNodalLoad(new NodalLoad(1, 2, one(1.0))));
+    ASSERT_TRUE(model.domain.addLoadPattern(plain));
+    pattern->applyLoad(0.1);
+    plain->applyLoad(0.1);
+    long before = allocationCount();
+    for (int i = 0; i < 10; i++) {
+        pattern->applyLoad(0.2 + 0.1 * i);
+        plain->applyLoad(0.2 + 0.1 * i);
+    }
+    EXPECT_EQ(allocationCount() - before, 0);
 }
