@@ -258,8 +258,8 @@ int interpreterMain(int argc, char **argv, Tcl_AppInitProc *appInit) {
     }
 
     // A failed script ends the run with status 1, so a batch job can tell it from a good one.
-    Tcl_Eval(interp, failed ? "quit 1" : "quit");
-    // "quit" returns only when its own ending failed; the run did not end as it should.
-    Tcl_Exit(1);
+    int code = Tcl_Eval(interp, failed ? "quit 1" : "quit");
+    // "quit" returns only when a script replaced it; its failure still fails the run.
+    Tcl_Exit((failed || code != TCL_OK) ? 1 : 0);
     return 1;
 }

@@ -46,3 +46,14 @@ set r [runProgram plain.tcl -info up.xml -upload -projID notANumber]
 checkEqual [dict get $r status] 1 "bad project number"
 check {[string match "*UPLOADING To Nivracentral*invalid projID*" [dict get $r err]]} "upload warning"
 check {[file exists up.xml]} "record written before the upload"
+
+# In a sweep the record restarts with every run: only the last run's types remain, and the
+# texts set by metaData survive.
+writeFile types.tcl {metaData -modelType "type$A"; if {$A == 1} {metaData -title first}}
+set r [runProgram types.tcl -par A 1 -info sweep.xml]
+writeFile three.txt "1 2 3"
+set r [runProgram types.tcl -par A three.txt -info sweep.xml]
+checkEqual [dict get $r status] 0 "sweep with record"
+checkEqual [exec xmllint --xpath "count(//SimulationModelType)" sweep.xml] 1 "one model type"
+checkEqual [exec xmllint --xpath "string(//SimulationModelType)" sweep.xml] type3 "last run's type"
+checkEqual [exec xmllint --xpath "string(//title)" sweep.xml] first "title survives the restart"
