@@ -8,6 +8,7 @@ file mkdir sub/deeper
 writeFile sub/deeper/model.tcl {
     metaData -title {Frame <A> & "B"} -contact me -modelType frame -analysisType static -Bogus
     defaultUnits -force kN -length m -time sec
+    puts $argv
     exit 2
 }
 set r [runProgram sub/deeper/model.tcl -info run.xml -upload -user u -pass TopSecret99]
@@ -33,6 +34,7 @@ foreach {path value} {
 check {[string length [exec xmllint --xpath "string(//startDate)" run.xml]] > 10} "start date"
 check {[string first TopSecret99 $xml] < 0} "password not in the record"
 check {[string first TopSecret99 [dict get $r err]] < 0} "password not echoed"
+checkEqual [dict get $r out] "-info run.xml -upload -user u -pass ********" "password masked in argv"
 check {[string match "*WARNING unknown arg type: -Bogus*" [dict get $r err]]} "unknown metaData word"
 
 # Without -info nothing is written.
