@@ -59,3 +59,10 @@ checkEqual [dict get $r status] 0 "sweep with record"
 checkEqual [exec xmllint --xpath "count(//SimulationModelType)" sweep.xml] 1 "one model type"
 checkEqual [exec xmllint --xpath "string(//SimulationModelType)" sweep.xml] type3 "last run's type"
 checkEqual [exec xmllint --xpath "string(//title)" sweep.xml] first "title survives the restart"
+
+# File names with markup characters stay well-formed in the record.
+writeFile {a&b<"c">.tcl} {exit}
+set r [runProgram {a&b<"c">.tcl} -info odd.xml]
+set ok [expr {[catch {exec xmllint --noout odd.xml} msg] == 0}]
+check {$ok} "well-formed with an odd file name: $msg"
+checkEqual [exec xmllint --xpath {string(//File/@name)} odd.xml] {a&b<"c">.tcl} "file name kept"
