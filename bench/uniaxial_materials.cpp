@@ -2,7 +2,8 @@
 // + commitState along a cyclic strain history (amplitude 3 yield strains, 200 steps a cycle),
 // the loop an element or fiber section runs at every integration point.
 //   InlineLinear   : floor, the elastic law written inline (stress = E eps, tangent = E)
-//   Elastic, ElasticPP, Series (elastic-plastic + elastic), Cable (bisection), PlasticDamage.
+//   Elastic, ElasticPP, Series (elastic-plastic + elastic), Cable (bisection), PlasticDamage,
+//   each a copy driven through the UniaxialMaterial interface.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -24,7 +25,10 @@ std::vector<double> history(double amplitude) {
     return h;
 }
 
-void run(benchmark::State &state, UniaxialMaterial &m, const std::vector<double> &h) {
+// Drives a copy through its base interface, as an element drives the copy it holds.
+void run(benchmark::State &state, UniaxialMaterial &prototype, const std::vector<double> &h) {
+    std::unique_ptr<UniaxialMaterial> copy(prototype.getCopy());
+    UniaxialMaterial &m = *copy;
     size_t i = 0;
     double sum = 0.0;
     for (auto _ : state) {
@@ -38,15 +42,22 @@ void run(benchmark::State &state, UniaxialMaterial &m, const std::vector<double>
     state.SetItemsProcessed(state.iterations());
 }
 
+// The floor: the same loop over a plain struct whose law the compiler sees (no virtual call).
+struct PlainElastic {
+    double E, strain;
+    void setTrialStrain(double eps) { strain = eps; }
+    double getStress() const { return E * strain; }
+    double getTangent() const { return E; }
+};
+
 void BM_InlineLinear(benchmark::State &state) {
     const auto h = history(0.006);
-    const double E = 1000.0;
+    PlainElastic m{1000.0, 0.0};
     size_t i = 0;
     double sum = 0.0;
     for (auto _ : state) {
-        double eps = h[i];
-        benchmark::DoNotOptimize(eps);
-        sum += E * eps + E;
+        m.setTrialStrain(h[i]);
+        sum += m.getStress() + m.getTangent();
         if (++i == h.size())
             i = 0;
     }

@@ -75,6 +75,9 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
     if (generalized) {
         FE_EleIter &theEles2 = model.getFEs();
         while ((elePtr = theEles2()) != nullptr) {
+            // Constraint elements (penalty springs, multipliers) carry no mass.
+            if (elePtr->getElement() == nullptr)
+                continue;
             elePtr->zeroTangent();
             elePtr->addMToTang(1.0);
             if (eigenSOE.addM(elePtr->getTangent(nullptr), elePtr->getID(), 1.0) < 0)

@@ -68,6 +68,8 @@ class FE_Element : public TaggedObject {
 
   protected:
     AnalysisModel *getAnalysisModel() const { return theModel; }
+    // The full tangent as last formed, without recording an integrator.
+    const Matrix &getFullTangent() const { return *theTangent; }
     // Gathers x at the equation numbers into the residual-sized work vector (0.0 at negative ones).
     void gatherGlobal(const Vector &x, Vector &local) const;
 

@@ -57,6 +57,7 @@ class SortedTaggedTable : public TaggedObjectStorage {
   private:
     int lowerBound(int tag) const;
     std::vector<TaggedObject *> items;
+    std::vector<int> tags;  // tags[i] = items[i]->getTag(): searched without touching the components
     unsigned long version;
     SortedTaggedTableIter ownIter;
 };

@@ -42,5 +42,4 @@ PENDING(recorder)
 PENDING(algorithmRecorder)
 
 // domain
-PENDING(region)
 

@@ -14,10 +14,6 @@ static int notAvailable(Tcl_Interp *interp, const char *name) {
     int TclModelBuilder_##proc(ClientData, Tcl_Interp *interp, int, const char **) { return notAvailable(interp, #proc); }
 
 // domain
-PENDING(parameter)
-PENDING(addToParameter)
-PENDING(updateParameter)
-PENDING(updateMaterials)
 
 // builder
 PENDING(block2D)

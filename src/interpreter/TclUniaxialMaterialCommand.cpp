@@ -293,14 +293,24 @@ enum class Route {
     Viscous,
     PathIndependent,
     Cable,
-    Parser,      // a cursor parser of this family
-    NotYet       // a material of another family that is not part of this build yet
+    Parser,   // a cursor parser: reads the words from the tag on, returns a material or null
+    Inline,   // a parser of the command's words (argc, argv): returns a material or null
+    Command,  // a parser that adds its material itself: its status is the command's result
+    NotYet    // a material of another family that is not part of this build yet
 };
 
+typedef UniaxialMaterial *(*CursorParser)();
+typedef UniaxialMaterial *(*InlineParser)(ClientData, Tcl_Interp *, int, const char **);
+typedef int (*CommandParser)(ClientData, Tcl_Interp *, int, const char **);
+
+// One keyword. A family wires in a material by giving its row the route and parser:
+//   {"Steel01", Route::Inline, nullptr, TclCommand_Steel01}
 struct KeywordRow {
     const char *keyword;
     Route route;
-    UniaxialMaterial *(*parser)();
+    CursorParser parser = nullptr;
+    InlineParser inlineParser = nullptr;
+    CommandParser commandParser = nullptr;
 };
 
 // Tested top to bottom, exact whole-word comparison; the first match wins.
@@ -886,6 +896,8 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         case Route::PathIndependent: theMaterial = parsePathIndependent(interp, argc, argv); break;
         case Route::Cable: theMaterial = parseCable(interp, argc, argv); break;
         case Route::Parser: theMaterial = row->parser(); break;
+        case Route::Inline: theMaterial = row->inlineParser(clientData, interp, argc, argv); break;
+        case Route::Command: return row->commandParser(clientData, interp, argc, argv);
         case Route::NotYet: return notAvailable(interp, type);
         }
         if (theMaterial == nullptr)

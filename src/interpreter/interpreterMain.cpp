@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
@@ -212,7 +213,13 @@ int interpreterMain(int argc, char **argv, Tcl_AppInitProc *appInit) {
         args++;
     }
 
-    char *merged = Tcl_Merge(nArgs, args);
+    // The upload password is kept for the upload only: the script sees "********" in its place.
+    std::vector<const char *> scriptArgs(args, args + nArgs);
+    static const char *mask = "********";
+    int passwordWord = theUploadPasswordWord - static_cast<int>(args - argv);
+    if (passwordWord >= 0 && passwordWord < nArgs)
+        scriptArgs[static_cast<size_t>(passwordWord)] = mask;
+    char *merged = Tcl_Merge(nArgs, scriptArgs.data());
     Tcl_SetVar(interp, "argv", toUtf8(merged).c_str(), TCL_GLOBAL_ONLY);
     Tcl_Free(merged);
     char countText[32];
@@ -258,8 +265,8 @@ int interpreterMain(int argc, char **argv, Tcl_AppInitProc *appInit) {
     }
 
     // A failed script ends the run with status 1, so a batch job can tell it from a good one.
-    Tcl_Eval(interp, failed ? "quit 1" : "quit");
-    // "quit" returns only when its own ending failed; the run did not end as it should.
-    Tcl_Exit(1);
+    int code = Tcl_Eval(interp, failed ? "quit 1" : "quit");
+    // "quit" returns only when a script replaced it; its failure still fails the run.
+    Tcl_Exit((failed || code != TCL_OK) ? 1 : 0);
     return 1;
 }

@@ -11,3 +11,9 @@ set_target_properties(extNoPointers extUnderscore PROPERTIES PREFIX "" SUFFIX ".
 if(TARGET unit_tests)
   add_dependencies(unit_tests extNoPointers extUnderscore extSpring)
 endif()
+add_library(extElastic MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extElastic.c)
+set_target_properties(extElastic PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})
+# An element class built into a library (resolves Element, Vector, ... from the program).
+add_library(extBar MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extBar.cpp)
+target_include_directories(extBar PRIVATE ${CMAKE_SOURCE_DIR}/src)
+set_target_properties(extBar PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include <cstring>
+
 #include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
 
 ENTMaterial::ENTMaterial(int tag, double e, double a, double b)
     : UniaxialMaterial(tag, 14), E(e), trialStrain(0.0), parameterID(0), tensionA(a), tensionB(b) {}
@@ -52,4 +56,18 @@ double ENTMaterial::getStressSensitivity(int gradNumber, bool conditional) {
     if (parameterID == 1 && trialStrain < 0.0)
         return trialStrain;
     return 0.0;
+}
+
+int ENTMaterial::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc >= 1 && std::strcmp(argv[0], "E") == 0)
+        return param.addTarget(1, this);
+    return -1;
+}
+
+int ENTMaterial::updateParameter(int parameterID, Information &info) {
+    if (parameterID == 1) {
+        E = info.theDouble;
+        return 0;
+    }
+    return -1;
 }

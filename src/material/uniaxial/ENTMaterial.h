@@ -28,6 +28,8 @@ class ENTMaterial : public UniaxialMaterial {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int paramID) override;
     double getStressSensitivity(int gradNumber, bool conditional) override;
     int commitSensitivity(double strainGradient, int gradNumber, int numGrads) override { return 0; }

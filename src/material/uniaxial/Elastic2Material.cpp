@@ -1,6 +1,10 @@
 #include "material/uniaxial/Elastic2Material.h"
 
+#include <cstring>
+
 #include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
 
 int Elastic2Material::zeroE = 0;
 
@@ -57,4 +61,26 @@ UniaxialMaterial *Elastic2Material::getCopy() {
 void Elastic2Material::Print(TVL_Stream &s, int flag) {
     s << "Elastic tag: " << getTag() << "\n";
     s << "  E: " << E << " eta: " << eta << "\n";
+}
+
+int Elastic2Material::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (std::strcmp(argv[0], "zeroE") == 0)
+        return param.addTarget(3, this);
+    if (std::strcmp(argv[0], "E") == 0)
+        return param.addTarget(1, this);
+    if (std::strcmp(argv[0], "eta") == 0)
+        return param.addTarget(2, this);
+    return -1;
+}
+
+// Id 3 sets the switch of every Elastic2Material in the process.
+int Elastic2Material::updateParameter(int parameterID, Information &info) {
+    switch (parameterID) {
+    case 1: E = info.theDouble; return 0;
+    case 2: eta = info.theDouble; return 0;
+    case 3: zeroE = info.theInt; return 0;
+    default: return -1;
+    }
 }

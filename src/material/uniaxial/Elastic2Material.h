@@ -33,6 +33,9 @@ class Elastic2Material : public UniaxialMaterial {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+
   private:
     void captureInitialStrain(double strain, double strainRate);
 

@@ -1,6 +1,10 @@
 #include "material/uniaxial/ElasticMaterial.h"
 
+#include <cstring>
+
 #include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
 
 ElasticMaterial::ElasticMaterial(int tag, double e, double et)
     : UniaxialMaterial(tag, 1), trialStrain(0.0), trialStrainRate(0.0), E(e), eta(et), parameterID(0) {}
@@ -50,4 +54,22 @@ double ElasticMaterial::getStressSensitivity(int gradNumber, bool conditional) {
     if (parameterID == 2)
         return trialStrainRate;
     return 0.0;
+}
+
+int ElasticMaterial::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (std::strcmp(argv[0], "E") == 0)
+        return param.addTarget(1, this);
+    if (std::strcmp(argv[0], "eta") == 0)
+        return param.addTarget(2, this);
+    return -1;
+}
+
+int ElasticMaterial::updateParameter(int parameterID, Information &info) {
+    switch (parameterID) {
+    case 1: E = info.theDouble; return 0;
+    case 2: eta = info.theDouble; return 0;
+    default: return -1;
+    }
 }

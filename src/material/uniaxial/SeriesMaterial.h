@@ -32,6 +32,11 @@ class SeriesMaterial : public UniaxialMaterial {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
+    // "strains" answers one value per component (id 100); "material n ..." or "component n ..."
+    // forwards the remaining words to the n-th component.
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &info) override;
+
     int getNumMaterials() const { return numMaterials; }
     double getComponentStrain(int i) const { return strain[i]; }
 

@@ -14,6 +14,9 @@ class UniaxialMaterial : public Material {
     UniaxialMaterial(int tag, int classTag) : Material(tag, classTag) {}
     ~UniaxialMaterial() override = default;
 
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &info) override;
+
     virtual int setTrialStrain(double strain, double strainRate = 0.0) = 0;
     // Trial strain with stress and tangent handed back together; on failure the outputs are
     // left as they were.

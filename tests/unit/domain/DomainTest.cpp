@@ -318,8 +318,9 @@ TEST(Domain, RecorderSlotsAreReused) {
     d.addRecorder(*a);
     d.addRecorder(*b);
     EXPECT_EQ(b->getTag(), a->getTag() + 1);
-    EXPECT_EQ(d.removeRecorder(a->getTag()), 0);
-    EXPECT_EQ(d.removeRecorder(a->getTag()), -1);
+    int tagA = a->getTag();
+    EXPECT_EQ(d.removeRecorder(tagA), 0);  // deletes it
+    EXPECT_EQ(d.removeRecorder(tagA), -1);
     d.commit();
     EXPECT_EQ(b->numRecords, 1);
     EXPECT_EQ(d.getCommitTag(), 1);

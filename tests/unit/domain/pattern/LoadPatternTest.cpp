@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/AllocationCounter.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "domain/ImposedMotionSP.h"
 #include "domain/NodalLoad.h"
 #include "domain/NodalLoadIter.h"
 #include "domain/Node.h"
@@ -185,4 +187,47 @@ TEST(UniformExcitation, InitialVelocityAndCopy) {
     EXPECT_EQ(copied->getGroundMotion(), motion);
     ASSERT_TRUE(other.domain.addLoadPattern(copied));
     EXPECT_EQ(other.domain.getNode(2)->getVel()(0), 0.0);
+}
+
+TEST(UniformExcitation, ApplyLoadAllocatesNothingAfterTheFirstStep) {
+    OneDofModel model(2.0);
+    auto *motion = new GroundMotion(nullptr, nullptr, new LinearSeries(0, 1.0));
+    auto *pattern = new UniformExcitation(*motion, 0, 4);
+    ASSERT_TRUE(model.domain.addLoadPattern(pattern));
+    auto *plain = new LoadPattern(5);
+    plain->setTimeSeries(new LinearSeries(0, 1.0));
+    ASSERT_TRUE(plain->addNodalLoad(new NodalLoad(1, 2, one(1.0))));
+    ASSERT_TRUE(model.domain.addLoadPattern(plain));
+    pattern->applyLoad(0.1);
+    plain->applyLoad(0.1);
+    long before = allocationCount();
+    for (int i = 0; i < 10; i++) {
+        pattern->applyLoad(0.2 + 0.1 * i);
+        plain->applyLoad(0.2 + 0.1 * i);
+    }
+    EXPECT_EQ(allocationCount() - before, 0);
+}
+
+// The imposed motions of a multi-support pattern receive the pseudo-time itself and read their
+// motion from the pattern by tag: d = 0.01 t for motion 1; a = 1 only for motion 2 (trapezoidal
+// displacement d_i = 2.5e-5 + 5e-5 i (i + 1) at t_i = 0.01 i).
+TEST(MultiSupportPattern, ImposedMotionsFollowTheirGroundMotions) {
+    OneDofModel model;
+    auto *pattern = new MultiSupportPattern(1);
+    ASSERT_EQ(pattern->addMotion(new GroundMotion(new LinearSeries(0, 0.01), nullptr, nullptr), 1), 0);
+    Vector ones(101);
+    for (int i = 0; i < 101; i++) ones(i) = 1.0;
+    ASSERT_EQ(pattern->addMotion(new GroundMotion(nullptr, nullptr, new PathSeries(0, ones, 0.01, 1.0)), 2), 0);
+    auto *sp1 = new ImposedMotionSP(1, 0, 1, 1);
+    auto *sp2 = new ImposedMotionSP(2, 0, 1, 2);
+    ASSERT_TRUE(pattern->addSP_Constraint(sp1));
+    ASSERT_TRUE(pattern->addSP_Constraint(sp2));
+    ASSERT_TRUE(model.domain.addLoadPattern(pattern));
+    testing::internal::CaptureStderr();  // the displacement-only motion warns that it cannot integrate
+    model.domain.applyLoad(0.5);
+    testing::internal::GetCapturedStderr();
+    EXPECT_DOUBLE_EQ(sp1->getCurrentValue(), 0.005);
+    EXPECT_NEAR(sp2->getCurrentValue(), 2.5e-5 + 5e-5 * 50 * 51, 1e-12);
+    EXPECT_NEAR(model.domain.getNode(2)->getTrialVel()(0), 0.505, 1e-12);
+    EXPECT_EQ(pattern->getLoadFactor(), 0.0);
 }

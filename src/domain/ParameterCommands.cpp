@@ -1,0 +1,238 @@
+// The model commands that make and drive parameters: parameter, addToParameter,
+// updateParameter (one body, told apart by the command word) and updateMaterials.
+
+#include <cstdio>
+#include <cstring>
+#include <tcl.h>
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/DomainComponent.h"
+#include "domain/Element.h"
+#include "domain/MatParameter.h"
+#include "domain/Node.h"
+#include "domain/NodeResponseParameter.h"
+#include "domain/Parameter.h"
+#include "domain/pattern/LoadPattern.h"
+#include "interpreter/ModelCommands.h"
+#include "interpreter/ShellState.h"
+#include "interpreter/TclModelBuilder.h"
+
+namespace {
+
+Domain &commandDomain() { return activeDomain != nullptr ? *activeDomain : theDomain; }
+
+void setTagResult(Tcl_Interp *interp, int tag) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "%d", tag);
+    Tcl_SetResult(interp, buffer, TCL_VOLATILE);
+}
+
+// Hands the new parameter to the domain; a refused one is deleted and the command fails.
+int addToDomain(Tcl_Interp *interp, Domain &theDomain, Parameter *theParameter, int tag) {
+    if (!theDomain.addParameter(theParameter)) {
+        delete theParameter;
+        return TCL_ERROR;
+    }
+    setTagResult(interp, tag);
+    return TCL_OK;
+}
+
+int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
+    Domain &theDomain = commandDomain();
+    if (argc < 2) {
+        errorStream << "WARNING need to specify a parameter tag\n";
+        errorStream << "Want: parameter tag <specific parameter args> .. see manual for valid parameter types and "
+                       "arguments\n";
+        return TCL_ERROR;
+    }
+    int paramTag;
+    if (Tcl_GetInt(interp, argv[1], &paramTag) != TCL_OK) return TCL_ERROR;
+    Parameter *theParameter = theDomain.getParameter(paramTag);
+    bool isParameter = std::strcmp(argv[0], "parameter") == 0;
+    bool isAddTo = std::strcmp(argv[0], "addToParameter") == 0;
+    bool isUpdate = std::strcmp(argv[0], "updateParameter") == 0;
+
+    // parameter tag [value]
+    if (isParameter && (argc == 2 || argc == 3)) {
+        double value = 0.0;
+        if (argc == 3 && Tcl_GetDouble(interp, argv[2], &value) != TCL_OK) return TCL_ERROR;
+        Parameter *newParameter = new Parameter(paramTag, nullptr, nullptr, 0);
+        if (argc == 3) newParameter->setValue(value);
+        return addToDomain(interp, theDomain, newParameter, paramTag);
+    }
+
+    // parameter tag node nodeTag disp dof
+    if (isParameter && argc >= 6 && std::strcmp(argv[2], "node") == 0 && std::strcmp(argv[4], "disp") == 0) {
+        int nodeTag, dof;
+        if (Tcl_GetInt(interp, argv[3], &nodeTag) != TCL_OK) return TCL_ERROR;
+        if (Tcl_GetInt(interp, argv[5], &dof) != TCL_OK) return TCL_ERROR;
+        Node *theNode = theDomain.getNode(nodeTag);
+        if (theNode == nullptr) {
+            errorStream << "WARNING parameter -- node with tag " << nodeTag << " not found in domain\n";
+            return TCL_ERROR;
+        }
+        if (dof < 1 || dof > theNode->getDofCount()) {
+            errorStream << "WARNING parameter -- invalid dof " << dof << " for node " << nodeTag << "\n";
+            return TCL_ERROR;
+        }
+        return addToDomain(interp, theDomain, new NodeResponseParameter(paramTag, theNode, 1, dof), paramTag);
+    }
+
+    if (isUpdate) {
+        if (theParameter == nullptr) {
+            errorStream << "WARNING updateParameter -- parameter with tag " << paramTag << " not found in domain\n";
+            return TCL_ERROR;
+        }
+        double newValue;
+        if (argc < 3 || Tcl_GetDouble(interp, argv[2], &newValue) != TCL_OK) {
+            errorStream << "WARNING updateParameter -- invalid parameter value\n";
+            return TCL_ERROR;
+        }
+        theParameter->update(newValue);
+        return TCL_OK;
+    }
+
+    if (!isParameter && !isAddTo) {
+        errorStream << "WARNING parameter -- unknown command " << argv[0] << "\n";
+        return TCL_ERROR;
+    }
+
+    // parameter|addToParameter tag [randomVariable rvTag] object objectTag words...
+    int k = 2;
+    if (argc > 2 && std::strstr(argv[2], "randomVariable") != nullptr) {
+        int rvTag;
+        if (argc < 4) {
+            errorStream << "WARNING parameter -- insufficient number of arguments for parameter with tag " << paramTag
+                        << "\n";
+            return TCL_ERROR;
+        }
+        if (Tcl_GetInt(interp, argv[3], &rvTag) != TCL_OK) return TCL_ERROR;
+        errorStream << "ERROR parameter " << paramTag << " -- reliability domain has not been created" << "\n";
+        return TCL_ERROR;
+    }
+
+    DomainComponent *theObject = nullptr;
+    const char **words = nullptr;
+    int numWords = 0;
+    if (k < argc) {
+        const char *keyword = argv[k];
+        int kind = std::strstr(keyword, "element") != nullptr       ? 1
+                   : std::strstr(keyword, "node") != nullptr        ? 2
+                   : std::strstr(keyword, "loadPattern") != nullptr ? 3
+                                                                    : 0;
+        if (kind == 0) {
+            errorStream << "WARNING - unable to assign parameter to object of type " << keyword << "\n";
+            return TCL_ERROR;
+        }
+        if (k + 1 >= argc) {
+            errorStream << "WARNING parameter -- insufficient number of arguments for parameter with tag " << paramTag
+                        << "\n";
+            return TCL_ERROR;
+        }
+        int objectTag;
+        if (Tcl_GetInt(interp, argv[k + 1], &objectTag) != TCL_OK) {
+            static const char *what[] = {"", "element", "node", "load pattern"};
+            errorStream << "WARNING parameter -- invalid " << what[kind] << " tag\n";
+            return TCL_ERROR;
+        }
+        if (kind == 1)
+            theObject = theDomain.getElement(objectTag);
+        else if (kind == 2)
+            theObject = theDomain.getNode(objectTag);
+        else
+            theObject = theDomain.getLoadPattern(objectTag);
+        words = argv + k + 2;
+        numWords = argc - (k + 2);
+    }
+
+    if (isParameter) {
+        if (theParameter != nullptr) {
+            errorStream << "WARNING parameter -- parameter with tag " << paramTag << " already exists in domain\n";
+            return TCL_ERROR;
+        }
+        Parameter *newParameter = numWords > 0 ? new Parameter(paramTag, theObject, words, numWords)
+                                               : new Parameter(paramTag, nullptr, nullptr, 0);
+        return addToDomain(interp, theDomain, newParameter, paramTag);
+    }
+
+    // addToParameter
+    if (theParameter == nullptr) {
+        errorStream << "WARNING addToParameter -- parameter with tag " << paramTag << " not found in domain\n";
+        return TCL_ERROR;
+    }
+    if (k >= argc) {
+        errorStream << "WARNING addToParameter -- insufficient number of arguments for parameter with tag " << paramTag
+                    << "\n";
+        return TCL_ERROR;
+    }
+    theParameter->addComponent(theObject, words, numWords);
+    return TCL_OK;
+}
+
+}  // namespace
+
+int TclModelBuilder_parameter(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return parameterCommand(interp, argc, argv);
+}
+
+int TclModelBuilder_addToParameter(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return parameterCommand(interp, argc, argv);
+}
+
+int TclModelBuilder_updateParameter(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return parameterCommand(interp, argc, argv);
+}
+
+// updateMaterials -material matTag name value [-parameter paramTag]: one named constant of every
+// copy of a material, through a MatParameter. The parameter tag defaults to the first tag above
+// the number of parameters that is free.
+int TclModelBuilder_updateMaterials(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    Domain &theDomain = commandDomain();
+    if (argc <= 4) {
+        errorStream << "WARNING updateMaterials - insufficient number of arguments\n";
+        errorStream << "Want: updateMaterials -material matTag? name? value? <-parameter paramTag?>\n";
+        return TCL_ERROR;
+    }
+    if (std::strcmp(argv[1], "-material") != 0) {
+        errorStream << "WARNING updateMaterials - only -material is accepted, not " << argv[1] << "\n";
+        return TCL_ERROR;
+    }
+    int materialTag;
+    if (Tcl_GetInt(interp, argv[2], &materialTag) != TCL_OK) {
+        errorStream << "WARNING updateMaterials - invalid material tag " << argv[2] << "\n";
+        return TCL_ERROR;
+    }
+    int paramTag = theDomain.getNumParameters() + 1;
+    while (theDomain.getParameter(paramTag) != nullptr) paramTag++;
+    if (argc > 5 && std::strcmp(argv[5], "-parameter") == 0) {
+        if (argc < 7 || Tcl_GetInt(interp, argv[6], &paramTag) != TCL_OK) {
+            errorStream << "WARNING updateMaterials - invalid parameter tag\n";
+            return TCL_ERROR;
+        }
+    }
+
+    // read the value before anything is added to the domain
+    int intValue = 0;
+    double doubleValue = 0.0;
+    bool isInt = Tcl_GetInt(interp, argv[4], &intValue) == TCL_OK;
+    Tcl_ResetResult(interp);
+    if (!isInt && Tcl_GetDouble(interp, argv[4], &doubleValue) != TCL_OK) {
+        errorStream << "WARNING updateMaterials - could not read the value " << argv[4] << "\n";
+        return TCL_ERROR;
+    }
+    Tcl_ResetResult(interp);
+
+    MatParameter *theParameter = new MatParameter(paramTag, materialTag, argv[3]);
+    if (!theDomain.addParameter(theParameter)) {
+        errorStream << "WARNING updateMaterials - could not add parameter " << paramTag << " to the domain\n";
+        delete theParameter;
+        return TCL_ERROR;
+    }
+    int result = isInt ? theDomain.updateParameter(paramTag, intValue) : theDomain.updateParameter(paramTag, doubleValue);
+    if (result != 0) {
+        errorStream << "WARNING updateMaterials - material " << materialTag << " did not accept " << argv[3] << " = "
+                    << argv[4] << "\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
