@@ -375,10 +375,17 @@ void Domain::forgetInParameters(void *theObject) {
     FOR_EACH(Parameter, param, theParameters) param->forgetComponent(component);
 }
 
+// Recorders that keep pointers to nodes or elements look them up again.
+void Domain::notifyRecorders() {
+    for (int i = 0; i < numRecorders; i++)
+        if (theRecorders[i] != nullptr) theRecorders[i]->domainChanged();
+}
+
 Element *Domain::removeElement(int tag) {
     Element *result = static_cast<Element *>(theElements->removeComponent(tag));
     if (result == nullptr) return nullptr;
     forgetInParameters(static_cast<DomainComponent *>(result));
+    notifyRecorders();
     domainChange();
     return result;
 }
@@ -421,6 +428,7 @@ Node *Domain::removeNode(int tag) {
     if (nodeInUse(tag, &errorStream)) return nullptr;
     theNodes->removeComponent(tag);
     forgetInParameters(static_cast<DomainComponent *>(theNode));
+    notifyRecorders();
     domainChange();
     return theNode;
 }
