@@ -72,6 +72,30 @@ static void BM_DirectBuild(benchmark::State &state) {
         benchmark::Counter(4.0 * n * state.iterations(), benchmark::Counter::kIsRate);
 }
 
+// The interpreter's own share: the same script with commands that only read their words.
+static int readWordsOnly(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    int tag = 0;
+    for (int i = 1; i < argc; i++)
+        tag += argv[i][0];
+    benchmark::DoNotOptimize(tag);
+    return TCL_OK;
+}
+
+static void BM_TclParseOnly(benchmark::State &state) {
+    int n = static_cast<int>(state.range(0));
+    std::string script = makeScript(n);
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    for (const char *name : {"model", "pattern", "node", "fix", "mass", "load"})
+        Tcl_CreateCommand(interp, name, readWordsOnly, nullptr, nullptr);
+    for (auto _ : state)
+        if (Tcl_Eval(interp, script.c_str()) != TCL_OK)
+            state.SkipWithError(Tcl_GetStringResult(interp));
+    Tcl_DeleteInterp(interp);
+    state.counters["commands/s"] =
+        benchmark::Counter(4.0 * n * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_TclParseOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScriptIngest)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectBuild)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
