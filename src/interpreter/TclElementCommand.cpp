@@ -6,6 +6,7 @@
 
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
+#include "element/beamcolumn/TclElasticBeamCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -69,7 +70,7 @@ const CursorRow cursorRows[] = {
 
 const CommandRow commandRows[] = {
     {{"fTruss"}, nullptr, nullptr},
-    {{"elasticBeamColumn"}, nullptr, nullptr},
+    {{"elasticBeamColumn"}, nullptr, TclModelBuilder_addElasticBeamColumn},
     {{"dispBeamColumnInt"}, nullptr, nullptr},
     {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
       "dispBeamColumnWithSensitivity"},
