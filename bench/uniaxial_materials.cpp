@@ -2,14 +2,31 @@
 // + commitState along a cyclic strain history (amplitude 3 yield strains, 200 steps a cycle),
 // the loop an element or fiber section runs at every integration point.
 //   InlineLinear   : floor, the elastic law written inline (stress = E eps, tangent = E)
-//   Elastic, ElasticPP, Series (elastic-plastic + elastic), Cable (bisection), PlasticDamage.
+//   Elastic, ElasticPP, Series (elastic-plastic + elastic), Cable (bisection), PlasticDamage,
+//   each a copy driven through the UniaxialMaterial interface.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/Vector.h"
 #include "material/uniaxial/CableMaterial.h"
+#include "material/uniaxial/ENTMaterial.h"
+#include "material/uniaxial/EPPGapMaterial.h"
+#include "material/uniaxial/Elastic2Material.h"
+#include "material/uniaxial/ElasticBilin.h"
+#include "material/uniaxial/ElasticMultiLinear.h"
+#include "material/uniaxial/ImpactMaterial.h"
+#include "material/uniaxial/InitStrainMaterial.h"
+#include "material/uniaxial/InitStressMaterial.h"
+#include "material/uniaxial/Maxwell.h"
+#include "material/uniaxial/MinMaxMaterial.h"
+#include "material/uniaxial/ParallelMaterial.h"
+#include "material/uniaxial/PathIndependentMaterial.h"
+#include "material/uniaxial/SluvanHardeningMaterial.h"
+#include "material/uniaxial/ViscousMaterial.h"
 #include "material/uniaxial/ElasticMaterial.h"
 #include "material/uniaxial/ElasticPPMaterial.h"
 #include "material/uniaxial/PlasticDamageMaterial.h"
@@ -24,7 +41,10 @@ std::vector<double> history(double amplitude) {
     return h;
 }
 
-void run(benchmark::State &state, UniaxialMaterial &m, const std::vector<double> &h) {
+// Drives a copy through its base interface, as an element drives the copy it holds.
+void run(benchmark::State &state, UniaxialMaterial &prototype, const std::vector<double> &h) {
+    std::unique_ptr<UniaxialMaterial> copy(prototype.getCopy());
+    UniaxialMaterial &m = *copy;
     size_t i = 0;
     double sum = 0.0;
     for (auto _ : state) {
@@ -38,15 +58,22 @@ void run(benchmark::State &state, UniaxialMaterial &m, const std::vector<double>
     state.SetItemsProcessed(state.iterations());
 }
 
+// The floor: the same loop over a plain struct whose law the compiler sees (no virtual call).
+struct PlainElastic {
+    double E, strain;
+    void setTrialStrain(double eps) { strain = eps; }
+    double getStress() const { return E * strain; }
+    double getTangent() const { return E; }
+};
+
 void BM_InlineLinear(benchmark::State &state) {
     const auto h = history(0.006);
-    const double E = 1000.0;
+    PlainElastic m{1000.0, 0.0};
     size_t i = 0;
     double sum = 0.0;
     for (auto _ : state) {
-        double eps = h[i];
-        benchmark::DoNotOptimize(eps);
-        sum += E * eps + E;
+        m.setTrialStrain(h[i]);
+        sum += m.getStress() + m.getTangent();
         if (++i == h.size())
             i = 0;
     }
@@ -82,6 +109,39 @@ void BM_PlasticDamage(benchmark::State &state) {
     run(state, m, history(0.0006));
 }
 
+// Every other material of the family on the same kind of history (amplitude 0.006).
+void registerTheRest() {
+    static ElasticMaterial el(1, 1000.0);
+    static ElasticPPMaterial epp(2, 1000.0, 0.002);
+    static UniaxialMaterial *pair[] = {&epp, &el};
+    static double e[] = {-0.01, -0.002, 0.0, 0.002, 0.01}, s[] = {-3.0, -2.0, 0.0, 2.0, 3.0};
+    struct Entry {
+        const char *name;
+        UniaxialMaterial *material;
+    };
+    static Entry entries[] = {
+        {"Elastic2", new Elastic2Material(1, 1000.0)},
+        {"ENT", new ENTMaterial(1, 1000.0)},
+        {"ElasticBilin", new ElasticBilin(1, 1000.0, 100.0, 0.002)},
+        {"ElasticMultiLinear", new ElasticMultiLinear(1, Vector(e, 5), Vector(s, 5))},
+        {"ElasticPPGap", new EPPGapMaterial(1, 1000.0, 2.0, 0.001, 0.05, 0)},
+        {"Impact", new ImpactMaterial(1, 1000.0, 100.0, -0.001, -0.002)},
+        {"Viscous", new ViscousMaterial(1, 10.0, 0.5)},
+        {"Maxwell", new Maxwell(1, 1000.0, 10.0, 0.5, 1.0)},
+        {"Parallel", new ParallelMaterial(1, 2, pair)},
+        {"PathIndependent", new PathIndependentMaterial(1, epp)},
+        {"MinMax", new MinMaxMaterial(1, epp, -1.0, 1.0)},
+        {"InitStrain", new InitStrainMaterial(1, epp, 0.0005)},
+        {"InitStress", new InitStressMaterial(1, epp, 0.5)},
+        {"Hardening02", new SluvanHardeningMaterial(1, 1000.0, 2.0, 50.0, 20.0)},
+    };
+    for (auto &entry : entries) {
+        UniaxialMaterial *m = entry.material;
+        benchmark::RegisterBenchmark((std::string("BM_") + entry.name).c_str(),
+                                     [m](benchmark::State &state) { run(state, *m, history(0.006)); });
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_InlineLinear);
@@ -90,4 +150,10 @@ BENCHMARK(BM_ElasticPP);
 BENCHMARK(BM_Series);
 BENCHMARK(BM_Cable);
 BENCHMARK(BM_PlasticDamage);
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    registerTheRest();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -171,6 +173,74 @@ static double numberFromText(const std::string &token) {
     return strtod(token.c_str(), nullptr);
 }
 
+// A value a structural model is unlikely to produce: NaN, infinite, subnormal, or of a magnitude
+// outside [1e-100, 1e100] (zero is plausible). Misframed bytes form such values almost always.
+static bool implausible(const unsigned char *bytes) {
+    double v;
+    memcpy(&v, bytes, 8);
+    double a = std::fabs(v);
+    return !(a == 0.0 || (a >= 1e-100 && a <= 1e100));
+}
+
+// Framing of records of mixed lengths: among the readings into whole records, the one with the
+// fewest implausible values (an empty record counts as one), found by dynamic programming over
+// the possible record starts (the file start and every byte after a possible end):
+//   cost(s) = min over ends j of s: [implausible values in s..j) + (j == s) + cost(j + 1)].
+// Each start looks at its first few possible ends only, and the search gives up (false) when it
+// would take more than a few passes over the file; the caller then reads greedily.
+static bool plausibleFraming(const std::vector<unsigned char> &b, const std::vector<char> &canEnd,
+                             std::vector<size_t> &ends) {
+    const size_t N = b.size();
+    const unsigned char nl = static_cast<unsigned char>(recordEnd);
+    const int endsPerStart = 8;
+    const size_t budget = 64 * (N / 8 + 1);
+    std::vector<size_t> starts;  // increasing
+    for (size_t q = 0; q < N; q++)
+        if (q == 0 || (b[q - 1] == nl && canEnd[q]))
+            starts.push_back(q);
+    std::vector<size_t> cost(starts.size(), SIZE_MAX), choice(starts.size(), 0);
+    auto costOf = [&](size_t q) -> size_t {
+        if (q == N)
+            return 0;
+        auto it = std::lower_bound(starts.begin(), starts.end(), q);
+        return (it != starts.end() && *it == q) ? cost[static_cast<size_t>(it - starts.begin())] : SIZE_MAX;
+    };
+    size_t work = 0;
+    for (size_t k = starts.size(); k-- > 0;) {
+        const size_t s0 = starts[k];
+        if (!canEnd[s0])
+            continue;
+        size_t acc = 0;
+        int found = 0;
+        for (size_t q = s0; q < N && found < endsPerStart; q += 8) {
+            if (++work > budget)
+                return false;
+            if (b[q] == nl && canEnd[q + 1]) {
+                size_t rest = costOf(q + 1);
+                if (rest != SIZE_MAX) {
+                    size_t c = acc + (q == s0 ? 1 : 0) + rest;
+                    if (c < cost[k]) {
+                        cost[k] = c;
+                        choice[k] = q;
+                    }
+                    found++;
+                }
+            }
+            if (q + 8 <= N && implausible(&b[q]))
+                acc++;
+        }
+    }
+    if (starts.empty() || cost[0] == SIZE_MAX)
+        return false;
+    for (size_t p = 0; p < N;) {
+        auto it = std::lower_bound(starts.begin(), starts.end(), p);
+        size_t stop = choice[static_cast<size_t>(it - starts.begin())];
+        ends.push_back(stop);
+        p = stop + 1;
+    }
+    return true;
+}
+
 // Record framing of a binary file. A record is 8 k bytes of values and the byte 0x0A, and the
 // file carries no lengths, while a value may itself hold 0x0A bytes. So a 0x0A at a value
 // boundary is only a candidate end; the framing is chosen among the readings that cover the
@@ -178,15 +248,17 @@ static double numberFromText(const std::string &token) {
 // 1. A recorder writes records of one length n, so the file is first tried as R records of
 //    8 n + 1 bytes, each ending in 0x0A (smallest such n). A wrong n would need R chance 0x0A
 //    bytes at exact places.
-// 2. Otherwise each record ends at the first candidate that keeps the rest readable as whole
-//    records, trying first the previous record's length, then the shortest non-empty record,
-//    and an empty record only when nothing else fits. canEnd[p] (the bytes from p on are whole
-//    records) is built backwards in one pass:
+// 2. Otherwise the reading with the fewest implausible values (plausibleFraming).
+// 3. When that search is too long, or the file is not whole records, each record ends at the
+//    first candidate that keeps the rest readable as whole records, trying first the previous
+//    record's length, then the shortest non-empty record, and an empty record only when
+//    nothing else fits.
+// canEnd[p] (the bytes from p on are whole records) is built backwards in one pass:
 //      canEnd[N] = 1,  ends(q) = b[q] == 0x0A && canEnd[q+1],  canEnd[q] = ends(q) || canEnd'(q+8)
 //    with canEnd'(x) = canEnd[x] for x < N and 0 for x >= N.
-// Any reading into non-empty records gives back the same bytes through textToBinary; a reading
-// differs from the one written only for mixed record lengths whose values put 0x0A at a
-// boundary, and [A][B] with B's last byte 0x0A cannot be told from [A, X][].
+// Any reading into non-empty records gives back the same bytes through textToBinary. Some byte
+// runs have two plausible readings, e.g. [A][B] with B's last byte 0x0A and [A, X][]; the
+// reading with records of values is taken.
 static std::vector<size_t> frameRecords(const std::vector<unsigned char> &b, bool &whole) {
     const size_t N = b.size();
     const unsigned char nl = static_cast<unsigned char>(recordEnd);
@@ -212,6 +284,8 @@ static std::vector<size_t> frameRecords(const std::vector<unsigned char> &b, boo
         canEnd[q] = reach[q];
     }
     whole = canEnd[0] != 0;
+    if (whole && plausibleFraming(b, canEnd, ends))
+        return ends;
     auto endsAt = [&](size_t j) { return j < N && b[j] == nl && (!whole || canEnd[j + 1]); };
 
     size_t p = 0, previous = 0;

@@ -7,7 +7,9 @@
 
 #include "core/Vector.h"
 
-StandardStream errorStream(2);
+// Constructed before, and destroyed after, every other static object of the program, so that
+// constructors and destructors of other objects may still report through it.
+StandardStream errorStream __attribute__((init_priority(101)))(2);
 
 static void (*theOutputFlush)() = nullptr;
 
@@ -27,6 +29,7 @@ StandardStream::StandardStream(int indent)
 StandardStream::~StandardStream() {
     if (fileOpen)
         echoFile.close();
+    fileOpen = 0;
 }
 
 int StandardStream::setFile(const char *fileName, int appendMode) {

@@ -6,11 +6,9 @@
 
 #include "core/Vector.h"
 
+// The program reads no environment variables of its own: the host is a setting of the stream class.
 static std::string &schemaHostSetting() {
-    static std::string host = [] {
-        const char *env = getenv("TREMVALE_SCHEMA_HOST");
-        return std::string(env != nullptr && env[0] != '\0' ? env : "tremvale.org");
-    }();
+    static std::string host = "tremvale.org";
     return host;
 }
 

@@ -18,8 +18,7 @@ class XmlFileStream : public TVL_Stream {
     XmlFileStream(const char *fileName, int appendMode = 0, int indentSize = 4);
     ~XmlFileStream() override;
 
-    // Host of the schema location written in the header (default "tremvale.org"; the environment
-    // variable TREMVALE_SCHEMA_HOST overrides the default).
+    // Host of the schema location written in the header (default "tremvale.org").
     static void setSchemaHost(const char *host);
     static std::string schemaLocation();
 

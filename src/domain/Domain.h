@@ -174,6 +174,7 @@ class Domain {
 
   private:
     void forgetInParameters(void *theObject);
+    void notifyRecorders();
 
     Recorder **theRecorders;
     int numRecorders;

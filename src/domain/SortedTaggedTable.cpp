@@ -38,7 +38,7 @@ int SortedTaggedTable::lowerBound(int tag) const {
     int lo = 0, hi = static_cast<int>(items.size());
     while (lo < hi) {
         int mid = (lo + hi) / 2;
-        if (items[mid]->getTag() < tag)
+        if (tags[mid] < tag)
             lo = mid + 1;
         else
             hi = mid;
@@ -48,7 +48,7 @@ int SortedTaggedTable::lowerBound(int tag) const {
 
 int SortedTaggedTable::firstPositionAbove(int tag) const {
     int pos = lowerBound(tag);
-    if (pos < static_cast<int>(items.size()) && items[pos]->getTag() == tag) pos++;
+    if (pos < static_cast<int>(tags.size()) && tags[pos] == tag) pos++;
     return pos;
 }
 
@@ -56,11 +56,11 @@ int SortedTaggedTable::positionOf(int tag) const {
     int n = static_cast<int>(items.size());
     if (n == 0) return -1;
     // consecutive tags (the usual numbering): the position is the offset from the first tag
-    long offset = static_cast<long>(tag) - items[0]->getTag();
-    if (offset >= 0 && offset < n && items[offset]->getTag() == tag) return static_cast<int>(offset);
-    if (offset < 0 || tag > items[n - 1]->getTag()) return -1;
+    long offset = static_cast<long>(tag) - tags[0];
+    if (offset >= 0 && offset < n && tags[offset] == tag) return static_cast<int>(offset);
+    if (offset < 0 || tag > tags[n - 1]) return -1;
     int pos = lowerBound(tag);
-    if (pos < n && items[pos]->getTag() == tag) return pos;
+    if (pos < n && tags[pos] == tag) return pos;
     return -1;
 }
 
@@ -72,12 +72,14 @@ TaggedObject *SortedTaggedTable::find(int tag) const {
 bool SortedTaggedTable::addComponent(TaggedObject *component) {
     if (component == nullptr) return false;
     int tag = component->getTag();
-    if (items.empty() || items.back()->getTag() < tag) {
+    if (items.empty() || tags.back() < tag) {
         items.push_back(component);
+        tags.push_back(tag);
     } else {
         int pos = lowerBound(tag);
-        if (items[pos]->getTag() == tag) return false;
+        if (tags[pos] == tag) return false;
         items.insert(items.begin() + pos, component);
+        tags.insert(tags.begin() + pos, tag);
     }
     version++;
     return true;
@@ -85,9 +87,10 @@ bool SortedTaggedTable::addComponent(TaggedObject *component) {
 
 TaggedObject *SortedTaggedTable::removeComponent(int tag) {
     int pos = lowerBound(tag);
-    if (pos >= static_cast<int>(items.size()) || items[pos]->getTag() != tag) return nullptr;
+    if (pos >= static_cast<int>(items.size()) || tags[pos] != tag) return nullptr;
     TaggedObject *removed = items[pos];
     items.erase(items.begin() + pos);
+    tags.erase(tags.begin() + pos);
     version++;
     return removed;
 }
@@ -104,10 +107,12 @@ void SortedTaggedTable::clearAll(bool deleteComponents) {
         // take the components out first so that a destructor looking into the table sees none
         std::vector<TaggedObject *> doomed;
         doomed.swap(items);
+        tags.clear();
         version++;
         for (TaggedObject *c : doomed) delete c;
     } else {
         items.clear();
+        tags.clear();
     }
     version++;
 }

@@ -12,6 +12,7 @@ std::vector<std::string> theSweepCurrentValues;
 std::string theInfoFileName;
 std::string theUploadUser;
 std::string theUploadPassword;
+int theUploadPasswordWord = -1;
 std::string theUploadProjectNumber;
 std::string theUploadExperimentNumber;
 
@@ -23,6 +24,7 @@ void clearCommandLineOptions() {
     theInfoFileName.clear();
     theUploadUser.clear();
     theUploadPassword.clear();
+    theUploadPasswordWord = -1;
     theUploadProjectNumber.clear();
     theUploadExperimentNumber.clear();
 }
@@ -72,8 +74,10 @@ int parseCommandLineOptions(int argc, char **argv) {
                 if (value != nullptr) {
                     if (strcmp(sub, "-user") == 0)
                         theUploadUser = value;
-                    else if (strcmp(sub, "-pass") == 0)
+                    else if (strcmp(sub, "-pass") == 0) {
                         theUploadPassword = value;
+                        theUploadPasswordWord = i + 1;
+                    }
                     else if (strcmp(sub, "-projID") == 0)
                         theUploadProjectNumber = value;
                     else if (strcmp(sub, "-expID") == 0)

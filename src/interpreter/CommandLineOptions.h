@@ -21,6 +21,7 @@ extern std::vector<std::string> theSweepCurrentValues;
 extern std::string theInfoFileName;                     // empty: no run record is written
 extern std::string theUploadUser;
 extern std::string theUploadPassword;                   // never echoed, never stored in the record
+extern int theUploadPasswordWord;                       // its index in argv (-1: none), masked in $argv
 extern std::string theUploadProjectNumber;              // empty: no upload at exit
 extern std::string theUploadExperimentNumber;
 

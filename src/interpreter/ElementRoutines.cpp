@@ -76,6 +76,13 @@ int Tcl_addWrapperElement(ElementRoutineRecord *record, ClientData clientData, T
         return 1;
     }
 
+    // The record must describe an element the program can hold.
+    if (record->nodeCount < 0 || record->dofCount < 0 || (record->nodeCount > 0 && record->nodeTags == nullptr)) {
+        errorStream << "Tcl_addWrapperElement - element function " << argv[1]
+                    << " did not set up its record (node tags, node and dof counts)\n";
+        releaseElementRoutineRecord(record);
+        return 1;
+    }
     WrapperElement *element = new WrapperElement(argv[1], record);
     if (domain == nullptr || !domain->addElement(element)) {
         errorStream << "WARNING could not add element of type: " << argv[1] << " to the domain\n";

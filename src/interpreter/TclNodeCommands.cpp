@@ -17,9 +17,9 @@
 
 static const char *NODE_USAGE = "Want: node nodeTag? [ndm coordinates?] <-mass [ndf values?]>\n";
 
-// Reads ndf values following option word `at`; reports with the option's texts.
+// Reads (or, without `values`, only checks) the ndf values following option word `at`.
 static bool readNodeOption(Tcl_Interp *interp, int argc, const char **argv, int at, int ndf, int tag,
-                           const char *countMsg, const char *valueMsg, Vector &values) {
+                           const char *countMsg, const char *valueMsg, Vector *values) {
     if (at + ndf >= argc) {
         errorStream << countMsg << "node: " << tag << "\n";
         return false;
@@ -30,7 +30,8 @@ static bool readNodeOption(Tcl_Interp *interp, int argc, const char **argv, int 
             errorStream << valueMsg << "node: " << tag << ", dof: " << k + 1 << "\n";
             return false;
         }
-        values(k) = v;
+        if (values != nullptr)
+            (*values)(k) = v;
     }
     return true;
 }
@@ -63,28 +64,23 @@ int TclModelBuilder_node(ClientData, Tcl_Interp *interp, int argc, const char **
             return TCL_ERROR;
         }
 
-    // Options are read in full before the node exists.
-    bool hasMass = false, hasDisp = false, hasVel = false;
-    Vector mass(ndf), disp(ndf), vel(ndf);
+    // Options are checked in full before the node exists (a plain node allocates nothing here).
+    static const char *optionNames[3] = {"-mass", "-disp", "-vel"};
+    static const char *countMsg[3] = {"WARNING incorrect number of nodal mass terms\n",
+                                      "WARNING incorrect number of nodal disp terms\n",
+                                      "WARNING incorrect number of nodal vel terms\n"};
+    static const char *valueMsg[3] = {"WARNING invalid nodal mass term\n", "WARNING invalid nodal disp term\n",
+                                      "WARNING invalid nodal vel term\n"};
+    int optionAt[3] = {-1, -1, -1};
     for (int i = ndm + 2; i < argc; i++) {
-        if (strcmp(argv[i], "-mass") == 0) {
-            if (!readNodeOption(interp, argc, argv, i, ndf, tag, "WARNING incorrect number of nodal mass terms\n",
-                                "WARNING invalid nodal mass term\n", mass))
+        for (int o = 0; o < 3; o++) {
+            if (strcmp(argv[i], optionNames[o]) != 0)
+                continue;
+            if (!readNodeOption(interp, argc, argv, i, ndf, tag, countMsg[o], valueMsg[o], nullptr))
                 return TCL_ERROR;
-            hasMass = true;
+            optionAt[o] = i;  // a later occurrence overrides an earlier one
             i += ndf;
-        } else if (strcmp(argv[i], "-disp") == 0) {
-            if (!readNodeOption(interp, argc, argv, i, ndf, tag, "WARNING incorrect number of nodal disp terms\n",
-                                "WARNING invalid nodal disp term\n", disp))
-                return TCL_ERROR;
-            hasDisp = true;
-            i += ndf;
-        } else if (strcmp(argv[i], "-vel") == 0) {
-            if (!readNodeOption(interp, argc, argv, i, ndf, tag, "WARNING incorrect number of nodal vel terms\n",
-                                "WARNING invalid nodal vel term\n", vel))
-                return TCL_ERROR;
-            hasVel = true;
-            i += ndf;
+            break;
         }
     }
 
@@ -96,16 +92,24 @@ int TclModelBuilder_node(ClientData, Tcl_Interp *interp, int argc, const char **
     else
         node = new Node(tag, ndf, crd[0], crd[1], crd[2]);
 
-    if (hasMass) {
-        Matrix m(ndf, ndf);
-        for (int k = 0; k < ndf; k++)
-            m(k, k) = mass(k);
-        node->setMass(m);
+    if (optionAt[0] >= 0 || optionAt[1] >= 0 || optionAt[2] >= 0) {
+        Vector values(ndf);
+        if (optionAt[0] >= 0) {
+            readNodeOption(interp, argc, argv, optionAt[0], ndf, tag, countMsg[0], valueMsg[0], &values);
+            Matrix m(ndf, ndf);
+            for (int k = 0; k < ndf; k++)
+                m(k, k) = values(k);
+            node->setMass(m);
+        }
+        if (optionAt[1] >= 0) {
+            readNodeOption(interp, argc, argv, optionAt[1], ndf, tag, countMsg[1], valueMsg[1], &values);
+            node->setTrialDisp(values);
+        }
+        if (optionAt[2] >= 0) {
+            readNodeOption(interp, argc, argv, optionAt[2], ndf, tag, countMsg[2], valueMsg[2], &values);
+            node->setTrialVel(values);
+        }
     }
-    if (hasDisp)
-        node->setTrialDisp(disp);
-    if (hasVel)
-        node->setTrialVel(vel);
 
     if (!activeDomain->addNode(node)) {
         errorStream << "WARNING failed to add node to the domain\n" << "node: " << tag << "\n";
@@ -160,7 +164,10 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
                     << " [0,1] conditions\n";
         return TCL_ERROR;
     }
-    std::vector<int> fixity(ndf);
+    // Work lists reused by every fix command (script ingest runs this once per support node).
+    static std::vector<int> fixity, added;
+    fixity.assign(ndf, 0);
+    added.clear();
     for (int i = 0; i < ndf; i++)
         if (Tcl_GetInt(interp, argv[2 + i], &fixity[i]) != TCL_OK) {
             errorStream << "WARNING invalid fixity " << i + 1 << " - fix " << tag << " " << ndf << " fixities\n";
@@ -168,7 +175,6 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
         }
 
     // Add the constraints; a refusal takes back those already added.
-    std::vector<int> added;
     for (int i = 0; i < ndf; i++) {
         if (fixity[i] == 0)
             continue;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
@@ -212,7 +213,13 @@ int interpreterMain(int argc, char **argv, Tcl_AppInitProc *appInit) {
         args++;
     }
 
-    char *merged = Tcl_Merge(nArgs, args);
+    // The upload password is kept for the upload only: the script sees "********" in its place.
+    std::vector<const char *> scriptArgs(args, args + nArgs);
+    static const char *mask = "********";
+    int passwordWord = theUploadPasswordWord - static_cast<int>(args - argv);
+    if (passwordWord >= 0 && passwordWord < nArgs)
+        scriptArgs[static_cast<size_t>(passwordWord)] = mask;
+    char *merged = Tcl_Merge(nArgs, scriptArgs.data());
     Tcl_SetVar(interp, "argv", toUtf8(merged).c_str(), TCL_GLOBAL_ONLY);
     Tcl_Free(merged);
     char countText[32];

@@ -7,6 +7,15 @@
 #include "core/StandardStream.h"
 #include "system_of_eqn/FillReducingOrdering.h"
 
+// BLAS matrix product (the SuperLU headers declare it too, with const arguments and an int result)
+extern "C" int dgemm_(const char *transa, const char *transb, const int *m, const int *n, const int *k,
+                      const double *alpha, const double *a, const int *lda, const double *b, const int *ldb,
+                      const double *beta, double *c, const int *ldc);
+
+extern "C" void dtrsm_(const char *side, const char *uplo, const char *transa, const char *diag, const int *m,
+                       const int *n, const double *alpha, const double *a, const int *lda, double *b,
+                       const int *ldb);
+
 namespace {
 
 inline double dotProduct(const double *a, const double *b, int count)
@@ -287,6 +296,10 @@ int BlockEnvelopeMatrix::pfefct(int block)
         printf("!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
         return 1;
     }
+    int m = e - s;
+    long long stored = envStart[e] - envStart[s];
+    if (m >= 48 && 4 * stored >= (long long)m * (m - 1))
+        return denseBlockFactor(block);
     for (int i = s + 1; i < e; i++) {
         int len = envelopeLength(i);
         if (len > 0) {
@@ -309,63 +322,205 @@ int BlockEnvelopeMatrix::pfefct(int block)
     return 0;
 }
 
+// The rows G of block k and the later rows H that reach block J: with W the values (w) of their
+// segments over the columns of J and L_G = W_G D_J^-1,
+//   d_g -= l_g . w_g,   a(h, g) -= w_h . l_g   for every h after g,
+// the second as one matrix product W L_G^T; the G segments then hold l.
+void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
+{
+    int s = blockStart[k], e = blockStart[k + 1];
+    int endJ = blockStart[J + 1];
+    const std::vector<int> &list = blockColumnList[J];
+    auto rowLess = [this](int segIndex, int row) { return segments[segIndex].row < row; };
+    int a = (int)(std::lower_bound(list.begin(), list.end(), s, rowLess) - list.begin());
+    int b = (int)(std::lower_bound(list.begin() + a, list.end(), e, rowLess) - list.begin());
+    int nAll = (int)list.size() - a;
+    int nG = b - a;
+    if (nG <= 0)
+        return;
+    int cmin = endJ;
+    for (int p = a; p < (int)list.size(); p++)
+        cmin = std::min(cmin, segments[list[p]].firstColumn);
+    int width = endJ - cmin;
+
+    denseW.assign((size_t)nAll * width, 0.0);
+    for (int p = 0; p < nAll; p++) {
+        const Segment &h = segments[list[a + p]];
+        for (int c = 0; c < h.length; c++)
+            denseW[(size_t)(h.firstColumn - cmin + c) * nAll + p] = h.values[c];
+    }
+    denseL.assign((size_t)nG * width, 0.0);
+    for (int c = 0; c < width; c++) {
+        double invd = 1.0 / diag[cmin + c];
+        for (int g = 0; g < nG; g++)
+            denseL[(size_t)c * nG + g] = denseW[(size_t)c * nAll + g] * invd;
+    }
+    for (int g = 0; g < nG; g++) {
+        Segment &seg = segments[list[a + g]];
+        double sum = 0.0;
+        for (int c = seg.firstColumn - cmin; c < width; c++)
+            sum += denseL[(size_t)c * nG + g] * denseW[(size_t)c * nAll + g];
+        diag[seg.row] -= sum;
+    }
+    // C = W L_G^T, nAll x nG
+    denseC.assign((size_t)nAll * nG, 0.0);
+    double one = 1.0, zero = 0.0;
+    dgemm_("N", "T", &nAll, &nG, &width, &one, denseW.data(), &nAll, denseL.data(), &nG, &zero, denseC.data(),
+           &nAll);
+    for (int p = 1; p < nAll; p++) {
+        const Segment &h = segments[list[a + p]];
+        Segment *target = nullptr;
+        if (h.row >= e) {
+            target = findSegment(h.row, k);
+            if (target == nullptr)
+                continue;
+        }
+        int gEnd = std::min(p, nG);
+        for (int g = 0; g < gEnd; g++) {
+            int col = segments[list[a + g]].row;
+            if (col >= h.row)
+                continue;
+            double update = denseC[(size_t)g * nAll + p];
+            // the symbolic set-up holds every such entry (fill included)
+            if (target == nullptr) {
+                if (h.row - col <= envelopeLength(h.row))
+                    *envelopeEntry(h.row, col) -= update;
+            } else if (col >= target->firstColumn)
+                target->values[col - target->firstColumn] -= update;
+        }
+    }
+    for (int g = 0; g < nG; g++) {
+        Segment &seg = segments[list[a + g]];
+        for (int c = 0; c < seg.length; c++)
+            seg.values[c] = denseL[(size_t)(seg.firstColumn - cmin + c) * nG + g];
+    }
+}
+
+// Every segment of the later rows into block k becomes w = a L_k^-T, L_k the unit lower
+// triangle of the block: one triangular solve with all of them as right-hand sides.
+void BlockEnvelopeMatrix::forwardSolveSegments(int k)
+{
+    const std::vector<int> &list = blockColumnList[k];
+    int s = blockStart[k], e = blockStart[k + 1];
+    int m = e - s;
+    int nq = (int)list.size();
+    if (nq == 0 || m <= 1)
+        return;
+    if ((long long)nq * m < 256) {
+        for (int qi : list) {
+            Segment &q = segments[qi];
+            envelopeForwardSolve(q.firstColumn, q.length, q.values);
+        }
+        return;
+    }
+    denseL.assign((size_t)m * m, 0.0);
+    for (int i = 0; i < m; i++) {
+        int row = s + i;
+        int len = envelopeLength(row);
+        for (int c = row - len; c < row; c++)
+            denseL[(size_t)(c - s) * m + i] = *envelopeEntry(row, c);
+    }
+    denseW.assign((size_t)nq * m, 0.0);
+    for (int p = 0; p < nq; p++) {
+        const Segment &q = segments[list[p]];
+        for (int c = 0; c < q.length; c++)
+            denseW[(size_t)(q.firstColumn - s + c) * nq + p] = q.values[c];
+    }
+    double one = 1.0;
+    dtrsm_("R", "L", "T", "U", &nq, &m, &one, denseL.data(), &m, denseW.data(), &nq);
+    for (int p = 0; p < nq; p++) {
+        Segment &q = segments[list[p]];
+        for (int c = 0; c < q.length; c++)
+            q.values[c] = denseW[(size_t)(q.firstColumn - s + c) * nq + p];
+    }
+}
+
+// A large, nearly full diagonal block: blocked dense LDL^T, panels of 32 columns, the trailing
+// update A22 -= L21 D1 L21^T as one matrix product per panel. Same pivots and test as pfefct.
+int BlockEnvelopeMatrix::denseBlockFactor(int block)
+{
+    int s = blockStart[block], e = blockStart[block + 1];
+    int m = e - s;
+    std::vector<double> &A = denseC;
+    A.assign((size_t)m * m, 0.0);
+    for (int i = 0; i < m; i++) {
+        int row = s + i;
+        A[(size_t)i * m + i] = diag[row];
+        int len = envelopeLength(row);
+        for (int c = row - len; c < row; c++)
+            A[(size_t)(c - s) * m + i] = *envelopeEntry(row, c);
+    }
+    const int nb = 32;
+    for (int j0 = 0; j0 < m; j0 += nb) {
+        int jb = std::min(nb, m - j0);
+        for (int j = j0; j < j0 + jb; j++) {
+            double d = A[(size_t)j * m + j];
+            if (isZeroPivot(d, work[s + j])) {
+                if (j == 0)
+                    printf("!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
+                else
+                    printf("!!! pfefct(): diagonal %d is zero !!!\n", j);
+                return 1;
+            }
+            double *colj = &A[(size_t)j * m];
+            // columns j+1 .. end of panel: a(i, c) -= w(i) l(c), w = l d
+            for (int c = j + 1; c < j0 + jb; c++) {
+                double lc = colj[c] / d;
+                double *colc = &A[(size_t)c * m];
+                for (int i = c; i < m; i++)
+                    colc[i] -= colj[i] * lc;
+            }
+            for (int i = j + 1; i < m; i++)
+                colj[i] /= d;
+        }
+        int r0 = j0 + jb;
+        int m2 = m - r0;
+        if (m2 <= 0)
+            continue;
+        // W21 = L21 D1, then A22 -= W21 L21^T
+        denseW.assign((size_t)m2 * jb, 0.0);
+        for (int c = 0; c < jb; c++) {
+            double d = A[(size_t)(j0 + c) * m + j0 + c];
+            for (int i = 0; i < m2; i++)
+                denseW[(size_t)c * m2 + i] = A[(size_t)(j0 + c) * m + r0 + i] * d;
+        }
+        double minusOne = -1.0, one = 1.0;
+        dgemm_("N", "T", &m2, &m2, &jb, &minusOne, denseW.data(), &m2, &A[(size_t)j0 * m + r0], &m, &one,
+               &A[(size_t)r0 * m + r0], &m);
+    }
+    for (int i = 0; i < m; i++) {
+        int row = s + i;
+        diag[row] = A[(size_t)i * m + i];
+        int len = envelopeLength(row);
+        for (int c = row - len; c < row; c++)
+            *envelopeEntry(row, c) = A[(size_t)(c - s) * m + i];
+    }
+    return 0;
+}
+
 int BlockEnvelopeMatrix::pfsfct()
 {
     int nb = numBlocks();
     // the assembled diagonal, the scale of the pivot test
     for (int i = 0; i < n; i++)
         work[i] = diag[i];
-    std::vector<int> positionInBlock(segments.size());
-    for (int J = 0; J < nb; J++)
-        for (size_t p = 0; p < blockColumnList[J].size(); p++)
-            positionInBlock[blockColumnList[J][p]] = (int)p;
-    std::vector<double> wcopy;
 
     for (int k = 0; k < nb; k++) {
         int s = blockStart[k], e = blockStart[k + 1];
-        // 1. rows of block k against their segments towards earlier blocks
-        for (int r = s; r < e; r++) {
-            for (int gi = rowSegmentStart[r]; gi < rowSegmentStart[r + 1]; gi++) {
-                Segment &g = segments[gi];
-                int c0 = g.firstColumn, len = g.length;
-                int endJ = c0 + len;
-                wcopy.assign(g.values, g.values + len);
-                double d = diag[r];
-                for (int c = 0; c < len; c++) {
-                    double l = wcopy[c] / diag[c0 + c];
-                    g.values[c] = l;
-                    d -= l * wcopy[c];
-                }
-                diag[r] = d;
-                // contributions to the entries (h, r) of the later rows h that also reach block J
-                const std::vector<int> &list = blockColumnList[g.block];
-                for (size_t hp = positionInBlock[gi] + 1; hp < list.size(); hp++) {
-                    Segment &h = segments[list[hp]];
-                    int from = std::max(c0, h.firstColumn);
-                    int count = endJ - from;
-                    if (count <= 0)
-                        continue;
-                    double dot = dotProduct(g.values + (from - c0), h.values + (from - h.firstColumn), count);
-                    // the symbolic set-up holds every such entry (fill included)
-                    if (h.row < e) {
-                        if (h.row - r <= envelopeLength(h.row))
-                            *envelopeEntry(h.row, r) -= dot;
-                    } else {
-                        Segment *target = findSegment(h.row, k);
-                        if (target != nullptr && r >= target->firstColumn)
-                            target->values[r - target->firstColumn] -= dot;
-                    }
-                }
-            }
-        }
+        // 1. rows of block k against their segments towards each earlier block J
+        blocksReached.clear();
+        for (int r = s; r < e; r++)
+            for (int gi = rowSegmentStart[r]; gi < rowSegmentStart[r + 1]; gi++)
+                blocksReached.push_back(segments[gi].block);
+        std::sort(blocksReached.begin(), blocksReached.end());
+        blocksReached.erase(std::unique(blocksReached.begin(), blocksReached.end()), blocksReached.end());
+        for (int J : blocksReached)
+            reduceByBlock(k, J);
         // 2. the block itself
         if (pfefct(k) != 0)
             return k + 1;
         // 3. the segments of later rows into block k, forward-solved against it
-        for (int qi : blockColumnList[k]) {
-            Segment &q = segments[qi];
-            envelopeForwardSolve(q.firstColumn, q.length, q.values);
-        }
+        forwardSolveSegments(k);
     }
     return 0;
 }

@@ -46,6 +46,9 @@ class BlockEnvelopeMatrix {
 
   private:
     int pfefct(int block);
+    void reduceByBlock(int k, int J);
+    void forwardSolveSegments(int k);
+    int denseBlockFactor(int block);
     double *envelopeEntry(int r, int c) { return &env[envStart[r + 1] - (r - c)]; }
     int envelopeLength(int r) const { return envStart[r + 1] - envStart[r]; }
     Segment *findSegment(int r, int block);
@@ -63,6 +66,8 @@ class BlockEnvelopeMatrix {
     std::vector<std::vector<int>> blockColumnList;  // per block, its segments by increasing row
     std::vector<double> segmentValues;
     std::vector<double> work;
+    std::vector<int> blocksReached;
+    std::vector<double> denseW, denseL, denseC;
 };
 
 #endif

@@ -13,3 +13,7 @@ if(TARGET unit_tests)
 endif()
 add_library(extElastic MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extElastic.c)
 set_target_properties(extElastic PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})
+# An element class built into a library (resolves Element, Vector, ... from the program).
+add_library(extBar MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extBar.cpp)
+target_include_directories(extBar PRIVATE ${CMAKE_SOURCE_DIR}/src)
+set_target_properties(extBar PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})

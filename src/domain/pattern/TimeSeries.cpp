@@ -12,11 +12,21 @@ TimeSeries::~TimeSeries() = default;
 
 double TimeSeries::getFactorSensitivity(double) { return 0.0; }
 
-// The registry: prototypes by tag, visited in ascending tag order. A function-local map so that
-// it exists before the first use whatever the order of static initialisation.
+// The registry: prototypes by tag, visited in ascending tag order. A function-local object so
+// that it exists before the first use whatever the order of static initialisation; it deletes
+// what it still holds when the process ends.
+namespace {
+struct SeriesRegistry {
+    std::map<int, TimeSeries *> series;
+    ~SeriesRegistry() {
+        for (auto &entry : series) delete entry.second;
+    }
+};
+}  // namespace
+
 static std::map<int, TimeSeries *> &registry() {
-    static std::map<int, TimeSeries *> theSeries;
-    return theSeries;
+    static SeriesRegistry theRegistry;
+    return theRegistry.series;
 }
 
 bool addTimeSeries(TimeSeries *series) {

@@ -131,7 +131,10 @@ int SeriesMaterial::revertToLastCommit() {
         stress[i] = theModels[i]->getStress();
         flex[i] = invert(theModels[i]->getTangent());
     }
-    initialFlag = false;
+    // The arrays now hold the committed component states, which the commit brought to the
+    // committed stress: they are consistent with the trial stress, so the next trial repeats
+    // exactly the first trial after the commit.
+    initialFlag = true;
     return err;
 }
 

@@ -64,3 +64,23 @@ remove node 1
 checkEqual [getNodeTags] "2 3 " "node 1 removed"
 checkError {remove node 2} "node 2 is still used by element 4"
 checkEqual [getNodeTags] "2 3 " "node 2 kept"
+
+# A whole element class from a library: the entry function TVL_extBar returns the element.
+file copy -force [file join $env(TREMVALE_BINARY_DIR) builder-extensions extBar.so] extBar.so
+wipe
+model basic -ndm 1 -ndf 1
+node 1 0.0 -disp 0.0
+node 2 1.0 -disp 0.5
+element extBar 1 1 2 40.0
+checkEqual [getEleTags] "1 " "the library's element is in the model"
+checkEqual [eleNodes 1] "1 2 " "its nodes"
+# f = k (u2 - u1) from the trial displacements set with -disp: 40 x 0.5
+checkClose [eleForce 1 2] 20.0 1e-12 "bar force at node 2"
+checkClose [eleForce 1 1] -20.0 1e-12 "bar force at node 1"
+checkError {element extBar 1 1 2 40.0} "duplicate tag refused by the Domain"
+checkError {element extBar 2 1 99 40.0} "missing node"
+checkError {element extBar 3 1} "too few words: the entry function returns none"
+# cached entry: works without the file
+file delete extBar.so
+element extBar 4 2 1 10.0
+checkEqual [getEleTags] "1 4 " "second element through the cached entry function"

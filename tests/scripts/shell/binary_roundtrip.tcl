@@ -47,12 +47,12 @@ checkEqual [readFile tricky.txt] \
 convertTextToBinary tricky.txt tricky2.bin
 checkEqual [bytes tricky2.bin] [bytes tricky.bin] "byte-identical round trip"
 
-# Mixed lengths: the framing may differ where a value starts with 0x0A, the bytes never do.
-writeRecords mixed.bin [list [list $X] [list 0.1 $X -3.3e-300] [list 2.0 $X] {5}]
+# Mixed lengths: the reading with plausible values is taken, and the bytes come back unchanged.
+writeRecords mixed.bin [list [list $X] [list 0.1 $X -3.3e-300] [list 2.0 $X] {5} [list $X 7 $X 8 9]]
 convertBinaryToText mixed.bin mixed.txt
+checkEqual [readFile mixed.txt] "$X \n0.1 $X -3.3e-300 \n2 $X \n5 \n$X 7 $X 8 9 \n" "mixed lengths framed as written"
 convertTextToBinary mixed.txt mixed2.bin
 checkEqual [bytes mixed2.bin] [bytes mixed.bin] "byte-identical round trip, mixed lengths"
-checkEqual [lindex [split [readFile mixed.txt] \n] 0] "$X " "first record"
 
 # NaNs keep sign and payload, infinities and signed zeros survive.
 set f [open nan.bin wb]

@@ -8,6 +8,7 @@ file mkdir sub/deeper
 writeFile sub/deeper/model.tcl {
     metaData -title {Frame <A> & "B"} -contact me -modelType frame -analysisType static -Bogus
     defaultUnits -force kN -length m -time sec
+    puts $argv
     exit 2
 }
 set r [runProgram sub/deeper/model.tcl -info run.xml -upload -user u -pass TopSecret99]
@@ -33,6 +34,7 @@ foreach {path value} {
 check {[string length [exec xmllint --xpath "string(//startDate)" run.xml]] > 10} "start date"
 check {[string first TopSecret99 $xml] < 0} "password not in the record"
 check {[string first TopSecret99 [dict get $r err]] < 0} "password not echoed"
+checkEqual [dict get $r out] "-info run.xml -upload -user u -pass ********" "password masked in argv"
 check {[string match "*WARNING unknown arg type: -Bogus*" [dict get $r err]]} "unknown metaData word"
 
 # Without -info nothing is written.
@@ -57,3 +59,10 @@ checkEqual [dict get $r status] 0 "sweep with record"
 checkEqual [exec xmllint --xpath "count(//SimulationModelType)" sweep.xml] 1 "one model type"
 checkEqual [exec xmllint --xpath "string(//SimulationModelType)" sweep.xml] type3 "last run's type"
 checkEqual [exec xmllint --xpath "string(//title)" sweep.xml] first "title survives the restart"
+
+# File names with markup characters stay well-formed in the record.
+writeFile {a&b<"c">.tcl} {exit}
+set r [runProgram {a&b<"c">.tcl} -info odd.xml]
+set ok [expr {[catch {exec xmllint --noout odd.xml} msg] == 0}]
+check {$ok} "well-formed with an odd file name: $msg"
+checkEqual [exec xmllint --xpath {string(//File/@name)} odd.xml] {a&b<"c">.tcl} "file name kept"

@@ -104,6 +104,51 @@ TEST_F(BinaryFileStreamTest, FramingSurvivesValuesHoldingNewlineBytes) {
     }
 }
 
+// Records of mixed lengths (a converted hand-made table): values whose first byte is 0x0A
+// throughout, and still each record comes back as its own row.
+TEST_F(BinaryFileStreamTest, MixedLengthRecordsKeepTheirRows) {
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<int> length(1, 12), pick(0, 2);
+    std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+    std::string name = path("m.bin");
+    std::vector<std::vector<double>> records;
+    {
+        BinaryFileStream s(name.c_str());
+        for (int r = 0; r < 300; r++) {
+            std::vector<double> rec;
+            int n = length(random);
+            for (int i = 0; i < n; i++) {
+                double v = value(random);
+                if (pick(random) == 0) {  // force 0x0A into the first byte in file order
+                    uint64_t bits;
+                    memcpy(&bits, &v, 8);
+                    bits = (bits & ~0xFFULL) | 0x0AULL;
+                    memcpy(&v, &bits, 8);
+                }
+                rec.push_back(v);
+            }
+            s.write(rec.data(), n);
+            records.push_back(rec);
+        }
+    }
+    ASSERT_EQ(binaryToText(name.c_str(), path("m.txt").c_str()), 0);
+    std::ifstream in(path("m.txt"));
+    std::string line;
+    int row = 0;
+    for (const auto &rec : records) {
+        ASSERT_TRUE(std::getline(in, line)) << "row " << row;
+        std::istringstream text(line);
+        std::vector<double> got;
+        double v;
+        while (text >> v)
+            got.push_back(v);
+        ASSERT_EQ(got, rec) << "row " << row;
+        row++;
+    }
+    ASSERT_EQ(textToBinary(path("m.txt").c_str(), path("m2.bin").c_str()), 0);
+    EXPECT_EQ(contents(path("m2.bin")), contents(name));
+}
+
 TEST_F(BinaryFileStreamTest, BadInputMissingFilesAndTruncatedRecords) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(binaryToText(path("none.bin").c_str(), path("out.txt").c_str()), -1);

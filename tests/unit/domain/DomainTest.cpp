@@ -5,6 +5,7 @@
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
 #include "core/AllocationCounter.h"
+#include "core/RecordingStream.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -318,8 +319,9 @@ TEST(Domain, RecorderSlotsAreReused) {
     d.addRecorder(*a);
     d.addRecorder(*b);
     EXPECT_EQ(b->getTag(), a->getTag() + 1);
-    EXPECT_EQ(d.removeRecorder(a->getTag()), 0);
-    EXPECT_EQ(d.removeRecorder(a->getTag()), -1);
+    int tagA = a->getTag();
+    EXPECT_EQ(d.removeRecorder(tagA), 0);  // deletes it
+    EXPECT_EQ(d.removeRecorder(tagA), -1);
     d.commit();
     EXPECT_EQ(b->numRecords, 1);
     EXPECT_EQ(d.getCommitTag(), 1);
@@ -406,4 +408,50 @@ TEST(Domain, ElementGraphJoinsElementsSharingANode) {
     for (int tag = 1; tag <= 4; tag++) quad.addNode(new Node(tag, 1, tag));
     quad.addElement(new TestSpring(1, {1, 2, 3, 4}, 1, 0.0));
     EXPECT_EQ(quad.getNodeGraph().getNumEdge(), 6);
+}
+
+TEST(Domain, PrintOfAnEmptyDomainWritesEveryHeading) {
+    Domain d;
+    RecordingStream s;
+    d.Print(s, 0);
+    EXPECT_EQ(s.text,
+              "Current Domain Information\n\tCurrent Time: 0\ntCommitted Time: 0\n"
+              "\nNODE DATA: NumNodes: 0\n\nELEMENT DATA: NumEle: 0\n"
+              "\nSP_Constraints: numConstraints: 0\n\nMP_Constraints: numConstraints: 0\n"
+              "\nLOAD PATTERNS: numPatterns: 0\n\n\nPARAMETERS: numParameters: 0\n\n");
+}
+
+TEST(Domain, ConstraintsAtACoordinateAndRemovalAtADof) {
+    Domain d;
+    d.addNode(new Node(1, 3, 0.0, 0.0));
+    d.addNode(new Node(2, 3, 1.0, 0.0));
+    d.addNode(new Node(3, 3, 0.0, 2.0));
+    d.addNode(new Node(4, 2, 1e-7));  // one coordinate: skipped for axis 1
+    ID fixity(4);                     // longer than a node's DOFs: only the node's DOFs count
+    fixity(0) = fixity(2) = fixity(3) = 1;
+    EXPECT_EQ(d.addSP_ConstraintsAtCoordinate(-1, 0.0, fixity, 1e-6), -1);
+    EXPECT_EQ(d.addSP_ConstraintsAtCoordinate(1, 0.0, fixity, 1e-6), 0);
+    EXPECT_EQ(d.getNumSPs(), 4);  // nodes 1 and 2, DOFs 0 and 2
+    EXPECT_EQ(d.removeSP_ConstraintAtDOF(2, 2, -1), 1);
+    EXPECT_EQ(d.removeSP_ConstraintAtDOF(2, 2, -1), 0);
+    EXPECT_EQ(d.getNumSPs(), 3);
+
+    int error = 7;
+    EXPECT_EQ(d.getNodeDisp(1, 5, error), 0.0);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(d.getNodeDisp(42, 0, error), 0.0);
+    EXPECT_EQ(error, -1);
+    EXPECT_EQ(d.setMass(Matrix(3, 3), 42), -1);
+    EXPECT_EQ(d.setMass(Matrix(3, 3), 1), 0);
+
+    EXPECT_FALSE(d.hasEigenvalues());
+    EXPECT_EQ(d.getEigenvalues().Size(), 0);
+    d.setCurrentTime(3.0);
+    Vector lambda(2);
+    lambda(0) = 4.0;
+    d.setEigenvalues(lambda);
+    EXPECT_EQ(d.getEigenvalues()(0), 4.0);
+    EXPECT_EQ(d.getEigenvalueTime(), 3.0);
+    d.clearAll();
+    EXPECT_TRUE(d.hasEigenvalues());  // kept through a wipe
 }

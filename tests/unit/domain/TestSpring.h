@@ -1,6 +1,8 @@
 #ifndef TestSpring_h
 #define TestSpring_h
 
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 #include "core/ID.h"
 #include "core/Matrix.h"
@@ -31,7 +33,8 @@ class TestSpring : public Element {
             K(0, ndf) = K(ndf, 0) = -k;
         }
     }
-    TestSpring(int tag, int node1, int node2, double stiffness) : TestSpring(tag, {node1, node2}, 1, stiffness) {}
+    TestSpring(int tag, int node1, int node2, double stiffness)
+        : TestSpring(tag, {node1, node2}, 1, stiffness) {}
 
     int getNodeCount() const override { return connected.Size(); }
     const ID &getNodeTags() override { return connected; }
@@ -41,7 +44,8 @@ class TestSpring : public Element {
     void setDomain(Domain *theDomain) override {
         Element::setDomain(theDomain);
         numSetDomain++;
-        for (int i = 0; i < connected.Size(); i++) nodes[i] = theDomain != nullptr ? theDomain->getNode(connected(i)) : nullptr;
+        for (int i = 0; i < connected.Size(); i++)
+            nodes[i] = theDomain != nullptr ? theDomain->getNode(connected(i)) : nullptr;
     }
     int commitState() override {
         numCommits++;
@@ -73,11 +77,29 @@ class TestSpring : public Element {
     void Print(TVL_Stream &s, int) override { s << "TestSpring " << getTag(); }
     int sendSelf(int, Channel &) override { return -1; }
     int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    // "k" (code 1); (name, materialTag) for the spring's "material": "E" (code 2) and
+    // "updateMaterialStage" (code 3, an int).
     int setParameter(const char **argv, int argc, Parameter &param) override {
-        if (argc >= 1 && argv[0][0] == 'k' && argv[0][1] == '\0') return param.addTarget(1, this);
+        if (argc >= 1 && std::strcmp(argv[0], "k") == 0) return param.addTarget(1, this);
+        if (argc >= 2 && std::atoi(argv[1]) == materialTag) {
+            if (std::strcmp(argv[0], "E") == 0) return param.addTarget(2, this);
+            if (std::strcmp(argv[0], "updateMaterialStage") == 0) return param.addTarget(3, this);
+        }
         return -1;
     }
+    int activateParameter(int code) override {
+        activeParameter = code;
+        return 0;
+    }
     int updateParameter(int code, Information &info) override {
+        if (code == 2) {
+            E = info.theDouble;
+            return 0;
+        }
+        if (code == 3) {
+            stage = info.theInt;
+            return 0;
+        }
         if (code != 1) return -1;
         k = info.theDouble;
         K(0, 0) = K(ndf, ndf) = k;
@@ -85,7 +107,9 @@ class TestSpring : public Element {
         return 0;
     }
 
-    static int size(const std::vector<int> &tags, int ndfPerNode) { return static_cast<int>(tags.size()) * ndfPerNode; }
+    static int size(const std::vector<int> &tags, int ndfPerNode) {
+        return static_cast<int>(tags.size()) * ndfPerNode;
+    }
 
     ID connected;
     std::vector<Node *> nodes;
@@ -94,6 +118,10 @@ class TestSpring : public Element {
     Matrix K;
     Vector P;
     Vector U;
+    int materialTag = -1;
+    double E = 0.0;
+    int stage = 0;
+    int activeParameter = 0;
     bool failUpdate = false;
     bool failCommit = false;
     int numUpdates = 0;

@@ -56,6 +56,7 @@ TEST(CommandLineOptions, UploadGroupTakesItsSubOptionsThenGoesOn) {
            "-info", "r.xml", "-expID", "3"});
     EXPECT_EQ(theUploadUser, "u");
     EXPECT_EQ(theUploadPassword, "p");
+    EXPECT_EQ(theUploadPasswordWord, 5);
     EXPECT_EQ(theUploadProjectNumber, "12");
     EXPECT_STREQ(theSimulationInfo.getTitle(), "Run 1");
     EXPECT_EQ(theInfoFileName, "r.xml") << "the word after the group is examined again";

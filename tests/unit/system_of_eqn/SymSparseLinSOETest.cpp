@@ -104,6 +104,28 @@ TEST(SymSparseLinSOETest, OrderingsAgreeAndDoNotAddFill)
     }
 }
 
+// A grid large enough that the separators form full blocks of 48 rows and more (factored as
+// dense blocks) and that segments are forward-solved together.
+TEST(SymSparseLinSOETest, LargeSeparatorBlocks)
+{
+    AssembledProblem p = gridProblem(64, 60);
+    std::unique_ptr<Graph> g = p.graph();
+    std::vector<double> ref = profileSolution(p, *g);
+    for (int ordering : {1, 2}) {
+        SCOPED_TRACE(ordering);
+        SymSparseLinSOE soe(*new SymSparseLinSolver(), ordering);
+        ASSERT_EQ(soe.setSize(*g), 0);
+        assemble(soe, p);
+        ASSERT_EQ(soe.solve(), 0);
+        double err = 0.0, norm = 0.0;
+        for (int i = 0; i < p.n; i++) {
+            err += std::pow(soe.getX()(i) - ref[i], 2);
+            norm += ref[i] * ref[i];
+        }
+        EXPECT_LT(std::sqrt(err / norm), 1e-10);
+    }
+}
+
 TEST(SymSparseLinSOETest, RightHandSideInTheOuterNumberingAndReversedIDs)
 {
     AssembledProblem p = gridProblem(6, 5);

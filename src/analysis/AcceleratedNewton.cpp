@@ -1,0 +1,131 @@
+#include "analysis/AcceleratedNewton.h"
+
+#include "analysis/Accelerator.h"
+#include "analysis/AnalysisModel.h"
+#include "analysis/ConvergenceTest.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "system_of_eqn/LinearSOE.h"
+
+AcceleratedNewton::AcceleratedNewton(int tangent) : EquiSolnAlgo(11), theTangent(tangent) {}
+
+AcceleratedNewton::AcceleratedNewton(ConvergenceTest &theT, Accelerator *theAccel, int tangent)
+    : EquiSolnAlgo(11), theTangent(tangent), theAccelerator(theAccel) {
+    theTest = &theT;
+}
+
+AcceleratedNewton::~AcceleratedNewton() {
+    delete vAccel;
+    delete theAccelerator;
+}
+
+int AcceleratedNewton::setConvergenceTest(ConvergenceTest *newTest) {
+    theTest = newTest;
+    return 0;
+}
+
+ConvergenceTest *AcceleratedNewton::getConvergenceTest() { return theTest; }
+
+int AcceleratedNewton::getNumFactorizations() { return numFactorizations; }
+
+int AcceleratedNewton::getNumIterations() { return numIterations; }
+
+int AcceleratedNewton::solveCurrentStep() {
+    AnalysisModel *theAnaModel = getAnalysisModelPtr();
+    IncrementalIntegrator *theIntegrator = getIncrementalIntegratorPtr();
+    LinearSOE *theSOE = getLinearSOEptr();
+    if (theAnaModel == nullptr || theIntegrator == nullptr || theSOE == nullptr || theTest == nullptr) {
+        errorStream << "WARNING AcceleratedNewton::solveCurrentStep() - setLinks() has"
+                    << " not been called - or no ConvergenceTest has been set\n";
+        return -5;
+    }
+    if (theAccelerator != nullptr)
+        theAccelerator->newStep(*theSOE);
+
+    int numEqns = theSOE->getNumEqn();
+    if (vAccel == nullptr || vAccel->Size() != numEqns) {
+        delete vAccel;
+        vAccel = new Vector(numEqns);
+    }
+    if (theIntegrator->formUnbalance() < 0) {
+        errorStream << "WARNING AcceleratedNewton::solveCurrentStep() -"
+                    << "the Integrator failed in formUnbalance()\n";
+        return -2;
+    }
+    if (theIntegrator->formTangent(theTangent) < 0) {
+        errorStream << "WARNING AcceleratedNewton::solveCurrentStep() -"
+                    << "the Integrator failed in formTangent()\n";
+        return -1;
+    }
+    numFactorizations++;
+    theTest->setEquiSolnAlgo(*this);
+    if (theTest->start() < 0) {
+        errorStream << "AcceleratedNewton::solveCurrentStep() -"
+                    << "the ConvergenceTest object failed in start()\n";
+        return -3;
+    }
+
+    int result = -1;
+    int k = 1;
+    do {
+        if (theSOE->solve() < 0) {
+            errorStream << "WARNING AcceleratedNewton::solveCurrentStep() -"
+                        << "the LinearSysOfEqn failed in solve()\n";
+            return -3;
+        }
+        *vAccel = theSOE->getX();
+        if (theAccelerator != nullptr && theAccelerator->accelerate(*vAccel, *theSOE, *theIntegrator) < 0) {
+            errorStream << "WARNING AcceleratedNewton::solveCurrentStep() -"
+                        << "the Accelerator failed in accelerate()\n";
+            return -1;
+        }
+        if (theIntegrator->update(*vAccel) < 0) {
+            errorStream << "WARNING AcceleratedNewton::solveCurrentStep() -"
+                        << "the Integrator failed in update()\n";
+            return -4;
+        }
+        if (theIntegrator->formUnbalance() < 0) {
+            errorStream << "WARNING AcceleratedNewton::solveCurrentStep() -"
+                        << "the Integrator failed in formUnbalance()\n";
+            return -2;
+        }
+        numIterations++;
+        result = theTest->test();
+        if (result == -1 && theAccelerator != nullptr) {
+            int u = theAccelerator->updateTangent(*theIntegrator);
+            if (u < 0) {
+                errorStream << "WARNING AcceleratedNewton::solveCurrentStep() -"
+                            << "the Accelerator failed in updateTangent()\n";
+                return -1;
+            }
+            if (u > 0)
+                numFactorizations++;
+        }
+        this->record(k++);
+    } while (result == -1);
+
+    if (result == -2) {
+        errorStream << "AcceleratedNewton::solveCurrentStep() -"
+                    << "The ConvergenceTest object failed in test()\n";
+        return -3;
+    }
+    return result;
+}
+
+int AcceleratedNewton::sendSelf(int, Channel &) { return -1; }
+
+int AcceleratedNewton::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void AcceleratedNewton::Print(TVL_Stream &s, int flag) {
+    s << "AcceleratedNewton"
+      << "\n";
+    LinearSOE *theSOE = getLinearSOEptr();
+    s << "\tNumber of equations: " << (theSOE != nullptr ? theSOE->getNumEqn() : 0) << "\n";
+    if (theAccelerator != nullptr)
+        theAccelerator->Print(s, flag);
+    else
+        s << "\tNo accelerator --> Modified Newton"
+          << "\n";
+}

@@ -1,0 +1,5 @@
+#include "analysis/LineSearch.h"
+
+LineSearch::LineSearch(int clasTag) : MovableObject(clasTag) {}
+
+LineSearch::~LineSearch() = default;

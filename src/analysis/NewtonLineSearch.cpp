@@ -1,0 +1,105 @@
+#include "analysis/NewtonLineSearch.h"
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/ConvergenceTest.h"
+#include "analysis/LineSearch.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "system_of_eqn/LinearSOE.h"
+
+NewtonLineSearch::NewtonLineSearch() : EquiSolnAlgo(8) {}
+
+NewtonLineSearch::NewtonLineSearch(ConvergenceTest &theT, LineSearch *theSearch)
+    : EquiSolnAlgo(8), theLineSearch(theSearch) {
+    theTest = &theT;
+}
+
+NewtonLineSearch::~NewtonLineSearch() { delete theLineSearch; }
+
+int NewtonLineSearch::setConvergenceTest(ConvergenceTest *newTest) {
+    theTest = newTest;
+    return 0;
+}
+
+ConvergenceTest *NewtonLineSearch::getConvergenceTest() { return theTest; }
+
+// Newton with s = -dU . R(u + eta dU) driven toward 0 by the line search. A search that fails
+// ends the step: the state it left is not a Newton iterate.
+int NewtonLineSearch::solveCurrentStep() {
+    AnalysisModel *theAnaModel = getAnalysisModelPtr();
+    IncrementalIntegrator *theIntegrator = getIncrementalIntegratorPtr();
+    LinearSOE *theSOE = getLinearSOEptr();
+    if (theAnaModel == nullptr || theIntegrator == nullptr || theSOE == nullptr || theTest == nullptr) {
+        errorStream << "WARNING NewtonLineSearch::solveCurrentStep() - setLinks() has"
+                    << " not been called - or no ConvergenceTest has been set\n";
+        return -5;
+    }
+    if (theLineSearch != nullptr)
+        theLineSearch->newStep(*theSOE);
+    theTest->setEquiSolnAlgo(*this);
+    if (theTest->start() < 0) {
+        errorStream << "NewtonLineSearch::solveCurrentStep() -"
+                    << "the ConvergenceTest object failed in start()\n";
+        return -3;
+    }
+    if (theIntegrator->formUnbalance() < 0) {
+        errorStream << "WARNING NewtonLineSearch::solveCurrentStep() -"
+                    << "the Integrator failed in formUnbalance()\n";
+        return -2;
+    }
+    int result = -1;
+    do {
+        if (theIntegrator->formTangent(0) < 0) {
+            errorStream << "WARNING NewtonLineSearch::solveCurrentStep() -"
+                        << "the Integrator failed in formTangent()\n";
+            return -1;
+        }
+        if (theSOE->solve() < 0) {
+            errorStream << "WARNING NewtonLineSearch::solveCurrentStep() -"
+                        << "the LinearSysOfEqn failed in solve()\n";
+            return -3;
+        }
+        const Vector &dU = theSOE->getX();
+        const Vector &Resid0 = theSOE->getB();
+        double s0 = -(dU.dot(Resid0));
+        if (theIntegrator->update(theSOE->getX()) < 0) {
+            errorStream << "WARNING NewtonLineSearch::solveCurrentStep() -"
+                        << "the Integrator failed in update()\n";
+            return -4;
+        }
+        if (theIntegrator->formUnbalance() < 0) {
+            errorStream << "WARNING NewtonLineSearch::solveCurrentStep() -"
+                        << "the Integrator failed in formUnbalance()\n";
+            return -2;
+        }
+        const Vector &Resid = theSOE->getB();
+        double s = -(dU.dot(Resid));
+        if (theLineSearch != nullptr && theLineSearch->search(s0, s, *theSOE, *theIntegrator) < 0) {
+            errorStream << "WARNING NewtonLineSearch::solveCurrentStep() -"
+                        << "the LineSearch failed in search()\n";
+            return -3;
+        }
+        this->record(0);
+        result = theTest->test();
+    } while (result == -1);
+
+    if (result == -2) {
+        errorStream << "NewtonLineSearch::solveCurrentStep() -"
+                    << "the ConvergenceTest object failed in test()\n";
+        return -3;
+    }
+    return result;
+}
+
+int NewtonLineSearch::sendSelf(int, Channel &) { return -1; }
+
+int NewtonLineSearch::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void NewtonLineSearch::Print(TVL_Stream &s, int flag) {
+    if (flag == 0)
+        s << "NewtonLineSearch\n";
+    if (theLineSearch != nullptr)
+        theLineSearch->Print(s, flag);
+}

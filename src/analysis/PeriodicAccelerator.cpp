@@ -1,0 +1,59 @@
+#include "analysis/PeriodicAccelerator.h"
+
+#include "analysis/integrator/IncrementalIntegrator.h"
+#include "core/TVL_Stream.h"
+
+PeriodicAccelerator::PeriodicAccelerator(int maxI, int tang)
+    : Accelerator(6), maxIter(maxI < 1 ? 1 : maxI), tangent(tang) {}
+
+PeriodicAccelerator::~PeriodicAccelerator() = default;
+
+int PeriodicAccelerator::newStep(LinearSOE &) {
+    iteration = tangent == CURRENT_TANGENT ? maxIter : 0;
+    return 0;
+}
+
+int PeriodicAccelerator::accelerate(Vector &, LinearSOE &, IncrementalIntegrator &) {
+    iteration++;
+    return 0;
+}
+
+bool PeriodicAccelerator::needsNewTangent() {
+    if (iteration > maxIter) {
+        iteration = 0;
+        return true;
+    }
+    return false;
+}
+
+int PeriodicAccelerator::updateTangent(IncrementalIntegrator &theIntegrator) {
+    if (iteration < maxIter)
+        return 0;
+    if (tangent == CURRENT_TANGENT) {
+        iteration = 0;
+        theIntegrator.formTangent(CURRENT_TANGENT);
+        return 1;
+    }
+    if (tangent == INITIAL_TANGENT) {
+        iteration = 0;
+        theIntegrator.formTangent(INITIAL_TANGENT);
+        return 0;
+    }
+    if (tangent == NO_TANGENT) {
+        iteration = 0;
+        return 0;
+    }
+    return 0;
+}
+
+int PeriodicAccelerator::getTangent() { return tangent; }
+
+void PeriodicAccelerator::Print(TVL_Stream &s, int) {
+    s << "PeriodicAccelerator"
+      << "\n";
+    s << "\tIterations till restart: " << maxIter << "\n";
+}
+
+int PeriodicAccelerator::sendSelf(int, Channel &) { return -1; }
+
+int PeriodicAccelerator::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
