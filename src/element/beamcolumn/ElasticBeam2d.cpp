@@ -309,6 +309,8 @@ Response *ElasticBeam2d::setResponse(const char **argv, int argc, TVL_Stream &ou
 }
 
 int ElasticBeam2d::getResponse(int responseID, Information &eleInfo) {
+    // the forces of the current trial state (as the 3-D element does), never those of an older iteration
+    getResistingForce();
     switch (responseID) {
     case 2:
         return eleInfo.setVector(getResistingForce());
