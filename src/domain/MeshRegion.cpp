@@ -117,7 +117,8 @@ void MeshRegion::Print(TVL_Stream &s, int) {
         s << "\n";
     }
     if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0)
-        s << "rayleigh damping factors:: alphaM: " << alphaM << " betaK: " << betaK << " betaK0: " << betaK0 << "\n";
+        s << "rayleigh damping factors:: alphaM: " << alphaM << " betaK: " << betaK << " betaK0: " << betaK0
+          << "\n";
 }
 
 int MeshRegion::sendSelf(int, Channel &) { return -1; }

@@ -39,10 +39,10 @@ class SortedTaggedTable : public TaggedObjectStorage {
 
     int setSize(int newSize) override;
     bool addComponent(TaggedObject *component) override;  // false when the tag is already held
-    TaggedObject *removeComponent(int tag) override;       // null when absent; never deletes
+    TaggedObject *removeComponent(int tag) override;      // null when absent; never deletes
     int getNumComponents() const override { return static_cast<int>(items.size()); }
     TaggedObject *getComponentPtr(int tag) override { return find(tag); }
-    TaggedObjectIter &getComponents() override;            // resets and returns the own walker
+    TaggedObjectIter &getComponents() override;  // resets and returns the own walker
     TaggedObjectStorage *getEmptyCopy() override;
     void clearAll(bool deleteComponents = true) override;
     void Print(TVL_Stream &s, int flag = 0) override;
