@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <suitesparse/cholmod.h>
@@ -204,16 +205,19 @@ void runUmfpack(benchmark::State &state)
         if (!includeAssembly)
             state.ResumeTiming();
         double control[UMFPACK_CONTROL], info[UMFPACK_INFO];
-        umfpack_di_defaults(control);
+        umfpack_dl_defaults(control);
         void *symbolic = nullptr, *numeric = nullptr;
-        umfpack_di_symbolic(p.n, p.n, p.Ap.data(), p.Ai.data(), p.Ax.data(), &symbolic, control, info);
-        umfpack_di_numeric(p.Ap.data(), p.Ai.data(), p.Ax.data(), symbolic, &numeric, control, info);
-        int status = umfpack_di_solve(UMFPACK_A, p.Ap.data(), p.Ai.data(), p.Ax.data(), x.data(), p.b.data(),
-                                      numeric, control, info);
+        std::vector<SuiteSparse_long> Ap(p.Ap.begin(), p.Ap.end()), Ai(p.Ai.begin(), p.Ai.end());
+        SuiteSparse_long status = umfpack_dl_symbolic(p.n, p.n, Ap.data(), Ai.data(), p.Ax.data(), &symbolic, control, info);
+        if (status == UMFPACK_OK)
+            status = umfpack_dl_numeric(Ap.data(), Ai.data(), p.Ax.data(), symbolic, &numeric, control, info);
+        if (status == UMFPACK_OK)
+            status = umfpack_dl_solve(UMFPACK_A, Ap.data(), Ai.data(), p.Ax.data(), x.data(), p.b.data(), numeric,
+                                      control, info);
         if (status != UMFPACK_OK)
-            state.SkipWithError("umfpack failed");
-        umfpack_di_free_symbolic(&symbolic);
-        umfpack_di_free_numeric(&numeric);
+            state.SkipWithError(("umfpack failed, status " + std::to_string(status)).c_str());
+        umfpack_dl_free_symbolic(&symbolic);
+        umfpack_dl_free_numeric(&numeric);
         benchmark::DoNotOptimize(x[0]);
     }
     state.counters["equations"] = p.n;

@@ -134,9 +134,15 @@ void FillReducingOrdering::nestedDissectionOrder(std::vector<int> &perm)
     perm.assign(n, 0);
     std::fill(mask.begin(), mask.end(), 0);
     int count = 0;
-    for (int i = 0; i < n && count < n; i++)
+    for (int i = 0; i < n; i++) {
         while (mask[i] >= 0 && count < n)
             count += findSeparator(i, perm.data() + count);
+        if (count >= n) {
+            // progress note of the dissection, on the error stream (not mixed into script output)
+            errorStream << "breaking out at i " << i << " nums " << count << " neqns " << n << "\n";
+            break;
+        }
+    }
     std::reverse(perm.begin(), perm.end());
 }
 
