@@ -66,3 +66,27 @@ checkClose [nodeDisp 2 1] [expr {0.1 * (1.0 - cos(1.0))}] 1e-2 "near the continu
 wipeAnalysis
 checkError {analyze 1 0.001} "no analysis after wipeAnalysis"
 checkEqual [getEleTags] "1 " "wipeAnalysis keeps the model"
+
+# Eigenvalues of a fixed-free chain of five springs (k = 100, each spring lumps 1.0 on each of its
+# nodes: interior masses 2, free end 1): lambda_j = k (1 - cos((2j - 1) pi / 10)), and mode 1 has
+# the shape sin(i theta), theta = pi / 10, so node 3 moves 2 cos(theta) times node 2.
+wipe
+model basic -ndm 2 -ndf 3
+node 1 0.0 0.0
+fix 1 1 1 1
+for {set i 2} {$i <= 6} {incr i} {
+    node $i [expr {$i - 1.0}] 0.0
+    fix $i 0 1 1
+    element extSpring [expr {$i - 1}] [expr {$i - 1}] $i 100.0 2.0 3
+}
+set pi [expr {acos(-1.0)}]
+set lambda [eigen 2]
+checkClose [lindex $lambda 0] [expr {100.0 * (1.0 - cos($pi / 10.0))}] 1e-6 "first eigenvalue (printed with 7 digits)"
+checkClose [lindex $lambda 1] [expr {100.0 * (1.0 - cos(3.0 * $pi / 10.0))}] 1e-6 "second eigenvalue"
+set phi2 [nodeEigenvector 2 1 1]
+set phi3 [nodeEigenvector 3 1 1]
+checkEqual [string length $phi3] 36 "a single eigenvector entry is blank-ended"
+checkClose [expr {$phi3 / $phi2}] [expr {2.0 * cos($pi / 10.0)}] 1e-8 "mode shape"
+checkEqual [llength [nodeEigenvector 3 1]] 3 "all three dofs of node 3"
+checkError {nodeEigenvector 3 3} "only two eigenvectors"
+checkError {nodeEigenvector 3 1 4} "dof beyond the node"
