@@ -8,9 +8,25 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/Vector.h"
 #include "material/uniaxial/CableMaterial.h"
+#include "material/uniaxial/ENTMaterial.h"
+#include "material/uniaxial/EPPGapMaterial.h"
+#include "material/uniaxial/Elastic2Material.h"
+#include "material/uniaxial/ElasticBilin.h"
+#include "material/uniaxial/ElasticMultiLinear.h"
+#include "material/uniaxial/ImpactMaterial.h"
+#include "material/uniaxial/InitStrainMaterial.h"
+#include "material/uniaxial/InitStressMaterial.h"
+#include "material/uniaxial/Maxwell.h"
+#include "material/uniaxial/MinMaxMaterial.h"
+#include "material/uniaxial/ParallelMaterial.h"
+#include "material/uniaxial/PathIndependentMaterial.h"
+#include "material/uniaxial/SluvanHardeningMaterial.h"
+#include "material/uniaxial/ViscousMaterial.h"
 #include "material/uniaxial/ElasticMaterial.h"
 #include "material/uniaxial/ElasticPPMaterial.h"
 #include "material/uniaxial/PlasticDamageMaterial.h"
@@ -93,6 +109,39 @@ void BM_PlasticDamage(benchmark::State &state) {
     run(state, m, history(0.0006));
 }
 
+// Every other material of the family on the same kind of history (amplitude 0.006).
+void registerTheRest() {
+    static ElasticMaterial el(1, 1000.0);
+    static ElasticPPMaterial epp(2, 1000.0, 0.002);
+    static UniaxialMaterial *pair[] = {&epp, &el};
+    static double e[] = {-0.01, -0.002, 0.0, 0.002, 0.01}, s[] = {-3.0, -2.0, 0.0, 2.0, 3.0};
+    struct Entry {
+        const char *name;
+        UniaxialMaterial *material;
+    };
+    static Entry entries[] = {
+        {"Elastic2", new Elastic2Material(1, 1000.0)},
+        {"ENT", new ENTMaterial(1, 1000.0)},
+        {"ElasticBilin", new ElasticBilin(1, 1000.0, 100.0, 0.002)},
+        {"ElasticMultiLinear", new ElasticMultiLinear(1, Vector(e, 5), Vector(s, 5))},
+        {"ElasticPPGap", new EPPGapMaterial(1, 1000.0, 2.0, 0.001, 0.05, 0)},
+        {"Impact", new ImpactMaterial(1, 1000.0, 100.0, -0.001, -0.002)},
+        {"Viscous", new ViscousMaterial(1, 10.0, 0.5)},
+        {"Maxwell", new Maxwell(1, 1000.0, 10.0, 0.5, 1.0)},
+        {"Parallel", new ParallelMaterial(1, 2, pair)},
+        {"PathIndependent", new PathIndependentMaterial(1, epp)},
+        {"MinMax", new MinMaxMaterial(1, epp, -1.0, 1.0)},
+        {"InitStrain", new InitStrainMaterial(1, epp, 0.0005)},
+        {"InitStress", new InitStressMaterial(1, epp, 0.5)},
+        {"Hardening02", new SluvanHardeningMaterial(1, 1000.0, 2.0, 50.0, 20.0)},
+    };
+    for (auto &entry : entries) {
+        UniaxialMaterial *m = entry.material;
+        benchmark::RegisterBenchmark((std::string("BM_") + entry.name).c_str(),
+                                     [m](benchmark::State &state) { run(state, *m, history(0.006)); });
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_InlineLinear);
@@ -101,4 +150,10 @@ BENCHMARK(BM_ElasticPP);
 BENCHMARK(BM_Series);
 BENCHMARK(BM_Cable);
 BENCHMARK(BM_PlasticDamage);
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    registerTheRest();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

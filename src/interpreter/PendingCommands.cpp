@@ -16,26 +16,8 @@ static int notAvailable(Tcl_Interp *interp, const char *name) {
 // builder
 
 // analysis
-PENDING(reset)
-PENDING(initialize)
-PENDING(loadConst)
-PENDING(setTime)
-PENDING(getTime)
-PENDING(getLoadFactor)
-PENDING(build)
-PENDING(analyze)
-PENDING(analysis)
-PENDING(system)
-PENDING(numberer)
-PENDING(constraints)
-PENDING(algorithm)
-PENDING(test)
-PENDING(testNorms)
-PENDING(testIter)
-PENDING(eigen)
 
 // integrators
-PENDING(integrator)
 
 // recorders
 PENDING(recorder)

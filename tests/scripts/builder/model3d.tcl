@@ -58,6 +58,24 @@ set text [printedTo ele2.out ele flag 1]
 checkEqual [regexp -all {WrapperElement tag: } $text] 4 "all elements printed with a flag"
 
 checkEqual [getNodeTags] "1 2 3 4 5 6 7 8 9 " "nine nodes"
+
+# Loads in 3-D: six components per node; beam loads take their 3-D forms.
+timeSeries Linear 1
+pattern Plain 1 1 {
+    load 9 10.0 0.0 0.0 0.0 0.0 5.0
+    sp 9 3 0.0
+    eleLoad -ele 1 2 -type -beamUniform 1.0 2.0
+    eleLoad -ele 3 -type -beamPoint 1.0 2.0 0.5 3.0
+}
+checkError {load 9 1.0 2.0 3.0} "six forces in 3-D"
+checkError {eleLoad -ele 1 -type -beamPoint 1.0 2.0} "3-D point load needs Py Pz xDivL"
+checkError {eleLoad -ele 1 -type -beamTemp 10.0 5.0} "temperature loads are 2-D only"
+set text [printedTo loads.out]
+checkEqual [regexp -all {Beam3dUniformLoad} $text] 2 "3-D uniform loads on columns 1 and 2"
+check {[string match "*Transverse (y): 1*Transverse (z): 2*Axial (x):      0*" $text]} "wy wz and the default wx"
+check {[string match "*Beam3dPointLoad*Transverse (y): 1*Transverse (z): 2*Axial (x):      3*" $text]} "3-D point load"
+check {[string match "*Nodal Load: 9 load : 10 0 0 0 0 5*" $text]} "six-component nodal load"
+check {[string match "*Node: 9 DOF: 2 ref value: 0*" $text]} "sp on dof 3"
 remove element 4
 checkError {remove node 4} "node 4 is still fixed"
 foreach dof {1 2 3 4 5 6} {

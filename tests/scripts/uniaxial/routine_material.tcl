@@ -29,3 +29,17 @@ checkClose [stressUniaxialTest] -2.0 1e-12 "unloaded with the committed plastic 
 checkError {uniaxialMaterial extEPP 4 -1.0 2.0} "refused by the routine"
 checkError {uniaxialTest 4} "nothing added"
 checkError {uniaxialMaterial extEPP 1 1000.0 2.0} "duplicate tag"
+
+# A type supplied by a creator function TVL_extCreator in extCreator.so: loaded on first use, then
+# found in the list of loaded creators (the library file is gone by the second use).
+file copy -force [file join $env(TREMVALE_BINARY_DIR) uniaxial-extensions extCreator.so] extCreator.so
+uniaxialMaterial extCreator 20 300.0
+file delete extCreator.so
+uniaxialMaterial extCreator 21 400.0
+foreach {tag E} {20 300.0 21 400.0} {
+    uniaxialTest $tag
+    strainUniaxialTest 0.01
+    checkClose [stressUniaxialTest] [expr {$E * 0.01}] 1e-12 "creator-built material $tag"
+}
+checkError {uniaxialMaterial extCreator 22 abc} "the creator refuses a bad word"
+checkError {uniaxialMaterial noSuchType 23 1.0} "no library of that name"

@@ -1,0 +1,62 @@
+#ifndef NDMaterial_h
+#define NDMaterial_h
+
+#include "material/Material.h"
+
+class Vector;
+class Matrix;
+class Information;
+class Response;
+class TVL_Stream;
+
+// Abstract multi-dimensional constitutive law: a trial strain vector gives a stress vector and the
+// tangent d(stress)/d(strain). The component layout is named by getType():
+//   "ThreeDimensional" (6): eps11 eps22 eps33 gamma12 gamma23 gamma31
+//   "PlaneStrain"/"PlaneStress" (3): eps11 eps22 gamma12     "AxiSymmetric" (4): eps11 eps22 eps33 gamma12
+//   "PlateFiber" (5): eps11 eps22 gamma12 gamma23 gamma31  "BeamFiber" (3): eps11 gamma12 gamma31
+//   "BeamFiber2d" (2): eps11 gamma12
+// Shear strains are engineering strains, shear stresses tensor components. Results are references
+// valid until the next call on a material of the same class.
+class NDMaterial : public Material {
+  public:
+    NDMaterial(int tag, int classTag);
+    NDMaterial();
+    ~NDMaterial() override;
+
+    void Print(TVL_Stream &s, int flag = 0) override = 0;
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &info) override;
+
+    virtual double getRho() { return 0.0; }
+
+    virtual int setTrialStrain(const Vector &strain, const Vector &strainRate);
+    virtual int setTrialStrain(const Vector &strain);
+    virtual int setTrialStrainIncr(const Vector &strainIncrement, const Vector &strainRate);
+    virtual int setTrialStrainIncr(const Vector &strainIncrement);
+
+    virtual const Matrix &getTangent();
+    virtual const Matrix &getInitialTangent() { return getTangent(); }
+    virtual const Vector &getStress();
+    virtual const Vector &getStrain();
+
+    virtual int commitState() = 0;
+    virtual int revertToLastCommit() = 0;
+    virtual int revertToStart() = 0;
+
+    // A new material in the named layout, owned by the caller, or null when it cannot supply it.
+    // The base wraps getCopy("ThreeDimensional") in a plane-stress, beam-fiber or plate-fiber reduction.
+    virtual NDMaterial *getCopy(const char *type);
+    virtual NDMaterial *getCopy() = 0;
+    virtual const char *getType() const = 0;
+    virtual int getOrder() const { return 0; }
+
+    virtual const Vector &getStressSensitivity(int gradIndex, bool conditional);
+    virtual const Vector &getStrainSensitivity(int gradIndex);
+    virtual const Matrix &getMatrixSensitivityA(int gradIndex);
+    virtual const Matrix &getMatrixSensitivityB(int gradIndex);
+    virtual const Matrix &getMatrixSensitivityC(int gradIndex);
+    virtual double getAuxSensitivity(int gradIndex) { return 0.0; }
+    virtual int commitSensitivity(const Vector &strainSensitivity, int gradIndex, int numGrads) { return 0; }
+};
+
+#endif

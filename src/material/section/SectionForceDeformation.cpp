@@ -1,0 +1,211 @@
+#include "material/section/SectionForceDeformation.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "domain/Information.h"
+#include "recorder/MaterialResponse.h"
+
+SectionForceDeformation::SectionForceDeformation(int tag, int classTag)
+    : Material(tag, classTag), fDefault(nullptr), sDefault(nullptr), kSensDefault(nullptr),
+      lastFlexibilityStatus(0) {}
+
+SectionForceDeformation::~SectionForceDeformation() {
+    delete fDefault;
+    delete sDefault;
+    delete kSensDefault;
+}
+
+const char *SectionForceDeformation::deformationLabel(int code) {
+    switch (code) {
+    case SECTION_RESPONSE_MZ: return "kappaZ";
+    case SECTION_RESPONSE_P: return "eps";
+    case SECTION_RESPONSE_VY: return "gammaY";
+    case SECTION_RESPONSE_MY: return "kappaY";
+    case SECTION_RESPONSE_VZ: return "gammaZ";
+    case SECTION_RESPONSE_T: return "theta";
+    default: return "Unknown";
+    }
+}
+
+const char *SectionForceDeformation::resultantLabel(int code) {
+    switch (code) {
+    case SECTION_RESPONSE_MZ: return "Mz";
+    case SECTION_RESPONSE_P: return "P";
+    case SECTION_RESPONSE_VY: return "Vy";
+    case SECTION_RESPONSE_MY: return "My";
+    case SECTION_RESPONSE_VZ: return "Vz";
+    case SECTION_RESPONSE_T: return "T";
+    default: return "Unknown";
+    }
+}
+
+// f = k^-1: closed form for orders 1-3 (the common beam sections), LAPACK beyond. A singular k leaves
+// the cache as it was and the status negative, so callers that care can tell.
+int SectionForceDeformation::invertIntoFlexibility(const Matrix &k) {
+    int n = getOrder();
+    if (fDefault == nullptr || fDefault->noRows() != n)
+        fDefault = (delete fDefault, new Matrix(n, n));
+    Matrix &f = *fDefault;
+    int status = 0;
+    if (n == 1) {
+        if (k(0, 0) != 0.0)
+            f(0, 0) = 1.0 / k(0, 0);
+        else
+            status = -2;
+    } else if (n == 2) {
+        double det = k(0, 0) * k(1, 1) - k(0, 1) * k(1, 0);
+        if (det != 0.0 && std::isfinite(det)) {
+            double r = 1.0 / det;
+            double a = k(0, 0), b = k(0, 1), c = k(1, 0), d = k(1, 1);
+            f(0, 0) = d * r;
+            f(0, 1) = -b * r;
+            f(1, 0) = -c * r;
+            f(1, 1) = a * r;
+        } else
+            status = -2;
+    } else if (n == 3) {
+        double c00 = k(1, 1) * k(2, 2) - k(1, 2) * k(2, 1);
+        double c01 = k(1, 2) * k(2, 0) - k(1, 0) * k(2, 2);
+        double c02 = k(1, 0) * k(2, 1) - k(1, 1) * k(2, 0);
+        double det = k(0, 0) * c00 + k(0, 1) * c01 + k(0, 2) * c02;
+        if (det != 0.0 && std::isfinite(det)) {
+            double r = 1.0 / det;
+            double t[9];
+            t[0] = c00 * r;
+            t[1] = (k(0, 2) * k(2, 1) - k(0, 1) * k(2, 2)) * r;
+            t[2] = (k(0, 1) * k(1, 2) - k(0, 2) * k(1, 1)) * r;
+            t[3] = c01 * r;
+            t[4] = (k(0, 0) * k(2, 2) - k(0, 2) * k(2, 0)) * r;
+            t[5] = (k(0, 2) * k(1, 0) - k(0, 0) * k(1, 2)) * r;
+            t[6] = c02 * r;
+            t[7] = (k(0, 1) * k(2, 0) - k(0, 0) * k(2, 1)) * r;
+            t[8] = (k(0, 0) * k(1, 1) - k(0, 1) * k(1, 0)) * r;
+            for (int i = 0; i < 3; i++)
+                for (int j = 0; j < 3; j++)
+                    f(i, j) = t[3 * i + j];
+        } else
+            status = -2;
+    } else if (n > 3) {
+        Matrix inv(n, n);
+        status = k.Invert(inv);
+        if (status == 0)
+            f = inv;
+    }
+    lastFlexibilityStatus = status;
+    return status;
+}
+
+const Matrix &SectionForceDeformation::getSectionFlexibility() {
+    invertIntoFlexibility(getSectionTangent());
+    return *fDefault;
+}
+
+const Matrix &SectionForceDeformation::getInitialFlexibility() {
+    invertIntoFlexibility(getInitialTangent());
+    return *fDefault;
+}
+
+Response *SectionForceDeformation::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    const ID &codes = getType();
+    int n = getOrder();
+    output.tag("SectionOutput");
+    output.attr("secType", classTypeName());
+    output.attr("secTag", getTag());
+    Response *r = nullptr;
+    if (argc > 0) {
+        const char *w = argv[0];
+        if (strcmp(w, "deformations") == 0 || strcmp(w, "deformation") == 0) {
+            for (int i = 0; i < n; i++)
+                output.tag("ResponseType", deformationLabel(codes(i)));
+            r = new MaterialResponse(this, 1, getSectionDeformation());
+        } else if (strcmp(w, "forces") == 0 || strcmp(w, "force") == 0) {
+            for (int i = 0; i < n; i++)
+                output.tag("ResponseType", resultantLabel(codes(i)));
+            r = new MaterialResponse(this, 2, getStressResultant());
+        } else if (strcmp(w, "forceAndDeformation") == 0) {
+            for (int i = 0; i < n; i++)
+                output.tag("ResponseType", deformationLabel(codes(i)));
+            for (int i = 0; i < n; i++)
+                output.tag("ResponseType", resultantLabel(codes(i)));
+            r = new MaterialResponse(this, 4, Vector(2 * n));
+        }
+    }
+    output.endTag();
+    return r;
+}
+
+int SectionForceDeformation::getResponse(int responseID, Information &info) {
+    switch (responseID) {
+    case 1: return info.setVector(getSectionDeformation());
+    case 2: return info.setVector(getStressResultant());
+    case 4: {
+        int n = getOrder();
+        Vector both(2 * n);
+        const Vector &e = getSectionDeformation();
+        for (int i = 0; i < n && i < e.Size(); i++)
+            both(i) = e(i);
+        const Vector &s = getStressResultant();
+        for (int i = 0; i < n && i < s.Size(); i++)
+            both(n + i) = s(i);
+        return info.setVector(both);
+    }
+    default: return -1;
+    }
+}
+
+int SectionForceDeformation::getResponseSensitivity(int responseID, int gradNumber, Information &info) {
+    if (responseID == 1)
+        return info.setVector(getSectionDeformationSensitivity(gradNumber));
+    if (responseID == 2) {
+        Vector ds(getStressResultantSensitivity(gradNumber, true));
+        ds.addMatrixVector(1.0, getSectionTangent(), getSectionDeformationSensitivity(gradNumber), 1.0);
+        return info.setVector(ds);
+    }
+    return -1;
+}
+
+const Vector &SectionForceDeformation::getStressResultantSensitivity(int, bool) {
+    if (sDefault == nullptr)
+        sDefault = new Vector(getOrder());
+    return *sDefault;
+}
+
+const Vector &SectionForceDeformation::getSectionDeformationSensitivity(int) {
+    if (sDefault == nullptr)
+        sDefault = new Vector(getOrder());
+    return *sDefault;
+}
+
+const Matrix &SectionForceDeformation::getSectionTangentSensitivity(int) {
+    int n = getOrder();
+    if (kSensDefault == nullptr)
+        kSensDefault = new Matrix(n, n);
+    return *kSensDefault;
+}
+
+const Matrix &SectionForceDeformation::getInitialTangentSensitivity(int g) {
+    return getSectionTangentSensitivity(g);
+}
+
+// df/dh = -f (dk/dh) f
+const Matrix &SectionForceDeformation::getSectionFlexibilitySensitivity(int gradNumber) {
+    Matrix dk(getSectionTangentSensitivity(gradNumber));
+    Matrix f(getSectionFlexibility());
+    Matrix product = f * dk * f;
+    *fDefault = product * -1.0;
+    return *fDefault;
+}
+
+const Matrix &SectionForceDeformation::getInitialFlexibilitySensitivity(int gradNumber) {
+    Matrix dk(getInitialTangentSensitivity(gradNumber));
+    Matrix f(getInitialFlexibility());
+    Matrix product = f * dk * f;
+    *fDefault = product * -1.0;
+    return *fDefault;
+}
