@@ -227,3 +227,13 @@ TEST(PlasticDamage, CyclicHistoryStaysBounded) {
         }
     }
 }
+
+TEST(ElasticMultiLinearBadInput, MismatchedOrTooFewPointsStayInBounds) {
+    double e[] = {0.0, 0.01, 0.02}, s[] = {0.0, 1.0};
+    ElasticMultiLinear shorter(1, Vector(e, 3), Vector(s, 2));  // uses the two complete points
+    shorter.setTrialStrain(0.03);
+    EXPECT_NEAR(shorter.getStress(), 3.0, 1e-12);
+    ElasticMultiLinear single(2, Vector(e, 1), Vector(s, 1));
+    single.setTrialStrain(0.01);
+    EXPECT_DOUBLE_EQ(single.getStress(), 0.0);
+}
