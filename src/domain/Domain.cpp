@@ -440,7 +440,10 @@ Node *Domain::removeNode(int tag) {
 
 SP_Constraint *Domain::removeSP_Constraint(int tag) {
     SP_Constraint *sp = static_cast<SP_Constraint *>(theSPs->removeComponent(tag));
-    if (sp != nullptr) domainChange();
+    if (sp != nullptr) {
+        forgetInParameters(static_cast<DomainComponent *>(sp));
+        domainChange();
+    }
     return sp;
 }
 
@@ -448,7 +451,10 @@ SP_Constraint *Domain::removePatternSP_Constraint(int tag, int loadPattern) {
     LoadPattern *thePattern = getLoadPattern(loadPattern);
     if (thePattern == nullptr) return nullptr;
     SP_Constraint *sp = thePattern->removeSP_Constraint(tag);
-    if (sp != nullptr) domainChange();
+    if (sp != nullptr) {
+        forgetInParameters(static_cast<DomainComponent *>(sp));
+        domainChange();
+    }
     return sp;
 }
 
@@ -479,7 +485,10 @@ int Domain::removeSP_ConstraintAtDOF(int nodeTag, int dof, int loadPatternTag) {
 
 MP_Constraint *Domain::removeMP_Constraint(int tag) {
     MP_Constraint *mp = static_cast<MP_Constraint *>(theMPs->removeComponent(tag));
-    if (mp != nullptr) domainChange();
+    if (mp != nullptr) {
+        forgetInParameters(static_cast<DomainComponent *>(mp));
+        domainChange();
+    }
     return mp;
 }
 
@@ -496,6 +505,12 @@ int Domain::removeMP_Constraints(int nodeTag) {
 LoadPattern *Domain::removeLoadPattern(int tag) {
     LoadPattern *thePattern = static_cast<LoadPattern *>(theLoadPatterns->removeComponent(tag));
     if (thePattern == nullptr) return nullptr;
+    // parameters may reach the pattern or its loads: they forget them
+    forgetInParameters(static_cast<DomainComponent *>(thePattern));
+    NodalLoadIter &loads = thePattern->getNodalLoads();
+    while (NodalLoad *load = loads()) forgetInParameters(static_cast<DomainComponent *>(load));
+    ElementalLoadIter &eleLoads = thePattern->getElementalLoads();
+    while (ElementalLoad *load = eleLoads()) forgetInParameters(static_cast<DomainComponent *>(load));
     int numSPs = 0;
     SP_ConstraintIter &sps = thePattern->getSPs();
     while (sps() != nullptr) numSPs++;
@@ -526,12 +541,16 @@ Parameter *Domain::removeParameter(int tag) {
 
 NodalLoad *Domain::removeNodalLoad(int tag, int loadPattern) {
     LoadPattern *thePattern = getLoadPattern(loadPattern);
-    return thePattern != nullptr ? thePattern->removeNodalLoad(tag) : nullptr;
+    NodalLoad *load = thePattern != nullptr ? thePattern->removeNodalLoad(tag) : nullptr;
+    if (load != nullptr) forgetInParameters(static_cast<DomainComponent *>(load));
+    return load;
 }
 
 ElementalLoad *Domain::removeElementalLoad(int tag, int loadPattern) {
     LoadPattern *thePattern = getLoadPattern(loadPattern);
-    return thePattern != nullptr ? thePattern->removeElementalLoad(tag) : nullptr;
+    ElementalLoad *load = thePattern != nullptr ? thePattern->removeElementalLoad(tag) : nullptr;
+    if (load != nullptr) forgetInParameters(static_cast<DomainComponent *>(load));
+    return load;
 }
 
 // ---------------------------------------------------------------- iterators and lookup

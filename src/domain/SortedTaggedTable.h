@@ -12,7 +12,7 @@ class SortedTaggedTable;
 // changes under it (the component just returned removed, others added or removed) the next
 // call continues with the smallest tag above the last one returned. Any number of walkers may
 // run over one table at the same time; none of them allocates.
-class SortedTaggedTableIter : public TaggedObjectIter {
+class SortedTaggedTableIter final : public TaggedObjectIter {
   public:
     explicit SortedTaggedTableIter(const SortedTaggedTable &table);
     void reset() override;
@@ -30,7 +30,7 @@ class SortedTaggedTableIter : public TaggedObjectIter {
 // Lookup is one array access while the tags are consecutive, a binary search otherwise;
 // appending in increasing tag order (the usual case) is amortised constant time, and a walk
 // is a scan of one array. Components are never owned unless clearAll(true) deletes them.
-class SortedTaggedTable : public TaggedObjectStorage {
+class SortedTaggedTable final : public TaggedObjectStorage {
   public:
     SortedTaggedTable();
     ~SortedTaggedTable() override;

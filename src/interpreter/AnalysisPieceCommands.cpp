@@ -47,7 +47,9 @@
 #include "analysis/integrator/Newmark.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "core/PluginLoader.h"
 #include "interpreter/GlobalCommands.h"
+#include "interpreter/ParserCursor.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
 #include "system_of_eqn/BandGenLinLapackSolver.h"
@@ -68,6 +70,37 @@
 #include "system_of_eqn/UmfpackGenLinSolver.h"
 
 namespace {
+// Systems of equations supplied by extension libraries: one entry per type name, newest first.
+typedef void *(*SystemRoutine)();
+struct SystemRoutineEntry {
+    std::string name;
+    SystemRoutine routine;
+    SystemRoutineEntry *next;
+};
+SystemRoutineEntry *systemRoutines = nullptr;
+
+// The system made by the routine of a run-time type (found in the list, else loaded from the
+// library named after the type); null when there is none or it made nothing.
+LinearSOE *runTimeSystem(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SystemRoutine routine = nullptr;
+    for (SystemRoutineEntry *e = systemRoutines; e != nullptr; e = e->next)
+        if (e->name == argv[1]) {
+            routine = e->routine;
+            break;
+        }
+    if (routine == nullptr) {
+        void *libHandle = nullptr;
+        void *funcHandle = nullptr;
+        std::string function = std::string("TVL_") + argv[1];
+        if (loadPluginFunction(argv[1], function.c_str(), &libHandle, &funcHandle) != 0 || funcHandle == nullptr)
+            return nullptr;
+        routine = reinterpret_cast<SystemRoutine>(funcHandle);
+        systemRoutines = new SystemRoutineEntry{argv[1], routine, systemRoutines};
+    }
+    setParserCursor(clientData, interp, 2, argc, argv, &theDomain, nullptr);
+    return static_cast<LinearSOE *>(routine());
+}
+
 bool anyAnalysis() { return theStaticAnalysis != nullptr || theTransientAnalysis != nullptr; }
 
 // A strict positive integer option value (the lenient C conversion would turn a typo into 0).
@@ -83,7 +116,7 @@ bool readPositiveInt(Tcl_Interp *interp, const char *cmd, const char *option, co
 }
 }  // namespace
 
-int TclCommand_system(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2) {
         errorStream << "WARNING need to specify a system type \n";
         return TCL_ERROR;
@@ -138,9 +171,11 @@ int TclCommand_system(ClientData, Tcl_Interp *interp, int argc, const char **arg
     } else if (type == "FullGeneral") {
         theNewSOE = new FullGenLinSOE(*new FullGenLinLapackSolver());
     } else {
-        errorStream << "WARNING system " << argv[1] << " - no such system of equations in this build"
-                    << " (systems loaded from extension libraries are not available yet)\n";
-        return TCL_ERROR;
+        theNewSOE = runTimeSystem(clientData, interp, argc, argv);
+        if (theNewSOE == nullptr) {
+            errorStream << "WARNING system " << argv[1] << " - no such system of equations\n";
+            return TCL_ERROR;
+        }
     }
 
     if (!anyAnalysis())

@@ -122,8 +122,9 @@ template <class Row> bool rowMatches(const Row &row, const char *word) {
     return false;
 }
 
-int notAvailable(const char *type) {
+int notAvailable(Tcl_Interp *interp, const char *type) {
     errorStream << "WARNING element " << type << " - element type not available yet in this build\n";
+    Tcl_AppendResult(interp, "element type ", type, " not available yet", nullptr);
     return TCL_ERROR;
 }
 
@@ -180,7 +181,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
         if (!rowMatches(row, type))
             continue;
         if (row.parser == nullptr)
-            return notAvailable(type);
+            return notAvailable(interp, type);
         Element *element = row.parser();
         if (element == nullptr && row.fallback != nullptr)
             element = row.fallback();
@@ -190,7 +191,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     const int numCommandRows = sizeof(commandRows) / sizeof(commandRows[0]);
     for (int i = 0; i < numCommandRows; i++) {
         if (i == beamWithHingesPosition && strstr(type, "beamWithHinges") != nullptr)
-            return notAvailable(type);
+            return notAvailable(interp, type);
         const CommandRow &row = commandRows[i];
         if (!rowMatches(row, type))
             continue;
@@ -198,7 +199,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
             return row.parser(clientData, interp, argc, argv, domain, builder);
         if (row.parserAt != nullptr)
             return row.parserAt(clientData, interp, argc, argv, domain, builder, 1);
-        return notAvailable(type);
+        return notAvailable(interp, type);
     }
 
     // Routines already loaded under this type word.
@@ -219,10 +220,12 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     void *library = nullptr;
     void *function = nullptr;
     if (loadPluginFunction(type, entryName.c_str(), &library, &function) != 0) {
-        if (record == nullptr)
+        if (record == nullptr) {
             errorStream << "WARNING element type " << type
                         << " is unknown: no element of this type is built in and no extension library "
                         << type << ".so provides it\n";
+            Tcl_AppendResult(interp, "unknown element type ", type, nullptr);
+        }
         return TCL_ERROR;
     }
     CursorElementParser routine = reinterpret_cast<CursorElementParser>(function);
