@@ -140,6 +140,17 @@ TEST(PathTimeSeries, SequentialAndRandomLookupsAgree) {
     // jumps back and forth
     double probes[] = {tEnd * 0.9, tEnd * 0.1, tEnd * 0.5, tEnd * 0.05, tEnd * 0.95, 0.0, tEnd};
     for (double t : probes) EXPECT_NEAR(walker.getFactor(t), exact(t), 1e-12) << t;
+    // far jumps (more than a few intervals) finish by bisection; the walk then resumes from there
+    for (int k = 0; k < 300; k++) {
+        double t = tEnd * std::fmod(0.618 * k, 1.0);
+        EXPECT_NEAR(walker.getFactor(t), exact(t), 1e-12) << t;
+        EXPECT_NEAR(walker.getFactor(t + 0.01), exact(t + 0.01), 1e-12) << t + 0.01;
+    }
+    EXPECT_EQ(walker.getFactor(tEnd + 1.0), 0.0);
+    EXPECT_EQ(walker.getFactor(-1.0), 0.0);
+    EXPECT_NEAR(walker.getFactor(times(n - 1)), 1.5 * values(n - 1), 1e-12);
+    EXPECT_NEAR(walker.getFactor(times(0)), 1.5 * values(0), 1e-12);
+    EXPECT_NEAR(walker.getFactor(times(n / 2)), 1.5 * values(n / 2), 1e-12);
     // a copy restarts at the first interval and answers the same
     std::unique_ptr<TimeSeries> copy(walker.getCopy());
     EXPECT_NEAR(copy->getFactor(tEnd * 0.3), exact(tEnd * 0.3), 1e-12);
