@@ -147,8 +147,14 @@ int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const
         theNewSOE = new SparseGenColLinSOE(*new SuperLU(0, 0.0, 6, 6, symmetric));
     } else if (type == "SparseSPD" || type == "SparseSYM") {
         int ordering = 1;
-        if (argc == 3 && Tcl_GetInt(interp, argv[2], &ordering) != TCL_OK)
-            return TCL_ERROR;
+        if (argc == 3) {
+            if (Tcl_GetInt(interp, argv[2], &ordering) != TCL_OK)
+                return TCL_ERROR;
+            if (ordering < 1) {
+                errorStream << "WARNING system " << argv[1] << " - the ordering must be 1 or more\n";
+                return TCL_ERROR;
+            }
+        }
         theNewSOE = new SymSparseLinSOE(*new SymSparseLinSolver(), ordering);
     } else if (type == "UmfPack" || type == "Umfpack") {
         int lValueFact = 10, factorOnce = 0, printTime = 0;
@@ -158,6 +164,10 @@ int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const
                 if (i + 1 >= argc || Tcl_GetInt(interp, argv[i + 1], &lValueFact) != TCL_OK) {
                     if (i + 1 >= argc)
                         errorStream << "WARNING system UmfPack -lValueFact needs a value\n";
+                    return TCL_ERROR;
+                }
+                if (lValueFact < 1) {
+                    errorStream << "WARNING system UmfPack -lValueFact must be 1 or more\n";
                     return TCL_ERROR;
                 }
                 i++;

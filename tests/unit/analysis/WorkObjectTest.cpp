@@ -13,6 +13,8 @@
 #include "analysis/Graph.h"
 #include "domain/ElementIter.h"
 
+using namespace analysistest;
+
 namespace {
 // n nodes of one DOF each; K = k I.
 class Block : public Element {
