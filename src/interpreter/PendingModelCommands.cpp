@@ -39,4 +39,3 @@ PENDING(hystereticBackbone)
 PENDING(limitCurve)
 
 // elements
-PENDING(geomTransf)
