@@ -5,8 +5,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Vector.h"
+#include "domain/pattern/PathFileReader.h"
 #include "domain/pattern/PathSeries.h"
 #include "domain/pattern/PathTimeSeries.h"
 
@@ -213,4 +215,36 @@ TEST(PathTimeSeries, BadInputOddPairsUnequalFilesAndSizes) {
     std::remove(odd.c_str());
     std::remove(ten.c_str());
     std::remove(eleven.c_str());
+}
+
+TEST(PathFileReader, NumbersEndAtTheFirstItemThatIsNotOne) {
+    struct {
+        const char *text;
+        std::vector<double> values;
+        long stoppedAt;
+    } cases[] = {
+        {"+1.5 -2\t.5\n1e3 -.25E-1", {1.5, -2.0, 0.5, 1000.0, -0.025}, -1},
+        {"1 2 nan 3", {1.0, 2.0}, 2},
+        {"1 inf", {1.0}, 1},
+        {"1 -inf", {1.0}, 1},
+        {"0x1A 5", {0.0}, 1},  // as the formatted extraction: 0, then "x1A" is no number
+        {"1.5abc 2", {1.5}, 1},
+        {"1,2", {1.0}, 1},
+        {"-", {}, 0},
+        {"", {}, -1},
+        {"1e999 2", {}, 0},
+    };
+    int k = 0;
+    for (auto &c : cases) {
+        std::string file = writeFile("reader" + std::to_string(k++) + ".txt", c.text);
+        std::vector<double> values;
+        long stoppedAt = -2;
+        ASSERT_EQ(PathFileReader::read(file.c_str(), values, stoppedAt), PathFileReader::ok);
+        EXPECT_EQ(values, c.values) << c.text;
+        EXPECT_EQ(stoppedAt, c.stoppedAt) << c.text;
+        std::remove(file.c_str());
+    }
+    std::vector<double> values;
+    long stoppedAt;
+    EXPECT_EQ(PathFileReader::read("/nonexistent/file", values, stoppedAt), PathFileReader::cannotOpen);
 }
