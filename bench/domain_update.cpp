@@ -129,9 +129,9 @@ void perComponent(benchmark::State &state, long allocsBefore) {
     state.SetItemsProcessed(state.iterations() * numComponents);
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(numAllocations - allocsBefore) / state.iterations());
-    state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * numComponents,
-                                                            benchmark::Counter::kIsRate |
-                                                                benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * numComponents,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_DomainUpdate(benchmark::State &state) {

@@ -50,6 +50,21 @@ int LagrangeConstraintHandler::handle(const ID *nodesLast) {
         }
     }
 
+    // A multiplier on a DOF the node does not have would have no equation to act on.
+    {
+        SP_ConstraintIter &theSPs = theDomain->getAllSPs();
+        SP_Constraint *spPtr;
+        while ((spPtr = theSPs()) != nullptr) {
+            Node *node = theDomain->getNode(spPtr->getNodeTag());
+            if (node == nullptr || spPtr->getDof() < 0 || spPtr->getDof() >= node->getDofCount()) {
+                errorStream << "WARNING LagrangeConstraintHandler::handle() - the constraint at dof "
+                            << spPtr->getDof() << " of node " << spPtr->getNodeTag()
+                            << " names no DOF of a node in the domain\n";
+                return -6;
+            }
+        }
+    }
+
     int numDofGrp = 0;
     int count3 = 0;
     int countDOF = 0;

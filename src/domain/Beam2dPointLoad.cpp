@@ -37,8 +37,10 @@ void Beam2dPointLoad::Print(TVL_Stream &s, int) {
 // does not stop at this load.
 int Beam2dPointLoad::setParameter(const char **argv, int argc, Parameter &param) {
     if (argc < 1) return -1;
-    if (std::strcmp(argv[0], "Ptrans") == 0 || std::strcmp(argv[0], "P") == 0) return param.addTarget(1, this);
-    if (std::strcmp(argv[0], "Paxial") == 0 || std::strcmp(argv[0], "N") == 0) return param.addTarget(2, this);
+    if (std::strcmp(argv[0], "Ptrans") == 0 || std::strcmp(argv[0], "P") == 0)
+        return param.addTarget(1, this);
+    if (std::strcmp(argv[0], "Paxial") == 0 || std::strcmp(argv[0], "N") == 0)
+        return param.addTarget(2, this);
     if (std::strcmp(argv[0], "x") == 0) return param.addTarget(3, this);
     return -1;
 }

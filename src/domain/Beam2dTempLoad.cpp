@@ -5,7 +5,8 @@
 
 Vector Beam2dTempLoad::data(4);
 
-Beam2dTempLoad::Beam2dTempLoad(int tag, double Ttop1, double Tbot1, double Ttop2, double Tbot2, int theElementTag)
+Beam2dTempLoad::Beam2dTempLoad(int tag, double Ttop1, double Tbot1, double Ttop2, double Tbot2,
+                               int theElementTag)
     : ElementalLoad(tag, 8, theElementTag), ThermalT1(Ttop1), ThermalB1(Tbot1), ThermalT2(Ttop2),
       ThermalB2(Tbot2) {}
 
@@ -34,8 +35,9 @@ int Beam2dTempLoad::sendSelf(int, Channel &) { return -1; }
 int Beam2dTempLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void Beam2dTempLoad::Print(TVL_Stream &s, int) {
-    s << "Beam2dTempLoad - reference load : " << ThermalT1 << " change in temp at top of node 1 : " << ThermalB1
-      << " change in temp at bottom of node 1\n";
-    s << ThermalT2 << " change in temp at top of node 2 : " << ThermalB2 << " change in temp at bottom of node 2\n";
+    s << "Beam2dTempLoad - reference load : " << ThermalT1
+      << " change in temp at top of node 1 : " << ThermalB1 << " change in temp at bottom of node 1\n";
+    s << ThermalT2 << " change in temp at top of node 2 : " << ThermalB2
+      << " change in temp at bottom of node 2\n";
     s << "  element acted on: " << eleTag << "\n";
 }

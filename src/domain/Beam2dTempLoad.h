@@ -3,7 +3,8 @@
 
 #include "domain/ElementalLoad.h"
 
-// Temperature change of a 2-d beam, top and bottom fibre at each end: data [Ttop1, Tbot1, Ttop2, Tbot2], type 8.
+// Temperature change of a 2-d beam, top and bottom fibre at each end: data [Ttop1, Tbot1, Ttop2, Tbot2],
+// type 8.
 class Beam2dTempLoad : public ElementalLoad {
   public:
     Beam2dTempLoad(int tag, double Ttop1, double Tbot1, double Ttop2, double Tbot2, int eleTag);

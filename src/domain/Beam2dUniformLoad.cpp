@@ -27,7 +27,8 @@ int Beam2dUniformLoad::sendSelf(int, Channel &) { return -1; }
 int Beam2dUniformLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void Beam2dUniformLoad::Print(TVL_Stream &s, int) {
-    s << "Beam2dUniformLoad - Reference load" << "\n";
+    s << "Beam2dUniformLoad - Reference load"
+      << "\n";
     s << "  Transverse: " << wTrans << "\n";
     s << "  Axial:      " << wAxial << "\n";
     s << "  Element acted on: " << eleTag << "\n";
@@ -35,8 +36,10 @@ void Beam2dUniformLoad::Print(TVL_Stream &s, int) {
 
 int Beam2dUniformLoad::setParameter(const char **argv, int argc, Parameter &param) {
     if (argc < 1) return -1;
-    if (std::strcmp(argv[0], "wTrans") == 0 || std::strcmp(argv[0], "wy") == 0) return param.addTarget(1, this);
-    if (std::strcmp(argv[0], "wAxial") == 0 || std::strcmp(argv[0], "wx") == 0) return param.addTarget(2, this);
+    if (std::strcmp(argv[0], "wTrans") == 0 || std::strcmp(argv[0], "wy") == 0)
+        return param.addTarget(1, this);
+    if (std::strcmp(argv[0], "wAxial") == 0 || std::strcmp(argv[0], "wx") == 0)
+        return param.addTarget(2, this);
     return -1;
 }
 

@@ -26,7 +26,8 @@ int Beam3dPointLoad::sendSelf(int, Channel &) { return -1; }
 int Beam3dPointLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void Beam3dPointLoad::Print(TVL_Stream &s, int) {
-    s << "Beam3dPointLoad - Reference load" << "\n";
+    s << "Beam3dPointLoad - Reference load"
+      << "\n";
     s << "  Transverse (y): " << Py << "\n";
     s << "  Transverse (z): " << Pz << "\n";
     s << "  Axial (x):      " << Px << "\n";

@@ -25,7 +25,8 @@ int Beam3dUniformLoad::sendSelf(int, Channel &) { return -1; }
 int Beam3dUniformLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void Beam3dUniformLoad::Print(TVL_Stream &s, int) {
-    s << "Beam3dUniformLoad - Reference load" << "\n";
+    s << "Beam3dUniformLoad - Reference load"
+      << "\n";
     s << "  Transverse (y): " << wy << "\n";
     s << "  Transverse (z): " << wz << "\n";
     s << "  Axial (x):      " << wx << "\n";

@@ -32,8 +32,8 @@
 
 // Tight walks over one table, in ascending tag order, without the shared iterators (so that a
 // component reached inside such a walk may itself walk the domain).
-#define FOR_EACH(Type, var, table)                                                   \
-    for (int var##Pos = 0; var##Pos < (table)->getNumComponents(); var##Pos++)        \
+#define FOR_EACH(Type, var, table)                                             \
+    for (int var##Pos = 0; var##Pos < (table)->getNumComponents(); var##Pos++) \
         for (Type *var = static_cast<Type *>((table)->at(var##Pos)); var != nullptr; var = nullptr)
 
 Domain::Domain()
@@ -41,12 +41,12 @@ Domain::Domain()
       hasDomainChangedFlag(false), theDbTag(0), lastGeoSendTag(-1), dbEle(0), dbNod(0), dbSPs(0), dbMPs(0),
       dbLPs(0), dbParam(0), eleGraphBuiltFlag(false), nodeGraphBuiltFlag(false), theNodeGraph(nullptr),
       theElementGraph(nullptr), theElements(new SortedTaggedTable()), theNodes(new SortedTaggedTable()),
-      theSPs(new SortedTaggedTable()), theMPs(new SortedTaggedTable()), theLoadPatterns(new SortedTaggedTable()),
-      theParameters(new SortedTaggedTable()), theEleIter(nullptr), theNodIter(nullptr), theSP_Iter(nullptr),
-      theMP_Iter(nullptr), theLoadPatternIter(nullptr), allSP_Iter(nullptr), theParamIter(nullptr),
-      theRegions(nullptr), numRegions(0), commitTag(0), theBounds(new Vector(6)), theEigenvalues(nullptr),
-      theEigenvalueSetTime(0.0), lastChannel(0), paramIndex(nullptr), paramSize(0), numParameters(0),
-      highestStamp(0) {
+      theSPs(new SortedTaggedTable()), theMPs(new SortedTaggedTable()),
+      theLoadPatterns(new SortedTaggedTable()), theParameters(new SortedTaggedTable()), theEleIter(nullptr),
+      theNodIter(nullptr), theSP_Iter(nullptr), theMP_Iter(nullptr), theLoadPatternIter(nullptr),
+      allSP_Iter(nullptr), theParamIter(nullptr), theRegions(nullptr), numRegions(0), commitTag(0),
+      theBounds(new Vector(6)), theEigenvalues(nullptr), theEigenvalueSetTime(0.0), lastChannel(0),
+      paramIndex(nullptr), paramSize(0), numParameters(0), highestStamp(0) {
     theEleIter = new SingleDomEleIter(*theElements);
     theNodIter = new SingleDomNodIter(*theNodes);
     theSP_Iter = new SingleDomSP_Iter(*theSPs);
@@ -162,7 +162,8 @@ bool Domain::addSP_Constraint(SP_Constraint *spConstraint) {
     }
     if (!checkConstrainedDof(*this, spConstraint)) return false;
     if (!theSPs->addComponent(spConstraint)) {
-        errorStream << "Domain::addSP_Constraint - cannot add constraint with tag" << tag << "to the container\n";
+        errorStream << "Domain::addSP_Constraint - cannot add constraint with tag" << tag
+                    << "to the container\n";
         return false;
     }
     spConstraint->setDomain(this);
@@ -179,7 +180,8 @@ bool Domain::addSP_Constraint(SP_Constraint *spConstraint, int pattern) {
     }
     if (!checkConstrainedDof(*this, spConstraint)) return false;
     if (!caePattern->addSP_Constraint(spConstraint)) {
-        errorStream << "Domain::addSP_Constraint - " << pattern << "pattern could not add the SP_Constraint\n";
+        errorStream << "Domain::addSP_Constraint - " << pattern
+                    << "pattern could not add the SP_Constraint\n";
         return false;
     }
     spConstraint->setDomain(this);
@@ -224,7 +226,8 @@ bool Domain::addMP_Constraint(MP_Constraint *mpConstraint) {
             return false;
         }
     if (!theMPs->addComponent(mpConstraint)) {
-        errorStream << "Domain::addMP_Constraint - cannot add constraint with tag" << tag << "to the container\n";
+        errorStream << "Domain::addMP_Constraint - cannot add constraint with tag" << tag
+                    << "to the container\n";
         return false;
     }
     mpConstraint->setDomain(this);
@@ -240,7 +243,8 @@ bool Domain::addLoadPattern(LoadPattern *load) {
         return false;
     }
     if (!theLoadPatterns->addComponent(load)) {
-        errorStream << "Domain::addLoadPattern - cannot add LoadPattern with tag" << tag << "to the container\n";
+        errorStream << "Domain::addLoadPattern - cannot add LoadPattern with tag" << tag
+                    << "to the container\n";
         return false;
     }
     load->setDomain(this);
@@ -251,7 +255,8 @@ bool Domain::addLoadPattern(LoadPattern *load) {
 bool Domain::addParameter(Parameter *theParam) {
     int paramTag = theParam->getTag();
     if (theParameters->find(paramTag) != nullptr) {
-        errorStream << "Domain::addParameter - parameter with tag " << paramTag << "already exists in model\n";
+        errorStream << "Domain::addParameter - parameter with tag " << paramTag
+                    << "already exists in model\n";
         return false;
     }
     if (!theParameters->addComponent(theParam)) {
@@ -393,8 +398,8 @@ Element *Domain::removeElement(int tag) {
 bool Domain::nodeInUse(int nodeTag, TVL_Stream *report) {
     auto say = [report, nodeTag](const char *what, int tag) {
         if (report != nullptr)
-            *report << "WARNING Domain::removeNode - node " << nodeTag << " is still used by " << what << " " << tag
-                    << ", not removed\n";
+            *report << "WARNING Domain::removeNode - node " << nodeTag << " is still used by " << what << " "
+                    << tag << ", not removed\n";
         return true;
     };
     FOR_EACH(Element, ele, theElements) {
@@ -435,7 +440,10 @@ Node *Domain::removeNode(int tag) {
 
 SP_Constraint *Domain::removeSP_Constraint(int tag) {
     SP_Constraint *sp = static_cast<SP_Constraint *>(theSPs->removeComponent(tag));
-    if (sp != nullptr) domainChange();
+    if (sp != nullptr) {
+        forgetInParameters(static_cast<DomainComponent *>(sp));
+        domainChange();
+    }
     return sp;
 }
 
@@ -443,7 +451,10 @@ SP_Constraint *Domain::removePatternSP_Constraint(int tag, int loadPattern) {
     LoadPattern *thePattern = getLoadPattern(loadPattern);
     if (thePattern == nullptr) return nullptr;
     SP_Constraint *sp = thePattern->removeSP_Constraint(tag);
-    if (sp != nullptr) domainChange();
+    if (sp != nullptr) {
+        forgetInParameters(static_cast<DomainComponent *>(sp));
+        domainChange();
+    }
     return sp;
 }
 
@@ -474,7 +485,10 @@ int Domain::removeSP_ConstraintAtDOF(int nodeTag, int dof, int loadPatternTag) {
 
 MP_Constraint *Domain::removeMP_Constraint(int tag) {
     MP_Constraint *mp = static_cast<MP_Constraint *>(theMPs->removeComponent(tag));
-    if (mp != nullptr) domainChange();
+    if (mp != nullptr) {
+        forgetInParameters(static_cast<DomainComponent *>(mp));
+        domainChange();
+    }
     return mp;
 }
 
@@ -491,6 +505,12 @@ int Domain::removeMP_Constraints(int nodeTag) {
 LoadPattern *Domain::removeLoadPattern(int tag) {
     LoadPattern *thePattern = static_cast<LoadPattern *>(theLoadPatterns->removeComponent(tag));
     if (thePattern == nullptr) return nullptr;
+    // parameters may reach the pattern or its loads: they forget them
+    forgetInParameters(static_cast<DomainComponent *>(thePattern));
+    NodalLoadIter &loads = thePattern->getNodalLoads();
+    while (NodalLoad *load = loads()) forgetInParameters(static_cast<DomainComponent *>(load));
+    ElementalLoadIter &eleLoads = thePattern->getElementalLoads();
+    while (ElementalLoad *load = eleLoads()) forgetInParameters(static_cast<DomainComponent *>(load));
     int numSPs = 0;
     SP_ConstraintIter &sps = thePattern->getSPs();
     while (sps() != nullptr) numSPs++;
@@ -521,12 +541,16 @@ Parameter *Domain::removeParameter(int tag) {
 
 NodalLoad *Domain::removeNodalLoad(int tag, int loadPattern) {
     LoadPattern *thePattern = getLoadPattern(loadPattern);
-    return thePattern != nullptr ? thePattern->removeNodalLoad(tag) : nullptr;
+    NodalLoad *load = thePattern != nullptr ? thePattern->removeNodalLoad(tag) : nullptr;
+    if (load != nullptr) forgetInParameters(static_cast<DomainComponent *>(load));
+    return load;
 }
 
 ElementalLoad *Domain::removeElementalLoad(int tag, int loadPattern) {
     LoadPattern *thePattern = getLoadPattern(loadPattern);
-    return thePattern != nullptr ? thePattern->removeElementalLoad(tag) : nullptr;
+    ElementalLoad *load = thePattern != nullptr ? thePattern->removeElementalLoad(tag) : nullptr;
+    if (load != nullptr) forgetInParameters(static_cast<DomainComponent *>(load));
+    return load;
 }
 
 // ---------------------------------------------------------------- iterators and lookup
@@ -574,21 +598,24 @@ SP_Constraint *Domain::getSP_Constraint(int tag) { return static_cast<SP_Constra
 
 MP_Constraint *Domain::getMP_Constraint(int tag) { return static_cast<MP_Constraint *>(theMPs->find(tag)); }
 
-LoadPattern *Domain::getLoadPattern(int tag) { return static_cast<LoadPattern *>(theLoadPatterns->find(tag)); }
+LoadPattern *Domain::getLoadPattern(int tag) {
+    return static_cast<LoadPattern *>(theLoadPatterns->find(tag));
+}
 
 Parameter *Domain::getParameter(int tag) { return static_cast<Parameter *>(theParameters->find(tag)); }
 
 Parameter *Domain::getParameterFromIndex(int index) {
     if (index >= 0 && index < numParameters) return getParameter(paramIndex[index]);
-    errorStream << "Domain::getParameterFromIndex -- index " << index << " out of bounds 0 ... " << numParameters - 1
-                << "\n";
+    errorStream << "Domain::getParameterFromIndex -- index " << index << " out of bounds 0 ... "
+                << numParameters - 1 << "\n";
     return nullptr;
 }
 
 int Domain::getParameterIndex(int tag) {
     for (int i = 0; i < numParameters; i++)
         if (paramIndex[i] == tag) return i;
-    errorStream << "Domain::getParameterIndex -- parameter with tag " << tag << " not found" << "\n";
+    errorStream << "Domain::getParameterIndex -- parameter with tag " << tag << " not found"
+                << "\n";
     return -1;
 }
 
@@ -734,9 +761,13 @@ void Domain::applyLoad(double timeStep) {
     ops_Dt = dT;
 }
 
-void Domain::makeLoadsConstant() { FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->makeLoadsConstant(); }
+void Domain::makeLoadsConstant() {
+    FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->makeLoadsConstant();
+}
 
-void Domain::makeLoadsVariable() { FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->makeLoadsVariable(); }
+void Domain::makeLoadsVariable() {
+    FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->makeLoadsVariable();
+}
 
 int Domain::initialize() {
     FOR_EACH(Element, ele, theElements) ele->getInitialStiff();
@@ -745,7 +776,8 @@ int Domain::initialize() {
 
 int Domain::setRayleighDampingFactors(double alphaM, double betaK, double betaK0, double betaKc) {
     int result = 0;
-    FOR_EACH(Element, ele, theElements) result += ele->setRayleighDampingFactors(alphaM, betaK, betaK0, betaKc);
+    FOR_EACH(Element, ele, theElements)
+    result += ele->setRayleighDampingFactors(alphaM, betaK, betaK0, betaKc);
     FOR_EACH(Node, node, theNodes) result += node->setRayleighDampingFactor(alphaM);
     return result;
 }

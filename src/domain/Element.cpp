@@ -17,8 +17,8 @@ Vector **Element::theVectors2 = nullptr;
 int Element::numMatrices = 0;
 
 Element::Element(int tag, int classTag)
-    : DomainComponent(tag, classTag), alphaM(0.0), betaK(0.0), betaK0(0.0), betaKc(0.0), Kc(nullptr), index(-1),
-      theFE_Element(nullptr) {}
+    : DomainComponent(tag, classTag), alphaM(0.0), betaK(0.0), betaK0(0.0), betaKc(0.0), Kc(nullptr),
+      index(-1), theFE_Element(nullptr) {}
 
 Element::~Element() { delete Kc; }
 
@@ -171,7 +171,8 @@ Response *Element::setResponse(const char **argv, int argc, TVL_Stream &output) 
     if (argc > 0) {
         bool force = std::strcmp(argv[0], "force") == 0 || std::strcmp(argv[0], "forces") == 0 ||
                      std::strcmp(argv[0], "globalForce") == 0 || std::strcmp(argv[0], "globalForces") == 0;
-        bool damping = std::strcmp(argv[0], "dampingForce") == 0 || std::strcmp(argv[0], "dampingForces") == 0;
+        bool damping =
+            std::strcmp(argv[0], "dampingForce") == 0 || std::strcmp(argv[0], "dampingForces") == 0;
         if (force || damping) {
             const Vector &force0 = getResistingForce();
             char pText[32];

@@ -28,8 +28,8 @@ int ImposedMotionSP::applyConstraint(double time) {
     }
     int numNodeDOF = theNode->getDofCount();
     if (dofNumber < 0 || numNodeDOF <= dofNumber) {
-        errorStream << "ImposedMotionSP::applyConstraint() - dof number " << dofNumber << " at node " << nodeTag
-                    << " not valid\n";
+        errorStream << "ImposedMotionSP::applyConstraint() - dof number " << dofNumber << " at node "
+                    << nodeTag << " not valid\n";
         return -2;
     }
     if (theNodeResponse == nullptr || theNodeResponse->Size() != numNodeDOF) {

@@ -8,8 +8,8 @@
 #include "core/Vector.h"
 
 Information::Information()
-    : theType(UnknownType), theInt(0), theDouble(0.0), theID(nullptr), theVector(nullptr),
-      theMatrix(nullptr), theString(nullptr) {}
+    : theType(UnknownType), theInt(0), theDouble(0.0), theID(nullptr), theVector(nullptr), theMatrix(nullptr),
+      theString(nullptr) {}
 
 Information::Information(double value) : Information() {
     theType = DoubleType;

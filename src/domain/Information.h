@@ -15,7 +15,14 @@ class TVL_Stream;
 //   kind 0 nothing, 1 int, 2 double, 3 ID (with a Vector), 4 Vector, 5 Matrix
 class Information {
   public:
-    enum InfoType { UnknownType = 0, IntType = 1, DoubleType = 2, IdType = 3, VectorType = 4, MatrixType = 5 };
+    enum InfoType {
+        UnknownType = 0,
+        IntType = 1,
+        DoubleType = 2,
+        IdType = 3,
+        VectorType = 4,
+        MatrixType = 5
+    };
 
     Information();
     explicit Information(double value);

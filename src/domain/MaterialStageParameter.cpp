@@ -27,8 +27,9 @@ void MaterialStageParameter::setDomain(Domain *theDomain) {
     Element *theEle;
     while ((theEle = theEles()) != nullptr)
         if (offer(theEle, words, 2) != -1) return;
-    errorStream << "WARNING: updateMaterialStage - MaterialStageParameter::setDomain() - no effect with material tag "
-                << theMaterialTag << "\n";
+    errorStream
+        << "WARNING: updateMaterialStage - MaterialStageParameter::setDomain() - no effect with material tag "
+        << theMaterialTag << "\n";
 }
 
 int MaterialStageParameter::sendSelf(int, Channel &) { return -1; }

@@ -1,5 +1,6 @@
 #include "domain/MeshRegion.h"
 
+#include <unordered_set>
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -29,9 +30,10 @@ int MeshRegion::setNodes(const ID &theNods) {
     int numNodes = theNods.Size();
     theNodes = new ID(0, numNodes > 0 ? numNodes : 1);
     theElements = new ID(0, numNodes > 0 ? numNodes : 1);
+    std::unordered_set<int> listed;  // membership in O(1): regions may hold the whole model
     for (int i = 0; i < numNodes; i++) {
         int nodeTag = theNods(i);
-        if (theDomain->getNode(nodeTag) != nullptr && theNodes->getLocation(nodeTag) < 0)
+        if (theDomain->getNode(nodeTag) != nullptr && listed.insert(nodeTag).second)
             (*theNodes)[theNodes->Size()] = nodeTag;
     }
     ElementIter &theEles = theDomain->getElements();
@@ -41,7 +43,7 @@ int MeshRegion::setNodes(const ID &theNods) {
         const ID &eleNodes = theEle->getNodeTags();
         bool all = true;
         for (int i = 0; i < eleNodes.Size() && all; i++)
-            if (theNodes->getLocation(eleNodes(i)) < 0) all = false;
+            if (listed.count(eleNodes(i)) == 0) all = false;
         if (all) (*theElements)[numEle++] = theEle->getTag();
     }
     return 0;
@@ -59,14 +61,15 @@ int MeshRegion::setElements(const ID &theEles) {
         errorStream << "MeshRegion::setElements() - no domain yet set\n";
         return -1;
     }
+    std::unordered_set<int> listedElements, listedNodes;
     for (int i = 0; i < numEle; i++) {
         int eleTag = theEles(i);
         Element *theEle = theDomain->getElement(eleTag);
         if (theEle == nullptr) continue;
-        if (theElements->getLocation(eleTag) < 0) (*theElements)[theElements->Size()] = eleTag;
+        if (listedElements.insert(eleTag).second) (*theElements)[theElements->Size()] = eleTag;
         const ID &eleNodes = theEle->getNodeTags();
         for (int j = 0; j < eleNodes.Size(); j++)
-            if (theNodes->getLocation(eleNodes(j)) < 0) (*theNodes)[theNodes->Size()] = eleNodes(j);
+            if (listedNodes.insert(eleNodes(j)).second) (*theNodes)[theNodes->Size()] = eleNodes(j);
     }
     return 0;
 }
@@ -117,7 +120,8 @@ void MeshRegion::Print(TVL_Stream &s, int) {
         s << "\n";
     }
     if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0)
-        s << "rayleigh damping factors:: alphaM: " << alphaM << " betaK: " << betaK << " betaK0: " << betaK0 << "\n";
+        s << "rayleigh damping factors:: alphaM: " << alphaM << " betaK: " << betaK << " betaK0: " << betaK0
+          << "\n";
 }
 
 int MeshRegion::sendSelf(int, Channel &) { return -1; }

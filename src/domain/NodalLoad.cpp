@@ -8,8 +8,8 @@
 #include "domain/Parameter.h"
 
 NodalLoad::NodalLoad(int tag, int nodeTag, const Vector &theLoad, bool isLoadConstant)
-    : Load(tag, 1), myNode(nodeTag), myNodePtr(nullptr), load(new Vector(theLoad)),
-      konstant(isLoadConstant), parameterID(0) {}
+    : Load(tag, 1), myNode(nodeTag), myNodePtr(nullptr), load(new Vector(theLoad)), konstant(isLoadConstant),
+      parameterID(0) {}
 
 NodalLoad::NodalLoad(int classTag)
     : Load(0, classTag), myNode(0), myNodePtr(nullptr), load(nullptr), konstant(false), parameterID(0) {}
@@ -30,7 +30,8 @@ void NodalLoad::applyLoad(double loadFactor) {
     if (myNodePtr == nullptr) {
         Domain *theDomain = getOwningDomain();
         if (theDomain == nullptr || (myNodePtr = theDomain->getNode(myNode)) == nullptr) {
-            errorStream << "WARNING NodalLoad::applyLoad() - No associated Node node " << " for NodalLoad ";
+            errorStream << "WARNING NodalLoad::applyLoad() - No associated Node node "
+                        << " for NodalLoad ";
             Print(errorStream, 0);
             return;
         }

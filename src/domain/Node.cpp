@@ -567,7 +567,7 @@ int Node::setParameter(const char **argv, int argc, Parameter &param) {
         static const struct {
             const char *word;
             int code;
-        } massWords[] = {{"x", 1}, {"X", 1}, {"1", 1}, {"y", 2}, {"Y", 2}, {"2", 2}, {"z", 3},
+        } massWords[] = {{"x", 1}, {"X", 1}, {"1", 1},  {"y", 2},  {"Y", 2},   {"2", 2},  {"z", 3},
                          {"Z", 3}, {"3", 3}, {"xy", 7}, {"XY", 7}, {"xyz", 8}, {"XYZ", 8}};
         for (const auto &m : massWords)
             if (std::strcmp(argv[1], m.word) == 0) return param.addTarget(m.code, this);
@@ -579,7 +579,8 @@ int Node::setParameter(const char **argv, int argc, Parameter &param) {
         if (end == argv[1] || *end != '\0' || direction < 1 || direction > 3) return -1;
         return param.addTarget(static_cast<int>(direction) + 3, this);
     }
-    errorStream << "WARNING: Could not set parameter in Node. " << "\n";
+    errorStream << "WARNING: Could not set parameter in Node. "
+                << "\n";
     return -1;
 }
 
@@ -655,11 +656,17 @@ static double storedGradient(Matrix *m, int dof, int gradIndex) {
     return (*m)(dof - 1, gradIndex);
 }
 
-double Node::getDispSensitivity(int dof, int gradIndex) { return storedGradient(dispSensitivity, dof, gradIndex); }
+double Node::getDispSensitivity(int dof, int gradIndex) {
+    return storedGradient(dispSensitivity, dof, gradIndex);
+}
 
-double Node::getVelSensitivity(int dof, int gradIndex) { return storedGradient(velSensitivity, dof, gradIndex); }
+double Node::getVelSensitivity(int dof, int gradIndex) {
+    return storedGradient(velSensitivity, dof, gradIndex);
+}
 
-double Node::getAccelSensitivity(int dof, int gradIndex) { return storedGradient(accSensitivity, dof, gradIndex); }
+double Node::getAccelSensitivity(int dof, int gradIndex) {
+    return storedGradient(accSensitivity, dof, gradIndex);
+}
 
 Matrix Node::getMassSensitivity() {
     Matrix massSens(numberDOF, numberDOF);

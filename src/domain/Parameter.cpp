@@ -12,7 +12,8 @@ Parameter::Parameter(int tag, DomainComponent *theObject, const char **argv, int
     if (theObject != nullptr) {
         theComponents[numComponents++] = theObject;
         if (offer(theObject, argv, argc) < 0) {
-            errorStream << "Parameter::Parameter " << tag << " -- error encountered while attempting to identify parameter"
+            errorStream << "Parameter::Parameter " << tag
+                        << " -- error encountered while attempting to identify parameter"
                         << "\n";
             for (int i = 0; i < argc; i++) errorStream << argv[i] << " ";
             errorStream << "\n";
@@ -61,7 +62,9 @@ Parameter::~Parameter() {
     delete[] targetOwners;
 }
 
-void Parameter::Print(TVL_Stream &s, int) { s << "Parameter, tag = " << getTag() << " " << getValue() << "\n"; }
+void Parameter::Print(TVL_Stream &s, int) {
+    s << "Parameter, tag = " << getTag() << " " << getValue() << "\n";
+}
 
 int Parameter::update(double newValue) {
     theInfo.theDouble = newValue;
@@ -110,7 +113,8 @@ int Parameter::addComponent(DomainComponent *theObject, const char **argv, int a
     int result = (theObject != nullptr) ? offer(theObject, argv, argc) : -1;
     if (numObjects > oldNumObjects && result >= 0) return 0;
 
-    errorStream << "Parameter::addComponent " << getTag() << " -- no objects were able to identify parameter" << "\n";
+    errorStream << "Parameter::addComponent " << getTag() << " -- no objects were able to identify parameter"
+                << "\n";
     for (int i = 0; i < argc; i++) errorStream << argv[i] << " ";
     errorStream << "\n";
     return -1;

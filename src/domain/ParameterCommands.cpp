@@ -41,8 +41,9 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
     Domain &theDomain = commandDomain();
     if (argc < 2) {
         errorStream << "WARNING need to specify a parameter tag\n";
-        errorStream << "Want: parameter tag <specific parameter args> .. see manual for valid parameter types and "
-                       "arguments\n";
+        errorStream
+            << "Want: parameter tag <specific parameter args> .. see manual for valid parameter types and "
+               "arguments\n";
         return TCL_ERROR;
     }
     int paramTag;
@@ -80,7 +81,8 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
 
     if (isUpdate) {
         if (theParameter == nullptr) {
-            errorStream << "WARNING updateParameter -- parameter with tag " << paramTag << " not found in domain\n";
+            errorStream << "WARNING updateParameter -- parameter with tag " << paramTag
+                        << " not found in domain\n";
             return TCL_ERROR;
         }
         double newValue;
@@ -102,12 +104,13 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
     if (argc > 2 && std::strstr(argv[2], "randomVariable") != nullptr) {
         int rvTag;
         if (argc < 4) {
-            errorStream << "WARNING parameter -- insufficient number of arguments for parameter with tag " << paramTag
-                        << "\n";
+            errorStream << "WARNING parameter -- insufficient number of arguments for parameter with tag "
+                        << paramTag << "\n";
             return TCL_ERROR;
         }
         if (Tcl_GetInt(interp, argv[3], &rvTag) != TCL_OK) return TCL_ERROR;
-        errorStream << "ERROR parameter " << paramTag << " -- reliability domain has not been created" << "\n";
+        errorStream << "ERROR parameter " << paramTag << " -- reliability domain has not been created"
+                    << "\n";
         return TCL_ERROR;
     }
 
@@ -125,8 +128,8 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             return TCL_ERROR;
         }
         if (k + 1 >= argc) {
-            errorStream << "WARNING parameter -- insufficient number of arguments for parameter with tag " << paramTag
-                        << "\n";
+            errorStream << "WARNING parameter -- insufficient number of arguments for parameter with tag "
+                        << paramTag << "\n";
             return TCL_ERROR;
         }
         int objectTag;
@@ -147,7 +150,8 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
 
     if (isParameter) {
         if (theParameter != nullptr) {
-            errorStream << "WARNING parameter -- parameter with tag " << paramTag << " already exists in domain\n";
+            errorStream << "WARNING parameter -- parameter with tag " << paramTag
+                        << " already exists in domain\n";
             return TCL_ERROR;
         }
         Parameter *newParameter = numWords > 0 ? new Parameter(paramTag, theObject, words, numWords)
@@ -157,12 +161,13 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
 
     // addToParameter
     if (theParameter == nullptr) {
-        errorStream << "WARNING addToParameter -- parameter with tag " << paramTag << " not found in domain\n";
+        errorStream << "WARNING addToParameter -- parameter with tag " << paramTag
+                    << " not found in domain\n";
         return TCL_ERROR;
     }
     if (k >= argc) {
-        errorStream << "WARNING addToParameter -- insufficient number of arguments for parameter with tag " << paramTag
-                    << "\n";
+        errorStream << "WARNING addToParameter -- insufficient number of arguments for parameter with tag "
+                    << paramTag << "\n";
         return TCL_ERROR;
     }
     theParameter->addComponent(theObject, words, numWords);
@@ -228,10 +233,11 @@ int TclModelBuilder_updateMaterials(ClientData, Tcl_Interp *interp, int argc, co
         delete theParameter;
         return TCL_ERROR;
     }
-    int result = isInt ? theDomain.updateParameter(paramTag, intValue) : theDomain.updateParameter(paramTag, doubleValue);
+    int result = isInt ? theDomain.updateParameter(paramTag, intValue)
+                       : theDomain.updateParameter(paramTag, doubleValue);
     if (result != 0) {
-        errorStream << "WARNING updateMaterials - material " << materialTag << " did not accept " << argv[3] << " = "
-                    << argv[4] << "\n";
+        errorStream << "WARNING updateMaterials - material " << materialTag << " did not accept " << argv[3]
+                    << " = " << argv[4] << "\n";
         return TCL_ERROR;
     }
     return TCL_OK;

@@ -88,17 +88,21 @@ int TclCommand_region(ClientData, Tcl_Interp *interp, int argc, const char **arg
             if (loc == argc - 1) loc++;  // a last word that is no tag is ignored
         } else if (isEleRange || isNodeRange) {
             if (loc + 2 >= argc) {
-                errorStream << (isEleRange ? "WARNING region tag? .. -eleRange start? end?  .. - no ele tags specified\n"
-                                           : "WARNING region tag? .. -nodeRange start? end?  .. - no node tags specified\n");
+                errorStream
+                    << (isEleRange
+                            ? "WARNING region tag? .. -eleRange start? end?  .. - no ele tags specified\n"
+                            : "WARNING region tag? .. -nodeRange start? end?  .. - no node tags specified\n");
                 return failWith(eleList, nodeList);
             }
             int start, end;
             if (Tcl_GetInt(interp, argv[loc + 1], &start) != TCL_OK) {
-                errorStream << "WARNING region tag? -eleRange start? end? - invalid start " << argv[loc + 1] << "\n";
+                errorStream << "WARNING region tag? -eleRange start? end? - invalid start " << argv[loc + 1]
+                            << "\n";
                 return failWith(eleList, nodeList);
             }
             if (Tcl_GetInt(interp, argv[loc + 2], &end) != TCL_OK) {
-                errorStream << "WARNING region tag? -eleRange start? end? - invalid end " << argv[loc + 2] << "\n";
+                errorStream << "WARNING region tag? -eleRange start? end? - invalid end " << argv[loc + 2]
+                            << "\n";
                 return failWith(eleList, nodeList);
             }
             if (end < start) {
@@ -140,7 +144,8 @@ int TclCommand_region(ClientData, Tcl_Interp *interp, int argc, const char **arg
     }
     if (eleList != nullptr) {
         theRegion->setElements(*eleList);
-        if (nodeList != nullptr) errorStream << "WARNING region - both elements & nodes set, ONLY set using elements\n";
+        if (nodeList != nullptr)
+            errorStream << "WARNING region - both elements & nodes set, ONLY set using elements\n";
     } else if (nodeList != nullptr) {
         theRegion->setNodes(*nodeList);
     }

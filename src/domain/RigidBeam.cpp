@@ -23,14 +23,14 @@ RigidBeam::RigidBeam(Domain &theDomain, int nR, int nC) : added(false) {
     const Vector &crdC = nodeC->getCoordinates();
     int dimR = crdR.Size();
     if (dimR != crdC.Size()) {
-        errorStream << "RigidBeam::RigidBeam - mismatch in dimension " << "between constrained Node " << nC
-                    << " and Retained node" << nR << "\n";
+        errorStream << "RigidBeam::RigidBeam - mismatch in dimension "
+                    << "between constrained Node " << nC << " and Retained node" << nR << "\n";
         return;
     }
     int numDOF = nodeR->getDofCount();
     if (numDOF != nodeC->getDofCount()) {
-        errorStream << "RigidBeam::RigidBeam - mismatch in numDOF " << "between constrained Node " << nC
-                    << " and Retained node" << nR << "\n";
+        errorStream << "RigidBeam::RigidBeam - mismatch in numDOF "
+                    << "between constrained Node " << nC << " and Retained node" << nR << "\n";
         return;
     }
     if (numDOF < dimR) {
@@ -68,7 +68,8 @@ RigidBeam::RigidBeam(Domain &theDomain, int nR, int nC) : added(false) {
     }
     MP_Constraint *newC = new MP_Constraint(nR, nC, mat, id, id);
     if (!theDomain.addMP_Constraint(newC)) {
-        errorStream << "RigidBeam::RigidBeam - for nodes " << nC << " and " << nR << ", could not add to domain\n";
+        errorStream << "RigidBeam::RigidBeam - for nodes " << nC << " and " << nR
+                    << ", could not add to domain\n";
         delete newC;
         return;
     }

@@ -10,23 +10,26 @@
 
 RigidDiaphragm::RigidDiaphragm(Domain &theDomain, int nR, ID &nC, int perpPlaneConstrained) : numAdded(0) {
     if (perpPlaneConstrained < 0 || perpPlaneConstrained > 2) {
-        errorStream << "RigidDiaphragm::RigidDiaphragm - " << "the dirn of perpendicular to constrained plane"
-                    << perpPlaneConstrained << "not valid\n";
+        errorStream << "RigidDiaphragm::RigidDiaphragm - "
+                    << "the dirn of perpendicular to constrained plane" << perpPlaneConstrained
+                    << "not valid\n";
         return;
     }
     if (nC.getLocation(nR) >= 0) {
-        errorStream << "RigidDiaphragm::RigidDiaphragm - " << "retained node" << nR
-                    << "is in constrained node list\n";
+        errorStream << "RigidDiaphragm::RigidDiaphragm - "
+                    << "retained node" << nR << "is in constrained node list\n";
         return;
     }
     Node *nodeR = theDomain.getNode(nR);
     if (nodeR == nullptr) {
-        errorStream << "RigidDiaphragm::RigidDiaphragm - " << "retained Node" << nR << "not in domain\n";
+        errorStream << "RigidDiaphragm::RigidDiaphragm - "
+                    << "retained Node" << nR << "not in domain\n";
         return;
     }
     const Vector &crdR = nodeR->getCoordinates();
     if (nodeR->getDofCount() != 6 || crdR.Size() != 3) {
-        errorStream << "RigidDiaphragm::RigidDiaphragm - " << "retained Node" << nR << "not in 3d space with 6 dof\n";
+        errorStream << "RigidDiaphragm::RigidDiaphragm - "
+                    << "retained Node" << nR << "not in 3d space with 6 dof\n";
         return;
     }
 
@@ -56,7 +59,8 @@ RigidDiaphragm::RigidDiaphragm(Domain &theDomain, int nR, ID &nC, int perpPlaneC
         }
         const Vector &crdC = nodeC->getCoordinates();
         if (nodeC->getDofCount() != 6 || crdC.Size() != 3) {
-            errorStream << "RigidDiaphragm::RigidDiaphragm - ignoring constrained Node " << ndC << ", not 3d node\n";
+            errorStream << "RigidDiaphragm::RigidDiaphragm - ignoring constrained Node " << ndC
+                        << ", not 3d node\n";
             continue;
         }
         double deltaX = crdC(0) - crdR(0);
@@ -90,7 +94,8 @@ RigidDiaphragm::RigidDiaphragm(Domain &theDomain, int nR, ID &nC, int perpPlaneC
         }
         MP_Constraint *newC = new MP_Constraint(nR, ndC, mat, id, id);
         if (!theDomain.addMP_Constraint(newC)) {
-            errorStream << "RigidDiaphragm::RigidDiaphragm - ignoring constrained Node " << ndC << ", failed to add\n";
+            errorStream << "RigidDiaphragm::RigidDiaphragm - ignoring constrained Node " << ndC
+                        << ", failed to add\n";
             delete newC;
             continue;
         }

@@ -22,14 +22,14 @@ RigidRod::RigidRod(Domain &theDomain, int nR, int nC) : added(false) {
     int dimR = nodeR->getCoordinates().Size();
     int dimC = nodeC->getCoordinates().Size();
     if (dimR != dimC) {
-        errorStream << "RigidRod::RigidRod - mismatch in dimension " << "between constrained Node " << nC
-                    << " and Retained node " << nR << "\n";
+        errorStream << "RigidRod::RigidRod - mismatch in dimension "
+                    << "between constrained Node " << nC << " and Retained node " << nR << "\n";
         return;
     }
     int numDOF = nodeR->getDofCount();
     if (numDOF != nodeC->getDofCount()) {
-        errorStream << "RigidRod::RigidRod - mismatch in numDOF " << "between constrained Node " << nC
-                    << " and Retained node " << nR << "\n";
+        errorStream << "RigidRod::RigidRod - mismatch in numDOF "
+                    << "between constrained Node " << nC << " and Retained node " << nR << "\n";
         return;
     }
     if (numDOF < dimR) {
@@ -46,7 +46,8 @@ RigidRod::RigidRod(Domain &theDomain, int nR, int nC) : added(false) {
     }
     MP_Constraint *newC = new MP_Constraint(nR, nC, mat, id, id);
     if (!theDomain.addMP_Constraint(newC)) {
-        errorStream << "RigidRod::RigidRod - for nodes " << nC << " and " << nR << " could not add to domain\n";
+        errorStream << "RigidRod::RigidRod - for nodes " << nC << " and " << nR
+                    << " could not add to domain\n";
         delete newC;
         return;
     }

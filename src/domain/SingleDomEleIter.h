@@ -7,8 +7,8 @@ class TaggedObjectStorage;
 class TaggedObjectIter;
 class Element;
 
-// The elements of a storage, in the storage's (ascending tag) order. Uses the storage's own iterator, so two walks
-// over one storage cannot run at the same time.
+// The elements of a storage, in the storage's (ascending tag) order. Uses the storage's own iterator, so two
+// walks over one storage cannot run at the same time.
 class SingleDomEleIter : public ElementIter {
   public:
     explicit SingleDomEleIter(TaggedObjectStorage &theStorage);

@@ -7,8 +7,8 @@ class TaggedObjectStorage;
 class TaggedObjectIter;
 class MP_Constraint;
 
-// The multi-point constraints of a storage, in the storage's (ascending tag) order. Uses the storage's own iterator, so two walks
-// over one storage cannot run at the same time.
+// The multi-point constraints of a storage, in the storage's (ascending tag) order. Uses the storage's own
+// iterator, so two walks over one storage cannot run at the same time.
 class SingleDomMP_Iter : public MP_ConstraintIter {
   public:
     explicit SingleDomMP_Iter(TaggedObjectStorage &theStorage);

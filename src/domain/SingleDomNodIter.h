@@ -7,8 +7,8 @@ class TaggedObjectStorage;
 class TaggedObjectIter;
 class Node;
 
-// The nodes of a storage, in the storage's (ascending tag) order. Uses the storage's own iterator, so two walks
-// over one storage cannot run at the same time.
+// The nodes of a storage, in the storage's (ascending tag) order. Uses the storage's own iterator, so two
+// walks over one storage cannot run at the same time.
 class SingleDomNodIter : public NodeIter {
   public:
     explicit SingleDomNodIter(TaggedObjectStorage &theStorage);

@@ -7,8 +7,8 @@ class TaggedObjectStorage;
 class TaggedObjectIter;
 class SP_Constraint;
 
-// The single-point constraints of a storage, in the storage's (ascending tag) order. Uses the storage's own iterator, so two walks
-// over one storage cannot run at the same time.
+// The single-point constraints of a storage, in the storage's (ascending tag) order. Uses the storage's own
+// iterator, so two walks over one storage cannot run at the same time.
 class SingleDomSP_Iter : public SP_ConstraintIter {
   public:
     explicit SingleDomSP_Iter(TaggedObjectStorage &theStorage);

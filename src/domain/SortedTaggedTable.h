@@ -12,7 +12,7 @@ class SortedTaggedTable;
 // changes under it (the component just returned removed, others added or removed) the next
 // call continues with the smallest tag above the last one returned. Any number of walkers may
 // run over one table at the same time; none of them allocates.
-class SortedTaggedTableIter : public TaggedObjectIter {
+class SortedTaggedTableIter final : public TaggedObjectIter {
   public:
     explicit SortedTaggedTableIter(const SortedTaggedTable &table);
     void reset() override;
@@ -30,7 +30,7 @@ class SortedTaggedTableIter : public TaggedObjectIter {
 // Lookup is one array access while the tags are consecutive, a binary search otherwise;
 // appending in increasing tag order (the usual case) is amortised constant time, and a walk
 // is a scan of one array. Components are never owned unless clearAll(true) deletes them.
-class SortedTaggedTable : public TaggedObjectStorage {
+class SortedTaggedTable final : public TaggedObjectStorage {
   public:
     SortedTaggedTable();
     ~SortedTaggedTable() override;
@@ -39,10 +39,10 @@ class SortedTaggedTable : public TaggedObjectStorage {
 
     int setSize(int newSize) override;
     bool addComponent(TaggedObject *component) override;  // false when the tag is already held
-    TaggedObject *removeComponent(int tag) override;       // null when absent; never deletes
+    TaggedObject *removeComponent(int tag) override;      // null when absent; never deletes
     int getNumComponents() const override { return static_cast<int>(items.size()); }
     TaggedObject *getComponentPtr(int tag) override { return find(tag); }
-    TaggedObjectIter &getComponents() override;            // resets and returns the own walker
+    TaggedObjectIter &getComponents() override;  // resets and returns the own walker
     TaggedObjectStorage *getEmptyCopy() override;
     void clearAll(bool deleteComponents = true) override;
     void Print(TVL_Stream &s, int flag = 0) override;

@@ -7,6 +7,7 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
 
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
@@ -118,7 +119,8 @@ int TVL_ReportMessage(const char *message) {
 // Copies one node vector into the caller's array after the tag and size checks.
 static int copyNodeVector(int nodeTag, int size, double *data, const char *noNodeMsg, const char *sizeMsg,
                           const Vector &(Node::*getter)()) {
-    Domain *domain = theParserCursor.domain;
+    // Commands that set the cursor without a Domain (system, integrator) leave the process's one model.
+    Domain *domain = theParserCursor.domain != nullptr ? theParserCursor.domain : &theDomain;
     Node *node = domain != nullptr ? domain->getNode(nodeTag) : nullptr;
     if (node == nullptr) {
         errorStream << noNodeMsg << nodeTag << "\n";

@@ -34,4 +34,3 @@ PENDING(hystereticBackbone)
 PENDING(limitCurve)
 
 // elements
-PENDING(geomTransf)

@@ -6,6 +6,8 @@
 
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
+#include "element/beamcolumn/TclElasticBeamCommand.h"
+#include "element/truss_zerolength_joint/TclTrussCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -36,7 +38,7 @@ struct CommandRow {
 };
 
 const CursorRow cursorRows[] = {
-    {{"truss", "Truss"}, nullptr, nullptr},
+    {{"truss", "Truss"}, TVL_Truss, TVL_TrussSectionForm},
     {{"trussSection", "TrussSection"}, nullptr, nullptr},
     {{"corotTruss", "CorotTruss"}, nullptr, nullptr},
     {{"corotTrussSection", "CorotTrussSection"}, nullptr, nullptr},
@@ -69,7 +71,7 @@ const CursorRow cursorRows[] = {
 
 const CommandRow commandRows[] = {
     {{"fTruss"}, nullptr, nullptr},
-    {{"elasticBeamColumn"}, nullptr, nullptr},
+    {{"elasticBeamColumn"}, nullptr, TclModelBuilder_addElasticBeamColumn},
     {{"dispBeamColumnInt"}, nullptr, nullptr},
     {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
       "dispBeamColumnWithSensitivity"},
@@ -90,7 +92,7 @@ const CommandRow commandRows[] = {
     {{"genericClient"}, nullptr, nullptr},
     {{"genericCopy"}, nullptr, nullptr},
     {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"}, nullptr, nullptr},
-    {{"zeroLength"}, nullptr, nullptr},
+    {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
     {{"zeroLengthSection"}, nullptr, nullptr},
     {{"zeroLengthContact2D"}, nullptr, nullptr},
     {{"zeroLengthContact3D"}, nullptr, nullptr},
@@ -120,8 +122,9 @@ template <class Row> bool rowMatches(const Row &row, const char *word) {
     return false;
 }
 
-int notAvailable(const char *type) {
+int notAvailable(Tcl_Interp *interp, const char *type) {
     errorStream << "WARNING element " << type << " - element type not available yet in this build\n";
+    Tcl_AppendResult(interp, "element type ", type, " not available yet", nullptr);
     return TCL_ERROR;
 }
 
@@ -178,7 +181,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
         if (!rowMatches(row, type))
             continue;
         if (row.parser == nullptr)
-            return notAvailable(type);
+            return notAvailable(interp, type);
         Element *element = row.parser();
         if (element == nullptr && row.fallback != nullptr)
             element = row.fallback();
@@ -188,7 +191,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     const int numCommandRows = sizeof(commandRows) / sizeof(commandRows[0]);
     for (int i = 0; i < numCommandRows; i++) {
         if (i == beamWithHingesPosition && strstr(type, "beamWithHinges") != nullptr)
-            return notAvailable(type);
+            return notAvailable(interp, type);
         const CommandRow &row = commandRows[i];
         if (!rowMatches(row, type))
             continue;
@@ -196,7 +199,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
             return row.parser(clientData, interp, argc, argv, domain, builder);
         if (row.parserAt != nullptr)
             return row.parserAt(clientData, interp, argc, argv, domain, builder, 1);
-        return notAvailable(type);
+        return notAvailable(interp, type);
     }
 
     // Routines already loaded under this type word.
@@ -217,10 +220,12 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     void *library = nullptr;
     void *function = nullptr;
     if (loadPluginFunction(type, entryName.c_str(), &library, &function) != 0) {
-        if (record == nullptr)
+        if (record == nullptr) {
             errorStream << "WARNING element type " << type
                         << " is unknown: no element of this type is built in and no extension library "
                         << type << ".so provides it\n";
+            Tcl_AppendResult(interp, "unknown element type ", type, nullptr);
+        }
         return TCL_ERROR;
     }
     CursorElementParser routine = reinterpret_cast<CursorElementParser>(function);

@@ -16,6 +16,7 @@
 #include "domain/Parameter.h"
 #include "domain/SP_Constraint.h"
 #include "domain/pattern/LoadPattern.h"
+#include "domain/pattern/MultiSupportPattern.h"
 #include "domain/pattern/TimeSeries.h"
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ShellState.h"
@@ -77,7 +78,7 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
         if (pattern != nullptr) {
             if (pattern == activeLoadPattern)
                 activeLoadPattern = nullptr;
-            if (static_cast<void *>(pattern) == static_cast<void *>(activeMultiSupportPattern))
+            if (activeMultiSupportPattern != nullptr && pattern == activeMultiSupportPattern)
                 activeMultiSupportPattern = nullptr;
             pattern->clearAll();
             delete pattern;

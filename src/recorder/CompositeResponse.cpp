@@ -21,10 +21,12 @@ int CompositeResponse::addResponse(Response *theResponse) {
             responseInfo.setID(ID());
         }
         if (responseInfo.theType != Information::IdType) {
-            errorStream << "WARNING: CompositeResponse::addResponse() - mismatching type, no responses will be addeed\n";
+            errorStream << "WARNING: CompositeResponse::addResponse() - mismatching type, no responses will "
+                           "be addeed\n";
             return -1;
         }
-        int grow = (otherType == Information::IntType) ? 1 : (other.theID != nullptr ? other.theID->Size() : 0);
+        int grow =
+            (otherType == Information::IntType) ? 1 : (other.theID != nullptr ? other.theID->Size() : 0);
         ID &mine = *responseInfo.theID;
         int oldSize = mine.Size();
         for (int i = 0; i < grow; i++) mine[oldSize + i] = 0;
@@ -34,11 +36,13 @@ int CompositeResponse::addResponse(Response *theResponse) {
             responseInfo.setVector(Vector());
         }
         if (responseInfo.theType != Information::VectorType) {
-            errorStream << "WARNING: CompositeResponse::addResponse() - mismatching type, no responses will be addeed\n";
+            errorStream << "WARNING: CompositeResponse::addResponse() - mismatching type, no responses will "
+                           "be addeed\n";
             return -1;
         }
-        int grow = (otherType == Information::DoubleType) ? 1
-                                                          : (other.theVector != nullptr ? other.theVector->Size() : 0);
+        int grow = (otherType == Information::DoubleType)
+                       ? 1
+                       : (other.theVector != nullptr ? other.theVector->Size() : 0);
         Vector &mine = *responseInfo.theVector;
         mine.resize(mine.Size() + grow);
     }
@@ -59,7 +63,8 @@ int CompositeResponse::getResponse() {
         Information &other = theResponses[i]->getInformation();
         switch (other.theType) {
         case Information::IntType:
-            if (responseInfo.theID != nullptr && pos < responseInfo.theID->Size()) (*responseInfo.theID)(pos) = other.theInt;
+            if (responseInfo.theID != nullptr && pos < responseInfo.theID->Size())
+                (*responseInfo.theID)(pos) = other.theInt;
             pos++;
             break;
         case Information::DoubleType:

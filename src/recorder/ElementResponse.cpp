@@ -4,7 +4,8 @@
 
 ElementResponse::ElementResponse(Element *ele, int id) : Response(), theElement(ele), responseID(id) {}
 
-ElementResponse::ElementResponse(Element *ele, int id, double val) : Response(val), theElement(ele), responseID(id) {}
+ElementResponse::ElementResponse(Element *ele, int id, double val)
+    : Response(val), theElement(ele), responseID(id) {}
 
 ElementResponse::ElementResponse(Element *ele, int id, const Vector &val)
     : Response(val), theElement(ele), responseID(id) {}

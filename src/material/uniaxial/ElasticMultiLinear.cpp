@@ -1,5 +1,6 @@
 #include "material/uniaxial/ElasticMultiLinear.h"
 
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
 // Class tag 4600: ElasticBilin keeps 46.
@@ -7,6 +8,19 @@ ElasticMultiLinear::ElasticMultiLinear(int tag, const Vector &strain, const Vect
     : UniaxialMaterial(tag, 4600), strainPoints(strain), stressPoints(stress), trialID(0), trialIDmin(0),
       trialIDmax(strain.Size() - 2), numDataPoints(strain.Size()), initialTangent(0.0), trialStrain(0.0),
       trialStress(0.0), trialTangent(0.0) {
+    // A polyline needs two points with the same count of strains and stresses; anything else is
+    // reported and reduced to what the law can use (the command refuses such input beforehand).
+    if (strain.Size() != stress.Size())
+        errorStream << "ElasticMultiLinear::ElasticMultiLinear() " << "- strain and stress arrays do not have same length\n";
+    numDataPoints = strain.Size() < stress.Size() ? strain.Size() : stress.Size();
+    if (numDataPoints < 2) {
+        errorStream << "ElasticMultiLinear::ElasticMultiLinear() - at least two points are needed, using a zero law\n";
+        strainPoints = Vector(2);
+        stressPoints = Vector(2);
+        strainPoints(1) = 1.0;
+        numDataPoints = 2;
+    }
+    trialIDmax = numDataPoints - 2;
     revertToStart();
     initialTangent = trialTangent;
 }

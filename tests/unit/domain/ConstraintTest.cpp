@@ -98,11 +98,11 @@ TEST(MP_Constraint, RigidBeamMatrices) {
     RigidBeam beam3(d3, 1, 2);
     ASSERT_TRUE(beam3.wasAdded());
     expectMatrix(onlyMP(d3)->getConstraint(), {{1, 0, 0, 0, 3, -2},
-                                                {0, 1, 0, -3, 0, 1},
-                                                {0, 0, 1, 2, -1, 0},
-                                                {0, 0, 0, 1, 0, 0},
-                                                {0, 0, 0, 0, 1, 0},
-                                                {0, 0, 0, 0, 0, 1}});
+                                               {0, 1, 0, -3, 0, 1},
+                                               {0, 0, 1, 2, -1, 0},
+                                               {0, 0, 0, 1, 0, 0},
+                                               {0, 0, 0, 0, 1, 0},
+                                               {0, 0, 0, 0, 0, 1}});
 
     Domain bad;
     bad.addNode(new Node(1, 4, 0.0, 0.0, 0.0));

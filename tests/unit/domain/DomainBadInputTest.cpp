@@ -176,3 +176,29 @@ TEST(DomainBadInput, RemovedElementNoLongerReachedByItsLoadsOrParameters) {
     EXPECT_EQ(m.d.commit(), 0);
     EXPECT_EQ(m.d.getElementGraph().getNumVertex(), 0);
 }
+
+TEST(DomainBadInput, RemovedLoadsAndPatternsLeaveTheParameters) {
+    Model m;
+    NodalLoad *load = new NodalLoad(0, 2, one(1.0));
+    ASSERT_TRUE(m.d.addNodalLoad(load, 1));
+    const char *words[] = {"loadAtNode", "2", "1"};
+    Parameter *p = new Parameter(1, m.pattern, words, 3);
+    ASSERT_EQ(p->getNumTargets(), 1);
+    m.d.addParameter(p);
+    EXPECT_EQ(m.d.updateParameter(1, 4.0), 0);
+    m.d.applyLoad(1.0);
+    EXPECT_EQ(m.n2->getunbalLoad()(0), 4.0);
+
+    delete m.d.removeNodalLoad(load->getTag(), 1);
+    EXPECT_EQ(p->getNumTargets(), 0);
+    EXPECT_EQ(m.d.updateParameter(1, 5.0), 0);  // reaches nothing freed
+
+    ASSERT_TRUE(m.d.addNodalLoad(new NodalLoad(1, 2, one(1.0)), 1));
+    p->addComponent(m.pattern, words, 3);
+    ASSERT_EQ(p->getNumTargets(), 1);
+    LoadPattern *removed = m.d.removeLoadPattern(1);
+    EXPECT_EQ(p->getNumTargets(), 0);
+    EXPECT_EQ(p->getNumComponents(), 0);
+    delete removed;
+    EXPECT_EQ(m.d.updateParameter(1, 6.0), 0);
+}

@@ -69,7 +69,8 @@ TEST_F(DomainCommands, RegionFromElementsNodesAndRanges) {
 }
 
 TEST_F(DomainCommands, RegionRayleighFactorsReachItsElementsAndNodes) {
-    ASSERT_EQ(run(TclCommand_region, {"region", "5", "-ele", "3", "4", "-rayleigh", "0.1", "0", "0", "0"}), TCL_OK);
+    ASSERT_EQ(run(TclCommand_region, {"region", "5", "-ele", "3", "4", "-rayleigh", "0.1", "0", "0", "0"}),
+              TCL_OK);
     EXPECT_EQ(e3->getAlphaM(), 0.1);
     EXPECT_EQ(e4->getAlphaM(), 0.1);
     EXPECT_EQ(theDomain.getElement(9)->getAlphaM(), 0.0);
@@ -142,9 +143,11 @@ TEST_F(DomainCommands, ParameterBadInput) {
 
     EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E"}), TCL_ERROR);
     EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-mat", "1", "E", "2"}), TCL_ERROR);
-    EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "x"}), TCL_ERROR);
-    EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "2", "-parameter"}),
+    EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "x"}),
               TCL_ERROR);
+    EXPECT_EQ(
+        run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "2", "-parameter"}),
+        TCL_ERROR);
     EXPECT_EQ(theDomain.getNumParameters(), 1);
     // tags 1 and 3 in use: the default (count + 1 = 3) moves on to the next free tag
     ASSERT_EQ(run(TclModelBuilder_parameter, {"parameter", "1"}), TCL_OK);

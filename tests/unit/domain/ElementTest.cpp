@@ -93,9 +93,10 @@ TEST(Element, ForceResponsesAndReactionSplitOverNodes) {
     const char *forces[] = {"globalForces"};
     Response *r = m.spring->setResponse(forces, 1, out);
     ASSERT_NE(r, nullptr);
-    std::vector<std::string> expected = {"<ElementOutput", "eleType", "eleTag:7", "node1:1", "node2:2",
-                                         "ResponseType=P1", "ResponseType=P2", "ResponseType=P3",
-                                         "ResponseType=P4", "ResponseType=P5", "ResponseType=P6", ">"};
+    std::vector<std::string> expected = {"<ElementOutput",  "eleType",         "eleTag:7",
+                                         "node1:1",         "node2:2",         "ResponseType=P1",
+                                         "ResponseType=P2", "ResponseType=P3", "ResponseType=P4",
+                                         "ResponseType=P5", "ResponseType=P6", ">"};
     EXPECT_EQ(out.calls, expected);
     EXPECT_EQ(r->getResponse(), 0);
     EXPECT_DOUBLE_EQ(r->getInformation().getData()(3), 5.0);

@@ -113,8 +113,8 @@ TEST(ImposedMotionSP, FollowsTheGroundMotionOfItsPattern) {
     d.addNode(new Node(2, 2, 1.0, 0.0));
     MultiSupportPattern *pattern = new MultiSupportPattern(5);
     ASSERT_TRUE(d.addLoadPattern(pattern));
-    GroundMotion *motion = new GroundMotion(new LinearSeries(0, 0.1), new ConstantSeries(0, 0.1),
-                                            new ConstantSeries(0, 0.0));
+    GroundMotion *motion =
+        new GroundMotion(new LinearSeries(0, 0.1), new ConstantSeries(0, 0.1), new ConstantSeries(0, 0.0));
     ASSERT_EQ(pattern->addMotion(motion, 3), 0);
     ImposedMotionSP *sp = new ImposedMotionSP(2, 0, 5, 3);
     ImposedMotionSP1 *sp1 = new ImposedMotionSP1(1, 1, 5, 3);
@@ -130,7 +130,7 @@ TEST(ImposedMotionSP, FollowsTheGroundMotionOfItsPattern) {
     EXPECT_FALSE(sp->hasZeroValue());
     EXPECT_DOUBLE_EQ(d.getNode(2)->getTrialVel()(0), 0.1);
     EXPECT_DOUBLE_EQ(d.getNode(2)->getTrialVel()(1), 9.0);  // other DOFs keep their values
-    EXPECT_EQ(d.getNode(1)->getTrialVel()(1), 0.0);          // the second form leaves velocities alone
+    EXPECT_EQ(d.getNode(1)->getTrialVel()(1), 0.0);         // the second form leaves velocities alone
 
     ImposedMotionSP wrongDof(2, 2, 5, 3);
     wrongDof.setDomain(&d);

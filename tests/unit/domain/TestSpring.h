@@ -33,7 +33,8 @@ class TestSpring : public Element {
             K(0, ndf) = K(ndf, 0) = -k;
         }
     }
-    TestSpring(int tag, int node1, int node2, double stiffness) : TestSpring(tag, {node1, node2}, 1, stiffness) {}
+    TestSpring(int tag, int node1, int node2, double stiffness)
+        : TestSpring(tag, {node1, node2}, 1, stiffness) {}
 
     int getNodeCount() const override { return connected.Size(); }
     const ID &getNodeTags() override { return connected; }
@@ -43,7 +44,8 @@ class TestSpring : public Element {
     void setDomain(Domain *theDomain) override {
         Element::setDomain(theDomain);
         numSetDomain++;
-        for (int i = 0; i < connected.Size(); i++) nodes[i] = theDomain != nullptr ? theDomain->getNode(connected(i)) : nullptr;
+        for (int i = 0; i < connected.Size(); i++)
+            nodes[i] = theDomain != nullptr ? theDomain->getNode(connected(i)) : nullptr;
     }
     int commitState() override {
         numCommits++;
@@ -105,7 +107,9 @@ class TestSpring : public Element {
         return 0;
     }
 
-    static int size(const std::vector<int> &tags, int ndfPerNode) { return static_cast<int>(tags.size()) * ndfPerNode; }
+    static int size(const std::vector<int> &tags, int ndfPerNode) {
+        return static_cast<int>(tags.size()) * ndfPerNode;
+    }
 
     ID connected;
     std::vector<Node *> nodes;

@@ -205,3 +205,35 @@ TEST(WrapperUniaxial, EmptyRecordCopies) {
     EXPECT_EQ(copy->params, nullptr);
     deleteRoutineRecord(copy);
 }
+
+// Cycles through tension cracking and compression crushing: every step is accepted and the
+// stress stays finite; without viscous averaging it stays within the tensile strength and the
+// compressive strength fc.
+TEST(PlasticDamage, CyclicHistoryStaysBounded) {
+    for (double relax : {0.0, 0.3}) {
+        PlasticDamageMaterial m(1, 30000.0, 0.1, 10.0, 3.0, -20.0, -30.0, 0.9, relax);
+        for (int cycle = 0; cycle < 4; cycle++) {
+            for (int i = 0; i <= 200; i++) {
+                double eps = -3.0e-3 * std::sin(M_PI * i / 100.0) + 2.0e-4;
+                ASSERT_EQ(m.setTrialStrain(eps), 0) << "relax " << relax << " cycle " << cycle << " step " << i;
+                double s = m.getStress();
+                ASSERT_TRUE(std::isfinite(s) && std::isfinite(m.getTangent()));
+                if (relax == 0.0) {
+                    EXPECT_LE(s, 3.0 + 1e-9);
+                    EXPECT_GE(s, -30.0 - 1e-9);
+                }
+                m.commitState();
+            }
+        }
+    }
+}
+
+TEST(ElasticMultiLinearBadInput, MismatchedOrTooFewPointsStayInBounds) {
+    double e[] = {0.0, 0.01, 0.02}, s[] = {0.0, 1.0};
+    ElasticMultiLinear shorter(1, Vector(e, 3), Vector(s, 2));  // uses the two complete points
+    shorter.setTrialStrain(0.03);
+    EXPECT_NEAR(shorter.getStress(), 3.0, 1e-12);
+    ElasticMultiLinear single(2, Vector(e, 1), Vector(s, 1));
+    single.setTrialStrain(0.01);
+    EXPECT_DOUBLE_EQ(single.getStress(), 0.0);
+}

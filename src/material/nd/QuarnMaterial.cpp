@@ -1,0 +1,229 @@
+#include "material/nd/QuarnMaterial.h"
+
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "interpreter/ShellState.h"
+#include "material/uniaxial/QuarnRoutines.h"
+
+namespace {
+
+// Positions of the layout's components among the six routine components.
+const int map3D[6] = {0, 1, 2, 3, 4, 5};
+const int mapPlaneStrain[3] = {0, 1, 3};
+const int mapAxi[4] = {0, 1, 2, 3};
+
+}  // namespace
+
+QuarnMaterial::QuarnMaterial(int tag, int classTag, int nHistory, int nParameters, double rho)
+    : NDMaterial(tag, classTag), parameters(nullptr), history(nullptr), density(rho),
+      historyCount(nHistory < 0 ? 0 : nHistory), parameterCount(nParameters < 0 ? 0 : nParameters), strain{},
+      formulation(ThreeDimensional), upToDate(false), initialUpToDate(false), fullStress{}, fullTangent{},
+      strainOut(6), stressOut(6), tangentOut(6, 6), initialOut(6, 6) {
+    if (parameterCount > 0)
+        parameters = new double[parameterCount]();
+    if (historyCount > 0)
+        history = new double[2 * historyCount]();
+}
+
+QuarnMaterial::~QuarnMaterial() {
+    delete[] parameters;
+    delete[] history;
+}
+
+void QuarnMaterial::setFormulation(int f) {
+    formulation = f;
+    int n = getOrder();
+    strainOut = Vector(n);
+    stressOut = Vector(n);
+    tangentOut = Matrix(n, n);
+    initialOut = Matrix(n, n);
+    upToDate = false;
+    initialUpToDate = false;
+}
+
+int QuarnMaterial::setTrialStrain(const Vector &v) {
+    switch (formulation) {
+    case ThreeDimensional:
+        for (int i = 0; i < 6; i++)
+            strain[i] = v(i);
+        break;
+    case PlaneStrain:
+        strain[0] = v(0);
+        strain[1] = v(1);
+        strain[3] = v(2);
+        break;
+    case AxiSymmetric:
+        for (int i = 0; i < 4; i++)
+            strain[i] = v(i);
+        break;
+    }
+    upToDate = false;
+    return 0;
+}
+
+int QuarnMaterial::invokeSubroutine(int request) {
+    for (int i = 0; i < 6; i++)
+        fullStress[i] = 0.0;
+    for (int i = 0; i < 36; i++)
+        fullTangent[i] = 0.0;
+    fillSharedParameters();
+    quarnStepBlock.dt = ops_Dt;
+    quarnStepBlock.plasticity = 1;
+    const double trace = strain[0] + strain[1] + strain[2];
+    const double *committed = history;
+    double *trial = history + historyCount;
+    switch (getClassTag()) {
+    case 1001: matl01(strain, trace, 0.0, nullptr, parameters, committed, trial, historyCount, fullStress, fullTangent, request); break;
+    case 1002: matl02(strain, trace, 0.0, nullptr, parameters, committed, trial, historyCount, fullStress, fullTangent, request); break;
+    case 1003: matl03(strain, trace, 0.0, nullptr, parameters, committed, trial, historyCount, fullStress, fullTangent, request); break;
+    default:
+        errorStream << "QuarnMaterial::invokeSubroutine -- unknown material type\n";
+        return -1;
+    }
+    return 0;
+}
+
+int QuarnMaterial::compute() {
+    if (upToDate)
+        return 0;
+    int res = invokeSubroutine(3);
+    project();
+    upToDate = true;
+    return res;
+}
+
+void QuarnMaterial::project() {
+    const int n = getOrder();
+    const int *map = formulation == PlaneStrain ? mapPlaneStrain : formulation == AxiSymmetric ? mapAxi : map3D;
+    for (int i = 0; i < n; i++) {
+        stressOut(i) = fullStress[map[i]];
+        for (int j = 0; j < n; j++)
+            tangentOut(i, j) = fullTangent[map[i] + 6 * map[j]];
+    }
+}
+
+const Vector &QuarnMaterial::getStress() {
+    compute();
+    return stressOut;
+}
+
+const Matrix &QuarnMaterial::getTangent() {
+    compute();
+    return tangentOut;
+}
+
+const Matrix &QuarnMaterial::getInitialTangent() {
+    if (!initialUpToDate) {
+        // the routine on the virgin state, in scratch copies of strain and history
+        double savedStrain[6];
+        std::memcpy(savedStrain, strain, sizeof(strain));
+        double *savedHistory = history;
+        double *virgin = historyCount > 0 ? new double[2 * historyCount]() : nullptr;
+        history = virgin;
+        for (double &e : strain)
+            e = 0.0;
+        invokeSubroutine(3);
+        history = savedHistory;
+        delete[] virgin;
+        std::memcpy(strain, savedStrain, sizeof(strain));
+        const int n = getOrder();
+        const int *map = formulation == PlaneStrain ? mapPlaneStrain : formulation == AxiSymmetric ? mapAxi : map3D;
+        for (int i = 0; i < n; i++)
+            for (int j = 0; j < n; j++)
+                initialOut(i, j) = fullTangent[map[i] + 6 * map[j]];
+        initialUpToDate = true;
+        upToDate = false;  // the scratch call overwrote the full-size results
+    }
+    return initialOut;
+}
+
+const Vector &QuarnMaterial::getStrain() {
+    const int n = getOrder();
+    const int *map = formulation == PlaneStrain ? mapPlaneStrain : formulation == AxiSymmetric ? mapAxi : map3D;
+    for (int i = 0; i < n; i++)
+        strainOut(i) = strain[map[i]];
+    return strainOut;
+}
+
+int QuarnMaterial::commitState() {
+    compute();  // the trial history of the current strain
+    for (int i = 0; i < historyCount; i++)
+        history[i] = history[i + historyCount];
+    upToDate = false;
+    return 0;
+}
+
+int QuarnMaterial::revertToLastCommit() {
+    for (int i = 0; i < historyCount; i++)
+        history[i + historyCount] = history[i];
+    upToDate = false;
+    return 0;
+}
+
+int QuarnMaterial::revertToStart() {
+    for (int i = 0; i < 2 * historyCount; i++)
+        history[i] = 0.0;
+    upToDate = false;
+    return 0;
+}
+
+NDMaterial *QuarnMaterial::getCopy() {
+    auto *theCopy = new QuarnMaterial(getTag(), getClassTag(), historyCount, parameterCount, density);
+    for (int i = 0; i < parameterCount; i++)
+        theCopy->parameters[i] = parameters[i];
+    for (int i = 0; i < 2 * historyCount; i++)
+        theCopy->history[i] = history[i];
+    theCopy->setFormulation(formulation);
+    return theCopy;
+}
+
+NDMaterial *QuarnMaterial::getCopy(const char *type) {
+    int f = 0;
+    if (std::strcmp(type, "ThreeDimensional") == 0 || std::strcmp(type, "3D") == 0)
+        f = ThreeDimensional;
+    else if (std::strcmp(type, "PlaneStrain") == 0 || std::strcmp(type, "PlaneStrain2D") == 0)
+        f = PlaneStrain;
+    else if (std::strcmp(type, "AxiSymmetric") == 0 || std::strcmp(type, "AxiSymmetric2D") == 0)
+        f = AxiSymmetric;
+    if (f == 0) {
+        errorStream << "QuarnMaterial::getCopy -- Invalid type (" << type << ") for QuarnMaterial\n";
+        return nullptr;
+    }
+    auto *theCopy = static_cast<QuarnMaterial *>(getCopy());
+    theCopy->setFormulation(f);
+    return theCopy;
+}
+
+const char *QuarnMaterial::getType() const {
+    switch (formulation) {
+    case ThreeDimensional: return "ThreeDimensional";
+    case PlaneStrain: return "PlaneStrain";
+    case AxiSymmetric: return "AxiSymmetric";
+    default: return "Unknown";
+    }
+}
+
+int QuarnMaterial::getOrder() const {
+    switch (formulation) {
+    case ThreeDimensional: return 6;
+    case PlaneStrain: return 3;
+    case AxiSymmetric: return 4;
+    default: return 0;
+    }
+}
+
+void QuarnMaterial::Print(TVL_Stream &s, int flag) {
+    s << "QuarnMaterial, tag: " << getTag() << "\n";
+    s << "Material formulation: " << getType() << "\n";
+    s << "Material subroutine: ";
+    switch (getClassTag()) {
+    case 1001: s << "matl01"; break;
+    case 1002: s << "matl02"; break;
+    case 1003: s << "matl03"; break;
+    default: s << getClassTag(); break;
+    }
+    s << "\n";
+    s << "Material density: " << density << "\n";
+}
