@@ -18,7 +18,7 @@ BeamFiberMaterial::BeamFiberMaterial(int tag, NDMaterial &material)
     trialCond[1] = commitCond[1] = 0.0;
     trialCond[2] = commitCond[2] = 0.0;
     theMaterial = material.getCopy("ThreeDimensional");
-    if (theMaterial == nullptr) {
+    if (theMaterial == nullptr || theMaterial->getOrder() != 6) {
         errorStream << "BeamFiberMaterial::BeamFiberMaterial -- failed to get copy of material\n";
         exit(-1);
     }

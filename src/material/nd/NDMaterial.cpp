@@ -128,6 +128,10 @@ NDMaterial *NDMaterial::getCopy(const char *type) {
     NDMaterial *solid = getCopy("ThreeDimensional");
     if (solid == nullptr)
         return nullptr;
+    if (solid->getOrder() != 6) {
+        delete solid;
+        return nullptr;
+    }
     NDMaterial *wrapper;
     if (planeStress)
         wrapper = new PlaneStressMaterial(getTag(), *solid);

@@ -18,7 +18,7 @@ PlaneStressMaterial::PlaneStressMaterial(int tag, NDMaterial &material)
     trialCond[1] = commitCond[1] = 0.0;
     trialCond[2] = commitCond[2] = 0.0;
     theMaterial = material.getCopy("ThreeDimensional");
-    if (theMaterial == nullptr) {
+    if (theMaterial == nullptr || theMaterial->getOrder() != 6) {
         errorStream << "PlaneStressMaterial::PlaneStressMaterial -- failed to get copy of material\n";
         exit(-1);
     }

@@ -16,7 +16,7 @@ PlateFiberMaterial::PlateFiberMaterial(int tag, NDMaterial &material)
     : NDMaterial(tag, 2001), theMaterial(nullptr), strain(5), stress(5), tangent(5, 5), eps6(6) {
     trialCond[0] = commitCond[0] = 0.0;
     theMaterial = material.getCopy("ThreeDimensional");
-    if (theMaterial == nullptr) {
+    if (theMaterial == nullptr || theMaterial->getOrder() != 6) {
         errorStream << "PlateFiberMaterial::PlateFiberMaterial -- failed to get copy of material\n";
         exit(-1);
     }
