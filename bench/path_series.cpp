@@ -4,7 +4,8 @@
 //   DirectInterpolation  : floor, the same interpolation written inline over a plain array
 // Each iteration asks for the factor at the times of an analysis at a step of 0.37 dt (so every
 // interval is hit), wrapping at the record's end.
-// PathTimeSeries over 1e5 points: increasing times (one walk step per call) against random times.
+// PathTimeSeries over 1e5 points: increasing times (one walk step per call) against random times
+// (a far jump walks a few intervals, then bisects).
 // First integration of a 5e4-point record by the trapezoidal rule.
 #include <benchmark/benchmark.h>
 

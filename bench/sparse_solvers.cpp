@@ -2,8 +2,9 @@
 // z = 0 fixed), against the same matrix factorised by UMFPACK and CHOLMOD called directly.
 //   BM_System/<system>/<nodes per side>/<assembly included>
 //   BM_Floor/<library>/<nodes per side>/<assembly included>
-// Time per iteration: setSize + assembly + factorisation + one solve (included), or factorisation
-// + one solve (excluded). OPENBLAS_NUM_THREADS=1 is forced.
+// Time per iteration: setSize (ordering, symbolic set-up) + assembly + factorisation + one solve
+// (included), or the same without the assembly (excluded); the floors likewise with and without
+// the assembly of their compressed columns. OPENBLAS_NUM_THREADS=1 is forced.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <suitesparse/cholmod.h>
@@ -168,10 +170,10 @@ void runSystem(benchmark::State &state, const std::string &name)
     GridProblem &p = problem((int)state.range(0));
     bool includeAssembly = state.range(1) != 0;
     for (auto _ : state) {
-        if (!includeAssembly)
-            state.PauseTiming();
         std::unique_ptr<LinearSOE> soe(factories().at(name)());
         soe->setSize(*p.graph);
+        if (!includeAssembly)
+            state.PauseTiming();
         soe->zeroA();
         soe->zeroB();
         for (const ID &id : p.ids) {
@@ -183,6 +185,8 @@ void runSystem(benchmark::State &state, const std::string &name)
         if (soe->solve() != 0)
             state.SkipWithError("solve failed");
         benchmark::DoNotOptimize(soe->getX()(0));
+        if (SymSparseLinSOE *sym = dynamic_cast<SymSparseLinSOE *>(soe.get()))
+            state.counters["factor_entries"] = (double)sym->getFactorSize();
         if (!includeAssembly)
             state.PauseTiming();
         soe.reset();
@@ -204,16 +208,19 @@ void runUmfpack(benchmark::State &state)
         if (!includeAssembly)
             state.ResumeTiming();
         double control[UMFPACK_CONTROL], info[UMFPACK_INFO];
-        umfpack_di_defaults(control);
+        umfpack_dl_defaults(control);
         void *symbolic = nullptr, *numeric = nullptr;
-        umfpack_di_symbolic(p.n, p.n, p.Ap.data(), p.Ai.data(), p.Ax.data(), &symbolic, control, info);
-        umfpack_di_numeric(p.Ap.data(), p.Ai.data(), p.Ax.data(), symbolic, &numeric, control, info);
-        int status = umfpack_di_solve(UMFPACK_A, p.Ap.data(), p.Ai.data(), p.Ax.data(), x.data(), p.b.data(),
-                                      numeric, control, info);
+        std::vector<SuiteSparse_long> Ap(p.Ap.begin(), p.Ap.end()), Ai(p.Ai.begin(), p.Ai.end());
+        SuiteSparse_long status = umfpack_dl_symbolic(p.n, p.n, Ap.data(), Ai.data(), p.Ax.data(), &symbolic, control, info);
+        if (status == UMFPACK_OK)
+            status = umfpack_dl_numeric(Ap.data(), Ai.data(), p.Ax.data(), symbolic, &numeric, control, info);
+        if (status == UMFPACK_OK)
+            status = umfpack_dl_solve(UMFPACK_A, Ap.data(), Ai.data(), p.Ax.data(), x.data(), p.b.data(), numeric,
+                                      control, info);
         if (status != UMFPACK_OK)
-            state.SkipWithError("umfpack failed");
-        umfpack_di_free_symbolic(&symbolic);
-        umfpack_di_free_numeric(&numeric);
+            state.SkipWithError(("umfpack failed, status " + std::to_string(status)).c_str());
+        umfpack_dl_free_symbolic(&symbolic);
+        umfpack_dl_free_numeric(&numeric);
         benchmark::DoNotOptimize(x[0]);
     }
     state.counters["equations"] = p.n;
@@ -257,6 +264,7 @@ void runCholmod(benchmark::State &state)
         cholmod_factor *L = cholmod_analyze(&A, &c);
         cholmod_factorize(&A, L, &c);
         cholmod_dense *X = cholmod_solve(CHOLMOD_A, L, &B, &c);
+        state.counters["factor_entries"] = c.lnz - p.n;
         if (X == nullptr || c.status != CHOLMOD_OK)
             state.SkipWithError("cholmod failed");
         benchmark::DoNotOptimize(X);
@@ -274,20 +282,25 @@ void registerAll()
 {
     setenv("OPENBLAS_NUM_THREADS", "1", 1);
     for (int inc : {0, 1}) {
-        benchmark::RegisterBenchmark("BM_Floor/UMFPACK", runUmfpack)->Args({small, inc})->Args({large, inc})
-            ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark("BM_Floor/CHOLMOD", runCholmod)->Args({small, inc})->Args({large, inc})
-            ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-        for (const auto &f : factories()) {
-            std::string name = f.first;
-            auto *b = benchmark::RegisterBenchmark(("BM_System/" + name).c_str(),
-                                                   [name](benchmark::State &s) { runSystem(s, name); });
-            b->Args({small, inc})->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
-                ->ReportAggregatesOnly(true);
-            // band, profile and natural-order SuperLU are the wrong tools at 10^5 equations
-            bool sparse = name == "UmfPack" || name == "SuperLU_colamd" || name.rfind("SparseSYM", 0) == 0;
-            if (sparse)
-                b->Args({large, inc});
+        for (int size : {small, large}) {
+            int reps = size == small ? 3 : 1;
+            benchmark::RegisterBenchmark("BM_Floor/UMFPACK", runUmfpack)->Args({size, inc})
+                ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(reps)->ReportAggregatesOnly(reps > 1);
+            benchmark::RegisterBenchmark("BM_Floor/CHOLMOD", runCholmod)->Args({size, inc})
+                ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(reps)->ReportAggregatesOnly(reps > 1);
+            for (const auto &f : factories()) {
+                std::string name = f.first;
+                // band, profile, RCM envelopes and natural-order SuperLU are the wrong tools at
+                // 10^5 equations of a 3-D model (their fill grows with the bandwidth squared)
+                bool scales = name == "UmfPack" || name == "SuperLU_colamd" || name == "SparseSYM_1" ||
+                              name == "SparseSYM_2";
+                if (size == large && !scales)
+                    continue;
+                benchmark::RegisterBenchmark(("BM_System/" + name).c_str(),
+                                             [name](benchmark::State &s) { runSystem(s, name); })
+                    ->Args({size, inc})->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(reps)
+                    ->ReportAggregatesOnly(reps > 1);
+            }
         }
     }
 }

@@ -14,16 +14,13 @@
 #include "system_of_eqn/EigenSOE.h"
 #include "system_of_eqn/LinearSOE.h"
 
-#if __has_include("analysis/SensitivityAlgorithm.h")
-#include "analysis/SensitivityAlgorithm.h"
-#define TREMVALE_HAVE_SENSITIVITY 1
-#endif
 
 int rebuildAnalysisModel(const char *who, ConstraintHandler &handler, DOF_Numberer &numberer,
                          AnalysisModel &model, LinearSOE &soe, EigenSOE *eigenSOE,
                          IncrementalIntegrator &integrator, EquiSolnAlgo &algorithm) {
-    model.clearAll();
+    // The nodes forget their groups before the groups go, so no node keeps a stale pointer.
     handler.clearAll();
+    model.clearAll();
     if (handler.handle() < 0) {
         errorStream << who << "ConstraintHandler::handle() failed";
         return -1;
@@ -110,16 +107,16 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
 
 bool handlerHasMultipliers(ConstraintHandler &handler) { return handler.getClassTag() == 2; }
 
-int computeSensitivities(SensitivityAlgorithm *theAlgorithm) {
-#ifdef TREMVALE_HAVE_SENSITIVITY
-    if (theAlgorithm != nullptr)
-        return theAlgorithm->computeSensitivities();
-#endif
-    return 0;
-}
+// Sensitivity algorithms arrive with the sensitivity analysis; until then the drivers never hold
+// one (their setters refuse it), so there is nothing to run or delete.
+int computeSensitivities(SensitivityAlgorithm *) { return 0; }
 
-void deleteSensitivityAlgorithm(SensitivityAlgorithm *theAlgorithm) {
-#ifdef TREMVALE_HAVE_SENSITIVITY
-    delete theAlgorithm;
-#endif
+void deleteSensitivityAlgorithm(SensitivityAlgorithm *) {}
+
+int refuseSensitivityAlgorithm(const char *who, SensitivityAlgorithm *theAlgorithm) {
+    if (theAlgorithm == nullptr)
+        return 0;
+    errorStream << "WARNING " << who << "::setSensitivityAlgorithm() - sensitivity algorithms are not"
+                << " available yet in this build\n";
+    return -1;
 }

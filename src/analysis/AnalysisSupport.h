@@ -28,8 +28,10 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
 // True when the handler adds multiplier unknowns (the eigen analyses refuse them).
 bool handlerHasMultipliers(ConstraintHandler &handler);
 
-// Runs and deletes the sensitivity algorithm when that subsystem is built; 0 when there is none.
+// The sensitivity algorithm hooks of the drivers (sensitivity analysis is not built yet: a driver
+// never holds one). refuseSensitivityAlgorithm reports a non-null algorithm and answers -1.
 int computeSensitivities(SensitivityAlgorithm *theAlgorithm);
 void deleteSensitivityAlgorithm(SensitivityAlgorithm *theAlgorithm);
+int refuseSensitivityAlgorithm(const char *who, SensitivityAlgorithm *theAlgorithm);
 
 #endif

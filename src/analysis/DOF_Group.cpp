@@ -67,6 +67,7 @@ void DOF_Group::takeWorkObjects(const char *who) {
 
 DOF_Group::~DOF_Group() {
     numDOFs--;
+    // Node and group know each other: a node that goes first resets this pointer (resetNodePtr).
     if (myNode != nullptr)
         myNode->setDofGroup(nullptr);
     if (numDOF > MAX_SHARED_DOF || numDOF <= 0) {

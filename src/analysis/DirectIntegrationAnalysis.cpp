@@ -34,6 +34,9 @@ DirectIntegrationAnalysis::DirectIntegrationAnalysis(Domain &the_Domain, Constra
 DirectIntegrationAnalysis::~DirectIntegrationAnalysis() = default;
 
 void DirectIntegrationAnalysis::clearAll() {
+    // The nodes forget their groups before the analysis model deletes them.
+    if (theConstraintHandler != nullptr)
+        theConstraintHandler->clearAll();
     delete theAnalysisModel;
     delete theConstraintHandler;
     delete theDOF_Numberer;
@@ -215,7 +218,9 @@ int DirectIntegrationAnalysis::setConvergenceTest(ConvergenceTest &theNewTest) {
 }
 
 int DirectIntegrationAnalysis::setSensitivityAlgorithm(SensitivityAlgorithm *theNewSensitivityAlgorithm) {
+    if (refuseSensitivityAlgorithm("DirectIntegrationAnalysis", theNewSensitivityAlgorithm) < 0)
+        return -1;
     deleteSensitivityAlgorithm(theSensitivityAlgorithm);
-    theSensitivityAlgorithm = theNewSensitivityAlgorithm;
+    theSensitivityAlgorithm = nullptr;
     return 0;
 }

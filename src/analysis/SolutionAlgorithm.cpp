@@ -2,18 +2,13 @@
 
 #include "core/StandardStream.h"
 
-#if __has_include("recorder/Recorder.h")
 #include "recorder/Recorder.h"
-#define TREMVALE_HAVE_RECORDER 1
-#endif
 
 SolutionAlgorithm::SolutionAlgorithm(int clasTag) : MovableObject(clasTag) {}
 
 SolutionAlgorithm::~SolutionAlgorithm() {
-#ifdef TREMVALE_HAVE_RECORDER
     for (int i = 0; i < numRecorders; i++)
         delete theRecorders[i];
-#endif
     delete[] theRecorders;
 }
 
@@ -31,9 +26,7 @@ int SolutionAlgorithm::addRecorder(Recorder &theRecorder) {
 }
 
 int SolutionAlgorithm::record(int cTag) {
-#ifdef TREMVALE_HAVE_RECORDER
     for (int i = 0; i < numRecorders; i++)
         theRecorders[i]->record(cTag, 0.0);
-#endif
     return 0;
 }

@@ -30,6 +30,9 @@ StaticAnalysis::StaticAnalysis(Domain &the_Domain, ConstraintHandler &theHandler
 StaticAnalysis::~StaticAnalysis() = default;
 
 void StaticAnalysis::clearAll() {
+    // The nodes forget their groups before the analysis model deletes them.
+    if (theConstraintHandler != nullptr)
+        theConstraintHandler->clearAll();
     delete theAnalysisModel;
     delete theConstraintHandler;
     delete theDOF_Numberer;
@@ -200,7 +203,9 @@ int StaticAnalysis::setConvergenceTest(ConvergenceTest &theNewTest) {
 }
 
 int StaticAnalysis::setSensitivityAlgorithm(SensitivityAlgorithm *theNewSensitivityAlgorithm) {
+    if (refuseSensitivityAlgorithm("StaticAnalysis", theNewSensitivityAlgorithm) < 0)
+        return -1;
     deleteSensitivityAlgorithm(theSensitivityAlgorithm);
-    theSensitivityAlgorithm = theNewSensitivityAlgorithm;
+    theSensitivityAlgorithm = nullptr;
     return 0;
 }

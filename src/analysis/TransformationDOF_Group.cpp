@@ -51,15 +51,9 @@ TransformationDOF_Group::TransformationDOF_Group(int tag, Node *node) : DOF_Grou
     numNodeDOF = node->getDofCount();
     numReducedDOF = numNodeDOF;
     numFreeNodeDOF = numNodeDOF;
+    // The node's SP constraints are entered by the handler through registerSP (its index by node
+    // holds them all), so the Domain's list is not scanned once per node.
     theSPs.assign(numNodeDOF, nullptr);
-    Domain *theDomain = node->getDomain();
-    if (theDomain != nullptr) {
-        SP_ConstraintIter &theSPIter = theDomain->getSPs();
-        SP_Constraint *sp;
-        while ((sp = theSPIter()) != nullptr)
-            if (sp->getNodeTag() == node->getTag() && sp->getDof() >= 0 && sp->getDof() < numNodeDOF)
-                theSPs[sp->getDof()] = sp;
-    }
     if (numTransDOFs == 0)
         createShared(sharedMatrices, sharedVectors);
     numTransDOFs++;

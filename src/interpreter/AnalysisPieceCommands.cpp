@@ -47,7 +47,9 @@
 #include "analysis/integrator/Newmark.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "core/PluginLoader.h"
 #include "interpreter/GlobalCommands.h"
+#include "interpreter/ParserCursor.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
 #include "system_of_eqn/BandGenLinLapackSolver.h"
@@ -68,6 +70,37 @@
 #include "system_of_eqn/UmfpackGenLinSolver.h"
 
 namespace {
+// Systems of equations supplied by extension libraries: one entry per type name, newest first.
+typedef void *(*SystemRoutine)();
+struct SystemRoutineEntry {
+    std::string name;
+    SystemRoutine routine;
+    SystemRoutineEntry *next;
+};
+SystemRoutineEntry *systemRoutines = nullptr;
+
+// The system made by the routine of a run-time type (found in the list, else loaded from the
+// library named after the type); null when there is none or it made nothing.
+LinearSOE *runTimeSystem(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SystemRoutine routine = nullptr;
+    for (SystemRoutineEntry *e = systemRoutines; e != nullptr; e = e->next)
+        if (e->name == argv[1]) {
+            routine = e->routine;
+            break;
+        }
+    if (routine == nullptr) {
+        void *libHandle = nullptr;
+        void *funcHandle = nullptr;
+        std::string function = std::string("TVL_") + argv[1];
+        if (loadPluginFunction(argv[1], function.c_str(), &libHandle, &funcHandle) != 0 || funcHandle == nullptr)
+            return nullptr;
+        routine = reinterpret_cast<SystemRoutine>(funcHandle);
+        systemRoutines = new SystemRoutineEntry{argv[1], routine, systemRoutines};
+    }
+    setParserCursor(clientData, interp, 2, argc, argv, &theDomain, nullptr);
+    return static_cast<LinearSOE *>(routine());
+}
+
 bool anyAnalysis() { return theStaticAnalysis != nullptr || theTransientAnalysis != nullptr; }
 
 // A strict positive integer option value (the lenient C conversion would turn a typo into 0).
@@ -83,7 +116,7 @@ bool readPositiveInt(Tcl_Interp *interp, const char *cmd, const char *option, co
 }
 }  // namespace
 
-int TclCommand_system(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2) {
         errorStream << "WARNING need to specify a system type \n";
         return TCL_ERROR;
@@ -114,8 +147,14 @@ int TclCommand_system(ClientData, Tcl_Interp *interp, int argc, const char **arg
         theNewSOE = new SparseGenColLinSOE(*new SuperLU(0, 0.0, 6, 6, symmetric));
     } else if (type == "SparseSPD" || type == "SparseSYM") {
         int ordering = 1;
-        if (argc == 3 && Tcl_GetInt(interp, argv[2], &ordering) != TCL_OK)
-            return TCL_ERROR;
+        if (argc == 3) {
+            if (Tcl_GetInt(interp, argv[2], &ordering) != TCL_OK)
+                return TCL_ERROR;
+            if (ordering < 1) {
+                errorStream << "WARNING system " << argv[1] << " - the ordering must be 1 or more\n";
+                return TCL_ERROR;
+            }
+        }
         theNewSOE = new SymSparseLinSOE(*new SymSparseLinSolver(), ordering);
     } else if (type == "UmfPack" || type == "Umfpack") {
         int lValueFact = 10, factorOnce = 0, printTime = 0;
@@ -125,6 +164,10 @@ int TclCommand_system(ClientData, Tcl_Interp *interp, int argc, const char **arg
                 if (i + 1 >= argc || Tcl_GetInt(interp, argv[i + 1], &lValueFact) != TCL_OK) {
                     if (i + 1 >= argc)
                         errorStream << "WARNING system UmfPack -lValueFact needs a value\n";
+                    return TCL_ERROR;
+                }
+                if (lValueFact < 1) {
+                    errorStream << "WARNING system UmfPack -lValueFact must be 1 or more\n";
                     return TCL_ERROR;
                 }
                 i++;
@@ -138,9 +181,11 @@ int TclCommand_system(ClientData, Tcl_Interp *interp, int argc, const char **arg
     } else if (type == "FullGeneral") {
         theNewSOE = new FullGenLinSOE(*new FullGenLinLapackSolver());
     } else {
-        errorStream << "WARNING system " << argv[1] << " - no such system of equations in this build"
-                    << " (systems loaded from extension libraries are not available yet)\n";
-        return TCL_ERROR;
+        theNewSOE = runTimeSystem(clientData, interp, argc, argv);
+        if (theNewSOE == nullptr) {
+            errorStream << "WARNING system " << argv[1] << " - no such system of equations\n";
+            return TCL_ERROR;
+        }
     }
 
     if (!anyAnalysis())

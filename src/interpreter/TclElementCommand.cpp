@@ -6,6 +6,8 @@
 
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
+#include "element/beamcolumn/TclElasticBeamCommand.h"
+#include "element/truss_zerolength_joint/TclTrussCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -36,7 +38,7 @@ struct CommandRow {
 };
 
 const CursorRow cursorRows[] = {
-    {{"truss", "Truss"}, nullptr, nullptr},
+    {{"truss", "Truss"}, TVL_Truss, TVL_TrussSectionForm},
     {{"trussSection", "TrussSection"}, nullptr, nullptr},
     {{"corotTruss", "CorotTruss"}, nullptr, nullptr},
     {{"corotTrussSection", "CorotTrussSection"}, nullptr, nullptr},
@@ -69,7 +71,7 @@ const CursorRow cursorRows[] = {
 
 const CommandRow commandRows[] = {
     {{"fTruss"}, nullptr, nullptr},
-    {{"elasticBeamColumn"}, nullptr, nullptr},
+    {{"elasticBeamColumn"}, nullptr, TclModelBuilder_addElasticBeamColumn},
     {{"dispBeamColumnInt"}, nullptr, nullptr},
     {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
       "dispBeamColumnWithSensitivity"},
@@ -90,7 +92,7 @@ const CommandRow commandRows[] = {
     {{"genericClient"}, nullptr, nullptr},
     {{"genericCopy"}, nullptr, nullptr},
     {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"}, nullptr, nullptr},
-    {{"zeroLength"}, nullptr, nullptr},
+    {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
     {{"zeroLengthSection"}, nullptr, nullptr},
     {{"zeroLengthContact2D"}, nullptr, nullptr},
     {{"zeroLengthContact3D"}, nullptr, nullptr},

@@ -779,15 +779,28 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
             return nullptr;
         }
     }
-    // the compressive strength curve exists only for fc beyond fcy (same sign, larger magnitude)
-    if (!PlasticDamageMaterial::validCompressionParameters(v[4], v[5])) {
+    // Values that leave the law meaningless: no modulus, no fracture energy (divided by), no
+    // tensile strength (divided by), compressive stresses not negative, a compressive strength
+    // curve that does not exist (fc must lie beyond fcy), a negative relaxation factor.
+    int bad = -1;
+    if (!(v[0] > 0.0))
+        bad = 0;
+    else if (!(v[1] > 0.0))
+        bad = 1;
+    else if (!(v[2] > 0.0))
+        bad = 2;
+    else if (!(v[3] > 0.0))
+        bad = 3;
+    else if (!(v[4] < 0.0))
+        bad = 4;
+    else if (!PlasticDamageMaterial::validCompressionParameters(v[4], v[5]))
+        bad = 5;
+    else if (!(v[7] >= 0.0))
+        bad = 7;
+    if (bad >= 0) {
         errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
-                       "$relax - invalid fc\n";
-        return nullptr;
-    }
-    if (!(v[0] > 0.0)) {
-        errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
-                       "$relax - invalid Ec\n";
+                       "$relax - invalid "
+                    << names[bad] << "\n";
         return nullptr;
     }
     return new PlasticDamageMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);

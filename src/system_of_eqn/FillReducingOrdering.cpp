@@ -1,8 +1,8 @@
 #include "system_of_eqn/FillReducingOrdering.h"
 
 #include <algorithm>
-
-#include <suitesparse/amd.h>
+#include <climits>
+#include <set>
 
 #include "core/StandardStream.h"
 
@@ -134,9 +134,15 @@ void FillReducingOrdering::nestedDissectionOrder(std::vector<int> &perm)
     perm.assign(n, 0);
     std::fill(mask.begin(), mask.end(), 0);
     int count = 0;
-    for (int i = 0; i < n && count < n; i++)
+    for (int i = 0; i < n; i++) {
         while (mask[i] >= 0 && count < n)
             count += findSeparator(i, perm.data() + count);
+        if (count >= n) {
+            // progress note of the dissection, on the error stream (not mixed into script output)
+            errorStream << "breaking out at i " << i << " nums " << count << " neqns " << n << "\n";
+            break;
+        }
+    }
     std::reverse(perm.begin(), perm.end());
 }
 
@@ -178,18 +184,159 @@ void FillReducingOrdering::rcmOrder(std::vector<int> &perm)
     }
 }
 
-int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm)
+// Multiple minimum degree (Liu 1985) on the quotient graph of eliminated elements and
+// supervariables, with exact external degrees:
+//   - each pass eliminates, in increasing degree, variables whose degree is at most
+//     mdeg + delta and that no earlier elimination of the pass has reached (independent set);
+//   - eliminating v forms the element Lv = (adjacent variables + variables of the adjacent
+//     elements) \ {v}, which absorbs those elements;
+//   - after the pass the degree of every reached variable is recomputed, and reached variables
+//     with the same closed neighbourhood are merged into one supervariable.
+// The numbering is the elimination order, each supervariable's members right after it.
+int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
 {
     perm.assign(n, 0);
     if (n == 0)
         return 0;
-    double control[AMD_CONTROL], info[AMD_INFO];
-    amd_defaults(control);
-    int status = amd_order(n, xadj.data(), adj.data(), perm.data(), control, info);
-    if (status != AMD_OK && status != AMD_OK_BUT_JUMBLED) {
-        for (int i = 0; i < n; i++)
-            perm[i] = i;
-        return -1;
+    enum Status { Variable, Element, Absorbed };
+    std::vector<char> status(n, Variable);
+    std::vector<std::vector<int>> varAdj(n), elemAdj(n), elemVars(n), members(n);
+    std::vector<int> weight(n, 1), deg(n, 0), mark(n, 0);
+    int tag = 0;
+    for (int v = 0; v < n; v++) {
+        varAdj[v].assign(adj.begin() + xadj[v], adj.begin() + xadj[v + 1]);
+        deg[v] = (int)varAdj[v].size();
+    }
+    std::set<std::pair<int, int>> byDegree;
+    for (int v = 0; v < n; v++)
+        byDegree.insert({deg[v], v});
+
+    auto nextTag = [&]() {
+        if (++tag == INT_MAX) {
+            std::fill(mark.begin(), mark.end(), 0);
+            tag = 1;
+        }
+        return tag;
+    };
+    // exact external degree of variable u: total weight of its distinct neighbours
+    auto externalDegree = [&](int u) {
+        int t = nextTag();
+        mark[u] = t;
+        int d = 0;
+        for (int w : varAdj[u])
+            if (status[w] == Variable && mark[w] != t) {
+                mark[w] = t;
+                d += weight[w];
+            }
+        for (int e : elemAdj[u])
+            for (int w : elemVars[e])
+                if (status[w] == Variable && mark[w] != t) {
+                    mark[w] = t;
+                    d += weight[w];
+                }
+        return d;
+    };
+
+    int numbered = 0;
+    std::vector<int> reached;
+    std::vector<char> isReached(n, 0);
+    while (numbered < n) {
+        int mdeg = byDegree.begin()->first;
+        int limit = mdeg + delta;
+        reached.clear();
+        std::vector<int> candidates;
+        for (auto it = byDegree.begin(); it != byDegree.end() && it->first <= limit; ++it)
+            candidates.push_back(it->second);
+        for (int v : candidates) {
+            if (status[v] != Variable || isReached[v])
+                continue;
+            // eliminate v: its element
+            int t = nextTag();
+            mark[v] = t;
+            std::vector<int> &Lv = elemVars[v];
+            Lv.clear();
+            for (int w : varAdj[v])
+                if (status[w] == Variable && mark[w] != t) {
+                    mark[w] = t;
+                    Lv.push_back(w);
+                }
+            for (int e : elemAdj[v]) {
+                if (status[e] != Element)
+                    continue;
+                for (int w : elemVars[e])
+                    if (status[w] == Variable && mark[w] != t) {
+                        mark[w] = t;
+                        Lv.push_back(w);
+                    }
+                status[e] = Absorbed;
+                std::vector<int>().swap(elemVars[e]);
+            }
+            byDegree.erase({deg[v], v});
+            status[v] = Element;
+            perm[numbered++] = v;
+            for (int m : members[v])
+                perm[numbered++] = m;
+            std::vector<int>().swap(varAdj[v]);
+            std::vector<int>().swap(elemAdj[v]);
+            for (int w : Lv) {
+                if (!isReached[w]) {
+                    isReached[w] = 1;
+                    reached.push_back(w);
+                    byDegree.erase({deg[w], w});
+                }
+                elemAdj[w].push_back(v);
+            }
+        }
+        // clean the reached variables' lists, then look for indistinguishable ones
+        std::vector<std::pair<long long, int>> keys;
+        for (int u : reached) {
+            if (status[u] != Variable)
+                continue;
+            std::vector<int> &ea = elemAdj[u];
+            ea.erase(std::remove_if(ea.begin(), ea.end(), [&](int e) { return status[e] != Element; }), ea.end());
+            std::sort(ea.begin(), ea.end());
+            ea.erase(std::unique(ea.begin(), ea.end()), ea.end());
+            std::vector<int> &va = varAdj[u];
+            va.erase(std::remove_if(va.begin(), va.end(), [&](int w) { return status[w] != Variable; }), va.end());
+            std::sort(va.begin(), va.end());
+            long long key = u;
+            for (int e : ea)
+                key += e;
+            for (int w : va)
+                key += w;
+            keys.push_back({key, u});
+        }
+        std::sort(keys.begin(), keys.end());
+        for (size_t a = 0; a < keys.size(); a++) {
+            int i = keys[a].second;
+            if (status[i] != Variable)
+                continue;
+            for (size_t b = a + 1; b < keys.size() && keys[b].first == keys[a].first; b++) {
+                int j = keys[b].second;
+                if (status[j] != Variable || elemAdj[i] != elemAdj[j])
+                    continue;
+                // closed neighbourhoods: varAdj[i] + i == varAdj[j] + j
+                std::vector<int> ci = varAdj[i], cj = varAdj[j];
+                ci.insert(std::lower_bound(ci.begin(), ci.end(), i), i);
+                cj.insert(std::lower_bound(cj.begin(), cj.end(), j), j);
+                if (ci != cj)
+                    continue;
+                weight[i] += weight[j];
+                members[i].push_back(j);
+                members[i].insert(members[i].end(), members[j].begin(), members[j].end());
+                std::vector<int>().swap(members[j]);
+                status[j] = Absorbed;
+                std::vector<int>().swap(varAdj[j]);
+                std::vector<int>().swap(elemAdj[j]);
+            }
+        }
+        for (int u : reached) {
+            isReached[u] = 0;
+            if (status[u] != Variable)
+                continue;
+            deg[u] = externalDegree(u);
+            byDegree.insert({deg[u], u});
+        }
     }
     return 0;
 }

@@ -14,8 +14,8 @@ class FillReducingOrdering {
     void rcmOrder(std::vector<int> &perm);
     // Nested dissection by level structures: separators found first are numbered last.
     void nestedDissectionOrder(std::vector<int> &perm);
-    // Minimum degree (approximate minimum degree of the AMD library).
-    int minimumDegreeOrder(std::vector<int> &perm);
+    // Multiple minimum degree; delta widens each pass to degrees up to the minimum + delta.
+    int minimumDegreeOrder(std::vector<int> &perm, int delta = 1);
 
     // Level structure rooted at root over the vertices with mask >= 0; returns the index of the
     // last level (the eccentricity of root in its component).

@@ -11,7 +11,7 @@
 UmfpackGenLinSolver::UmfpackGenLinSolver()
     : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), theSOE(nullptr)
 {
-    umfpack_di_defaults(Control);
+    umfpack_dl_defaults(Control);
     for (double &info : Info)
         info = 0.0;
 }
@@ -25,14 +25,14 @@ UmfpackGenLinSolver::~UmfpackGenLinSolver()
 void UmfpackGenLinSolver::freeNumeric()
 {
     if (Numeric != nullptr)
-        umfpack_di_free_numeric(&Numeric);
+        umfpack_dl_free_numeric(&Numeric);
     Numeric = nullptr;
 }
 
 void UmfpackGenLinSolver::freeSymbolic()
 {
     if (Symbolic != nullptr)
-        umfpack_di_free_symbolic(&Symbolic);
+        umfpack_dl_free_symbolic(&Symbolic);
     Symbolic = nullptr;
 }
 
@@ -69,23 +69,26 @@ int UmfpackGenLinSolver::solve()
     if (theSOE->printTime == 1)
         printTimeStamp("start");
 
-    int *Ap = theSOE->rowStartA;
-    int *Ai = theSOE->colA;
     double *Ax = theSOE->A;
 
     if (!theSOE->factored) {
         freeNumeric();
-        int status = UMFPACK_OK;
+        SuiteSparse_long status = UMFPACK_OK;
         if (Symbolic == nullptr) {
-            status = umfpack_di_symbolic(n, n, Ap, Ai, Ax, &Symbolic, Control, Info);
+            // a new pattern: 64-bit index copies (the 32-bit interface runs out of addressable
+            // memory for the factors of large 3-D models)
+            int nnz = theSOE->rowStartA[n];
+            Ap.assign(theSOE->rowStartA, theSOE->rowStartA + n + 1);
+            Ai.assign(theSOE->colA, theSOE->colA + nnz);
+            status = umfpack_dl_symbolic(n, n, Ap.data(), Ai.data(), Ax, &Symbolic, Control, Info);
             if (status != UMFPACK_OK)
                 freeSymbolic();
         }
         if (status == UMFPACK_OK)
-            status = umfpack_di_numeric(Ap, Ai, Ax, Symbolic, &Numeric, Control, Info);
+            status = umfpack_dl_numeric(Ap.data(), Ai.data(), Ax, Symbolic, &Numeric, Control, Info);
         // UMFPACK reports a singular matrix as a warning (status 1): that is a failure here too.
         if (status != UMFPACK_OK) {
-            int info = status > 0 ? status : -status;
+            int info = (int)(status > 0 ? status : -status);
             errorStream << "WARNING UmfpackGenLinSolver::solve(void)- " << info
                         << " returned in factorization UMD2FA()\n";
             freeNumeric();
@@ -95,11 +98,11 @@ int UmfpackGenLinSolver::solve()
     }
 
     // The arrays are A^T in compressed columns: solve A^T' x = b.
-    int status = umfpack_di_solve(UMFPACK_At, Ap, Ai, Ax, theSOE->X, theSOE->B, Numeric, Control, Info);
+    SuiteSparse_long status = umfpack_dl_solve(UMFPACK_At, Ap.data(), Ai.data(), Ax, theSOE->X, theSOE->B, Numeric, Control, Info);
     if (theSOE->printTime == 1)
         printTimeStamp("stop");
     if (status != UMFPACK_OK) {
-        int info = status > 0 ? status : -status;
+        int info = (int)(status > 0 ? status : -status);
         errorStream << "WARNING UmfpackGenLinSolver::solve(void)- " << info
                     << " returned in substitution dgstrs()\n";
         return -info;

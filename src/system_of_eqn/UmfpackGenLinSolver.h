@@ -1,6 +1,10 @@
 #ifndef UmfpackGenLinSolver_h
 #define UmfpackGenLinSolver_h
 
+#include <vector>
+
+#include <suitesparse/SuiteSparse_config.h>
+
 #include "system_of_eqn/LinearSOESolver.h"
 
 class UmfpackGenLinSOE;
@@ -28,6 +32,7 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     double Info[90];
     void *Symbolic;
     void *Numeric;
+    std::vector<SuiteSparse_long> Ap, Ai;
     UmfpackGenLinSOE *theSOE;
 };
 

@@ -1,8 +1,8 @@
 #include "domain/pattern/PathFileReader.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 PathFileReader::Status PathFileReader::read(const char *fileName, std::vector<double> &values,
@@ -18,31 +18,27 @@ PathFileReader::Status PathFileReader::read(const char *fileName, std::vector<do
     while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) text.append(buf, n);
     std::fclose(f);
 
-    const char *p = text.c_str();
+    const char *p = text.data();
     const char *end = p + text.size();
     while (true) {
         while (p < end && std::isspace(static_cast<unsigned char>(*p))) ++p;
         if (p >= end) break;
-        // A number starts with a digit, a sign or a point (the formatted extraction of a double
-        // does not take "nan", "inf" or hexadecimal text).
-        char c = *p;
-        bool startsNumber = std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-        char *stop = nullptr;
-        double v = startsNumber ? std::strtod(p, &stop) : 0.0;
-        if (!startsNumber || stop == p) {
-            stoppedAtItem = static_cast<long>(values.size());
-            break;
-        }
-        // "0x1A" is read by strtod as hexadecimal; the extraction reads the 0 and stops at 'x'.
-        const char *q = p;
-        if (*q == '+' || *q == '-') ++q;
-        if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X')) {
-            values.push_back(0.0);
+        // A number is an optional sign, then a digit or a point: the formatted extraction of a
+        // double takes neither "nan" nor "inf", and reads "0x1A" as 0 followed by an item that
+        // is not a number (which is what from_chars in general format does too).
+        const char *digits = (*p == '+' || *p == '-') ? p + 1 : p;
+        bool startsNumber = digits < end && (std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.');
+        const char *q = (*p == '+') ? p + 1 : p;  // from_chars takes a minus sign but no plus sign
+        double v = 0.0;
+        std::from_chars_result r{q, std::errc::invalid_argument};
+        if (startsNumber) r = std::from_chars(q, end, v);
+        // Text that is no number, or a number outside the range of a double, ends the list.
+        if (r.ec != std::errc() || r.ptr == q) {
             stoppedAtItem = static_cast<long>(values.size());
             break;
         }
         values.push_back(v);
-        p = stop;
+        p = r.ptr;
     }
     return ok;
 }

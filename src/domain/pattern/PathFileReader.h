@@ -5,7 +5,7 @@
 
 // Reads a plain text file of numbers for the path series and the ground-motion records.
 // Any white space separates numbers; the first item that is not a number (or the end of the
-// file) ends the list. The file is read in one pass into memory and parsed in place, so a
+// file) ends the list. The file is read in one pass into memory and parsed in place (std::from_chars), so a
 // 20,000-value record costs one read and one scan.
 class PathFileReader {
   public:

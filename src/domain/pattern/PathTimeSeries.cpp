@@ -9,7 +9,7 @@
 
 PathTimeSeries::PathTimeSeries(int tag, const Vector &values, const Vector &times, double theFactor)
     : TimeSeries(tag, 3), path(nullptr), time(nullptr), currentIndex(0), cFactor(theFactor), pathDbTag(0),
-      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false) {
+      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false), ascending(false) {
     if (values.Size() != times.Size()) {
         errorStream << "WARNING PathTimeSeries::PathTimeSeries() - vector containing data "
                     << "points for path and time are not of the same size\n";
@@ -23,6 +23,7 @@ PathTimeSeries::PathTimeSeries(int tag, const Vector &values, const Vector &time
     }
     path = new Vector(values);
     time = new Vector(times);
+    checkAscending();
 }
 
 // Reads one file; on failure prints the could-not-open message. Returns false when the file
@@ -46,7 +47,7 @@ static bool readFile(const char *fileName, std::vector<double> &values) {
 
 PathTimeSeries::PathTimeSeries(int tag, const char *valuesFileName, const char *timesFileName, double theFactor)
     : TimeSeries(tag, 3), path(nullptr), time(nullptr), currentIndex(0), cFactor(theFactor), pathDbTag(0),
-      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false) {
+      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false), ascending(false) {
     std::vector<double> values, times;
     if (!readFile(valuesFileName, values) || !readFile(timesFileName, times)) {
         readProblem = true;
@@ -65,11 +66,12 @@ PathTimeSeries::PathTimeSeries(int tag, const char *valuesFileName, const char *
         (*path)(i) = values[i];
         (*time)(i) = times[i];
     }
+    checkAscending();
 }
 
 PathTimeSeries::PathTimeSeries(int tag, const char *fileName, double theFactor)
     : TimeSeries(tag, 3), path(nullptr), time(nullptr), currentIndex(0), cFactor(theFactor), pathDbTag(0),
-      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false) {
+      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false), ascending(false) {
     std::vector<double> numbers;
     if (!readFile(fileName, numbers)) {
         readProblem = true;
@@ -91,11 +93,12 @@ PathTimeSeries::PathTimeSeries(int tag, const char *fileName, double theFactor)
         (*time)(i) = numbers[2 * i];
         (*path)(i) = numbers[2 * i + 1];
     }
+    checkAscending();
 }
 
 PathTimeSeries::PathTimeSeries()
     : TimeSeries(3), path(nullptr), time(nullptr), currentIndex(0), cFactor(0.0), pathDbTag(0), timeDbTag(0),
-      storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false) {}
+      storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false), ascending(false) {}
 
 PathTimeSeries::~PathTimeSeries() {
     delete path;
@@ -112,6 +115,13 @@ TimeSeries *PathTimeSeries::getCopy() {
     return new PathTimeSeries(getTag(), *path, *time, cFactor);
 }
 
+void PathTimeSeries::checkAscending() {
+    ascending = time != nullptr;
+    if (!ascending) return;
+    for (int i = 1; i < time->Size() && ascending; i++)
+        if (!((*time)(i) >= (*time)(i - 1))) ascending = false;
+}
+
 int PathTimeSeries::getNumPoints() const { return path == nullptr ? 0 : path->Size(); }
 
 double PathTimeSeries::getFactor(double t) {
@@ -123,7 +133,29 @@ double PathTimeSeries::getFactor(double t) {
     if ((t > t1 && i == n - 1) || (t < t1 && i == 0)) return 0.0;
     double t2 = (*time)(i + 1);
     if (t > t2) {
+        int steps = 0;
         while (t > t2 && i < n - 2) {
+            // Far ahead in ascending times: bisect for the first interval whose end reaches t,
+            // the interval the walk would stop at.
+            if (++steps > walkLimit && ascending) {
+                int lo = i + 1, hi = n - 2;
+                if (t > (*time)(n - 1)) {
+                    lo = n - 2;
+                } else {
+                    while (lo < hi) {
+                        int mid = lo + (hi - lo) / 2;
+                        if ((*time)(mid + 1) >= t)
+                            hi = mid;
+                        else
+                            lo = mid + 1;
+                    }
+                }
+                i = lo;
+                t1 = (*time)(i);
+                t2 = (*time)(i + 1);
+                currentIndex = i;
+                break;
+            }
             i++;
             t1 = t2;
             t2 = (*time)(i + 1);
@@ -131,7 +163,29 @@ double PathTimeSeries::getFactor(double t) {
         }
         if (t > t2) return 0.0;  // past the last time
     } else if (t < t1) {
+        int steps = 0;
         while (t1 > t && i > 0) {
+            // Far back in ascending times: bisect for the last interval whose start is at or
+            // before t, the interval the walk would stop at.
+            if (++steps > walkLimit && ascending) {
+                int lo = 0, hi = i - 1;
+                if (t < (*time)(0)) {
+                    hi = 0;
+                } else {
+                    while (lo < hi) {
+                        int mid = hi - (hi - lo) / 2;
+                        if ((*time)(mid) <= t)
+                            lo = mid;
+                        else
+                            hi = mid - 1;
+                    }
+                }
+                i = hi;
+                t1 = (*time)(i);
+                t2 = (*time)(i + 1);
+                currentIndex = i;
+                break;
+            }
             i--;
             t2 = t1;
             t1 = (*time)(i);

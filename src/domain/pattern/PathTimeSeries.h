@@ -9,7 +9,8 @@ class Vector;
 //   f(t) = c (v_i + (v_{i+1} - v_i) (t - t_i) / (t_{i+1} - t_i))   for t_i <= t <= t_{i+1}
 // and 0 before the first and after the last time (the last time itself gives the last value).
 // The search walks from the interval of the previous look-up, so the increasing times of an
-// analysis cost one step per look-up.
+// analysis cost one step per look-up; a jump of more than a few intervals in ascending times
+// finishes by bisection (the same interval the walk would reach).
 class PathTimeSeries : public TimeSeries {
   public:
     PathTimeSeries(int tag, const Vector &values, const Vector &times, double cFactor = 1.0);
@@ -38,6 +39,9 @@ class PathTimeSeries : public TimeSeries {
     bool hasReadProblem() const { return readProblem; }
 
   private:
+    static const int walkLimit = 16;
+    void checkAscending();
+
     Vector *path;
     Vector *time;
     int currentIndex;
@@ -46,6 +50,7 @@ class PathTimeSeries : public TimeSeries {
     int storedCommitTag;
     Channel *lastSendChannel;
     bool readProblem;
+    bool ascending;  // times non-decreasing: far jumps may bisect
 };
 
 #endif

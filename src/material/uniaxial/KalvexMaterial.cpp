@@ -23,8 +23,12 @@ KalvexMaterial::~KalvexMaterial() {
 
 int KalvexMaterial::setTrialStrain(double strain, double strainRate) {
     if (std::fabs(strain - trialStrain) > 2.220446049250313e-16) {
+        const double previous = trialStrain;
         trialStrain = strain;
-        return invokeSubroutine(1);
+        int res = invokeSubroutine(1);
+        if (res != 0)
+            trialStrain = previous;  // a refused strain is not taken as the current one
+        return res;
     }
     return 0;
 }

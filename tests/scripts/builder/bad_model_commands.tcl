@@ -86,8 +86,8 @@ set cases {
     {{rigidDiaphragm 3 1 2}                "not every constrained node could be tied"}
     {{mp 1 2}                              "WARNING - TclCommand_addMP() not yet implemented"}
     {{element}                             "WARNING need to specify an element type"}
-    {{element truss 1 1 2 1.0 1}           "element type not available yet"}
-    {{element elasticBeamColumn 1 1 2 1 1 1 1} "element type not available yet"}
+    {{element truss 1 1 2 1.0 77}          "WARNING: Invalid material not found element Truss 1"}
+    {{element elasticBeamColumn 1 1 2 1 1 1 77} "CrdTransf *getCrdTransf(int tag) - none found with tag: 77"}
     {{element mybeamWithHingesX 1 1 2}     "element type not available yet"}
     {{element noSuchType 1 1 2}            "element type noSuchType is unknown"}
     {{setElementRayleighFactors 1 0.1 0 0} "WARNING insufficient arguments"}

@@ -38,6 +38,8 @@
 #include "system_of_eqn/ProfileSPDLinDirectSolver.h"
 #include "system_of_eqn/ProfileSPDLinSOE.h"
 
+using namespace analysistest;
+
 namespace {
 
 struct PlasticSpring {

@@ -20,6 +20,8 @@
 #include "domain/pattern/LinearSeries.h"
 #include "domain/pattern/LoadPattern.h"
 
+namespace analysistest {
+
 // Two-node axial spring along x, one DOF per node: force N = k (u2 - u1) up to |N| <= fy
 // (elastic-perfectly-plastic, plastic deformation moving only at commit); fy <= 0 means linear.
 class TestSpring : public Element {
@@ -144,5 +146,7 @@ struct Model1D {
     double u(int nodeTag) { return domain->getNode(nodeTag)->getDisp()(0); }
     double trial(int nodeTag) { return domain->getNode(nodeTag)->getTrialDisp()(0); }
 };
+
+}  // namespace analysistest
 
 #endif

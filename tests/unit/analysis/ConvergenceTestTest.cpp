@@ -31,6 +31,8 @@
 #include "system_of_eqn/ProfileSPDLinDirectSolver.h"
 #include "system_of_eqn/ProfileSPDLinSOE.h"
 
+using namespace analysistest;
+
 namespace {
 double R(int k) { return (1.0 / 3.0) * std::pow(2.0 / 3.0, k - 1); }
 double dU(int k) { return k == 1 ? 2.0 / 150.0 : R(k - 1) / 150.0; }

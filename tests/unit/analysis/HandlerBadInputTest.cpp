@@ -21,6 +21,8 @@
 #include "system_of_eqn/BandGenLinLapackSolver.h"
 #include "system_of_eqn/BandGenLinSOE.h"
 
+using namespace analysistest;
+
 namespace {
 StaticAnalysis *staticAnalysis(Model1D &m, ConstraintHandler *handler) {
     LinearSOE *soe = new BandGenLinSOE(*new BandGenLinLapackSolver());

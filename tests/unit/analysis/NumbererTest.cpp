@@ -18,6 +18,8 @@
 #include "analysis/Vertex.h"
 #include "analysis/integrator/LoadControl.h"
 
+using namespace analysistest;
+
 namespace {
 Graph *graphOf(int n, const std::vector<std::pair<int, int>> &edges) {
     Graph *g = new Graph();

@@ -25,6 +25,8 @@
 #include "system_of_eqn/BandGenLinLapackSolver.h"
 #include "system_of_eqn/BandGenLinSOE.h"
 
+using namespace analysistest;
+
 namespace {
 
 ConstraintHandler *makeHandler(const std::string &name) {

@@ -28,6 +28,8 @@
 #include "system_of_eqn/ProfileSPDLinDirectSolver.h"
 #include "system_of_eqn/ProfileSPDLinSOE.h"
 
+using namespace analysistest;
+
 namespace {
 DirectIntegrationAnalysis *transient(Model1D &m, ConstraintHandler *handler, TransientIntegrator *integrator,
                                      bool variable = false) {

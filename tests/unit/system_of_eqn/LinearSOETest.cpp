@@ -129,6 +129,18 @@ TEST(LinearSOETest, EverySystemSolvesTheSameProblems)
             assemble(*soe, p, -2.5);
             ASSERT_EQ(soe->solve(), 0);
             EXPECT_LT(relativeError(soe->getX(), ref2), 1e-10);
+
+            // a new tangent on the kept pattern (zeroA, addA): twice the matrix, half the solution
+            if (c.name != "UmfPack_factorOnce") {
+                soe->zeroA();
+                for (size_t e = 0; e < p.ids.size(); e++)
+                    ASSERT_EQ(soe->addA(p.mats[e], p.ids[e], 2.0), 0);
+                ASSERT_EQ(soe->solve(), 0);
+                std::vector<double> half = ref2;
+                for (double &v : half)
+                    v *= 0.5;
+                EXPECT_LT(relativeError(soe->getX(), half), 1e-10);
+            }
         }
     }
 }

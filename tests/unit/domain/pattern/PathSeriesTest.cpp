@@ -5,8 +5,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Vector.h"
+#include "domain/pattern/PathFileReader.h"
 #include "domain/pattern/PathSeries.h"
 #include "domain/pattern/PathTimeSeries.h"
 
@@ -140,6 +142,17 @@ TEST(PathTimeSeries, SequentialAndRandomLookupsAgree) {
     // jumps back and forth
     double probes[] = {tEnd * 0.9, tEnd * 0.1, tEnd * 0.5, tEnd * 0.05, tEnd * 0.95, 0.0, tEnd};
     for (double t : probes) EXPECT_NEAR(walker.getFactor(t), exact(t), 1e-12) << t;
+    // far jumps (more than a few intervals) finish by bisection; the walk then resumes from there
+    for (int k = 0; k < 300; k++) {
+        double t = tEnd * std::fmod(0.618 * k, 1.0);
+        EXPECT_NEAR(walker.getFactor(t), exact(t), 1e-12) << t;
+        EXPECT_NEAR(walker.getFactor(t + 0.01), exact(t + 0.01), 1e-12) << t + 0.01;
+    }
+    EXPECT_EQ(walker.getFactor(tEnd + 1.0), 0.0);
+    EXPECT_EQ(walker.getFactor(-1.0), 0.0);
+    EXPECT_NEAR(walker.getFactor(times(n - 1)), 1.5 * values(n - 1), 1e-12);
+    EXPECT_NEAR(walker.getFactor(times(0)), 1.5 * values(0), 1e-12);
+    EXPECT_NEAR(walker.getFactor(times(n / 2)), 1.5 * values(n / 2), 1e-12);
     // a copy restarts at the first interval and answers the same
     std::unique_ptr<TimeSeries> copy(walker.getCopy());
     EXPECT_NEAR(copy->getFactor(tEnd * 0.3), exact(tEnd * 0.3), 1e-12);
@@ -202,4 +215,36 @@ TEST(PathTimeSeries, BadInputOddPairsUnequalFilesAndSizes) {
     std::remove(odd.c_str());
     std::remove(ten.c_str());
     std::remove(eleven.c_str());
+}
+
+TEST(PathFileReader, NumbersEndAtTheFirstItemThatIsNotOne) {
+    struct {
+        const char *text;
+        std::vector<double> values;
+        long stoppedAt;
+    } cases[] = {
+        {"+1.5 -2\t.5\n1e3 -.25E-1", {1.5, -2.0, 0.5, 1000.0, -0.025}, -1},
+        {"1 2 nan 3", {1.0, 2.0}, 2},
+        {"1 inf", {1.0}, 1},
+        {"1 -inf", {1.0}, 1},
+        {"0x1A 5", {0.0}, 1},  // as the formatted extraction: 0, then "x1A" is no number
+        {"1.5abc 2", {1.5}, 1},
+        {"1,2", {1.0}, 1},
+        {"-", {}, 0},
+        {"", {}, -1},
+        {"1e999 2", {}, 0},
+    };
+    int k = 0;
+    for (auto &c : cases) {
+        std::string file = writeFile("reader" + std::to_string(k++) + ".txt", c.text);
+        std::vector<double> values;
+        long stoppedAt = -2;
+        ASSERT_EQ(PathFileReader::read(file.c_str(), values, stoppedAt), PathFileReader::ok);
+        EXPECT_EQ(values, c.values) << c.text;
+        EXPECT_EQ(stoppedAt, c.stoppedAt) << c.text;
+        std::remove(file.c_str());
+    }
+    std::vector<double> values;
+    long stoppedAt;
+    EXPECT_EQ(PathFileReader::read("/nonexistent/file", values, stoppedAt), PathFileReader::cannotOpen);
 }

@@ -1,0 +1,357 @@
+#include "element/beamcolumn/ElasticBeam2d.h"
+
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/ElementalLoad.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "element/crdtransf/CrdTransf.h"
+#include "recorder/ElementResponse.h"
+
+Matrix ElasticBeam2d::basicStiffness(3, 3);
+Matrix ElasticBeam2d::elementMatrix(6, 6);
+Vector ElasticBeam2d::elementVector(6);
+
+ElasticBeam2d::ElasticBeam2d(int tag, double a, double e, double i, int Nd1, int Nd2, CrdTransf &coordTransf,
+                             double alph, double depth, double r)
+    : Element(tag, 2000), A(a), E(e), I(i), alpha(alph), d(depth), rho(r), appliedLoad(6), basicForce(3),
+      nodeTags(2), crdTransf(nullptr), ready(false) {
+    nodeTags(0) = Nd1;
+    nodeTags(1) = Nd2;
+    crdTransf = coordTransf.getCopy2d();
+    if (crdTransf == nullptr)
+        errorStream << "ElasticBeam2d::ElasticBeam2d -- failed to get copy of coordinate transformation\n";
+    for (int k = 0; k < 3; k++)
+        fixedEndForces[k] = fixedEndReactions[k] = 0.0;
+    theNodes[0] = theNodes[1] = nullptr;
+}
+
+ElasticBeam2d::ElasticBeam2d()
+    : Element(0, 2000), A(0), E(0), I(0), alpha(0), d(0), rho(0), appliedLoad(6), basicForce(3), nodeTags(2),
+      crdTransf(nullptr), ready(false) {
+    for (int k = 0; k < 3; k++)
+        fixedEndForces[k] = fixedEndReactions[k] = 0.0;
+    theNodes[0] = theNodes[1] = nullptr;
+}
+
+ElasticBeam2d::~ElasticBeam2d() { delete crdTransf; }
+
+void ElasticBeam2d::setDomain(Domain *theDomain) {
+    ready = false;
+    if (theDomain == nullptr) {
+        errorStream << "ElasticBeam2d::setDomain -- Domain is null\n";
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    for (int k = 0; k < 2; k++) {
+        theNodes[k] = theDomain->getNode(nodeTags(k));
+        if (theNodes[k] == nullptr) {
+            errorStream << "ElasticBeam2d::setDomain -- Node " << k + 1 << ": " << nodeTags(k) << " does not exist\n";
+            return;
+        }
+        if (theNodes[k]->getDofCount() != 3) {
+            errorStream << "ElasticBeam2d::setDomain -- Node " << k + 1 << ": " << nodeTags(k)
+                        << " has incorrect number of DOF\n";
+            return;
+        }
+    }
+    DomainComponent::setDomain(theDomain);
+    if (crdTransf == nullptr || crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
+        errorStream << "ElasticBeam2d::setDomain -- Error initializing coordinate transformation\n";
+        return;
+    }
+    if (crdTransf->getUndeformedLength() == 0.0) {
+        errorStream << "ElasticBeam2d::setDomain -- Element has zero length\n";
+        return;
+    }
+    ready = true;
+}
+
+int ElasticBeam2d::commitState() {
+    int retVal = Element::commitState();
+    if (retVal != 0)
+        errorStream << "ElasticBeam2d::commitState () - failed in base class";
+    if (crdTransf != nullptr)
+        retVal += crdTransf->commitState();
+    return retVal;
+}
+
+int ElasticBeam2d::revertToLastCommit() { return crdTransf != nullptr ? crdTransf->revertToLastCommit() : 0; }
+
+int ElasticBeam2d::revertToStart() { return crdTransf != nullptr ? crdTransf->revertToStart() : 0; }
+
+int ElasticBeam2d::update() { return ready ? crdTransf->update() : 0; }
+
+void ElasticBeam2d::formBasicStiffness(double L) {
+    const double EoverL = E / L;
+    const double EAoverL = A * EoverL;
+    const double EIoverL2 = 2.0 * I * EoverL;
+    const double EIoverL4 = 2.0 * EIoverL2;
+    Matrix &kb = basicStiffness;
+    kb(0, 0) = EAoverL;
+    kb(0, 1) = kb(0, 2) = kb(1, 0) = kb(2, 0) = 0.0;
+    kb(1, 1) = kb(2, 2) = EIoverL4;
+    kb(1, 2) = kb(2, 1) = EIoverL2;
+}
+
+void ElasticBeam2d::computeBasicForce() {
+    const double L = crdTransf->getUndeformedLength();
+    const Vector &v = crdTransf->getBasicTrialDisp();
+    const double EoverL = E / L;
+    const double EAoverL = A * EoverL;
+    const double EIoverL2 = 2.0 * I * EoverL;
+    const double EIoverL4 = 2.0 * EIoverL2;
+    basicForce(0) = EAoverL * v(0) + fixedEndForces[0];
+    basicForce(1) = EIoverL4 * v(1) + EIoverL2 * v(2) + fixedEndForces[1];
+    basicForce(2) = EIoverL2 * v(1) + EIoverL4 * v(2) + fixedEndForces[2];
+}
+
+const Matrix &ElasticBeam2d::getTangentStiff() {
+    if (!ready) {
+        elementMatrix.Zero();
+        return elementMatrix;
+    }
+    computeBasicForce();
+    formBasicStiffness(crdTransf->getUndeformedLength());
+    return crdTransf->getGlobalStiffMatrix(basicStiffness, basicForce);
+}
+
+const Matrix &ElasticBeam2d::getInitialStiff() {
+    if (!ready) {
+        elementMatrix.Zero();
+        return elementMatrix;
+    }
+    formBasicStiffness(crdTransf->getUndeformedLength());
+    return crdTransf->getInitialGlobalStiffMatrix(basicStiffness);
+}
+
+const Matrix &ElasticBeam2d::getMass() {
+    elementMatrix.Zero();
+    if (ready && rho > 0.0) {
+        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+        elementMatrix(0, 0) = elementMatrix(1, 1) = elementMatrix(3, 3) = elementMatrix(4, 4) = m;
+    }
+    return elementMatrix;
+}
+
+void ElasticBeam2d::clearLoads() {
+    appliedLoad.Zero();
+    for (int k = 0; k < 3; k++)
+        fixedEndForces[k] = fixedEndReactions[k] = 0.0;
+}
+
+int ElasticBeam2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
+    int type;
+    const Vector &data = theLoad->getData(type);
+    const double L = crdTransf != nullptr ? crdTransf->getUndeformedLength() : 0.0;
+    double *FEF = fixedEndForces;
+    double *FER = fixedEndReactions;
+    if (type == 3) {  // uniform: transverse wt, axial wa per length
+        const double wt = data(0) * loadFactor;
+        const double wa = data(1) * loadFactor;
+        const double V = 0.5 * wt * L;
+        const double M = V * L / 6.0;
+        const double P = wa * L;
+        FER[0] -= P;
+        FER[1] -= V;
+        FER[2] -= V;
+        FEF[0] -= 0.5 * P;
+        FEF[1] -= M;
+        FEF[2] += M;
+    } else if (type == 4) {  // point: transverse P, axial N at aOverL
+        const double P = data(0) * loadFactor;
+        const double N = data(1) * loadFactor;
+        const double aOverL = data(2);
+        if (aOverL < 0.0 || aOverL > 1.0)
+            return 0;
+        const double a = aOverL * L;
+        const double b = L - a;
+        const double L2 = 1.0 / (L * L);
+        FER[0] -= N;
+        FER[1] -= P * (1.0 - aOverL);
+        FER[2] -= P * aOverL;
+        FEF[0] -= N * aOverL;
+        FEF[1] -= a * b * b * P * L2;
+        FEF[2] += a * a * b * P * L2;
+    } else if (type == 8) {
+        // Temperature changes at top and bottom of each end. The through-depth difference dT varies
+        // linearly along the member; its free curvature -alpha dT/d, restrained at fixed ends, gives
+        //   M_I = -c dT_I,  M_J = +c dT_J,  c = E alpha I / d,
+        // moments in self-equilibrium with no transverse reactions; the mean temperature gives
+        // N = -alpha T_mean E A.
+        const double T1top = data(0) * loadFactor, T1bot = data(1) * loadFactor;
+        const double T2top = data(2) * loadFactor, T2bot = data(3) * loadFactor;
+        const double c = E * (alpha / d) * I;
+        const double M1 = -c * (T1top - T1bot);
+        const double M2 = c * (T2top - T2bot);
+        const double F = alpha * ((T2top + T1top) / 2.0 + (T2bot + T1bot) / 2.0) / 2.0 * E * A;
+        FEF[0] -= F;
+        FEF[1] += M1;
+        FEF[2] += M2;
+    } else {
+        errorStream << "ElasticBeam2d::addLoad()  -- load type unknown for element with tag: " << getTag() << "\n";
+        return -1;
+    }
+    return 0;
+}
+
+int ElasticBeam2d::addInertiaLoadToUnbalance(const Vector &accel) {
+    if (rho == 0.0 || !ready)
+        return 0;
+    const Vector &RaccelI = theNodes[0]->getRV(accel);
+    double rI[3];
+    if (RaccelI.Size() != 3) {
+        errorStream << "ElasticBeam2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+        return -1;
+    }
+    for (int k = 0; k < 3; k++)
+        rI[k] = RaccelI(k);  // the node's result vector may be shared with node J's call
+    const Vector &RaccelJ = theNodes[1]->getRV(accel);
+    if (RaccelJ.Size() != 3) {
+        errorStream << "ElasticBeam2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+        return -1;
+    }
+    const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+    appliedLoad(0) -= m * rI[0];
+    appliedLoad(1) -= m * rI[1];
+    appliedLoad(3) -= m * RaccelJ(0);
+    appliedLoad(4) -= m * RaccelJ(1);
+    return 0;
+}
+
+const Vector &ElasticBeam2d::getResistingForce() {
+    if (!ready) {
+        elementVector.Zero();
+        return elementVector;
+    }
+    crdTransf->update();
+    computeBasicForce();
+    double p0Data[3] = {fixedEndReactions[0], fixedEndReactions[1], fixedEndReactions[2]};
+    Vector p0(p0Data, 3);
+    elementVector = crdTransf->getGlobalResistingForce(basicForce, p0);
+    elementVector.addVector(1.0, appliedLoad, -1.0);
+    return elementVector;
+}
+
+const Vector &ElasticBeam2d::getResistingForceIncInertia() {
+    getResistingForce();
+    if (!ready)
+        return elementVector;
+    if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
+        // the damping forces are formed in the base pools, never in elementVector
+        const Vector &damp = getDampingForces();
+        elementVector.addVector(1.0, damp, 1.0);
+    }
+    if (rho != 0.0) {
+        const Vector &accel1 = theNodes[0]->getTrialAccel();
+        const Vector &accel2 = theNodes[1]->getTrialAccel();
+        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+        elementVector(0) += m * accel1(0);
+        elementVector(1) += m * accel1(1);
+        elementVector(3) += m * accel2(0);
+        elementVector(4) += m * accel2(1);
+    }
+    return elementVector;
+}
+
+int ElasticBeam2d::sendSelf(int, Channel &) { return -1; }
+
+int ElasticBeam2d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void ElasticBeam2d::Print(TVL_Stream &s, int flag) {
+    if (flag == -1) {
+        s << "EL_BEAM\t" << getTag() << "\t" << 0 << "\t" << 0 << "\t" << nodeTags(0) << "\t" << nodeTags(1)
+          << "\t0\t0.0000000\n";
+        return;
+    }
+    getResistingForce();
+    const double L = ready ? crdTransf->getUndeformedLength() : 1.0;
+    const double V = (basicForce(1) + basicForce(2)) / L;
+    s << "\nElasticBeam2d: " << getTag() << "\n";
+    s << "\tConnected Nodes: " << nodeTags;
+    s << "\tCoordTransf: " << (crdTransf != nullptr ? crdTransf->getTag() : 0) << "\n";
+    s << "\tmass density:  " << rho << "\n";
+    s << "\tEnd 1 Forces (P V M): " << fixedEndReactions[0] - basicForce(0) << " " << V + fixedEndReactions[1]
+      << " " << basicForce(1) << "\n";
+    s << "\tEnd 2 Forces (P V M): " << basicForce(0) << " " << fixedEndReactions[2] - V << " " << basicForce(2)
+      << "\n";
+}
+
+Response *ElasticBeam2d::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    Response *theResponse = nullptr;
+    output.tag("ElementOutput");
+    output.attr("eleType", "ElasticBeam2d");
+    output.attr("eleTag", getTag());
+    output.attr("node1", nodeTags(0));
+    output.attr("node2", nodeTags(1));
+    if (argc > 0) {
+        const char *w = argv[0];
+        if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
+            strcmp(w, "globalForces") == 0) {
+            for (const char *name : {"Px_1", "Py_1", "Mz_1", "Px_2", "Py_2", "Mz_2"})
+                output.tag("ResponseType", name);
+            theResponse = new ElementResponse(this, 2, Vector(6));
+        } else if (strcmp(w, "localForce") == 0 || strcmp(w, "localForces") == 0) {
+            for (const char *name : {"N_1", "V_1", "M_1", "N_2", "V_2", "M_2"})
+                output.tag("ResponseType", name);
+            theResponse = new ElementResponse(this, 3, Vector(6));
+        } else if (strcmp(w, "basicForce") == 0 || strcmp(w, "basicForces") == 0) {
+            for (const char *name : {"N", "M_1", "M_2"})
+                output.tag("ResponseType", name);
+            theResponse = new ElementResponse(this, 4, Vector(3));
+        }
+    }
+    output.endTag();
+    return theResponse;
+}
+
+int ElasticBeam2d::getResponse(int responseID, Information &eleInfo) {
+    // the forces of the current trial state (as the 3-D element does), never those of an older iteration
+    getResistingForce();
+    switch (responseID) {
+    case 2:
+        return eleInfo.setVector(getResistingForce());
+    case 3: {
+        const double L = ready ? crdTransf->getUndeformedLength() : 1.0;
+        const double V = (basicForce(1) + basicForce(2)) / L;
+        double local[6] = {fixedEndReactions[0] - basicForce(0), V + fixedEndReactions[1], basicForce(1),
+                           basicForce(0), fixedEndReactions[2] - V, basicForce(2)};
+        return eleInfo.setVector(Vector(local, 6));
+    }
+    case 4:
+        return eleInfo.setVector(basicForce);
+    default:
+        return -1;
+    }
+}
+
+int ElasticBeam2d::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (strcmp(argv[0], "E") == 0)
+        return param.addTarget(1, this);
+    if (strcmp(argv[0], "A") == 0)
+        return param.addTarget(2, this);
+    if (strcmp(argv[0], "I") == 0)
+        return param.addTarget(3, this);
+    return -1;
+}
+
+int ElasticBeam2d::updateParameter(int parameterID, Information &info) {
+    switch (parameterID) {
+    case 1:
+        E = info.theDouble;
+        return 0;
+    case 2:
+        A = info.theDouble;
+        return 0;
+    case 3:
+        I = info.theDouble;
+        return 0;
+    default:
+        return -1;
+    }
+}

@@ -1,0 +1,406 @@
+#include "element/beamcolumn/ElasticBeam3d.h"
+
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/ElementalLoad.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "element/crdtransf/CrdTransf.h"
+#include "recorder/ElementResponse.h"
+
+Matrix ElasticBeam3d::basicStiffness(6, 6);
+Matrix ElasticBeam3d::elementMatrix(12, 12);
+Vector ElasticBeam3d::elementVector(12);
+
+ElasticBeam3d::ElasticBeam3d(int tag, double a, double e, double g, double jx, double iy, double iz, int Nd1,
+                             int Nd2, CrdTransf &coordTransf, double r, int secTag)
+    : Element(tag, 3000), A(a), E(e), G(g), Jx(jx), Iy(iy), Iz(iz), rho(r), sectionTag(secTag), appliedLoad(12),
+      basicForce(6), nodeTags(2), crdTransf(nullptr), ready(false) {
+    nodeTags(0) = Nd1;
+    nodeTags(1) = Nd2;
+    crdTransf = coordTransf.getCopy3d();
+    if (crdTransf == nullptr)
+        errorStream << "ElasticBeam3d::ElasticBeam3d -- failed to get copy of coordinate transformation\n";
+    for (int k = 0; k < 5; k++)
+        fixedEndForces[k] = fixedEndReactions[k] = 0.0;
+    theNodes[0] = theNodes[1] = nullptr;
+}
+
+ElasticBeam3d::ElasticBeam3d()
+    : Element(0, 3000), A(0), E(0), G(0), Jx(0), Iy(0), Iz(0), rho(0), sectionTag(0), appliedLoad(12),
+      basicForce(6), nodeTags(2), crdTransf(nullptr), ready(false) {
+    for (int k = 0; k < 5; k++)
+        fixedEndForces[k] = fixedEndReactions[k] = 0.0;
+    theNodes[0] = theNodes[1] = nullptr;
+}
+
+ElasticBeam3d::~ElasticBeam3d() { delete crdTransf; }
+
+void ElasticBeam3d::setDomain(Domain *theDomain) {
+    ready = false;
+    if (theDomain == nullptr) {
+        errorStream << "ElasticBeam3d::setDomain -- Domain is null\n";
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    for (int k = 0; k < 2; k++) {
+        theNodes[k] = theDomain->getNode(nodeTags(k));
+        if (theNodes[k] == nullptr) {
+            errorStream << "ElasticBeam3d::setDomain -- Node " << k + 1 << ": " << nodeTags(k) << " does not exist\n";
+            return;
+        }
+        if (theNodes[k]->getDofCount() != 6) {
+            errorStream << "ElasticBeam3d::setDomain -- Node " << k + 1 << ": " << nodeTags(k)
+                        << " has incorrect number of DOF\n";
+            return;
+        }
+    }
+    DomainComponent::setDomain(theDomain);
+    if (crdTransf == nullptr || crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
+        errorStream << "ElasticBeam3d::setDomain -- Error initializing coordinate transformation\n";
+        return;
+    }
+    if (crdTransf->getUndeformedLength() == 0.0) {
+        errorStream << "ElasticBeam3d::setDomain -- Element has zero length\n";
+        return;
+    }
+    ready = true;
+}
+
+int ElasticBeam3d::commitState() {
+    int retVal = Element::commitState();
+    if (retVal != 0)
+        errorStream << "ElasticBeam3d::commitState () - failed in base class";
+    if (crdTransf != nullptr)
+        retVal += crdTransf->commitState();
+    return retVal;
+}
+
+int ElasticBeam3d::revertToLastCommit() { return crdTransf != nullptr ? crdTransf->revertToLastCommit() : 0; }
+
+int ElasticBeam3d::revertToStart() { return crdTransf != nullptr ? crdTransf->revertToStart() : 0; }
+
+int ElasticBeam3d::update() { return ready ? crdTransf->update() : 0; }
+
+void ElasticBeam3d::formBasicStiffness(double L) {
+    const double EoverL = E / L;
+    const double EIzoverL2 = 2.0 * Iz * EoverL;
+    const double EIyoverL2 = 2.0 * Iy * EoverL;
+    Matrix &kb = basicStiffness;
+    kb.Zero();
+    kb(0, 0) = A * EoverL;
+    kb(1, 1) = kb(2, 2) = 2.0 * EIzoverL2;
+    kb(1, 2) = kb(2, 1) = EIzoverL2;
+    kb(3, 3) = kb(4, 4) = 2.0 * EIyoverL2;
+    kb(3, 4) = kb(4, 3) = EIyoverL2;
+    kb(5, 5) = G * Jx / L;
+}
+
+void ElasticBeam3d::computeBasicForce() {
+    const double L = crdTransf->getUndeformedLength();
+    const Vector &v = crdTransf->getBasicTrialDisp();
+    const double EoverL = E / L;
+    const double EIzoverL2 = 2.0 * Iz * EoverL, EIzoverL4 = 2.0 * EIzoverL2;
+    const double EIyoverL2 = 2.0 * Iy * EoverL, EIyoverL4 = 2.0 * EIyoverL2;
+    basicForce(0) = A * EoverL * v(0) + fixedEndForces[0];
+    basicForce(1) = EIzoverL4 * v(1) + EIzoverL2 * v(2) + fixedEndForces[1];
+    basicForce(2) = EIzoverL2 * v(1) + EIzoverL4 * v(2) + fixedEndForces[2];
+    basicForce(3) = EIyoverL4 * v(3) + EIyoverL2 * v(4) + fixedEndForces[3];
+    basicForce(4) = EIyoverL2 * v(3) + EIyoverL4 * v(4) + fixedEndForces[4];
+    basicForce(5) = G * Jx / L * v(5);
+}
+
+const Matrix &ElasticBeam3d::getTangentStiff() {
+    if (!ready) {
+        elementMatrix.Zero();
+        return elementMatrix;
+    }
+    computeBasicForce();
+    formBasicStiffness(crdTransf->getUndeformedLength());
+    return crdTransf->getGlobalStiffMatrix(basicStiffness, basicForce);
+}
+
+const Matrix &ElasticBeam3d::getInitialStiff() {
+    if (!ready) {
+        elementMatrix.Zero();
+        return elementMatrix;
+    }
+    formBasicStiffness(crdTransf->getUndeformedLength());
+    return crdTransf->getInitialGlobalStiffMatrix(basicStiffness);
+}
+
+const Matrix &ElasticBeam3d::getMass() {
+    elementMatrix.Zero();
+    if (ready && rho > 0.0) {
+        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+        for (int k : {0, 1, 2, 6, 7, 8})
+            elementMatrix(k, k) = m;
+    }
+    return elementMatrix;
+}
+
+void ElasticBeam3d::clearLoads() {
+    appliedLoad.Zero();
+    for (int k = 0; k < 5; k++)
+        fixedEndForces[k] = fixedEndReactions[k] = 0.0;
+}
+
+int ElasticBeam3d::addLoad(ElementalLoad *theLoad, double loadFactor) {
+    int type;
+    const Vector &data = theLoad->getData(type);
+    const double L = crdTransf != nullptr ? crdTransf->getUndeformedLength() : 0.0;
+    double *FEF = fixedEndForces;
+    double *FER = fixedEndReactions;
+    if (type == 5) {  // uniform: wy, wz transverse, wx axial per length
+        const double wy = data(0) * loadFactor;
+        const double wz = data(1) * loadFactor;
+        const double wx = data(2) * loadFactor;
+        const double Vy = 0.5 * wy * L;
+        const double Mz = Vy * L / 6.0;
+        const double Vz = 0.5 * wz * L;
+        const double My = Vz * L / 6.0;
+        const double P = wx * L;
+        FER[0] -= P;
+        FER[1] -= Vy;
+        FER[2] -= Vy;
+        FER[3] -= Vz;
+        FER[4] -= Vz;
+        FEF[0] -= 0.5 * P;
+        FEF[1] -= Mz;
+        FEF[2] += Mz;
+        FEF[3] += My;
+        FEF[4] -= My;
+    } else if (type == 6) {  // point: Py, Pz transverse, N axial at aOverL
+        const double Py = data(0) * loadFactor;
+        const double Pz = data(1) * loadFactor;
+        const double N = data(2) * loadFactor;
+        const double aOverL = data(3);
+        if (aOverL < 0.0 || aOverL > 1.0)
+            return 0;
+        const double a = aOverL * L;
+        const double b = L - a;
+        const double L2 = 1.0 / (L * L);
+        FER[0] -= N;
+        FER[1] -= Py * (1.0 - aOverL);
+        FER[2] -= Py * aOverL;
+        FER[3] -= Pz * (1.0 - aOverL);
+        FER[4] -= Pz * aOverL;
+        FEF[0] -= N * aOverL;
+        FEF[1] -= a * b * b * Py * L2;
+        FEF[2] += a * a * b * Py * L2;
+        FEF[3] += a * b * b * Pz * L2;
+        FEF[4] -= a * a * b * Pz * L2;
+    } else {
+        errorStream << "ElasticBeam3d::addLoad()  -- load type unknown for element with tag: " << getTag() << "\n";
+        return -1;
+    }
+    return 0;
+}
+
+int ElasticBeam3d::addInertiaLoadToUnbalance(const Vector &accel) {
+    if (rho == 0.0 || !ready)
+        return 0;
+    const Vector &RaccelI = theNodes[0]->getRV(accel);
+    if (RaccelI.Size() != 6) {
+        errorStream << "ElasticBeam3d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+        return -1;
+    }
+    double rI[3] = {RaccelI(0), RaccelI(1), RaccelI(2)};
+    const Vector &RaccelJ = theNodes[1]->getRV(accel);
+    if (RaccelJ.Size() != 6) {
+        errorStream << "ElasticBeam3d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+        return -1;
+    }
+    const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+    for (int k = 0; k < 3; k++) {
+        appliedLoad(k) -= m * rI[k];
+        appliedLoad(6 + k) -= m * RaccelJ(k);
+    }
+    return 0;
+}
+
+const Vector &ElasticBeam3d::getResistingForce() {
+    if (!ready) {
+        elementVector.Zero();
+        return elementVector;
+    }
+    // the transformation was brought to the trial state by update()
+    computeBasicForce();
+    double p0Data[5];
+    for (int k = 0; k < 5; k++)
+        p0Data[k] = fixedEndReactions[k];
+    Vector p0(p0Data, 5);
+    elementVector = crdTransf->getGlobalResistingForce(basicForce, p0);
+    elementVector.addVector(1.0, appliedLoad, -1.0);
+    return elementVector;
+}
+
+const Vector &ElasticBeam3d::getResistingForceIncInertia() {
+    getResistingForce();
+    if (!ready)
+        return elementVector;
+    if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
+        const Vector &damp = getDampingForces();
+        elementVector.addVector(1.0, damp, 1.0);
+    }
+    if (rho != 0.0) {
+        const Vector &accel1 = theNodes[0]->getTrialAccel();
+        const Vector &accel2 = theNodes[1]->getTrialAccel();
+        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+        for (int k = 0; k < 3; k++) {
+            elementVector(k) += m * accel1(k);
+            elementVector(6 + k) += m * accel2(k);
+        }
+    }
+    return elementVector;
+}
+
+// Local end forces N, Vy, Vz, T, My, Mz at I, then at J.
+void ElasticBeam3d::localForces(double pl[12]) const {
+    const double L = ready ? crdTransf->getUndeformedLength() : 1.0;
+    const Vector &q = basicForce;
+    const double Vy = (q(1) + q(2)) / L;
+    const double Vz = (q(3) + q(4)) / L;
+    const double *FER = fixedEndReactions;
+    pl[0] = FER[0] - q(0);
+    pl[1] = Vy + FER[1];
+    pl[2] = FER[3] - Vz;
+    pl[3] = -q(5);
+    pl[4] = q(3);
+    pl[5] = q(1);
+    pl[6] = q(0);
+    pl[7] = FER[2] - Vy;
+    pl[8] = FER[4] + Vz;
+    pl[9] = q(5);
+    pl[10] = q(4);
+    pl[11] = q(2);
+}
+
+int ElasticBeam3d::sendSelf(int, Channel &) { return -1; }
+
+int ElasticBeam3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void ElasticBeam3d::Print(TVL_Stream &s, int flag) {
+    if (flag == -1) {
+        s << "EL_BEAM\t" << getTag() << "\t" << sectionTag << "\t" << sectionTag << "\t" << nodeTags(0) << "\t"
+          << nodeTags(1) << "\t0\t0.0000000\n";
+        return;
+    }
+    getResistingForce();
+    double pl[12];
+    localForces(pl);
+    const Vector &q = basicForce;
+    if (flag < -1) {
+        const int n = -1 - flag;
+        s << "FORCE\t" << getTag() << "\t" << n << "\t0" << "\t" << pl[0] << "\t" << pl[1] << "\t" << pl[2] << "\n";
+        s << "FORCE\t" << getTag() << "\t" << n << "\t1" << "\t" << pl[6] << " " << pl[7] << " " << pl[8] << "\n";
+        s << "MOMENT\t" << getTag() << "\t" << n << "\t0" << "\t" << pl[3] << "\t" << pl[4] << "\t" << pl[5] << "\n";
+        s << "MOMENT\t" << getTag() << "\t" << n << "\t1" << "\t" << pl[9] << " " << pl[10] << " " << pl[11]
+          << "\n";
+        return;
+    }
+    if (flag == 2) {
+        s << "#ElasticBeamColumn3D\n";
+        static Vector xAxis(3), yAxis(3), zAxis(3);
+        if (crdTransf != nullptr)
+            crdTransf->getLocalAxes(xAxis, yAxis, zAxis);
+        s << "#LocalAxis " << xAxis(0) << " " << xAxis(1) << " " << xAxis(2) << " " << yAxis(0) << " " << yAxis(1)
+          << " " << yAxis(2) << " " << zAxis(0) << " " << zAxis(1) << " " << zAxis(2) << "\n";
+        for (Node *node : theNodes) {
+            if (node == nullptr)
+                continue;
+            const Vector &crd = node->getCoordinates();
+            const Vector &disp = node->getDisp();
+            s << "#NODE " << crd(0) << " " << crd(1) << " " << crd(2);
+            for (int k = 0; k < 6; k++)
+                s << " " << disp(k);
+            s << "\n";
+        }
+        s << "#END_FORCES " << pl[0] << " " << pl[1] << " " << pl[2] << " " << pl[3] << " " << pl[4] << " "
+          << pl[5] << "\n";
+        s << "#END_FORCES " << pl[6] << " " << pl[7] << " " << pl[8] << " " << pl[9] << " " << pl[10] << " "
+          << pl[11] << "\n";
+        return;
+    }
+    s << "\nElasticBeam3d: " << getTag() << "\n";
+    s << "\tConnected Nodes: " << nodeTags;
+    s << "\tCoordTransf: " << (crdTransf != nullptr ? crdTransf->getTag() : 0) << "\n";
+    s << "\tEnd 1 Forces (P Mz Vy My Vz T): " << pl[0] << " " << q(1) << " " << pl[1] << " " << q(3) << " " << pl[2]
+      << " " << -q(5) << "\n";
+    s << "\tEnd 2 Forces (P Mz Vy My Vz T): " << q(0) << " " << q(2) << " " << pl[7] << " " << q(4) << " " << pl[8]
+      << " " << q(5) << "\n";
+}
+
+Response *ElasticBeam3d::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    Response *theResponse = nullptr;
+    output.tag("ElementOutput");
+    output.attr("eleType", "ElasticBeam3d");
+    output.attr("eleTag", getTag());
+    output.attr("node1", nodeTags(0));
+    output.attr("node2", nodeTags(1));
+    if (argc > 0) {
+        const char *w = argv[0];
+        if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
+            strcmp(w, "globalForces") == 0) {
+            for (const char *name : {"Px_1", "Py_1", "Pz_1", "Mx_1", "My_1", "Mz_1", "Px_2", "Py_2", "Pz_2", "Mx_2",
+                                     "My_2", "Mz_2"})
+                output.tag("ResponseType", name);
+            theResponse = new ElementResponse(this, 2, Vector(12));
+        } else if (strcmp(w, "localForce") == 0 || strcmp(w, "localForces") == 0) {
+            for (const char *name : {"N_ 1", "Vy_1", "Vz_1", "T_1", "My_1", "Tz_1", "N_2", "Py_2", "Pz_2", "T_2",
+                                     "My_2", "Mz_2"})
+                output.tag("ResponseType", name);
+            theResponse = new ElementResponse(this, 3, Vector(12));
+        } else if (strcmp(w, "basicForce") == 0 || strcmp(w, "basicForces") == 0) {
+            for (const char *name : {"N", "Mz_1", "Mz_2", "My_1", "My_2", "T"})
+                output.tag("ResponseType", name);
+            theResponse = new ElementResponse(this, 4, Vector(6));
+        }
+    }
+    output.endTag();
+    return theResponse;
+}
+
+int ElasticBeam3d::getResponse(int responseID, Information &eleInfo) {
+    double force[12];
+    const Vector &f = getResistingForce();
+    for (int k = 0; k < 12; k++)
+        force[k] = f(k);
+    switch (responseID) {
+    case 2:
+        return eleInfo.setVector(Vector(force, 12));
+    case 3: {
+        // local end forces, the local-z shears with the sign of the transformation and the printing
+        double pl[12];
+        localForces(pl);
+        for (int k = 0; k < 12; k++)
+            elementVector(k) = pl[k];
+        return eleInfo.setVector(elementVector);
+    }
+    case 4:
+        return eleInfo.setVector(basicForce);
+    default:
+        return -1;
+    }
+}
+
+int ElasticBeam3d::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    const char *const names[6] = {"E", "A", "Iz", "Iy", "G", "J"};
+    for (int k = 0; k < 6; k++)
+        if (strcmp(argv[0], names[k]) == 0)
+            return param.addTarget(k + 1, this);
+    return -1;
+}
+
+int ElasticBeam3d::updateParameter(int parameterID, Information &info) {
+    double *targets[6] = {&E, &A, &Iz, &Iy, &G, &Jx};
+    if (parameterID < 1 || parameterID > 6)
+        return -1;
+    *targets[parameterID - 1] = info.theDouble;
+    return 0;
+}

@@ -1,0 +1,549 @@
+#include "element/truss_zerolength_joint/ZeroLength.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "recorder/ElementResponse.h"
+
+namespace {
+struct ZeroLengthWork {
+    Matrix K2{2, 2}, K4{4, 4}, K6{6, 6}, K12{12, 12};
+    Vector P2{2}, P4{4}, P6{6}, P12{12};
+    Matrix &matrix(int n) { return n == 2 ? K2 : n == 4 ? K4 : n == 6 ? K6 : K12; }
+    Vector &vector(int n) { return n == 2 ? P2 : n == 4 ? P4 : n == 6 ? P6 : P12; }
+};
+ZeroLengthWork &work() {
+    static ZeroLengthWork w;
+    return w;
+}
+
+// DOF case and element DOF count for (dimension, node ndf); case -1 when unsupported
+int dofCase(int dimension, int ndf, int &numDOF) {
+    if (dimension == 1 && ndf == 1) {
+        numDOF = 2;
+        return 0;
+    }
+    if (dimension == 2 && ndf == 2) {
+        numDOF = 4;
+        return 1;
+    }
+    if (dimension == 2 && ndf == 3) {
+        numDOF = 6;
+        return 2;
+    }
+    if (dimension == 3 && ndf == 3) {
+        numDOF = 6;
+        return 3;
+    }
+    if (dimension == 3 && ndf == 6) {
+        numDOF = 12;
+        return 4;
+    }
+    return -1;
+}
+}  // namespace
+
+ZeroLength::ZeroLength(int tag, int dim, int Nd1, int Nd2, const Vector &x, const Vector &yp, int n1dMat,
+                       UniaxialMaterial **theMat, const ID &direction, int doRayleigh)
+    : Element(tag, 5000), elemType(0), connectedExternalNodes(2), dimension(dim), numDOF(0), transformation(3, 3),
+      useRayleighDamping(doRayleigh), theMatrix(nullptr), theVector(nullptr), numMaterials1d(n1dMat),
+      theMaterial1d(nullptr), dir1d(nullptr), t1d(nullptr), d0(nullptr), v0(nullptr), valid(true) {
+    theNodes[0] = theNodes[1] = nullptr;
+    theMaterial1d = new UniaxialMaterial *[numMaterials1d];
+    dir1d = new ID(numMaterials1d);
+    for (int i = 0; i < numMaterials1d; i++)
+        (*dir1d)(i) = direction(i);
+    checkDirection(*dir1d);
+    for (int i = 0; i < numMaterials1d; i++) {
+        theMaterial1d[i] = theMat[i]->getCopy();
+        if (theMaterial1d[i] == nullptr) {
+            errorStream << "FATAL ZeroLength::ZeroLength - failed to get a copy of material " << theMat[i]->getTag()
+                        << "\n";
+            valid = false;
+        }
+    }
+    setUp(Nd1, Nd2, x, yp);
+}
+
+ZeroLength::ZeroLength()
+    : Element(0, 5000), elemType(0), connectedExternalNodes(2), dimension(0), numDOF(0), transformation(3, 3),
+      useRayleighDamping(0), theMatrix(nullptr), theVector(nullptr), numMaterials1d(0), theMaterial1d(nullptr),
+      dir1d(nullptr), t1d(nullptr), d0(nullptr), v0(nullptr), valid(true) {
+    theNodes[0] = theNodes[1] = nullptr;
+}
+
+ZeroLength::~ZeroLength() {
+    if (theMaterial1d != nullptr) {
+        for (int i = 0; i < numMaterials1d; i++)
+            delete theMaterial1d[i];
+        delete[] theMaterial1d;
+    }
+    delete t1d;
+    delete dir1d;
+    delete[] d0;
+    delete[] v0;
+}
+
+void ZeroLength::setUp(int Nd1, int Nd2, const Vector &x, const Vector &yp) {
+    connectedExternalNodes(0) = Nd1;
+    connectedExternalNodes(1) = Nd2;
+    theNodes[0] = theNodes[1] = nullptr;
+    if (x.Size() != 3 || yp.Size() != 3) {
+        errorStream << "FATAL ZeroLength::setUp - incorrect dimension of orientation vectors\n";
+        valid = false;
+        return;
+    }
+    const double xv[3] = {x(0), x(1), x(2)};
+    const double yv[3] = {yp(0), yp(1), yp(2)};
+    double z[3] = {xv[1] * yv[2] - xv[2] * yv[1], xv[2] * yv[0] - xv[0] * yv[2], xv[0] * yv[1] - xv[1] * yv[0]};
+    double y[3] = {z[1] * xv[2] - z[2] * xv[1], z[2] * xv[0] - z[0] * xv[2], z[0] * xv[1] - z[1] * xv[0]};
+    const double xn = std::sqrt(xv[0] * xv[0] + xv[1] * xv[1] + xv[2] * xv[2]);
+    const double yn = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
+    const double zn = std::sqrt(z[0] * z[0] + z[1] * z[1] + z[2] * z[2]);
+    if (xn == 0.0 || yn == 0.0 || zn == 0.0) {
+        errorStream << "FATAL ZeroLength::setUp - invalid vectors to constructor\n";
+        valid = false;
+        return;
+    }
+    for (int i = 0; i < 3; i++) {
+        transformation(0, i) = xv[i] / xn;
+        transformation(1, i) = y[i] / yn;
+        transformation(2, i) = z[i] / zn;
+    }
+}
+
+void ZeroLength::checkDirection(ID &dir) {
+    for (int i = 0; i < dir.Size(); i++)
+        if (dir(i) < 0 || dir(i) > 5) {
+            errorStream << "WARNING ZeroLength::checkDirection - incorrect direction " << dir(i) << " is set to 0\n";
+            dir(i) = 0;
+            valid = false;  // refused by the parser: a mistyped direction never acts along local x silently
+        }
+}
+
+int ZeroLength::checkSetDomain(Domain *theDomain) {
+    Node *end1 = theDomain->getNode(connectedExternalNodes(0));
+    Node *end2 = theDomain->getNode(connectedExternalNodes(1));
+    if (end1 == nullptr || end2 == nullptr) {
+        if (end1 != nullptr)
+            errorStream << "WARNING ZeroLength::setDomain() - Nd2: " << connectedExternalNodes(1);
+        else
+            errorStream << "WARNING ZeroLength::setDomain() - Nd1: " << connectedExternalNodes(0);
+        errorStream << " does not exist in ";
+        errorStream << "model for ZeroLength ele: " << getTag() << "\n";
+        return -1;
+    }
+    const int dofNd1 = end1->getDofCount();
+    const int dofNd2 = end2->getDofCount();
+    if (dofNd1 != dofNd2) {
+        errorStream << "WARNING ZeroLength::setDomain(): nodes " << connectedExternalNodes(0) << " and "
+                    << connectedExternalNodes(1) << "have differing dof at ends for ZeroLength " << getTag() << "\n";
+        return -1;
+    }
+    const Vector &x1 = end1->getCoordinates();
+    const Vector &x2 = end2->getCoordinates();
+    double L2 = 0.0, n1 = 0.0, n2 = 0.0;
+    for (int i = 0; i < x1.Size() && i < x2.Size(); i++) {
+        L2 += (x1(i) - x2(i)) * (x1(i) - x2(i));
+        n1 += x1(i) * x1(i);
+        n2 += x2(i) * x2(i);
+    }
+    const double L = std::sqrt(L2);
+    const double vm = std::sqrt(n1 > n2 ? n1 : n2);
+    if (L > 1e-6 * vm) {
+        errorStream << "WARNING ZeroLength::setDomain(): Element " << getTag() << " has L= " << L
+                    << ", which is greater than the tolerance\n";
+        return -1;
+    }
+    int n;
+    if (dofCase(dimension, dofNd1, n) < 0) {
+        errorStream << "WARNING ZeroLength::setDomain cannot handle " << dofNd1 << "dofs at nodes in " << dimension
+                    << " d problem\n";
+        return -1;
+    }
+    return 0;
+}
+
+void ZeroLength::setDomain(Domain *theDomain) {
+    if (theDomain == nullptr) {
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    numDOF = 2;
+    theMatrix = &work().matrix(2);
+    theVector = &work().vector(2);
+    delete t1d;
+    t1d = nullptr;
+
+    theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
+    theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
+    if (theNodes[0] == nullptr || theNodes[1] == nullptr) {
+        if (theNodes[0] != nullptr)
+            errorStream << "WARNING ZeroLength::setDomain() - Nd2: " << connectedExternalNodes(1);
+        else
+            errorStream << "WARNING ZeroLength::setDomain() - Nd1: " << connectedExternalNodes(0);
+        errorStream << " does not exist in ";
+        errorStream << "model for ZeroLength ele: " << getTag() << "\n";
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    const int dofNd1 = theNodes[0]->getDofCount();
+    const int dofNd2 = theNodes[1]->getDofCount();
+    if (dofNd1 != dofNd2) {
+        errorStream << "WARNING ZeroLength::setDomain(): nodes " << connectedExternalNodes(0) << " and "
+                    << connectedExternalNodes(1) << "have differing dof at ends for ZeroLength " << getTag() << "\n";
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    DomainComponent::setDomain(theDomain);
+    int n = 0;
+    const int type = dofCase(dimension, dofNd1, n);
+    if (type < 0) {
+        errorStream << "WARNING ZeroLength::setDomain cannot handle " << dofNd1 << "dofs at nodes in " << dimension
+                    << " d problem\n";
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    elemType = type;
+    numDOF = n;
+    theMatrix = &work().matrix(n);
+    theVector = &work().vector(n);
+    if (numMaterials1d > 0)
+        setTran1d(elemType, numMaterials1d);
+
+    // the nodes' response when the element joins is its unstrained state
+    const Vector &disp1 = theNodes[0]->getTrialDisp();
+    const Vector &disp2 = theNodes[1]->getTrialDisp();
+    const Vector &vel1 = theNodes[0]->getTrialVel();
+    const Vector &vel2 = theNodes[1]->getTrialVel();
+    bool du = false, dv = false;
+    for (int i = 0; i < dofNd1; i++) {
+        du = du || disp2(i) - disp1(i) != 0.0;
+        dv = dv || vel2(i) - vel1(i) != 0.0;
+    }
+    if (du) {
+        delete[] d0;
+        d0 = new double[dofNd1];
+        for (int i = 0; i < dofNd1; i++)
+            d0[i] = disp2(i) - disp1(i);
+    }
+    if (dv) {
+        delete[] v0;
+        v0 = new double[dofNd1];
+        for (int i = 0; i < dofNd1; i++)
+            v0[i] = vel2(i) - vel1(i);
+    }
+}
+
+void ZeroLength::setTran1d(int type, int numMat) {
+    t1d = new Matrix(numMat, numDOF);
+    Matrix &tran = *t1d;
+    tran.Zero();
+    const int n = numDOF / 2;
+    for (int i = 0; i < numMat; i++) {
+        const int d = (*dir1d)(i);
+        const int r = d % 3;
+        const bool translation = d < 3;
+        switch (type) {
+        case 0:
+            if (translation)
+                tran(i, n) = transformation(r, 0);
+            break;
+        case 1:
+            if (translation) {
+                tran(i, n) = transformation(r, 0);
+                tran(i, n + 1) = transformation(r, 1);
+            }
+            break;
+        case 2:
+            if (translation) {
+                tran(i, n) = transformation(r, 0);
+                tran(i, n + 1) = transformation(r, 1);
+            } else {
+                tran(i, n + 2) = transformation(r, 2);
+            }
+            break;
+        case 3:
+            if (translation)
+                for (int j = 0; j < 3; j++)
+                    tran(i, n + j) = transformation(r, j);
+            break;
+        case 4:
+            for (int j = 0; j < 3; j++)
+                tran(i, n + (translation ? 0 : 3) + j) = transformation(r, j);
+            break;
+        }
+        for (int j = 0; j < n; j++)
+            tran(i, j) = -tran(i, n + j);
+    }
+}
+
+double ZeroLength::computeCurrentStrain1d(int mat, const double *diff) const {
+    const int n = numDOF / 2;
+    double strain = 0.0;
+    for (int j = 0; j < n; j++)
+        strain += (*t1d)(mat, n + j) * diff[j];
+    return strain;
+}
+
+int ZeroLength::commitState() {
+    int code = Element::commitState();
+    if (code != 0)
+        errorStream << "ZeroLength::commitState () - failed in base class";
+    for (int i = 0; i < numMaterials1d; i++)
+        code += theMaterial1d[i]->commitState();
+    return code;
+}
+
+int ZeroLength::revertToLastCommit() {
+    int code = 0;
+    for (int i = 0; i < numMaterials1d; i++)
+        code += theMaterial1d[i]->revertToLastCommit();
+    return code;
+}
+
+int ZeroLength::revertToStart() {
+    int code = 0;
+    for (int i = 0; i < numMaterials1d; i++)
+        code += theMaterial1d[i]->revertToStart();
+    return code;
+}
+
+int ZeroLength::update() {
+    if (t1d == nullptr || theNodes[0] == nullptr)
+        return 0;
+    const int n = numDOF / 2;
+    const Vector &disp1 = theNodes[0]->getTrialDisp();
+    const Vector &disp2 = theNodes[1]->getTrialDisp();
+    const Vector &vel1 = theNodes[0]->getTrialVel();
+    const Vector &vel2 = theNodes[1]->getTrialVel();
+    double diff[6], diffv[6];
+    for (int i = 0; i < n; i++) {
+        diff[i] = disp2(i) - disp1(i) - (d0 != nullptr ? d0[i] : 0.0);
+        diffv[i] = vel2(i) - vel1(i) - (v0 != nullptr ? v0[i] : 0.0);
+    }
+    int ret = 0;
+    for (int mat = 0; mat < numMaterials1d; mat++)
+        ret += theMaterial1d[mat]->setTrialStrain(computeCurrentStrain1d(mat, diff), computeCurrentStrain1d(mat, diffv));
+    return ret;
+}
+
+void ZeroLength::addSymmetric(Matrix &K, int mat, double k) const {
+    const Matrix &tran = *t1d;
+    for (int j = 0; j < numDOF; j++)
+        for (int i = 0; i <= j; i++)
+            K(i, j) += tran(mat, i) * tran(mat, j) * k;
+}
+
+const Matrix &ZeroLength::getTangentStiff() {
+    Matrix &stiff = *theMatrix;
+    stiff.Zero();
+    if (t1d == nullptr)
+        return stiff;
+    for (int mat = 0; mat < numMaterials1d; mat++)
+        addSymmetric(stiff, mat, theMaterial1d[mat]->getTangent());
+    for (int j = 0; j < numDOF; j++)
+        for (int i = j + 1; i < numDOF; i++)
+            stiff(i, j) = stiff(j, i);
+    return stiff;
+}
+
+const Matrix &ZeroLength::getInitialStiff() {
+    Matrix &stiff = *theMatrix;
+    stiff.Zero();
+    if (t1d == nullptr)
+        return stiff;
+    for (int mat = 0; mat < numMaterials1d; mat++)
+        addSymmetric(stiff, mat, theMaterial1d[mat]->getInitialTangent());
+    for (int j = 0; j < numDOF; j++)
+        for (int i = j + 1; i < numDOF; i++)
+            stiff(i, j) = stiff(j, i);
+    return stiff;
+}
+
+const Matrix &ZeroLength::getDampMatrix() {
+    Matrix &damp = *theMatrix;
+    if (t1d == nullptr) {
+        damp.Zero();
+        return damp;
+    }
+    if (useRayleighDamping == 1) {
+        const Matrix &rayleigh = Element::getDampMatrix();
+        damp = rayleigh;
+        // keep only the upper triangle to add into, then mirror
+    } else {
+        damp.Zero();
+    }
+    for (int mat = 0; mat < numMaterials1d; mat++)
+        addSymmetric(damp, mat, theMaterial1d[mat]->getDampingTangent());
+    for (int j = 0; j < numDOF; j++)
+        for (int i = j + 1; i < numDOF; i++)
+            damp(i, j) = damp(j, i);
+    return damp;
+}
+
+const Matrix &ZeroLength::getMass() {
+    theMatrix->Zero();
+    return *theMatrix;
+}
+
+void ZeroLength::clearLoads() {}
+
+int ZeroLength::addLoad(ElementalLoad *, double) {
+    errorStream << "ZeroLength::addLoad - load type unknown for truss with tag: " << getTag() << "\n";
+    return -1;
+}
+
+int ZeroLength::addInertiaLoadToUnbalance(const Vector &) { return 0; }
+
+const Vector &ZeroLength::getResistingForce() {
+    Vector &P = *theVector;
+    P.Zero();
+    if (t1d == nullptr)
+        return P;
+    for (int mat = 0; mat < numMaterials1d; mat++) {
+        const double force = theMaterial1d[mat]->getStress();
+        for (int i = 0; i < numDOF; i++)
+            P(i) += (*t1d)(mat, i) * force;
+    }
+    return P;
+}
+
+const Vector &ZeroLength::getResistingForceIncInertia() {
+    getResistingForce();
+    Vector &P = *theVector;
+    if (useRayleighDamping == 1 && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)) {
+        const Vector &damp = getDampingForces();
+        P.addVector(1.0, damp, 1.0);
+    }
+    return P;
+}
+
+int ZeroLength::sendSelf(int, Channel &) { return -1; }
+
+int ZeroLength::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void ZeroLength::Print(TVL_Stream &s, int flag) {
+    if (flag == 0) {
+        s << "Element: " << getTag();
+        s << " type: ZeroLength  iNode: " << connectedExternalNodes(0);
+        s << " jNode: " << connectedExternalNodes(1) << "\n";
+        for (int i = 0; i < numMaterials1d; i++) {
+            s << "\tMaterial1d, tag: " << theMaterial1d[i]->getTag() << ", dir: " << (*dir1d)(i) << "\n";
+            theMaterial1d[i]->Print(s, 0);
+        }
+    } else if (flag == 1) {
+        s << getTag() << "  " << 0.0 << "  ";
+    }
+}
+
+Response *ZeroLength::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    Response *theResponse = nullptr;
+    output.tag("ElementOutput");
+    output.attr("eleType", "ZeroLength");
+    output.attr("eleTag", getTag());
+    output.attr("node1", connectedExternalNodes(0));
+    output.attr("node2", connectedExternalNodes(1));
+    char text[32];
+    const int m = numMaterials1d;
+    if (argc > 0) {
+        const char *w = argv[0];
+        if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForces") == 0 ||
+            strcmp(w, "globalforces") == 0) {
+            const int n = numDOF / 2;
+            for (int i = 1; i <= n; i++) {
+                snprintf(text, sizeof(text), "P1_%d", i);
+                output.tag("ResponseType", text);
+            }
+            for (int i = 1; i <= n; i++) {
+                snprintf(text, sizeof(text), "P2_%d", i);
+                output.tag("ResponseType", text);
+            }
+            theResponse = new ElementResponse(this, 1, Vector(numDOF));
+        } else if (strcmp(w, "basicForce") == 0 || strcmp(w, "basicForces") == 0 || strcmp(w, "localForce") == 0 ||
+                   strcmp(w, "localForces") == 0) {
+            for (int i = 1; i <= m; i++) {
+                snprintf(text, sizeof(text), "P%d", i);
+                output.tag("ResponseType", text);
+            }
+            theResponse = new ElementResponse(this, 2, Vector(m));
+        } else if (strcmp(w, "defo") == 0 || strcmp(w, "deformations") == 0 || strcmp(w, "deformation") == 0) {
+            for (int i = 1; i <= m; i++) {
+                snprintf(text, sizeof(text), "e%d", i);
+                output.tag("ResponseType", text);
+            }
+            theResponse = new ElementResponse(this, 3, Vector(m));
+        } else if (strcmp(w, "defoANDforce") == 0 || strcmp(w, "deformationANDforces") == 0 ||
+                   strcmp(w, "deformationsANDforces") == 0) {
+            for (int i = 1; i <= m; i++) {
+                snprintf(text, sizeof(text), "e%d", i);
+                output.tag("ResponseType", text);
+            }
+            for (int i = 1; i <= m; i++) {
+                snprintf(text, sizeof(text), "P%d", i);
+                output.tag("ResponseType", text);
+            }
+            theResponse = new ElementResponse(this, 4, Vector(2 * m));
+        } else if (strcmp(w, "material") == 0 && argc > 2) {
+            const int k = atoi(argv[1]);
+            if (k >= 1 && k <= m)
+                theResponse = theMaterial1d[k - 1]->setResponse(argv + 2, argc - 2, output);
+        }
+    }
+    output.endTag();
+    return theResponse;
+}
+
+int ZeroLength::getResponse(int responseID, Information &eleInfo) {
+    const int m = numMaterials1d;
+    switch (responseID) {
+    case 1:
+        return eleInfo.setVector(getResistingForce());
+    case 2:
+        if (eleInfo.theVector != nullptr)
+            for (int i = 0; i < m && i < eleInfo.theVector->Size(); i++)
+                (*eleInfo.theVector)(i) = theMaterial1d[i]->getStress();
+        return 0;
+    case 3:
+        if (eleInfo.theVector != nullptr)
+            for (int i = 0; i < m && i < eleInfo.theVector->Size(); i++)
+                (*eleInfo.theVector)(i) = theMaterial1d[i]->getStrain();
+        return 0;
+    case 4:
+        if (eleInfo.theVector != nullptr && eleInfo.theVector->Size() >= 2 * m)
+            for (int i = 0; i < m; i++) {
+                (*eleInfo.theVector)(i) = theMaterial1d[i]->getStrain();
+                (*eleInfo.theVector)(i + m) = theMaterial1d[i]->getStress();
+            }
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+int ZeroLength::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (strcmp(argv[0], "material") == 0) {
+        if (argc < 3)
+            return -1;
+        const int k = atoi(argv[1]);
+        if (k >= 1 && k <= numMaterials1d)
+            return theMaterial1d[k - 1]->setParameter(argv + 2, argc - 2, param);
+    }
+    int result = -1;
+    for (int i = 0; i < numMaterials1d; i++) {
+        const int r = theMaterial1d[i]->setParameter(argv, argc, param);
+        if (r != -1)
+            result = r;
+    }
+    return result;
+}

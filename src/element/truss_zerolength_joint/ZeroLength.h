@@ -1,0 +1,94 @@
+#ifndef ZeroLength_h
+#define ZeroLength_h
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "domain/Element.h"
+
+class UniaxialMaterial;
+class Node;
+class Vector;
+
+// Two nodes at one point joined by uniaxial springs, each acting along or about one local axis.
+// Local axes (rows of the orientation matrix): x, y = (x cross yprime) cross x, z = x cross y, normalised.
+// Spring i: strain e_i = t_i (u2 - u1), K = sum E_i t_i^T t_i, P = sum s_i t_i^T, with t_i the row of the
+// 1d transformation that picks the relative translation (or rotation) along the spring's axis.
+class ZeroLength : public Element {
+  public:
+    ZeroLength(int tag, int dimension, int Nd1, int Nd2, const Vector &x, const Vector &yprime, int numMaterials,
+               UniaxialMaterial **theMaterials, const ID &direction, int doRayleighDamping = 0);
+    ZeroLength();
+    ~ZeroLength() override;
+
+    const char *classTypeName() const override { return "ZeroLength"; }
+
+    // False when a material could not be copied, a direction lies outside 1..6 or the orientation
+    // vectors are degenerate (the constructor reported it).
+    bool isValid() const { return valid; }
+    // The checks of setDomain without changing the element (0 or -1 after the message); the nodes apart
+    // by more than the tolerance are refused here.
+    int checkSetDomain(Domain *theDomain);
+
+    int getNodeCount() const override { return 2; }
+    const ID &getNodeTags() override { return connectedExternalNodes; }
+    Node **getNodes() override { return theNodes; }
+    int getDofCount() override { return numDOF; }
+    void setDomain(Domain *theDomain) override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    int update() override;
+
+    const Matrix &getTangentStiff() override;
+    const Matrix &getInitialStiff() override;
+    const Matrix &getDampMatrix() override;
+    const Matrix &getMass() override;
+
+    void clearLoads() override;
+    int addLoad(ElementalLoad *theLoad, double loadFactor) override;
+    int addInertiaLoadToUnbalance(const Vector &accel) override;
+
+    const Vector &getResistingForce() override;
+    const Vector &getResistingForceIncInertia() override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &eleInfo) override;
+    int getResponseGradient(int responseID, int gradIndex, Information &eleInfo) override { return -1; }
+    int addInertiaLoadGradient(const Vector &accel, bool somethingRandomInMotions) override { return -1; }
+    int commitGradient(int gradIndex, int numGrads) override { return -1; }
+
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override { return 0; }
+    int activateParameter(int parameterID) override { return 0; }
+
+  private:
+    void setUp(int Nd1, int Nd2, const Vector &x, const Vector &yprime);
+    void checkDirection(ID &dir);
+    void setTran1d(int elemType, int numMat);
+    double computeCurrentStrain1d(int mat, const double *diff) const;
+    void addSymmetric(Matrix &K, int mat, double k) const;
+
+    int elemType;
+    ID connectedExternalNodes;
+    int dimension;
+    int numDOF;
+    Matrix transformation;
+    int useRayleighDamping;
+    Node *theNodes[2];
+    Matrix *theMatrix;
+    Vector *theVector;
+    int numMaterials1d;
+    UniaxialMaterial **theMaterial1d;
+    ID *dir1d;
+    Matrix *t1d;
+    double *d0;  // initial displacement offset (node DOF count), or null
+    double *v0;  // initial velocity offset, or null
+    bool valid;
+};
+
+#endif

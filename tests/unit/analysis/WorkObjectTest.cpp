@@ -1,0 +1,169 @@
+// FE elements and DOF groups share their work matrices per DOF count up to a limit and own them
+// above it; the equation-number markers count as the handlers mean them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "AnalysisFixture.h"
+#include "analysis/AnalysisModel.h"
+#include "analysis/DOF_Group.h"
+#include "analysis/FE_Element.h"
+#include "analysis/Graph.h"
+#include "domain/ElementIter.h"
+
+using namespace analysistest;
+
+namespace {
+// n nodes of one DOF each; K = k I.
+class Block : public Element {
+  public:
+    Block(int tag, const std::vector<int> &nodeTags, double k)
+        : Element(tag, 9002), tags(static_cast<int>(nodeTags.size())), K(tags.Size(), tags.Size()),
+          P(tags.Size()), nodes(nodeTags.size(), nullptr) {
+        for (int i = 0; i < tags.Size(); i++) {
+            tags(i) = nodeTags[i];
+            K(i, i) = k;
+        }
+    }
+    void setDomain(Domain *d) override {
+        DomainComponent::setDomain(d);
+        for (int i = 0; d != nullptr && i < tags.Size(); i++)
+            nodes[i] = d->getNode(tags(i));
+    }
+    int getNodeCount() const override { return tags.Size(); }
+    const ID &getNodeTags() override { return tags; }
+    Node **getNodes() override { return nodes.data(); }
+    int getDofCount() override { return tags.Size(); }
+    int revertToLastCommit() override { return 0; }
+    const Matrix &getTangentStiff() override { return K; }
+    const Matrix &getInitialStiff() override { return K; }
+    const Vector &getResistingForce() override { return P; }
+    void Print(TVL_Stream &, int) override {}
+    int sendSelf(int, Channel &) override { return -1; }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+
+  private:
+    ID tags;
+    Matrix K;
+    Vector P;
+    std::vector<Node *> nodes;
+};
+}  // namespace
+
+TEST(WorkObjects, FEElementsShareTangentsUpTo64DOF) {
+    Domain domain;
+    for (int i = 1; i <= 70; i++)
+        domain.addNode(new Node(i, 1, double(i)));
+    std::vector<int> twelveA, twelveB, sixtyFour, sixtyFive;
+    for (int i = 1; i <= 12; i++) {
+        twelveA.push_back(i);
+        twelveB.push_back(i + 12);
+    }
+    for (int i = 1; i <= 65; i++) {
+        if (i <= 64)
+            sixtyFour.push_back(i);
+        sixtyFive.push_back(i);
+    }
+    Block a(1, twelveA, 1.0), b(2, twelveB, 2.0), c(3, sixtyFour, 1.0), d(4, sixtyFive, 1.0);
+    for (Block *e : {&a, &b, &c, &d})
+        e->setDomain(&domain);
+    std::vector<std::unique_ptr<DOF_Group>> groups;
+    for (int i = 1; i <= 70; i++) {
+        groups.emplace_back(new DOF_Group(i - 1, domain.getNode(i)));
+        domain.getNode(i)->setDofGroup(groups.back().get());
+    }
+    {
+        FE_Element fa(0, &a), fb(1, &b), fc(2, &c), fd(3, &d), fd2(4, &d);
+        EXPECT_EQ(&fa.getTangent(nullptr), &fb.getTangent(nullptr));
+        EXPECT_EQ(fc.getTangent(nullptr).noRows(), 64);
+        EXPECT_NE(&fd.getTangent(nullptr), &fd2.getTangent(nullptr));  // 65 DOF: each its own
+        // addKToTang(0) asks nothing and changes nothing; a factor adds f K.
+        fa.zeroTangent();
+        fa.addKToTang(0.0);
+        EXPECT_EQ(fa.getTangent(nullptr)(0, 0), 0.0);
+        fb.zeroTangent();
+        fb.addKToTang(3.0);
+        EXPECT_EQ(fb.getTangent(nullptr)(5, 5), 6.0);
+        // setID before the FE element belongs to a model fails.
+        EXPECT_EQ(fa.setID(), -1);
+    }
+    // After all FE elements are gone, new ones start from fresh shared storage.
+    FE_Element again(0, &a);
+    again.zeroTangent();
+    EXPECT_EQ(again.getTangent(nullptr).noRows(), 12);
+    for (int i = 1; i <= 70; i++)
+        domain.getNode(i)->setDofGroup(nullptr);
+    groups.clear();
+}
+
+TEST(WorkObjects, DOFGroupMarkersAndSharing) {
+    Domain domain;
+    domain.addNode(new Node(1, 4, 0.0));
+    domain.addNode(new Node(2, 4, 1.0));
+    domain.addNode(new Node(3, 257, 2.0));
+    domain.addNode(new Node(4, 257, 3.0));
+    DOF_Group g1(0, domain.getNode(1)), g2(1, domain.getNode(2)), g3(2, domain.getNode(3)),
+        g4(3, domain.getNode(4));
+    EXPECT_EQ(g1.getNumFreeDOF(), 4);
+    EXPECT_EQ(g1.getNumConstrainedDOF(), 4);  // every entry starts at -2
+    g1.setID(0, -1);
+    g1.setID(1, 4);
+    g1.setID(2, -3);
+    g1.setID(3, -4);
+    EXPECT_EQ(g1.getNumFreeDOF(), 2);
+    EXPECT_EQ(g1.getNumConstrainedDOF(), 3);
+    g1.setID(4, 7);  // outside: a warning, nothing changes
+    EXPECT_EQ(g1.getID().Size(), 4);
+    EXPECT_EQ(&g1.getTangent(nullptr), &g2.getTangent(nullptr));
+    EXPECT_NE(&g3.getTangent(nullptr), &g4.getTangent(nullptr));
+
+    // Writing a solution back: a constrained DOF keeps its trial value, a numbered one takes x(eq).
+    Vector x(8);
+    x(4) = 0.25;
+    g1.setNodeDisp(x);
+    EXPECT_EQ(domain.getNode(1)->getTrialDisp()(0), 0.0);
+    EXPECT_EQ(domain.getNode(1)->getTrialDisp()(1), 0.25);
+    g1.setNodeIncrDisp(x);
+    EXPECT_EQ(domain.getNode(1)->getTrialDisp()(1), 0.5);
+    EXPECT_EQ(domain.getNode(1)->getTrialDisp()(0), 0.0);
+}
+
+// The DOF graph: one vertex per equation in use, edges between the numbered entries of each FE.
+TEST(WorkObjects, AnalysisModelGraphs) {
+    Model1D m;
+    m.node(1, 0.0);
+    m.node(2, 1.0);
+    m.node(3, 2.0);
+    m.spring(1, 1, 2, 1.0);
+    m.spring(2, 2, 3, 1.0);
+    AnalysisModel model;
+    for (int i = 1; i <= 3; i++) {
+        DOF_Group *g = new DOF_Group(i - 1, m.domain->getNode(i));
+        m.domain->getNode(i)->setDofGroup(g);
+        ASSERT_TRUE(model.addDOF_Group(g));
+    }
+    model.getDOF_GroupPtr(0)->setID(0, -1);
+    model.getDOF_GroupPtr(1)->setID(0, 0);
+    model.getDOF_GroupPtr(2)->setID(0, 1);
+    ElementIter &eles = m.domain->getElements();
+    Element *e;
+    int tag = 0;
+    while ((e = eles()) != nullptr)
+        ASSERT_TRUE(model.addFE_Element(new FE_Element(tag++, e)));
+    FE_Element *dup = new FE_Element(0, m.domain->getElement(1));
+    EXPECT_FALSE(model.addFE_Element(dup));  // tag taken: refused, the stored one stays
+    delete dup;
+    FE_EleIter &fes = model.getFEs();
+    FE_Element *fe;
+    while ((fe = fes()) != nullptr)
+        EXPECT_EQ(fe->setID(), 0);
+    Graph &g = model.getDOFGraph();
+    EXPECT_EQ(g.getNumVertex(), 2);
+    EXPECT_EQ(g.getNumEdge(), 1);  // only (0, 1); the fixed DOF takes no part
+    EXPECT_EQ(&model.getDOFGraph(), &g);
+    model.clearAll();
+    EXPECT_EQ(model.getNumDOF_Groups(), 0);
+    EXPECT_EQ(model.getDOFGroupGraph(), nullptr);  // empty model: reported, not fatal
+}
