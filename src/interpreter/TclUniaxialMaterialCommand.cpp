@@ -31,6 +31,7 @@
 #include "material/uniaxial/PlasticDamageMaterial.h"
 #include "material/uniaxial/SeriesMaterial.h"
 #include "material/uniaxial/SluvanHardeningMaterial.h"
+#include "material/uniaxial/SteelConcreteParsers.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/ViscousMaterial.h"
@@ -345,13 +346,13 @@ const KeywordRow keywordTable[] = {
     {"BoucWen", Route::NotYet, nullptr},
     {"Parallel", Route::Parallel, nullptr},
     {"Series", Route::Series, nullptr},
-    {"Steel01", Route::NotYet, nullptr},
-    {"Steel2", Route::NotYet, nullptr},
-    {"Steel02", Route::NotYet, nullptr},
+    {"Steel01", Route::Inline, nullptr, TclCommand_Steel01},
+    {"Steel2", Route::Inline, nullptr, TclCommand_Steel02},
+    {"Steel02", Route::Inline, nullptr, TclCommand_Steel02},
     {"Steel03", Route::NotYet, nullptr},
-    {"Concrete01", Route::NotYet, nullptr},
-    {"Concrete2", Route::NotYet, nullptr},
-    {"Concrete02", Route::NotYet, nullptr},
+    {"Concrete01", Route::Inline, nullptr, TclCommand_Concrete01},
+    {"Concrete2", Route::Inline, nullptr, TclCommand_Concrete02},
+    {"Concrete02", Route::Inline, nullptr, TclCommand_Concrete02},
     {"Hysteretic", Route::NotYet, nullptr},
     {"Concrete04", Route::NotYet, nullptr},
     {"Concrete06", Route::NotYet, nullptr},
