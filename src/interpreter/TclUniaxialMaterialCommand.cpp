@@ -31,6 +31,7 @@
 #include "material/uniaxial/PlasticDamageMaterial.h"
 #include "material/uniaxial/SeriesMaterial.h"
 #include "material/uniaxial/SluvanHardeningMaterial.h"
+#include "material/uniaxial/SteelConcreteParsers.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/ViscousMaterial.h"
@@ -345,13 +346,13 @@ const KeywordRow keywordTable[] = {
     {"BoucWen", Route::NotYet, nullptr},
     {"Parallel", Route::Parallel, nullptr},
     {"Series", Route::Series, nullptr},
-    {"Steel01", Route::NotYet, nullptr},
-    {"Steel2", Route::NotYet, nullptr},
-    {"Steel02", Route::NotYet, nullptr},
+    {"Steel01", Route::Inline, nullptr, TclCommand_Steel01},
+    {"Steel2", Route::Inline, nullptr, TclCommand_Steel02},
+    {"Steel02", Route::Inline, nullptr, TclCommand_Steel02},
     {"Steel03", Route::NotYet, nullptr},
-    {"Concrete01", Route::NotYet, nullptr},
-    {"Concrete2", Route::NotYet, nullptr},
-    {"Concrete02", Route::NotYet, nullptr},
+    {"Concrete01", Route::Inline, nullptr, TclCommand_Concrete01},
+    {"Concrete2", Route::Inline, nullptr, TclCommand_Concrete02},
+    {"Concrete02", Route::Inline, nullptr, TclCommand_Concrete02},
     {"Hysteretic", Route::NotYet, nullptr},
     {"Concrete04", Route::NotYet, nullptr},
     {"Concrete06", Route::NotYet, nullptr},
@@ -778,15 +779,28 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
             return nullptr;
         }
     }
-    // the compressive strength curve exists only for fc beyond fcy (same sign, larger magnitude)
-    if (!PlasticDamageMaterial::validCompressionParameters(v[4], v[5])) {
+    // Values that leave the law meaningless: no modulus, no fracture energy (divided by), no
+    // tensile strength (divided by), compressive stresses not negative, a compressive strength
+    // curve that does not exist (fc must lie beyond fcy), a negative relaxation factor.
+    int bad = -1;
+    if (!(v[0] > 0.0))
+        bad = 0;
+    else if (!(v[1] > 0.0))
+        bad = 1;
+    else if (!(v[2] > 0.0))
+        bad = 2;
+    else if (!(v[3] > 0.0))
+        bad = 3;
+    else if (!(v[4] < 0.0))
+        bad = 4;
+    else if (!PlasticDamageMaterial::validCompressionParameters(v[4], v[5]))
+        bad = 5;
+    else if (!(v[7] >= 0.0))
+        bad = 7;
+    if (bad >= 0) {
         errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
-                       "$relax - invalid fc\n";
-        return nullptr;
-    }
-    if (!(v[0] > 0.0)) {
-        errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
-                       "$relax - invalid Ec\n";
+                       "$relax - invalid "
+                    << names[bad] << "\n";
         return nullptr;
     }
     return new PlasticDamageMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);

@@ -1,0 +1,208 @@
+#include "material/uniaxial/SteelConcreteParsers.h"
+
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/Steel01.h"
+#include "material/uniaxial/Steel02.h"
+
+namespace {
+
+// A refused count: the message, the echo of the command and the usage line.
+void countError(const char *message, int argc, const char **argv, const char *usage) {
+    errorStream << message;
+    printCommand(argc, argv);
+    errorStream << usage << "\n";
+}
+
+bool readTag(Tcl_Interp *interp, const char *word, int &tag, const char *message) {
+    if (Tcl_GetInt(interp, word, &tag) == TCL_OK)
+        return true;
+    errorStream << message;
+    if (message[std::strlen(message) - 1] != '\n')
+        errorStream << "\n";
+    return false;
+}
+
+// A value with a labelled message: message, label, tag, newline.
+bool readLabelled(Tcl_Interp *interp, const char *word, double &value, const char *message, const char *label,
+                  int tag) {
+    if (Tcl_GetDouble(interp, word, &value) == TCL_OK)
+        return true;
+    errorStream << message << label << tag << "\n";
+    return false;
+}
+
+// A value whose message is followed by the echo of the command.
+bool readEchoed(Tcl_Interp *interp, const char *word, double &value, const char *message, int argc,
+                const char **argv) {
+    if (Tcl_GetDouble(interp, word, &value) == TCL_OK)
+        return true;
+    errorStream << message;
+    printCommand(argc, argv);
+    return false;
+}
+
+void refuseLabelled(const char *message, const char *label, int tag) {
+    errorStream << message << label << tag << "\n";
+}
+
+}  // namespace
+
+UniaxialMaterial *TclCommand_Steel01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 6) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Steel01 tag? fy? E0? b? <a1? a2? a3? a4?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Steel01: ";
+    int tag;
+    double fy, E, b, a1 = 0.0, a2 = 55.0, a3 = 0.0, a4 = 55.0;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Steel01 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fy, "WARNING invalid fy\n", label, tag) ||
+        !readLabelled(interp, argv[4], E, "WARNING invalid E0\n", label, tag) ||
+        !readLabelled(interp, argv[5], b, "WARNING invalid b\n", label, tag))
+        return nullptr;
+    if (argc > 6) {
+        if (argc < 10) {
+            refuseLabelled("WARNING insufficient number of hardening parameters\n", label, tag);
+            return nullptr;
+        }
+        if (!readLabelled(interp, argv[6], a1, "WARNING invalid a1\n", label, tag) ||
+            !readLabelled(interp, argv[7], a2, "WARNING invalid a2\n", label, tag) ||
+            !readLabelled(interp, argv[8], a3, "WARNING invalid a3\n", label, tag) ||
+            !readLabelled(interp, argv[9], a4, "WARNING invalid a4\n", label, tag))
+            return nullptr;
+    }
+    // the yield strain fy/E0 and the elastic predictor need a modulus
+    if (E == 0.0) {
+        refuseLabelled("WARNING invalid E0\n", label, tag);
+        return nullptr;
+    }
+    return new Steel01(tag, fy, E, b, a1, a2, a3, a4);
+}
+
+UniaxialMaterial *TclCommand_Steel02(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 6) {
+        countError("WARNING invalid number of arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Steel02 tag? fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>");
+        return nullptr;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid tag\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    double fy, E, b, R0 = 15.0, cR1 = 0.925, cR2 = 0.15, a1 = 0.0, a2 = 1.0, a3 = 0.0, a4 = 1.0, sigInit = 0.0;
+    if (!readEchoed(interp, argv[3], fy, "WARNING invalid fy\n", argc, argv) ||
+        !readEchoed(interp, argv[4], E, "WARNING invalid E\n", argc, argv) ||
+        !readEchoed(interp, argv[5], b, "WARNING invalid b\n", argc, argv))
+        return nullptr;
+    if (argc >= 9) {
+        if (!readEchoed(interp, argv[6], R0, "WARNING invalid R0\n", argc, argv) ||
+            !readEchoed(interp, argv[7], cR1, "WARNING invalid cR1\n", argc, argv) ||
+            !readEchoed(interp, argv[8], cR2, "WARNING invalid cR2\n", argc, argv))
+            return nullptr;
+    }
+    if (argc >= 13) {
+        if (!readEchoed(interp, argv[9], a1, "WARNING invalid a1\n", argc, argv) ||
+            !readEchoed(interp, argv[10], a2, "WARNING invalid a2\n", argc, argv) ||
+            !readEchoed(interp, argv[11], a3, "WARNING invalid a3\n", argc, argv) ||
+            !readEchoed(interp, argv[12], a4, "WARNING invalid a4\n", argc, argv))
+            return nullptr;
+    }
+    if (argc >= 14 && !readEchoed(interp, argv[13], sigInit, "WARNING invalid initial stress\n", argc, argv))
+        return nullptr;
+    // fy/E0 and the branch targets divide by E0 and by E0 (1 - b)
+    if (E == 0.0) {
+        errorStream << "WARNING invalid E\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    if (b == 1.0) {
+        errorStream << "WARNING invalid b\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    if (argc >= 13)
+        return new Steel02(tag, fy, E, b, R0, cR1, cR2, a1, a2, a3, a4, sigInit);
+    if (argc >= 9)
+        return new Steel02(tag, fy, E, b, R0, cR1, cR2);
+    return new Steel02(tag, fy, E, b);
+}
+
+UniaxialMaterial *TclCommand_Concrete01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 7) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete01 tag? fpc? epsc0? fpcu? epscu?");
+        return nullptr;
+    }
+    const char *label = "Concrete01 material: ";
+    int tag;
+    double fpc, epsc0, fpcu, epscu;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete01 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fpc, "WARNING invalid fpc\n", label, tag) ||
+        !readLabelled(interp, argv[4], epsc0, "WARNING invalid epsc0\n", label, tag) ||
+        !readLabelled(interp, argv[5], fpcu, "WARNING invalid fpcu\n", label, tag) ||
+        !readLabelled(interp, argv[6], epscu, "WARNING invalid epscu\n", label, tag))
+        return nullptr;
+    // the initial modulus 2 fpc/epsc0 must exist and not vanish
+    if (fpc == 0.0) {
+        refuseLabelled("WARNING invalid fpc\n", label, tag);
+        return nullptr;
+    }
+    if (epsc0 == 0.0) {
+        refuseLabelled("WARNING invalid epsc0\n", label, tag);
+        return nullptr;
+    }
+    return new Concrete01(tag, fpc, epsc0, fpcu, epscu);
+}
+
+UniaxialMaterial *TclCommand_Concrete02(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 10) {
+        countError("WARNING invalid number of arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete02 tag? fpc? epsc0? fpcu? epscu? rat? ft? Ets?");
+        return nullptr;
+    }
+    int tag;
+    double fpc, epsc0, fpcu, epscu, rat, ft, Ets;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete02 tag"))
+        return nullptr;
+    if (!readEchoed(interp, argv[3], fpc, "WARNING invalid fpc\n", argc, argv) ||
+        !readEchoed(interp, argv[4], epsc0, "WARNING invalid epsc0\n", argc, argv) ||
+        !readEchoed(interp, argv[5], fpcu, "WARNING invalid fpcu\n", argc, argv) ||
+        !readEchoed(interp, argv[6], epscu, "WARNING invalid epscu\n", argc, argv) ||
+        !readEchoed(interp, argv[7], rat, "WARNING invalid rat\n", argc, argv) ||
+        !readEchoed(interp, argv[8], ft, "WARNING invalid ft\n", argc, argv) ||
+        !readEchoed(interp, argv[9], Ets, "WARNING invalid Ets\n", argc, argv))
+        return nullptr;
+    // The law stores its values as given: compressive values must be negative (strength and peak
+    // strain non-zero), ft and Ets positive, rat below 1 (the reference point divides by 1 - rat).
+    const char *bad = nullptr;
+    if (!(fpc < 0.0))
+        bad = "WARNING invalid fpc\n";
+    else if (!(epsc0 < 0.0))
+        bad = "WARNING invalid epsc0\n";
+    else if (fpcu > 0.0)
+        bad = "WARNING invalid fpcu\n";
+    else if (epscu > 0.0)
+        bad = "WARNING invalid epscu\n";
+    else if (rat == 1.0)
+        bad = "WARNING invalid rat\n";
+    else if (ft < 0.0)
+        bad = "WARNING invalid ft\n";
+    else if (!(Ets > 0.0))
+        bad = "WARNING invalid Ets\n";
+    if (bad != nullptr) {
+        errorStream << bad;
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    return new Concrete02(tag, fpc, epsc0, fpcu, epscu, rat, ft, Ets);
+}
