@@ -7,9 +7,11 @@
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete04.h"
+#include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/HardeningMaterial.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
+#include "material/uniaxial/Steel03.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 
 namespace {
@@ -324,4 +326,81 @@ UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc
     if (argc == 9)
         return new Concrete04(tag, fpc, epsc0, epscu, Ec0, ft, etu);
     return new Concrete04(tag, fpc, epsc0, epscu, Ec0, ft, etu, beta);
+}
+
+UniaxialMaterial *TclCommand_Steel03(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 9) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Steel03 tag? fy? E0? b? r? cR1 cR2? <a1? a2? a3? a4?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Steel03: ";
+    int tag;
+    double fy, E, b, r, cR1, cR2, a1 = 0.0, a2 = 55.0, a3 = 0.0, a4 = 55.0;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Steel03 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fy, "WARNING invalid fy\n", label, tag) ||
+        !readLabelled(interp, argv[4], E, "WARNING invalid E0\n", label, tag) ||
+        !readLabelled(interp, argv[5], b, "WARNING invalid b\n", label, tag) ||
+        !readLabelled(interp, argv[6], r, "WARNING invalid r\n", label, tag) ||
+        !readLabelled(interp, argv[7], cR1, "WARNING invalid cR1\n", label, tag) ||
+        !readLabelled(interp, argv[8], cR2, "WARNING invalid cR2\n", label, tag))
+        return nullptr;
+    if (argc > 9) {
+        if (argc < 13) {
+            refuseLabelled("WARNING insufficient number of hardening parameters\n", label, tag);
+            return nullptr;
+        }
+        if (!readLabelled(interp, argv[9], a1, "WARNING invalid a1\n", label, tag) ||
+            !readLabelled(interp, argv[10], a2, "WARNING invalid a2\n", label, tag) ||
+            !readLabelled(interp, argv[11], a3, "WARNING invalid a3\n", label, tag) ||
+            !readLabelled(interp, argv[12], a4, "WARNING invalid a4\n", label, tag))
+            return nullptr;
+    }
+    // the yield strain and the branch targets divide by E0 and by 1 - b
+    if (E == 0.0) {
+        refuseLabelled("WARNING invalid E0\n", label, tag);
+        return nullptr;
+    }
+    if (b == 1.0) {
+        refuseLabelled("WARNING invalid b\n", label, tag);
+        return nullptr;
+    }
+    return new Steel03(tag, fy, E, b, r, cR1, cR2, a1, a2, a3, a4);
+}
+
+UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 12) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete06 tag? fc? eo? r? k? alphaC? fcr? ecr? b? alphaT?");
+        return nullptr;
+    }
+    const char *label = "Concrete06 material: ";
+    int tag;
+    double v[9];
+    const char *messages[9] = {"WARNING invalid fc\n",  "WARNING invalid eo\n",  "WARNING invalid r\n",
+                               "WARNING invalid k\n",   "WARNING invalid alphaC\n", "WARNING invalid fcr\n",
+                               "WARNING invalid ecr\n", "WARNING invalid b\n",   "WARNING invalid alphaT\n"};
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete06 tag"))
+        return nullptr;
+    for (int i = 0; i < 9; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    // Ec = (fc/eo) r/(r - 1) and Et = fcr/ecr must exist; the tensile values are positive
+    const char *bad = nullptr;
+    if (v[0] == 0.0)
+        bad = messages[0];
+    else if (v[1] == 0.0)
+        bad = messages[1];
+    else if (!(v[2] > 1.0))
+        bad = messages[2];
+    else if (v[5] < 0.0)
+        bad = messages[5];
+    else if (!(v[6] > 0.0))
+        bad = messages[6];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    return new Concrete06(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }

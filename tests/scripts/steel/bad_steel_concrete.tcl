@@ -44,6 +44,14 @@ set bad {
     {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 0.0}
     {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0 0.0}
     {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0 0.001 0.0}
+    {uniaxialMaterial Steel03 10 60.0 29000.0 0.02 20 0.925}
+    {uniaxialMaterial Steel03 10 60.0 29000.0 0.02 20 0.925 0.15 0.1 1.0}
+    {uniaxialMaterial Steel03 10 60.0 0.0 0.02 20 0.925 0.15}
+    {uniaxialMaterial Steel03 10 60.0 29000.0 0.02 R 0.925 0.15}
+    {uniaxialMaterial Concrete06 10 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0001 0.4}
+    {uniaxialMaterial Concrete06 10 -30.0 -0.002 1.0 1.0 0.32 3.0 0.0001 0.4 0.08}
+    {uniaxialMaterial Concrete06 10 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0 0.4 0.08}
+    {uniaxialMaterial Concrete06 10 -30.0 0.0 2.0 1.0 0.32 3.0 0.0001 0.4 0.08}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -72,6 +80,8 @@ catch {uniaxialMaterial Hardening 12 1000.0 10.0 100.0}
 catch {uniaxialMaterial UniaxialJ2Plasticity 13 1000.0 10.0 0.0 x}
 catch {uniaxialMaterial Concrete04 14 30.0 0.002 0.006 25000.0}
 catch {uniaxialMaterial Concrete04 15 -30.0 -0.002 -0.006 25000.0 3.0}
+catch {uniaxialMaterial Steel03 16 60.0 29000.0 0.02 20 0.925 0.15 0.1 1.0}
+catch {uniaxialMaterial Concrete06 17 -30.0 -0.002 1.0 1.0 0.32 3.0 0.0001 0.4 0.08}
 puts "script-done"
 }
 close $f
@@ -91,6 +101,8 @@ foreach text {
     "WARNING invalid Hiso\nuniaxialMaterial UniaxialJ2Plasticity: 13"
     "error: negative values required for concrete stress-strain model\nWARNING invalid fpc\nConcrete04 material: 14"
     "Want: uniaxialMaterial Concrete04 tag? fpc? epsc0? epscu? Ec0? <ft? etu? <beta?> >"
+    "WARNING insufficient number of hardening parameters\nuniaxialMaterial Steel03: 16"
+    "WARNING invalid r\nConcrete06 material: 17"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"
