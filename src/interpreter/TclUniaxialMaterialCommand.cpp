@@ -342,7 +342,7 @@ const KeywordRow keywordTable[] = {
     {"ENT", Route::ENT, nullptr},
     {"ElasticPP", Route::ElasticPP, nullptr},
     {"ElasticPPGap", Route::ElasticPPGap, nullptr},
-    {"Hardening", Route::NotYet, nullptr},
+    {"Hardening", Route::Inline, nullptr, TclCommand_Hardening},
     {"BoucWen", Route::NotYet, nullptr},
     {"Parallel", Route::Parallel, nullptr},
     {"Series", Route::Series, nullptr},
@@ -354,7 +354,7 @@ const KeywordRow keywordTable[] = {
     {"Concrete2", Route::Inline, nullptr, TclCommand_Concrete02},
     {"Concrete02", Route::Inline, nullptr, TclCommand_Concrete02},
     {"Hysteretic", Route::NotYet, nullptr},
-    {"Concrete04", Route::NotYet, nullptr},
+    {"Concrete04", Route::Inline, nullptr, TclCommand_Concrete04},
     {"Concrete06", Route::NotYet, nullptr},
     {"Concrete07", Route::NotYet, nullptr},
     {"Viscous", Route::Viscous, nullptr},
@@ -387,7 +387,7 @@ const KeywordRow keywordTable[] = {
     {"HyperbolicGapMaterial", Route::NotYet, nullptr},
     {"SteelMP", Route::NotYet, nullptr},
     {"SmoothPSConcrete", Route::NotYet, nullptr},
-    {"UniaxialJ2Plasticity", Route::NotYet, nullptr},
+    {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };
 
 // Type words of the snap, soil-spring and limit-state families, which come after the Kalvex and

@@ -6,8 +6,11 @@
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/Concrete04.h"
+#include "material/uniaxial/HardeningMaterial.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
+#include "material/uniaxial/UniaxialJ2Plasticity.h"
 
 namespace {
 
@@ -205,4 +208,120 @@ UniaxialMaterial *TclCommand_Concrete02(ClientData, Tcl_Interp *interp, int argc
         return nullptr;
     }
     return new Concrete02(tag, fpc, epsc0, fpcu, epscu, rat, ft, Ets);
+}
+
+UniaxialMaterial *TclCommand_Hardening(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 7) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Hardening tag? E? sigmaY? H_iso? H_kin? <eta?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Hardening: ";
+    int tag;
+    double E, sigmaY, Hiso, Hkin, eta = 0.0;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Hardening tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], E, "WARNING invalid E\n", label, tag) ||
+        !readLabelled(interp, argv[4], sigmaY, "WARNING invalid sigmaY\n", label, tag) ||
+        !readLabelled(interp, argv[5], Hiso, "WARNING invalid H_iso\n", label, tag) ||
+        !readLabelled(interp, argv[6], Hkin, "WARNING invalid H_kin\n", label, tag))
+        return nullptr;
+    if (argc > 7 && !readLabelled(interp, argv[7], eta, "WARNING invalid eta\n", label, tag))
+        return nullptr;
+    // a zero modulus makes the return mapping's yield test and tangent meaningless
+    if (!(E > 0.0)) {
+        refuseLabelled("WARNING invalid E\n", label, tag);
+        return nullptr;
+    }
+    if (sigmaY < 0.0) {
+        refuseLabelled("WARNING invalid sigmaY\n", label, tag);
+        return nullptr;
+    }
+    if (eta < 0.0) {
+        refuseLabelled("WARNING invalid eta\n", label, tag);
+        return nullptr;
+    }
+    return new HardeningMaterial(tag, E, sigmaY, Hiso, Hkin, eta);
+}
+
+UniaxialMaterial *TclCommand_UniaxialJ2Plasticity(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 7) {
+        countError("WARNING invalid number of arguments\n", argc, argv,
+                   "Want: uniaxialMaterial UniaxialJ2Plasticity tag? E? sigmaY? Hkin? <Hiso?>");
+        return nullptr;
+    }
+    const char *label = "uniaxiaMaterial UniaxialJ2Plasticity: ";
+    int tag;
+    double E, sigmaY, Hkin, Hiso;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial UniaxialJ2Plasticity tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], E, "WARNING invalid E\n", label, tag) ||
+        !readLabelled(interp, argv[4], sigmaY, "WARNING invalid sigmaY\n", label, tag) ||
+        !readLabelled(interp, argv[5], Hkin, "WARNING invalid Hkin\n", label, tag) ||
+        !readLabelled(interp, argv[6], Hiso, "WARNING invalid Hiso\n", "uniaxialMaterial UniaxialJ2Plasticity: ", tag))
+        return nullptr;
+    if (!(E > 0.0)) {
+        refuseLabelled("WARNING invalid E\n", label, tag);
+        return nullptr;
+    }
+    if (sigmaY < 0.0) {
+        refuseLabelled("WARNING invalid sigmaY\n", label, tag);
+        return nullptr;
+    }
+    return new UniaxialJ2Plasticity(tag, E, sigmaY, Hkin, Hiso);
+}
+
+UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc != 7 && argc != 9 && argc != 10) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete04 tag? fpc? epsc0? epscu? Ec0? <ft? etu? <beta?> >");
+        return nullptr;
+    }
+    const char *label = "Concrete04 material: ";
+    int tag;
+    double fpc, epsc0, epscu, Ec0, ft = 0.0, etu = 0.0, beta = 0.1;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete04 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fpc, "WARNING invalid fpc\n", label, tag) ||
+        !readLabelled(interp, argv[4], epsc0, "WARNING invalid epsc0\n", label, tag) ||
+        !readLabelled(interp, argv[5], epscu, "WARNING invalid epscu\n", label, tag) ||
+        !readLabelled(interp, argv[6], Ec0, "WARNING invalid Ec0\n", label, tag))
+        return nullptr;
+    if (argc >= 9 && (!readLabelled(interp, argv[7], ft, "WARNING invalid ft\n", label, tag) ||
+                      !readLabelled(interp, argv[8], etu, "WARNING invalid etu\n", label, tag)))
+        return nullptr;
+    if (argc == 10 && !readLabelled(interp, argv[9], beta, "WARNING invalid beta\n", label, tag))
+        return nullptr;
+    // The rational curve divides by epsc0 and needs the compressive values negative; a law built
+    // from positive ones gives no meaningful stress, so the command refuses it.
+    if (fpc > 0.0 || epsc0 > 0.0 || epscu > 0.0) {
+        errorStream << "error: negative values required for concrete stress-strain model" << "\n";
+        refuseLabelled("WARNING invalid fpc\n", label, tag);
+        return nullptr;
+    }
+    if (fpc == 0.0) {
+        refuseLabelled("WARNING invalid fpc\n", label, tag);
+        return nullptr;
+    }
+    if (epsc0 == 0.0) {
+        refuseLabelled("WARNING invalid epsc0\n", label, tag);
+        return nullptr;
+    }
+    if (!(Ec0 > 0.0)) {
+        refuseLabelled("WARNING invalid Ec0\n", label, tag);
+        return nullptr;
+    }
+    if (argc >= 9 && ft > 0.0 && !(etu > ft / Ec0)) {
+        refuseLabelled("WARNING invalid etu\n", label, tag);
+        return nullptr;
+    }
+    if (argc == 10 && !(beta > 0.0 && beta <= 1.0)) {
+        refuseLabelled("WARNING invalid beta\n", label, tag);
+        return nullptr;
+    }
+    if (argc == 7)
+        return new Concrete04(tag, fpc, epsc0, epscu, Ec0);
+    if (argc == 9)
+        return new Concrete04(tag, fpc, epsc0, epscu, Ec0, ft, etu);
+    return new Concrete04(tag, fpc, epsc0, epscu, Ec0, ft, etu, beta);
 }

@@ -30,6 +30,20 @@ set bad {
     {uniaxialMaterial Concrete02 10 -30.0 -0.002 -6.0 -0.006 0.1 3.0 0.0}
     {uniaxialMaterial Concrete02 10 -30.0 -0.002 -6.0 -0.006 1.0 3.0 3000.0}
     {uniaxialMaterial Concrete2 10 -30.0 -0.002 -6.0 -0.006 0.1 3.0 Ets}
+    {uniaxialMaterial Hardening 10 1000.0 10.0 100.0}
+    {uniaxialMaterial Hardening 10 0.0 10.0 100.0 0.0}
+    {uniaxialMaterial Hardening 10 1000.0 -10.0 100.0 0.0}
+    {uniaxialMaterial Hardening 10 1000.0 10.0 100.0 0.0 -1.0}
+    {uniaxialMaterial Hardening 10 1000.0 10.0 iso 0.0}
+    {uniaxialMaterial UniaxialJ2Plasticity 10 1000.0 10.0 0.0}
+    {uniaxialMaterial UniaxialJ2Plasticity 10 0.0 10.0 0.0 100.0}
+    {uniaxialMaterial UniaxialJ2Plasticity 10 1000.0 10.0 0.0 x}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0}
+    {uniaxialMaterial Concrete04 10 30.0 0.002 0.006 25000.0}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 0.0}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0 0.0}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0 0.001 0.0}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -54,6 +68,10 @@ catch {uniaxialMaterial Concrete01 7 -30.0 -0.002 -25.0}
 catch {uniaxialMaterial Concrete01 8 -30.0 0.0 -25.0 -0.004}
 catch {uniaxialMaterial Concrete02 9 -30.0 -0.002 -6.0 -0.006 0.1 3.0}
 catch {uniaxialMaterial Concrete02 11 30.0 -0.002 -6.0 -0.006 0.1 3.0 3000.0}
+catch {uniaxialMaterial Hardening 12 1000.0 10.0 100.0}
+catch {uniaxialMaterial UniaxialJ2Plasticity 13 1000.0 10.0 0.0 x}
+catch {uniaxialMaterial Concrete04 14 30.0 0.002 0.006 25000.0}
+catch {uniaxialMaterial Concrete04 15 -30.0 -0.002 -0.006 25000.0 3.0}
 puts "script-done"
 }
 close $f
@@ -69,6 +87,10 @@ foreach text {
     "WARNING invalid epsc0\nConcrete01 material: 8"
     "Want: uniaxialMaterial Concrete02 tag? fpc? epsc0? fpcu? epscu? rat? ft? Ets?"
     "WARNING invalid fpc\nInput command: uniaxialMaterial Concrete02 11 30.0"
+    "Want: uniaxialMaterial Hardening tag? E? sigmaY? H_iso? H_kin? <eta?>"
+    "WARNING invalid Hiso\nuniaxialMaterial UniaxialJ2Plasticity: 13"
+    "error: negative values required for concrete stress-strain model\nWARNING invalid fpc\nConcrete04 material: 14"
+    "Want: uniaxialMaterial Concrete04 tag? fpc? epsc0? epscu? Ec0? <ft? etu? <beta?> >"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

@@ -48,6 +48,27 @@ set cases {
     {"Concrete2 keyword: residual plateau" 1
         {{Concrete2 1 -30.0 -0.002 -6.0 -0.006 0.1 3.0 3000.0}} 1
         {{-0.003 -24.0 -6000.0} {-0.01 -6.0 1.0e-10}}}
+    {"Hardening, isotropic: E H/(E + H) past yield, reverse yield at the grown surface" 1
+        {{Hardening 1 1000.0 10.0 100.0 0.0}} 1
+        {{0.005 5.0 1000.0} {0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 1000.0}
+         {-0.01 -11.6528925620 90.9090909091}}}
+    {"UniaxialJ2Plasticity takes Hkin before Hiso: the same isotropic law" 1
+        {{UniaxialJ2Plasticity 2 1000.0 10.0 0.0 100.0}} 2
+        {{0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 1000.0} {-0.01 -11.6528925620 90.9090909091}}}
+    {"Hardening, kinematic: the surface moves with the back stress" 1
+        {{Hardening 1 1000.0 10.0 0.0 100.0}} 1
+        {{0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 90.9090909091} {-0.01 -10.0 90.9090909091}}}
+    {"UniaxialJ2Plasticity, half isotropic, half kinematic" 1
+        {{UniaxialJ2Plasticity 2 1000.0 10.0 50.0 50.0}} 2
+        {{0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 1000.0} {-0.01 -10.8264462810 90.9090909091}}}
+    {"Concrete04: Popovics curve with n = 2.5, unloading to the end strain, crushing" 1
+        {{Concrete04 1 -30.0 -0.002 -0.006 25000.0}} 1
+        {{- - 25000.0} {-0.001 -22.3643375443 16469.853063} {-0.002 -30.0 0.0} {-0.0011 -11.3793103448 20689.6551724} {-0.0005 0.0 0.0}
+         {0.001 0.0 0.0} {-0.007 0.0 0.0}} 1e-8}
+    {"Concrete04 tension: linear to ft, exponential decay with beta 0.1, secant to the origin" 1
+        {{Concrete04 1 -30.0 -0.002 -0.006 25000.0 3.0 0.001}} 1
+        {{0.0001 2.5 25000.0} {0.0005 1.1099491243 -2904.263986} {0.0002 0.44397964973 2219.8982486}
+         {0.002 0.0 0.0}} 1e-8}
 }
 
 foreach c $cases {

@@ -9,8 +9,12 @@
 #include "../../core/AllocationCounter.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/Concrete04.h"
+#include "material/uniaxial/HardeningMaterial.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
+#include "material/uniaxial/UniaxialJ2Plasticity.h"
+#include "interpreter/ShellState.h"
 
 using Mat = std::unique_ptr<UniaxialMaterial>;
 
@@ -36,6 +40,12 @@ std::vector<LawCase> lawCases() {
          {-0.001, -0.003, -0.002, 0.0005, -0.0025}, {-0.0028, -0.0035, -0.001}},
         {"Concrete02", [] { return new Concrete02(1, -30.0, -0.002, -6.0, -0.006, 0.1, 3.0, 3000.0); },
          CopyKind::Virgin, {0.0002, -0.001, -0.003, -0.002, 0.0001}, {-0.0015, -0.004, 0.0003}},
+        {"Concrete04", [] { return new Concrete04(1, -30.0, -0.002, -0.006, 25000.0, 3.0, 0.001); },
+         CopyKind::Committed, {0.0003, -0.001, -0.003, -0.002, 0.0001}, {-0.0015, -0.004, 0.0002}},
+        {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
+         {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
+        {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
+         CopyKind::Whole, {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
     };
 }
 
@@ -226,6 +236,59 @@ TEST(SteelConcreteSensitivity, Concrete01MatchesFiniteDifferences) {
     checkSensitivity({"Concrete01", make, {1, 2, 3, 4}, {1e-4, 1e-9, 1e-4, 1e-9},
                       {-0.0005, -0.001, -0.0015, -0.0025, -0.002, -0.0018, -0.0022, -0.003, -0.0035, -0.0032,
                        -0.0042, -0.005, -0.0046, -0.0044, -0.0055}});
+}
+
+TEST(SteelConcreteSensitivity, HardeningMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new HardeningMaterial(1, 1000.0 + (id == 2 ? d : 0.0), 10.0 + (id == 1 ? d : 0.0),
+                                     40.0 + (id == 4 ? d : 0.0), 60.0 + (id == 3 ? d : 0.0));
+    };
+    checkSensitivity({"Hardening", make, {1, 2, 3, 4}, {1e-5, 1e-3, 1e-5, 1e-5},
+                      {0.005, 0.015, 0.03, 0.02, 0.0, -0.02, -0.035, -0.01, 0.025}});
+}
+
+TEST(SteelConcreteSensitivity, UniaxialJ2PlasticityMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new UniaxialJ2Plasticity(1, 1000.0 + (id == 2 ? d : 0.0), 10.0 + (id == 1 ? d : 0.0),
+                                        60.0 + (id == 3 ? d : 0.0), 40.0 + (id == 4 ? d : 0.0));
+    };
+    const std::vector<double> h = {0.005, 0.015, 0.03, 0.02, 0.0, -0.02, -0.035, -0.01, 0.025};
+    checkSensitivity({"UniaxialJ2Plasticity", make, {1, 2, 3, 4}, {1e-5, 1e-3, 1e-5, 1e-5}, h});
+    // the recorded (unconditional) sensitivity of gradient 0 is the committed one
+    for (int id = 1; id <= 4; id++) {
+        Mat m(make(id, 0.0)), plus(make(id, 1e-5)), minus(make(id, -1e-5));
+        m->activateParameter(id);
+        for (double e : h) {
+            for (auto *x : {m.get(), plus.get(), minus.get()})
+                x->setTrialStrain(e);
+            m->commitSensitivity(0.0, 0, 1);
+            for (auto *x : {m.get(), plus.get(), minus.get()})
+                x->commitState();
+            const double fd = (plus->getStress() - minus->getStress()) / 2e-5;
+            EXPECT_NEAR(m->getStressSensitivity(0, false), fd, 1e-5 * std::max(1.0, std::fabs(fd)));
+            EXPECT_EQ(m->getStrainSensitivity(0), 0.0);
+        }
+        // no column -1 or past the end is read
+        EXPECT_EQ(m->getStressSensitivity(-1, false), 0.0);
+        EXPECT_EQ(m->getStressSensitivity(1, false), 0.0);
+    }
+}
+
+// Hardening with viscosity: the plastic tangent grows with eta/dt; at dt = 0 the limit of an
+// unbounded eta/dt is the elastic predictor (no flow), never a NaN.
+TEST(SteelConcreteState, HardeningViscosityAndZeroTimeStep) {
+    const double saved = ops_Dt;
+    ops_Dt = 0.5;
+    HardeningMaterial m(1, 1000.0, 10.0, 100.0, 0.0, 5.0);
+    m.setTrialStrain(0.02);
+    EXPECT_NEAR(m.getTangent(), 1000.0 * 110.0 / 1110.0, 1e-9);
+    EXPECT_NEAR(m.getStress(), 20.0 - 1000.0 * 10.0 / 1110.0, 1e-9);
+    ops_Dt = 0.0;
+    m.revertToStart();
+    m.setTrialStrain(0.02);
+    EXPECT_EQ(m.getStress(), 20.0);
+    EXPECT_EQ(m.getTangent(), 1000.0);
+    ops_Dt = saved;
 }
 
 // The state updates of the laws run without a heap allocation.
