@@ -31,6 +31,7 @@
 #include "material/uniaxial/PlasticDamageMaterial.h"
 #include "material/uniaxial/SeriesMaterial.h"
 #include "material/uniaxial/SluvanHardeningMaterial.h"
+#include "material/uniaxial/SteelConcreteParsers.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/ViscousMaterial.h"
@@ -341,20 +342,20 @@ const KeywordRow keywordTable[] = {
     {"ENT", Route::ENT, nullptr},
     {"ElasticPP", Route::ElasticPP, nullptr},
     {"ElasticPPGap", Route::ElasticPPGap, nullptr},
-    {"Hardening", Route::NotYet, nullptr},
+    {"Hardening", Route::Inline, nullptr, TclCommand_Hardening},
     {"BoucWen", Route::NotYet, nullptr},
     {"Parallel", Route::Parallel, nullptr},
     {"Series", Route::Series, nullptr},
-    {"Steel01", Route::NotYet, nullptr},
-    {"Steel2", Route::NotYet, nullptr},
-    {"Steel02", Route::NotYet, nullptr},
-    {"Steel03", Route::NotYet, nullptr},
-    {"Concrete01", Route::NotYet, nullptr},
-    {"Concrete2", Route::NotYet, nullptr},
-    {"Concrete02", Route::NotYet, nullptr},
+    {"Steel01", Route::Inline, nullptr, TclCommand_Steel01},
+    {"Steel2", Route::Inline, nullptr, TclCommand_Steel02},
+    {"Steel02", Route::Inline, nullptr, TclCommand_Steel02},
+    {"Steel03", Route::Inline, nullptr, TclCommand_Steel03},
+    {"Concrete01", Route::Inline, nullptr, TclCommand_Concrete01},
+    {"Concrete2", Route::Inline, nullptr, TclCommand_Concrete02},
+    {"Concrete02", Route::Inline, nullptr, TclCommand_Concrete02},
     {"Hysteretic", Route::NotYet, nullptr},
-    {"Concrete04", Route::NotYet, nullptr},
-    {"Concrete06", Route::NotYet, nullptr},
+    {"Concrete04", Route::Inline, nullptr, TclCommand_Concrete04},
+    {"Concrete06", Route::Inline, nullptr, TclCommand_Concrete06},
     {"Concrete07", Route::NotYet, nullptr},
     {"Viscous", Route::Viscous, nullptr},
     {"PathIndependent", Route::PathIndependent, nullptr},
@@ -386,7 +387,7 @@ const KeywordRow keywordTable[] = {
     {"HyperbolicGapMaterial", Route::NotYet, nullptr},
     {"SteelMP", Route::NotYet, nullptr},
     {"SmoothPSConcrete", Route::NotYet, nullptr},
-    {"UniaxialJ2Plasticity", Route::NotYet, nullptr},
+    {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };
 
 // Type words of the snap, soil-spring and limit-state families, which come after the Kalvex and

@@ -85,7 +85,13 @@ int KalvexMaterial::invokeSubroutine(int request) {
 }
 
 void KalvexMaterial::Print(TVL_Stream &s, int flag) {
+    static const char *const names[] = {"Bond1", "Bond2", "Concrete1", "Concrete2", "Concrete3",
+                                        "Hardening", "Hysteretic1", "Hysteretic2", "Steel1", "Steel2"};
     s << "KalvexMaterial, type: ";
-    s << "Material identifier = " << getClassTag();
+    const int classTag = getClassTag();
+    if (classTag >= 1001 && classTag <= 1010)
+        s << names[classTag - 1001];
+    else
+        s << "Material identifier = " << classTag;
     s << "\n";
 }
