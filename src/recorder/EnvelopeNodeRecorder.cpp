@@ -83,6 +83,7 @@ int EnvelopeNodeRecorder::initialize() {
     }
     foundTags.resize(nodeCount);
     for (int i = 0; i < nodeCount; i++) foundTags(i) = nodePointers[i]->getTag();
+    if (responseCode == NodeRecorder::IncrDispCode) stepIncrements.bind(nodePointers, nodeCount);
 
     int numDOF = recordedDofs->Size();
     int numColumns = numDOF * nodeCount * (withTime ? 2 : 1);
@@ -121,6 +122,8 @@ int EnvelopeNodeRecorder::record(int, double timeStamp) {
         return -1;
     }
     const int numDOF = recordedDofs->Size();
+    const bool increments = responseCode == NodeRecorder::IncrDispCode;
+    if (increments) stepIncrements.advance(nodePointers, nodeCount);
     if (sampleInterval == 0.0 || timeStamp >= nextSampleTime) {
         if (sampleInterval != 0.0) nextSampleTime = timeStamp + sampleInterval;
         double f = 0.0;
@@ -136,7 +139,10 @@ int EnvelopeNodeRecorder::record(int, double timeStamp) {
             for (int j = 0; j < numDOF; j++) {
                 double value = 0.0;
                 bool keep = true;
-                if (theNode != nullptr)
+                if (increments) {
+                    value = stepIncrements.increment(i, (*recordedDofs)(j));
+                    keep = false;
+                } else if (theNode != nullptr)
                     value = NodeRecorder::nodalValue(*theNode, responseCode, (*recordedDofs)(j), 0, keep);
                 (*sampleRow)(i * numDOF + j) = keep ? 0.0 : value + f;
             }
@@ -203,6 +209,7 @@ int EnvelopeNodeRecorder::domainChanged() {
 
 int EnvelopeNodeRecorder::setDomain(Domain &theDomain) {
     domain = &theDomain;
+    if (responseCode == NodeRecorder::IncrDispCode) stepIncrements.capture(theDomain, nodeTagList);
     initialized = false;
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "recorder/Recorder.h"
+#include "recorder/StepIncrementTracker.h"
 
 class Node;
 class TimeSeries;
@@ -50,6 +51,7 @@ class EnvelopeNodeRecorder : public Recorder {
     bool withTime;
     int columnInfo;
     TimeSeries *timeSeries;
+    StepIncrementTracker stepIncrements;  // for incrDisp
 };
 
 #endif

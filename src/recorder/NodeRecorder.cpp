@@ -182,6 +182,7 @@ int NodeRecorder::initialize() {
     }
     foundTags.resize(validNodeCount);
     for (int i = 0; i < validNodeCount; i++) foundTags(i) = nodePointers[i]->getTag();
+    if (responseCode == IncrDispCode) stepIncrements.bind(nodePointers, validNodeCount);
 
     int numDOF = recordedDofs.Size();
     response.resize((withTime ? 1 : 0) + numDOF * validNodeCount);
@@ -219,6 +220,8 @@ int NodeRecorder::record(int, double timeStamp) {
         errorStream << "NodeRecorder::record() - failed in initialize()\n";
         return -1;
     }
+    // The step increment follows every commit, recorded or not.
+    if (responseCode == IncrDispCode) stepIncrements.advance(nodePointers, validNodeCount);
     if (sampleInterval != 0.0) {
         if (timeStamp < nextSampleTime) return 0;
         nextSampleTime = timeStamp + sampleInterval;
@@ -270,6 +273,10 @@ int NodeRecorder::record(int, double timeStamp) {
             continue;
         }
         bool keep;
+        if (responseCode == IncrDispCode) {
+            for (int j = 0; j < numDOF; j++) response(cnt + j) = stepIncrements.increment(i, recordedDofs(j));
+            continue;
+        }
         for (int j = 0; j < numDOF; j++) {
             double value = nodalValue(*theNode, responseCode, recordedDofs(j), gradientNumber, keep);
             if (!keep) response(cnt + j) = value + f;
@@ -291,6 +298,7 @@ int NodeRecorder::domainChanged() {
 
 int NodeRecorder::setDomain(Domain &theDomain) {
     domain = &theDomain;
+    if (responseCode == IncrDispCode) stepIncrements.capture(theDomain, nodeTags);
     return 0;
 }
 

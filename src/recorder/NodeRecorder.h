@@ -4,6 +4,7 @@
 #include "core/ID.h"
 #include "core/Vector.h"
 #include "recorder/Recorder.h"
+#include "recorder/StepIncrementTracker.h"
 
 class Node;
 class TimeSeries;
@@ -76,6 +77,7 @@ class NodeRecorder : public Recorder {
     int validNodeCount;
     int columnInfo;
     TimeSeries *timeSeries;
+    StepIncrementTracker stepIncrements;  // for incrDisp
 };
 
 #endif
