@@ -1,5 +1,5 @@
 // One Newton iteration (form tangent, assemble, solve, update, form unbalance) of a plane frame of
-// 100 x 100 bays of linear elastic beams, and the share of each phase. Floors: the same assembly
+// 100 x 100 bays of ElasticBeam2d elements, and the share of each phase. Floors: the same assembly
 // done by direct addA calls of precomputed element matrices at precomputed equation numbers.
 //
 // Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1.
@@ -30,80 +30,12 @@
 #include "domain/SP_Constraint.h"
 #include "domain/pattern/LinearSeries.h"
 #include "domain/pattern/LoadPattern.h"
+#include "element/beamcolumn/ElasticBeam2d.h"
+#include "element/crdtransf/LinearCrdTransf2d.h"
 #include "system_of_eqn/ProfileSPDLinDirectSolver.h"
 #include "system_of_eqn/ProfileSPDLinSOE.h"
 
 namespace {
-
-// Linear elastic 2-D frame element (Euler-Bernoulli), stiffness K = T^T k_local T formed once.
-class BenchFrame : public Element {
-  public:
-    BenchFrame(int tag, int nd1, int nd2, double E, double A, double I)
-        : Element(tag, 9101), connected(2), K(6, 6), P(6), E(E), A(A), I(I) {
-        connected(0) = nd1;
-        connected(1) = nd2;
-    }
-    void setDomain(Domain *d) override {
-        DomainComponent::setDomain(d);
-        if (d == nullptr)
-            return;
-        nodes[0] = d->getNode(connected(0));
-        nodes[1] = d->getNode(connected(1));
-        const Vector &x1 = nodes[0]->getCoordinates();
-        const Vector &x2 = nodes[1]->getCoordinates();
-        double dx = x2(0) - x1(0), dy = x2(1) - x1(1);
-        double L = std::sqrt(dx * dx + dy * dy), c = dx / L, s = dy / L;
-        Matrix kl(6, 6);
-        double EA = E * A / L, EI = E * I;
-        kl(0, 0) = kl(3, 3) = EA;
-        kl(0, 3) = kl(3, 0) = -EA;
-        double k1 = 12 * EI / (L * L * L), k2 = 6 * EI / (L * L), k3 = 4 * EI / L, k4 = 2 * EI / L;
-        kl(1, 1) = kl(4, 4) = k1;
-        kl(1, 4) = kl(4, 1) = -k1;
-        kl(1, 2) = kl(2, 1) = kl(1, 5) = kl(5, 1) = k2;
-        kl(4, 2) = kl(2, 4) = kl(4, 5) = kl(5, 4) = -k2;
-        kl(2, 2) = kl(5, 5) = k3;
-        kl(2, 5) = kl(5, 2) = k4;
-        Matrix T(6, 6);
-        for (int n = 0; n < 2; n++) {
-            int o = 3 * n;
-            T(o, o) = c;
-            T(o, o + 1) = s;
-            T(o + 1, o) = -s;
-            T(o + 1, o + 1) = c;
-            T(o + 2, o + 2) = 1.0;
-        }
-        K.addMatrixTripleProduct(0.0, T, kl, 1.0);
-    }
-    int getNodeCount() const override { return 2; }
-    const ID &getNodeTags() override { return connected; }
-    Node **getNodes() override { return nodes; }
-    int getDofCount() override { return 6; }
-    int revertToLastCommit() override { return 0; }
-    const Matrix &getTangentStiff() override { return K; }
-    const Matrix &getInitialStiff() override { return K; }
-    const Vector &getResistingForce() override {
-        const Vector &u1 = nodes[0]->getTrialDisp();
-        const Vector &u2 = nodes[1]->getTrialDisp();
-        for (int i = 0; i < 6; i++) {
-            double sum = 0.0;
-            for (int j = 0; j < 3; j++)
-                sum += K(i, j) * u1(j) + K(i, j + 3) * u2(j);
-            P(i) = sum;
-        }
-        return P;
-    }
-    void Print(TVL_Stream &, int) override {}
-    int sendSelf(int, Channel &) override { return -1; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
-
-  private:
-    ID connected;
-    Node *nodes[2] = {nullptr, nullptr};
-    Matrix K;
-    Vector P;
-    double E, A, I;
-};
 
 struct Frame {
     Domain domain;
@@ -122,12 +54,15 @@ struct Frame {
             for (int d = 0; d < 3; d++)
                 domain.addSP_Constraint(new SP_Constraint(tagOf(i, 0), d, 0.0, true));
         int eleTag = 1;
+        LinearCrdTransf2d transf(1);  // each element takes its own copy
         for (int j = 0; j < n; j++)
             for (int i = 0; i < n; i++) {
                 if (i + 1 < n && j > 0)
-                    domain.addElement(new BenchFrame(eleTag++, tagOf(i, j), tagOf(i + 1, j), 2.0e8, 0.01, 1.0e-4));
+                    domain.addElement(new ElasticBeam2d(eleTag++, 0.01, 2.0e8, 1.0e-4, tagOf(i, j), tagOf(i + 1, j),
+                                                        transf));
                 if (j + 1 < n)
-                    domain.addElement(new BenchFrame(eleTag++, tagOf(i, j), tagOf(i, j + 1), 2.0e8, 0.01, 1.0e-4));
+                    domain.addElement(new ElasticBeam2d(eleTag++, 0.01, 2.0e8, 1.0e-4, tagOf(i, j), tagOf(i, j + 1),
+                                                        transf));
             }
         LoadPattern *pattern = new LoadPattern(1);
         pattern->setTimeSeries(new LinearSeries(0, 1.0));
@@ -196,21 +131,23 @@ void BM_FormTangent(benchmark::State &state) {
 }
 BENCHMARK(BM_FormTangent)->Unit(benchmark::kMillisecond);
 
-// Floor: the same matrices added directly at the same equation numbers.
+// Floor: the same element matrices, computed beforehand, added directly at the same equation
+// numbers (what is left is the element's own stiffness computation and the FE_Element path).
 void BM_FormTangentFloor(benchmark::State &state) {
     Frame &f = frame();
-    std::vector<const Matrix *> matrices;
+    // Copies: an element may hand out a class-wide matrix that the next element overwrites.
+    std::vector<Matrix> matrices;
     std::vector<ID> ids;
     FE_EleIter &iter = f.model->getFEs();
     FE_Element *fe;
     while ((fe = iter()) != nullptr) {
-        matrices.push_back(&fe->getElement()->getTangentStiff());
+        matrices.push_back(fe->getElement()->getTangentStiff());
         ids.push_back(fe->getID());
     }
     for (auto _ : state) {
         f.soe->zeroA();
         for (std::size_t e = 0; e < matrices.size(); e++)
-            f.soe->addA(*matrices[e], ids[e], 1.0);
+            f.soe->addA(matrices[e], ids[e], 1.0);
     }
 }
 BENCHMARK(BM_FormTangentFloor)->Unit(benchmark::kMillisecond);

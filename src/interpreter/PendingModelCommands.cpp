@@ -21,12 +21,6 @@ PENDING(block3D)
 
 
 // sections
-PENDING(nDMaterial)
-PENDING(section)
-PENDING(patch)
-PENDING(layer)
-PENDING(fiber)
-PENDING(Hfiber)
 
 // later
 PENDING(yieldSurface_BC)

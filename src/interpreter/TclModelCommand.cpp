@@ -10,6 +10,7 @@
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
 
+#include "interpreter/TclSectionTester.h"
 #include "interpreter/TclUniaxialMaterialTester.h"
 
 static const char *MODEL_USAGE = "model modelBuilderType -ndm ndm? <-ndf ndf?>\n";
@@ -105,10 +106,9 @@ int TclCommand_model(ClientData clientData, Tcl_Interp *interp, int argc, const 
             theModelBuilder = new TclUniaxialMaterialTester(theDomain, interp, interval);
             return TCL_OK;
         }
-        // The section tester comes with the sections family.
-        errorStream << "WARNING model " << type << " - this model builder is not available yet in this build\n";
-        Tcl_SetResult(interp, const_cast<char *>("WARNING model builder type not available yet"), TCL_STATIC);
-        return TCL_ERROR;
+        replaceBuilder(nullptr);
+        theModelBuilder = new TclSectionTester(theDomain, interp, interval);
+        return TCL_OK;
     }
 
     Tcl_SetResult(interp, const_cast<char *>("WARNING unknown model builder type"), TCL_STATIC);

@@ -31,6 +31,7 @@
 #include "material/uniaxial/PlasticDamageMaterial.h"
 #include "material/uniaxial/SeriesMaterial.h"
 #include "material/uniaxial/SluvanHardeningMaterial.h"
+#include "material/uniaxial/SteelConcreteParsers.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/ViscousMaterial.h"
@@ -341,20 +342,20 @@ const KeywordRow keywordTable[] = {
     {"ENT", Route::ENT, nullptr},
     {"ElasticPP", Route::ElasticPP, nullptr},
     {"ElasticPPGap", Route::ElasticPPGap, nullptr},
-    {"Hardening", Route::NotYet, nullptr},
+    {"Hardening", Route::Inline, nullptr, TclCommand_Hardening},
     {"BoucWen", Route::NotYet, nullptr},
     {"Parallel", Route::Parallel, nullptr},
     {"Series", Route::Series, nullptr},
-    {"Steel01", Route::NotYet, nullptr},
-    {"Steel2", Route::NotYet, nullptr},
-    {"Steel02", Route::NotYet, nullptr},
-    {"Steel03", Route::NotYet, nullptr},
-    {"Concrete01", Route::NotYet, nullptr},
-    {"Concrete2", Route::NotYet, nullptr},
-    {"Concrete02", Route::NotYet, nullptr},
+    {"Steel01", Route::Inline, nullptr, TclCommand_Steel01},
+    {"Steel2", Route::Inline, nullptr, TclCommand_Steel02},
+    {"Steel02", Route::Inline, nullptr, TclCommand_Steel02},
+    {"Steel03", Route::Inline, nullptr, TclCommand_Steel03},
+    {"Concrete01", Route::Inline, nullptr, TclCommand_Concrete01},
+    {"Concrete2", Route::Inline, nullptr, TclCommand_Concrete02},
+    {"Concrete02", Route::Inline, nullptr, TclCommand_Concrete02},
     {"Hysteretic", Route::NotYet, nullptr},
-    {"Concrete04", Route::NotYet, nullptr},
-    {"Concrete06", Route::NotYet, nullptr},
+    {"Concrete04", Route::Inline, nullptr, TclCommand_Concrete04},
+    {"Concrete06", Route::Inline, nullptr, TclCommand_Concrete06},
     {"Concrete07", Route::NotYet, nullptr},
     {"Viscous", Route::Viscous, nullptr},
     {"PathIndependent", Route::PathIndependent, nullptr},
@@ -386,7 +387,7 @@ const KeywordRow keywordTable[] = {
     {"HyperbolicGapMaterial", Route::NotYet, nullptr},
     {"SteelMP", Route::NotYet, nullptr},
     {"SmoothPSConcrete", Route::NotYet, nullptr},
-    {"UniaxialJ2Plasticity", Route::NotYet, nullptr},
+    {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };
 
 // Type words of the snap, soil-spring and limit-state families, which come after the Kalvex and
@@ -778,15 +779,28 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
             return nullptr;
         }
     }
-    // the compressive strength curve exists only for fc beyond fcy (same sign, larger magnitude)
-    if (!PlasticDamageMaterial::validCompressionParameters(v[4], v[5])) {
+    // Values that leave the law meaningless: no modulus, no fracture energy (divided by), no
+    // tensile strength (divided by), compressive stresses not negative, a compressive strength
+    // curve that does not exist (fc must lie beyond fcy), a negative relaxation factor.
+    int bad = -1;
+    if (!(v[0] > 0.0))
+        bad = 0;
+    else if (!(v[1] > 0.0))
+        bad = 1;
+    else if (!(v[2] > 0.0))
+        bad = 2;
+    else if (!(v[3] > 0.0))
+        bad = 3;
+    else if (!(v[4] < 0.0))
+        bad = 4;
+    else if (!PlasticDamageMaterial::validCompressionParameters(v[4], v[5]))
+        bad = 5;
+    else if (!(v[7] >= 0.0))
+        bad = 7;
+    if (bad >= 0) {
         errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
-                       "$relax - invalid fc\n";
-        return nullptr;
-    }
-    if (!(v[0] > 0.0)) {
-        errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
-                       "$relax - invalid Ec\n";
+                       "$relax - invalid "
+                    << names[bad] << "\n";
         return nullptr;
     }
     return new PlasticDamageMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);

@@ -188,11 +188,10 @@ void Truss::setDomain(Domain *theDomain) {
         errorStream << "WARNING Truss::setDomain() - truss " << getTag() << " has zero length\n";
         return;
     }
-    if (dimension == 1)
-        cosX[0] = 1.0;
-    else
-        for (int i = 0; i < dimension; i++)
-            cosX[i] = dx[i] / L;
+    // in 1-D too the cosine carries the sign of x2 - x1, so that a bar defined from its far node
+    // back to the near one still sees elongation as positive strain
+    for (int i = 0; i < dimension; i++)
+        cosX[i] = dx[i] / L;
 }
 
 double Truss::computeStrain() const {

@@ -23,8 +23,12 @@ KalvexMaterial::~KalvexMaterial() {
 
 int KalvexMaterial::setTrialStrain(double strain, double strainRate) {
     if (std::fabs(strain - trialStrain) > 2.220446049250313e-16) {
+        const double previous = trialStrain;
         trialStrain = strain;
-        return invokeSubroutine(1);
+        int res = invokeSubroutine(1);
+        if (res != 0)
+            trialStrain = previous;  // a refused strain is not taken as the current one
+        return res;
     }
     return 0;
 }
@@ -81,7 +85,13 @@ int KalvexMaterial::invokeSubroutine(int request) {
 }
 
 void KalvexMaterial::Print(TVL_Stream &s, int flag) {
+    static const char *const names[] = {"Bond1", "Bond2", "Concrete1", "Concrete2", "Concrete3",
+                                        "Hardening", "Hysteretic1", "Hysteretic2", "Steel1", "Steel2"};
     s << "KalvexMaterial, type: ";
-    s << "Material identifier = " << getClassTag();
+    const int classTag = getClassTag();
+    if (classTag >= 1001 && classTag <= 1010)
+        s << names[classTag - 1001];
+    else
+        s << "Material identifier = " << classTag;
     s << "\n";
 }

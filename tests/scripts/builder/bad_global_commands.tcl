@@ -95,7 +95,6 @@ set cases {
     {{stripXML noSuchInput.xml out.dat}      "stripXML - error opening input file: noSuchInput.xml"}
     {{model}                                 "WARNING need to specify a model type, valid types:"}
     {{model foo}                             "WARNING model builder type foo not supported"}
-    {{model sectionTest}                     "not available yet"}
 }
 
 # Motion blocks of a node are made on first use: make them before the snapshot.

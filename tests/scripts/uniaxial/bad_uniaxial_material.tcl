@@ -59,8 +59,11 @@ set bad {
     {10 {uniaxialMaterial ConcretePlasticDamage 10 30000 0.1 10 3 -30 -20 0.9 0}}
     {10 {uniaxialMaterial ConcretePlasticDamage 10 30000 0.1 10 3 -20 -20 0.9 0}}
     {10 {uniaxialMaterial ConcretePlasticDamage 10 30000 0.1 10 3 -20 -30 0.9 x}}
-    {10 {uniaxialMaterial Steel01 10 400 200000 0.01}}
-    {10 {uniaxialMaterial Concrete02 10 -30 -0.002 -20 -0.006 0.1 3 1000}}
+    {10 {uniaxialMaterial ConcretePlasticDamage 10 30000 0.1 10 3 20 30 0.9 0}}
+    {10 {uniaxialMaterial ConcretePlasticDamage 10 30000 0 10 3 -20 -30 0.9 0}}
+    {10 {uniaxialMaterial ConcretePlasticDamage 10 30000 0.1 10 0 -20 -30 0.9 0}}
+    {10 {uniaxialMaterial Steel01 10 400 200000}}
+    {10 {uniaxialMaterial Concrete02 10 -30 -0.002 -20 -0.006 0.1 3}}
     {10 {uniaxialMaterial PySimple1 10 1 1 1 1}}
     {10 {uniaxialMaterial elastic 10 100.0}}
     {10 {uniaxialMaterial ../../tmp/evil 10 100.0}}
@@ -99,7 +102,7 @@ catch {uniaxialMaterial Parallel 4 1 77}
 catch {uniaxialMaterial MinMax 5 1 -maximum 0.01}
 catch {uniaxialMaterial ElasticMultiLinear 6 -strains 0 0.01 -stress 0 1}
 catch {uniaxialMaterial Clough1 7 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16}
-catch {uniaxialMaterial Steel01 8 400 200000 0.01}
+catch {uniaxialMaterial Steel01 8 400 200000}
 catch {uniaxialMaterial elastic 9 100.0}
 catch {uniaxialMaterial Hardening1 10 200 10 0 0}
 catch {uniaxialMaterial Impact 11 1000 100 -0.01 0.02}
@@ -120,7 +123,7 @@ foreach text {
     "WARNING invalid option:-maximum uniaxialMaterial MinMax tag: 5"
     "WARNING expecting -strain but got -strains\nuniaxialMaterial ElasticMultiLinear: 6"
     "SluvanMaterial::invokeSubroutine -- Clough1 subroutine not yet linked"
-    "WARNING uniaxialMaterial Steel01 - material not available yet in this build"
+    "Want: uniaxialMaterial Steel01 tag? fy? E0? b? <a1? a2? a3? a4?>"
     "WARNING could not create uniaxialMaterial elastic"
     "WARNING uniaxialMaterial Hardening1 - the KalvexMaterial library routine is not available in this build"
     "ImpactMaterial::ImpactMaterial -- Initial gap size must be negative for compression-only material"

@@ -237,3 +237,15 @@ TEST(ElasticMultiLinearBadInput, MismatchedOrTooFewPointsStayInBounds) {
     single.setTrialStrain(0.01);
     EXPECT_DOUBLE_EQ(single.getStress(), 0.0);
 }
+
+// A state update that cannot be completed (here: a positive compressive yield stress, which the
+// command refuses) fails the trial instead of ending the program, and leaves the state as it was.
+TEST(PlasticDamageBadInput, FailedUpdateRefusesTheTrial) {
+    PlasticDamageMaterial m(1, 30000.0, 0.1, 10.0, 3.0, 20.0, 30.0, 0.9, 0.0);
+    EXPECT_EQ(m.setTrialStrain(-1e-4), -1);
+    EXPECT_EQ(m.setTrialStrain(-1e-4), -1);  // not taken as the current strain
+    EXPECT_DOUBLE_EQ(m.getStrain(), 0.0);
+    EXPECT_DOUBLE_EQ(m.getStress(), 0.0);
+    EXPECT_EQ(m.commitState(), 0);  // commits the unchanged virgin state
+    EXPECT_DOUBLE_EQ(m.getStress(), 0.0);
+}

@@ -1,0 +1,135 @@
+#include "material/section/Bidirectional.h"
+
+#include <cmath>
+
+#include "core/TVL_Stream.h"
+
+Bidirectional::Bidirectional(int tag, double e, double sy, double hi, double hk, int c1, int c2)
+    : SectionForceDeformation(tag, 16), E(e), sigY(sy), Hiso(hi), Hkin(hk), eTrial{0, 0}, epCommit{0, 0},
+      epTrial{0, 0}, qCommit{0, 0}, qTrial{0, 0}, aCommit(0.0), aTrial(0.0), code1(c1), code2(c2), def(2),
+      force(2), k(2, 2), code(2) {}
+
+Bidirectional::Bidirectional() : Bidirectional(0, 0.0, 0.0, 0.0, 0.0, 3, 2) {}
+
+int Bidirectional::setTrialSectionDeformation(const Vector &d) {
+    eTrial[0] = d(0);
+    eTrial[1] = d(1);
+    return 0;
+}
+
+const Vector &Bidirectional::getSectionDeformation() {
+    def(0) = eTrial[0];
+    def(1) = eTrial[1];
+    return def;
+}
+
+double Bidirectional::trialState(double s[2], double xi[2], double &r) const {
+    for (int i = 0; i < 2; i++) {
+        s[i] = E * (eTrial[i] - epCommit[i]);
+        xi[i] = s[i] - qCommit[i];
+    }
+    r = std::sqrt(xi[0] * xi[0] + xi[1] * xi[1]);
+    return r - (sigY + Hiso * aCommit);
+}
+
+const Vector &Bidirectional::getStressResultant() {
+    double s[2], xi[2], r;
+    double f = trialState(s, xi, r);
+    // A yield radius of zero or less with no relative force has no flow direction: treat it as elastic.
+    if (f < 0.0 || r == 0.0) {
+        for (int i = 0; i < 2; i++) {
+            epTrial[i] = epCommit[i];
+            qTrial[i] = qCommit[i];
+        }
+        aTrial = aCommit;
+    } else {
+        double dlam = f / (E + Hkin + Hiso);
+        for (int i = 0; i < 2; i++) {
+            double n = xi[i] / r;
+            s[i] -= E * dlam * n;
+            epTrial[i] = epCommit[i] + dlam * n;
+            qTrial[i] = qCommit[i] + Hkin * dlam * n;
+        }
+        aTrial = aCommit + dlam;
+    }
+    force(0) = s[0];
+    force(1) = s[1];
+    return force;
+}
+
+const Matrix &Bidirectional::getSectionTangent() {
+    double s[2], xi[2], r;
+    double f = trialState(s, xi, r);
+    k.Zero();
+    if (f < 0.0 || r == 0.0) {
+        k(0, 0) = k(1, 1) = E;
+        return k;
+    }
+    double dlam = f / (E + Hkin + Hiso);
+    double n[2] = {xi[0] / r, xi[1] / r};
+    double c1 = E * (E * dlam) / r;
+    double c2 = E * E / (E + Hiso + Hkin);
+    k(0, 0) = E - c1 + (c1 - c2) * n[0] * n[0];
+    k(1, 1) = E - c1 + (c1 - c2) * n[1] * n[1];
+    k(0, 1) = k(1, 0) = (c1 - c2) * n[0] * n[1];
+    return k;
+}
+
+const Matrix &Bidirectional::getInitialTangent() {
+    k.Zero();
+    k(0, 0) = k(1, 1) = E;
+    return k;
+}
+
+int Bidirectional::commitState() {
+    for (int i = 0; i < 2; i++) {
+        epCommit[i] = epTrial[i];
+        qCommit[i] = qTrial[i];
+    }
+    aCommit = aTrial;
+    return 0;
+}
+
+// The trial plastic state goes back to the committed one, so a commit after a revert commits nothing new.
+int Bidirectional::revertToLastCommit() {
+    for (int i = 0; i < 2; i++) {
+        epTrial[i] = epCommit[i];
+        qTrial[i] = qCommit[i];
+    }
+    aTrial = aCommit;
+    return 0;
+}
+
+int Bidirectional::revertToStart() {
+    for (int i = 0; i < 2; i++)
+        epCommit[i] = epTrial[i] = qCommit[i] = qTrial[i] = 0.0;
+    aCommit = aTrial = 0.0;
+    return 0;
+}
+
+SectionForceDeformation *Bidirectional::getCopy() {
+    Bidirectional *c = new Bidirectional(getTag(), E, sigY, Hiso, Hkin, code1, code2);
+    for (int i = 0; i < 2; i++) {
+        c->epCommit[i] = epCommit[i];
+        c->epTrial[i] = epTrial[i];
+        c->qCommit[i] = qCommit[i];
+        c->qTrial[i] = qTrial[i];
+    }
+    c->aCommit = aCommit;
+    c->aTrial = aTrial;
+    return c;
+}
+
+const ID &Bidirectional::getType() {
+    code(0) = code1;
+    code(1) = code2;
+    return code;
+}
+
+void Bidirectional::Print(TVL_Stream &s, int) {
+    s << "Bidirectional, tag: " << getTag() << "\n";
+    s << "\tE:    " << E << "\n";
+    s << "\tsigY: " << sigY << "\n";
+    s << "\tHiso: " << Hiso << "\n";
+    s << "\tHkin: " << Hkin << "\n";
+}

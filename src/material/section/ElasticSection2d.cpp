@@ -1,0 +1,183 @@
+#include "material/section/ElasticSection2d.h"
+
+#include <cstring>
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+
+static const ID &codeID() {
+    static ID code = [] {
+        ID c(2);
+        c(0) = 2;
+        c(1) = 1;
+        return c;
+    }();
+    return code;
+}
+
+// Class-scope results shared by every instance: resultant, tangent/flexibility and sensitivity.
+static Vector &resultVector() {
+    static Vector v(2);
+    return v;
+}
+static Matrix &resultMatrix() {
+    static Matrix m(2, 2);
+    return m;
+}
+
+ElasticSection2d::ElasticSection2d(int tag, double E_, double A_, double I_)
+    : SectionForceDeformation(tag, 3), E(E_), A(A_), I(I_), trialDeformation(2), committedDeformation(2),
+      parameterID(0) {
+    if (E <= 0.0) {
+        errorStream << "ElasticSection2d::ElasticSection2d -- Input E <= 0.0 ... setting E to 1.0\n";
+        E = 1.0;
+    }
+    if (A <= 0.0) {
+        errorStream << "ElasticSection2d::ElasticSection2d -- Input A <= 0.0 ... setting A to 1.0\n";
+        A = 1.0;
+    }
+    if (I <= 0.0) {
+        errorStream << "ElasticSection2d::ElasticSection2d -- Input I <= 0.0 ... setting I to 1.0\n";
+        I = 1.0;
+    }
+}
+
+ElasticSection2d::ElasticSection2d()
+    : SectionForceDeformation(0, 3), E(0.0), A(0.0), I(0.0), trialDeformation(2),
+      committedDeformation(2), parameterID(0) {}
+
+void ElasticSection2d::diagonal(double *k) const {
+    k[0] = E*A;
+    k[1] = E*I;
+}
+
+int ElasticSection2d::setTrialSectionDeformation(const Vector &def) {
+    trialDeformation = def;
+    return 0;
+}
+
+const Vector &ElasticSection2d::getStressResultant() {
+    double k[2];
+    diagonal(k);
+    Vector &s = resultVector();
+    for (int i = 0; i < 2; i++)
+        s(i) = k[i] * trialDeformation(i);
+    return s;
+}
+
+const Matrix &ElasticSection2d::getSectionTangent() {
+    double k[2];
+    diagonal(k);
+    Matrix &m = resultMatrix();
+    for (int i = 0; i < 2; i++)
+        m(i, i) = k[i];
+    return m;
+}
+
+const Matrix &ElasticSection2d::getInitialTangent() { return getSectionTangent(); }
+
+const Matrix &ElasticSection2d::getSectionFlexibility() {
+    double k[2];
+    diagonal(k);
+    Matrix &m = resultMatrix();
+    for (int i = 0; i < 2; i++)
+        m(i, i) = 1.0 / k[i];
+    return m;
+}
+
+const Matrix &ElasticSection2d::getInitialFlexibility() { return getSectionFlexibility(); }
+
+int ElasticSection2d::commitState() {
+    committedDeformation = trialDeformation;
+    return 0;
+}
+
+int ElasticSection2d::revertToLastCommit() {
+    trialDeformation = committedDeformation;
+    return 0;
+}
+
+// Back to the virgin state: both deformations zero, so no stale resultant survives.
+int ElasticSection2d::revertToStart() {
+    committedDeformation.Zero();
+    trialDeformation.Zero();
+    return 0;
+}
+
+SectionForceDeformation *ElasticSection2d::getCopy() {
+    ElasticSection2d *c = new ElasticSection2d(getTag(), E, A, I);
+    c->committedDeformation = committedDeformation;
+    return c;
+}
+
+const ID &ElasticSection2d::getType() { return codeID(); }
+
+// d(resultant)/d(active parameter) at the trial deformation, in its own vector so the resultant
+// handed out earlier stays intact.
+const Vector &ElasticSection2d::getStressResultantSensitivity(int, bool) {
+    static Vector ds(2);
+    ds.Zero();
+    const Vector &e = trialDeformation;
+    (void)e;
+    switch (parameterID) {
+    case 1:
+        ds(0) = A*e(0);
+        ds(1) = I*e(1);
+        break;
+    case 2:
+        ds(0) = E*e(0);
+        break;
+    case 3:
+        ds(1) = E*e(1);
+        break;
+    default: break;
+    }
+    return ds;
+}
+
+const Matrix &ElasticSection2d::getInitialTangentSensitivity(int) {
+    static Matrix zero(2, 2);
+    return zero;
+}
+
+int ElasticSection2d::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (strcmp(argv[0], "E") == 0) {
+        return param.addTarget(1, this);
+    }
+    if (strcmp(argv[0], "A") == 0) {
+        return param.addTarget(2, this);
+    }
+    if (strcmp(argv[0], "I") == 0) {
+        return param.addTarget(3, this);
+    }
+    return -1;
+}
+
+int ElasticSection2d::updateParameter(int id, Information &info) {
+    double v = info.getDouble();
+    switch (id) {
+    case 1: E = v; break;
+    case 2: A = v; break;
+    case 3: I = v; break;
+    default: break;
+    }
+    return 0;
+}
+
+int ElasticSection2d::activateParameter(int id) {
+    parameterID = id;
+    return 0;
+}
+
+void ElasticSection2d::Print(TVL_Stream &s, int flag) {
+    s << "ElasticSection2d, tag: " << getTag() << "\n";
+    s << "\tE: " << E << "\n";
+    s << "\tA: " << A << "\n";
+    s << "\tI: " << I << "\n";
+}

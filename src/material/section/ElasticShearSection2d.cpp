@@ -1,0 +1,208 @@
+#include "material/section/ElasticShearSection2d.h"
+
+#include <cstring>
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+
+static const ID &codeID() {
+    static ID code = [] {
+        ID c(3);
+        c(0) = 2;
+        c(1) = 1;
+        c(2) = 3;
+        return c;
+    }();
+    return code;
+}
+
+// Class-scope results shared by every instance: resultant, tangent/flexibility and sensitivity.
+static Vector &resultVector() {
+    static Vector v(3);
+    return v;
+}
+static Matrix &resultMatrix() {
+    static Matrix m(3, 3);
+    return m;
+}
+
+ElasticShearSection2d::ElasticShearSection2d(int tag, double E_, double A_, double I_, double G_, double alpha_)
+    : SectionForceDeformation(tag, 33), E(E_), A(A_), I(I_), G(G_), alpha(alpha_), trialDeformation(3), committedDeformation(3),
+      parameterID(0) {
+    if (E <= 0.0) {
+        errorStream << "ElasticShearSection2d::ElasticShearSection2d -- Input E <= 0.0 ... setting E to 1.0\n";
+        E = 1.0;
+    }
+    if (A <= 0.0) {
+        errorStream << "ElasticShearSection2d::ElasticShearSection2d -- Input A <= 0.0 ... setting A to 1.0\n";
+        A = 1.0;
+    }
+    if (I <= 0.0) {
+        errorStream << "ElasticShearSection2d::ElasticShearSection2d -- Input I <= 0.0 ... setting I to 1.0\n";
+        I = 1.0;
+    }
+}
+
+ElasticShearSection2d::ElasticShearSection2d()
+    : SectionForceDeformation(0, 33), E(0.0), A(0.0), I(0.0), G(0.0), alpha(0.0), trialDeformation(3),
+      committedDeformation(3), parameterID(0) {}
+
+void ElasticShearSection2d::diagonal(double *k) const {
+    k[0] = E*A;
+    k[1] = E*I;
+    k[2] = G*A*alpha;
+}
+
+int ElasticShearSection2d::setTrialSectionDeformation(const Vector &def) {
+    trialDeformation = def;
+    return 0;
+}
+
+const Vector &ElasticShearSection2d::getStressResultant() {
+    double k[3];
+    diagonal(k);
+    Vector &s = resultVector();
+    for (int i = 0; i < 3; i++)
+        s(i) = k[i] * trialDeformation(i);
+    return s;
+}
+
+const Matrix &ElasticShearSection2d::getSectionTangent() {
+    double k[3];
+    diagonal(k);
+    Matrix &m = resultMatrix();
+    for (int i = 0; i < 3; i++)
+        m(i, i) = k[i];
+    return m;
+}
+
+const Matrix &ElasticShearSection2d::getInitialTangent() { return getSectionTangent(); }
+
+const Matrix &ElasticShearSection2d::getSectionFlexibility() {
+    double k[3];
+    diagonal(k);
+    Matrix &m = resultMatrix();
+    for (int i = 0; i < 3; i++)
+        m(i, i) = 1.0 / k[i];
+    return m;
+}
+
+const Matrix &ElasticShearSection2d::getInitialFlexibility() { return getSectionFlexibility(); }
+
+int ElasticShearSection2d::commitState() {
+    committedDeformation = trialDeformation;
+    return 0;
+}
+
+int ElasticShearSection2d::revertToLastCommit() {
+    trialDeformation = committedDeformation;
+    return 0;
+}
+
+// Back to the virgin state: both deformations zero, so no stale resultant survives.
+int ElasticShearSection2d::revertToStart() {
+    committedDeformation.Zero();
+    trialDeformation.Zero();
+    return 0;
+}
+
+SectionForceDeformation *ElasticShearSection2d::getCopy() {
+    ElasticShearSection2d *c = new ElasticShearSection2d(getTag(), E, A, I, G, alpha);
+    c->committedDeformation = committedDeformation;
+    c->parameterID = parameterID;
+    return c;
+}
+
+const ID &ElasticShearSection2d::getType() { return codeID(); }
+
+// d(resultant)/d(active parameter) at the trial deformation, in its own vector so the resultant
+// handed out earlier stays intact.
+const Vector &ElasticShearSection2d::getStressResultantSensitivity(int, bool) {
+    static Vector ds(3);
+    ds.Zero();
+    const Vector &e = trialDeformation;
+    (void)e;
+    switch (parameterID) {
+    case 1:
+        ds(0) = A*e(0);
+        ds(1) = I*e(1);
+        break;
+    case 2:
+        ds(0) = E*e(0);
+        ds(2) = alpha*G*e(2);
+        break;
+    case 3:
+        ds(1) = E*e(1);
+        break;
+    case 4:
+        ds(2) = alpha*A*e(2);
+        break;
+    case 5:
+        ds(2) = G*A*e(2);
+        break;
+    default: break;
+    }
+    return ds;
+}
+
+const Matrix &ElasticShearSection2d::getInitialTangentSensitivity(int) {
+    static Matrix zero(3, 3);
+    return zero;
+}
+
+int ElasticShearSection2d::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (strcmp(argv[0], "E") == 0) {
+        param.setValue(E);
+        return param.addTarget(1, this);
+    }
+    if (strcmp(argv[0], "A") == 0) {
+        param.setValue(A);
+        return param.addTarget(2, this);
+    }
+    if (strcmp(argv[0], "I") == 0) {
+        param.setValue(I);
+        return param.addTarget(3, this);
+    }
+    if (strcmp(argv[0], "G") == 0) {
+        param.setValue(G);
+        return param.addTarget(4, this);
+    }
+    if (strcmp(argv[0], "alpha") == 0) {
+        param.setValue(alpha);
+        return param.addTarget(5, this);
+    }
+    return -1;
+}
+
+int ElasticShearSection2d::updateParameter(int id, Information &info) {
+    double v = info.getDouble();
+    switch (id) {
+    case 1: E = v; break;
+    case 2: A = v; break;
+    case 3: I = v; break;
+    case 4: G = v; break;
+    case 5: alpha = v; break;
+    default: break;
+    }
+    return 0;
+}
+
+int ElasticShearSection2d::activateParameter(int id) {
+    parameterID = id;
+    return 0;
+}
+
+void ElasticShearSection2d::Print(TVL_Stream &s, int flag) {
+    s << "ElasticShearSection2d, tag: " << getTag() << "\n";
+    s << "\tE: " << E << "\n";
+    s << "\tA: " << A << "\n";
+    s << "\tI: " << I << "\n";
+    s << "\tG: " << G << "\n";
+    s << "\talpha: " << alpha << "\n";
+}

@@ -1,0 +1,48 @@
+#ifndef ElasticShearSection3d_h
+#define ElasticShearSection3d_h
+
+#include "core/Vector.h"
+#include "material/section/SectionForceDeformation.h"
+
+class Parameter;
+
+// Space elastic section with shear: (N, Mz, Vy, My, Vz, T) = diag(EA, EIz, G alpha A, EIy, G alpha A, GJ) e.
+// The tangent is constant and diagonal; the flexibility is the diagonal of reciprocals.
+class ElasticShearSection3d : public SectionForceDeformation {
+  public:
+    ElasticShearSection3d(int tag, double E, double A, double Iz, double Iy, double G, double J, double alpha);
+    ElasticShearSection3d();
+    ~ElasticShearSection3d() override = default;
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+    int setTrialSectionDeformation(const Vector &deformation) override;
+    const Vector &getSectionDeformation() override { return trialDeformation; }
+    const Vector &getStressResultant() override;
+    const Matrix &getSectionTangent() override;
+    const Matrix &getInitialTangent() override;
+    const Matrix &getSectionFlexibility() override;
+    const Matrix &getInitialFlexibility() override;
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    SectionForceDeformation *getCopy() override;
+    const ID &getType() override;
+    int getOrder() const override { return 6; }
+    const Vector &getStressResultantSensitivity(int gradNumber, bool conditional) override;
+    const Matrix &getInitialTangentSensitivity(int gradNumber) override;
+
+    const char *classTypeName() const override { return "ElasticShearSection3d"; }
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+    int activateParameter(int parameterID) override;
+
+  private:
+    void diagonal(double *k) const;
+    double E, A, Iz, Iy, G, J, alpha;
+    Vector trialDeformation, committedDeformation;
+    int parameterID;
+};
+
+#endif

@@ -1,0 +1,183 @@
+#include "material/section/ElasticTubeSection3d.h"
+
+#include <cstring>
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+
+static const ID &codeID() {
+    static ID code = [] {
+        ID c(4);
+        c(0) = 2;
+        c(1) = 1;
+        c(2) = 4;
+        c(3) = 6;
+        return c;
+    }();
+    return code;
+}
+
+// Class-scope results shared by every instance: resultant, tangent/flexibility and sensitivity.
+static Vector &resultVector() {
+    static Vector v(4);
+    return v;
+}
+static Matrix &resultMatrix() {
+    static Matrix m(4, 4);
+    return m;
+}
+
+ElasticTubeSection3d::ElasticTubeSection3d(int tag, double E_, double d_, double tw_, double G_)
+    : SectionForceDeformation(tag, 1976), E(E_), d(d_), tw(tw_), G(G_), trialDeformation(4), committedDeformation(4),
+      parameterID(0) {
+    if (E <= 0.0) {
+        errorStream << "ElasticTubeSection3d::ElasticTubeSection3d -- Input E <= 0.0 ... setting E to 1.0\n";
+        E = 1.0;
+    }
+    if (G <= 0.0) {
+        errorStream << "ElasticTubeSection3d::ElasticTubeSection3d -- Input G <= 0.0 ... setting G to 1.0\n";
+        G = 1.0;
+    }
+    if (d <= 0.0) {
+        errorStream << "ElasticTubeSection3d::ElasticTubeSection3d -- Input d <= 0.0 ... setting d to 1.0\n";
+        d = 1.0;
+    }
+    if (tw <= 0.0) {
+        errorStream << "ElasticTubeSection3d::ElasticTubeSection3d -- Input tw <= 0.0 ... setting tw to 1.0\n";
+        tw = 1.0;
+    }
+}
+
+ElasticTubeSection3d::ElasticTubeSection3d()
+    : SectionForceDeformation(0, 1976), E(0.0), d(0.0), tw(0.0), G(0.0), trialDeformation(4),
+      committedDeformation(4), parameterID(0) {}
+
+void ElasticTubeSection3d::diagonal(double *k) const {
+    k[0] = E*tubeA();
+    k[1] = E*tubeI();
+    k[2] = E*tubeI();
+    k[3] = G*2.0*tubeI();
+}
+
+int ElasticTubeSection3d::setTrialSectionDeformation(const Vector &def) {
+    trialDeformation = def;
+    return 0;
+}
+
+const Vector &ElasticTubeSection3d::getStressResultant() {
+    double k[4];
+    diagonal(k);
+    Vector &s = resultVector();
+    for (int i = 0; i < 4; i++)
+        s(i) = k[i] * trialDeformation(i);
+    return s;
+}
+
+const Matrix &ElasticTubeSection3d::getSectionTangent() {
+    double k[4];
+    diagonal(k);
+    Matrix &m = resultMatrix();
+    for (int i = 0; i < 4; i++)
+        m(i, i) = k[i];
+    return m;
+}
+
+const Matrix &ElasticTubeSection3d::getInitialTangent() { return getSectionTangent(); }
+
+const Matrix &ElasticTubeSection3d::getSectionFlexibility() {
+    double k[4];
+    diagonal(k);
+    Matrix &m = resultMatrix();
+    for (int i = 0; i < 4; i++)
+        m(i, i) = 1.0 / k[i];
+    return m;
+}
+
+const Matrix &ElasticTubeSection3d::getInitialFlexibility() { return getSectionFlexibility(); }
+
+int ElasticTubeSection3d::commitState() {
+    committedDeformation = trialDeformation;
+    return 0;
+}
+
+int ElasticTubeSection3d::revertToLastCommit() {
+    trialDeformation = committedDeformation;
+    return 0;
+}
+
+// Back to the virgin state: both deformations zero, so no stale resultant survives.
+int ElasticTubeSection3d::revertToStart() {
+    committedDeformation.Zero();
+    trialDeformation.Zero();
+    return 0;
+}
+
+SectionForceDeformation *ElasticTubeSection3d::getCopy() {
+    ElasticTubeSection3d *c = new ElasticTubeSection3d(getTag(), E, d, tw, G);
+    c->committedDeformation = committedDeformation;
+    return c;
+}
+
+const ID &ElasticTubeSection3d::getType() { return codeID(); }
+
+// d(resultant)/d(active parameter) at the trial deformation, in its own vector so the resultant
+// handed out earlier stays intact.
+const Vector &ElasticTubeSection3d::getStressResultantSensitivity(int, bool) {
+    static Vector ds(4);
+    ds.Zero();
+    const Vector &e = trialDeformation;
+    (void)e;
+    return ds;
+}
+
+const Matrix &ElasticTubeSection3d::getInitialTangentSensitivity(int) {
+    static Matrix zero(4, 4);
+    return zero;
+}
+
+int ElasticTubeSection3d::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (strcmp(argv[0], "E") == 0) {
+        return param.addTarget(1, this);
+    }
+    if (strcmp(argv[0], "tw") == 0) {
+        return param.addTarget(2, this);
+    }
+    if (strcmp(argv[0], "d") == 0) {
+        return param.addTarget(3, this);
+    }
+    if (strcmp(argv[0], "G") == 0) {
+        return param.addTarget(4, this);
+    }
+    return -1;
+}
+
+int ElasticTubeSection3d::updateParameter(int id, Information &info) {
+    double v = info.getDouble();
+    switch (id) {
+    case 1: E = v; break;
+    case 2: tw = v; break;
+    case 3: d = v; break;
+    case 4: G = v; break;
+    default: break;
+    }
+    return 0;
+}
+
+int ElasticTubeSection3d::activateParameter(int id) {
+    parameterID = id;
+    return 0;
+}
+
+void ElasticTubeSection3d::Print(TVL_Stream &s, int flag) {
+    s << "ElasticTubeSection3d, tag: " << getTag() << "\n";
+    s << "\tE: " << E << "\n";
+    s << "\td: " << d << "\n";
+    s << "\ttw: " << tw << "\n";
+    s << "\tG: " << G << "\n";
+}

@@ -1,0 +1,407 @@
+#include "material/section/FiberSection2d.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/ID.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "material/section/Fiber.h"
+#include "material/section/SectionIntegration.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+static const ID &fiber2dCode() {
+    static ID code = [] {
+        ID c(2);
+        c(0) = SECTION_RESPONSE_P;
+        c(1) = SECTION_RESPONSE_MZ;
+        return c;
+    }();
+    return code;
+}
+
+FiberSection2d::FiberSection2d(int tag, int n, Fiber **fibers)
+    : SectionForceDeformation(tag, 9), yBar(0.0), kData{0, 0, 0, 0}, sData{0, 0}, ks(kData, 2, 2), s(sData, 2),
+      e(2), eCommit(2), sectionIntegration(nullptr) {
+    theMaterials.reserve(n);
+    yLoc.reserve(n);
+    area.reserve(n);
+    for (int i = 0; i < n; i++) {
+        double y, z;
+        fibers[i]->getFiberLocation(y, z);
+        yLoc.push_back(y);
+        area.push_back(fibers[i]->getArea());
+        UniaxialMaterial *m = fibers[i]->getMaterial()->getCopy();
+        if (m == nullptr) {
+            errorStream << "FiberSection2d::FiberSection2d -- failed to get copy of a Material\n";
+            exit(-1);
+        }
+        theMaterials.push_back(m);
+    }
+    computeCentroid();
+}
+
+FiberSection2d::FiberSection2d(int tag, int n, UniaxialMaterial **mats, SectionIntegration &rule)
+    : SectionForceDeformation(tag, 9), yBar(0.0), kData{0, 0, 0, 0}, sData{0, 0}, ks(kData, 2, 2), s(sData, 2),
+      e(2), eCommit(2), sectionIntegration(nullptr) {
+    sectionIntegration = rule.getCopy();
+    if (sectionIntegration == nullptr) {
+        errorStream << "Error: FiberSection2d::FiberSection2d: could not create copy of section integration object"
+                    << "\n";
+        exit(-1);
+    }
+    yLoc.assign(n, 0.0);
+    area.assign(n, 0.0);
+    dyWork.assign(n, 0.0);
+    dAWork.assign(n, 0.0);
+    for (int i = 0; i < n; i++) {
+        UniaxialMaterial *m = mats[i]->getCopy();
+        if (m == nullptr) {
+            errorStream << "FiberSection2d::FiberSection2d -- failed to get copy of a Material\n";
+            exit(-1);
+        }
+        theMaterials.push_back(m);
+    }
+    refreshFromRule();
+}
+
+FiberSection2d::FiberSection2d()
+    : SectionForceDeformation(0, 9), yBar(0.0), kData{0, 0, 0, 0}, sData{0, 0}, ks(kData, 2, 2), s(sData, 2),
+      e(2), eCommit(2), sectionIntegration(nullptr) {}
+
+FiberSection2d::~FiberSection2d() {
+    for (UniaxialMaterial *m : theMaterials)
+        delete m;
+    delete sectionIntegration;
+}
+
+void FiberSection2d::refreshFromRule() {
+    int n = getNumFibers();
+    if (n == 0)
+        return;
+    sectionIntegration->getFiberLocations(n, yLoc.data(), nullptr);
+    sectionIntegration->getFiberWeights(n, area.data());
+    computeCentroid();
+}
+
+void FiberSection2d::computeCentroid() {
+    double qz = 0.0, a = 0.0;
+    for (size_t i = 0; i < yLoc.size(); i++) {
+        qz += yLoc[i] * area[i];
+        a += area[i];
+    }
+    yBar = (a != 0.0) ? qz / a : 0.0;
+}
+
+int FiberSection2d::addFiber(Fiber &theFiber) {
+    UniaxialMaterial *m = theFiber.getMaterial()->getCopy();
+    if (m == nullptr) {
+        errorStream << "FiberSection2d::addFiber -- failed to get copy of a Material\n";
+        return -1;
+    }
+    double y, z;
+    theFiber.getFiberLocation(y, z);
+    theMaterials.push_back(m);
+    yLoc.push_back(y);
+    area.push_back(theFiber.getArea());
+    if (sectionIntegration != nullptr) {
+        dyWork.push_back(0.0);
+        dAWork.push_back(0.0);
+    }
+    computeCentroid();
+    return 0;
+}
+
+int FiberSection2d::setTrialSectionDeformation(const Vector &deformation) {
+    if (sectionIntegration != nullptr && sectionIntegration->hasActiveParameter())
+        refreshFromRule();
+    e = deformation;
+    double k00 = 0.0, k01 = 0.0, k11 = 0.0, s0 = 0.0, s1 = 0.0;
+    double e0 = e(0), kz = e(1);
+    int res = 0;
+    const int n = getNumFibers();
+    UniaxialMaterial *const *mats = theMaterials.data();
+    const double *yl = yLoc.data(), *al = area.data();
+    for (int i = 0; i < n; i++) {
+        double y = yl[i] - yBar, A = al[i];
+        double stress, tangent;
+        res += mats[i]->setTrial(e0 - y * kz, stress, tangent, 0.0);
+        double EA = tangent * A, fs = stress * A;
+        k00 += EA;
+        k01 -= EA * y;
+        k11 += EA * y * y;
+        s0 += fs;
+        s1 -= fs * y;
+    }
+    kData[0] = k00;
+    kData[1] = kData[2] = k01;
+    kData[3] = k11;
+    sData[0] = s0;
+    sData[1] = s1;
+    return res;
+}
+
+void FiberSection2d::rebuildFromMaterials() {
+    double k00 = 0.0, k01 = 0.0, k11 = 0.0, s0 = 0.0, s1 = 0.0;
+    for (int i = 0; i < getNumFibers(); i++) {
+        double y = yLoc[i] - yBar, A = area[i];
+        double EA = theMaterials[i]->getTangent() * A, fs = theMaterials[i]->getStress() * A;
+        k00 += EA;
+        k01 -= EA * y;
+        k11 += EA * y * y;
+        s0 += fs;
+        s1 -= fs * y;
+    }
+    kData[0] = k00;
+    kData[1] = kData[2] = k01;
+    kData[3] = k11;
+    sData[0] = s0;
+    sData[1] = s1;
+}
+
+const Matrix &FiberSection2d::getInitialTangent() {
+    static Matrix kInit(2, 2);
+    kInit.Zero();
+    for (int i = 0; i < getNumFibers(); i++) {
+        double y = yLoc[i] - yBar;
+        double EA = theMaterials[i]->getInitialTangent() * area[i];
+        kInit(0, 0) += EA;
+        kInit(0, 1) -= EA * y;
+        kInit(1, 1) += EA * y * y;
+    }
+    kInit(1, 0) = kInit(0, 1);
+    return kInit;
+}
+
+int FiberSection2d::commitState() {
+    int res = 0;
+    for (UniaxialMaterial *m : theMaterials)
+        res += m->commitState();
+    eCommit = e;
+    return res;
+}
+
+int FiberSection2d::revertToLastCommit() {
+    e = eCommit;
+    int res = 0;
+    for (UniaxialMaterial *m : theMaterials)
+        res += m->revertToLastCommit();
+    rebuildFromMaterials();
+    return res;
+}
+
+int FiberSection2d::revertToStart() {
+    int res = 0;
+    for (UniaxialMaterial *m : theMaterials)
+        res += m->revertToStart();
+    rebuildFromMaterials();
+    return res;
+}
+
+SectionForceDeformation *FiberSection2d::getCopy() {
+    FiberSection2d *c = new FiberSection2d();
+    c->setTag(getTag());
+    c->theMaterials.reserve(theMaterials.size());
+    for (UniaxialMaterial *m : theMaterials) {
+        UniaxialMaterial *mc = m->getCopy();
+        if (mc == nullptr) {
+            errorStream << "FiberSection2d::getCopy -- failed to get copy of a Material";
+            exit(-1);
+        }
+        c->theMaterials.push_back(mc);
+    }
+    c->yLoc = yLoc;
+    c->area = area;
+    c->dyWork = dyWork;
+    c->dAWork = dAWork;
+    c->yBar = yBar;
+    for (int i = 0; i < 4; i++)
+        c->kData[i] = kData[i];
+    c->sData[0] = sData[0];
+    c->sData[1] = sData[1];
+    c->e = e;
+    c->eCommit = eCommit;
+    if (sectionIntegration != nullptr)
+        c->sectionIntegration = sectionIntegration->getCopy();
+    return c;
+}
+
+const ID &FiberSection2d::getType() { return fiber2dCode(); }
+
+void FiberSection2d::Print(TVL_Stream &out, int flag) {
+    out << "\nFiberSection2d, tag: " << getTag() << "\n";
+    out << "\tSection code: " << getType();
+    out << "\tNumber of Fibers: " << getNumFibers() << "\n";
+    out << "\tCentroid: " << yBar << "\n";
+    if (flag == 1) {
+        for (int i = 0; i < getNumFibers(); i++) {
+            out << "\nLocation (y) = (" << yLoc[i] << ")";
+            out << "\nArea = " << area[i] << "\n";
+            theMaterials[i]->Print(out, 1);
+        }
+    }
+}
+
+int FiberSection2d::closestFiber(double yC, int matTag) const {
+    int best = -1;
+    double bestDist = 0.0;
+    for (int i = 0; i < getNumFibers(); i++) {
+        if (matTag >= 0 && theMaterials[i]->getTag() != matTag)
+            continue;
+        double d = std::fabs(yLoc[i] - yC);
+        if (best < 0 || d < bestDist) {
+            best = i;
+            bestDist = d;
+        }
+    }
+    return best;
+}
+
+Response *FiberSection2d::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    if (argc > 0) {
+        const char *w = argv[0];
+        bool base = strcmp(w, "deformations") == 0 || strcmp(w, "deformation") == 0 || strcmp(w, "forces") == 0 ||
+                    strcmp(w, "force") == 0 || strcmp(w, "forceAndDeformation") == 0;
+        if (base)
+            return SectionForceDeformation::setResponse(argv, argc, output);
+    }
+    output.tag("SectionOutput");
+    output.attr("secType", classTypeName());
+    output.attr("secTag", getTag());
+    Response *r = nullptr;
+    if (argc > 1 && (argc > 2 || strcmp(argv[0], "fiber") == 0)) {
+        int k = -1, first = 0;
+        if (argc <= 3) {
+            k = atoi(argv[1]);
+            first = 2;
+        } else if (argc == 4) {
+            k = closestFiber(atof(argv[1]), -1);
+            first = 3;
+        } else {
+            k = closestFiber(atof(argv[1]), atoi(argv[3]));
+            first = 4;
+        }
+        if (k >= 0 && k < getNumFibers()) {
+            output.tag("FiberOutput");
+            output.attr("yLoc", yLoc[k]);
+            output.attr("zLoc", 0.0);
+            output.attr("area", area[k]);
+            r = theMaterials[k]->setResponse(argv + first, argc - first, output);
+            output.endTag();
+        }
+    }
+    output.endTag();
+    return r;
+}
+
+int FiberSection2d::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc <= 0)
+        return -1;
+    int result = -1;
+    if (strstr(argv[0], "material") != nullptr) {
+        if (argc < 3)
+            return -1;
+        int m = atoi(argv[1]);
+        for (UniaxialMaterial *mat : theMaterials)
+            if (mat->getTag() == m) {
+                int ok = mat->setParameter(argv + 2, argc - 2, param);
+                if (ok != -1)
+                    result = ok;
+            }
+        return result;
+    }
+    if (strstr(argv[0], "integration") != nullptr) {
+        if (sectionIntegration == nullptr)
+            return -1;
+        return sectionIntegration->setParameter(argv + 1, argc - 1, param);
+    }
+    for (UniaxialMaterial *mat : theMaterials) {
+        int ok = mat->setParameter(argv, argc, param);
+        if (ok != -1)
+            result = ok;
+    }
+    if (sectionIntegration != nullptr) {
+        int ok = sectionIntegration->setParameter(argv, argc, param);
+        if (ok != -1)
+            result = ok;
+    }
+    return result;
+}
+
+// ds/dh from the materials' conditional stress sensitivities and the rule's location and weight
+// rates: with y' = y - ybar, N = sum sig A, M = -sum sig A y', and eps = e0 - y' kz.
+const Vector &FiberSection2d::getStressResultantSensitivity(int gradNumber, bool) {
+    static Vector ds(2);
+    ds.Zero();
+    int n = getNumFibers();
+    bool rule = sectionIntegration != nullptr;
+    if (rule) {
+        sectionIntegration->getLocationsDeriv(n, dyWork.data(), nullptr);
+        sectionIntegration->getWeightsDeriv(n, dAWork.data());
+    }
+    double kappa = e(1);
+    for (int i = 0; i < n; i++) {
+        double y = yLoc[i] - yBar, A = area[i];
+        double dy = rule ? dyWork[i] : 0.0, dA = rule ? dAWork[i] : 0.0;
+        double dsig = theMaterials[i]->getStressSensitivity(gradNumber, true);
+        ds(0) += dsig * A;
+        ds(1) -= dsig * A * y;
+        if (dA != 0.0 || dy != 0.0) {
+            double sig = theMaterials[i]->getStress();
+            if (dA != 0.0) {
+                ds(0) += dA * sig;
+                ds(1) -= dA * sig * y;
+            }
+            if (dy != 0.0) {
+                ds(1) -= A * sig * dy;
+                double q = theMaterials[i]->getTangent() * A * kappa;
+                ds(0) -= q * dy;
+                ds(1) += dy * y * q;
+            }
+        }
+    }
+    return ds;
+}
+
+const Vector &FiberSection2d::getSectionDeformationSensitivity(int) {
+    static Vector zero(2);
+    return zero;
+}
+
+const Matrix &FiberSection2d::getInitialTangentSensitivity(int gradNumber) {
+    static Matrix dk(2, 2);
+    dk.Zero();
+    int n = getNumFibers();
+    bool rule = sectionIntegration != nullptr;
+    if (rule) {
+        sectionIntegration->getLocationsDeriv(n, dyWork.data(), nullptr);
+        sectionIntegration->getWeightsDeriv(n, dAWork.data());
+    }
+    for (int i = 0; i < n; i++) {
+        double y = yLoc[i] - yBar, A = area[i];
+        double dy = rule ? dyWork[i] : 0.0, dA = rule ? dAWork[i] : 0.0;
+        double E = theMaterials[i]->getInitialTangent();
+        double dE = theMaterials[i]->getInitialTangentSensitivity(gradNumber);
+        double G = E * dA + dE * A;
+        dk(0, 0) += G;
+        dk(0, 1) -= E * A * dy + G * y;
+        dk(1, 1) += 2.0 * E * A * y * dy + y * y * G;
+    }
+    dk(1, 0) = dk(0, 1);
+    return dk;
+}
+
+int FiberSection2d::commitSensitivity(const Vector &dd, int gradNumber, int numGrads) {
+    int n = getNumFibers();
+    bool rule = sectionIntegration != nullptr;
+    if (rule)
+        sectionIntegration->getLocationsDeriv(n, dyWork.data(), nullptr);
+    double kappa = e(1);
+    for (int i = 0; i < n; i++) {
+        double y = yLoc[i] - yBar;
+        double dy = rule ? dyWork[i] : 0.0;
+        theMaterials[i]->commitSensitivity(dd(0) - y * dd(1) - kappa * dy, gradNumber, numGrads);
+    }
+    return 0;
+}

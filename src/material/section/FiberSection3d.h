@@ -1,0 +1,72 @@
+#ifndef FiberSection3d_h
+#define FiberSection3d_h
+
+#include <vector>
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "material/section/SectionForceDeformation.h"
+
+class Fiber;
+class UniaxialMaterial;
+class Parameter;
+
+// Space fiber section, deformation (e0, kz, ky) -> resultant (N, Mz, My). With y' = y - ybar and
+// z' = z - zbar measured from the area centroid: eps = e0 - y' kz + z' ky,
+//   N = sum sig A, Mz = -sum sig A y', My = sum sig A z', k = sum Et A a a^T with a = (1, -y', z').
+class FiberSection3d : public SectionForceDeformation {
+  public:
+    FiberSection3d(int tag, int numFibers, Fiber **fibers);
+    FiberSection3d();
+    ~FiberSection3d() override;
+
+    int addFiber(Fiber &theFiber);
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &info) override;
+
+    int setTrialSectionDeformation(const Vector &deformation) override;
+    const Vector &getSectionDeformation() override { return e; }
+    const Vector &getStressResultant() override { return s; }
+    const Matrix &getSectionTangent() override { return ks; }
+    const Matrix &getInitialTangent() override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+
+    SectionForceDeformation *getCopy() override;
+    const ID &getType() override;
+    int getOrder() const override { return 3; }
+
+    const Vector &getStressResultantSensitivity(int gradNumber, bool conditional) override;
+    const Vector &getSectionDeformationSensitivity(int gradNumber) override;
+    const Matrix &getSectionTangentSensitivity(int gradNumber) override;
+    int commitSensitivity(const Vector &deformationSensitivity, int gradNumber, int numGrads) override;
+
+    const char *classTypeName() const override { return "FiberSection3d"; }
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+
+    int getNumFibers() const { return static_cast<int>(theMaterials.size()); }
+    void getCentroid(double &y, double &z) const { y = yBar, z = zBar; }
+    void getFiber(int i, double &y, double &z, double &A) const { y = yLoc[i], z = zLoc[i], A = area[i]; }
+    UniaxialMaterial *getFiberMaterial(int i) { return theMaterials[i]; }
+
+  private:
+    void computeCentroid();
+    void rebuildFromMaterials();
+
+    std::vector<UniaxialMaterial *> theMaterials;
+    std::vector<double> yLoc, zLoc, area;
+    double yBar, zBar;
+    double kData[9], sData[3];
+    Matrix ks;
+    Vector s;
+    Vector e, eCommit;
+    Matrix *dedhCommit;  // committed deformation sensitivities, 3 x numGrads
+};
+
+#endif

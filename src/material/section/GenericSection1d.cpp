@@ -1,0 +1,108 @@
+#include "material/section/GenericSection1d.h"
+
+#include <cstdlib>
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+static Vector &g1dResultant() {
+    static Vector v(1);
+    return v;
+}
+static Matrix &g1dMatrix() {
+    static Matrix m(1, 1);
+    return m;
+}
+static ID &g1dCode() {
+    static ID c(1);
+    return c;
+}
+
+GenericSection1d::GenericSection1d(int tag, UniaxialMaterial &m, int c)
+    : SectionForceDeformation(tag, 5), theModel(m.getCopy()), code(c) {
+    if (theModel == nullptr) {
+        errorStream << "GenericSection1d::GenericSection1d  -- failed to get copy of material model\n";
+        exit(-1);
+    }
+}
+
+GenericSection1d::GenericSection1d() : SectionForceDeformation(0, 5), theModel(nullptr), code(0) {}
+
+GenericSection1d::~GenericSection1d() { delete theModel; }
+
+int GenericSection1d::setTrialSectionDeformation(const Vector &def) { return theModel->setTrialStrain(def(0), 0.0); }
+
+const Vector &GenericSection1d::getSectionDeformation() {
+    static Vector e(1);
+    e(0) = theModel->getStrain();
+    return e;
+}
+
+const Vector &GenericSection1d::getStressResultant() {
+    Vector &s = g1dResultant();
+    s(0) = theModel->getStress();
+    return s;
+}
+
+const Matrix &GenericSection1d::getSectionTangent() {
+    Matrix &k = g1dMatrix();
+    k(0, 0) = theModel->getTangent();
+    return k;
+}
+
+const Matrix &GenericSection1d::getInitialTangent() {
+    Matrix &k = g1dMatrix();
+    k(0, 0) = theModel->getInitialTangent();
+    return k;
+}
+
+const Matrix &GenericSection1d::getSectionFlexibility() {
+    Matrix &f = g1dMatrix();
+    double k = theModel->getTangent();
+    f(0, 0) = (k == 0.0) ? 1.0e12 : 1.0 / k;
+    return f;
+}
+
+// A zero initial tangent is treated like a zero current tangent: a very soft but finite entry.
+const Matrix &GenericSection1d::getInitialFlexibility() {
+    Matrix &f = g1dMatrix();
+    double k = theModel->getInitialTangent();
+    f(0, 0) = (k == 0.0) ? 1.0e12 : 1.0 / k;
+    return f;
+}
+
+int GenericSection1d::commitState() { return theModel->commitState(); }
+int GenericSection1d::revertToLastCommit() { return theModel->revertToLastCommit(); }
+int GenericSection1d::revertToStart() { return theModel->revertToStart(); }
+
+SectionForceDeformation *GenericSection1d::getCopy() { return new GenericSection1d(getTag(), *theModel, code); }
+
+const ID &GenericSection1d::getType() {
+    ID &c = g1dCode();
+    c(0) = code;
+    return c;
+}
+
+const Vector &GenericSection1d::getStressResultantSensitivity(int gradNumber, bool conditional) {
+    static Vector ds(1);
+    ds(0) = theModel->getStressSensitivity(gradNumber, conditional);
+    return ds;
+}
+
+int GenericSection1d::commitSensitivity(const Vector &dd, int gradNumber, int numGrads) {
+    return theModel->commitSensitivity(dd(0), gradNumber, numGrads);
+}
+
+int GenericSection1d::setParameter(const char **argv, int argc, Parameter &param) {
+    return theModel->setParameter(argv, argc, param);
+}
+
+void GenericSection1d::Print(TVL_Stream &s, int) {
+    s << "GenericSection1d (Uniaxial), tag: " << getTag() << "\n";
+    s << "\tResponse code: " << code << "\n";
+    s << "\tUniaxialMaterial: " << theModel->getTag() << "\n";
+}

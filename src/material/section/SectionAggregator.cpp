@@ -1,0 +1,319 @@
+#include "material/section/SectionAggregator.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+SectionAggregator::SectionAggregator(int tag, SectionForceDeformation &section, int n, UniaxialMaterial **mats,
+                                     const ID &codes)
+    : SectionForceDeformation(tag, 7), theSection(section.getCopy()), theAdditions(nullptr), numMats(0), order(0),
+      ns(0) {
+    if (theSection == nullptr) {
+        errorStream << "SectionAggregator::SectionAggregator -- failed to get copy of section\n";
+        exit(-1);
+    }
+    ns = theSection->getOrder();
+    init(n, mats, codes);
+}
+
+SectionAggregator::SectionAggregator(int tag, int n, UniaxialMaterial **mats, const ID &codes)
+    : SectionForceDeformation(tag, 7), theSection(nullptr), theAdditions(nullptr), numMats(0), order(0), ns(0) {
+    init(n, mats, codes);
+}
+
+SectionAggregator::SectionAggregator()
+    : SectionForceDeformation(0, 7), theSection(nullptr), theAdditions(nullptr), numMats(0), order(0), ns(0) {}
+
+void SectionAggregator::init(int n, UniaxialMaterial **mats, const ID &codes) {
+    if (mats == nullptr && n > 0) {
+        errorStream << "SectionAggregator::SectionAggregator -- null uniaxial material array passed\n";
+        exit(-1);
+    }
+    numMats = n;
+    theAdditions = new UniaxialMaterial *[n > 0 ? n : 1];
+    for (int i = 0; i < n; i++) {
+        if (mats[i] == nullptr) {
+            errorStream << "SectionAggregator::SectionAggregator -- null uniaxial material pointer passed\n";
+            exit(-1);
+        }
+        theAdditions[i] = mats[i]->getCopy();
+        if (theAdditions[i] == nullptr) {
+            errorStream << "SectionAggregator::SectionAggregator -- failed to copy uniaxial material\n";
+            exit(-1);
+        }
+    }
+    matCodes = codes;
+    order = ns + n;
+    def.resize(order);
+    s.resize(order);
+    sectionDef.resize(ns);
+    ks.resize(order, order);
+    fs.resize(order, order);
+    def.Zero();
+    s.Zero();
+    ks.Zero();
+    fs.Zero();
+    code = ID(order);
+}
+
+SectionAggregator::~SectionAggregator() {
+    delete theSection;
+    for (int i = 0; i < numMats; i++)
+        delete theAdditions[i];
+    delete[] theAdditions;
+}
+
+int SectionAggregator::setTrialSectionDeformation(const Vector &d) {
+    int res = 0;
+    if (theSection != nullptr) {
+        for (int i = 0; i < ns; i++)
+            sectionDef(i) = d(i);
+        res += theSection->setTrialSectionDeformation(sectionDef);
+    }
+    for (int j = 0; j < numMats; j++)
+        res += theAdditions[j]->setTrialStrain(d(ns + j), 0.0);
+    return res;
+}
+
+const Vector &SectionAggregator::getSectionDeformation() {
+    if (theSection != nullptr) {
+        const Vector &e = theSection->getSectionDeformation();
+        for (int i = 0; i < ns; i++)
+            def(i) = e(i);
+    }
+    for (int j = 0; j < numMats; j++)
+        def(ns + j) = theAdditions[j]->getStrain();
+    return def;
+}
+
+const Vector &SectionAggregator::getStressResultant() {
+    if (theSection != nullptr) {
+        const Vector &r = theSection->getStressResultant();
+        for (int i = 0; i < ns; i++)
+            s(i) = r(i);
+    }
+    for (int j = 0; j < numMats; j++)
+        s(ns + j) = theAdditions[j]->getStress();
+    return s;
+}
+
+const Matrix &SectionAggregator::getSectionTangent() {
+    ks.Zero();
+    if (theSection != nullptr) {
+        const Matrix &k = theSection->getSectionTangent();
+        for (int i = 0; i < ns; i++)
+            for (int j = 0; j < ns; j++)
+                ks(i, j) = k(i, j);
+    }
+    for (int j = 0; j < numMats; j++)
+        ks(ns + j, ns + j) = theAdditions[j]->getTangent();
+    return ks;
+}
+
+const Matrix &SectionAggregator::getInitialTangent() {
+    ks.Zero();
+    if (theSection != nullptr) {
+        const Matrix &k = theSection->getInitialTangent();
+        for (int i = 0; i < ns; i++)
+            for (int j = 0; j < ns; j++)
+                ks(i, j) = k(i, j);
+    }
+    for (int j = 0; j < numMats; j++)
+        ks(ns + j, ns + j) = theAdditions[j]->getInitialTangent();
+    return ks;
+}
+
+const Matrix &SectionAggregator::getSectionFlexibility() {
+    fs.Zero();
+    if (theSection != nullptr) {
+        const Matrix &f = theSection->getSectionFlexibility();
+        for (int i = 0; i < ns; i++)
+            for (int j = 0; j < ns; j++)
+                fs(i, j) = f(i, j);
+    }
+    for (int j = 0; j < numMats; j++) {
+        double k = theAdditions[j]->getTangent();
+        if (k == 0.0) {
+            errorStream << "SectionAggregator::getSectionFlexibility -- singular section stiffness\n";
+            fs(ns + j, ns + j) = 1.0e14;
+        } else
+            fs(ns + j, ns + j) = 1.0 / k;
+    }
+    return fs;
+}
+
+const Matrix &SectionAggregator::getInitialFlexibility() {
+    fs.Zero();
+    if (theSection != nullptr) {
+        const Matrix &f = theSection->getInitialFlexibility();
+        for (int i = 0; i < ns; i++)
+            for (int j = 0; j < ns; j++)
+                fs(i, j) = f(i, j);
+    }
+    for (int j = 0; j < numMats; j++) {
+        double k = theAdditions[j]->getInitialTangent();
+        if (k == 0.0) {
+            errorStream << "SectionAggregator::getInitialFlexibility -- singular section stiffness\n";
+            fs(ns + j, ns + j) = 1.0e14;
+        } else
+            fs(ns + j, ns + j) = 1.0 / k;
+    }
+    return fs;
+}
+
+int SectionAggregator::commitState() {
+    int res = theSection != nullptr ? theSection->commitState() : 0;
+    for (int j = 0; j < numMats; j++)
+        res += theAdditions[j]->commitState();
+    return res;
+}
+
+int SectionAggregator::revertToLastCommit() {
+    int res = theSection != nullptr ? theSection->revertToLastCommit() : 0;
+    for (int j = 0; j < numMats; j++)
+        res += theAdditions[j]->revertToLastCommit();
+    return res;
+}
+
+int SectionAggregator::revertToStart() {
+    int res = theSection != nullptr ? theSection->revertToStart() : 0;
+    for (int j = 0; j < numMats; j++)
+        res += theAdditions[j]->revertToStart();
+    return res;
+}
+
+SectionForceDeformation *SectionAggregator::getCopy() {
+    if (theSection != nullptr)
+        return new SectionAggregator(getTag(), *theSection, numMats, theAdditions, matCodes);
+    return new SectionAggregator(getTag(), numMats, theAdditions, matCodes);
+}
+
+const ID &SectionAggregator::getType() {
+    if (theSection != nullptr) {
+        const ID &c = theSection->getType();
+        for (int i = 0; i < ns; i++)
+            code(i) = c(i);
+    }
+    for (int j = 0; j < numMats; j++)
+        code(ns + j) = matCodes(j);
+    return code;
+}
+
+Response *SectionAggregator::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    if (argc > 0) {
+        const char *w = argv[0];
+        if (strcmp(w, "deformations") == 0 || strcmp(w, "deformation") == 0 || strcmp(w, "forces") == 0 ||
+            strcmp(w, "force") == 0 || strcmp(w, "forceAndDeformation") == 0)
+            return SectionForceDeformation::setResponse(argv, argc, output);
+    }
+    return theSection != nullptr ? theSection->setResponse(argv, argc, output) : nullptr;
+}
+
+const Vector &SectionAggregator::getStressResultantSensitivity(int gradNumber, bool conditional) {
+    if (theSection != nullptr) {
+        const Vector &ds = theSection->getStressResultantSensitivity(gradNumber, conditional);
+        for (int i = 0; i < ns; i++)
+            s(i) = ds(i);
+    }
+    for (int j = 0; j < numMats; j++)
+        s(ns + j) = theAdditions[j]->getStressSensitivity(gradNumber, conditional);
+    return s;
+}
+
+const Vector &SectionAggregator::getSectionDeformationSensitivity(int) {
+    s.Zero();
+    return s;
+}
+
+const Matrix &SectionAggregator::getSectionTangentSensitivity(int) {
+    ks.Zero();
+    return ks;
+}
+
+int SectionAggregator::commitSensitivity(const Vector &dv, int gradNumber, int numGrads) {
+    int res = 0;
+    if (theSection != nullptr) {
+        for (int i = 0; i < ns; i++)
+            sectionDef(i) = dv(i);
+        res += theSection->commitSensitivity(sectionDef, gradNumber, numGrads);
+    }
+    for (int j = 0; j < numMats; j++)
+        res += theAdditions[j]->commitSensitivity(dv(ns + j), gradNumber, numGrads);
+    return res;
+}
+
+int SectionAggregator::getNamedVariable(const char *name, Information &info) {
+    info.theDouble = 0.0;
+    const Vector &e = getSectionDeformation();
+    const ID &c = getType();
+    int wanted = 0;
+    if (strcmp(name, "axialStrain") == 0)
+        wanted = SECTION_RESPONSE_P;
+    else if (strcmp(name, "curvatureZ") == 0)
+        wanted = SECTION_RESPONSE_MZ;
+    else if (strcmp(name, "curvatureY") == 0)
+        wanted = SECTION_RESPONSE_MY;
+    else
+        return -1;
+    for (int i = 0; i < order; i++)
+        if (c(i) == wanted)
+            info.theDouble += e(i);
+    return 0;
+}
+
+int SectionAggregator::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (strstr(argv[0], "addition") != nullptr) {
+        if (argc < 3)
+            return -1;
+        int tag = atoi(argv[1]), result = -1;
+        for (int j = 0; j < numMats; j++)
+            if (theAdditions[j]->getTag() == tag) {
+                int ok = theAdditions[j]->setParameter(argv + 2, argc - 2, param);
+                if (ok != -1)
+                    result = ok;
+            }
+        return result;
+    }
+    if (strstr(argv[0], "section") != nullptr) {
+        if (argc < 2) {
+            errorStream << "SectionAggregator::setParameter() - insufficient argc < 2 for section option. " << "\n";
+            return -1;
+        }
+        return theSection != nullptr ? theSection->setParameter(argv + 1, argc - 1, param) : -1;
+    }
+    int result = -1;
+    for (int j = 0; j < numMats; j++) {
+        int ok = theAdditions[j]->setParameter(argv, argc, param);
+        if (ok != -1)
+            result = ok;
+    }
+    if (theSection != nullptr) {
+        int ok = theSection->setParameter(argv, argc, param);
+        if (ok != -1)
+            result = ok;
+    }
+    return result;
+}
+
+void SectionAggregator::Print(TVL_Stream &out, int flag) {
+    if (flag == 2) {
+        if (theSection != nullptr)
+            theSection->Print(out, 2);
+        return;
+    }
+    out << "\nSection Aggregator, tag: " << getTag() << "\n";
+    if (theSection != nullptr) {
+        out << "\tSection, tag: " << theSection->getTag() << "\n";
+        theSection->Print(out, flag);
+    }
+    out << "\tUniaxial Additions" << "\n";
+    for (int j = 0; j < numMats; j++)
+        out << "\t\tUniaxial Material, tag: " << theAdditions[j]->getTag() << "\n";
+    out << "\tUniaxial codes " << matCodes << "\n";
+}

@@ -1,0 +1,252 @@
+#include "material/uniaxial/Steel01.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/Matrix.h"
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+
+namespace {
+const double machineEps = 2.220446049250313e-16;
+}
+
+Steel01::Steel01(int tag, double FY, double E, double B, double A1, double A2, double A3, double A4)
+    : UniaxialMaterial(tag, 5), fy(FY), E0(E), b(B), a1(A1), a2(A2), a3(A3), a4(A4), CminStrain(0.0),
+      CmaxStrain(0.0), CshiftP(1.0), CshiftN(1.0), Cloading(0), Cstrain(0.0), Cstress(0.0), Ctangent(E),
+      TminStrain(0.0), TmaxStrain(0.0), TshiftP(1.0), TshiftN(1.0), Tloading(0), Tstrain(0.0), Tstress(0.0),
+      Ttangent(E), parameterID(0), SHVs(nullptr) {}
+
+Steel01::Steel01() : Steel01(0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
+
+Steel01::~Steel01() { delete SHVs; }
+
+int Steel01::setTrialStrain(double strain, double strainRate) {
+    TminStrain = CminStrain;
+    TmaxStrain = CmaxStrain;
+    TshiftP = CshiftP;
+    TshiftN = CshiftN;
+    Tloading = Cloading;
+    Tstrain = Cstrain;
+    Tstress = Cstress;
+    Ttangent = Ctangent;
+
+    double dStrain = strain - Cstrain;
+    if (std::fabs(dStrain) > machineEps) {
+        Tstrain = strain;
+        determineTrialState(dStrain);
+    }
+    return 0;
+}
+
+int Steel01::setTrial(double strain, double &stress, double &tangent, double strainRate) {
+    setTrialStrain(strain, strainRate);
+    stress = Tstress;
+    tangent = Ttangent;
+    return 0;
+}
+
+void Steel01::determineTrialState(double dStrain) {
+    const double fyOneMinusB = fy * (1.0 - b);
+    const double Esh = b * E0;
+    const double epsy = fy / E0;
+
+    const double c1 = Esh * Tstrain;
+    const double c2 = TshiftN * fyOneMinusB;
+    const double c3 = TshiftP * fyOneMinusB;
+    const double c = Cstress + E0 * dStrain;
+
+    const double upper = c1 + c3;
+    const double lower = c1 - c2;
+
+    Tstress = c;
+    if (c > upper)
+        Tstress = upper;
+    if (lower > Tstress)
+        Tstress = lower;
+    Ttangent = std::fabs(Tstress - c) < machineEps ? E0 : Esh;
+
+    if (Tloading == 0 && dStrain != 0.0)
+        Tloading = dStrain > 0.0 ? 1 : -1;
+
+    if (Tloading == 1 && dStrain < 0.0) {
+        Tloading = -1;
+        if (Cstrain > TmaxStrain)
+            TmaxStrain = Cstrain;
+        TshiftN = 1.0 + a1 * std::pow((TmaxStrain - TminStrain) / (2.0 * a2 * epsy), 0.8);
+    }
+    if (Tloading == -1 && dStrain > 0.0) {
+        Tloading = 1;
+        if (Cstrain < TminStrain)
+            TminStrain = Cstrain;
+        TshiftP = 1.0 + a3 * std::pow((TmaxStrain - TminStrain) / (2.0 * a4 * epsy), 0.8);
+    }
+}
+
+int Steel01::commitState() {
+    CminStrain = TminStrain;
+    CmaxStrain = TmaxStrain;
+    CshiftP = TshiftP;
+    CshiftN = TshiftN;
+    Cloading = Tloading;
+    Cstrain = Tstrain;
+    Cstress = Tstress;
+    Ctangent = Ttangent;
+    return 0;
+}
+
+int Steel01::revertToLastCommit() {
+    TminStrain = CminStrain;
+    TmaxStrain = CmaxStrain;
+    TshiftP = CshiftP;
+    TshiftN = CshiftN;
+    Tloading = Cloading;
+    Tstrain = Cstrain;
+    Tstress = Cstress;
+    Ttangent = Ctangent;
+    return 0;
+}
+
+int Steel01::revertToStart() {
+    CminStrain = CmaxStrain = 0.0;
+    CshiftP = CshiftN = 1.0;
+    Cloading = 0;
+    Cstrain = Cstress = 0.0;
+    Ctangent = E0;
+    revertToLastCommit();
+    if (SHVs != nullptr)
+        SHVs->Zero();
+    return 0;
+}
+
+UniaxialMaterial *Steel01::getCopy() {
+    auto *theCopy = new Steel01(getTag(), fy, E0, b, a1, a2, a3, a4);
+    theCopy->CminStrain = CminStrain;
+    theCopy->CmaxStrain = CmaxStrain;
+    theCopy->CshiftP = CshiftP;
+    theCopy->CshiftN = CshiftN;
+    theCopy->Cloading = Cloading;
+    theCopy->Cstrain = Cstrain;
+    theCopy->Cstress = Cstress;
+    theCopy->Ctangent = Ctangent;
+    theCopy->TminStrain = TminStrain;
+    theCopy->TmaxStrain = TmaxStrain;
+    theCopy->TshiftP = TshiftP;
+    theCopy->TshiftN = TshiftN;
+    theCopy->Tloading = Tloading;
+    theCopy->Tstrain = Tstrain;
+    theCopy->Tstress = Tstress;
+    theCopy->Ttangent = Ttangent;
+    return theCopy;
+}
+
+void Steel01::Print(TVL_Stream &s, int flag) {
+    s << "Steel01 tag: " << getTag() << "\n";
+    s << "  fy: " << fy << " ";
+    s << "  E0: " << E0 << " ";
+    s << "  b:  " << b << " ";
+    s << "  a1: " << a1 << " ";
+    s << "  a2: " << a2 << " ";
+    s << "  a3: " << a3 << " ";
+    s << "  a4: " << a4 << " ";
+}
+
+int Steel01::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    int id = 0;
+    if (std::strcmp(argv[0], "sigmaY") == 0 || std::strcmp(argv[0], "fy") == 0 ||
+        std::strcmp(argv[0], "Fy") == 0)
+        id = 1;
+    else if (std::strcmp(argv[0], "E") == 0)
+        id = 2;
+    else if (std::strcmp(argv[0], "b") == 0)
+        id = 3;
+    else if (std::strcmp(argv[0], "a1") == 0)
+        id = 4;
+    else if (std::strcmp(argv[0], "a2") == 0)
+        id = 5;
+    else if (std::strcmp(argv[0], "a3") == 0)
+        id = 6;
+    else if (std::strcmp(argv[0], "a4") == 0)
+        id = 7;
+    else
+        return -1;
+    return param.addTarget(id, this);
+}
+
+int Steel01::updateParameter(int id, Information &info) {
+    switch (id) {
+    case 1: fy = info.theDouble; break;
+    case 2: E0 = info.theDouble; break;
+    case 3: b = info.theDouble; break;
+    case 4: a1 = info.theDouble; break;
+    case 5: a2 = info.theDouble; break;
+    case 6: a3 = info.theDouble; break;
+    case 7: a4 = info.theDouble; break;
+    default: return -1;
+    }
+    Ttangent = E0;
+    return 0;
+}
+
+int Steel01::activateParameter(int id) {
+    parameterID = id;
+    return 0;
+}
+
+double Steel01::getInitialTangentSensitivity(int gradIndex) { return parameterID == 2 ? 1.0 : 0.0; }
+
+// d(sigma)/d(theta) on the branch the trial state lies on: the bounds b E0 eps +/- shift fy (1 - b)
+// or the elastic line from the committed point; the shift factors are held constant.
+double Steel01::stressSensitivity(double strainGradient, int gradIndex, bool withStrain) {
+    double dfy = parameterID == 1 ? 1.0 : 0.0;
+    double dE = parameterID == 2 ? 1.0 : 0.0;
+    double db = parameterID == 3 ? 1.0 : 0.0;
+
+    double Se = 0.0, Ss = 0.0;
+    if (SHVs != nullptr && gradIndex >= 0 && gradIndex < SHVs->noCols()) {
+        Se = (*SHVs)(0, gradIndex);
+        Ss = (*SHVs)(1, gradIndex);
+    }
+    const double K = fy * (1.0 - b);
+    const double Esh = b * E0;
+    const double sigE = Cstress + E0 * (Tstrain - Cstrain);
+    const double upper = Esh * Tstrain + TshiftP * K;
+    const double lower = Esh * Tstrain - TshiftN * K;
+    const double dK = (1.0 - b) * dfy - fy * db;
+    const double dEshEps = (b * dE + E0 * db) * Tstrain;
+    const double dEps = withStrain ? strainGradient : 0.0;
+
+    double s, g;
+    if (sigE > upper && std::fabs(upper - sigE) > 1.0e-5) {
+        s = upper;
+        g = dEshEps + Esh * dEps + TshiftP * dK;
+    } else {
+        s = sigE;
+        g = E0 * (dEps - Se) + dE * (Tstrain - Cstrain) + Ss;
+    }
+    if (lower > s)
+        g = dEshEps + Esh * dEps - TshiftN * dK;
+    return g;
+}
+
+double Steel01::getStressSensitivity(int gradIndex, bool conditional) {
+    return stressSensitivity(0.0, gradIndex, false);
+}
+
+int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGrads) {
+    if (SHVs == nullptr) {
+        if (numGrads <= 0)
+            return -1;
+        SHVs = new Matrix(2, numGrads);
+        SHVs->Zero();
+    }
+    if (gradIndex < 0 || gradIndex >= SHVs->noCols())
+        return -1;
+    double g = stressSensitivity(strainGradient, gradIndex, true);
+    (*SHVs)(0, gradIndex) = strainGradient;
+    (*SHVs)(1, gradIndex) = g;
+    return 0;
+}

@@ -1,0 +1,67 @@
+#ifndef Steel01_h
+#define Steel01_h
+
+#include "material/uniaxial/UniaxialMaterial.h"
+
+class Matrix;
+
+// Bilinear steel with kinematic hardening: elastic with E0 between the two bounds
+//   sigma = b E0 eps +/- shift fy (1 - b),
+// optional isotropic hardening moving a bound after each reversal by
+//   shift = 1 + a1 ((epsMax - epsMin) / (2 a2 fy/E0))^0.8   (a3, a4 for the upper bound).
+// Direct-differentiation sensitivity with respect to fy, E0 and b.
+class Steel01 : public UniaxialMaterial {
+  public:
+    Steel01(int tag, double fy, double E0, double b, double a1 = 0.0, double a2 = 55.0, double a3 = 0.0,
+            double a4 = 55.0);
+    Steel01();
+    ~Steel01() override;
+    Steel01(const Steel01 &) = delete;
+    Steel01 &operator=(const Steel01 &) = delete;
+
+    const char *classTypeName() const override { return "Steel01"; }
+
+    int setTrialStrain(double strain, double strainRate = 0.0) override;
+    int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
+    double getStrain() override { return Tstrain; }
+    double getStress() override { return Tstress; }
+    double getTangent() override { return Ttangent; }
+    double getInitialTangent() override { return E0; }
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+
+    UniaxialMaterial *getCopy() override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+    int activateParameter(int parameterID) override;
+    double getStressSensitivity(int gradIndex, bool conditional) override;
+    double getInitialTangentSensitivity(int gradIndex) override;
+    int commitSensitivity(double strainGradient, int gradIndex, int numGrads) override;
+
+  private:
+    void determineTrialState(double dStrain);
+    // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
+    double stressSensitivity(double strainGradient, int gradIndex, bool withStrain);
+
+    double fy, E0, b, a1, a2, a3, a4;
+
+    double CminStrain, CmaxStrain, CshiftP, CshiftN;
+    int Cloading;
+    double Cstrain, Cstress, Ctangent;
+
+    double TminStrain, TmaxStrain, TshiftP, TshiftN;
+    int Tloading;
+    double Tstrain, Tstress, Ttangent;
+
+    int parameterID;
+    Matrix *SHVs;  // rows: committed strain and stress sensitivities; one column per gradient
+};
+
+#endif

@@ -1,0 +1,165 @@
+#include "material/uniaxial/Steel02.h"
+
+#include <cmath>
+
+#include "core/TVL_Stream.h"
+
+Steel02::Steel02(int tag, double fy, double e0, double B, double r0, double cr1, double cr2, double A1,
+                 double A2, double A3, double A4, double sigInit)
+    : UniaxialMaterial(tag, 26), Fy(fy), E0(e0), b(B), R0(r0), cR1(cr1), cR2(cr2), a1(A1), a2(A2), a3(A3),
+      a4(A4), sigini(sigInit) {
+    setVirgin();
+}
+
+Steel02::Steel02(int tag, double fy, double e0, double B, double r0, double cr1, double cr2)
+    : Steel02(tag, fy, e0, B, r0, cr1, cr2, 0.0, 1.0, 0.0, 1.0, 0.0) {}
+
+Steel02::Steel02(int tag, double fy, double e0, double B)
+    : Steel02(tag, fy, e0, B, 15.0, 0.925, 0.15, 0.0, 1.0, 0.0, 1.0, 0.0) {}
+
+Steel02::Steel02() : Steel02(0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
+
+void Steel02::setVirgin() {
+    konP = 0;
+    const double epsy = E0 != 0.0 ? Fy / E0 : 0.0;
+    epsmaxP = epsy;
+    epsminP = -epsy;
+    epsplP = 0.0;
+    epss0P = sigs0P = 0.0;
+    epssrP = sigsrP = 0.0;
+    epsP = sigP = 0.0;
+    eP = E0;
+    if (sigini != 0.0) {
+        epsP = sigini / E0;
+        sigP = sigini;
+    }
+    epsmin = epsminP;
+    epsmax = epsmaxP;
+    epspl = epsplP;
+    epss0 = epss0P;
+    sigs0 = sigs0P;
+    epsr = epssrP;
+    sigr = sigsrP;
+    kon = konP;
+    eps = 0.0;
+    sig = 0.0;
+    e = E0;
+}
+
+int Steel02::setTrialStrain(double trialStrain, double strainRate) {
+    const double Esh = b * E0;
+    const double epsy = Fy / E0;
+
+    eps = sigini != 0.0 ? trialStrain + sigini / E0 : trialStrain;
+    const double deps = eps - epsP;
+
+    epsmax = epsmaxP;
+    epsmin = epsminP;
+    epspl = epsplP;
+    epss0 = epss0P;
+    sigs0 = sigs0P;
+    epsr = epssrP;
+    sigr = sigsrP;
+    kon = konP;
+
+    if (kon == 0 || kon == 3) {
+        if (std::fabs(deps) < 10.0 * 2.220446049250313e-16) {
+            e = E0;
+            sig = sigini;
+            kon = 3;
+            return 0;
+        }
+        epsmax = epsy;
+        epsmin = -epsy;
+        if (deps < 0.0) {
+            kon = 2;
+            epss0 = epsmin;
+            sigs0 = -Fy;
+            epspl = epsmin;
+        } else {
+            kon = 1;
+            epss0 = epsmax;
+            sigs0 = Fy;
+            epspl = epsmax;
+        }
+    } else if (kon == 2 && deps > 0.0) {
+        // reversal from negative loading: new branch towards the tensile asymptote
+        kon = 1;
+        epsr = epsP;
+        sigr = sigP;
+        if (epsP < epsmin)
+            epsmin = epsP;
+        const double d1 = (epsmax - epsmin) / (2.0 * (a4 * epsy));
+        const double shft = 1.0 + a3 * std::pow(d1, 0.8);
+        epss0 = (Fy * shft - Esh * epsy * shft - sigr + E0 * epsr) / (E0 - Esh);
+        sigs0 = Fy * shft + Esh * (epss0 - epsy * shft);
+        epspl = epsmax;
+    } else if (kon == 1 && deps < 0.0) {
+        // reversal from positive loading: new branch towards the compressive asymptote
+        kon = 2;
+        epsr = epsP;
+        sigr = sigP;
+        if (epsP > epsmax)
+            epsmax = epsP;
+        const double d1 = (epsmax - epsmin) / (2.0 * (a2 * epsy));
+        const double shft = 1.0 + a1 * std::pow(d1, 0.8);
+        epss0 = (Esh * epsy * shft - Fy * shft - sigr + E0 * epsr) / (E0 - Esh);
+        sigs0 = Esh * (epss0 + epsy * shft) - Fy * shft;
+        epspl = epsmin;
+    }
+
+    const double xi = std::fabs((epspl - epss0) / epsy);
+    const double R = R0 * (1.0 - (cR1 * xi) / (cR2 + xi));
+    const double epsrat = (eps - epsr) / (epss0 - epsr);
+    const double dum1 = 1.0 + std::pow(std::fabs(epsrat), R);
+    const double dum2 = std::pow(dum1, 1.0 / R);
+
+    sig = b * epsrat + (1.0 - b) * epsrat / dum2;
+    sig = sig * (sigs0 - sigr) + sigr;
+    e = b + (1.0 - b) / (dum1 * dum2);
+    e = e * (sigs0 - sigr) / (epss0 - epsr);
+    return 0;
+}
+
+int Steel02::commitState() {
+    epsminP = epsmin;
+    epsmaxP = epsmax;
+    epsplP = epspl;
+    epss0P = epss0;
+    sigs0P = sigs0;
+    epssrP = epsr;
+    sigsrP = sigr;
+    konP = kon;
+    eP = e;
+    sigP = sig;
+    epsP = eps;
+    return 0;
+}
+
+int Steel02::revertToLastCommit() {
+    epsmin = epsminP;
+    epsmax = epsmaxP;
+    epspl = epsplP;
+    epss0 = epss0P;
+    sigs0 = sigs0P;
+    epsr = epssrP;
+    sigr = sigsrP;
+    kon = konP;
+    e = eP;
+    sig = sigP;
+    eps = epsP;
+    return 0;
+}
+
+int Steel02::revertToStart() {
+    setVirgin();
+    return 0;
+}
+
+UniaxialMaterial *Steel02::getCopy() {
+    return new Steel02(getTag(), Fy, E0, b, R0, cR1, cR2, a1, a2, a3, a4, sigini);
+}
+
+void Steel02::Print(TVL_Stream &s, int flag) {
+    s << "Steel02:(strain, stress, tangent) " << eps << " " << sig << " " << e << "\n";
+}

@@ -1,0 +1,406 @@
+#include "material/uniaxial/SteelConcreteParsers.h"
+
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/Concrete04.h"
+#include "material/uniaxial/Concrete06.h"
+#include "material/uniaxial/HardeningMaterial.h"
+#include "material/uniaxial/Steel01.h"
+#include "material/uniaxial/Steel02.h"
+#include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/UniaxialJ2Plasticity.h"
+
+namespace {
+
+// A refused count: the message, the echo of the command and the usage line.
+void countError(const char *message, int argc, const char **argv, const char *usage) {
+    errorStream << message;
+    printCommand(argc, argv);
+    errorStream << usage << "\n";
+}
+
+bool readTag(Tcl_Interp *interp, const char *word, int &tag, const char *message) {
+    if (Tcl_GetInt(interp, word, &tag) == TCL_OK)
+        return true;
+    errorStream << message;
+    if (message[std::strlen(message) - 1] != '\n')
+        errorStream << "\n";
+    return false;
+}
+
+// A value with a labelled message: message, label, tag, newline.
+bool readLabelled(Tcl_Interp *interp, const char *word, double &value, const char *message, const char *label,
+                  int tag) {
+    if (Tcl_GetDouble(interp, word, &value) == TCL_OK)
+        return true;
+    errorStream << message << label << tag << "\n";
+    return false;
+}
+
+// A value whose message is followed by the echo of the command.
+bool readEchoed(Tcl_Interp *interp, const char *word, double &value, const char *message, int argc,
+                const char **argv) {
+    if (Tcl_GetDouble(interp, word, &value) == TCL_OK)
+        return true;
+    errorStream << message;
+    printCommand(argc, argv);
+    return false;
+}
+
+void refuseLabelled(const char *message, const char *label, int tag) {
+    errorStream << message << label << tag << "\n";
+}
+
+}  // namespace
+
+UniaxialMaterial *TclCommand_Steel01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 6) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Steel01 tag? fy? E0? b? <a1? a2? a3? a4?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Steel01: ";
+    int tag;
+    double fy, E, b, a1 = 0.0, a2 = 55.0, a3 = 0.0, a4 = 55.0;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Steel01 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fy, "WARNING invalid fy\n", label, tag) ||
+        !readLabelled(interp, argv[4], E, "WARNING invalid E0\n", label, tag) ||
+        !readLabelled(interp, argv[5], b, "WARNING invalid b\n", label, tag))
+        return nullptr;
+    if (argc > 6) {
+        if (argc < 10) {
+            refuseLabelled("WARNING insufficient number of hardening parameters\n", label, tag);
+            return nullptr;
+        }
+        if (!readLabelled(interp, argv[6], a1, "WARNING invalid a1\n", label, tag) ||
+            !readLabelled(interp, argv[7], a2, "WARNING invalid a2\n", label, tag) ||
+            !readLabelled(interp, argv[8], a3, "WARNING invalid a3\n", label, tag) ||
+            !readLabelled(interp, argv[9], a4, "WARNING invalid a4\n", label, tag))
+            return nullptr;
+    }
+    // the yield strain fy/E0 and the elastic predictor need a modulus
+    if (E == 0.0) {
+        refuseLabelled("WARNING invalid E0\n", label, tag);
+        return nullptr;
+    }
+    return new Steel01(tag, fy, E, b, a1, a2, a3, a4);
+}
+
+UniaxialMaterial *TclCommand_Steel02(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 6) {
+        countError("WARNING invalid number of arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Steel02 tag? fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>");
+        return nullptr;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid tag\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    double fy, E, b, R0 = 15.0, cR1 = 0.925, cR2 = 0.15, a1 = 0.0, a2 = 1.0, a3 = 0.0, a4 = 1.0, sigInit = 0.0;
+    if (!readEchoed(interp, argv[3], fy, "WARNING invalid fy\n", argc, argv) ||
+        !readEchoed(interp, argv[4], E, "WARNING invalid E\n", argc, argv) ||
+        !readEchoed(interp, argv[5], b, "WARNING invalid b\n", argc, argv))
+        return nullptr;
+    if (argc >= 9) {
+        if (!readEchoed(interp, argv[6], R0, "WARNING invalid R0\n", argc, argv) ||
+            !readEchoed(interp, argv[7], cR1, "WARNING invalid cR1\n", argc, argv) ||
+            !readEchoed(interp, argv[8], cR2, "WARNING invalid cR2\n", argc, argv))
+            return nullptr;
+    }
+    if (argc >= 13) {
+        if (!readEchoed(interp, argv[9], a1, "WARNING invalid a1\n", argc, argv) ||
+            !readEchoed(interp, argv[10], a2, "WARNING invalid a2\n", argc, argv) ||
+            !readEchoed(interp, argv[11], a3, "WARNING invalid a3\n", argc, argv) ||
+            !readEchoed(interp, argv[12], a4, "WARNING invalid a4\n", argc, argv))
+            return nullptr;
+    }
+    if (argc >= 14 && !readEchoed(interp, argv[13], sigInit, "WARNING invalid initial stress\n", argc, argv))
+        return nullptr;
+    // fy/E0 and the branch targets divide by E0 and by E0 (1 - b)
+    if (E == 0.0) {
+        errorStream << "WARNING invalid E\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    if (b == 1.0) {
+        errorStream << "WARNING invalid b\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    if (argc >= 13)
+        return new Steel02(tag, fy, E, b, R0, cR1, cR2, a1, a2, a3, a4, sigInit);
+    if (argc >= 9)
+        return new Steel02(tag, fy, E, b, R0, cR1, cR2);
+    return new Steel02(tag, fy, E, b);
+}
+
+UniaxialMaterial *TclCommand_Concrete01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 7) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete01 tag? fpc? epsc0? fpcu? epscu?");
+        return nullptr;
+    }
+    const char *label = "Concrete01 material: ";
+    int tag;
+    double fpc, epsc0, fpcu, epscu;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete01 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fpc, "WARNING invalid fpc\n", label, tag) ||
+        !readLabelled(interp, argv[4], epsc0, "WARNING invalid epsc0\n", label, tag) ||
+        !readLabelled(interp, argv[5], fpcu, "WARNING invalid fpcu\n", label, tag) ||
+        !readLabelled(interp, argv[6], epscu, "WARNING invalid epscu\n", label, tag))
+        return nullptr;
+    // the initial modulus 2 fpc/epsc0 must exist and not vanish
+    if (fpc == 0.0) {
+        refuseLabelled("WARNING invalid fpc\n", label, tag);
+        return nullptr;
+    }
+    if (epsc0 == 0.0) {
+        refuseLabelled("WARNING invalid epsc0\n", label, tag);
+        return nullptr;
+    }
+    return new Concrete01(tag, fpc, epsc0, fpcu, epscu);
+}
+
+UniaxialMaterial *TclCommand_Concrete02(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 10) {
+        countError("WARNING invalid number of arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete02 tag? fpc? epsc0? fpcu? epscu? rat? ft? Ets?");
+        return nullptr;
+    }
+    int tag;
+    double fpc, epsc0, fpcu, epscu, rat, ft, Ets;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete02 tag"))
+        return nullptr;
+    if (!readEchoed(interp, argv[3], fpc, "WARNING invalid fpc\n", argc, argv) ||
+        !readEchoed(interp, argv[4], epsc0, "WARNING invalid epsc0\n", argc, argv) ||
+        !readEchoed(interp, argv[5], fpcu, "WARNING invalid fpcu\n", argc, argv) ||
+        !readEchoed(interp, argv[6], epscu, "WARNING invalid epscu\n", argc, argv) ||
+        !readEchoed(interp, argv[7], rat, "WARNING invalid rat\n", argc, argv) ||
+        !readEchoed(interp, argv[8], ft, "WARNING invalid ft\n", argc, argv) ||
+        !readEchoed(interp, argv[9], Ets, "WARNING invalid Ets\n", argc, argv))
+        return nullptr;
+    // The law stores its values as given: compressive values must be negative (strength and peak
+    // strain non-zero), ft and Ets positive, rat below 1 (the reference point divides by 1 - rat).
+    const char *bad = nullptr;
+    if (!(fpc < 0.0))
+        bad = "WARNING invalid fpc\n";
+    else if (!(epsc0 < 0.0))
+        bad = "WARNING invalid epsc0\n";
+    else if (fpcu > 0.0)
+        bad = "WARNING invalid fpcu\n";
+    else if (epscu > 0.0)
+        bad = "WARNING invalid epscu\n";
+    else if (rat == 1.0)
+        bad = "WARNING invalid rat\n";
+    else if (ft < 0.0)
+        bad = "WARNING invalid ft\n";
+    else if (!(Ets > 0.0))
+        bad = "WARNING invalid Ets\n";
+    if (bad != nullptr) {
+        errorStream << bad;
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    return new Concrete02(tag, fpc, epsc0, fpcu, epscu, rat, ft, Ets);
+}
+
+UniaxialMaterial *TclCommand_Hardening(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 7) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Hardening tag? E? sigmaY? H_iso? H_kin? <eta?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Hardening: ";
+    int tag;
+    double E, sigmaY, Hiso, Hkin, eta = 0.0;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Hardening tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], E, "WARNING invalid E\n", label, tag) ||
+        !readLabelled(interp, argv[4], sigmaY, "WARNING invalid sigmaY\n", label, tag) ||
+        !readLabelled(interp, argv[5], Hiso, "WARNING invalid H_iso\n", label, tag) ||
+        !readLabelled(interp, argv[6], Hkin, "WARNING invalid H_kin\n", label, tag))
+        return nullptr;
+    if (argc > 7 && !readLabelled(interp, argv[7], eta, "WARNING invalid eta\n", label, tag))
+        return nullptr;
+    // a zero modulus makes the return mapping's yield test and tangent meaningless
+    if (!(E > 0.0)) {
+        refuseLabelled("WARNING invalid E\n", label, tag);
+        return nullptr;
+    }
+    if (sigmaY < 0.0) {
+        refuseLabelled("WARNING invalid sigmaY\n", label, tag);
+        return nullptr;
+    }
+    if (eta < 0.0) {
+        refuseLabelled("WARNING invalid eta\n", label, tag);
+        return nullptr;
+    }
+    return new HardeningMaterial(tag, E, sigmaY, Hiso, Hkin, eta);
+}
+
+UniaxialMaterial *TclCommand_UniaxialJ2Plasticity(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 7) {
+        countError("WARNING invalid number of arguments\n", argc, argv,
+                   "Want: uniaxialMaterial UniaxialJ2Plasticity tag? E? sigmaY? Hkin? <Hiso?>");
+        return nullptr;
+    }
+    const char *label = "uniaxiaMaterial UniaxialJ2Plasticity: ";
+    int tag;
+    double E, sigmaY, Hkin, Hiso;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial UniaxialJ2Plasticity tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], E, "WARNING invalid E\n", label, tag) ||
+        !readLabelled(interp, argv[4], sigmaY, "WARNING invalid sigmaY\n", label, tag) ||
+        !readLabelled(interp, argv[5], Hkin, "WARNING invalid Hkin\n", label, tag) ||
+        !readLabelled(interp, argv[6], Hiso, "WARNING invalid Hiso\n", "uniaxialMaterial UniaxialJ2Plasticity: ", tag))
+        return nullptr;
+    if (!(E > 0.0)) {
+        refuseLabelled("WARNING invalid E\n", label, tag);
+        return nullptr;
+    }
+    if (sigmaY < 0.0) {
+        refuseLabelled("WARNING invalid sigmaY\n", label, tag);
+        return nullptr;
+    }
+    return new UniaxialJ2Plasticity(tag, E, sigmaY, Hkin, Hiso);
+}
+
+UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc != 7 && argc != 9 && argc != 10) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete04 tag? fpc? epsc0? epscu? Ec0? <ft? etu? <beta?> >");
+        return nullptr;
+    }
+    const char *label = "Concrete04 material: ";
+    int tag;
+    double fpc, epsc0, epscu, Ec0, ft = 0.0, etu = 0.0, beta = 0.1;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete04 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fpc, "WARNING invalid fpc\n", label, tag) ||
+        !readLabelled(interp, argv[4], epsc0, "WARNING invalid epsc0\n", label, tag) ||
+        !readLabelled(interp, argv[5], epscu, "WARNING invalid epscu\n", label, tag) ||
+        !readLabelled(interp, argv[6], Ec0, "WARNING invalid Ec0\n", label, tag))
+        return nullptr;
+    if (argc >= 9 && (!readLabelled(interp, argv[7], ft, "WARNING invalid ft\n", label, tag) ||
+                      !readLabelled(interp, argv[8], etu, "WARNING invalid etu\n", label, tag)))
+        return nullptr;
+    if (argc == 10 && !readLabelled(interp, argv[9], beta, "WARNING invalid beta\n", label, tag))
+        return nullptr;
+    // The rational curve divides by epsc0 and needs the compressive values negative; a law built
+    // from positive ones gives no meaningful stress, so the command refuses it.
+    if (fpc > 0.0 || epsc0 > 0.0 || epscu > 0.0) {
+        errorStream << "error: negative values required for concrete stress-strain model" << "\n";
+        refuseLabelled("WARNING invalid fpc\n", label, tag);
+        return nullptr;
+    }
+    if (fpc == 0.0) {
+        refuseLabelled("WARNING invalid fpc\n", label, tag);
+        return nullptr;
+    }
+    if (epsc0 == 0.0) {
+        refuseLabelled("WARNING invalid epsc0\n", label, tag);
+        return nullptr;
+    }
+    if (!(Ec0 > 0.0)) {
+        refuseLabelled("WARNING invalid Ec0\n", label, tag);
+        return nullptr;
+    }
+    if (argc >= 9 && ft > 0.0 && !(etu > ft / Ec0)) {
+        refuseLabelled("WARNING invalid etu\n", label, tag);
+        return nullptr;
+    }
+    if (argc == 10 && !(beta > 0.0 && beta <= 1.0)) {
+        refuseLabelled("WARNING invalid beta\n", label, tag);
+        return nullptr;
+    }
+    if (argc == 7)
+        return new Concrete04(tag, fpc, epsc0, epscu, Ec0);
+    if (argc == 9)
+        return new Concrete04(tag, fpc, epsc0, epscu, Ec0, ft, etu);
+    return new Concrete04(tag, fpc, epsc0, epscu, Ec0, ft, etu, beta);
+}
+
+UniaxialMaterial *TclCommand_Steel03(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 9) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Steel03 tag? fy? E0? b? r? cR1 cR2? <a1? a2? a3? a4?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Steel03: ";
+    int tag;
+    double fy, E, b, r, cR1, cR2, a1 = 0.0, a2 = 55.0, a3 = 0.0, a4 = 55.0;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Steel03 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fy, "WARNING invalid fy\n", label, tag) ||
+        !readLabelled(interp, argv[4], E, "WARNING invalid E0\n", label, tag) ||
+        !readLabelled(interp, argv[5], b, "WARNING invalid b\n", label, tag) ||
+        !readLabelled(interp, argv[6], r, "WARNING invalid r\n", label, tag) ||
+        !readLabelled(interp, argv[7], cR1, "WARNING invalid cR1\n", label, tag) ||
+        !readLabelled(interp, argv[8], cR2, "WARNING invalid cR2\n", label, tag))
+        return nullptr;
+    if (argc > 9) {
+        if (argc < 13) {
+            refuseLabelled("WARNING insufficient number of hardening parameters\n", label, tag);
+            return nullptr;
+        }
+        if (!readLabelled(interp, argv[9], a1, "WARNING invalid a1\n", label, tag) ||
+            !readLabelled(interp, argv[10], a2, "WARNING invalid a2\n", label, tag) ||
+            !readLabelled(interp, argv[11], a3, "WARNING invalid a3\n", label, tag) ||
+            !readLabelled(interp, argv[12], a4, "WARNING invalid a4\n", label, tag))
+            return nullptr;
+    }
+    // the yield strain and the branch targets divide by E0 and by 1 - b
+    if (E == 0.0) {
+        refuseLabelled("WARNING invalid E0\n", label, tag);
+        return nullptr;
+    }
+    if (b == 1.0) {
+        refuseLabelled("WARNING invalid b\n", label, tag);
+        return nullptr;
+    }
+    return new Steel03(tag, fy, E, b, r, cR1, cR2, a1, a2, a3, a4);
+}
+
+UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 12) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete06 tag? fc? eo? r? k? alphaC? fcr? ecr? b? alphaT?");
+        return nullptr;
+    }
+    const char *label = "Concrete06 material: ";
+    int tag;
+    double v[9];
+    const char *messages[9] = {"WARNING invalid fc\n",  "WARNING invalid eo\n",  "WARNING invalid r\n",
+                               "WARNING invalid k\n",   "WARNING invalid alphaC\n", "WARNING invalid fcr\n",
+                               "WARNING invalid ecr\n", "WARNING invalid b\n",   "WARNING invalid alphaT\n"};
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete06 tag"))
+        return nullptr;
+    for (int i = 0; i < 9; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    // Ec = (fc/eo) r/(r - 1) and Et = fcr/ecr must exist; the tensile values are positive
+    const char *bad = nullptr;
+    if (v[0] == 0.0)
+        bad = messages[0];
+    else if (v[1] == 0.0)
+        bad = messages[1];
+    else if (!(v[2] > 1.0))
+        bad = messages[2];
+    else if (v[5] < 0.0)
+        bad = messages[5];
+    else if (!(v[6] > 0.0))
+        bad = messages[6];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    return new Concrete06(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+}

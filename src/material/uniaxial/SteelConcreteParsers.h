@@ -1,0 +1,21 @@
+#ifndef SteelConcreteParsers_h
+#define SteelConcreteParsers_h
+
+#include <tcl.h>
+
+class UniaxialMaterial;
+
+// Inline parsers of the steel and concrete keywords of the uniaxialMaterial command. Each reads
+// the whole command (argv[1] the keyword, argv[2] the tag), writes its own messages on the error
+// stream and returns a new material, or null when the words are refused.
+UniaxialMaterial *TclCommand_Steel01(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Steel02(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Concrete01(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Concrete02(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Hardening(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_UniaxialJ2Plasticity(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Steel03(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+
+#endif

@@ -1,0 +1,35 @@
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+model basic -ndm 2 -ndf 3
+uniaxialMaterial Elastic 1 1000
+
+# Subcommands outside a section body are refused.
+checkError {patch rect 1 2 2 -1 -1 1 1} "patch outside a section"
+checkError {fiber 0 0 1 1} "fiber outside a section"
+
+# Bodies that fail leave no section and no representation behind: the tag can be used again.
+checkError {section Fiber 1 { patch rect 1 0 2 -1 -1 1 1 }} "zero divisions"
+checkError {section Fiber 1 { patch quad 1 2 2 0 0 1 1 1 0 0 1 }} "crossed corners"
+checkError {section Fiber 1 { layer straight 1 0 1.0 0 0 0 2 }} "layer without bars"
+checkError {section Fiber 1 { fiber 0 0 1 99 }} "fiber with a missing material"
+checkError {section Fiber 1 { patch rect 1 2 2 -1 -1 1 1; patch rect 42 2 2 -1 -1 1 1 }} "missing patch material at build"
+checkError {section Fiber 1 { patch rect 1 2 2 -1 -1 1 1; error "half way" }} "body failing half way"
+checkError {section Fiber 1 { layer circ 1 1 0.1 0 0 1 }} "one-bar circular layer"
+section Fiber 1 { patch rect 1 2 2 -1 -1 1 1 }
+checkError {section Fiber 1 { patch rect 1 2 2 -1 -1 1 1 }} "redefinition of a built section"
+
+# After the body has ended the subcommands no longer reach it.
+checkError {patch rect 1 2 2 -1 -1 1 1} "patch after the section"
+
+# section command value checks
+checkError {section Elastic 2 200 10} "too few words"
+checkError {section Uniaxial 2 1 mz} "code in the wrong case"
+checkError {section Uniaxial 2 5 Mz} "missing material"
+checkError {section Aggregator 3 1 P 1} "odd pairs"
+checkError {section Aggregator 3 1 P -section 77} "missing base section"
+checkError {section GenericND 4} "no longer available"
+checkError {section Foo 1} "unknown keyword"
+checkError {section Iso2spring 5 1e-8 10 1 10 100 1 100} "k2 equal to k1"
+checkError {section ElasticTube 6 200 2 1.5 80} "tube wall thicker than the radius"
+section Elastic 7 200 10 100
+checkError {section Elastic 7 200 10 100} "duplicate tag"

@@ -1,0 +1,62 @@
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+proc listClose {got want tol msg} {
+    check {[llength $got] == [llength $want]} "$msg: [llength $got] values, want [llength $want]"
+    foreach g $got w $want {
+        checkClose $g $w $tol $msg
+    }
+}
+
+# Elastic section through the tester (ndm 1 takes the space list): resultants (P, Mz, My, T).
+model sectionTest
+section Elastic 1 1000 10 50 20 400 30
+sectionTest 1
+strainSection 0.001 0.002 0.003 0.004
+listClose [stressSection] {10.0 100.0 60.0 48.0} 1e-12 "elastic 3-D resultants"
+
+# Aggregated shear spring: 5x5 diagonal tangent in the order (P, Mz, My, T, Vy).
+uniaxialMaterial Elastic 7 500
+section Aggregator 3 7 Vy -section 1
+sectionTest 3
+set k [tangSection]
+set want {}
+set diag {1e4 5e4 2e4 1.2e4 500}
+for {set i 0} {$i < 5} {incr i} {
+    for {set j 0} {$j < 5} {incr j} {
+        lappend want [expr {$i == $j ? [lindex $diag $i] : 0.0}]
+    }
+}
+listClose $k $want 1e-9 "aggregator tangent"
+strainSection 0.001 0.002 0.003 0.004 0.01
+listClose [stressSection] {10.0 100.0 60.0 48.0 5.0} 1e-12 "aggregator resultants"
+
+# Reinforced-concrete layout rule: N = eps (b d + Es As) with As = Atop + Abottom + 2 (nfs - 2) Aside.
+uniaxialMaterial Elastic 11 1.0
+uniaxialMaterial Elastic 12 1000.0
+section RCSection2d 4 11 11 12 20 10 2 3 3 1 10 2 4
+sectionTest 4
+strainSection 0.001 0.0
+checkClose [lindex [stressSection] 0] 10.2 1e-9 "RC axial force with the steel of its geometry"
+
+# Uniaxial section under a chosen code; results are printed as %.10e.
+section Uniaxial 5 7 Mz
+sectionTest 5
+strainSection 0.002
+checkEqual [stressSection] 1.0000000000e+00 "Uniaxial section resultant text"
+checkEqual [tangSection] 5.0000000000e+02 "Uniaxial section tangent text"
+
+# Bidirectional: E 100, sigY 1 at (0.03, 0.04) returns to (0.6, 0.8) with tangent [[12.8 -9.6] [-9.6 7.2]].
+section Bidirectional 6 100 1 0 0
+sectionTest 6
+strainSection 0.03 0.04
+listClose [stressSection] {0.6 0.8} 1e-12 "bidirectional return"
+listClose [tangSection] {12.8 -9.6 -9.6 7.2} 1e-12 "bidirectional tangent"
+
+# Commit interval: with interval 2 the first step is not committed.
+model sectionTest 2
+uniaxialMaterial ElasticPP 8 100 0.01
+section Uniaxial 1 8 P
+sectionTest 1
+strainSection 0.05
+strainSection 0.0
+checkClose [lindex [stressSection] 0] 0.0 1e-12 "uncommitted plastic step is reverted by the next trial"

@@ -1,0 +1,109 @@
+# Refused steel and concrete commands: a message on the error stream, a Tcl error, and nothing
+# added to the library.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+model test
+uniaxialMaterial Steel01 1 60.0 29000.0 0.02
+
+set bad {
+    {uniaxialMaterial Steel01 10 60.0 29000.0}
+    {uniaxialMaterial Steel01 10 60.0 29000.0 0.02 0.1}
+    {uniaxialMaterial Steel01 10 60.0 29000.0 0.02 0.1 1.0 0.1}
+    {uniaxialMaterial Steel01 10 60.0 0.0 0.02}
+    {uniaxialMaterial Steel01 10 sixty 29000.0 0.02}
+    {uniaxialMaterial Steel01 ten 60.0 29000.0 0.02}
+    {uniaxialMaterial Steel02 10 60.0 29000.0}
+    {uniaxialMaterial Steel02 10 60.0 0.0 0.02}
+    {uniaxialMaterial Steel02 10 60.0 29000.0 1.0}
+    {uniaxialMaterial Steel02 10 60.0 29000.0 0.02 20 x 0.15}
+    {uniaxialMaterial Steel2 10 60.0 29000.0 0.02 20 0.925 0.15 0 1 0 1 s}
+    {uniaxialMaterial Concrete01 10 -30.0 -0.002 -25.0}
+    {uniaxialMaterial Concrete01 10 -30.0 0.0 -25.0 -0.004}
+    {uniaxialMaterial Concrete01 10 0.0 -0.002 -25.0 -0.004}
+    {uniaxialMaterial Concrete01 10 -30.0 -0.002 -25.0 e}
+    {uniaxialMaterial Concrete02 10 -30.0 -0.002 -6.0 -0.006 0.1 3.0}
+    {uniaxialMaterial Concrete02 10 30.0 -0.002 -6.0 -0.006 0.1 3.0 3000.0}
+    {uniaxialMaterial Concrete02 10 -30.0 0.002 -6.0 -0.006 0.1 3.0 3000.0}
+    {uniaxialMaterial Concrete02 10 -30.0 -0.002 6.0 -0.006 0.1 3.0 3000.0}
+    {uniaxialMaterial Concrete02 10 -30.0 -0.002 -6.0 0.006 0.1 3.0 3000.0}
+    {uniaxialMaterial Concrete02 10 -30.0 -0.002 -6.0 -0.006 0.1 -3.0 3000.0}
+    {uniaxialMaterial Concrete02 10 -30.0 -0.002 -6.0 -0.006 0.1 3.0 0.0}
+    {uniaxialMaterial Concrete02 10 -30.0 -0.002 -6.0 -0.006 1.0 3.0 3000.0}
+    {uniaxialMaterial Concrete2 10 -30.0 -0.002 -6.0 -0.006 0.1 3.0 Ets}
+    {uniaxialMaterial Hardening 10 1000.0 10.0 100.0}
+    {uniaxialMaterial Hardening 10 0.0 10.0 100.0 0.0}
+    {uniaxialMaterial Hardening 10 1000.0 -10.0 100.0 0.0}
+    {uniaxialMaterial Hardening 10 1000.0 10.0 100.0 0.0 -1.0}
+    {uniaxialMaterial Hardening 10 1000.0 10.0 iso 0.0}
+    {uniaxialMaterial UniaxialJ2Plasticity 10 1000.0 10.0 0.0}
+    {uniaxialMaterial UniaxialJ2Plasticity 10 0.0 10.0 0.0 100.0}
+    {uniaxialMaterial UniaxialJ2Plasticity 10 1000.0 10.0 0.0 x}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0}
+    {uniaxialMaterial Concrete04 10 30.0 0.002 0.006 25000.0}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 0.0}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0 0.0}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0 0.001 0.0}
+    {uniaxialMaterial Steel03 10 60.0 29000.0 0.02 20 0.925}
+    {uniaxialMaterial Steel03 10 60.0 29000.0 0.02 20 0.925 0.15 0.1 1.0}
+    {uniaxialMaterial Steel03 10 60.0 0.0 0.02 20 0.925 0.15}
+    {uniaxialMaterial Steel03 10 60.0 29000.0 0.02 R 0.925 0.15}
+    {uniaxialMaterial Concrete06 10 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0001 0.4}
+    {uniaxialMaterial Concrete06 10 -30.0 -0.002 1.0 1.0 0.32 3.0 0.0001 0.4 0.08}
+    {uniaxialMaterial Concrete06 10 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0 0.4 0.08}
+    {uniaxialMaterial Concrete06 10 -30.0 0.0 2.0 1.0 0.32 3.0 0.0001 0.4 0.08}
+}
+foreach cmd $bad {
+    checkError $cmd "refused: $cmd"
+    checkError {uniaxialTest 10} "nothing added by: $cmd"
+}
+checkError {uniaxialMaterial Steel01 1 50.0 29000.0 0.02} "duplicate tag"
+uniaxialTest 1
+strainUniaxialTest 0.01
+checkClose [stressUniaxialTest] 64.6 1e-9 "the first Steel01 with tag 1 is unchanged"
+
+# The messages a user sees.
+set f [open msgs.tcl w]
+puts $f {
+model test
+catch {uniaxialMaterial Steel01 1 60.0 29000.0}
+catch {uniaxialMaterial Steel01 2 60.0 29000.0 0.02 0.1}
+catch {uniaxialMaterial Steel01 3 60.0 0.0 0.02}
+catch {uniaxialMaterial Steel01 4 60.0 29000.0 bee}
+catch {uniaxialMaterial Steel02 5 60.0 29000.0}
+catch {uniaxialMaterial Steel02 6 60.0 29000.0 0.02 20 x 0.15}
+catch {uniaxialMaterial Concrete01 7 -30.0 -0.002 -25.0}
+catch {uniaxialMaterial Concrete01 8 -30.0 0.0 -25.0 -0.004}
+catch {uniaxialMaterial Concrete02 9 -30.0 -0.002 -6.0 -0.006 0.1 3.0}
+catch {uniaxialMaterial Concrete02 11 30.0 -0.002 -6.0 -0.006 0.1 3.0 3000.0}
+catch {uniaxialMaterial Hardening 12 1000.0 10.0 100.0}
+catch {uniaxialMaterial UniaxialJ2Plasticity 13 1000.0 10.0 0.0 x}
+catch {uniaxialMaterial Concrete04 14 30.0 0.002 0.006 25000.0}
+catch {uniaxialMaterial Concrete04 15 -30.0 -0.002 -0.006 25000.0 3.0}
+catch {uniaxialMaterial Steel03 16 60.0 29000.0 0.02 20 0.925 0.15 0.1 1.0}
+catch {uniaxialMaterial Concrete06 17 -30.0 -0.002 1.0 1.0 0.32 3.0 0.0001 0.4 0.08}
+puts "script-done"
+}
+close $f
+catch {exec $env(TREMVALE) msgs.tcl 2>@1} out
+foreach text {
+    "WARNING insufficient arguments\nInput command: uniaxialMaterial Steel01 1 60.0 29000.0 \nWant: uniaxialMaterial Steel01 tag? fy? E0? b? <a1? a2? a3? a4?>"
+    "WARNING insufficient number of hardening parameters\nuniaxialMaterial Steel01: 2"
+    "WARNING invalid E0\nuniaxialMaterial Steel01: 3"
+    "WARNING invalid b\nuniaxialMaterial Steel01: 4"
+    "WARNING invalid number of arguments\nInput command: uniaxialMaterial Steel02 5 60.0 29000.0 \nWant: uniaxialMaterial Steel02 tag? fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>"
+    "WARNING invalid cR1\nInput command: uniaxialMaterial Steel02 6 "
+    "Want: uniaxialMaterial Concrete01 tag? fpc? epsc0? fpcu? epscu?"
+    "WARNING invalid epsc0\nConcrete01 material: 8"
+    "Want: uniaxialMaterial Concrete02 tag? fpc? epsc0? fpcu? epscu? rat? ft? Ets?"
+    "WARNING invalid fpc\nInput command: uniaxialMaterial Concrete02 11 30.0"
+    "Want: uniaxialMaterial Hardening tag? E? sigmaY? H_iso? H_kin? <eta?>"
+    "WARNING invalid Hiso\nuniaxialMaterial UniaxialJ2Plasticity: 13"
+    "error: negative values required for concrete stress-strain model\nWARNING invalid fpc\nConcrete04 material: 14"
+    "Want: uniaxialMaterial Concrete04 tag? fpc? epsc0? epscu? Ec0? <ft? etu? <beta?> >"
+    "WARNING insufficient number of hardening parameters\nuniaxialMaterial Steel03: 16"
+    "WARNING invalid r\nConcrete06 material: 17"
+    "script-done"
+} {
+    check {[string first $text $out] >= 0} "message '$text' in:\n$out"
+}

@@ -1,0 +1,113 @@
+# Stress and tangent of the steel and concrete laws through the material tester, at points of
+# their envelopes and along cyclic histories computed by hand.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+# name, commit interval, material commands, tag under test, steps {strain stress tangent}
+# ("-" skips a value), optional relative tolerance (default 1e-9).
+set cases {
+    {"Steel01: elastic, hardening fy + bE(eps - fy/E), elastic unloading, lower bound, reload" 1
+        {{Steel01 1 60.0 29000.0 0.02}} 1
+        {{0.001 29.0 29000.0} {0.01 64.6 580.0} {0.007 -22.4 29000.0} {0.0 -58.8 580.0}
+         {-0.01 -64.6 580.0} {0.0 58.8 580.0}}}
+    {"Steel01: the negated history gives the negated stresses" 1
+        {{Steel01 1 60.0 29000.0 0.02}} 1
+        {{-0.001 -29.0 29000.0} {-0.01 -64.6 580.0} {-0.007 22.4 29000.0} {0.0 58.8 580.0}
+         {0.01 64.6 580.0} {0.0 -58.8 580.0}}}
+    {"Steel01 with all four hardening values: a1 = a3 = 0 keeps the bounds" 1
+        {{Steel01 1 60.0 29000.0 0.02 0.0 1.0 0.0 1.0}} 1
+        {{0.01 64.6 580.0} {-0.01 -64.6 580.0}}}
+    {"Steel01 with isotropic hardening: the lower bound moves after the reversal commits" 1
+        {{Steel01 1 60.0 29000.0 0.02 0.5 1.0 0.0 1.0}} 1
+        {{0.01 64.6 580.0} {0.0 -58.8 580.0} {-0.01 -124.1553432266 580.0}}}
+    {"Steel02 at the yield strain: fy (b + (1 - b)/2^(1/R0)), then the asymptote" 1
+        {{Steel02 1 60.0 30000.0 0.02 20 0.925 0.15}} 1
+        {{0.002 57.9970561408 14799.264035} {0.02 70.8 600.0}}}
+    {"Steel02 with the default R0 = 15" 1
+        {{Steel02 1 60.0 30000.0 0.02}} 1
+        {{0.002 57.3446863099 -}}}
+    {"Steel2 keyword, a1..a4 and an initial stress" 1
+        {{Steel2 1 60.0 30000.0 0.02 20 0.925 0.15 0.0 1.0 0.0 1.0 10.0}} 1
+        {{0.0 10.0 30000.0}}}
+    {"Concrete01: parabola, descending line, unloading line, no tension, reload, residual" 1
+        {{Concrete01 1 -30.0 -0.002 -25.0 -0.004}} 1
+        {{-0.001 -22.5 15000.0} {-0.003 -27.5 -2500.0} {-0.002 -13.4514687101 14048.5313}
+         {0.001 0.0 0.0} {-0.0015 -6.4272030651 14048.5313} {-0.005 -25.0 0.0}} 1e-8}
+    {"Concrete01 with positive parameters behaves like the negative ones" 1
+        {{Concrete01 1 30.0 0.002 25.0 0.004}} 1
+        {{- - 30000.0} {-0.001 -22.5 15000.0} {-0.003 -27.5 -2500.0} {-0.002 -13.4514687101 14048.5313}}
+        1e-8}
+    {"Concrete01: unloading from a small strain uses Ec0 and moves the end strain" 1
+        {{Concrete01 1 -30.0 -0.002 -25.0 -0.004}} 1
+        {{-0.0002 -5.7 27000.0} {-0.0001 -2.7 30000.0} {-0.000005 0.0 0.0}}}
+    {"Concrete02: tension to ft, softening with -Ets, secant reloading, compression" 1
+        {{Concrete02 1 -30.0 -0.002 -6.0 -0.006 0.1 3.0 3000.0}} 1
+        {{0.00005 1.5 30000.0} {0.0002 2.7 -3000.0} {0.0001 1.35 13500.0} {-0.001 -22.5 15000.0}}}
+    {"Concrete02: past the softening branch and the residual plateau the tangent is 1e-10" 1
+        {{Concrete02 1 -30.0 -0.002 -6.0 -0.006 0.1 3.0 3000.0}} 1
+        {{0.01 0.0 1.0e-10}}}
+    {"Concrete2 keyword: residual plateau" 1
+        {{Concrete2 1 -30.0 -0.002 -6.0 -0.006 0.1 3.0 3000.0}} 1
+        {{-0.003 -24.0 -6000.0} {-0.01 -6.0 1.0e-10}}}
+    {"Hardening, isotropic: E H/(E + H) past yield, reverse yield at the grown surface" 1
+        {{Hardening 1 1000.0 10.0 100.0 0.0}} 1
+        {{0.005 5.0 1000.0} {0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 1000.0}
+         {-0.01 -11.6528925620 90.9090909091}}}
+    {"UniaxialJ2Plasticity takes Hkin before Hiso: the same isotropic law" 1
+        {{UniaxialJ2Plasticity 2 1000.0 10.0 0.0 100.0}} 2
+        {{0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 1000.0} {-0.01 -11.6528925620 90.9090909091}}}
+    {"Hardening, kinematic: the surface moves with the back stress" 1
+        {{Hardening 1 1000.0 10.0 0.0 100.0}} 1
+        {{0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 90.9090909091} {-0.01 -10.0 90.9090909091}}}
+    {"UniaxialJ2Plasticity, half isotropic, half kinematic" 1
+        {{UniaxialJ2Plasticity 2 1000.0 10.0 50.0 50.0}} 2
+        {{0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 1000.0} {-0.01 -10.8264462810 90.9090909091}}}
+    {"Concrete04: Popovics curve with n = 2.5, unloading to the end strain, crushing" 1
+        {{Concrete04 1 -30.0 -0.002 -0.006 25000.0}} 1
+        {{- - 25000.0} {-0.001 -22.3643375443 16469.853063} {-0.002 -30.0 0.0} {-0.0011 -11.3793103448 20689.6551724} {-0.0005 0.0 0.0}
+         {0.001 0.0 0.0} {-0.007 0.0 0.0}} 1e-8}
+    {"Concrete04 tension: linear to ft, exponential decay with beta 0.1, secant to the origin" 1
+        {{Concrete04 1 -30.0 -0.002 -0.006 25000.0 3.0 0.001}} 1
+        {{0.0001 2.5 25000.0} {0.0005 1.1099491243 -2904.263986} {0.0002 0.44397964973 2219.8982486}
+         {0.002 0.0 0.0}} 1e-8}
+    {"Steel03 first loading at the yield strain: fy (b + (1 - b)/2^(1/R)), R(0) = r" 1
+        {{Steel03 1 60.0 29000.0 0.02 20 0.925 0.15}} 1
+        {{0.00206896551724138 57.9970561408 -} {0.02 70.4 580.0}}}
+    {"Steel03 with cR1, cR2 below 0.1: R(0) = 0.6 r" 1
+        {{Steel03 1 60.0 29000.0 0.02 20 0.0 0.0 0.0 1.0 0.0 1.0}} 1
+        {{0.00206896551724138 56.6998095862 -}}}
+    {"Steel03 in compression: the asymptote -fy + b E0 (eps + fy/E0)" 1
+        {{Steel03 1 60.0 29000.0 0.02 20 0.925 0.15}} 1
+        {{-0.02 -70.4 580.0}}}
+    {"Concrete06: rational curve with r = 2 before and after the peak" 1
+        {{Concrete06 1 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0001 0.4 0.08}} 1
+        {{- - 30000.0} {-0.001 -24.0 14400.0} {-0.002 -30.0 0.0} {-0.004 -24.0 -3600.0}}}
+    {"Concrete06 tension: Et to the cracking strain, then fcr (ecr/eps)^b" 1
+        {{Concrete06 1 30.0 0.002 2.0 1.0 0.32 3.0 0.0001 0.4 0.08}} 1
+        {{0.00005 1.5 30000.0} {0.0002 2.2735748498 -4547.1496995312}}}
+}
+
+foreach c $cases {
+    lassign $c name interval commands tag steps tol
+    if {$tol eq ""} {
+        set tol 1e-9
+    }
+    model test $interval
+    foreach cmd $commands {
+        uniaxialMaterial {*}$cmd
+    }
+    uniaxialTest $tag
+    set i 0
+    foreach step $steps {
+        lassign $step strain stress tangent
+        if {$strain ne "-"} {
+            strainUniaxialTest $strain
+        }
+        if {$stress ne "-"} {
+            checkClose [stressUniaxialTest] $stress $tol "$name: stress at step $i"
+        }
+        if {$tangent ne "-"} {
+            checkClose [tangUniaxialTest] $tangent $tol "$name: tangent at step $i"
+        }
+        incr i
+    }
+}

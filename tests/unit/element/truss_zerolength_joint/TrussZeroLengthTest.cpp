@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "../../core/AllocationCounter.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "element/truss_zerolength_joint/Truss.h"
+#include "element/truss_zerolength_joint/ZeroLength.h"
+#include "material/uniaxial/ElasticMaterial.h"
+
+TEST(Truss, FrameNodesGetZeroRotationRowsAndStateDoesNotAllocate) {
+    Domain domain;
+    domain.addNode(new Node(1, 3, 0.0, 0.0));
+    domain.addNode(new Node(2, 3, 3.0, 4.0));
+    ElasticMaterial steel(1, 100.0);
+    Truss *bar = new Truss(1, 2, 1, 2, steel, 2.0, 0.5);
+    ASSERT_TRUE(domain.addElement(bar));
+    ASSERT_EQ(bar->getDofCount(), 6);
+    const Matrix &k = bar->getTangentStiff();
+    EXPECT_NEAR(k(0, 0), 0.36 * 40.0, 1e-12);
+    EXPECT_NEAR(k(0, 4), -0.48 * 40.0, 1e-12);
+    for (int i = 0; i < 6; i++) {
+        EXPECT_EQ(k(2, i), 0.0);
+        EXPECT_EQ(k(i, 5), 0.0);
+    }
+    const Matrix &m = bar->getMass();
+    EXPECT_NEAR(m(3, 3), 1.25, 1e-14);
+    EXPECT_EQ(m(2, 2), 0.0);
+    Vector u(3);
+    u(0) = 0.03;
+    u(1) = 0.04;
+    domain.getNode(2)->setTrialDisp(u);
+    bar->update();
+    bar->getResistingForceIncInertia();
+    const long before = allocationCount();
+    for (int i = 0; i < 10; i++) {
+        bar->update();
+        bar->getTangentStiff();
+        bar->getResistingForce();
+        bar->getResistingForceIncInertia();
+    }
+    EXPECT_EQ(allocationCount(), before);
+    // elongation 0.05 over L = 5: strain 0.01, N = 100 * 2 * 0.01
+    const Vector &p = bar->getResistingForce();
+    EXPECT_NEAR(p(3), 2.0 * 0.6, 1e-12);
+    EXPECT_NEAR(p(4), 2.0 * 0.8, 1e-12);
+}
+
+TEST(ZeroLength, RotationalDirectionInAPlaneFrameAndStateDoesNotAllocate) {
+    Domain domain;
+    domain.addNode(new Node(1, 3, 1.0, 2.0));
+    domain.addNode(new Node(2, 3, 1.0, 2.0));
+    ElasticMaterial axial(1, 10.0), rotational(2, 7.0);
+    UniaxialMaterial *mats[2] = {&axial, &rotational};
+    ID dirs(2);
+    dirs(0) = 0;
+    dirs(1) = 5;
+    Vector x(3), yp(3);
+    x(0) = 1.0;
+    yp(1) = 1.0;
+    ZeroLength *spring = new ZeroLength(1, 2, 1, 2, x, yp, 2, mats, dirs);
+    ASSERT_TRUE(spring->isValid());
+    ASSERT_TRUE(domain.addElement(spring));
+    const Matrix &k = spring->getTangentStiff();
+    EXPECT_EQ(k(5, 5), 7.0);
+    EXPECT_EQ(k(2, 5), -7.0);
+    EXPECT_EQ(k(3, 3), 10.0);
+    EXPECT_EQ(k(4, 4), 0.0);
+    Vector u(3);
+    u(2) = 0.5;
+    domain.getNode(2)->setTrialDisp(u);
+    spring->update();
+    spring->getResistingForceIncInertia();
+    const long before = allocationCount();
+    for (int i = 0; i < 10; i++) {
+        spring->update();
+        spring->getTangentStiff();
+        spring->getResistingForce();
+    }
+    EXPECT_EQ(allocationCount(), before);
+    EXPECT_NEAR(spring->getResistingForce()(5), 3.5, 1e-14);
+}
+
+TEST(ZeroLength, BadInputDirectionsAndOrientationAreRefused) {
+    ElasticMaterial m(1, 10.0);
+    UniaxialMaterial *mats[1] = {&m};
+    ID bad(1);
+    bad(0) = 6;  // script code 7
+    Vector x(3), yp(3);
+    x(0) = 1.0;
+    yp(1) = 1.0;
+    ZeroLength a(1, 2, 1, 2, x, yp, 1, mats, bad);
+    EXPECT_FALSE(a.isValid());
+    ID good(1);
+    Vector parallel(3);
+    parallel(0) = 2.0;
+    ZeroLength b(2, 2, 1, 2, x, parallel, 1, mats, good);
+    EXPECT_FALSE(b.isValid());
+    // nodes apart beyond the tolerance are refused before the element joins the model
+    Domain domain;
+    domain.addNode(new Node(1, 2, 1.0, 0.0));
+    domain.addNode(new Node(2, 2, 1.001, 0.0));
+    domain.addNode(new Node(3, 2, 1000.0, 0.0));
+    domain.addNode(new Node(4, 2, 1000.0005, 0.0));
+    ZeroLength c(3, 2, 1, 2, x, yp, 1, mats, good);
+    EXPECT_EQ(c.checkSetDomain(&domain), -1);
+    ZeroLength d(4, 2, 3, 4, x, yp, 1, mats, good);
+    EXPECT_EQ(d.checkSetDomain(&domain), 0);
+}

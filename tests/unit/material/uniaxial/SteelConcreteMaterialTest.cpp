@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../core/AllocationCounter.h"
+#include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/Concrete04.h"
+#include "material/uniaxial/HardeningMaterial.h"
+#include "material/uniaxial/Steel01.h"
+#include "material/uniaxial/Steel02.h"
+#include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/Concrete06.h"
+#include "material/uniaxial/UniaxialJ2Plasticity.h"
+#include "interpreter/ShellState.h"
+
+using Mat = std::unique_ptr<UniaxialMaterial>;
+
+namespace {
+
+enum class CopyKind { Whole, Committed, Virgin };
+
+struct LawCase {
+    std::string name;
+    std::function<UniaxialMaterial *()> make;
+    CopyKind copy;
+    std::vector<double> history;  // committed strain by strain
+    std::vector<double> after;    // strains driven on original and copy after the history
+};
+
+std::vector<LawCase> lawCases() {
+    return {
+        {"Steel01", [] { return new Steel01(1, 60.0, 29000.0, 0.02, 0.3, 1.0, 0.3, 1.0); }, CopyKind::Whole,
+         {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
+        {"Steel02", [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); }, CopyKind::Virgin,
+         {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
+        {"Concrete01", [] { return new Concrete01(1, -30.0, -0.002, -25.0, -0.004); }, CopyKind::Committed,
+         {-0.001, -0.003, -0.002, 0.0005, -0.0025}, {-0.0028, -0.0035, -0.001}},
+        {"Concrete02", [] { return new Concrete02(1, -30.0, -0.002, -6.0, -0.006, 0.1, 3.0, 3000.0); },
+         CopyKind::Virgin, {0.0002, -0.001, -0.003, -0.002, 0.0001}, {-0.0015, -0.004, 0.0003}},
+        {"Concrete04", [] { return new Concrete04(1, -30.0, -0.002, -0.006, 25000.0, 3.0, 0.001); },
+         CopyKind::Committed, {0.0003, -0.001, -0.003, -0.002, 0.0001}, {-0.0015, -0.004, 0.0002}},
+        {"Steel03", [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
+         CopyKind::Whole, {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
+        {"Concrete06", [] { return new Concrete06(1, -30.0, -0.002, 2.0, 1.0, 0.32, 3.0, 0.0001, 0.4, 0.08); },
+         CopyKind::Committed, {-0.001, -0.003, -0.002, 0.0003, 0.0001, -0.0025}, {-0.0028, -0.0035, 0.0004}},
+        {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
+         {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
+        {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
+         CopyKind::Whole, {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
+    };
+}
+
+void drive(UniaxialMaterial &m, const std::vector<double> &strains) {
+    for (double e : strains) {
+        m.setTrialStrain(e);
+        m.commitState();
+    }
+}
+
+}  // namespace
+
+// After a committed history, a trial, a second trial and revertToLastCommit restore exactly the
+// committed state: the first trial repeated gives the same answer, and a trial at the committed
+// strain gives the committed stress and tangent even after another trial moved away.
+TEST(SteelConcreteState, RevertUndoesExactlyOneTrial) {
+    for (const auto &c : lawCases()) {
+        SCOPED_TRACE(c.name);
+        Mat m(c.make());
+        drive(*m, c.history);
+        const double eC = m->getStrain(), sC = m->getStress(), tC = m->getTangent();
+        m->setTrialStrain(c.after[0]);
+        const double s1 = m->getStress(), t1 = m->getTangent();
+        m->setTrialStrain(c.after[1]);
+        m->revertToLastCommit();
+        EXPECT_EQ(m->getStrain(), eC);
+        EXPECT_EQ(m->getStress(), sC);
+        EXPECT_EQ(m->getTangent(), tC);
+        m->setTrialStrain(c.after[0]);
+        EXPECT_EQ(m->getStress(), s1);
+        EXPECT_EQ(m->getTangent(), t1);
+        m->setTrialStrain(c.after[1]);
+        m->setTrialStrain(eC);
+        EXPECT_NEAR(m->getStress(), sC, 1e-12 * std::max(1.0, std::fabs(sC)));
+        // Concrete06 has no no-change test: at the committed strain it starts a new elastic
+        // branch from the committed point, same stress, initial tangent
+        if (c.name != "Concrete06")
+            EXPECT_EQ(m->getTangent(), tC);
+    }
+}
+
+// A copy taken mid-history carries what its law keeps: the whole state (continues exactly like
+// the original), the committed state (continues like the original from the next trial on), or
+// nothing (continues like a new material).
+TEST(SteelConcreteState, CopyMidHistoryCarriesItsState) {
+    for (const auto &c : lawCases()) {
+        SCOPED_TRACE(c.name);
+        Mat m(c.make());
+        drive(*m, c.history);
+        Mat copy(m->getCopy());
+        EXPECT_EQ(copy->getTag(), m->getTag());
+        EXPECT_EQ(copy->getClassTag(), m->getClassTag());
+        Mat reference(c.make());
+        if (c.copy == CopyKind::Whole) {
+            EXPECT_EQ(copy->getStress(), m->getStress());
+            EXPECT_EQ(copy->getTangent(), m->getTangent());
+        }
+        UniaxialMaterial &expected = c.copy == CopyKind::Virgin ? *reference : *m;
+        for (double e : c.after) {
+            expected.setTrialStrain(e);
+            copy->setTrialStrain(e);
+            EXPECT_EQ(copy->getStress(), expected.getStress()) << "at strain " << e;
+            EXPECT_EQ(copy->getTangent(), expected.getTangent()) << "at strain " << e;
+            expected.commitState();
+            copy->commitState();
+        }
+    }
+}
+
+// revertToStart gives the virgin response back.
+TEST(SteelConcreteState, RevertToStartIsVirgin) {
+    for (const auto &c : lawCases()) {
+        SCOPED_TRACE(c.name);
+        Mat m(c.make()), fresh(c.make());
+        drive(*m, c.history);
+        m->revertToStart();
+        for (double e : c.after) {
+            m->setTrialStrain(e);
+            fresh->setTrialStrain(e);
+            EXPECT_EQ(m->getStress(), fresh->getStress());
+            EXPECT_EQ(m->getTangent(), fresh->getTangent());
+            m->commitState();
+            fresh->commitState();
+        }
+    }
+}
+
+// A closed loop of bilinear steel between +-epsA (after the first excursion) dissipates the
+// parallelogram 4 fy (1 - b)(epsA - fy/E0).
+TEST(SteelConcreteEnergy, ClosedBilinearLoop) {
+    const double fy = 60.0, E0 = 29000.0, b = 0.02, epsA = 0.01;
+    Steel01 m(1, fy, E0, b);
+    const int n = 20000;  // steps per half cycle
+    auto ramp = [&](double from, double to, double *work) {
+        double e0 = m.getStrain(), s0 = m.getStress();
+        for (int i = 1; i <= n; i++) {
+            double e = from + (to - from) * i / n;
+            m.setTrialStrain(e);
+            m.commitState();
+            if (work != nullptr)
+                *work += 0.5 * (m.getStress() + s0) * (e - e0);
+            e0 = e;
+            s0 = m.getStress();
+        }
+    };
+    ramp(0.0, epsA, nullptr);
+    double work = 0.0;
+    ramp(epsA, -epsA, &work);
+    ramp(-epsA, epsA, &work);
+    EXPECT_NEAR(work, 4.0 * fy * (1.0 - b) * (epsA - fy / E0), 1e-6);
+    EXPECT_NEAR(work, 1.86538, 1e-5);
+}
+
+// A symmetric cycle of the symmetric steels is point-symmetric: the negated history gives the
+// negated stresses and the same tangents.
+TEST(SteelConcreteEnergy, SymmetricCycleIsPointSymmetric) {
+    std::vector<std::function<UniaxialMaterial *()>> makers = {
+        [] { return new Steel01(1, 60.0, 29000.0, 0.02); },
+        [] { return new Steel01(1, 60.0, 29000.0, 0.02, 0.2, 2.0, 0.2, 2.0); },
+        [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
+        [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
+        [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
+        [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
+    };
+    std::vector<double> h;
+    for (int cycle = 1; cycle <= 3; cycle++)
+        for (int i = 0; i < 80; i++)
+            h.push_back(0.004 * cycle * std::sin(2.0 * M_PI * i / 80.0 + 0.1));
+    for (size_t k = 0; k < makers.size(); k++) {
+        SCOPED_TRACE(k);
+        Mat p(makers[k]()), q(makers[k]());
+        for (double e : h) {
+            p->setTrialStrain(e);
+            q->setTrialStrain(-e);
+            EXPECT_NEAR(p->getStress(), -q->getStress(), 1e-12 * 60.0);
+            EXPECT_NEAR(p->getTangent(), q->getTangent(), 1e-9 * 29000.0);
+            p->commitState();
+            q->commitState();
+        }
+    }
+}
+
+namespace {
+
+struct SensitivityCase {
+    std::string name;
+    // builds the material with parameter `id` changed by `delta`
+    std::function<UniaxialMaterial *(int id, double delta)> make;
+    std::vector<int> ids;
+    std::vector<double> size;  // perturbation per id
+    std::vector<double> history;
+};
+
+// Direct differentiation along a strain history (strain sensitivity 0: the strains are imposed)
+// against central finite differences of the stress, at every step. The histories keep clear of
+// the kinks of each law (Concrete01 avoids epscu/epsc0 = 2, where its end-strain rule jumps).
+void checkSensitivity(const SensitivityCase &c) {
+    for (size_t k = 0; k < c.ids.size(); k++) {
+        const int id = c.ids[k];
+        SCOPED_TRACE(c.name + " parameter " + std::to_string(id));
+        Mat m(c.make(id, 0.0)), plus(c.make(id, c.size[k])), minus(c.make(id, -c.size[k]));
+        m->activateParameter(id);
+        for (double e : c.history) {
+            m->setTrialStrain(e);
+            plus->setTrialStrain(e);
+            minus->setTrialStrain(e);
+            const double fd = (plus->getStress() - minus->getStress()) / (2.0 * c.size[k]);
+            const double dd = m->getStressSensitivity(0, true);
+            EXPECT_NEAR(dd, fd, 1e-5 * std::max(1.0, std::fabs(fd))) << "at strain " << e;
+            m->commitSensitivity(0.0, 0, 1);
+            m->commitState();
+            plus->commitState();
+            minus->commitState();
+        }
+    }
+}
+
+}  // namespace
+
+TEST(SteelConcreteSensitivity, Steel01MatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new Steel01(1, 60.0 + (id == 1 ? d : 0.0), 29000.0 + (id == 2 ? d : 0.0), 0.02 + (id == 3 ? d : 0.0));
+    };
+    checkSensitivity({"Steel01", make, {1, 2, 3}, {1e-4, 1e-2, 1e-7},
+                      {0.001, 0.005, 0.01, 0.008, 0.002, -0.004, -0.01, -0.006, 0.0, 0.012}});
+}
+
+TEST(SteelConcreteSensitivity, Concrete01MatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new Concrete01(1, -30.0 + (id == 1 ? d : 0.0), -0.002 + (id == 2 ? d : 0.0),
+                              -25.0 + (id == 3 ? d : 0.0), -0.0045 + (id == 4 ? d : 0.0));
+    };
+    checkSensitivity({"Concrete01", make, {1, 2, 3, 4}, {1e-4, 1e-9, 1e-4, 1e-9},
+                      {-0.0005, -0.001, -0.0015, -0.0025, -0.002, -0.0018, -0.0022, -0.003, -0.0035, -0.0032,
+                       -0.0042, -0.005, -0.0046, -0.0044, -0.0055}});
+}
+
+TEST(SteelConcreteSensitivity, HardeningMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new HardeningMaterial(1, 1000.0 + (id == 2 ? d : 0.0), 10.0 + (id == 1 ? d : 0.0),
+                                     40.0 + (id == 4 ? d : 0.0), 60.0 + (id == 3 ? d : 0.0));
+    };
+    checkSensitivity({"Hardening", make, {1, 2, 3, 4}, {1e-5, 1e-3, 1e-5, 1e-5},
+                      {0.005, 0.015, 0.03, 0.02, 0.0, -0.02, -0.035, -0.01, 0.025}});
+}
+
+TEST(SteelConcreteSensitivity, UniaxialJ2PlasticityMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new UniaxialJ2Plasticity(1, 1000.0 + (id == 2 ? d : 0.0), 10.0 + (id == 1 ? d : 0.0),
+                                        60.0 + (id == 3 ? d : 0.0), 40.0 + (id == 4 ? d : 0.0));
+    };
+    const std::vector<double> h = {0.005, 0.015, 0.03, 0.02, 0.0, -0.02, -0.035, -0.01, 0.025};
+    checkSensitivity({"UniaxialJ2Plasticity", make, {1, 2, 3, 4}, {1e-5, 1e-3, 1e-5, 1e-5}, h});
+    // the recorded (unconditional) sensitivity of gradient 0 is the committed one
+    for (int id = 1; id <= 4; id++) {
+        Mat m(make(id, 0.0)), plus(make(id, 1e-5)), minus(make(id, -1e-5));
+        m->activateParameter(id);
+        for (double e : h) {
+            for (auto *x : {m.get(), plus.get(), minus.get()})
+                x->setTrialStrain(e);
+            m->commitSensitivity(0.0, 0, 1);
+            for (auto *x : {m.get(), plus.get(), minus.get()})
+                x->commitState();
+            const double fd = (plus->getStress() - minus->getStress()) / 2e-5;
+            EXPECT_NEAR(m->getStressSensitivity(0, false), fd, 1e-5 * std::max(1.0, std::fabs(fd)));
+            EXPECT_EQ(m->getStrainSensitivity(0), 0.0);
+        }
+        // no column -1 or past the end is read
+        EXPECT_EQ(m->getStressSensitivity(-1, false), 0.0);
+        EXPECT_EQ(m->getStressSensitivity(1, false), 0.0);
+    }
+}
+
+// Hardening with viscosity: the plastic tangent grows with eta/dt; at dt = 0 the limit of an
+// unbounded eta/dt is the elastic predictor (no flow), never a NaN.
+TEST(SteelConcreteState, HardeningViscosityAndZeroTimeStep) {
+    const double saved = ops_Dt;
+    ops_Dt = 0.5;
+    HardeningMaterial m(1, 1000.0, 10.0, 100.0, 0.0, 5.0);
+    m.setTrialStrain(0.02);
+    EXPECT_NEAR(m.getTangent(), 1000.0 * 110.0 / 1110.0, 1e-9);
+    EXPECT_NEAR(m.getStress(), 20.0 - 1000.0 * 10.0 / 1110.0, 1e-9);
+    ops_Dt = 0.0;
+    m.revertToStart();
+    m.setTrialStrain(0.02);
+    EXPECT_EQ(m.getStress(), 20.0);
+    EXPECT_EQ(m.getTangent(), 1000.0);
+    ops_Dt = saved;
+}
+
+// The state updates of the laws run without a heap allocation.
+TEST(SteelConcreteAllocation, StateUpdatesAllocateNothing) {
+    for (const auto &c : lawCases()) {
+        SCOPED_TRACE(c.name);
+        Mat m(c.make());
+        double sum = 0.0;
+        long before = allocationCount();
+        for (int i = 0; i < 400; i++) {
+            m->setTrialStrain(0.006 * std::sin(0.05 * i) * (c.name.find("Concrete") == 0 ? -0.5 : 1.0));
+            sum += m->getStress() + m->getTangent();
+            m->commitState();
+            m->revertToLastCommit();
+        }
+        EXPECT_EQ(allocationCount(), before);
+        EXPECT_TRUE(std::isfinite(sum));
+    }
+}
