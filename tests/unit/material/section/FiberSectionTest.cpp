@@ -310,3 +310,39 @@ TEST(SectionAggregatorTest, AddsUncoupledSpringsAndOwnsItsResults) {
 }
 
 }  // namespace
+
+#include "domain/Parameter.h"
+#include "material/section/RCSectionIntegration.h"
+
+namespace {
+
+// d(Mz)/d(depth) of an unsymmetric RC layout (Atop != Abottom, so the centroid is off mid-depth)
+// under pure curvature against a central difference of two sections: the moment arm of the location
+// rate is measured from the centroid.
+TEST(FiberSection2dTest, DepthSensitivityOfAnUnsymmetricLayoutMatchesFiniteDifference) {
+    ElasticMaterial mat(1, 1000.0);
+    auto moment = [&](double d, bool sensitivity, double &dM) {
+        RCSectionIntegration rule(d, 10.0, 6.0, 1.0, 0.5, 2.0, 8, 2, 4);
+        int n = rule.getNumFibers(0);
+        std::vector<UniaxialMaterial *> mats(n, &mat);
+        FiberSection2d s(1, n, mats.data(), rule);
+        EXPECT_GT(std::fabs(s.getCentroid()), 1e-3);
+        Parameter p;
+        if (sensitivity) {
+            const char *words[] = {"integration", "d"};
+            EXPECT_EQ(s.setParameter(words, 2, p), 0);
+            p.activate(true);
+        }
+        s.setTrialSectionDeformation(vec({0.0, 0.003}));
+        if (sensitivity)
+            dM = s.getStressResultantSensitivity(1, true)(1);
+        return s.getStressResultant()(1);
+    };
+    double dM = 0.0, unused;
+    moment(20.0, true, dM);
+    double h = 1e-5;
+    double fd = (moment(20.0 + h, false, unused) - moment(20.0 - h, false, unused)) / (2 * h);
+    EXPECT_NEAR(dM, fd, 1e-6 * std::fabs(fd));
+}
+
+}  // namespace
