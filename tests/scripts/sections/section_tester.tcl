@@ -60,3 +60,10 @@ sectionTest 1
 strainSection 0.05
 strainSection 0.0
 checkClose [lindex [stressSection] 0] 0.0 1e-12 "uncommitted plastic step is reverted by the next trial"
+
+# Soil footing: a first vertical increment loads the soil spring, V = Kv dv.
+model sectionTest
+section soilFootingSection2d 9 2.0 100.0 1.0 1200.0 500.0 0.1 0.1
+sectionTest 9
+strainSection 0.01 0.0 0.0
+listClose [stressSection] {12.0 0.0 0.0} 1e-9 "footing first vertical increment"
