@@ -346,3 +346,58 @@ TEST(FiberSection2dTest, DepthSensitivityOfAnUnsymmetricLayoutMatchesFiniteDiffe
 }
 
 }  // namespace
+
+#include "../../core/AllocationCounter.h"
+#include "core/DummyStream.h"
+#include "domain/Information.h"
+#include "recorder/Response.h"
+
+namespace {
+
+// State determination of fiber sections and the condensing reductions runs without heap traffic.
+TEST(FiberSection2dTest, StateDeterminationAllocatesNothing) {
+    ElasticPPMaterial epp(2, 1000.0, 0.001);
+    Rectangle r2(epp, 1.0, 1.0, 50, 1, false);
+    FiberSection2d s(1, 50, r2.fibers.data());
+    Rectangle r3(epp, 1.0, 1.0, 10, 10, true);
+    FiberSection3d s3(2, 100, r3.fibers.data());
+    Vector e2 = vec({0.0001, 0.01}), e3 = vec({0.0001, 0.01, -0.005});
+    s.setTrialSectionDeformation(e2);
+    s3.setTrialSectionDeformation(e3);
+    long before = allocationCount();
+    for (int i = 0; i < 10; i++) {
+        s.setTrialSectionDeformation(e2);
+        s.getStressResultant();
+        s.getSectionTangent();
+        s3.setTrialSectionDeformation(e3);
+        s3.getStressResultant();
+        s3.getSectionTangent();
+    }
+    EXPECT_EQ(allocationCount(), before);
+}
+
+// Fiber queries of the recorder: nearest fiber by coordinates, restricted to a material tag.
+TEST(FiberSection2dTest, FiberQueryPicksTheNearestFiber) {
+    ElasticMaterial m1(1, 1.0), m2(2, 2.0);
+    UniaxialFiber2d f0(0, m1, 1.0, 0.0), f1(1, m2, 1.0, 2.0);
+    Fiber *fibers[2] = {&f0, &f1};
+    FiberSection2d s(1, 2, fibers);
+    s.setTrialSectionDeformation(vec({0.0, 0.1}));
+    DummyStream out;
+    const char *byPoint[] = {"fiber", "1.9", "0", "stress"};
+    std::unique_ptr<Response> r(s.setResponse(byPoint, 4, out));
+    ASSERT_NE(r, nullptr);
+    r->getResponse();
+    EXPECT_NEAR(r->getInformation().theDouble, -0.2, 1e-15);  // fiber at y = 2, E = 2, strain -0.1
+    const char *byMaterial[] = {"fiber", "1.9", "0", "1", "stress"};
+    r.reset(s.setResponse(byMaterial, 5, out));
+    ASSERT_NE(r, nullptr);
+    r->getResponse();
+    EXPECT_NEAR(r->getInformation().theDouble, 0.1, 1e-15);  // only the fiber at y = 0 has material 1
+    const char *missing[] = {"fiber", "1.9", "0", "7", "stress"};
+    EXPECT_EQ(s.setResponse(missing, 5, out), nullptr);
+    const char *outOfRange[] = {"fiber", "5", "stress"};
+    EXPECT_EQ(s.setResponse(outOfRange, 3, out), nullptr);
+}
+
+}  // namespace
