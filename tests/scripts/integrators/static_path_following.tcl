@@ -117,7 +117,7 @@ foreach {scheme steps reloads} {
         set lambda [getLoadFactor 1]
         checkClose $lambda [F $u] 2e-6 "$scheme: lambda on the equilibrium path at u = $u"
         checkClose [nodeDisp 3 1] [expr {$u + [F $u] / 1.0e4}] 1e-9 "$scheme: stiff spring at u = $u"
-        if {$lambda > $peak} { set peak $lambda }
+        if {$lambda > $peak && abs($u) <= 0.03} { set peak $lambda }
         if {$lambda < $peak - 0.05} { set unloaded 1 }
         if {$u > 0.03} { set valleyPassed 1 }
     }
