@@ -119,3 +119,36 @@ TEST(ElasticSectionTest, BidirectionalReturnAndSeparateResults) {
 }
 
 }  // namespace
+
+#include "material/section/SoilFootingSection2d.h"
+
+namespace {
+
+TEST(SoilFootingSectionTest, InterfaceAndFirstVerticalIncrement) {
+    SoilFootingSection2d f(1, 2.0, 100.0, 1.0, 1200.0, 500.0, 0.1, 0.1);
+    EXPECT_EQ(f.getNumIntervals(), 11);
+    EXPECT_DOUBLE_EQ(f.getContactPressure(5), 0.5);
+    const Matrix &k0 = f.getInitialTangent();
+    EXPECT_DOUBLE_EQ(k0(0, 0), 1200.0);
+    EXPECT_DOUBLE_EQ(k0(2, 2), 100.0);
+    ASSERT_EQ(f.setTrialSectionDeformation(vec({0.01, 0.0, 0.0})), 0);
+    EXPECT_NEAR(f.getStressResultant()(0), 12.0, 1e-9);
+    EXPECT_NEAR(f.getStressResultant()(1), 0.0, 1e-12);
+    EXPECT_NEAR(f.getStressResultant()(2), 0.0, 1e-12);
+    EXPECT_NEAR(f.getSectionTangent()(0, 0), 1200.0, 1e-9);
+    EXPECT_NEAR(f.getSectionTangent()(1, 1), 500.0, 1e-9);
+    // beyond the bearing capacity the vertical force stops at 0.99 Vult
+    ASSERT_EQ(f.setTrialSectionDeformation(vec({1.0, 0.0, 0.0})), 0);
+    EXPECT_NEAR(f.getStressResultant()(0), 99.0, 1e-9);
+    f.setTrialSectionDeformation(vec({0.05, 0.0, 0.0}));
+    f.commitState();
+    // a rotation after the first commit stays finite and a pure rotation leaves the shear unchanged
+    ASSERT_EQ(f.setTrialSectionDeformation(vec({0.05, 0.0, 0.001})), 0);
+    for (int i = 0; i < 3; i++)
+        EXPECT_TRUE(std::isfinite(f.getStressResultant()(i)));
+    EXPECT_NEAR(f.getStressResultant()(1), 0.0, 1e-12);
+    std::unique_ptr<SectionForceDeformation> c(f.getCopy());
+    EXPECT_EQ(c->getOrder(), 3);
+}
+
+}  // namespace
