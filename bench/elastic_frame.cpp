@@ -38,8 +38,8 @@
 #include "domain/pattern/LoadPattern.h"
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/crdtransf/LinearCrdTransf3d.h"
-#include "system_of_eqn/SymSparseLinSOE.h"
-#include "system_of_eqn/SymSparseLinSolver.h"
+#include "system_of_eqn/UmfpackGenLinSOE.h"
+#include "system_of_eqn/UmfpackGenLinSolver.h"
 
 // Allocation counter of this program (counts every global operator new).
 namespace {
@@ -141,18 +141,20 @@ void BM_ElementState(benchmark::State &state) {
         return sink;
     };
     benchmark::DoNotOptimize(pass());  // warm-up
-    long before = allocations.load();
+    long allocs = 0;
     double t = 0.0;
     long passes = 0;
     for (auto _ : state) {
+        const long before = allocations.load();
         auto t0 = Clock::now();
         benchmark::DoNotOptimize(pass());
         t += seconds(t0, Clock::now());
+        allocs += allocations.load() - before;
         passes++;
     }
     state.counters["elements"] = static_cast<double>(f.elements.size());
     state.counters["ns_per_element"] = 1e9 * t / (passes * static_cast<double>(f.elements.size()));
-    state.counters["allocs_per_pass"] = static_cast<double>(allocations.load() - before) / passes;
+    state.counters["allocs_per_pass"] = static_cast<double>(allocs) / passes;
 }
 BENCHMARK(BM_ElementState)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -189,7 +191,7 @@ void BM_StaticAndNewmark(benchmark::State &state) {
     for (auto _ : state) {
         // static: assembly (element tangents into the sparse system) vs factor and solve
         LoadControl *lc = new LoadControl(1.0, 1, 1.0, 1.0);
-        SymSparseLinSOE *soe = new SymSparseLinSOE(*new SymSparseLinSolver(), 1);
+        UmfpackGenLinSOE *soe = new UmfpackGenLinSOE(*new UmfpackGenLinSolver());
         AnalysisModel *model = new AnalysisModel();
         StaticAnalysis *stat = new StaticAnalysis(f.domain, *new PlainHandler(), *new DOF_Numberer(*new RCM(false)),
                                                   *model, *new Linear(), *soe, *lc, nullptr);
@@ -216,7 +218,8 @@ void BM_StaticAndNewmark(benchmark::State &state) {
         // transient: the effective stiffness is formed and factored once, then every step assembles
         // the unbalance (element state of all elements) and back-substitutes
         Newmark *nm = new Newmark(0.5, 0.25);
-        SymSparseLinSOE *soe2 = new SymSparseLinSOE(*new SymSparseLinSolver(), 1);
+        // the effective stiffness of a linear system is factored once (UMFPACK keeps the factors)
+        UmfpackGenLinSOE *soe2 = new UmfpackGenLinSOE(*new UmfpackGenLinSolver(), 10, 1, 0);
         AnalysisModel *model2 = new AnalysisModel();
         DirectIntegrationAnalysis *dyn =
             new DirectIntegrationAnalysis(f.domain, *new PlainHandler(), *new DOF_Numberer(*new RCM(false)), *model2,
@@ -224,18 +227,22 @@ void BM_StaticAndNewmark(benchmark::State &state) {
         auto t4 = Clock::now();
         dyn->analyze(1, 0.01);  // first step: assembly and factorisation of the effective stiffness
         auto t5 = Clock::now();
-        const long before = allocations.load();
+        long stepAllocs = 0, elementAllocs = 0;
         double tUnbalance = 0.0, tSolve = 0.0;
         auto t6 = Clock::now();
         for (int step = 1; step < 100; step++) {
+            const long before = allocations.load();
             nm->newStep(0.01);
             auto a = Clock::now();
+            const long beforeUnbalance = allocations.load();
             nm->formUnbalance();
+            elementAllocs += allocations.load() - beforeUnbalance;
             auto b = Clock::now();
             soe2->solve();
             auto c = Clock::now();
             nm->update(soe2->getX());
             nm->commit();
+            stepAllocs += allocations.load() - before;
             tUnbalance += seconds(a, b);
             tSolve += seconds(b, c);
         }
@@ -244,7 +251,8 @@ void BM_StaticAndNewmark(benchmark::State &state) {
         state.counters["newmark_step_s"] = seconds(t6, t7) / 99;
         state.counters["newmark_share_assembly"] = tUnbalance / seconds(t6, t7);
         state.counters["newmark_share_solve"] = tSolve / seconds(t6, t7);
-        state.counters["newmark_allocs_per_step"] = static_cast<double>(allocations.load() - before) / 99;
+        state.counters["newmark_allocs_per_step"] = static_cast<double>(stepAllocs) / 99;
+        state.counters["newmark_allocs_in_unbalance"] = static_cast<double>(elementAllocs) / 99;
         dyn->clearAll();
         delete dyn;
         f.domain.revertToStart();
