@@ -30,6 +30,7 @@ TransformationFE::TransformationFE(int tag, Element *ele)
     const ID &nodes = ele->getNodeTags();
     int numNodes = nodes.Size();
     theDOFs.assign(numNodes, nullptr);
+    theTransforms.assign(numNodes, nullptr);
     Domain *theDomain = ele->getOwningDomain();
     for (int i = 0; i < numNodes; i++) {
         Node *nodePtr = theDomain != nullptr ? theDomain->getNode(nodes(i)) : nullptr;
@@ -145,14 +146,17 @@ const Matrix &TransformationFE::transformTangent(const Matrix &K) {
     int numGroups = static_cast<int>(theDOFs.size());
     Matrix &R = *reducedTangent;
     std::vector<double> &W = blockScratch();
+    // Each T once per call (a time-dependent constraint rebuilds it on every request).
+    for (int i = 0; i < numGroups; i++)
+        theTransforms[i] = theDOFs[i] != nullptr ? theDOFs[i]->getTransformation() : nullptr;
     int fi = 0, ri = 0;
     for (int i = 0; i < numGroups; i++) {
-        Matrix *Ti = theDOFs[i] != nullptr ? theDOFs[i]->getTransformation() : nullptr;
+        Matrix *Ti = theTransforms[i];
         int ni = Ti != nullptr ? Ti->noRows() : (theDOFs[i] != nullptr ? theDOFs[i]->getNumDOF() : 0);
         int mi = Ti != nullptr ? Ti->noCols() : ni;
         int fj = 0, rj = 0;
         for (int j = 0; j < numGroups; j++) {
-            Matrix *Tj = theDOFs[j] != nullptr ? theDOFs[j]->getTransformation() : nullptr;
+            Matrix *Tj = theTransforms[j];
             int nj = Tj != nullptr ? Tj->noRows() : (theDOFs[j] != nullptr ? theDOFs[j]->getNumDOF() : 0);
             int mj = Tj != nullptr ? Tj->noCols() : nj;
             // W = K_ij Tj (ni x mj)

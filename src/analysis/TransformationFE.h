@@ -43,6 +43,7 @@ class TransformationFE : public FE_Element {
     void gatherReduced(const Vector &x);
 
     std::vector<DOF_Group *> theDOFs;
+    std::vector<Matrix *> theTransforms;  // each group's T for the call in progress
     ID *reducedID = nullptr;
     Matrix *reducedTangent = nullptr;
     Vector *reducedResidual = nullptr;

@@ -21,7 +21,6 @@ PENDING(block3D)
 
 
 // sections
-PENDING(nDMaterial)
 
 // later
 PENDING(yieldSurface_BC)

@@ -7,6 +7,9 @@
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
+#include "material/nd/BeamFiberMaterial.h"
+#include "material/nd/PlaneStressMaterial.h"
+#include "material/nd/PlateFiberMaterial.h"
 #include "recorder/MaterialResponse.h"
 
 // Class-level results of the defaults, shared by every material.
@@ -114,4 +117,28 @@ int NDMaterial::getResponse(int responseID, Information &info) {
     return -1;
 }
 
-NDMaterial *NDMaterial::getCopy(const char *) { return nullptr; }
+// Wraps a three-dimensional copy of this law in the reduction the layout asks for; null when the
+// layout is none of these or this law has no three-dimensional form.
+NDMaterial *NDMaterial::getCopy(const char *type) {
+    bool planeStress = strcmp(type, "PlaneStress") == 0 || strcmp(type, "PlaneStress2D") == 0;
+    bool beamFiber = strcmp(type, "BeamFiber") == 0 || strcmp(type, "TimoshenkoFiber") == 0;
+    bool plateFiber = strcmp(type, "PlateFiber") == 0;
+    if (!planeStress && !beamFiber && !plateFiber)
+        return nullptr;
+    NDMaterial *solid = getCopy("ThreeDimensional");
+    if (solid == nullptr)
+        return nullptr;
+    if (solid->getOrder() != 6) {
+        delete solid;
+        return nullptr;
+    }
+    NDMaterial *wrapper;
+    if (planeStress)
+        wrapper = new PlaneStressMaterial(getTag(), *solid);
+    else if (beamFiber)
+        wrapper = new BeamFiberMaterial(getTag(), *solid);
+    else
+        wrapper = new PlateFiberMaterial(getTag(), *solid);
+    delete solid;
+    return wrapper;
+}

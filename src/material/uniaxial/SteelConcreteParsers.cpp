@@ -5,9 +5,16 @@
 #include "core/StandardStream.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/Concrete04.h"
+#include "material/uniaxial/Concrete06.h"
+#include "material/uniaxial/HardeningMaterial.h"
+#include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
+#include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/UniaxialJ2Plasticity.h"
 
 namespace {
 
@@ -205,4 +212,342 @@ UniaxialMaterial *TclCommand_Concrete02(ClientData, Tcl_Interp *interp, int argc
         return nullptr;
     }
     return new Concrete02(tag, fpc, epsc0, fpcu, epscu, rat, ft, Ets);
+}
+
+UniaxialMaterial *TclCommand_Hardening(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 7) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Hardening tag? E? sigmaY? H_iso? H_kin? <eta?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Hardening: ";
+    int tag;
+    double E, sigmaY, Hiso, Hkin, eta = 0.0;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Hardening tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], E, "WARNING invalid E\n", label, tag) ||
+        !readLabelled(interp, argv[4], sigmaY, "WARNING invalid sigmaY\n", label, tag) ||
+        !readLabelled(interp, argv[5], Hiso, "WARNING invalid H_iso\n", label, tag) ||
+        !readLabelled(interp, argv[6], Hkin, "WARNING invalid H_kin\n", label, tag))
+        return nullptr;
+    if (argc > 7 && !readLabelled(interp, argv[7], eta, "WARNING invalid eta\n", label, tag))
+        return nullptr;
+    // a zero modulus makes the return mapping's yield test and tangent meaningless
+    if (!(E > 0.0)) {
+        refuseLabelled("WARNING invalid E\n", label, tag);
+        return nullptr;
+    }
+    if (sigmaY < 0.0) {
+        refuseLabelled("WARNING invalid sigmaY\n", label, tag);
+        return nullptr;
+    }
+    if (eta < 0.0) {
+        refuseLabelled("WARNING invalid eta\n", label, tag);
+        return nullptr;
+    }
+    return new HardeningMaterial(tag, E, sigmaY, Hiso, Hkin, eta);
+}
+
+UniaxialMaterial *TclCommand_UniaxialJ2Plasticity(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 7) {
+        countError("WARNING invalid number of arguments\n", argc, argv,
+                   "Want: uniaxialMaterial UniaxialJ2Plasticity tag? E? sigmaY? Hkin? <Hiso?>");
+        return nullptr;
+    }
+    const char *label = "uniaxiaMaterial UniaxialJ2Plasticity: ";
+    int tag;
+    double E, sigmaY, Hkin, Hiso;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial UniaxialJ2Plasticity tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], E, "WARNING invalid E\n", label, tag) ||
+        !readLabelled(interp, argv[4], sigmaY, "WARNING invalid sigmaY\n", label, tag) ||
+        !readLabelled(interp, argv[5], Hkin, "WARNING invalid Hkin\n", label, tag) ||
+        !readLabelled(interp, argv[6], Hiso, "WARNING invalid Hiso\n", "uniaxialMaterial UniaxialJ2Plasticity: ", tag))
+        return nullptr;
+    if (!(E > 0.0)) {
+        refuseLabelled("WARNING invalid E\n", label, tag);
+        return nullptr;
+    }
+    if (sigmaY < 0.0) {
+        refuseLabelled("WARNING invalid sigmaY\n", label, tag);
+        return nullptr;
+    }
+    return new UniaxialJ2Plasticity(tag, E, sigmaY, Hkin, Hiso);
+}
+
+UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc != 7 && argc != 9 && argc != 10) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete04 tag? fpc? epsc0? epscu? Ec0? <ft? etu? <beta?> >");
+        return nullptr;
+    }
+    const char *label = "Concrete04 material: ";
+    int tag;
+    double fpc, epsc0, epscu, Ec0, ft = 0.0, etu = 0.0, beta = 0.1;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete04 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fpc, "WARNING invalid fpc\n", label, tag) ||
+        !readLabelled(interp, argv[4], epsc0, "WARNING invalid epsc0\n", label, tag) ||
+        !readLabelled(interp, argv[5], epscu, "WARNING invalid epscu\n", label, tag) ||
+        !readLabelled(interp, argv[6], Ec0, "WARNING invalid Ec0\n", label, tag))
+        return nullptr;
+    if (argc >= 9 && (!readLabelled(interp, argv[7], ft, "WARNING invalid ft\n", label, tag) ||
+                      !readLabelled(interp, argv[8], etu, "WARNING invalid etu\n", label, tag)))
+        return nullptr;
+    if (argc == 10 && !readLabelled(interp, argv[9], beta, "WARNING invalid beta\n", label, tag))
+        return nullptr;
+    // The rational curve divides by epsc0 and needs the compressive values negative; a law built
+    // from positive ones gives no meaningful stress, so the command refuses it.
+    if (fpc > 0.0 || epsc0 > 0.0 || epscu > 0.0) {
+        errorStream << "error: negative values required for concrete stress-strain model" << "\n";
+        refuseLabelled("WARNING invalid fpc\n", label, tag);
+        return nullptr;
+    }
+    if (fpc == 0.0) {
+        refuseLabelled("WARNING invalid fpc\n", label, tag);
+        return nullptr;
+    }
+    if (epsc0 == 0.0) {
+        refuseLabelled("WARNING invalid epsc0\n", label, tag);
+        return nullptr;
+    }
+    if (!(Ec0 > 0.0)) {
+        refuseLabelled("WARNING invalid Ec0\n", label, tag);
+        return nullptr;
+    }
+    if (argc >= 9 && ft > 0.0 && !(etu > ft / Ec0)) {
+        refuseLabelled("WARNING invalid etu\n", label, tag);
+        return nullptr;
+    }
+    if (argc == 10 && !(beta > 0.0 && beta <= 1.0)) {
+        refuseLabelled("WARNING invalid beta\n", label, tag);
+        return nullptr;
+    }
+    if (argc == 7)
+        return new Concrete04(tag, fpc, epsc0, epscu, Ec0);
+    if (argc == 9)
+        return new Concrete04(tag, fpc, epsc0, epscu, Ec0, ft, etu);
+    return new Concrete04(tag, fpc, epsc0, epscu, Ec0, ft, etu, beta);
+}
+
+UniaxialMaterial *TclCommand_Steel03(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 9) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Steel03 tag? fy? E0? b? r? cR1 cR2? <a1? a2? a3? a4?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Steel03: ";
+    int tag;
+    double fy, E, b, r, cR1, cR2, a1 = 0.0, a2 = 55.0, a3 = 0.0, a4 = 55.0;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Steel03 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fy, "WARNING invalid fy\n", label, tag) ||
+        !readLabelled(interp, argv[4], E, "WARNING invalid E0\n", label, tag) ||
+        !readLabelled(interp, argv[5], b, "WARNING invalid b\n", label, tag) ||
+        !readLabelled(interp, argv[6], r, "WARNING invalid r\n", label, tag) ||
+        !readLabelled(interp, argv[7], cR1, "WARNING invalid cR1\n", label, tag) ||
+        !readLabelled(interp, argv[8], cR2, "WARNING invalid cR2\n", label, tag))
+        return nullptr;
+    if (argc > 9) {
+        if (argc < 13) {
+            refuseLabelled("WARNING insufficient number of hardening parameters\n", label, tag);
+            return nullptr;
+        }
+        if (!readLabelled(interp, argv[9], a1, "WARNING invalid a1\n", label, tag) ||
+            !readLabelled(interp, argv[10], a2, "WARNING invalid a2\n", label, tag) ||
+            !readLabelled(interp, argv[11], a3, "WARNING invalid a3\n", label, tag) ||
+            !readLabelled(interp, argv[12], a4, "WARNING invalid a4\n", label, tag))
+            return nullptr;
+    }
+    // the yield strain and the branch targets divide by E0 and by 1 - b
+    if (E == 0.0) {
+        refuseLabelled("WARNING invalid E0\n", label, tag);
+        return nullptr;
+    }
+    if (b == 1.0) {
+        refuseLabelled("WARNING invalid b\n", label, tag);
+        return nullptr;
+    }
+    return new Steel03(tag, fy, E, b, r, cR1, cR2, a1, a2, a3, a4);
+}
+
+UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 12) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete06 tag? fc? eo? r? k? alphaC? fcr? ecr? b? alphaT?");
+        return nullptr;
+    }
+    const char *label = "Concrete06 material: ";
+    int tag;
+    double v[9];
+    const char *messages[9] = {"WARNING invalid fc\n",  "WARNING invalid eo\n",  "WARNING invalid r\n",
+                               "WARNING invalid k\n",   "WARNING invalid alphaC\n", "WARNING invalid fcr\n",
+                               "WARNING invalid ecr\n", "WARNING invalid b\n",   "WARNING invalid alphaT\n"};
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete06 tag"))
+        return nullptr;
+    for (int i = 0; i < 9; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    // Ec = (fc/eo) r/(r - 1) and Et = fcr/ecr must exist; the tensile values are positive
+    const char *bad = nullptr;
+    if (v[0] == 0.0)
+        bad = messages[0];
+    else if (v[1] == 0.0)
+        bad = messages[1];
+    else if (!(v[2] > 1.0))
+        bad = messages[2];
+    else if (v[5] < 0.0)
+        bad = messages[5];
+    else if (!(v[6] > 0.0))
+        bad = messages[6];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    return new Concrete06(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+}
+
+int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 9) {
+        errorStream << "WARNING insufficient arguments\n";
+        errorStream << "Want: uniaxialMaterial ReinforcingSteel tag? fy? fu? Es? Esh? esh? eult? <-GABuck?> "
+                       "<-DMBuck?> <-CMFatigue?> <-MPCurveParams?> <-IsoHard?>"
+                    << "\n";
+        return TCL_ERROR;
+    }
+    double lsr = 0.0, beta = 1.0, r = 1.0, gama = 0.5;
+    double Cf = 0.0, alpha = -4.46, Cd = 0.0;
+    double RC1 = 1.0 / 3.0, RC2 = 18.0, RC3 = 4.0;
+    double a1 = 0.0, limit = 0.01;
+    int buckModel = 0;
+
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid uniaxialMaterial ReinforcingSteel tag" << "\n";
+        return TCL_ERROR;
+    }
+    const char *label = "uniaxialMaterial ReinforcingSteel: ";
+    double fy, fu, Es, Esh, esh, eult;
+    if (!readLabelled(interp, argv[3], fy, "WARNING invalid fy\n", label, tag) ||
+        !readLabelled(interp, argv[4], fu, "WARNING invalid fu\n", label, tag) ||
+        !readLabelled(interp, argv[5], Es, "WARNING invalid Es\n", label, tag) ||
+        !readLabelled(interp, argv[6], Esh, "WARNING invalid Esh\n", label, tag) ||
+        !readLabelled(interp, argv[7], esh, "WARNING invalid esh\n", label, tag) ||
+        !readLabelled(interp, argv[8], eult, "WARNING invalid eult\n", label, tag))
+        return TCL_ERROR;
+
+    int i = 9;
+    while (i < argc) {
+        const char *option = argv[i];
+        if (std::strcmp(option, "-GABuck") == 0) {
+            if (argc < i + 5) {
+                errorStream << "WARNING insufficient optional arguments for -GABuck\n";
+                errorStream << "Want: <-GABuck lsr? beta? r? gama?>" << "\n";
+                return TCL_ERROR;
+            }
+            buckModel = 1;
+            if (!readLabelled(interp, argv[i + 1], lsr, "WARNING invalid lsr\n", label, tag) ||
+                !readLabelled(interp, argv[i + 2], beta, "WARNING invalid beta\n", label, tag) ||
+                !readLabelled(interp, argv[i + 3], r, "WARNING invalid r\n", label, tag) ||
+                !readLabelled(interp, argv[i + 4], gama, "WARNING invalid gama\n", label, tag))
+                return TCL_ERROR;
+            i += 5;
+        } else if (std::strcmp(option, "-DMBuck") == 0) {
+            if (argc < i + 2) {
+                errorStream << "WARNING insufficient optional arguments for -DMBuck\n";
+                errorStream << "Want: <-DMBuck lsr? <alpha?>>" << "\n";
+                return TCL_ERROR;
+            }
+            buckModel = 2;
+            if (!readLabelled(interp, argv[i + 1], lsr, "WARNING invalid lsr\n", label, tag))
+                return TCL_ERROR;
+            i += 2;
+            if (i < argc) {
+                if (argv[i][0] != '-') {
+                    if (!readLabelled(interp, argv[i], beta, "WARNING invalid alpha\n", label, tag))
+                        return TCL_ERROR;
+                    i++;
+                }
+                if (beta < 0.75 || beta > 1.0)
+                    errorStream << "WARNING alpha usually is between 0.75 and 1.0\n";
+            } else {
+                beta = 1.0;
+            }
+        } else if (std::strcmp(option, "-CMFatigue") == 0) {
+            if (argc < i + 4) {
+                errorStream << "WARNING insufficient optional arguments for -CMFatigue\n";
+                errorStream << "Want: <-CMFatigue Cf? alpha? Cd?>" << "\n";
+                return TCL_ERROR;
+            }
+            if (!readLabelled(interp, argv[i + 1], Cf, "WARNING invalid Cf\n", label, tag) ||
+                !readLabelled(interp, argv[i + 2], alpha, "WARNING invalid alpha\n", label, tag) ||
+                !readLabelled(interp, argv[i + 3], Cd, "WARNING invalid Cd\n", label, tag))
+                return TCL_ERROR;
+            i += 4;
+        } else if (std::strcmp(option, "-MPCurveParams") == 0) {
+            if (argc < i + 4) {
+                errorStream << "WARNING insufficient optional arguments for -MPCurveParams\n";
+                errorStream << "Want: <-CMFatigue R1? R2? R3?>" << "\n";
+                return TCL_ERROR;
+            }
+            if (!readLabelled(interp, argv[i + 1], RC1, "WARNING invalid RC1\n", label, tag) ||
+                !readLabelled(interp, argv[i + 2], RC2, "WARNING invalid RC2\n", label, tag) ||
+                !readLabelled(interp, argv[i + 3], RC3, "WARNING invalid RC3\n", label, tag))
+                return TCL_ERROR;
+            i += 4;
+        } else if (std::strcmp(option, "-IsoHard") == 0) {
+            if (argc < i + 2) {
+                a1 = 4.3;
+                errorStream << "uniaxialMaterial ReinforcingSteel -IsoHard: defaut values used\n";
+                i += 1;
+            } else {
+                if (argv[i + 1][0] == '-') {
+                    a1 = 4.3;
+                    i += 1;
+                } else {
+                    if (!readLabelled(interp, argv[i + 1], a1, "WARNING invalid a1\n", label, tag))
+                        return TCL_ERROR;
+                    i += 2;
+                }
+                if (i < argc && argv[i][0] != '-') {
+                    if (!readLabelled(interp, argv[i], limit, "WARNING invalid hardening limit\n", label, tag))
+                        return TCL_ERROR;
+                    i += 1;
+                }
+            }
+        } else {
+            errorStream << "WARNING did not recognize optional flag\n";
+            errorStream << "Possible Optional Flags: <-GABuck?> <-DMBuck?> <-CMFatigue?> <-MPCurveParams?> <-IsoHard?>"
+                        << "\n";
+            return TCL_ERROR;
+        }
+    }
+
+    // The natural-strain backbone needs fy < fu, positive moduli and esh < eult; a bar that
+    // cannot be built is refused instead of producing NaN stresses.
+    const char *bad = nullptr;
+    if (!(fy > 0.0))
+        bad = "WARNING invalid fy\n";
+    else if (!(fu > fy))
+        bad = "WARNING invalid fu\n";
+    else if (!(Es > 0.0))
+        bad = "WARNING invalid Es\n";
+    else if (!(Esh > 0.0))
+        bad = "WARNING invalid Esh\n";
+    else if (!(esh > fy / Es))
+        bad = "WARNING invalid esh\n";
+    else if (!(eult > esh))
+        bad = "WARNING invalid eult\n";
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return TCL_ERROR;
+    }
+
+    auto *theMaterial = new ReinforcingSteel(tag, fy, fu, Es, Esh, esh, eult, buckModel, lsr, beta, r, gama, Cf,
+                                             alpha, Cd, RC1, RC2, RC3, a1, limit);
+    if (!addUniaxialMaterial(*theMaterial)) {
+        delete theMaterial;
+        return TCL_ERROR;
+    }
+    return TCL_OK;
 }

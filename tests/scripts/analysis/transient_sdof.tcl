@@ -48,3 +48,13 @@ checkEqual [getTime] 0.110000 "time after the adaptive steps"
 integrator Newmark 0.5 0.25
 checkEqual [analyze 5 0.01] 0 "fixed steps with the new integrator"
 checkClose [getTime] 0.16 1e-12 "time"
+
+# Shrinking: with an increment test Newton needs two iterations on the linear SDOF, so Jd = 1
+# halves the step each time, 0.01, 0.005, 0.0025, 0.00125, then holds it just below dtMin = 0.001
+# until the target 0.02 is passed: 0.01 + 0.005 + 0.0025 + 0.00125 + 2 * 0.001 = 0.02075.
+sdof Plain
+test NormDispIncr 1.0e-12 10
+analysis VariableTransient
+checkEqual [analyze 2 0.01 0.001 0.02 1] 0 "shrinking steps"
+checkEqual [testIter] 2 "two iterations per step"
+checkEqual [getTime] 0.020750 "time after the shrinking steps"

@@ -1,11 +1,11 @@
 # Every closed-form series and every path form drives one pattern; after each static step of
 # LoadControl 0.25 (pseudo-time t = 0.25 k) each pattern's load factor must equal its formula,
-# including the ends of the windows and the zero after the end of a path. Pattern 1 also imposes
-# u = factor on node 1 through a penalty constraint, so nodeDisp follows the Linear series.
+# including the ends of the windows and the zero after the end of a path. Pattern i loads its
+# own spring (k = E A / L = 200 (0.5) / 2 = 50) with P = 50, so its displacement is the factor.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 model basic -ndm 1 -ndf 1
-node 1 0.0
+uniaxialMaterial Elastic 1 200.0
 
 set pi [expr {acos(-1.0)}]
 proc frac {x} { return [expr {$x - floor($x)}] }
@@ -65,12 +65,14 @@ proc pathValues {t dt c} {
 foreach {tag definition expected} $series {
     timeSeries {*}$definition
 }
-pattern Plain 1 1 { sp 1 1 1.0 }
 foreach {tag definition expected} $series {
-    if {$tag > 1} { pattern Plain $tag $tag {} }
+    node [expr {2*$tag - 1}] 0.0
+    node [expr {2*$tag}] 2.0
+    fix [expr {2*$tag - 1}] 1
+    element truss $tag [expr {2*$tag - 1}] [expr {2*$tag}] 0.5 1
+    pattern Plain $tag $tag "load [expr {2*$tag}] 50.0"
 }
 
-constraints Penalty 1.0e12 1.0e12
 integrator LoadControl 0.25
 analysis Static
 
@@ -78,7 +80,8 @@ for {set k 1} {$k <= 44} {incr k} {
     check {[analyze 1] == 0} "step $k"
     set t [expr {0.25*$k}]
     foreach {tag definition expected} $series {
-        checkClose [getLoadFactor $tag] [expr $expected] 1e-6 "series $tag at t=$t"
+        set f [expr $expected]
+        checkClose [nodeDisp [expr {2*$tag}] 1] $f 1e-12 "displacement of spring $tag at t=$t"
+        checkClose [getLoadFactor $tag] $f 1e-6 "factor of series $tag at t=$t"
     }
-    checkClose [nodeDisp 1 1] [expr {2.0*$t}] 1e-9 "penalty displacement at t=$t"
 }

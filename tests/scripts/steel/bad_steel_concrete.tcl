@@ -30,6 +30,39 @@ set bad {
     {uniaxialMaterial Concrete02 10 -30.0 -0.002 -6.0 -0.006 0.1 3.0 0.0}
     {uniaxialMaterial Concrete02 10 -30.0 -0.002 -6.0 -0.006 1.0 3.0 3000.0}
     {uniaxialMaterial Concrete2 10 -30.0 -0.002 -6.0 -0.006 0.1 3.0 Ets}
+    {uniaxialMaterial Hardening 10 1000.0 10.0 100.0}
+    {uniaxialMaterial Hardening 10 0.0 10.0 100.0 0.0}
+    {uniaxialMaterial Hardening 10 1000.0 -10.0 100.0 0.0}
+    {uniaxialMaterial Hardening 10 1000.0 10.0 100.0 0.0 -1.0}
+    {uniaxialMaterial Hardening 10 1000.0 10.0 iso 0.0}
+    {uniaxialMaterial UniaxialJ2Plasticity 10 1000.0 10.0 0.0}
+    {uniaxialMaterial UniaxialJ2Plasticity 10 0.0 10.0 0.0 100.0}
+    {uniaxialMaterial UniaxialJ2Plasticity 10 1000.0 10.0 0.0 x}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0}
+    {uniaxialMaterial Concrete04 10 30.0 0.002 0.006 25000.0}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 0.0}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0 0.0}
+    {uniaxialMaterial Concrete04 10 -30.0 -0.002 -0.006 25000.0 3.0 0.001 0.0}
+    {uniaxialMaterial Steel03 10 60.0 29000.0 0.02 20 0.925}
+    {uniaxialMaterial Steel03 10 60.0 29000.0 0.02 20 0.925 0.15 0.1 1.0}
+    {uniaxialMaterial Steel03 10 60.0 0.0 0.02 20 0.925 0.15}
+    {uniaxialMaterial Steel03 10 60.0 29000.0 0.02 R 0.925 0.15}
+    {uniaxialMaterial Concrete06 10 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0001 0.4}
+    {uniaxialMaterial Concrete06 10 -30.0 -0.002 1.0 1.0 0.32 3.0 0.0001 0.4 0.08}
+    {uniaxialMaterial Concrete06 10 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0 0.4 0.08}
+    {uniaxialMaterial Concrete06 10 -30.0 0.0 2.0 1.0 0.32 3.0 0.0001 0.4 0.08}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuck 6 1 0.4}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 0.15 -Buck 6}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuckle 6 1 0.4 0.5}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 0.15 -DMBuck 6 -0.9}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 0.15 -CMFatigue 0.26 0.5}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 0.0 1000.0 0.01 0.15}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 50.0 29000.0 1000.0 0.01 0.15}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.2 0.15}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 eult}
+    {uniaxialMaterial ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -54,6 +87,16 @@ catch {uniaxialMaterial Concrete01 7 -30.0 -0.002 -25.0}
 catch {uniaxialMaterial Concrete01 8 -30.0 0.0 -25.0 -0.004}
 catch {uniaxialMaterial Concrete02 9 -30.0 -0.002 -6.0 -0.006 0.1 3.0}
 catch {uniaxialMaterial Concrete02 11 30.0 -0.002 -6.0 -0.006 0.1 3.0 3000.0}
+catch {uniaxialMaterial Hardening 12 1000.0 10.0 100.0}
+catch {uniaxialMaterial UniaxialJ2Plasticity 13 1000.0 10.0 0.0 x}
+catch {uniaxialMaterial Concrete04 14 30.0 0.002 0.006 25000.0}
+catch {uniaxialMaterial Concrete04 15 -30.0 -0.002 -0.006 25000.0 3.0}
+catch {uniaxialMaterial Steel03 16 60.0 29000.0 0.02 20 0.925 0.15 0.1 1.0}
+catch {uniaxialMaterial Concrete06 17 -30.0 -0.002 1.0 1.0 0.32 3.0 0.0001 0.4 0.08}
+catch {uniaxialMaterial ReinforcingSteel 18 60.0 90.0 29000.0 1000.0 0.01}
+catch {uniaxialMaterial ReinforcingSteel 19 60.0 90.0 29000.0 1000.0 0.01 0.15 -Buck 6}
+catch {uniaxialMaterial ReinforcingSteel 20 60.0 90.0 29000.0 1000.0 0.01 0.15 -DMBuck 6 0.5}
+catch {uniaxialMaterial ReinforcingSteel 21 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuck 6 x 0.4 0.5}
 puts "script-done"
 }
 close $f
@@ -69,6 +112,16 @@ foreach text {
     "WARNING invalid epsc0\nConcrete01 material: 8"
     "Want: uniaxialMaterial Concrete02 tag? fpc? epsc0? fpcu? epscu? rat? ft? Ets?"
     "WARNING invalid fpc\nInput command: uniaxialMaterial Concrete02 11 30.0"
+    "Want: uniaxialMaterial Hardening tag? E? sigmaY? H_iso? H_kin? <eta?>"
+    "WARNING invalid Hiso\nuniaxialMaterial UniaxialJ2Plasticity: 13"
+    "error: negative values required for concrete stress-strain model\nWARNING invalid fpc\nConcrete04 material: 14"
+    "Want: uniaxialMaterial Concrete04 tag? fpc? epsc0? epscu? Ec0? <ft? etu? <beta?> >"
+    "WARNING insufficient number of hardening parameters\nuniaxialMaterial Steel03: 16"
+    "WARNING invalid r\nConcrete06 material: 17"
+    "WARNING insufficient arguments\nWant: uniaxialMaterial ReinforcingSteel tag? fy? fu? Es? Esh? esh? eult? <-GABuck?> <-DMBuck?> <-CMFatigue?> <-MPCurveParams?> <-IsoHard?>"
+    "WARNING did not recognize optional flag\nPossible Optional Flags: <-GABuck?> <-DMBuck?> <-CMFatigue?> <-MPCurveParams?> <-IsoHard?>"
+    "WARNING alpha usually is between 0.75 and 1.0"
+    "WARNING invalid beta\nuniaxialMaterial ReinforcingSteel: 21"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

@@ -48,6 +48,49 @@ set cases {
     {"Concrete2 keyword: residual plateau" 1
         {{Concrete2 1 -30.0 -0.002 -6.0 -0.006 0.1 3.0 3000.0}} 1
         {{-0.003 -24.0 -6000.0} {-0.01 -6.0 1.0e-10}}}
+    {"Hardening, isotropic: E H/(E + H) past yield, reverse yield at the grown surface" 1
+        {{Hardening 1 1000.0 10.0 100.0 0.0}} 1
+        {{0.005 5.0 1000.0} {0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 1000.0}
+         {-0.01 -11.6528925620 90.9090909091}}}
+    {"UniaxialJ2Plasticity takes Hkin before Hiso: the same isotropic law" 1
+        {{UniaxialJ2Plasticity 2 1000.0 10.0 0.0 100.0}} 2
+        {{0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 1000.0} {-0.01 -11.6528925620 90.9090909091}}}
+    {"Hardening, kinematic: the surface moves with the back stress" 1
+        {{Hardening 1 1000.0 10.0 0.0 100.0}} 1
+        {{0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 90.9090909091} {-0.01 -10.0 90.9090909091}}}
+    {"UniaxialJ2Plasticity, half isotropic, half kinematic" 1
+        {{UniaxialJ2Plasticity 2 1000.0 10.0 50.0 50.0}} 2
+        {{0.02 10.9090909091 90.9090909091} {0.0 -9.0909090909 1000.0} {-0.01 -10.8264462810 90.9090909091}}}
+    {"Concrete04: Popovics curve with n = 2.5, unloading to the end strain, crushing" 1
+        {{Concrete04 1 -30.0 -0.002 -0.006 25000.0}} 1
+        {{- - 25000.0} {-0.001 -22.3643375443 16469.853063} {-0.002 -30.0 0.0} {-0.0011 -11.3793103448 20689.6551724} {-0.0005 0.0 0.0}
+         {0.001 0.0 0.0} {-0.007 0.0 0.0}} 1e-8}
+    {"Concrete04 tension: linear to ft, exponential decay with beta 0.1, secant to the origin" 1
+        {{Concrete04 1 -30.0 -0.002 -0.006 25000.0 3.0 0.001}} 1
+        {{0.0001 2.5 25000.0} {0.0005 1.1099491243 -2904.263986} {0.0002 0.44397964973 2219.8982486}
+         {0.002 0.0 0.0}} 1e-8}
+    {"Steel03 first loading at the yield strain: fy (b + (1 - b)/2^(1/R)), R(0) = r" 1
+        {{Steel03 1 60.0 29000.0 0.02 20 0.925 0.15}} 1
+        {{0.00206896551724138 57.9970561408 -} {0.02 70.4 580.0}}}
+    {"Steel03 with cR1, cR2 below 0.1: R(0) = 0.6 r" 1
+        {{Steel03 1 60.0 29000.0 0.02 20 0.0 0.0 0.0 1.0 0.0 1.0}} 1
+        {{0.00206896551724138 56.6998095862 -}}}
+    {"Steel03 in compression: the asymptote -fy + b E0 (eps + fy/E0)" 1
+        {{Steel03 1 60.0 29000.0 0.02 20 0.925 0.15}} 1
+        {{-0.02 -70.4 580.0}}}
+    {"Concrete06: rational curve with r = 2 before and after the peak" 1
+        {{Concrete06 1 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0001 0.4 0.08}} 1
+        {{- - 30000.0} {-0.001 -24.0 14400.0} {-0.002 -30.0 0.0} {-0.004 -24.0 -3600.0}}}
+    {"Concrete06 tension: Et to the cracking strain, then fcr (ecr/eps)^b" 1
+        {{Concrete06 1 30.0 0.002 2.0 1.0 0.32 3.0 0.0001 0.4 0.08}} 1
+        {{0.00005 1.5 30000.0} {0.0002 2.2735748498 -4547.1496995312}}}
+    {"ReinforcingSteel monotonic: natural-strain backbone, plateau at fy, exactly fu at eult" 1
+        {{ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15}} 1
+        {{0.001 29.0444431 -} {0.005 59.99954364 -} {0.15 90.0 -}} 1e-8}
+    {"ReinforcingSteel with every option accepted" 1
+        {{ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuck 6 1 0.4 0.5 -CMFatigue 0.26 0.506 0.389
+          -MPCurveParams 0.333 18 4 -IsoHard 4.3 0.01}} 1
+        {{0.001 29.0444431 -}} 1e-8}
 }
 
 foreach c $cases {
@@ -75,3 +118,10 @@ foreach c $cases {
         incr i
     }
 }
+
+# The engineering tangent at the ultimate point vanishes (natural tangent equals true stress).
+model test 1
+uniaxialMaterial ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15
+uniaxialTest 1
+strainUniaxialTest 0.15
+check {abs([tangUniaxialTest]) < 1e-9} "ReinforcingSteel tangent at eult"

@@ -164,3 +164,31 @@ TEST(SolutionAlgorithms, FactorOnceRefactorsAfterARebuild) {
     EXPECT_NEAR(m.u(2), 0.005, 1e-12);
     analysis.clearAll();
 }
+
+// Without links (or without a test for the iterative ones) every algorithm fails with -5 at once.
+TEST(SolutionAlgorithmsBadInput, MissingLinks) {
+    CTestNormUnbalance proto(1.0e-8, 25, 0, 2);
+    std::vector<std::pair<std::string, EquiSolnAlgo *>> algorithms = {
+        {"Linear", new Linear()},
+        {"Newton", new NewtonRaphson()},
+        {"ModifiedNewton", new ModifiedNewton()},
+        {"NewtonLineSearch", new NewtonLineSearch()},
+        {"KrylovNewton", new KrylovNewton()},
+        {"BFGS", new BFGS()},
+        {"Broyden", new Broyden()},
+        {"AcceleratedNewton", new AcceleratedNewton(0)},
+    };
+    for (auto &entry : algorithms) {
+        EXPECT_EQ(entry.second->solveCurrentStep(), -5) << entry.first;
+        delete entry.second;
+    }
+}
+
+// A test used before start, or without a system, fails instead of reading nothing.
+TEST(SolutionAlgorithmsBadInput, TestWithoutStartOrSystem) {
+    CTestNormUnbalance test(1.0e-8, 25, 0, 2);
+    EXPECT_EQ(test.start(), -1);  // no system linked
+    EXPECT_EQ(test.test(), -2);
+    NewtonRaphson algo;
+    EXPECT_EQ(test.setEquiSolnAlgo(algo), -1);  // the algorithm has no system either
+}

@@ -11,6 +11,7 @@
 #include "analysis/DOF_Group.h"
 #include "analysis/FE_Element.h"
 #include "analysis/Graph.h"
+#include "analysis/TransformationDOF_Group.h"
 #include "domain/ElementIter.h"
 
 using namespace analysistest;
@@ -166,4 +167,61 @@ TEST(WorkObjects, AnalysisModelGraphs) {
     model.clearAll();
     EXPECT_EQ(model.getNumDOF_Groups(), 0);
     EXPECT_EQ(model.getDOFGroupGraph(), nullptr);  // empty model: reported, not fatal
+}
+
+// Transformation of a 3-DOF node whose DOFs 0 and 1 follow DOFs 0, 1, 2 of a retained node:
+// one own DOF (2) and three retained ones, T(2, 0) = 1 and rows 0, 1 hold the constraint rows.
+TEST(WorkObjects, TransformationMatrixLayout) {
+    Domain domain;
+    domain.addNode(new Node(1, 3, 0.0, 0.0));
+    domain.addNode(new Node(2, 3, 1.0, 0.0));
+    Matrix C(2, 3);
+    C(0, 0) = 1.0;
+    C(0, 2) = -0.5;
+    C(1, 1) = 1.0;
+    C(1, 2) = 2.0;
+    ID cdofs(2), rdofs(3);
+    cdofs(0) = 0;
+    cdofs(1) = 1;
+    rdofs(0) = 0;
+    rdofs(1) = 1;
+    rdofs(2) = 2;
+    MP_Constraint *mp = new MP_Constraint(1, 2, C, cdofs, rdofs);
+    ASSERT_TRUE(domain.addMP_Constraint(mp));
+    DOF_Group retained(0, domain.getNode(1));
+    domain.getNode(1)->setDofGroup(&retained);
+    for (int i = 0; i < 3; i++)
+        retained.setID(i, 10 + i);
+    TransformationDOF_Group group(1, domain.getNode(2), mp);
+    domain.getNode(2)->setDofGroup(&group);
+    EXPECT_EQ(group.getNumDOF(), 4);
+    group.setID(0, 7);
+    ASSERT_EQ(group.doneID(), 0);
+    const ID &id = group.getID();
+    EXPECT_EQ(id(0), 7);
+    EXPECT_EQ(id(1), 10);
+    EXPECT_EQ(id(3), 12);
+    Matrix *T = group.getTransformation();
+    ASSERT_NE(T, nullptr);
+    EXPECT_EQ(T->noRows(), 3);
+    EXPECT_EQ(T->noCols(), 4);
+    EXPECT_EQ((*T)(2, 0), 1.0);
+    EXPECT_EQ((*T)(0, 1), 1.0);
+    EXPECT_EQ((*T)(0, 3), -0.5);
+    EXPECT_EQ((*T)(1, 2), 1.0);
+    EXPECT_EQ((*T)(1, 3), 2.0);
+    EXPECT_EQ((*T)(2, 1), 0.0);
+    // u(node) = T u(reduced): retained (1, 2, 4) and own 3 give (1 - 2, 2 + 8, 3).
+    Vector x(13);
+    x(7) = 3.0;
+    x(10) = 1.0;
+    x(11) = 2.0;
+    x(12) = 4.0;
+    group.setNodeDisp(x);
+    const Vector &u = domain.getNode(2)->getTrialDisp();
+    EXPECT_DOUBLE_EQ(u(0), -1.0);
+    EXPECT_DOUBLE_EQ(u(1), 10.0);
+    EXPECT_DOUBLE_EQ(u(2), 3.0);
+    domain.getNode(1)->setDofGroup(nullptr);
+    domain.getNode(2)->setDofGroup(nullptr);
 }

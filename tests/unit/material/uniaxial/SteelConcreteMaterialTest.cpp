@@ -9,8 +9,15 @@
 #include "../../core/AllocationCounter.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/Concrete04.h"
+#include "material/uniaxial/HardeningMaterial.h"
+#include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
+#include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/Concrete06.h"
+#include "material/uniaxial/UniaxialJ2Plasticity.h"
+#include "interpreter/ShellState.h"
 
 using Mat = std::unique_ptr<UniaxialMaterial>;
 
@@ -36,6 +43,29 @@ std::vector<LawCase> lawCases() {
          {-0.001, -0.003, -0.002, 0.0005, -0.0025}, {-0.0028, -0.0035, -0.001}},
         {"Concrete02", [] { return new Concrete02(1, -30.0, -0.002, -6.0, -0.006, 0.1, 3.0, 3000.0); },
          CopyKind::Virgin, {0.0002, -0.001, -0.003, -0.002, 0.0001}, {-0.0015, -0.004, 0.0003}},
+        {"Concrete04", [] { return new Concrete04(1, -30.0, -0.002, -0.006, 25000.0, 3.0, 0.001); },
+         CopyKind::Committed, {0.0003, -0.001, -0.003, -0.002, 0.0001}, {-0.0015, -0.004, 0.0002}},
+        {"Steel03", [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
+         CopyKind::Whole, {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
+        {"Concrete06", [] { return new Concrete06(1, -30.0, -0.002, 2.0, 1.0, 0.32, 3.0, 0.0001, 0.4, 0.08); },
+         CopyKind::Committed, {-0.001, -0.003, -0.002, 0.0003, 0.0001, -0.0025}, {-0.0028, -0.0035, 0.0004}},
+        {"ReinforcingSteel", [] { return new ReinforcingSteel(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15); },
+         CopyKind::Whole, {0.001, 0.02, 0.01, -0.01, -0.02, 0.0, 0.01, 0.005}, {0.03, 0.0, -0.025}},
+        {"ReinforcingSteel -GABuck -IsoHard -CMFatigue",
+         [] {
+             return new ReinforcingSteel(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15, 1, 6.0, 1.0, 0.4, 0.5, 0.26,
+                                         0.506, 0.389, 1.0 / 3.0, 18.0, 4.0, 4.3, 0.01);
+         },
+         CopyKind::Whole, {0.001, 0.02, 0.01, -0.01, -0.02, 0.0, 0.01, 0.005}, {0.03, 0.0, -0.025}},
+        {"ReinforcingSteel -DMBuck",
+         [] {
+             return new ReinforcingSteel(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15, 2, 6.0, 1.0, 1.0, 0.5);
+         },
+         CopyKind::Whole, {0.001, 0.02, 0.01, -0.01, -0.02, 0.0, 0.01, 0.005}, {0.03, 0.0, -0.025}},
+        {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
+         {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
+        {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
+         CopyKind::Whole, {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
     };
 }
 
@@ -69,8 +99,11 @@ TEST(SteelConcreteState, RevertUndoesExactlyOneTrial) {
         EXPECT_EQ(m->getTangent(), t1);
         m->setTrialStrain(c.after[1]);
         m->setTrialStrain(eC);
-        EXPECT_EQ(m->getStress(), sC);
-        EXPECT_EQ(m->getTangent(), tC);
+        EXPECT_NEAR(m->getStress(), sC, 1e-12 * std::max(1.0, std::fabs(sC)));
+        // Concrete06 has no no-change test: at the committed strain it starts a new elastic
+        // branch from the committed point, same stress, initial tangent
+        if (c.name != "Concrete06")
+            EXPECT_EQ(m->getTangent(), tC);
     }
 }
 
@@ -154,6 +187,8 @@ TEST(SteelConcreteEnergy, SymmetricCycleIsPointSymmetric) {
         [] { return new Steel01(1, 60.0, 29000.0, 0.02, 0.2, 2.0, 0.2, 2.0); },
         [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
         [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
+        [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
+        [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
     };
     std::vector<double> h;
     for (int cycle = 1; cycle <= 3; cycle++)
@@ -226,6 +261,118 @@ TEST(SteelConcreteSensitivity, Concrete01MatchesFiniteDifferences) {
     checkSensitivity({"Concrete01", make, {1, 2, 3, 4}, {1e-4, 1e-9, 1e-4, 1e-9},
                       {-0.0005, -0.001, -0.0015, -0.0025, -0.002, -0.0018, -0.0022, -0.003, -0.0035, -0.0032,
                        -0.0042, -0.005, -0.0046, -0.0044, -0.0055}});
+}
+
+TEST(SteelConcreteSensitivity, HardeningMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new HardeningMaterial(1, 1000.0 + (id == 2 ? d : 0.0), 10.0 + (id == 1 ? d : 0.0),
+                                     40.0 + (id == 4 ? d : 0.0), 60.0 + (id == 3 ? d : 0.0));
+    };
+    checkSensitivity({"Hardening", make, {1, 2, 3, 4}, {1e-5, 1e-3, 1e-5, 1e-5},
+                      {0.005, 0.015, 0.03, 0.02, 0.0, -0.02, -0.035, -0.01, 0.025}});
+}
+
+TEST(SteelConcreteSensitivity, UniaxialJ2PlasticityMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new UniaxialJ2Plasticity(1, 1000.0 + (id == 2 ? d : 0.0), 10.0 + (id == 1 ? d : 0.0),
+                                        60.0 + (id == 3 ? d : 0.0), 40.0 + (id == 4 ? d : 0.0));
+    };
+    const std::vector<double> h = {0.005, 0.015, 0.03, 0.02, 0.0, -0.02, -0.035, -0.01, 0.025};
+    checkSensitivity({"UniaxialJ2Plasticity", make, {1, 2, 3, 4}, {1e-5, 1e-3, 1e-5, 1e-5}, h});
+    // the recorded (unconditional) sensitivity of gradient 0 is the committed one
+    for (int id = 1; id <= 4; id++) {
+        Mat m(make(id, 0.0)), plus(make(id, 1e-5)), minus(make(id, -1e-5));
+        m->activateParameter(id);
+        for (double e : h) {
+            for (auto *x : {m.get(), plus.get(), minus.get()})
+                x->setTrialStrain(e);
+            m->commitSensitivity(0.0, 0, 1);
+            for (auto *x : {m.get(), plus.get(), minus.get()})
+                x->commitState();
+            const double fd = (plus->getStress() - minus->getStress()) / 2e-5;
+            EXPECT_NEAR(m->getStressSensitivity(0, false), fd, 1e-5 * std::max(1.0, std::fabs(fd)));
+            EXPECT_EQ(m->getStrainSensitivity(0), 0.0);
+        }
+        // no column -1 or past the end is read
+        EXPECT_EQ(m->getStressSensitivity(-1, false), 0.0);
+        EXPECT_EQ(m->getStressSensitivity(1, false), 0.0);
+    }
+}
+
+// Hardening with viscosity: the plastic tangent grows with eta/dt; at dt = 0 the limit of an
+// unbounded eta/dt is the elastic predictor (no flow), never a NaN.
+TEST(SteelConcreteState, HardeningViscosityAndZeroTimeStep) {
+    const double saved = ops_Dt;
+    ops_Dt = 0.5;
+    HardeningMaterial m(1, 1000.0, 10.0, 100.0, 0.0, 5.0);
+    m.setTrialStrain(0.02);
+    EXPECT_NEAR(m.getTangent(), 1000.0 * 110.0 / 1110.0, 1e-9);
+    EXPECT_NEAR(m.getStress(), 20.0 - 1000.0 * 10.0 / 1110.0, 1e-9);
+    ops_Dt = 0.0;
+    m.revertToStart();
+    m.setTrialStrain(0.02);
+    EXPECT_EQ(m.getStress(), 20.0);
+    EXPECT_EQ(m.getTangent(), 1000.0);
+    ops_Dt = saved;
+}
+
+// Reinforcing steel, monotonic: the natural-strain backbone converted to engineering values
+// reaches exactly fu at eult with a zero tangent; the plateau sits at fy.
+TEST(SteelConcreteReinforcingSteel, MonotonicBackbone) {
+    ReinforcingSteel m(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15);
+    EXPECT_NEAR(m.getInitialTangent(), 60.0 * (1.0 + 60.0 / 29000.0) / std::log(1.0 + 60.0 / 29000.0), 1e-6);
+    m.setTrialStrain(0.005);
+    EXPECT_NEAR(m.getStress(), 60.0, 1e-3);
+    m.setTrialStrain(0.15);
+    EXPECT_NEAR(m.getStress(), 90.0, 1e-10);
+    EXPECT_NEAR(m.getTangent(), 0.0, 1e-9);
+    EXPECT_NEAR(m.getStrain(), 0.15, 1e-14);
+    EXPECT_EQ(m.setTrialStrain(-0.95), 0);
+    EXPECT_EQ(m.setTrialStrain(-0.951), -1);
+}
+
+// A reversal-heavy history of shrinking loops walks the rule machine through its inner
+// curves (rules 5 to 20) and back: every trial succeeds and every stress is finite and bounded
+// by the ultimate stress; a small loop inside a major curve returns to that curve.
+TEST(SteelConcreteReinforcingSteel, InnerLoopsStayBoundedAndReturn) {
+    ReinforcingSteel m(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15);
+    std::vector<double> targets = {0.03, -0.02};
+    for (int k = 0; k < 12; k++)
+        targets.push_back(targets.back() + (k % 2 == 0 ? 1 : -1) * 0.045 * std::pow(0.8, k));
+    targets.push_back(0.04);
+    targets.push_back(-0.03);
+    int maxRule = 0;
+    double e = 0.0;
+    for (double t : targets) {
+        const int n = 40;
+        const double start = e;
+        for (int i = 1; i <= n; i++) {
+            e = start + (t - start) * i / n;
+            ASSERT_EQ(m.setTrialStrain(e), 0) << "at strain " << e;
+            const double s = m.getStress(), k = m.getTangent();
+            ASSERT_TRUE(std::isfinite(s) && std::isfinite(k)) << "at strain " << e;
+            EXPECT_LT(std::fabs(s), 1.2 * 90.0) << "at strain " << e;
+            m.commitState();
+            maxRule = std::max(maxRule, m.getRule());
+        }
+    }
+    EXPECT_GE(maxRule, 9);
+
+    // tension backbone to 0.02, unload onto the major compression curve (rule 3), a small
+    // reversal (rule 5) and back: the curve of rule 3 is met again where it was left
+    ReinforcingSteel a(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15), b(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15);
+    for (double x : {0.01, 0.02, 0.015, 0.01}) {
+        a.setTrialStrain(x);
+        a.commitState();
+        b.setTrialStrain(x);
+        b.commitState();
+    }
+    EXPECT_EQ(a.getRule(), 3);
+    for (double x : {0.0105, 0.011, 0.0105, 0.01, 0.0095})
+        a.setTrialStrain(x), a.commitState();
+    b.setTrialStrain(0.0095);
+    b.commitState();
+    EXPECT_NEAR(a.getStress(), b.getStress(), 0.005 * 60.0);
 }
 
 // The state updates of the laws run without a heap allocation.

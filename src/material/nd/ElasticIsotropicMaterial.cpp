@@ -1,0 +1,163 @@
+#include "material/nd/ElasticIsotropicMaterial.h"
+
+#include <cstring>
+
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+#include "interpreter/ParserCursor.h"
+#include "material/nd/ElasticIsotropicAxiSymm.h"
+#include "material/nd/ElasticIsotropicBeamFiber.h"
+#include "material/nd/ElasticIsotropicBeamFiber2d.h"
+#include "material/nd/ElasticIsotropicPlaneStrain2D.h"
+#include "material/nd/ElasticIsotropicPlaneStress2D.h"
+#include "material/nd/ElasticIsotropicPlateFiber.h"
+#include "material/nd/ElasticIsotropicThreeDimensional.h"
+
+ElasticIsotropicMaterial::ElasticIsotropicMaterial(int tag, double e, double nu, double r)
+    : NDMaterial(tag, 10), E(e), v(nu), rho(r) {}
+
+ElasticIsotropicMaterial::ElasticIsotropicMaterial(int tag, int classTag, double e, double nu, double r)
+    : NDMaterial(tag, classTag), E(e), v(nu), rho(r) {}
+
+static Matrix &nullTangent() {
+    static Matrix m(1, 1);
+    return m;
+}
+static Vector &nullVector() {
+    static Vector v(1);
+    return v;
+}
+
+int ElasticIsotropicMaterial::setTrialStrain(const Vector &) {
+    errorStream << "ElasticIsotropicMaterial::setTrialStrain -- subclass responsibility\n";
+    return -1;
+}
+int ElasticIsotropicMaterial::setTrialStrain(const Vector &, const Vector &) {
+    errorStream << "ElasticIsotropicMaterial::setTrialStrain -- subclass responsibility\n";
+    return -1;
+}
+int ElasticIsotropicMaterial::setTrialStrainIncr(const Vector &) {
+    errorStream << "ElasticIsotropicMaterial::setTrialStrainIncr -- subclass responsibility\n";
+    return -1;
+}
+int ElasticIsotropicMaterial::setTrialStrainIncr(const Vector &, const Vector &) {
+    errorStream << "ElasticIsotropicMaterial::setTrialStrainIncr -- subclass responsibility\n";
+    return -1;
+}
+const Matrix &ElasticIsotropicMaterial::getTangent() {
+    errorStream << "ElasticIsotropicMaterial::getTangent -- subclass responsibility\n";
+    return nullTangent();
+}
+const Matrix &ElasticIsotropicMaterial::getInitialTangent() {
+    errorStream << "ElasticIsotropicMaterial::getTangent -- subclass responsibility\n";
+    return nullTangent();
+}
+const Vector &ElasticIsotropicMaterial::getStress() {
+    errorStream << "ElasticIsotropicMaterial::getStress -- subclass responsibility\n";
+    return nullVector();
+}
+const Vector &ElasticIsotropicMaterial::getStrain() {
+    errorStream << "ElasticIsotropicMaterial::getStrain -- subclass responsibility\n";
+    return nullVector();
+}
+int ElasticIsotropicMaterial::commitState() {
+    errorStream << "ElasticIsotropicMaterial::commitState -- subclass responsibility\n";
+    return -1;
+}
+int ElasticIsotropicMaterial::revertToLastCommit() {
+    errorStream << "ElasticIsotropicMaterial::revertToLastCommit -- subclass responsibility\n";
+    return -1;
+}
+int ElasticIsotropicMaterial::revertToStart() {
+    errorStream << "ElasticIsotropicMaterial::revertToStart -- subclass responsibility\n";
+    return -1;
+}
+NDMaterial *ElasticIsotropicMaterial::getCopy() {
+    errorStream << "ElasticIsotropicMaterial::getCopy -- subclass responsibility\n";
+    return nullptr;
+}
+const char *ElasticIsotropicMaterial::getType() const {
+    errorStream << "ElasticIsotropicMaterial::getType -- subclass responsibility\n";
+    return "ElasticIsotropicMaterial";
+}
+int ElasticIsotropicMaterial::getOrder() const {
+    errorStream << "ElasticIsotropicMaterial::getOrder -- subclass responsibility\n";
+    return 0;
+}
+
+NDMaterial *ElasticIsotropicMaterial::getCopy(const char *type) {
+    int tag = getTag();
+    if (strcmp(type, "PlaneStress2D") == 0 || strcmp(type, "PlaneStress") == 0)
+        return new ElasticIsotropicPlaneStress2D(tag, E, v, rho);
+    if (strcmp(type, "PlaneStrain2D") == 0 || strcmp(type, "PlaneStrain") == 0)
+        return new ElasticIsotropicPlaneStrain2D(tag, E, v, rho);
+    if (strcmp(type, "AxiSymmetric2D") == 0 || strcmp(type, "AxiSymmetric") == 0)
+        return new ElasticIsotropicAxiSymm(tag, E, v, rho);
+    if (strcmp(type, "ThreeDimensional") == 0 || strcmp(type, "3D") == 0)
+        return new ElasticIsotropicThreeDimensional(tag, E, v, rho);
+    if (strcmp(type, "PlateFiber") == 0)
+        return new ElasticIsotropicPlateFiber(tag, E, v, rho);
+    if (strcmp(type, "BeamFiber") == 0)
+        return new ElasticIsotropicBeamFiber(tag, E, v, rho);
+    if (strcmp(type, "BeamFiber2d") == 0)
+        return new ElasticIsotropicBeamFiber2d(tag, E, v, rho);
+    return NDMaterial::getCopy(type);
+}
+
+int ElasticIsotropicMaterial::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (strcmp(argv[0], "E") == 0)
+        return param.addTarget(1, this);
+    if (strcmp(argv[0], "nu") == 0 || strcmp(argv[0], "v") == 0)
+        return param.addTarget(2, this);
+    if (strcmp(argv[0], "rho") == 0)
+        return param.addTarget(3, this);
+    return -1;
+}
+
+int ElasticIsotropicMaterial::updateParameter(int id, Information &info) {
+    switch (id) {
+    case 1: E = info.getDouble(); return 0;
+    case 2: v = info.getDouble(); return 0;
+    case 3: rho = info.getDouble(); return 0;
+    default: return -1;
+    }
+}
+
+void ElasticIsotropicMaterial::Print(TVL_Stream &s, int) {
+    s << "Elastic Isotropic Material Model" << "\n";
+    s << "\tE:  " << E << "\n";
+    s << "\tv:  " << v << "\n";
+    s << "\trho:  " << rho << "\n";
+}
+
+NDMaterial *TVL_ElasticIsotropicMaterial() {
+    int remaining = TVL_GetRemainingInputCount();
+    if (remaining < 3) {
+        errorStream << "Want: nDMaterial ElasticIsotropic $tag $E $V <$rho>" << "\n";
+        return nullptr;
+    }
+    int tag, one = 1;
+    if (TVL_GetIntInput(&one, &tag) != 0) {
+        errorStream << "WARNING invalid integer tag: nDMaterial EasticIsotropic \n";
+        return nullptr;
+    }
+    double data[3] = {0.0, 0.0, 0.0};
+    int n = remaining > 3 ? 3 : 2;
+    if (TVL_GetDoubleInput(&n, data) != 0) {
+        errorStream << "WARNING invalid data: nDMaterial EasticIsotropic : " << tag << "\n";
+        return nullptr;
+    }
+    // v = 1/2 makes lambda infinite and v <= -1 or v >= 1/2 leaves no stable isotropic solid
+    if (!(data[1] > -1.0 && data[1] < 0.5)) {
+        errorStream << "WARNING invalid v: nDMaterial ElasticIsotropic : " << tag
+                    << " - Poisson's ratio must lie in (-1, 0.5)\n";
+        return nullptr;
+    }
+    return new ElasticIsotropicMaterial(tag, data[0], data[1], data[2]);
+}

@@ -1,0 +1,55 @@
+#ifndef ElasticIsotropicMaterial_h
+#define ElasticIsotropicMaterial_h
+
+#include "material/nd/NDMaterial.h"
+
+class Parameter;
+
+// Linear isotropic elasticity (E, v, rho). This general form is the prototype the nDMaterial command
+// registers; elements ask it for a copy in their layout (getCopy(type)), which is one of the dimension
+// variants that evaluate sigma = D(E, v) eps in closed form.
+//   m = E/(1+v) = 2G,  lambda = v m / (1 - 2v).
+class ElasticIsotropicMaterial : public NDMaterial {
+  public:
+    ElasticIsotropicMaterial(int tag, double E, double v, double rho);
+    ElasticIsotropicMaterial(int tag, int classTag, double E, double v, double rho);
+    ~ElasticIsotropicMaterial() override = default;
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+    double getRho() override { return rho; }
+
+    // The general form computes nothing: these say so and return harmless values.
+    int setTrialStrain(const Vector &strain) override;
+    int setTrialStrain(const Vector &strain, const Vector &rate) override;
+    int setTrialStrainIncr(const Vector &strain) override;
+    int setTrialStrainIncr(const Vector &strain, const Vector &rate) override;
+    const Matrix &getTangent() override;
+    const Matrix &getInitialTangent() override;
+    const Vector &getStress() override;
+    const Vector &getStrain() override;
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    NDMaterial *getCopy(const char *type) override;
+    NDMaterial *getCopy() override;
+    const char *getType() const override;
+    int getOrder() const override;
+
+    const char *classTypeName() const override { return "ElasticIsotropicMaterial"; }
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+    int activateParameter(int parameterID) override { return 0; }
+
+    double getE() const { return E; }
+    double getNu() const { return v; }
+
+  protected:
+    double E, v, rho;
+};
+
+// Input routine of the nDMaterial keywords ElasticIsotropic / ElasticIsotropic3D (reads the cursor).
+NDMaterial *TVL_ElasticIsotropicMaterial();
+
+#endif

@@ -1,0 +1,77 @@
+#include "material/nd/ElasticIsotropicPlaneStrain2D.h"
+
+#include <cstring>
+
+#include "core/Matrix.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+
+static Matrix &resultTangent() {
+    static Matrix D(3, 3);
+    return D;
+}
+static Vector &resultStress() {
+    static Vector s(3);
+    return s;
+}
+
+ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D(int tag, double E, double v, double rho)
+    : ElasticIsotropicMaterial(tag, 11, E, v, rho), strain(3), committedStrain(3) {}
+
+ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D() : ElasticIsotropicMaterial(0, 11, 0.0, 0.0, 0.0), strain(3), committedStrain(3) {}
+
+void ElasticIsotropicPlaneStrain2D::fill(Matrix &D) const {
+    double m = E / (1.0 + v), lam = v * m / (1.0 - 2.0 * v), G = 0.5 * m;
+    D(0, 0) = D(1, 1) = m + lam;
+    D(0, 1) = D(1, 0) = lam;
+    D(2, 2) = G;
+}
+
+int ElasticIsotropicPlaneStrain2D::setTrialStrain(const Vector &e) {
+    for (int i = 0; i < 3; i++)
+        strain(i) = e(i);
+    return 0;
+}
+
+int ElasticIsotropicPlaneStrain2D::setTrialStrainIncr(const Vector &de) {
+    for (int i = 0; i < 3; i++)
+        strain(i) += de(i);
+    return 0;
+}
+
+const Matrix &ElasticIsotropicPlaneStrain2D::getTangent() {
+    Matrix &D = resultTangent();
+    fill(D);
+    return D;
+}
+
+const Vector &ElasticIsotropicPlaneStrain2D::getStress() {
+    Matrix &D = resultTangent();
+    fill(D);
+    Vector &s = resultStress();
+    s.addMatrixVector(0.0, D, strain, 1.0);
+    return s;
+}
+
+int ElasticIsotropicPlaneStrain2D::commitState() {
+    committedStrain = strain;
+    return 0;
+}
+
+int ElasticIsotropicPlaneStrain2D::revertToLastCommit() {
+    strain = committedStrain;
+    return 0;
+}
+
+int ElasticIsotropicPlaneStrain2D::revertToStart() {
+    strain.Zero();
+    committedStrain.Zero();
+    return 0;
+}
+
+NDMaterial *ElasticIsotropicPlaneStrain2D::getCopy() {
+    ElasticIsotropicPlaneStrain2D *c = new ElasticIsotropicPlaneStrain2D(getTag(), E, v, rho);
+    c->strain = strain;
+    c->committedStrain = committedStrain;
+    return c;
+}

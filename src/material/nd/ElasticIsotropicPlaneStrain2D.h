@@ -1,0 +1,36 @@
+#ifndef ElasticIsotropicPlaneStrain2D_h
+#define ElasticIsotropicPlaneStrain2D_h
+
+#include "core/Vector.h"
+#include "material/nd/ElasticIsotropicMaterial.h"
+
+// Plane strain: [m+l, l, 0; l, m+l, 0; 0, 0, G].
+class ElasticIsotropicPlaneStrain2D : public ElasticIsotropicMaterial {
+  public:
+    ElasticIsotropicPlaneStrain2D(int tag, double E, double v, double rho);
+    ElasticIsotropicPlaneStrain2D();
+
+    int setTrialStrain(const Vector &strain) override;
+    int setTrialStrain(const Vector &strain, const Vector &rate) override { return setTrialStrain(strain); }
+    int setTrialStrainIncr(const Vector &strain) override;
+    int setTrialStrainIncr(const Vector &strain, const Vector &rate) override { return setTrialStrainIncr(strain); }
+    const Matrix &getTangent() override;
+    const Matrix &getInitialTangent() override { return getTangent(); }
+    const Vector &getStress() override;
+    const Vector &getStrain() override { return strain; }
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    NDMaterial *getCopy() override;
+    const char *getType() const override { return "PlaneStrain"; }
+    int getOrder() const override { return 3; }
+    const char *classTypeName() const override { return "ElasticIsotropicPlaneStrain2D"; }
+
+  private:
+    void fill(Matrix &D) const;
+    Vector strain;
+    Vector committedStrain;
+
+};
+
+#endif

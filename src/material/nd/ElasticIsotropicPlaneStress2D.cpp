@@ -1,0 +1,77 @@
+#include "material/nd/ElasticIsotropicPlaneStress2D.h"
+
+#include <cstring>
+
+#include "core/Matrix.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+
+static Matrix &resultTangent() {
+    static Matrix D(3, 3);
+    return D;
+}
+static Vector &resultStress() {
+    static Vector s(3);
+    return s;
+}
+
+ElasticIsotropicPlaneStress2D::ElasticIsotropicPlaneStress2D(int tag, double E, double v, double rho)
+    : ElasticIsotropicMaterial(tag, 12, E, v, rho), strain(3), committedStrain(3) {}
+
+ElasticIsotropicPlaneStress2D::ElasticIsotropicPlaneStress2D() : ElasticIsotropicMaterial(0, 12, 0.0, 0.0, 0.0), strain(3), committedStrain(3) {}
+
+void ElasticIsotropicPlaneStress2D::fill(Matrix &D) const {
+    double d = E / (1.0 - v * v);
+    D(0, 0) = D(1, 1) = d;
+    D(0, 1) = D(1, 0) = v * d;
+    D(2, 2) = 0.5 * (d - v * d);
+}
+
+int ElasticIsotropicPlaneStress2D::setTrialStrain(const Vector &e) {
+    for (int i = 0; i < 3; i++)
+        strain(i) = e(i);
+    return 0;
+}
+
+int ElasticIsotropicPlaneStress2D::setTrialStrainIncr(const Vector &de) {
+    for (int i = 0; i < 3; i++)
+        strain(i) += de(i);
+    return 0;
+}
+
+const Matrix &ElasticIsotropicPlaneStress2D::getTangent() {
+    Matrix &D = resultTangent();
+    fill(D);
+    return D;
+}
+
+const Vector &ElasticIsotropicPlaneStress2D::getStress() {
+    Matrix &D = resultTangent();
+    fill(D);
+    Vector &s = resultStress();
+    s.addMatrixVector(0.0, D, strain, 1.0);
+    return s;
+}
+
+int ElasticIsotropicPlaneStress2D::commitState() {
+    committedStrain = strain;
+    return 0;
+}
+
+int ElasticIsotropicPlaneStress2D::revertToLastCommit() {
+    strain = committedStrain;
+    return 0;
+}
+
+int ElasticIsotropicPlaneStress2D::revertToStart() {
+    strain.Zero();
+    committedStrain.Zero();
+    return 0;
+}
+
+NDMaterial *ElasticIsotropicPlaneStress2D::getCopy() {
+    ElasticIsotropicPlaneStress2D *c = new ElasticIsotropicPlaneStress2D(getTag(), E, v, rho);
+    c->strain = strain;
+    c->committedStrain = committedStrain;
+    return c;
+}

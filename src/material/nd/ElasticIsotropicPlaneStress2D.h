@@ -1,0 +1,36 @@
+#ifndef ElasticIsotropicPlaneStress2D_h
+#define ElasticIsotropicPlaneStress2D_h
+
+#include "core/Vector.h"
+#include "material/nd/ElasticIsotropicMaterial.h"
+
+// Plane stress: E/(1-v^2) [1, v, 0; v, 1, 0; 0, 0, (1-v)/2].
+class ElasticIsotropicPlaneStress2D : public ElasticIsotropicMaterial {
+  public:
+    ElasticIsotropicPlaneStress2D(int tag, double E, double v, double rho);
+    ElasticIsotropicPlaneStress2D();
+
+    int setTrialStrain(const Vector &strain) override;
+    int setTrialStrain(const Vector &strain, const Vector &rate) override { return setTrialStrain(strain); }
+    int setTrialStrainIncr(const Vector &strain) override;
+    int setTrialStrainIncr(const Vector &strain, const Vector &rate) override { return setTrialStrainIncr(strain); }
+    const Matrix &getTangent() override;
+    const Matrix &getInitialTangent() override { return getTangent(); }
+    const Vector &getStress() override;
+    const Vector &getStrain() override { return strain; }
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    NDMaterial *getCopy() override;
+    const char *getType() const override { return "PlaneStress"; }
+    int getOrder() const override { return 3; }
+    const char *classTypeName() const override { return "ElasticIsotropicPlaneStress2D"; }
+
+  private:
+    void fill(Matrix &D) const;
+    Vector strain;
+    Vector committedStrain;
+
+};
+
+#endif

@@ -1,0 +1,78 @@
+#include "material/nd/ElasticIsotropicThreeDimensional.h"
+
+#include <cstring>
+
+#include "core/Matrix.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+
+static Matrix &resultTangent() {
+    static Matrix D(6, 6);
+    return D;
+}
+static Vector &resultStress() {
+    static Vector s(6);
+    return s;
+}
+
+ElasticIsotropicThreeDimensional::ElasticIsotropicThreeDimensional(int tag, double E, double v, double rho)
+    : ElasticIsotropicMaterial(tag, 16, E, v, rho), strain(6), committedStrain(6) {}
+
+ElasticIsotropicThreeDimensional::ElasticIsotropicThreeDimensional() : ElasticIsotropicMaterial(0, 16, 0.0, 0.0, 0.0), strain(6), committedStrain(6) {}
+
+void ElasticIsotropicThreeDimensional::fill(Matrix &D) const {
+    double m = E / (1.0 + v), lam = v * m / (1.0 - 2.0 * v), G = 0.5 * m;
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            D(i, j) = (i == j) ? m + lam : lam;
+    D(3, 3) = D(4, 4) = D(5, 5) = G;
+}
+
+int ElasticIsotropicThreeDimensional::setTrialStrain(const Vector &e) {
+    for (int i = 0; i < 6; i++)
+        strain(i) = e(i);
+    return 0;
+}
+
+int ElasticIsotropicThreeDimensional::setTrialStrainIncr(const Vector &de) {
+    for (int i = 0; i < 6; i++)
+        strain(i) += de(i);
+    return 0;
+}
+
+const Matrix &ElasticIsotropicThreeDimensional::getTangent() {
+    Matrix &D = resultTangent();
+    fill(D);
+    return D;
+}
+
+const Vector &ElasticIsotropicThreeDimensional::getStress() {
+    Matrix &D = resultTangent();
+    fill(D);
+    Vector &s = resultStress();
+    s.addMatrixVector(0.0, D, strain, 1.0);
+    return s;
+}
+
+int ElasticIsotropicThreeDimensional::commitState() {
+    committedStrain = strain;
+    return 0;
+}
+
+int ElasticIsotropicThreeDimensional::revertToLastCommit() {
+    strain = committedStrain;
+    return 0;
+}
+
+int ElasticIsotropicThreeDimensional::revertToStart() {
+    strain.Zero();
+    committedStrain.Zero();
+    return 0;
+}
+
+NDMaterial *ElasticIsotropicThreeDimensional::getCopy() {
+    ElasticIsotropicThreeDimensional *c = new ElasticIsotropicThreeDimensional(getTag(), E, v, rho);
+    c->strain = strain;
+    c->committedStrain = committedStrain;
+    return c;
+}

@@ -1,0 +1,36 @@
+#ifndef ElasticIsotropicThreeDimensional_h
+#define ElasticIsotropicThreeDimensional_h
+
+#include "core/Vector.h"
+#include "material/nd/ElasticIsotropicMaterial.h"
+
+// Three-dimensional isotropic elasticity.
+class ElasticIsotropicThreeDimensional : public ElasticIsotropicMaterial {
+  public:
+    ElasticIsotropicThreeDimensional(int tag, double E, double v, double rho);
+    ElasticIsotropicThreeDimensional();
+
+    int setTrialStrain(const Vector &strain) override;
+    int setTrialStrain(const Vector &strain, const Vector &rate) override { return setTrialStrain(strain); }
+    int setTrialStrainIncr(const Vector &strain) override;
+    int setTrialStrainIncr(const Vector &strain, const Vector &rate) override { return setTrialStrainIncr(strain); }
+    const Matrix &getTangent() override;
+    const Matrix &getInitialTangent() override { return getTangent(); }
+    const Vector &getStress() override;
+    const Vector &getStrain() override { return strain; }
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    NDMaterial *getCopy() override;
+    const char *getType() const override { return "ThreeDimensional"; }
+    int getOrder() const override { return 6; }
+    const char *classTypeName() const override { return "ElasticIsotropicThreeDimensional"; }
+
+  private:
+    void fill(Matrix &D) const;
+    Vector strain;
+    Vector committedStrain;
+
+};
+
+#endif

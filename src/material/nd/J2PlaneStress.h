@@ -1,0 +1,36 @@
+#ifndef J2PlaneStress_h
+#define J2PlaneStress_h
+
+#include "material/nd/J2Plasticity.h"
+
+// Plane-stress J2: eps33 found by Newton's method so that sigma33 = 0, tangent condensed.
+class J2PlaneStress : public J2Plasticity {
+  public:
+    J2PlaneStress(int tag, double K, double G, double sigma0, double sigmaInf, double delta, double H, double eta = 0.0,
+        double rho = 0.0);
+    J2PlaneStress();
+
+    int setTrialStrain(const Vector &strain) override;
+    int setTrialStrain(const Vector &strain, const Vector &rate) override { return setTrialStrain(strain); }
+    int setTrialStrainIncr(const Vector &strain) override;
+    int setTrialStrainIncr(const Vector &strain, const Vector &rate) override { return setTrialStrainIncr(strain); }
+    const Matrix &getTangent() override;
+    const Matrix &getInitialTangent() override;
+    const Vector &getStress() override;
+    const Vector &getStrain() override;
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    NDMaterial *getCopy() override;
+    const char *getType() const override { return "PlaneStress"; }
+    int getOrder() const override { return 3; }
+    const char *classTypeName() const override { return "J2PlaneStress"; }
+    void indexMap(int component, int &i, int &j) const override;
+    double getOutOfPlaneStrain() const { return strain[2][2]; }
+
+  private:
+    double committedStrain33;
+    int condenseOutOfPlane();
+};
+
+#endif

@@ -1,0 +1,217 @@
+#include "material/nd/J2Plasticity.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "interpreter/ShellState.h"
+#include "material/nd/J2AxiSymm.h"
+#include "material/nd/J2PlaneStrain.h"
+#include "material/nd/J2PlaneStress.h"
+#include "material/nd/J2PlateFiber.h"
+#include "material/nd/J2ThreeDimensional.h"
+
+double J2Plasticity::initialTangentTensor[3][3][3][3];
+
+namespace {
+
+const double sqrtTwoThirds = std::sqrt(2.0 / 3.0);
+
+// Fourth-order identities: volumetric 1 (x) 1 and deviatoric I_sym - 1/3 1 (x) 1.
+double volIdentity(int i, int j, int k, int l) { return (i == j && k == l) ? 1.0 : 0.0; }
+double devIdentity(int i, int j, int k, int l) {
+    double sym = 0.5 * ((i == k && j == l ? 1.0 : 0.0) + (i == l && j == k ? 1.0 : 0.0));
+    return sym - volIdentity(i, j, k, l) / 3.0;
+}
+
+}  // namespace
+
+J2Plasticity::J2Plasticity(int tag, int classTag, double k, double g, double s0, double sInf, double d, double h,
+                           double viscosity, double r)
+    : NDMaterial(tag, classTag), K(k), G(g), sigma0(s0), sigmaInf(sInf), delta(d), H(h), eta(viscosity), rho(r) {
+    zeroState();
+    std::memset(tangent, 0, sizeof(tangent));
+    plasticIntegrator();
+}
+
+J2Plasticity::J2Plasticity() : J2Plasticity(0, 0, 0, 0, 0, 0, 0, 0, 0, 0) {}
+
+void J2Plasticity::zeroState() {
+    eqPlasticStrain = trialEqPlasticStrain = 0.0;
+    std::memset(plasticStrain, 0, sizeof(plasticStrain));
+    std::memset(trialPlasticStrain, 0, sizeof(trialPlasticStrain));
+    std::memset(stress, 0, sizeof(stress));
+    std::memset(strain, 0, sizeof(strain));
+}
+
+void J2Plasticity::copyStateFrom(const J2Plasticity &o) {
+    setTag(o.getTag());
+    setDbTag(o.getDbTag());
+    K = o.K, G = o.G, sigma0 = o.sigma0, sigmaInf = o.sigmaInf, delta = o.delta, H = o.H, eta = o.eta;
+    std::memcpy(plasticStrain, o.plasticStrain, sizeof(plasticStrain));
+    std::memcpy(trialPlasticStrain, o.trialPlasticStrain, sizeof(trialPlasticStrain));
+    eqPlasticStrain = o.eqPlasticStrain;
+    trialEqPlasticStrain = o.trialEqPlasticStrain;
+    std::memcpy(stress, o.stress, sizeof(stress));
+    std::memcpy(tangent, o.tangent, sizeof(tangent));
+    std::memcpy(strain, o.strain, sizeof(strain));
+    rho = o.rho;
+}
+
+double J2Plasticity::hardeningStress(double xi) const {
+    return sigmaInf + (sigma0 - sigmaInf) * std::exp(-delta * xi) + H * xi;
+}
+
+double J2Plasticity::hardeningSlope(double xi) const { return -delta * (sigma0 - sigmaInf) * std::exp(-delta * xi) + H; }
+
+void J2Plasticity::indexMap(int c, int &i, int &j) const {
+    static const int map[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {2, 0}};
+    if (c < 0 || c > 5)
+        c = 0;
+    i = map[c][0];
+    j = map[c][1];
+}
+
+// Radial return from the committed plastic state. With zero viscosity, or a time increment that is not
+// positive, the viscous term eta/dt is dropped and the answer is the rate-independent one.
+void J2Plasticity::plasticIntegrator() {
+    double scale = sigma0 > 0.0 ? sigma0 : (sigmaInf > 0.0 ? sigmaInf : 1.0);
+    const double tol = 1.0e-8 * scale;
+    const double etaOverDt = (eta > 0.0 && ops_Dt > 0.0) ? eta / ops_Dt : 0.0;
+    const double twoG = 2.0 * G;
+
+    double tr = strain[0][0] + strain[1][1] + strain[2][2];
+    double e[3][3], sTrial[3][3], N[3][3];
+    double norm = 0.0;
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) {
+            e[i][j] = strain[i][j] - (i == j ? tr / 3.0 : 0.0);
+            sTrial[i][j] = twoG * (e[i][j] - plasticStrain[i][j]);
+            norm += sTrial[i][j] * sTrial[i][j];
+        }
+    norm = std::sqrt(norm);
+    double inverseNorm = norm > tol ? 1.0 / norm : 0.0;
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            N[i][j] = sTrial[i][j] * inverseNorm;
+
+    double f = norm - sqrtTwoThirds * hardeningStress(eqPlasticStrain);
+    double gamma = 0.0, c = 0.0;
+    double s[3][3];
+    if (f > 0.0) {
+        int passes = 0;
+        while (true) {
+            double xi = eqPlasticStrain + sqrtTwoThirds * gamma;
+            double r = norm - twoG * gamma - sqrtTwoThirds * hardeningStress(xi) - etaOverDt * gamma;
+            double dr = -twoG - (2.0 / 3.0) * hardeningSlope(xi) - etaOverDt;
+            gamma -= r / dr;
+            passes++;
+            if (passes > 25) {
+                errorStream << "More than " << 25 << " iterations in constituive subroutine J2-plasticity \n";
+                break;
+            }
+            if (std::fabs(r) <= tol)
+                break;
+        }
+        gamma *= 0.99999999;
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++) {
+                trialPlasticStrain[i][j] = plasticStrain[i][j] + gamma * N[i][j];
+                s[i][j] = twoG * (e[i][j] - trialPlasticStrain[i][j]);
+            }
+        trialEqPlasticStrain = eqPlasticStrain + sqrtTwoThirds * gamma;
+        double theta = twoG + (2.0 / 3.0) * hardeningSlope(trialEqPlasticStrain) + etaOverDt;
+        c = 1.0 / theta;
+    } else {
+        std::memcpy(trialPlasticStrain, plasticStrain, sizeof(plasticStrain));
+        trialEqPlasticStrain = eqPlasticStrain;
+        std::memcpy(s, sTrial, sizeof(s));
+    }
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            stress[i][j] = s[i][j] + (i == j ? K * tr : 0.0);
+
+    double fourG2 = twoG * twoG;
+    for (int a = 0; a < 6; a++) {
+        int i, j;
+        indexMap(a, i, j);
+        for (int b = 0; b < 6; b++) {
+            int k, l;
+            indexMap(b, k, l);
+            double I4 = devIdentity(i, j, k, l), NN = N[i][j] * N[k][l];
+            double v = K * volIdentity(i, j, k, l) + twoG * I4 - fourG2 * c * NN -
+                       fourG2 * gamma * inverseNorm * (I4 - NN);
+            tangent[i][j][k][l] = tangent[j][i][k][l] = tangent[i][j][l][k] = tangent[j][i][l][k] = v;
+        }
+    }
+}
+
+void J2Plasticity::fillInitialTangent() {
+    for (int a = 0; a < 6; a++) {
+        int i, j;
+        indexMap(a, i, j);
+        for (int b = 0; b < 6; b++) {
+            int k, l;
+            indexMap(b, k, l);
+            double v = K * volIdentity(i, j, k, l) + 2.0 * G * devIdentity(i, j, k, l);
+            initialTangentTensor[i][j][k][l] = initialTangentTensor[j][i][k][l] = initialTangentTensor[i][j][l][k] =
+                initialTangentTensor[j][i][l][k] = v;
+        }
+    }
+}
+
+int J2Plasticity::commitState() {
+    std::memcpy(plasticStrain, trialPlasticStrain, sizeof(plasticStrain));
+    eqPlasticStrain = trialEqPlasticStrain;
+    return 0;
+}
+
+int J2Plasticity::revertToStart() {
+    if (!theInitialStateAnalysisFlag)
+        zeroState();
+    return 0;
+}
+
+NDMaterial *J2Plasticity::getCopy(const char *type) {
+    int tag = getTag();
+    if (strcmp(type, "PlaneStress2D") == 0 || strcmp(type, "PlaneStress") == 0)
+        return new J2PlaneStress(tag, K, G, sigma0, sigmaInf, delta, H, eta, rho);
+    if (strcmp(type, "PlaneStrain2D") == 0 || strcmp(type, "PlaneStrain") == 0)
+        return new J2PlaneStrain(tag, K, G, sigma0, sigmaInf, delta, H, eta, rho);
+    if (strcmp(type, "AxiSymmetric2D") == 0 || strcmp(type, "AxiSymmetric") == 0)
+        return new J2AxiSymm(tag, K, G, sigma0, sigmaInf, delta, H, eta, rho);
+    if (strcmp(type, "ThreeDimensional") == 0 || strcmp(type, "3D") == 0)
+        return new J2ThreeDimensional(tag, K, G, sigma0, sigmaInf, delta, H, eta, rho);
+    if (strcmp(type, "PlateFiber") == 0)
+        return new J2PlateFiber(tag, K, G, sigma0, sigmaInf, delta, H, eta, rho);
+    return NDMaterial::getCopy(type);
+}
+
+// The general form is a prototype only: these report and return harmless values.
+NDMaterial *J2Plasticity::getCopy() {
+    errorStream << "J2Plasticity::getCopy -- subclass responsibility\n";
+    return nullptr;
+}
+const char *J2Plasticity::getType() const {
+    errorStream << "J2Plasticity::getType -- subclass responsibility\n";
+    return "J2Plasticity";
+}
+int J2Plasticity::getOrder() const {
+    errorStream << "J2Plasticity::getOrder -- subclass responsibility\n";
+    return 0;
+}
+
+void J2Plasticity::Print(TVL_Stream &s, int) {
+    // the general form (class tag 0) has no layout of its own
+    s << "\n" << "J2-Plasticity : " << (getClassTag() == 0 ? "J2Plasticity" : getType()) << "\n";
+    s << "Bulk Modulus =   " << K << "\n";
+    s << "Shear Modulus =  " << G << "\n";
+    s << "Sigma_0 =        " << sigma0 << "\n";
+    s << "Sigma_infty =    " << sigmaInf << "\n";
+    s << "Delta =          " << delta << "\n";
+    s << "H =              " << H << "\n";
+    s << "Eta =            " << eta << "\n";
+    s << "Rho =            " << rho << "\n";
+    s << "\n";
+}

@@ -1,0 +1,57 @@
+#ifndef J2Plasticity_h
+#define J2Plasticity_h
+
+#include "material/nd/NDMaterial.h"
+
+class Parameter;
+
+// Small-strain von Mises plasticity with isotropic elasticity (K, G), saturation-plus-linear hardening
+//   q(xi) = sigmaInf + (sigma0 - sigmaInf) exp(-delta xi) + H xi,
+// and an optional viscosity eta (overstress form, through the analysis time increment). Radial
+// return on the deviatoric trial stress, with the consistent fourth-order tangent. This general form
+// is the prototype; elements copy it into one of the dimension variants (getCopy(type)).
+class J2Plasticity : public NDMaterial {
+  public:
+    J2Plasticity(int tag, int classTag, double K, double G, double sigma0, double sigmaInf, double delta, double H,
+                 double eta = 0.0, double rho = 0.0);
+    J2Plasticity();
+    ~J2Plasticity() override = default;
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+    double getRho() override { return rho; }
+    int commitState() override;
+    int revertToLastCommit() override { return 0; }
+    int revertToStart() override;
+    NDMaterial *getCopy(const char *type) override;
+    NDMaterial *getCopy() override;
+    const char *getType() const override;
+    int getOrder() const override;
+
+    const char *classTypeName() const override { return "J2Plasticity"; }
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+
+    // Tensor index pair (i, j) of vector component `component` (0..5).
+    virtual void indexMap(int component, int &i, int &j) const;
+
+    double getEquivalentPlasticStrain() const { return trialEqPlasticStrain; }
+
+  protected:
+    void plasticIntegrator();
+    void zeroState();
+    void fillInitialTangent();
+    double hardeningStress(double xi) const;
+    double hardeningSlope(double xi) const;
+    void copyStateFrom(const J2Plasticity &other);
+
+    double K, G, sigma0, sigmaInf, delta, H, eta;
+    double plasticStrain[3][3], trialPlasticStrain[3][3];
+    double eqPlasticStrain, trialEqPlasticStrain;
+    double stress[3][3];
+    double tangent[3][3][3][3];
+    double strain[3][3];
+    double rho;
+    static double initialTangentTensor[3][3][3][3];
+};
+
+#endif

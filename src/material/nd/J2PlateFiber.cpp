@@ -1,0 +1,152 @@
+#include "material/nd/J2PlateFiber.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+
+// Tensor index pairs of the layout's components, in order.
+static const int layoutPairs[5][2] = {{0, 0}, {1, 1}, {0, 1}, {1, 2}, {2, 0}};
+
+J2PlateFiber::J2PlateFiber(int tag, double K, double G, double s0, double sInf, double d, double h, double viscosity, double r)
+    : J2Plasticity(tag, 3010, K, G, s0, sInf, d, h, viscosity, r), committedStrain33(0.0) {}
+
+J2PlateFiber::J2PlateFiber() : J2Plasticity(0, 3010, 0, 0, 0, 0, 0, 0, 0, 0), committedStrain33(0.0) {}
+
+void J2PlateFiber::indexMap(int c, int &i, int &j) const {
+    static const int map[6][2] = {{0, 0}, {1, 1}, {0, 1}, {1, 2}, {2, 0}, {2, 2}};
+    if (c < 0 || c > 5)
+        c = 0;
+    i = map[c][0];
+    j = map[c][1];
+}
+
+int J2PlateFiber::setTrialStrain(const Vector &e) {
+    double e33 = strain[2][2];
+    std::memset(strain, 0, sizeof(strain));
+    strain[0][0] = e(0);
+    strain[1][1] = e(1);
+    strain[0][1] = strain[1][0] = 0.5 * e(2);
+    strain[1][2] = strain[2][1] = 0.5 * e(3);
+    strain[2][0] = strain[0][2] = 0.5 * e(4);
+    strain[2][2] = e33;
+    return condenseOutOfPlane();
+}
+
+// Newton on eps33 until sigma33 vanishes, with a tolerance relative to the stress scale; then the
+// tangent is condensed onto the layout: D_ab - D_a33 D_33b / D_3333. Non-convergence is reported (-1).
+int J2PlateFiber::condenseOutOfPlane() {
+    int passes = 0;
+    while (true) {
+        plasticIntegrator();
+        double s33 = stress[2][2];
+        double scale = 0.0;
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++)
+                scale += stress[i][j] * stress[i][j];
+        scale = std::sqrt(scale);
+        double tol = 1.0e-8 > 1.0e-10 * scale ? 1.0e-8 : 1.0e-10 * scale;
+        if (std::fabs(s33) <= tol)
+            break;
+        if (tangent[2][2][2][2] == 0.0 || ++passes > 25) {
+            errorStream << "More than " << 25 << " iterations in setTrialStrain of J2PlateFiber \n";
+            return -1;
+        }
+        strain[2][2] -= s33 / tangent[2][2][2][2];
+    }
+    double d3333 = tangent[2][2][2][2];
+    double t[6][6];
+    for (int a = 0; a < 5; a++) {
+        int i, j;
+        indexMap(a, i, j);
+        for (int b = 0; b < 5; b++) {
+            int k, l;
+            indexMap(b, k, l);
+            t[a][b] = tangent[i][j][k][l] - tangent[i][j][2][2] * tangent[2][2][k][l] / d3333;
+        }
+    }
+    for (int a = 0; a < 5; a++) {
+        int i, j;
+        indexMap(a, i, j);
+        for (int b = 0; b < 5; b++) {
+            int k, l;
+            indexMap(b, k, l);
+            tangent[i][j][k][l] = tangent[j][i][k][l] = tangent[i][j][l][k] = tangent[j][i][l][k] = t[a][b];
+        }
+    }
+    return 0;
+}
+
+int J2PlateFiber::setTrialStrainIncr(const Vector &) { return -1; }
+
+const Matrix &J2PlateFiber::getTangent() {
+    static Matrix D(5, 5);
+    for (int a = 0; a < 5; a++)
+        for (int b = 0; b < 5; b++)
+            D(a, b) = tangent[layoutPairs[a][0]][layoutPairs[a][1]][layoutPairs[b][0]][layoutPairs[b][1]];
+    return D;
+}
+
+// Condensed initial tangent: the elastic tensor with sigma33 = 0 imposed.
+const Matrix &J2PlateFiber::getInitialTangent() {
+    static Matrix D(5, 5);
+    fillInitialTangent();
+    double d3333 = initialTangentTensor[2][2][2][2];
+    for (int a = 0; a < 5; a++) {
+        int i, j;
+        indexMap(a, i, j);
+        for (int b = 0; b < 5; b++) {
+            int k, l;
+            indexMap(b, k, l);
+            D(a, b) = initialTangentTensor[i][j][k][l] -
+                      initialTangentTensor[i][j][2][2] * initialTangentTensor[2][2][k][l] / d3333;
+        }
+    }
+    return D;
+}
+
+const Vector &J2PlateFiber::getStress() {
+    static Vector s(5);
+    s(0) = stress[0][0];
+    s(1) = stress[1][1];
+    s(2) = stress[0][1];
+    s(3) = stress[1][2];
+    s(4) = stress[2][0];
+    return s;
+}
+
+const Vector &J2PlateFiber::getStrain() {
+    static Vector e(5);
+    e(0) = strain[0][0];
+    e(1) = strain[1][1];
+    e(2) = 2.0 * strain[0][1];
+    e(3) = 2.0 * strain[1][2];
+    e(4) = 2.0 * strain[2][0];
+    return e;
+}
+
+int J2PlateFiber::commitState() {
+    int r = J2Plasticity::commitState();
+    committedStrain33 = strain[2][2];
+    return r;
+}
+
+int J2PlateFiber::revertToLastCommit() {
+    strain[2][2] = committedStrain33;
+    return 0;
+}
+
+int J2PlateFiber::revertToStart() {
+    committedStrain33 = 0.0;
+    zeroState();
+    return 0;
+}
+
+NDMaterial *J2PlateFiber::getCopy() {
+    J2PlateFiber *c = new J2PlateFiber();
+    c->copyStateFrom(*this);
+    c->committedStrain33 = committedStrain33;
+    return c;
+}

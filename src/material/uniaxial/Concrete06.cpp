@@ -1,0 +1,170 @@
+#include "material/uniaxial/Concrete06.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+
+namespace {
+const double machineEps = 2.220446049250313e-16;
+}
+
+// State indices: 0 minimum strain, 1 zero-stress strain, 2 tensile offset, 3 stress at the
+// minimum strain, 4 compressive plastic strain, 5 tensile plastic strain, 6 tensile peak stress,
+// 7 tensile peak strain, 8 tensile unloading slope, 9 compressive unloading slope,
+// 10 compressive reloading slope, 11 strain, 12 stress, 13 tangent.
+
+Concrete06::Concrete06(int tag, double FC, double EO, double R, double K, double AC, double FCR, double ECR,
+                       double B, double AT)
+    : UniaxialMaterial(tag, 34), fc(FC), eo(EO), r(R), k(K), alphaC(AC), fcr(FCR), ecr(ECR), b(B), alphaT(AT) {
+    if (fc > 0.0)
+        fc = -fc;
+    if (eo > 0.0)
+        eo = -eo;
+    revertToStart();
+}
+
+Concrete06::Concrete06()
+    : UniaxialMaterial(0, 34), fc(0.0), eo(0.0), r(0.0), k(0.0), alphaC(0.0), fcr(0.0), ecr(0.0), b(0.0),
+      alphaT(0.0), Ec(0.0), Et(0.0) {
+    for (int i = 0; i < 14; i++)
+        C[i] = T[i] = 0.0;
+}
+
+void Concrete06::compEnvelope(double x) {
+    const double y = x / eo;
+    const double c = x > eo ? r : r * k;
+    const double yc = std::pow(y, c);
+    const double D = r - 1.0 + yc;
+    T[12] = fc * r * y / D;
+    T[13] = (fc / eo) * (r / D - c * r * yc / (D * D));
+}
+
+void Concrete06::tensEnvelope(double x) {
+    if (x + machineEps < ecr) {
+        T[13] = Et;
+        T[12] = Et * x;
+    } else {
+        T[12] = fcr * std::pow(ecr / x, b);
+        T[13] = -T[12] * b / x;
+    }
+}
+
+void Concrete06::compPartial(double s) {
+    const double x = T[11];
+    const double sE = C[12] + Ec * (x - C[11]);
+    const double sL = T[3] + s * (x - T[0]);
+    const double s2 = 0.071 * Ec > s ? s : 0.071 * Ec;
+    const double sU = s2 * (x - T[1]);
+    if (sE >= sL - machineEps && sE <= sU + machineEps) {
+        T[12] = sE;
+        T[13] = Ec;
+    } else if (sE >= sU - machineEps) {
+        T[12] = sU;
+        T[13] = s2;
+    } else {
+        T[12] = sL;
+        T[13] = s;
+    }
+}
+
+int Concrete06::setTrialStrain(double x, double strainRate) {
+    revertToLastCommit();
+    T[11] = x;
+    if (T[0] >= x - machineEps) {
+        T[0] = x;
+        compEnvelope(x);
+        const double sigma = T[12];
+        T[3] = sigma;
+        const double p = std::max((1.0 - std::exp(-alphaC * x / eo)) * x, x - sigma / Ec);
+        T[4] = p;
+        T[1] = p;
+        T[9] = std::min(sigma / (x - p), Ec);
+        return 0;
+    }
+    const bool afterTension = std::fabs(T[1] - T[5]) <= machineEps;
+    const double z = afterTension ? T[5] : T[4];
+    const double s = afterTension ? T[10] : T[9];
+    if (T[1] >= x + machineEps) {
+        compPartial(s);
+        return 0;
+    }
+    if (T[6] / T[8] >= x - T[1] + machineEps) {
+        T[13] = T[8];
+        T[12] = (x - T[1]) * T[8];
+        return 0;
+    }
+    T[7] = x;
+    tensEnvelope(x - z + T[2]);
+    const double sigma = T[12];
+    T[6] = sigma;
+    const double q = std::min((1.0 - std::exp(-alphaT * x / ecr)) * x, x - sigma / Et);
+    T[5] = q;
+    const double g = std::min(sigma / (x - q), Et);
+    const double w = afterTension ? T[1] : T[4];
+    T[2] = T[2] + (q - w);
+    T[1] = q;
+    T[8] = g;
+    T[10] = T[3] / (T[0] - q);
+    return 0;
+}
+
+int Concrete06::commitState() {
+    for (int i = 0; i < 14; i++)
+        C[i] = T[i];
+    return 0;
+}
+
+int Concrete06::revertToLastCommit() {
+    for (int i = 0; i < 14; i++)
+        T[i] = C[i];
+    return 0;
+}
+
+int Concrete06::revertToStart() {
+    Ec = (fc / eo) * r / (r - 1.0);
+    Et = fcr / ecr;
+    C[0] = -1.0e-8;
+    C[1] = C[2] = 0.0;
+    compEnvelope(-1.0e-8);
+    C[3] = T[12];
+    C[4] = C[5] = 0.0;
+    C[6] = fcr;
+    C[7] = ecr;
+    C[8] = Et;
+    C[9] = C[10] = Ec;
+    C[11] = C[12] = 0.0;
+    C[13] = Ec;
+    revertToLastCommit();
+    return 0;
+}
+
+UniaxialMaterial *Concrete06::getCopy() {
+    auto *theCopy = new Concrete06(getTag(), fc, eo, r, k, alphaC, fcr, ecr, b, alphaT);
+    for (int i = 0; i < 14; i++)
+        theCopy->C[i] = C[i];
+    return theCopy;
+}
+
+void Concrete06::Print(TVL_Stream &s, int flag) {
+    s << "Concrete06, tag: " << getTag() << "\n";
+    s << "  fc: " << fc << "\n";
+    s << "  eo: " << eo << "\n";
+    s << "  r: " << r << "\n";
+    s << "  k: " << k << "\n";
+    s << "  ecr : " << ecr << "\n";
+    s << "  fcr : " << fcr << "\n";
+    s << "  b: " << b << "\n";
+    s << "  alphaC: " << alphaC << "\n";
+    s << "  alphaT: " << alphaT << "\n";
+}
+
+int Concrete06::getNamedVariable(const char *name, Information &info) {
+    if (std::strcmp(name, "ec") == 0) {
+        info.theDouble = eo;
+        return 0;
+    }
+    return -1;
+}

@@ -1,0 +1,46 @@
+#ifndef Concrete06_h
+#define Concrete06_h
+
+#include "material/uniaxial/UniaxialMaterial.h"
+
+// Cyclic concrete with tension stiffening (compression negative). Compression envelope
+//   sigma = fc r y / (r - 1 + y^c),  y = eps/eo,  c = r before the peak, r k after it;
+// tension: Et eps up to ecr, then fcr (ecr/eps)^b. Unloading from an envelope ends at a plastic
+// strain growing as (1 - exp(-alpha eps/eps_ref)) eps; partial compressive cycles are bounded
+// by a line to the minimum point and a line through the zero-stress strain.
+class Concrete06 : public UniaxialMaterial {
+  public:
+    Concrete06(int tag, double fc, double eo, double r, double k, double alphaC, double fcr, double ecr, double b,
+               double alphaT);
+    Concrete06();
+
+    const char *classTypeName() const override { return "Concrete06"; }
+
+    int setTrialStrain(double strain, double strainRate = 0.0) override;
+    double getStrain() override { return T[11]; }
+    double getStress() override { return T[12]; }
+    double getTangent() override { return T[13]; }
+    double getInitialTangent() override { return (fc / eo) * r / (r - 1.0); }
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+
+    UniaxialMaterial *getCopy() override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+    int getNamedVariable(const char *name, Information &info) override;
+
+  private:
+    void compEnvelope(double x);
+    void tensEnvelope(double x);
+    void compPartial(double s);
+
+    double fc, eo, r, k, alphaC, fcr, ecr, b, alphaT;
+    double Ec, Et;
+    double C[14], T[14];
+};
+
+#endif
