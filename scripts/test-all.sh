@@ -8,7 +8,7 @@ jobs="$(nproc)"
 export OPENBLAS_NUM_THREADS=1
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREMVALE_SANITIZE=ON >/dev/null
 cmake --build build/asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan -L badinput -j"$jobs" --output-on-failure --timeout 900
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREMVALE_BENCH=ON >/dev/null
 cmake --build build/release -j"$jobs"

@@ -338,7 +338,7 @@ const KeywordRow keywordTable[] = {
     {"pyZORV", Route::NotYet, nullptr},
     {"PYZORV", Route::NotYet, nullptr},
     {"Elastic2", Route::Elastic2, nullptr},
-    {"ReinforcingSteel", Route::NotYet, nullptr},
+    {"ReinforcingSteel", Route::Command, nullptr, nullptr, TVL_ReinforcingSteel},
     {"ENT", Route::ENT, nullptr},
     {"ElasticPP", Route::ElasticPP, nullptr},
     {"ElasticPPGap", Route::ElasticPPGap, nullptr},

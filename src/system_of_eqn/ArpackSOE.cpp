@@ -20,6 +20,15 @@ ArpackSOE::ArpackSOE(LinearSOE &theLinSOE, double theShift)
     theSolver->setEigenSOE(*this);
 }
 
+ArpackSOE::ArpackSOE()
+    : EigenSOE(5), theSOE(nullptr), shift(0.0), M(nullptr), Msize(0), mDiagonal(false), theModel(nullptr),
+      rowStart(nullptr), colIndex(nullptr), Mfull(nullptr), nnzFull(0)
+{
+    ArpackSolver *theSolver = new ArpackSolver();
+    this->setSolver(*theSolver);
+    theSolver->setEigenSOE(*this);
+}
+
 ArpackSOE::~ArpackSOE()
 {
     delete[] M;
@@ -43,7 +52,7 @@ int ArpackSOE::setSize(Graph &theGraph)
 {
     int size = theGraph.getNumVertex();
     int result = 0;
-    if (theSOE->setSize(theGraph) < 0) {
+    if (theSOE == nullptr || theSOE->setSize(theGraph) < 0) {
         errorStream << "WARNING ArpackSOE::ArpackSOE : - LinearSOE - failed in setSize\n";
         return -1;
     }
@@ -126,12 +135,15 @@ int ArpackSOE::addA(const Matrix &m, const ID &id, double fact)
 {
     if (fact == 0.0)
         return 0;
+    if (theSOE == nullptr)
+        return -1;
     return theSOE->addA(m, id, fact);
 }
 
 void ArpackSOE::zeroA()
 {
-    theSOE->zeroA();
+    if (theSOE != nullptr)
+        theSOE->zeroA();
 }
 
 // K - shift M into the linear system; M itself into the diagonal store and the full store.

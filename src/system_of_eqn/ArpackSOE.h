@@ -13,6 +13,7 @@ class ArpackSolver;
 class ArpackSOE : public EigenSOE {
   public:
     ArpackSOE(LinearSOE &theSOE, double shift = 0.0);
+    ArpackSOE();  // for the object broker: no linear system yet
     ~ArpackSOE() override;
 
     int setLinks(AnalysisModel &theModel) override;

@@ -207,9 +207,19 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
         varAdj[v].assign(adj.begin() + xadj[v], adj.begin() + xadj[v + 1]);
         deg[v] = (int)varAdj[v].size();
     }
-    std::set<std::pair<int, int>> byDegree;
+    // degree lists: within one degree the vertex put in last comes out first (the head of Liu's
+    // lists), so ties go to the most recently updated vertex
+    std::set<std::pair<int, long long>> byDegree;
+    std::vector<long long> stamp(n, 0);
+    long long clock = 0;
+    auto insertVertex = [&](int v) {
+        stamp[v] = ++clock;
+        byDegree.insert({deg[v], -stamp[v] * (long long)n - v});
+    };
+    auto eraseVertex = [&](int v) { byDegree.erase({deg[v], -stamp[v] * (long long)n - v}); };
+    auto vertexOf = [&](long long key) { return (int)((-key) % n); };
     for (int v = 0; v < n; v++)
-        byDegree.insert({deg[v], v});
+        insertVertex(v);
 
     auto nextTag = [&]() {
         if (++tag == INT_MAX) {
@@ -246,7 +256,7 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
         reached.clear();
         std::vector<int> candidates;
         for (auto it = byDegree.begin(); it != byDegree.end() && it->first <= limit; ++it)
-            candidates.push_back(it->second);
+            candidates.push_back(vertexOf(it->second));
         for (int v : candidates) {
             if (status[v] != Variable || isReached[v])
                 continue;
@@ -271,7 +281,7 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                 status[e] = Absorbed;
                 std::vector<int>().swap(elemVars[e]);
             }
-            byDegree.erase({deg[v], v});
+            eraseVertex(v);
             status[v] = Element;
             perm[numbered++] = v;
             for (int m : members[v])
@@ -282,7 +292,7 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                 if (!isReached[w]) {
                     isReached[w] = 1;
                     reached.push_back(w);
-                    byDegree.erase({deg[w], w});
+                    eraseVertex(w);
                 }
                 elemAdj[w].push_back(v);
             }
@@ -335,7 +345,7 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
             if (status[u] != Variable)
                 continue;
             deg[u] = externalDegree(u);
-            byDegree.insert({deg[u], u});
+            insertVertex(u);
         }
     }
     return 0;

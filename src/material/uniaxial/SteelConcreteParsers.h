@@ -18,4 +18,8 @@ UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc
 UniaxialMaterial *TclCommand_Steel03(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 
+// uniaxialMaterial ReinforcingSteel tag fy fu Es Esh esh eult <options>: adds the material itself;
+// TCL_OK, or TCL_ERROR after its message (a taken tag: the library's message).
+int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+
 #endif

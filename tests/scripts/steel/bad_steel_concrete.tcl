@@ -52,6 +52,17 @@ set bad {
     {uniaxialMaterial Concrete06 10 -30.0 -0.002 1.0 1.0 0.32 3.0 0.0001 0.4 0.08}
     {uniaxialMaterial Concrete06 10 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0 0.4 0.08}
     {uniaxialMaterial Concrete06 10 -30.0 0.0 2.0 1.0 0.32 3.0 0.0001 0.4 0.08}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuck 6 1 0.4}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 0.15 -Buck 6}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuckle 6 1 0.4 0.5}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 0.15 -DMBuck 6 -0.9}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 0.15 -CMFatigue 0.26 0.5}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 0.0 1000.0 0.01 0.15}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 50.0 29000.0 1000.0 0.01 0.15}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.2 0.15}
+    {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 eult}
+    {uniaxialMaterial ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -82,6 +93,10 @@ catch {uniaxialMaterial Concrete04 14 30.0 0.002 0.006 25000.0}
 catch {uniaxialMaterial Concrete04 15 -30.0 -0.002 -0.006 25000.0 3.0}
 catch {uniaxialMaterial Steel03 16 60.0 29000.0 0.02 20 0.925 0.15 0.1 1.0}
 catch {uniaxialMaterial Concrete06 17 -30.0 -0.002 1.0 1.0 0.32 3.0 0.0001 0.4 0.08}
+catch {uniaxialMaterial ReinforcingSteel 18 60.0 90.0 29000.0 1000.0 0.01}
+catch {uniaxialMaterial ReinforcingSteel 19 60.0 90.0 29000.0 1000.0 0.01 0.15 -Buck 6}
+catch {uniaxialMaterial ReinforcingSteel 20 60.0 90.0 29000.0 1000.0 0.01 0.15 -DMBuck 6 0.5}
+catch {uniaxialMaterial ReinforcingSteel 21 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuck 6 x 0.4 0.5}
 puts "script-done"
 }
 close $f
@@ -103,6 +118,10 @@ foreach text {
     "Want: uniaxialMaterial Concrete04 tag? fpc? epsc0? epscu? Ec0? <ft? etu? <beta?> >"
     "WARNING insufficient number of hardening parameters\nuniaxialMaterial Steel03: 16"
     "WARNING invalid r\nConcrete06 material: 17"
+    "WARNING insufficient arguments\nWant: uniaxialMaterial ReinforcingSteel tag? fy? fu? Es? Esh? esh? eult? <-GABuck?> <-DMBuck?> <-CMFatigue?> <-MPCurveParams?> <-IsoHard?>"
+    "WARNING did not recognize optional flag\nPossible Optional Flags: <-GABuck?> <-DMBuck?> <-CMFatigue?> <-MPCurveParams?> <-IsoHard?>"
+    "WARNING alpha usually is between 0.75 and 1.0"
+    "WARNING invalid beta\nuniaxialMaterial ReinforcingSteel: 21"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

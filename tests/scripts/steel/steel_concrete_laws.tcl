@@ -84,6 +84,13 @@ set cases {
     {"Concrete06 tension: Et to the cracking strain, then fcr (ecr/eps)^b" 1
         {{Concrete06 1 30.0 0.002 2.0 1.0 0.32 3.0 0.0001 0.4 0.08}} 1
         {{0.00005 1.5 30000.0} {0.0002 2.2735748498 -4547.1496995312}}}
+    {"ReinforcingSteel monotonic: natural-strain backbone, plateau at fy, exactly fu at eult" 1
+        {{ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15}} 1
+        {{0.001 29.0444431 -} {0.005 59.99954364 -} {0.15 90.0 -}} 1e-8}
+    {"ReinforcingSteel with every option accepted" 1
+        {{ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuck 6 1 0.4 0.5 -CMFatigue 0.26 0.506 0.389
+          -MPCurveParams 0.333 18 4 -IsoHard 4.3 0.01}} 1
+        {{0.001 29.0444431 -}} 1e-8}
 }
 
 foreach c $cases {
@@ -111,3 +118,10 @@ foreach c $cases {
         incr i
     }
 }
+
+# The engineering tangent at the ultimate point vanishes (natural tangent equals true stress).
+model test 1
+uniaxialMaterial ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15
+uniaxialTest 1
+strainUniaxialTest 0.15
+check {abs([tangUniaxialTest]) < 1e-9} "ReinforcingSteel tangent at eult"
