@@ -36,7 +36,11 @@ recorder Node -file dt.out -time -dT 0.25 -node 2 -dof 1 disp
 recorder Node -file notime.out -node 2 -dof 1 disp
 recorder Node -file p3.out -precision 3 -time -node 2 -dof 1 disp
 recorder Node -file all.out -time -dof 1 reaction
+recorder Node -file def.out -time -node 2 -dof 1 ;# no response word: displacements
+checkEqual [algorithmRecorder Node -file alg.out -node 2 -dof 1 disp] "" "algorithmRecorder before any algorithm"
 solve 10
+check {![file exists alg.out]} "algorithmRecorder before any algorithm makes nothing"
+checkEqual [readLines def.out] [readLines n.out] "displacements are the default response"
 # the rows are on disk while the recorders live; the XML document is closed when they go
 checkEqual [llength [readLines n.out]] 10 "rows flushed during the run"
 remove recorders
@@ -89,4 +93,4 @@ foreach name {x.out xf.out} {
 
 # the recorder numbering goes on after wipe
 springModel
-checkEqual [recorder Node -file again.out -node 2 -dof 1 disp] [expr {$first + 10}] "numbering continues after wipe"
+checkEqual [recorder Node -file again.out -node 2 -dof 1 disp] [expr {$first + 11}] "numbering continues after wipe"
