@@ -11,6 +11,7 @@
 
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 
@@ -114,6 +115,26 @@ void BM_Concrete02(benchmark::State &state) {
     run(state, m, concreteHistory());
 }
 
+void BM_ReinforcingSteel(benchmark::State &state) {
+    ReinforcingSteel m(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15);
+    run(state, m, steelHistory());
+}
+
+void BM_ReinforcingSteelGABuck(benchmark::State &state) {
+    ReinforcingSteel m(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15, 1, 6.0, 1.0, 0.4, 0.5);
+    run(state, m, steelHistory());
+}
+
+// Reversal-heavy: a reversal every 4 steps, so nearly every fourth step fits a new curve.
+void BM_ReinforcingSteelReversals(benchmark::State &state) {
+    static std::vector<double> h;
+    if (h.empty())
+        for (int i = 0; i < 20000; i++)
+            h.push_back(0.004 * std::sin(M_PI * i / 4.0) + 0.01 * std::sin(2.0 * M_PI * i / 400.0));
+    ReinforcingSteel m(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15);
+    run(state, m, h);
+}
+
 }  // namespace
 
 BENCHMARK(BM_InlineBilinear)->Iterations(1000000);
@@ -121,5 +142,8 @@ BENCHMARK(BM_Steel01)->Iterations(1000000);
 BENCHMARK(BM_Steel02)->Iterations(1000000);
 BENCHMARK(BM_Concrete01)->Iterations(1000000);
 BENCHMARK(BM_Concrete02)->Iterations(1000000);
+BENCHMARK(BM_ReinforcingSteel)->Iterations(1000000);
+BENCHMARK(BM_ReinforcingSteelGABuck)->Iterations(1000000);
+BENCHMARK(BM_ReinforcingSteelReversals)->Iterations(1000000);
 
 BENCHMARK_MAIN();

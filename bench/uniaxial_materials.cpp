@@ -3,7 +3,7 @@
 // the loop an element or fiber section runs at every integration point.
 //   InlineLinear   : floor, the elastic law written inline (stress = E eps, tangent = E)
 //   Elastic, ElasticPP, Series (elastic-plastic + elastic), Cable (bisection), PlasticDamage,
-//   each a copy driven through the UniaxialMaterial interface.
+//   each a copy driven through the UniaxialMaterial interface; QuarnJ2 (3-D J2 plasticity).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Vector.h"
+#include "material/nd/QuarnMaterial03.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/ENTMaterial.h"
 #include "material/uniaxial/EPPGapMaterial.h"
@@ -109,6 +110,28 @@ void BM_PlasticDamage(benchmark::State &state) {
     run(state, m, history(0.0006));
 }
 
+// Quarn J2 plasticity, three-dimensional: one routine call per strain gives stress and tangent.
+void BM_QuarnJ2(benchmark::State &state) {
+    QuarnMaterial03 m(1, 1000.0, 500.0, 2.0, 50.0);
+    const auto h = history(0.006);
+    double e[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    Vector strain(e, 6);
+    size_t i = 0;
+    double sum = 0.0;
+    for (auto _ : state) {
+        strain(0) = h[i];
+        strain(1) = -0.3 * h[i];
+        strain(3) = 0.5 * h[i];
+        m.setTrialStrain(strain);
+        sum += m.getStress()(0) + m.getTangent()(0, 0);
+        m.commitState();
+        if (++i == h.size())
+            i = 0;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations());
+}
+
 // Every other material of the family on the same kind of history (amplitude 0.006).
 void registerTheRest() {
     static ElasticMaterial el(1, 1000.0);
@@ -150,6 +173,7 @@ BENCHMARK(BM_ElasticPP);
 BENCHMARK(BM_Series);
 BENCHMARK(BM_Cable);
 BENCHMARK(BM_PlasticDamage);
+BENCHMARK(BM_QuarnJ2);
 int main(int argc, char **argv) {
     registerTheRest();
     benchmark::Initialize(&argc, argv);

@@ -11,6 +11,7 @@
 
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
+#include "material/nd/WrapperNDMaterial.h"
 #include "material/uniaxial/WrapperUniaxialMaterial.h"
 
 namespace {
@@ -169,8 +170,5 @@ NDMaterial *Tcl_addWrapperNDMaterial(MaterialRoutineRecord *record, ClientData, 
         errorStream << "Tcl_addWrapperNDMaterial - failed in element function " << result << "\n";
         return nullptr;
     }
-    // TODO(nd-materials): return new WrapperNDMaterial(argv[1], record, result) once it is built.
-    errorStream << "WARNING nDMaterial " << argv[1]
-                << " - ND materials supplied as routines are not available yet in this build\n";
-    return nullptr;
+    return new WrapperNDMaterial(argv[1], record, result);
 }

@@ -20,8 +20,6 @@ static int notAvailable(Tcl_Interp *interp, const char *name) {
 // integrators
 
 // recorders
-PENDING(recorder)
-PENDING(algorithmRecorder)
 
 // domain
 

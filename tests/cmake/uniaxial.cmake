@@ -8,3 +8,6 @@ add_library(extCreator MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/uniaxial/extCreato
 target_include_directories(extCreator PRIVATE ${CMAKE_SOURCE_DIR}/src)
 set_target_properties(extCreator PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${UNIAXIAL_EXTENSION_DIR})
 add_dependencies(tremvale extCreator)
+add_library(extNDElastic MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/uniaxial/extNDElastic.c)
+set_target_properties(extNDElastic PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${UNIAXIAL_EXTENSION_DIR})
+add_dependencies(tremvale extNDElastic)

@@ -19,6 +19,7 @@
 #include "material/section/Isolator2spring.h"
 #include "material/section/RCSectionIntegration.h"
 #include "material/section/SectionAggregator.h"
+#include "material/section/SoilFootingSection2d.h"
 #include "material/section/WideFlangeSectionIntegration.h"
 #include "material/section/geometry/TclFiberSectionCommands.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -349,6 +350,31 @@ SectionForceDeformation *parseIso2spring(Tcl_Interp *interp, int argc, const cha
     return new Isolator2spring(tag, tol, k1, Fy, k2, kv, hb, Pe, Po);
 }
 
+SectionForceDeformation *parseSoilFooting(Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 10) {
+        tooFew("Want: section soilFootingSection2d tag? FS? Vult? L? Kv? Kh? Rv? deltaL?");
+        return nullptr;
+    }
+    int tag;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid soilFootingSection2d tag"))
+        return nullptr;
+    Reader r{interp, "soilFootingSection2d: ", tag};
+    static const char *const names[] = {"WARNING invalid FS", "WARNING invalid Vult", "WARNING invalid L",
+                                        "WARNING invalid Kv", "WARNING invalid Kh",   "WARNING invalid Rv",
+                                        "WARNING invalid deltaL"};
+    double v[7];
+    for (int i = 0; i < 7; i++)
+        if (!r.real(argv[3 + i], v[i], names[i]))
+            return nullptr;
+    // capacities, length, stiffnesses and spacing must be positive: each divides somewhere
+    for (int i : {1, 2, 3, 4, 6})
+        if (!(v[i] > 0.0)) {
+            r.fail(names[i]);
+            return nullptr;
+        }
+    return new SoilFootingSection2d(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+}
+
 int notAvailable(const char *keyword) {
     errorStream << "WARNING section " << keyword << " - section type not available yet in this build\n";
     return TCL_ERROR;
@@ -395,9 +421,10 @@ int TclModelBuilder_section(ClientData clientData, Tcl_Interp *interp, int argc,
         section = parseBidirectional(interp, argc, argv);
     else if (strcmp(key, "Iso2spring") == 0)
         section = parseIso2spring(interp, argc, argv);
+    else if (strcmp(key, "soilFootingSection2d") == 0 || strcmp(key, "SoilFootingSection2d") == 0)
+        section = parseSoilFooting(interp, argc, argv);
     else if (strcmp(key, "YS_Section2D01") == 0 || strcmp(key, "YS_Section2d01") == 0 ||
-             strcmp(key, "YS_Section2D02") == 0 || strcmp(key, "YS_Section2d02") == 0 ||
-             strcmp(key, "soilFootingSection2d") == 0 || strcmp(key, "SoilFootingSection2d") == 0)
+             strcmp(key, "YS_Section2D02") == 0 || strcmp(key, "YS_Section2d02") == 0)
         return notAvailable(key);
     else {
         errorStream << "WARNING could not create section " << key << "\n";

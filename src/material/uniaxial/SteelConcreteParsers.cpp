@@ -1,14 +1,21 @@
 #include "material/uniaxial/SteelConcreteParsers.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/StandardStream.h"
+#include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/ECC01.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/HardeningMaterial.h"
+#include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
@@ -403,4 +410,256 @@ UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc
         return nullptr;
     }
     return new Concrete06(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+}
+
+int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 9) {
+        errorStream << "WARNING insufficient arguments\n";
+        errorStream << "Want: uniaxialMaterial ReinforcingSteel tag? fy? fu? Es? Esh? esh? eult? <-GABuck?> "
+                       "<-DMBuck?> <-CMFatigue?> <-MPCurveParams?> <-IsoHard?>"
+                    << "\n";
+        return TCL_ERROR;
+    }
+    double lsr = 0.0, beta = 1.0, r = 1.0, gama = 0.5;
+    double Cf = 0.0, alpha = -4.46, Cd = 0.0;
+    double RC1 = 1.0 / 3.0, RC2 = 18.0, RC3 = 4.0;
+    double a1 = 0.0, limit = 0.01;
+    int buckModel = 0;
+
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid uniaxialMaterial ReinforcingSteel tag" << "\n";
+        return TCL_ERROR;
+    }
+    const char *label = "uniaxialMaterial ReinforcingSteel: ";
+    double fy, fu, Es, Esh, esh, eult;
+    if (!readLabelled(interp, argv[3], fy, "WARNING invalid fy\n", label, tag) ||
+        !readLabelled(interp, argv[4], fu, "WARNING invalid fu\n", label, tag) ||
+        !readLabelled(interp, argv[5], Es, "WARNING invalid Es\n", label, tag) ||
+        !readLabelled(interp, argv[6], Esh, "WARNING invalid Esh\n", label, tag) ||
+        !readLabelled(interp, argv[7], esh, "WARNING invalid esh\n", label, tag) ||
+        !readLabelled(interp, argv[8], eult, "WARNING invalid eult\n", label, tag))
+        return TCL_ERROR;
+
+    int i = 9;
+    while (i < argc) {
+        const char *option = argv[i];
+        if (std::strcmp(option, "-GABuck") == 0) {
+            if (argc < i + 5) {
+                errorStream << "WARNING insufficient optional arguments for -GABuck\n";
+                errorStream << "Want: <-GABuck lsr? beta? r? gama?>" << "\n";
+                return TCL_ERROR;
+            }
+            buckModel = 1;
+            if (!readLabelled(interp, argv[i + 1], lsr, "WARNING invalid lsr\n", label, tag) ||
+                !readLabelled(interp, argv[i + 2], beta, "WARNING invalid beta\n", label, tag) ||
+                !readLabelled(interp, argv[i + 3], r, "WARNING invalid r\n", label, tag) ||
+                !readLabelled(interp, argv[i + 4], gama, "WARNING invalid gama\n", label, tag))
+                return TCL_ERROR;
+            i += 5;
+        } else if (std::strcmp(option, "-DMBuck") == 0) {
+            if (argc < i + 2) {
+                errorStream << "WARNING insufficient optional arguments for -DMBuck\n";
+                errorStream << "Want: <-DMBuck lsr? <alpha?>>" << "\n";
+                return TCL_ERROR;
+            }
+            buckModel = 2;
+            if (!readLabelled(interp, argv[i + 1], lsr, "WARNING invalid lsr\n", label, tag))
+                return TCL_ERROR;
+            i += 2;
+            if (i < argc) {
+                if (argv[i][0] != '-') {
+                    if (!readLabelled(interp, argv[i], beta, "WARNING invalid alpha\n", label, tag))
+                        return TCL_ERROR;
+                    i++;
+                }
+                if (beta < 0.75 || beta > 1.0)
+                    errorStream << "WARNING alpha usually is between 0.75 and 1.0\n";
+            } else {
+                beta = 1.0;
+            }
+        } else if (std::strcmp(option, "-CMFatigue") == 0) {
+            if (argc < i + 4) {
+                errorStream << "WARNING insufficient optional arguments for -CMFatigue\n";
+                errorStream << "Want: <-CMFatigue Cf? alpha? Cd?>" << "\n";
+                return TCL_ERROR;
+            }
+            if (!readLabelled(interp, argv[i + 1], Cf, "WARNING invalid Cf\n", label, tag) ||
+                !readLabelled(interp, argv[i + 2], alpha, "WARNING invalid alpha\n", label, tag) ||
+                !readLabelled(interp, argv[i + 3], Cd, "WARNING invalid Cd\n", label, tag))
+                return TCL_ERROR;
+            i += 4;
+        } else if (std::strcmp(option, "-MPCurveParams") == 0) {
+            if (argc < i + 4) {
+                errorStream << "WARNING insufficient optional arguments for -MPCurveParams\n";
+                errorStream << "Want: <-CMFatigue R1? R2? R3?>" << "\n";
+                return TCL_ERROR;
+            }
+            if (!readLabelled(interp, argv[i + 1], RC1, "WARNING invalid RC1\n", label, tag) ||
+                !readLabelled(interp, argv[i + 2], RC2, "WARNING invalid RC2\n", label, tag) ||
+                !readLabelled(interp, argv[i + 3], RC3, "WARNING invalid RC3\n", label, tag))
+                return TCL_ERROR;
+            i += 4;
+        } else if (std::strcmp(option, "-IsoHard") == 0) {
+            if (argc < i + 2) {
+                a1 = 4.3;
+                errorStream << "uniaxialMaterial ReinforcingSteel -IsoHard: defaut values used\n";
+                i += 1;
+            } else {
+                if (argv[i + 1][0] == '-') {
+                    a1 = 4.3;
+                    i += 1;
+                } else {
+                    if (!readLabelled(interp, argv[i + 1], a1, "WARNING invalid a1\n", label, tag))
+                        return TCL_ERROR;
+                    i += 2;
+                }
+                if (i < argc && argv[i][0] != '-') {
+                    if (!readLabelled(interp, argv[i], limit, "WARNING invalid hardening limit\n", label, tag))
+                        return TCL_ERROR;
+                    i += 1;
+                }
+            }
+        } else {
+            errorStream << "WARNING did not recognize optional flag\n";
+            errorStream << "Possible Optional Flags: <-GABuck?> <-DMBuck?> <-CMFatigue?> <-MPCurveParams?> <-IsoHard?>"
+                        << "\n";
+            return TCL_ERROR;
+        }
+    }
+
+    // The natural-strain backbone needs fy < fu, positive moduli and esh < eult; a bar that
+    // cannot be built is refused instead of producing NaN stresses.
+    const char *bad = nullptr;
+    if (!(fy > 0.0))
+        bad = "WARNING invalid fy\n";
+    else if (!(fu > fy))
+        bad = "WARNING invalid fu\n";
+    else if (!(Es > 0.0))
+        bad = "WARNING invalid Es\n";
+    else if (!(Esh > 0.0))
+        bad = "WARNING invalid Esh\n";
+    else if (!(esh > fy / Es))
+        bad = "WARNING invalid esh\n";
+    else if (!(eult > esh))
+        bad = "WARNING invalid eult\n";
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return TCL_ERROR;
+    }
+
+    auto *theMaterial = new ReinforcingSteel(tag, fy, fu, Es, Esh, esh, eult, buckModel, lsr, beta, r, gama, Cf,
+                                             alpha, Cd, RC1, RC2, RC3, a1, limit);
+    if (!addUniaxialMaterial(*theMaterial)) {
+        delete theMaterial;
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+UniaxialMaterial *TclCommand_Concrete01WithSITC(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 7) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete01 tag? fpc? epsc0? fpcu? epscu? <endStrainSITC?>");
+        return nullptr;
+    }
+    const char *label = "Concrete01 material: ";
+    int tag;
+    double fpc, epsc0, fpcu, epscu, endStrain = 0.03;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete01 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fpc, "WARNING invalid fpc\n", label, tag) ||
+        !readLabelled(interp, argv[4], epsc0, "WARNING invalid epsc0\n", label, tag) ||
+        !readLabelled(interp, argv[5], fpcu, "WARNING invalid fpcu\n", label, tag) ||
+        !readLabelled(interp, argv[6], epscu, "WARNING invalid epscu\n", label, tag))
+        return nullptr;
+    if (argc > 7 && !readLabelled(interp, argv[7], endStrain, "WARNING invalid endStrainSITC\n", label, tag))
+        return nullptr;
+    if (fpc == 0.0) {
+        refuseLabelled("WARNING invalid fpc\n", label, tag);
+        return nullptr;
+    }
+    if (epsc0 == 0.0) {
+        refuseLabelled("WARNING invalid epsc0\n", label, tag);
+        return nullptr;
+    }
+    // the crack-closing line starts at a tensile strain
+    if (!(endStrain > 0.0)) {
+        refuseLabelled("WARNING invalid endStrainSITC\n", label, tag);
+        return nullptr;
+    }
+    return new Concrete01WithSITC(tag, fpc, epsc0, fpcu, epscu, endStrain);
+}
+
+UniaxialMaterial *TclCommand_ECC01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 17) {
+        errorStream << "WARNING insufficient arguments\n";
+        printCommand(argc, argv);
+        errorStream << "Want: uniaxialMaterial ECC01 TAG? SIGT0? EPST0? SIGT1? EPST1? EPST2? SIGC0? EPSC0? EPSC1? "
+                    << "ALPHAT1? ALPHAT2? ALPHAC? ALPHACU? BETAT? BETAC\n";
+        return nullptr;
+    }
+    const char *label = "ECC01 material: ";
+    const char *messages[14] = {"WARNING invalid SIGTO\n",   "WARNING invalid EPSTO\n",   "WARNING invalid SIGT1\n",
+                                "WARNING invalid EPST1\n",   "WARNING invalid EPST2\n",   "WARNING invalid SIGC0\n",
+                                "WARNING invalid EPSC0\n",   "WARNING invalid EPSC1\n",   "WARNING invalid ALPHAT1\n",
+                                "WARNING invalid ALPHAT2\n", "WARNING invalid ALPHAC\n",  "WARNING invalid ALPHACU\n",
+                                "WARNING invalid BETAT\n",   "WARNING invalid BETAC\n"};
+    int tag;
+    double v[14];
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial ECC01 tag"))
+        return nullptr;
+    for (int i = 0; i < 14; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    // the tensile strains must increase from zero; the compressive peak strain must be non-zero
+    // and the zero-stress strain beyond it (compressive values may be given with either sign)
+    const char *bad = nullptr;
+    if (!(v[1] > 0.0))
+        bad = messages[1];
+    else if (!(v[3] > v[1]))
+        bad = messages[3];
+    else if (!(v[4] > v[3]))
+        bad = messages[4];
+    else if (v[5] == 0.0)
+        bad = messages[5];
+    else if (v[6] == 0.0)
+        bad = messages[6];
+    else if (!(std::fabs(v[7]) > std::fabs(v[6])))
+        bad = messages[7];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    return new ECC01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
+}
+
+UniaxialMaterial *TVL_Cast() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        TVL_ReportMessage("Cast Fuse uniaxial material - cast steel yielding fuse of tapered fingers\n");
+    }
+    int tag;
+    int numData = 1;
+    if (TVL_GetIntInput(&numData, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial  Cast Fuse tag" << "\n";
+        return nullptr;
+    }
+    double v[14];
+    numData = 14;
+    if (TVL_GetDoubleInput(&numData, v) != 0) {
+        errorStream << "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? "
+                       "a1? a2? a3? a4?";
+        return nullptr;
+    }
+    // the stiffness (h/L)^3 NLegs bo E / 6 and the strength must be positive, b below 1
+    if (!(v[0] > 0.0) || !(v[1] > 0.0) || !(v[2] > 0.0) || !(v[3] > 0.0) || !(v[4] > 0.0) || !(v[5] > 0.0) ||
+        v[6] >= 1.0) {
+        errorStream << "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? "
+                       "a1? a2? a3? a4?";
+        errorStream << "\n";
+        return nullptr;
+    }
+    return new CastFuse(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
 }

@@ -33,3 +33,23 @@ checkError {section Iso2spring 5 1e-8 10 1 10 100 1 100} "k2 equal to k1"
 checkError {section ElasticTube 6 200 2 1.5 80} "tube wall thicker than the radius"
 section Elastic 7 200 10 100
 checkError {section Elastic 7 200 10 100} "duplicate tag"
+checkError {section soilFootingSection2d 8 2.0 100.0 1.0 1200.0 500.0 0.1 0.0} "footing with zero point spacing"
+checkError {section YS_Section2D01 8 1} "yield-surface sections are not available yet"
+
+# nDMaterial checks
+checkError {nDMaterial ElasticIsotropic 1} "too few words"
+checkError {nDMaterial ElasticIsotropic 1 200 0.5} "incompressible Poisson ratio"
+checkError {nDMaterial J2Plasticity 2 1 1 1 1 1 x} "bad H"
+checkError {nDMaterial PlaneStress 5 99} "missing nD material"
+checkError {nDMaterial Bidirectional 6 1 1 1 1} "now a section"
+checkError {nDMaterial DruckerPrager 7 1} "family not built yet"
+checkError {nDMaterial ../../lib/evil 8 1} "path-like model word"
+nDMaterial ElasticIsotropic 1 200 0.25
+checkError {nDMaterial ElasticIsotropic 1 200 0.25} "duplicate tag"
+nDMaterial PlaneStress 3 1
+checkError {nDMaterial PlaneStress 4 3} "a plane-stress law has no three-dimensional form"
+
+# A body that replaces the model builder cannot leave a section in the old one.
+checkError {section Fiber 12 { model basic -ndm 2 -ndf 3 }} "body replacing the model builder"
+uniaxialMaterial Elastic 1 1000
+section Fiber 12 { patch rect 1 2 2 -1 -1 1 1 }

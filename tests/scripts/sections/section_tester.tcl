@@ -60,3 +60,28 @@ sectionTest 1
 strainSection 0.05
 strainSection 0.0
 checkClose [lindex [stressSection] 0] 0.0 1e-12 "uncommitted plastic step is reverted by the next trial"
+
+# Soil footing: a first vertical increment loads the soil spring, V = Kv dv.
+model sectionTest
+section soilFootingSection2d 9 2.0 100.0 1.0 1200.0 500.0 0.1 0.1
+sectionTest 9
+strainSection 0.01 0.0 0.0
+listClose [stressSection] {12.0 0.0 0.0} 1e-9 "footing first vertical increment"
+
+# Wide-flange layout: EA = E (2 bf tf + (d - 2 tf) tw) = 18 for d 10, tw 1, bf 5, tf 1.
+uniaxialMaterial Elastic 21 1.0
+section WFSection2d 10 21 10 1 5 1 8 2
+sectionTest 10
+strainSection 1.0 0.0
+checkClose [lindex [stressSection] 0] 18.0 1e-12 "wide-flange axial rigidity"
+# EI: flanges 2 (bf tf^3/12/Nftf... ) summed fiber by fiber: 2 * 2 strips of 2.5 at 4.75 and 4.25, web 8 strips
+set EI [expr {2*2.5*(4.75*4.75 + 4.25*4.25)}]
+foreach k {0 1 2 3 4 5 6 7} { set y [expr {3.5 - $k}]; set EI [expr {$EI + 1.0*$y*$y}] }
+strainSection 0.0 1.0
+checkClose [lindex [stressSection] 1] $EI 1e-9 "wide-flange bending rigidity fiber by fiber"
+
+# Two-spring isolator at rest: horizontal stiffness k1 Pe / (Pe + k1 h) = 1000/110.
+section Iso2spring 11 1e-10 10.0 1.0 1.0 1000.0 1.0 100.0
+sectionTest 11
+strainSection 0.0 0.0 0.0
+checkClose [lindex [tangSection] 0] [expr {1000.0/110.0}] 1e-9 "isolator horizontal stiffness at rest"

@@ -84,6 +84,35 @@ set cases {
     {"Concrete06 tension: Et to the cracking strain, then fcr (ecr/eps)^b" 1
         {{Concrete06 1 30.0 0.002 2.0 1.0 0.32 3.0 0.0001 0.4 0.08}} 1
         {{0.00005 1.5 30000.0} {0.0002 2.2735748498 -4547.1496995312}}}
+    {"ReinforcingSteel monotonic: natural-strain backbone, plateau at fy, exactly fu at eult" 1
+        {{ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15}} 1
+        {{0.001 29.0444431 -} {0.005 59.99954364 -} {0.15 90.0 -}} 1e-8}
+    {"ReinforcingSteel with every option accepted" 1
+        {{ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuck 6 1 0.4 0.5 -CMFatigue 0.26 0.506 0.389
+          -MPCurveParams 0.333 18 4 -IsoHard 4.3 0.01}} 1
+        {{0.001 29.0444431 -}} 1e-8}
+    {"Concrete01WithSITC: the Concrete01 envelope and unloading, then the crack-closing line" 1
+        {{Concrete01WithSITC 1 -30.0 -0.002 -25.0 -0.004}} 1
+        {{-0.001 -22.5 15000.0} {-0.003 -27.5 -2500.0} {-0.002 -13.4514687101 14048.5313} {0.001 0.0 0.0}
+         {0.04 0.0 0.0} {0.01 -16.6666666667 833.333333333} {-0.001 -25.8333333333 833.333333333}
+         {-0.0035 -26.25 -2500.0}} 1e-8}
+    {"Concrete01WithSITC below the end strain reloads on the unloading line" 1
+        {{Concrete01WithSITC 1 -30.0 -0.002 -25.0 -0.004 0.03}} 1
+        {{-0.003 -27.5 -} {0.01 0.0 0.0} {-0.0015 -6.4272030651 14048.5313}} 1e-8}
+    {"ECC01 tension: cracking, hardening, power unloading to betaT (max - epst0)" 1
+        {{ECC01 1 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5 0.5}} 1
+        {{0.00005 1.5 30000.0} {0.01 3.4974874372 50.251256281} {0.005 0.034628588487 692.57176974}
+         {0.002 0.0 0.0}} 1e-8}
+    {"ECC01 compression: 5 sigc0 c/(4 + c^5) with the initial tangent, descent, unloading" 1
+        {{ECC01 1 3.0 0.0001 4.0 0.02 0.05 30.0 0.002 0.01 1.0 1.0 1.0 1.0 0.5 0.5}} 1
+        {{-0.001 -18.6046511628 15000.0} {-0.002 -30.0 -3750.0} {-0.006 -15.0 -3750.0} {-0.004 -7.5 3750.0}
+         {-0.0015 0.0 0.0}} 1e-8}
+    {"Cast fuse: K0 = (h/L)^3 n bo E/6, Py = h^2 n bo Fy/(4L), 1/cos(1.5 x/L) past yield" 1
+        {{Cast 1 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}} 1
+        {{- - 75.5208333333} {0.01 0.75520833333 75.520833333} {0.2 3.7344565700 3.7760416667}}}
+    {"CastFuse keyword" 1
+        {{CastFuse 1 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}} 1
+        {{0.01 0.75520833333 75.520833333}}}
 }
 
 foreach c $cases {
@@ -111,3 +140,10 @@ foreach c $cases {
         incr i
     }
 }
+
+# The engineering tangent at the ultimate point vanishes (natural tangent equals true stress).
+model test 1
+uniaxialMaterial ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15
+uniaxialTest 1
+strainUniaxialTest 0.15
+check {abs([tangUniaxialTest]) < 1e-9} "ReinforcingSteel tangent at eult"

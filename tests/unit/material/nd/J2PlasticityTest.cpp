@@ -135,3 +135,33 @@ TEST(J2PlasticityTest, PlaneStressAtSIMagnitudes) {
 }
 
 }  // namespace
+
+#include "../../core/AllocationCounter.h"
+
+namespace {
+
+TEST(J2PlasticityTest, PlasticStepsAllocateNothing) {
+    J2Plasticity proto(1, 0, K, G, 250.0, 300.0, 10.0, 1000.0);
+    std::unique_ptr<NDMaterial> ps(proto.getCopy("PlaneStress"));
+    std::unique_ptr<NDMaterial> reduced(new PlaneStressMaterial(2, proto));
+    Vector e = vec({0.01, -0.004, 0.002});
+    // first calls create the class-level result objects
+    ps->setTrialStrain(e);
+    ps->getStress();
+    ps->getTangent();
+    reduced->setTrialStrain(e);
+    reduced->getStress();
+    reduced->getTangent();
+    long before = allocationCount();
+    for (int i = 0; i < 5; i++) {
+        ps->setTrialStrain(e);
+        ps->getStress();
+        ps->getTangent();
+        reduced->setTrialStrain(e);
+        reduced->getStress();
+        reduced->getTangent();
+    }
+    EXPECT_EQ(allocationCount(), before);
+}
+
+}  // namespace

@@ -310,3 +310,114 @@ TEST(SectionAggregatorTest, AddsUncoupledSpringsAndOwnsItsResults) {
 }
 
 }  // namespace
+
+#include "domain/Parameter.h"
+#include "material/section/RCSectionIntegration.h"
+
+namespace {
+
+// d(Mz)/d(depth) of an unsymmetric RC layout (Atop != Abottom, so the centroid is off mid-depth)
+// under pure curvature against a central difference of two sections: the moment arm of the location
+// rate is measured from the centroid.
+TEST(FiberSection2dTest, DepthSensitivityOfAnUnsymmetricLayoutMatchesFiniteDifference) {
+    ElasticMaterial mat(1, 1000.0);
+    auto moment = [&](double d, bool sensitivity, double &dM) {
+        RCSectionIntegration rule(d, 10.0, 6.0, 1.0, 0.5, 2.0, 8, 2, 4);
+        int n = rule.getNumFibers(0);
+        std::vector<UniaxialMaterial *> mats(n, &mat);
+        FiberSection2d s(1, n, mats.data(), rule);
+        EXPECT_GT(std::fabs(s.getCentroid()), 1e-3);
+        Parameter p;
+        if (sensitivity) {
+            const char *words[] = {"integration", "d"};
+            EXPECT_EQ(s.setParameter(words, 2, p), 0);
+            p.activate(true);
+        }
+        s.setTrialSectionDeformation(vec({0.0, 0.003}));
+        if (sensitivity)
+            dM = s.getStressResultantSensitivity(1, true)(1);
+        return s.getStressResultant()(1);
+    };
+    double dM = 0.0, unused;
+    moment(20.0, true, dM);
+    double h = 1e-5;
+    double fd = (moment(20.0 + h, false, unused) - moment(20.0 - h, false, unused)) / (2 * h);
+    EXPECT_NEAR(dM, fd, 1e-6 * std::fabs(fd));
+}
+
+}  // namespace
+
+#include "../../core/AllocationCounter.h"
+#include "core/DummyStream.h"
+#include "domain/Information.h"
+#include "recorder/Response.h"
+
+namespace {
+
+// State determination of fiber sections and the condensing reductions runs without heap traffic.
+TEST(FiberSection2dTest, StateDeterminationAllocatesNothing) {
+    ElasticPPMaterial epp(2, 1000.0, 0.001);
+    Rectangle r2(epp, 1.0, 1.0, 50, 1, false);
+    FiberSection2d s(1, 50, r2.fibers.data());
+    Rectangle r3(epp, 1.0, 1.0, 10, 10, true);
+    FiberSection3d s3(2, 100, r3.fibers.data());
+    Vector e2 = vec({0.0001, 0.01}), e3 = vec({0.0001, 0.01, -0.005});
+    s.setTrialSectionDeformation(e2);
+    s3.setTrialSectionDeformation(e3);
+    long before = allocationCount();
+    for (int i = 0; i < 10; i++) {
+        s.setTrialSectionDeformation(e2);
+        s.getStressResultant();
+        s.getSectionTangent();
+        s3.setTrialSectionDeformation(e3);
+        s3.getStressResultant();
+        s3.getSectionTangent();
+    }
+    EXPECT_EQ(allocationCount(), before);
+}
+
+// Fiber queries of the recorder: nearest fiber by coordinates, restricted to a material tag.
+TEST(FiberSection2dTest, FiberQueryPicksTheNearestFiber) {
+    ElasticMaterial m1(1, 1.0), m2(2, 2.0);
+    UniaxialFiber2d f0(0, m1, 1.0, 0.0), f1(1, m2, 1.0, 2.0);
+    Fiber *fibers[2] = {&f0, &f1};
+    FiberSection2d s(1, 2, fibers);
+    s.setTrialSectionDeformation(vec({0.0, 0.1}));
+    DummyStream out;
+    const char *byPoint[] = {"fiber", "1.9", "0", "stress"};
+    std::unique_ptr<Response> r(s.setResponse(byPoint, 4, out));
+    ASSERT_NE(r, nullptr);
+    r->getResponse();
+    EXPECT_NEAR(r->getInformation().theDouble, -0.2, 1e-15);  // fiber at y = 2, E = 2, strain -0.1
+    const char *byMaterial[] = {"fiber", "1.9", "0", "1", "stress"};
+    r.reset(s.setResponse(byMaterial, 5, out));
+    ASSERT_NE(r, nullptr);
+    r->getResponse();
+    EXPECT_NEAR(r->getInformation().theDouble, 0.1, 1e-15);  // only the fiber at y = 0 has material 1
+    const char *missing[] = {"fiber", "1.9", "0", "7", "stress"};
+    EXPECT_EQ(s.setResponse(missing, 5, out), nullptr);
+    const char *outOfRange[] = {"fiber", "5", "stress"};
+    EXPECT_EQ(s.setResponse(outOfRange, 3, out), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FiberSectionGJTest, FlexibilityIsTheInverseTangent) {
+    ElasticPPMaterial epp(2, 1000.0, 0.001);
+    Rectangle rect(epp, 1.0, 2.0, 6, 4, true);
+    FiberSectionGJ s(1, 24, rect.fibers.data(), 5.0);
+    s.setTrialSectionDeformation(vec({0.0002, 0.001, -0.0015, 0.01}));
+    Matrix k(s.getSectionTangent());
+    Matrix f(s.getSectionFlexibility());
+    Matrix product = k * f;
+    for (int i = 0; i < 4; i++)
+        for (int j = 0; j < 4; j++)
+            EXPECT_NEAR(product(i, j), i == j ? 1.0 : 0.0, 1e-10);
+    long before = allocationCount();
+    s.getSectionFlexibility();
+    EXPECT_EQ(allocationCount(), before);
+}
+
+}  // namespace

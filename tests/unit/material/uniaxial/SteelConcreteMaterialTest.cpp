@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/ECC01.h"
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/HardeningMaterial.h"
+#include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
@@ -48,6 +52,29 @@ std::vector<LawCase> lawCases() {
          CopyKind::Whole, {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
         {"Concrete06", [] { return new Concrete06(1, -30.0, -0.002, 2.0, 1.0, 0.32, 3.0, 0.0001, 0.4, 0.08); },
          CopyKind::Committed, {-0.001, -0.003, -0.002, 0.0003, 0.0001, -0.0025}, {-0.0028, -0.0035, 0.0004}},
+        {"ReinforcingSteel", [] { return new ReinforcingSteel(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15); },
+         CopyKind::Whole, {0.001, 0.02, 0.01, -0.01, -0.02, 0.0, 0.01, 0.005}, {0.03, 0.0, -0.025}},
+        {"ReinforcingSteel -GABuck -IsoHard -CMFatigue",
+         [] {
+             return new ReinforcingSteel(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15, 1, 6.0, 1.0, 0.4, 0.5, 0.26,
+                                         0.506, 0.389, 1.0 / 3.0, 18.0, 4.0, 4.3, 0.01);
+         },
+         CopyKind::Whole, {0.001, 0.02, 0.01, -0.01, -0.02, 0.0, 0.01, 0.005}, {0.03, 0.0, -0.025}},
+        {"ReinforcingSteel -DMBuck",
+         [] {
+             return new ReinforcingSteel(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15, 2, 6.0, 1.0, 1.0, 0.5);
+         },
+         CopyKind::Whole, {0.001, 0.02, 0.01, -0.01, -0.02, 0.0, 0.01, 0.005}, {0.03, 0.0, -0.025}},
+        {"Concrete01WithSITC", [] { return new Concrete01WithSITC(1, -30.0, -0.002, -25.0, -0.004); },
+         CopyKind::Committed, {-0.001, -0.003, 0.04, 0.01, -0.001}, {0.02, -0.0035, 0.0}},
+        {"ECC01",
+         [] {
+             return new ECC01(1, 3.0, 0.0001, 4.0, 0.02, 0.05, -30.0, -0.002, -0.01, 1.0, 1.0, 1.0, 1.0, 0.5, 0.5);
+         },
+         CopyKind::Committed, {0.01, 0.005, 0.008, -0.006, -0.004}, {-0.005, 0.012, 0.006}},
+        {"Cast",
+         [] { return new CastFuse(1, 2, 0.5, 1.0, 50.0, 29000.0, 4.0, 0.05, 20, 0.925, 0.15, 0.1, 1.0, 0.1, 1.0); },
+         CopyKind::Virgin, {0.01, 0.1, 0.05, -0.1, -0.02}, {0.03, 0.15, -0.05}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
@@ -300,6 +327,65 @@ TEST(SteelConcreteState, HardeningViscosityAndZeroTimeStep) {
     EXPECT_EQ(m.getStress(), 20.0);
     EXPECT_EQ(m.getTangent(), 1000.0);
     ops_Dt = saved;
+}
+
+// Reinforcing steel, monotonic: the natural-strain backbone converted to engineering values
+// reaches exactly fu at eult with a zero tangent; the plateau sits at fy.
+TEST(SteelConcreteReinforcingSteel, MonotonicBackbone) {
+    ReinforcingSteel m(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15);
+    EXPECT_NEAR(m.getInitialTangent(), 60.0 * (1.0 + 60.0 / 29000.0) / std::log(1.0 + 60.0 / 29000.0), 1e-6);
+    m.setTrialStrain(0.005);
+    EXPECT_NEAR(m.getStress(), 60.0, 1e-3);
+    m.setTrialStrain(0.15);
+    EXPECT_NEAR(m.getStress(), 90.0, 1e-10);
+    EXPECT_NEAR(m.getTangent(), 0.0, 1e-9);
+    EXPECT_NEAR(m.getStrain(), 0.15, 1e-14);
+    EXPECT_EQ(m.setTrialStrain(-0.95), 0);
+    EXPECT_EQ(m.setTrialStrain(-0.951), -1);
+}
+
+// A reversal-heavy history of shrinking loops walks the rule machine through its inner
+// curves (rules 5 to 20) and back: every trial succeeds and every stress is finite and bounded
+// by the ultimate stress; a small loop inside a major curve returns to that curve.
+TEST(SteelConcreteReinforcingSteel, InnerLoopsStayBoundedAndReturn) {
+    ReinforcingSteel m(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15);
+    std::vector<double> targets = {0.03, -0.02};
+    for (int k = 0; k < 12; k++)
+        targets.push_back(targets.back() + (k % 2 == 0 ? 1 : -1) * 0.045 * std::pow(0.8, k));
+    targets.push_back(0.04);
+    targets.push_back(-0.03);
+    int maxRule = 0;
+    double e = 0.0;
+    for (double t : targets) {
+        const int n = 40;
+        const double start = e;
+        for (int i = 1; i <= n; i++) {
+            e = start + (t - start) * i / n;
+            ASSERT_EQ(m.setTrialStrain(e), 0) << "at strain " << e;
+            const double s = m.getStress(), k = m.getTangent();
+            ASSERT_TRUE(std::isfinite(s) && std::isfinite(k)) << "at strain " << e;
+            EXPECT_LT(std::fabs(s), 1.2 * 90.0) << "at strain " << e;
+            m.commitState();
+            maxRule = std::max(maxRule, m.getRule());
+        }
+    }
+    EXPECT_GE(maxRule, 9);
+
+    // tension backbone to 0.02, unload onto the major compression curve (rule 3), a small
+    // reversal (rule 5) and back: the curve of rule 3 is met again where it was left
+    ReinforcingSteel a(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15), b(1, 60.0, 90.0, 29000.0, 1000.0, 0.01, 0.15);
+    for (double x : {0.01, 0.02, 0.015, 0.01}) {
+        a.setTrialStrain(x);
+        a.commitState();
+        b.setTrialStrain(x);
+        b.commitState();
+    }
+    EXPECT_EQ(a.getRule(), 3);
+    for (double x : {0.0105, 0.011, 0.0105, 0.01, 0.0095})
+        a.setTrialStrain(x), a.commitState();
+    b.setTrialStrain(0.0095);
+    b.commitState();
+    EXPECT_NEAR(a.getStress(), b.getStress(), 0.005 * 60.0);
 }
 
 // The state updates of the laws run without a heap allocation.

@@ -1,0 +1,36 @@
+#ifndef BeamIntegration_h
+#define BeamIntegration_h
+
+#include "core/MovableObject.h"
+
+class Matrix;
+class ElementalLoad;
+class TVL_Stream;
+
+// Where a beam-column samples its sections and with what weight: section i sits at xi[i] L from end I
+// and stands for wt[i] L of the member. A rule that integrates a constant exactly has weights summing
+// to 1. The hooks for an elastic interior, interior load deformations and tangent drift keep their
+// neutral defaults in every rule.
+class BeamIntegration : public MovableObject {
+  public:
+    explicit BeamIntegration(int classTag);
+    ~BeamIntegration() override;
+
+    virtual void getLocations(int numSections, double L, double *xi) = 0;
+    virtual void getWeights(int numSections, double L, double *wt) = 0;
+    virtual void addInteriorLoadDeformations(ElementalLoad *theLoad, double loadFactor, double L, double *v0);
+    virtual int addInteriorFlexibility(double L, Matrix &fe);
+    virtual double getTangentDriftI(double L, double LI, double q2, double q3, bool yAxis = false);
+    virtual double getTangentDriftJ(double L, double LI, double q2, double q3, bool yAxis = false);
+    virtual BeamIntegration *getCopy() = 0;
+    virtual void getLocationsDeriv(int numSections, double L, double dLdh, double *dptsdh);
+    virtual void getWeightsDeriv(int numSections, double L, double dLdh, double *dwtsdh);
+    virtual int addInteriorFlexibilityDeriv(double L, Matrix &dfedh, double dLdh);
+    virtual void Print(TVL_Stream &s, int flag = 0) = 0;
+
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+    int activateParameter(int parameterID) override;
+};
+
+#endif

@@ -1,0 +1,144 @@
+#include "recorder/DriftRecorder.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+
+DriftRecorder::DriftRecorder(const ID &iNodes, const ID &jNodes, int theDof, int thePerpDirn, Domain &theDomain,
+                             TVL_Stream &theOutputHandler, bool echoTime)
+    : Recorder(9), iNodeTags(new ID(iNodes)), jNodeTags(new ID(jNodes)), nodePointers(nullptr), dof(theDof),
+      perpDirn(thePerpDirn), inverseLengths(nullptr), driftRow(nullptr), domain(&theDomain),
+      outputStream(&theOutputHandler), initialized(false), pairCount(0), withTime(echoTime), rootOpen(false) {}
+
+DriftRecorder::~DriftRecorder() {
+    if (outputStream != nullptr) {
+        if (driftRow != nullptr) outputStream->endTag();  // "Data"
+        if (rootOpen) outputStream->endTag();              // "TremvaleOutput"
+        delete outputStream;
+    }
+    delete iNodeTags;
+    delete jNodeTags;
+    delete inverseLengths;
+    delete driftRow;
+    delete[] nodePointers;
+}
+
+bool DriftRecorder::validPair(Domain &theDomain, int iTag, int jTag, int dirn, double &length) {
+    Node *ni = theDomain.getNode(iTag);
+    Node *nj = theDomain.getNode(jTag);
+    if (ni == nullptr || nj == nullptr || dirn < 0) return false;
+    const Vector &xi = ni->getCoordinates();
+    const Vector &xj = nj->getCoordinates();
+    if (dirn >= xi.Size() || dirn >= xj.Size()) return false;
+    length = std::fabs(xj(dirn) - xi(dirn));
+    return length != 0.0;
+}
+
+// Unlike a one-time set-up, a failed initialisation is tried (and reported) again at the next
+// record, so a recorder that writes nothing never does so silently.
+int DriftRecorder::initialize() {
+    delete[] nodePointers;
+    delete driftRow;
+    delete inverseLengths;
+    nodePointers = nullptr;
+    driftRow = nullptr;
+    inverseLengths = nullptr;
+    pairCount = 0;
+    if (iNodeTags == nullptr || jNodeTags == nullptr || iNodeTags->Size() == 0) {
+        errorStream << "DriftRecorder::initialize() - no nodal id's set\n";
+        return -1;
+    }
+    if (iNodeTags->Size() != jNodeTags->Size()) {
+        errorStream << "DriftRecorder::initialize() - error node arrays differ in size\n";
+        return -2;
+    }
+    double length;
+    for (int k = 0; k < iNodeTags->Size(); k++)
+        if (validPair(*domain, (*iNodeTags)(k), (*jNodeTags)(k), perpDirn, length)) pairCount++;
+    if (pairCount == 0) {
+        errorStream << "DriftRecorder::initialize() - no valid nodes or perpendicular direction\n";
+        return -4;
+    }
+    if (!rootOpen) {
+        outputStream->tag("TremvaleOutput");
+        rootOpen = true;
+    }
+    if (withTime) {
+        outputStream->tag("TimeOutput");
+        outputStream->tag("ResponseType", "time");
+        outputStream->endTag();
+    }
+    nodePointers = new Node *[2 * pairCount];
+    inverseLengths = new Vector(pairCount);
+    pairTags.resize(2 * pairCount);
+    int k = 0;
+    for (int p = 0; p < iNodeTags->Size(); p++) {
+        int iTag = (*iNodeTags)(p), jTag = (*jNodeTags)(p);
+        if (!validPair(*domain, iTag, jTag, perpDirn, length)) continue;
+        outputStream->tag("DriftOutput");
+        outputStream->attr("node1", iTag);
+        outputStream->attr("node2", jTag);
+        outputStream->attr("perpDirn", perpDirn);
+        outputStream->attr("lengthPerpDirn", length);
+        outputStream->tag("ResponseType", "drift");
+        outputStream->endTag();
+        (*inverseLengths)(k) = 1.0 / length;
+        nodePointers[2 * k] = domain->getNode(iTag);
+        nodePointers[2 * k + 1] = domain->getNode(jTag);
+        pairTags(2 * k) = iTag;
+        pairTags(2 * k + 1) = jTag;
+        k++;
+    }
+    driftRow = new Vector(pairCount + (withTime ? 1 : 0));
+    outputStream->tag("Data");
+    initialized = true;
+    return 0;
+}
+
+static double dispAt(Node *theNode, int dof) {
+    if (theNode == nullptr) return 0.0;
+    const Vector &u = theNode->getTrialDisp();
+    return dof >= 0 && dof < u.Size() ? u(dof) : 0.0;
+}
+
+int DriftRecorder::record(int, double) {
+    if (domain == nullptr || iNodeTags == nullptr || jNodeTags == nullptr) return 0;
+    if (outputStream == nullptr) {
+        errorStream << "DriftRecorder::record() - no DataOutputHandler has been set\n";
+        return -1;
+    }
+    if (!initialized && initialize() != 0) {
+        errorStream << "DriftRecorder::record() - failed in initialize()\n";
+        return -1;
+    }
+    Vector &row = *driftRow;
+    int c0 = 0;
+    if (withTime) {
+        row(0) = domain->getCurrentTime();
+        c0 = 1;
+    }
+    for (int k = 0; k < pairCount; k++)
+        row(c0 + k) = (dispAt(nodePointers[2 * k + 1], dof) - dispAt(nodePointers[2 * k], dof)) * (*inverseLengths)(k);
+    outputStream->write(row);
+    return 0;
+}
+
+int DriftRecorder::restart() { return 0; }
+
+int DriftRecorder::domainChanged() {
+    if (!initialized || domain == nullptr) return 0;
+    for (int k = 0; k < 2 * pairCount; k++) nodePointers[k] = domain->getNode(pairTags(k));
+    return 0;
+}
+
+int DriftRecorder::setDomain(Domain &theDomain) {
+    domain = &theDomain;
+    return 0;
+}
+
+int DriftRecorder::sendSelf(int, Channel &) { return -1; }
+
+int DriftRecorder::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }

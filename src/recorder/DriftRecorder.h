@@ -1,0 +1,50 @@
+#ifndef DriftRecorder_h
+#define DriftRecorder_h
+
+#include "core/ID.h"
+#include "core/Vector.h"
+#include "recorder/Recorder.h"
+
+class Node;
+
+// Inter-storey drift of node pairs, one column per valid pair k = (i, j):
+//   drift_k = (u_j[dof] - u_i[dof]) / |x_j[perpDirn] - x_i[perpDirn]|
+// A pair is valid when both nodes exist, both have the coordinate perpDirn and the two
+// coordinates differ. One row per commit (no sampling interval).
+class DriftRecorder : public Recorder {
+  public:
+    DriftRecorder(const ID &iNodes, const ID &jNodes, int dof, int perpDirn, Domain &theDomain,
+                  TVL_Stream &theOutputHandler, bool echoTime = false);
+    ~DriftRecorder() override;
+
+    int record(int commitTag, double timeStamp) override;
+    int restart() override;
+    int domainChanged() override;
+    int setDomain(Domain &theDomain) override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+
+    // True when the pair (i, j) gives a drift column in theDomain; the distance along perpDirn.
+    static bool validPair(Domain &theDomain, int iTag, int jTag, int perpDirn, double &length);
+
+  private:
+    int initialize();
+
+    ID *iNodeTags;
+    ID *jNodeTags;
+    Node **nodePointers;
+    ID pairTags;  // i and j tag of each valid pair, to find the nodes again after removals
+    int dof;
+    int perpDirn;
+    Vector *inverseLengths;
+    Vector *driftRow;
+    Domain *domain;
+    TVL_Stream *outputStream;
+    bool initialized;
+    int pairCount;
+    bool withTime;
+    bool rootOpen;
+};
+
+#endif

@@ -1,0 +1,167 @@
+#include "recorder/EnvelopeDriftRecorder.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "recorder/DriftRecorder.h"
+
+// Class tag 16: distinct from every other recorder class.
+EnvelopeDriftRecorder::EnvelopeDriftRecorder(const ID &iNodes, const ID &jNodes, int theDof, int thePerpDirn,
+                                             Domain &theDomain, TVL_Stream &theOutputHandler, bool echoTime)
+    : Recorder(16), iNodeTags(new ID(iNodes)), jNodeTags(new ID(jNodes)), nodePointers(nullptr), dof(theDof),
+      perpDirn(thePerpDirn), inverseLengths(nullptr), sampleRow(nullptr), envelopeRows(nullptr),
+      domain(&theDomain), outputStream(&theOutputHandler), firstSample(true), initialized(false), pairCount(0),
+      withTime(echoTime), rootOpen(false) {}
+
+EnvelopeDriftRecorder::~EnvelopeDriftRecorder() {
+    if (outputStream != nullptr) {
+        if (sampleRow != nullptr && envelopeRows != nullptr) {
+            outputStream->tag("Data");
+            for (int r = 0; r < 3; r++) {
+                for (int c = 0; c < sampleRow->Size(); c++) (*sampleRow)(c) = (*envelopeRows)(r, c);
+                outputStream->write(*sampleRow);
+            }
+            outputStream->endTag();
+        }
+        if (rootOpen) outputStream->endTag();  // "TremvaleOutput"
+        delete outputStream;
+    }
+    delete iNodeTags;
+    delete jNodeTags;
+    delete inverseLengths;
+    delete sampleRow;
+    delete envelopeRows;
+    delete[] nodePointers;
+}
+
+int EnvelopeDriftRecorder::initialize() {
+    delete[] nodePointers;
+    delete sampleRow;
+    delete envelopeRows;
+    delete inverseLengths;
+    nodePointers = nullptr;
+    sampleRow = nullptr;
+    envelopeRows = nullptr;
+    inverseLengths = nullptr;
+    pairCount = 0;
+    if (iNodeTags == nullptr || jNodeTags == nullptr || iNodeTags->Size() == 0) {
+        errorStream << "EnvelopeDriftRecorder::initialize() - no nodal id's set\n";
+        return -1;
+    }
+    if (iNodeTags->Size() != jNodeTags->Size()) {
+        errorStream << "EnvelopeDriftRecorder::initialize() - error node arrays differ in size\n";
+        return -2;
+    }
+    double length;
+    for (int k = 0; k < iNodeTags->Size(); k++)
+        if (DriftRecorder::validPair(*domain, (*iNodeTags)(k), (*jNodeTags)(k), perpDirn, length)) pairCount++;
+    if (pairCount == 0) {
+        errorStream << "EnvelopeDriftRecorder::initialize() - no valid nodes or perpendicular direction\n";
+        return -4;
+    }
+    if (!rootOpen) {
+        outputStream->tag("TremvaleOutput");
+        rootOpen = true;
+    }
+    int numColumns = withTime ? 2 * pairCount : pairCount;
+    sampleRow = new Vector(numColumns);
+    envelopeRows = new Matrix(3, numColumns);
+    nodePointers = new Node *[2 * pairCount];
+    inverseLengths = new Vector(pairCount);
+    pairTags.resize(2 * pairCount);
+    int k = 0;
+    for (int p = 0; p < iNodeTags->Size(); p++) {
+        int iTag = (*iNodeTags)(p), jTag = (*jNodeTags)(p);
+        if (!DriftRecorder::validPair(*domain, iTag, jTag, perpDirn, length)) continue;
+        outputStream->tag("DriftOutput");
+        outputStream->attr("node1", iTag);
+        outputStream->attr("node2", jTag);
+        outputStream->attr("perpDirn", perpDirn);
+        outputStream->attr("lengthPerpDirn", length);
+        if (withTime) {
+            outputStream->tag("TimeOutput");
+            outputStream->tag("ResponseType", "time");
+            outputStream->endTag();
+        }
+        outputStream->tag("ResponseType", "drift");
+        outputStream->endTag();
+        (*inverseLengths)(k) = 1.0 / length;
+        nodePointers[2 * k] = domain->getNode(iTag);
+        nodePointers[2 * k + 1] = domain->getNode(jTag);
+        pairTags(2 * k) = iTag;
+        pairTags(2 * k + 1) = jTag;
+        k++;
+    }
+    firstSample = true;
+    initialized = true;
+    return 0;
+}
+
+static double dispAt(Node *theNode, int dof) {
+    if (theNode == nullptr) return 0.0;
+    const Vector &u = theNode->getTrialDisp();
+    return dof >= 0 && dof < u.Size() ? u(dof) : 0.0;
+}
+
+int EnvelopeDriftRecorder::record(int, double timeStamp) {
+    if (domain == nullptr || iNodeTags == nullptr || jNodeTags == nullptr) return 0;
+    if (outputStream == nullptr) {
+        errorStream << "EnvelopeDriftRecorder::record() - no DataOutputHandler has been set\n";
+        return -1;
+    }
+    if (!initialized && initialize() != 0) {
+        errorStream << "EnvelopeDriftRecorder::record() - failed in initialize()\n";
+        return -1;
+    }
+    Matrix &e = *envelopeRows;
+    for (int k = 0; k < pairCount; k++) {
+        double value =
+            (dispAt(nodePointers[2 * k + 1], dof) - dispAt(nodePointers[2 * k], dof)) * (*inverseLengths)(k);
+        int tc = withTime ? 2 * k : -1, vc = withTime ? 2 * k + 1 : k;
+        if (firstSample) {
+            e(0, vc) = value;
+            e(1, vc) = value;
+            e(2, vc) = std::fabs(value);
+            if (withTime)
+                for (int row = 0; row < 3; row++) e(row, tc) = timeStamp;
+            continue;
+        }
+        if (value < e(0, vc)) {
+            e(0, vc) = value;
+            if (withTime) e(0, tc) = timeStamp;
+        } else if (value > e(1, vc)) {
+            e(1, vc) = value;
+            if (withTime) e(1, tc) = timeStamp;
+        }
+        if (std::fabs(value) > e(2, vc)) {
+            e(2, vc) = std::fabs(value);
+            if (withTime) e(2, tc) = timeStamp;
+        }
+    }
+    firstSample = false;
+    return 0;
+}
+
+int EnvelopeDriftRecorder::restart() {
+    if (envelopeRows != nullptr) envelopeRows->Zero();
+    firstSample = true;
+    return 0;
+}
+
+int EnvelopeDriftRecorder::domainChanged() {
+    if (!initialized || domain == nullptr) return 0;
+    for (int k = 0; k < 2 * pairCount; k++) nodePointers[k] = domain->getNode(pairTags(k));
+    return 0;
+}
+
+int EnvelopeDriftRecorder::setDomain(Domain &theDomain) {
+    domain = &theDomain;
+    return 0;
+}
+
+int EnvelopeDriftRecorder::sendSelf(int, Channel &) { return -1; }
+
+int EnvelopeDriftRecorder::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }

@@ -1,0 +1,219 @@
+#include "recorder/EnvelopeNodeRecorder.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/NodeIter.h"
+#include "domain/pattern/TimeSeries.h"
+#include "recorder/NodeRecorder.h"
+
+EnvelopeNodeRecorder::EnvelopeNodeRecorder()
+    : Recorder(3), recordedDofs(nullptr), nodeTagList(nullptr), nodePointers(nullptr), sampleRow(nullptr),
+      envelopeRows(nullptr), domain(nullptr), outputStream(nullptr), responseCode(0), sampleInterval(0.0),
+      nextSampleTime(0.0), firstSample(true), initialized(false), nodeCount(0), withTime(false), columnInfo(0),
+      timeSeries(nullptr) {}
+
+EnvelopeNodeRecorder::EnvelopeNodeRecorder(const ID &dofs, const ID *nodes, const char *responseWord,
+                                           Domain &theDomain, TVL_Stream &theOutputHandler, double dT,
+                                           bool echoTime, TimeSeries *theSeries)
+    : Recorder(3), recordedDofs(new ID(0, dofs.Size() > 0 ? dofs.Size() : 1)), nodeTagList(nullptr),
+      nodePointers(nullptr), sampleRow(nullptr), envelopeRows(nullptr), domain(&theDomain),
+      outputStream(&theOutputHandler), responseCode(0), sampleInterval(dT), nextSampleTime(0.0), firstSample(true),
+      initialized(false), nodeCount(0), withTime(echoTime), columnInfo(0), timeSeries(theSeries) {
+    int count = 0;
+    for (int i = 0; i < dofs.Size(); i++) {
+        if (dofs(i) >= 0)
+            (*recordedDofs)[count++] = dofs(i);
+        else
+            errorStream << "EnvelopeNodeRecorder::EnvelopeNodeRecorder - invalid dof  " << dofs(i)
+                        << " will be ignored\n";
+    }
+    if (nodes != nullptr && nodes->Size() > 0) nodeTagList = new ID(*nodes);
+    responseCode = NodeRecorder::responseCodeOf(responseWord);
+    if (responseCode < 0) {
+        errorStream << "EnvelopeNodeRecorder::EnvelopeNodeRecorder - dataToStore " << responseWord
+                    << " not recognized\n";
+        responseCode = NodeRecorder::AllModesCode;
+    }
+}
+
+EnvelopeNodeRecorder::~EnvelopeNodeRecorder() {
+    if (outputStream != nullptr && envelopeRows != nullptr && sampleRow != nullptr) {
+        outputStream->tag("Data");
+        for (int r = 0; r < 3; r++) {
+            for (int c = 0; c < sampleRow->Size(); c++) (*sampleRow)(c) = (*envelopeRows)(r, c);
+            outputStream->write(*sampleRow);
+        }
+        outputStream->endTag();
+    }
+    delete outputStream;
+    delete recordedDofs;
+    delete nodeTagList;
+    delete[] nodePointers;
+    delete sampleRow;
+    delete envelopeRows;
+    delete timeSeries;
+}
+
+int EnvelopeNodeRecorder::initialize() {
+    if (recordedDofs == nullptr || domain == nullptr) {
+        errorStream << "EnvelopeNodeRecorder::initialize() - either nodes, dofs or domain has not been set\n";
+        return -1;
+    }
+    delete[] nodePointers;
+    nodePointers = nullptr;
+    nodeCount = 0;
+    if (nodeTagList != nullptr) {
+        int n = nodeTagList->Size();
+        nodePointers = new Node *[n > 0 ? n : 1];
+        for (int i = 0; i < n; i++) {
+            Node *theNode = domain->getNode((*nodeTagList)(i));
+            if (theNode != nullptr) nodePointers[nodeCount++] = theNode;
+        }
+    } else {
+        int n = domain->getNumNodes();
+        nodePointers = new Node *[n > 0 ? n : 1];
+        NodeIter &theNodes = domain->getNodes();
+        Node *theNode;
+        while (nodeCount < n && (theNode = theNodes()) != nullptr) nodePointers[nodeCount++] = theNode;
+    }
+    foundTags.resize(nodeCount);
+    for (int i = 0; i < nodeCount; i++) foundTags(i) = nodePointers[i]->getTag();
+    if (responseCode == NodeRecorder::IncrDispCode) stepIncrements.bind(nodePointers, nodeCount);
+
+    int numDOF = recordedDofs->Size();
+    int numColumns = numDOF * nodeCount * (withTime ? 2 : 1);
+    delete sampleRow;
+    delete envelopeRows;
+    sampleRow = new Vector(numColumns);
+    envelopeRows = new Matrix(3, numColumns);
+
+    char label[48];
+    for (int i = 0; i < nodeCount; i++) {
+        outputStream->tag("NodeOutput");
+        outputStream->attr("nodeTag", nodePointers[i]->getTag());
+        for (int j = 1; j <= numDOF; j++) {
+            if (withTime) {
+                outputStream->tag("TimeOutput");
+                outputStream->tag("ResponseType", "time");
+                outputStream->endTag();
+            }
+            NodeRecorder::columnLabel(responseCode, j, label, sizeof label);
+            outputStream->tag("ResponseType", label);
+        }
+        outputStream->endTag();
+    }
+    initialized = true;
+    return 0;
+}
+
+int EnvelopeNodeRecorder::record(int, double timeStamp) {
+    if (domain == nullptr || recordedDofs == nullptr) return 0;
+    if (outputStream == nullptr) {
+        errorStream << "EnvelopeNodeRecorder::record() - no DataOutputHandler has been set\n";
+        return -1;
+    }
+    if (!initialized && initialize() != 0) {
+        errorStream << "EnvelopeNodeRecorder::record() - failed in initialize()\n";
+        return -1;
+    }
+    const int numDOF = recordedDofs->Size();
+    const bool increments = responseCode == NodeRecorder::IncrDispCode;
+    if (increments) stepIncrements.advance(nodePointers, nodeCount);
+    if (sampleInterval == 0.0 || timeStamp >= nextSampleTime) {
+        if (sampleInterval != 0.0) nextSampleTime = timeStamp + sampleInterval;
+        double f = 0.0;
+        if (timeSeries != nullptr && responseCode <= NodeRecorder::AccelCode) f = timeSeries->getFactor(timeStamp);
+        if (responseCode == NodeRecorder::ReactionCode)
+            domain->calculateNodalReactions(0);
+        else if (responseCode == NodeRecorder::ReactionInertiaCode)
+            domain->calculateNodalReactions(1);
+        else if (responseCode == NodeRecorder::RayleighForceCode)
+            domain->calculateNodalReactions(2);
+        for (int i = 0; i < nodeCount; i++) {
+            Node *theNode = nodePointers[i];
+            for (int j = 0; j < numDOF; j++) {
+                double value = 0.0;
+                bool keep = true;
+                if (increments) {
+                    value = stepIncrements.increment(i, (*recordedDofs)(j));
+                    keep = false;
+                } else if (theNode != nullptr)
+                    value = NodeRecorder::nodalValue(*theNode, responseCode, (*recordedDofs)(j), 0, keep);
+                (*sampleRow)(i * numDOF + j) = keep ? 0.0 : value + f;
+            }
+        }
+    }
+    // The envelope is updated on every call, sampled or not (an unsampled call changes nothing).
+    Vector &v = *sampleRow;
+    Matrix &e = *envelopeRows;
+    const int numValues = numDOF * nodeCount;
+    if (!withTime) {
+        for (int c = 0; c < numValues; c++) {
+            double value = v(c);
+            if (firstSample) {
+                e(0, c) = value;
+                e(1, c) = value;
+                e(2, c) = std::fabs(value);
+            } else {
+                if (value < e(0, c))
+                    e(0, c) = value;
+                else if (value > e(1, c))
+                    e(1, c) = value;
+                if (std::fabs(value) > e(2, c)) e(2, c) = std::fabs(value);
+            }
+        }
+    } else {
+        for (int k = 0; k < numValues; k++) {
+            double value = v(k);
+            int tc = 2 * k, vc = 2 * k + 1;
+            if (firstSample) {
+                for (int r = 0; r < 3; r++) e(r, tc) = timeStamp;
+                e(0, vc) = value;
+                e(1, vc) = value;
+                e(2, vc) = std::fabs(value);
+            } else {
+                if (value < e(0, vc)) {
+                    e(0, tc) = timeStamp;
+                    e(0, vc) = value;
+                } else if (value > e(1, vc)) {
+                    e(1, tc) = timeStamp;
+                    e(1, vc) = value;
+                }
+                if (std::fabs(value) > e(2, vc)) {
+                    e(2, tc) = timeStamp;
+                    e(2, vc) = std::fabs(value);
+                }
+            }
+        }
+    }
+    firstSample = false;
+    return 0;
+}
+
+int EnvelopeNodeRecorder::restart() {
+    if (envelopeRows != nullptr) envelopeRows->Zero();
+    firstSample = true;
+    return 0;
+}
+
+int EnvelopeNodeRecorder::domainChanged() {
+    if (!initialized || domain == nullptr) return 0;
+    for (int i = 0; i < nodeCount; i++) nodePointers[i] = domain->getNode(foundTags(i));
+    return 0;
+}
+
+int EnvelopeNodeRecorder::setDomain(Domain &theDomain) {
+    domain = &theDomain;
+    if (responseCode == NodeRecorder::IncrDispCode) stepIncrements.capture(theDomain, nodeTagList);
+    initialized = false;
+    return 0;
+}
+
+int EnvelopeNodeRecorder::sendSelf(int, Channel &) { return -1; }
+
+int EnvelopeNodeRecorder::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }

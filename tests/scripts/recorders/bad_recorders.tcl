@@ -1,0 +1,81 @@
+# Refused recorder commands: each writes its message, fails with the result -1, and leaves no
+# recorder and no output file behind; the run goes on.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+proc readFile {name} {
+    set f [open $name r]; set text [read $f]; close $f
+    return $text
+}
+
+model basic -ndm 1 -ndf 1
+node 1 0; node 2 0
+fix 1 1
+uniaxialMaterial Elastic 1 1000.0
+element zeroLength 1 1 2 -mat 1 -dir 1
+timeSeries Linear 1
+pattern Plain 1 1 { load 2 1.0 }
+logFile messages.log
+
+set cases {
+    {}                                                  "WARNING need to specify a Recorder type"
+    {Node -file n.out -node 2 -dof 1 Disp}              "dataToStore Disp"
+    {Node -file n.out -node 2 -dof 1 eigen0}            "dataToStore eigen0"
+    {Node -file n.out -node 2 -dof 1 sensitivity}       "dataToStore sensitivity"
+    {EnvelopeNode -file n.out -node 2 -dof 1 eigen}     "dataToStore eigen"
+    {EnvelopeNode -file n.out -node 2 -dof 1 Disp}      "dataToStore Disp"
+    {Node -file n.out -node 9 -dof 1 disp}              "node 9 does not exist"
+    {Node -file n.out -nodeRange 1 3 -dof 1 disp}       "node 3 does not exist"
+    {Node -file n.out -node 2 -dof 4 disp}              "dof 4 is not a dof of any recorded node"
+    {Node -file n.out -node 2 -dof 0 disp}              "invalid dof  -1 will be ignored"
+    {Node -file n.out -node 2 -time disp}               "no dofs specified"
+    {Node -node 2 -dof 1}                               "-node <list nodes> -dof <doflist> -file <fileName> -dT <dT> reponse"
+    {Node -file n.out -node all -dof 1 disp}            "-all option has been removed, use -nodeRange instaed"
+    {Node -file n.out -nodeRange 1 x -dof 1 disp}       "-nodeRange start? end? - invalid end x"
+    {Node -file n.out -region 99 -dof 1 disp}           "-region 99 - region does not exist"
+    {Node -file n.out -node 2 -dof 1 -dT abc disp}      "invalid dt abc"
+    {Node -file n.out -node 2 -dof 1 -precision 0 disp} "invalid precision 0"
+    {Node -file n.out -node 2 -dof 1 -timeSeries 99 disp} "-timeSeries - invalid series 99"
+    {Node -file n.out -node 2 -dof 1 -sensitivity x disp} "ERROR: Invalid gradient number to node recorder."
+    {Node -file no/such/dir/n.out -node 2 -dof 1 disp}  "could not open file no/such/dir/n.out"
+    {Node -xml no/such/dir/n.xml -node 2 -dof 1 disp}   "could not open file no/such/dir/n.xml"
+    {Node -binary no/such/dir/n.bin -node 2 -dof 1 disp} "could not open file no/such/dir/n.bin"
+    {Node -database db -node 2 -dof 1 disp}             "database output is not available yet"
+    {Node -tcp localhost 8000 -node 2 -dof 1 disp}      "socket output is not available yet"
+    {Element -ele 1 2}                                  "ERROR: No response type specified for element recorder. "
+    {Element -file f.out -ele}                          "-ele tag1? .. - no ele tags specified"
+    {Element -file f.out -ele 5 force}                  "element 5 does not exist"
+    {Element -file f.out -ele 1 nonsense}               "no element answers the response nonsense"
+    {Element -file f.out -eleRange 1}                   "-eleRange start? end?  .. - no ele tags specified"
+    {Element -file f.out -eleRange x 2 force}           "-eleRange start? end? - invalid start x"
+    {Element -file no/such/dir/f.out -ele 1 force}      "could not open file no/such/dir/f.out"
+    {EnvelopeElement -file f.out -ele 7 force}          "element 7 does not exist"
+    {Drift -file d.out -iNode 1 2 -jNode 3}             "the number of iNodes and jNodes must be the same 1 2"
+    {Drift -file d.out -iNode 1 -jNode 9}               "node 9 does not exist"
+    {Drift -file d.out -iNode 1 -jNode 2 -dof 1 -perpDirn 1} "are not apart along perpDirn 1"
+    {Drift -file d.out -iNode 1 -jNode 2 -dof 2}        "dof 2 is not a dof of node 1"
+    {Pattern p.out}                                     "WARNING recorder Pattern filename? <startFlag> patternTag?"
+    {Pattern p.out -time 9}                             "load pattern 9 does not exist"
+    {Pattern no/such/dir/p.out 1}                       "could not open file no/such/dir/p.out"
+    {Damage 1 -time -file d.out -section 1 -dof 1 -damage 1} "recorder type not available yet"
+    {Collapse -ele 1 -node 2}                           "recorder type not available yet"
+    {display w 0 0 10 10}                               "recorder type not available yet"
+    {increments w 0 0 10 10}                            "WARNING recorder increments - only allowed as algorithmRecorder"
+    {NoSuchRecorderType 1 2 3}                          "No recorder type exists for recorder of type:NoSuchRecorderType"
+}
+foreach {words message} $cases {
+    set before [string length [readFile messages.log]]
+    set result [checkError {recorder {*}$words} "recorder $words"]
+    checkEqual $result -1 "result of the refused 'recorder $words'"
+    set said [string range [readFile messages.log] $before end]
+    check {[string first $message $said] >= 0} "message of 'recorder $words': '$message' not in '$said'"
+}
+check {[string first "NoSuchRecorderType NOT FOUND" [readFile messages.log]] >= 0} "extension lookup reported"
+
+# nothing was left behind: no output files, and the only recorder is the one added now
+foreach name {n.out f.out d.out p.out} { check {![file exists $name]} "no file $name from a refused recorder" }
+recorder Node -file good.out -node 2 -dof 1 disp
+system BandGeneral; numberer Plain; constraints Plain
+integrator LoadControl 0.5; algorithm Linear; analysis Static
+analyze 2
+checkEqual [string trim [readFile good.out]] "0.0005\n0.001" "the good recorder records"
+foreach name {n.out f.out d.out p.out} { check {![file exists $name]} "still no file $name after the run" }
