@@ -1,5 +1,5 @@
 // The commands that choose the pieces of an analysis: system, numberer, constraints, algorithm,
-// test, testNorms, testIter, integrator. A piece the script replaces before any analysis holds it
+// test, testNorms, testIter. A piece the script replaces before any analysis holds it
 // belongs to the shell and is deleted; once an analysis holds a piece, the analysis's setter
 // deletes what it replaces.
 
@@ -43,8 +43,7 @@
 #include "analysis/SecantLineSearch.h"
 #include "analysis/StaticAnalysis.h"
 #include "analysis/TransformationConstraintHandler.h"
-#include "analysis/integrator/LoadControl.h"
-#include "analysis/integrator/Newmark.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/PluginLoader.h"
@@ -576,80 +575,3 @@ int TclCommand_testIter(ClientData, Tcl_Interp *interp, int, const char **) {
     return TCL_OK;
 }
 
-// integrator: LoadControl and Newmark; the other schemes arrive with their own work.
-int TclCommand_integrator(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
-    if (argc < 2) {
-        errorStream << "WARNING need to specify an Integrator type \n";
-        return TCL_ERROR;
-    }
-    std::string type = argv[1];
-    int k = argc - 2;
-    if (type == "LoadControl") {
-        if (k == 0) {
-            errorStream << "WARNING incorrect # args - integrator LoadControl dlam <Jd dlamMin dlamMax>\n";
-            return TCL_ERROR;
-        }
-        double dLambda;
-        int numIter = 1;
-        if (Tcl_GetDouble(interp, argv[2], &dLambda) != TCL_OK)
-            return TCL_ERROR;
-        double minIncr = dLambda, maxIncr = dLambda;
-        if (k >= 4) {
-            if (Tcl_GetInt(interp, argv[3], &numIter) != TCL_OK)
-                return TCL_ERROR;
-            if (Tcl_GetDouble(interp, argv[4], &minIncr) != TCL_OK)
-                return TCL_ERROR;
-            if (Tcl_GetDouble(interp, argv[5], &maxIncr) != TCL_OK)
-                return TCL_ERROR;
-        }
-        StaticIntegrator *theNew = new LoadControl(dLambda, numIter, minIncr, maxIncr);
-        if (theStaticAnalysis != nullptr) {
-            theStaticIntegrator = theNew;
-            theStaticAnalysis->setIntegrator(*theStaticIntegrator);
-        } else {
-            delete theStaticIntegrator;
-            theStaticIntegrator = theNew;
-        }
-        return TCL_OK;
-    }
-    if (type == "Newmark") {
-        if (k != 2 && k != 4) {
-            errorStream << "WARNING - incorrect number of args want Newmark $gamma $beta <-form $typeUnknown>\n";
-            return TCL_ERROR;
-        }
-        double gamma, beta;
-        if (Tcl_GetDouble(interp, argv[2], &gamma) != TCL_OK || Tcl_GetDouble(interp, argv[3], &beta) != TCL_OK) {
-            errorStream << "WARNING - invalid args want Newmark $gamma $beta <-form $typeUnknown>\n";
-            return TCL_ERROR;
-        }
-        bool dispForm = true;
-        if (k == 4 && std::string(argv[4]) == "-form")
-            dispForm = !(argv[5][0] == 'A' || argv[5][0] == 'a');
-        TransientIntegrator *theNew = new Newmark(gamma, beta, dispForm);
-        if (theTransientAnalysis != nullptr) {
-            theTransientIntegrator = theNew;
-            theTransientAnalysis->setIntegrator(*theTransientIntegrator);
-        } else {
-            delete theTransientIntegrator;
-            theTransientIntegrator = theNew;
-        }
-        return TCL_OK;
-    }
-    static const char *const knownLater[] = {
-        "ArcLength", "ArcLength1", "HSConstraint", "MinUnbalDispNorm", "DisplacementControl", "TRBDF2", "Bathe",
-        "NewmarkExplicit", "NewmarkHSIncrReduct", "NewmarkHSIncrLimit", "NewmarkHSFixedNumIter",
-        "NewmarkWithSensitivity", "NewNewmarkWithSensitivity", "HHT", "GeneralizedAlpha", "HHTGeneralized",
-        "HHTExplicit", "HHTGeneralizedExplicit", "HHTHSIncrReduct", "HHTHSIncrLimit", "HHTHSFixedNumIter",
-        "AlphaOS", "AlphaOSGeneralized", "Collocation", "CollocationHSIncrReduct", "CollocationHSIncrLimit",
-        "CollocationHSFixedNumIter", "Newmark1", "HHT1", "WilsonTheta", "CentralDifference",
-        "CentralDifferenceAlternative", "CentralDifferenceNoDamping", "Transient", "Static"};
-    for (const char *name : knownLater) {
-        if (type == name) {
-            errorStream << "WARNING integrator " << argv[1] << " - not available yet in this build\n";
-            Tcl_AppendResult(interp, "integrator ", argv[1], " - not available yet", nullptr);
-            return TCL_ERROR;
-        }
-    }
-    errorStream << "WARNING No Integrator type exists \n";
-    return TCL_ERROR;
-}

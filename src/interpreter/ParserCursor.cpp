@@ -7,6 +7,7 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "element/crdtransf/CrdTransf.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
 
@@ -192,8 +193,8 @@ SectionForceDeformation *TVL_GetSection(int tag) {
     return nullptr;
 }
 
-// No coordinate-transformation registry exists in this build: no transformation has any tag.
-CrdTransf *TVL_GetCrdTransf(int tag) { return nullptr; }
+// Extension routines reach the transformation registry of geomTransf.
+CrdTransf *TVL_GetCrdTransf(int tag) { return getCrdTransf(tag); }
 
 int TVL_GetNDM() {
     if (theParserCursor.builder == nullptr) {

@@ -1,10 +1,15 @@
 #include "material/uniaxial/SteelConcreteParsers.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/StandardStream.h"
+#include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/ECC01.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete04.h"
@@ -550,4 +555,111 @@ int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **
         return TCL_ERROR;
     }
     return TCL_OK;
+}
+
+UniaxialMaterial *TclCommand_Concrete01WithSITC(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 7) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Concrete01 tag? fpc? epsc0? fpcu? epscu? <endStrainSITC?>");
+        return nullptr;
+    }
+    const char *label = "Concrete01 material: ";
+    int tag;
+    double fpc, epsc0, fpcu, epscu, endStrain = 0.03;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Concrete01 tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fpc, "WARNING invalid fpc\n", label, tag) ||
+        !readLabelled(interp, argv[4], epsc0, "WARNING invalid epsc0\n", label, tag) ||
+        !readLabelled(interp, argv[5], fpcu, "WARNING invalid fpcu\n", label, tag) ||
+        !readLabelled(interp, argv[6], epscu, "WARNING invalid epscu\n", label, tag))
+        return nullptr;
+    if (argc > 7 && !readLabelled(interp, argv[7], endStrain, "WARNING invalid endStrainSITC\n", label, tag))
+        return nullptr;
+    if (fpc == 0.0) {
+        refuseLabelled("WARNING invalid fpc\n", label, tag);
+        return nullptr;
+    }
+    if (epsc0 == 0.0) {
+        refuseLabelled("WARNING invalid epsc0\n", label, tag);
+        return nullptr;
+    }
+    // the crack-closing line starts at a tensile strain
+    if (!(endStrain > 0.0)) {
+        refuseLabelled("WARNING invalid endStrainSITC\n", label, tag);
+        return nullptr;
+    }
+    return new Concrete01WithSITC(tag, fpc, epsc0, fpcu, epscu, endStrain);
+}
+
+UniaxialMaterial *TclCommand_ECC01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 17) {
+        errorStream << "WARNING insufficient arguments\n";
+        printCommand(argc, argv);
+        errorStream << "Want: uniaxialMaterial ECC01 TAG? SIGT0? EPST0? SIGT1? EPST1? EPST2? SIGC0? EPSC0? EPSC1? "
+                    << "ALPHAT1? ALPHAT2? ALPHAC? ALPHACU? BETAT? BETAC\n";
+        return nullptr;
+    }
+    const char *label = "ECC01 material: ";
+    const char *messages[14] = {"WARNING invalid SIGTO\n",   "WARNING invalid EPSTO\n",   "WARNING invalid SIGT1\n",
+                                "WARNING invalid EPST1\n",   "WARNING invalid EPST2\n",   "WARNING invalid SIGC0\n",
+                                "WARNING invalid EPSC0\n",   "WARNING invalid EPSC1\n",   "WARNING invalid ALPHAT1\n",
+                                "WARNING invalid ALPHAT2\n", "WARNING invalid ALPHAC\n",  "WARNING invalid ALPHACU\n",
+                                "WARNING invalid BETAT\n",   "WARNING invalid BETAC\n"};
+    int tag;
+    double v[14];
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial ECC01 tag"))
+        return nullptr;
+    for (int i = 0; i < 14; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    // the tensile strains must increase from zero; the compressive peak strain must be non-zero
+    // and the zero-stress strain beyond it (compressive values may be given with either sign)
+    const char *bad = nullptr;
+    if (!(v[1] > 0.0))
+        bad = messages[1];
+    else if (!(v[3] > v[1]))
+        bad = messages[3];
+    else if (!(v[4] > v[3]))
+        bad = messages[4];
+    else if (v[5] == 0.0)
+        bad = messages[5];
+    else if (v[6] == 0.0)
+        bad = messages[6];
+    else if (!(std::fabs(v[7]) > std::fabs(v[6])))
+        bad = messages[7];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    return new ECC01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
+}
+
+UniaxialMaterial *TVL_Cast() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        TVL_ReportMessage("Cast Fuse uniaxial material - cast steel yielding fuse of tapered fingers\n");
+    }
+    int tag;
+    int numData = 1;
+    if (TVL_GetIntInput(&numData, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial  Cast Fuse tag" << "\n";
+        return nullptr;
+    }
+    double v[14];
+    numData = 14;
+    if (TVL_GetDoubleInput(&numData, v) != 0) {
+        errorStream << "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? "
+                       "a1? a2? a3? a4?";
+        return nullptr;
+    }
+    // the stiffness (h/L)^3 NLegs bo E / 6 and the strength must be positive, b below 1
+    if (!(v[0] > 0.0) || !(v[1] > 0.0) || !(v[2] > 0.0) || !(v[3] > 0.0) || !(v[4] > 0.0) || !(v[5] > 0.0) ||
+        v[6] >= 1.0) {
+        errorStream << "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? "
+                       "a1? a2? a3? a4?";
+        errorStream << "\n";
+        return nullptr;
+    }
+    return new CastFuse(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
 }

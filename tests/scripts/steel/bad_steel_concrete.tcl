@@ -63,6 +63,19 @@ set bad {
     {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.2 0.15}
     {uniaxialMaterial ReinforcingSteel 10 60.0 90.0 29000.0 1000.0 0.01 eult}
     {uniaxialMaterial ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15}
+    {uniaxialMaterial Concrete01WithSITC 10 -30.0 -0.002 -25.0}
+    {uniaxialMaterial Concrete01WithSITC 10 -30.0 0.0 -25.0 -0.004}
+    {uniaxialMaterial Concrete01WithSITC 10 -30.0 -0.002 -25.0 -0.004 -0.03}
+    {uniaxialMaterial Concrete01WithSITC 10 -30.0 -0.002 -25.0 -0.004 end}
+    {uniaxialMaterial ECC01 10 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5}
+    {uniaxialMaterial ECC01 10 3.0 0.0 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5 0.5}
+    {uniaxialMaterial ECC01 10 3.0 0.0001 4.0 0.02 0.01 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5 0.5}
+    {uniaxialMaterial ECC01 10 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.001 1.0 1.0 1.0 1.0 0.5 0.5}
+    {uniaxialMaterial ECC01 10 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 a 1.0 0.5 0.5}
+    {uniaxialMaterial Cast 10 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0}
+    {uniaxialMaterial Cast 10 2 0.5 1.0 50.0 0.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
+    {uniaxialMaterial CastFuse 10 2 0.5 1.0 50.0 29000.0 L 0.05 20 0.925 0.15 0 1 0 1}
+    {uniaxialMaterial Cast ten 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -97,6 +110,11 @@ catch {uniaxialMaterial ReinforcingSteel 18 60.0 90.0 29000.0 1000.0 0.01}
 catch {uniaxialMaterial ReinforcingSteel 19 60.0 90.0 29000.0 1000.0 0.01 0.15 -Buck 6}
 catch {uniaxialMaterial ReinforcingSteel 20 60.0 90.0 29000.0 1000.0 0.01 0.15 -DMBuck 6 0.5}
 catch {uniaxialMaterial ReinforcingSteel 21 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuck 6 x 0.4 0.5}
+catch {uniaxialMaterial ECC01 22 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5}
+catch {uniaxialMaterial ECC01 23 3.0 x 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5 0.5}
+catch {uniaxialMaterial Concrete01WithSITC 24 -30.0 -0.002 -25.0 -0.004 -0.03}
+catch {uniaxialMaterial Cast 25 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0}
+catch {uniaxialMaterial Cast x 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
 puts "script-done"
 }
 close $f
@@ -122,6 +140,11 @@ foreach text {
     "WARNING did not recognize optional flag\nPossible Optional Flags: <-GABuck?> <-DMBuck?> <-CMFatigue?> <-MPCurveParams?> <-IsoHard?>"
     "WARNING alpha usually is between 0.75 and 1.0"
     "WARNING invalid beta\nuniaxialMaterial ReinforcingSteel: 21"
+    "Want: uniaxialMaterial ECC01 TAG? SIGT0? EPST0? SIGT1? EPST1? EPST2? SIGC0? EPSC0? EPSC1? ALPHAT1? ALPHAT2? ALPHAC? ALPHACU? BETAT? BETAC"
+    "WARNING invalid EPSTO\nECC01 material: 23"
+    "WARNING invalid endStrainSITC\nConcrete01 material: 24"
+    "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? a1? a2? a3? a4?"
+    "WARNING invalid uniaxialMaterial  Cast Fuse tag"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

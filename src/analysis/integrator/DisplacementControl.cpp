@@ -1,0 +1,155 @@
+#include "analysis/integrator/DisplacementControl.h"
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/DOF_Group.h"
+#include "core/ID.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "system_of_eqn/LinearSOE.h"
+
+DisplacementControl::DisplacementControl(int node, int dof, double incr, Domain *domain, int numIncr,
+                                         double min, double max)
+    : StaticIntegrator(6), theNode(node), theDof(dof), increment(incr), theDomain(domain), Jd(numIncr),
+      iterationsLastStep(numIncr), minIncrement(min), maxIncrement(max) {
+    if (numIncr == 0) {
+        errorStream << "WARNING DisplacementControl::DisplacementControl() -"
+                    << " numIncr set to 0, 1 assumed\n";
+        Jd = 1.0;
+        iterationsLastStep = 1.0;
+    }
+}
+
+DisplacementControl::~DisplacementControl() = default;
+
+int DisplacementControl::domainChanged() {
+    AnalysisModel *theModel = getAnalysisModel();
+    LinearSOE *theSOE = getLinearSOE();
+    if (theModel == nullptr || theSOE == nullptr) {
+        errorStream << "WARNING DisplacementControl::domainChanged() "
+                    << "No AnalysisModel or LinearSOE has been set\n";
+        return -1;
+    }
+    int n = theModel->getNumEqn();
+    vec.resize(n);
+    if (vec.formReference(*this, *theModel, *theSOE) < 0)
+        return -1;
+    if (n == 0 || vec.referenceIsZero()) {
+        errorStream << "WARNING DisplacementControl::domainChanged() - zero reference load";
+        return -1;
+    }
+    Node *theNodePtr = theDomain != nullptr ? theDomain->getNode(theNode) : nullptr;
+    if (theNodePtr == nullptr) {
+        errorStream << "DisplacementControl::domainChanged - no node\n";
+        return -1;
+    }
+    DOF_Group *theGroup = theNodePtr->getDofGroup();
+    if (theGroup != nullptr) {
+        const ID &id = theGroup->getID();
+        if (theDof < 0 || theDof >= id.Size()) {
+            errorStream << "DisplacementControl::domainChanged - invalid dof " << theDof + 1 << "\n";
+            return -1;
+        }
+        controlEquation = id(theDof);
+    }
+    return 0;
+}
+
+int DisplacementControl::newStep() {
+    if (controlEquation < 0) {
+        errorStream << "DisplacementControl::newStep() - domainChanged has not been called\n";
+        return -1;
+    }
+    AnalysisModel *theModel = getAnalysisModel();
+    LinearSOE *theSOE = getLinearSOE();
+    if (theModel == nullptr || theSOE == nullptr) {
+        errorStream << "WARNING DisplacementControl::newStep() "
+                    << "No AnalysisModel or LinearSOE has been set\n";
+        return -1;
+    }
+    // A step that needed no iteration keeps its increment (no 0/0).
+    if (iterationsLastStep > 0.0)
+        increment *= Jd / iterationsLastStep;
+    if (minIncrement > increment)
+        increment = minIncrement;
+    else if (increment > maxIncrement)
+        increment = maxIncrement;
+
+    currentLambda = theModel->getCurrentDomainTime();
+    this->formTangent(CURRENT_TANGENT);
+    if (vec.solveReference(*theSOE) < 0) {
+        errorStream << "DisplacementControl::newStep(void) - failed in solver\n";
+        return -1;
+    }
+    double dUahat = vec.deltaUhat(controlEquation);
+    if (dUahat == 0.0) {
+        errorStream << "WARNING DisplacementControl::newStep() "
+                    << "dUahat is zero -- zero reference displacement at control node DOF\n";
+        return -1;
+    }
+    stepDeltaLambda = increment / dUahat;
+    currentLambda += stepDeltaLambda;
+    vec.deltaU.addVector(0.0, vec.deltaUhat, stepDeltaLambda);
+    vec.deltaUstep = vec.deltaU;
+
+    theModel->incrDisp(vec.deltaU);
+    theModel->applyLoadDomain(currentLambda);
+    if (theModel->updateDomain() < 0) {
+        errorStream << "DisplacementControl::newStep - model failed to update for new dU\n";
+        return -1;
+    }
+    iterationsLastStep = 0;
+    return 0;
+}
+
+int DisplacementControl::update(const Vector &dU) {
+    if (controlEquation < 0) {
+        errorStream << "DisplacementControl::update() - domainChanged has not been called\n";
+        return -1;
+    }
+    AnalysisModel *theModel = getAnalysisModel();
+    LinearSOE *theSOE = getLinearSOE();
+    if (theModel == nullptr || theSOE == nullptr) {
+        errorStream << "WARNING DisplacementControl::update() "
+                    << "No AnalysisModel or LinearSOE has been set\n";
+        return -1;
+    }
+    // dU is the system's solution vector, which the reference solve overwrites: copy it first.
+    vec.deltaUbar = dU;
+    double dUabar = vec.deltaUbar(controlEquation);
+    if (vec.solveReference(*theSOE) < 0) {
+        errorStream << "DisplacementControl::update() - failed in solver\n";
+        return -1;
+    }
+    double dUahat = vec.deltaUhat(controlEquation);
+    if (dUahat == 0.0) {
+        errorStream << "WARNING DisplacementControl::update() "
+                    << "dUahat is zero -- zero reference displacement at control node DOF\n";
+        return -1;
+    }
+    double dLambda = -dUabar / dUahat;
+    vec.deltaU = vec.deltaUbar;
+    vec.deltaU.addVector(1.0, vec.deltaUhat, dLambda);
+    vec.deltaUstep.addVector(1.0, vec.deltaU, 1.0);
+    stepDeltaLambda += dLambda;
+    currentLambda += dLambda;
+
+    theModel->incrDisp(vec.deltaU);
+    theModel->applyLoadDomain(currentLambda);
+    if (theModel->updateDomain() < 0) {
+        errorStream << "DisplacementControl::update - model failed to update for new dU\n";
+        return -1;
+    }
+    theSOE->setX(vec.deltaU);
+    iterationsLastStep += 1.0;
+    return 0;
+}
+
+int DisplacementControl::revertToLastStep() { return 0; }
+
+int DisplacementControl::sendSelf(int, Channel &) { return 0; }
+
+int DisplacementControl::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
+
+void DisplacementControl::Print(TVL_Stream &, int) {}
