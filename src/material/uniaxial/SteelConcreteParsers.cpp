@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "core/StandardStream.h"
+#include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
 #include "material/uniaxial/ECC01.h"
@@ -630,4 +632,34 @@ UniaxialMaterial *TclCommand_ECC01(ClientData, Tcl_Interp *interp, int argc, con
         return nullptr;
     }
     return new ECC01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
+}
+
+UniaxialMaterial *TVL_Cast() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        TVL_ReportMessage("Cast Fuse uniaxial material - cast steel yielding fuse of tapered fingers\n");
+    }
+    int tag;
+    int numData = 1;
+    if (TVL_GetIntInput(&numData, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial  Cast Fuse tag" << "\n";
+        return nullptr;
+    }
+    double v[14];
+    numData = 14;
+    if (TVL_GetDoubleInput(&numData, v) != 0) {
+        errorStream << "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? "
+                       "a1? a2? a3? a4?";
+        return nullptr;
+    }
+    // the stiffness (h/L)^3 NLegs bo E / 6 and the strength must be positive, b below 1
+    if (!(v[0] > 0.0) || !(v[1] > 0.0) || !(v[2] > 0.0) || !(v[3] > 0.0) || !(v[4] > 0.0) || !(v[5] > 0.0) ||
+        v[6] >= 1.0) {
+        errorStream << "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? "
+                       "a1? a2? a3? a4?";
+        errorStream << "\n";
+        return nullptr;
+    }
+    return new CastFuse(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
 }

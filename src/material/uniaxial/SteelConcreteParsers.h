@@ -24,4 +24,7 @@ UniaxialMaterial *TclCommand_ECC01(ClientData, Tcl_Interp *interp, int argc, con
 // TCL_OK, or TCL_ERROR after its message (a taken tag: the library's message).
 int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 
+// Cursor parser of "Cast" and "CastFuse" (the cursor is on the tag): a new material or null.
+UniaxialMaterial *TVL_Cast();
+
 #endif

@@ -72,6 +72,10 @@ set bad {
     {uniaxialMaterial ECC01 10 3.0 0.0001 4.0 0.02 0.01 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5 0.5}
     {uniaxialMaterial ECC01 10 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.001 1.0 1.0 1.0 1.0 0.5 0.5}
     {uniaxialMaterial ECC01 10 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 a 1.0 0.5 0.5}
+    {uniaxialMaterial Cast 10 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0}
+    {uniaxialMaterial Cast 10 2 0.5 1.0 50.0 0.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
+    {uniaxialMaterial CastFuse 10 2 0.5 1.0 50.0 29000.0 L 0.05 20 0.925 0.15 0 1 0 1}
+    {uniaxialMaterial Cast ten 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -109,6 +113,8 @@ catch {uniaxialMaterial ReinforcingSteel 21 60.0 90.0 29000.0 1000.0 0.01 0.15 -
 catch {uniaxialMaterial ECC01 22 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5}
 catch {uniaxialMaterial ECC01 23 3.0 x 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5 0.5}
 catch {uniaxialMaterial Concrete01WithSITC 24 -30.0 -0.002 -25.0 -0.004 -0.03}
+catch {uniaxialMaterial Cast 25 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0}
+catch {uniaxialMaterial Cast x 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
 puts "script-done"
 }
 close $f
@@ -137,6 +143,8 @@ foreach text {
     "Want: uniaxialMaterial ECC01 TAG? SIGT0? EPST0? SIGT1? EPST1? EPST2? SIGC0? EPSC0? EPSC1? ALPHAT1? ALPHAT2? ALPHAC? ALPHACU? BETAT? BETAC"
     "WARNING invalid EPSTO\nECC01 material: 23"
     "WARNING invalid endStrainSITC\nConcrete01 material: 24"
+    "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? a1? a2? a3? a4?"
+    "WARNING invalid uniaxialMaterial  Cast Fuse tag"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

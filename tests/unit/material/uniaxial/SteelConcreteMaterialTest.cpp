@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
@@ -71,6 +72,9 @@ std::vector<LawCase> lawCases() {
              return new ECC01(1, 3.0, 0.0001, 4.0, 0.02, 0.05, -30.0, -0.002, -0.01, 1.0, 1.0, 1.0, 1.0, 0.5, 0.5);
          },
          CopyKind::Committed, {0.01, 0.005, 0.008, -0.006, -0.004}, {-0.005, 0.012, 0.006}},
+        {"Cast",
+         [] { return new CastFuse(1, 2, 0.5, 1.0, 50.0, 29000.0, 4.0, 0.05, 20, 0.925, 0.15, 0.1, 1.0, 0.1, 1.0); },
+         CopyKind::Virgin, {0.01, 0.1, 0.05, -0.1, -0.02}, {0.03, 0.15, -0.05}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
