@@ -11,6 +11,8 @@
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
 
+#include "material/nd/NDMaterial.h"
+#include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -178,9 +180,7 @@ NDMaterial *TVL_GetNDMaterial(int tag) {
         errorStream << "TVL_GetNDMaterial - no model builder is set for this command\n";
         return nullptr;
     }
-    // TODO(ND-materials): return the builder's table entry once the ND materials family is built; until then the
-    // table cannot hold any object, so no tag is found.
-    return nullptr;
+    return theParserCursor.builder->getNDMaterial(tag);
 }
 
 SectionForceDeformation *TVL_GetSection(int tag) {
@@ -188,9 +188,7 @@ SectionForceDeformation *TVL_GetSection(int tag) {
         errorStream << "TVL_GetSection - no model builder is set for this command\n";
         return nullptr;
     }
-    // TODO(sections): return the builder's table entry once the sections family is built; until then the
-    // table cannot hold any object, so no tag is found.
-    return nullptr;
+    return theParserCursor.builder->getSection(tag);
 }
 
 // Extension routines reach the transformation registry of geomTransf.

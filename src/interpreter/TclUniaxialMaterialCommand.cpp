@@ -386,7 +386,7 @@ const KeywordRow keywordTable[] = {
     {"SelfCentering", Route::NotYet, nullptr},
     {"HyperbolicGapMaterial", Route::NotYet, nullptr},
     {"SteelMP", Route::NotYet, nullptr},
-    {"SmoothPSConcrete", Route::NotYet, nullptr},
+    {"SmoothPSConcrete", Route::Inline, nullptr, TclCommand_SmoothPSConcrete},
     {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };
 

@@ -15,7 +15,6 @@
 double J2Plasticity::initialTangentTensor[3][3][3][3];
 
 namespace {
-
 const double sqrtTwoThirds = std::sqrt(2.0 / 3.0);
 
 // Fourth-order identities: volumetric 1 (x) 1 and deviatoric I_sym - 1/3 1 (x) 1.

@@ -16,6 +16,7 @@
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/HardeningMaterial.h"
 #include "material/uniaxial/ReinforcingSteel.h"
+#include "material/uniaxial/SmoothPSConcrete.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
@@ -662,4 +663,49 @@ UniaxialMaterial *TVL_Cast() {
         return nullptr;
     }
     return new CastFuse(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
+}
+
+UniaxialMaterial *TclCommand_SmoothPSConcrete(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 6 || argc > 9) {
+        countError("WARNING invalid number of arguments\n", argc, argv,
+                   "Want: uniaxialMaterial SmoothPSConcrete tag? fc? fu? Ec? <eps0?> <epsu?> <eta?>");
+        return nullptr;
+    }
+    const char *label = "uniaxiaMaterial SmoothPSConcrete: ";
+    const char *label2 = "uniaxialMaterial SmoothPSConcrete: ";
+    int tag;
+    double fc, fu, Ec, eps0 = 0.002, epsu = 0.005, eta = 0.2;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial SmoothPSConcrete tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fc, "WARNING invalid fc\n", label, tag) ||
+        !readLabelled(interp, argv[4], fu, "WARNING invalid fu\n", label, tag) ||
+        !readLabelled(interp, argv[5], Ec, "WARNING invalid Ec\n", label, tag))
+        return nullptr;
+    if (argc > 6 && !readLabelled(interp, argv[6], eps0, "WARNING invalid eps0\n", label2, tag))
+        return nullptr;
+    if (argc > 7 && !readLabelled(interp, argv[7], epsu, "WARNING invalid epsu\n", label2, tag))
+        return nullptr;
+    if (argc > 8 && !readLabelled(interp, argv[8], eta, "WARNING invalid eta\n", label2, tag))
+        return nullptr;
+    // All values are magnitudes. The curves divide by fcu, by n - 1 with n = Ec eps0/fc (the
+    // initial modulus must exceed the secant to the peak) and by epsu - eps0.
+    const char *bad = nullptr;
+    const char *badLabel = label;
+    if (!(fc > 0.0))
+        bad = "WARNING invalid fc\n";
+    else if (!(fu > 0.0))
+        bad = "WARNING invalid fu\n";
+    else if (!(Ec > 0.0) || !(Ec * eps0 > fc))
+        bad = "WARNING invalid Ec\n";
+    else if (!(eps0 > 0.0))
+        bad = "WARNING invalid eps0\n", badLabel = label2;
+    else if (!(epsu > eps0))
+        bad = "WARNING invalid epsu\n", badLabel = label2;
+    else if (!(eta >= 0.0))
+        bad = "WARNING invalid eta\n", badLabel = label2;
+    if (bad != nullptr) {
+        refuseLabelled(bad, badLabel, tag);
+        return nullptr;
+    }
+    return new SmoothPSConcrete(tag, fc, fu, Ec, eps0, epsu, eta);
 }

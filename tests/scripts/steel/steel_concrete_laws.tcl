@@ -113,6 +113,12 @@ set cases {
     {"CastFuse keyword" 1
         {{CastFuse 1 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}} 1
         {{0.01 0.75520833333 75.520833333}}}
+    {"SmoothPSConcrete: ascending curve with n = 2, the peak, softening through (epsu, fcu)" 1
+        {{SmoothPSConcrete 1 30.0 6.0 30000.0}} 1
+        {{- - 30000.0} {-0.001 -24.0 14400.0} {-0.002 -30.0 0.0} {-0.005 -6.0 -}}}
+    {"SmoothPSConcrete: no tension near the origin, the envelope just below it" 1
+        {{SmoothPSConcrete 1 30.0 6.0 30000.0 0.002 0.005 0.2}} 1
+        {{0.00005 0.0 0.0} {-0.00005 -1.4990630856 -}}}
 }
 
 foreach c $cases {
