@@ -165,3 +165,32 @@ TEST(J2PlasticityTest, PlasticStepsAllocateNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overstress viscosity: the returned deviatoric stress lies outside the yield surface by (eta/dt) gamma,
+// with gamma = (|s_trial| - |s|) / 2G; halving dt doubles the overstress factor.
+TEST(J2PlasticityTest, ViscousOverstress) {
+    double saved = ops_Dt;
+    double over[2];
+    double dts[2] = {1.0, 0.5};
+    for (int k = 0; k < 2; k++) {
+        ops_Dt = dts[k];
+        J2ThreeDimensional m(1, K, G, 250.0, 250.0, 0.0, 0.0, 100.0);
+        Vector e = vec({0.004, -0.002, -0.002, 0.0, 0.0, 0.0});
+        m.setTrialStrain(e);
+        const Vector &s = m.getStress();
+        double p = (s(0) + s(1) + s(2)) / 3.0;
+        double sn = std::sqrt((s(0) - p) * (s(0) - p) + (s(1) - p) * (s(1) - p) + (s(2) - p) * (s(2) - p));
+        double en = std::sqrt(0.004 * 0.004 + 2 * 0.002 * 0.002);  // the strain here is purely deviatoric
+        double gamma = (2 * G * en - sn) / (2 * G);
+        ASSERT_GT(gamma, 0.0);
+        over[k] = sn - std::sqrt(2.0 / 3.0) * 250.0;
+        // the multiplier is scaled by 0.99999999, which leaves 1e-8 of the trial excess (~5e-6 here)
+        EXPECT_NEAR(over[k], 100.0 / dts[k] * gamma, 1e-5);
+    }
+    EXPECT_GT(over[1], over[0]);
+    ops_Dt = saved;
+}
+
+}  // namespace
