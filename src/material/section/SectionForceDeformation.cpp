@@ -104,12 +104,16 @@ int SectionForceDeformation::invertIntoFlexibility(const Matrix &k) {
 }
 
 const Matrix &SectionForceDeformation::getSectionFlexibility() {
-    invertIntoFlexibility(getSectionTangent());
+    if (invertIntoFlexibility(getSectionTangent()) < 0)
+        errorStream << "SectionForceDeformation::getSectionFlexibility -- singular section tangent, section "
+                    << getTag() << ": flexibility left unchanged\n";
     return *fDefault;
 }
 
 const Matrix &SectionForceDeformation::getInitialFlexibility() {
-    invertIntoFlexibility(getInitialTangent());
+    if (invertIntoFlexibility(getInitialTangent()) < 0)
+        errorStream << "SectionForceDeformation::getInitialFlexibility -- singular initial tangent, section "
+                    << getTag() << ": flexibility left unchanged\n";
     return *fDefault;
 }
 

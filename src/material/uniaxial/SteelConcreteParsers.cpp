@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "core/StandardStream.h"
+#include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/Bond_SP01.h"
+#include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
 #include "material/uniaxial/ECC01.h"
@@ -14,6 +17,7 @@
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/HardeningMaterial.h"
 #include "material/uniaxial/ReinforcingSteel.h"
+#include "material/uniaxial/SmoothPSConcrete.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
@@ -630,4 +634,137 @@ UniaxialMaterial *TclCommand_ECC01(ClientData, Tcl_Interp *interp, int argc, con
         return nullptr;
     }
     return new ECC01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
+}
+
+UniaxialMaterial *TVL_Cast() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        TVL_ReportMessage("Cast Fuse uniaxial material - cast steel yielding fuse of tapered fingers\n");
+    }
+    int tag;
+    int numData = 1;
+    if (TVL_GetIntInput(&numData, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial  Cast Fuse tag" << "\n";
+        return nullptr;
+    }
+    double v[14];
+    numData = 14;
+    if (TVL_GetDoubleInput(&numData, v) != 0) {
+        errorStream << "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? "
+                       "a1? a2? a3? a4?";
+        return nullptr;
+    }
+    // the stiffness (h/L)^3 NLegs bo E / 6 and the strength must be positive, b below 1
+    if (!(v[0] > 0.0) || !(v[1] > 0.0) || !(v[2] > 0.0) || !(v[3] > 0.0) || !(v[4] > 0.0) || !(v[5] > 0.0) ||
+        v[6] >= 1.0) {
+        errorStream << "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? "
+                       "a1? a2? a3? a4?";
+        errorStream << "\n";
+        return nullptr;
+    }
+    return new CastFuse(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
+}
+
+UniaxialMaterial *TclCommand_SmoothPSConcrete(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 6 || argc > 9) {
+        countError("WARNING invalid number of arguments\n", argc, argv,
+                   "Want: uniaxialMaterial SmoothPSConcrete tag? fc? fu? Ec? <eps0?> <epsu?> <eta?>");
+        return nullptr;
+    }
+    const char *label = "uniaxiaMaterial SmoothPSConcrete: ";
+    const char *label2 = "uniaxialMaterial SmoothPSConcrete: ";
+    int tag;
+    double fc, fu, Ec, eps0 = 0.002, epsu = 0.005, eta = 0.2;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial SmoothPSConcrete tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fc, "WARNING invalid fc\n", label, tag) ||
+        !readLabelled(interp, argv[4], fu, "WARNING invalid fu\n", label, tag) ||
+        !readLabelled(interp, argv[5], Ec, "WARNING invalid Ec\n", label, tag))
+        return nullptr;
+    if (argc > 6 && !readLabelled(interp, argv[6], eps0, "WARNING invalid eps0\n", label2, tag))
+        return nullptr;
+    if (argc > 7 && !readLabelled(interp, argv[7], epsu, "WARNING invalid epsu\n", label2, tag))
+        return nullptr;
+    if (argc > 8 && !readLabelled(interp, argv[8], eta, "WARNING invalid eta\n", label2, tag))
+        return nullptr;
+    // All values are magnitudes. The curves divide by fcu, by n - 1 with n = Ec eps0/fc (the
+    // initial modulus must exceed the secant to the peak) and by epsu - eps0.
+    const char *bad = nullptr;
+    const char *badLabel = label;
+    if (!(fc > 0.0))
+        bad = "WARNING invalid fc\n";
+    else if (!(fu > 0.0))
+        bad = "WARNING invalid fu\n";
+    else if (!(Ec > 0.0) || !(Ec * eps0 > fc))
+        bad = "WARNING invalid Ec\n";
+    else if (!(eps0 > 0.0))
+        bad = "WARNING invalid eps0\n", badLabel = label2;
+    else if (!(epsu > eps0))
+        bad = "WARNING invalid epsu\n", badLabel = label2;
+    else if (!(eta >= 0.0))
+        bad = "WARNING invalid eta\n", badLabel = label2;
+    if (bad != nullptr) {
+        refuseLabelled(bad, badLabel, tag);
+        return nullptr;
+    }
+    return new SmoothPSConcrete(tag, fc, fu, Ec, eps0, epsu, eta);
+}
+
+UniaxialMaterial *TclCommand_Bond_SP01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 9) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Bond_SP01 tag? fy? sy? fu? su? b? R? <Cd? db? fc? la?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Bond_SP01: ";
+    const char *messages[10] = {"WARNING invalid bar yield strength (ksi): fy\n",
+                                "WARNING invalid slip (in.) @ bar yield: sy\n",
+                                "WARNING invalid bar failure strength (1.57fy? ksi) fu\n",
+                                "WARNING invalid slip (in.) @ bar failure: su\n",
+                                "WARNING invalid hardening ratio for envelop(<0.25<b(0.3)<0.5?): Cr\n",
+                                "WARNING invalid pinching factor (0.5<R<1.0?): R\n",
+                                "WARNING invalid bond damage factor (0<Cd<1?): Cd\n",
+                                "WARNING invalid bar diameter (in.): db\n",
+                                "WARNING invalid concrete strength (ksi): fc\n",
+                                "WARNING invalid embedded length (in.): la\n"};
+    int tag;
+    double v[10];
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Bond_SP01 tag"))
+        return nullptr;
+    for (int i = 0; i < 6; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    const bool longForm = argc > 9;
+    if (longForm) {
+        if (argc < 13) {
+            refuseLabelled("WARNING insufficient number of Bond_SP01 parameters\n", label, tag);
+            return nullptr;
+        }
+        for (int i = 6; i < 10; i++)
+            if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+                return nullptr;
+    }
+    // the elastic stiffness fy/sy, the envelope (su - sy)/sy and the reloading powers need
+    // positive strengths, slips with su > sy, and positive b and R
+    const char *bad = nullptr;
+    if (!(v[0] > 0.0))
+        bad = messages[0];
+    else if (!(v[1] > 0.0))
+        bad = messages[1];
+    else if (!(v[2] > v[0]))
+        bad = messages[2];
+    else if (!(v[3] > v[1]))
+        bad = messages[3];
+    else if (!(v[4] > 0.0))
+        bad = messages[4];
+    else if (!(v[5] > 0.0))
+        bad = messages[5];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    if (longForm)
+        return new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+    return new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5]);
 }

@@ -72,6 +72,23 @@ set bad {
     {uniaxialMaterial ECC01 10 3.0 0.0001 4.0 0.02 0.01 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5 0.5}
     {uniaxialMaterial ECC01 10 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.001 1.0 1.0 1.0 1.0 0.5 0.5}
     {uniaxialMaterial ECC01 10 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 a 1.0 0.5 0.5}
+    {uniaxialMaterial Cast 10 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0}
+    {uniaxialMaterial Cast 10 2 0.5 1.0 50.0 0.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
+    {uniaxialMaterial CastFuse 10 2 0.5 1.0 50.0 29000.0 L 0.05 20 0.925 0.15 0 1 0 1}
+    {uniaxialMaterial Cast ten 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 30000.0 0.002 0.005 0.2 1.0}
+    {uniaxialMaterial SmoothPSConcrete 10 -30.0 6.0 30000.0}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 0.0 30000.0}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 15000.0}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 30000.0 0.002 0.002}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 30000.0 0.002 0.005 eta}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.5 0.4}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.5 0.4 0.8 0.5}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.0 97.5 0.5 0.4 0.8}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.01 0.4 0.8}
+    {uniaxialMaterial Bond 10 65.0 0.02 97.5 0.5 0.0 0.8}
+    {uniaxialMaterial Bond 10 65.0 0.02 97.5 0.5 0.4 R}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -109,6 +126,13 @@ catch {uniaxialMaterial ReinforcingSteel 21 60.0 90.0 29000.0 1000.0 0.01 0.15 -
 catch {uniaxialMaterial ECC01 22 3.0 0.0001 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5}
 catch {uniaxialMaterial ECC01 23 3.0 x 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 1.0 1.0 0.5 0.5}
 catch {uniaxialMaterial Concrete01WithSITC 24 -30.0 -0.002 -25.0 -0.004 -0.03}
+catch {uniaxialMaterial Cast 25 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0}
+catch {uniaxialMaterial Cast x 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
+catch {uniaxialMaterial SmoothPSConcrete 26 30.0 6.0}
+catch {uniaxialMaterial SmoothPSConcrete 27 30.0 6.0 30000.0 0.002 0.002}
+catch {uniaxialMaterial Bond_SP01 28 65.0 0.02 97.5 0.5 0.4 0.8 0.5}
+catch {uniaxialMaterial Bond_SP01 29 65.0 0.02 97.5 0.5 0.4 R}
+uniaxialMaterial Bond_SP01 30 65000.0 0.02 97500.0 0.5 0.4 0.8
 puts "script-done"
 }
 close $f
@@ -137,6 +161,13 @@ foreach text {
     "Want: uniaxialMaterial ECC01 TAG? SIGT0? EPST0? SIGT1? EPST1? EPST2? SIGC0? EPSC0? EPSC1? ALPHAT1? ALPHAT2? ALPHAC? ALPHACU? BETAT? BETAC"
     "WARNING invalid EPSTO\nECC01 material: 23"
     "WARNING invalid endStrainSITC\nConcrete01 material: 24"
+    "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? a1? a2? a3? a4?"
+    "WARNING invalid uniaxialMaterial  Cast Fuse tag"
+    "Want: uniaxialMaterial SmoothPSConcrete tag? fc? fu? Ec? <eps0?> <epsu?> <eta?>"
+    "WARNING invalid epsu\nuniaxialMaterial SmoothPSConcrete: 27"
+    "WARNING insufficient number of Bond_SP01 parameters\nuniaxialMaterial Bond_SP01: 28"
+    "WARNING invalid pinching factor (0.5<R<1.0?): R\nuniaxialMaterial Bond_SP01: 29"
+    "WARNING: WARNING: For the Strain-Penetration Model: input values in ksi and in."
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

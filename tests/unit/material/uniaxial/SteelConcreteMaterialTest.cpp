@@ -3,10 +3,13 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "material/uniaxial/Bond_SP01.h"
+#include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
@@ -14,6 +17,7 @@
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/HardeningMaterial.h"
 #include "material/uniaxial/ReinforcingSteel.h"
+#include "material/uniaxial/SmoothPSConcrete.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
@@ -71,6 +75,13 @@ std::vector<LawCase> lawCases() {
              return new ECC01(1, 3.0, 0.0001, 4.0, 0.02, 0.05, -30.0, -0.002, -0.01, 1.0, 1.0, 1.0, 1.0, 0.5, 0.5);
          },
          CopyKind::Committed, {0.01, 0.005, 0.008, -0.006, -0.004}, {-0.005, 0.012, 0.006}},
+        {"Cast",
+         [] { return new CastFuse(1, 2, 0.5, 1.0, 50.0, 29000.0, 4.0, 0.05, 20, 0.925, 0.15, 0.1, 1.0, 0.1, 1.0); },
+         CopyKind::Virgin, {0.01, 0.1, 0.05, -0.1, -0.02}, {0.03, 0.15, -0.05}},
+        {"SmoothPSConcrete", [] { return new SmoothPSConcrete(1, 30.0, 6.0, 30000.0); }, CopyKind::Virgin,
+         {-0.001, -0.003, -0.0025, -0.0029, 0.0005, -0.002}, {-0.0035, -0.003, 0.0001}},
+        {"Bond_SP01", [] { return new Bond_SP01(1, 65.0, 0.02, 97.5, 0.5, 0.4, 0.8); }, CopyKind::Whole,
+         {0.01, 0.1, 0.3, 0.05, -0.05, -0.01}, {0.2, 0.0, -0.1}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
@@ -306,6 +317,28 @@ TEST(SteelConcreteSensitivity, UniaxialJ2PlasticityMatchesFiniteDifferences) {
         EXPECT_EQ(m->getStressSensitivity(-1, false), 0.0);
         EXPECT_EQ(m->getStressSensitivity(1, false), 0.0);
     }
+}
+
+TEST(SteelConcreteSensitivity, SmoothPSConcreteMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new SmoothPSConcrete(1, 30.0 + (id == 1 ? d : 0.0), 12.0 + (id == 4 ? d : 0.0),
+                                    30000.0 + (id == 5 ? d : 0.0), 0.002 + (id == 2 ? d : 0.0),
+                                    0.005 + (id == 3 ? d : 0.0), 0.2 + (id == 6 ? d : 0.0));
+    };
+    // origin zone, envelope before and after the peak, a reversal on the unloading line (3),
+    // the reload transition, unloading through the parabola to zero stress, back to the envelope
+    const std::vector<double> h = {-0.00005, -0.0003, -0.001, -0.0025, -0.0024, -0.0026, -0.0031, -0.0027,
+                                   -0.0015, -0.0008, 0.0002, -0.0012, -0.0028, -0.0034, -0.0045};
+    checkSensitivity({"SmoothPSConcrete", make, {1, 2, 3, 4, 5, 6}, {1e-4, 1e-9, 1e-9, 1e-4, 1e-2, 1e-6}, h});
+    // the history visits every branch of the law
+    SmoothPSConcrete m(1, 30.0, 12.0, 30000.0, 0.002, 0.005, 0.2);
+    std::set<int> branches;
+    for (double e : h) {
+        m.setTrialStrain(e);
+        branches.insert(m.getBranch());
+        m.commitState();
+    }
+    EXPECT_EQ(branches, (std::set<int>{-3, 0, 1, 2, 3}));
 }
 
 // Hardening with viscosity: the plastic tangent grows with eta/dt; at dt = 0 the limit of an
