@@ -7,6 +7,7 @@
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
 #include "element/beamcolumn/TclElasticBeamCommand.h"
+#include "element/beamcolumn/TclForceBeamColumnCommand.h"
 #include "element/truss_zerolength_joint/TclTrussCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -75,7 +76,7 @@ const CommandRow commandRows[] = {
     {{"dispBeamColumnInt"}, nullptr, nullptr},
     {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
       "dispBeamColumnWithSensitivity"},
-     nullptr, nullptr},
+     TclModelBuilder_addForceBeamColumn, nullptr},
     // (the beamWithHinges substring rule is tried here, see below)
     {{"quad", "stdQuad"}, nullptr, nullptr},
     {{"quadWithSensitivity"}, nullptr, nullptr},

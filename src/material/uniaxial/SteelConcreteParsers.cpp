@@ -6,6 +6,7 @@
 #include "core/StandardStream.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/Bond_SP01.h"
 #include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
@@ -708,4 +709,62 @@ UniaxialMaterial *TclCommand_SmoothPSConcrete(ClientData, Tcl_Interp *interp, in
         return nullptr;
     }
     return new SmoothPSConcrete(tag, fc, fu, Ec, eps0, epsu, eta);
+}
+
+UniaxialMaterial *TclCommand_Bond_SP01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 9) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Bond_SP01 tag? fy? sy? fu? su? b? R? <Cd? db? fc? la?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Bond_SP01: ";
+    const char *messages[10] = {"WARNING invalid bar yield strength (ksi): fy\n",
+                                "WARNING invalid slip (in.) @ bar yield: sy\n",
+                                "WARNING invalid bar failure strength (1.57fy? ksi) fu\n",
+                                "WARNING invalid slip (in.) @ bar failure: su\n",
+                                "WARNING invalid hardening ratio for envelop(<0.25<b(0.3)<0.5?): Cr\n",
+                                "WARNING invalid pinching factor (0.5<R<1.0?): R\n",
+                                "WARNING invalid bond damage factor (0<Cd<1?): Cd\n",
+                                "WARNING invalid bar diameter (in.): db\n",
+                                "WARNING invalid concrete strength (ksi): fc\n",
+                                "WARNING invalid embedded length (in.): la\n"};
+    int tag;
+    double v[10];
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Bond_SP01 tag"))
+        return nullptr;
+    for (int i = 0; i < 6; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    const bool longForm = argc > 9;
+    if (longForm) {
+        if (argc < 13) {
+            refuseLabelled("WARNING insufficient number of Bond_SP01 parameters\n", label, tag);
+            return nullptr;
+        }
+        for (int i = 6; i < 10; i++)
+            if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+                return nullptr;
+    }
+    // the elastic stiffness fy/sy, the envelope (su - sy)/sy and the reloading powers need
+    // positive strengths, slips with su > sy, and positive b and R
+    const char *bad = nullptr;
+    if (!(v[0] > 0.0))
+        bad = messages[0];
+    else if (!(v[1] > 0.0))
+        bad = messages[1];
+    else if (!(v[2] > v[0]))
+        bad = messages[2];
+    else if (!(v[3] > v[1]))
+        bad = messages[3];
+    else if (!(v[4] > 0.0))
+        bad = messages[4];
+    else if (!(v[5] > 0.0))
+        bad = messages[5];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    if (longForm)
+        return new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+    return new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5]);
 }

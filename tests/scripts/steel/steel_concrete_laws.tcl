@@ -119,6 +119,12 @@ set cases {
     {"SmoothPSConcrete: no tension near the origin, the envelope just below it" 1
         {{SmoothPSConcrete 1 30.0 6.0 30000.0 0.002 0.005 0.2}} 1
         {{0.00005 0.0 0.0} {-0.00005 -1.4990630856 -}}}
+    {"Bond_SP01: K s to the yield slip, fu at the failure slip and beyond" 1
+        {{Bond_SP01 1 65.0 0.02 97.5 0.5 0.4 0.8}} 1
+        {{- - 3250.0} {0.01 32.5 3250.0} {0.5 97.5 0.0} {1.0 97.5 0.0} {-0.02 -65.0 3250.0}}}
+    {"Bond keyword with Cd, db, fc, la" 1
+        {{Bond 1 65.0 0.02 97.5 0.5 0.4 0.8 0.5 1.0 4.35 10.0}} 1
+        {{-0.01 -32.5 3250.0}}}
 }
 
 foreach c $cases {
