@@ -385,7 +385,7 @@ const KeywordRow keywordTable[] = {
     {"ECC01", Route::Inline, nullptr, TclCommand_ECC01},
     {"SelfCentering", Route::NotYet, nullptr},
     {"HyperbolicGapMaterial", Route::NotYet, nullptr},
-    {"SteelMP", Route::NotYet, nullptr},
+    {"SteelMP", Route::Inline, nullptr, TclCommand_SteelMP},
     {"SmoothPSConcrete", Route::Inline, nullptr, TclCommand_SmoothPSConcrete},
     {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };

@@ -125,6 +125,12 @@ set cases {
     {"Bond keyword with Cd, db, fc, la" 1
         {{Bond 1 65.0 0.02 97.5 0.5 0.4 0.8 0.5 1.0 4.35 10.0}} 1
         {{-0.01 -32.5 3250.0}}}
+    {"SteelMP first loading at the yield strain: fy (b + (1 - b)/2^(1/R0)), then the asymptote" 1
+        {{SteelMP 1 60.0 29000.0 0.02 20 18.5 0.15 0.0 0.0}} 1
+        {{0.00206896551724138 57.9970561408 -} {0.02 70.4 -}} 1e-8}
+    {"SteelMP with the default parameters" 1
+        {{SteelMP 1 60.0 29000.0 0.02}} 1
+        {{0.00206896551724138 57.9970561408 -}} 1e-8}
 }
 
 foreach c $cases {

@@ -21,6 +21,7 @@
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 #include "interpreter/ShellState.h"
@@ -82,6 +83,8 @@ std::vector<LawCase> lawCases() {
          {-0.001, -0.003, -0.0025, -0.0029, 0.0005, -0.002}, {-0.0035, -0.003, 0.0001}},
         {"Bond_SP01", [] { return new Bond_SP01(1, 65.0, 0.02, 97.5, 0.5, 0.4, 0.8); }, CopyKind::Whole,
          {0.01, 0.1, 0.3, 0.05, -0.05, -0.01}, {0.2, 0.0, -0.1}},
+        {"SteelMP", [] { return new SteelMP(1, 60.0, 29000.0, 0.02, 20.0, 18.5, 0.15, 0.01, 2.0); },
+         CopyKind::Whole, {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
@@ -208,6 +211,8 @@ TEST(SteelConcreteEnergy, SymmetricCycleIsPointSymmetric) {
         [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
         [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
         [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
+        [] { return new SteelMP(1, 60.0, 29000.0, 0.02); },
+        [] { return new SteelMP(1, 60.0, 29000.0, 0.02, 20.0, 18.5, 0.15, 0.01, 2.0); },
         [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
     };
     std::vector<double> h;
@@ -281,6 +286,16 @@ TEST(SteelConcreteSensitivity, Concrete01MatchesFiniteDifferences) {
     checkSensitivity({"Concrete01", make, {1, 2, 3, 4}, {1e-4, 1e-9, 1e-4, 1e-9},
                       {-0.0005, -0.001, -0.0015, -0.0025, -0.002, -0.0018, -0.0022, -0.003, -0.0035, -0.0032,
                        -0.0042, -0.005, -0.0046, -0.0044, -0.0055}});
+}
+
+TEST(SteelConcreteSensitivity, SteelMPMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new SteelMP(1, 60.0 + (id == 1 ? d : 0.0), 29000.0 + (id == 2 ? d : 0.0), 0.02 + (id == 3 ? d : 0.0),
+                           20.0, 18.5, 0.15, 0.01, 2.0);
+    };
+    // first loading, a reversal from tension, a reversal from compression with the stress shift
+    checkSensitivity({"SteelMP", make, {1, 2, 3}, {1e-4, 1e-2, 1e-7},
+                      {0.001, 0.004, 0.012, 0.008, 0.0, -0.006, -0.011, -0.004, 0.003, 0.015, 0.01}});
 }
 
 TEST(SteelConcreteSensitivity, HardeningMatchesFiniteDifferences) {
