@@ -379,14 +379,14 @@ const KeywordRow keywordTable[] = {
     {"Pinching4", Route::NotYet, nullptr},
     {"BarSlip", Route::NotYet, nullptr},
     {"ShearPanel", Route::NotYet, nullptr},
-    {"Bond_SP01", Route::NotYet, nullptr},
-    {"Bond", Route::NotYet, nullptr},
+    {"Bond_SP01", Route::Inline, nullptr, TclCommand_Bond_SP01},
+    {"Bond", Route::Inline, nullptr, TclCommand_Bond_SP01},
     {"Concrete01WithSITC", Route::Inline, nullptr, TclCommand_Concrete01WithSITC},
     {"ECC01", Route::Inline, nullptr, TclCommand_ECC01},
     {"SelfCentering", Route::NotYet, nullptr},
     {"HyperbolicGapMaterial", Route::NotYet, nullptr},
-    {"SteelMP", Route::NotYet, nullptr},
-    {"SmoothPSConcrete", Route::NotYet, nullptr},
+    {"SteelMP", Route::Inline, nullptr, TclCommand_SteelMP},
+    {"SmoothPSConcrete", Route::Inline, nullptr, TclCommand_SmoothPSConcrete},
     {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };
 

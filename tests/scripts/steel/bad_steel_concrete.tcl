@@ -76,6 +76,23 @@ set bad {
     {uniaxialMaterial Cast 10 2 0.5 1.0 50.0 0.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
     {uniaxialMaterial CastFuse 10 2 0.5 1.0 50.0 29000.0 L 0.05 20 0.925 0.15 0 1 0 1}
     {uniaxialMaterial Cast ten 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 30000.0 0.002 0.005 0.2 1.0}
+    {uniaxialMaterial SmoothPSConcrete 10 -30.0 6.0 30000.0}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 0.0 30000.0}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 15000.0}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 30000.0 0.002 0.002}
+    {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 30000.0 0.002 0.005 eta}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.5 0.4}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.5 0.4 0.8 0.5}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.0 97.5 0.5 0.4 0.8}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.01 0.4 0.8}
+    {uniaxialMaterial Bond 10 65.0 0.02 97.5 0.5 0.0 0.8}
+    {uniaxialMaterial Bond 10 65.0 0.02 97.5 0.5 0.4 R}
+    {uniaxialMaterial SteelMP 10 60.0 29000.0}
+    {uniaxialMaterial SteelMP 10 60.0 29000.0 0.02 20 18.5}
+    {uniaxialMaterial SteelMP 10 60.0 0.0 0.02}
+    {uniaxialMaterial SteelMP 10 60.0 29000.0 0.02 20 18.5 0.15 0.0 a2}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -115,6 +132,12 @@ catch {uniaxialMaterial ECC01 23 3.0 x 4.0 0.02 0.05 -30.0 -0.002 -0.01 1.0 1.0 
 catch {uniaxialMaterial Concrete01WithSITC 24 -30.0 -0.002 -25.0 -0.004 -0.03}
 catch {uniaxialMaterial Cast 25 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0}
 catch {uniaxialMaterial Cast x 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
+catch {uniaxialMaterial SmoothPSConcrete 26 30.0 6.0}
+catch {uniaxialMaterial SmoothPSConcrete 27 30.0 6.0 30000.0 0.002 0.002}
+catch {uniaxialMaterial Bond_SP01 28 65.0 0.02 97.5 0.5 0.4 0.8 0.5}
+catch {uniaxialMaterial Bond_SP01 29 65.0 0.02 97.5 0.5 0.4 R}
+uniaxialMaterial Bond_SP01 30 65000.0 0.02 97500.0 0.5 0.4 0.8
+catch {uniaxialMaterial SteelMP 31 60.0 29000.0 0.02 20 18.5}
 puts "script-done"
 }
 close $f
@@ -145,6 +168,12 @@ foreach text {
     "WARNING invalid endStrainSITC\nConcrete01 material: 24"
     "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? a1? a2? a3? a4?"
     "WARNING invalid uniaxialMaterial  Cast Fuse tag"
+    "Want: uniaxialMaterial SmoothPSConcrete tag? fc? fu? Ec? <eps0?> <epsu?> <eta?>"
+    "WARNING invalid epsu\nuniaxialMaterial SmoothPSConcrete: 27"
+    "WARNING insufficient number of Bond_SP01 parameters\nuniaxialMaterial Bond_SP01: 28"
+    "WARNING invalid pinching factor (0.5<R<1.0?): R\nuniaxialMaterial Bond_SP01: 29"
+    "WARNING: WARNING: For the Strain-Penetration Model: input values in ksi and in."
+    "WARNING insufficient number of hardening parameters\nuniaxialMaterial SteelMP: 31"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

@@ -113,6 +113,24 @@ set cases {
     {"CastFuse keyword" 1
         {{CastFuse 1 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}} 1
         {{0.01 0.75520833333 75.520833333}}}
+    {"SmoothPSConcrete: ascending curve with n = 2, the peak, softening through (epsu, fcu)" 1
+        {{SmoothPSConcrete 1 30.0 6.0 30000.0}} 1
+        {{- - 30000.0} {-0.001 -24.0 14400.0} {-0.002 -30.0 0.0} {-0.005 -6.0 -}}}
+    {"SmoothPSConcrete: no tension near the origin, the envelope just below it" 1
+        {{SmoothPSConcrete 1 30.0 6.0 30000.0 0.002 0.005 0.2}} 1
+        {{0.00005 0.0 0.0} {-0.00005 -1.4990630856 -}}}
+    {"Bond_SP01: K s to the yield slip, fu at the failure slip and beyond" 1
+        {{Bond_SP01 1 65.0 0.02 97.5 0.5 0.4 0.8}} 1
+        {{- - 3250.0} {0.01 32.5 3250.0} {0.5 97.5 0.0} {1.0 97.5 0.0} {-0.02 -65.0 3250.0}}}
+    {"Bond keyword with Cd, db, fc, la" 1
+        {{Bond 1 65.0 0.02 97.5 0.5 0.4 0.8 0.5 1.0 4.35 10.0}} 1
+        {{-0.01 -32.5 3250.0}}}
+    {"SteelMP first loading at the yield strain: fy (b + (1 - b)/2^(1/R0)), then the asymptote" 1
+        {{SteelMP 1 60.0 29000.0 0.02 20 18.5 0.15 0.0 0.0}} 1
+        {{0.00206896551724138 57.9970561408 -} {0.02 70.4 -}} 1e-8}
+    {"SteelMP with the default parameters" 1
+        {{SteelMP 1 60.0 29000.0 0.02}} 1
+        {{0.00206896551724138 57.9970561408 -}} 1e-8}
 }
 
 foreach c $cases {

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "material/uniaxial/Bond_SP01.h"
 #include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
@@ -15,9 +17,11 @@
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/HardeningMaterial.h"
 #include "material/uniaxial/ReinforcingSteel.h"
+#include "material/uniaxial/SmoothPSConcrete.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 #include "interpreter/ShellState.h"
@@ -75,6 +79,12 @@ std::vector<LawCase> lawCases() {
         {"Cast",
          [] { return new CastFuse(1, 2, 0.5, 1.0, 50.0, 29000.0, 4.0, 0.05, 20, 0.925, 0.15, 0.1, 1.0, 0.1, 1.0); },
          CopyKind::Virgin, {0.01, 0.1, 0.05, -0.1, -0.02}, {0.03, 0.15, -0.05}},
+        {"SmoothPSConcrete", [] { return new SmoothPSConcrete(1, 30.0, 6.0, 30000.0); }, CopyKind::Virgin,
+         {-0.001, -0.003, -0.0025, -0.0029, 0.0005, -0.002}, {-0.0035, -0.003, 0.0001}},
+        {"Bond_SP01", [] { return new Bond_SP01(1, 65.0, 0.02, 97.5, 0.5, 0.4, 0.8); }, CopyKind::Whole,
+         {0.01, 0.1, 0.3, 0.05, -0.05, -0.01}, {0.2, 0.0, -0.1}},
+        {"SteelMP", [] { return new SteelMP(1, 60.0, 29000.0, 0.02, 20.0, 18.5, 0.15, 0.01, 2.0); },
+         CopyKind::Whole, {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
@@ -201,6 +211,8 @@ TEST(SteelConcreteEnergy, SymmetricCycleIsPointSymmetric) {
         [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
         [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
         [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
+        [] { return new SteelMP(1, 60.0, 29000.0, 0.02); },
+        [] { return new SteelMP(1, 60.0, 29000.0, 0.02, 20.0, 18.5, 0.15, 0.01, 2.0); },
         [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
     };
     std::vector<double> h;
@@ -276,6 +288,16 @@ TEST(SteelConcreteSensitivity, Concrete01MatchesFiniteDifferences) {
                        -0.0042, -0.005, -0.0046, -0.0044, -0.0055}});
 }
 
+TEST(SteelConcreteSensitivity, SteelMPMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new SteelMP(1, 60.0 + (id == 1 ? d : 0.0), 29000.0 + (id == 2 ? d : 0.0), 0.02 + (id == 3 ? d : 0.0),
+                           20.0, 18.5, 0.15, 0.01, 2.0);
+    };
+    // first loading, a reversal from tension, a reversal from compression with the stress shift
+    checkSensitivity({"SteelMP", make, {1, 2, 3}, {1e-4, 1e-2, 1e-7},
+                      {0.001, 0.004, 0.012, 0.008, 0.0, -0.006, -0.011, -0.004, 0.003, 0.015, 0.01}});
+}
+
 TEST(SteelConcreteSensitivity, HardeningMatchesFiniteDifferences) {
     auto make = [](int id, double d) -> UniaxialMaterial * {
         return new HardeningMaterial(1, 1000.0 + (id == 2 ? d : 0.0), 10.0 + (id == 1 ? d : 0.0),
@@ -310,6 +332,28 @@ TEST(SteelConcreteSensitivity, UniaxialJ2PlasticityMatchesFiniteDifferences) {
         EXPECT_EQ(m->getStressSensitivity(-1, false), 0.0);
         EXPECT_EQ(m->getStressSensitivity(1, false), 0.0);
     }
+}
+
+TEST(SteelConcreteSensitivity, SmoothPSConcreteMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new SmoothPSConcrete(1, 30.0 + (id == 1 ? d : 0.0), 12.0 + (id == 4 ? d : 0.0),
+                                    30000.0 + (id == 5 ? d : 0.0), 0.002 + (id == 2 ? d : 0.0),
+                                    0.005 + (id == 3 ? d : 0.0), 0.2 + (id == 6 ? d : 0.0));
+    };
+    // origin zone, envelope before and after the peak, a reversal on the unloading line (3),
+    // the reload transition, unloading through the parabola to zero stress, back to the envelope
+    const std::vector<double> h = {-0.00005, -0.0003, -0.001, -0.0025, -0.0024, -0.0026, -0.0031, -0.0027,
+                                   -0.0015, -0.0008, 0.0002, -0.0012, -0.0028, -0.0034, -0.0045};
+    checkSensitivity({"SmoothPSConcrete", make, {1, 2, 3, 4, 5, 6}, {1e-4, 1e-9, 1e-9, 1e-4, 1e-2, 1e-6}, h});
+    // the history visits every branch of the law
+    SmoothPSConcrete m(1, 30.0, 12.0, 30000.0, 0.002, 0.005, 0.2);
+    std::set<int> branches;
+    for (double e : h) {
+        m.setTrialStrain(e);
+        branches.insert(m.getBranch());
+        m.commitState();
+    }
+    EXPECT_EQ(branches, (std::set<int>{-3, 0, 1, 2, 3}));
 }
 
 // Hardening with viscosity: the plastic tangent grows with eta/dt; at dt = 0 the limit of an
