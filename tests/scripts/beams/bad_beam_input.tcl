@@ -55,6 +55,15 @@ checkCases {
     {{element dispBeamColumn 1 x 2 5 1 1} "WARNING invalid iNode"}
     {{element dispBeamColumn 3 1 x 5 1 1} "dispBeamColumn element: 3"}
     {{geomTransf LinearInt 5} "not available yet"}
+    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50} "Want: element beamWithHinges tag?"}
+    {{element beamWithHinges 1 1 2 9 5.0 1 5.0 1000 10 50 1} "WARNING section I does not exist"}
+    {{element beamWithHinges 1 1 2 1 5.0 9 5.0 1000 10 50 1} "WARNING section J does not exist"}
+    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 7} "WARNING geometric transformation does not exist"}
+    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 ten 50 1} "WARNING invalid A"}
+    {{element beamWithHinges 1 1 2 1 20.0 1 20.0 1000 10 50 1} "are longer than the element"}
+    {{element beamWithHinges5 1 1 2 1 5.0 1 5.0 1000 10 50 1} "Unknown element type: beamWithHinges5"}
+    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 1 -constHinge 1} "not available yet"}
+    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 1 -iter 0 1e-10} "WARNING invalid maxIters"}
 }
 
 # An unknown -integration word warns and keeps the default rule (the element is built).
