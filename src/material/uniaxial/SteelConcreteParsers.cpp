@@ -10,6 +10,7 @@
 #include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/Dodd_Restrepo.h"
 #include "material/uniaxial/ECC01.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/Concrete02.h"
@@ -811,4 +812,39 @@ UniaxialMaterial *TclCommand_SteelMP(ClientData, Tcl_Interp *interp, int argc, c
         return nullptr;
     }
     return new SteelMP(tag, fy, E, b, r, cR1, cR2, a1, a2);
+}
+
+UniaxialMaterial *TVL_Dodd_Restrepo() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        errorStream << "Dodd_Restrepo unaxial material - reinforcing steel of the Dodd-Restrepo model" << "\n";
+    }
+    const int n = TVL_GetRemainingInputCount();
+    if (n != 8 && n != 9 && n != 10) {
+        errorStream << "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI <$OmegaFac>"
+                    << "\n";
+        return nullptr;
+    }
+    int tag;
+    int numData = 1;
+    if (TVL_GetIntInput(&numData, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial ElasticPP tag" << "\n";
+        return nullptr;
+    }
+    double v[9] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 1.0};
+    numData = n - 1;
+    if (TVL_GetDoubleInput(&numData, v) != 0) {
+        errorStream << "WARNING invalid E & ep\n";
+        return nullptr;
+    }
+    // the natural-strain skeleton needs 0 < ESH < ESHI < ESU (scaled), Fy < FSHI < Fsu, Youngs > 0
+    // and a positive strain scale; other values give logarithms of negative numbers
+    const double fy = v[0], fsu = v[1], esh = v[2], esu = v[3], E = v[4], eshi = v[5], fshi = v[6];
+    if (!(fy > 0.0) || !(fsu > fy) || !(E > 0.0) || !(esh > fy / E) || !(eshi > esh) || !(esu > eshi) ||
+        !(fshi > fy) || !(fshi < fsu) || !(v[8] > 0.0)) {
+        errorStream << "WARNING invalid E & ep\n";
+        return nullptr;
+    }
+    return new Dodd_Restrepo(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }

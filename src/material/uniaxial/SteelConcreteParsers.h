@@ -30,4 +30,7 @@ int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **
 // Cursor parser of "Cast" and "CastFuse" (the cursor is on the tag): a new material or null.
 UniaxialMaterial *TVL_Cast();
 
+// Cursor parser of "Dodd_Restrepo", "DoddRestrepo" and "Restrepo": a new material or null.
+UniaxialMaterial *TVL_Dodd_Restrepo();
+
 #endif

@@ -93,6 +93,11 @@ set bad {
     {uniaxialMaterial SteelMP 10 60.0 29000.0 0.02 20 18.5}
     {uniaxialMaterial SteelMP 10 60.0 0.0 0.02}
     {uniaxialMaterial SteelMP 10 60.0 29000.0 0.02 20 18.5 0.15 0.0 a2}
+    {uniaxialMaterial Dodd_Restrepo 10 60.0 90.0 0.01 0.15 29000.0 0.05}
+    {uniaxialMaterial Dodd_Restrepo 10 60.0 90.0 0.01 0.15 29000.0 0.05 80.0 1.0 1.0 1.0}
+    {uniaxialMaterial Dodd_Restrepo 10 60.0 90.0 0.01 0.15 0.0 0.05 80.0}
+    {uniaxialMaterial DoddRestrepo 10 60.0 90.0 0.01 0.15 29000.0 0.2 80.0}
+    {uniaxialMaterial Restrepo 10 60.0 90.0 0.01 0.15 29000.0 0.05 fshi}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -138,6 +143,8 @@ catch {uniaxialMaterial Bond_SP01 28 65.0 0.02 97.5 0.5 0.4 0.8 0.5}
 catch {uniaxialMaterial Bond_SP01 29 65.0 0.02 97.5 0.5 0.4 R}
 uniaxialMaterial Bond_SP01 30 65000.0 0.02 97500.0 0.5 0.4 0.8
 catch {uniaxialMaterial SteelMP 31 60.0 29000.0 0.02 20 18.5}
+catch {uniaxialMaterial Dodd_Restrepo 32 60.0 90.0 0.01 0.15 29000.0 0.05}
+catch {uniaxialMaterial Dodd_Restrepo 33 60.0 90.0 0.01 0.15 0.0 0.05 80.0}
 puts "script-done"
 }
 close $f
@@ -174,6 +181,8 @@ foreach text {
     "WARNING invalid pinching factor (0.5<R<1.0?): R\nuniaxialMaterial Bond_SP01: 29"
     "WARNING: WARNING: For the Strain-Penetration Model: input values in ksi and in."
     "WARNING insufficient number of hardening parameters\nuniaxialMaterial SteelMP: 31"
+    "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI <$OmegaFac>"
+    "WARNING invalid E & ep"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

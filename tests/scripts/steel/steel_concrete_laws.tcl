@@ -131,6 +131,12 @@ set cases {
     {"SteelMP with the default parameters" 1
         {{SteelMP 1 60.0 29000.0 0.02}} 1
         {{0.00206896551724138 57.9970561408 -}} 1e-8}
+    {"Dodd_Restrepo: Youngs ln(1 + eps)/(1 + eps), the plateau at fy, the intermediate point" 1
+        {{Dodd_Restrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0}} 1
+        {{0.001 28.9565531060 28913.159259} {0.005 60.0 0.0} {0.05 80.0 -}} 1e-9}
+    {"DoddRestrepo and Restrepo keywords, OmegaFac and strain scale" 1
+        {{DoddRestrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0 0.5} {Restrepo 2 60.0 90.0 1.0 15.0 29000.0 5.0 80.0 1.0 100.0}} 2
+        {{0.001 28.9565531060 28913.159259} {0.005 60.0 0.0} {0.05 80.0 -}} 1e-9}
 }
 
 foreach c $cases {
@@ -165,3 +171,20 @@ uniaxialMaterial ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15
 uniaxialTest 1
 strainUniaxialTest 0.15
 check {abs([tangUniaxialTest]) < 1e-9} "ReinforcingSteel tangent at eult"
+
+# Past the ultimate strain the bar breaks: no stress, and the text on the standard output.
+set f [open fracture.tcl w]
+puts $f {
+model test 1
+uniaxialMaterial Dodd_Restrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0
+uniaxialTest 1
+strainUniaxialTest 0.2
+puts "stress [stressUniaxialTest] tangent [tangUniaxialTest]"
+strainUniaxialTest 0.1
+puts "after [stressUniaxialTest]"
+}
+close $f
+set out [exec $env(TREMVALE) fracture.tcl 2>@1]
+check {[string first " The peak strain has been exceeded, REBAR FRACTURE!" $out] >= 0} "fracture text in:\n$out"
+check {[string first "stress 0.0000000000e+00 tangent 0.0000000000e+00" $out] >= 0} "fractured bar: $out"
+check {[string first "after 0.0000000000e+00" $out] >= 0} "a fractured bar stays broken: $out"

@@ -13,6 +13,7 @@
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/Dodd_Restrepo.h"
 #include "material/uniaxial/ECC01.h"
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/HardeningMaterial.h"
@@ -85,6 +86,8 @@ std::vector<LawCase> lawCases() {
          {0.01, 0.1, 0.3, 0.05, -0.05, -0.01}, {0.2, 0.0, -0.1}},
         {"SteelMP", [] { return new SteelMP(1, 60.0, 29000.0, 0.02, 20.0, 18.5, 0.15, 0.01, 2.0); },
          CopyKind::Whole, {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
+        {"Dodd_Restrepo", [] { return new Dodd_Restrepo(1, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0); },
+         CopyKind::Virgin, {}, {0.002, 0.03, 0.01}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
@@ -430,6 +433,34 @@ TEST(SteelConcreteReinforcingSteel, InnerLoopsStayBoundedAndReturn) {
     b.setTrialStrain(0.0095);
     b.commitState();
     EXPECT_NEAR(a.getStress(), b.getStress(), 0.005 * 60.0);
+}
+
+// Dodd_Restrepo keeps a step memory that moves at commit: a trial reverted and retried, or a
+// trial that breaks the bar and is reverted, leaves the committed response as it was.
+TEST(SteelConcreteState, DoddRestrepoTrialsLeaveTheCommittedHistory) {
+    Dodd_Restrepo a(1, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0), b(1, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0);
+    const std::vector<double> h = {0.001, 0.02, 0.05, 0.01, -0.01, -0.02, 0.0, 0.02};
+    for (double e : h) {
+        a.setTrialStrain(e);
+        a.setTrialStrain(0.3);  // beyond fracture, then given up
+        EXPECT_TRUE(a.hasFractured());
+        a.revertToLastCommit();
+        EXPECT_FALSE(a.hasFractured());
+        a.setTrialStrain(e);
+        b.setTrialStrain(e);
+        EXPECT_EQ(a.getStress(), b.getStress()) << "at strain " << e;
+        EXPECT_EQ(a.getTangent(), b.getTangent()) << "at strain " << e;
+        EXPECT_TRUE(std::isfinite(a.getStress()));
+        a.commitState();
+        b.commitState();
+    }
+    a.setTrialStrain(0.3);
+    a.commitState();
+    a.setTrialStrain(0.1);
+    EXPECT_EQ(a.getStress(), 0.0);
+    a.revertToStart();
+    a.setTrialStrain(0.001);
+    EXPECT_NEAR(a.getStress(), 28.9565531060, 1e-8);
 }
 
 // The state updates of the laws run without a heap allocation.
