@@ -7,6 +7,7 @@
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
 #include "element/beamcolumn/TclElasticBeamCommand.h"
+#include "element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "element/truss_zerolength_joint/TclTrussCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -39,9 +40,9 @@ struct CommandRow {
 
 const CursorRow cursorRows[] = {
     {{"truss", "Truss"}, TVL_Truss, TVL_TrussSectionForm},
-    {{"trussSection", "TrussSection"}, nullptr, nullptr},
-    {{"corotTruss", "CorotTruss"}, nullptr, nullptr},
-    {{"corotTrussSection", "CorotTrussSection"}, nullptr, nullptr},
+    {{"trussSection", "TrussSection"}, TVL_TrussSection, nullptr},
+    {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSectionForm},
+    {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSection, nullptr},
     {{"zeroLengthContactNTS2D"}, nullptr, nullptr},
     {{"zeroLengthInterface2D"}, nullptr, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, nullptr, nullptr},
