@@ -7,6 +7,8 @@
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
 #include "element/beamcolumn/TclElasticBeamCommand.h"
+#include "element/beamcolumn/TclBeamWithHingesCommand.h"
+#include "element/beamcolumn/TclForceBeamColumnCommand.h"
 #include "element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "element/truss_zerolength_joint/TclTrussCommand.h"
 #include "domain/Domain.h"
@@ -76,7 +78,7 @@ const CommandRow commandRows[] = {
     {{"dispBeamColumnInt"}, nullptr, nullptr},
     {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
       "dispBeamColumnWithSensitivity"},
-     nullptr, nullptr},
+     TclModelBuilder_addForceBeamColumn, nullptr},
     // (the beamWithHinges substring rule is tried here, see below)
     {{"quad", "stdQuad"}, nullptr, nullptr},
     {{"quadWithSensitivity"}, nullptr, nullptr},
@@ -192,7 +194,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     const int numCommandRows = sizeof(commandRows) / sizeof(commandRows[0]);
     for (int i = 0; i < numCommandRows; i++) {
         if (i == beamWithHingesPosition && strstr(type, "beamWithHinges") != nullptr)
-            return notAvailable(interp, type);
+            return TclModelBuilder_addBeamWithHinges(clientData, interp, argc, argv, domain, builder);
         const CommandRow &row = commandRows[i];
         if (!rowMatches(row, type))
             continue;

@@ -6,9 +6,11 @@
 #include "core/StandardStream.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/Bond_SP01.h"
 #include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/Dodd_Restrepo.h"
 #include "material/uniaxial/ECC01.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/Concrete02.h"
@@ -20,6 +22,7 @@
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 
 namespace {
@@ -708,4 +711,140 @@ UniaxialMaterial *TclCommand_SmoothPSConcrete(ClientData, Tcl_Interp *interp, in
         return nullptr;
     }
     return new SmoothPSConcrete(tag, fc, fu, Ec, eps0, epsu, eta);
+}
+
+UniaxialMaterial *TclCommand_Bond_SP01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 9) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Bond_SP01 tag? fy? sy? fu? su? b? R? <Cd? db? fc? la?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Bond_SP01: ";
+    const char *messages[10] = {"WARNING invalid bar yield strength (ksi): fy\n",
+                                "WARNING invalid slip (in.) @ bar yield: sy\n",
+                                "WARNING invalid bar failure strength (1.57fy? ksi) fu\n",
+                                "WARNING invalid slip (in.) @ bar failure: su\n",
+                                "WARNING invalid hardening ratio for envelop(<0.25<b(0.3)<0.5?): Cr\n",
+                                "WARNING invalid pinching factor (0.5<R<1.0?): R\n",
+                                "WARNING invalid bond damage factor (0<Cd<1?): Cd\n",
+                                "WARNING invalid bar diameter (in.): db\n",
+                                "WARNING invalid concrete strength (ksi): fc\n",
+                                "WARNING invalid embedded length (in.): la\n"};
+    int tag;
+    double v[10];
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Bond_SP01 tag"))
+        return nullptr;
+    for (int i = 0; i < 6; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    const bool longForm = argc > 9;
+    if (longForm) {
+        if (argc < 13) {
+            refuseLabelled("WARNING insufficient number of Bond_SP01 parameters\n", label, tag);
+            return nullptr;
+        }
+        for (int i = 6; i < 10; i++)
+            if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+                return nullptr;
+    }
+    // the elastic stiffness fy/sy, the envelope (su - sy)/sy and the reloading powers need
+    // positive strengths, slips with su > sy, and positive b and R
+    const char *bad = nullptr;
+    if (!(v[0] > 0.0))
+        bad = messages[0];
+    else if (!(v[1] > 0.0))
+        bad = messages[1];
+    else if (!(v[2] > v[0]))
+        bad = messages[2];
+    else if (!(v[3] > v[1]))
+        bad = messages[3];
+    else if (!(v[4] > 0.0))
+        bad = messages[4];
+    else if (!(v[5] > 0.0))
+        bad = messages[5];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    if (longForm)
+        return new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+    return new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+
+UniaxialMaterial *TclCommand_SteelMP(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 6) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial SteelMP tag? fy? E0? b?  <coeffR1?  coeffR2? a1? a2?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial SteelMP: ";
+    int tag;
+    double fy, E, b, r = 20.0, cR1 = 18.5, cR2 = 0.15, a1 = 0.0, a2 = 0.0;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial SteelMP tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fy, "WARNING invalid fy\n", label, tag) ||
+        !readLabelled(interp, argv[4], E, "WARNING invalid E0\n", label, tag) ||
+        !readLabelled(interp, argv[5], b, "WARNING invalid b\n", label, tag))
+        return nullptr;
+    if (argc > 6) {
+        if (argc < 11) {
+            refuseLabelled("WARNING insufficient number of hardening parameters\n", label, tag);
+            return nullptr;
+        }
+        if (!readLabelled(interp, argv[6], r, "WARNING invalid r\n", label, tag) ||
+            !readLabelled(interp, argv[7], cR1, "WARNING invalid CR1\n", label, tag) ||
+            !readLabelled(interp, argv[8], cR2, "WARNING invalid CR2\n", label, tag) ||
+            !readLabelled(interp, argv[9], a1, "WARNING invalid a1\n", label, tag) ||
+            !readLabelled(interp, argv[10], a2, "WARNING invalid a2\n", label, tag))
+            return nullptr;
+    }
+    // the yield strain divides by E0, the branch targets by (b - 1) E0
+    if (!(E > 0.0)) {
+        refuseLabelled("WARNING invalid E0\n", label, tag);
+        return nullptr;
+    }
+    if (!(fy > 0.0)) {
+        refuseLabelled("WARNING invalid fy\n", label, tag);
+        return nullptr;
+    }
+    if (b == 1.0) {
+        refuseLabelled("WARNING invalid b\n", label, tag);
+        return nullptr;
+    }
+    return new SteelMP(tag, fy, E, b, r, cR1, cR2, a1, a2);
+}
+
+UniaxialMaterial *TVL_Dodd_Restrepo() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        errorStream << "Dodd_Restrepo unaxial material - reinforcing steel of the Dodd-Restrepo model" << "\n";
+    }
+    const int n = TVL_GetRemainingInputCount();
+    if (n != 8 && n != 9 && n != 10) {
+        errorStream << "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI <$OmegaFac>"
+                    << "\n";
+        return nullptr;
+    }
+    int tag;
+    int numData = 1;
+    if (TVL_GetIntInput(&numData, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial ElasticPP tag" << "\n";
+        return nullptr;
+    }
+    double v[9] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 1.0};
+    numData = n - 1;
+    if (TVL_GetDoubleInput(&numData, v) != 0) {
+        errorStream << "WARNING invalid E & ep\n";
+        return nullptr;
+    }
+    // the natural-strain skeleton needs 0 < ESH < ESHI < ESU (scaled), Fy < FSHI < Fsu, Youngs > 0
+    // and a positive strain scale; other values give logarithms of negative numbers
+    const double fy = v[0], fsu = v[1], esh = v[2], esu = v[3], E = v[4], eshi = v[5], fshi = v[6];
+    if (!(fy > 0.0) || !(fsu > fy) || !(E > 0.0) || !(esh > fy / E) || !(eshi > esh) || !(esu > eshi) ||
+        !(fshi > fy) || !(fshi < fsu) || !(v[8] > 0.0)) {
+        errorStream << "WARNING invalid E & ep\n";
+        return nullptr;
+    }
+    return new Dodd_Restrepo(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }

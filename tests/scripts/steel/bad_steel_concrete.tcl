@@ -83,6 +83,21 @@ set bad {
     {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 15000.0}
     {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 30000.0 0.002 0.002}
     {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 30000.0 0.002 0.005 eta}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.5 0.4}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.5 0.4 0.8 0.5}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.0 97.5 0.5 0.4 0.8}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.01 0.4 0.8}
+    {uniaxialMaterial Bond 10 65.0 0.02 97.5 0.5 0.0 0.8}
+    {uniaxialMaterial Bond 10 65.0 0.02 97.5 0.5 0.4 R}
+    {uniaxialMaterial SteelMP 10 60.0 29000.0}
+    {uniaxialMaterial SteelMP 10 60.0 29000.0 0.02 20 18.5}
+    {uniaxialMaterial SteelMP 10 60.0 0.0 0.02}
+    {uniaxialMaterial SteelMP 10 60.0 29000.0 0.02 20 18.5 0.15 0.0 a2}
+    {uniaxialMaterial Dodd_Restrepo 10 60.0 90.0 0.01 0.15 29000.0 0.05}
+    {uniaxialMaterial Dodd_Restrepo 10 60.0 90.0 0.01 0.15 29000.0 0.05 80.0 1.0 1.0 1.0}
+    {uniaxialMaterial Dodd_Restrepo 10 60.0 90.0 0.01 0.15 0.0 0.05 80.0}
+    {uniaxialMaterial DoddRestrepo 10 60.0 90.0 0.01 0.15 29000.0 0.2 80.0}
+    {uniaxialMaterial Restrepo 10 60.0 90.0 0.01 0.15 29000.0 0.05 fshi}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -124,6 +139,12 @@ catch {uniaxialMaterial Cast 25 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 
 catch {uniaxialMaterial Cast x 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
 catch {uniaxialMaterial SmoothPSConcrete 26 30.0 6.0}
 catch {uniaxialMaterial SmoothPSConcrete 27 30.0 6.0 30000.0 0.002 0.002}
+catch {uniaxialMaterial Bond_SP01 28 65.0 0.02 97.5 0.5 0.4 0.8 0.5}
+catch {uniaxialMaterial Bond_SP01 29 65.0 0.02 97.5 0.5 0.4 R}
+uniaxialMaterial Bond_SP01 30 65000.0 0.02 97500.0 0.5 0.4 0.8
+catch {uniaxialMaterial SteelMP 31 60.0 29000.0 0.02 20 18.5}
+catch {uniaxialMaterial Dodd_Restrepo 32 60.0 90.0 0.01 0.15 29000.0 0.05}
+catch {uniaxialMaterial Dodd_Restrepo 33 60.0 90.0 0.01 0.15 0.0 0.05 80.0}
 puts "script-done"
 }
 close $f
@@ -156,6 +177,12 @@ foreach text {
     "WARNING invalid uniaxialMaterial  Cast Fuse tag"
     "Want: uniaxialMaterial SmoothPSConcrete tag? fc? fu? Ec? <eps0?> <epsu?> <eta?>"
     "WARNING invalid epsu\nuniaxialMaterial SmoothPSConcrete: 27"
+    "WARNING insufficient number of Bond_SP01 parameters\nuniaxialMaterial Bond_SP01: 28"
+    "WARNING invalid pinching factor (0.5<R<1.0?): R\nuniaxialMaterial Bond_SP01: 29"
+    "WARNING: WARNING: For the Strain-Penetration Model: input values in ksi and in."
+    "WARNING insufficient number of hardening parameters\nuniaxialMaterial SteelMP: 31"
+    "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI <$OmegaFac>"
+    "WARNING invalid E & ep"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

@@ -119,6 +119,24 @@ set cases {
     {"SmoothPSConcrete: no tension near the origin, the envelope just below it" 1
         {{SmoothPSConcrete 1 30.0 6.0 30000.0 0.002 0.005 0.2}} 1
         {{0.00005 0.0 0.0} {-0.00005 -1.4990630856 -}}}
+    {"Bond_SP01: K s to the yield slip, fu at the failure slip and beyond" 1
+        {{Bond_SP01 1 65.0 0.02 97.5 0.5 0.4 0.8}} 1
+        {{- - 3250.0} {0.01 32.5 3250.0} {0.5 97.5 0.0} {1.0 97.5 0.0} {-0.02 -65.0 3250.0}}}
+    {"Bond keyword with Cd, db, fc, la" 1
+        {{Bond 1 65.0 0.02 97.5 0.5 0.4 0.8 0.5 1.0 4.35 10.0}} 1
+        {{-0.01 -32.5 3250.0}}}
+    {"SteelMP first loading at the yield strain: fy (b + (1 - b)/2^(1/R0)), then the asymptote" 1
+        {{SteelMP 1 60.0 29000.0 0.02 20 18.5 0.15 0.0 0.0}} 1
+        {{0.00206896551724138 57.9970561408 -} {0.02 70.4 -}} 1e-8}
+    {"SteelMP with the default parameters" 1
+        {{SteelMP 1 60.0 29000.0 0.02}} 1
+        {{0.00206896551724138 57.9970561408 -}} 1e-8}
+    {"Dodd_Restrepo: Youngs ln(1 + eps)/(1 + eps), the plateau at fy, the intermediate point" 1
+        {{Dodd_Restrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0}} 1
+        {{0.001 28.9565531060 28913.159259} {0.005 60.0 0.0} {0.05 80.0 -}} 1e-9}
+    {"DoddRestrepo and Restrepo keywords, OmegaFac and strain scale" 1
+        {{DoddRestrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0 0.5} {Restrepo 2 60.0 90.0 1.0 15.0 29000.0 5.0 80.0 1.0 100.0}} 2
+        {{0.001 28.9565531060 28913.159259} {0.005 60.0 0.0} {0.05 80.0 -}} 1e-9}
 }
 
 foreach c $cases {
@@ -153,3 +171,20 @@ uniaxialMaterial ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15
 uniaxialTest 1
 strainUniaxialTest 0.15
 check {abs([tangUniaxialTest]) < 1e-9} "ReinforcingSteel tangent at eult"
+
+# Past the ultimate strain the bar breaks: no stress, and the text on the standard output.
+set f [open fracture.tcl w]
+puts $f {
+model test 1
+uniaxialMaterial Dodd_Restrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0
+uniaxialTest 1
+strainUniaxialTest 0.2
+puts "stress [stressUniaxialTest] tangent [tangUniaxialTest]"
+strainUniaxialTest 0.1
+puts "after [stressUniaxialTest]"
+}
+close $f
+set out [exec $env(TREMVALE) fracture.tcl 2>@1]
+check {[string first " The peak strain has been exceeded, REBAR FRACTURE!" $out] >= 0} "fracture text in:\n$out"
+check {[string first "stress 0.0000000000e+00 tangent 0.0000000000e+00" $out] >= 0} "fractured bar: $out"
+check {[string first "after 0.0000000000e+00" $out] >= 0} "a fractured bar stays broken: $out"

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "material/uniaxial/Bond_SP01.h"
 #include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/Dodd_Restrepo.h"
 #include "material/uniaxial/ECC01.h"
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/HardeningMaterial.h"
@@ -20,6 +22,7 @@
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 #include "interpreter/ShellState.h"
@@ -79,6 +82,12 @@ std::vector<LawCase> lawCases() {
          CopyKind::Virgin, {0.01, 0.1, 0.05, -0.1, -0.02}, {0.03, 0.15, -0.05}},
         {"SmoothPSConcrete", [] { return new SmoothPSConcrete(1, 30.0, 6.0, 30000.0); }, CopyKind::Virgin,
          {-0.001, -0.003, -0.0025, -0.0029, 0.0005, -0.002}, {-0.0035, -0.003, 0.0001}},
+        {"Bond_SP01", [] { return new Bond_SP01(1, 65.0, 0.02, 97.5, 0.5, 0.4, 0.8); }, CopyKind::Whole,
+         {0.01, 0.1, 0.3, 0.05, -0.05, -0.01}, {0.2, 0.0, -0.1}},
+        {"SteelMP", [] { return new SteelMP(1, 60.0, 29000.0, 0.02, 20.0, 18.5, 0.15, 0.01, 2.0); },
+         CopyKind::Whole, {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
+        {"Dodd_Restrepo", [] { return new Dodd_Restrepo(1, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0); },
+         CopyKind::Virgin, {}, {0.002, 0.03, 0.01}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
@@ -205,6 +214,8 @@ TEST(SteelConcreteEnergy, SymmetricCycleIsPointSymmetric) {
         [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
         [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
         [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
+        [] { return new SteelMP(1, 60.0, 29000.0, 0.02); },
+        [] { return new SteelMP(1, 60.0, 29000.0, 0.02, 20.0, 18.5, 0.15, 0.01, 2.0); },
         [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
     };
     std::vector<double> h;
@@ -278,6 +289,16 @@ TEST(SteelConcreteSensitivity, Concrete01MatchesFiniteDifferences) {
     checkSensitivity({"Concrete01", make, {1, 2, 3, 4}, {1e-4, 1e-9, 1e-4, 1e-9},
                       {-0.0005, -0.001, -0.0015, -0.0025, -0.002, -0.0018, -0.0022, -0.003, -0.0035, -0.0032,
                        -0.0042, -0.005, -0.0046, -0.0044, -0.0055}});
+}
+
+TEST(SteelConcreteSensitivity, SteelMPMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new SteelMP(1, 60.0 + (id == 1 ? d : 0.0), 29000.0 + (id == 2 ? d : 0.0), 0.02 + (id == 3 ? d : 0.0),
+                           20.0, 18.5, 0.15, 0.01, 2.0);
+    };
+    // first loading, a reversal from tension, a reversal from compression with the stress shift
+    checkSensitivity({"SteelMP", make, {1, 2, 3}, {1e-4, 1e-2, 1e-7},
+                      {0.001, 0.004, 0.012, 0.008, 0.0, -0.006, -0.011, -0.004, 0.003, 0.015, 0.01}});
 }
 
 TEST(SteelConcreteSensitivity, HardeningMatchesFiniteDifferences) {
@@ -412,6 +433,34 @@ TEST(SteelConcreteReinforcingSteel, InnerLoopsStayBoundedAndReturn) {
     b.setTrialStrain(0.0095);
     b.commitState();
     EXPECT_NEAR(a.getStress(), b.getStress(), 0.005 * 60.0);
+}
+
+// Dodd_Restrepo keeps a step memory that moves at commit: a trial reverted and retried, or a
+// trial that breaks the bar and is reverted, leaves the committed response as it was.
+TEST(SteelConcreteState, DoddRestrepoTrialsLeaveTheCommittedHistory) {
+    Dodd_Restrepo a(1, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0), b(1, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0);
+    const std::vector<double> h = {0.001, 0.02, 0.05, 0.01, -0.01, -0.02, 0.0, 0.02};
+    for (double e : h) {
+        a.setTrialStrain(e);
+        a.setTrialStrain(0.3);  // beyond fracture, then given up
+        EXPECT_TRUE(a.hasFractured());
+        a.revertToLastCommit();
+        EXPECT_FALSE(a.hasFractured());
+        a.setTrialStrain(e);
+        b.setTrialStrain(e);
+        EXPECT_EQ(a.getStress(), b.getStress()) << "at strain " << e;
+        EXPECT_EQ(a.getTangent(), b.getTangent()) << "at strain " << e;
+        EXPECT_TRUE(std::isfinite(a.getStress()));
+        a.commitState();
+        b.commitState();
+    }
+    a.setTrialStrain(0.3);
+    a.commitState();
+    a.setTrialStrain(0.1);
+    EXPECT_EQ(a.getStress(), 0.0);
+    a.revertToStart();
+    a.setTrialStrain(0.001);
+    EXPECT_NEAR(a.getStress(), 28.9565531060, 1e-8);
 }
 
 // The state updates of the laws run without a heap allocation.
