@@ -9,6 +9,7 @@
 #include "element/beamcolumn/TclElasticBeamCommand.h"
 #include "element/beamcolumn/TclBeamWithHingesCommand.h"
 #include "element/beamcolumn/TclForceBeamColumnCommand.h"
+#include "element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "element/truss_zerolength_joint/TclTrussCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -42,8 +43,8 @@ struct CommandRow {
 const CursorRow cursorRows[] = {
     {{"truss", "Truss"}, TVL_Truss, TVL_TrussSectionForm},
     {{"trussSection", "TrussSection"}, nullptr, nullptr},
-    {{"corotTruss", "CorotTruss"}, nullptr, nullptr},
-    {{"corotTrussSection", "CorotTrussSection"}, nullptr, nullptr},
+    {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSection},
+    {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSectionForm, nullptr},
     {{"zeroLengthContactNTS2D"}, nullptr, nullptr},
     {{"zeroLengthInterface2D"}, nullptr, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, nullptr, nullptr},
