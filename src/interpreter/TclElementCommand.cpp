@@ -42,9 +42,9 @@ struct CommandRow {
 
 const CursorRow cursorRows[] = {
     {{"truss", "Truss"}, TVL_Truss, TVL_TrussSectionForm},
-    {{"trussSection", "TrussSection"}, nullptr, nullptr},
-    {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSection},
-    {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSectionForm, nullptr},
+    {{"trussSection", "TrussSection"}, TVL_TrussSection, nullptr},
+    {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSectionForm},
+    {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSection, nullptr},
     {{"zeroLengthContactNTS2D"}, nullptr, nullptr},
     {{"zeroLengthInterface2D"}, nullptr, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, nullptr, nullptr},
