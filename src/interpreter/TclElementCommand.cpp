@@ -11,7 +11,6 @@
 #include "element/beamcolumn/TclForceBeamColumnCommand.h"
 #include "element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "element/truss_zerolength_joint/TclTrussCommand.h"
-#include "element/truss_zerolength_joint/TclTrussSectionCommand.h"
 #include "element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -43,10 +42,10 @@ struct CommandRow {
 };
 
 const CursorRow cursorRows[] = {
-    {{"truss", "Truss"}, TVL_Truss, TVL_TrussSectionFallback},
+    {{"truss", "Truss"}, TVL_Truss, TVL_TrussSectionForm},
     {{"trussSection", "TrussSection"}, TVL_TrussSection, nullptr},
-    {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSection},
-    {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSectionForm, nullptr},
+    {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSectionForm},
+    {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSection, nullptr},
     {{"zeroLengthContactNTS2D"}, nullptr, nullptr},
     {{"zeroLengthInterface2D"}, nullptr, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, nullptr, nullptr},

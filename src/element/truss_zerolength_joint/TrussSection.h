@@ -2,24 +2,32 @@
 #define TrussSection_h
 
 #include "core/ID.h"
-#include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
 
 class SectionForceDeformation;
 class Node;
+class Matrix;
 
-// Small-displacement bar whose axial law is a section: strain e = c . (u2 - u1) / L goes into every
-// axial entry (code 2) of the section deformation; N and EA are the sums of the axial entries;
-// K = (EA / L) [c c^T, -c c^T; -c c^T, c c^T], P = N (-c, c).
+// Two-node small-displacement axial bar whose axial response comes from a section: the strain
+//   e = c . (u2 - u1 - u0) / L
+// goes into every axial entry (code P) of the section deformation; N and EA are the sums of the
+// section's axial resultant and diagonal tangent entries, and
+//   K = (EA / L) [c c^T, -c c^T; -c c^T, c c^T],   P = N [-c; c].
+// Lumped mass rho L / 2 at each end's translations; Rayleigh damping only with the flag set.
 class TrussSection : public Element {
   public:
-    TrussSection(int tag, int dimension, int nd1, int nd2, SectionForceDeformation &theSection, double rho = 0.0,
+    TrussSection(int tag, int dimension, int Nd1, int Nd2, SectionForceDeformation &theSection, double rho = 0.0,
                  int doRayleighDamping = 0);
     TrussSection();
     ~TrussSection() override;
 
     const char *classTypeName() const override { return "TrussSection"; }
+
+    // False when the section could not be copied (the constructor reported it).
+    bool hasSection() const { return theSection != nullptr; }
+    // The checks of setDomain without changing the element: 0, or -1 after setDomain's message.
+    int checkSetDomain(Domain *theDomain);
 
     int getNodeCount() const override { return 2; }
     const ID &getNodeTags() override { return connectedExternalNodes; }
@@ -50,23 +58,25 @@ class TrussSection : public Element {
 
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
-    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int getResponseGradient(int, int, Information &) override { return -1; }
+    int addInertiaLoadGradient(const Vector &, bool) override { return -1; }
+    int commitGradient(int, int) override { return -1; }
 
-    bool isValid() const { return valid; }
-    int checkSetDomain(Domain *theDomain);
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int, Information &) override { return 0; }
+    int activateParameter(int) override { return 0; }
 
   private:
-    int setNodes(Domain *theDomain, bool join);
     double computeStrain() const;
-    double axialSum(bool tangent, bool initial);
-    void fillStiffness(double EA);
+    double axialForce();
+    void fillStiffness(Matrix &K, double k) const;
 
     ID connectedExternalNodes;
     int dimension;
     int numDOF;
-    Vector theLoad;
-    Matrix theMatrix;
-    Vector theVector;
+    Vector *theLoad;
+    Matrix *theMatrix;
+    Vector *theVector;
     double cosX[3];
     double L;
     double rho;
@@ -74,8 +84,7 @@ class TrussSection : public Element {
     Node *theNodes[2];
     double *initialDisp;
     SectionForceDeformation *theSection;
-    Vector deformation;
-    bool valid;
+    Vector sectionDeformation;  // section order, the strain in every axial entry
 };
 
 #endif
