@@ -115,20 +115,7 @@ int EnvelopeElementRecorder::record(int, double timeStamp) {
     }
     int result = 0, pos = 0;
     Vector &v = *sampleRow;
-    for (Handle &h : responses) {
-        int r = h.response != nullptr ? h.response->getResponse() : -1;
-        if (r < 0) {
-            // A handle that cannot answer keeps its columns: zeros this time.
-            result += h.response != nullptr ? r : 0;
-            for (int k = 0; k < h.columns; k++) v(pos++) = 0.0;
-            continue;
-        }
-        const Vector &values = h.response->getInformation().getData();
-        int n = values.Size() < h.columns ? values.Size() : h.columns;
-        for (int k = 0; k < n; k++) v(pos + k) = values(k);
-        for (int k = n; k < h.columns; k++) v(pos + k) = 0.0;
-        pos += h.columns;
-    }
+    result = readElementResponses(responses, v, pos);
     updateEnvelope(*envelopeRows, v, pos, withTime, firstSample, timeStamp);
     firstSample = false;
     return result;
@@ -142,11 +129,7 @@ int EnvelopeElementRecorder::restart() {
 
 int EnvelopeElementRecorder::domainChanged() {
     if (domain == nullptr) return 0;
-    for (Handle &h : responses)
-        if (h.response != nullptr && domain->getElement(h.elementTag) != h.element) {
-            delete h.response;
-            h.response = nullptr;
-        }
+    dropDepartedElements(responses, *domain);
     return 0;
 }
 
