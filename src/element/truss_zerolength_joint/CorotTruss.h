@@ -2,24 +2,31 @@
 #define CorotTruss_h
 
 #include "core/ID.h"
-#include "core/Matrix.h"
-#include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/truss_zerolength_joint/CorotTrussGeometry.h"
 
 class UniaxialMaterial;
 class Node;
+class Matrix;
+class Vector;
 
-// Corotational bar: d21 = (Lo, 0, 0) + R (u2 - u1) in a frame R fixed to the initial axis,
-// Ln = |d21|, strain (Ln - Lo) / Lo; force q = A s along d21 and the tangent
-//   kl = (A E / (Ln^2 Lo)) d21 d21^T + (q / Ln) (I - d21 d21^T / Ln^2),   kg = R^T kl R.
-// The axial law is a uniaxial material times an area; CorotTrussSection replaces it by a section.
+// Two-node axial bar for large displacements: strain (Ln - Lo) / Lo from the current chord in a frame
+// fixed to the initial member axis, axial force q = A sigma, tangent = material part + geometric part
+// q / Ln (I - d d^T / Ln^2) (see CorotTrussGeometry). Lumped mass rho Lo / 2 per translation; under
+// uniform excitation the bar adds the inertia loads of that mass.
 class CorotTruss : public Element {
   public:
-    CorotTruss(int tag, int dimension, int nd1, int nd2, UniaxialMaterial &theMaterial, double A, double rho = 0.0);
+    CorotTruss(int tag, int dimension, int Nd1, int Nd2, UniaxialMaterial &theMaterial, double A,
+               double rho = 0.0);
     CorotTruss();
     ~CorotTruss() override;
 
     const char *classTypeName() const override { return "CorotTruss"; }
+
+    bool hasMaterial() const { return theMaterial != nullptr; }
+    // The checks of setDomain without changing the element: 0, or -1 after setDomain's message
+    // (missing node, differing or unsupported DOFs, coincident nodes).
+    int checkSetDomain(Domain *theDomain);
 
     int getNodeCount() const override { return 2; }
     const ID &getNodeTags() override { return connectedExternalNodes; }
@@ -49,50 +56,28 @@ class CorotTruss : public Element {
 
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
+    int getResponseGradient(int, int, Information &) override { return -1; }
+    int addInertiaLoadGradient(const Vector &, bool) override { return -1; }
+    int commitGradient(int, int) override { return -1; }
 
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
+    int activateParameter(int) override { return 0; }
 
-    // false when the axial law could not be copied or setDomain refused the nodes
-    bool isValid() const { return valid; }
-    // Checks the nodes and geometry against the domain without joining it (0 = usable).
-    int checkSetDomain(Domain *theDomain);
-
-  protected:
-    CorotTruss(int tag, int classTag, int dimension, int nd1, int nd2, double rho);
-    // Axial law: trial strain and rate, force (A s), stiffness (A E) and initial stiffness.
-    virtual int setAxialStrain(double strain, double rate);
-    virtual double axialForce();
-    virtual double axialStiffness();
-    virtual double initialAxialStiffness();
-    virtual double axialStrain();
-    virtual int commitLaw();
-    virtual int revertLawToLastCommit();
-    virtual int revertLawToStart();
-    virtual Response *setLawResponse(const char **argv, int argc, TVL_Stream &output);
-    virtual void printLaw(TVL_Stream &s, int flag);
-    virtual const char *lawWord() const { return "material"; }
-
-    const char *name;  // class name for messages
-    bool valid;
+    const CorotTrussGeometry &getGeometry() const { return geometry; }
 
   private:
-    int setNodes(Domain *theDomain, bool join);
-    void assemble(const Matrix &kg);
-
     UniaxialMaterial *theMaterial;
     ID connectedExternalNodes;
     int numDOF;
     int dimension;
-    double Lo, Ln;
-    double d21[3], r21[3];
     double A;
     double rho;
     Node *theNodes[2];
-    Matrix R;
-    Matrix theMatrix;
-    Vector theVector;
-    Vector appliedLoad;  // inertia loads of the bar's own mass under support excitation
+    CorotTrussGeometry geometry;
+    Matrix *theMatrix;
+    Vector *theVector;
+    Vector *theLoad;  // inertia loads of uniform excitation
 };
 
 #endif

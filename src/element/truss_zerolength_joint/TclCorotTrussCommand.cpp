@@ -6,55 +6,87 @@
 #include "domain/Domain.h"
 #include "element/truss_zerolength_joint/CorotTruss.h"
 #include "element/truss_zerolength_joint/CorotTrussSection.h"
+#include "element/truss_zerolength_joint/TrussSection.h"
 #include "interpreter/ParserCursor.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 namespace {
-// Set when TVL_CorotTruss declined the words as the section form (nothing read yet).
-bool sectionFormSeen = false;
+// Set when TVL_CorotTruss declined the words as the section form.
+bool corotSectionFormSeen = false;
 
-// Reads "-rho value" pairs while more than one word is left; false after the message.
-bool readRho(int remaining, double &rho, int tag, const char *type, const char *tail) {
-    while (remaining > 1) {
-        char option[16];
-        if (TVL_GetStringInput(option, 9) != 0) {
-            errorStream << "WARNING: Invalid optional string element " << type << " " << tag << tail;
-            return false;
-        }
-        if (strcmp(option, "-rho") != 0) {
-            errorStream << "WARNING: Invalid option " << option << "  in: element " << type << " " << tag << tail;
-            return false;
-        }
-        int numData = 1;
-        if (TVL_GetDoubleInput(&numData, &rho) != 0) {
-            errorStream << "WARNING Invalid rho in element " << type << " " << tag << tail;
-            return false;
-        }
-        remaining -= 2;
-    }
-    return true;
-}
-
-// A bar that cannot join the model (nodes of other DOF counts, coincident ends) is refused before the
+// A bar that could not join the model (nodes with other DOFs, coincident ends) is refused before the
 // Domain takes it; missing nodes are refused by the Domain itself.
-Element *checked(CorotTruss *bar, int iNode, int jNode) {
-    if (!bar->isValid()) {
-        delete bar;
-        return nullptr;
-    }
+template <class T> Element *refuseUnusable(T *element, int iNode, int jNode) {
     Domain *theDomain = theParserCursor.domain;
     if (theDomain != nullptr && theDomain->getNode(iNode) != nullptr && theDomain->getNode(jNode) != nullptr &&
-        bar->checkSetDomain(theDomain) != 0) {
-        delete bar;
+        element->checkSetDomain(theDomain) != 0) {
+        delete element;
         return nullptr;
     }
-    return bar;
+    return element;
 }
 }  // namespace
 
+Element *TVL_TrussSection() {
+    const int numRemainingArgs = TVL_GetRemainingInputCount();
+    if (numRemainingArgs < 4) {
+        errorStream << "Invalid Args want: element TrussSection $tag $iNode $jNode $sectTag <-rho $rho> \n";
+        return nullptr;
+    }
+    const int ndm = TVL_GetNDM();
+    int iData[4];
+    int numData = 4;
+    if (TVL_GetIntInput(&numData, iData) != 0) {
+        errorStream << "WARNING invalid integer (tag, iNode, jNode, sectTag) in element TrussSection " << "\n";
+        return nullptr;
+    }
+    SectionForceDeformation *theSection = TVL_GetSection(iData[3]);
+    if (theSection == nullptr) {
+        errorStream << "WARNING: Invalid section not found element TrussSection " << iData[0] << " $iNode $jNode "
+                    << iData[3] << " <-rho $rho> \n";
+        return nullptr;
+    }
+    double rho = 0.0;
+    int doRayleigh = 0;
+    int remaining = numRemainingArgs - 4;
+    while (remaining > 1) {
+        char option[15];
+        if (TVL_GetStringInput(option, 14) != 0) {
+            errorStream << "WARNING: Invalid optional string element TrussSection " << iData[0]
+                        << " $iNode $jNode $sectTag <-rho $rho>\n";
+            return nullptr;
+        }
+        numData = 1;
+        if (strcmp(option, "-rho") == 0) {
+            if (TVL_GetDoubleInput(&numData, &rho) != 0) {
+                errorStream << "WARNING Invalid rho in element TrussSection " << iData[0]
+                            << " $iNode $jNode $secTag <-rho $rho>\n";
+                return nullptr;
+            }
+        } else if (strcmp(option, "-doRayleigh") == 0) {
+            if (TVL_GetIntInput(&numData, &doRayleigh) != 0) {
+                errorStream << "WARNING: Invalid doRayleigh in element Truss " << iData[0]
+                            << " $iNode $jNode $sectTag <-rho $rho> <-doRayleigh $flagh>\n";
+                return nullptr;
+            }
+        } else {
+            errorStream << "WARNING: Invalid option " << option << "  in: element TrussSection " << iData[0]
+                        << " $iNode $jNode $secTag <-rho $rho>\n";
+            return nullptr;
+        }
+        remaining -= 2;
+    }
+    TrussSection *theTruss = new TrussSection(iData[0], ndm, iData[1], iData[2], *theSection, rho, doRayleigh);
+    if (!theTruss->hasSection()) {
+        delete theTruss;
+        return nullptr;
+    }
+    return refuseUnusable(theTruss, iData[1], iData[2]);
+}
+
 Element *TVL_CorotTruss() {
-    sectionFormSeen = false;
+    corotSectionFormSeen = false;
     const int numRemainingArgs = TVL_GetRemainingInputCount();
     if (numRemainingArgs < 4) {
         errorStream << "Invalid Args want: element CorotTruss $tag $iNode $jNode $sectTag <-rho $rho>";
@@ -62,7 +94,7 @@ Element *TVL_CorotTruss() {
         return nullptr;
     }
     if (numRemainingArgs == 4 || numRemainingArgs == 6) {
-        sectionFormSeen = true;
+        corotSectionFormSeen = true;
         return nullptr;
     }
     const int ndm = TVL_GetNDM();
@@ -90,18 +122,41 @@ Element *TVL_CorotTruss() {
                     << matTag << " <-rho $rho> <-rayleigh $flagh>\n";
         return nullptr;
     }
+    const char *optTail = " $iNode $jNode $A $matTag <-rho $rho> <-rayleigh $flagh>\n";
     double rho = 0.0;
-    if (!readRho(numRemainingArgs - 5, rho, iData[0], "CorotTruss",
-                 " $iNode $jNode $A $matTag <-rho $rho> <-rayleigh $flagh>\n"))
+    int remaining = numRemainingArgs - 5;
+    while (remaining > 1) {
+        char option[10];
+        if (TVL_GetStringInput(option, 9) != 0) {
+            errorStream << "WARNING: Invalid optional string element CorotTruss " << iData[0] << optTail;
+            return nullptr;
+        }
+        if (strcmp(option, "-rho") == 0) {
+            numData = 1;
+            if (TVL_GetDoubleInput(&numData, &rho) != 0) {
+                errorStream << "WARNING Invalid rho in element CorotTruss " << iData[0] << optTail;
+                return nullptr;
+            }
+        } else {
+            errorStream << "WARNING: Invalid option " << option << "  in: element CorotTruss " << iData[0] << optTail;
+            return nullptr;
+        }
+        remaining -= 2;
+    }
+    CorotTruss *theTruss = new CorotTruss(iData[0], ndm, iData[1], iData[2], *theMaterial, A, rho);
+    if (!theTruss->hasMaterial()) {
+        delete theTruss;
         return nullptr;
-    return checked(new CorotTruss(iData[0], ndm, iData[1], iData[2], *theMaterial, A, rho), iData[1], iData[2]);
+    }
+    return refuseUnusable(theTruss, iData[1], iData[2]);
 }
 
 Element *TVL_CorotTrussSection() {
-    if (!sectionFormSeen)
-        return nullptr;  // TVL_CorotTruss has already reported
-    sectionFormSeen = false;
     const int numRemainingArgs = TVL_GetRemainingInputCount();
+    if (numRemainingArgs < 4) {
+        errorStream << "Invalid Args want: element CorotTrussSection $tag $iNode $jNode $sectTag <-rho $rho> \n";
+        return nullptr;
+    }
     const int ndm = TVL_GetNDM();
     int iData[4];
     int numData = 4;
@@ -115,17 +170,40 @@ Element *TVL_CorotTrussSection() {
                     << " $iNode $jNode " << iData[3] << " <-rho $rho> \n";
         return nullptr;
     }
+    const char *optTail = " $iNode $jNode $secTag <-rho $rho>\n";
     double rho = 0.0;
-    if (!readRho(numRemainingArgs - 4, rho, iData[0], "CorotTrussSection", " $iNode $jNode $secTag <-rho $rho>\n"))
+    int remaining = numRemainingArgs - 4;
+    while (remaining > 1) {
+        char option[15];
+        if (TVL_GetStringInput(option, 14) != 0) {
+            errorStream << "WARNING: Invalid optional string element CorotTrussSection " << iData[0]
+                        << " $iNode $jNode $sectTag <-rho $rho>\n";
+            return nullptr;
+        }
+        if (strcmp(option, "-rho") == 0) {
+            numData = 1;
+            if (TVL_GetDoubleInput(&numData, &rho) != 0) {
+                errorStream << "WARNING Invalid rho in element CorotTrussSection " << iData[0] << optTail;
+                return nullptr;
+            }
+        } else {
+            errorStream << "WARNING: Invalid option " << option << "  in: element CorotTrussSection " << iData[0]
+                        << optTail;
+            return nullptr;
+        }
+        remaining -= 2;
+    }
+    CorotTrussSection *theTruss = new CorotTrussSection(iData[0], ndm, iData[1], iData[2], *theSection, rho);
+    if (!theTruss->hasSection()) {
+        delete theTruss;
         return nullptr;
-    return checked(new CorotTrussSection(iData[0], ndm, iData[1], iData[2], *theSection, rho), iData[1], iData[2]);
+    }
+    return refuseUnusable(theTruss, iData[1], iData[2]);
 }
 
 Element *TVL_CorotTrussSectionForm() {
-    if (TVL_GetRemainingInputCount() < 4) {
-        errorStream << "Invalid Args want: element CorotTrussSection $tag $iNode $jNode $sectTag <-rho $rho>\n";
+    if (!corotSectionFormSeen)
         return nullptr;
-    }
-    sectionFormSeen = true;
+    corotSectionFormSeen = false;
     return TVL_CorotTrussSection();
 }

@@ -3,11 +3,15 @@
 
 class Element;
 
-// element corotTruss tag iNode jNode A matTag <-rho rho>, read through the argument cursor;
-// the section form (tag iNode jNode secTag <-rho rho>) is read by TVL_CorotTrussSection.
+// Argument-cursor parsers of the section truss and the corotational trusses; each returns the new
+// element (the dispatcher adds it) or none after its message.
+// element trussSection tag iNode jNode secTag <-rho rho> <-doRayleigh flag>
+Element *TVL_TrussSection();
+// element corotTruss tag iNode jNode A matTag <-rho rho>; declines the section form (4 or 6 words)
 Element *TVL_CorotTruss();
-Element *TVL_CorotTrussSection();
 // element corotTrussSection tag iNode jNode secTag <-rho rho>
+Element *TVL_CorotTrussSection();
+// Fallback of "corotTruss": the section parser, only when TVL_CorotTruss declined the section form.
 Element *TVL_CorotTrussSectionForm();
 
 #endif

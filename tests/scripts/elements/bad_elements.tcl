@@ -103,7 +103,7 @@ checkCases {
     {{element elasticBeamColumn 1 1 2 10 1000 50 1} "WARNING invalid ndf: 2, for plane problem need 3"}
     {{element truss 1 1 2}                        "Invalid Args want: element Truss"}
     {{element truss 1 1 2 area 1}                 "WARNING: Invalid A: element Truss 1"}
-    {{element truss 1 1 2 1.0 1 -rho}             "section form"}
+    {{element truss 1 1 2 1.0 1 -rho}             "WARNING invalid integer (tag, iNode, jNode, sectTag) in element TrussSection"}
     {{element truss 1 1 2 1.0 1 -mass 1.0}        "WARNING: Invalid option -mass  in: element Truss 1"}
     {{element truss 1 1 2 1.0 1 -rho heavy}       "WARNING Invalid rho in element Truss 1"}
     {{element truss 1 1 2 1.0 1 -averyveryverylongoption 1.0} "WARNING: Invalid optional string element Truss 1"}
