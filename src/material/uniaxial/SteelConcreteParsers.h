@@ -33,4 +33,7 @@ UniaxialMaterial *TVL_Cast();
 // Cursor parser of "Dodd_Restrepo", "DoddRestrepo" and "Restrepo": a new material or null.
 UniaxialMaterial *TVL_Dodd_Restrepo();
 
+// Cursor parser of "ConfinedConcrete01" and "ConfinedConcrete": a new material or null.
+UniaxialMaterial *TVL_ConfinedConcrete01();
+
 #endif

@@ -98,6 +98,14 @@ set bad {
     {uniaxialMaterial Dodd_Restrepo 10 60.0 90.0 0.01 0.15 0.0 0.05 80.0}
     {uniaxialMaterial DoddRestrepo 10 60.0 90.0 0.01 0.15 29000.0 0.2 80.0}
     {uniaxialMaterial Restrepo 10 60.0 90.0 0.01 0.15 29000.0 0.05 fshi}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100}
+    {uniaxialMaterial ConfinedConcrete01 10 S9 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 0 -scott -varUB 300 10 100 400 200000 0.01 10 16}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 0 100 400 200000 0.01 10 16}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -stRatio 1.1}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -internal 8 100 400 200000 0.01 10}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -wrap 1 2}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -bogus}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -145,6 +153,10 @@ uniaxialMaterial Bond_SP01 30 65000.0 0.02 97500.0 0.5 0.4 0.8
 catch {uniaxialMaterial SteelMP 31 60.0 29000.0 0.02 20 18.5}
 catch {uniaxialMaterial Dodd_Restrepo 32 60.0 90.0 0.01 0.15 29000.0 0.05}
 catch {uniaxialMaterial Dodd_Restrepo 33 60.0 90.0 0.01 0.15 0.0 0.05 80.0}
+catch {uniaxialMaterial ConfinedConcrete01 34 S9 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16}
+catch {uniaxialMaterial ConfinedConcrete01 35 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -wrap 1 2}
+catch {uniaxialMaterial ConfinedConcrete01 36 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -internal 8 100 400 200000 0.01 10}
+catch {uniaxialMaterial ConfinedConcrete01 37 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -bogus}
 puts "script-done"
 }
 close $f
@@ -183,6 +195,10 @@ foreach text {
     "WARNING insufficient number of hardening parameters\nuniaxialMaterial SteelMP: 31"
     "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI <$OmegaFac>"
     "WARNING invalid E & ep"
+    "WARNING invalid section type, should be:(S1-S3, S4a, S4b, S5, R, C)\nConfinedConcrete01 material: 34"
+    "WARNING insufficient arguments with -wrap option"
+    "WARNING Stirrups only valid for section types S2, S3, S4a, S4b, S5\nuniaxialMaterial ConfinedConcrete01: 36"
+    "WARNING invalid argument(s) :-bogus"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

@@ -188,3 +188,51 @@ set out [exec $env(TREMVALE) fracture.tcl 2>@1]
 check {[string first " The peak strain has been exceeded, REBAR FRACTURE!" $out] >= 0} "fracture text in:\n$out"
 check {[string first "stress 0.0000000000e+00 tangent 0.0000000000e+00" $out] >= 0} "fractured bar: $out"
 check {[string first "after 0.0000000000e+00" $out] >= 0} "a fractured bar stays broken: $out"
+
+# ConfinedConcrete01 without dilation (nu = 0): the stirrups carry no load, so the table is the
+# unconfined curve (A x + w x^2)/(1 + (A - 2) x + (w + 1) x^2) fcEff up to e0 and the
+# post-peak rational curve beyond, sampled every 0.0005.
+proc unconfined {eps fpc Ec} {
+    set fc $fpc
+    set g [expr {$fpc >= 100 ? 1.0 : ($fpc <= 20 ? 1.17 : 1.17 - 0.17 * ($fpc - 20) / 80.0)}]
+    set E0 [expr {$g * $Ec}]
+    set e0 [expr {($fpc / $Ec) * 4.26 / pow($fpc, 0.25)}]
+    set epsPost [expr {(2.5 - 0.3 * log($fc)) * $e0}]
+    set sigPost [expr {(1.41 - 0.17 * log($fc)) * $fc}]
+    set A [expr {$E0 * $e0 / $fc}]
+    set k 0.45
+    set w [expr {$A * $A * (1 - $g) / ($g * $g * $k * (1 - $k)) + ($A - 1) * ($A - 1) / ((1 - $k) * $g) - 1}]
+    set v [expr {($sigPost / ($e0 * $epsPost)) * ($epsPost - $e0) ** 2 / ($fc - $sigPost)}]
+    set x [expr {$eps / $e0}]
+    if {$eps <= $e0} {
+        set F [expr {($A * $x + $w * $x * $x) / (1 + ($A - 2) * $x + ($w + 1) * $x * $x)}]
+    } else {
+        set F [expr {($v * $x) / (1 + ($v - 2) * $x + $x * $x)}]
+    }
+    return [expr {-$F * $fc}]
+}
+model test 1
+uniaxialMaterial ConfinedConcrete01 1 S1 30 25000 -epscu 0.0123 -nu 0.0 300 10 100 400 200000 0.01 10 16
+uniaxialTest 1
+checkClose [tangUniaxialTest] [expr {1.14875 * 25000}] 1e-12 "ConfinedConcrete01 initial tangent E0 = g Ec"
+foreach eps {0.0005 0.001 0.002 0.0025 0.004 0.0075} {
+    strainUniaxialTest -$eps
+    checkClose [stressUniaxialTest] [unconfined $eps 30.0 25000.0] 1e-9 "unconfined table point at $eps"
+}
+# the last table point is 0.012; the line is extended to epscu = 0.0123, then the core is crushed
+strainUniaxialTest -0.0115
+set s115 [stressUniaxialTest]
+strainUniaxialTest -0.012
+set s12 [stressUniaxialTest]
+strainUniaxialTest -0.0122
+checkClose [stressUniaxialTest] [expr {$s12 + ($s12 - $s115) * 0.4}] 1e-9 "last segment extended to epscu"
+strainUniaxialTest -0.0124
+checkClose [stressUniaxialTest] 0.0 1e-12 "crushed beyond epscu"
+checkClose [tangUniaxialTest] 0.0 1e-12 "crushed beyond epscu: tangent"
+
+# confinement raises the peak above fpc; the Scott rule gives the ultimate strain
+model test 1
+uniaxialMaterial ConfinedConcrete 2 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -gravel -tol 1e-8
+uniaxialTest 2
+strainUniaxialTest -0.004
+check {[stressUniaxialTest] < -31.0} "confined stress beyond the unconfined strength"

@@ -11,6 +11,8 @@
 #include "material/uniaxial/Bond_SP01.h"
 #include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/ConfinedConcrete01.h"
+#include "domain/Information.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
 #include "material/uniaxial/Dodd_Restrepo.h"
@@ -30,6 +32,17 @@
 using Mat = std::unique_ptr<UniaxialMaterial>;
 
 namespace {
+
+// An S1 column core, 300 wide, stirrups of 10 at 100, fy 400, with Scott's ultimate strain.
+ConfinedConcrete01 *confinedCore() {
+    const int n = 1;
+    const double phis = 10.0;
+    std::vector<double> L(n, 150.0), ph(n, phis), S(n, 100.0), fyh(n, 400.0), Es0(n, 200000.0), ha(n, 0.01),
+        mu(n, 10.0), As(n, phis * phis * M_PI / 4.0), I(n, std::pow(phis, 4) * M_PI / 64.0);
+    const double rho = 2.0 * As[0] / (S[0] * L[0]);
+    return new ConfinedConcrete01(1, 1, n, L, ph, S, fyh, Es0, ha, mu, As, I, rho, 30.0, 1.0, 25000.0, 1,
+                                  0.004 + 0.9 * rho * 400.0 / 300.0, 0.05, 1, 0.0, 16.0, 0, 0, 1e-6, 500);
+}
 
 enum class CopyKind { Whole, Committed, Virgin };
 
@@ -88,6 +101,8 @@ std::vector<LawCase> lawCases() {
          CopyKind::Whole, {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
         {"Dodd_Restrepo", [] { return new Dodd_Restrepo(1, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0); },
          CopyKind::Virgin, {}, {0.002, 0.03, 0.01}},
+        {"ConfinedConcrete01", [] { return confinedCore(); }, CopyKind::Committed,
+         {-0.001, -0.003, -0.002, 0.0005, -0.0025}, {-0.0028, -0.0045, -0.001}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
@@ -357,6 +372,38 @@ TEST(SteelConcreteSensitivity, SmoothPSConcreteMatchesFiniteDifferences) {
         m.commitState();
     }
     EXPECT_EQ(branches, (std::set<int>{-3, 0, 1, 2, 3}));
+}
+
+// ConfinedConcrete01: copies share the envelope tables; the sensitivities (column gradIndex, no
+// column -1) differentiate the law the material evaluates, checked against the same law with
+// epsc0 or epscu moved by updateParameter.
+TEST(SteelConcreteSensitivity, ConfinedConcrete01TablesAndSensitivity) {
+    std::unique_ptr<ConfinedConcrete01> m(confinedCore());
+    std::unique_ptr<UniaxialMaterial> copy(m->getCopy());
+    EXPECT_EQ(&static_cast<ConfinedConcrete01 *>(copy.get())->getStrainTable(), &m->getStrainTable());
+    EXPECT_LT(m->getFpc(), -30.0);
+    EXPECT_NEAR(m->getStrainTable()[1], -0.0005, 1e-15);
+
+    for (int id : {2, 4}) {
+        SCOPED_TRACE(id);
+        const double base = id == 2 ? m->getEpsc0() : m->getEpscu();
+        const double h = 1e-7;
+        std::unique_ptr<UniaxialMaterial> a(m->getCopy()), plus(m->getCopy()), minus(m->getCopy());
+        Information up(base + h), down(base - h);
+        plus->updateParameter(id, up);
+        minus->updateParameter(id, down);
+        a->activateParameter(id);
+        for (double e : {-0.001, -0.0035, -0.0025, -0.003, -0.005, -0.004, 0.0002, -0.0045}) {
+            for (auto *x : {a.get(), plus.get(), minus.get()})
+                x->setTrialStrain(e);
+            const double fd = (plus->getStress() - minus->getStress()) / (2.0 * h);
+            EXPECT_NEAR(a->getStressSensitivity(0, true), fd, 1e-5 * std::max(1.0, std::fabs(fd))) << e;
+            EXPECT_EQ(a->commitSensitivity(0.0, 0, 1), 0);
+            for (auto *x : {a.get(), plus.get(), minus.get()})
+                x->commitState();
+        }
+        EXPECT_EQ(a->commitSensitivity(0.0, -1, 1), -1);
+    }
 }
 
 // Hardening with viscosity: the plastic tangent grows with eta/dt; at dt = 0 the limit of an
