@@ -275,15 +275,15 @@ void runCholmod(benchmark::State &state)
     state.counters["equations"] = p.n;
 }
 
-// nodes per side m gives 3 m^2 (m - 1) equations: 16 -> 11520, 33 -> 104544.
-const int small = 16, large = 33;
+// nodes per side m gives 3 m^2 (m - 1) equations: 16 -> 11520, 22 -> 30492, 33 -> 104544.
+const int small = 16, large = 33, medium = 22;
 
 void registerAll()
 {
     setenv("OPENBLAS_NUM_THREADS", "1", 1);
     for (int inc : {0, 1}) {
-        for (int size : {small, large}) {
-            int reps = size == small ? 3 : 1;
+        for (int size : {small, medium, large}) {
+            int reps = size == large ? 1 : 3;
             benchmark::RegisterBenchmark("BM_Floor/UMFPACK", runUmfpack)->Args({size, inc})
                 ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(reps)->ReportAggregatesOnly(reps > 1);
             benchmark::RegisterBenchmark("BM_Floor/CHOLMOD", runCholmod)->Args({size, inc})
@@ -294,7 +294,7 @@ void registerAll()
                 // 10^5 equations of a 3-D model (their fill grows with the bandwidth squared)
                 bool scales = name == "UmfPack" || name == "SuperLU_colamd" || name == "SparseSYM_1" ||
                               name == "SparseSYM_2";
-                if (size == large && !scales)
+                if (size != small && !scales)
                     continue;
                 benchmark::RegisterBenchmark(("BM_System/" + name).c_str(),
                                              [name](benchmark::State &s) { runSystem(s, name); })

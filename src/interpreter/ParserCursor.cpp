@@ -7,9 +7,12 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "element/crdtransf/CrdTransf.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
 
+#include "material/nd/NDMaterial.h"
+#include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -177,9 +180,7 @@ NDMaterial *TVL_GetNDMaterial(int tag) {
         errorStream << "TVL_GetNDMaterial - no model builder is set for this command\n";
         return nullptr;
     }
-    // TODO(ND-materials): return the builder's table entry once the ND materials family is built; until then the
-    // table cannot hold any object, so no tag is found.
-    return nullptr;
+    return theParserCursor.builder->getNDMaterial(tag);
 }
 
 SectionForceDeformation *TVL_GetSection(int tag) {
@@ -187,13 +188,11 @@ SectionForceDeformation *TVL_GetSection(int tag) {
         errorStream << "TVL_GetSection - no model builder is set for this command\n";
         return nullptr;
     }
-    // TODO(sections): return the builder's table entry once the sections family is built; until then the
-    // table cannot hold any object, so no tag is found.
-    return nullptr;
+    return theParserCursor.builder->getSection(tag);
 }
 
-// No coordinate-transformation registry exists in this build: no transformation has any tag.
-CrdTransf *TVL_GetCrdTransf(int tag) { return nullptr; }
+// Extension routines reach the transformation registry of geomTransf.
+CrdTransf *TVL_GetCrdTransf(int tag) { return getCrdTransf(tag); }
 
 int TVL_GetNDM() {
     if (theParserCursor.builder == nullptr) {

@@ -15,6 +15,7 @@
 #include "domain/Domain.h"
 #include "interpreter/CommandLineOptions.h"
 #include "interpreter/GlobalCommands.h"
+#include "interpreter/AnalysisTeardown.h"
 #include "interpreter/ShellState.h"
 
 // Writes the message to the error stream and makes it the command's error result.
@@ -41,7 +42,9 @@ static void writeRunRecord() {
 }
 
 int TclCommand_exit(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
-    // Clearing the model deletes the recorders, which closes and completes their files.
+    // Clearing the analysis and the model deletes the recorders (the algorithm's and the Domain's),
+    // which closes and completes their files.
+    clearAnalysisPieces();
     theDomain.clearAll();
     writeRunRecord();
 

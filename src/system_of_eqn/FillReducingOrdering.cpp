@@ -228,32 +228,16 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
         }
         return tag;
     };
-    // exact external degree of variable u: total weight of its distinct neighbours
-    auto externalDegree = [&](int u) {
-        int t = nextTag();
-        mark[u] = t;
-        int d = 0;
-        for (int w : varAdj[u])
-            if (status[w] == Variable && mark[w] != t) {
-                mark[w] = t;
-                d += weight[w];
-            }
-        for (int e : elemAdj[u])
-            for (int w : elemVars[e])
-                if (status[w] == Variable && mark[w] != t) {
-                    mark[w] = t;
-                    d += weight[w];
-                }
-        return d;
-    };
-
     int numbered = 0;
-    std::vector<int> reached;
+    std::vector<int> reached, eliminated;
+    std::vector<int> mark2(n, 0);
+    int tag2 = 0;
     std::vector<char> isReached(n, 0);
     while (numbered < n) {
         int mdeg = byDegree.begin()->first;
         int limit = mdeg + delta;
         reached.clear();
+        eliminated.clear();
         std::vector<int> candidates;
         for (auto it = byDegree.begin(); it != byDegree.end() && it->first <= limit; ++it)
             candidates.push_back(vertexOf(it->second));
@@ -283,6 +267,7 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
             }
             eraseVertex(v);
             status[v] = Element;
+            eliminated.push_back(v);
             perm[numbered++] = v;
             for (int m : members[v])
                 perm[numbered++] = m;
@@ -340,13 +325,64 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                 std::vector<int>().swap(elemAdj[j]);
             }
         }
-        for (int u : reached) {
-            isReached[u] = 0;
-            if (status[u] != Variable)
-                continue;
-            deg[u] = externalDegree(u);
-            insertVertex(u);
+        // Degrees, element by element (Liu's update): with the new element Lv marked once, a
+        // variable u of Lv has degree w(Lv) - w(u) plus its neighbours outside Lv.
+        for (int v : eliminated) {
+            std::vector<int> &Lv = elemVars[v];
+            size_t keep = 0;
+            int wL = 0;
+            for (size_t k = 0; k < Lv.size(); k++)
+                if (status[Lv[k]] == Variable) {
+                    Lv[keep++] = Lv[k];
+                    wL += weight[Lv[k]];
+                }
+            Lv.resize(keep);
+            int tL = nextTag();
+            for (int w : Lv)
+                mark[w] = tL;
+            for (int u : Lv) {
+                if (!isReached[u])
+                    continue;
+                isReached[u] = 0;
+                int t = ++tag2;
+                mark2[u] = t;
+                int d = wL - weight[u];
+                for (int e : elemAdj[u]) {
+                    if (e == v)
+                        continue;
+                    std::vector<int> &vars = elemVars[e];
+                    size_t kept = 0;
+                    for (size_t k = 0; k < vars.size(); k++) {
+                        int w = vars[k];
+                        if (status[w] != Variable)
+                            continue;
+                        vars[kept++] = w;
+                        if (mark[w] != tL && mark2[w] != t) {
+                            mark2[w] = t;
+                            d += weight[w];
+                        }
+                    }
+                    vars.resize(kept);
+                }
+                std::vector<int> &va = varAdj[u];
+                size_t kept = 0;
+                for (size_t k = 0; k < va.size(); k++) {
+                    int w = va[k];
+                    if (status[w] != Variable || mark[w] == tL)
+                        continue;  // gone, or covered by the element Lv
+                    va[kept++] = w;
+                    if (mark2[w] != t) {
+                        mark2[w] = t;
+                        d += weight[w];
+                    }
+                }
+                va.resize(kept);
+                deg[u] = d;
+                insertVertex(u);
+            }
         }
+        for (int u : reached)
+            isReached[u] = 0;
     }
     return 0;
 }

@@ -6,9 +6,15 @@
 
 namespace {
 
+// The registry owns its prototypes: what is still registered when the program ends is deleted then.
+struct CrdTransfRegistry {
+    MapOfTaggedObjects map;
+    ~CrdTransfRegistry() { map.clearAll(true); }
+};
+
 MapOfTaggedObjects &theCrdTransfs() {
-    static MapOfTaggedObjects registry;
-    return registry;
+    static CrdTransfRegistry registry;
+    return registry.map;
 }
 
 // Zero results of the gradient defaults, one per size the callers use.

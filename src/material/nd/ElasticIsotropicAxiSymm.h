@@ -29,8 +29,6 @@ class ElasticIsotropicAxiSymm : public ElasticIsotropicMaterial {
   private:
     void fill(Matrix &D) const;
     Vector strain;
-
-
 };
 
 #endif

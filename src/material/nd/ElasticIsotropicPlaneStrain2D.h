@@ -30,7 +30,6 @@ class ElasticIsotropicPlaneStrain2D : public ElasticIsotropicMaterial {
     void fill(Matrix &D) const;
     Vector strain;
     Vector committedStrain;
-
 };
 
 #endif

@@ -29,8 +29,6 @@ class ElasticIsotropicPlateFiber : public ElasticIsotropicMaterial {
   private:
     void fill(Matrix &D) const;
     Vector strain;
-
-
 };
 
 #endif

@@ -30,7 +30,6 @@ class ElasticIsotropicThreeDimensional : public ElasticIsotropicMaterial {
     void fill(Matrix &D) const;
     Vector strain;
     Vector committedStrain;
-
 };
 
 #endif

@@ -25,12 +25,6 @@ class J2AxiSymm : public J2Plasticity {
     const char *getType() const override { return "AxiSymmetric2D"; }
     int getOrder() const override { return 4; }
     const char *classTypeName() const override { return "J2AxiSymm"; }
-
-
-
-  private:
-
-
 };
 
 #endif

@@ -25,12 +25,6 @@ class J2PlaneStrain : public J2Plasticity {
     const char *getType() const override { return "PlaneStrain"; }
     int getOrder() const override { return 3; }
     const char *classTypeName() const override { return "J2PlaneStrain"; }
-
-
-
-  private:
-
-
 };
 
 #endif

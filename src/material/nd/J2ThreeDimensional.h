@@ -25,12 +25,6 @@ class J2ThreeDimensional : public J2Plasticity {
     const char *getType() const override { return "ThreeDimensional"; }
     int getOrder() const override { return 6; }
     const char *classTypeName() const override { return "J2ThreeDimensional"; }
-
-
-
-  private:
-
-
 };
 
 #endif

@@ -7,7 +7,6 @@
 #include "material/nd/NDMaterial.h"
 
 namespace condensation {
-
 bool solveSmall(int n, double *A, double *b) {
     // A is row-major n x n
     for (int c = 0; c < n; c++) {

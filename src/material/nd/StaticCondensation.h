@@ -11,7 +11,6 @@ class Matrix;
 //     r = sigma_c(eps_k, eps_c) = 0,   eps_c <- eps_c - K_cc^-1 r,
 // and the tangent is K_kk - K_kc K_cc^-1 K_ck. Work arrays are fixed-size; nothing is allocated.
 namespace condensation {
-
 struct Split {
     int nKept;
     int kept[6];  // 3-D component of each kept component, in the reduced layout's order

@@ -22,7 +22,6 @@
 #include "material/uniaxial/MaterialRoutineRecord.h"
 
 namespace {
-
 typedef NDMaterial *(*NDMaterialCreator)();
 
 struct RoutineEntry {

@@ -23,11 +23,11 @@ static const ID &gjCode() {
 
 FiberSectionGJ::FiberSectionGJ(int tag, int n, Fiber **fibers, double gj)
     : SectionForceDeformation(tag, 11), bending(new FiberSection3d(tag, n, fibers)), e(4), eCommit(4), e3(3),
-      GJ(gj), s(4), ks(4, 4) {}
+      GJ(gj), s(4), ks(4, 4), fs(4, 4) {}
 
 FiberSectionGJ::FiberSectionGJ()
     : SectionForceDeformation(0, 11), bending(new FiberSection3d()), e(4), eCommit(4), e3(3), GJ(1.0), s(4),
-      ks(4, 4) {}
+      ks(4, 4), fs(4, 4) {}
 
 FiberSectionGJ::~FiberSectionGJ() { delete bending; }
 
@@ -67,6 +67,16 @@ const Matrix &FiberSectionGJ::getInitialTangent() {
     static Matrix kInit(4, 4);
     fillTangent4(kInit, bending->getInitialTangent(), GJ);
     return kInit;
+}
+
+const Matrix &FiberSectionGJ::getSectionFlexibility() {
+    const Matrix &fb = bending->getSectionFlexibility();
+    fs.Zero();
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            fs(i, j) = fb(i, j);
+    fs(3, 3) = 1.0 / GJ;
+    return fs;
 }
 
 int FiberSectionGJ::commitState() {

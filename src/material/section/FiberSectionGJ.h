@@ -25,6 +25,8 @@ class FiberSectionGJ : public SectionForceDeformation {
     const Vector &getStressResultant() override;
     const Matrix &getSectionTangent() override;
     const Matrix &getInitialTangent() override;
+    // Block inverse: the bending flexibility of the fibers and 1/GJ for the twist.
+    const Matrix &getSectionFlexibility() override;
 
     int commitState() override;
     int revertToLastCommit() override;
@@ -49,6 +51,7 @@ class FiberSectionGJ : public SectionForceDeformation {
     double GJ;
     Vector s;
     Matrix ks;
+    Matrix fs;
 };
 
 #endif

@@ -12,13 +12,14 @@
 #include "recorder/MaterialResponse.h"
 
 SectionForceDeformation::SectionForceDeformation(int tag, int classTag)
-    : Material(tag, classTag), fDefault(nullptr), sDefault(nullptr), kSensDefault(nullptr),
+    : Material(tag, classTag), fDefault(nullptr), sDefault(nullptr), kSensDefault(nullptr), fWork(nullptr),
       lastFlexibilityStatus(0) {}
 
 SectionForceDeformation::~SectionForceDeformation() {
     delete fDefault;
     delete sDefault;
     delete kSensDefault;
+    delete fWork;
 }
 
 const char *SectionForceDeformation::deformationLabel(int code) {
@@ -92,22 +93,27 @@ int SectionForceDeformation::invertIntoFlexibility(const Matrix &k) {
         } else
             status = -2;
     } else if (n > 3) {
-        Matrix inv(n, n);
-        status = k.Invert(inv);
+        if (fWork == nullptr || fWork->noRows() != n)
+            fWork = (delete fWork, new Matrix(n, n));
+        status = k.Invert(*fWork);
         if (status == 0)
-            f = inv;
+            f = *fWork;
     }
     lastFlexibilityStatus = status;
     return status;
 }
 
 const Matrix &SectionForceDeformation::getSectionFlexibility() {
-    invertIntoFlexibility(getSectionTangent());
+    if (invertIntoFlexibility(getSectionTangent()) < 0)
+        errorStream << "SectionForceDeformation::getSectionFlexibility -- singular section tangent, section "
+                    << getTag() << ": flexibility left unchanged\n";
     return *fDefault;
 }
 
 const Matrix &SectionForceDeformation::getInitialFlexibility() {
-    invertIntoFlexibility(getInitialTangent());
+    if (invertIntoFlexibility(getInitialTangent()) < 0)
+        errorStream << "SectionForceDeformation::getInitialFlexibility -- singular initial tangent, section "
+                    << getTag() << ": flexibility left unchanged\n";
     return *fDefault;
 }
 

@@ -26,7 +26,6 @@
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 
 namespace {
-
 struct Reader {
     Tcl_Interp *interp;
     const char *label;

@@ -119,3 +119,41 @@ analyze 30
 checkClose [nodeDisp 2 1] 0.005 1e-10 "unloaded elastically: residual displacement"
 checkClose [eleResponse 1 axialForce] 0.5 1e-10 "residual force, elastic bar"
 checkClose [eleResponse 2 axialForce] -0.5 1e-10 "residual force, plastic bar (self-equilibrated)"
+
+# --- ElasticPP bar with a soft elastic companion under DisplacementControl: push past yield, unload
+#     through zero force into compression yield (the companion keeps the tangent positive)
+wipe
+model basic -ndm 2 -ndf 2
+node 1 0 0; node 2 2.0 0
+fix 1 1 1; fix 2 0 1
+uniaxialMaterial ElasticPP 1 100.0 0.01
+uniaxialMaterial Elastic 2 10.0
+element truss 1 1 2 0.5 1
+element truss 2 1 2 0.5 2
+timeSeries Linear 1
+pattern Plain 1 1 { load 2 1.0 0 }
+system BandGeneral; numberer Plain; constraints Plain
+test NormDispIncr 1e-12 20; algorithm Newton
+integrator DisplacementControl 2 1 0.005
+analysis Static
+# the plastic bar yields at u = 0.02 (strain 0.01 over L = 2) with N = 0.5 * 100 * 0.01 = 0.5
+foreach {steps u lambda Npp what} {
+    4  0.02  0.55  0.5  "yield: both bars elastic"
+    4  0.04  0.6   0.5  "plastic plateau, the companion takes the increase"
+} {
+    analyze $steps
+    checkClose [nodeDisp 2 1] $u 1e-12 "$what: displacement"
+    checkClose [getLoadFactor 1] $lambda 1e-10 "$what: load factor"
+    checkClose [eleResponse 1 axialForce] $Npp 1e-10 "$what: plastic bar force"
+}
+integrator DisplacementControl 2 1 -0.005
+foreach {steps u lambda Npp what} {
+    4  0.02   0.05   0.0   "elastic unloading: plastic bar at zero force"
+    4  0.0    -0.5   -0.5  "compression yield reached at the start position"
+    2  -0.01  -0.525 -0.5  "compression plateau"
+} {
+    analyze $steps
+    checkClose [nodeDisp 2 1] $u 1e-12 "$what: displacement"
+    checkClose [getLoadFactor 1] $lambda 1e-10 "$what: load factor"
+    checkClose [eleResponse 1 axialForce] $Npp 1e-10 "$what: plastic bar force"
+}

@@ -21,7 +21,8 @@ recorder Node -xml x.out -time -node 2 -dof 1 disp
 recorder EnvelopeNode -file e.out -node 2 -dof 1 disp
 recorder EnvelopeElement -xml ee.out -ele 1 force
 system BandGeneral; numberer Plain; constraints Plain
-integrator LoadControl 0.1; algorithm Linear; analysis Static
+integrator LoadControl 0.1; test NormUnbalance 1e-10 10; algorithm Newton; analysis Static
+algorithmRecorder EnvelopeNode -file ae.out -node 2 -dof 1 disp
 analyze 5
 }
 
@@ -38,5 +39,6 @@ foreach {ending status} {"exit" 0 "error boom" 1 "exit 3" 3} {
     check {[catch {exec xmllint --noout x.out}] == 0} "XML complete after '$ending'"
     checkEqual [llength [split [string trim [exec xmllint --xpath {string(//Data)} x.out]] "\n"]] 5 "XML rows after '$ending'"
     checkEqual [readLines e.out] {0.0001 0.0005 0.0005} "envelope written after '$ending'"
+    checkEqual [llength [readLines ae.out]] 3 "algorithm's envelope written after '$ending'"
     check {[catch {exec xmllint --noout ee.out}] == 0} "element envelope XML complete after '$ending'"
 }

@@ -294,3 +294,44 @@ TEST(LinearSOETest, UmfpackFactorOnceKeepsTheFirstOperator)
     for (int i = 0; i < p.n; i++)
         EXPECT_DOUBLE_EQ(soe.getX()(i), first(i));
 }
+
+// Re-sizing to a smaller problem: the views follow the new size and the answers stay right.
+TEST(LinearSOETest, ShrinkingTheSystemKeepsAnswersRight)
+{
+    AssembledProblem big = makeProblem(11, true);
+    AssembledProblem small = makeProblem(5, true, 11);
+    std::unique_ptr<Graph> gBig = big.graph(), gSmall = small.graph();
+    std::vector<double> ref = lapackSolve(small, small.rhs());
+    for (const SystemCase &c : systemCases()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<LinearSOE> soe(c.make());
+        ASSERT_EQ(soe->setSize(*gBig), 0);
+        assemble(*soe, big);
+        ASSERT_EQ(soe->solve(), 0);
+        ASSERT_EQ(soe->setSize(*gSmall), 0);
+        EXPECT_EQ(soe->getX().Size(), 5);
+        EXPECT_EQ(soe->getNumEqn(), 5);
+        assemble(*soe, small);
+        ASSERT_EQ(soe->solve(), 0);
+        EXPECT_LT(relativeError(soe->getX(), ref), 1e-10);
+    }
+}
+
+// The sparse patterns need every equation number as a vertex.
+TEST(LinearSOEBadInputTest, GraphWithoutAnEquationIsRefused)
+{
+    Graph g;
+    g.addVertex(new Vertex(0, 0));
+    g.addVertex(new Vertex(2, 2));
+    g.addEdge(0, 2);
+    for (const SystemCase &c : systemCases()) {
+        if (c.name.find("SuperLU") == std::string::npos && c.name.find("UmfPack") == std::string::npos &&
+            c.name.find("SparseSYM") == std::string::npos)
+            continue;
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<LinearSOE> soe(c.make());
+        EXPECT_EQ(soe->setSize(g), -1);
+        EXPECT_EQ(soe->getNumEqn(), 0);
+        EXPECT_EQ(soe->solve(), 0);
+    }
+}

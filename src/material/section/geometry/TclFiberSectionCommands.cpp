@@ -365,6 +365,10 @@ SectionForceDeformation *buildFiberSection(const FiberSectionRepr &repr, TclMode
     return section;
 }
 
+void markBuilderGone(ClientData clientData, Tcl_Interp *, const char *, const char *, int) {
+    *static_cast<bool *>(clientData) = true;
+}
+
 // Runs a fiber-section command: checks, body, build, and registration of section and representation.
 int runFiberSection(Tcl_Interp *interp, int argc, const char **argv, TclModelBuilder *builder, bool intForm) {
     if (argc < 4) {
@@ -414,11 +418,22 @@ int runFiberSection(Tcl_Interp *interp, int argc, const char **argv, TclModelBui
     FiberSectionRepr *savedRepr = currentRepr;
     currentSectionTag = secTag;
     currentRepr = repr;
+    // the model commands die with their builder: a delete trace on this command tells whether the body
+    // replaced or removed the model builder (model, wipe)
+    bool builderGone = false;
+    Tcl_TraceCommand(interp, argv[0], TCL_TRACE_DELETE, markBuilderGone, &builderGone);
     int bodyResult = Tcl_Eval(interp, argv[bodyIndex]);
+    Tcl_UntraceCommand(interp, argv[0], TCL_TRACE_DELETE, markBuilderGone, &builderGone);
     currentSectionTag = savedTag;
     currentRepr = savedRepr;
     if (bodyResult != TCL_OK) {
         errorStream << "WARNING - error reading information in { } \n";
+        delete repr;
+        return TCL_ERROR;
+    }
+    if (builderGone) {
+        errorStream << "WARNING - the model builder changed while the section body ran: section " << secTag
+                    << " not built\n";
         delete repr;
         return TCL_ERROR;
     }

@@ -338,3 +338,85 @@ TEST(CrdTransf, StateDeterminationDoesNotAllocate) {
         run();
     EXPECT_EQ(allocationCount(), before);
 }
+
+// Shape gradients of the plane linear transformation against central differences in a node coordinate.
+TEST(LinearCrdTransf2d, ShapeGradientsAgainstFiniteDifferences) {
+    const double xI = 0.3, yI = -0.2, xJ = 3.1, yJ = 2.2, h = 1e-6;
+    const double uI[3] = {0.01, -0.02, 0.003}, uJ[3] = {-0.015, 0.012, -0.004};
+    Vector pb = vec({5.0, 2.0, -3.0}), p0(3);
+    for (int coordinate = 1; coordinate <= 2; coordinate++)
+        for (int atJ = 0; atJ <= 1; atJ++) {
+            auto build = [&](double delta, Node &a, Node &b, LinearCrdTransf2d &t) {
+                (void)delta;
+                a.setTrialDisp(vec({uI[0], uI[1], uI[2]}));
+                b.setTrialDisp(vec({uJ[0], uJ[1], uJ[2]}));
+                EXPECT_EQ(t.initialize(&a, &b), 0);
+            };
+            auto shifted = [&](double delta, double &L, Vector &ub, Vector &pg) {
+                const double dxI = (!atJ && coordinate == 1) ? delta : 0.0, dyI = (!atJ && coordinate == 2) ? delta : 0.0;
+                const double dxJ = (atJ && coordinate == 1) ? delta : 0.0, dyJ = (atJ && coordinate == 2) ? delta : 0.0;
+                Node a(1, 3, xI + dxI, yI + dyI), b(2, 3, xJ + dxJ, yJ + dyJ);
+                LinearCrdTransf2d t(1, vec({0, 0}), vec({0, 0}));
+                build(delta, a, b, t);
+                L = t.getUndeformedLength();
+                ub = t.getBasicTrialDisp();
+                pg = t.getGlobalResistingForce(pb, p0);
+            };
+            double Lp, Lm;
+            Vector ubp, ubm, pgp, pgm;
+            shifted(h, Lp, ubp, pgp);
+            shifted(-h, Lm, ubm, pgm);
+            Node a(1, 3, xI, yI), b(2, 3, xJ, yJ);
+            (atJ ? b : a).activateParameter(3 + coordinate);
+            LinearCrdTransf2d t(1, vec({0, 0}), vec({0, 0}));
+            build(0.0, a, b, t);
+            ASSERT_TRUE(t.hasShapeSensitivity());
+            EXPECT_NEAR(t.getLengthGradient(), (Lp - Lm) / (2 * h), 1e-7) << "dL/dh";
+            EXPECT_NEAR(t.getInverseLengthGradient(), (1 / Lp - 1 / Lm) / (2 * h), 1e-7) << "d(1/L)/dh";
+            const Vector &dub = t.getBasicTrialDispShapeSensitivity();
+            for (int i = 0; i < 3; i++)
+                EXPECT_NEAR(dub(i), (ubp(i) - ubm(i)) / (2 * h), 1e-7) << "dub/dh entry " << i;
+            const Vector &dpg = t.getGlobalResistingForceSensitivity(pb, p0);
+            for (int i = 0; i < 6; i++)
+                EXPECT_NEAR(dpg(i), (pgp(i) - pgm(i)) / (2 * h), 1e-6) << "dpg/dh entry " << i;
+        }
+}
+
+// The element end of a member attached to a displaced node sits at the node's displaced position plus
+// the offset; the P-Delta class ignores start displacements here.
+TEST(LinearCrdTransf3d, PointCoordinatesOfAPreDisplacedMember) {
+    Node nodeI(1, 6, 1.0, 2.0, 3.0), nodeJ(2, 6, 5.0, 2.0, 3.0);
+    Vector d(6);
+    d(1) = 0.5;
+    nodeI.setTrialDisp(d);
+    nodeI.commitState();
+    LinearCrdTransf3d linear(1, vec({0, 0, 1}), vec({0, 0, 0.25}), vec({0, 0, 0}));
+    PDeltaCrdTransf3d pdelta(2, vec({0, 0, 1}), vec({0, 0, 0.25}), vec({0, 0, 0}));
+    ASSERT_EQ(linear.initialize(&nodeI, &nodeJ), 0);
+    ASSERT_EQ(pdelta.initialize(&nodeI, &nodeJ), 0);
+    const Vector &xl = linear.getPointGlobalCoordFromLocal(vec({0, 0, 0}));
+    EXPECT_DOUBLE_EQ(xl(0), 1.0);
+    EXPECT_DOUBLE_EQ(xl(1), 2.5);
+    EXPECT_DOUBLE_EQ(xl(2), 3.25);
+    const Vector &xp = pdelta.getPointGlobalCoordFromLocal(vec({0, 0, 0}));
+    EXPECT_DOUBLE_EQ(xp(1), 2.0);
+    EXPECT_DOUBLE_EQ(xp(2), 3.25);
+    // the start displacement is the reference: no basic deformation at that state
+    const Vector &ub = linear.getBasicTrialDisp();
+    for (int i = 0; i < 6; i++)
+        EXPECT_NEAR(ub(i), 0.0, 1e-15);
+    // a rigid translation of both nodes after that gives no deformation either
+    Vector t(6);
+    t(0) = 0.1;
+    t(1) = 0.5 + 0.2;
+    nodeI.setTrialDisp(t);
+    t(1) = 0.2;
+    nodeJ.setTrialDisp(t);
+    const Vector &ub2 = linear.getBasicTrialDisp();
+    for (int i = 0; i < 6; i++)
+        EXPECT_NEAR(ub2(i), 0.0, 1e-15);
+    // the displacement of a point on the chord between the ends follows the ends
+    const Vector &ug = linear.getPointGlobalDisplFromBasic(0.5, vec({0, 0, 0}));
+    EXPECT_NEAR(ug(0), 0.1, 1e-15);
+    EXPECT_NEAR(ug(1), 0.2, 1e-15);
+}

@@ -165,3 +165,54 @@ TEST(J2PlasticityTest, PlasticStepsAllocateNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overstress viscosity: the returned deviatoric stress lies outside the yield surface by (eta/dt) gamma,
+// with gamma = (|s_trial| - |s|) / 2G; halving dt doubles the overstress factor.
+TEST(J2PlasticityTest, ViscousOverstress) {
+    double saved = ops_Dt;
+    double over[2];
+    double dts[2] = {1.0, 0.5};
+    for (int k = 0; k < 2; k++) {
+        ops_Dt = dts[k];
+        J2ThreeDimensional m(1, K, G, 250.0, 250.0, 0.0, 0.0, 100.0);
+        Vector e = vec({0.004, -0.002, -0.002, 0.0, 0.0, 0.0});
+        m.setTrialStrain(e);
+        const Vector &s = m.getStress();
+        double p = (s(0) + s(1) + s(2)) / 3.0;
+        double sn = std::sqrt((s(0) - p) * (s(0) - p) + (s(1) - p) * (s(1) - p) + (s(2) - p) * (s(2) - p));
+        double en = std::sqrt(0.004 * 0.004 + 2 * 0.002 * 0.002);  // the strain here is purely deviatoric
+        double gamma = (2 * G * en - sn) / (2 * G);
+        ASSERT_GT(gamma, 0.0);
+        over[k] = sn - std::sqrt(2.0 / 3.0) * 250.0;
+        // the multiplier is scaled by 0.99999999, which leaves 1e-8 of the trial excess (~5e-6 here)
+        EXPECT_NEAR(over[k], 100.0 / dts[k] * gamma, 1e-5);
+    }
+    EXPECT_GT(over[1], over[0]);
+    ops_Dt = saved;
+}
+
+}  // namespace
+
+#include "material/nd/J2PlateFiber.h"
+
+namespace {
+
+TEST(J2PlasticityTest, PlateFiberShearAndMembrane) {
+    J2PlateFiber m(1, K, G, 250.0, 250.0, 0.0, 1000.0);
+    ASSERT_EQ(m.setTrialStrain(vec({0, 0, 0, 1e-4, 0})), 0);
+    const Vector &s = m.getStress();
+    EXPECT_NEAR(s(3), G * 1e-4, 1e-9);
+    EXPECT_NEAR(s(0), 0.0, 1e-9);
+    EXPECT_NEAR(s(4), 0.0, 1e-9);
+    EXPECT_NEAR(m.getOutOfPlaneStrain(), 0.0, 1e-15);
+    // a membrane strain: the condensed normal block is the plane-stress one
+    ASSERT_EQ(m.setTrialStrain(vec({1e-4, 0, 0, 0, 0})), 0);
+    double d = E / (1 - nu * nu);
+    EXPECT_NEAR(m.getTangent()(0, 0), d, 1e-6 * d);
+    EXPECT_NEAR(m.getOutOfPlaneStrain(), -nu / (1 - nu) * 1e-4, 1e-12);
+    EXPECT_EQ(m.setTrialStrainIncr(vec({1e-4, 0, 0, 0, 0})), -1);
+}
+
+}  // namespace

@@ -89,6 +89,9 @@ TEST(ElasticSectionTest, IsolatorAtRestAndInitialTangent) {
     EXPECT_NEAR(iso.getSectionTangent()(0, 0), 1000.0 / 110.0, 1e-12);
     EXPECT_NEAR(iso.getSectionTangent()(1, 1), 1000.0, 1e-9);
     EXPECT_EQ(iso.getSectionDeformation().Size(), 3);
+    // its moment row is zero: the flexibility reports the singular tangent instead of garbage
+    iso.getSectionFlexibility();
+    EXPECT_LT(iso.getLastFlexibilityStatus(), 0);
     const Matrix &k0 = iso.getInitialTangent();
     EXPECT_DOUBLE_EQ(k0(0, 0), 10.0);
     EXPECT_DOUBLE_EQ(k0(1, 1), 1000.0);

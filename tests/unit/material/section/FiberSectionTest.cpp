@@ -401,3 +401,23 @@ TEST(FiberSection2dTest, FiberQueryPicksTheNearestFiber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FiberSectionGJTest, FlexibilityIsTheInverseTangent) {
+    ElasticPPMaterial epp(2, 1000.0, 0.001);
+    Rectangle rect(epp, 1.0, 2.0, 6, 4, true);
+    FiberSectionGJ s(1, 24, rect.fibers.data(), 5.0);
+    s.setTrialSectionDeformation(vec({0.0002, 0.001, -0.0015, 0.01}));
+    Matrix k(s.getSectionTangent());
+    Matrix f(s.getSectionFlexibility());
+    Matrix product = k * f;
+    for (int i = 0; i < 4; i++)
+        for (int j = 0; j < 4; j++)
+            EXPECT_NEAR(product(i, j), i == j ? 1.0 : 0.0, 1e-10);
+    long before = allocationCount();
+    s.getSectionFlexibility();
+    EXPECT_EQ(allocationCount(), before);
+}
+
+}  // namespace

@@ -12,7 +12,9 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/nd/NDMaterial.h"
 #include "material/section/FiberSection2d.h"
 #include "material/section/FiberSection3d.h"
 #include "material/section/FiberSectionGJ.h"
@@ -131,6 +133,20 @@ TEST_F(TclSectionCommandTest, BadInputBodiesLeaveNothingBehind) {
     model(1);
     EXPECT_EQ(eval("uniaxialMaterial Elastic 1 1000; section Fiber 1 { }"), TCL_ERROR);
     EXPECT_EQ(builder->getSection(1), nullptr);
+}
+
+// Element parsers reach sections and nD materials of the builder through the argument cursor.
+TEST_F(TclSectionCommandTest, CursorFindsSectionsAndNDMaterials) {
+    model(2);
+    ASSERT_EQ(eval("section Elastic 4 200 10 100; nDMaterial ElasticIsotropic 6 200 0.25"), TCL_OK);
+    const char *words[] = {"element", "x", "1"};
+    setParserCursor(nullptr, interp, 2, 3, words, &domain, builder.get());
+    EXPECT_EQ(TVL_GetSection(4), builder->getSection(4));
+    EXPECT_NE(TVL_GetSection(4), nullptr);
+    EXPECT_EQ(TVL_GetSection(5), nullptr);
+    EXPECT_NE(TVL_GetNDMaterial(6), nullptr);
+    EXPECT_EQ(TVL_GetNDMaterial(7), nullptr);
+    setParserCursor(nullptr, interp, 2, 3, words, &domain, nullptr);
 }
 
 }  // namespace
