@@ -26,6 +26,7 @@
 #include "material/uniaxial/Steel03.h"
 #include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/Concrete06.h"
+#include "material/uniaxial/Concrete07.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 #include "interpreter/ShellState.h"
 
@@ -103,6 +104,8 @@ std::vector<LawCase> lawCases() {
          CopyKind::Virgin, {}, {0.002, 0.03, 0.01}},
         {"ConfinedConcrete01", [] { return confinedCore(); }, CopyKind::Committed,
          {-0.001, -0.003, -0.002, 0.0005, -0.0025}, {-0.0028, -0.0045, -0.001}},
+        {"Concrete07", [] { return new Concrete07(1, -30.0, -0.002, 25000.0, 3.0, 0.0002, 2.0, 1.3, 4.0); },
+         CopyKind::Whole, {-0.001, -0.003, -0.001, 0.0001, 0.0003, 0.0, -0.0025}, {-0.004, 0.0005, -0.001}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
@@ -403,6 +406,24 @@ TEST(SteelConcreteSensitivity, ConfinedConcrete01TablesAndSensitivity) {
                 x->commitState();
         }
         EXPECT_EQ(a->commitSensitivity(0.0, -1, 1), -1);
+    }
+}
+
+// Concrete07: with r = 1 the envelope near zero strain is finite (x ln x -> 0) and starts with
+// the initial modulus; a long cyclic history stays finite and bounded by the strengths.
+TEST(SteelConcreteState, Concrete07LogarithmicFormAndCycles) {
+    Concrete07 m(1, -30.0, -0.002, 25000.0, 3.0, 0.0002, 2.0, 1.3, 1.0);
+    m.setTrialStrain(-1.0e-12);
+    EXPECT_NEAR(m.getStress(), -25000.0 * 1.0e-12, 1e-14);
+    EXPECT_TRUE(std::isfinite(m.getTangent()));
+    Concrete07 c(1, -30.0, -0.002, 25000.0, 3.0, 0.0002, 2.0, 1.3, 4.0);
+    for (int i = 0; i < 600; i++) {
+        const double e = -0.003 * (0.2 + i / 300.0) * std::sin(0.07 * i) - 0.0005 * std::sin(0.5 * i);
+        c.setTrialStrain(e);
+        ASSERT_TRUE(std::isfinite(c.getStress()) && std::isfinite(c.getTangent())) << i;
+        EXPECT_LE(c.getStress(), 3.0 + 1e-9) << i;
+        EXPECT_GE(c.getStress(), -30.0 - 1e-9) << i;
+        c.commitState();
     }
 }
 
