@@ -78,6 +78,12 @@ class FE_Element : public TaggedObject {
 
   private:
     void takeWorkObjects();
+    // fact M x_e into the zeroed residual, M one of the element's matrices and x_e the element's
+    // share of the global vector x; who names the query in the no-element warning.
+    const Vector &matrixForce(const char *who, const Matrix &(Element::*matrix)(), const Vector &x,
+                              double fact);
+    // The same added to the residual.
+    void addMatrixForce(const char *who, const Matrix &(Element::*matrix)(), const Vector &x, double fact);
 
     int numDOF;
     AnalysisModel *theModel = nullptr;
