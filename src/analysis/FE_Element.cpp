@@ -425,3 +425,23 @@ int FE_Element::commitSensitivity(int gradNumber, int numGrads) {
     myEle->commitGradient(gradNumber, numGrads);
     return 0;
 }
+
+void FE_Element::mapNodeDOFs(const char *owner, Node &node, const ID &dofs, ID &myID, int offset,
+                             int &result) {
+    const ID &groupID = node.getDofGroup()->getID();
+    for (int i = 0; i < dofs.Size(); i++) {
+        int dof = dofs(i);
+        if (dof < 0 || dof >= node.getDofCount()) {
+            errorStream << "WARNING " << owner << "::setID(void) - unknown DOF " << dof << " at Node\n";
+            myID(offset + i) = -1;
+            result = -3;
+        } else if (dof >= groupID.Size()) {
+            errorStream << "WARNING " << owner << "::setID(void) - "
+                        << " Nodes DOF_Group too small\n";
+            myID(offset + i) = -1;
+            result = -4;
+        } else {
+            myID(offset + i) = groupID(dof);
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include "core/ID.h"
 
 class Element;
+class Node;
 class Matrix;
 class Vector;
 class Integrator;
@@ -72,6 +73,10 @@ class FE_Element : public TaggedObject {
     const Matrix &getFullTangent() const { return *theTangent; }
     // Gathers x at the equation numbers into the residual-sized work vector (0.0 at negative ones).
     void gatherGlobal(const Vector &x, Vector &local) const;
+    // The constraint elements' ID entries offset .. offset+n-1: the equation numbers of the n DOFs
+    // dofs of node in its DOF group, -1 (and result -3 or -4, with a warning headed by owner) for
+    // a DOF the node or its group does not have.
+    static void mapNodeDOFs(const char *owner, Node &node, const ID &dofs, ID &myID, int offset, int &result);
 
     ID myDOF_Groups;
     ID myID;
