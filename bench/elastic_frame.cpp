@@ -38,6 +38,8 @@
 #include "domain/pattern/LoadPattern.h"
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/crdtransf/LinearCrdTransf3d.h"
+#include "system_of_eqn/SymSparseLinSOE.h"
+#include "system_of_eqn/SymSparseLinSolver.h"
 #include "system_of_eqn/UmfpackGenLinSOE.h"
 #include "system_of_eqn/UmfpackGenLinSolver.h"
 
@@ -185,13 +187,21 @@ void BM_ElementStateFloor(benchmark::State &state) {
 }
 BENCHMARK(BM_ElementStateFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The system: 0 UMFPACK (factors kept), 1 the symmetric sparse solver with nested dissection.
+LinearSOE *makeSystem(int which, bool keepFactors) {
+    if (which == 0)
+        return new UmfpackGenLinSOE(*new UmfpackGenLinSolver(), 10, keepFactors ? 1 : 0, 0);
+    return new SymSparseLinSOE(*new SymSparseLinSolver(), 2);
+}
+
 // Static solve (one Linear step) and 100 Newmark steps with the factorisation kept (linear system).
 void BM_StaticAndNewmark(benchmark::State &state) {
     Frame3d &f = frame();
+    const int which = static_cast<int>(state.range(0));
     for (auto _ : state) {
         // static: assembly (element tangents into the sparse system) vs factor and solve
         LoadControl *lc = new LoadControl(1.0, 1, 1.0, 1.0);
-        UmfpackGenLinSOE *soe = new UmfpackGenLinSOE(*new UmfpackGenLinSolver());
+        LinearSOE *soe = makeSystem(which, false);
         AnalysisModel *model = new AnalysisModel();
         StaticAnalysis *stat = new StaticAnalysis(f.domain, *new PlainHandler(), *new DOF_Numberer(*new RCM(false)),
                                                   *model, *new Linear(), *soe, *lc, nullptr);
@@ -218,8 +228,9 @@ void BM_StaticAndNewmark(benchmark::State &state) {
         // transient: the effective stiffness is formed and factored once, then every step assembles
         // the unbalance (element state of all elements) and back-substitutes
         Newmark *nm = new Newmark(0.5, 0.25);
-        // the effective stiffness of a linear system is factored once (UMFPACK keeps the factors)
-        UmfpackGenLinSOE *soe2 = new UmfpackGenLinSOE(*new UmfpackGenLinSolver(), 10, 1, 0);
+        // the effective stiffness of a linear system is factored once: the algorithm forms it once and
+        // the system keeps its factors while A is unchanged
+        LinearSOE *soe2 = makeSystem(which, true);
         AnalysisModel *model2 = new AnalysisModel();
         DirectIntegrationAnalysis *dyn =
             new DirectIntegrationAnalysis(f.domain, *new PlainHandler(), *new DOF_Numberer(*new RCM(false)), *model2,
@@ -258,7 +269,7 @@ void BM_StaticAndNewmark(benchmark::State &state) {
         f.domain.revertToStart();
     }
 }
-BENCHMARK(BM_StaticAndNewmark)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_StaticAndNewmark)->Arg(0)->Arg(1)->ArgName("system")->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisSupport.h"
 
+#include "analysis/Analysis.h"
 #include "analysis/AnalysisModel.h"
 #include "analysis/ConstraintHandler.h"
 #include "analysis/DOF_Group.h"
@@ -11,9 +12,21 @@
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "domain/Domain.h"
 #include "system_of_eqn/EigenSOE.h"
 #include "system_of_eqn/LinearSOE.h"
 
+int rebuildIfDomainChanged(Analysis &analysis, int &domainStamp) {
+    int stamp = analysis.getDomainPtr()->updateChangeStamp();
+    if (stamp != domainStamp || domainStamp == 0) {
+        domainStamp = stamp;
+        if (analysis.domainChanged() < 0) {
+            domainStamp = 0;
+            return -1;
+        }
+    }
+    return 0;
+}
 
 int rebuildAnalysisModel(const char *who, ConstraintHandler &handler, DOF_Numberer &numberer,
                          AnalysisModel &model, LinearSOE &soe, EigenSOE *eigenSOE,

@@ -4,6 +4,7 @@
 // Shared steps of the analysis drivers: the rebuild of the analysis model after a change of the
 // Domain, and the assembly of the eigenproblem.
 
+class Analysis;
 class Domain;
 class ConstraintHandler;
 class DOF_Numberer;
@@ -19,6 +20,12 @@ class SensitivityAlgorithm;
 int rebuildAnalysisModel(const char *who, ConstraintHandler &handler, DOF_Numberer &numberer,
                          AnalysisModel &model, LinearSOE &soe, EigenSOE *eigenSOE,
                          IncrementalIntegrator &integrator, EquiSolnAlgo &algorithm);
+
+// The stamp check of every step: the analysis rebuilds (domainChanged()) when the Domain's change
+// stamp differs from domainStamp, the one it last built for, or when it never built (0). A failed
+// rebuild leaves domainStamp at 0, so that the next step rebuilds again instead of running on a
+// half-built model. 0, or -1 when the rebuild failed (the caller reports it).
+int rebuildIfDomainChanged(Analysis &analysis, int &domainStamp);
 
 // Assembles K (and M when generalized) into the eigen system, solves and stores the modes.
 // who is the head of the messages ("StaticAnalysis::eigen() -"). 0, or -4 when the solve failed.

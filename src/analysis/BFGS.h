@@ -3,40 +3,21 @@
 
 #include <vector>
 
-#include "analysis/EquiSolnAlgo.h"
+#include "analysis/QuasiNewtonAlgo.h"
 
 class Vector;
 
 // Quasi-Newton: each outer iteration forms and factors a tangent, then up to count inner
 // iterations reuse the factorisation, corrected by rank-two (BFGS) updates of the inverse tangent (Matthies and Strang 1979).
-class BFGS : public EquiSolnAlgo {
+class BFGS : public QuasiNewtonAlgo {
   public:
     BFGS(int tangent = 0, int count = 10);
     BFGS(ConvergenceTest &theTest, int tangent = 0, int count = 10);
     ~BFGS() override;
 
-    int solveCurrentStep() override;
-    int setLinks(AnalysisModel &theModel, IncrementalIntegrator &theIntegrator, LinearSOE &theSOE,
-                 ConvergenceTest *theTest) override;
-    int setConvergenceTest(ConvergenceTest *theNewTest) override;
-
-    int sendSelf(int commitTag, Channel &theChannel) override;
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
-    void Print(TVL_Stream &s, int flag = 0) override;
-
   private:
-    void correct(Vector &du, int m);
-    void freeVectors();
+    void correct(Vector &du, int m) override;
 
-    int tangent;
-    int numberLoops;
-    ConvergenceTest *localTest = nullptr;
-    std::vector<Vector *> s;
-    std::vector<Vector *> z;
-    Vector *residOld = nullptr;
-    Vector *residNew = nullptr;
-    Vector *du = nullptr;
-    Vector *temp = nullptr;
     Vector *b = nullptr;
     std::vector<double> rdotz;
     std::vector<double> sdotr;

@@ -9,43 +9,9 @@
 #include "system_of_eqn/LinearSOE.h"
 
 BisectionLineSearch::BisectionLineSearch(double tol, int mIter, double mnEta, double mxEta, int pFlag)
-    : LineSearch(2), tolerance(tol), maxIter(mIter), minEta(mnEta), maxEta(mxEta), printFlag(pFlag) {}
+    : IterativeLineSearch(2, "WARNING BisectionLineSearch::search() -", tol, mIter, mnEta, mxEta, pFlag) {}
 
-BisectionLineSearch::~BisectionLineSearch() { delete x; }
-
-int BisectionLineSearch::newStep(LinearSOE &theSOE) {
-    // A copy: the integrator's update writes each partial increment back into the solution.
-    const Vector dU(theSOE.getX());
-    if (x == nullptr || x->Size() != dU.Size()) {
-        delete x;
-        x = new Vector(dU);
-    }
-    return 0;
-}
-
-int BisectionLineSearch::sendSelf(int, Channel &) { return 0; }
-
-int BisectionLineSearch::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
-
-// Applies (eta - etaApplied) dU and measures s = -dU . R and r = |s / s0|; 0, -1 or -2.
-static int trialBisectionLineSearch(Vector &x, const Vector &dU, double eta, double etaApplied, LinearSOE &theSOE,
-                      IncrementalIntegrator &theIntegrator, double s0, double &s, double &r) {
-    x = dU;
-    x *= eta - etaApplied;
-    if (theIntegrator.update(x) < 0) {
-        errorStream << "WARNING BisectionLineSearch::search() -"
-                    << "the Integrator failed in update()\n";
-        return -1;
-    }
-    if (theIntegrator.formUnbalance() < 0) {
-        errorStream << "WARNING BisectionLineSearch::search() -"
-                    << "the Integrator failed in formUnbalance()\n";
-        return -2;
-    }
-    s = -(dU.dot(theSOE.getB()));
-    r = std::fabs(s / s0);
-    return 0;
-}
+BisectionLineSearch::~BisectionLineSearch() = default;
 
 int BisectionLineSearch::search(double s0, double s1, LinearSOE &theSOE, IncrementalIntegrator &theIntegrator) {
     double r0 = 0.0;
@@ -69,15 +35,13 @@ int BisectionLineSearch::search(double s0, double s1, LinearSOE &theSOE, Increme
     int bracket = 0;
     while (sU * s0 > 0.0 && etaU < maxEta) {
         etaU *= 2.0;
-        int res = trialBisectionLineSearch(*x, dU, etaU, etaApplied, theSOE, theIntegrator, s0, s, r);
+        int res = trial(dU, etaU, etaApplied, theSOE, theIntegrator, s0, s, r);
         if (res < 0)
             return res;
         sU = s;
         etaApplied = etaU;
         if (r < tolerance) {
-            *x = dU;
-            *x *= etaU;
-            theSOE.setX(*x);
+            setCorrection(dU, etaU, theSOE);
             return 0;
         }
         if (printFlag == 0)
@@ -100,7 +64,7 @@ int BisectionLineSearch::search(double s0, double s1, LinearSOE &theSOE, Increme
         eta = (etaL + etaU) / 2.0;
         if (r > r0)
             eta = 1.0;
-        int res = trialBisectionLineSearch(*x, dU, eta, etaApplied, theSOE, theIntegrator, s0, s, r);
+        int res = trial(dU, eta, etaApplied, theSOE, theIntegrator, s0, s, r);
         if (res < 0)
             return res;
         etaApplied = eta;
@@ -119,9 +83,7 @@ int BisectionLineSearch::search(double s0, double s1, LinearSOE &theSOE, Increme
             errorStream << "Bisection Line Search - iteration: " << count << " , eta(j) : " << eta
                         << " , Ratio |sj/s0| = " << r << "\n";
     }
-    *x = dU;
-    *x *= eta;
-    theSOE.setX(*x);
+    setCorrection(dU, eta, theSOE);
     return 0;
 }
 

@@ -1,36 +1,20 @@
 #ifndef CTestEnergyIncr_h
 #define CTestEnergyIncr_h
 
-#include "analysis/ConvergenceTest.h"
-#include "core/Vector.h"
+#include "analysis/SOE_ConvergenceTest.h"
 
 // Convergence test: energy increment 0.5 |dU . R| <= tol.
-class CTestEnergyIncr : public ConvergenceTest {
+class CTestEnergyIncr : public SOE_ConvergenceTest {
   public:
     CTestEnergyIncr();
     CTestEnergyIncr(double tol, int maxIter, int printFlag, int normType = 2);
     ~CTestEnergyIncr() override;
 
     ConvergenceTest *getCopy(int iterations) override;
-    int setEquiSolnAlgo(EquiSolnAlgo &theAlgo) override;
-    int start() override;
     int test() override;
-    int getIterationCount() override;
-    int getMaxIterations() override;
-    double getIterationRatio() override;
-    const Vector &getNormHistory() override;
-
-    int sendSelf(int commitTag, Channel &theChannel) override;
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
-    LinearSOE *theSOE = nullptr;
     double tol;
-    int maxNumIter;
-    int currentIter = 0;
-    int printFlag;
-    int nType;
-    Vector norms;
 };
 
 #endif

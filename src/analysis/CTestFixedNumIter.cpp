@@ -2,15 +2,19 @@
 
 #include <cmath>
 
-#include "analysis/EquiSolnAlgo.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
-CTestFixedNumIter::CTestFixedNumIter() : ConvergenceTest(8), maxNumIter(0), printFlag(0), nType(2), norms(1) {}
+// written when the algorithm has no linear system
+static const char *const noSOE = "WARNING: CTestFixedNumIter::setEquiSolnAlgo() - no SOE";
+
+CTestFixedNumIter::CTestFixedNumIter()
+    : SOE_ConvergenceTest(8, "CTestFixedNumIter", noSOE, 0, 0, 2, 1) {}
 
 CTestFixedNumIter::CTestFixedNumIter(int maxIter, int printIt, int normType)
-    : ConvergenceTest(8), maxNumIter(maxIter), printFlag(printIt), nType(normType), norms(maxNumIter > 0 ? maxNumIter : 1) {}
+    : SOE_ConvergenceTest(8, "CTestFixedNumIter", noSOE,
+                          maxIter, printIt, normType, maxIter > 0 ? maxIter : 1) {}
 
 CTestFixedNumIter::~CTestFixedNumIter() = default;
 
@@ -20,32 +24,9 @@ ConvergenceTest *CTestFixedNumIter::getCopy(int iterations) {
     return theCopy;
 }
 
-int CTestFixedNumIter::setEquiSolnAlgo(EquiSolnAlgo &theAlgo) {
-    theSOE = theAlgo.getLinearSOEptr();
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestFixedNumIter::setEquiSolnAlgo() - no SOE\n";
-        return -1;
-    }
-    return 0;
-}
-
-int CTestFixedNumIter::start() {
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestFixedNumIter::test() - no SOE returning true\n";
-        return -1;
-    }
-    norms.Zero();
-    currentIter = 1;
-    return 0;
-}
-
 int CTestFixedNumIter::test() {
-    if (theSOE == nullptr)
+    if (!readyToTest())
         return -2;
-    if (currentIter == 0) {
-        errorStream << "WARNING: CTestFixedNumIter::test() - start() was never invoked.\n";
-        return -2;
-    }
     const Vector &x = theSOE->getX();
     const Vector &b = theSOE->getB();
     double product = 0.5 * std::fabs(x.dot(b));
@@ -72,30 +53,5 @@ int CTestFixedNumIter::test() {
 
         return currentIter;
     }
-    if (currentIter >= maxNumIter) {
-        errorStream << "WARNING: CTestFixedNumIter::test() - failed to converge \n";
-        errorStream << "after: " << currentIter << " iterations\n";
-        currentIter++;
-        return -2;
-    }
-    currentIter++;
-    return -1;
-}
-
-int CTestFixedNumIter::getIterationCount() { return currentIter; }
-
-int CTestFixedNumIter::getMaxIterations() { return maxNumIter; }
-
-double CTestFixedNumIter::getIterationRatio() { return maxNumIter > 0 ? double(currentIter) / double(maxNumIter) : 0.0; }
-
-const Vector &CTestFixedNumIter::getNormHistory() { return norms; }
-
-int CTestFixedNumIter::sendSelf(int, Channel &) {
-    errorStream << "CTestFixedNumIter::sendSelf() - failed to send data\n";
-    return -1;
-}
-
-int CTestFixedNumIter::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "CTestFixedNumIter::sendSelf() - failed to send data\n";
-    return -1;
+    return notConverged();
 }

@@ -2,15 +2,19 @@
 
 #include <cmath>
 
-#include "analysis/EquiSolnAlgo.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
-CTestNormDispIncr::CTestNormDispIncr() : ConvergenceTest(2), tol(0.0), maxNumIter(0), printFlag(0), nType(2), norms(25) {}
+// written when the algorithm has no linear system
+static const char *const noSOE = "WARNING: CTestNormDispIncr::setEquiSolnAlgo() - no SOE";
+
+CTestNormDispIncr::CTestNormDispIncr()
+    : SOE_ConvergenceTest(2, "CTestNormDispIncr", noSOE, 0, 0, 2, 25), tol(0.0) {}
 
 CTestNormDispIncr::CTestNormDispIncr(double theTol, int maxIter, int printIt, int normType)
-    : ConvergenceTest(2), tol(theTol), maxNumIter(maxIter), printFlag(printIt), nType(normType), norms(maxNumIter > 0 ? maxNumIter : 1) {}
+    : SOE_ConvergenceTest(2, "CTestNormDispIncr", noSOE,
+                          maxIter, printIt, normType, maxIter > 0 ? maxIter : 1), tol(theTol) {}
 
 CTestNormDispIncr::~CTestNormDispIncr() = default;
 
@@ -20,32 +24,9 @@ ConvergenceTest *CTestNormDispIncr::getCopy(int iterations) {
     return theCopy;
 }
 
-int CTestNormDispIncr::setEquiSolnAlgo(EquiSolnAlgo &theAlgo) {
-    theSOE = theAlgo.getLinearSOEptr();
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestNormDispIncr::setEquiSolnAlgo() - no SOE\n";
-        return -1;
-    }
-    return 0;
-}
-
-int CTestNormDispIncr::start() {
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestNormDispIncr::test() - no SOE returning true\n";
-        return -1;
-    }
-    norms.Zero();
-    currentIter = 1;
-    return 0;
-}
-
 int CTestNormDispIncr::test() {
-    if (theSOE == nullptr)
+    if (!readyToTest())
         return -2;
-    if (currentIter == 0) {
-        errorStream << "WARNING: CTestNormDispIncr::test() - start() was never invoked.\n";
-        return -2;
-    }
     const Vector &x = theSOE->getX();
     const Vector &b = theSOE->getB();
     double norm = convergenceNorm(x, nType);
@@ -72,30 +53,5 @@ int CTestNormDispIncr::test() {
         errorStream << " current Norm: " << norm << " (max: " << tol << ", Norm deltaR: " << convergenceNorm(b, nType) << ")\n";
         return currentIter;
     }
-    if (currentIter >= maxNumIter) {
-        errorStream << "WARNING: CTestNormDispIncr::test() - failed to converge \n";
-        errorStream << "after: " << currentIter << " iterations\n";
-        currentIter++;
-        return -2;
-    }
-    currentIter++;
-    return -1;
-}
-
-int CTestNormDispIncr::getIterationCount() { return currentIter; }
-
-int CTestNormDispIncr::getMaxIterations() { return maxNumIter; }
-
-double CTestNormDispIncr::getIterationRatio() { return maxNumIter > 0 ? double(currentIter) / double(maxNumIter) : 0.0; }
-
-const Vector &CTestNormDispIncr::getNormHistory() { return norms; }
-
-int CTestNormDispIncr::sendSelf(int, Channel &) {
-    errorStream << "CTestNormDispIncr::sendSelf() - failed to send data\n";
-    return -1;
-}
-
-int CTestNormDispIncr::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "CTestNormDispIncr::sendSelf() - failed to send data\n";
-    return -1;
+    return notConverged();
 }

@@ -1,36 +1,20 @@
 #ifndef CTestNormDispIncr_h
 #define CTestNormDispIncr_h
 
-#include "analysis/ConvergenceTest.h"
-#include "core/Vector.h"
+#include "analysis/SOE_ConvergenceTest.h"
 
 // Convergence test: norm of the displacement increment |dU| <= tol.
-class CTestNormDispIncr : public ConvergenceTest {
+class CTestNormDispIncr : public SOE_ConvergenceTest {
   public:
     CTestNormDispIncr();
     CTestNormDispIncr(double tol, int maxIter, int printFlag, int normType = 2);
     ~CTestNormDispIncr() override;
 
     ConvergenceTest *getCopy(int iterations) override;
-    int setEquiSolnAlgo(EquiSolnAlgo &theAlgo) override;
-    int start() override;
     int test() override;
-    int getIterationCount() override;
-    int getMaxIterations() override;
-    double getIterationRatio() override;
-    const Vector &getNormHistory() override;
-
-    int sendSelf(int commitTag, Channel &theChannel) override;
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
-    LinearSOE *theSOE = nullptr;
     double tol;
-    int maxNumIter;
-    int currentIter = 0;
-    int printFlag;
-    int nType;
-    Vector norms;
 };
 
 #endif

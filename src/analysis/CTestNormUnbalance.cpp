@@ -2,15 +2,19 @@
 
 #include <cmath>
 
-#include "analysis/EquiSolnAlgo.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
-CTestNormUnbalance::CTestNormUnbalance() : ConvergenceTest(1), tol(0.0), maxNumIter(0), printFlag(0), nType(2), norms(1) {}
+// written when the algorithm has no linear system
+static const char *const noSOE = "WARNING: CTestNormUnbalance::setEquiSolnAlgo - no SOE";
+
+CTestNormUnbalance::CTestNormUnbalance()
+    : SOE_ConvergenceTest(1, "CTestNormUnbalance", noSOE, 0, 0, 2, 1), tol(0.0) {}
 
 CTestNormUnbalance::CTestNormUnbalance(double theTol, int maxIter, int printIt, int normType)
-    : ConvergenceTest(1), tol(theTol), maxNumIter(maxIter), printFlag(printIt), nType(normType), norms(maxNumIter > 0 ? maxNumIter : 1) {}
+    : SOE_ConvergenceTest(1, "CTestNormUnbalance", noSOE,
+                          maxIter, printIt, normType, maxIter > 0 ? maxIter : 1), tol(theTol) {}
 
 CTestNormUnbalance::~CTestNormUnbalance() = default;
 
@@ -20,32 +24,9 @@ ConvergenceTest *CTestNormUnbalance::getCopy(int iterations) {
     return theCopy;
 }
 
-int CTestNormUnbalance::setEquiSolnAlgo(EquiSolnAlgo &theAlgo) {
-    theSOE = theAlgo.getLinearSOEptr();
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestNormUnbalance::setEquiSolnAlgo - no SOE\n";
-        return -1;
-    }
-    return 0;
-}
-
-int CTestNormUnbalance::start() {
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestNormUnbalance::test() - no SOE returning true\n";
-        return -1;
-    }
-    norms.Zero();
-    currentIter = 1;
-    return 0;
-}
-
 int CTestNormUnbalance::test() {
-    if (theSOE == nullptr)
+    if (!readyToTest())
         return -2;
-    if (currentIter == 0) {
-        errorStream << "WARNING: CTestNormUnbalance::test() - start() was never invoked.\n";
-        return -2;
-    }
     const Vector &x = theSOE->getX();
     const Vector &b = theSOE->getB();
     double norm = convergenceNorm(b, nType);
@@ -72,30 +53,5 @@ int CTestNormUnbalance::test() {
         errorStream << " current Norm: " << norm << " (max: " << tol << ", Norm deltaX: " << convergenceNorm(x, nType) << ")\n";
         return currentIter;
     }
-    if (currentIter >= maxNumIter) {
-        errorStream << "WARNING: CTestNormUnbalance::test() - failed to converge \n";
-        errorStream << "after: " << currentIter << " iterations\n";
-        currentIter++;
-        return -2;
-    }
-    currentIter++;
-    return -1;
-}
-
-int CTestNormUnbalance::getIterationCount() { return currentIter; }
-
-int CTestNormUnbalance::getMaxIterations() { return maxNumIter; }
-
-double CTestNormUnbalance::getIterationRatio() { return maxNumIter > 0 ? double(currentIter) / double(maxNumIter) : 0.0; }
-
-const Vector &CTestNormUnbalance::getNormHistory() { return norms; }
-
-int CTestNormUnbalance::sendSelf(int, Channel &) {
-    errorStream << "CTestNormUnbalance::sendSelf() - failed to send data\n";
-    return -1;
-}
-
-int CTestNormUnbalance::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "CTestNormUnbalance::sendSelf() - failed to send data\n";
-    return -1;
+    return notConverged();
 }

@@ -2,15 +2,19 @@
 
 #include <cmath>
 
-#include "analysis/EquiSolnAlgo.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
-CTestRelativeEnergyIncr::CTestRelativeEnergyIncr() : ConvergenceTest(6), tol(0.0), maxNumIter(0), printFlag(0), nType(2), norms(1) {}
+// written when the algorithm has no linear system
+static const char *const noSOE = "WARNING: CTestRelativeEnergyIncr::setEquiSolnAlgo - no SOE";
+
+CTestRelativeEnergyIncr::CTestRelativeEnergyIncr()
+    : SOE_ConvergenceTest(6, "CTestRelativeEnergyIncr", noSOE, 0, 0, 2, 1), tol(0.0) {}
 
 CTestRelativeEnergyIncr::CTestRelativeEnergyIncr(double theTol, int maxIter, int printIt, int normType)
-    : ConvergenceTest(6), tol(theTol), maxNumIter(maxIter), printFlag(printIt), nType(normType), norms(maxNumIter > 0 ? maxNumIter : 1) {}
+    : SOE_ConvergenceTest(6, "CTestRelativeEnergyIncr", noSOE,
+                          maxIter, printIt, normType, maxIter > 0 ? maxIter : 1), tol(theTol) {}
 
 CTestRelativeEnergyIncr::~CTestRelativeEnergyIncr() = default;
 
@@ -20,33 +24,16 @@ ConvergenceTest *CTestRelativeEnergyIncr::getCopy(int iterations) {
     return theCopy;
 }
 
-int CTestRelativeEnergyIncr::setEquiSolnAlgo(EquiSolnAlgo &theAlgo) {
-    theSOE = theAlgo.getLinearSOEptr();
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestRelativeEnergyIncr::setEquiSolnAlgo - no SOE\n";
-        return -1;
-    }
-    return 0;
-}
-
 int CTestRelativeEnergyIncr::start() {
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestRelativeEnergyIncr::test() - no SOE returning true\n";
+    if (SOE_ConvergenceTest::start() < 0)
         return -1;
-    }
-    norms.Zero();
-    currentIter = 1;
     norm0 = 0.0;
     return 0;
 }
 
 int CTestRelativeEnergyIncr::test() {
-    if (theSOE == nullptr)
+    if (!readyToTest())
         return -2;
-    if (currentIter == 0) {
-        errorStream << "WARNING: CTestRelativeEnergyIncr::test() - start() was never invoked.\n";
-        return -2;
-    }
     const Vector &x = theSOE->getX();
     const Vector &b = theSOE->getB();
     double product = 0.5 * std::fabs(x.dot(b));
@@ -78,30 +65,5 @@ int CTestRelativeEnergyIncr::test() {
         errorStream << "\tNorm deltaX: " << convergenceNorm(x, nType) << ", Norm deltaR: " << convergenceNorm(b, nType) << "\n";
         return currentIter;
     }
-    if (currentIter >= maxNumIter) {
-        errorStream << "WARNING: CTestRelativeEnergyIncr::test() - failed to converge \n";
-        errorStream << "after: " << currentIter << " iterations\n";
-        currentIter++;
-        return -2;
-    }
-    currentIter++;
-    return -1;
-}
-
-int CTestRelativeEnergyIncr::getIterationCount() { return currentIter; }
-
-int CTestRelativeEnergyIncr::getMaxIterations() { return maxNumIter; }
-
-double CTestRelativeEnergyIncr::getIterationRatio() { return maxNumIter > 0 ? double(currentIter) / double(maxNumIter) : 0.0; }
-
-const Vector &CTestRelativeEnergyIncr::getNormHistory() { return norms; }
-
-int CTestRelativeEnergyIncr::sendSelf(int, Channel &) {
-    errorStream << "CTestRelativeEnergyIncr::sendSelf() - failed to send data\n";
-    return -1;
-}
-
-int CTestRelativeEnergyIncr::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "CTestRelativeEnergyIncr::sendSelf() - failed to send data\n";
-    return -1;
+    return notConverged();
 }

@@ -2,15 +2,19 @@
 
 #include <cmath>
 
-#include "analysis/EquiSolnAlgo.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
-CTestRelativeNormDispIncr::CTestRelativeNormDispIncr() : ConvergenceTest(5), tol(0.0), maxNumIter(0), printFlag(0), nType(2), norms(1) {}
+// written when the algorithm has no linear system
+static const char *const noSOE = "WARNING: CTestRelativeNormDispIncr::setEquiSolnAlgo() - no SOE";
+
+CTestRelativeNormDispIncr::CTestRelativeNormDispIncr()
+    : SOE_ConvergenceTest(5, "CTestRelativeNormDispIncr", noSOE, 0, 0, 2, 1), tol(0.0) {}
 
 CTestRelativeNormDispIncr::CTestRelativeNormDispIncr(double theTol, int maxIter, int printIt, int normType)
-    : ConvergenceTest(5), tol(theTol), maxNumIter(maxIter), printFlag(printIt), nType(normType), norms(maxNumIter > 0 ? maxNumIter : 1) {}
+    : SOE_ConvergenceTest(5, "CTestRelativeNormDispIncr", noSOE,
+                          maxIter, printIt, normType, maxIter > 0 ? maxIter : 1), tol(theTol) {}
 
 CTestRelativeNormDispIncr::~CTestRelativeNormDispIncr() = default;
 
@@ -20,33 +24,16 @@ ConvergenceTest *CTestRelativeNormDispIncr::getCopy(int iterations) {
     return theCopy;
 }
 
-int CTestRelativeNormDispIncr::setEquiSolnAlgo(EquiSolnAlgo &theAlgo) {
-    theSOE = theAlgo.getLinearSOEptr();
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestRelativeNormDispIncr::setEquiSolnAlgo() - no SOE\n";
-        return -1;
-    }
-    return 0;
-}
-
 int CTestRelativeNormDispIncr::start() {
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestRelativeNormDispIncr::test() - no SOE returning true\n";
+    if (SOE_ConvergenceTest::start() < 0)
         return -1;
-    }
-    norms.Zero();
-    currentIter = 1;
     norm0 = 0.0;
     return 0;
 }
 
 int CTestRelativeNormDispIncr::test() {
-    if (theSOE == nullptr)
+    if (!readyToTest())
         return -2;
-    if (currentIter == 0) {
-        errorStream << "WARNING: CTestRelativeNormDispIncr::test() - start() was never invoked.\n";
-        return -2;
-    }
     const Vector &x = theSOE->getX();
     const Vector &b = theSOE->getB();
     double norm = convergenceNorm(x, nType);
@@ -77,30 +64,5 @@ int CTestRelativeNormDispIncr::test() {
         errorStream << " current Ratio (|dR|/|dR1|): " << norm << " (max: " << tol << ", Norm deltaR: " << convergenceNorm(b, nType) << ")\n";
         return currentIter;
     }
-    if (currentIter >= maxNumIter) {
-        errorStream << "WARNING: CTestRelativeNormDispIncr::test() - failed to converge \n";
-        errorStream << "after: " << currentIter << " iterations\n";
-        currentIter++;
-        return -2;
-    }
-    currentIter++;
-    return -1;
-}
-
-int CTestRelativeNormDispIncr::getIterationCount() { return currentIter; }
-
-int CTestRelativeNormDispIncr::getMaxIterations() { return maxNumIter; }
-
-double CTestRelativeNormDispIncr::getIterationRatio() { return maxNumIter > 0 ? double(currentIter) / double(maxNumIter) : 0.0; }
-
-const Vector &CTestRelativeNormDispIncr::getNormHistory() { return norms; }
-
-int CTestRelativeNormDispIncr::sendSelf(int, Channel &) {
-    errorStream << "CTestRelativeNormDispIncr::sendSelf() - failed to send data\n";
-    return -1;
-}
-
-int CTestRelativeNormDispIncr::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "CTestRelativeNormDispIncr::sendSelf() - failed to send data\n";
-    return -1;
+    return notConverged();
 }

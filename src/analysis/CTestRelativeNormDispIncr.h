@@ -1,37 +1,22 @@
 #ifndef CTestRelativeNormDispIncr_h
 #define CTestRelativeNormDispIncr_h
 
-#include "analysis/ConvergenceTest.h"
-#include "core/Vector.h"
+#include "analysis/SOE_ConvergenceTest.h"
 
 // Convergence test: |dU_k| / |dU_1| <= tol.
-class CTestRelativeNormDispIncr : public ConvergenceTest {
+class CTestRelativeNormDispIncr : public SOE_ConvergenceTest {
   public:
     CTestRelativeNormDispIncr();
     CTestRelativeNormDispIncr(double tol, int maxIter, int printFlag, int normType = 2);
     ~CTestRelativeNormDispIncr() override;
 
     ConvergenceTest *getCopy(int iterations) override;
-    int setEquiSolnAlgo(EquiSolnAlgo &theAlgo) override;
     int start() override;
     int test() override;
-    int getIterationCount() override;
-    int getMaxIterations() override;
-    double getIterationRatio() override;
-    const Vector &getNormHistory() override;
-
-    int sendSelf(int commitTag, Channel &theChannel) override;
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
-    LinearSOE *theSOE = nullptr;
     double tol;
     double norm0 = 0.0;  // reference value of the step
-    int maxNumIter;
-    int currentIter = 0;
-    int printFlag;
-    int nType;
-    Vector norms;
 };
 
 #endif

@@ -2,15 +2,19 @@
 
 #include <cmath>
 
-#include "analysis/EquiSolnAlgo.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
-CTestRelativeNormUnbalance::CTestRelativeNormUnbalance() : ConvergenceTest(4), tol(0.0), maxNumIter(0), printFlag(0), nType(2), norms(1 + 1) {}
+// written when the algorithm has no linear system
+static const char *const noSOE = "WARNING: CTestRelativeNormUnbalance::setEquiSolnAlgo - no SOE";
+
+CTestRelativeNormUnbalance::CTestRelativeNormUnbalance()
+    : SOE_ConvergenceTest(4, "CTestRelativeNormUnbalance", noSOE, 0, 0, 2, 2), tol(0.0) {}
 
 CTestRelativeNormUnbalance::CTestRelativeNormUnbalance(double theTol, int maxIter, int printIt, int normType)
-    : ConvergenceTest(4), tol(theTol), maxNumIter(maxIter), printFlag(printIt), nType(normType), norms(maxNumIter + 1) {}
+    : SOE_ConvergenceTest(4, "CTestRelativeNormUnbalance", noSOE,
+                          maxIter, printIt, normType, maxIter + 1), tol(theTol) {}
 
 CTestRelativeNormUnbalance::~CTestRelativeNormUnbalance() = default;
 
@@ -20,22 +24,9 @@ ConvergenceTest *CTestRelativeNormUnbalance::getCopy(int iterations) {
     return theCopy;
 }
 
-int CTestRelativeNormUnbalance::setEquiSolnAlgo(EquiSolnAlgo &theAlgo) {
-    theSOE = theAlgo.getLinearSOEptr();
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestRelativeNormUnbalance::setEquiSolnAlgo - no SOE\n";
-        return -1;
-    }
-    return 0;
-}
-
 int CTestRelativeNormUnbalance::start() {
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestRelativeNormUnbalance::test() - no SOE returning true\n";
+    if (SOE_ConvergenceTest::start() < 0)
         return -1;
-    }
-    norms.Zero();
-    currentIter = 1;
     norm0 = convergenceNorm(theSOE->getB(), nType);
     if (maxNumIter >= 1)
         norms(0) = norm0;
@@ -43,12 +34,8 @@ int CTestRelativeNormUnbalance::start() {
 }
 
 int CTestRelativeNormUnbalance::test() {
-    if (theSOE == nullptr)
+    if (!readyToTest())
         return -2;
-    if (currentIter == 0) {
-        errorStream << "WARNING: CTestRelativeNormUnbalance::test() - start() was never invoked.\n";
-        return -2;
-    }
     const Vector &x = theSOE->getX();
     const Vector &b = theSOE->getB();
     double norm = convergenceNorm(b, nType);
@@ -77,30 +64,5 @@ int CTestRelativeNormUnbalance::test() {
         errorStream << " current Ratio (dR/dR0): " << norm << " (max: " << tol << ", Norm deltaX: " << convergenceNorm(x, nType) << ")\n";
         return currentIter;
     }
-    if (currentIter >= maxNumIter) {
-        errorStream << "WARNING: CTestRelativeNormUnbalance::test() - failed to converge \n";
-        errorStream << "after: " << currentIter << " iterations\n";
-        currentIter++;
-        return -2;
-    }
-    currentIter++;
-    return -1;
-}
-
-int CTestRelativeNormUnbalance::getIterationCount() { return currentIter; }
-
-int CTestRelativeNormUnbalance::getMaxIterations() { return maxNumIter; }
-
-double CTestRelativeNormUnbalance::getIterationRatio() { return maxNumIter > 0 ? double(currentIter) / double(maxNumIter) : 0.0; }
-
-const Vector &CTestRelativeNormUnbalance::getNormHistory() { return norms; }
-
-int CTestRelativeNormUnbalance::sendSelf(int, Channel &) {
-    errorStream << "CTestRelativeNormUnbalance::sendSelf() - failed to send data\n";
-    return -1;
-}
-
-int CTestRelativeNormUnbalance::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "CTestRelativeNormUnbalance::sendSelf() - failed to send data\n";
-    return -1;
+    return notConverged();
 }

@@ -2,15 +2,19 @@
 
 #include <cmath>
 
-#include "analysis/EquiSolnAlgo.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
-CTestRelativeTotalNormDispIncr::CTestRelativeTotalNormDispIncr() : ConvergenceTest(7), tol(0.0), maxNumIter(0), printFlag(0), nType(2), norms(1) {}
+// written when the algorithm has no linear system
+static const char *const noSOE = "WARNING: CTestRelativeTotalNormDispIncr::setEquiSolnAlgo() - no SOE";
+
+CTestRelativeTotalNormDispIncr::CTestRelativeTotalNormDispIncr()
+    : SOE_ConvergenceTest(7, "CTestRelativeTotalNormDispIncr", noSOE, 0, 0, 2, 1), tol(0.0) {}
 
 CTestRelativeTotalNormDispIncr::CTestRelativeTotalNormDispIncr(double theTol, int maxIter, int printIt, int normType)
-    : ConvergenceTest(7), tol(theTol), maxNumIter(maxIter), printFlag(printIt), nType(normType), norms(maxNumIter > 0 ? maxNumIter : 1) {}
+    : SOE_ConvergenceTest(7, "CTestRelativeTotalNormDispIncr", noSOE,
+                          maxIter, printIt, normType, maxIter > 0 ? maxIter : 1), tol(theTol) {}
 
 CTestRelativeTotalNormDispIncr::~CTestRelativeTotalNormDispIncr() = default;
 
@@ -20,33 +24,16 @@ ConvergenceTest *CTestRelativeTotalNormDispIncr::getCopy(int iterations) {
     return theCopy;
 }
 
-int CTestRelativeTotalNormDispIncr::setEquiSolnAlgo(EquiSolnAlgo &theAlgo) {
-    theSOE = theAlgo.getLinearSOEptr();
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestRelativeTotalNormDispIncr::setEquiSolnAlgo() - no SOE\n";
-        return -1;
-    }
-    return 0;
-}
-
 int CTestRelativeTotalNormDispIncr::start() {
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: CTestRelativeTotalNormDispIncr::test() - no SOE returning true\n";
+    if (SOE_ConvergenceTest::start() < 0)
         return -1;
-    }
-    norms.Zero();
-    currentIter = 1;
     norm0 = 0.0;
     return 0;
 }
 
 int CTestRelativeTotalNormDispIncr::test() {
-    if (theSOE == nullptr)
+    if (!readyToTest())
         return -2;
-    if (currentIter == 0) {
-        errorStream << "WARNING: CTestRelativeTotalNormDispIncr::test() - start() was never invoked.\n";
-        return -2;
-    }
     const Vector &x = theSOE->getX();
     const Vector &b = theSOE->getB();
     double norm = convergenceNorm(x, nType);
@@ -76,30 +63,5 @@ int CTestRelativeTotalNormDispIncr::test() {
         errorStream << "\tNorm deltaX: " << norm << ", Norm deltaR: " << convergenceNorm(b, nType) << "\n";
         return currentIter;
     }
-    if (currentIter >= maxNumIter) {
-        errorStream << "WARNING: CTestRelativeTotalNormDispIncr::test() - failed to converge \n";
-        errorStream << "after: " << currentIter << " iterations\n";
-        currentIter++;
-        return -2;
-    }
-    currentIter++;
-    return -1;
-}
-
-int CTestRelativeTotalNormDispIncr::getIterationCount() { return currentIter; }
-
-int CTestRelativeTotalNormDispIncr::getMaxIterations() { return maxNumIter; }
-
-double CTestRelativeTotalNormDispIncr::getIterationRatio() { return maxNumIter > 0 ? double(currentIter) / double(maxNumIter) : 0.0; }
-
-const Vector &CTestRelativeTotalNormDispIncr::getNormHistory() { return norms; }
-
-int CTestRelativeTotalNormDispIncr::sendSelf(int, Channel &) {
-    errorStream << "CTestRelativeTotalNormDispIncr::sendSelf() - failed to send data\n";
-    return -1;
-}
-
-int CTestRelativeTotalNormDispIncr::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "CTestRelativeTotalNormDispIncr::sendSelf() - failed to send data\n";
-    return -1;
+    return notConverged();
 }

@@ -7,6 +7,7 @@ class Domain;
 class AnalysisModel;
 class Integrator;
 class ID;
+class FE_Element;
 
 // Turns the Domain's nodes, elements and constraints into the DOF groups and FE elements of the
 // AnalysisModel, marking in each group's ID which DOFs get an equation:
@@ -28,6 +29,23 @@ class ConstraintHandler : public MovableObject {
     Domain *getDomainPtr() const { return theDomain; }
     AnalysisModel *getAnalysisModelPtr() const { return theAnalysisModel; }
     Integrator *getIntegratorPtr() const { return theIntegrator; }
+
+  protected:
+    // Pieces every handler's handle() and clearAll() are made of. handlerName heads the warnings
+    // ("WARNING <handlerName>::handle() ...").
+    // False, with a warning, while setLinks() has not been called.
+    bool linksSet(const char *handlerName) const;
+    // A DOF group with every DOF free and unnumbered for each node; numDofGrp counts the groups
+    // made and the number of DOFs is returned.
+    int addFreeDOF_Groups(int &numDofGrp);
+    // An FE_Element for each element of the domain, numbered from numFe on.
+    void addElementFEs(int &numFe);
+    // Adds fePtr to the model under the next number, or deletes it when the model refuses it.
+    void addFE(FE_Element *fePtr, int &numFe);
+    // Marks the free DOFs of the nodes in nodesLast to be numbered last; returns how many.
+    int markNodesLast(const ID *nodesLast, const char *handlerName);
+    // Detaches every node from its DOF group.
+    void clearNodeDofGroups();
 
   private:
     Domain *theDomain = nullptr;

@@ -80,14 +80,9 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
             the_Domain->revertToLastCommit();
             return -2;
         }
-        int stamp = the_Domain->updateChangeStamp();
-        if (stamp != domainStamp || domainStamp == 0) {
-            domainStamp = stamp;
-            if (this->domainChanged() < 0) {
-                domainStamp = 0;
-                errorStream << "DirectIntegrationAnalysis::analyze() - domainChanged() failed\n";
-                return -1;
-            }
+        if (rebuildIfDomainChanged(*this, domainStamp) < 0) {
+            errorStream << "DirectIntegrationAnalysis::analyze() - domainChanged() failed\n";
+            return -1;
         }
         if (theIntegrator->newStep(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the Integrator failed"
@@ -134,14 +129,9 @@ int DirectIntegrationAnalysis::eigen(int numMode, bool generalized) {
         return -1;
     }
     theAnalysisModel->eigenAnalysis(numMode, generalized);
-    int stamp = getDomainPtr()->updateChangeStamp();
-    if (stamp != domainStamp || domainStamp == 0) {
-        domainStamp = stamp;
-        if (this->domainChanged() < 0) {
-            domainStamp = 0;
-            errorStream << "DirectIntegrationAnalysis::eigen() - domainChanged failed";
-            return -1;
-        }
+    if (rebuildIfDomainChanged(*this, domainStamp) < 0) {
+        errorStream << "DirectIntegrationAnalysis::eigen() - domainChanged failed";
+        return -1;
     }
     return solveEigenproblem("DirectIntegrationAnalysis::eigen() -", *theAnalysisModel, *theEigenSOE, numMode,
                              generalized);
@@ -155,14 +145,9 @@ int DirectIntegrationAnalysis::domainChanged() {
 }
 
 int DirectIntegrationAnalysis::checkDomainChange() {
-    int stamp = getDomainPtr()->updateChangeStamp();
-    if (stamp != domainStamp || domainStamp == 0) {
-        domainStamp = stamp;
-        if (this->domainChanged() < 0) {
-            domainStamp = 0;
-            errorStream << "DirectIntegrationAnalysis::checkDomainChange() - domainChanged() failed\n";
-            return -1;
-        }
+    if (rebuildIfDomainChanged(*this, domainStamp) < 0) {
+        errorStream << "DirectIntegrationAnalysis::checkDomainChange() - domainChanged() failed\n";
+        return -1;
     }
     return 0;
 }

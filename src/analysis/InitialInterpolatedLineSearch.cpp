@@ -9,43 +9,9 @@
 #include "system_of_eqn/LinearSOE.h"
 
 InitialInterpolatedLineSearch::InitialInterpolatedLineSearch(double tol, int mIter, double mnEta, double mxEta, int pFlag)
-    : LineSearch(1), tolerance(tol), maxIter(mIter), minEta(mnEta), maxEta(mxEta), printFlag(pFlag) {}
+    : IterativeLineSearch(1, "WARNInG InitialInterpolatedLineSearch::search() -", tol, mIter, mnEta, mxEta, pFlag) {}
 
-InitialInterpolatedLineSearch::~InitialInterpolatedLineSearch() { delete x; }
-
-int InitialInterpolatedLineSearch::newStep(LinearSOE &theSOE) {
-    // A copy: the integrator's update writes each partial increment back into the solution.
-    const Vector dU(theSOE.getX());
-    if (x == nullptr || x->Size() != dU.Size()) {
-        delete x;
-        x = new Vector(dU);
-    }
-    return 0;
-}
-
-int InitialInterpolatedLineSearch::sendSelf(int, Channel &) { return 0; }
-
-int InitialInterpolatedLineSearch::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
-
-// Applies (eta - etaApplied) dU and measures s = -dU . R and r = |s / s0|; 0, -1 or -2.
-static int trialInitialInterpolatedLineSearch(Vector &x, const Vector &dU, double eta, double etaApplied, LinearSOE &theSOE,
-                      IncrementalIntegrator &theIntegrator, double s0, double &s, double &r) {
-    x = dU;
-    x *= eta - etaApplied;
-    if (theIntegrator.update(x) < 0) {
-        errorStream << "WARNInG InitialInterpolatedLineSearch::search() -"
-                    << "the Integrator failed in update()\n";
-        return -1;
-    }
-    if (theIntegrator.formUnbalance() < 0) {
-        errorStream << "WARNInG InitialInterpolatedLineSearch::search() -"
-                    << "the Integrator failed in formUnbalance()\n";
-        return -2;
-    }
-    s = -(dU.dot(theSOE.getB()));
-    r = std::fabs(s / s0);
-    return 0;
-}
+InitialInterpolatedLineSearch::~InitialInterpolatedLineSearch() = default;
 
 int InitialInterpolatedLineSearch::search(double s0, double s1, LinearSOE &theSOE,
                                           IncrementalIntegrator &theIntegrator) {
@@ -77,7 +43,7 @@ int InitialInterpolatedLineSearch::search(double s0, double s1, LinearSOE &theSO
         if (eta < minEta)
             eta = minEta;
         double s;
-        int res = trialInitialInterpolatedLineSearch(*x, dU, eta, etaApplied, theSOE, theIntegrator, s0, s, r);
+        int res = trial(dU, eta, etaApplied, theSOE, theIntegrator, s0, s, r);
         if (res < 0)
             return res;
         sJ = s;
@@ -89,9 +55,7 @@ int InitialInterpolatedLineSearch::search(double s0, double s1, LinearSOE &theSO
         else
             etaApplied = eta;
     }
-    *x = dU;
-    *x *= etaApplied;
-    theSOE.setX(*x);
+    setCorrection(dU, etaApplied, theSOE);
     return 0;
 }
 

@@ -1,30 +1,16 @@
 #ifndef InitialInterpolatedLineSearch_h
 #define InitialInterpolatedLineSearch_h
 
-#include "analysis/LineSearch.h"
-
-class Vector;
+#include "analysis/IterativeLineSearch.h"
 
 // Line search: eta_{j+1} = eta_j s0 / (s0 - s_j), interpolating from the initial value.
-class InitialInterpolatedLineSearch : public LineSearch {
+class InitialInterpolatedLineSearch : public IterativeLineSearch {
   public:
     InitialInterpolatedLineSearch(double tolerance, int maxIter, double minEta, double maxEta, int printFlag);
     ~InitialInterpolatedLineSearch() override;
 
-    int newStep(LinearSOE &theSOE) override;
     int search(double s0, double s1, LinearSOE &theSOE, IncrementalIntegrator &theIntegrator) override;
     void Print(TVL_Stream &s, int flag = 0) override;
-
-    int sendSelf(int commitTag, Channel &theChannel) override;
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
-
-  private:
-    Vector *x = nullptr;
-    double tolerance;
-    int maxIter;
-    double minEta;
-    double maxEta;
-    int printFlag;
 };
 
 #endif

@@ -25,14 +25,10 @@ LagrangeConstraintHandler::LagrangeConstraintHandler(double sp, double mp)
 LagrangeConstraintHandler::~LagrangeConstraintHandler() = default;
 
 int LagrangeConstraintHandler::handle(const ID *nodesLast) {
+    if (!linksSet("LagrangeConstraintHandler"))
+        return -1;
     Domain *theDomain = getDomainPtr();
     AnalysisModel *theModel = getAnalysisModelPtr();
-    Integrator *theIntegrator = getIntegratorPtr();
-    if (theDomain == nullptr || theModel == nullptr || theIntegrator == nullptr) {
-        errorStream << "WARNING LagrangeConstraintHandler::handle() - "
-                    << " setLinks() has not been called\n";
-        return -1;
-    }
 
     // Multipliers pair with constrained DOFs one to one: a constraint matrix that is not square
     // has no consistent multiplier count and is refused.
@@ -66,31 +62,10 @@ int LagrangeConstraintHandler::handle(const ID *nodesLast) {
     }
 
     int numDofGrp = 0;
-    int count3 = 0;
-    int countDOF = 0;
-    NodeIter &theNod = theDomain->getNodes();
-    Node *nodPtr;
-    while ((nodPtr = theNod()) != nullptr) {
-        DOF_Group *dofPtr = new DOF_Group(numDofGrp++, nodPtr);
-        const ID &id = dofPtr->getID();
-        for (int j = 0; j < id.Size(); j++) {
-            dofPtr->setID(j, DOF_FREE_UNNUMBERED);
-            countDOF++;
-        }
-        nodPtr->setDofGroup(dofPtr);
-        theModel->addDOF_Group(dofPtr);
-    }
+    int countDOF = addFreeDOF_Groups(numDofGrp);
 
     int numFeEle = 0;
-    ElementIter &theEle = theDomain->getElements();
-    Element *elePtr;
-    while ((elePtr = theEle()) != nullptr) {
-        FE_Element *fePtr = new FE_Element(numFeEle, elePtr);
-        if (theModel->addFE_Element(fePtr))
-            numFeEle++;
-        else
-            delete fePtr;
-    }
+    addElementFEs(numFeEle);
 
     SP_ConstraintIter &theSPs = theDomain->getAllSPs();
     SP_Constraint *spPtr;
@@ -100,10 +75,7 @@ int LagrangeConstraintHandler::handle(const ID *nodesLast) {
         countDOF++;
         theModel->addDOF_Group(dofPtr);
         FE_Element *fePtr = new LagrangeSP_FE(numFeEle, *theDomain, *spPtr, *dofPtr, alphaSP);
-        if (theModel->addFE_Element(fePtr))
-            numFeEle++;
-        else
-            delete fePtr;
+        addFE(fePtr, numFeEle);
     }
 
     MP_ConstraintIter &theMPs = theDomain->getMPs();
@@ -117,44 +89,16 @@ int LagrangeConstraintHandler::handle(const ID *nodesLast) {
         }
         theModel->addDOF_Group(dofPtr);
         FE_Element *fePtr = new LagrangeMP_FE(numFeEle, *theDomain, *mpPtr, *dofPtr, alphaMP);
-        if (theModel->addFE_Element(fePtr))
-            numFeEle++;
-        else
-            delete fePtr;
+        addFE(fePtr, numFeEle);
     }
 
     theModel->setNumEqn(countDOF);
 
-    if (nodesLast == nullptr)
-        return 0;
-    for (int i = 0; i < nodesLast->Size(); i++) {
-        Node *node = theDomain->getNode((*nodesLast)(i));
-        if (node == nullptr)
-            continue;
-        DOF_Group *dofPtr = node->getDofGroup();
-        const ID &id = dofPtr->getID();
-        for (int j = 0; j < id.Size(); j++) {
-            if (id(j) == DOF_FREE_UNNUMBERED) {
-                dofPtr->setID(j, DOF_NUMBER_LAST);
-                count3++;
-            } else {
-                errorStream << "WARNING LagrangeConstraintHandler::handle() "
-                            << " - boundary sp constraint in subdomain"
-                            << " this should not be - results suspect \n";
-            }
-        }
-    }
-    return count3;
+    return markNodesLast(nodesLast, "LagrangeConstraintHandler");
 }
 
 void LagrangeConstraintHandler::clearAll() {
-    Domain *theDomain = getDomainPtr();
-    if (theDomain == nullptr)
-        return;
-    NodeIter &theNod = theDomain->getNodes();
-    Node *nodPtr;
-    while ((nodPtr = theNod()) != nullptr)
-        nodPtr->setDofGroup(nullptr);
+    clearNodeDofGroups();
 }
 
 int LagrangeConstraintHandler::sendSelf(int, Channel &) { return -1; }

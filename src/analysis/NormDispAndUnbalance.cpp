@@ -2,15 +2,20 @@
 
 #include <cmath>
 
-#include "analysis/EquiSolnAlgo.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
-NormDispAndUnbalance::NormDispAndUnbalance() : ConvergenceTest(9), tolDisp(0.0), tolUnbalance(0.0), maxNumIter(0), printFlag(0), nType(2), norms(2 * (1 > 0 ? 1 : 1)) {}
+// written when the algorithm has no linear system
+static const char *const noSOE = "WARNING: NormDispAndUnbalance::setEquiSolnAlgo() - no SOE";
+
+NormDispAndUnbalance::NormDispAndUnbalance()
+    : SOE_ConvergenceTest(9, "NormDispAndUnbalance", noSOE, 0, 0, 2, 2), tolDisp(0.0), tolUnbalance(0.0) {}
 
 NormDispAndUnbalance::NormDispAndUnbalance(double theTolDisp, double theTolUnbalance, int maxIter, int printIt, int normType)
-    : ConvergenceTest(9), tolDisp(theTolDisp), tolUnbalance(theTolUnbalance), maxNumIter(maxIter), printFlag(printIt), nType(normType), norms(2 * (maxNumIter > 0 ? maxNumIter : 1)) {}
+    : SOE_ConvergenceTest(9, "NormDispAndUnbalance", noSOE,
+                          maxIter, printIt, normType, 2 * (maxIter > 0 ? maxIter : 1)),
+      tolDisp(theTolDisp), tolUnbalance(theTolUnbalance) {}
 
 NormDispAndUnbalance::~NormDispAndUnbalance() = default;
 
@@ -20,32 +25,9 @@ ConvergenceTest *NormDispAndUnbalance::getCopy(int iterations) {
     return theCopy;
 }
 
-int NormDispAndUnbalance::setEquiSolnAlgo(EquiSolnAlgo &theAlgo) {
-    theSOE = theAlgo.getLinearSOEptr();
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: NormDispAndUnbalance::setEquiSolnAlgo() - no SOE\n";
-        return -1;
-    }
-    return 0;
-}
-
-int NormDispAndUnbalance::start() {
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: NormDispAndUnbalance::test() - no SOE returning true\n";
-        return -1;
-    }
-    norms.Zero();
-    currentIter = 1;
-    return 0;
-}
-
 int NormDispAndUnbalance::test() {
-    if (theSOE == nullptr)
+    if (!readyToTest())
         return -2;
-    if (currentIter == 0) {
-        errorStream << "WARNING: NormDispAndUnbalance::test() - start() was never invoked.\n";
-        return -2;
-    }
     const Vector &x = theSOE->getX();
     const Vector &b = theSOE->getB();
     double normX = convergenceNorm(x, nType);
@@ -75,30 +57,5 @@ int NormDispAndUnbalance::test() {
         errorStream << " current NormX: " << normX << ", NormB: " << normB << "\n";
         return currentIter;
     }
-    if (currentIter >= maxNumIter) {
-        errorStream << "WARNING: NormDispAndUnbalance::test() - failed to converge \n";
-        errorStream << "after: " << currentIter << " iterations\n";
-        currentIter++;
-        return -2;
-    }
-    currentIter++;
-    return -1;
-}
-
-int NormDispAndUnbalance::getIterationCount() { return currentIter; }
-
-int NormDispAndUnbalance::getMaxIterations() { return maxNumIter; }
-
-double NormDispAndUnbalance::getIterationRatio() { return maxNumIter > 0 ? double(currentIter) / double(maxNumIter) : 0.0; }
-
-const Vector &NormDispAndUnbalance::getNormHistory() { return norms; }
-
-int NormDispAndUnbalance::sendSelf(int, Channel &) {
-    errorStream << "NormDispAndUnbalance::sendSelf() - failed to send data\n";
-    return -1;
-}
-
-int NormDispAndUnbalance::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "NormDispAndUnbalance::sendSelf() - failed to send data\n";
-    return -1;
+    return notConverged();
 }

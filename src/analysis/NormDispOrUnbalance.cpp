@@ -2,15 +2,20 @@
 
 #include <cmath>
 
-#include "analysis/EquiSolnAlgo.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
-NormDispOrUnbalance::NormDispOrUnbalance() : ConvergenceTest(10), tolDisp(0.0), tolUnbalance(0.0), maxNumIter(0), printFlag(0), nType(2), norms(2 * (1 > 0 ? 1 : 1)) {}
+// written when the algorithm has no linear system
+static const char *const noSOE = "WARNING: NormDispOrUnbalance::setEquiSolnAlgo() - no SOE";
+
+NormDispOrUnbalance::NormDispOrUnbalance()
+    : SOE_ConvergenceTest(10, "NormDispOrUnbalance", noSOE, 0, 0, 2, 2), tolDisp(0.0), tolUnbalance(0.0) {}
 
 NormDispOrUnbalance::NormDispOrUnbalance(double theTolDisp, double theTolUnbalance, int maxIter, int printIt, int normType)
-    : ConvergenceTest(10), tolDisp(theTolDisp), tolUnbalance(theTolUnbalance), maxNumIter(maxIter), printFlag(printIt), nType(normType), norms(2 * (maxNumIter > 0 ? maxNumIter : 1)) {}
+    : SOE_ConvergenceTest(10, "NormDispOrUnbalance", noSOE,
+                          maxIter, printIt, normType, 2 * (maxIter > 0 ? maxIter : 1)),
+      tolDisp(theTolDisp), tolUnbalance(theTolUnbalance) {}
 
 NormDispOrUnbalance::~NormDispOrUnbalance() = default;
 
@@ -20,32 +25,9 @@ ConvergenceTest *NormDispOrUnbalance::getCopy(int iterations) {
     return theCopy;
 }
 
-int NormDispOrUnbalance::setEquiSolnAlgo(EquiSolnAlgo &theAlgo) {
-    theSOE = theAlgo.getLinearSOEptr();
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: NormDispOrUnbalance::setEquiSolnAlgo() - no SOE\n";
-        return -1;
-    }
-    return 0;
-}
-
-int NormDispOrUnbalance::start() {
-    if (theSOE == nullptr) {
-        errorStream << "WARNING: NormDispOrUnbalance::test() - no SOE returning true\n";
-        return -1;
-    }
-    norms.Zero();
-    currentIter = 1;
-    return 0;
-}
-
 int NormDispOrUnbalance::test() {
-    if (theSOE == nullptr)
+    if (!readyToTest())
         return -2;
-    if (currentIter == 0) {
-        errorStream << "WARNING: NormDispOrUnbalance::test() - start() was never invoked.\n";
-        return -2;
-    }
     const Vector &x = theSOE->getX();
     const Vector &b = theSOE->getB();
     double normX = convergenceNorm(x, nType);
@@ -75,30 +57,5 @@ int NormDispOrUnbalance::test() {
         errorStream << " current NormX: " << normX << ", NormB: " << normB << "\n";
         return currentIter;
     }
-    if (currentIter >= maxNumIter) {
-        errorStream << "WARNING: NormDispOrUnbalance::test() - failed to converge \n";
-        errorStream << "after: " << currentIter << " iterations\n";
-        currentIter++;
-        return -2;
-    }
-    currentIter++;
-    return -1;
-}
-
-int NormDispOrUnbalance::getIterationCount() { return currentIter; }
-
-int NormDispOrUnbalance::getMaxIterations() { return maxNumIter; }
-
-double NormDispOrUnbalance::getIterationRatio() { return maxNumIter > 0 ? double(currentIter) / double(maxNumIter) : 0.0; }
-
-const Vector &NormDispOrUnbalance::getNormHistory() { return norms; }
-
-int NormDispOrUnbalance::sendSelf(int, Channel &) {
-    errorStream << "NormDispOrUnbalance::sendSelf() - failed to send data\n";
-    return -1;
-}
-
-int NormDispOrUnbalance::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "NormDispOrUnbalance::sendSelf() - failed to send data\n";
-    return -1;
+    return notConverged();
 }

@@ -23,93 +23,38 @@ PenaltyConstraintHandler::PenaltyConstraintHandler(double sp, double mp)
 PenaltyConstraintHandler::~PenaltyConstraintHandler() = default;
 
 int PenaltyConstraintHandler::handle(const ID *nodesLast) {
+    if (!linksSet("PenaltyConstraintHandler"))
+        return -1;
     Domain *theDomain = getDomainPtr();
     AnalysisModel *theModel = getAnalysisModelPtr();
-    Integrator *theIntegrator = getIntegratorPtr();
-    if (theDomain == nullptr || theModel == nullptr || theIntegrator == nullptr) {
-        errorStream << "WARNING PenaltyConstraintHandler::handle() - "
-                    << " setLinks() has not been called\n";
-        return -1;
-    }
 
     int numDofGrp = 0;
-    int countDOF = 0;
-    NodeIter &theNod = theDomain->getNodes();
-    Node *nodPtr;
-    while ((nodPtr = theNod()) != nullptr) {
-        DOF_Group *dofPtr = new DOF_Group(numDofGrp++, nodPtr);
-        const ID &id = dofPtr->getID();
-        for (int j = 0; j < id.Size(); j++) {
-            dofPtr->setID(j, DOF_FREE_UNNUMBERED);
-            countDOF++;
-        }
-        nodPtr->setDofGroup(dofPtr);
-        theModel->addDOF_Group(dofPtr);
-    }
+    int countDOF = addFreeDOF_Groups(numDofGrp);
     theModel->setNumEqn(countDOF);
 
-    int count3 = 0;
-    if (nodesLast != nullptr) {
-        for (int i = 0; i < nodesLast->Size(); i++) {
-            Node *node = theDomain->getNode((*nodesLast)(i));
-            if (node == nullptr)
-                continue;
-            DOF_Group *dofPtr = node->getDofGroup();
-            const ID &id = dofPtr->getID();
-            for (int j = 0; j < id.Size(); j++) {
-                if (id(j) == DOF_FREE_UNNUMBERED) {
-                    dofPtr->setID(j, DOF_NUMBER_LAST);
-                    count3++;
-                } else {
-                    errorStream << "WARNING PenaltyConstraintHandler::handle() "
-                                << " - boundary sp constraint in subdomain"
-                                << " this should not be - results suspect \n";
-                }
-            }
-        }
-    }
+    int count3 = markNodesLast(nodesLast, "PenaltyConstraintHandler");
 
     int numFeEle = 0;
-    ElementIter &theEle = theDomain->getElements();
-    Element *elePtr;
-    while ((elePtr = theEle()) != nullptr) {
-        FE_Element *fePtr = new FE_Element(numFeEle, elePtr);
-        if (theModel->addFE_Element(fePtr))
-            numFeEle++;
-        else
-            delete fePtr;
-    }
+    addElementFEs(numFeEle);
 
     SP_ConstraintIter &theSPs = theDomain->getAllSPs();
     SP_Constraint *spPtr;
     while ((spPtr = theSPs()) != nullptr) {
         FE_Element *fePtr = new PenaltySP_FE(numFeEle, *theDomain, *spPtr, alphaSP);
-        if (theModel->addFE_Element(fePtr))
-            numFeEle++;
-        else
-            delete fePtr;
+        addFE(fePtr, numFeEle);
     }
 
     MP_ConstraintIter &theMPs = theDomain->getMPs();
     MP_Constraint *mpPtr;
     while ((mpPtr = theMPs()) != nullptr) {
         FE_Element *fePtr = new PenaltyMP_FE(numFeEle, *theDomain, *mpPtr, alphaMP);
-        if (theModel->addFE_Element(fePtr))
-            numFeEle++;
-        else
-            delete fePtr;
+        addFE(fePtr, numFeEle);
     }
     return count3;
 }
 
 void PenaltyConstraintHandler::clearAll() {
-    Domain *theDomain = getDomainPtr();
-    if (theDomain == nullptr)
-        return;
-    NodeIter &theNod = theDomain->getNodes();
-    Node *nodPtr;
-    while ((nodPtr = theNod()) != nullptr)
-        nodPtr->setDofGroup(nullptr);
+    clearNodeDofGroups();
 }
 
 int PenaltyConstraintHandler::sendSelf(int, Channel &) { return -1; }

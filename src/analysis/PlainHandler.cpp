@@ -29,14 +29,10 @@ static bool isIdentity(const Matrix &C) {
 }
 
 int PlainHandler::handle(const ID *nodesLast) {
+    if (!linksSet("PlainHandler"))
+        return -1;
     Domain *theDomain = getDomainPtr();
     AnalysisModel *theModel = getAnalysisModelPtr();
-    Integrator *theIntegrator = getIntegratorPtr();
-    if (theDomain == nullptr || theModel == nullptr || theIntegrator == nullptr) {
-        errorStream << "WARNING PlainHandler::handle() - "
-                    << " setLinks() has not been called\n";
-        return -1;
-    }
 
     ConstraintIndex constraints(*theDomain);
 
@@ -134,48 +130,15 @@ int PlainHandler::handle(const ID *nodesLast) {
 
     theModel->setNumEqn(countDOF);
 
-    int count3 = 0;
-    if (nodesLast != nullptr) {
-        for (int i = 0; i < nodesLast->Size(); i++) {
-            Node *nodPtr = theDomain->getNode((*nodesLast)(i));
-            if (nodPtr == nullptr)
-                continue;
-            DOF_Group *dofPtr = nodPtr->getDofGroup();
-            const ID &id = dofPtr->getID();
-            for (int j = 0; j < id.Size(); j++) {
-                if (id(j) == DOF_FREE_UNNUMBERED) {
-                    dofPtr->setID(j, DOF_NUMBER_LAST);
-                    count3++;
-                } else {
-                    errorStream << "WARNING PlainHandler::handle() "
-                                << " - boundary sp constraint in subdomain"
-                                << " this should not be - results suspect \n";
-                }
-            }
-        }
-    }
+    int count3 = markNodesLast(nodesLast, "PlainHandler");
 
     int numFe = 0;
-    ElementIter &theEle = theDomain->getElements();
-    Element *elePtr;
-    while ((elePtr = theEle()) != nullptr) {
-        FE_Element *fePtr = new FE_Element(numFe, elePtr);
-        if (theModel->addFE_Element(fePtr))
-            numFe++;
-        else
-            delete fePtr;
-    }
+    addElementFEs(numFe);
     return count3;
 }
 
 void PlainHandler::clearAll() {
-    Domain *theDomain = getDomainPtr();
-    if (theDomain == nullptr)
-        return;
-    NodeIter &theNodes = theDomain->getNodes();
-    Node *nodPtr;
-    while ((nodPtr = theNodes()) != nullptr)
-        nodPtr->setDofGroup(nullptr);
+    clearNodeDofGroups();
 }
 
 int PlainHandler::sendSelf(int, Channel &) { return 0; }

@@ -9,43 +9,9 @@
 #include "system_of_eqn/LinearSOE.h"
 
 RegulaFalsiLineSearch::RegulaFalsiLineSearch(double tol, int mIter, double mnEta, double mxEta, int pFlag)
-    : LineSearch(3), tolerance(tol), maxIter(mIter), minEta(mnEta), maxEta(mxEta), printFlag(pFlag) {}
+    : IterativeLineSearch(3, "WARNING RegulaFalsiLineSearch::search() -", tol, mIter, mnEta, mxEta, pFlag) {}
 
-RegulaFalsiLineSearch::~RegulaFalsiLineSearch() { delete x; }
-
-int RegulaFalsiLineSearch::newStep(LinearSOE &theSOE) {
-    // A copy: the integrator's update writes each partial increment back into the solution.
-    const Vector dU(theSOE.getX());
-    if (x == nullptr || x->Size() != dU.Size()) {
-        delete x;
-        x = new Vector(dU);
-    }
-    return 0;
-}
-
-int RegulaFalsiLineSearch::sendSelf(int, Channel &) { return 0; }
-
-int RegulaFalsiLineSearch::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
-
-// Applies (eta - etaApplied) dU and measures s = -dU . R and r = |s / s0|; 0, -1 or -2.
-static int trialRegulaFalsiLineSearch(Vector &x, const Vector &dU, double eta, double etaApplied, LinearSOE &theSOE,
-                      IncrementalIntegrator &theIntegrator, double s0, double &s, double &r) {
-    x = dU;
-    x *= eta - etaApplied;
-    if (theIntegrator.update(x) < 0) {
-        errorStream << "WARNING RegulaFalsiLineSearch::search() -"
-                    << "the Integrator failed in update()\n";
-        return -1;
-    }
-    if (theIntegrator.formUnbalance() < 0) {
-        errorStream << "WARNING RegulaFalsiLineSearch::search() -"
-                    << "the Integrator failed in formUnbalance()\n";
-        return -2;
-    }
-    s = -(dU.dot(theSOE.getB()));
-    r = std::fabs(s / s0);
-    return 0;
-}
+RegulaFalsiLineSearch::~RegulaFalsiLineSearch() = default;
 
 int RegulaFalsiLineSearch::search(double s0, double s1, LinearSOE &theSOE, IncrementalIntegrator &theIntegrator) {
     double r0 = 0.0;
@@ -76,7 +42,7 @@ int RegulaFalsiLineSearch::search(double s0, double s1, LinearSOE &theSOE, Incre
         if (etaJ < minEta)
             etaJ = minEta;
         double s;
-        int res = trialRegulaFalsiLineSearch(*x, dU, etaJ, etaApplied, theSOE, theIntegrator, s0, s, r);
+        int res = trial(dU, etaJ, etaApplied, theSOE, theIntegrator, s0, s, r);
         if (res < 0)
             return res;
         if (printFlag == 0)
@@ -97,9 +63,7 @@ int RegulaFalsiLineSearch::search(double s0, double s1, LinearSOE &theSOE, Incre
         if (sL == sU)
             count = maxIter;
     }
-    *x = dU;
-    *x *= etaJ;
-    theSOE.setX(*x);
+    setCorrection(dU, etaJ, theSOE);
     return 0;
 }
 

@@ -9,43 +9,9 @@
 #include "system_of_eqn/LinearSOE.h"
 
 SecantLineSearch::SecantLineSearch(double tol, int mIter, double mnEta, double mxEta, int pFlag)
-    : LineSearch(4), tolerance(tol), maxIter(mIter), minEta(mnEta), maxEta(mxEta), printFlag(pFlag) {}
+    : IterativeLineSearch(4, "WARNING SecantLineSearch::search() -", tol, mIter, mnEta, mxEta, pFlag) {}
 
-SecantLineSearch::~SecantLineSearch() { delete x; }
-
-int SecantLineSearch::newStep(LinearSOE &theSOE) {
-    // A copy: the integrator's update writes each partial increment back into the solution.
-    const Vector dU(theSOE.getX());
-    if (x == nullptr || x->Size() != dU.Size()) {
-        delete x;
-        x = new Vector(dU);
-    }
-    return 0;
-}
-
-int SecantLineSearch::sendSelf(int, Channel &) { return 0; }
-
-int SecantLineSearch::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
-
-// Applies (eta - etaApplied) dU and measures s = -dU . R and r = |s / s0|; 0, -1 or -2.
-static int trialSecantLineSearch(Vector &x, const Vector &dU, double eta, double etaApplied, LinearSOE &theSOE,
-                      IncrementalIntegrator &theIntegrator, double s0, double &s, double &r) {
-    x = dU;
-    x *= eta - etaApplied;
-    if (theIntegrator.update(x) < 0) {
-        errorStream << "WARNING SecantLineSearch::search() -"
-                    << "the Integrator failed in update()\n";
-        return -1;
-    }
-    if (theIntegrator.formUnbalance() < 0) {
-        errorStream << "WARNING SecantLineSearch::search() -"
-                    << "the Integrator failed in formUnbalance()\n";
-        return -2;
-    }
-    s = -(dU.dot(theSOE.getB()));
-    r = std::fabs(s / s0);
-    return 0;
-}
+SecantLineSearch::~SecantLineSearch() = default;
 
 int SecantLineSearch::search(double s0, double s1, LinearSOE &theSOE, IncrementalIntegrator &theIntegrator) {
     double r0 = 0.0;
@@ -76,7 +42,7 @@ int SecantLineSearch::search(double s0, double s1, LinearSOE &theSOE, Incrementa
         if (eta < minEta)
             eta = minEta;
         double s;
-        int res = trialSecantLineSearch(*x, dU, eta, etaJ, theSOE, theIntegrator, s0, s, r);
+        int res = trial(dU, eta, etaJ, theSOE, theIntegrator, s0, s, r);
         if (res < 0)
             return res;
         if (printFlag == 0)
@@ -91,9 +57,7 @@ int SecantLineSearch::search(double s0, double s1, LinearSOE &theSOE, Incrementa
             count = maxIter;
         sJ = s;
     }
-    *x = dU;
-    *x *= eta;
-    theSOE.setX(*x);
+    setCorrection(dU, eta, theSOE);
     return 0;
 }
 

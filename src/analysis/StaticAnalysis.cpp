@@ -53,20 +53,14 @@ void StaticAnalysis::clearAll() {
     theSensitivityAlgorithm = nullptr;
 }
 
-// The stamp check of every step. A failed rebuild leaves the stored stamp at 0, so that the next
-// step rebuilds again instead of running on a half-built model.
+// The stamp check of every step (rebuildIfDomainChanged), reported under who.
 int StaticAnalysis::checkDomainChange(const char *who, int step, int numSteps) {
-    int stamp = getDomainPtr()->updateChangeStamp();
-    if (stamp != domainStamp || domainStamp == 0) {
-        domainStamp = stamp;
-        if (this->domainChanged() < 0) {
-            domainStamp = 0;
-            errorStream << who << " - domainChanged failed";
-            if (step >= 0)
-                errorStream << " at step " << step << " of " << numSteps;
-            errorStream << "\n";
-            return -1;
-        }
+    if (rebuildIfDomainChanged(*this, domainStamp) < 0) {
+        errorStream << who << " - domainChanged failed";
+        if (step >= 0)
+            errorStream << " at step " << step << " of " << numSteps;
+        errorStream << "\n";
+        return -1;
     }
     return 0;
 }

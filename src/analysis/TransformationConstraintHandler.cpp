@@ -24,14 +24,10 @@ TransformationConstraintHandler::TransformationConstraintHandler() : ConstraintH
 TransformationConstraintHandler::~TransformationConstraintHandler() = default;
 
 int TransformationConstraintHandler::handle(const ID *nodesLast) {
+    if (!linksSet("TransformationConstraintHandler"))
+        return -1;
     Domain *theDomain = getDomainPtr();
     AnalysisModel *theModel = getAnalysisModelPtr();
-    Integrator *theIntegrator = getIntegratorPtr();
-    if (theDomain == nullptr || theModel == nullptr || theIntegrator == nullptr) {
-        errorStream << "WARNING TransformationConstraintHandler::handle() - "
-                    << " setLinks() has not been called\n";
-        return -1;
-    }
     theFEs.clear();
     theDOFs.clear();
 
@@ -100,26 +96,7 @@ int TransformationConstraintHandler::handle(const ID *nodesLast) {
 
     theModel->setNumEqn(countDOF);
 
-    int count3 = 0;
-    if (nodesLast != nullptr) {
-        for (int i = 0; i < nodesLast->Size(); i++) {
-            Node *node = theDomain->getNode((*nodesLast)(i));
-            if (node == nullptr)
-                continue;
-            DOF_Group *dofPtr = node->getDofGroup();
-            const ID &id = dofPtr->getID();
-            for (int j = 0; j < id.Size(); j++) {
-                if (id(j) == DOF_FREE_UNNUMBERED) {
-                    dofPtr->setID(j, DOF_NUMBER_LAST);
-                    count3++;
-                } else {
-                    errorStream << "WARNING TransformationConstraintHandler::handle() "
-                                << " - boundary sp constraint in subdomain"
-                                << " this should not be - results suspect \n";
-                }
-            }
-        }
-    }
+    int count3 = markNodesLast(nodesLast, "TransformationConstraintHandler");
     return count3;
 }
 
@@ -175,13 +152,7 @@ int TransformationConstraintHandler::doneNumberingDOF() {
 void TransformationConstraintHandler::clearAll() {
     theFEs.clear();
     theDOFs.clear();
-    Domain *theDomain = getDomainPtr();
-    if (theDomain == nullptr)
-        return;
-    NodeIter &theNod = theDomain->getNodes();
-    Node *nodPtr;
-    while ((nodPtr = theNod()) != nullptr)
-        nodPtr->setDofGroup(nullptr);
+    clearNodeDofGroups();
 }
 
 int TransformationConstraintHandler::sendSelf(int, Channel &) { return 0; }

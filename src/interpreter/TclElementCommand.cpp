@@ -7,7 +7,11 @@
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
 #include "element/beamcolumn/TclElasticBeamCommand.h"
+#include "element/beamcolumn/TclBeamWithHingesCommand.h"
+#include "element/beamcolumn/TclForceBeamColumnCommand.h"
+#include "element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "element/truss_zerolength_joint/TclTrussCommand.h"
+#include "element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -39,9 +43,9 @@ struct CommandRow {
 
 const CursorRow cursorRows[] = {
     {{"truss", "Truss"}, TVL_Truss, TVL_TrussSectionForm},
-    {{"trussSection", "TrussSection"}, nullptr, nullptr},
-    {{"corotTruss", "CorotTruss"}, nullptr, nullptr},
-    {{"corotTrussSection", "CorotTrussSection"}, nullptr, nullptr},
+    {{"trussSection", "TrussSection"}, TVL_TrussSection, nullptr},
+    {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSectionForm},
+    {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSection, nullptr},
     {{"zeroLengthContactNTS2D"}, nullptr, nullptr},
     {{"zeroLengthInterface2D"}, nullptr, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, nullptr, nullptr},
@@ -53,7 +57,7 @@ const CursorRow cursorRows[] = {
     {{"TFPbearing", "TFP"}, nullptr, nullptr},
     {{"shell", "shellMITC4", "Shell", "ShellMITC4"}, nullptr, nullptr},
     {{"shellNL", "ShellNL"}, nullptr, nullptr},
-    {{"CoupledZeroLength", "ZeroLengthCoupled"}, nullptr, nullptr},
+    {{"CoupledZeroLength", "ZeroLengthCoupled"}, TVL_CoupledZeroLength, nullptr},
     {{"BeamContact2d", "BeamContact2D"}, nullptr, nullptr},
     {{"BeamContact2dp", "BeamContact2Dp"}, nullptr, nullptr},
     {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
@@ -75,7 +79,7 @@ const CommandRow commandRows[] = {
     {{"dispBeamColumnInt"}, nullptr, nullptr},
     {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
       "dispBeamColumnWithSensitivity"},
-     nullptr, nullptr},
+     TclModelBuilder_addForceBeamColumn, nullptr},
     // (the beamWithHinges substring rule is tried here, see below)
     {{"quad", "stdQuad"}, nullptr, nullptr},
     {{"quadWithSensitivity"}, nullptr, nullptr},
@@ -93,7 +97,7 @@ const CommandRow commandRows[] = {
     {{"genericCopy"}, nullptr, nullptr},
     {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"}, nullptr, nullptr},
     {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
-    {{"zeroLengthSection"}, nullptr, nullptr},
+    {{"zeroLengthSection"}, TclModelBuilder_addZeroLengthSection, nullptr},
     {{"zeroLengthContact2D"}, nullptr, nullptr},
     {{"zeroLengthContact3D"}, nullptr, nullptr},
     {{"zeroLengthND"}, nullptr, nullptr},
@@ -191,7 +195,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     const int numCommandRows = sizeof(commandRows) / sizeof(commandRows[0]);
     for (int i = 0; i < numCommandRows; i++) {
         if (i == beamWithHingesPosition && strstr(type, "beamWithHinges") != nullptr)
-            return notAvailable(interp, type);
+            return TclModelBuilder_addBeamWithHinges(clientData, interp, argc, argv, domain, builder);
         const CommandRow &row = commandRows[i];
         if (!rowMatches(row, type))
             continue;

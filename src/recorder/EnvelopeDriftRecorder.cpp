@@ -7,6 +7,7 @@
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "recorder/DriftRecorder.h"
+#include "recorder/EnvelopeRows.h"
 
 // Class tag 16: distinct from every other recorder class.
 EnvelopeDriftRecorder::EnvelopeDriftRecorder(const ID &iNodes, const ID &jNodes, int theDof, int thePerpDirn,
@@ -19,12 +20,7 @@ EnvelopeDriftRecorder::EnvelopeDriftRecorder(const ID &iNodes, const ID &jNodes,
 EnvelopeDriftRecorder::~EnvelopeDriftRecorder() {
     if (outputStream != nullptr) {
         if (sampleRow != nullptr && envelopeRows != nullptr) {
-            outputStream->tag("Data");
-            for (int r = 0; r < 3; r++) {
-                for (int c = 0; c < sampleRow->Size(); c++) (*sampleRow)(c) = (*envelopeRows)(r, c);
-                outputStream->write(*sampleRow);
-            }
-            outputStream->endTag();
+            writeEnvelope(*outputStream, *envelopeRows, *sampleRow);
         }
         if (rootOpen) outputStream->endTag();  // "TremvaleOutput"
         delete outputStream;
@@ -116,31 +112,11 @@ int EnvelopeDriftRecorder::record(int, double timeStamp) {
         errorStream << "EnvelopeDriftRecorder::record() - failed in initialize()\n";
         return -1;
     }
-    Matrix &e = *envelopeRows;
-    for (int k = 0; k < pairCount; k++) {
-        double value =
-            (dispAt(nodePointers[2 * k + 1], dof) - dispAt(nodePointers[2 * k], dof)) * (*inverseLengths)(k);
-        int tc = withTime ? 2 * k : -1, vc = withTime ? 2 * k + 1 : k;
-        if (firstSample) {
-            e(0, vc) = value;
-            e(1, vc) = value;
-            e(2, vc) = std::fabs(value);
-            if (withTime)
-                for (int row = 0; row < 3; row++) e(row, tc) = timeStamp;
-            continue;
-        }
-        if (value < e(0, vc)) {
-            e(0, vc) = value;
-            if (withTime) e(0, tc) = timeStamp;
-        } else if (value > e(1, vc)) {
-            e(1, vc) = value;
-            if (withTime) e(1, tc) = timeStamp;
-        }
-        if (std::fabs(value) > e(2, vc)) {
-            e(2, vc) = std::fabs(value);
-            if (withTime) e(2, tc) = timeStamp;
-        }
-    }
+    // The sample row is free until the destructor writes the envelope: it takes the drifts.
+    Vector &v = *sampleRow;
+    for (int k = 0; k < pairCount; k++)
+        v(k) = (dispAt(nodePointers[2 * k + 1], dof) - dispAt(nodePointers[2 * k], dof)) * (*inverseLengths)(k);
+    updateEnvelope(*envelopeRows, v, pairCount, withTime, firstSample, timeStamp);
     firstSample = false;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
 
 Matrix ElasticBeam3d::basicStiffness(6, 6);
@@ -19,6 +20,44 @@ ElasticBeam3d::ElasticBeam3d(int tag, double a, double e, double g, double jx, d
                              int Nd2, CrdTransf &coordTransf, double r, int secTag)
     : Element(tag, 3000), A(a), E(e), G(g), Jx(jx), Iy(iy), Iz(iz), rho(r), sectionTag(secTag), appliedLoad(12),
       basicForce(6), nodeTags(2), crdTransf(nullptr), ready(false) {
+    nodeTags(0) = Nd1;
+    nodeTags(1) = Nd2;
+    crdTransf = coordTransf.getCopy3d();
+    if (crdTransf == nullptr)
+        errorStream << "ElasticBeam3d::ElasticBeam3d -- failed to get copy of coordinate transformation\n";
+    for (int k = 0; k < 5; k++)
+        fixedEndForces[k] = fixedEndReactions[k] = 0.0;
+    theNodes[0] = theNodes[1] = nullptr;
+}
+
+ElasticBeam3d::ElasticBeam3d(int tag, int Nd1, int Nd2, SectionForceDeformation &section, CrdTransf &coordTransf,
+                             double r)
+    : Element(tag, 3000), A(0), E(1.0), G(1.0), Jx(0), Iy(0), Iz(0), rho(r), sectionTag(section.getTag()),
+      appliedLoad(12), basicForce(6), nodeTags(2), crdTransf(nullptr), ready(false) {
+    const ID &code = section.getType();
+    const Matrix &ks = section.getInitialTangent();
+    for (int i = 0; i < section.getOrder(); i++) {
+        switch (code(i)) {
+        case 1:  // Mz
+            Iz = ks(i, i);
+            break;
+        case 2:  // P
+            A = ks(i, i);
+            break;
+        case 4:  // My
+            Iy = ks(i, i);
+            break;
+        case 6:  // T
+            Jx = ks(i, i);
+            break;
+        default:
+            break;
+        }
+    }
+    if (Jx == 0.0) {
+        errorStream << "ElasticBeam3d::ElasticBeam3d -- no torsion in section -- setting GJ = 1.0e10\n";
+        Jx = 1.0e10;
+    }
     nodeTags(0) = Nd1;
     nodeTags(1) = Nd2;
     crdTransf = coordTransf.getCopy3d();

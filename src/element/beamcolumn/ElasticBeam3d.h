@@ -7,6 +7,7 @@
 #include "domain/Element.h"
 
 class CrdTransf;
+class SectionForceDeformation;
 class Node;
 
 // Prismatic linear elastic space frame element (no shear deformation). Basic system
@@ -17,6 +18,9 @@ class ElasticBeam3d : public Element {
   public:
     ElasticBeam3d(int tag, double A, double E, double G, double Jx, double Iy, double Iz, int Nd1, int Nd2,
                   CrdTransf &theTransf, double rho = 0.0, int sectionTag = 0);
+    // Properties from a section's initial tangent: EA (code P), EIz (Mz), EIy (My), GJ (T); E = G = 1.
+    ElasticBeam3d(int tag, int Nd1, int Nd2, SectionForceDeformation &section, CrdTransf &theTransf,
+                  double rho = 0.0);
     ElasticBeam3d();
     ~ElasticBeam3d() override;
 

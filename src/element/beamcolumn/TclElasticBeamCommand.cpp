@@ -10,6 +10,7 @@
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/section/SectionForceDeformation.h"
 
 bool checkFrameElementGeometry(Domain *theDomain, int iNode, int jNode, int ndf, CrdTransf &prototype, bool space,
                                const char *className) {
@@ -201,9 +202,30 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
                 errorStream << "WARNING invalid secTag - elasticBeamColumn iNode jNode sectionTag? transfTag?\n";
                 return TCL_ERROR;
             }
-            errorStream << "WARNING elasticBeamColumn " << beamId
-                        << " - the section form needs sections, which are not available yet in this build\n";
-            return TCL_ERROR;
+            SectionForceDeformation *theSection = theBuilder->getSection(secTag);
+            if (theSection == nullptr) {
+                // a missing section would leave the element without properties: refused
+                errorStream << "WARNING section not found - elasticBeamColumn " << beamId << " section " << secTag
+                            << "\n";
+                return TCL_ERROR;
+            }
+            if (Tcl_GetInt(interp, w[5], &transTag) != TCL_OK) {
+                errorStream << "WARNING invalid transTag - elasticBeamColumn " << beamId
+                            << " iNode jNode sectionTag? transfTag?\n";
+                return TCL_ERROR;
+            }
+            CrdTransf *theTransf = getCrdTransf(transTag);
+            if (theTransf == nullptr) {
+                errorStream << "WARNING transformation object not found - elasticBeamColumn " << beamId;
+                return TCL_ERROR;
+            }
+            if (massError != 0)
+                return massProblem(massError, type, beamId);
+            if (!checkFrameElementGeometry(theDomain, iNode, jNode, 6, *theTransf, true, "ElasticBeam3d")) {
+                errorStream << "WARNING TclModelBuilder - addBeam - could not add beam to domain " << beamId << "\n";
+                return TCL_ERROR;
+            }
+            return addBeam(new ElasticBeam3d(beamId, iNode, jNode, *theSection, *theTransf, mass), theDomain);
         }
         double values[6];
         const char *const names[6] = {"A", "E", "G", "Jx", "Iy", "Iz"};

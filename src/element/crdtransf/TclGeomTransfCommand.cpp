@@ -7,6 +7,7 @@
 
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "element/crdtransf/CorotCrdTransf2d.h"
 #include "element/crdtransf/LinearCrdTransf2d.h"
 #include "element/crdtransf/LinearCrdTransf3d.h"
 #include "element/crdtransf/PDeltaCrdTransf2d.h"
@@ -25,7 +26,7 @@ int notAvailable(const char *type) {
     return TCL_ERROR;
 }
 
-bool isLater(const char *type) { return strcmp(type, "Corotational") == 0 || strcmp(type, "LinearInt") == 0; }
+bool isLater(const char *type) { return strcmp(type, "LinearInt") == 0; }
 
 int addTransf(CrdTransf *transf) {
     if (transf == nullptr) {
@@ -94,6 +95,8 @@ int TclGeomTransfCommand(ClientData, Tcl_Interp *interp, int argc, const char **
             return addTransf(new LinearCrdTransf2d(tag, jntOffsetI, jntOffsetJ));
         if (strcmp(type, "PDelta") == 0 || strcmp(type, "LinearWithPDelta") == 0)
             return addTransf(new PDeltaCrdTransf2d(tag, jntOffsetI, jntOffsetJ));
+        if (strcmp(type, "Corotational") == 0)
+            return addTransf(new CorotCrdTransf2d(tag, jntOffsetI, jntOffsetJ));
         if (isLater(type))
             return notAvailable(type);
         errorStream << "WARNING TclElmtBuilder - addGeomTransf - invalid Type\n";

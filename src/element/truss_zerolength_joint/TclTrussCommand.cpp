@@ -4,6 +4,7 @@
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
+#include "element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "element/truss_zerolength_joint/Truss.h"
 #include "interpreter/ParserCursor.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -95,9 +96,8 @@ Element *TVL_Truss() {
 }
 
 Element *TVL_TrussSectionForm() {
-    if (sectionFormSeen)
-        errorStream << "WARNING element truss - the section form (tag iNode jNode secTag) needs sections, "
-                       "which are not available yet in this build\n";
+    if (!sectionFormSeen)
+        return nullptr;
     sectionFormSeen = false;
-    return nullptr;
+    return TVL_TrussSection();
 }

@@ -17,12 +17,24 @@ double J2Plasticity::initialTangentTensor[3][3][3][3];
 namespace {
 const double sqrtTwoThirds = std::sqrt(2.0 / 3.0);
 
-// Fourth-order identities: volumetric 1 (x) 1 and deviatoric I_sym - 1/3 1 (x) 1.
-double volIdentity(int i, int j, int k, int l) { return (i == j && k == l) ? 1.0 : 0.0; }
-double devIdentity(int i, int j, int k, int l) {
-    double sym = 0.5 * ((i == k && j == l ? 1.0 : 0.0) + (i == l && j == k ? 1.0 : 0.0));
-    return sym - volIdentity(i, j, k, l) / 3.0;
-}
+// Fourth-order identities: volumetric 1 (x) 1 and deviatoric I_sym - 1/3 1 (x) 1, tabulated once.
+struct Identities {
+    double vol[3][3][3][3], dev[3][3][3][3];
+    Identities() {
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++)
+                for (int k = 0; k < 3; k++)
+                    for (int l = 0; l < 3; l++) {
+                        double v = (i == j && k == l) ? 1.0 : 0.0;
+                        double sym = 0.5 * ((i == k && j == l ? 1.0 : 0.0) + (i == l && j == k ? 1.0 : 0.0));
+                        vol[i][j][k][l] = v;
+                        dev[i][j][k][l] = sym - v / 3.0;
+                    }
+    }
+};
+const Identities identities;
+inline double volIdentity(int i, int j, int k, int l) { return identities.vol[i][j][k][l]; }
+inline double devIdentity(int i, int j, int k, int l) { return identities.dev[i][j][k][l]; }
 
 }  // namespace
 
@@ -132,12 +144,13 @@ void J2Plasticity::plasticIntegrator() {
             stress[i][j] = s[i][j] + (i == j ? K * tr : 0.0);
 
     double fourG2 = twoG * twoG;
+    int pairs[6][2];
+    for (int a = 0; a < 6; a++)
+        indexMap(a, pairs[a][0], pairs[a][1]);
     for (int a = 0; a < 6; a++) {
-        int i, j;
-        indexMap(a, i, j);
+        int i = pairs[a][0], j = pairs[a][1];
         for (int b = 0; b < 6; b++) {
-            int k, l;
-            indexMap(b, k, l);
+            int k = pairs[b][0], l = pairs[b][1];
             double I4 = devIdentity(i, j, k, l), NN = N[i][j] * N[k][l];
             double v = K * volIdentity(i, j, k, l) + twoG * I4 - fourG2 * c * NN -
                        fourG2 * gamma * inverseNorm * (I4 - NN);

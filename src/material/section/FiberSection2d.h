@@ -23,6 +23,8 @@ class FiberSection2d : public SectionForceDeformation {
     FiberSection2d(int tag, int numFibers, UniaxialMaterial **mats, SectionIntegration &rule);
     FiberSection2d();
     ~FiberSection2d() override;
+    FiberSection2d(const FiberSection2d &) = delete;  // the tangent and resultant views point into this object
+    FiberSection2d &operator=(const FiberSection2d &) = delete;
 
     int addFiber(Fiber &theFiber);
 

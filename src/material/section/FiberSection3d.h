@@ -19,6 +19,8 @@ class FiberSection3d : public SectionForceDeformation {
     FiberSection3d(int tag, int numFibers, Fiber **fibers);
     FiberSection3d();
     ~FiberSection3d() override;
+    FiberSection3d(const FiberSection3d &) = delete;  // the tangent and resultant views point into this object
+    FiberSection3d &operator=(const FiberSection3d &) = delete;
 
     int addFiber(Fiber &theFiber);
 

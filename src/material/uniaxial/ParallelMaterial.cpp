@@ -1,13 +1,11 @@
 #include "material/uniaxial/ParallelMaterial.h"
 
-#include "core/StandardStream.h"
-#include <cstdlib>
-#include <cstring>
+#include "material/uniaxial/ComponentResponses.h"
 
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
-#include "recorder/MaterialResponse.h"
 
 ParallelMaterial::ParallelMaterial(int tag, int num, UniaxialMaterial **theMaterials)
     : UniaxialMaterial(tag, 3), trialStrain(0.0), trialStrainRate(0.0), numMaterials(num),
@@ -110,43 +108,8 @@ void ParallelMaterial::Print(TVL_Stream &s, int flag) {
 }
 
 Response *ParallelMaterial::setResponse(const char **argv, int argc, TVL_Stream &output) {
-    output.tag("UniaxialMaterialOutput");
-    output.attr("matType", classTypeName());
-    output.attr("matTag", getTag());
-
-    Response *theResponse = nullptr;
-    const char *word = argc > 0 ? argv[0] : "";
-    if (std::strcmp(word, "stress") == 0) {
-        output.tag("ResponseType", "sigma11");
-        theResponse = new MaterialResponse(this, 1, getStress());
-    } else if (std::strcmp(word, "tangent") == 0) {
-        output.tag("ResponseType", "C11");
-        theResponse = new MaterialResponse(this, 2, getTangent());
-    } else if (std::strcmp(word, "strain") == 0) {
-        output.tag("ResponseType", "eps11");
-        theResponse = new MaterialResponse(this, 3, getStrain());
-    } else if (std::strcmp(word, "stressStrain") == 0 || std::strcmp(word, "stressANDstrain") == 0) {
-        output.tag("ResponseType", "sig11");
-        output.tag("ResponseType", "eps11");
-        theResponse = new MaterialResponse(this, 4, Vector(2));
-    } else if (std::strcmp(word, "stresses") == 0) {
-        for (int i = 0; i < numMaterials; i++) {
-            output.tag("UniaxialMaterialOutput");
-            output.attr("matType", classTypeName());
-            output.attr("matTag", getTag());
-            output.tag("ResponseType", "sigma11");
-            output.endTag();
-        }
-        theResponse = new MaterialResponse(this, 100, Vector(numMaterials));
-    } else if (std::strcmp(word, "material") == 0 || std::strcmp(word, "component") == 0) {
-        if (argc > 2) {
-            int n = std::atoi(argv[1]);
-            if (n > 0 && n <= numMaterials)
-                theResponse = theModels[n - 1]->setResponse(&argv[2], argc - 2, output);
-        }
-    }
-    output.endTag();
-    return theResponse;
+    return setComponentMaterialResponse(*this, theModels, numMaterials, "stresses", "sigma11", argv, argc,
+                                        output);
 }
 
 int ParallelMaterial::getResponse(int responseID, Information &info) {

@@ -1,14 +1,12 @@
 #include "material/uniaxial/SeriesMaterial.h"
 
-#include <cmath>
+#include "material/uniaxial/ComponentResponses.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <cmath>
 
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
-#include "recorder/MaterialResponse.h"
 
 SeriesMaterial::SeriesMaterial(int tag, int num, UniaxialMaterial **theMaterials, int maxIter, double tol)
     : UniaxialMaterial(tag, 12), trialStrain(0.0), commitStrain(0.0), trialStress(0.0), commitStress(0.0),
@@ -178,43 +176,8 @@ void SeriesMaterial::Print(TVL_Stream &s, int flag) {
 }
 
 Response *SeriesMaterial::setResponse(const char **argv, int argc, TVL_Stream &output) {
-    output.tag("UniaxialMaterialOutput");
-    output.attr("matType", classTypeName());
-    output.attr("matTag", getTag());
-
-    Response *theResponse = nullptr;
-    const char *word = argc > 0 ? argv[0] : "";
-    if (std::strcmp(word, "stress") == 0) {
-        output.tag("ResponseType", "sigma11");
-        theResponse = new MaterialResponse(this, 1, getStress());
-    } else if (std::strcmp(word, "tangent") == 0) {
-        output.tag("ResponseType", "C11");
-        theResponse = new MaterialResponse(this, 2, getTangent());
-    } else if (std::strcmp(word, "strain") == 0) {
-        output.tag("ResponseType", "eps11");
-        theResponse = new MaterialResponse(this, 3, getStrain());
-    } else if (std::strcmp(word, "stressStrain") == 0 || std::strcmp(word, "stressANDstrain") == 0) {
-        output.tag("ResponseType", "sig11");
-        output.tag("ResponseType", "eps11");
-        theResponse = new MaterialResponse(this, 4, Vector(2));
-    } else if (std::strcmp(word, "strains") == 0) {
-        for (int i = 0; i < numMaterials; i++) {
-            output.tag("UniaxialMaterialOutput");
-            output.attr("matType", classTypeName());
-            output.attr("matTag", getTag());
-            output.tag("ResponseType", "eps11");
-            output.endTag();
-        }
-        theResponse = new MaterialResponse(this, 100, Vector(numMaterials));
-    } else if (std::strcmp(word, "material") == 0 || std::strcmp(word, "component") == 0) {
-        if (argc > 2) {
-            int n = std::atoi(argv[1]);
-            if (n > 0 && n <= numMaterials)
-                theResponse = theModels[n - 1]->setResponse(&argv[2], argc - 2, output);
-        }
-    }
-    output.endTag();
-    return theResponse;
+    return setComponentMaterialResponse(*this, theModels, numMaterials, "strains", "eps11", argv, argc,
+                                        output);
 }
 
 int SeriesMaterial::getResponse(int responseID, Information &info) {

@@ -9,41 +9,15 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "material/uniaxial/DualNumber.h"
 
 namespace {
 
 const double machineEps = 2.220446049250313e-16;
 
-// A value with its derivative with respect to the active parameter (forward differentiation).
-struct Dual {
-    double v, d;
-    Dual(double value = 0.0, double deriv = 0.0) : v(value), d(deriv) {}
-};
-inline Dual operator+(Dual a, Dual b) { return {a.v + b.v, a.d + b.d}; }
-inline Dual operator-(Dual a, Dual b) { return {a.v - b.v, a.d - b.d}; }
-inline Dual operator-(Dual a) { return {-a.v, -a.d}; }
-inline Dual operator*(Dual a, Dual b) { return {a.v * b.v, a.d * b.v + a.v * b.d}; }
-inline Dual operator/(Dual a, Dual b) { return {a.v / b.v, (a.d * b.v - a.v * b.d) / (b.v * b.v)}; }
-inline Dual operator*(double a, Dual b) { return {a * b.v, a * b.d}; }
-inline Dual operator*(Dual a, double b) { return {a.v * b, a.d * b}; }
-inline Dual operator+(Dual a, double b) { return {a.v + b, a.d}; }
-inline Dual operator+(double a, Dual b) { return {a + b.v, b.d}; }
-inline Dual operator-(Dual a, double b) { return {a.v - b, a.d}; }
-inline Dual operator-(double a, Dual b) { return {a - b.v, -b.d}; }
-inline Dual operator/(Dual a, double b) { return {a.v / b, a.d / b}; }
-inline Dual operator/(double a, Dual b) { return {a / b.v, -a * b.d / (b.v * b.v)}; }
-// t^r with both varying; t > 0 wherever the law raises to a varying power
-inline Dual pow(Dual t, Dual r) {
-    const double p = std::pow(t.v, r.v);
-    double d = r.v * std::pow(t.v, r.v - 1.0) * t.d;
-    if (r.d != 0.0 && t.v > 0.0)
-        d += p * std::log(t.v) * r.d;
-    return {p, d};
-}
-inline Dual fabs(Dual a) { return a.v < 0.0 ? -a : a; }
+using Dual = DualNumber;
 
-inline double val(double x) { return x; }
-inline double val(Dual x) { return x.v; }
+template <class S> inline double val(S x) { return valueOf(x); }
 inline double pow(double t, double r) { return std::pow(t, r); }
 inline double fabs(double a) { return std::fabs(a); }
 

@@ -2,24 +2,30 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/StandardStream.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/Bond_SP01.h"
 #include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/ConfinedConcrete01.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/Dodd_Restrepo.h"
 #include "material/uniaxial/ECC01.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/Concrete06.h"
+#include "material/uniaxial/Concrete07.h"
 #include "material/uniaxial/HardeningMaterial.h"
 #include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/SmoothPSConcrete.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 
 namespace {
@@ -708,4 +714,460 @@ UniaxialMaterial *TclCommand_SmoothPSConcrete(ClientData, Tcl_Interp *interp, in
         return nullptr;
     }
     return new SmoothPSConcrete(tag, fc, fu, Ec, eps0, epsu, eta);
+}
+
+UniaxialMaterial *TclCommand_Bond_SP01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 9) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial Bond_SP01 tag? fy? sy? fu? su? b? R? <Cd? db? fc? la?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Bond_SP01: ";
+    const char *messages[10] = {"WARNING invalid bar yield strength (ksi): fy\n",
+                                "WARNING invalid slip (in.) @ bar yield: sy\n",
+                                "WARNING invalid bar failure strength (1.57fy? ksi) fu\n",
+                                "WARNING invalid slip (in.) @ bar failure: su\n",
+                                "WARNING invalid hardening ratio for envelop(<0.25<b(0.3)<0.5?): Cr\n",
+                                "WARNING invalid pinching factor (0.5<R<1.0?): R\n",
+                                "WARNING invalid bond damage factor (0<Cd<1?): Cd\n",
+                                "WARNING invalid bar diameter (in.): db\n",
+                                "WARNING invalid concrete strength (ksi): fc\n",
+                                "WARNING invalid embedded length (in.): la\n"};
+    int tag;
+    double v[10];
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Bond_SP01 tag"))
+        return nullptr;
+    for (int i = 0; i < 6; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    const bool longForm = argc > 9;
+    if (longForm) {
+        if (argc < 13) {
+            refuseLabelled("WARNING insufficient number of Bond_SP01 parameters\n", label, tag);
+            return nullptr;
+        }
+        for (int i = 6; i < 10; i++)
+            if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+                return nullptr;
+    }
+    // the elastic stiffness fy/sy, the envelope (su - sy)/sy and the reloading powers need
+    // positive strengths, slips with su > sy, and positive b and R
+    const char *bad = nullptr;
+    if (!(v[0] > 0.0))
+        bad = messages[0];
+    else if (!(v[1] > 0.0))
+        bad = messages[1];
+    else if (!(v[2] > v[0]))
+        bad = messages[2];
+    else if (!(v[3] > v[1]))
+        bad = messages[3];
+    else if (!(v[4] > 0.0))
+        bad = messages[4];
+    else if (!(v[5] > 0.0))
+        bad = messages[5];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    if (longForm)
+        return new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+    return new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+
+UniaxialMaterial *TclCommand_SteelMP(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 6) {
+        countError("WARNING insufficient arguments\n", argc, argv,
+                   "Want: uniaxialMaterial SteelMP tag? fy? E0? b?  <coeffR1?  coeffR2? a1? a2?>");
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial SteelMP: ";
+    int tag;
+    double fy, E, b, r = 20.0, cR1 = 18.5, cR2 = 0.15, a1 = 0.0, a2 = 0.0;
+    if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial SteelMP tag"))
+        return nullptr;
+    if (!readLabelled(interp, argv[3], fy, "WARNING invalid fy\n", label, tag) ||
+        !readLabelled(interp, argv[4], E, "WARNING invalid E0\n", label, tag) ||
+        !readLabelled(interp, argv[5], b, "WARNING invalid b\n", label, tag))
+        return nullptr;
+    if (argc > 6) {
+        if (argc < 11) {
+            refuseLabelled("WARNING insufficient number of hardening parameters\n", label, tag);
+            return nullptr;
+        }
+        if (!readLabelled(interp, argv[6], r, "WARNING invalid r\n", label, tag) ||
+            !readLabelled(interp, argv[7], cR1, "WARNING invalid CR1\n", label, tag) ||
+            !readLabelled(interp, argv[8], cR2, "WARNING invalid CR2\n", label, tag) ||
+            !readLabelled(interp, argv[9], a1, "WARNING invalid a1\n", label, tag) ||
+            !readLabelled(interp, argv[10], a2, "WARNING invalid a2\n", label, tag))
+            return nullptr;
+    }
+    // the yield strain divides by E0, the branch targets by (b - 1) E0
+    if (!(E > 0.0)) {
+        refuseLabelled("WARNING invalid E0\n", label, tag);
+        return nullptr;
+    }
+    if (!(fy > 0.0)) {
+        refuseLabelled("WARNING invalid fy\n", label, tag);
+        return nullptr;
+    }
+    if (b == 1.0) {
+        refuseLabelled("WARNING invalid b\n", label, tag);
+        return nullptr;
+    }
+    return new SteelMP(tag, fy, E, b, r, cR1, cR2, a1, a2);
+}
+
+UniaxialMaterial *TVL_Dodd_Restrepo() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        errorStream << "Dodd_Restrepo unaxial material - reinforcing steel of the Dodd-Restrepo model" << "\n";
+    }
+    const int n = TVL_GetRemainingInputCount();
+    if (n != 8 && n != 9 && n != 10) {
+        errorStream << "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI <$OmegaFac>"
+                    << "\n";
+        return nullptr;
+    }
+    int tag;
+    int numData = 1;
+    if (TVL_GetIntInput(&numData, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial ElasticPP tag" << "\n";
+        return nullptr;
+    }
+    double v[9] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 1.0};
+    numData = n - 1;
+    if (TVL_GetDoubleInput(&numData, v) != 0) {
+        errorStream << "WARNING invalid E & ep\n";
+        return nullptr;
+    }
+    // the natural-strain skeleton needs 0 < ESH < ESHI < ESU (scaled), Fy < FSHI < Fsu, Youngs > 0
+    // and a positive strain scale; other values give logarithms of negative numbers
+    const double fy = v[0], fsu = v[1], esh = v[2], esu = v[3], E = v[4], eshi = v[5], fshi = v[6];
+    if (!(fy > 0.0) || !(fsu > fy) || !(E > 0.0) || !(esh > fy / E) || !(eshi > esh) || !(esu > eshi) ||
+        !(fshi > fy) || !(fshi < fsu) || !(v[8] > 0.0)) {
+        errorStream << "WARNING invalid E & ep\n";
+        return nullptr;
+    }
+    return new Dodd_Restrepo(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+}
+
+namespace {
+
+// Reads one double through the cursor; on failure its message and the tag line.
+bool cursorDouble(double &value, const char *message, int tag) {
+    int one = 1;
+    if (TVL_GetDoubleInput(&one, &value) == 0)
+        return true;
+    errorStream << message << "uniaxialMaterial ConfinedConcrete01: " << tag << "\n";
+    return false;
+}
+
+bool cursorWord(char *buffer, int size) {
+    if (TVL_GetStringInput(buffer, size) == 0)
+        return true;
+    errorStream << "WARNING invalid uniaxialMaterial ConfinedConcrete01 tag" << "\n";
+    return false;
+}
+
+}  // namespace
+
+UniaxialMaterial *TVL_ConfinedConcrete01() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        errorStream << "ConfinedConceret01 unaxial material - confined concrete of the Braga-Gigliotti-Laterza model"
+                    << "\n";
+    }
+    const int remaining = TVL_GetRemainingInputCount();
+    if (remaining < 12) {
+        errorStream << "WARNING insufficient arguments\n";
+        return nullptr;
+    }
+    int tag;
+    int one = 1;
+    if (TVL_GetIntInput(&one, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial ConfinedConcrete01 tag" << "\n";
+        return nullptr;
+    }
+    char word[16];
+    if (!cursorWord(word, 5))
+        return nullptr;
+    int code = 0;
+    const char *names[8][2] = {{"S1", "s1"}, {"S2", "s2"}, {"S3", "s3"}, {"S4a", "s4a"},
+                               {"S4b", "s4b"}, {"S5", "s5"}, {"C", "c"},   {"R", "r"}};
+    const int codes[8] = {1, 2, 3, 41, 42, 5, 6, 7};
+    for (int i = 0; i < 8; i++)
+        if (std::strcmp(word, names[i][0]) == 0 || std::strcmp(word, names[i][1]) == 0)
+            code = codes[i];
+    if (code == 0) {
+        errorStream << "WARNING invalid section type, should be:(S1-S3, S4a, S4b, S5, R, C)\n"
+                    << "ConfinedConcrete01 material: " << tag << "\n";
+        return nullptr;
+    }
+    double fpc, Ec;
+    if (!cursorDouble(fpc, "WARNING invalid fpc\n", tag) || !cursorDouble(Ec, "WARNING invalid Ec\n", tag))
+        return nullptr;
+    fpc = std::fabs(fpc);
+
+    int epscuOption = 0;
+    double epscu = 0.0;
+    if (!cursorWord(word, 10))
+        return nullptr;
+    if (std::strcmp(word, "-scott") == 0 || std::strcmp(word, "-Scott") == 0) {
+        epscuOption = 1;
+    } else if (std::strcmp(word, "-gamma") == 0) {
+        epscuOption = 2;
+        if (remaining < 13) {
+            errorStream << "WARNING insufficient arguments\n";
+            return nullptr;
+        }
+        if (!cursorDouble(epscu, "WARNING invalid gamma\n", tag))
+            return nullptr;
+        epscu = std::fabs(epscu);
+    } else {
+        if (!cursorDouble(epscu, "WARNING invalid epscu\n", tag))
+            return nullptr;
+        epscu = std::fabs(epscu);
+    }
+
+    int nuOption = 0;
+    double nu = 0.0;
+    if (!cursorWord(word, 10))
+        return nullptr;
+    if (std::strcmp(word, "-varUB") == 0 || std::strcmp(word, "-varub") == 0) {
+        nuOption = 1;
+    } else if (std::strcmp(word, "-varNoUB") == 0 || std::strcmp(word, "-varnoub") == 0) {
+        nuOption = 2;
+    } else if (!cursorDouble(nu, "WARNING invalid nu\n", tag)) {
+        return nullptr;
+    }
+
+    double L1, L2 = 0.0, L3 = 0.0;
+    if (!cursorDouble(L1, "WARNING invalid L1\n", tag))
+        return nullptr;
+    if ((code == 41 || code == 42 || code == 7) && !cursorDouble(L2, "WARNING invalid L2\n", tag))
+        return nullptr;
+    if (code == 41 && !cursorDouble(L3, "WARNING invalid L3\n", tag))
+        return nullptr;
+
+    std::vector<double> L;
+    switch (code) {
+    case 1: case 6: L = {L1 / 2.0}; break;
+    case 2: case 3: L = {L1 / 2.0, std::sqrt(2.0) * L1 / 4.0}; break;
+    case 41: L = {L1 / 2.0, L2 / 2.0, L1 / 2.0, L3 / 2.0}; break;
+    case 42: L = {L1 / 2.0, L1 / 2.0, L2 / 2.0}; break;
+    case 5: L = {L1 / 2.0, L1 / 2.0}; break;
+    default: L = {L1 / 2.0, L2 / 2.0}; break;
+    }
+    int n = static_cast<int>(L.size());
+
+    double phis, S, fyh, Es0, haRatio, mu, phiLon;
+    if (!cursorDouble(phis, "WARNING invalid phis\n", tag) || !cursorDouble(S, "WARNING invalid S\n", tag) ||
+        !cursorDouble(fyh, "WARNING invalid fyh\n", tag) || !cursorDouble(Es0, "WARNING invalid Es0\n", tag) ||
+        !cursorDouble(haRatio, "WARNING invalid haRatio\n", tag) || !cursorDouble(mu, "WARNING invalid mu\n", tag) ||
+        !cursorDouble(phiLon, "WARNING invalid phiLon \n", tag))
+        return nullptr;
+
+    const double As0 = phis * phis * M_PI / 4.0, I0 = phis * phis * phis * phis * M_PI / 64.0;
+    std::vector<double> vphis(n, phis), vS(n, S), vfyh(n, fyh), vEs0(n, Es0), vha(n, haRatio), vmu(n, mu),
+        vAs(n, As0), vI(n, I0);
+    if (code == 2)
+        for (int i = 1; i < n; i++) {
+            vAs[i] = std::sqrt(2.0) * As0 / 4.0;
+            vI[i] = 0.0;
+        }
+
+    double stRatio = 1.0, epscuLimit = 0.05, tol = 1.0e-6;
+    int maxNumIter = 500, silica = 0, gravel = 0;
+    // the internal set keeps its index whatever options follow (a wrapping is appended after it)
+    const int internalIndex = n - 1;
+    while (TVL_GetRemainingInputCount() > 0) {
+        if (!cursorWord(word, 11))
+            return nullptr;
+        if (std::strcmp(word, "-stRatio") == 0) {
+            if (!cursorDouble(stRatio, "WARNING invalid stRatio\n", tag))
+                return nullptr;
+            if (stRatio > 1.0 || stRatio < 0.0) {
+                errorStream << "WARNING invalid stRatio\n" << "uniaxialMaterial ConfinedConcrete01: " << tag << "\n";
+                return nullptr;
+            }
+        } else if (std::strcmp(word, "-epscuLimit") == 0) {
+            if (!cursorDouble(epscuLimit, "WARNING invalid epscuLimit\n", tag))
+                return nullptr;
+        } else if (std::strcmp(word, "-internal") == 0 || std::strcmp(word, "-internalT") == 0) {
+            double phi, s, f, e, h, m;
+            if (!cursorDouble(phi, "WARNING invalid phi (stirrups)\n", tag) ||
+                !cursorDouble(s, "WARNING invalid S (stirrups)\n", tag) ||
+                !cursorDouble(f, "WARNING invalid fyh (stirrups)\n", tag) ||
+                !cursorDouble(e, "WARNING invalid Es0 (stirrups)\n", tag) ||
+                !cursorDouble(h, "WARNING invalid haRatio (stirrups)\n", tag) ||
+                !cursorDouble(m, "WARNING invalid mu (stirrups)\n", tag))
+                return nullptr;
+            if (code != 2 && code != 3 && code != 41 && code != 42 && code != 5) {
+                errorStream << "WARNING Stirrups only valid for section types S2, S3, S4a, S4b, S5\n"
+                            << "uniaxialMaterial ConfinedConcrete01: " << tag << "\n";
+                return nullptr;
+            }
+            const int k = internalIndex;
+            vphis[k] = phi;
+            vS[k] = s;
+            vfyh[k] = f;
+            vEs0[k] = e;
+            vha[k] = h;
+            vmu[k] = m;
+            vAs[k] = phi * phi * M_PI / 4.0;
+            vI[k] = phi * phi * phi * phi * M_PI / 64.0;
+            if (code == 2) {
+                vAs[k] = std::sqrt(2.0) / 4.0 * phi * phi * M_PI / 4.0;
+                vI[k] = 0.0;
+            }
+        } else if (std::strcmp(word, "-wrap") == 0) {
+            if (TVL_GetRemainingInputCount() + 1 < 6) {
+                errorStream << "WARNING insufficient arguments with -wrap option\n";
+                return nullptr;
+            }
+            double cover, as, s, f, e;
+            if (!cursorDouble(cover, "WARNING invalid cover\n", tag) ||
+                !cursorDouble(as, "WARNING invalid As (wrapping)\n", tag) ||
+                !cursorDouble(s, "WARNING invalid S (wrapping) \n", tag) ||
+                !cursorDouble(f, "WARNING invalid fyh (wrapping)\n", tag) ||
+                !cursorDouble(e, "WARNING invalid Es0 (wrapping) \n", tag))
+                return nullptr;
+            const int appended = code == 7 ? 2 : 1;
+            for (int a = 0; a < appended; a++) {
+                L.push_back(L[a] + vphis[a] / 2.0 + cover);
+                vphis.push_back(0.0);
+                vI.push_back(0.0);
+                vmu.push_back(1.0);
+                vha.push_back(1.0);
+                vAs.push_back(as);
+                vS.push_back(s);
+                vfyh.push_back(f);
+                vEs0.push_back(e);
+            }
+            n += appended;
+        } else if (std::strcmp(word, "-gravel") == 0) {
+            gravel = 1;
+        } else if (std::strcmp(word, "-silica") == 0) {
+            silica = 1;
+        } else if (std::strcmp(word, "-tol") == 0) {
+            if (!cursorDouble(tol, "WARNING invalid tol\n", tag))
+                return nullptr;
+        } else if (std::strcmp(word, "-maxNumIter") == 0) {
+            if (TVL_GetIntInput(&one, &maxNumIter) != 0) {
+                errorStream << "WARNING invalid maxNumIter\n" << "uniaxialMaterial ConfinedConcrete01: " << tag << "\n";
+                return nullptr;
+            }
+        } else {
+            errorStream << "WARNING invalid argument(s) :" << word << "\n";
+            return nullptr;
+        }
+    }
+
+    // The envelope construction divides by the concrete strength and modulus, the dimensions,
+    // the stirrup spacing, bar size and steel moduli; refuse values that make it meaningless.
+    const char *bad = nullptr;
+    if (!(fpc > 0.0))
+        bad = "WARNING invalid fpc\n";
+    else if (!(Ec > 0.0))
+        bad = "WARNING invalid Ec\n";
+    else if (epscuOption != 1 && !(epscu > 0.0))
+        bad = epscuOption == 2 ? "WARNING invalid gamma\n" : "WARNING invalid epscu\n";
+    else if (!(L1 > 0.0) || ((code == 41 || code == 42 || code == 7) && !(L2 > 0.0)) || (code == 41 && !(L3 > 0.0)))
+        bad = "WARNING invalid L1\n";
+    else if (!(phis > 0.0))
+        bad = "WARNING invalid phis\n";
+    else if (!(S > 0.0))
+        bad = "WARNING invalid S\n";
+    else if (!(fyh > 0.0))
+        bad = "WARNING invalid fyh\n";
+    else if (!(Es0 > 0.0))
+        bad = "WARNING invalid Es0\n";
+    else if (!(phiLon > 0.0))
+        bad = "WARNING invalid phiLon \n";
+    else if (!(stRatio > 0.0))
+        bad = "WARNING invalid stRatio\n";
+    else if (!(tol > 0.0))
+        bad = "WARNING invalid tol\n";
+    else if (maxNumIter < 1)
+        bad = "WARNING invalid maxNumIter\n";
+    if (bad == nullptr)
+        for (int i = 0; i < n; i++)
+            if (!(vS[i] > 0.0) || !(vEs0[i] > 0.0) || !(vAs[i] > 0.0) || !(vfyh[i] > 0.0)) {
+                bad = "WARNING invalid S\n";
+                break;
+            }
+    if (bad != nullptr) {
+        errorStream << bad << "uniaxialMaterial ConfinedConcrete01: " << tag << "\n";
+        return nullptr;
+    }
+
+    double rho = 0.0;
+    const double a0 = vAs[0], a1 = n > 1 ? vAs[1] : 0.0, s0 = vS[0], l0 = L[0], l1 = n > 1 ? L[1] : 1.0;
+    switch (code) {
+    case 1: case 6: rho = 2.0 * a0 / (s0 * l0); break;
+    case 2: rho = (2.0 * a0 + a1) / (s0 * l0); break;
+    case 3: rho = (2.0 * a0 + std::sqrt(2.0) * a1) / (s0 * l0); break;
+    case 41: rho = (3.0 * a0 + a1) / (s0 * l0); break;
+    case 42: rho = 2.0 * (a0 + a1) / (s0 * l0); break;
+    case 5: rho = 2.0 * (a0 + ((1.0 + std::sqrt(2.0)) / 3.0) * a1) / (s0 * l0); break;
+    default: rho = (l0 + l1) * a0 / (s0 * l0 * l1); break;
+    }
+    if (epscuOption == 1)
+        epscu = 0.004 + 0.9 * rho * vfyh[0] / 300.0;
+
+    return new ConfinedConcrete01(tag, code, n, L, vphis, vS, vfyh, vEs0, vha, vmu, vAs, vI, rho, fpc, stRatio, Ec,
+                                  epscuOption, epscu, epscuLimit, nuOption, nu, phiLon, silica, gravel, tol,
+                                  maxNumIter);
+}
+
+UniaxialMaterial *TclCommand_Concrete07(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 11) {
+        errorStream << "WARNING: Insufficient arguements\n";
+        printCommand(argc, argv);
+        errorStream << "Want: uniaxialMaterial Concrete07 tag? fpc? epsc0? Ec? fpt? epst0? xcrp? xcrn? r?\n";
+        return nullptr;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING: Invalid uniaxial Concrete07 tag\n";
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Concrete07: ";
+    const char *messages[8] = {"WARNING: Invalid peak compression stress\n",
+                               "WARNING: Invalid peak compression strain\n",
+                               "WARNING: Invalid Young's Modulus\n",
+                               "WARNING: Invalid peak tension stress\n",
+                               "WARNING: Invalid peak tension strain\n",
+                               "WARNING: Invalid critical nondimensional strain in tension\n",
+                               "WARNING: Invalid critical nondimensional strain in compression\n",
+                               "WARNING: Invalid value for r\n"};
+    double v[8];
+    for (int i = 0; i < 8; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    // compressive peak negative, tensile values and the modulus positive, r positive
+    const char *bad = nullptr;
+    if (!(v[0] < 0.0))
+        bad = messages[0];
+    else if (!(v[1] < 0.0))
+        bad = messages[1];
+    else if (!(v[2] > 0.0))
+        bad = messages[2];
+    else if (!(v[3] > 0.0))
+        bad = messages[3];
+    else if (!(v[4] > 0.0))
+        bad = messages[4];
+    else if (!(v[5] > 0.0))
+        bad = messages[5];
+    else if (!(v[6] > 0.0))
+        bad = messages[6];
+    else if (!(v[7] > 0.0))
+        bad = messages[7];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    return new Concrete07(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
 }

@@ -20,6 +20,9 @@ UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc
 UniaxialMaterial *TclCommand_Concrete01WithSITC(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 UniaxialMaterial *TclCommand_ECC01(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 UniaxialMaterial *TclCommand_SmoothPSConcrete(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Bond_SP01(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_SteelMP(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Concrete07(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 
 // uniaxialMaterial ReinforcingSteel tag fy fu Es Esh esh eult <options>: adds the material itself;
 // TCL_OK, or TCL_ERROR after its message (a taken tag: the library's message).
@@ -27,5 +30,11 @@ int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **
 
 // Cursor parser of "Cast" and "CastFuse" (the cursor is on the tag): a new material or null.
 UniaxialMaterial *TVL_Cast();
+
+// Cursor parser of "Dodd_Restrepo", "DoddRestrepo" and "Restrepo": a new material or null.
+UniaxialMaterial *TVL_Dodd_Restrepo();
+
+// Cursor parser of "ConfinedConcrete01" and "ConfinedConcrete": a new material or null.
+UniaxialMaterial *TVL_ConfinedConcrete01();
 
 #endif

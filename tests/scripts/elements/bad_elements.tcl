@@ -36,7 +36,7 @@ checkCases {
     {{geomTransf Linear 5 -jntOffset 0 0 0}      "WARNING invalid jntOffset value"}
     {{geomTransf Linear 5 -jntOffset 0 0 a 0}    "WARNING invalid jntOffset value"}
     {{geomTransf linear 5}                       "invalid Type\nlinear"}
-    {{geomTransf Corotational 5}                 "not available yet"}
+    {{geomTransf LinearInt 5}                    "not available yet"}
     {{geomTransf Linear 1}                       "could not add geometric transformation to model Builder"}
     {{element elasticBeamColumn 2 1 99 10 1000 50 1}   "no Node 99 exists in the domain"}
     {{element elasticBeamColumn 2 1 2 ten 1000 50 1}   "WARNING invalid A - elasticBeamColumn 2"}
@@ -65,6 +65,7 @@ checkEqual [getEleTags] "1 5 6 7 " "both forms with and without -mass"
 wipe
 model basic -ndm 3 -ndf 6
 node 1 0 0 0; node 2 100 0 0; node 3 0 0 0
+section Elastic 8 1000 10 50 20 400 30
 geomTransf Linear 1 0 0 1
 geomTransf Linear 2 1 0 0
 geomTransf Linear 3 -2 0 0
@@ -80,7 +81,9 @@ checkCases {
     {{element elasticBeamColumn 2 1 2 10 1000 400 30 20 50 4} "vector v that defines plane xz is parallel to x axis"}
     {{element elasticBeamColumn 2 1 2 10 1000 400 x 20 50 1}  "WARNING invalid Jx - elasticBeamColumn 2"}
     {{element elasticBeamColumn 2 1 2 10 1000 400 30 20 50}   "WARNING bad command - want: elasticBeamColumn beamId iNode jNode A E G Jx Iy Iz transTag"}
-    {{element elasticBeamColumn 2 1 2 5 1}                    "not available yet"}
+    {{element elasticBeamColumn 2 1 2 5 1}                    "WARNING section not found - elasticBeamColumn 2 section 5"}
+    {{element elasticBeamColumn 2 1 2 x 1}                    "WARNING invalid secTag - elasticBeamColumn"}
+    {{element elasticBeamColumn 2 1 2 8 1 -mass}              "WARNING not enough -mass args"}
     {{element elasticBeamColumn 2 1 3 10 1000 400 30 20 50 1} "0 length"}
     {{element elasticBeamColumn 2 1 99 10 1000 400 30 20 50 1} "no Node 99 exists"}
     {{element elasticBeamColumn 2 1 2 10 1000 400 30 20 50 1 -mass} "WARNING not enough -mass args"}
@@ -100,7 +103,7 @@ checkCases {
     {{element elasticBeamColumn 1 1 2 10 1000 50 1} "WARNING invalid ndf: 2, for plane problem need 3"}
     {{element truss 1 1 2}                        "Invalid Args want: element Truss"}
     {{element truss 1 1 2 area 1}                 "WARNING: Invalid A: element Truss 1"}
-    {{element truss 1 1 2 1.0 1 -rho}             "section form"}
+    {{element truss 1 1 2 1.0 1 -rho}             "WARNING invalid integer (tag, iNode, jNode, sectTag) in element TrussSection"}
     {{element truss 1 1 2 1.0 1 -mass 1.0}        "WARNING: Invalid option -mass  in: element Truss 1"}
     {{element truss 1 1 2 1.0 1 -rho heavy}       "WARNING Invalid rho in element Truss 1"}
     {{element truss 1 1 2 1.0 1 -averyveryverylongoption 1.0} "WARNING: Invalid optional string element Truss 1"}

@@ -106,3 +106,21 @@ checkClose [nodeDisp 2 3] [expr {0.02*$L**4/(8*$E*$Iy)}] 1e-10 "uniform wz: wL^4
 reactions
 checkClose [nodeReaction 1 2] 1.0 1e-10 "reaction wy L"
 checkClose [nodeReaction 1 3] -2.0 1e-10 "reaction wz L"
+
+# section form: the properties come from the section's rigidities (EA, EIz, EIy, GJ), with -mass
+wipe
+model basic -ndm 3 -ndf 6
+node 1 0 0 0; node 2 100 0 0
+fix 1 1 1 1 1 1 1
+section Elastic 3 1000 10 50 20 400 30
+geomTransf Linear 1 0 0 1
+element elasticBeamColumn 1 1 2 3 1 -mass 0.5
+timeSeries Linear 1
+pattern Plain 1 1 { load 2 -10 1 1 1 0 0 }
+system BandGeneral; numberer Plain; constraints Plain
+integrator LoadControl 1.0; algorithm Linear; analysis Static
+analyze 1
+checkClose [nodeDisp 2 1] [expr {-10.0*$L/($E*10)}] 1e-10 "section form: axial PL/EA"
+checkClose [nodeDisp 2 2] [expr {$f/$Iz}] 1e-10 "section form: L^3/3EIz"
+checkClose [nodeDisp 2 3] [expr {$f/$Iy}] 1e-10 "section form: L^3/3EIy"
+checkClose [nodeDisp 2 4] [expr {$L/($G*$J)}] 1e-10 "section form: L/GJ"

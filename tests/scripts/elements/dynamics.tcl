@@ -155,3 +155,30 @@ check {abs([lindex $withNodes 0]) > 1e-3} "the excitation moves the tip ([lindex
 foreach a $withElements b $withNodes {
     checkClose $a $b 1e-10 "element mass equals the nodal masses under ground motion"
 }
+
+# --- the same for a truss: rho L / 2 at each end, along the ground motion
+proc shakeBar {useElementMass} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 4 3
+    fix 1 1 1; fix 2 0 1
+    uniaxialMaterial Elastic 1 500.0
+    if {$useElementMass} {
+        element truss 1 1 2 1.0 1 -rho 0.4
+    } else {
+        element truss 1 1 2 1.0 1
+        mass 2 1.0 0.0
+    }
+    timeSeries Trig 1 0.0 10.0 0.5 -factor 2.0
+    pattern UniformExcitation 1 1 -accel 1
+    system BandGeneral; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 10; algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    analyze 200 0.01
+    return [nodeDisp 2 1]
+}
+set barElement [shakeBar 1]
+set barNodal [shakeBar 0]
+check {abs($barNodal) > 1e-4} "the excitation moves the bar end ($barNodal)"
+checkClose $barElement $barNodal 1e-10 "truss mass rho L/2 equals the nodal mass under ground motion"

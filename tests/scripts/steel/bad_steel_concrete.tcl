@@ -83,6 +83,33 @@ set bad {
     {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 15000.0}
     {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 30000.0 0.002 0.002}
     {uniaxialMaterial SmoothPSConcrete 10 30.0 6.0 30000.0 0.002 0.005 eta}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.5 0.4}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.5 0.4 0.8 0.5}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.0 97.5 0.5 0.4 0.8}
+    {uniaxialMaterial Bond_SP01 10 65.0 0.02 97.5 0.01 0.4 0.8}
+    {uniaxialMaterial Bond 10 65.0 0.02 97.5 0.5 0.0 0.8}
+    {uniaxialMaterial Bond 10 65.0 0.02 97.5 0.5 0.4 R}
+    {uniaxialMaterial SteelMP 10 60.0 29000.0}
+    {uniaxialMaterial SteelMP 10 60.0 29000.0 0.02 20 18.5}
+    {uniaxialMaterial SteelMP 10 60.0 0.0 0.02}
+    {uniaxialMaterial SteelMP 10 60.0 29000.0 0.02 20 18.5 0.15 0.0 a2}
+    {uniaxialMaterial Dodd_Restrepo 10 60.0 90.0 0.01 0.15 29000.0 0.05}
+    {uniaxialMaterial Dodd_Restrepo 10 60.0 90.0 0.01 0.15 29000.0 0.05 80.0 1.0 1.0 1.0}
+    {uniaxialMaterial Dodd_Restrepo 10 60.0 90.0 0.01 0.15 0.0 0.05 80.0}
+    {uniaxialMaterial DoddRestrepo 10 60.0 90.0 0.01 0.15 29000.0 0.2 80.0}
+    {uniaxialMaterial Restrepo 10 60.0 90.0 0.01 0.15 29000.0 0.05 fshi}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100}
+    {uniaxialMaterial ConfinedConcrete01 10 S9 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 0 -scott -varUB 300 10 100 400 200000 0.01 10 16}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 0 100 400 200000 0.01 10 16}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -stRatio 1.1}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -internal 8 100 400 200000 0.01 10}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -wrap 1 2}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -bogus}
+    {uniaxialMaterial Concrete07 10 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3}
+    {uniaxialMaterial Concrete07 10 30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}
+    {uniaxialMaterial Concrete07 10 -30.0 -0.002 0.0 3.0 0.0002 2.0 1.3 4.0}
+    {uniaxialMaterial Concrete07 10 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 r}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -124,6 +151,18 @@ catch {uniaxialMaterial Cast 25 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 
 catch {uniaxialMaterial Cast x 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1}
 catch {uniaxialMaterial SmoothPSConcrete 26 30.0 6.0}
 catch {uniaxialMaterial SmoothPSConcrete 27 30.0 6.0 30000.0 0.002 0.002}
+catch {uniaxialMaterial Bond_SP01 28 65.0 0.02 97.5 0.5 0.4 0.8 0.5}
+catch {uniaxialMaterial Bond_SP01 29 65.0 0.02 97.5 0.5 0.4 R}
+uniaxialMaterial Bond_SP01 30 65000.0 0.02 97500.0 0.5 0.4 0.8
+catch {uniaxialMaterial SteelMP 31 60.0 29000.0 0.02 20 18.5}
+catch {uniaxialMaterial Dodd_Restrepo 32 60.0 90.0 0.01 0.15 29000.0 0.05}
+catch {uniaxialMaterial Dodd_Restrepo 33 60.0 90.0 0.01 0.15 0.0 0.05 80.0}
+catch {uniaxialMaterial ConfinedConcrete01 34 S9 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16}
+catch {uniaxialMaterial ConfinedConcrete01 35 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -wrap 1 2}
+catch {uniaxialMaterial ConfinedConcrete01 36 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -internal 8 100 400 200000 0.01 10}
+catch {uniaxialMaterial ConfinedConcrete01 37 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -bogus}
+catch {uniaxialMaterial Concrete07 38 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3}
+catch {uniaxialMaterial Concrete07 39 30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}
 puts "script-done"
 }
 close $f
@@ -156,6 +195,18 @@ foreach text {
     "WARNING invalid uniaxialMaterial  Cast Fuse tag"
     "Want: uniaxialMaterial SmoothPSConcrete tag? fc? fu? Ec? <eps0?> <epsu?> <eta?>"
     "WARNING invalid epsu\nuniaxialMaterial SmoothPSConcrete: 27"
+    "WARNING insufficient number of Bond_SP01 parameters\nuniaxialMaterial Bond_SP01: 28"
+    "WARNING invalid pinching factor (0.5<R<1.0?): R\nuniaxialMaterial Bond_SP01: 29"
+    "WARNING: WARNING: For the Strain-Penetration Model: input values in ksi and in."
+    "WARNING insufficient number of hardening parameters\nuniaxialMaterial SteelMP: 31"
+    "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI <$OmegaFac>"
+    "WARNING invalid E & ep"
+    "WARNING invalid section type, should be:(S1-S3, S4a, S4b, S5, R, C)\nConfinedConcrete01 material: 34"
+    "WARNING insufficient arguments with -wrap option"
+    "WARNING Stirrups only valid for section types S2, S3, S4a, S4b, S5\nuniaxialMaterial ConfinedConcrete01: 36"
+    "WARNING invalid argument(s) :-bogus"
+    "WARNING: Insufficient arguements\nInput command: uniaxialMaterial Concrete07 38 "
+    "WARNING: Invalid peak compression stress\nuniaxialMaterial Concrete07: 39"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

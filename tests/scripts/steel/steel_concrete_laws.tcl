@@ -119,6 +119,34 @@ set cases {
     {"SmoothPSConcrete: no tension near the origin, the envelope just below it" 1
         {{SmoothPSConcrete 1 30.0 6.0 30000.0 0.002 0.005 0.2}} 1
         {{0.00005 0.0 0.0} {-0.00005 -1.4990630856 -}}}
+    {"Bond_SP01: K s to the yield slip, fu at the failure slip and beyond" 1
+        {{Bond_SP01 1 65.0 0.02 97.5 0.5 0.4 0.8}} 1
+        {{- - 3250.0} {0.01 32.5 3250.0} {0.5 97.5 0.0} {1.0 97.5 0.0} {-0.02 -65.0 3250.0}}}
+    {"Bond keyword with Cd, db, fc, la" 1
+        {{Bond 1 65.0 0.02 97.5 0.5 0.4 0.8 0.5 1.0 4.35 10.0}} 1
+        {{-0.01 -32.5 3250.0}}}
+    {"SteelMP first loading at the yield strain: fy (b + (1 - b)/2^(1/R0)), then the asymptote" 1
+        {{SteelMP 1 60.0 29000.0 0.02 20 18.5 0.15 0.0 0.0}} 1
+        {{0.00206896551724138 57.9970561408 -} {0.02 70.4 -}} 1e-8}
+    {"SteelMP with the default parameters" 1
+        {{SteelMP 1 60.0 29000.0 0.02}} 1
+        {{0.00206896551724138 57.9970561408 -}} 1e-8}
+    {"Dodd_Restrepo: Youngs ln(1 + eps)/(1 + eps), the plateau at fy, the intermediate point" 1
+        {{Dodd_Restrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0}} 1
+        {{0.001 28.9565531060 28913.159259} {0.005 60.0 0.0} {0.05 80.0 -}} 1e-9}
+    {"DoddRestrepo and Restrepo keywords, OmegaFac and strain scale" 1
+        {{DoddRestrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0 0.5} {Restrepo 2 60.0 90.0 1.0 15.0 29000.0 5.0 80.0 1.0 100.0}} 2
+        {{0.001 28.9565531060 28913.159259} {0.005 60.0 0.0} {0.05 80.0 -}} 1e-9}
+    {"Concrete07 envelopes: y(x; n) = n x / D, n = Ec epsc0/fpc, tangent Ec z" 1
+        {{Concrete07 1 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}} 1
+        {{- - 25000.0} {-0.001 -21.0526315789 16620.498615} {-0.002 -30.0 0.0}}}
+    {"Concrete07 tension and r = 1 (logarithmic D)" 1
+        {{Concrete07 1 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}
+         {Concrete07 2 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 1.0}} 2
+        {{0.0001 2.5335447839 -}}}
+    {"Concrete07 tension envelope, r = 4" 1
+        {{Concrete07 1 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}} 1
+        {{0.0001 2.1052631579 16620.498615} {0.0002 3.0 0.0}}}
 }
 
 foreach c $cases {
@@ -153,3 +181,98 @@ uniaxialMaterial ReinforcingSteel 1 60.0 90.0 29000.0 1000.0 0.01 0.15
 uniaxialTest 1
 strainUniaxialTest 0.15
 check {abs([tangUniaxialTest]) < 1e-9} "ReinforcingSteel tangent at eult"
+
+# Past the ultimate strain the bar breaks: no stress, and the text on the standard output.
+set f [open fracture.tcl w]
+puts $f {
+model test 1
+uniaxialMaterial Dodd_Restrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0
+uniaxialTest 1
+strainUniaxialTest 0.2
+puts "stress [stressUniaxialTest] tangent [tangUniaxialTest]"
+strainUniaxialTest 0.1
+puts "after [stressUniaxialTest]"
+}
+close $f
+set out [exec $env(TREMVALE) fracture.tcl 2>@1]
+check {[string first " The peak strain has been exceeded, REBAR FRACTURE!" $out] >= 0} "fracture text in:\n$out"
+check {[string first "stress 0.0000000000e+00 tangent 0.0000000000e+00" $out] >= 0} "fractured bar: $out"
+check {[string first "after 0.0000000000e+00" $out] >= 0} "a fractured bar stays broken: $out"
+
+# ConfinedConcrete01 without dilation (nu = 0): the stirrups carry no load, so the table is the
+# unconfined curve (A x + w x^2)/(1 + (A - 2) x + (w + 1) x^2) fcEff up to e0 and the
+# post-peak rational curve beyond, sampled every 0.0005.
+proc unconfined {eps fpc Ec} {
+    set fc $fpc
+    set g [expr {$fpc >= 100 ? 1.0 : ($fpc <= 20 ? 1.17 : 1.17 - 0.17 * ($fpc - 20) / 80.0)}]
+    set E0 [expr {$g * $Ec}]
+    set e0 [expr {($fpc / $Ec) * 4.26 / pow($fpc, 0.25)}]
+    set epsPost [expr {(2.5 - 0.3 * log($fc)) * $e0}]
+    set sigPost [expr {(1.41 - 0.17 * log($fc)) * $fc}]
+    set A [expr {$E0 * $e0 / $fc}]
+    set k 0.45
+    set w [expr {$A * $A * (1 - $g) / ($g * $g * $k * (1 - $k)) + ($A - 1) * ($A - 1) / ((1 - $k) * $g) - 1}]
+    set v [expr {($sigPost / ($e0 * $epsPost)) * ($epsPost - $e0) ** 2 / ($fc - $sigPost)}]
+    set x [expr {$eps / $e0}]
+    if {$eps <= $e0} {
+        set F [expr {($A * $x + $w * $x * $x) / (1 + ($A - 2) * $x + ($w + 1) * $x * $x)}]
+    } else {
+        set F [expr {($v * $x) / (1 + ($v - 2) * $x + $x * $x)}]
+    }
+    return [expr {-$F * $fc}]
+}
+model test 1
+uniaxialMaterial ConfinedConcrete01 1 S1 30 25000 -epscu 0.0123 -nu 0.0 300 10 100 400 200000 0.01 10 16
+uniaxialTest 1
+checkClose [tangUniaxialTest] [expr {1.14875 * 25000}] 1e-12 "ConfinedConcrete01 initial tangent E0 = g Ec"
+foreach eps {0.0005 0.001 0.002 0.0025 0.004 0.0075} {
+    strainUniaxialTest -$eps
+    checkClose [stressUniaxialTest] [unconfined $eps 30.0 25000.0] 1e-9 "unconfined table point at $eps"
+}
+# the last table point is 0.012; the line is extended to epscu = 0.0123, then the core is crushed
+strainUniaxialTest -0.0115
+set s115 [stressUniaxialTest]
+strainUniaxialTest -0.012
+set s12 [stressUniaxialTest]
+strainUniaxialTest -0.0122
+checkClose [stressUniaxialTest] [expr {$s12 + ($s12 - $s115) * 0.4}] 1e-9 "last segment extended to epscu"
+strainUniaxialTest -0.0124
+checkClose [stressUniaxialTest] 0.0 1e-12 "crushed beyond epscu"
+checkClose [tangUniaxialTest] 0.0 1e-12 "crushed beyond epscu: tangent"
+
+# confinement raises the peak above fpc; the Scott rule gives the ultimate strain
+model test 1
+uniaxialMaterial ConfinedConcrete 2 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -gravel -tol 1e-8
+uniaxialTest 2
+strainUniaxialTest -0.004
+check {[stressUniaxialTest] < -31.0} "confined stress beyond the unconfined strength"
+
+# Steel02 along a cycle against the closed-form Menegotto-Pinto branch written out here: the
+# branch from the reversal (epsR, sigR) aims at the intersection of its elastic line with the
+# asymptote, with R = R0 (1 - cR1 xi/(cR2 + xi)), xi = |(epsRef - epsS0)/epsY|.
+proc menegottoPinto {eps epsr sigr epss0 sigs0 epsref fy E0 b R0 cR1 cR2} {
+    set epsy [expr {$fy / $E0}]
+    set xi [expr {abs(($epsref - $epss0) / $epsy)}]
+    set R [expr {$R0 * (1 - $cR1 * $xi / ($cR2 + $xi))}]
+    set r [expr {($eps - $epsr) / ($epss0 - $epsr)}]
+    set t [expr {1 + pow(abs($r), $R)}]
+    set u [expr {pow($t, 1.0 / $R)}]
+    return [list [expr {($b * $r + (1 - $b) * $r / $u) * ($sigs0 - $sigr) + $sigr}] \
+                [expr {($b + (1 - $b) / ($u * $t)) * ($sigs0 - $sigr) / ($epss0 - $epsr)}]]
+}
+set fy 60.0; set E0 30000.0; set b 0.02; set R0 20.0; set cR1 0.925; set cR2 0.15
+set epsy [expr {$fy / $E0}]; set Esh [expr {$b * $E0}]
+model test 1
+uniaxialMaterial Steel02 1 $fy $E0 $b $R0 $cR1 $cR2
+uniaxialTest 1
+strainUniaxialTest 0.02
+lassign [menegottoPinto 0.02 0.0 0.0 $epsy $fy $epsy $fy $E0 $b $R0 $cR1 $cR2] sigr
+checkClose [stressUniaxialTest] $sigr 1e-9 "Steel02 first branch at 0.02"
+set epss0 [expr {($Esh * $epsy - $fy - $sigr + $E0 * 0.02) / ($E0 - $Esh)}]
+set sigs0 [expr {$Esh * ($epss0 + $epsy) - $fy}]
+foreach eps {0.01 0.0 -0.01} {
+    strainUniaxialTest $eps
+    lassign [menegottoPinto $eps 0.02 $sigr $epss0 $sigs0 [expr {-$epsy}] $fy $E0 $b $R0 $cR1 $cR2] s k
+    checkClose [stressUniaxialTest] $s 1e-9 "Steel02 Bauschinger branch: stress at $eps"
+    checkClose [tangUniaxialTest] $k 1e-9 "Steel02 Bauschinger branch: tangent at $eps"
+}

@@ -381,3 +381,42 @@ TEST(LinearCrdTransf2d, ShapeGradientsAgainstFiniteDifferences) {
                 EXPECT_NEAR(dpg(i), (pgp(i) - pgm(i)) / (2 * h), 1e-6) << "dpg/dh entry " << i;
         }
 }
+
+// The element end of a member attached to a displaced node sits at the node's displaced position plus
+// the offset; the P-Delta class ignores start displacements here.
+TEST(LinearCrdTransf3d, PointCoordinatesOfAPreDisplacedMember) {
+    Node nodeI(1, 6, 1.0, 2.0, 3.0), nodeJ(2, 6, 5.0, 2.0, 3.0);
+    Vector d(6);
+    d(1) = 0.5;
+    nodeI.setTrialDisp(d);
+    nodeI.commitState();
+    LinearCrdTransf3d linear(1, vec({0, 0, 1}), vec({0, 0, 0.25}), vec({0, 0, 0}));
+    PDeltaCrdTransf3d pdelta(2, vec({0, 0, 1}), vec({0, 0, 0.25}), vec({0, 0, 0}));
+    ASSERT_EQ(linear.initialize(&nodeI, &nodeJ), 0);
+    ASSERT_EQ(pdelta.initialize(&nodeI, &nodeJ), 0);
+    const Vector &xl = linear.getPointGlobalCoordFromLocal(vec({0, 0, 0}));
+    EXPECT_DOUBLE_EQ(xl(0), 1.0);
+    EXPECT_DOUBLE_EQ(xl(1), 2.5);
+    EXPECT_DOUBLE_EQ(xl(2), 3.25);
+    const Vector &xp = pdelta.getPointGlobalCoordFromLocal(vec({0, 0, 0}));
+    EXPECT_DOUBLE_EQ(xp(1), 2.0);
+    EXPECT_DOUBLE_EQ(xp(2), 3.25);
+    // the start displacement is the reference: no basic deformation at that state
+    const Vector &ub = linear.getBasicTrialDisp();
+    for (int i = 0; i < 6; i++)
+        EXPECT_NEAR(ub(i), 0.0, 1e-15);
+    // a rigid translation of both nodes after that gives no deformation either
+    Vector t(6);
+    t(0) = 0.1;
+    t(1) = 0.5 + 0.2;
+    nodeI.setTrialDisp(t);
+    t(1) = 0.2;
+    nodeJ.setTrialDisp(t);
+    const Vector &ub2 = linear.getBasicTrialDisp();
+    for (int i = 0; i < 6; i++)
+        EXPECT_NEAR(ub2(i), 0.0, 1e-15);
+    // the displacement of a point on the chord between the ends follows the ends
+    const Vector &ug = linear.getPointGlobalDisplFromBasic(0.5, vec({0, 0, 0}));
+    EXPECT_NEAR(ug(0), 0.1, 1e-15);
+    EXPECT_NEAR(ug(1), 0.2, 1e-15);
+}

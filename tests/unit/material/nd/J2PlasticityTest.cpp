@@ -194,3 +194,25 @@ TEST(J2PlasticityTest, ViscousOverstress) {
 }
 
 }  // namespace
+
+#include "material/nd/J2PlateFiber.h"
+
+namespace {
+
+TEST(J2PlasticityTest, PlateFiberShearAndMembrane) {
+    J2PlateFiber m(1, K, G, 250.0, 250.0, 0.0, 1000.0);
+    ASSERT_EQ(m.setTrialStrain(vec({0, 0, 0, 1e-4, 0})), 0);
+    const Vector &s = m.getStress();
+    EXPECT_NEAR(s(3), G * 1e-4, 1e-9);
+    EXPECT_NEAR(s(0), 0.0, 1e-9);
+    EXPECT_NEAR(s(4), 0.0, 1e-9);
+    EXPECT_NEAR(m.getOutOfPlaneStrain(), 0.0, 1e-15);
+    // a membrane strain: the condensed normal block is the plane-stress one
+    ASSERT_EQ(m.setTrialStrain(vec({1e-4, 0, 0, 0, 0})), 0);
+    double d = E / (1 - nu * nu);
+    EXPECT_NEAR(m.getTangent()(0, 0), d, 1e-6 * d);
+    EXPECT_NEAR(m.getOutOfPlaneStrain(), -nu / (1 - nu) * 1e-4, 1e-12);
+    EXPECT_EQ(m.setTrialStrainIncr(vec({1e-4, 0, 0, 0, 0})), -1);
+}
+
+}  // namespace

@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "material/uniaxial/Bond_SP01.h"
 #include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/ConfinedConcrete01.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/Dodd_Restrepo.h"
 #include "material/uniaxial/ECC01.h"
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/HardeningMaterial.h"
@@ -20,13 +25,26 @@
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/Concrete06.h"
+#include "material/uniaxial/Concrete07.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 #include "interpreter/ShellState.h"
 
 using Mat = std::unique_ptr<UniaxialMaterial>;
 
 namespace {
+
+// An S1 column core, 300 wide, stirrups of 10 at 100, fy 400, with Scott's ultimate strain.
+ConfinedConcrete01 *confinedCore() {
+    const int n = 1;
+    const double phis = 10.0;
+    std::vector<double> L(n, 150.0), ph(n, phis), S(n, 100.0), fyh(n, 400.0), Es0(n, 200000.0), ha(n, 0.01),
+        mu(n, 10.0), As(n, phis * phis * M_PI / 4.0), I(n, std::pow(phis, 4) * M_PI / 64.0);
+    const double rho = 2.0 * As[0] / (S[0] * L[0]);
+    return new ConfinedConcrete01(1, 1, n, L, ph, S, fyh, Es0, ha, mu, As, I, rho, 30.0, 1.0, 25000.0, 1,
+                                  0.004 + 0.9 * rho * 400.0 / 300.0, 0.05, 1, 0.0, 16.0, 0, 0, 1e-6, 500);
+}
 
 enum class CopyKind { Whole, Committed, Virgin };
 
@@ -79,6 +97,16 @@ std::vector<LawCase> lawCases() {
          CopyKind::Virgin, {0.01, 0.1, 0.05, -0.1, -0.02}, {0.03, 0.15, -0.05}},
         {"SmoothPSConcrete", [] { return new SmoothPSConcrete(1, 30.0, 6.0, 30000.0); }, CopyKind::Virgin,
          {-0.001, -0.003, -0.0025, -0.0029, 0.0005, -0.002}, {-0.0035, -0.003, 0.0001}},
+        {"Bond_SP01", [] { return new Bond_SP01(1, 65.0, 0.02, 97.5, 0.5, 0.4, 0.8); }, CopyKind::Whole,
+         {0.01, 0.1, 0.3, 0.05, -0.05, -0.01}, {0.2, 0.0, -0.1}},
+        {"SteelMP", [] { return new SteelMP(1, 60.0, 29000.0, 0.02, 20.0, 18.5, 0.15, 0.01, 2.0); },
+         CopyKind::Whole, {0.001, 0.01, 0.004, -0.008, -0.003}, {0.002, 0.012, -0.01}},
+        {"Dodd_Restrepo", [] { return new Dodd_Restrepo(1, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0); },
+         CopyKind::Virgin, {}, {0.002, 0.03, 0.01}},
+        {"ConfinedConcrete01", [] { return confinedCore(); }, CopyKind::Committed,
+         {-0.001, -0.003, -0.002, 0.0005, -0.0025}, {-0.0028, -0.0045, -0.001}},
+        {"Concrete07", [] { return new Concrete07(1, -30.0, -0.002, 25000.0, 3.0, 0.0002, 2.0, 1.3, 4.0); },
+         CopyKind::Whole, {-0.001, -0.003, -0.001, 0.0001, 0.0003, 0.0, -0.0025}, {-0.004, 0.0005, -0.001}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
@@ -205,6 +233,8 @@ TEST(SteelConcreteEnergy, SymmetricCycleIsPointSymmetric) {
         [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
         [] { return new Steel02(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
         [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); },
+        [] { return new SteelMP(1, 60.0, 29000.0, 0.02); },
+        [] { return new SteelMP(1, 60.0, 29000.0, 0.02, 20.0, 18.5, 0.15, 0.01, 2.0); },
         [] { return new Steel03(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0); },
     };
     std::vector<double> h;
@@ -280,6 +310,16 @@ TEST(SteelConcreteSensitivity, Concrete01MatchesFiniteDifferences) {
                        -0.0042, -0.005, -0.0046, -0.0044, -0.0055}});
 }
 
+TEST(SteelConcreteSensitivity, SteelMPMatchesFiniteDifferences) {
+    auto make = [](int id, double d) -> UniaxialMaterial * {
+        return new SteelMP(1, 60.0 + (id == 1 ? d : 0.0), 29000.0 + (id == 2 ? d : 0.0), 0.02 + (id == 3 ? d : 0.0),
+                           20.0, 18.5, 0.15, 0.01, 2.0);
+    };
+    // first loading, a reversal from tension, a reversal from compression with the stress shift
+    checkSensitivity({"SteelMP", make, {1, 2, 3}, {1e-4, 1e-2, 1e-7},
+                      {0.001, 0.004, 0.012, 0.008, 0.0, -0.006, -0.011, -0.004, 0.003, 0.015, 0.01}});
+}
+
 TEST(SteelConcreteSensitivity, HardeningMatchesFiniteDifferences) {
     auto make = [](int id, double d) -> UniaxialMaterial * {
         return new HardeningMaterial(1, 1000.0 + (id == 2 ? d : 0.0), 10.0 + (id == 1 ? d : 0.0),
@@ -336,6 +376,56 @@ TEST(SteelConcreteSensitivity, SmoothPSConcreteMatchesFiniteDifferences) {
         m.commitState();
     }
     EXPECT_EQ(branches, (std::set<int>{-3, 0, 1, 2, 3}));
+}
+
+// ConfinedConcrete01: copies share the envelope tables; the sensitivities (column gradIndex, no
+// column -1) differentiate the law the material evaluates, checked against the same law with
+// epsc0 or epscu moved by updateParameter.
+TEST(SteelConcreteSensitivity, ConfinedConcrete01TablesAndSensitivity) {
+    std::unique_ptr<ConfinedConcrete01> m(confinedCore());
+    std::unique_ptr<UniaxialMaterial> copy(m->getCopy());
+    EXPECT_EQ(&static_cast<ConfinedConcrete01 *>(copy.get())->getStrainTable(), &m->getStrainTable());
+    EXPECT_LT(m->getFpc(), -30.0);
+    EXPECT_NEAR(m->getStrainTable()[1], -0.0005, 1e-15);
+
+    for (int id : {2, 4}) {
+        SCOPED_TRACE(id);
+        const double base = id == 2 ? m->getEpsc0() : m->getEpscu();
+        const double h = 1e-7;
+        std::unique_ptr<UniaxialMaterial> a(m->getCopy()), plus(m->getCopy()), minus(m->getCopy());
+        Information up(base + h), down(base - h);
+        plus->updateParameter(id, up);
+        minus->updateParameter(id, down);
+        a->activateParameter(id);
+        for (double e : {-0.001, -0.0035, -0.0025, -0.003, -0.005, -0.004, 0.0002, -0.0045}) {
+            for (auto *x : {a.get(), plus.get(), minus.get()})
+                x->setTrialStrain(e);
+            const double fd = (plus->getStress() - minus->getStress()) / (2.0 * h);
+            EXPECT_NEAR(a->getStressSensitivity(0, true), fd, 1e-5 * std::max(1.0, std::fabs(fd))) << e;
+            EXPECT_EQ(a->commitSensitivity(0.0, 0, 1), 0);
+            for (auto *x : {a.get(), plus.get(), minus.get()})
+                x->commitState();
+        }
+        EXPECT_EQ(a->commitSensitivity(0.0, -1, 1), -1);
+    }
+}
+
+// Concrete07: with r = 1 the envelope near zero strain is finite (x ln x -> 0) and starts with
+// the initial modulus; a long cyclic history stays finite and bounded by the strengths.
+TEST(SteelConcreteState, Concrete07LogarithmicFormAndCycles) {
+    Concrete07 m(1, -30.0, -0.002, 25000.0, 3.0, 0.0002, 2.0, 1.3, 1.0);
+    m.setTrialStrain(-1.0e-12);
+    EXPECT_NEAR(m.getStress(), -25000.0 * 1.0e-12, 1e-14);
+    EXPECT_TRUE(std::isfinite(m.getTangent()));
+    Concrete07 c(1, -30.0, -0.002, 25000.0, 3.0, 0.0002, 2.0, 1.3, 4.0);
+    for (int i = 0; i < 600; i++) {
+        const double e = -0.003 * (0.2 + i / 300.0) * std::sin(0.07 * i) - 0.0005 * std::sin(0.5 * i);
+        c.setTrialStrain(e);
+        ASSERT_TRUE(std::isfinite(c.getStress()) && std::isfinite(c.getTangent())) << i;
+        EXPECT_LE(c.getStress(), 3.0 + 1e-9) << i;
+        EXPECT_GE(c.getStress(), -30.0 - 1e-9) << i;
+        c.commitState();
+    }
 }
 
 // Hardening with viscosity: the plastic tangent grows with eta/dt; at dt = 0 the limit of an
@@ -412,6 +502,80 @@ TEST(SteelConcreteReinforcingSteel, InnerLoopsStayBoundedAndReturn) {
     b.setTrialStrain(0.0095);
     b.commitState();
     EXPECT_NEAR(a.getStress(), b.getStress(), 0.005 * 60.0);
+}
+
+// Dodd_Restrepo keeps a step memory that moves at commit: a trial reverted and retried, or a
+// trial that breaks the bar and is reverted, leaves the committed response as it was.
+TEST(SteelConcreteState, DoddRestrepoTrialsLeaveTheCommittedHistory) {
+    Dodd_Restrepo a(1, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0), b(1, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0);
+    const std::vector<double> h = {0.001, 0.02, 0.05, 0.01, -0.01, -0.02, 0.0, 0.02};
+    for (double e : h) {
+        a.setTrialStrain(e);
+        a.setTrialStrain(0.3);  // beyond fracture, then given up
+        EXPECT_TRUE(a.hasFractured());
+        a.revertToLastCommit();
+        EXPECT_FALSE(a.hasFractured());
+        a.setTrialStrain(e);
+        b.setTrialStrain(e);
+        EXPECT_EQ(a.getStress(), b.getStress()) << "at strain " << e;
+        EXPECT_EQ(a.getTangent(), b.getTangent()) << "at strain " << e;
+        EXPECT_TRUE(std::isfinite(a.getStress()));
+        a.commitState();
+        b.commitState();
+    }
+    a.setTrialStrain(0.3);
+    a.commitState();
+    a.setTrialStrain(0.1);
+    EXPECT_EQ(a.getStress(), 0.0);
+    a.revertToStart();
+    a.setTrialStrain(0.001);
+    EXPECT_NEAR(a.getStress(), 28.9565531060, 1e-8);
+}
+
+// Parameters reach the laws through Parameter::update: the names each law accepts, the refusals,
+// and what an update does to the state.
+TEST(SteelConcreteParameters, NamesUpdatesAndRefusals) {
+    Steel01 steel(1, 60.0, 29000.0, 0.02);
+    Concrete01 concrete(2, -30.0, -0.002, -25.0, -0.004);
+    SmoothPSConcrete smooth(3, 30.0, 6.0, 30000.0);
+    HardeningMaterial hardening(4, 1000.0, 10.0, 100.0, 0.0);
+    const char *fy[] = {"fy"}, *E[] = {"E"}, *fc[] = {"fc"}, *Ec[] = {"Ec"}, *bad[] = {"nonsense"},
+               *hkin[] = {"H_kin"};
+    Parameter pFy(1, 0), pE(2, 0), pFc(3, 0), pEc(4, 0), pH(5, 0), pBad(6, 0);
+    EXPECT_EQ(steel.setParameter(fy, 1, pFy), 0);
+    EXPECT_EQ(steel.setParameter(E, 1, pE), 0);
+    EXPECT_EQ(concrete.setParameter(fc, 1, pFc), 0);
+    EXPECT_EQ(smooth.setParameter(Ec, 1, pEc), 0);
+    EXPECT_EQ(hardening.setParameter(hkin, 1, pH), 0);
+    EXPECT_EQ(steel.setParameter(bad, 1, pBad), -1);
+    EXPECT_EQ(concrete.setParameter(bad, 1, pBad), -1);
+
+    pE.update(20000.0);
+    EXPECT_EQ(steel.getInitialTangent(), 20000.0);
+    steel.setTrialStrain(0.001);
+    EXPECT_NEAR(steel.getStress(), 20.0, 1e-12);
+    pFy.update(40.0);
+    steel.setTrialStrain(0.01);
+    EXPECT_NEAR(steel.getStress(), 40.0 + 400.0 * (0.01 - 40.0 / 20000.0), 1e-9);
+    Information info(1.0);
+    EXPECT_EQ(steel.updateParameter(99, info), -1);
+
+    // a positive strength is stored negative; the unloading slopes take the new 2 fc/epsc0
+    pFc.update(40.0);
+    EXPECT_NEAR(concrete.getInitialTangent(), 40000.0, 1e-9);
+    concrete.setTrialStrain(-0.002);
+    EXPECT_NEAR(concrete.getStress(), -40.0, 1e-12);
+
+    // an update restarts the smooth concrete
+    smooth.setTrialStrain(-0.001);
+    smooth.commitState();
+    pEc.update(36000.0);
+    EXPECT_EQ(smooth.getStress(), 0.0);
+    EXPECT_EQ(smooth.getInitialTangent(), 36000.0);
+
+    pH.update(100.0);
+    hardening.setTrialStrain(0.02);
+    EXPECT_NEAR(hardening.getTangent(), 1000.0 * 200.0 / 1200.0, 1e-9);
 }
 
 // The state updates of the laws run without a heap allocation.

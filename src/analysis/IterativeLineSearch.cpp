@@ -1,0 +1,52 @@
+#include "analysis/IterativeLineSearch.h"
+
+#include <cmath>
+
+#include "analysis/integrator/IncrementalIntegrator.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "system_of_eqn/LinearSOE.h"
+
+IterativeLineSearch::IterativeLineSearch(int classTag, const char *theWarningHead, double tol, int mIter,
+                                         double mnEta, double mxEta, int pFlag)
+    : LineSearch(classTag), tolerance(tol), maxIter(mIter), minEta(mnEta), maxEta(mxEta), printFlag(pFlag),
+      warningHead(theWarningHead) {}
+
+IterativeLineSearch::~IterativeLineSearch() { delete x; }
+
+int IterativeLineSearch::newStep(LinearSOE &theSOE) {
+    // A copy: the integrator's update writes each partial increment back into the solution.
+    const Vector dU(theSOE.getX());
+    if (x == nullptr || x->Size() != dU.Size()) {
+        delete x;
+        x = new Vector(dU);
+    }
+    return 0;
+}
+
+int IterativeLineSearch::sendSelf(int, Channel &) { return 0; }
+
+int IterativeLineSearch::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
+
+int IterativeLineSearch::trial(const Vector &dU, double eta, double etaApplied, LinearSOE &theSOE,
+                               IncrementalIntegrator &theIntegrator, double s0, double &s, double &r) {
+    *x = dU;
+    *x *= eta - etaApplied;
+    if (theIntegrator.update(*x) < 0) {
+        errorStream << warningHead << "the Integrator failed in update()\n";
+        return -1;
+    }
+    if (theIntegrator.formUnbalance() < 0) {
+        errorStream << warningHead << "the Integrator failed in formUnbalance()\n";
+        return -2;
+    }
+    s = -(dU.dot(theSOE.getB()));
+    r = std::fabs(s / s0);
+    return 0;
+}
+
+void IterativeLineSearch::setCorrection(const Vector &dU, double eta, LinearSOE &theSOE) {
+    *x = dU;
+    *x *= eta;
+    theSOE.setX(*x);
+}

@@ -1,0 +1,549 @@
+#include "element/beamcolumn/DispBeamColumn2d.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/ElementalLoad.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "element/beamcolumn/BeamIntegration.h"
+#include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/crdtransf/CrdTransf.h"
+#include "material/section/SectionForceDeformation.h"
+#include "recorder/CompositeResponse.h"
+#include "recorder/ElementResponse.h"
+
+namespace {
+struct DB2dWork {
+    Matrix elementMatrix{6, 6};
+    Vector elementVector{6};
+    Matrix kb{3, 3};
+    Matrix kb0{3, 3};
+    Vector p0{3};
+    Vector vp{3};
+    Vector deformation[34];  // views sized per section (no allocation once sized)
+};
+DB2dWork &work() {
+    static DB2dWork w;
+    return w;
+}
+const int maxSectionOrder = maxBeamSectionOrder;
+}  // namespace
+
+DispBeamColumn2d::DispBeamColumn2d(int tag, int nodeI, int nodeJ, int numSec, SectionForceDeformation **secPtrs,
+                                   BeamIntegration &bi, CrdTransf &coordTransf, double r)
+    : Element(tag, 9870), numSections(0), sections(nullptr), crdTransf(nullptr), beamInt(nullptr), nodeTags(2),
+      appliedLoad(6), basicForce(3), rho(r), activeParameter(0), valid(true), ready(false) {
+    nodeTags(0) = nodeI;
+    nodeTags(1) = nodeJ;
+    theNodes[0] = theNodes[1] = nullptr;
+    for (int k = 0; k < 3; k++)
+        fixedEndForces[k] = fixedEndReactions[k] = 0.0;
+    if (numSec < 1 || numSec > maxBeamSections || secPtrs == nullptr) {
+        errorStream << "DispBeamColumn2d::DispBeamColumn2d - failed to allocate section model pointer\n";
+        valid = false;
+        return;
+    }
+    numSections = numSec;
+    sections = new SectionForceDeformation *[numSections];
+    for (int i = 0; i < numSections; i++) {
+        sections[i] = secPtrs[i] != nullptr ? secPtrs[i]->getCopy() : nullptr;
+        if (sections[i] == nullptr) {
+            errorStream << "DispBeamColumn2d::DispBeamColumn2d -- failed to get a copy of section model\n";
+            valid = false;
+        } else if (sections[i]->getOrder() > maxSectionOrder) {
+            errorStream << "DispBeamColumn2d::DispBeamColumn2d -- section " << i << " has more than "
+                        << maxSectionOrder << " resultants\n";
+            valid = false;
+        }
+    }
+    beamInt = bi.getCopy();
+    if (beamInt == nullptr) {
+        errorStream << "DispBeamColumn2d::DispBeamColumn2d - failed to copy beam integration\n";
+        valid = false;
+    }
+    crdTransf = coordTransf.getCopy2d();
+    if (crdTransf == nullptr) {
+        errorStream << "DispBeamColumn2d::DispBeamColumn2d - failed to copy coordinate transformation\n";
+        valid = false;
+    }
+}
+
+DispBeamColumn2d::DispBeamColumn2d()
+    : Element(0, 9870), numSections(0), sections(nullptr), crdTransf(nullptr), beamInt(nullptr), nodeTags(2),
+      appliedLoad(6), basicForce(3), rho(0.0), activeParameter(0), valid(false), ready(false) {
+    theNodes[0] = theNodes[1] = nullptr;
+    for (int k = 0; k < 3; k++)
+        fixedEndForces[k] = fixedEndReactions[k] = 0.0;
+}
+
+DispBeamColumn2d::~DispBeamColumn2d() {
+    if (sections != nullptr)
+        for (int i = 0; i < numSections; i++)
+            delete sections[i];
+    delete[] sections;
+    delete crdTransf;
+    delete beamInt;
+}
+
+void DispBeamColumn2d::setDomain(Domain *theDomain) {
+    ready = false;
+    if (theDomain == nullptr) {
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    if (!valid) {
+        errorStream << "DispBeamColumn2d::setDomain -- element " << getTag()
+                    << " was not constructed completely and cannot be used\n";
+        return;
+    }
+    theNodes[0] = theDomain->getNode(nodeTags(0));
+    theNodes[1] = theDomain->getNode(nodeTags(1));
+    if (theNodes[0] == nullptr || theNodes[1] == nullptr) {
+        errorStream << "WARNING DispBeamColumn2d (tag: " << getTag() << "), node not found in domain\n";
+        return;
+    }
+    if (theNodes[0]->getDofCount() != 3 || theNodes[1]->getDofCount() != 3) {
+        errorStream << "WARNING DispBeamColumn2d (tag: " << getTag() << "), nodes do not have 3 DOFs\n";
+        return;
+    }
+    if (crdTransf->initialize(theNodes[0], theNodes[1]) != 0 || crdTransf->getUndeformedLength() == 0.0) {
+        errorStream << "WARNING DispBeamColumn2d (tag: " << getTag()
+                    << "), the coordinate transformation could not be initialized\n";
+        return;
+    }
+    DomainComponent::setDomain(theDomain);
+    ready = true;
+    update();
+}
+
+int DispBeamColumn2d::commitState() {
+    int retVal = 0;
+    if (Element::commitState() != 0)
+        errorStream << "DispBeamColumn2d::commitState () - failed in base class";
+    if (!ready)
+        return 0;
+    for (int i = 0; i < numSections; i++)
+        retVal += sections[i]->commitState();
+    retVal += crdTransf->commitState();
+    return retVal;
+}
+
+int DispBeamColumn2d::revertToLastCommit() {
+    if (!ready)
+        return 0;
+    int retVal = 0;
+    for (int i = 0; i < numSections; i++)
+        retVal += sections[i]->revertToLastCommit();
+    retVal += crdTransf->revertToLastCommit();
+    return retVal;
+}
+
+int DispBeamColumn2d::revertToStart() {
+    if (!ready)
+        return 0;
+    int retVal = 0;
+    for (int i = 0; i < numSections; i++)
+        retVal += sections[i]->revertToStart();
+    retVal += crdTransf->revertToStart();
+    return retVal;
+}
+
+int DispBeamColumn2d::update() {
+    if (!ready)
+        return -1;
+    int err = crdTransf->update() < 0 ? -1 : 0;
+    const Vector &v = crdTransf->getBasicTrialDisp();
+    const double L = crdTransf->getUndeformedLength();
+    const double oneOverL = 1.0 / L;
+    double xi[maxBeamSections + 8];
+    beamInt->getLocations(numSections, L, xi);
+    DB2dWork &W = work();
+    for (int i = 0; i < numSections; i++) {
+        const int order = sections[i]->getOrder();
+        const ID &code = sections[i]->getType();
+        Vector &e = W.deformation[order];
+        if (e.Size() != order)
+            e = Vector(order);
+        const double a = 6.0 * xi[i] - 4.0, b = 6.0 * xi[i] - 2.0;
+        for (int j = 0; j < order; j++) {
+            switch (code(j)) {
+            case SECTION_RESPONSE_MZ:
+                e(j) = oneOverL * (a * v(1) + b * v(2));
+                break;
+            case SECTION_RESPONSE_P:
+                e(j) = oneOverL * v(0);
+                break;
+            default:
+                e(j) = 0.0;
+                break;
+            }
+        }
+        err += sections[i]->setTrialSectionDeformation(e);
+    }
+    if (err != 0)
+        errorStream << "DispBeamColumn2d::update() - failed setTrialSectionDeformations()\n";
+    return err;
+}
+
+void DispBeamColumn2d::formBasicStiffness(Matrix &kb, bool initial) {
+    kb.Zero();
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
+    beamInt->getLocations(numSections, L, xi);
+    beamInt->getWeights(numSections, L, wt);
+    for (int i = 0; i < numSections; i++) {
+        const int order = sections[i]->getOrder();
+        const ID &code = sections[i]->getType();
+        const Matrix &ks = initial ? sections[i]->getInitialTangent() : sections[i]->getSectionTangent();
+        const double a = 6.0 * xi[i] - 4.0, b = 6.0 * xi[i] - 2.0;
+        const double w = wt[i] / L;
+        double B[maxSectionOrder][3];
+        for (int j = 0; j < order; j++) {
+            B[j][0] = B[j][1] = B[j][2] = 0.0;
+            if (code(j) == SECTION_RESPONSE_MZ) {
+                B[j][1] = a;
+                B[j][2] = b;
+            } else if (code(j) == SECTION_RESPONSE_P) {
+                B[j][0] = 1.0;
+            }
+        }
+        for (int j = 0; j < order; j++)
+            for (int k = 0; k < order; k++) {
+                const double kjk = ks(j, k) * w;
+                if (kjk == 0.0)
+                    continue;
+                for (int r = 0; r < 3; r++)
+                    for (int c = 0; c < 3; c++)
+                        kb(r, c) += B[j][r] * kjk * B[k][c];
+            }
+    }
+}
+
+void DispBeamColumn2d::computeBasicForce() {
+    basicForce.Zero();
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
+    beamInt->getLocations(numSections, L, xi);
+    beamInt->getWeights(numSections, L, wt);
+    for (int i = 0; i < numSections; i++) {
+        const int order = sections[i]->getOrder();
+        const ID &code = sections[i]->getType();
+        const Vector &s = sections[i]->getStressResultant();
+        const double a = 6.0 * xi[i] - 4.0, b = 6.0 * xi[i] - 2.0;
+        for (int j = 0; j < order; j++) {
+            const double sw = s(j) * wt[i];
+            if (code(j) == SECTION_RESPONSE_MZ) {
+                basicForce(1) += a * sw;
+                basicForce(2) += b * sw;
+            } else if (code(j) == SECTION_RESPONSE_P) {
+                basicForce(0) += sw;
+            }
+        }
+    }
+    for (int k = 0; k < 3; k++)
+        basicForce(k) += fixedEndForces[k];
+}
+
+const Matrix &DispBeamColumn2d::getTangentStiff() {
+    DB2dWork &W = work();
+    if (!ready) {
+        W.elementMatrix.Zero();
+        return W.elementMatrix;
+    }
+    formBasicStiffness(W.kb, false);
+    computeBasicForce();
+    W.elementMatrix = crdTransf->getGlobalStiffMatrix(W.kb, basicForce);
+    return W.elementMatrix;
+}
+
+const Matrix &DispBeamColumn2d::getInitialStiff() {
+    DB2dWork &W = work();
+    if (!ready) {
+        W.elementMatrix.Zero();
+        return W.elementMatrix;
+    }
+    formBasicStiffness(W.kb0, true);
+    W.elementMatrix = crdTransf->getInitialGlobalStiffMatrix(W.kb0);
+    return W.elementMatrix;
+}
+
+const Matrix &DispBeamColumn2d::getMass() {
+    Matrix &M = work().elementMatrix;
+    M.Zero();
+    if (ready && rho != 0.0) {
+        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+        M(0, 0) = M(1, 1) = M(3, 3) = M(4, 4) = m;
+    }
+    return M;
+}
+
+void DispBeamColumn2d::clearLoads() {
+    appliedLoad.Zero();
+    for (int k = 0; k < 3; k++)
+        fixedEndForces[k] = fixedEndReactions[k] = 0.0;
+}
+
+int DispBeamColumn2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
+    int type;
+    const Vector &data = theLoad->getData(type);
+    const double L = crdTransf != nullptr ? crdTransf->getUndeformedLength() : 0.0;
+    if (type == 3) {
+        const double wt = data(0) * loadFactor;
+        const double wa = data(1) * loadFactor;
+        const double V = 0.5 * wt * L;
+        const double M = V * L / 6.0;
+        const double P = wa * L;
+        fixedEndReactions[0] -= P;
+        fixedEndReactions[1] -= V;
+        fixedEndReactions[2] -= V;
+        fixedEndForces[0] -= 0.5 * P;
+        fixedEndForces[1] -= M;
+        fixedEndForces[2] += M;
+    } else if (type == 4) {
+        const double P = data(0) * loadFactor;
+        const double N = data(1) * loadFactor;
+        const double r = data(2);
+        if (r < 0.0 || r > 1.0)
+            return 0;
+        const double a = r * L, b = L - a;
+        fixedEndReactions[0] -= N;
+        fixedEndReactions[1] -= P * (1.0 - r);
+        fixedEndReactions[2] -= P * r;
+        fixedEndForces[0] -= N * r;
+        fixedEndForces[1] -= a * b * b * P / (L * L);
+        fixedEndForces[2] += a * a * b * P / (L * L);
+    } else {
+        errorStream << "DispBeamColumn2d::addLoad() -- load type unknown for element with tag: " << getTag() << "\n";
+        return -1;
+    }
+    return 0;
+}
+
+int DispBeamColumn2d::addInertiaLoadToUnbalance(const Vector &accel) {
+    if (rho == 0.0 || !ready)
+        return 0;
+    const Vector &RI = theNodes[0]->getRV(accel);
+    if (RI.Size() != 3) {
+        errorStream << "DispBeamColumn2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+        return -1;
+    }
+    const double rI[2] = {RI(0), RI(1)};
+    const Vector &RJ = theNodes[1]->getRV(accel);
+    if (RJ.Size() != 3) {
+        errorStream << "DispBeamColumn2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+        return -1;
+    }
+    const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+    appliedLoad(0) -= m * rI[0];
+    appliedLoad(1) -= m * rI[1];
+    appliedLoad(3) -= m * RJ(0);
+    appliedLoad(4) -= m * RJ(1);
+    return 0;
+}
+
+const Vector &DispBeamColumn2d::getResistingForce() {
+    DB2dWork &W = work();
+    if (!ready) {
+        W.elementVector.Zero();
+        return W.elementVector;
+    }
+    computeBasicForce();
+    for (int k = 0; k < 3; k++)
+        W.p0(k) = fixedEndReactions[k];
+    W.elementVector = crdTransf->getGlobalResistingForce(basicForce, W.p0);
+    W.elementVector.addVector(1.0, appliedLoad, -1.0);
+    return W.elementVector;
+}
+
+const Vector &DispBeamColumn2d::getResistingForceIncInertia() {
+    Vector &P = work().elementVector;
+    getResistingForce();
+    if (!ready)
+        return P;
+    if (rho != 0.0) {
+        const Vector &a1 = theNodes[0]->getTrialAccel();
+        const Vector &a2 = theNodes[1]->getTrialAccel();
+        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+        P(0) += m * a1(0);
+        P(1) += m * a1(1);
+        P(3) += m * a2(0);
+        P(4) += m * a2(1);
+        if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
+            P.addVector(1.0, getDampingForces(), 1.0);
+    } else if (betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
+        P.addVector(1.0, getDampingForces(), 1.0);
+    }
+    return P;
+}
+
+Response *DispBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    Response *theResponse = nullptr;
+    output.tag("ElementOutput");
+    output.attr("eleType", "DispBeamColumn2d");
+    output.attr("eleTag", getTag());
+    output.attr("node1", nodeTags(0));
+    output.attr("node2", nodeTags(1));
+    auto is = [&](const char *w) { return argc > 0 && strcmp(argv[0], w) == 0; };
+    auto types = [&](std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            output.tag("ResponseType", name);
+    };
+    if (argc < 1 || !ready) {
+    } else if (is("forces") || is("force") || is("globalForce") || is("globalForces")) {
+        types({"Px_1", "Py_1", "Mz_1", "Px_2", "Py_2", "Mz_2"});
+        theResponse = new ElementResponse(this, 1, Vector(6));
+    } else if (is("localForce") || is("localForces")) {
+        types({"N_1", "V_1", "M_1", "N_2", "V_2", "M_2"});
+        theResponse = new ElementResponse(this, 2, Vector(6));
+    } else if (is("basicForce") || is("basicForces")) {
+        types({"N", "M_1", "M_2"});
+        theResponse = new ElementResponse(this, 9, Vector(3));
+    } else if (is("chordRotation") || is("chordDeformation") || is("basicDeformation")) {
+        types({"eps", "theta_1", "theta_2"});
+        theResponse = new ElementResponse(this, 3, Vector(3));
+    } else if (is("plasticRotation") || is("plasticDeformation")) {
+        types({"epsP", "thetaP_1", "thetaP_2"});
+        theResponse = new ElementResponse(this, 4, Vector(3));
+    } else if (is("integrationPoints")) {
+        theResponse = new ElementResponse(this, 10, Vector(numSections));
+    } else if (is("integrationWeights")) {
+        theResponse = new ElementResponse(this, 11, Vector(numSections));
+    } else if (strstr(argv[0], "section") != nullptr && argc > 2) {
+        const int n = atoi(argv[1]);
+        if (n >= 1 && n <= numSections) {
+            const double L = crdTransf->getUndeformedLength();
+            double xi[maxBeamSections + 8];
+            beamInt->getLocations(numSections, L, xi);
+            output.tag("GaussPointOutput");
+            output.attr("number", n);
+            output.attr("eta", xi[n - 1] * L);
+            theResponse = sections[n - 1]->setResponse(&argv[2], argc - 2, output);
+            output.endTag();
+        }
+    }
+    output.endTag();
+    return theResponse;
+}
+
+int DispBeamColumn2d::getResponse(int responseID, Information &info) {
+    if (!ready)
+        return -1;
+    DB2dWork &W = work();
+    const double L = crdTransf->getUndeformedLength();
+    switch (responseID) {
+    case 1:
+        return info.setVector(getResistingForce());
+    case 2: {
+        computeBasicForce();
+        const Vector &q = basicForce;
+        const double V = (q(1) + q(2)) / L;
+        Vector &r = W.elementVector;
+        r(0) = fixedEndReactions[0] - q(0);
+        r(1) = V + fixedEndReactions[1];
+        r(2) = q(1);
+        r(3) = q(0);
+        r(4) = fixedEndReactions[2] - V;
+        r(5) = q(2);
+        return info.setVector(r);
+    }
+    case 9:
+        computeBasicForce();
+        return info.setVector(basicForce);
+    case 3:
+        return info.setVector(crdTransf->getBasicTrialDisp());
+    case 4: {
+        // v - kb0^-1 q: the deformations the initial stiffness does not account for
+        formBasicStiffness(W.kb0, true);
+        computeBasicForce();
+        Vector &vp = W.vp;
+        if (W.kb0.Solve(basicForce, vp) < 0)
+            vp.Zero();
+        Vector r(crdTransf->getBasicTrialDisp());
+        r -= vp;
+        return info.setVector(r);
+    }
+    case 10:
+    case 11: {
+        double pts[maxBeamSections + 8];
+        if (responseID == 10)
+            beamInt->getLocations(numSections, L, pts);
+        else
+            beamInt->getWeights(numSections, L, pts);
+        Vector r(numSections);
+        for (int i = 0; i < numSections; i++)
+            r(i) = pts[i] * L;
+        return info.setVector(r);
+    }
+    default:
+        return -1;
+    }
+}
+
+int DispBeamColumn2d::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (strcmp(argv[0], "rho") == 0)
+        return param.addTarget(1, this);
+    if (strstr(argv[0], "section") != nullptr) {
+        if (argc < 3)
+            return -1;
+        const int n = atoi(argv[1]);
+        if (n < 1 || n > numSections)
+            return -1;
+        return sections[n - 1]->setParameter(&argv[2], argc - 2, param);
+    }
+    if (strstr(argv[0], "integration") != nullptr) {
+        if (argc < 2)
+            return -1;
+        return beamInt->setParameter(&argv[1], argc - 1, param);
+    }
+    int result = -1;
+    for (int i = 0; i < numSections; i++) {
+        const int r = sections[i]->setParameter(argv, argc, param);
+        if (r != -1)
+            result = r;
+    }
+    const int r = beamInt->setParameter(argv, argc, param);
+    return r != -1 ? r : result;
+}
+
+int DispBeamColumn2d::updateParameter(int parameterID, Information &info) {
+    if (parameterID == 1) {
+        rho = info.theDouble;
+        return 0;
+    }
+    return -1;
+}
+
+int DispBeamColumn2d::activateParameter(int parameterID) {
+    activeParameter = parameterID;
+    return 0;
+}
+
+int DispBeamColumn2d::sendSelf(int, Channel &) { return -1; }
+
+int DispBeamColumn2d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void DispBeamColumn2d::Print(TVL_Stream &s, int flag) {
+    s << "\nDispBeamColumn2d, element id:  " << getTag() << "\n";
+    s << "\tConnected external nodes:  " << nodeTags;
+    s << "\tCoordTransf: " << (crdTransf != nullptr ? crdTransf->getTag() : 0) << "\n";
+    s << "\tmass density:  " << rho << "\n";
+    if (ready) {
+        computeBasicForce();
+        const double L = crdTransf->getUndeformedLength();
+        const double V = (basicForce(1) + basicForce(2)) / L;
+        s << "\tEnd 1 Forces (P V M): " << fixedEndReactions[0] - basicForce(0) << " " << V + fixedEndReactions[1]
+          << " " << basicForce(1) << "\n";
+        s << "\tEnd 2 Forces (P V M): " << basicForce(0) << " " << fixedEndReactions[2] - V << " " << basicForce(2)
+          << "\n";
+    }
+    if (beamInt != nullptr)
+        beamInt->Print(s, flag);
+}

@@ -1,0 +1,450 @@
+#include "element/truss_zerolength_joint/TrussSection.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "material/section/SectionForceDeformation.h"
+#include "recorder/ElementResponse.h"
+
+namespace {
+// Class-wide work objects by element DOF count 2, 4, 6, 12.
+struct TrussSectionWork {
+    Matrix K2{2, 2}, K4{4, 4}, K6{6, 6}, K12{12, 12};
+    Vector P2{2}, P4{4}, P6{6}, P12{12};
+    Matrix &matrix(int n) { return n == 2 ? K2 : n == 4 ? K4 : n == 6 ? K6 : K12; }
+    Vector &vector(int n) { return n == 2 ? P2 : n == 4 ? P4 : n == 6 ? P6 : P12; }
+};
+TrussSectionWork &work() {
+    static TrussSectionWork w;
+    return w;
+}
+
+// element DOF count for (dimension, node ndf), 0 when unsupported
+int dofCountFor(int dimension, int ndf) {
+    if (dimension == 1 && ndf == 1)
+        return 2;
+    if (dimension == 2 && ndf == 2)
+        return 4;
+    if ((dimension == 2 && ndf == 3) || (dimension == 3 && ndf == 3))
+        return 6;
+    if (dimension == 3 && ndf == 6)
+        return 12;
+    return 0;
+}
+
+bool hasAxialCode(SectionForceDeformation &s) {
+    const ID &code = s.getType();
+    for (int i = 0; i < code.Size(); i++)
+        if (code(i) == SECTION_RESPONSE_P)
+            return true;
+    return false;
+}
+}  // namespace
+
+TrussSection::TrussSection(int tag, int dim, int Nd1, int Nd2, SectionForceDeformation &section, double r,
+                           int damp)
+    : Element(tag, 4005), connectedExternalNodes(2), dimension(dim), numDOF(0), theLoad(nullptr),
+      theMatrix(nullptr), theVector(nullptr), L(0.0), rho(r), doRayleighDamping(damp), initialDisp(nullptr),
+      theSection(nullptr) {
+    connectedExternalNodes(0) = Nd1;
+    connectedExternalNodes(1) = Nd2;
+    theNodes[0] = theNodes[1] = nullptr;
+    cosX[0] = cosX[1] = cosX[2] = 0.0;
+    theSection = section.getCopy();
+    if (theSection == nullptr) {
+        errorStream << "FATAL TrussSection::TrussSection - failed to get a copy of material " << section.getTag()
+                    << "\n";
+        return;
+    }
+    sectionDeformation.resize(theSection->getOrder());
+    sectionDeformation.Zero();
+    if (!hasAxialCode(*theSection))
+        errorStream << "TrussSection::TrussSection - section does not provide axial response\n";
+}
+
+TrussSection::TrussSection()
+    : Element(0, 4005), connectedExternalNodes(2), dimension(0), numDOF(0), theLoad(nullptr), theMatrix(nullptr),
+      theVector(nullptr), L(0.0), rho(0.0), doRayleighDamping(0), initialDisp(nullptr), theSection(nullptr) {
+    theNodes[0] = theNodes[1] = nullptr;
+    cosX[0] = cosX[1] = cosX[2] = 0.0;
+}
+
+TrussSection::~TrussSection() {
+    delete theSection;
+    delete theLoad;
+    delete[] initialDisp;
+}
+
+int TrussSection::checkSetDomain(Domain *theDomain) {
+    Node *end1 = theDomain->getNode(connectedExternalNodes(0));
+    Node *end2 = theDomain->getNode(connectedExternalNodes(1));
+    if (end1 == nullptr || end2 == nullptr) {
+        errorStream << "TrussSection::setDomain() - Nd1: "
+                    << (end1 != nullptr ? connectedExternalNodes(1) : connectedExternalNodes(0))
+                    << " does not exist in Domain\n";
+        errorStream << " for truss with id " << getTag() << "\n";
+        return -1;
+    }
+    const int dofNd1 = end1->getDofCount();
+    const int dofNd2 = end2->getDofCount();
+    if (dofNd1 != dofNd2) {
+        errorStream << "WARNING TrussSection::setDomain(): nodes " << connectedExternalNodes(0) << " and "
+                    << connectedExternalNodes(1) << "have differing dof at ends for truss " << getTag() << "\n";
+        return -1;
+    }
+    if (dofCountFor(dimension, dofNd1) == 0) {
+        errorStream << "WARNING TrussSection::setDomain cannot handle " << dofNd1 << " dofs at nodes in "
+                    << dimension << " d problem\n";
+        return -1;
+    }
+    const Vector &x1 = end1->getCoordinates();
+    const Vector &x2 = end2->getCoordinates();
+    const Vector &d1 = end1->getDisp();
+    const Vector &d2 = end2->getDisp();
+    double sum = 0.0;
+    for (int i = 0; i < dimension; i++) {
+        const double dx = x2(i) - x1(i) + d2(i) - d1(i);
+        sum += dx * dx;
+    }
+    if (sum == 0.0) {
+        errorStream << "WARNING TrussSection::setDomain() - truss " << getTag() << " has zero length\n";
+        return -1;
+    }
+    return 0;
+}
+
+void TrussSection::setDomain(Domain *theDomain) {
+    if (theDomain == nullptr) {
+        theNodes[0] = theNodes[1] = nullptr;
+        L = 0.0;
+        return;
+    }
+    // every failure below leaves 2 DOFs, zero matrices and L = 0 (the parser refuses such bars first)
+    auto fallback = [this]() {
+        numDOF = 2;
+        theMatrix = &work().matrix(2);
+        theVector = &work().vector(2);
+        L = 0.0;
+    };
+    if (theSection == nullptr) {
+        fallback();
+        return;
+    }
+    theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
+    theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
+    if (checkSetDomain(theDomain) != 0) {
+        theNodes[0] = theNodes[1] = nullptr;
+        fallback();
+        return;
+    }
+    DomainComponent::setDomain(theDomain);
+    numDOF = dofCountFor(dimension, theNodes[0]->getDofCount());
+    theMatrix = &work().matrix(numDOF);
+    theVector = &work().vector(numDOF);
+
+    const Vector &end1Crd = theNodes[0]->getCoordinates();
+    const Vector &end2Crd = theNodes[1]->getCoordinates();
+    double dx[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < dimension; i++)
+        dx[i] = end2Crd(i) - end1Crd(i);
+    if (initialDisp == nullptr) {
+        // the displaced position when the bar joins the model is its unstrained state
+        const Vector &d1 = theNodes[0]->getDisp();
+        const Vector &d2 = theNodes[1]->getDisp();
+        bool moved = false;
+        for (int i = 0; i < dimension; i++)
+            moved = moved || d2(i) - d1(i) != 0.0;
+        if (moved) {
+            initialDisp = new double[dimension];
+            for (int i = 0; i < dimension; i++)
+                initialDisp[i] = d2(i) - d1(i);
+        }
+    }
+    if (initialDisp != nullptr)
+        for (int i = 0; i < dimension; i++)
+            dx[i] += initialDisp[i];
+    L = std::sqrt(dx[0] * dx[0] + dx[1] * dx[1] + dx[2] * dx[2]);
+    for (int i = 0; i < dimension; i++)
+        cosX[i] = dx[i] / L;
+    if (theLoad == nullptr || theLoad->Size() != numDOF) {
+        delete theLoad;
+        theLoad = new Vector(numDOF);
+    }
+    update();
+}
+
+double TrussSection::computeStrain() const {
+    if (L == 0.0)
+        return 0.0;
+    const Vector &disp1 = theNodes[0]->getTrialDisp();
+    const Vector &disp2 = theNodes[1]->getTrialDisp();
+    double dLength = 0.0;
+    for (int i = 0; i < dimension; i++) {
+        double du = disp2(i) - disp1(i);
+        if (initialDisp != nullptr)
+            du -= initialDisp[i];
+        dLength += du * cosX[i];
+    }
+    return dLength / L;
+}
+
+double TrussSection::axialForce() {
+    if (L == 0.0)
+        return 0.0;
+    const ID &code = theSection->getType();
+    const Vector &s = theSection->getStressResultant();
+    double N = 0.0;
+    for (int i = 0; i < code.Size(); i++)
+        if (code(i) == SECTION_RESPONSE_P)
+            N += s(i);
+    return N;
+}
+
+int TrussSection::commitState() {
+    int retVal = Element::commitState();
+    if (retVal != 0)
+        errorStream << "TrussSection::commitState () - failed in base class";
+    return theSection->commitState();
+}
+
+int TrussSection::revertToLastCommit() { return theSection->revertToLastCommit(); }
+
+int TrussSection::revertToStart() { return theSection->revertToStart(); }
+
+int TrussSection::update() {
+    if (L == 0.0)
+        return -1;
+    const double strain = computeStrain();
+    const ID &code = theSection->getType();
+    for (int i = 0; i < code.Size(); i++)
+        sectionDeformation(i) = code(i) == SECTION_RESPONSE_P ? strain : 0.0;
+    return theSection->setTrialSectionDeformation(sectionDeformation);
+}
+
+void TrussSection::fillStiffness(Matrix &K, double k) const {
+    K.Zero();
+    const int n = numDOF / 2;
+    for (int i = 0; i < dimension; i++)
+        for (int j = 0; j < dimension; j++) {
+            const double t = cosX[i] * cosX[j] * k;
+            K(i, j) += t;
+            K(i + n, j + n) += t;
+            K(i, j + n) -= t;
+            K(i + n, j) -= t;
+        }
+}
+
+const Matrix &TrussSection::getTangentStiff() {
+    if (L == 0.0) {
+        theMatrix->Zero();
+        return *theMatrix;
+    }
+    const ID &code = theSection->getType();
+    const Matrix &ks = theSection->getSectionTangent();
+    double EA = 0.0;
+    for (int i = 0; i < code.Size(); i++)
+        if (code(i) == SECTION_RESPONSE_P)
+            EA += ks(i, i);
+    fillStiffness(*theMatrix, EA / L);
+    return *theMatrix;
+}
+
+const Matrix &TrussSection::getInitialStiff() {
+    if (L == 0.0) {
+        theMatrix->Zero();
+        return *theMatrix;
+    }
+    const ID &code = theSection->getType();
+    const Matrix &ks = theSection->getInitialTangent();
+    double EA = 0.0;
+    for (int i = 0; i < code.Size(); i++)
+        if (code(i) == SECTION_RESPONSE_P)
+            EA += ks(i, i);
+    fillStiffness(*theMatrix, EA / L);
+    return *theMatrix;
+}
+
+const Matrix &TrussSection::getDampMatrix() {
+    if (doRayleighDamping == 1)
+        return Element::getDampMatrix();
+    theMatrix->Zero();
+    return *theMatrix;
+}
+
+const Matrix &TrussSection::getMass() {
+    Matrix &mass = *theMatrix;
+    mass.Zero();
+    if (L != 0.0 && rho != 0.0) {
+        const double m = 0.5 * rho * L;
+        const int n = numDOF / 2;
+        for (int i = 0; i < dimension; i++) {
+            mass(i, i) = m;
+            mass(i + n, i + n) = m;
+        }
+    }
+    return mass;
+}
+
+void TrussSection::clearLoads() {
+    if (theLoad != nullptr)
+        theLoad->Zero();
+}
+
+int TrussSection::addLoad(ElementalLoad *, double) {
+    errorStream << "TrussSection::addLoad - load type unknown for truss with tag: " << getTag() << "\n";
+    return -1;
+}
+
+int TrussSection::addInertiaLoadToUnbalance(const Vector &accel) {
+    if (L == 0.0 || rho == 0.0)
+        return 0;
+    const int n = numDOF / 2;
+    const double m = 0.5 * rho * L;
+    const Vector &Raccel1 = theNodes[0]->getRV(accel);
+    for (int i = 0; i < dimension; i++)
+        (*theLoad)(i) -= m * Raccel1(i);
+    const Vector &Raccel2 = theNodes[1]->getRV(accel);
+    for (int i = 0; i < dimension; i++)
+        (*theLoad)(i + n) -= m * Raccel2(i);
+    return 0;
+}
+
+const Vector &TrussSection::getResistingForce() {
+    Vector &P = *theVector;
+    P.Zero();
+    if (L == 0.0)
+        return P;
+    const double N = axialForce();
+    const int n = numDOF / 2;
+    for (int i = 0; i < dimension; i++) {
+        P(i) = -cosX[i] * N;
+        P(i + n) = cosX[i] * N;
+    }
+    P.addVector(1.0, *theLoad, -1.0);
+    return P;
+}
+
+const Vector &TrussSection::getResistingForceIncInertia() {
+    getResistingForce();
+    Vector &P = *theVector;
+    if (L == 0.0)
+        return P;
+    if (rho != 0.0) {
+        const Vector &accel1 = theNodes[0]->getTrialAccel();
+        const Vector &accel2 = theNodes[1]->getTrialAccel();
+        const double m = 0.5 * rho * L;
+        const int n = numDOF / 2;
+        for (int i = 0; i < dimension; i++) {
+            P(i) += m * accel1(i);
+            P(i + n) += m * accel2(i);
+        }
+    }
+    if (doRayleighDamping == 1 && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)) {
+        const Vector &damp = getDampingForces();  // formed in the base pools
+        P.addVector(1.0, damp, 1.0);
+    }
+    return P;
+}
+
+int TrussSection::sendSelf(int, Channel &) { return -1; }
+
+int TrussSection::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void TrussSection::Print(TVL_Stream &s, int flag) {
+    // reads the section's current state; printing never changes it
+    const double strain = theNodes[0] != nullptr ? computeStrain() : 0.0;
+    const double N = theSection != nullptr ? axialForce() : 0.0;
+    if (flag == 0) {
+        s << "Element: " << getTag();
+        s << " type: TrussSection  iNode: " << connectedExternalNodes(0);
+        s << " jNode: " << connectedExternalNodes(1);
+        s << " Mass density/length: " << rho;
+        s << " \n\t strain: " << strain;
+        s << " axial load: " << N;
+        if (theVector != nullptr) {
+            Vector &P = *theVector;
+            P.Zero();
+            const int n = numDOF / 2;
+            for (int i = 0; i < dimension; i++) {
+                P(i) = -cosX[i] * N;
+                P(i + n) = cosX[i] * N;
+            }
+            s << " \n\t unbalanced load: " << P;
+        }
+        s << " \t Section: ";
+        if (theSection != nullptr)
+            theSection->Print(s, 0);
+        s << "\n";
+    } else if (flag == 1) {
+        s << getTag() << "  " << strain << "  " << N << "\n";
+    }
+}
+
+Response *TrussSection::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    Response *theResponse = nullptr;
+    output.tag("ElementOutput");
+    output.attr("eleType", "Truss");
+    output.attr("eleTag", getTag());
+    output.attr("node1", connectedExternalNodes(0));
+    output.attr("node2", connectedExternalNodes(1));
+    if (argc > 0) {
+        const char *w = argv[0];
+        if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
+            strcmp(w, "globalForces") == 0) {
+            const int n = numDOF / 2;
+            char text[32];
+            for (int i = 1; i <= n; i++) {
+                snprintf(text, sizeof(text), "P1_%d", i);
+                output.tag("ResponseType", text);
+            }
+            for (int i = 1; i <= n; i++) {
+                snprintf(text, sizeof(text), "P2_%d", i);
+                output.tag("ResponseType", text);
+            }
+            theResponse = new ElementResponse(this, 1, Vector(numDOF));
+        } else if (strcmp(w, "axialForce") == 0 || strcmp(w, "basicForce") == 0 || strcmp(w, "localForce") == 0 ||
+                   strcmp(w, "basicForces") == 0) {
+            output.tag("ResponseType", "N");
+            theResponse = new ElementResponse(this, 2, 0.0);
+        } else if (strcmp(w, "defo") == 0 || strcmp(w, "deformation") == 0 || strcmp(w, "deformations") == 0 ||
+                   strcmp(w, "basicDefo") == 0 || strcmp(w, "basicDeformation") == 0 ||
+                   strcmp(w, "basicDeformations") == 0) {
+            output.tag("ResponseType", "U");
+            theResponse = new ElementResponse(this, 3, 0.0);
+        } else if (strcmp(w, "section") == 0 && theSection != nullptr) {
+            // "section k words..." with a non-zero number k, or "section words..."
+            if (argc > 1 && atoi(argv[1]) != 0)
+                theResponse = theSection->setResponse(argv + 2, argc - 2, output);
+            else
+                theResponse = theSection->setResponse(argv + 1, argc - 1, output);
+        }
+    }
+    output.endTag();
+    return theResponse;
+}
+
+int TrussSection::getResponse(int responseID, Information &eleInfo) {
+    switch (responseID) {
+    case 1:
+        return eleInfo.setVector(getResistingForce());
+    case 2:
+        return eleInfo.setDouble(axialForce());
+    case 3:
+        return eleInfo.setDouble(L == 0.0 ? 0.0 : L * computeStrain());
+    default:
+        return -1;
+    }
+}
+
+int TrussSection::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 2 || strstr(argv[0], "section") == nullptr || theSection == nullptr)
+        return -1;
+    return theSection->setParameter(argv + 1, argc - 1, param);
+}
