@@ -12,9 +12,11 @@
 #include "domain/Node.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
+#include "element/beamcolumn/DispBeamColumn3d.h"
 #include "element/beamcolumn/DistHingeIntegration.h"
 #include "element/beamcolumn/FixedLocationBeamIntegration.h"
 #include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/beamcolumn/ForceBeamColumn3d.h"
 #include "element/beamcolumn/HingeEndpointBeamIntegration.h"
 #include "element/beamcolumn/HingeMidpointBeamIntegration.h"
 #include "element/beamcolumn/HingeRadauBeamIntegration.h"
@@ -393,13 +395,6 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     int iNode, jNode;
     if (!p.getInt(3, iNode, "iNode") || !p.getInt(4, jNode, "jNode"))
         return TCL_ERROR;
-    if (ndm == 3) {
-        errorStream << "WARNING element " << keyword
-                    << " - the three-dimensional form is not available yet in this build\n";
-        p.ident();
-        Tcl_AppendResult(interp, "element type ", keyword, " (3-D) not available yet", nullptr);
-        return TCL_ERROR;
-    }
 
     std::vector<SectionForceDeformation *> secs;
     std::unique_ptr<BeamIntegration> rule;
@@ -642,7 +637,17 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
 
     Element *theElement = nullptr;
     bool ok = false;
-    if (forceBased) {
+    if (ndm == 3 && forceBased) {
+        ForceBeamColumn3d *e = new ForceBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf,
+                                                     massDens, numIter, tol);
+        ok = e->isValid();
+        theElement = e;
+    } else if (ndm == 3) {
+        DispBeamColumn3d *e =
+            new DispBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf, massDens);
+        ok = e->isValid();
+        theElement = e;
+    } else if (forceBased) {
         ForceBeamColumn2d *e = new ForceBeamColumn2d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf,
                                                      massDens, numIter, tol);
         ok = e->isValid();

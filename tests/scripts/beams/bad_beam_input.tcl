@@ -99,12 +99,12 @@ check {[analyze 1] < 0} "the step fails when the element cannot converge"
 check {[string first "failed to get compatible element forces & deformations for element: 1" \
     [string range [logText] $before end]] >= 0} "the element's failure is reported"
 
-# 3-D models: the three-dimensional elements are not built yet
+# 3-D models: the same checks hold for the three-dimensional elements
 wipe
 model basic -ndm 3 -ndf 6
 node 1 0 0 0; node 2 100 0 0
 section Elastic 1 1000 10 50 50 400 100
 geomTransf Linear 1 0 0 1
 checkCases {
-    {{element forceBeamColumn 1 1 2 5 1 1} "not available yet"}
+    {{element forceBeamColumn 1 1 2 5 9 1} "WARNING section not found"}
 }
