@@ -5,6 +5,7 @@
 #include "analysis/FE_Element.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "core/ID.h"
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 
 bool TransientSupport::size(int n, std::initializer_list<Vector *> vectors) {
@@ -55,8 +56,17 @@ void TransientSupport::elementTangent(FE_Element *theEle, int tangentFlag, doubl
         theEle->addKToTang(cK);
     else if (tangentFlag == INITIAL_TANGENT)
         theEle->addKiToTang(cK);
-    else
+    else {
+        // Other flags (the secant option of Newton) leave the element tangent zero, element mass
+        // and damping included: said once, since the nodal masses alone may hide it.
+        static bool warned = false;
+        if (!warned) {
+            errorStream << "WARNING transient integrator - tangent flag " << tangentFlag
+                        << " assembles no element stiffness, damping or mass\n";
+            warned = true;
+        }
         return;
+    }
     theEle->addCToTang(cC);
     theEle->addMToTang(cM);
 }
