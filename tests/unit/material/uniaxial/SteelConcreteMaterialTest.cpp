@@ -578,6 +578,40 @@ TEST(SteelConcreteParameters, NamesUpdatesAndRefusals) {
     EXPECT_NEAR(hardening.getTangent(), 1000.0 * 200.0 / 1200.0, 1e-9);
 }
 
+// The class names the recorders write as the material type, and the class tags.
+TEST(SteelConcreteState, ClassNamesAndTags) {
+    const std::vector<std::pair<std::string, std::pair<const char *, int>>> expected = {
+        {"Steel01", {"Steel01", 5}},
+        {"Steel02", {"Steel02", 26}},
+        {"Steel03", {"Steel03", 23}},
+        {"SteelMP", {"UnknownMovableObject", 1989}},
+        {"Hardening", {"HardeningMaterial", 6}},
+        {"UniaxialJ2Plasticity", {"UniaxialJ2Plasticity", 102}},
+        {"Concrete01", {"Concrete01", 4}},
+        {"Concrete02", {"Concrete02", 25}},
+        {"Concrete04", {"Concrete04", 30}},
+        {"Concrete06", {"UnknownMovableObject", 34}},
+        {"Concrete07", {"UnknownMovableObject", 37}},
+        {"Concrete01WithSITC", {"UnknownMovableObject", 3011}},
+        {"ECC01", {"UnknownMovableObject", 3010}},
+        {"ReinforcingSteel", {"ReinforcingSteel", 24}},
+        {"Dodd_Restrepo", {"UnknownMovableObject", 0}},
+        {"Cast", {"Cast", 51}},
+        {"ConfinedConcrete01", {"ConfinedConcrete01", 0}},
+        {"SmoothPSConcrete", {"UnknownMovableObject", 35457}},
+        {"Bond_SP01", {"Bond_SP01", 27}},
+    };
+    for (const auto &c : lawCases()) {
+        for (const auto &e : expected) {
+            if (e.first != c.name)
+                continue;
+            Mat m(c.make());
+            EXPECT_STREQ(m->classTypeName(), e.second.first) << c.name;
+            EXPECT_EQ(m->getClassTag(), e.second.second) << c.name;
+        }
+    }
+}
+
 // The state updates of the laws run without a heap allocation.
 TEST(SteelConcreteAllocation, StateUpdatesAllocateNothing) {
     for (const auto &c : lawCases()) {
