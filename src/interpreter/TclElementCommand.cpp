@@ -11,6 +11,7 @@
 #include "element/beamcolumn/TclForceBeamColumnCommand.h"
 #include "element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "element/truss_zerolength_joint/TclTrussCommand.h"
+#include "element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -56,7 +57,7 @@ const CursorRow cursorRows[] = {
     {{"TFPbearing", "TFP"}, nullptr, nullptr},
     {{"shell", "shellMITC4", "Shell", "ShellMITC4"}, nullptr, nullptr},
     {{"shellNL", "ShellNL"}, nullptr, nullptr},
-    {{"CoupledZeroLength", "ZeroLengthCoupled"}, nullptr, nullptr},
+    {{"CoupledZeroLength", "ZeroLengthCoupled"}, TVL_CoupledZeroLength, nullptr},
     {{"BeamContact2d", "BeamContact2D"}, nullptr, nullptr},
     {{"BeamContact2dp", "BeamContact2Dp"}, nullptr, nullptr},
     {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
@@ -96,7 +97,7 @@ const CommandRow commandRows[] = {
     {{"genericCopy"}, nullptr, nullptr},
     {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"}, nullptr, nullptr},
     {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
-    {{"zeroLengthSection"}, nullptr, nullptr},
+    {{"zeroLengthSection"}, TclModelBuilder_addZeroLengthSection, nullptr},
     {{"zeroLengthContact2D"}, nullptr, nullptr},
     {{"zeroLengthContact3D"}, nullptr, nullptr},
     {{"zeroLengthND"}, nullptr, nullptr},
