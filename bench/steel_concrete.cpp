@@ -2,7 +2,9 @@
 // getTangent + commitState on a growing-amplitude cyclic strain history, the loop a fiber
 // section runs for every fiber at every iteration.
 //   InlineBilinear : floor, the bilinear kinematic law written inline (no virtual call)
-//   the laws, each a copy driven through the UniaxialMaterial interface.
+//   the laws, each a copy driven through the UniaxialMaterial interface;
+//   ReinforcingSteel also with -GABuck and on a reversal-heavy history (a curve fit every few
+//   steps); ConfinedConcrete01Copy: getCopy throughput with shared envelope tables.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +13,7 @@
 
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/ConfinedConcrete01.h"
 #include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/Steel02.h"
@@ -135,6 +138,21 @@ void BM_ReinforcingSteelReversals(benchmark::State &state) {
     run(state, m, h);
 }
 
+// getCopy of a confined concrete: the copies share the envelope tables, so a copy costs the
+// object alone whatever the length of the table.
+void BM_ConfinedConcrete01Copy(benchmark::State &state) {
+    const int n = 1;
+    std::vector<double> L(n, 150.0), ph(n, 10.0), S(n, 100.0), fyh(n, 400.0), Es0(n, 200000.0), ha(n, 0.01),
+        mu(n, 10.0), As(n, 78.54), I(n, 490.87);
+    ConfinedConcrete01 m(1, 1, n, L, ph, S, fyh, Es0, ha, mu, As, I, 0.0105, 30.0, 1.0, 25000.0, 0, 0.02, 0.05, 1,
+                         0.0, 16.0, 0, 0, 1e-6, 500);
+    for (auto _ : state) {
+        std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+        benchmark::DoNotOptimize(copy.get());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(BM_InlineBilinear)->Iterations(1000000);
@@ -145,5 +163,6 @@ BENCHMARK(BM_Concrete02)->Iterations(1000000);
 BENCHMARK(BM_ReinforcingSteel)->Iterations(1000000);
 BENCHMARK(BM_ReinforcingSteelGABuck)->Iterations(1000000);
 BENCHMARK(BM_ReinforcingSteelReversals)->Iterations(1000000);
+BENCHMARK(BM_ConfinedConcrete01Copy);
 
 BENCHMARK_MAIN();

@@ -274,86 +274,56 @@ const Vector &FE_Element::getTangForce(const Vector &disp, double fact) {
     return *theResidual;
 }
 
-static const Vector &matrixForce(Element *ele, Vector &resid, const Matrix &M, const Vector &local,
-                                 double fact) {
-    resid.addMatrixVector(1.0, M, local, fact);
-    return resid;
+const Vector &FE_Element::matrixForce(const char *who, const Matrix &(Element::*matrix)(), const Vector &x,
+                                      double fact) {
+    if (myEle == nullptr) {
+        errorStream << "WARNING FE_Element::" << who << "() - no Element *given "
+                    << "- subclasses must provide implementation\n";
+        return errVector();
+    }
+    theResidual->Zero();
+    if (fact == 0.0)
+        return *theResidual;
+    gatherGlobal(x, *theGather);
+    theResidual->addMatrixVector(1.0, (myEle->*matrix)(), *theGather, fact);
+    return *theResidual;
+}
+
+void FE_Element::addMatrixForce(const char *who, const Matrix &(Element::*matrix)(), const Vector &x,
+                                double fact) {
+    if (myEle == nullptr) {
+        errorStream << "WARNING FE_Element::" << who << "() - no Element *given "
+                    << "- subclasses must provide implementation\n";
+        return;
+    }
+    if (fact == 0.0)
+        return;
+    gatherGlobal(x, *theGather);
+    theResidual->addMatrixVector(1.0, (myEle->*matrix)(), *theGather, fact);
 }
 
 const Vector &FE_Element::getKForce(const Vector &disp, double fact) {
-    if (myEle == nullptr) {
-        errorStream << "WARNING FE_Element::getKForce() - no Element *given "
-                    << "- subclasses must provide implementation\n";
-        return errVector();
-    }
-    theResidual->Zero();
-    if (fact == 0.0)
-        return *theResidual;
-    gatherGlobal(disp, *theGather);
-    return matrixForce(myEle, *theResidual, myEle->getTangentStiff(), *theGather, fact);
+    return matrixForce("getKForce", &Element::getTangentStiff, disp, fact);
 }
 
 const Vector &FE_Element::getKiForce(const Vector &disp, double fact) {
-    if (myEle == nullptr) {
-        errorStream << "WARNING FE_Element::getKiForce() - no Element *given "
-                    << "- subclasses must provide implementation\n";
-        return errVector();
-    }
-    theResidual->Zero();
-    if (fact == 0.0)
-        return *theResidual;
-    gatherGlobal(disp, *theGather);
-    return matrixForce(myEle, *theResidual, myEle->getInitialStiff(), *theGather, fact);
+    return matrixForce("getKiForce", &Element::getInitialStiff, disp, fact);
 }
 
 const Vector &FE_Element::getDForce(const Vector &vel, double fact) {
-    if (myEle == nullptr) {
-        errorStream << "WARNING FE_Element::getDForce() - no Element *given "
-                    << "- subclasses must provide implementation\n";
-        return errVector();
-    }
-    theResidual->Zero();
-    if (fact == 0.0)
-        return *theResidual;
-    gatherGlobal(vel, *theGather);
-    return matrixForce(myEle, *theResidual, myEle->getDampMatrix(), *theGather, fact);
+    return matrixForce("getDForce", &Element::getDampMatrix, vel, fact);
 }
 
 const Vector &FE_Element::getMForce(const Vector &accel, double fact) {
-    if (myEle == nullptr) {
-        errorStream << "WARNING FE_Element::getMForce() - no Element *given "
-                    << "- subclasses must provide implementation\n";
-        return errVector();
-    }
-    theResidual->Zero();
-    if (fact == 0.0)
-        return *theResidual;
-    gatherGlobal(accel, *theGather);
-    return matrixForce(myEle, *theResidual, myEle->getMass(), *theGather, fact);
+    return matrixForce("getMForce", &Element::getMass, accel, fact);
 }
 
 void FE_Element::addM_Force(const Vector &accel, double fact) {
-    if (myEle == nullptr) {
-        errorStream << "WARNING FE_Element::addM_Force() - no Element *given "
-                    << "- subclasses must provide implementation\n";
-        return;
-    }
-    if (fact == 0.0)
-        return;
-    gatherGlobal(accel, *theGather);
-    theResidual->addMatrixVector(1.0, myEle->getMass(), *theGather, fact);
+    addMatrixForce("addM_Force", &Element::getMass, accel, fact);
 }
 
 void FE_Element::addD_Force(const Vector &vel, double fact) {
-    if (myEle == nullptr) {
-        errorStream << "WARNING FE_Element::addD_Force() - no Element *given "
-                    << "- subclasses must provide implementation\n";
-        return;
-    }
-    if (fact == 0.0)
-        return;
-    gatherGlobal(vel, *theGather);
-    theResidual->addMatrixVector(1.0, myEle->getDampMatrix(), *theGather, fact);
+    addMatrixForce("addD_Force", &Element::getDampMatrix, vel, fact);
 }
 
 void FE_Element::addLocalM_Force(const Vector &accel, double fact) {
@@ -454,4 +424,24 @@ int FE_Element::commitSensitivity(int gradNumber, int numGrads) {
         return -1;
     myEle->commitGradient(gradNumber, numGrads);
     return 0;
+}
+
+void FE_Element::mapNodeDOFs(const char *owner, Node &node, const ID &dofs, ID &myID, int offset,
+                             int &result) {
+    const ID &groupID = node.getDofGroup()->getID();
+    for (int i = 0; i < dofs.Size(); i++) {
+        int dof = dofs(i);
+        if (dof < 0 || dof >= node.getDofCount()) {
+            errorStream << "WARNING " << owner << "::setID(void) - unknown DOF " << dof << " at Node\n";
+            myID(offset + i) = -1;
+            result = -3;
+        } else if (dof >= groupID.Size()) {
+            errorStream << "WARNING " << owner << "::setID(void) - "
+                        << " Nodes DOF_Group too small\n";
+            myID(offset + i) = -1;
+            result = -4;
+        } else {
+            myID(offset + i) = groupID(dof);
+        }
+    }
 }

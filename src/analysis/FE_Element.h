@@ -5,6 +5,7 @@
 #include "core/ID.h"
 
 class Element;
+class Node;
 class Matrix;
 class Vector;
 class Integrator;
@@ -72,12 +73,22 @@ class FE_Element : public TaggedObject {
     const Matrix &getFullTangent() const { return *theTangent; }
     // Gathers x at the equation numbers into the residual-sized work vector (0.0 at negative ones).
     void gatherGlobal(const Vector &x, Vector &local) const;
+    // The constraint elements' ID entries offset .. offset+n-1: the equation numbers of the n DOFs
+    // dofs of node in its DOF group, -1 (and result -3 or -4, with a warning headed by owner) for
+    // a DOF the node or its group does not have.
+    static void mapNodeDOFs(const char *owner, Node &node, const ID &dofs, ID &myID, int offset, int &result);
 
     ID myDOF_Groups;
     ID myID;
 
   private:
     void takeWorkObjects();
+    // fact M x_e into the zeroed residual, M one of the element's matrices and x_e the element's
+    // share of the global vector x; who names the query in the no-element warning.
+    const Vector &matrixForce(const char *who, const Matrix &(Element::*matrix)(), const Vector &x,
+                              double fact);
+    // The same added to the residual.
+    void addMatrixForce(const char *who, const Matrix &(Element::*matrix)(), const Vector &x, double fact);
 
     int numDOF;
     AnalysisModel *theModel = nullptr;

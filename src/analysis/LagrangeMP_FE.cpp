@@ -46,27 +46,6 @@ LagrangeMP_FE::LagrangeMP_FE(int tag, Domain &theDomain, MP_Constraint &TheMP, D
 
 LagrangeMP_FE::~LagrangeMP_FE() = default;
 
-static int fillNodeIDs(Node *node, const ID &dofs, ID &myID, int offset, int &result) {
-    DOF_Group *group = node->getDofGroup();
-    const ID &groupID = group->getID();
-    for (int i = 0; i < dofs.Size(); i++) {
-        int dof = dofs(i);
-        if (dof < 0 || dof >= node->getDofCount()) {
-            errorStream << "WARNING LagrangeMP_FE::setID(void) - unknown DOF " << dof << " at Node\n";
-            myID(offset + i) = -1;
-            result = -3;
-        } else if (dof >= groupID.Size()) {
-            errorStream << "WARNING LagrangeMP_FE::setID(void) - "
-                        << " Nodes DOF_Group too small\n";
-            myID(offset + i) = -1;
-            result = -4;
-        } else {
-            myID(offset + i) = groupID(dof);
-        }
-    }
-    return result;
-}
-
 int LagrangeMP_FE::setID() {
     int result = 0;
     if (theConstrainedNode == nullptr) {
@@ -80,7 +59,7 @@ int LagrangeMP_FE::setID() {
         return -2;
     }
     const ID &constrainedDOFs = theMP->getConstrainedDOF();
-    fillNodeIDs(theConstrainedNode, constrainedDOFs, myID, 0, result);
+    mapNodeDOFs("LagrangeMP_FE", *theConstrainedNode, constrainedDOFs, myID, 0, result);
     if (theRetainedNode == nullptr) {
         errorStream << "WARNING LagrangeMP_FE::setID(void)"
                     << "- no asscoiated Retained Node\n";
@@ -92,7 +71,7 @@ int LagrangeMP_FE::setID() {
         return -2;
     }
     const ID &retainedDOFs = theMP->getRetainedDOFs();
-    fillNodeIDs(theRetainedNode, retainedDOFs, myID, constrainedDOFs.Size(), result);
+    mapNodeDOFs("LagrangeMP_FE", *theRetainedNode, retainedDOFs, myID, constrainedDOFs.Size(), result);
     const ID &lagrangeID = theMultiplierGroup->getID();
     int offset = constrainedDOFs.Size() + retainedDOFs.Size();
     for (int i = 0; i < lagrangeID.Size() && offset + i < myID.Size(); i++)

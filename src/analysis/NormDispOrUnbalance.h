@@ -1,21 +1,19 @@
 #ifndef NormDispOrUnbalance_h
 #define NormDispOrUnbalance_h
 
-#include "analysis/SOE_ConvergenceTest.h"
+#include "analysis/NormDispUnbalanceTest.h"
 
 // Convergence test: |dU| <= tolU or |R| <= tolR.
-class NormDispOrUnbalance : public SOE_ConvergenceTest {
+class NormDispOrUnbalance : public NormDispUnbalanceTest {
   public:
     NormDispOrUnbalance();
     NormDispOrUnbalance(double tolDisp, double tolUnbalance, int maxIter, int printFlag, int normType = 2);
     ~NormDispOrUnbalance() override;
 
     ConvergenceTest *getCopy(int iterations) override;
-    int test() override;
 
   private:
-    double tolDisp;
-    double tolUnbalance;
+    bool converged(double normX, double normB) const override;
 };
 
 #endif

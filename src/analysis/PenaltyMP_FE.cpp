@@ -45,26 +45,6 @@ PenaltyMP_FE::PenaltyMP_FE(int tag, Domain &theDomain, MP_Constraint &TheMP, dou
 
 PenaltyMP_FE::~PenaltyMP_FE() { delete C; }
 
-static int fillIDs(const char *who, Node *node, DOF_Group *group, const ID &dofs, ID &myID, int offset, int &result) {
-    const ID &theGroupID = group->getID();
-    for (int i = 0; i < dofs.Size(); i++) {
-        int dof = dofs(i);
-        if (dof < 0 || dof >= node->getDofCount()) {
-            errorStream << "WARNING PenaltyMP_FE::setID(void) - unknown DOF " << dof << " at Node\n";
-            myID(offset + i) = -1;
-            result = -3;
-        } else if (dof >= theGroupID.Size()) {
-            errorStream << "WARNING PenaltyMP_FE::setID(void) - "
-                        << " Nodes DOF_Group too small\n";
-            myID(offset + i) = -1;
-            result = -4;
-        } else {
-            myID(offset + i) = theGroupID(dof);
-        }
-    }
-    return result;
-}
-
 int PenaltyMP_FE::setID() {
     int result = 0;
     DOF_Group *theConstrainedNodesDOFs = theConstrainedNode != nullptr ? theConstrainedNode->getDofGroup() : nullptr;
@@ -74,7 +54,7 @@ int PenaltyMP_FE::setID() {
         return -2;
     }
     const ID &constrainedDOFs = theMP->getConstrainedDOF();
-    fillIDs("constrained", theConstrainedNode, theConstrainedNodesDOFs, constrainedDOFs, myID, 0, result);
+    mapNodeDOFs("PenaltyMP_FE", *theConstrainedNode, constrainedDOFs, myID, 0, result);
 
     DOF_Group *theRetainedNodesDOFs = theRetainedNode->getDofGroup();
     if (theRetainedNodesDOFs == nullptr) {
@@ -82,8 +62,8 @@ int PenaltyMP_FE::setID() {
                     << " - no DOF_Group with Retained Node\n";
         return -2;
     }
-    fillIDs("retained", theRetainedNode, theRetainedNodesDOFs, theMP->getRetainedDOFs(), myID,
-            constrainedDOFs.Size(), result);
+    mapNodeDOFs("PenaltyMP_FE", *theRetainedNode, theMP->getRetainedDOFs(), myID, constrainedDOFs.Size(),
+                result);
     myDOF_Groups(0) = theConstrainedNodesDOFs->getTag();
     myDOF_Groups(1) = theRetainedNodesDOFs->getTag();
     return result;

@@ -18,73 +18,36 @@
 
 static const char recordEnd = '\n';
 
-BinaryFileStream::BinaryFileStream() : TVL_Stream(7), fileOpen(0), appendMode(0), haveName(false) {}
+BinaryFileStream::BinaryFileStream() : TVL_Stream(7), file("BinaryFileStream", "setFile", std::ios::binary) {}
 
 BinaryFileStream::BinaryFileStream(const char *name, int append) : BinaryFileStream() {
     setFile(name, append);
 }
 
-BinaryFileStream::~BinaryFileStream() {
-    if (fileOpen)
-        theFile.close();
-}
+BinaryFileStream::~BinaryFileStream() = default;
 
-int BinaryFileStream::setFile(const char *name, int append) {
-    if (name == nullptr) {
-        std::cerr << "BinaryFileStream::setFile() - no name passed\n";
-        return -1;
-    }
-    fileName = name;
-    haveName = true;
-    if (fileOpen) {
-        theFile.close();
-        fileOpen = 0;
-    }
-    appendMode = append != 0 ? 1 : 0;
-    return 0;
-}
+int BinaryFileStream::setFile(const char *name, int append) { return file.setFile(name, append); }
 
-int BinaryFileStream::open() {
-    if (!haveName) {
-        std::cerr << "BinaryFileStream::open(void) - no file name has been set\n";
-        return -1;
-    }
-    if (fileOpen)
-        return 0;
-    theFile.clear();
-    std::ios::openmode mode = std::ios::out | std::ios::binary;
-    mode |= appendMode ? std::ios::app : std::ios::trunc;
-    theFile.open(fileName, mode);
-    appendMode = 1;
-    if (!theFile.is_open()) {
-        std::cerr << "WARNING - BinaryFileStream::setFile()" << " - could not open file " << fileName << "\n";
-        fileOpen = 0;
-        return -1;
-    }
-    fileOpen = 1;
-    return 0;
-}
+int BinaryFileStream::open() { return file.open(); }
 
 int BinaryFileStream::close() {
-    if (fileOpen)
-        theFile.close();
-    fileOpen = 0;
+    file.close();
     return 0;
 }
 
 bool BinaryFileStream::ready() {
-    if (!fileOpen)
+    if (!file.isOpen())
         open();
-    return fileOpen != 0;
+    return file.isOpen();
 }
 
 TVL_Stream &BinaryFileStream::write(const double *values, int n) {
     if (!ready())
         return *this;
     if (n > 0)
-        theFile.write(reinterpret_cast<const char *>(values), static_cast<std::streamsize>(n) * 8);
-    theFile.put(recordEnd);
-    theFile.flush();
+        file.stream.write(reinterpret_cast<const char *>(values), static_cast<std::streamsize>(n) * 8);
+    file.stream.put(recordEnd);
+    file.stream.flush();
     return *this;
 }
 
@@ -93,9 +56,9 @@ int BinaryFileStream::write(const Vector &record) {
         return 0;
     int n = record.Size();
     if (n > 0)
-        theFile.write(reinterpret_cast<const char *>(&record(0)), static_cast<std::streamsize>(n) * 8);
-    theFile.put(recordEnd);
-    theFile.flush();
+        file.stream.write(reinterpret_cast<const char *>(&record(0)), static_cast<std::streamsize>(n) * 8);
+    file.stream.put(recordEnd);
+    file.stream.flush();
     return 0;
 }
 
@@ -106,15 +69,15 @@ TVL_Stream &BinaryFileStream::write(const char *, int) { ready(); return *this; 
 
 TVL_Stream &BinaryFileStream::operator<<(double d) {
     if (ready())
-        theFile.write(reinterpret_cast<const char *>(&d), 8);
+        file.stream.write(reinterpret_cast<const char *>(&d), 8);
     return *this;
 }
 
 // Only "\n" means something to a binary stream: it ends the record.
 TVL_Stream &BinaryFileStream::operator<<(const char *s) {
     if (ready() && s != nullptr && strcmp(s, "\n") == 0) {
-        theFile.put(recordEnd);
-        theFile.flush();
+        file.stream.put(recordEnd);
+        file.stream.flush();
     }
     return *this;
 }

@@ -1,9 +1,9 @@
 #ifndef BinaryFileStream_h
 #define BinaryFileStream_h
 
-#include <fstream>
 #include <string>
 
+#include "core/OutputFile.h"
 #include "core/TVL_Stream.h"
 
 // Binary record file of a recorder: each record is its n values as 8 n raw native-order IEEE
@@ -53,11 +53,7 @@ class BinaryFileStream : public TVL_Stream {
   private:
     bool ready();
 
-    std::ofstream theFile;
-    int fileOpen;
-    int appendMode;
-    bool haveName;
-    std::string fileName;
+    OutputFile file;
 };
 
 // Converts a binary record file to text rows (each value in its shortest exact decimal form,

@@ -5,7 +5,7 @@
 #include "core/Vector.h"
 
 DataFileStream::DataFileStream(int indent)
-    : TVL_Stream(4), fileOpen(0), appendMode(0), haveName(false), indentSize(indent < 1 ? 1 : indent),
+    : TVL_Stream(4), file("DataFileStream", "setFile"), indentSize(indent < 1 ? 1 : indent),
       csv(0) {}
 
 DataFileStream::DataFileStream(const char *name, int append, int indent, int doCSV) : DataFileStream(indent) {
@@ -13,71 +13,32 @@ DataFileStream::DataFileStream(const char *name, int append, int indent, int doC
     setFile(name, append);
 }
 
-DataFileStream::~DataFileStream() {
-    if (fileOpen)
-        theFile.close();
-}
+DataFileStream::~DataFileStream() = default;
 
-int DataFileStream::setFile(const char *name, int append) {
-    if (name == nullptr) {
-        std::cerr << "DataFileStream::setFile() - no name passed\n";
-        return -1;
-    }
-    fileName = name;
-    haveName = true;
-    if (fileOpen) {
-        theFile.close();
-        fileOpen = 0;
-    }
-    appendMode = append != 0 ? 1 : 0;
-    return 0;
-}
+int DataFileStream::setFile(const char *name, int append) { return file.setFile(name, append); }
 
-int DataFileStream::open() {
-    if (!haveName) {
-        std::cerr << "DataFileStream::open(void) - no file name has been set\n";
-        return -1;
-    }
-    if (fileOpen)
-        return 0;
-    theFile.clear();
-    theFile.open(fileName, appendMode ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
-    appendMode = 1;
-    if (!theFile.is_open()) {
-        std::cerr << "WARNING - DataFileStream::setFile()" << " - could not open file " << fileName << "\n";
-        fileOpen = 0;
-        return -1;
-    }
-    fileOpen = 1;
-    return 0;
-}
+int DataFileStream::open() { return file.open(); }
 
 int DataFileStream::close() {
-    if (fileOpen)
-        theFile.close();
-    fileOpen = 0;
+    file.close();
     return 0;
 }
 
 bool DataFileStream::ready() {
-    if (!fileOpen)
+    if (!file.isOpen())
         open();
-    return fileOpen != 0;
+    return file.isOpen();
 }
 
 int DataFileStream::setPrecision(int precision) {
     if (ready())
-        theFile.precision(precision);
+        file.setPrecision(precision);
     return 0;
 }
 
 int DataFileStream::setFloatField(int format) {
-    if (ready()) {
-        if (format == 0)
-            theFile.setf(std::ios::fixed);
-        else if (format == 1)
-            theFile.setf(std::ios::scientific);
-    }
+    if (ready())
+        file.setFloatField(format);
     return 0;
 }
 
@@ -91,8 +52,8 @@ TVL_Stream &DataFileStream::write(const double *values, int n) {
         appendValue(values[i]);
         rowText += (i < n - 1) ? sep : '\n';
     }
-    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
-    theFile.flush();
+    file.stream.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
+    file.stream.flush();
     return *this;
 }
 
@@ -107,7 +68,7 @@ int DataFileStream::write(const Vector &record) {
 
 TVL_Stream &DataFileStream::write(const void *data, int n) {
     if (ready() && n > 0)
-        theFile.write(static_cast<const char *>(data), n);
+        file.stream.write(static_cast<const char *>(data), n);
     return *this;
 }
 TVL_Stream &DataFileStream::write(const signed char *data, int n) { return write(static_cast<const void *>(data), n); }
@@ -116,46 +77,46 @@ TVL_Stream &DataFileStream::write(const char *data, int n) { return write(static
 
 TVL_Stream &DataFileStream::operator<<(double d) {
     if (ready())
-        theFile << d;
+        file.stream << d;
     return *this;
 }
 
 // Integers are written exactly, whatever the number format.
 TVL_Stream &DataFileStream::operator<<(int n) {
     if (ready())
-        theFile << n;
+        file.stream << n;
     return *this;
 }
 
 TVL_Stream &DataFileStream::operator<<(unsigned int n) {
     if (ready())
-        theFile << n;
+        file.stream << n;
     return *this;
 }
 
 TVL_Stream &DataFileStream::operator<<(const char *s) {
     if (ready() && s != nullptr) {
-        theFile << s;
-        theFile.flush();
+        file.stream << s;
+        file.stream.flush();
     }
     return *this;
 }
 
 TVL_Stream &DataFileStream::operator<<(const signed char *s) {
     if (ready() && s != nullptr)
-        theFile << reinterpret_cast<const char *>(s);
+        file.stream << reinterpret_cast<const char *>(s);
     return *this;
 }
 
 TVL_Stream &DataFileStream::operator<<(const unsigned char *s) {
     if (ready() && s != nullptr)
-        theFile << reinterpret_cast<const char *>(s);
+        file.stream << reinterpret_cast<const char *>(s);
     return *this;
 }
 
 TVL_Stream &DataFileStream::operator<<(char c) {
     if (ready())
-        theFile.put(c);
+        file.stream.put(c);
     return *this;
 }
 TVL_Stream &DataFileStream::operator<<(signed char c) { return *this << static_cast<char>(c); }

@@ -1,9 +1,9 @@
 #ifndef DataFileStream_h
 #define DataFileStream_h
 
-#include <fstream>
 #include <string>
 
+#include "core/OutputFile.h"
 #include "core/TVL_Stream.h"
 
 // Data file of a recorder: one line of numbers per record, separated by blanks or, in
@@ -53,16 +53,12 @@ class DataFileStream : public TVL_Stream {
   private:
     bool ready();
 
-    std::ofstream theFile;
+    OutputFile file;
     void appendValue(double d) {
-        appendNumber(rowText, d, static_cast<int>(theFile.precision()),
-                     (theFile.flags() & std::ios::fixed) != 0, (theFile.flags() & std::ios::scientific) != 0);
+        appendNumber(rowText, d, static_cast<int>(file.stream.precision()),
+                     (file.stream.flags() & std::ios::fixed) != 0, (file.stream.flags() & std::ios::scientific) != 0);
     }
     std::string rowText;  // one row, formatted before it is written in one piece
-    int fileOpen;
-    int appendMode;
-    bool haveName;
-    std::string fileName;
     int indentSize;
     int csv;
 };

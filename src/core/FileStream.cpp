@@ -6,89 +6,52 @@
 #include "core/Vector.h"
 
 FileStream::FileStream(int indent)
-    : TVL_Stream(1), fileOpen(0), appendMode(0), haveName(false), indentSize(indent < 1 ? 1 : indent),
+    : TVL_Stream(1), file("FileStream", "setFile"), indentSize(indent < 1 ? 1 : indent),
       indentString(static_cast<size_t>(indentSize), ' '), indentLevel(-1), sendCount(0) {}
 
 FileStream::FileStream(const char *name, int append, int indent) : FileStream(indent) {
     setFile(name, append);
 }
 
-FileStream::~FileStream() {
-    if (fileOpen)
-        theFile.close();
-}
+FileStream::~FileStream() = default;
 
-int FileStream::setFile(const char *name, int append) {
-    if (name == nullptr) {
-        std::cerr << "FileStream::setFile() - no name passed\n";
-        return -1;
-    }
-    fileName = name;
-    haveName = true;
-    if (fileOpen) {
-        theFile.close();
-        fileOpen = 0;
-    }
-    appendMode = append != 0 ? 1 : 0;
-    return 0;
-}
+int FileStream::setFile(const char *name, int append) { return file.setFile(name, append); }
 
 int FileStream::open() {
-    if (!haveName) {
-        std::cerr << "FileStream::open(void) - no file name has been set\n";
-        return -1;
-    }
-    if (fileOpen)
-        return 0;
-    if (sendCount != 0)
-        fileName += ".1";
-    theFile.clear();
-    theFile.open(fileName, appendMode ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
-    appendMode = 1;
-    if (!theFile.is_open()) {
-        std::cerr << "WARNING - FileStream::setFile()" << " - could not open file " << fileName << "\n";
-        fileOpen = 0;
-        return -1;
-    }
-    fileOpen = 1;
-    return 0;
+    if (sendCount != 0 && file.hasName() && !file.isOpen())
+        file.fileName += ".1";
+    return file.open();
 }
 
 int FileStream::close() {
-    if (fileOpen)
-        theFile.close();
-    fileOpen = 0;
+    file.close();
     return 0;
 }
 
 bool FileStream::ready() {
-    if (!fileOpen)
+    if (!file.isOpen())
         open();
-    return fileOpen != 0;
+    return file.isOpen();
 }
 
 int FileStream::setPrecision(int precision) {
     if (ready())
-        theFile.precision(precision);
+        file.setPrecision(precision);
     return 0;
 }
 
 // Flags are added, never cleared: fixed (0) or scientific (1).
 int FileStream::setFloatField(int format) {
-    if (ready()) {
-        if (format == 0)
-            theFile.setf(std::ios::fixed);
-        else if (format == 1)
-            theFile.setf(std::ios::scientific);
-    }
+    if (ready())
+        file.setFloatField(format);
     return 0;
 }
 
 void FileStream::indent() {
-    if (!fileOpen)
+    if (!file.isOpen())
         return;
     for (int i = 0; i < indentLevel; i++)
-        theFile << indentString;
+        file.stream << indentString;
 }
 
 int FileStream::tag(const char *name) {
@@ -143,14 +106,14 @@ void FileStream::row(const double *values, int n) {
         rowText += ' ';
     }
     rowText += '\n';
-    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
+    file.stream.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
 }
 
 TVL_Stream &FileStream::write(const double *values, int n) {
     if (n == 0 || !ready())
         return *this;
     row(values, n < 0 ? 0 : n);
-    theFile.flush();
+    file.stream.flush();
     return *this;
 }
 
@@ -161,14 +124,14 @@ int FileStream::write(const Vector &record) {
     int n = record.Size();
     if (n != 0)
         row(n > 0 ? &record(0) : nullptr, n > 0 ? n : 0);
-    theFile << '\n';
-    theFile.flush();
+    file.stream << '\n';
+    file.stream.flush();
     return 0;
 }
 
 TVL_Stream &FileStream::write(const void *data, int n) {
     if (ready() && n > 0)
-        theFile.write(static_cast<const char *>(data), n);
+        file.stream.write(static_cast<const char *>(data), n);
     return *this;
 }
 TVL_Stream &FileStream::write(const signed char *data, int n) { return write(static_cast<const void *>(data), n); }
@@ -177,46 +140,46 @@ TVL_Stream &FileStream::write(const char *data, int n) { return write(static_cas
 
 TVL_Stream &FileStream::operator<<(double d) {
     if (ready())
-        theFile << d;
+        file.stream << d;
     return *this;
 }
 
 // Integers are written exactly, whatever the number format.
 TVL_Stream &FileStream::operator<<(int n) {
     if (ready())
-        theFile << n;
+        file.stream << n;
     return *this;
 }
 
 TVL_Stream &FileStream::operator<<(unsigned int n) {
     if (ready())
-        theFile << n;
+        file.stream << n;
     return *this;
 }
 
 TVL_Stream &FileStream::operator<<(const char *s) {
     if (ready() && s != nullptr) {
-        theFile << s;
-        theFile.flush();
+        file.stream << s;
+        file.stream.flush();
     }
     return *this;
 }
 
 TVL_Stream &FileStream::operator<<(const signed char *s) {
     if (ready() && s != nullptr)
-        theFile << reinterpret_cast<const char *>(s);
+        file.stream << reinterpret_cast<const char *>(s);
     return *this;
 }
 
 TVL_Stream &FileStream::operator<<(const unsigned char *s) {
     if (ready() && s != nullptr)
-        theFile << reinterpret_cast<const char *>(s);
+        file.stream << reinterpret_cast<const char *>(s);
     return *this;
 }
 
 TVL_Stream &FileStream::operator<<(char c) {
     if (ready())
-        theFile.put(c);
+        file.stream.put(c);
     return *this;
 }
 TVL_Stream &FileStream::operator<<(signed char c) { return *this << static_cast<char>(c); }

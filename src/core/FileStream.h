@@ -1,9 +1,9 @@
 #ifndef FileStream_h
 #define FileStream_h
 
-#include <fstream>
 #include <string>
 
+#include "core/OutputFile.h"
 #include "core/TVL_Stream.h"
 
 // Plain text file stream: everything inserted goes to one file; tags and attributes become
@@ -54,16 +54,12 @@ class FileStream : public TVL_Stream {
     void indent();
     void row(const double *values, int n);
 
-    std::ofstream theFile;
+    OutputFile file;
     void appendValue(double d) {
-        appendNumber(rowText, d, static_cast<int>(theFile.precision()),
-                     (theFile.flags() & std::ios::fixed) != 0, (theFile.flags() & std::ios::scientific) != 0);
+        appendNumber(rowText, d, static_cast<int>(file.stream.precision()),
+                     (file.stream.flags() & std::ios::fixed) != 0, (file.stream.flags() & std::ios::scientific) != 0);
     }
     std::string rowText;  // one row, formatted before it is written in one piece
-    int fileOpen;
-    int appendMode;
-    bool haveName;
-    std::string fileName;
     int indentSize;
     std::string indentString;
     int indentLevel;

@@ -22,7 +22,7 @@ std::string XmlFileStream::schemaLocation() {
 }
 
 XmlFileStream::XmlFileStream(int indent)
-    : TVL_Stream(3), fileOpen(0), appendMode(0), haveName(false), indentSize(indent < 1 ? 1 : indent),
+    : TVL_Stream(3), file("XmlFileStream", "open"), indentSize(indent < 1 ? 1 : indent),
       indentString(static_cast<size_t>(indentSize), ' '), indentLevel(-1), attributeMode(false) {}
 
 XmlFileStream::XmlFileStream(const char *name, int append, int indent) : XmlFileStream(indent) {
@@ -30,87 +30,59 @@ XmlFileStream::XmlFileStream(const char *name, int append, int indent) : XmlFile
 }
 
 XmlFileStream::~XmlFileStream() {
-    if (fileOpen)
+    if (file.isOpen())
         close();
 }
 
-int XmlFileStream::setFile(const char *name, int append) {
-    if (name == nullptr) {
-        std::cerr << "XmlFileStream::setFile() - no name passed\n";
-        return -1;
-    }
-    fileName = name;
-    haveName = true;
-    if (fileOpen) {
-        theFile.close();
-        fileOpen = 0;
-    }
-    appendMode = append != 0 ? 1 : 0;
-    return 0;
-}
+int XmlFileStream::setFile(const char *name, int append) { return file.setFile(name, append); }
 
+// The document head is written when the file is opened.
 int XmlFileStream::open() {
-    if (!haveName) {
-        std::cerr << "XmlFileStream::open(void) - no file name has been set\n";
-        return -1;
-    }
-    if (fileOpen)
+    if (file.isOpen())
         return 0;
-    theFile.clear();
-    theFile.open(fileName, appendMode ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
-    appendMode = 1;
-    if (!theFile.is_open()) {
-        std::cerr << "WARNING - XmlFileStream::open()" << " - could not open file " << fileName << "\n";
-        fileOpen = 0;
+    if (file.open() < 0)
         return -1;
-    }
-    fileOpen = 1;
-    theFile << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    theFile << " <Tremvale\n";
-    theFile << "  xmlns:xsi = \"http://www.w3.org/2001/XMLSchema-instance\"\n";
-    theFile << "  xsi:noNamespaceSchemaLocation = \"" << schemaLocation() << "\">\n";
-    theFile.flush();
+    file.stream << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    file.stream << " <Tremvale\n";
+    file.stream << "  xmlns:xsi = \"http://www.w3.org/2001/XMLSchema-instance\"\n";
+    file.stream << "  xsi:noNamespaceSchemaLocation = \"" << schemaLocation() << "\">\n";
+    file.stream.flush();
     indentLevel = 0;
     attributeMode = false;
     return 0;
 }
 
 int XmlFileStream::close() {
-    if (fileOpen) {
+    if (file.isOpen()) {
         while (!openTags.empty())
             endTag();
-        theFile << "</Tremvale>\n";
-        theFile.close();
+        file.stream << "</Tremvale>\n";
     }
-    fileOpen = 0;
+    file.close();
     return 0;
 }
 
 bool XmlFileStream::ready() {
-    if (!fileOpen)
+    if (!file.isOpen())
         open();
-    return fileOpen != 0;
+    return file.isOpen();
 }
 
 int XmlFileStream::setPrecision(int precision) {
     if (ready())
-        theFile.precision(precision);
+        file.setPrecision(precision);
     return 0;
 }
 
 int XmlFileStream::setFloatField(int format) {
-    if (ready()) {
-        if (format == 0)
-            theFile.setf(std::ios::fixed);
-        else if (format == 1)
-            theFile.setf(std::ios::scientific);
-    }
+    if (ready())
+        file.setFloatField(format);
     return 0;
 }
 
 void XmlFileStream::indent() {
     for (int i = 0; i < indentLevel; i++)
-        theFile << indentString;
+        file.stream << indentString;
 }
 
 // Writes text with the markup characters replaced by entity references. Control characters
@@ -134,17 +106,17 @@ void XmlFileStream::escaped(const char *s, size_t n, bool attribute) {
                 ref = "?";
         }
         if (ref != nullptr) {
-            theFile.write(s + start, static_cast<std::streamsize>(i - start));
-            theFile << ref;
+            file.stream.write(s + start, static_cast<std::streamsize>(i - start));
+            file.stream << ref;
             start = i + 1;
         }
     }
-    theFile.write(s + start, static_cast<std::streamsize>(n - start));
+    file.stream.write(s + start, static_cast<std::streamsize>(n - start));
 }
 
 void XmlFileStream::endStartTagAsEmpty() {
     if (attributeMode) {
-        theFile << "/>\n";
+        file.stream << "/>\n";
         attributeMode = false;
         if (!openTags.empty())
             openTags.back().closed = true;
@@ -155,10 +127,10 @@ int XmlFileStream::tag(const char *name) {
     if (!ready())
         return 0;
     if (attributeMode)
-        theFile << ">\n";
+        file.stream << ">\n";
     indentLevel++;
     indent();
-    theFile << '<' << (name ? name : "");
+    file.stream << '<' << (name ? name : "");
     openTags.push_back(OpenElement{name ? name : "", false});
     attributeMode = true;
     return 0;
@@ -168,18 +140,18 @@ int XmlFileStream::tag(const char *name, const char *value) {
     if (!ready())
         return 0;
     if (attributeMode) {
-        theFile << ">\n";
+        file.stream << ">\n";
         attributeMode = false;
     }
     indentLevel++;
     indent();
     indentLevel--;
     const char *n = name ? name : "";
-    theFile << '<' << n << '>';
+    file.stream << '<' << n << '>';
     if (value != nullptr)
         escaped(value, strlen(value), false);
-    theFile << "</" << n << ">\n";
-    theFile.flush();
+    file.stream << "</" << n << ">\n";
+    file.stream.flush();
     return 0;
 }
 
@@ -187,14 +159,14 @@ int XmlFileStream::tag(const char *name, const char *value) {
 int XmlFileStream::endTag() {
     if (openTags.empty())
         return -1;
-    if (fileOpen) {
+    if (file.isOpen()) {
         if (attributeMode) {
-            theFile << "/>\n";
+            file.stream << "/>\n";
         } else if (!openTags.back().closed) {
             indent();
-            theFile << "</" << openTags.back().name << ">\n";
+            file.stream << "</" << openTags.back().name << ">\n";
         }
-        theFile.flush();
+        file.stream.flush();
     }
     openTags.pop_back();
     indentLevel--;
@@ -205,24 +177,24 @@ int XmlFileStream::endTag() {
 int XmlFileStream::attr(const char *name, const char *value) {
     if (!ready())
         return 0;
-    theFile << ' ' << (name ? name : "") << "=\"";
+    file.stream << ' ' << (name ? name : "") << "=\"";
     if (value != nullptr)
         escaped(value, strlen(value), true);
-    theFile << '"';
+    file.stream << '"';
     return 0;
 }
 
 int XmlFileStream::attr(const char *name, double value) {
     if (!ready())
         return 0;
-    theFile << ' ' << (name ? name : "") << "=\"" << value << '"';
+    file.stream << ' ' << (name ? name : "") << "=\"" << value << '"';
     return 0;
 }
 
 int XmlFileStream::attr(const char *name, int value) {
     if (!ready())
         return 0;
-    theFile << ' ' << (name ? name : "") << "=\"" << value << '"';
+    file.stream << ' ' << (name ? name : "") << "=\"" << value << '"';
     return 0;
 }
 
@@ -232,7 +204,7 @@ int XmlFileStream::write(const Vector &record) {
     if (!ready())
         return 0;
     if (attributeMode) {
-        theFile << ">\n";
+        file.stream << ">\n";
         indentLevel++;
         attributeMode = false;
     }
@@ -244,8 +216,8 @@ int XmlFileStream::write(const Vector &record) {
         rowText += ' ';
     }
     rowText += '\n';
-    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
-    theFile.flush();
+    file.stream.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
+    file.stream.flush();
     return 0;
 }
 
@@ -259,8 +231,8 @@ TVL_Stream &XmlFileStream::write(const double *values, int n) {
         rowText += ' ';
     }
     rowText += '\n';
-    theFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
-    theFile.flush();
+    file.stream.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
+    file.stream.flush();
     return *this;
 }
 
@@ -281,7 +253,7 @@ TVL_Stream &XmlFileStream::operator<<(float f) { return *this << static_cast<dou
 TVL_Stream &XmlFileStream::operator<<(double d) {
     if (ready()) {
         endStartTagAsEmpty();
-        theFile << d;
+        file.stream << d;
     }
     return *this;
 }
@@ -290,7 +262,7 @@ TVL_Stream &XmlFileStream::operator<<(double d) {
 TVL_Stream &XmlFileStream::operator<<(int n) {
     if (ready()) {
         endStartTagAsEmpty();
-        theFile << n;
+        file.stream << n;
     }
     return *this;
 }
@@ -298,7 +270,7 @@ TVL_Stream &XmlFileStream::operator<<(int n) {
 TVL_Stream &XmlFileStream::operator<<(unsigned int n) {
     if (ready()) {
         endStartTagAsEmpty();
-        theFile << n;
+        file.stream << n;
     }
     return *this;
 }
@@ -314,7 +286,7 @@ TVL_Stream &XmlFileStream::operator<<(const char *s) {
         endStartTagAsEmpty();
         if (s != nullptr)
             escaped(s, strlen(s), false);
-        theFile.flush();
+        file.stream.flush();
     }
     return *this;
 }

@@ -1,10 +1,10 @@
 #ifndef XmlFileStream_h
 #define XmlFileStream_h
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/OutputFile.h"
 #include "core/TVL_Stream.h"
 
 // XML document stream: a fixed header with the root element "Tremvale", the tag and attribute
@@ -70,16 +70,12 @@ class XmlFileStream : public TVL_Stream {
     void endStartTagAsEmpty();  // content arrived while the start tag was open: "/>"
     void escaped(const char *s, size_t n, bool attribute);
 
-    std::ofstream theFile;
+    OutputFile file;
     void appendValue(double d) {
-        appendNumber(rowText, d, static_cast<int>(theFile.precision()),
-                     (theFile.flags() & std::ios::fixed) != 0, (theFile.flags() & std::ios::scientific) != 0);
+        appendNumber(rowText, d, static_cast<int>(file.stream.precision()),
+                     (file.stream.flags() & std::ios::fixed) != 0, (file.stream.flags() & std::ios::scientific) != 0);
     }
     std::string rowText;  // one row, formatted before it is written in one piece
-    int fileOpen;
-    int appendMode;
-    bool haveName;
-    std::string fileName;
     int indentSize;
     std::string indentString;
     int indentLevel;

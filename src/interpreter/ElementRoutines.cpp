@@ -8,37 +8,21 @@
 #include "domain/Domain.h"
 #include "interpreter/MaterialRoutines.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/RoutineCache.h"
 #include "interpreter/WrapperElement.h"
 
 
 namespace {
-struct ElementRoutineEntry {
-    std::string name;
-    ElementRoutine routine;
-};
-// Loaded routines, oldest first; searched newest first, never shortened.
-std::vector<ElementRoutineEntry> &elementRoutines() {
-    static std::vector<ElementRoutineEntry> list;
-    return list;
+RoutineCache<ElementRoutine> &elementRoutines() {
+    static RoutineCache<ElementRoutine> cache;
+    return cache;
 }
 }  // namespace
 
 ElementRoutineRecord *TVL_LoadElementRoutine(const char *name) {
-    ElementRoutine routine = nullptr;
-    std::vector<ElementRoutineEntry> &list = elementRoutines();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->name == name) {
-            routine = it->routine;
-            break;
-        }
-    if (routine == nullptr) {
-        void *library = nullptr;
-        void *function = nullptr;
-        if (loadPluginFunction(name, name, &library, &function) != 0)
-            return nullptr;
-        routine = reinterpret_cast<ElementRoutine>(function);
-        list.push_back({name, routine});
-    }
+    ElementRoutine routine = elementRoutines().get(name);
+    if (routine == nullptr)
+        return nullptr;
     ElementRoutineRecord *record = new ElementRoutineRecord{};
     record->routine = routine;
     return record;

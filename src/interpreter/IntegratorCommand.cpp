@@ -66,10 +66,15 @@ int runTimeIntegrator(Tcl_Interp *interp, int argc, const char **argv, bool isSt
         }
     }
     if (result == nullptr) {
+        // The slot empties; an integrator no analysis holds is freed.
         if (isStatic) {
+            if (theStaticAnalysis == nullptr)
+                delete theStaticIntegrator;
             theStaticIntegrator = nullptr;
             errorStream << "Static Integrator Not Found \n";
         } else {
+            if (theTransientAnalysis == nullptr)
+                delete theTransientIntegrator;
             theTransientIntegrator = nullptr;
             errorStream << "Transient Integrator Not Found \n";
         }

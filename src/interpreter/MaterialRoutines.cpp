@@ -8,6 +8,7 @@
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/RoutineCache.h"
 
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
@@ -15,14 +16,9 @@
 #include "material/uniaxial/WrapperUniaxialMaterial.h"
 
 namespace {
-struct MaterialRoutineEntry {
-    std::string name;
-    MaterialRoutine routine;
-};
-// Loaded routines, oldest first; searched newest first, never shortened.
-std::vector<MaterialRoutineEntry> &materialRoutines() {
-    static std::vector<MaterialRoutineEntry> list;
-    return list;
+RoutineCache<MaterialRoutine> &materialRoutines() {
+    static RoutineCache<MaterialRoutine> cache;
+    return cache;
 }
 RoutineModelState uniaxialInitState = {0.0, 0.0};
 RoutineModelState ndInitState = {0.0, 0.0};
@@ -36,21 +32,9 @@ void fillInitState(RoutineModelState &state) {
 }  // namespace
 
 MaterialRoutineRecord *TVL_LoadMaterialRoutine(const char *name, int) {
-    MaterialRoutine routine = nullptr;
-    std::vector<MaterialRoutineEntry> &list = materialRoutines();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->name == name) {
-            routine = it->routine;
-            break;
-        }
-    if (routine == nullptr) {
-        void *library = nullptr;
-        void *function = nullptr;
-        if (loadPluginFunction(name, name, &library, &function) != 0)
-            return nullptr;
-        routine = reinterpret_cast<MaterialRoutine>(function);
-        list.push_back({name, routine});
-    }
+    MaterialRoutine routine = materialRoutines().get(name);
+    if (routine == nullptr)
+        return nullptr;
     MaterialRoutineRecord *record = new MaterialRoutineRecord{};
     record->routine = routine;
     return record;

@@ -356,7 +356,7 @@ const KeywordRow keywordTable[] = {
     {"Hysteretic", Route::NotYet, nullptr},
     {"Concrete04", Route::Inline, nullptr, TclCommand_Concrete04},
     {"Concrete06", Route::Inline, nullptr, TclCommand_Concrete06},
-    {"Concrete07", Route::NotYet, nullptr},
+    {"Concrete07", Route::Inline, nullptr, TclCommand_Concrete07},
     {"Viscous", Route::Viscous, nullptr},
     {"PathIndependent", Route::PathIndependent, nullptr},
     {"Backbone", Route::NotYet, nullptr},

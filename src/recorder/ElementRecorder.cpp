@@ -117,20 +117,7 @@ int ElementRecorder::record(int, double timeStamp) {
         data(0) = timeStamp;
         pos = 1;
     }
-    for (Handle &h : responses) {
-        int r = h.response != nullptr ? h.response->getResponse() : -1;
-        if (r < 0) {
-            // The handle keeps its columns: zeros this time.
-            result += h.response != nullptr ? r : 0;
-            for (int k = 0; k < h.columns; k++) data(pos++) = 0.0;
-            continue;
-        }
-        const Vector &values = h.response->getInformation().getData();
-        int n = values.Size() < h.columns ? values.Size() : h.columns;
-        for (int k = 0; k < n; k++) data(pos + k) = values(k);
-        for (int k = n; k < h.columns; k++) data(pos + k) = 0.0;
-        pos += h.columns;
-    }
+    result = readElementResponses(responses, data, pos);
     outputStream->write(data);
     return result;
 }
@@ -144,11 +131,7 @@ int ElementRecorder::restart() {
 // read 0 from then on.
 int ElementRecorder::domainChanged() {
     if (domain == nullptr) return 0;
-    for (Handle &h : responses)
-        if (h.response != nullptr && domain->getElement(h.elementTag) != h.element) {
-            delete h.response;
-            h.response = nullptr;
-        }
+    dropDepartedElements(responses, *domain);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/ID.h"
 #include "core/Vector.h"
+#include "recorder/ElementResponseHandle.h"
 #include "recorder/Recorder.h"
 
 class Element;
@@ -36,13 +37,7 @@ class ElementRecorder : public Recorder {
     int initialize();
     void deleteHandles();
 
-    // One handle with the element it answers for and its place in the row.
-    struct Handle {
-        Response *response;  // owned
-        Element *element;    // not owned; the handle is dropped when the element leaves the Domain
-        int elementTag;
-        int columns;         // fixed at initialisation
-    };
+    using Handle = ElementResponseHandle;
 
     int elementCount;
     ID *eleID;

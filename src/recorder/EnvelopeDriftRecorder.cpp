@@ -7,6 +7,7 @@
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "recorder/DriftRecorder.h"
+#include "recorder/EnvelopeRows.h"
 
 // Class tag 16: distinct from every other recorder class.
 EnvelopeDriftRecorder::EnvelopeDriftRecorder(const ID &iNodes, const ID &jNodes, int theDof, int thePerpDirn,
@@ -19,12 +20,7 @@ EnvelopeDriftRecorder::EnvelopeDriftRecorder(const ID &iNodes, const ID &jNodes,
 EnvelopeDriftRecorder::~EnvelopeDriftRecorder() {
     if (outputStream != nullptr) {
         if (sampleRow != nullptr && envelopeRows != nullptr) {
-            outputStream->tag("Data");
-            for (int r = 0; r < 3; r++) {
-                for (int c = 0; c < sampleRow->Size(); c++) (*sampleRow)(c) = (*envelopeRows)(r, c);
-                outputStream->write(*sampleRow);
-            }
-            outputStream->endTag();
+            writeEnvelope(*outputStream, *envelopeRows, *sampleRow);
         }
         if (rootOpen) outputStream->endTag();  // "TremvaleOutput"
         delete outputStream;
@@ -47,21 +43,11 @@ int EnvelopeDriftRecorder::initialize() {
     envelopeRows = nullptr;
     inverseLengths = nullptr;
     pairCount = 0;
-    if (iNodeTags == nullptr || jNodeTags == nullptr || iNodeTags->Size() == 0) {
-        errorStream << "EnvelopeDriftRecorder::initialize() - no nodal id's set\n";
-        return -1;
-    }
-    if (iNodeTags->Size() != jNodeTags->Size()) {
-        errorStream << "EnvelopeDriftRecorder::initialize() - error node arrays differ in size\n";
-        return -2;
-    }
+    int check = DriftRecorder::countValidPairs("EnvelopeDriftRecorder", *domain, iNodeTags, jNodeTags, perpDirn,
+                                               pairCount);
+    if (check != 0)
+        return check;
     double length;
-    for (int k = 0; k < iNodeTags->Size(); k++)
-        if (DriftRecorder::validPair(*domain, (*iNodeTags)(k), (*jNodeTags)(k), perpDirn, length)) pairCount++;
-    if (pairCount == 0) {
-        errorStream << "EnvelopeDriftRecorder::initialize() - no valid nodes or perpendicular direction\n";
-        return -4;
-    }
     if (!rootOpen) {
         outputStream->tag("TremvaleOutput");
         rootOpen = true;
@@ -100,12 +86,6 @@ int EnvelopeDriftRecorder::initialize() {
     return 0;
 }
 
-static double dispAt(Node *theNode, int dof) {
-    if (theNode == nullptr) return 0.0;
-    const Vector &u = theNode->getTrialDisp();
-    return dof >= 0 && dof < u.Size() ? u(dof) : 0.0;
-}
-
 int EnvelopeDriftRecorder::record(int, double timeStamp) {
     if (domain == nullptr || iNodeTags == nullptr || jNodeTags == nullptr) return 0;
     if (outputStream == nullptr) {
@@ -116,31 +96,11 @@ int EnvelopeDriftRecorder::record(int, double timeStamp) {
         errorStream << "EnvelopeDriftRecorder::record() - failed in initialize()\n";
         return -1;
     }
-    Matrix &e = *envelopeRows;
-    for (int k = 0; k < pairCount; k++) {
-        double value =
-            (dispAt(nodePointers[2 * k + 1], dof) - dispAt(nodePointers[2 * k], dof)) * (*inverseLengths)(k);
-        int tc = withTime ? 2 * k : -1, vc = withTime ? 2 * k + 1 : k;
-        if (firstSample) {
-            e(0, vc) = value;
-            e(1, vc) = value;
-            e(2, vc) = std::fabs(value);
-            if (withTime)
-                for (int row = 0; row < 3; row++) e(row, tc) = timeStamp;
-            continue;
-        }
-        if (value < e(0, vc)) {
-            e(0, vc) = value;
-            if (withTime) e(0, tc) = timeStamp;
-        } else if (value > e(1, vc)) {
-            e(1, vc) = value;
-            if (withTime) e(1, tc) = timeStamp;
-        }
-        if (std::fabs(value) > e(2, vc)) {
-            e(2, vc) = std::fabs(value);
-            if (withTime) e(2, tc) = timeStamp;
-        }
-    }
+    // The sample row is free until the destructor writes the envelope: it takes the drifts.
+    Vector &v = *sampleRow;
+    for (int k = 0; k < pairCount; k++)
+        v(k) = DriftRecorder::drift(nodePointers[2 * k], nodePointers[2 * k + 1], dof, (*inverseLengths)(k));
+    updateEnvelope(*envelopeRows, v, pairCount, withTime, firstSample, timeStamp);
     firstSample = false;
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/ElementIter.h"
+#include "recorder/EnvelopeRows.h"
 #include "recorder/Response.h"
 
 EnvelopeElementRecorder::EnvelopeElementRecorder()
@@ -38,14 +39,8 @@ EnvelopeElementRecorder::EnvelopeElementRecorder(const ID *eleTags, const char *
 
 EnvelopeElementRecorder::~EnvelopeElementRecorder() {
     delete elementTagList;
-    if (outputStream != nullptr && sampleRow != nullptr && envelopeRows != nullptr) {
-        outputStream->tag("Data");
-        for (int r = 0; r < 3; r++) {
-            for (int c = 0; c < sampleRow->Size(); c++) (*sampleRow)(c) = (*envelopeRows)(r, c);
-            outputStream->write(*sampleRow);
-        }
-        outputStream->endTag();
-    }
+    if (outputStream != nullptr && sampleRow != nullptr && envelopeRows != nullptr)
+        writeEnvelope(*outputStream, *envelopeRows, *sampleRow);
     delete outputStream;
     delete envelopeRows;
     delete sampleRow;
@@ -120,45 +115,8 @@ int EnvelopeElementRecorder::record(int, double timeStamp) {
     }
     int result = 0, pos = 0;
     Vector &v = *sampleRow;
-    for (Handle &h : responses) {
-        int r = h.response != nullptr ? h.response->getResponse() : -1;
-        if (r < 0) {
-            // A handle that cannot answer keeps its columns: zeros this time.
-            result += h.response != nullptr ? r : 0;
-            for (int k = 0; k < h.columns; k++) v(pos++) = 0.0;
-            continue;
-        }
-        const Vector &values = h.response->getInformation().getData();
-        int n = values.Size() < h.columns ? values.Size() : h.columns;
-        for (int k = 0; k < n; k++) v(pos + k) = values(k);
-        for (int k = n; k < h.columns; k++) v(pos + k) = 0.0;
-        pos += h.columns;
-    }
-    const int numValues = pos;
-    Matrix &e = *envelopeRows;
-    for (int k = 0; k < numValues; k++) {
-        double value = v(k);
-        int tc = withTime ? 2 * k : -1, vc = withTime ? 2 * k + 1 : k;
-        if (firstSample) {
-            e(0, vc) = value;
-            e(1, vc) = value;
-            e(2, vc) = std::fabs(value);
-            if (withTime)
-                for (int row = 0; row < 3; row++) e(row, tc) = timeStamp;
-            continue;
-        }
-        if (value < e(0, vc)) {
-            e(0, vc) = value;
-            if (withTime) e(0, tc) = timeStamp;
-        } else if (value > e(1, vc)) {
-            e(1, vc) = value;
-            if (withTime) e(1, tc) = timeStamp;
-        }
-        if (std::fabs(value) > e(2, vc)) {
-            e(2, vc) = std::fabs(value);
-            if (withTime) e(2, tc) = timeStamp;
-        }
-    }
+    result = readElementResponses(responses, v, pos);
+    updateEnvelope(*envelopeRows, v, pos, withTime, firstSample, timeStamp);
     firstSample = false;
     return result;
 }
@@ -171,11 +129,7 @@ int EnvelopeElementRecorder::restart() {
 
 int EnvelopeElementRecorder::domainChanged() {
     if (domain == nullptr) return 0;
-    for (Handle &h : responses)
-        if (h.response != nullptr && domain->getElement(h.elementTag) != h.element) {
-            delete h.response;
-            h.response = nullptr;
-        }
+    dropDepartedElements(responses, *domain);
     return 0;
 }
 

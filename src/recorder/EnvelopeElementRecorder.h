@@ -6,6 +6,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "recorder/ElementResponseHandle.h"
 #include "recorder/Recorder.h"
 
 class Element;
@@ -33,12 +34,7 @@ class EnvelopeElementRecorder : public Recorder {
     int initialize();
     void addHandle(Response *theResponse, Element *theElement, int &numValues);
 
-    struct Handle {
-        Response *response;  // owned
-        Element *element;    // not owned; the handle is dropped when the element leaves the Domain
-        int elementTag;
-        int columns;         // values of this handle, fixed at initialisation
-    };
+    using Handle = ElementResponseHandle;
 
     int elementCount;
     ID *elementTagList;

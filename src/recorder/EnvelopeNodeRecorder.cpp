@@ -9,6 +9,7 @@
 #include "domain/Node.h"
 #include "domain/NodeIter.h"
 #include "domain/pattern/TimeSeries.h"
+#include "recorder/EnvelopeRows.h"
 #include "recorder/NodeRecorder.h"
 
 EnvelopeNodeRecorder::EnvelopeNodeRecorder()
@@ -42,14 +43,8 @@ EnvelopeNodeRecorder::EnvelopeNodeRecorder(const ID &dofs, const ID *nodes, cons
 }
 
 EnvelopeNodeRecorder::~EnvelopeNodeRecorder() {
-    if (outputStream != nullptr && envelopeRows != nullptr && sampleRow != nullptr) {
-        outputStream->tag("Data");
-        for (int r = 0; r < 3; r++) {
-            for (int c = 0; c < sampleRow->Size(); c++) (*sampleRow)(c) = (*envelopeRows)(r, c);
-            outputStream->write(*sampleRow);
-        }
-        outputStream->endTag();
-    }
+    if (outputStream != nullptr && envelopeRows != nullptr && sampleRow != nullptr)
+        writeEnvelope(*outputStream, *envelopeRows, *sampleRow);
     delete outputStream;
     delete recordedDofs;
     delete nodeTagList;
@@ -149,48 +144,7 @@ int EnvelopeNodeRecorder::record(int, double timeStamp) {
         }
     }
     // The envelope is updated on every call, sampled or not (an unsampled call changes nothing).
-    Vector &v = *sampleRow;
-    Matrix &e = *envelopeRows;
-    const int numValues = numDOF * nodeCount;
-    if (!withTime) {
-        for (int c = 0; c < numValues; c++) {
-            double value = v(c);
-            if (firstSample) {
-                e(0, c) = value;
-                e(1, c) = value;
-                e(2, c) = std::fabs(value);
-            } else {
-                if (value < e(0, c))
-                    e(0, c) = value;
-                else if (value > e(1, c))
-                    e(1, c) = value;
-                if (std::fabs(value) > e(2, c)) e(2, c) = std::fabs(value);
-            }
-        }
-    } else {
-        for (int k = 0; k < numValues; k++) {
-            double value = v(k);
-            int tc = 2 * k, vc = 2 * k + 1;
-            if (firstSample) {
-                for (int r = 0; r < 3; r++) e(r, tc) = timeStamp;
-                e(0, vc) = value;
-                e(1, vc) = value;
-                e(2, vc) = std::fabs(value);
-            } else {
-                if (value < e(0, vc)) {
-                    e(0, tc) = timeStamp;
-                    e(0, vc) = value;
-                } else if (value > e(1, vc)) {
-                    e(1, tc) = timeStamp;
-                    e(1, vc) = value;
-                }
-                if (std::fabs(value) > e(2, vc)) {
-                    e(2, tc) = timeStamp;
-                    e(2, vc) = std::fabs(value);
-                }
-            }
-        }
-    }
+    updateEnvelope(*envelopeRows, *sampleRow, numDOF * nodeCount, withTime, firstSample, timeStamp);
     firstSample = false;
     return 0;
 }

@@ -228,6 +228,68 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
         }
         return tag;
     };
+    // Cleans the lists of the given variables and merges those with the same closed neighbourhood
+    // (same elements, same variables) into one supervariable.
+    auto mergeIndistinguishable = [&](const std::vector<int> &list) {
+            std::vector<std::pair<long long, int>> keys;
+            for (int u : list) {
+                if (status[u] != Variable)
+                    continue;
+                std::vector<int> &ea = elemAdj[u];
+                ea.erase(std::remove_if(ea.begin(), ea.end(), [&](int e) { return status[e] != Element; }), ea.end());
+                std::sort(ea.begin(), ea.end());
+                ea.erase(std::unique(ea.begin(), ea.end()), ea.end());
+                std::vector<int> &va = varAdj[u];
+                va.erase(std::remove_if(va.begin(), va.end(), [&](int w) { return status[w] != Variable; }), va.end());
+                std::sort(va.begin(), va.end());
+                long long key = u;
+                for (int e : ea)
+                    key += e;
+                for (int w : va)
+                    key += w;
+                keys.push_back({key, u});
+            }
+            std::sort(keys.begin(), keys.end());
+            for (size_t a = 0; a < keys.size(); a++) {
+                int i = keys[a].second;
+                if (status[i] != Variable)
+                    continue;
+                for (size_t b = a + 1; b < keys.size() && keys[b].first == keys[a].first; b++) {
+                    int j = keys[b].second;
+                    if (status[j] != Variable || elemAdj[i] != elemAdj[j])
+                        continue;
+                    // closed neighbourhoods: varAdj[i] + i == varAdj[j] + j
+                    std::vector<int> ci = varAdj[i], cj = varAdj[j];
+                    ci.insert(std::lower_bound(ci.begin(), ci.end(), i), i);
+                    cj.insert(std::lower_bound(cj.begin(), cj.end(), j), j);
+                    if (ci != cj)
+                        continue;
+                    weight[i] += weight[j];
+                    members[i].push_back(j);
+                    members[i].insert(members[i].end(), members[j].begin(), members[j].end());
+                    std::vector<int>().swap(members[j]);
+                    status[j] = Absorbed;
+                    std::vector<int>().swap(varAdj[j]);
+                    std::vector<int>().swap(elemAdj[j]);
+                }
+            }
+    };
+    std::vector<int> everyVertex(n);
+    for (int v = 0; v < n; v++)
+        everyVertex[v] = v;
+    mergeIndistinguishable(everyVertex);
+    byDegree.clear();
+    for (int v = 0; v < n; v++) {
+        if (status[v] != Variable)
+            continue;
+        int d = 0;
+        for (int w : varAdj[v])
+            if (status[w] == Variable)
+                d += weight[w];
+        deg[v] = d;
+        insertVertex(v);
+    }
+
     int numbered = 0;
     std::vector<int> reached, eliminated;
     std::vector<int> mark2(n, 0);
@@ -282,49 +344,7 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                 elemAdj[w].push_back(v);
             }
         }
-        // clean the reached variables' lists, then look for indistinguishable ones
-        std::vector<std::pair<long long, int>> keys;
-        for (int u : reached) {
-            if (status[u] != Variable)
-                continue;
-            std::vector<int> &ea = elemAdj[u];
-            ea.erase(std::remove_if(ea.begin(), ea.end(), [&](int e) { return status[e] != Element; }), ea.end());
-            std::sort(ea.begin(), ea.end());
-            ea.erase(std::unique(ea.begin(), ea.end()), ea.end());
-            std::vector<int> &va = varAdj[u];
-            va.erase(std::remove_if(va.begin(), va.end(), [&](int w) { return status[w] != Variable; }), va.end());
-            std::sort(va.begin(), va.end());
-            long long key = u;
-            for (int e : ea)
-                key += e;
-            for (int w : va)
-                key += w;
-            keys.push_back({key, u});
-        }
-        std::sort(keys.begin(), keys.end());
-        for (size_t a = 0; a < keys.size(); a++) {
-            int i = keys[a].second;
-            if (status[i] != Variable)
-                continue;
-            for (size_t b = a + 1; b < keys.size() && keys[b].first == keys[a].first; b++) {
-                int j = keys[b].second;
-                if (status[j] != Variable || elemAdj[i] != elemAdj[j])
-                    continue;
-                // closed neighbourhoods: varAdj[i] + i == varAdj[j] + j
-                std::vector<int> ci = varAdj[i], cj = varAdj[j];
-                ci.insert(std::lower_bound(ci.begin(), ci.end(), i), i);
-                cj.insert(std::lower_bound(cj.begin(), cj.end(), j), j);
-                if (ci != cj)
-                    continue;
-                weight[i] += weight[j];
-                members[i].push_back(j);
-                members[i].insert(members[i].end(), members[j].begin(), members[j].end());
-                std::vector<int>().swap(members[j]);
-                status[j] = Absorbed;
-                std::vector<int>().swap(varAdj[j]);
-                std::vector<int>().swap(elemAdj[j]);
-            }
-        }
+        mergeIndistinguishable(reached);
         // Degrees, element by element (Liu's update): with the new element Lv marked once, a
         // variable u of Lv has degree w(Lv) - w(u) plus its neighbours outside Lv.
         for (int v : eliminated) {

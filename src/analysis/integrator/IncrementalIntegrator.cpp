@@ -68,6 +68,11 @@ int IncrementalIntegrator::getLastResponse(Vector &result, const ID &id) {
                     << "no LineaerSOE object associated with this object\n";
         return -1;
     }
+    if (result.Size() < id.Size()) {
+        errorStream << "WARNING IncrementalIntegrator::getLastResponse() - result has " << result.Size()
+                    << " entries for an ID of " << id.Size() << "\n";
+        return -3;
+    }
     int res = 0;
     int size = theSOE->getNumEqn() - 1;
     const Vector &X = theSOE->getX();

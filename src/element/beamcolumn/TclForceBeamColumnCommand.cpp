@@ -12,19 +12,26 @@
 #include "domain/Node.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
+#include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/beamcolumn/DistHingeIntegration.h"
+#include "element/beamcolumn/FixedLocationBeamIntegration.h"
 #include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/beamcolumn/ForceBeamColumn3d.h"
 #include "element/beamcolumn/HingeEndpointBeamIntegration.h"
 #include "element/beamcolumn/HingeMidpointBeamIntegration.h"
 #include "element/beamcolumn/HingeRadauBeamIntegration.h"
 #include "element/beamcolumn/HingeRadauTwoBeamIntegration.h"
 #include "element/beamcolumn/LegendreBeamIntegration.h"
 #include "element/beamcolumn/LobattoBeamIntegration.h"
+#include "element/beamcolumn/LowOrderBeamIntegration.h"
 #include "element/beamcolumn/MidDistanceBeamIntegration.h"
 #include "element/beamcolumn/NewtonCotesBeamIntegration.h"
 #include "element/beamcolumn/RadauBeamIntegration.h"
+#include "element/beamcolumn/RegularizedHingeIntegration.h"
 #include "element/beamcolumn/TrapezoidalBeamIntegration.h"
 #include "element/beamcolumn/BeamIntegration.h"
 #include "element/beamcolumn/UserDefinedBeamIntegration.h"
+#include "element/beamcolumn/UserDefinedHingeIntegration.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/SectionForceDeformation.h"
@@ -55,14 +62,13 @@ bool isHingeRule(const char *w) {
            strcmp(w, "HingeEndpoint") == 0;
 }
 
-// Rules the parser recognises but whose classes belong to a later build.
-bool isLaterRule(const char *w) {
+bool isMomentRule(const char *w) {
     return strcmp(w, "UserHinge") == 0 || strcmp(w, "DistHinge") == 0 || strcmp(w, "RegularizedHinge") == 0 ||
            strcmp(w, "FixedLocation") == 0 || strcmp(w, "LowOrder") == 0;
 }
 
 bool isRuleWord(const char *w) {
-    return isPlainRule(w) || isHingeRule(w) || isLaterRule(w) || strcmp(w, "UserDefined") == 0 ||
+    return isPlainRule(w) || isHingeRule(w) || isMomentRule(w) || strcmp(w, "UserDefined") == 0 ||
            strcmp(w, "MidDistance") == 0;
 }
 
@@ -139,6 +145,198 @@ int insufficient(const Parse &p, const char *usage) {
     return TCL_ERROR;
 }
 
+// Reads a section tag at pos and looks the section up; false after the messages.
+bool sectionAt(const Parse &p, TclModelBuilder *builder, int pos, const char *what, SectionForceDeformation *&s) {
+    int tag;
+    if (!p.getInt(pos, tag, what))
+        return false;
+    s = findSection(builder, tag, p);
+    return s != nullptr;
+}
+
+// The inner rule of the distributed and regularized hinges, with its point-count range checked.
+BeamIntegration *innerRule(const Parse &p, const char *word, int nIP) {
+    BeamIntegration *rule = plainRule(word);
+    if (rule == nullptr) {
+        errorStream << "ERROR: invalid integration type: " << word << "\n";
+        return nullptr;
+    }
+    int minPts, maxPts;
+    ruleCountRange(*rule, minPts, maxPts);
+    if (nIP < minPts || nIP > maxPts) {
+        errorStream << "WARNING " << p.keyword << " element " << p.eleTag << ": the integration rule " << word
+                    << " takes " << minPts << " to " << maxPts << " points, not " << nIP << "\n";
+        p.ident();
+        delete rule;
+        return nullptr;
+    }
+    return rule;
+}
+
+bool hingesFit(const Parse &p, Domain *domain, int iNode, int jNode, double lpI, double lpJ, double extent) {
+    if (lpI < 0.0 || lpJ < 0.0) {
+        errorStream << "WARNING hinge lengths must not be negative\n";
+        p.ident();
+        return false;
+    }
+    const double L = chordLength(domain, iNode, jNode);
+    if (L > 0.0 && extent > L) {
+        errorStream << "WARNING hinge lengths " << lpI << " and " << lpJ << " are longer than the element (length "
+                    << L << ")\n";
+        p.ident();
+        return false;
+    }
+    return true;
+}
+
+// UserHinge, DistHinge, RegularizedHinge, FixedLocation and LowOrder: words from 7 on.
+int parseMomentRule(const Parse &p, TclModelBuilder *builder, Domain *domain, int iNode, int jNode,
+                    const char *ruleWord, std::vector<SectionForceDeformation *> &secs,
+                    std::unique_ptr<BeamIntegration> &rule) {
+    const int argc = p.argc;
+    if (strcmp(ruleWord, "FixedLocation") == 0 || strcmp(ruleWord, "LowOrder") == 0) {
+        const bool fixed = ruleWord[0] == 'F';
+        if (argc < 9)
+            return insufficient(p, fixed ? " eleTag? iNode? jNode? transfTag? FixedLocation nIP? secTag1? ... pt1? ... \n"
+                                         : " eleTag? iNode? jNode? transfTag? LowOrder nIP? secTag1? ... pt1? ... wt1? ...\n");
+        int nIP;
+        if (!p.getInt(7, nIP, "numSections"))
+            return TCL_ERROR;
+        if (nIP <= 0 || nIP > maxBeamSections) {
+            errorStream << "WARNING invalid nIP - must be between 1 and " << maxBeamSections << "\n";
+            p.ident();
+            return TCL_ERROR;
+        }
+        int pos = 8;
+        for (int i = 0; i < nIP; i++, pos++) {
+            SectionForceDeformation *s;
+            if (!sectionAt(p, builder, pos, "sec", s))
+                return TCL_ERROR;
+            secs.push_back(s);
+        }
+        Vector pts(nIP), wts(nIP);
+        for (int i = 0; i < nIP; i++, pos++)
+            if (!p.getDouble(pos, pts(i), "pt"))
+                return TCL_ERROR;
+        for (int i = 0; i < nIP; i++)
+            for (int j = i + 1; j < nIP; j++)
+                if (pts(i) == pts(j)) {
+                    errorStream << "WARNING " << ruleWord << " points must be distinct (point " << pts(i)
+                                << " repeats)\n";
+                    p.ident();
+                    return TCL_ERROR;
+                }
+        if (fixed) {
+            rule.reset(new FixedLocationBeamIntegration(nIP, pts));
+            return TCL_OK;
+        }
+        int nc = 0;
+        while (nc < nIP && pos < argc) {
+            if (!p.getDouble(pos, wts(nc), "wt"))
+                return TCL_ERROR;
+            nc++;
+            pos++;
+        }
+        rule.reset(new LowOrderBeamIntegration(nIP, pts, nc, wts));
+        return TCL_OK;
+    }
+    if (strcmp(ruleWord, "UserHinge") == 0) {
+        const char *usage = " eleTag? iNode? jNode? transfTag? UserHinge secTagE? npL? secTagL1? ... ptL1? ... "
+                            "wtL1? ... npR? secTagR1? ... ptR1? ... wtR1? ...\n";
+        if (argc < 9)
+            return insufficient(p, usage);
+        SectionForceDeformation *sE;
+        if (!sectionAt(p, builder, 7, "secTagE", sE))
+            return TCL_ERROR;
+        int pos = 8;
+        Vector pt[2], wt[2];
+        std::vector<SectionForceDeformation *> side[2];
+        for (int h = 0; h < 2; h++) {
+            int np;
+            if (!p.getInt(pos++, np, h == 0 ? "npL" : "npR"))
+                return TCL_ERROR;
+            if (np < 0 || np > maxBeamSections) {
+                errorStream << "WARNING invalid " << (h == 0 ? "npL" : "npR") << "\n";
+                p.ident();
+                return TCL_ERROR;
+            }
+            for (int i = 0; i < np; i++, pos++) {
+                SectionForceDeformation *s;
+                if (!sectionAt(p, builder, pos, "sec", s))
+                    return TCL_ERROR;
+                side[h].push_back(s);
+            }
+            pt[h] = Vector(np);
+            wt[h] = Vector(np);
+            for (int i = 0; i < np; i++, pos++)
+                if (!p.getDouble(pos, pt[h](i), "pt"))
+                    return TCL_ERROR;
+            for (int i = 0; i < np; i++, pos++)
+                if (!p.getDouble(pos, wt[h](i), "wt"))
+                    return TCL_ERROR;
+        }
+        secs = side[0];
+        secs.insert(secs.end(), side[1].begin(), side[1].end());
+        secs.push_back(sE);
+        secs.push_back(sE);
+        rule.reset(new UserDefinedHingeIntegration(pt[0].Size(), pt[0], wt[0], pt[1].Size(), pt[1], wt[1]));
+        return TCL_OK;
+    }
+    const bool regularized = strcmp(ruleWord, "RegularizedHinge") == 0;
+    if (argc < (regularized ? 16 : 14))
+        return insufficient(p, regularized ? " eleTag? iNode? jNode? transfTag? type distType nIP? secTagI? lpI? "
+                                             "zetaI? secTagJ? lpJ? zetaJ? secTagE?\n"
+                                           : " eleTag? iNode? jNode? transfTag? type distType nIP? secTagI? lpI? "
+                                             "secTagJ? lpJ? secTagE?\n");
+    const char *distType = p.argv[7];
+    int nIP;
+    if (!p.getInt(8, nIP, "nIP"))
+        return TCL_ERROR;
+    SectionForceDeformation *sI, *sJ, *sE;
+    double lpI, lpJ, zetaI = 0.0, zetaJ = 0.0;
+    int pos = 9;
+    if (!sectionAt(p, builder, pos++, "secTagI", sI) || !p.getDouble(pos++, lpI, "lpI"))
+        return TCL_ERROR;
+    if (regularized && !p.getDouble(pos++, zetaI, "zetaI"))
+        return TCL_ERROR;
+    if (!sectionAt(p, builder, pos++, "secTagJ", sJ) || !p.getDouble(pos++, lpJ, "lpJ"))
+        return TCL_ERROR;
+    if (regularized && !p.getDouble(pos++, zetaJ, "zetaJ"))
+        return TCL_ERROR;
+    if (!sectionAt(p, builder, pos++, "secTagE", sE))
+        return TCL_ERROR;
+    std::unique_ptr<BeamIntegration> inner(innerRule(p, distType, nIP));
+    if (!inner)
+        return TCL_ERROR;
+    if (!hingesFit(p, domain, iNode, jNode, lpI, lpJ, lpI + lpJ))
+        return TCL_ERROR;
+    if (regularized) {
+        if (nIP < 2 || nIP + 2 > maxBeamSections) {
+            errorStream << "WARNING RegularizedHinge needs 2 to " << maxBeamSections - 2 << " inner points\n";
+            p.ident();
+            return TCL_ERROR;
+        }
+        // the rule's own order: inner point 0 (end I), the two regularization points, the last inner
+        // point (end J), then the inner points between them
+        secs = {sI, sI, sJ, sJ};
+        for (int i = 0; i < nIP - 2; i++)
+            secs.push_back(sE);
+        rule.reset(new RegularizedHingeIntegration(*inner, lpI, lpJ, zetaI, zetaJ));
+    } else {
+        if (2 * nIP + 2 > maxBeamSections) {
+            errorStream << "WARNING DistHinge takes at most " << (maxBeamSections - 2) / 2 << " points per hinge\n";
+            p.ident();
+            return TCL_ERROR;
+        }
+        secs.assign(nIP, sI);
+        secs.insert(secs.end(), nIP, sJ);
+        secs.push_back(sE);
+        secs.push_back(sE);
+        rule.reset(new DistHingeIntegration(lpI, lpJ, *inner));
+    }
+    return TCL_OK;
+}
+
 }  // namespace
 
 int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArgc, const char **inArgv,
@@ -197,13 +395,6 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     int iNode, jNode;
     if (!p.getInt(3, iNode, "iNode") || !p.getInt(4, jNode, "jNode"))
         return TCL_ERROR;
-    if (ndm == 3) {
-        errorStream << "WARNING element " << keyword
-                    << " - the three-dimensional form is not available yet in this build\n";
-        p.ident();
-        Tcl_AppendResult(interp, "element type ", keyword, " (3-D) not available yet", nullptr);
-        return TCL_ERROR;
-    }
 
     std::vector<SectionForceDeformation *> secs;
     std::unique_ptr<BeamIntegration> rule;
@@ -230,12 +421,6 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
         const char *ruleWord = argv[6];
         if (!p.getInt(5, transfTag, "transfTag") || !lookTransf(transfTag))
             return TCL_ERROR;
-        if (isLaterRule(ruleWord)) {
-            errorStream << "WARNING element " << keyword << " - integration rule " << ruleWord
-                        << " not available yet in this build\n";
-            p.ident();
-            return TCL_ERROR;
-        }
         if (isPlainRule(ruleWord)) {
             if (argc < 9)
                 return insufficient(p, " eleTag? iNode? jNode? transfTag? Lobatto secTag? nIP?\n");
@@ -252,6 +437,9 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                 return TCL_ERROR;
             }
             secs.assign(nIP, s);
+        } else if (isMomentRule(ruleWord)) {
+            if (parseMomentRule(p, theBuilder, theDomain, iNode, jNode, ruleWord, secs, rule) != TCL_OK)
+                return TCL_ERROR;
         } else if (strcmp(ruleWord, "UserDefined") == 0 || strcmp(ruleWord, "MidDistance") == 0) {
             const bool user = ruleWord[0] == 'U';
             if (argc < 9)
@@ -449,7 +637,17 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
 
     Element *theElement = nullptr;
     bool ok = false;
-    if (forceBased) {
+    if (ndm == 3 && forceBased) {
+        ForceBeamColumn3d *e = new ForceBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf,
+                                                     massDens, numIter, tol);
+        ok = e->isValid();
+        theElement = e;
+    } else if (ndm == 3) {
+        DispBeamColumn3d *e =
+            new DispBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf, massDens);
+        ok = e->isValid();
+        theElement = e;
+    } else if (forceBased) {
         ForceBeamColumn2d *e = new ForceBeamColumn2d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf,
                                                      massDens, numIter, tol);
         ok = e->isValid();

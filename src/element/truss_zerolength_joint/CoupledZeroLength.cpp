@@ -4,64 +4,36 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/Matrix.h"
 #include "core/StandardStream.h"
-#include "core/Vector.h"
+#include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
 
-namespace {
-struct CoupledZeroLengthWork {
-    Matrix K2{2, 2}, K4{4, 4}, K6{6, 6}, K12{12, 12};
-    Vector P2{2}, P4{4}, P6{6}, P12{12};
-    Matrix &matrix(int n) { return n == 2 ? K2 : n == 4 ? K4 : n == 6 ? K6 : K12; }
-    Vector &vector(int n) { return n == 2 ? P2 : n == 4 ? P4 : n == 6 ? P6 : P12; }
-};
-CoupledZeroLengthWork &work() {
-    static CoupledZeroLengthWork w;
-    return w;
-}
-
-// element DOF count for (dimension, node ndf), 0 when unsupported
-int dofCountFor(int dimension, int ndf) {
-    if (dimension == 1 && ndf == 1)
-        return 2;
-    if (dimension == 2 && ndf == 2)
-        return 4;
-    if ((dimension == 2 && ndf == 3) || (dimension == 3 && ndf == 3))
-        return 6;
-    if (dimension == 3 && ndf == 6)
-        return 12;
-    return 0;
-}
-}  // namespace
-
-CoupledZeroLength::CoupledZeroLength(int tag, int Nd1, int Nd2, UniaxialMaterial &material, int direction1,
-                                     int direction2, int doRayleigh)
+CoupledZeroLength::CoupledZeroLength(int tag, int nd1, int nd2, UniaxialMaterial &mat, int d1, int d2,
+                                     int doRayleigh)
     : Element(tag, 5007), connectedExternalNodes(2), dimension(0), numDOF(0), useRayleighDamping(doRayleigh),
-      theMatrix(nullptr), theVector(nullptr), theMaterial(nullptr), dirn1(direction1), dirn2(direction2), dX(0.0),
-      dY(0.0), fX(0.0), fY(0.0), d0(nullptr), v0(nullptr), valid(true) {
+      theMaterial(mat.getCopy()), dirn1(d1), dirn2(d2), dX(0), dY(0), fX(0), fY(0), d0(nullptr), v0(nullptr),
+      valid(true) {
+    connectedExternalNodes(0) = nd1;
+    connectedExternalNodes(1) = nd2;
     theNodes[0] = theNodes[1] = nullptr;
-    connectedExternalNodes(0) = Nd1;
-    connectedExternalNodes(1) = Nd2;
-    theMaterial = material.getCopy();
     if (theMaterial == nullptr) {
         errorStream << "FATAL CoupledZeroLength::CoupledZeroLength - failed to create a 1d  material\n";
         valid = false;
     }
-    if (dirn1 < 0 || dirn1 > 5 || dirn2 < 0 || dirn2 > 5) {
+    if (d1 < 0 || d1 > 5 || d2 < 0 || d2 > 5) {
         errorStream << "FATAL: CoupledZeroLength::CoupledZeroLength - invalid diection\n";
         valid = false;
     }
 }
 
 CoupledZeroLength::CoupledZeroLength()
-    : Element(0, 5007), connectedExternalNodes(2), dimension(0), numDOF(0), useRayleighDamping(0), theMatrix(nullptr),
-      theVector(nullptr), theMaterial(nullptr), dirn1(0), dirn2(0), dX(0.0), dY(0.0), fX(0.0), fY(0.0), d0(nullptr),
-      v0(nullptr), valid(false) {
+    : Element(0, 5007), connectedExternalNodes(2), dimension(0), numDOF(0), useRayleighDamping(0),
+      theMaterial(nullptr), dirn1(0), dirn2(0), dX(0), dY(0), fX(0), fY(0), d0(nullptr), v0(nullptr),
+      valid(false) {
     theNodes[0] = theNodes[1] = nullptr;
 }
 
@@ -72,74 +44,70 @@ CoupledZeroLength::~CoupledZeroLength() {
 }
 
 int CoupledZeroLength::checkSetDomain(Domain *theDomain) {
-    Node *end1 = theDomain->getNode(connectedExternalNodes(0));
-    Node *end2 = theDomain->getNode(connectedExternalNodes(1));
-    if (end1 == nullptr || end2 == nullptr) {
-        if (end1 != nullptr)
-            errorStream << "WARNING CoupledZeroLength::setDomain() - Nd2: " << connectedExternalNodes(1);
-        else
-            errorStream << "WARNING CoupledZeroLength::setDomain() - Nd1: " << connectedExternalNodes(0);
-        errorStream << " does not exist in ";
-        errorStream << "model for CoupledZeroLength ele: " << getTag() << "\n";
+    if (!valid)
         return -1;
-    }
-    const int dofNd1 = end1->getDofCount();
-    if (dofNd1 != end2->getDofCount()) {
+    Node *n1 = theDomain->getNode(connectedExternalNodes(0));
+    Node *n2 = theDomain->getNode(connectedExternalNodes(1));
+    if (n1 == nullptr || n2 == nullptr)
+        return 0;  // the Domain reports missing nodes itself
+    const int ndf = n1->getDofCount();
+    if (ndf != n2->getDofCount()) {
         errorStream << "WARNING CoupledZeroLength::setDomain(): nodes " << connectedExternalNodes(0) << " and "
                     << connectedExternalNodes(1) << "have differing dof at ends for CoupledZeroLength " << getTag()
                     << "\n";
         return -1;
     }
-    const Vector &x1 = end1->getCoordinates();
-    const Vector &x2 = end2->getCoordinates();
-    const int dim = x1.Size();
-    double L2 = 0.0, n1 = 0.0, n2 = 0.0;
-    for (int i = 0; i < x1.Size() && i < x2.Size(); i++) {
-        L2 += (x2(i) - x1(i)) * (x2(i) - x1(i));
-        n1 += x1(i) * x1(i);
-        n2 += x2(i) * x2(i);
-    }
-    const double L = std::sqrt(L2);
-    if (L > 1e-6 * std::sqrt(n1 > n2 ? n1 : n2)) {
-        errorStream << "WARNING CoupledZeroLength::setDomain(): Element " << getTag() << " has L= " << L
-                    << ", which is greater than the tolerance\n";
+    // a direction the nodes do not have would act on another node's entries
+    if (dirn1 >= ndf || dirn2 >= ndf) {
+        errorStream << "WARNING CoupledZeroLength::setDomain(): direction " << (dirn1 >= ndf ? dirn1 : dirn2) + 1
+                    << " is beyond the " << ndf << " DOFs of the nodes of CoupledZeroLength " << getTag() << "\n";
         return -1;
     }
-    if (dofCountFor(dim, dofNd1) == 0) {
-        errorStream << "WARNING CoupledZeroLength::setDomain cannot handle " << dofNd1 << "dofs at nodes in " << dim
+    const int dim = n1->getCoordinates().Size();
+    const bool ok = (dim == 1 && ndf == 1) || (dim == 2 && (ndf == 2 || ndf == 3)) ||
+                    (dim == 3 && (ndf == 3 || ndf == 6));
+    if (!ok) {
+        errorStream << "WARNING CoupledZeroLength::setDomain cannot handle " << ndf << "dofs at nodes in " << dim
                     << " d problem\n";
-        return -1;
-    }
-    if (dirn1 >= dofNd1 || dirn2 >= dofNd1) {
-        errorStream << "WARNING CoupledZeroLength::setDomain(): direction " << (dirn1 >= dofNd1 ? dirn1 : dirn2) + 1
-                    << " beyond the " << dofNd1 << " dofs of the nodes of CoupledZeroLength " << getTag() << "\n";
         return -1;
     }
     return 0;
 }
 
 void CoupledZeroLength::setDomain(Domain *theDomain) {
+    numDOF = 0;
     if (theDomain == nullptr) {
         theNodes[0] = theNodes[1] = nullptr;
         return;
     }
-    theNodes[0] = theNodes[1] = nullptr;
-    if (!valid || checkSetDomain(theDomain) != 0) {
-        // unusable: zero matrices (the parser refuses such elements first)
-        numDOF = 2;
-        theMatrix = &work().matrix(2);
-        theVector = &work().vector(2);
-        return;
-    }
     theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
     theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
+    for (int k = 1; k >= 0; k--)
+        if (theNodes[k] == nullptr) {
+            errorStream << "WARNING CoupledZeroLength::setDomain() - Nd" << k + 1 << ": " << connectedExternalNodes(k)
+                        << " does not exist in " << "model for CoupledZeroLength ele: " << getTag() << "\n";
+            return;
+        }
+    if (checkSetDomain(theDomain) != 0)
+        return;
     const int ndf = theNodes[0]->getDofCount();
-    dimension = theNodes[0]->getCoordinates().Size();
-    numDOF = dofCountFor(dimension, ndf);
-    theMatrix = &work().matrix(numDOF);
-    theVector = &work().vector(numDOF);
+    numDOF = 2 * ndf;
+    theMatrix = Matrix(numDOF, numDOF);
+    theVector = Vector(numDOF);
+    const Vector &x1 = theNodes[0]->getCoordinates();
+    const Vector &x2 = theNodes[1]->getCoordinates();
+    dimension = x1.Size();
+    double L = 0.0, v1 = 0.0, v2 = 0.0;
+    for (int i = 0; i < dimension && i < x2.Size(); i++) {
+        L += (x2(i) - x1(i)) * (x2(i) - x1(i));
+        v1 += x1(i) * x1(i);
+        v2 += x2(i) * x2(i);
+    }
+    L = std::sqrt(L);
+    if (L > 1.0e-6 * std::sqrt(v1 > v2 ? v1 : v2))
+        errorStream << "WARNING CoupledZeroLength::setDomain(): Element " << getTag() << " has L= " << L
+                    << ", which is greater than the tolerance\n";
     DomainComponent::setDomain(theDomain);
-
     // the nodes' response when the element joins is its unstrained state
     const Vector &disp1 = theNodes[0]->getTrialDisp();
     const Vector &disp2 = theNodes[1]->getTrialDisp();
@@ -180,80 +148,69 @@ int CoupledZeroLength::commitState() {
 
 int CoupledZeroLength::revertToLastCommit() { return theMaterial->revertToLastCommit(); }
 
-int CoupledZeroLength::revertToStart() {
-    fX = fY = 0.0;
-    return theMaterial->revertToStart();
-}
+int CoupledZeroLength::revertToStart() { return theMaterial->revertToStart(); }
 
 int CoupledZeroLength::update() {
-    if (theNodes[0] == nullptr)
-        return 0;
-    const Vector &disp1 = theNodes[0]->getTrialDisp();
-    const Vector &disp2 = theNodes[1]->getTrialDisp();
-    const Vector &vel1 = theNodes[0]->getTrialVel();
-    const Vector &vel2 = theNodes[1]->getTrialVel();
-    const double du1 = disp2(dirn1) - disp1(dirn1) - (d0 != nullptr ? d0[dirn1] : 0.0);
-    const double du2 = disp2(dirn2) - disp1(dirn2) - (d0 != nullptr ? d0[dirn2] : 0.0);
-    const double dv1 = vel2(dirn1) - vel1(dirn1) - (v0 != nullptr ? v0[dirn1] : 0.0);
-    const double dv2 = vel2(dirn2) - vel1(dirn2) - (v0 != nullptr ? v0[dirn2] : 0.0);
-    const double rate = std::sqrt(dv1 * dv1 + dv2 * dv2);
-    dX = du1;
-    dY = du2;
+    if (numDOF == 0)
+        return -1;
+    const Vector &u1 = theNodes[0]->getTrialDisp();
+    const Vector &u2 = theNodes[1]->getTrialDisp();
+    const Vector &w1 = theNodes[0]->getTrialVel();
+    const Vector &w2 = theNodes[1]->getTrialVel();
+    auto rel = [&](const Vector &a, const Vector &b, const double *off, int d) {
+        return b(d) - a(d) - (off != nullptr ? off[d] : 0.0);
+    };
+    const double vX = rel(w1, w2, v0, dirn1), vY = rel(w1, w2, v0, dirn2);
+    const double rate = std::sqrt(vX * vX + vY * vY);
+    dX = rel(u1, u2, d0, dirn1);
+    dY = rel(u1, u2, d0, dirn2);
     double strain = std::sqrt(dX * dX + dY * dY);
     if ((dX < 0.0 || dY < 0.0) && dX + dY < 0.0)
         strain = -strain;
     return theMaterial->setTrialStrain(strain, rate);
 }
 
-void CoupledZeroLength::fillDirections(Matrix &K, double k) const {
+void CoupledZeroLength::fillSprings(double E) {
+    theMatrix.Zero();
     const int n = numDOF / 2;
     for (int d : {dirn1, dirn2}) {
-        K(d, d) = k;
-        K(n + d, n + d) = k;
-        K(d, n + d) = -k;
-        K(n + d, d) = -k;
+        theMatrix(d, d) = theMatrix(n + d, n + d) = E;
+        theMatrix(d, n + d) = theMatrix(n + d, d) = -E;
     }
 }
 
 const Matrix &CoupledZeroLength::getTangentStiff() {
-    Matrix &K = *theMatrix;
-    K.Zero();
-    if (theNodes[0] != nullptr)
-        fillDirections(K, theMaterial->getTangent());
-    return K;
+    if (numDOF != 0)
+        fillSprings(theMaterial->getTangent());
+    return theMatrix;
 }
 
 const Matrix &CoupledZeroLength::getInitialStiff() {
-    Matrix &K = *theMatrix;
-    K.Zero();
-    if (theNodes[0] != nullptr)
-        fillDirections(K, theMaterial->getInitialTangent());
-    return K;
+    if (numDOF != 0)
+        fillSprings(theMaterial->getInitialTangent());
+    return theMatrix;
 }
 
 const Matrix &CoupledZeroLength::getDampMatrix() {
-    Matrix &C = *theMatrix;
-    C.Zero();
-    if (theNodes[0] == nullptr)
-        return C;
-    if (useRayleighDamping == 1) {
-        const Matrix &rayleigh = Element::getDampMatrix();  // formed in the base pool
-        C = rayleigh;
-    }
+    if (numDOF == 0)
+        return theMatrix;
+    theMatrix.Zero();
+    if (useRayleighDamping == 1)
+        theMatrix = Element::getDampMatrix();
     const double eta = theMaterial->getDampingTangent();
     const int n = numDOF / 2;
     for (int d : {dirn1, dirn2}) {
-        C(d, d) += eta;
-        C(n + d, n + d) += eta;
-        C(d, n + d) -= eta;
-        C(n + d, d) -= eta;
+        theMatrix(d, d) += eta;
+        theMatrix(n + d, n + d) += eta;
+        theMatrix(d, n + d) -= eta;
+        theMatrix(n + d, d) -= eta;
     }
-    return C;
+    return theMatrix;
 }
 
 const Matrix &CoupledZeroLength::getMass() {
-    theMatrix->Zero();
-    return *theMatrix;
+    theMatrix.Zero();
+    return theMatrix;
 }
 
 int CoupledZeroLength::addLoad(ElementalLoad *, double) {
@@ -262,10 +219,9 @@ int CoupledZeroLength::addLoad(ElementalLoad *, double) {
 }
 
 const Vector &CoupledZeroLength::getResistingForce() {
-    Vector &P = *theVector;
-    P.Zero();
-    if (theNodes[0] == nullptr)
-        return P;
+    if (numDOF == 0)
+        return theVector;
+    theVector.Zero();
     const double s = theMaterial->getStress();
     const double e = theMaterial->getStrain();
     double fx, fy;
@@ -282,39 +238,19 @@ const Vector &CoupledZeroLength::getResistingForce() {
         }
     }
     const int n = numDOF / 2;
-    P(dirn1) = -fx;
-    P(n + dirn1) = fx;
-    P(dirn2) = -fy;
-    P(n + dirn2) = fy;
-    return P;
+    theVector(dirn1) = -fx;
+    theVector(n + dirn1) = fx;
+    theVector(dirn2) = -fy;
+    theVector(n + dirn2) = fy;
+    return theVector;
 }
 
 const Vector &CoupledZeroLength::getResistingForceIncInertia() {
     getResistingForce();
-    Vector &P = *theVector;
-    if (useRayleighDamping == 1 && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)) {
-        const Vector &damp = getDampingForces();  // formed in the base pools
-        P.addVector(1.0, damp, 1.0);
-    }
-    return P;
-}
-
-int CoupledZeroLength::sendSelf(int, Channel &) { return -1; }
-
-int CoupledZeroLength::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
-
-void CoupledZeroLength::Print(TVL_Stream &s, int flag) {
-    if (flag == 0) {
-        s << "Element: " << getTag();
-        s << " type: CoupledZeroLength  iNode: " << connectedExternalNodes(0);
-        s << " jNode: " << connectedExternalNodes(1) << "\n";
-        if (theMaterial != nullptr) {
-            s << "\tMaterial1d, tag: " << theMaterial->getTag();
-            theMaterial->Print(s, 0);
-        }
-    } else if (flag == 1) {
-        s << getTag() << "  " << (theMaterial != nullptr ? theMaterial->getStrain() : 0.0) << "  ";
-    }
+    if (numDOF != 0 && useRayleighDamping == 1 &&
+        (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0))
+        theVector.addVector(1.0, getDampingForces(), 1.0);
+    return theVector;
 }
 
 Response *CoupledZeroLength::setResponse(const char **argv, int argc, TVL_Stream &output) {
@@ -324,41 +260,53 @@ Response *CoupledZeroLength::setResponse(const char **argv, int argc, TVL_Stream
     output.attr("eleTag", getTag());
     output.attr("node1", connectedExternalNodes(0));
     output.attr("node2", connectedExternalNodes(1));
-    if (argc > 0 && theMaterial != nullptr) {
+    if (argc > 0 && numDOF != 0) {
         const char *w = argv[0];
         if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForces") == 0 ||
             strcmp(w, "globalforces") == 0) {
+            char label[16];
             const int n = numDOF / 2;
-            char text[32];
-            for (int i = 1; i <= n; i++) {
-                snprintf(text, sizeof(text), "P1_%d", i);
-                output.tag("ResponseType", text);
-            }
-            for (int i = 1; i <= n; i++) {
-                snprintf(text, sizeof(text), "P2_%d", i);
-                output.tag("ResponseType", text);
-            }
+            for (int node = 1; node <= 2; node++)
+                for (int i = 1; i <= n; i++) {
+                    snprintf(label, sizeof(label), "P%d_%d", node, i);
+                    output.tag("ResponseType", label);
+                }
             theResponse = new ElementResponse(this, 1, Vector(numDOF));
         } else if (strcmp(w, "material") == 0 && argc > 1) {
-            theResponse = theMaterial->setResponse(argv + 1, argc - 1, output);
+            theResponse = theMaterial->setResponse(&argv[1], argc - 1, output);
         }
     }
     output.endTag();
     return theResponse;
 }
 
-int CoupledZeroLength::getResponse(int responseID, Information &eleInfo) {
+int CoupledZeroLength::getResponse(int responseID, Information &info) {
     if (responseID == 1)
-        return eleInfo.setVector(getResistingForce());
+        return info.setVector(getResistingForce());
     return -1;
 }
 
 int CoupledZeroLength::setParameter(const char **argv, int argc, Parameter &param) {
-    if (argc <= 0 || theMaterial == nullptr)
+    if (argc <= 0)
         return -1;
     if (strcmp(argv[0], "material") != 0)
         return theMaterial->setParameter(argv, argc, param);
     if (argc <= 1)
         return -1;
-    return theMaterial->setParameter(argv + 1, argc - 1, param);
+    return theMaterial->setParameter(&argv[1], argc - 1, param);
+}
+
+int CoupledZeroLength::sendSelf(int, Channel &) { return -1; }
+
+int CoupledZeroLength::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void CoupledZeroLength::Print(TVL_Stream &s, int flag) {
+    if (flag == 0) {
+        s << "Element: " << getTag() << " type: CoupledZeroLength  iNode: " << connectedExternalNodes(0)
+          << " jNode: " << connectedExternalNodes(1) << "\n";
+        s << "\tMaterial1d, tag: " << theMaterial->getTag();
+        theMaterial->Print(s, 0);
+    } else if (flag == 1) {
+        s << getTag() << "  " << theMaterial->getStrain() << "  ";
+    }
 }

@@ -13,55 +13,46 @@
 #include "material/uniaxial/UniaxialMaterial.h"
 
 namespace {
-void usageTail() {
-    errorStream << "- element zeroLengthSection eleTag? iNode? jNode? ";
-    errorStream << "secTag? ";
-    errorStream << "<-orient x1? x2? x3? y1? y2? y3?>\n";
+const char *const usageTail =
+    "- element zeroLengthSection eleTag? iNode? jNode? secTag? <-orient x1? x2? x3? y1? y2? y3?>\n";
 }
-}  // namespace
 
 int TclModelBuilder_addZeroLengthSection(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                                          Domain *theDomain, TclModelBuilder *theBuilder) {
     if (theBuilder == nullptr) {
-        errorStream << "WARNING builder has been destroyed - zeroLengthSection \n";
+        errorStream << "WARNING builder has been destroyed\n";
         return TCL_ERROR;
     }
-    const int ndm = theBuilder->getNDM();
     if (argc < 6) {
         errorStream << "WARNING too few arguments " << "want - element zeroLengthSection eleTag? iNode? jNode? "
                     << "secTag? " << "<-orient x1? x2? x3? y1? y2? y3?>\n";
         return TCL_ERROR;
     }
-    int eleTag, iNode, jNode, secTag;
-    if (Tcl_GetInt(interp, argv[2], &eleTag) != TCL_OK) {
-        errorStream << "WARNING invalied eleTag " << argv[2];
-        usageTail();
+    int tag, iNode, jNode, secTag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalied eleTag " << argv[2] << usageTail;
         return TCL_ERROR;
     }
     if (Tcl_GetInt(interp, argv[3], &iNode) != TCL_OK) {
-        errorStream << "WARNING invalied iNode " << argv[3];
-        usageTail();
+        errorStream << "WARNING invalied iNode " << argv[3] << usageTail;
         return TCL_ERROR;
     }
     if (Tcl_GetInt(interp, argv[4], &jNode) != TCL_OK) {
-        errorStream << "WARNING invalid jNode " << argv[4];
-        usageTail();
+        errorStream << "WARNING invalid jNode " << argv[4] << usageTail;
         return TCL_ERROR;
     }
     if (Tcl_GetInt(interp, argv[5], &secTag) != TCL_OK) {
-        errorStream << "WARNING invalid secTag " << argv[5];
-        usageTail();
+        errorStream << "WARNING invalid secTag " << argv[5] << usageTail;
         return TCL_ERROR;
     }
     Vector x(3), y(3);
     x(0) = 1.0;
     y(1) = 1.0;
-    int doRayleighDamping = 1;
-    int argi = 6;
-    while (argi < argc) {
+    int doRayleigh = 1;
+    for (int argi = 6; argi < argc; argi++) {
         if (strcmp(argv[argi], "-orient") == 0) {
             if (argc < argi + 7) {
-                errorStream << "WARNING not enough paramaters after -orient flag for ele " << eleTag
+                errorStream << "WARNING not enough paramaters after -orient flag for ele " << tag
                             << "- element zeroLengthSection eleTag? iNode? jNode? secTag? "
                             << "<-orient x1? x2? x3? y1? y2? y3?>\n";
                 return TCL_ERROR;
@@ -69,56 +60,42 @@ int TclModelBuilder_addZeroLengthSection(ClientData, Tcl_Interp *interp, int arg
             for (int i = 0; i < 6; i++) {
                 double value;
                 if (Tcl_GetDouble(interp, argv[argi + 1 + i], &value) != TCL_OK) {
-                    errorStream << "WARNING invalid -orient value for ele  " << eleTag << argv[argi + 1 + i]
+                    errorStream << "WARNING invalid -orient value for ele  " << tag << argv[argi + 1 + i]
                                 << (i < 3 ? "- element zeroLengthSection eleTag? iNode? jNode secTag? "
                                           : "- element zeroLengthSection eleTag? iNode? jNode? secTag? ")
                                 << "<-orient x1? x2? x3? y1? y2? y3?>\n";
                     return TCL_ERROR;
                 }
-                if (i < 3)
-                    x(i) = value;
-                else
-                    y(i - 3) = value;
+                (i < 3 ? x(i) : y(i - 3)) = value;
             }
-            argi += 7;
+            argi += 6;
         } else if (strcmp(argv[argi], "-doRayleigh") == 0) {
-            doRayleighDamping = 0;  // this element damps by default; the flag turns it off
-            argi++;
-        } else {
-            argi++;
+            doRayleigh = 0;
         }
     }
-    Tcl_ResetResult(interp);
     SectionForceDeformation *theSection = theBuilder->getSection(secTag);
     if (theSection == nullptr) {
         errorStream << "zeroLengthSection -- no section with tag " << secTag << " exists in Domain\n";
         return TCL_ERROR;
     }
-    ZeroLengthSection *theEle = new ZeroLengthSection(eleTag, ndm, iNode, jNode, x, y, *theSection, doRayleighDamping);
-    // Refused here, so that nothing unusable reaches the Domain: an uncopyable section, degenerate
-    // orientation vectors, nodes with differing or unsupported DOFs.
-    if (!theEle->isValid() || (theDomain->getNode(iNode) != nullptr && theDomain->getNode(jNode) != nullptr &&
-                               theEle->checkSetDomain(theDomain) != 0)) {
-        errorStream << "WARNING zeroLengthSection element " << eleTag << " not added to the model\n";
-        delete theEle;
-        return TCL_ERROR;
-    }
-    if (!theDomain->addElement(theEle)) {
-        delete theEle;
+    ZeroLengthSection *theElement =
+        new ZeroLengthSection(tag, theBuilder->getNDM(), iNode, jNode, x, y, *theSection, doRayleigh);
+    if (!theElement->isValid() || theElement->checkSetDomain(theDomain) != 0 || !theDomain->addElement(theElement)) {
+        delete theElement;
         return TCL_ERROR;
     }
     return TCL_OK;
 }
 
 Element *TVL_CoupledZeroLength() {
-    const int numRemainingArgs = TVL_GetRemainingInputCount();
-    if (numRemainingArgs != 6 && numRemainingArgs != 7) {
+    const int numArgs = TVL_GetRemainingInputCount();
+    if (numArgs != 6 && numArgs != 7) {
         errorStream << "ERROR - CoupledZeroLength not enough args provided, want: element CoupledZeroLength tag? "
                        "iNode? jNode? dirn1? dirn2? matTag? <useRayleigh?>\n";
         return nullptr;
     }
     int iData[7] = {0, 0, 0, 0, 0, 0, 0};
-    int numData = numRemainingArgs;
+    int numData = numArgs;
     if (TVL_GetIntInput(&numData, iData) != 0) {
         errorStream << "WARNING invalid element data\n";
         return nullptr;
@@ -128,13 +105,12 @@ Element *TVL_CoupledZeroLength() {
         errorStream << "WARNING material with tag " << iData[5] << "not found for element " << iData[0] << "\n";
         return nullptr;
     }
-    CoupledZeroLength *theEle =
+    CoupledZeroLength *theElement =
         new CoupledZeroLength(iData[0], iData[1], iData[2], *theMaterial, iData[3] - 1, iData[4] - 1, iData[6]);
     Domain *theDomain = theParserCursor.domain;
-    if (!theEle->isValid() || (theDomain != nullptr && theDomain->getNode(iData[1]) != nullptr &&
-                               theDomain->getNode(iData[2]) != nullptr && theEle->checkSetDomain(theDomain) != 0)) {
-        delete theEle;
+    if (!theElement->isValid() || (theDomain != nullptr && theElement->checkSetDomain(theDomain) != 0)) {
+        delete theElement;
         return nullptr;
     }
-    return theEle;
+    return theElement;
 }

@@ -9,25 +9,17 @@
 class SectionForceDeformation;
 class Node;
 
-// Two nodes at one point joined by a section: the section deformations are the relative
-// translations and rotations of the nodes along and about the local axes,
-//   v = A (u2 - u1) (rows of A by the section's response codes),   K = A^T ks A,   P = A^T s.
-// Local axes (rows of the orientation matrix): x, y = (x cross yprime) cross x, z = x cross y.
-// Plane frames (3 DOFs per node) and space frames (6 DOFs per node). Rayleigh damping is ON unless
-// the element was built with the Rayleigh flag 0 ("-doRayleigh" turns it off).
+// Zero-length link through a section: section deformations v = A (u2 - u1) are the relative
+// translations and rotations along the local axes that the section's response codes name
+// (P: along x, Vy/Vz: along y/z, T: about x, My/Mz: about y/z); K = A^T ks A, P = A^T s.
 class ZeroLengthSection : public Element {
   public:
-    ZeroLengthSection(int tag, int dimension, int Nd1, int Nd2, const Vector &x, const Vector &yprime,
+    ZeroLengthSection(int tag, int dimension, int nd1, int nd2, const Vector &x, const Vector &yprime,
                       SectionForceDeformation &theSection, int doRayleighDamping = 1);
     ZeroLengthSection();
     ~ZeroLengthSection() override;
 
     const char *classTypeName() const override { return "ZeroLengthSection"; }
-
-    // False when the section could not be copied or the orientation vectors are degenerate.
-    bool isValid() const { return valid; }
-    // The checks of setDomain without changing the element: 0, or -1 after setDomain's message.
-    int checkSetDomain(Domain *theDomain);
 
     int getNodeCount() const override { return 2; }
     const ID &getNodeTags() override { return connectedExternalNodes; }
@@ -43,10 +35,11 @@ class ZeroLengthSection : public Element {
     const Matrix &getTangentStiff() override;
     const Matrix &getInitialStiff() override;
     const Matrix &getDampMatrix() override;
+    const Matrix &getMass() override;
 
-    void clearLoads() override {}
+    void clearLoads() override;
     int addLoad(ElementalLoad *theLoad, double loadFactor) override;
-    int addInertiaLoadToUnbalance(const Vector &) override { return 0; }
+    int addInertiaLoadToUnbalance(const Vector &accel) override;
 
     const Vector &getResistingForce() override;
     const Vector &getResistingForceIncInertia() override;
@@ -57,26 +50,27 @@ class ZeroLengthSection : public Element {
 
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
+    int setParameter(const char **argv, int argc, Parameter &param) override { return -1; }
 
-    int setParameter(const char **, int, Parameter &) override { return -1; }
-
-    // The section transformation A (order x DOF count), for inspection.
-    const Matrix *getTransformation() const { return A; }
+    bool isValid() const { return valid; }
+    // Checks the nodes against the domain without joining it (0 = usable).
+    int checkSetDomain(Domain *theDomain);
+    const Matrix &getTransformation() const { return A; }
 
   private:
-    void setUp(int Nd1, int Nd2, const Vector &x, const Vector &yprime);
+    void setUp(const Vector &x, const Vector &yprime);
     void setTransformation();
-    void computeSectionDeformation();
+    void computeSectionDefs();
 
     ID connectedExternalNodes;
     int dimension;
     int numDOF;
     Matrix transformation;
     int useRayleighDamping;
-    Matrix *A;
-    Vector *v;
-    Matrix *theMatrix;
-    Vector *theVector;
+    Matrix A;
+    Vector v;
+    Matrix theMatrix;
+    Vector theVector;
     Node *theNodes[2];
     SectionForceDeformation *theSection;
     int order;

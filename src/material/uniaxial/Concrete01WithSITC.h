@@ -12,7 +12,6 @@ class Concrete01WithSITC : public UniaxialMaterial {
   public:
     Concrete01WithSITC(int tag, double fpc, double epsc0, double fpcu, double epscu, double endStrainSITC = 0.03);
 
-    const char *classTypeName() const override { return "Concrete01WithSITC"; }
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;

@@ -14,7 +14,6 @@ class Concrete06 : public UniaxialMaterial {
                double alphaT);
     Concrete06();
 
-    const char *classTypeName() const override { return "Concrete06"; }
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     double getStrain() override { return T[11]; }

@@ -14,7 +14,6 @@ class ECC01 : public UniaxialMaterial {
           double epsc0, double epsc1, double alphaT1, double alphaT2, double alphaC, double alphaCU, double betaT,
           double betaC);
 
-    const char *classTypeName() const override { return "ECC01"; }
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;

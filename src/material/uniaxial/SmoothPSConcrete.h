@@ -20,7 +20,6 @@ class SmoothPSConcrete : public UniaxialMaterial {
     SmoothPSConcrete(const SmoothPSConcrete &) = delete;
     SmoothPSConcrete &operator=(const SmoothPSConcrete &) = delete;
 
-    const char *classTypeName() const override { return "SmoothPSConcrete"; }
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;

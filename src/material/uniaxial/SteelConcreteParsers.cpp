@@ -18,6 +18,7 @@
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/Concrete06.h"
+#include "material/uniaxial/Concrete07.h"
 #include "material/uniaxial/HardeningMaterial.h"
 #include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/SmoothPSConcrete.h"
@@ -1119,4 +1120,54 @@ UniaxialMaterial *TVL_ConfinedConcrete01() {
     return new ConfinedConcrete01(tag, code, n, L, vphis, vS, vfyh, vEs0, vha, vmu, vAs, vI, rho, fpc, stRatio, Ec,
                                   epscuOption, epscu, epscuLimit, nuOption, nu, phiLon, silica, gravel, tol,
                                   maxNumIter);
+}
+
+UniaxialMaterial *TclCommand_Concrete07(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 11) {
+        errorStream << "WARNING: Insufficient arguements\n";
+        printCommand(argc, argv);
+        errorStream << "Want: uniaxialMaterial Concrete07 tag? fpc? epsc0? Ec? fpt? epst0? xcrp? xcrn? r?\n";
+        return nullptr;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING: Invalid uniaxial Concrete07 tag\n";
+        return nullptr;
+    }
+    const char *label = "uniaxialMaterial Concrete07: ";
+    const char *messages[8] = {"WARNING: Invalid peak compression stress\n",
+                               "WARNING: Invalid peak compression strain\n",
+                               "WARNING: Invalid Young's Modulus\n",
+                               "WARNING: Invalid peak tension stress\n",
+                               "WARNING: Invalid peak tension strain\n",
+                               "WARNING: Invalid critical nondimensional strain in tension\n",
+                               "WARNING: Invalid critical nondimensional strain in compression\n",
+                               "WARNING: Invalid value for r\n"};
+    double v[8];
+    for (int i = 0; i < 8; i++)
+        if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
+            return nullptr;
+    // compressive peak negative, tensile values and the modulus positive, r positive
+    const char *bad = nullptr;
+    if (!(v[0] < 0.0))
+        bad = messages[0];
+    else if (!(v[1] < 0.0))
+        bad = messages[1];
+    else if (!(v[2] > 0.0))
+        bad = messages[2];
+    else if (!(v[3] > 0.0))
+        bad = messages[3];
+    else if (!(v[4] > 0.0))
+        bad = messages[4];
+    else if (!(v[5] > 0.0))
+        bad = messages[5];
+    else if (!(v[6] > 0.0))
+        bad = messages[6];
+    else if (!(v[7] > 0.0))
+        bad = messages[7];
+    if (bad != nullptr) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
+    return new Concrete07(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
 }

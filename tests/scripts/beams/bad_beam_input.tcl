@@ -48,7 +48,15 @@ checkCases {
     {{element forceBeamColumn 1 1 2 1 HingeMidpoint 1 60.0 1 50.0 1} "are longer than the element"}
     {{element forceBeamColumn 1 1 2 1 HingeEndpoint 1 -1.0 1 5.0 1} "must not be negative"}
     {{element forceBeamColumn 1 1 2 1 HingeRadau 1 5.0 1 5.0} "WARNING insufficient arguments"}
-    {{element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 5.0 1 5.0 1} "not available yet"}
+    {{element forceBeamColumn 1 1 2 1 DistHinge Gauss 3 1 5.0 1 5.0 1} "ERROR: invalid integration type: Gauss"}
+    {{element forceBeamColumn 1 1 2 1 DistHinge Lobatto 1 1 5.0 1 5.0 1} "takes 2 to 10 points, not 1"}
+    {{element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 60.0 1 50.0 1} "are longer than the element"}
+    {{element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 5.0 9 5.0 1} "Section: 9"}
+    {{element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 5.0 1 5.0} "WARNING insufficient arguments"}
+    {{element forceBeamColumn 1 1 2 1 RegularizedHinge Lobatto 3 1 5.0 1.0 1 5.0 x 1} "WARNING invalid zetaJ"}
+    {{element forceBeamColumn 1 1 2 1 FixedLocation 2 1 1 0.5 0.5} "points must be distinct"}
+    {{element forceBeamColumn 1 1 2 1 FixedLocation 2 1 1 0.5} "WARNING invalid pt"}
+    {{element forceBeamColumn 1 1 2 1 UserHinge 1 1 1 0.0 0.05 x} "WARNING invalid npR"}
     {{element elasticForceBeamColumn 1 1 2 5 1 1} "not available yet"}
     {{element forceBeamColumn 1 1 2} "Want: element forceBeamColumn eleTag? iNode? jNode? transfTag? ..."}
     {{element forceBeamColumn one 1 2 5 1 1} "WARNING invalid forceBeamColumn eleTag"}
@@ -91,12 +99,12 @@ check {[analyze 1] < 0} "the step fails when the element cannot converge"
 check {[string first "failed to get compatible element forces & deformations for element: 1" \
     [string range [logText] $before end]] >= 0} "the element's failure is reported"
 
-# 3-D models: the three-dimensional elements are not built yet
+# 3-D models: the same checks hold for the three-dimensional elements
 wipe
 model basic -ndm 3 -ndf 6
 node 1 0 0 0; node 2 100 0 0
 section Elastic 1 1000 10 50 50 400 100
 geomTransf Linear 1 0 0 1
 checkCases {
-    {{element forceBeamColumn 1 1 2 5 1 1} "not available yet"}
+    {{element forceBeamColumn 1 1 2 5 9 1} "WARNING section not found"}
 }

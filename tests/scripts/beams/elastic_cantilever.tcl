@@ -40,12 +40,18 @@ foreach elementArgs {
     {forceBeamColumn 1 1 2 1 HingeEndpoint 1 10.0 1 10.0 1}
     {forceBeamColumn 1 1 2 1 UserDefined 3 1 1 1 0.0 0.5 1.0 0.1666666666666667 0.6666666666666667 0.1666666666666667}
     {forceBeamColumn 1 1 2 1 MidDistance 3 1 1 1 0.9 0.1 0.5}
+    {forceBeamColumn 1 1 2 1 FixedLocation 3 1 1 1 0.0 0.4 1.0}
+    {forceBeamColumn 1 1 2 1 LowOrder 4 1 1 1 1 0.0 0.3 0.7 1.0 0.1}
+    {forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 10.0 1 10.0 1}
+    {forceBeamColumn 1 1 2 1 RegularizedHinge Lobatto 5 1 5.0 2.0 1 5.0 2.0 1}
+    {forceBeamColumn 1 1 2 1 UserHinge 1 1 1 0.0 0.05 1 1 1.0 0.05}
     {dispBeamColumn 1 1 2 3 1 1 -integration Legendre}
     {dispBeamColumn 1 1 2 1 Lobatto 1 3}
 } {
     lassign [tipDeflection $elementArgs 1.0] ux uy rz
     if {[string match "*HingeMidpoint*" $elementArgs] || [string match "*HingeEndpoint*" $elementArgs] ||
-        [string match "*MidDistance*" $elementArgs] || [string match "*Trapezoidal*" $elementArgs]} {
+        [string match "*MidDistance*" $elementArgs] || [string match "*Trapezoidal*" $elementArgs] ||
+        [string match "*UserHinge*" $elementArgs]} {
         # these rules do not integrate the quadratic flexibility exactly: a few per cent
         checkClose $uy $exact [expr {0.1 * $exact}] "tip deflection of $elementArgs"
     } else {

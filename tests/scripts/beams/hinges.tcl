@@ -56,6 +56,24 @@ set twoExact [expr {($L**3 - ($L - $lpI)**3) / (3 * $EIh) + (($L - $lpI)**3 - $l
                     $lpJ**3 / (3 * $EIh)}]
 checkClose [tipUnderUnitLoad {element beamWithHinges2 1 1 2 2 10.0 2 6.0 1000 10 50 1}] $twoExact 1e-10 \
     "beamWithHinges2 elastic flexibility"
+# DistHinge: three Lobatto points in each hinge region and the exact interior: the closed form of
+# hinge regions of EIh over lpI and lpJ
+set distExact [expr {($L**3 - ($L - $lpI)**3) / (3 * $EIh) + (($L - $lpI)**3 - $lpJ**3) / (3 * $EI) +
+                     $lpJ**3 / (3 * $EIh)}]
+checkClose [tipUnderUnitLoad {element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 2 10.0 2 6.0 1}] $distExact \
+    1e-10 "DistHinge elastic flexibility"
+checkEqual [sectionLocation 1 6] [format "%12.8f" 100.0] "DistHinge: last hinge-J section at end J"
+checkEqual [sectionLocation 1 4] [format "%12.8f" 94.0] "DistHinge: hinge J sampled in reverse, from L - lpJ"
+checkEqual [sectionWeight 1 1] [format "%12.8f" [expr {10.0 / 6}]] "DistHinge: end weight lpI / 6"
+# RegularizedHinge: end sections weighted by the hinge lengths, the regularization points at zeta
+tipUnderUnitLoad {element forceBeamColumn 1 1 2 1 RegularizedHinge Lobatto 5 2 5.0 1.0 2 4.0 2.0 1}
+checkEqual [sectionLocation 1 1] [format "%12.8f" 0.0] "RegularizedHinge: end I"
+checkEqual [sectionWeight 1 1] [format "%12.8f" 5.0] "RegularizedHinge: end weight lpI"
+checkEqual [sectionLocation 1 2] [format "%12.8f" 1.0] "RegularizedHinge: regularization point at zetaI"
+checkEqual [sectionLocation 1 3] [format "%12.8f" 98.0] "RegularizedHinge: regularization point at L - zetaJ"
+checkEqual [sectionLocation 1 4] [format "%12.8f" 100.0] "RegularizedHinge: end J"
+checkEqual [sectionWeight 1 4] [format "%12.8f" 4.0] "RegularizedHinge: end weight lpJ"
+
 # locations and weights as the section queries give them (lp = 5, L = 100)
 tipUnderUnitLoad {element forceBeamColumn 1 1 2 1 HingeRadau 2 5.0 2 5.0 1}
 set expected {0.0 5.0 13.33333333 15.0}

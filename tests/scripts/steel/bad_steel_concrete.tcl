@@ -106,6 +106,10 @@ set bad {
     {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -internal 8 100 400 200000 0.01 10}
     {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -wrap 1 2}
     {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -bogus}
+    {uniaxialMaterial Concrete07 10 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3}
+    {uniaxialMaterial Concrete07 10 30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}
+    {uniaxialMaterial Concrete07 10 -30.0 -0.002 0.0 3.0 0.0002 2.0 1.3 4.0}
+    {uniaxialMaterial Concrete07 10 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 r}
 }
 foreach cmd $bad {
     checkError $cmd "refused: $cmd"
@@ -157,6 +161,8 @@ catch {uniaxialMaterial ConfinedConcrete01 34 S9 30 25000 -scott -varUB 300 10 1
 catch {uniaxialMaterial ConfinedConcrete01 35 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -wrap 1 2}
 catch {uniaxialMaterial ConfinedConcrete01 36 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -internal 8 100 400 200000 0.01 10}
 catch {uniaxialMaterial ConfinedConcrete01 37 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -bogus}
+catch {uniaxialMaterial Concrete07 38 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3}
+catch {uniaxialMaterial Concrete07 39 30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}
 puts "script-done"
 }
 close $f
@@ -199,6 +205,8 @@ foreach text {
     "WARNING insufficient arguments with -wrap option"
     "WARNING Stirrups only valid for section types S2, S3, S4a, S4b, S5\nuniaxialMaterial ConfinedConcrete01: 36"
     "WARNING invalid argument(s) :-bogus"
+    "WARNING: Insufficient arguements\nInput command: uniaxialMaterial Concrete07 38 "
+    "WARNING: Invalid peak compression stress\nuniaxialMaterial Concrete07: 39"
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"

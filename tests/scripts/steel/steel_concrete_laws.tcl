@@ -137,6 +137,16 @@ set cases {
     {"DoddRestrepo and Restrepo keywords, OmegaFac and strain scale" 1
         {{DoddRestrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0 0.5} {Restrepo 2 60.0 90.0 1.0 15.0 29000.0 5.0 80.0 1.0 100.0}} 2
         {{0.001 28.9565531060 28913.159259} {0.005 60.0 0.0} {0.05 80.0 -}} 1e-9}
+    {"Concrete07 envelopes: y(x; n) = n x / D, n = Ec epsc0/fpc, tangent Ec z" 1
+        {{Concrete07 1 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}} 1
+        {{- - 25000.0} {-0.001 -21.0526315789 16620.498615} {-0.002 -30.0 0.0}}}
+    {"Concrete07 tension and r = 1 (logarithmic D)" 1
+        {{Concrete07 1 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}
+         {Concrete07 2 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 1.0}} 2
+        {{0.0001 2.5335447839 -}}}
+    {"Concrete07 tension envelope, r = 4" 1
+        {{Concrete07 1 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}} 1
+        {{0.0001 2.1052631579 16620.498615} {0.0002 3.0 0.0}}}
 }
 
 foreach c $cases {
@@ -236,3 +246,33 @@ uniaxialMaterial ConfinedConcrete 2 S1 30 25000 -scott -varUB 300 10 100 400 200
 uniaxialTest 2
 strainUniaxialTest -0.004
 check {[stressUniaxialTest] < -31.0} "confined stress beyond the unconfined strength"
+
+# Steel02 along a cycle against the closed-form Menegotto-Pinto branch written out here: the
+# branch from the reversal (epsR, sigR) aims at the intersection of its elastic line with the
+# asymptote, with R = R0 (1 - cR1 xi/(cR2 + xi)), xi = |(epsRef - epsS0)/epsY|.
+proc menegottoPinto {eps epsr sigr epss0 sigs0 epsref fy E0 b R0 cR1 cR2} {
+    set epsy [expr {$fy / $E0}]
+    set xi [expr {abs(($epsref - $epss0) / $epsy)}]
+    set R [expr {$R0 * (1 - $cR1 * $xi / ($cR2 + $xi))}]
+    set r [expr {($eps - $epsr) / ($epss0 - $epsr)}]
+    set t [expr {1 + pow(abs($r), $R)}]
+    set u [expr {pow($t, 1.0 / $R)}]
+    return [list [expr {($b * $r + (1 - $b) * $r / $u) * ($sigs0 - $sigr) + $sigr}] \
+                [expr {($b + (1 - $b) / ($u * $t)) * ($sigs0 - $sigr) / ($epss0 - $epsr)}]]
+}
+set fy 60.0; set E0 30000.0; set b 0.02; set R0 20.0; set cR1 0.925; set cR2 0.15
+set epsy [expr {$fy / $E0}]; set Esh [expr {$b * $E0}]
+model test 1
+uniaxialMaterial Steel02 1 $fy $E0 $b $R0 $cR1 $cR2
+uniaxialTest 1
+strainUniaxialTest 0.02
+lassign [menegottoPinto 0.02 0.0 0.0 $epsy $fy $epsy $fy $E0 $b $R0 $cR1 $cR2] sigr
+checkClose [stressUniaxialTest] $sigr 1e-9 "Steel02 first branch at 0.02"
+set epss0 [expr {($Esh * $epsy - $fy - $sigr + $E0 * 0.02) / ($E0 - $Esh)}]
+set sigs0 [expr {$Esh * ($epss0 + $epsy) - $fy}]
+foreach eps {0.01 0.0 -0.01} {
+    strainUniaxialTest $eps
+    lassign [menegottoPinto $eps 0.02 $sigr $epss0 $sigs0 [expr {-$epsy}] $fy $E0 $b $R0 $cR1 $cR2] s k
+    checkClose [stressUniaxialTest] $s 1e-9 "Steel02 Bauschinger branch: stress at $eps"
+    checkClose [tangUniaxialTest] $k 1e-9 "Steel02 Bauschinger branch: tangent at $eps"
+}

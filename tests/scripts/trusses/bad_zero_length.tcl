@@ -46,8 +46,7 @@ checkCases {
     {{element CoupledZeroLength 1 1 2 1 2 7}         "WARNING material with tag 7not found for element 1"}
     {{element CoupledZeroLength 1 1 2 0 2 1}         "FATAL: CoupledZeroLength::CoupledZeroLength - invalid diection"}
     {{element CoupledZeroLength 1 1 2 1 7 1}         "FATAL: CoupledZeroLength::CoupledZeroLength - invalid diection"}
-    {{element CoupledZeroLength 1 1 2 1 4 1}         "direction 4 beyond the 3 dofs of the nodes of CoupledZeroLength 1"}
-    {{element CoupledZeroLength 1 1 3 1 2 1}         "WARNING CoupledZeroLength::setDomain(): Element 1 has L= "}
+    {{element CoupledZeroLength 1 1 2 1 4 1}         "direction 4 is beyond the 3 DOFs of the nodes of CoupledZeroLength 1"}
     {{element CoupledZeroLength 1 1 99 1 2 1}        "no Node 99 exists"}
 }
 # nodes with differing DOF counts, and plane truss nodes for the section element
@@ -59,7 +58,7 @@ checkCases {
     {{element zeroLengthSection 1 1 4 1}   "ZeroLengthSection::setDomain() -- nodes 1 and 4have differing dof at ends for ZeroLengthSection 1"}
     {{element zeroLengthSection 1 4 5 1}   "ZeroLengthSection::setDomain() -- element only works for 3 (2d) or 6 (3d) dof per node"}
     {{element CoupledZeroLength 1 1 4 1 2 1} "WARNING CoupledZeroLength::setDomain(): nodes 1 and 4have differing dof at ends for CoupledZeroLength 1"}
-    {{element CoupledZeroLength 1 4 5 1 3 1} "direction 3 beyond the 2 dofs"}
+    {{element CoupledZeroLength 1 4 5 1 3 1} "direction 3 is beyond the 2 DOFs"}
 }
 checkEqual [getEleTags] "10 11 " "only the good elements are in the model"
 # a zero-length section element between nodes apart is only reported
@@ -67,3 +66,6 @@ logFile run.log -append
 element zeroLengthSection 12 1 3 1
 check {[string first "ZeroLengthSection::setDomain() -- Element 12has L= " [logText]] >= 0} "distance reported"
 checkEqual [getEleTags] "10 11 12 " "nodes apart: still added"
+element CoupledZeroLength 13 1 3 1 2 1
+check {[string first "WARNING CoupledZeroLength::setDomain(): Element 13 has L= " [logText]] >= 0} "coupled: distance reported"
+checkEqual [getEleTags] "10 11 12 13 " "coupled, nodes apart: still added"

@@ -13,6 +13,7 @@
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/ConfinedConcrete01.h"
 #include "domain/Information.h"
+#include "domain/Parameter.h"
 #include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
 #include "material/uniaxial/Dodd_Restrepo.h"
@@ -26,6 +27,7 @@
 #include "material/uniaxial/Steel03.h"
 #include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/Concrete06.h"
+#include "material/uniaxial/Concrete07.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 #include "interpreter/ShellState.h"
 
@@ -103,6 +105,8 @@ std::vector<LawCase> lawCases() {
          CopyKind::Virgin, {}, {0.002, 0.03, 0.01}},
         {"ConfinedConcrete01", [] { return confinedCore(); }, CopyKind::Committed,
          {-0.001, -0.003, -0.002, 0.0005, -0.0025}, {-0.0028, -0.0045, -0.001}},
+        {"Concrete07", [] { return new Concrete07(1, -30.0, -0.002, 25000.0, 3.0, 0.0002, 2.0, 1.3, 4.0); },
+         CopyKind::Whole, {-0.001, -0.003, -0.001, 0.0001, 0.0003, 0.0, -0.0025}, {-0.004, 0.0005, -0.001}},
         {"Hardening", [] { return new HardeningMaterial(1, 1000.0, 10.0, 50.0, 50.0); }, CopyKind::Whole,
          {0.005, 0.02, 0.0, -0.015}, {-0.02, 0.01, 0.03}},
         {"UniaxialJ2Plasticity", [] { return new UniaxialJ2Plasticity(1, 1000.0, 10.0, 50.0, 50.0); },
@@ -406,6 +410,24 @@ TEST(SteelConcreteSensitivity, ConfinedConcrete01TablesAndSensitivity) {
     }
 }
 
+// Concrete07: with r = 1 the envelope near zero strain is finite (x ln x -> 0) and starts with
+// the initial modulus; a long cyclic history stays finite and bounded by the strengths.
+TEST(SteelConcreteState, Concrete07LogarithmicFormAndCycles) {
+    Concrete07 m(1, -30.0, -0.002, 25000.0, 3.0, 0.0002, 2.0, 1.3, 1.0);
+    m.setTrialStrain(-1.0e-12);
+    EXPECT_NEAR(m.getStress(), -25000.0 * 1.0e-12, 1e-14);
+    EXPECT_TRUE(std::isfinite(m.getTangent()));
+    Concrete07 c(1, -30.0, -0.002, 25000.0, 3.0, 0.0002, 2.0, 1.3, 4.0);
+    for (int i = 0; i < 600; i++) {
+        const double e = -0.003 * (0.2 + i / 300.0) * std::sin(0.07 * i) - 0.0005 * std::sin(0.5 * i);
+        c.setTrialStrain(e);
+        ASSERT_TRUE(std::isfinite(c.getStress()) && std::isfinite(c.getTangent())) << i;
+        EXPECT_LE(c.getStress(), 3.0 + 1e-9) << i;
+        EXPECT_GE(c.getStress(), -30.0 - 1e-9) << i;
+        c.commitState();
+    }
+}
+
 // Hardening with viscosity: the plastic tangent grows with eta/dt; at dt = 0 the limit of an
 // unbounded eta/dt is the elastic predictor (no flow), never a NaN.
 TEST(SteelConcreteState, HardeningViscosityAndZeroTimeStep) {
@@ -508,6 +530,86 @@ TEST(SteelConcreteState, DoddRestrepoTrialsLeaveTheCommittedHistory) {
     a.revertToStart();
     a.setTrialStrain(0.001);
     EXPECT_NEAR(a.getStress(), 28.9565531060, 1e-8);
+}
+
+// Parameters reach the laws through Parameter::update: the names each law accepts, the refusals,
+// and what an update does to the state.
+TEST(SteelConcreteParameters, NamesUpdatesAndRefusals) {
+    Steel01 steel(1, 60.0, 29000.0, 0.02);
+    Concrete01 concrete(2, -30.0, -0.002, -25.0, -0.004);
+    SmoothPSConcrete smooth(3, 30.0, 6.0, 30000.0);
+    HardeningMaterial hardening(4, 1000.0, 10.0, 100.0, 0.0);
+    const char *fy[] = {"fy"}, *E[] = {"E"}, *fc[] = {"fc"}, *Ec[] = {"Ec"}, *bad[] = {"nonsense"},
+               *hkin[] = {"H_kin"};
+    Parameter pFy(1, 0), pE(2, 0), pFc(3, 0), pEc(4, 0), pH(5, 0), pBad(6, 0);
+    EXPECT_EQ(steel.setParameter(fy, 1, pFy), 0);
+    EXPECT_EQ(steel.setParameter(E, 1, pE), 0);
+    EXPECT_EQ(concrete.setParameter(fc, 1, pFc), 0);
+    EXPECT_EQ(smooth.setParameter(Ec, 1, pEc), 0);
+    EXPECT_EQ(hardening.setParameter(hkin, 1, pH), 0);
+    EXPECT_EQ(steel.setParameter(bad, 1, pBad), -1);
+    EXPECT_EQ(concrete.setParameter(bad, 1, pBad), -1);
+
+    pE.update(20000.0);
+    EXPECT_EQ(steel.getInitialTangent(), 20000.0);
+    steel.setTrialStrain(0.001);
+    EXPECT_NEAR(steel.getStress(), 20.0, 1e-12);
+    pFy.update(40.0);
+    steel.setTrialStrain(0.01);
+    EXPECT_NEAR(steel.getStress(), 40.0 + 400.0 * (0.01 - 40.0 / 20000.0), 1e-9);
+    Information info(1.0);
+    EXPECT_EQ(steel.updateParameter(99, info), -1);
+
+    // a positive strength is stored negative; the unloading slopes take the new 2 fc/epsc0
+    pFc.update(40.0);
+    EXPECT_NEAR(concrete.getInitialTangent(), 40000.0, 1e-9);
+    concrete.setTrialStrain(-0.002);
+    EXPECT_NEAR(concrete.getStress(), -40.0, 1e-12);
+
+    // an update restarts the smooth concrete
+    smooth.setTrialStrain(-0.001);
+    smooth.commitState();
+    pEc.update(36000.0);
+    EXPECT_EQ(smooth.getStress(), 0.0);
+    EXPECT_EQ(smooth.getInitialTangent(), 36000.0);
+
+    pH.update(100.0);
+    hardening.setTrialStrain(0.02);
+    EXPECT_NEAR(hardening.getTangent(), 1000.0 * 200.0 / 1200.0, 1e-9);
+}
+
+// The class names the recorders write as the material type, and the class tags.
+TEST(SteelConcreteState, ClassNamesAndTags) {
+    const std::vector<std::pair<std::string, std::pair<const char *, int>>> expected = {
+        {"Steel01", {"Steel01", 5}},
+        {"Steel02", {"Steel02", 26}},
+        {"Steel03", {"Steel03", 23}},
+        {"SteelMP", {"UnknownMovableObject", 1989}},
+        {"Hardening", {"HardeningMaterial", 6}},
+        {"UniaxialJ2Plasticity", {"UniaxialJ2Plasticity", 102}},
+        {"Concrete01", {"Concrete01", 4}},
+        {"Concrete02", {"Concrete02", 25}},
+        {"Concrete04", {"Concrete04", 30}},
+        {"Concrete06", {"UnknownMovableObject", 34}},
+        {"Concrete07", {"UnknownMovableObject", 37}},
+        {"Concrete01WithSITC", {"UnknownMovableObject", 3011}},
+        {"ECC01", {"UnknownMovableObject", 3010}},
+        {"ReinforcingSteel", {"ReinforcingSteel", 24}},
+        {"Dodd_Restrepo", {"UnknownMovableObject", 0}},
+        {"Cast", {"Cast", 51}},
+        {"ConfinedConcrete01", {"ConfinedConcrete01", 0}},
+        {"SmoothPSConcrete", {"UnknownMovableObject", 35457}},
+        {"Bond_SP01", {"Bond_SP01", 27}},
+    };
+    for (const auto &c : lawCases()) {
+        for (const auto &e : expected) {
+            if (e.first != c.name)
+                continue;
+            Mat m(c.make());
+            EXPECT_STREQ(m->classTypeName(), e.second.first) << c.name;
+            EXPECT_EQ(m->getClassTag(), e.second.second) << c.name;
+        }
+    }
 }
 
 // The state updates of the laws run without a heap allocation.

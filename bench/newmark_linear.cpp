@@ -1,0 +1,116 @@
+// 10,000 steps of Newmark average acceleration on a 1,000-storey linear shear building (one
+// translational degree of freedom per floor, floor springs as zeroLength elements, lumped floor
+// masses, Rayleigh damping), driven by a ramp load at the roof, with algorithm Linear -factorOnce
+// and the banded SPD system: each step is a residual, one back-substitution and the Newmark update.
+// Floor: the same number of LAPACK dpbtrs back-substitutions with the factored band matrix of the
+// same building. The ratio is the cost of a whole step over that of its triangular solves.
+//
+// Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1.
+
+#include <benchmark/benchmark.h>
+#include <tcl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "interpreter/GlobalCommands.h"
+#include "system_of_eqn/LapackRoutines.h"
+
+
+namespace {
+
+const int floors = 1000;
+const int steps = 10000;
+const double k = 1.0e4;
+const double m = 1.0;
+const double dt = 0.001;
+
+Tcl_Interp *theInterp = nullptr;
+double stepSeconds = 0.0;
+double floorSeconds = 0.0;
+
+void eval(const std::string &script) {
+    if (Tcl_Eval(theInterp, script.c_str()) != TCL_OK) {
+        std::fprintf(stderr, "bench script failed: %s\n", Tcl_GetStringResult(theInterp));
+        std::exit(1);
+    }
+}
+
+void buildBuilding() {
+    theInterp = Tcl_CreateInterp();
+    registerGlobalCommands(theInterp);
+    eval(R"(
+        wipe
+        model basic -ndm 1 -ndf 1
+        set n )" + std::to_string(floors) + R"(
+        for {set i 0} {$i <= $n} {incr i} { node [expr {$i + 1}] 0.0 }
+        fix 1 1
+        uniaxialMaterial Elastic 1 )" + std::to_string(k) + R"(
+        for {set i 1} {$i <= $n} {incr i} {
+            mass [expr {$i + 1}] )" + std::to_string(m) + R"(
+            element zeroLength $i $i [expr {$i + 1}] -mat 1 -dir 1
+        }
+        rayleigh 0.05 0.0 0.0 0.0
+        timeSeries Linear 1
+        pattern Plain 1 1 { load [expr {$n + 1}] 1.0 }
+        constraints Plain
+        numberer Plain
+        system BandSPD
+        algorithm Linear -factorOnce
+        integrator Newmark 0.5 0.25
+        analysis Transient
+        analyze 1 )" + std::to_string(dt) + R"(
+    )");
+}
+
+void BM_NewmarkLinearSteps(benchmark::State &state) {
+    if (theInterp == nullptr)
+        buildBuilding();
+    std::string run = "analyze " + std::to_string(steps) + " " + std::to_string(dt);
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        eval(run);
+        stepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["equations"] = floors;
+    state.counters["us_per_step"] = 1e6 * stepSeconds / steps;
+}
+BENCHMARK(BM_NewmarkLinearSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The effective matrix of the building, K + c2 C + c3 M, tridiagonal, in LAPACK upper band
+// storage (kd = 1), factored once; then one dpbtrs per step.
+void BM_BackSubstitutionFloor(benchmark::State &state) {
+    int n = floors, kd = 1, ld = 2, nrhs = 1, info = 0, ldb = floors;
+    double c3 = 4.0 / (dt * dt), c2 = 2.0 / dt;
+    std::vector<double> ab(ld * n);
+    for (int j = 0; j < n; j++) {
+        double kjj = j + 1 < n ? 2.0 * k : k;
+        ab[ld * j + 1] = kjj + (c3 + c2 * 0.05) * m;
+        ab[ld * j] = j > 0 ? -k : 0.0;
+    }
+    std::vector<double> b(n, 1.0);
+    dpbsv_("U", &n, &kd, &nrhs, ab.data(), &ld, b.data(), &ldb, &info, 1);  // leaves the factor in ab
+    if (info != 0)
+        std::exit(1);
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int s = 0; s < steps; s++) {
+            for (int i = 0; i < n; i++)
+                b[i] = 1.0e-3 * (i + 1 + s);
+            dpbtrs_("U", &n, &kd, &nrhs, ab.data(), &ld, b.data(), &ldb, &info, 1);
+        }
+        floorSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        benchmark::DoNotOptimize(b.data());
+    }
+    state.counters["us_per_solve"] = 1e6 * floorSeconds / steps;
+    if (stepSeconds > 0.0)
+        state.counters["ratio_step_over_solve"] = stepSeconds / floorSeconds;
+}
+BENCHMARK(BM_BackSubstitutionFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

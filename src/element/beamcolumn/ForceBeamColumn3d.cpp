@@ -1,0 +1,1015 @@
+#include "element/beamcolumn/ForceBeamColumn3d.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/ElementalLoad.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "element/beamcolumn/BeamIntegration.h"
+#include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/crdtransf/CrdTransf.h"
+#include "material/section/SectionForceDeformation.h"
+#include "recorder/CompositeResponse.h"
+#include "recorder/ElementResponse.h"
+
+namespace {
+const double DBL_EPSILON_FB = 2.220446049250313e-16;
+const int maxSectionOrder = maxBeamSectionOrder;
+
+// Class-wide results and iteration work of ForceBeamColumn3d.
+struct FB3dWork {
+    Matrix resultMatrix{12, 12};
+    Vector resultVector{12};
+    Matrix f{6, 6};
+    Matrix kvTrial{6, 6};
+    Matrix identity{6, 6};
+    Matrix fe{6, 6};
+    Matrix kb0{6, 6};
+    Vector vr{6};
+    Vector vin{6};
+    Vector dvToDo{6};
+    Vector dvTrial{6};
+    Vector qTrial{6};
+    Vector dvr{6};
+    Vector dq{6};
+    Vector p0{5};
+    Vector response6{6};
+    Vector response6b{6};
+    Vector response2{2};
+    FB3dWork() {
+        for (int i = 0; i < 6; i++)
+            identity(i, i) = 1.0;
+    }
+};
+FB3dWork &work() {
+    static FB3dWork w;
+    return w;
+}
+
+// Flexibility given to the twist of an element whose sections carry no torque (GJ/L = 1e10).
+const double torsionFlexibility = 1.0e-10;
+
+// Row of the force interpolation for a resultant code at natural location xi.
+inline void bRow(int code, double xi, double L, double b[6]) {
+    for (int k = 0; k < 6; k++)
+        b[k] = 0.0;
+    switch (code) {
+    case SECTION_RESPONSE_MZ:
+        b[1] = xi - 1.0;
+        b[2] = xi;
+        break;
+    case SECTION_RESPONSE_P:
+        b[0] = 1.0;
+        break;
+    case SECTION_RESPONSE_VY:
+        b[1] = b[2] = 1.0 / L;
+        break;
+    case SECTION_RESPONSE_MY:
+        b[3] = xi - 1.0;
+        b[4] = xi;
+        break;
+    case SECTION_RESPONSE_VZ:
+        b[3] = b[4] = 1.0 / L;
+        break;
+    case SECTION_RESPONSE_T:
+        b[5] = 1.0;
+        break;
+    default:
+        break;
+    }
+}
+}  // namespace
+
+ForceBeamColumn3d::ForceBeamColumn3d(int tag, int nodeI, int nodeJ, int numSec, SectionForceDeformation **secPtrs,
+                                     BeamIntegration &bi, CrdTransf &coordTransf, double r, int iters,
+                                     double tolerance)
+    : Element(tag, 9878), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
+      rho(r), maxIters(iters), tol(tolerance), stateFlag(0), basicStiff(6, 6), basicForce(6),
+      basicStiffCommit(6, 6), basicForceCommit(6), fs(nullptr), vs(nullptr), Ssr(nullptr), vscommit(nullptr),
+      fsSubdivide(nullptr), vsSubdivide(nullptr), SsrSubdivide(nullptr), loadCount(0), loadCapacity(0),
+      elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12), initialStiff(nullptr), subdivisionLimit(10),
+      activeParameter(0), valid(true), ready(false), hasTorsion(false) {
+    theNodes[0] = theNodes[1] = nullptr;
+    nodeTags(0) = nodeI;
+    nodeTags(1) = nodeJ;
+    beamIntegr = bi.getCopy();
+    if (beamIntegr == nullptr) {
+        errorStream << "Error: ForceBeamColumn3d::ForceBeamColumn3d: could not create copy of beam integration "
+                       "object\n";
+        valid = false;
+    }
+    crdTransf = coordTransf.getCopy3d();
+    if (crdTransf == nullptr) {
+        errorStream << "Error: ForceBeamColumn3d::ForceBeamColumn3d: could not create copy of coordinate "
+                       "transformation object\n";
+        valid = false;
+    }
+    setSectionPointers(numSec, secPtrs);
+}
+
+ForceBeamColumn3d::ForceBeamColumn3d()
+    : Element(0, 9878), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
+      rho(0.0), maxIters(0), tol(0.0), stateFlag(0), basicStiff(6, 6), basicForce(6), basicStiffCommit(6, 6),
+      basicForceCommit(6), fs(nullptr), vs(nullptr), Ssr(nullptr), vscommit(nullptr), fsSubdivide(nullptr),
+      vsSubdivide(nullptr), SsrSubdivide(nullptr), loadCount(0), loadCapacity(0), elementLoads(nullptr),
+      loadFactors(nullptr), appliedLoad(12), initialStiff(nullptr), subdivisionLimit(10), activeParameter(0),
+      valid(false), ready(false), hasTorsion(false) {
+    theNodes[0] = theNodes[1] = nullptr;
+}
+
+ForceBeamColumn3d::~ForceBeamColumn3d() {
+    if (sections != nullptr)
+        for (int i = 0; i < numSections; i++)
+            delete sections[i];
+    delete[] sections;
+    delete[] elementLoads;
+    delete[] loadFactors;
+    delete[] fs;
+    delete[] vs;
+    delete[] Ssr;
+    delete[] vscommit;
+    delete[] fsSubdivide;
+    delete[] vsSubdivide;
+    delete[] SsrSubdivide;
+    delete crdTransf;
+    delete beamIntegr;
+    delete initialStiff;
+}
+
+void ForceBeamColumn3d::setSectionPointers(int numSec, SectionForceDeformation **secPtrs) {
+    if (numSec > maxBeamSections || numSec < 1) {
+        errorStream << "Error: ForceBeamColumn3d::setSectionPointers -- max number of sections exceeded";
+        errorStream << "\n";
+        valid = false;
+        return;
+    }
+    if (secPtrs == nullptr) {
+        errorStream << "Error: ForceBeamColumn3d::setSectionPointers -- invalid section pointer";
+        errorStream << "\n";
+        valid = false;
+        return;
+    }
+    numSections = numSec;
+    sections = new SectionForceDeformation *[numSections];
+    for (int i = 0; i < numSections; i++) {
+        sections[i] = nullptr;
+        if (secPtrs[i] == nullptr) {
+            errorStream << "Error: ForceBeamColumn3d::setSectionPointers -- null section pointer " << i << "\n";
+            valid = false;
+            continue;
+        }
+        sections[i] = secPtrs[i]->getCopy();
+        if (sections[i] == nullptr) {
+            errorStream << "Error: ForceBeamColumn3d::setSectionPointers -- could not create copy of section " << i
+                        << "\n";
+            valid = false;
+            continue;
+        }
+        if (sections[i]->getOrder() > maxSectionOrder) {
+            errorStream << "Error: ForceBeamColumn3d::setSectionPointers -- section " << i << " of order "
+                        << sections[i]->getOrder() << " exceeds the " << maxSectionOrder
+                        << " resultants the element supports\n";
+            valid = false;
+        }
+        const ID &code = sections[i]->getType();
+        for (int k = 0; k < sections[i]->getOrder(); k++)
+            if (code(k) == SECTION_RESPONSE_T)
+                hasTorsion = true;
+    }
+    if (valid && !hasTorsion)
+        errorStream << "ForceBeamColumn3d::ForceBeamColumn3d -- no torsion detected in sections, "
+                    << "continuing with element torsional stiffness GJ/L = " << 1.0 / torsionFlexibility << "\n";
+    fs = new Matrix[numSections];
+    vs = new Vector[numSections];
+    Ssr = new Vector[numSections];
+    vscommit = new Vector[numSections];
+    fsSubdivide = new Matrix[numSections];
+    vsSubdivide = new Vector[numSections];
+    SsrSubdivide = new Vector[numSections];
+}
+
+void ForceBeamColumn3d::initializeSectionHistory() {
+    for (int i = 0; i < numSections; i++) {
+        const int n = sections[i]->getOrder();
+        fs[i] = Matrix(n, n);
+        vs[i] = Vector(n);
+        Ssr[i] = Vector(n);
+        vscommit[i] = Vector(n);
+        fsSubdivide[i] = Matrix(n, n);
+        vsSubdivide[i] = Vector(n);
+        SsrSubdivide[i] = Vector(n);
+    }
+}
+
+void ForceBeamColumn3d::setDomain(Domain *theDomain) {
+    ready = false;
+    if (theDomain == nullptr) {
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    if (!valid) {
+        errorStream << "ForceBeamColumn3d::setDomain -- element " << getTag()
+                    << " was not constructed completely and cannot be used\n";
+        return;
+    }
+    for (int k = 0; k < 2; k++) {
+        theNodes[k] = theDomain->getNode(nodeTags(k));
+        if (theNodes[k] == nullptr) {
+            errorStream << "ForceBeamColumn3d::setDomain: Nd" << k + 1 << ": " << nodeTags(k)
+                        << "does not exist in model\n";
+            return;
+        }
+    }
+    DomainComponent::setDomain(theDomain);
+    if (theNodes[0]->getDofCount() != 6 || theNodes[1]->getDofCount() != 6) {
+        errorStream << "ForceBeamColumn3d::setDomain(): Nd2 or Nd1 incorrect dof \n";
+        return;
+    }
+    if (crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
+        errorStream << "ForceBeamColumn3d::setDomain(): Error initializing coordinate transformation\n";
+        return;
+    }
+    if (crdTransf->getUndeformedLength() == 0.0) {
+        errorStream << "ForceBeamColumn3d::setDomain(): Zero element length:" << getTag() << "\n";
+        return;
+    }
+    if (stateFlag == 0)
+        initializeSectionHistory();
+    ready = true;
+}
+
+int ForceBeamColumn3d::commitState() {
+    if (Element::commitState() != 0)
+        errorStream << "ForceBeamColumn3d::commitState () - failed in base class";
+    if (!ready)
+        return 0;
+    for (int i = 0; i < numSections; i++) {
+        vscommit[i] = vs[i];
+        const int err = sections[i]->commitState();
+        if (err != 0)
+            return err;
+    }
+    const int err = crdTransf->commitState();
+    if (err != 0)
+        return err;
+    basicStiffCommit = basicStiff;
+    basicForceCommit = basicForce;
+    return 0;
+}
+
+int ForceBeamColumn3d::revertToLastCommit() {
+    if (!ready)
+        return 0;
+    for (int i = 0; i < numSections; i++) {
+        vs[i] = vscommit[i];
+        const int err = sections[i]->revertToLastCommit();
+        sections[i]->setTrialSectionDeformation(vs[i]);
+        Ssr[i] = sections[i]->getStressResultant();
+        fs[i] = sections[i]->getSectionFlexibility();
+        if (err != 0)
+            return err;
+    }
+    const int err = crdTransf->revertToLastCommit();
+    if (err != 0)
+        return err;
+    basicForce = basicForceCommit;
+    basicStiff = basicStiffCommit;
+    stateFlag = 0;
+    return 0;
+}
+
+int ForceBeamColumn3d::revertToStart() {
+    if (!ready)
+        return 0;
+    for (int i = 0; i < numSections; i++) {
+        fs[i].Zero();
+        vs[i].Zero();
+        Ssr[i].Zero();
+        const int err = sections[i]->revertToStart();
+        if (err != 0)
+            return err;
+    }
+    const int err = crdTransf->revertToStart();
+    if (err != 0)
+        return err;
+    basicForceCommit.Zero();
+    basicStiffCommit.Zero();
+    basicForce.Zero();
+    basicStiff.Zero();
+    stateFlag = 0;
+    return 0;
+}
+
+void ForceBeamColumn3d::memberLoadReactions(double p0[5]) {
+    for (int k = 0; k < 5; k++)
+        p0[k] = 0.0;
+    const double L = crdTransf->getUndeformedLength();
+    for (int k = 0; k < loadCount; k++) {
+        int type;
+        const Vector &data = elementLoads[k]->getData(type);
+        const double lf = loadFactors[k];
+        if (type == 5) {
+            const double wy = data(0) * lf, wz = data(1) * lf, wx = data(2) * lf;
+            p0[0] -= wx * L;
+            p0[1] -= 0.5 * wy * L;
+            p0[2] -= 0.5 * wy * L;
+            p0[3] -= 0.5 * wz * L;
+            p0[4] -= 0.5 * wz * L;
+        } else if (type == 6) {
+            const double Py = data(0) * lf, Pz = data(1) * lf, N = data(2) * lf, r = data(3);
+            if (r < 0.0 || r > 1.0)
+                continue;
+            p0[0] -= N;
+            p0[1] -= (1.0 - r) * Py;
+            p0[2] -= r * Py;
+            p0[3] -= (1.0 - r) * Pz;
+            p0[4] -= r * Pz;
+        }
+    }
+}
+
+// Section forces of the member loads at x: equilibrium of the part between x and end J of a simply
+// supported span (Mz, Vy from wy/Py; My, Vz from wz/Pz with the opposite moment sign; N from wx/N).
+void ForceBeamColumn3d::memberLoadSectionForces(int, double x, double L, const ID &code, double *s) {
+    const int order = code.Size();
+    for (int k = 0; k < loadCount; k++) {
+        int type;
+        const Vector &data = elementLoads[k]->getData(type);
+        const double lf = loadFactors[k];
+        double N = 0.0, Mz = 0.0, Vy = 0.0, My = 0.0, Vz = 0.0;
+        if (type == 5) {
+            const double wy = data(0) * lf, wz = data(1) * lf, wx = data(2) * lf;
+            N = wx * (L - x);
+            Mz = 0.5 * wy * x * (x - L);
+            Vy = wy * (x - 0.5 * L);
+            My = 0.5 * wz * x * (L - x);
+            Vz = wz * (x - 0.5 * L);
+        } else if (type == 6) {
+            const double Py = data(0) * lf, Pz = data(1) * lf, P = data(2) * lf, r = data(3);
+            if (r < 0.0 || r > 1.0)
+                continue;
+            const double a = r * L;
+            const double Vy2 = Py * r, Vy1 = Py - Vy2, Vz2 = Pz * r, Vz1 = Pz - Vz2;
+            if (x <= a) {
+                N = P;
+                Mz = -x * Vy1;
+                Vy = -Vy1;
+                My = x * Vz1;
+                Vz = -Vz1;
+            } else {
+                Mz = -(L - x) * Vy2;
+                Vy = Vy2;
+                My = (L - x) * Vz2;
+                Vz = Vz2;
+            }
+        } else {
+            continue;
+        }
+        for (int j = 0; j < order; j++) {
+            switch (code(j)) {
+            case SECTION_RESPONSE_P:
+                s[j] += N;
+                break;
+            case SECTION_RESPONSE_MZ:
+                s[j] += Mz;
+                break;
+            case SECTION_RESPONSE_VY:
+                s[j] += Vy;
+                break;
+            case SECTION_RESPONSE_MY:
+                s[j] += My;
+                break;
+            case SECTION_RESPONSE_VZ:
+                s[j] += Vz;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+int ForceBeamColumn3d::update() {
+    if (!ready)
+        return -1;
+    if (stateFlag == 2 && revertToLastCommit() != 0)
+        return -1;
+    if (crdTransf->update() < 0) {
+        errorStream << "ForceBeamColumn3d::update() - element " << getTag()
+                    << ": the coordinate transformation could not be updated\n";
+        return -1;
+    }
+    FB3dWork &W = work();
+    const Vector &v = crdTransf->getBasicTrialDisp();
+    const Vector &dv = crdTransf->getBasicIncrDeltaDisp();
+    if (stateFlag != 0 && dv.Norm() <= DBL_EPSILON_FB && loadCount == 0)
+        return 0;
+
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    beamIntegr->getWeights(numSections, L, wt);
+
+    Vector &vin = W.vin;
+    for (int k = 0; k < 6; k++)
+        vin(k) = v(k) - dv(k);
+    Vector &dvToDo = W.dvToDo;
+    Vector &dvTrial = W.dvTrial;
+    dvToDo = dv;
+    dvTrial = dv;
+    subdivisionLimit = 10;
+    int numSubdivide = 1;
+    bool converged = false;
+    double dW = 0.0;
+    Matrix &f = W.f;
+    Matrix &kvTrial = W.kvTrial;
+    Vector &vr = W.vr;
+    Vector &qTrial = W.qTrial;
+    Vector &dvr = W.dvr;
+    Vector &dq = W.dq;
+    double s[maxSectionOrder], ds[maxSectionOrder], dvs[maxSectionOrder];
+
+    while (!converged) {
+        if (numSubdivide > subdivisionLimit) {
+            errorStream << "WARNING - ForceBeamColumn3d::update - failed to get compatible "
+                        << "element forces & deformations for element: " << getTag() << "(dW: << " << dW << ")\n";
+            return -1;
+        }
+        bool partConverged = false;
+        bool subdivided = false;
+        for (int l = 0; l < 3 && !partConverged; l++) {
+            qTrial = basicForce;
+            kvTrial = basicStiff;
+            for (int i = 0; i < numSections; i++) {
+                vsSubdivide[i] = vs[i];
+                fsSubdivide[i] = fs[i];
+                SsrSubdivide[i] = Ssr[i];
+            }
+            qTrial.addMatrixVector(1.0, kvTrial, dvTrial, 1.0);
+            const int numIters = (l == 1) ? 10 * maxIters : maxIters;
+            bool strategyFailed = false;
+            for (int j = 0; j < numIters; j++) {
+                f.Zero();
+                vr.Zero();
+                double residualEnergy = 0.0;  // sum L w ds . fs ds: the sections' unbalance
+                if (!hasTorsion) {
+                    f(5, 5) = torsionFlexibility;
+                    vr(5) = torsionFlexibility * qTrial(5);
+                }
+                for (int i = 0; i < numSections; i++) {
+                    SectionForceDeformation *sec = sections[i];
+                    const int order = sec->getOrder();
+                    const ID &code = sec->getType();
+                    const double x = xi[i];
+                    const double wL = wt[i] * L;
+                    double brow[maxSectionOrder][6];
+                    for (int k = 0; k < order; k++) {
+                        bRow(code(k), x, L, brow[k]);
+                        s[k] = brow[k][0] * qTrial(0) + brow[k][1] * qTrial(1) + brow[k][2] * qTrial(2) +
+                               brow[k][3] * qTrial(3) + brow[k][4] * qTrial(4) + brow[k][5] * qTrial(5);
+                    }
+                    if (loadCount > 0)
+                        memberLoadSectionForces(i, x * L, L, code, s);
+                    Vector &ssr = SsrSubdivide[i];
+                    for (int k = 0; k < order; k++)
+                        ds[k] = s[k] - ssr(k);
+                    const Matrix *F = &fsSubdivide[i];
+                    if (l == 1 || (l == 2 && j == 0))
+                        F = &sec->getInitialFlexibility();
+                    for (int a = 0; a < order; a++) {
+                        double sum = 0.0;
+                        for (int b = 0; b < order; b++)
+                            sum += (*F)(a, b) * ds[b];
+                        dvs[a] = sum;
+                    }
+                    Vector &vsSub = vsSubdivide[i];
+                    if (stateFlag != 0)
+                        for (int k = 0; k < order; k++)
+                            vsSub(k) += dvs[k];
+                    if (sec->setTrialSectionDeformation(vsSub) < 0) {
+                        errorStream << "ForceBeamColumn3d::update() - section failed in setTrial\n";
+                        return -1;
+                    }
+                    ssr = sec->getStressResultant();
+                    const Matrix &fsec = sec->getSectionFlexibility();
+                    if (sec->getLastFlexibilityStatus() < 0) {
+                        strategyFailed = true;  // singular section tangent: this strategy cannot go on
+                        break;
+                    }
+                    Matrix &fsSub = fsSubdivide[i];
+                    fsSub = fsec;
+                    for (int k = 0; k < order; k++)
+                        ds[k] = s[k] - ssr(k);
+                    for (int a = 0; a < order; a++) {
+                        double sum = 0.0;
+                        for (int b = 0; b < order; b++)
+                            sum += fsSub(a, b) * ds[b];
+                        dvs[a] = sum;
+                    }
+                    for (int a = 0; a < order; a++)
+                        residualEnergy += wL * ds[a] * dvs[a];
+                    // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
+                    for (int a = 0; a < order; a++) {
+                        const double e = wL * (vsSub(a) + dvs[a]);
+                        for (int c = 0; c < 6; c++)
+                            vr(c) += brow[a][c] * e;
+                        for (int b = 0; b < order; b++) {
+                            const double fab = wL * fsSub(a, b);
+                            if (fab == 0.0)
+                                continue;
+                            for (int c = 0; c < 6; c++) {
+                                const double t = brow[a][c] * fab;
+                                if (t == 0.0)
+                                    continue;
+                                for (int d = 0; d < 6; d++)
+                                    f(c, d) += t * brow[b][d];
+                            }
+                        }
+                    }
+                }
+                if (!strategyFailed && f.Solve(W.identity, kvTrial) < 0) {
+                    errorStream << "ForceBeamColumn3d::update() -- could not invert flexibility\n";
+                    strategyFailed = true;
+                }
+                if (strategyFailed)
+                    break;
+                for (int k = 0; k < 6; k++)
+                    dvr(k) = vin(k) + dvTrial(k) - vr(k);
+                dq.addMatrixVector(0.0, kvTrial, dvr, 1.0);
+                dW = dvr.dot(dq);
+                qTrial += dq;
+                // Compatible (energy of the deformation residual) and, once the sections are being
+                // advanced, in equilibrium with the basic forces (energy of the section unbalance): a soft
+                // section could otherwise hide a large unbalance behind its linearized deformations.
+                if (std::fabs(dW) < tol && (stateFlag == 0 || std::fabs(residualEnergy) < tol)) {
+                    dvToDo -= dvTrial;
+                    vin += dvTrial;
+                    if (dvToDo.Norm() <= DBL_EPSILON_FB) {
+                        converged = true;
+                    } else {
+                        dvTrial = dvToDo;
+                        numSubdivide = 1;
+                    }
+                    basicStiff = kvTrial;
+                    basicForce = qTrial;
+                    for (int k = 0; k < numSections; k++) {
+                        vs[k] = vsSubdivide[k];
+                        fs[k] = fsSubdivide[k];
+                        Ssr[k] = SsrSubdivide[k];
+                    }
+                    partConverged = true;
+                    break;
+                }
+                if (l == 2 && j == numIters - 1) {
+                    dvTrial *= 0.1;
+                    numSubdivide++;
+                    subdivided = true;
+                }
+            }
+            if (!partConverged && l == 2 && !subdivided) {
+                // the last strategy stopped early (singular flexibility): subdivide all the same
+                dvTrial *= 0.1;
+                numSubdivide++;
+            }
+        }
+    }
+    stateFlag = 1;
+    return 0;
+}
+
+const Matrix &ForceBeamColumn3d::getTangentStiff() {
+    if (!ready) {
+        work().resultMatrix.Zero();
+        return work().resultMatrix;
+    }
+    crdTransf->update();
+    return crdTransf->getGlobalStiffMatrix(basicStiff, basicForce);
+}
+
+int ForceBeamColumn3d::getInitialFlexibility(Matrix &fe) {
+    fe.Zero();
+    if (!hasTorsion)
+        fe(5, 5) = torsionFlexibility;
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    beamIntegr->getWeights(numSections, L, wt);
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const int order = sections[i]->getOrder();
+        const Matrix &F0 = sections[i]->getInitialFlexibility();
+        const double wL = L * wt[i];
+        double brow[maxSectionOrder][6];
+        for (int k = 0; k < order; k++)
+            bRow(code(k), xi[i], L, brow[k]);
+        for (int a = 0; a < order; a++)
+            for (int b = 0; b < order; b++) {
+                const double fab = wL * F0(a, b);
+                if (fab == 0.0)
+                    continue;
+                for (int c = 0; c < 6; c++)
+                    for (int d = 0; d < 6; d++)
+                        fe(c, d) += brow[a][c] * fab * brow[b][d];
+            }
+    }
+    return 0;
+}
+
+const Matrix &ForceBeamColumn3d::getInitialStiff() {
+    if (initialStiff != nullptr)
+        return *initialStiff;
+    if (!ready) {
+        work().resultMatrix.Zero();
+        return work().resultMatrix;
+    }
+    FB3dWork &W = work();
+    getInitialFlexibility(W.fe);
+    W.kb0.Zero();
+    if (W.fe.Solve(W.identity, W.kb0) < 0)
+        errorStream << "ForceBeamColumn3d::getInitialStiff() -- could not invert flexibility of element " << getTag()
+                    << "\n";
+    initialStiff = new Matrix(crdTransf->getInitialGlobalStiffMatrix(W.kb0));
+    return *initialStiff;
+}
+
+const Matrix &ForceBeamColumn3d::getMass() {
+    Matrix &M = work().resultMatrix;
+    M.Zero();
+    if (ready && rho != 0.0) {
+        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+        for (int k : {0, 1, 2, 6, 7, 8})
+            M(k, k) = m;
+    }
+    return M;
+}
+
+void ForceBeamColumn3d::clearLoads() {
+    loadCount = 0;
+    appliedLoad.Zero();
+}
+
+int ForceBeamColumn3d::addLoad(ElementalLoad *theLoad, double loadFactor) {
+    int type;
+    theLoad->getData(type);
+    if (type != 5 && type != 6) {
+        errorStream << "ForceBeamColumn3d::addLoad() -- load type unknown for element with tag: " << getTag() << "\n";
+        return -1;
+    }
+    if (loadCount == loadCapacity) {
+        const int newCapacity = loadCapacity + 1;
+        ElementalLoad **newLoads = new ElementalLoad *[newCapacity];
+        double *newFactors = new double[newCapacity];
+        for (int k = 0; k < loadCount; k++) {
+            newLoads[k] = elementLoads[k];
+            newFactors[k] = loadFactors[k];
+        }
+        delete[] elementLoads;
+        delete[] loadFactors;
+        elementLoads = newLoads;
+        loadFactors = newFactors;
+        loadCapacity = newCapacity;
+    }
+    elementLoads[loadCount] = theLoad;
+    loadFactors[loadCount] = loadFactor;
+    loadCount++;
+    return 0;
+}
+
+// Inertia of the lumped translational masses under a support excitation: -m R a_g at both nodes.
+int ForceBeamColumn3d::addInertiaLoadToUnbalance(const Vector &accel) {
+    if (rho == 0.0 || !ready)
+        return 0;
+    const Vector &RI = theNodes[0]->getRV(accel);
+    if (RI.Size() != 6) {
+        errorStream << "ForceBeamColumn3d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+        return -1;
+    }
+    const double rI[3] = {RI(0), RI(1), RI(2)};
+    const Vector &RJ = theNodes[1]->getRV(accel);
+    if (RJ.Size() != 6) {
+        errorStream << "ForceBeamColumn3d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+        return -1;
+    }
+    const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+    for (int k = 0; k < 3; k++) {
+        appliedLoad(k) -= m * rI[k];
+        appliedLoad(6 + k) -= m * RJ(k);
+    }
+    return 0;
+}
+
+const Vector &ForceBeamColumn3d::getResistingForce() {
+    Vector &P = work().resultVector;
+    if (!ready) {
+        P.Zero();
+        return P;
+    }
+    crdTransf->update();
+    double p0[5];
+    memberLoadReactions(p0);
+    Vector &p0Vec = work().p0;
+    for (int k = 0; k < 5; k++)
+        p0Vec(k) = p0[k];
+    P = crdTransf->getGlobalResistingForce(basicForce, p0Vec);
+    P.addVector(1.0, appliedLoad, -1.0);
+    return P;
+}
+
+const Vector &ForceBeamColumn3d::getResistingForceIncInertia() {
+    Vector &P = work().resultVector;
+    getResistingForce();
+    if (!ready)
+        return P;
+    if (rho != 0.0) {
+        const Vector &a1 = theNodes[0]->getTrialAccel();
+        const Vector &a2 = theNodes[1]->getTrialAccel();
+        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+        for (int k = 0; k < 3; k++) {
+            P(k) += m * a1(k);
+            P(6 + k) += m * a2(k);
+        }
+        if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
+            P.addVector(1.0, getDampingForces(), 1.0);
+    } else if (betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
+        P.addVector(1.0, getDampingForces(), 1.0);
+    }
+    return P;
+}
+
+int ForceBeamColumn3d::getInitialDeformations(Vector &vd) {
+    vd.Zero();
+    if (loadCount == 0)
+        return 0;
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    beamIntegr->getWeights(numSections, L, wt);
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const int order = sections[i]->getOrder();
+        double s[maxSectionOrder] = {};
+        memberLoadSectionForces(i, xi[i] * L, L, code, s);
+        const Matrix &F0 = sections[i]->getInitialFlexibility();
+        for (int a = 0; a < order; a++) {
+            double e = 0.0;
+            for (int b = 0; b < order; b++)
+                e += F0(a, b) * s[b];
+            double brow[6];
+            bRow(code(a), xi[i], L, brow);
+            for (int c = 0; c < 6; c++)
+                vd(c) += L * wt[i] * brow[c] * e;
+        }
+    }
+    return 0;
+}
+
+int ForceBeamColumn3d::sectionIndexNear(double x) {
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    const float xL = static_cast<float>(static_cast<float>(x) / L);
+    int best = 0;
+    float dist = std::fabs(static_cast<float>(xi[0]) - xL);
+    for (int i = 1; i < numSections; i++) {
+        const float d = std::fabs(static_cast<float>(xi[i]) - xL);
+        if (d < dist) {
+            dist = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    Response *theResponse = nullptr;
+    output.tag("ElementOutput");
+    output.attr("eleType", "ForceBeamColumn3d");
+    output.attr("eleTag", getTag());
+    output.attr("node1", nodeTags(0));
+    output.attr("node2", nodeTags(1));
+    auto is = [&](const char *w) { return argc > 0 && strcmp(argv[0], w) == 0; };
+    auto types = [&](std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            output.tag("ResponseType", name);
+    };
+    if (argc < 1 || !ready) {
+        // nothing to answer
+    } else if (is("forces") || is("force") || is("globalForce") || is("globalForces")) {
+        types({"Px_1", "Py_1", "Pz_1", "Mx_1", "My_1", "Mz_1", "Px_2", "Py_2", "Pz_2", "Mx_2", "My_2", "Mz_2"});
+        theResponse = new ElementResponse(this, 1, Vector(12));
+    } else if (is("localForce") || is("localForces")) {
+        types({"N_1", "Vy_1", "Vz_1", "T_1", "My_1", "Mz_1", "N_2", "Vy_2", "Vz_2", "T_2", "My_2", "Mz_2"});
+        theResponse = new ElementResponse(this, 2, Vector(12));
+    } else if (is("basicForce") || is("basicForces")) {
+        types({"N", "Mz_1", "Mz_2", "My_1", "My_2", "T"});
+        theResponse = new ElementResponse(this, 7, Vector(6));
+    } else if (is("chordRotation") || is("chordDeformation") || is("basicDeformation")) {
+        types({"eps", "thetaZ_1", "thetaZ_2", "thetaY_1", "thetaY_2", "thetaX"});
+        theResponse = new ElementResponse(this, 3, Vector(6));
+    } else if (is("plasticRotation") || is("plasticDeformation")) {
+        types({"epsP", "thetaZP_1", "thetaZP_2", "thetaYP_1", "thetaYP_2", "thetaXP"});
+        theResponse = new ElementResponse(this, 4, Vector(6));
+    } else if (is("integrationPoints")) {
+        theResponse = new ElementResponse(this, 10, Vector(numSections));
+    } else if (is("integrationWeights")) {
+        theResponse = new ElementResponse(this, 11, Vector(numSections));
+    } else if (is("RayleighForces") || is("rayleighForces")) {
+        theResponse = new ElementResponse(this, 12, Vector(12));
+    } else if (strstr(argv[0], "sectionX") != nullptr) {
+        if (argc > 2) {
+            const int i = sectionIndexNear(atof(argv[1]));
+            const double L = crdTransf->getUndeformedLength();
+            double xi[maxBeamSections + 8];
+            beamIntegr->getLocations(numSections, L, xi);
+            output.tag("GaussPointOutput");
+            output.attr("number", i + 1);
+            output.attr("eta", xi[i] * L);
+            theResponse = sections[i]->setResponse(&argv[2], argc - 2, output);
+            output.endTag();
+        }
+    } else if (strstr(argv[0], "section") != nullptr) {
+        if (argc > 1) {
+            const double L = crdTransf->getUndeformedLength();
+            double xi[maxBeamSections + 8];
+            beamIntegr->getLocations(numSections, L, xi);
+            char *end = nullptr;
+            const long parsed = strtol(argv[1], &end, 10);
+            const int n = (end != argv[1] && *end == '\0') ? static_cast<int>(parsed) : 0;
+            if (n >= 1 && n <= numSections && argc > 2) {
+                output.tag("GaussPointOutput");
+                output.attr("number", n);
+                output.attr("eta", xi[n - 1] * L);
+                theResponse = sections[n - 1]->setResponse(&argv[2], argc - 2, output);
+                output.endTag();
+            } else if (n == 0) {
+                CompositeResponse *composite = new CompositeResponse();
+                int answered = 0;
+                for (int i = 0; i < numSections; i++) {
+                    output.tag("GaussPointOutput");
+                    output.attr("number", i + 1);
+                    output.attr("eta", xi[i] * L);
+                    Response *r = sections[i]->setResponse(&argv[1], argc - 1, output);
+                    if (r != nullptr) {
+                        composite->addResponse(r);
+                        answered++;
+                    }
+                    output.endTag();
+                }
+                if (answered == 0)
+                    delete composite;
+                else
+                    theResponse = composite;
+            }
+        }
+    }
+    output.endTag();
+    return theResponse;
+}
+
+int ForceBeamColumn3d::getResponse(int responseID, Information &info) {
+    if (!ready)
+        return -1;
+    FB3dWork &W = work();
+    const double L = crdTransf->getUndeformedLength();
+    const Vector &q = basicForce;
+    switch (responseID) {
+    case 1:
+        return info.setVector(getResistingForce());
+    case 2: {
+        // local end forces: local-z shears with the sign of the transformation's local forces
+        double p0[5];
+        memberLoadReactions(p0);
+        const double Vy = (q(1) + q(2)) / L;
+        const double Vz = (q(3) + q(4)) / L;
+        Vector &r = W.resultVector;
+        r(0) = p0[0] - q(0);
+        r(1) = Vy + p0[1];
+        r(2) = -Vz + p0[3];
+        r(3) = -q(5);
+        r(4) = q(3);
+        r(5) = q(1);
+        r(6) = q(0);
+        r(7) = p0[2] - Vy;
+        r(8) = Vz + p0[4];
+        r(9) = q(5);
+        r(10) = q(4);
+        r(11) = q(2);
+        return info.setVector(r);
+    }
+    case 3:
+        return info.setVector(crdTransf->getBasicTrialDisp());
+    case 4: {
+        getInitialFlexibility(W.fe);
+        Vector &vd = W.response6b;
+        getInitialDeformations(vd);
+        Vector &vp = W.response6;
+        vp = crdTransf->getBasicTrialDisp();
+        vp.addMatrixVector(1.0, W.fe, q, -1.0);
+        vp -= vd;
+        return info.setVector(vp);
+    }
+    case 7:
+        return info.setVector(basicForce);
+    case 10:
+    case 11: {
+        double pts[maxBeamSections + 8];
+        if (responseID == 10)
+            beamIntegr->getLocations(numSections, L, pts);
+        else
+            beamIntegr->getWeights(numSections, L, pts);
+        Vector r(numSections);
+        for (int i = 0; i < numSections; i++)
+            r(i) = pts[i] * L;
+        return info.setVector(r);
+    }
+    case 12:
+        return info.setVector(getDampingForces());
+    default:
+        return -1;
+    }
+}
+
+int ForceBeamColumn3d::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (strcmp(argv[0], "rho") == 0)
+        return param.addTarget(1, this);
+    if (strstr(argv[0], "sectionX") != nullptr) {
+        if (argc > 2 && ready)
+            return sections[sectionIndexNear(atof(argv[1]))]->setParameter(&argv[2], argc - 2, param);
+        return -1;
+    }
+    if (strstr(argv[0], "section") != nullptr) {
+        // sections addressed by their tag
+        if (argc < 3)
+            return -1;
+        const int tag = atoi(argv[1]);
+        int ok = 0;
+        for (int i = 0; i < numSections; i++)
+            if (sections[i]->getTag() == tag)
+                ok += sections[i]->setParameter(&argv[2], argc - 2, param);
+        return ok;
+    }
+    if (strstr(argv[0], "integration") != nullptr) {
+        if (argc < 2)
+            return -1;
+        return beamIntegr->setParameter(&argv[1], argc - 1, param);
+    }
+    int result = -1;
+    for (int i = 0; i < numSections; i++) {
+        const int r = sections[i]->setParameter(argv, argc, param);
+        if (r != -1)
+            result = r;
+    }
+    const int r = beamIntegr->setParameter(argv, argc, param);
+    return r != -1 ? r : result;
+}
+
+int ForceBeamColumn3d::updateParameter(int parameterID, Information &info) {
+    if (parameterID == 1) {
+        rho = info.theDouble;
+        return 0;
+    }
+    return -1;
+}
+
+int ForceBeamColumn3d::activateParameter(int parameterID) {
+    activeParameter = parameterID;
+    return 0;
+}
+
+int ForceBeamColumn3d::sendSelf(int, Channel &) { return -1; }
+
+int ForceBeamColumn3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void ForceBeamColumn3d::Print(TVL_Stream &s, int flag) {
+    double p0[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    const double L = ready ? crdTransf->getUndeformedLength() : 1.0;
+    if (ready)
+        memberLoadReactions(p0);
+    const Vector &q = basicForceCommit;
+    const double Vy = (q(1) + q(2)) / L;
+    const double Vz = -(q(3) + q(4)) / L;
+    s << "\nElement: " << getTag() << " Type: ForceBeamColumn3d ";
+    s << "\tConnected Nodes: " << nodeTags;
+    s << "\tNumber of Sections: " << numSections;
+    s << "\tMass density: " << rho << "\n";
+    if (beamIntegr != nullptr)
+        beamIntegr->Print(s, flag);
+    s << "\tEnd 1 Forces (P Mz Vy My Vz T): " << p0[0] - q(0) << " " << q(1) << " " << Vy + p0[1] << " " << q(3)
+      << " " << Vz + p0[3] << " " << -q(5) << "\n";
+    s << "\tEnd 2 Forces (P Mz Vy My Vz T): " << q(0) << " " << q(2) << " " << -Vy + p0[2] << " " << q(4) << " "
+      << -Vz + p0[4] << " " << q(5) << "\n";
+    if (flag == 1)
+        for (int i = 0; i < numSections; i++) {
+            s << "\nSection " << i << " :";
+            sections[i]->Print(s, 0);
+        }
+}

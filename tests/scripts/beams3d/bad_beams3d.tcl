@@ -1,0 +1,43 @@
+# Bad input to the spatial beam-columns: each command fails with its message and a Tcl error and adds
+# nothing to the model.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+logFile run.log
+proc logText {} {
+    set f [open run.log]; set t [read $f]; close $f
+    return $t
+}
+proc checkCases {cases} {
+    set tags [getEleTags]
+    foreach case $cases {
+        lassign $case command expected
+        set before [string length [logText]]
+        if {![catch {uplevel #0 $command} result]} {
+            error "check failed: '$command' succeeded, expected an error"
+        }
+        set written [string range [logText] $before end]
+        check {[string first $expected $written] >= 0} "'$command' wrote '$expected' (wrote: $written)"
+        checkEqual [getEleTags] $tags "'$command' added nothing"
+    }
+}
+
+model basic -ndm 3 -ndf 6
+node 1 0 0 0; node 2 100 0 0
+section Elastic 1 1000 10 50 80 400 100
+geomTransf Linear 1 0 0 1
+element forceBeamColumn 10 1 2 5 1 1
+
+checkCases {
+    {{element forceBeamColumn 1 1 2 5 9 1} "WARNING section not found"}
+    {{element dispBeamColumn 1 1 2 3 -sections 1 9 1 1} "Section: 9"}
+    {{element forceBeamColumn 1 1 2 5 1 7} "WARNING transformation not found"}
+    {{element dispBeamColumn 1 1 2 7 Lobatto 1 5} "transformation: 7"}
+    {{element forceBeamColumn 1 1 2} "Want: element forceBeamColumn eleTag? iNode? jNode? transfTag? ..."}
+    {{element dispBeamColumn 1 1 2 3 1} "WARNING invalid transfTag"}
+    {{element forceBeamColumn 1 1 2 1 Lobatto 1} "WARNING insufficient arguments"}
+    {{element forceBeamColumn 1 1 2 1 HingeRadau 1 5.0 1 5.0} "WARNING insufficient arguments"}
+    {{element forceBeamColumn 1 1 2 5 1 1 -iter 10} "WARNING not enough -iter args"}
+    {{element dispBeamColumn 1 1 2 5 1 1 -mass} "WARNING not enough -mass args"}
+    {{element forceBeamColumn 1 1 2 0 1 1} "WARNING invalid nIP - cannot be <= 0"}
+    {{element forceBeamColumn 1 1 2 1 Lobatto 1 11} "takes 2 to 10 points, not 11"}
+}
