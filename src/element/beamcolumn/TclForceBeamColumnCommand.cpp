@@ -14,6 +14,7 @@
 #include "element/beamcolumn/DispBeamColumn2d.h"
 #include "element/beamcolumn/DispBeamColumn3d.h"
 #include "element/beamcolumn/DistHingeIntegration.h"
+#include "element/beamcolumn/ElasticForceBeamColumn2d.h"
 #include "element/beamcolumn/FixedLocationBeamIntegration.h"
 #include "element/beamcolumn/ForceBeamColumn2d.h"
 #include "element/beamcolumn/ForceBeamColumn3d.h"
@@ -383,7 +384,8 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     const char *keyword = argv[1];
     const bool forceBased = strcmp(keyword, "forceBeamColumn") == 0 || strcmp(keyword, "nonlinearBeamColumn") == 0;
     const bool dispBased = strcmp(keyword, "dispBeamColumn") == 0;
-    if (!forceBased && !dispBased) {
+    const bool elasticForce = strcmp(keyword, "elasticForceBeamColumn") == 0;
+    if (!forceBased && !dispBased && !(elasticForce && ndm == 2)) {
         errorStream << "WARNING element " << keyword << " - element type not available yet in this build\n";
         Tcl_AppendResult(interp, "element type ", keyword, " not available yet", nullptr);
         return TCL_ERROR;
@@ -645,6 +647,11 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     } else if (ndm == 3) {
         DispBeamColumn3d *e =
             new DispBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf, massDens);
+        ok = e->isValid();
+        theElement = e;
+    } else if (elasticForce) {
+        ElasticForceBeamColumn2d *e =
+            new ElasticForceBeamColumn2d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf, massDens);
         ok = e->isValid();
         theElement = e;
     } else if (forceBased) {
