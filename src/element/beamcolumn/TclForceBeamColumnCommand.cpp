@@ -13,6 +13,7 @@
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
 #include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/beamcolumn/ElasticForceBeamColumn3d.h"
 #include "element/beamcolumn/DistHingeIntegration.h"
 #include "element/beamcolumn/FixedLocationBeamIntegration.h"
 #include "element/beamcolumn/ForceBeamColumn2d.h"
@@ -383,7 +384,9 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     const char *keyword = argv[1];
     const bool forceBased = strcmp(keyword, "forceBeamColumn") == 0 || strcmp(keyword, "nonlinearBeamColumn") == 0;
     const bool dispBased = strcmp(keyword, "dispBeamColumn") == 0;
-    if (!forceBased && !dispBased) {
+    // the linear force-based element is built here for 3-D models
+    const bool elasticForceBased = ndm == 3 && strcmp(keyword, "elasticForceBeamColumn") == 0;
+    if (!forceBased && !dispBased && !elasticForceBased) {
         errorStream << "WARNING element " << keyword << " - element type not available yet in this build\n";
         Tcl_AppendResult(interp, "element type ", keyword, " not available yet", nullptr);
         return TCL_ERROR;
@@ -637,7 +640,12 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
 
     Element *theElement = nullptr;
     bool ok = false;
-    if (ndm == 3 && forceBased) {
+    if (elasticForceBased) {
+        ElasticForceBeamColumn3d *e = new ElasticForceBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule,
+                                                                   *theTransf, massDens);
+        ok = e->isValid();
+        theElement = e;
+    } else if (ndm == 3 && forceBased) {
         ForceBeamColumn3d *e = new ForceBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf,
                                                      massDens, numIter, tol);
         ok = e->isValid();
