@@ -570,25 +570,9 @@ int Matrix::addMatrixTransposeProduct(double a, const Matrix &A, const Matrix &B
     return 0;
 }
 
-// this = a this + b T^T B T: W = b B T in the shared work area, then this(k, j) takes
-// column k of T dotted with column j of W.
+// this = a this + b T^T B T (B square): the general triple product with A = C = T.
 int Matrix::addMatrixTripleProduct(double a, const Matrix &T, const Matrix &B, double b) {
-    if (a == 1.0 && b == 0.0)
-        return 0;
-    const int n = B.numCols;
-    const int m = numCols;
-    if (!prepareWork(n * m, 0)) {
-        Matrix P = B * T;
-        Matrix Q = T.transposeTimes(P);
-        return addMatrix(a, Q, b);
-    }
-    double *W = matrixWork;
-    const int nm = n * m;
-    for (int i = 0; i < nm; i++)
-        W[i] = 0.0;
-    gemmAxpy(W, n, m, B.data, n, T.data, T.numRows, b);
-    transposeDots(data, numRows, numCols, T.data, W, n, a, 1.0);
-    return 0;
+    return addMatrixTripleProduct(a, T, B, T, b);
 }
 
 // this = a this + b A^T B C: W = b B C in the shared work area, then column k of A against

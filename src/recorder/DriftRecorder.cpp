@@ -47,21 +47,10 @@ int DriftRecorder::initialize() {
     driftRow = nullptr;
     inverseLengths = nullptr;
     pairCount = 0;
-    if (iNodeTags == nullptr || jNodeTags == nullptr || iNodeTags->Size() == 0) {
-        errorStream << "DriftRecorder::initialize() - no nodal id's set\n";
-        return -1;
-    }
-    if (iNodeTags->Size() != jNodeTags->Size()) {
-        errorStream << "DriftRecorder::initialize() - error node arrays differ in size\n";
-        return -2;
-    }
+    int check = countValidPairs("DriftRecorder", *domain, iNodeTags, jNodeTags, perpDirn, pairCount);
+    if (check != 0)
+        return check;
     double length;
-    for (int k = 0; k < iNodeTags->Size(); k++)
-        if (validPair(*domain, (*iNodeTags)(k), (*jNodeTags)(k), perpDirn, length)) pairCount++;
-    if (pairCount == 0) {
-        errorStream << "DriftRecorder::initialize() - no valid nodes or perpendicular direction\n";
-        return -4;
-    }
     if (!rootOpen) {
         outputStream->tag("TremvaleOutput");
         rootOpen = true;
@@ -98,10 +87,35 @@ int DriftRecorder::initialize() {
     return 0;
 }
 
+int DriftRecorder::countValidPairs(const char *who, Domain &theDomain, const ID *iNodeTags,
+                                   const ID *jNodeTags, int perpDirn, int &pairCount) {
+    pairCount = 0;
+    if (iNodeTags == nullptr || jNodeTags == nullptr || iNodeTags->Size() == 0) {
+        errorStream << who << "::initialize() - no nodal id's set\n";
+        return -1;
+    }
+    if (iNodeTags->Size() != jNodeTags->Size()) {
+        errorStream << who << "::initialize() - error node arrays differ in size\n";
+        return -2;
+    }
+    double length;
+    for (int k = 0; k < iNodeTags->Size(); k++)
+        if (validPair(theDomain, (*iNodeTags)(k), (*jNodeTags)(k), perpDirn, length)) pairCount++;
+    if (pairCount == 0) {
+        errorStream << who << "::initialize() - no valid nodes or perpendicular direction\n";
+        return -4;
+    }
+    return 0;
+}
+
 static double dispAt(Node *theNode, int dof) {
     if (theNode == nullptr) return 0.0;
     const Vector &u = theNode->getTrialDisp();
     return dof >= 0 && dof < u.Size() ? u(dof) : 0.0;
+}
+
+double DriftRecorder::drift(Node *iNode, Node *jNode, int dof, double inverseLength) {
+    return (dispAt(jNode, dof) - dispAt(iNode, dof)) * inverseLength;
 }
 
 int DriftRecorder::record(int, double) {
@@ -121,7 +135,7 @@ int DriftRecorder::record(int, double) {
         c0 = 1;
     }
     for (int k = 0; k < pairCount; k++)
-        row(c0 + k) = (dispAt(nodePointers[2 * k + 1], dof) - dispAt(nodePointers[2 * k], dof)) * (*inverseLengths)(k);
+        row(c0 + k) = drift(nodePointers[2 * k], nodePointers[2 * k + 1], dof, (*inverseLengths)(k));
     outputStream->write(row);
     return 0;
 }

@@ -27,6 +27,12 @@ class DriftRecorder : public Recorder {
 
     // True when the pair (i, j) gives a drift column in theDomain; the distance along perpDirn.
     static bool validPair(Domain &theDomain, int iTag, int jTag, int perpDirn, double &length);
+    // The number of valid pairs of the two tag lists into pairCount: 0, or -1 (no tags), -2 (lists
+    // of different sizes), -4 (no valid pair), with a warning headed "<who>::initialize()".
+    static int countValidPairs(const char *who, Domain &theDomain, const ID *iNodeTags, const ID *jNodeTags,
+                               int perpDirn, int &pairCount);
+    // (u_j - u_i) at dof over the pair's length (given as its inverse); a missing node counts 0.
+    static double drift(Node *iNode, Node *jNode, int dof, double inverseLength);
 
   private:
     int initialize();

@@ -43,21 +43,11 @@ int EnvelopeDriftRecorder::initialize() {
     envelopeRows = nullptr;
     inverseLengths = nullptr;
     pairCount = 0;
-    if (iNodeTags == nullptr || jNodeTags == nullptr || iNodeTags->Size() == 0) {
-        errorStream << "EnvelopeDriftRecorder::initialize() - no nodal id's set\n";
-        return -1;
-    }
-    if (iNodeTags->Size() != jNodeTags->Size()) {
-        errorStream << "EnvelopeDriftRecorder::initialize() - error node arrays differ in size\n";
-        return -2;
-    }
+    int check = DriftRecorder::countValidPairs("EnvelopeDriftRecorder", *domain, iNodeTags, jNodeTags, perpDirn,
+                                               pairCount);
+    if (check != 0)
+        return check;
     double length;
-    for (int k = 0; k < iNodeTags->Size(); k++)
-        if (DriftRecorder::validPair(*domain, (*iNodeTags)(k), (*jNodeTags)(k), perpDirn, length)) pairCount++;
-    if (pairCount == 0) {
-        errorStream << "EnvelopeDriftRecorder::initialize() - no valid nodes or perpendicular direction\n";
-        return -4;
-    }
     if (!rootOpen) {
         outputStream->tag("TremvaleOutput");
         rootOpen = true;
@@ -96,12 +86,6 @@ int EnvelopeDriftRecorder::initialize() {
     return 0;
 }
 
-static double dispAt(Node *theNode, int dof) {
-    if (theNode == nullptr) return 0.0;
-    const Vector &u = theNode->getTrialDisp();
-    return dof >= 0 && dof < u.Size() ? u(dof) : 0.0;
-}
-
 int EnvelopeDriftRecorder::record(int, double timeStamp) {
     if (domain == nullptr || iNodeTags == nullptr || jNodeTags == nullptr) return 0;
     if (outputStream == nullptr) {
@@ -115,7 +99,7 @@ int EnvelopeDriftRecorder::record(int, double timeStamp) {
     // The sample row is free until the destructor writes the envelope: it takes the drifts.
     Vector &v = *sampleRow;
     for (int k = 0; k < pairCount; k++)
-        v(k) = (dispAt(nodePointers[2 * k + 1], dof) - dispAt(nodePointers[2 * k], dof)) * (*inverseLengths)(k);
+        v(k) = DriftRecorder::drift(nodePointers[2 * k], nodePointers[2 * k + 1], dof, (*inverseLengths)(k));
     updateEnvelope(*envelopeRows, v, pairCount, withTime, firstSample, timeStamp);
     firstSample = false;
     return 0;

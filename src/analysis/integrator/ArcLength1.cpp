@@ -44,7 +44,13 @@ int ArcLength1::newStep() {
         return -1;
     }
     const Vector &dUhat = vec.deltaUhat;
-    double dLambda = signLastStep * std::sqrt(arcLength2 / (dUhat.dot(dUhat) + alpha2));
+    double denominator = dUhat.dot(dUhat) + alpha2;
+    if (denominator == 0.0) {
+        errorStream << "ArcLength1::newStep() - zero denominator,"
+                    << " alpha was set to 0.0 and zero reference load\n";
+        return -1;
+    }
+    double dLambda = signLastStep * std::sqrt(arcLength2 / denominator);
     stepDeltaLambda = dLambda;
     currentLambda += dLambda;
     vec.deltaU.addVector(0.0, dUhat, dLambda);

@@ -162,7 +162,8 @@ int CorotCrdTransf2d::compElemtLengthAndOrientWRTLocalSystem(const double ul[6])
     chordDy = ul[4] - ul[1];
     chordDx = ul[3] - ul[0] + length;
     currentLength = std::sqrt(chordDx * chordDx + chordDy * chordDy);
-    if (currentLength == 0.0) {
+    // a chord collapsed to roundoff of the undeformed length has no direction either
+    if (currentLength <= 1.0e-14 * length) {
         errorStream << "\nCorotCrdTransf2d::compElemtLengthAndOrientWRTLocalSystem: 0 length\n";
         return -2;
     }
@@ -301,7 +302,7 @@ void CorotCrdTransf2d::addLocalGeometricStiff(const Vector &pb, Matrix &kl) cons
     const double z[6] = {-sA, cA, 0.0, sA, -cA, 0.0};
     const double r[6] = {-cA, -sA, 0.0, cA, sA, 0.0};
     const double a = pb(0) / Ln;
-    const double b = (pb(1) + pb(2)) / (Ln * Ln);
+    const double b = -(pb(1) + pb(2)) / (Ln * Ln);
     for (int i = 0; i < 6; i++)
         for (int j = 0; j < 6; j++)
             kl(i, j) += a * z[i] * z[j] + b * (r[i] * z[j] + z[i] * r[j]);
@@ -490,6 +491,10 @@ const Vector &CorotCrdTransf2d::getBasicDisplGradient(int gradNumber) {
     return r;
 }
 
+// dP/dh at fixed basic forces: the rotation to global axes changes (dc, ds) and the deformed chord
+// changes through dL and the rotated displacements; with a = n.dd and b = e.dd (e the chord direction,
+// n its normal, dd the chord change) the local forces change by
+//   dpl_I = -(N/Ln) a n - (M/Ln^2)(a e + b n),   dpl_J = -dpl_I,   M = MI + MJ.
 const Vector &CorotCrdTransf2d::getGlobalResistingForceShapeGradient(const Vector &pb, const Vector &, int) {
     Vector &r = work().shapeGradient;
     r.Zero();
@@ -501,20 +506,25 @@ const Vector &CorotCrdTransf2d::getGlobalResistingForceShapeGradient(const Vecto
     const double dL = getLengthGradient();
     double dc, ds;
     chordDerivative(dc, ds);
+    const Vector &uI = endNodeI->getTrialDisp();
+    const Vector &uJ = endNodeJ->getTrialDisp();
+    const double ug[6] = {uI(0), uI(1), uI(2), uJ(0), uJ(1), uJ(2)};
+    const double dul[6] = {dc * ug[0] + ds * ug[1], dc * ug[1] - ds * ug[0], 0.0,
+                           dc * ug[3] + ds * ug[4], dc * ug[4] - ds * ug[3], 0.0};
     const double cA = cosChordRotation, sA = sinChordRotation, Ln = currentLength;
+    const double ddx = dL + dul[3] - dul[0];
+    const double ddy = dul[4] - dul[1];
+    const double a = -sA * ddx + cA * ddy;
+    const double b = cA * ddx + sA * ddy;
     const double N = pb(0), M = pb(1) + pb(2);
-    const double a1 = N * sA * sA / Ln;
-    const double a2 = -2.0 * cA * sA * M / (Ln * Ln);
-    const double a3 = M * (2.0 * sA * sA - 1.0) / (Ln * Ln);
-    const double a4 = -N * cA * sA / Ln;
-    const double dpl[6] = {(-a1 - a2) * dL, (a3 - a4) * dL, 0.0, (a2 + a1) * dL, (a4 - a3) * dL, 0.0};
+    const double dplIx = -(N / Ln) * a * (-sA) - (M / (Ln * Ln)) * (a * cA + b * (-sA));
+    const double dplIy = -(N / Ln) * a * cA - (M / (Ln * Ln)) * (a * sA + b * cA);
+    const double dpl[6] = {dplIx, dplIy, 0.0, -dplIx, -dplIy, 0.0};
     const double c = cosAlpha, s = sinAlpha;
     r(0) = c * dpl[0] - s * dpl[1];
     r(1) = s * dpl[0] + c * dpl[1];
-    r(2) = dpl[2];
     r(3) = c * dpl[3] - s * dpl[4];
     r(4) = s * dpl[3] + c * dpl[4];
-    r(5) = dpl[5];
     double T[3][6];
     fillBasicToLocal(T);
     double pl[6];

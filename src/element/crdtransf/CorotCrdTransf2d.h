@@ -11,7 +11,7 @@ class Matrix;
 // and rotation beta = atan2(dy, dx) in (-pi, pi]; the basic deformations are
 //   ub = (Ln - L, ul2 - beta, ul5 - beta).
 // Forces pl = Tbl^T pb with the chord-aligned Tbl; the tangent adds the geometric stiffness
-//   (N/Ln) z z^T + ((MI + MJ)/Ln^2)(r z^T + z r^T),  z = (-sA, cA, 0, sA, -cA, 0), r = (-cA, -sA, 0, cA, sA, 0).
+//   (N/Ln) z z^T - ((MI + MJ)/Ln^2)(r z^T + z r^T),  z = (-sA, cA, 0, sA, -cA, 0), r = (-cA, -sA, 0, cA, sA, 0).
 class CorotCrdTransf2d : public CrdTransf {
   public:
     CorotCrdTransf2d(int tag, const Vector &rigJntOffsetI, const Vector &rigJntOffsetJ);

@@ -8,6 +8,7 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "element/crdtransf/CorotCrdTransf2d.h"
+#include "element/crdtransf/CorotCrdTransf3d.h"
 #include "element/crdtransf/LinearCrdTransf2d.h"
 #include "element/crdtransf/LinearCrdTransf3d.h"
 #include "element/crdtransf/PDeltaCrdTransf2d.h"
@@ -151,7 +152,7 @@ int TclGeomTransfCommand(ClientData, Tcl_Interp *interp, int argc, const char **
         if (strcmp(type, "PDelta") == 0 || strcmp(type, "LinearWithPDelta") == 0)
             return addTransf(new PDeltaCrdTransf3d(tag, vecxz, jntOffsetI, jntOffsetJ));
         if (strcmp(type, "Corotational") == 0)
-            return notAvailable(type);
+            return addTransf(new CorotCrdTransf3d(tag, &vecxz, &jntOffsetI, &jntOffsetJ));
         errorStream << "WARNING TclElmtBuilder - addGeomTransf - invalid Type\n";
         return TCL_ERROR;
     }
