@@ -4,6 +4,8 @@
 // and the banded SPD system: each step is a residual, one back-substitution and the Newmark update.
 // Floor: the same number of LAPACK dpbtrs back-substitutions with the factored band matrix of the
 // same building. The ratio is the cost of a whole step over that of its triangular solves.
+// A second benchmark times a step of three schemes on 10^4 independent springs, where the solve is
+// negligible and what is measured is the per-step bookkeeping of integrator, model and domain.
 //
 // Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1.
 
@@ -110,6 +112,49 @@ void BM_BackSubstitutionFloor(benchmark::State &state) {
         state.counters["ratio_step_over_solve"] = stepSeconds / floorSeconds;
 }
 BENCHMARK(BM_BackSubstitutionFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Integrator overhead: 10^4 independent damped springs (a diagonal band system, so the solve is
+// negligible), 1,000 steps with algorithm Linear under three schemes of different bookkeeping.
+void BM_SchemeStepOn10000Springs(benchmark::State &state) {
+    static const char *const schemes[] = {"Newmark 0.5 0.25", "HHTGeneralized 0.8", "AlphaOS 0.9"};
+    const char *scheme = schemes[state.range(0)];
+    if (theInterp == nullptr) {
+        theInterp = Tcl_CreateInterp();
+        registerGlobalCommands(theInterp);
+    }
+    eval(std::string(R"(
+        wipe
+        model basic -ndm 1 -ndf 1
+        uniaxialMaterial Elastic 1 100.0
+        for {set i 1} {$i <= 10000} {incr i} {
+            node [expr {2 * $i - 1}] 0.0
+            node [expr {2 * $i}] 0.0
+            fix [expr {2 * $i - 1}] 1
+            mass [expr {2 * $i}] 1.0
+            element zeroLength $i [expr {2 * $i - 1}] [expr {2 * $i}] -mat 1 -dir 1
+        }
+        rayleigh 0.05 0.0 0.0 0.0
+        timeSeries Linear 1
+        pattern Plain 1 1 { for {set i 1} {$i <= 10000} {incr i} { load [expr {2 * $i}] 1.0 } }
+        constraints Plain
+        numberer Plain
+        system BandSPD
+        algorithm Linear -factorOnce
+        integrator )") + scheme + R"(
+        analysis Transient
+        analyze 1 0.001
+    )");
+    double seconds = 0.0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        eval("analyze 1000 0.001");
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.SetLabel(scheme);
+    state.counters["us_per_step"] = 1e6 * seconds / 1000;
+    state.counters["ns_per_spring_step"] = 1e9 * seconds / 1000 / 10000;
+}
+BENCHMARK(BM_SchemeStepOn10000Springs)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -33,14 +33,10 @@ int AcceleratedNewton::getNumFactorizations() { return numFactorizations; }
 int AcceleratedNewton::getNumIterations() { return numIterations; }
 
 int AcceleratedNewton::solveCurrentStep() {
-    AnalysisModel *theAnaModel = getAnalysisModelPtr();
     IncrementalIntegrator *theIntegrator = getIncrementalIntegratorPtr();
     LinearSOE *theSOE = getLinearSOEptr();
-    if (theAnaModel == nullptr || theIntegrator == nullptr || theSOE == nullptr || theTest == nullptr) {
-        errorStream << "WARNING AcceleratedNewton::solveCurrentStep() - setLinks() has"
-                    << " not been called - or no ConvergenceTest has been set\n";
+    if (!linksAndTestSet("AcceleratedNewton"))
         return -5;
-    }
     if (theAccelerator != nullptr)
         theAccelerator->newStep(*theSOE);
 

@@ -1,5 +1,7 @@
 #include "analysis/EquiSolnAlgo.h"
 
+#include "core/StandardStream.h"
+
 EquiSolnAlgo::EquiSolnAlgo(int clasTag) : SolutionAlgorithm(clasTag) {}
 
 EquiSolnAlgo::~EquiSolnAlgo() = default;
@@ -27,3 +29,21 @@ double EquiSolnAlgo::getSolveTimeCPU() { return 0.0; }
 double EquiSolnAlgo::getSolveTimeReal() { return 0.0; }
 double EquiSolnAlgo::getAccelTimeCPU() { return 0.0; }
 double EquiSolnAlgo::getAccelTimeReal() { return 0.0; }
+
+bool EquiSolnAlgo::linksAndTestSet(const char *who) const {
+    if (theModel == nullptr || theIntegrator == nullptr || theSysOfEqn == nullptr || theTest == nullptr) {
+        errorStream << "WARNING " << who << "::solveCurrentStep() - setLinks() has"
+                    << " not been called - or no ConvergenceTest has been set\n";
+        return false;
+    }
+    return true;
+}
+
+int EquiSolnAlgo::stepResult(const char *who, int result) {
+    if (result == -2) {
+        errorStream << who << "::solveCurrentStep() -"
+                    << "the ConvergenceTest object failed in test()\n";
+        return -3;
+    }
+    return result;
+}

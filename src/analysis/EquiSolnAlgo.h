@@ -43,6 +43,13 @@ class EquiSolnAlgo : public SolutionAlgorithm {
     LinearSOE *getLinearSOEptr() const { return theSysOfEqn; }
 
   protected:
+    // False, with a warning headed "<who>::solveCurrentStep()", while setLinks() has not been
+    // called or no convergence test is set.
+    bool linksAndTestSet(const char *who) const;
+    // The step's code from the test's last verdict: -3, with a warning, when the test failed (-2);
+    // otherwise the verdict itself.
+    static int stepResult(const char *who, int result);
+
     ConvergenceTest *theTest = nullptr;
 
   private:

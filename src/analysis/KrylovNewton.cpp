@@ -37,14 +37,10 @@ void KrylovNewton::sizeStorage(int n) {
 }
 
 int KrylovNewton::solveCurrentStep() {
-    AnalysisModel *theAnaModel = getAnalysisModelPtr();
     IncrementalIntegrator *theIntegrator = getIncrementalIntegratorPtr();
     LinearSOE *theSOE = getLinearSOEptr();
-    if (theAnaModel == nullptr || theIntegrator == nullptr || theSOE == nullptr || theTest == nullptr) {
-        errorStream << "WARNING KrylovNewton::solveCurrentStep() - setLinks() has"
-                    << " not been called - or no ConvergenceTest has been set\n";
+    if (!linksAndTestSet("KrylovNewton"))
         return -5;
-    }
     sizeStorage(theSOE->getNumEqn());
 
     if (theIntegrator->formUnbalance() < 0) {
@@ -100,12 +96,7 @@ int KrylovNewton::solveCurrentStep() {
         dimension++;
     } while (result == -1);
 
-    if (result == -2) {
-        errorStream << "KrylovNewton::solveCurrentStep() -"
-                    << "the ConvergenceTest object failed in test()\n";
-        return -3;
-    }
-    return result;
+    return stepResult("KrylovNewton", result);
 }
 
 // V_k = x + sum c_i V_i, W_k = x - sum c_i W_i with c the DGELS minimiser of |x - A c|.

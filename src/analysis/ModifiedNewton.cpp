@@ -15,14 +15,10 @@ ModifiedNewton::ModifiedNewton(ConvergenceTest &, int theTangentToUse)
 ModifiedNewton::~ModifiedNewton() = default;
 
 int ModifiedNewton::solveCurrentStep() {
-    AnalysisModel *theAnaModel = getAnalysisModelPtr();
     IncrementalIntegrator *theIntegrator = getIncrementalIntegratorPtr();
     LinearSOE *theSOE = getLinearSOEptr();
-    if (theAnaModel == nullptr || theIntegrator == nullptr || theSOE == nullptr || theTest == nullptr) {
-        errorStream << "WARNING ModifiedNewton::solveCurrentStep() - setLinks() has"
-                    << " not been called - or no ConvergenceTest has been set\n";
+    if (!linksAndTestSet("ModifiedNewton"))
         return -5;
-    }
     if (theIntegrator->formUnbalance() < 0) {
         errorStream << "WARNING ModifiedNewton::solveCurrentStep() -"
                     << "the Integrator failed in formUnbalance()\n";
@@ -61,12 +57,7 @@ int ModifiedNewton::solveCurrentStep() {
         result = theTest->test();
     } while (result == -1);
 
-    if (result == -2) {
-        errorStream << "ModifiedNewton::solveCurrentStep() -"
-                    << "the ConvergenceTest object failed in test()\n";
-        return -3;
-    }
-    return result;
+    return stepResult("ModifiedNewton", result);
 }
 
 int ModifiedNewton::sendSelf(int, Channel &) { return -1; }

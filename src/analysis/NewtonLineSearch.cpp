@@ -28,14 +28,10 @@ ConvergenceTest *NewtonLineSearch::getConvergenceTest() { return theTest; }
 // Newton with s = -dU . R(u + eta dU) driven toward 0 by the line search. A search that fails
 // ends the step: the state it left is not a Newton iterate.
 int NewtonLineSearch::solveCurrentStep() {
-    AnalysisModel *theAnaModel = getAnalysisModelPtr();
     IncrementalIntegrator *theIntegrator = getIncrementalIntegratorPtr();
     LinearSOE *theSOE = getLinearSOEptr();
-    if (theAnaModel == nullptr || theIntegrator == nullptr || theSOE == nullptr || theTest == nullptr) {
-        errorStream << "WARNING NewtonLineSearch::solveCurrentStep() - setLinks() has"
-                    << " not been called - or no ConvergenceTest has been set\n";
+    if (!linksAndTestSet("NewtonLineSearch"))
         return -5;
-    }
     if (theLineSearch != nullptr)
         theLineSearch->newStep(*theSOE);
     theTest->setEquiSolnAlgo(*this);
@@ -85,12 +81,7 @@ int NewtonLineSearch::solveCurrentStep() {
         result = theTest->test();
     } while (result == -1);
 
-    if (result == -2) {
-        errorStream << "NewtonLineSearch::solveCurrentStep() -"
-                    << "the ConvergenceTest object failed in test()\n";
-        return -3;
-    }
-    return result;
+    return stepResult("NewtonLineSearch", result);
 }
 
 int NewtonLineSearch::sendSelf(int, Channel &) { return -1; }

@@ -14,14 +14,10 @@ NewtonRaphson::NewtonRaphson(ConvergenceTest &, int theTangentToUse) : EquiSolnA
 NewtonRaphson::~NewtonRaphson() = default;
 
 int NewtonRaphson::solveCurrentStep() {
-    AnalysisModel *theAnaModel = getAnalysisModelPtr();
     IncrementalIntegrator *theIntegrator = getIncrementalIntegratorPtr();
     LinearSOE *theSOE = getLinearSOEptr();
-    if (theAnaModel == nullptr || theIntegrator == nullptr || theSOE == nullptr || theTest == nullptr) {
-        errorStream << "WARNING NewtonRaphson::solveCurrentStep() - setLinks() has"
-                    << " not been called - or no ConvergenceTest has been set\n";
+    if (!linksAndTestSet("NewtonRaphson"))
         return -5;
-    }
     if (theIntegrator->formUnbalance() < 0) {
         errorStream << "WARNING NewtonRaphson::solveCurrentStep() -"
                     << "the Integrator failed in formUnbalance()\n";
@@ -64,12 +60,7 @@ int NewtonRaphson::solveCurrentStep() {
         this->record(count++);
     } while (result == -1);
 
-    if (result == -2) {
-        errorStream << "NewtnRaphson::solveCurrentStep() -"
-                    << "the ConvergenceTest object failed in test()\n";
-        return -3;
-    }
-    return result;
+    return stepResult("NewtnRaphson", result);
 }
 
 int NewtonRaphson::sendSelf(int, Channel &) { return -1; }

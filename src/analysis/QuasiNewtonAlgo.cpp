@@ -157,12 +157,7 @@ int QuasiNewtonAlgo::solveCurrentStep() {
         this->record(count++);
     } while (result == -1);
 
-    if (result == -2) {
-        errorStream << name << "::solveCurrentStep() -"
-                    << "the ConvergenceTest object failed in test()\n";
-        return -3;
-    }
-    return result;
+    return stepResult(name, result);
 }
 
 int QuasiNewtonAlgo::sendSelf(int, Channel &) { return -1; }

@@ -7,6 +7,7 @@
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
 #include "element/beamcolumn/TclElasticBeamCommand.h"
+#include "element/beamcolumn/TclModElasticBeamCommand.h"
 #include "element/beamcolumn/TclBeamWithHingesCommand.h"
 #include "element/beamcolumn/TclForceBeamColumnCommand.h"
 #include "element/truss_zerolength_joint/TclCorotTrussCommand.h"
@@ -48,7 +49,7 @@ const CursorRow cursorRows[] = {
     {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSection, nullptr},
     {{"zeroLengthContactNTS2D"}, nullptr, nullptr},
     {{"zeroLengthInterface2D"}, nullptr, nullptr},
-    {{"ModElasticBeam2d", "modElasticBeam2d"}, nullptr, nullptr},
+    {{"ModElasticBeam2d", "modElasticBeam2d"}, TVL_ModElasticBeam2d, nullptr},
     {{"pyMacro2D", "PY_Macro2D"}, nullptr, nullptr},
     {{"SimpleContact2d", "SimpleContact2D"}, nullptr, nullptr},
     {{"SimpleContact3d", "SimpleContact3D"}, nullptr, nullptr},

@@ -176,6 +176,8 @@ int HHTGeneralizedExplicit::sendSelf(int, Channel &) {
 
 int HHTGeneralizedExplicit::recvSelf(int, Channel &, FEM_ObjectBroker &) {
     errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
+    if (getClassTag() == 18)  // NewmarkExplicit falls back to gamma 1/2
+        gamma = 0.5;
     return -1;
 }
 

@@ -332,8 +332,26 @@ int HybridSimulationScheme::sendSelf(int, Channel &) {
     return -1;
 }
 
+// Without a channel the receive fails; the Newmark and HHT classes then fall back to their
+// standard parameters, the collocation classes keep theirs.
 int HybridSimulationScheme::recvSelf(int, Channel &, FEM_ObjectBroker &) {
     errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
+    if (base == NEWMARK) {
+        gamma = 0.5;
+        beta = 0.25;
+    } else if (base == HHT_BASE) {
+        alphaI = alphaF = correction == FIXED_NUM_ITER ? 0.5 : 1.0;
+    }
+    if (base != COLLOCATION) {
+        if (correction == FIXED_NUM_ITER) {
+            polyOrder = 2;
+        } else if (correction == INCR_LIMIT) {
+            limit = 0.1;
+            normType = 2;
+        } else {
+            reduct = 1.0;
+        }
+    }
     return -1;
 }
 
@@ -343,20 +361,29 @@ void HybridSimulationScheme::Print(TVL_Stream &s, int) {
         s << className << " - no associated AnalysisModel\n";
         return;
     }
-    s << className << " - currentTime: " << theModel->getCurrentDomainTime();
-    if (base == NEWMARK)
-        s << "  gamma: " << gamma << "  beta: " << beta;
-    s << "\n";
-    if (base == HHT_BASE)
-        s << "  alphaI: " << alphaI << "  alphaF: " << alphaF << "  beta: " << beta << "  gamma: " << gamma << "\n";
-    else if (base == COLLOCATION)
-        s << "  theta: " << theta << "\n";
-    if (correction == FIXED_NUM_ITER)
-        s << "  polyOrder: " << polyOrder << "\n";
-    else if (correction == INCR_LIMIT)
-        s << "  limit: " << limit << "  normType: " << normType << "\n";
-    else
-        s << "  reduct: " << reduct << "\n";
+    double t = theModel->getCurrentDomainTime();
+    if (base == NEWMARK) {
+        s << className << " - currentTime: " << t << "  gamma: " << gamma << "  beta: " << beta;
+        if (correction == FIXED_NUM_ITER)
+            s << "\n  polyOrder: " << polyOrder << "\n";
+        else if (correction == INCR_LIMIT)
+            s << "  limit: " << limit << "  normType: " << normType << "\n";
+        else
+            s << "  reduct: " << reduct << "\n";
+    } else {
+        s << className << " - currentTime: " << t << "\n";
+        if (base == HHT_BASE)
+            s << "  alphaI: " << alphaI << "  alphaF: " << alphaF << "  beta: " << beta << "  gamma: " << gamma
+              << "\n";
+        else
+            s << "  theta: " << theta << "\n";
+        if (correction == FIXED_NUM_ITER)
+            s << "  polyOrder: " << polyOrder << "\n";
+        else if (correction == INCR_LIMIT)
+            s << "  limit: " << limit << "  normType: " << normType << "\n";
+        else
+            s << "  reduct: " << reduct << "\n";
+    }
     s << "  c1: " << c1 << "  c2: " << c2 << "  c3: " << c3 << "\n";
     s << "  Rayleigh Damping - alphaM: " << alphaM << "  betaK: " << betaK << "  betaKi: " << betaKi
       << "  betaKc: " << betaKc << "\n";

@@ -43,6 +43,13 @@ struct FB2dWork {
     Vector response3{3};
     Vector response3b{3};
     Vector response2{2};
+    Vector dvdh{3};
+    Vector dqdh{3};
+    Vector dqTotal{3};
+    Vector forceSensitivity{6};
+    Vector p0Sensitivity{3};
+    Vector dv{3};
+    Matrix dfe{3, 3};
     FB2dWork() {
         for (int i = 0; i < 3; i++)
             identity(i, i) = 1.0;
@@ -979,4 +986,282 @@ void ForceBeamColumn2d::Print(TVL_Stream &s, int flag) {
             s << "\nSection " << i << " :";
             sections[i]->Print(s, 0);
         }
+}
+
+// ---- sensitivity: derivatives with respect to the active parameter (gradient gradNumber) ----
+
+void ForceBeamColumn2d::computeSectionForceSensitivity(double *dsp, int i, int gradNumber, double L, double xi,
+                                                       double dxi, double dL) {
+    const ID &code = sections[i]->getType();
+    const int order = code.Size();
+    const double x = L * xi, dx = L * dxi + xi * dL;
+    for (int k = 0; k < loadCount; k++) {
+        int type;
+        const Vector &data = elementLoads[k]->getData(type);
+        const Vector &sens = elementLoads[k]->getSensitivityData(gradNumber);
+        auto dat = [&](int j) { return j < sens.Size() ? sens(j) : 0.0; };
+        if (type == 3) {
+            const double wy = data(0), wx = data(1), dwy = dat(0), dwx = dat(1);
+            for (int j = 0; j < order; j++) {
+                if (code(j) == SECTION_RESPONSE_MZ)
+                    dsp[j] += 0.5 * (((2 * x - L) * dx - x * dL) * wy + (x - L) * x * dwy);
+                else if (code(j) == SECTION_RESPONSE_P)
+                    dsp[j] += (L - x) * dwx + (dL - dx) * wx;
+                else if (code(j) == SECTION_RESPONSE_VY)
+                    dsp[j] += (x - 0.5 * L) * dwy + (dx - 0.5 * dL) * wy;
+            }
+        } else if (type == 4) {
+            const double P = data(0), aOverL = data(2);
+            const double dP = dat(0), dN = dat(1), da = dat(2);
+            if (aOverL < 0.0 || aOverL > 1.0)
+                continue;
+            for (int j = 0; j < order; j++) {
+                if (x <= aOverL * L) {
+                    const double dV1 = (1.0 - aOverL) * dP - da * P;
+                    if (code(j) == SECTION_RESPONSE_MZ)
+                        dsp[j] -= dV1 * x + (1.0 - aOverL) * P * dx;
+                    else if (code(j) == SECTION_RESPONSE_P)
+                        dsp[j] += dN;
+                    else if (code(j) == SECTION_RESPONSE_VY)
+                        dsp[j] -= dV1;
+                } else {
+                    const double dV2 = aOverL * dP + da * P;
+                    if (code(j) == SECTION_RESPONSE_MZ)
+                        dsp[j] -= (L - x) * dV2 + (dL - dx) * aOverL * P;
+                    else if (code(j) == SECTION_RESPONSE_VY)
+                        dsp[j] += dV2;
+                }
+            }
+        } else {
+            errorStream << "ForceBeamColumn2d::computeSectionForceSensitivity -- load type unknown for element "
+                           "with tag: "
+                        << getTag() << "\n";
+        }
+    }
+}
+
+void ForceBeamColumn2d::memberLoadReactionSensitivity(double dp0[3], int gradNumber) {
+    const double L = crdTransf->getUndeformedLength();
+    const double dL = crdTransf->getLengthGradient();
+    for (int k = 0; k < loadCount; k++) {
+        int type;
+        const Vector &data = elementLoads[k]->getData(type);
+        const Vector &sens = elementLoads[k]->getSensitivityData(gradNumber);
+        auto dat = [&](int j) { return j < sens.Size() ? sens(j) : 0.0; };
+        if (type == 3) {
+            const double wy = data(0), wx = data(1), dwy = dat(0), dwx = dat(1);
+            dp0[0] -= dwx * L + wx * dL;
+            dp0[1] -= 0.5 * (dwy * L + wy * dL);
+            dp0[2] -= 0.5 * (dwy * L + wy * dL);
+        } else if (type == 4) {
+            const double P = data(0), aOverL = data(2);
+            if (aOverL < 0.0 || aOverL > 1.0)
+                continue;
+            const double dP = dat(0), dN = dat(1), da = dat(2);
+            dp0[0] -= dN;
+            dp0[1] -= (1.0 - aOverL) * dP - da * P;
+            dp0[2] -= aOverL * dP + da * P;
+        }
+    }
+}
+
+// dq/dh at fixed basic deformations: kv times the deformation the sections' force sensitivities and the
+// changing locations, weights and length would add, dv/dh = sum wL b^T fs (ds/dh) - d(wL b)^T e.
+const Vector &ForceBeamColumn2d::basicForceSensitivity(int gradNumber) {
+    FB2dWork &W = work();
+    Vector &dvdh = W.dvdh;
+    dvdh.Zero();
+    const double L = crdTransf->getUndeformedLength();
+    const double dL = crdTransf->getLengthGradient();
+    const double d1oL = crdTransf->getInverseLengthGradient();
+    double xi[maxBeamSections + 8], wt[maxBeamSections + 8], dxi[maxBeamSections + 8], dwt[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    beamIntegr->getWeights(numSections, L, wt);
+    beamIntegr->getLocationsDeriv(numSections, L, dL, dxi);
+    beamIntegr->getWeightsDeriv(numSections, L, dL, dwt);
+    const Vector &q = basicForce;
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const int order = code.Size();
+        const double wL = wt[i] * L;
+        const double dwL = L * dwt[i] + wt[i] * dL;
+        double dsdh[maxSectionOrder];
+        const Vector &ds = sections[i]->getStressResultantSensitivity(gradNumber, true);
+        for (int k = 0; k < order; k++)
+            dsdh[k] = ds(k);
+        if (loadCount > 0) {
+            double dspdh[maxSectionOrder] = {};
+            computeSectionForceSensitivity(dspdh, i, gradNumber, L, xi[i], dxi[i], dL);
+            for (int k = 0; k < order; k++)
+                dsdh[k] -= dspdh[k];
+        }
+        for (int k = 0; k < order; k++) {
+            if (code(k) == SECTION_RESPONSE_MZ)
+                dsdh[k] -= dxi[i] * (q(1) + q(2));
+            else if (code(k) == SECTION_RESPONSE_VY)
+                dsdh[k] -= d1oL * (q(1) + q(2));
+        }
+        const Matrix &fs = sections[i]->getSectionFlexibility();
+        const Vector &e = vs[i];
+        for (int a = 0; a < order; a++) {
+            double dedh = 0.0;
+            for (int b = 0; b < order; b++)
+                dedh += fs(a, b) * dsdh[b];
+            double brow[3];
+            bRow(code(a), xi[i], L, brow);
+            for (int c = 0; c < 3; c++)
+                dvdh(c) += wL * brow[c] * dedh;
+            switch (code(a)) {
+            case SECTION_RESPONSE_MZ:
+                dvdh(1) -= e(a) * ((xi[i] - 1.0) * dwL + dxi[i] * wL);
+                dvdh(2) -= e(a) * (xi[i] * dwL + dxi[i] * wL);
+                break;
+            case SECTION_RESPONSE_P:
+                dvdh(0) -= e(a) * dwL;
+                break;
+            case SECTION_RESPONSE_VY:
+                dvdh(1) -= e(a) * (dwL / L + d1oL * wL);
+                dvdh(2) -= e(a) * (dwL / L + d1oL * wL);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    Matrix &dfe = W.dfe;
+    dfe.Zero();
+    if (beamIntegr->addInteriorFlexibilityDeriv(L, dfe, dL) < 0)
+        dvdh.addMatrixVector(1.0, dfe, q, -1.0);
+    Vector &dqdh = W.dqdh;
+    dqdh.addMatrixVector(0.0, basicStiff, dvdh, 1.0);
+    return dqdh;
+}
+
+const Matrix &ForceBeamColumn2d::initialFlexibilitySensitivity(int gradNumber) {
+    Matrix &dfe = work().dfe;
+    dfe.Zero();
+    const double L = crdTransf->getUndeformedLength();
+    const double dL = crdTransf->getLengthGradient();
+    beamIntegr->addInteriorFlexibilityDeriv(L, dfe, dL);
+    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    beamIntegr->getWeights(numSections, L, wt);
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const int order = code.Size();
+        const Matrix &dF0 = sections[i]->getInitialFlexibilitySensitivity(gradNumber);
+        for (int a = 0; a < order; a++) {
+            double ba[3];
+            bRow(code(a), xi[i], L, ba);
+            for (int b = 0; b < order; b++) {
+                double bb[3];
+                bRow(code(b), xi[i], L, bb);
+                for (int c = 0; c < 3; c++)
+                    for (int d = 0; d < 3; d++)
+                        dfe(c, d) += L * wt[i] * ba[c] * dF0(a, b) * bb[d];
+            }
+        }
+    }
+    return dfe;
+}
+
+const Vector &ForceBeamColumn2d::getResistingForceSensitivity(int gradNumber) {
+    FB2dWork &W = work();
+    Vector &P = W.forceSensitivity;
+    P.Zero();
+    if (!ready)
+        return P;
+    crdTransf->update();
+    Vector &dq = W.dqTotal;
+    dq = basicForceSensitivity(gradNumber);
+    double dp0[3] = {0.0, 0.0, 0.0};
+    memberLoadReactionSensitivity(dp0, gradNumber);
+    Vector &dp0Vec = W.p0Sensitivity;
+    for (int k = 0; k < 3; k++)
+        dp0Vec(k) = dp0[k];
+    if (crdTransf->hasShapeSensitivity()) {
+        P = crdTransf->getGlobalResistingForceShapeGradient(basicForce, dp0Vec, gradNumber);
+        dq.addMatrixVector(1.0, basicStiff, crdTransf->getBasicTrialDispShapeSensitivity(), 1.0);
+    }
+    P.addVector(1.0, crdTransf->getGlobalResistingForce(dq, dp0Vec), 1.0);
+    return P;
+}
+
+const Matrix &ForceBeamColumn2d::getMassGradient(int) {
+    Matrix &M = work().resultMatrix;
+    M.Zero();
+    return M;
+}
+
+int ForceBeamColumn2d::getResponseGradient(int responseID, int gradNumber, Information &info) {
+    if (!ready)
+        return -1;
+    FB2dWork &W = work();
+    switch (responseID) {
+    case 3:
+        return info.setVector(crdTransf->getBasicDisplGradient(gradNumber));
+    case 7: {
+        Vector &dv = W.dv;
+        dv = crdTransf->getBasicDisplGradient(gradNumber);
+        Vector dq(basicForceSensitivity(gradNumber));
+        dq.addMatrixVector(1.0, basicStiff, dv, 1.0);
+        return info.setVector(dq);
+    }
+    case 4: {
+        Vector dv(crdTransf->getBasicDisplGradient(gradNumber));
+        const Vector dq0(basicForceSensitivity(gradNumber));
+        getInitialFlexibility(W.fe);
+        // dvp = dv - fe dq0 - fe kv dv - dfe q
+        Vector kvdv(3);
+        kvdv.addMatrixVector(0.0, basicStiff, dv, 1.0);
+        Vector result(dv);
+        result.addMatrixVector(1.0, W.fe, dq0, -1.0);
+        result.addMatrixVector(1.0, W.fe, kvdv, -1.0);
+        result.addMatrixVector(1.0, initialFlexibilitySensitivity(gradNumber), basicForce, -1.0);
+        return info.setVector(result);
+    }
+    default:
+        return -1;
+    }
+}
+
+int ForceBeamColumn2d::commitGradient(int gradNumber, int numGrads) {
+    if (!ready)
+        return -1;
+    FB2dWork &W = work();
+    const double L = crdTransf->getUndeformedLength();
+    const double dL = crdTransf->getLengthGradient();
+    const double d1oL = crdTransf->getInverseLengthGradient();
+    Vector dq(basicForceSensitivity(gradNumber));
+    dq.addMatrixVector(1.0, basicStiff, crdTransf->getBasicDisplGradient(gradNumber), 1.0);
+    double xi[maxBeamSections + 8], dxi[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    beamIntegr->getLocationsDeriv(numSections, L, dL, dxi);
+    const Vector &q = basicForce;
+    int result = 0;
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const int order = code.Size();
+        double dsdh[maxSectionOrder] = {};
+        if (loadCount > 0)
+            computeSectionForceSensitivity(dsdh, i, gradNumber, L, xi[i], dxi[i], dL);
+        const Vector &dsSec = sections[i]->getStressResultantSensitivity(gradNumber, true);
+        for (int k = 0; k < order; k++) {
+            double brow[3];
+            bRow(code(k), xi[i], L, brow);
+            dsdh[k] += brow[0] * dq(0) + brow[1] * dq(1) + brow[2] * dq(2) - dsSec(k);
+            if (code(k) == SECTION_RESPONSE_MZ)
+                dsdh[k] += dxi[i] * (q(1) + q(2));
+            else if (code(k) == SECTION_RESPONSE_VY)
+                dsdh[k] += d1oL * (q(1) + q(2));
+        }
+        const Matrix &fs = sections[i]->getSectionFlexibility();
+        Vector dedh(order);
+        for (int a = 0; a < order; a++)
+            for (int b = 0; b < order; b++)
+                dedh(a) += fs(a, b) * dsdh[b];
+        result += sections[i]->commitSensitivity(dedh, gradNumber, numGrads);
+    }
+    (void)W;
+    return result;
 }

@@ -62,6 +62,14 @@ class ForceBeamColumn2d : public Element {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
 
+    // sensitivity (direct differentiation) for the gradient number of the active parameter
+    int getResponseGradient(int responseID, int gradNumber, Information &eleInfo) override;
+    const Vector &getResistingForceSensitivity(int gradNumber) override;
+    const Matrix &getMassGradient(int gradNumber) override;
+    int commitGradient(int gradNumber, int numGrads) override;
+    // dq/dh at fixed basic deformations
+    const Vector &basicForceSensitivity(int gradNumber);
+
     // true when construction left a usable element (sections, rule and transformation present)
     bool isValid() const { return valid; }
     int getNumSections() const { return numSections; }
@@ -75,6 +83,10 @@ class ForceBeamColumn2d : public Element {
     void memberLoadReactions(double p0[3]);
     void memberLoadSectionForces(int i, double x, double L, const ID &code, double *s);
     int sectionIndexNear(double x);
+    void memberLoadReactionSensitivity(double dp0[3], int gradNumber);
+    void computeSectionForceSensitivity(double *dsp, int i, int gradNumber, double L, double xi, double dxi,
+                                        double dL);
+    const Matrix &initialFlexibilitySensitivity(int gradNumber);
 
     ID nodeTags;
     BeamIntegration *beamIntegr;

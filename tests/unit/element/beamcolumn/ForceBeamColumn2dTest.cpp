@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "element/beamcolumn/DispBeamColumn2d.h"
+#include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/beamcolumn/HingeRadauBeamIntegration.h"
+#include "element/beamcolumn/LobattoBeamIntegration.h"
+#include "element/crdtransf/CorotCrdTransf2d.h"
+#include "element/crdtransf/LinearCrdTransf2d.h"
+#include "material/section/ElasticSection2d.h"
+#include "../../core/AllocationCounter.h"
+
+namespace {
+Vector vec(std::initializer_list<double> values) {
+    Vector v(static_cast<int>(values.size()));
+    int i = 0;
+    for (double x : values)
+        v(i++) = x;
+    return v;
+}
+
+// An inclined member (3, 4) of length 5 between nodes 1 and 2 with sections of different stiffness.
+struct Model {
+    Domain domain;
+    ForceBeamColumn2d *beam = nullptr;
+    Model(BeamIntegration &rule, CrdTransf &transf) {
+        domain.addNode(new Node(1, 3, 0.0, 0.0));
+        domain.addNode(new Node(2, 3, 3.0, 4.0));
+        ElasticSection2d a(1, 200.0, 2.0, 3.0), b(2, 150.0, 2.5, 2.0);
+        SectionForceDeformation *secs[6] = {&a, &b, &b, &b, &b, &a};
+        beam = new ForceBeamColumn2d(1, 1, 2, 6, secs, rule, transf, 0.0, 20, 1e-16);
+        EXPECT_TRUE(domain.addElement(beam));
+    }
+    Vector current = Vector(3);
+    void displace(const Vector &u) {
+        current = u;
+        domain.getNode(2)->setTrialDisp(u);
+    }
+    // Forces of a fresh determination at the current displacements: the first determination after a
+    // revert keeps the sections where they are (a predictor), the second one advances them.
+    Vector force() {
+        const Vector u(current);
+        beam->revertToStart();
+        displace(Vector(3));
+        EXPECT_EQ(beam->update(), 0);
+        displace(u);
+        EXPECT_EQ(beam->update(), 0);
+        return Vector(beam->getResistingForce());
+    }
+};
+}  // namespace
+
+TEST(ForceBeamColumn2dTest, TangentIsTheDerivativeOfTheForces) {
+    HingeRadauBeamIntegration rule(0.3, 0.2);
+    CorotCrdTransf2d corot(1, Vector(2), Vector(2));
+    Model m(rule, corot);
+    const Vector u = vec({0.2, -0.3, 0.25});
+    m.displace(u);
+    m.force();
+    const Matrix K(m.beam->getTangentStiff());
+    const double h = 1e-7;
+    for (int j = 0; j < 3; j++) {
+        Vector up(u), um(u);
+        up(j) += h;
+        um(j) -= h;
+        m.displace(up);
+        const Vector fp = m.force();
+        m.displace(um);
+        const Vector fm = m.force();
+        for (int i = 0; i < 6; i++)
+            EXPECT_NEAR(K(i, 3 + j), (fp(i) - fm(i)) / (2 * h), 1e-5 * (1.0 + std::fabs(K(i, 3 + j)))) << i << " " << j;
+    }
+}
+
+// dP/dh at fixed displacements against central differences, for a section parameter (E of every
+// section) and a rule parameter (hinge length lpI, which moves locations and weights).
+TEST(ForceBeamColumn2dTest, ResistingForceSensitivityMatchesFiniteDifferences) {
+    const char *words[2][2] = {{"E", nullptr}, {"integration", "lpI"}};
+    const int counts[2] = {1, 2};
+    for (int which = 0; which < 2; which++) {
+        HingeRadauBeamIntegration rule(0.3, 0.2);
+        LinearCrdTransf2d linear(1, Vector(2), Vector(2));
+        Model m(rule, linear);
+        m.displace(vec({0.02, -0.03, 0.025}));
+        Parameter param(1, m.beam, words[which], counts[which]);
+        ASSERT_GT(param.getNumTargets(), 0);
+        param.activate(true);
+        const double value = which == 0 ? 200.0 : 0.3;
+        if (which == 0)
+            param.update(value);  // every section E = 200: one parameter for all
+        m.force();
+        const Vector dP(m.beam->getResistingForceSensitivity(0));
+        const double h = value * 1e-6;
+        param.update(value + h);
+        const Vector fp = m.force();
+        param.update(value - h);
+        const Vector fm = m.force();
+        param.update(value);
+        double scale = 0.0;
+        for (int i = 0; i < 6; i++)
+            scale = std::fmax(scale, std::fabs(fp(i) - fm(i)) / (2 * h));
+        ASSERT_GT(scale, 0.0);
+        for (int i = 0; i < 6; i++)
+            EXPECT_NEAR(dP(i), (fp(i) - fm(i)) / (2 * h), 1e-6 * scale) << "entry " << i << " parameter " << which;
+        param.activate(false);
+    }
+}
+
+TEST(ForceBeamColumn2dTest, StateDeterminationDoesNotAllocate) {
+    LobattoBeamIntegration rule;
+    CorotCrdTransf2d corot(1, Vector(2), Vector(2));
+    Model m(rule, corot);
+    m.displace(vec({0.1, -0.1, 0.05}));
+    m.force();
+    m.beam->commitState();
+    m.displace(vec({0.12, -0.13, 0.06}));
+    m.beam->update();
+    m.beam->getTangentStiff();
+    m.beam->getResistingForce();
+    Vector steps[3] = {vec({0.15, -0.16, 0.07}), vec({0.16, -0.16, 0.07}), vec({0.17, -0.18, 0.07})};
+    Node *node = m.domain.getNode(2);
+    const long before = allocationCount();
+    for (int k = 0; k < 3; k++) {
+        node->setTrialDisp(steps[k]);
+        EXPECT_EQ(m.beam->update(), 0);
+        m.beam->getTangentStiff();
+        m.beam->getResistingForce();
+    }
+    EXPECT_EQ(allocationCount() - before, 0);
+}
+
+TEST(ForceBeamColumn2dTest, BadInputConstructionRefusesMissingPieces) {
+    LobattoBeamIntegration rule;
+    LinearCrdTransf2d linear(1, Vector(2), Vector(2));
+    ElasticSection2d a(1, 200.0, 2.0, 3.0);
+    SectionForceDeformation *secs[21];
+    for (auto &s : secs)
+        s = &a;
+    ForceBeamColumn2d tooMany(1, 1, 2, 21, secs, rule, linear);
+    EXPECT_FALSE(tooMany.isValid());
+    secs[2] = nullptr;
+    ForceBeamColumn2d nullSection(1, 1, 2, 5, secs, rule, linear);
+    EXPECT_FALSE(nullSection.isValid());
+    DispBeamColumn2d dispTooMany(1, 1, 2, 21, secs, rule, linear);
+    EXPECT_FALSE(dispTooMany.isValid());
+}
