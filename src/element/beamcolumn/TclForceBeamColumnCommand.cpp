@@ -13,6 +13,7 @@
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
 #include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/beamcolumn/ElasticForceBeamColumn3d.h"
 #include "element/beamcolumn/DistHingeIntegration.h"
 #include "element/beamcolumn/ElasticForceBeamColumn2d.h"
 #include "element/beamcolumn/FixedLocationBeamIntegration.h"
@@ -384,8 +385,10 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     const char *keyword = argv[1];
     const bool forceBased = strcmp(keyword, "forceBeamColumn") == 0 || strcmp(keyword, "nonlinearBeamColumn") == 0;
     const bool dispBased = strcmp(keyword, "dispBeamColumn") == 0;
-    const bool elasticForce = strcmp(keyword, "elasticForceBeamColumn") == 0;
-    if (!forceBased && !dispBased && !(elasticForce && ndm == 2)) {
+    // the linear force-based element: ElasticForceBeamColumn3d in 3-D models, ElasticForceBeamColumn2d in 2-D
+    const bool elasticForceBased = ndm == 3 && strcmp(keyword, "elasticForceBeamColumn") == 0;
+    const bool elasticForce = ndm == 2 && strcmp(keyword, "elasticForceBeamColumn") == 0;
+    if (!forceBased && !dispBased && !elasticForceBased && !elasticForce) {
         errorStream << "WARNING element " << keyword << " - element type not available yet in this build\n";
         Tcl_AppendResult(interp, "element type ", keyword, " not available yet", nullptr);
         return TCL_ERROR;
@@ -639,7 +642,12 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
 
     Element *theElement = nullptr;
     bool ok = false;
-    if (ndm == 3 && forceBased) {
+    if (elasticForceBased) {
+        ElasticForceBeamColumn3d *e = new ElasticForceBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule,
+                                                                   *theTransf, massDens);
+        ok = e->isValid();
+        theElement = e;
+    } else if (ndm == 3 && forceBased) {
         ForceBeamColumn3d *e = new ForceBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf,
                                                      massDens, numIter, tol);
         ok = e->isValid();

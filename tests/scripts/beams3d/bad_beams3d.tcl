@@ -40,6 +40,8 @@ checkCases {
     {{element dispBeamColumn 1 1 2 5 1 1 -mass} "WARNING not enough -mass args"}
     {{element forceBeamColumn 1 1 2 0 1 1} "WARNING invalid nIP - cannot be <= 0"}
     {{element forceBeamColumn 1 1 2 1 Lobatto 1 11} "takes 2 to 10 points, not 11"}
+    {{element elasticForceBeamColumn 1 1 2 5 9 1} "WARNING section not found"}
+    {{element elasticForceBeamColumn 1 1 2 8 Lobatto 1 3} "WARNING transformation not found"}
     {{geomTransf Corotational 5} "WARNING insufficient arguments"}
     {{geomTransf Corotational 5 0 0} "WARNING insufficient arguments"}
     {{geomTransf Corotational 5 0 0 one} "WARNING invalid vecxzPlaneZ"}

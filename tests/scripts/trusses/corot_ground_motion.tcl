@@ -27,7 +27,8 @@ proc shake {barCmd {dir 1}} {
 }
 
 set reference [shake {element truss 1 1 2 1.0 1 -rho 0.2}]
-foreach bar {{element corotTruss 1 1 2 1.0 1 -rho 0.2} {element corotTrussSection 1 1 2 2 -rho 0.2}} {
+foreach bar {{element corotTruss 1 1 2 1.0 1 -rho 0.2} {element corotTrussSection 1 1 2 2 -rho 0.2}
+             {element trussSection 1 1 2 2 -rho 0.2}} {
     set k 0
     foreach u [shake $bar] uRef $reference {
         incr k
@@ -45,3 +46,31 @@ checkClose [lindex $across end] [expr {-1.0/6.0}] 1e-4 "across the bar: free fli
 foreach u [shake {element corotTruss 1 1 2 1.0 1}] {
     checkClose $u 0.0 1e-15 "massless bar stays at rest"
 }
+
+# Rayleigh damping of the section truss only with -doRayleigh 1 (stiffness-proportional betaK 0.01,
+# zeta = betaK w / 2 = 0.05): the damped response stays below the undamped one after a few cycles.
+proc shakeDamped {barCmd} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0.0 0.0; node 2 10.0 0.0
+    fix 1 1 1; fix 2 0 1
+    section Elastic 2 1000.0 1.0 1.0
+    uplevel #0 $barCmd
+    rayleigh 0.0 0.01 0.0 0.0
+    timeSeries Path 1 -time {0.0 0.05 0.1 100.0} -values {0.0 1.0 0.0 0.0}
+    pattern UniformExcitation 1 1 -accel 1
+    system BandGeneral; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 10; algorithm Newton
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    set peak 0.0
+    for {set k 0} {$k < 400} {incr k} {
+        analyze 1 0.01
+        if {$k > 300 && abs([nodeDisp 2 1]) > $peak} { set peak [expr {abs([nodeDisp 2 1])}] }
+    }
+    return $peak
+}
+set undamped [shakeDamped {element trussSection 1 1 2 2 -rho 0.2}]
+set damped [shakeDamped {element trussSection 1 1 2 2 -rho 0.2 -doRayleigh 1}]
+check {$undamped > 1e-4} "section truss without -doRayleigh rings on (peak $undamped)"
+check {$damped < 0.4*$undamped} "section truss with -doRayleigh 1 is damped (peak $damped vs $undamped)"

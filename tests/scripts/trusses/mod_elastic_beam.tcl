@@ -139,3 +139,31 @@ pattern Plain 1 1 { eleLoad -ele 1 -type -beamTemp 10.0 0.0 20.0 0.0 }
 solve
 checkClose [nodeDisp 2 2] [expr {-1e-5/10.0*(10.0*$L*$L/2 + 10.0*$L*$L/6)}] 1e-12 "varying gradient: tip droop"
 checkClose [nodeDisp 2 3] [expr {-1e-5/10.0*(10.0*$L + 10.0*$L/2)}] 1e-12 "varying gradient: tip rotation"
+
+# --- ground motion: the beam's own mass takes the inertia loads; with factors 4 4 2 it moves exactly
+# as the elastic beam of the same mass
+proc shakeCantilever {eleCmd} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0; node 2 0.0 100.0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    eval $eleCmd
+    timeSeries Trig 1 0.0 10.0 0.5
+    pattern UniformExcitation 1 1 -accel 1
+    system BandGeneral; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 10; algorithm Newton
+    integrator Newmark 0.5 0.25; analysis Transient
+    set out {}
+    for {set k 0} {$k < 5} {incr k} {
+        analyze 50 0.01
+        lappend out [nodeDisp 2 1] [nodeDisp 2 3]
+    }
+    return $out
+}
+set ref [shakeCantilever "element elasticBeamColumn 1 1 2 $A $E $I 1 -mass 0.05"]
+set mod [shakeCantilever "element ModElasticBeam2d 1 1 2 $A $E $I 4 4 2 1 -rho 0.05"]
+foreach a $ref b $mod {
+    checkClose $b $a 1e-12 "ground motion: equal to the elastic beam"
+}
+check {abs([lindex $mod 0]) > 1e-6} "ground motion moves the beam"

@@ -1,0 +1,47 @@
+# Three-storey shear building (examples/shear_building.tcl) with three linear systems: periods
+# against the closed form, the time history against modal superposition with the same Newmark rule,
+# the recorder files, and agreement of the systems.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+set example [file normalize [file join $env(TREMVALE_TEST_LIB) .. .. .. examples shear_building.tcl]]
+
+proc readRows {name} {
+    set f [open $name r]; set text [read $f]; close $f
+    split [string trimright $text "\n"] "\n"
+}
+
+set histories {}
+foreach soeChoice {BandGeneral UmfPack SparseSYM {ProfileSPD}} {
+    source $example
+    foreach T $periods Tc $closedPeriods { checkClose [expr {$T/$Tc}] 1.0 1e-6 "$soeChoice: period $T vs $Tc" }
+    foreach T $arpackPeriods Tc [lrange $closedPeriods 0 1] { checkClose [expr {$T/$Tc}] 1.0 1e-6 "ARPACK period" }
+    checkEqual [llength $periods] 3 "three modes"
+    check {$maxDiff < 1e-9 * $peakRoof} "$soeChoice: history = modal Newmark (difference $maxDiff)"
+    check {$peakRoof > 1.0} "the motion is not trivial ($peakRoof)"
+
+    set roof [readRows roof.out]; set drift [readRows drift.out]; set envRows [readRows env.out]
+    checkEqual [llength $roof] $nPts "$soeChoice: roof.out rows"
+    checkEqual [llength $drift] $nPts "$soeChoice: drift.out rows"
+    checkEqual [llength $envRows] 3 "$soeChoice: env.out rows (min, max, absmax)"
+    set mins {1e30 1e30 1e30}; set maxs {-1e30 -1e30 -1e30}
+    for {set i 0} {$i < $nPts} {incr i} {
+        set row [lindex $roof $i]
+        checkEqual [llength $row] 4 "time + three floors"
+        checkClose [lindex $row 0] [expr {($i+1)*$dt}] 1e-9 "recorded time"
+        checkClose [lindex $row 3] [lindex $roofHistory $i] 1e-5 "recorded roof = nodeDisp"
+        checkClose [lindex $drift $i] [expr {[lindex $row 1]/$h}] 1e-5 "storey-1 drift = u1 / h"
+        for {set c 0} {$c < 3} {incr c} {
+            set u [lindex $row [expr {$c+1}]]
+            lset mins $c [expr {min([lindex $mins $c], $u)}]
+            lset maxs $c [expr {max([lindex $maxs $c], $u)}]
+        }
+    }
+    for {set c 0} {$c < 3} {incr c} {
+        checkClose [lindex $envRows 0 $c] [lindex $mins $c] 1e-5 "envelope minimum, floor [expr {$c+1}]"
+        checkClose [lindex $envRows 1 $c] [lindex $maxs $c] 1e-5 "envelope maximum"
+        checkClose [lindex $envRows 2 $c] [expr {max(-[lindex $mins $c], [lindex $maxs $c])}] 1e-5 "envelope |max|"
+    }
+    lappend histories $roofHistory
+}
+foreach other [lrange $histories 1 end] {
+    foreach a [lindex $histories 0] b $other { checkClose $b $a 1e-10 "systems agree" }
+}
