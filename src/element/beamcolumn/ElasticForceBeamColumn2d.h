@@ -12,8 +12,8 @@ class SectionForceDeformation;
 class Node;
 
 // Linear force-based plane beam-column: the flexibility f = sum L w_i b_i^T fs0_i b_i is integrated
-XX
-// element iteration. The sections are driven with e_i = fs0_i s_i (s_i = b_i q + member-load forces).
+// from the sections' initial flexibilities and the basic forces follow from one solve, f q = v - v0
+// (v0: the basic deformations of the member loads' own section forces); no element iteration. The sections are driven with e_i = fs0_i s_i (s_i = b_i q + member-load forces).
 class ElasticForceBeamColumn2d : public Element {
   public:
     ElasticForceBeamColumn2d(int tag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
