@@ -15,6 +15,7 @@
 #include "element/beamcolumn/DispBeamColumn3d.h"
 #include "element/beamcolumn/ElasticForceBeamColumn3d.h"
 #include "element/beamcolumn/DistHingeIntegration.h"
+#include "element/beamcolumn/ElasticForceBeamColumn2d.h"
 #include "element/beamcolumn/FixedLocationBeamIntegration.h"
 #include "element/beamcolumn/ForceBeamColumn2d.h"
 #include "element/beamcolumn/ForceBeamColumn3d.h"
@@ -384,9 +385,10 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     const char *keyword = argv[1];
     const bool forceBased = strcmp(keyword, "forceBeamColumn") == 0 || strcmp(keyword, "nonlinearBeamColumn") == 0;
     const bool dispBased = strcmp(keyword, "dispBeamColumn") == 0;
-    // the linear force-based element is built here for 3-D models
+    // the linear force-based element: ElasticForceBeamColumn3d in 3-D models, ElasticForceBeamColumn2d in 2-D
     const bool elasticForceBased = ndm == 3 && strcmp(keyword, "elasticForceBeamColumn") == 0;
-    if (!forceBased && !dispBased && !elasticForceBased) {
+    const bool elasticForce = ndm == 2 && strcmp(keyword, "elasticForceBeamColumn") == 0;
+    if (!forceBased && !dispBased && !elasticForceBased && !elasticForce) {
         errorStream << "WARNING element " << keyword << " - element type not available yet in this build\n";
         Tcl_AppendResult(interp, "element type ", keyword, " not available yet", nullptr);
         return TCL_ERROR;
@@ -653,6 +655,11 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     } else if (ndm == 3) {
         DispBeamColumn3d *e =
             new DispBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf, massDens);
+        ok = e->isValid();
+        theElement = e;
+    } else if (elasticForce) {
+        ElasticForceBeamColumn2d *e =
+            new ElasticForceBeamColumn2d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf, massDens);
         ok = e->isValid();
         theElement = e;
     } else if (forceBased) {
