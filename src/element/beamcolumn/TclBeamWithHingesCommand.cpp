@@ -9,6 +9,7 @@
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/beamcolumn/TclBeamWithHinges3dCommand.h"
 #include "element/beamcolumn/HingeEndpointBeamIntegration.h"
 #include "element/beamcolumn/HingeMidpointBeamIntegration.h"
 #include "element/beamcolumn/HingeRadauBeamIntegration.h"
@@ -25,12 +26,8 @@ int TclModelBuilder_addBeamWithHinges(ClientData, Tcl_Interp *interp, int argc, 
     }
     const int ndm = theBuilder->getNDM();
     const int ndf = theBuilder->getNDF();
-    if (ndm == 3 && ndf == 6) {
-        errorStream << "WARNING element " << argv[1]
-                    << " - the three-dimensional form is not available yet in this build\n";
-        Tcl_AppendResult(interp, "element type ", argv[1], " (3-D) not available yet", nullptr);
-        return TCL_ERROR;
-    }
+    if (ndm == 3 && ndf == 6)
+        return TclModelBuilder_addBeamWithHinges3d(nullptr, interp, argc, argv, theDomain, theBuilder);
     if (!(ndm == 2 && ndf == 3)) {
         errorStream << "ERROR -- model dimension: " << ndm << " and nodal degrees of freedom: " << ndf
                     << " are incompatible for BeamWithHinges element" << "\n";

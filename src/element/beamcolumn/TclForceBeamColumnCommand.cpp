@@ -13,7 +13,9 @@
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
 #include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/beamcolumn/ElasticForceBeamColumn3d.h"
 #include "element/beamcolumn/DistHingeIntegration.h"
+#include "element/beamcolumn/ElasticForceBeamColumn2d.h"
 #include "element/beamcolumn/FixedLocationBeamIntegration.h"
 #include "element/beamcolumn/ForceBeamColumn2d.h"
 #include "element/beamcolumn/ForceBeamColumn3d.h"
@@ -339,6 +341,17 @@ int parseMomentRule(const Parse &p, TclModelBuilder *builder, Domain *domain, in
 
 }  // namespace
 
+// set-up state of the spatial beam-columns after joining the domain
+static bool spatialElementReady(Element *e) {
+    if (auto *f = dynamic_cast<ForceBeamColumn3d *>(e))
+        return f->isReady();
+    if (auto *d = dynamic_cast<DispBeamColumn3d *>(e))
+        return d->isReady();
+    if (auto *l = dynamic_cast<ElasticForceBeamColumn3d *>(e))
+        return l->isReady();
+    return true;
+}
+
 int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArgc, const char **inArgv,
                                        Domain *theDomain, TclModelBuilder *theBuilder) {
     if (theBuilder == nullptr) {
@@ -383,7 +396,10 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     const char *keyword = argv[1];
     const bool forceBased = strcmp(keyword, "forceBeamColumn") == 0 || strcmp(keyword, "nonlinearBeamColumn") == 0;
     const bool dispBased = strcmp(keyword, "dispBeamColumn") == 0;
-    if (!forceBased && !dispBased) {
+    // the linear force-based element: ElasticForceBeamColumn3d in 3-D models, ElasticForceBeamColumn2d in 2-D
+    const bool elasticForceBased = ndm == 3 && strcmp(keyword, "elasticForceBeamColumn") == 0;
+    const bool elasticForce = ndm == 2 && strcmp(keyword, "elasticForceBeamColumn") == 0;
+    if (!forceBased && !dispBased && !elasticForceBased && !elasticForce) {
         errorStream << "WARNING element " << keyword << " - element type not available yet in this build\n";
         Tcl_AppendResult(interp, "element type ", keyword, " not available yet", nullptr);
         return TCL_ERROR;
@@ -637,7 +653,12 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
 
     Element *theElement = nullptr;
     bool ok = false;
-    if (ndm == 3 && forceBased) {
+    if (elasticForceBased) {
+        ElasticForceBeamColumn3d *e = new ElasticForceBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule,
+                                                                   *theTransf, massDens);
+        ok = e->isValid();
+        theElement = e;
+    } else if (ndm == 3 && forceBased) {
         ForceBeamColumn3d *e = new ForceBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf,
                                                      massDens, numIter, tol);
         ok = e->isValid();
@@ -645,6 +666,11 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     } else if (ndm == 3) {
         DispBeamColumn3d *e =
             new DispBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf, massDens);
+        ok = e->isValid();
+        theElement = e;
+    } else if (elasticForce) {
+        ElasticForceBeamColumn2d *e =
+            new ElasticForceBeamColumn2d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf, massDens);
         ok = e->isValid();
         theElement = e;
     } else if (forceBased) {
@@ -667,6 +693,14 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     if (!theDomain->addElement(theElement)) {
         errorStream << "WARNING could not add element to the domain\n";
         p.ident();
+        delete theElement;
+        return TCL_ERROR;
+    }
+    if (ndm == 3 && !spatialElementReady(theElement)) {
+        // a spatial element whose nodes or orientation are unusable is refused, not kept inert
+        errorStream << "WARNING " << keyword << " element " << p.eleTag
+                    << ": its nodes or its coordinate transformation cannot be used\n";
+        theDomain->removeElement(p.eleTag);
         delete theElement;
         return TCL_ERROR;
     }

@@ -47,6 +47,8 @@ foreach elementArgs {
     {forceBeamColumn 1 1 2 1 UserHinge 1 1 1 0.0 0.05 1 1 1.0 0.05}
     {dispBeamColumn 1 1 2 3 1 1 -integration Legendre}
     {dispBeamColumn 1 1 2 1 Lobatto 1 3}
+    {elasticForceBeamColumn 1 1 2 5 1 1}
+    {elasticForceBeamColumn 1 1 2 1 HingeRadau 1 5.0 1 5.0 1}
 } {
     lassign [tipDeflection $elementArgs 1.0] ux uy rz
     if {[string match "*HingeMidpoint*" $elementArgs] || [string match "*HingeEndpoint*" $elementArgs] ||
@@ -97,7 +99,7 @@ set e4 [expr {abs([uniformCantilever dispBeamColumn 4] - $exactUniform)}]
 check {$e1 < 1e-9 && $e2 < 1e-9 && $e4 < 1e-9} "displacement-based nodal deflection under uniform load: $e1 $e2 $e4"
 
 # Simply supported span of two elements under a uniform load: midspan 5 w L^4 / 384 EI
-foreach kind {forceBeamColumn dispBeamColumn} {
+foreach kind {forceBeamColumn dispBeamColumn elasticForceBeamColumn} {
     wipe
     model basic -ndm 2 -ndf 3
     node 1 0 0; node 2 50 0; node 3 100 0
@@ -136,7 +138,7 @@ proc fixedFixed {kind loadArgs} {
     analyze 1
     return [eleResponse 1 localForce]
 }
-foreach {kind tol} {dispBeamColumn 1e-10 forceBeamColumn 0.05} {
+foreach {kind tol} {dispBeamColumn 1e-10 forceBeamColumn 0.05 elasticForceBeamColumn 0.05} {
     set f [fixedFixed $kind {-beamPoint -1.0 0.25}]
     checkClose [lindex $f 2] [expr {1.0 * 25 * 75 * 75 / 1.0e4}] $tol "$kind point-load moment at I"
     checkClose [lindex $f 5] [expr {-1.0 * 25 * 25 * 75 / 1.0e4}] $tol "$kind point-load moment at J"

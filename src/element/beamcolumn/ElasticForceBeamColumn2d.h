@@ -1,0 +1,85 @@
+#ifndef ElasticForceBeamColumn2d_h
+#define ElasticForceBeamColumn2d_h
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
+
+class BeamIntegration;
+class CrdTransf;
+class SectionForceDeformation;
+class Node;
+
+// Linear force-based plane beam-column: the flexibility f = sum L w_i b_i^T fs0_i b_i is integrated
+// from the sections' initial flexibilities and the basic forces follow from one solve, f q = v - v0
+// (v0: the basic deformations of the member loads' own section forces); no element iteration. The sections are driven with e_i = fs0_i s_i (s_i = b_i q + member-load forces).
+class ElasticForceBeamColumn2d : public Element {
+  public:
+    ElasticForceBeamColumn2d(int tag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
+                             BeamIntegration &beamIntegr, CrdTransf &coordTransf, double rho = 0.0);
+    ElasticForceBeamColumn2d();
+    ~ElasticForceBeamColumn2d() override;
+
+    const char *classTypeName() const override { return "ElasticForceBeamColumn2d"; }
+
+    int getNodeCount() const override { return 2; }
+    const ID &getNodeTags() override { return nodeTags; }
+    Node **getNodes() override { return theNodes; }
+    int getDofCount() override { return 6; }
+    void setDomain(Domain *theDomain) override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    int update() override;
+
+    const Matrix &getTangentStiff() override;
+    const Matrix &getInitialStiff() override;
+    const Matrix &getMass() override;
+
+    void clearLoads() override;
+    int addLoad(ElementalLoad *theLoad, double loadFactor) override;
+    int addInertiaLoadToUnbalance(const Vector &accel) override;
+
+    const Vector &getResistingForce() override;
+    const Vector &getResistingForceIncInertia() override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &eleInfo) override;
+
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+    int activateParameter(int parameterID) override;
+
+    bool isValid() const { return valid; }
+
+  private:
+    void assembleFlexibility(Matrix &f);
+    void computeBasicForces(Vector &q);
+    void addLoadSectionForces(double *s, int i, double xi, double L);
+    void computeLoadEndForces(double p0[3]);
+    int sectionIndexNear(double x);
+
+    static const int maxLoads = 100;
+    ID nodeTags;
+    BeamIntegration *beamIntegr;
+    int numSections;
+    SectionForceDeformation *sections[20];
+    CrdTransf *crdTransf;
+    double rho;
+    Node *theNodes[2];
+    int numEleLoads;
+    ElementalLoad *eleLoads[maxLoads];
+    double eleLoadFactors[maxLoads];
+    Vector appliedLoad;  // inertia loads of the element's own mass under support excitation
+    int parameterID;
+    bool valid;
+    bool ready;
+};
+
+#endif

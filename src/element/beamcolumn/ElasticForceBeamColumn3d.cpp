@@ -1,0 +1,745 @@
+#include "element/beamcolumn/ElasticForceBeamColumn3d.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/ElementalLoad.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "element/beamcolumn/BeamIntegration.h"
+#include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/crdtransf/CrdTransf.h"
+#include "material/section/SectionForceDeformation.h"
+#include "recorder/ElementResponse.h"
+
+namespace {
+const int maxSectionOrder = maxBeamSectionOrder;
+
+struct EFB3dWork {
+    Matrix mass{12, 12};
+    Matrix stiff{12, 12};
+    Vector force{12};
+    Matrix f{6, 6};
+    Matrix kb{6, 6};
+    Matrix identity{6, 6};
+    Vector q{6};
+    Vector v{6};
+    Vector v0{6};
+    Vector p0{5};
+    Vector response6{6};
+    Vector response2{2};
+    Vector deformation[34];  // one per section order, sized once
+    EFB3dWork() {
+        for (int i = 0; i < 6; i++)
+            identity(i, i) = 1.0;
+    }
+};
+EFB3dWork &work() {
+    static EFB3dWork w;
+    return w;
+}
+
+inline void bRow(int code, double xi, double L, double b[6]) {
+    for (int k = 0; k < 6; k++)
+        b[k] = 0.0;
+    switch (code) {
+    case SECTION_RESPONSE_MZ:
+        b[1] = xi - 1.0;
+        b[2] = xi;
+        break;
+    case SECTION_RESPONSE_P:
+        b[0] = 1.0;
+        break;
+    case SECTION_RESPONSE_VY:
+        b[1] = b[2] = 1.0 / L;
+        break;
+    case SECTION_RESPONSE_MY:
+        b[3] = xi - 1.0;
+        b[4] = xi;
+        break;
+    case SECTION_RESPONSE_VZ:
+        b[3] = b[4] = 1.0 / L;
+        break;
+    case SECTION_RESPONSE_T:
+        b[5] = 1.0;
+        break;
+    default:
+        break;
+    }
+}
+}  // namespace
+
+ElasticForceBeamColumn3d::ElasticForceBeamColumn3d(int tag, int nodeI, int nodeJ, int numSec,
+                                                   SectionForceDeformation **secPtrs, BeamIntegration &bi,
+                                                   CrdTransf &coordTransf, double r)
+    : Element(tag, 98791), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
+      rho(r), loadCount(0), loadCapacity(0), elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12),
+      activeParameter(0), valid(true), ready(false) {
+    theNodes[0] = theNodes[1] = nullptr;
+    nodeTags(0) = nodeI;
+    nodeTags(1) = nodeJ;
+    beamIntegr = bi.getCopy();
+    if (beamIntegr == nullptr) {
+        errorStream << "Error: ElasticForceBeamColumn3d::ElasticForceBeamColumn3d: could not create copy of beam "
+                       "integration object\n";
+        valid = false;
+    }
+    crdTransf = coordTransf.getCopy3d();
+    if (crdTransf == nullptr) {
+        errorStream << "Error: ElasticForceBeamColumn3d::ElasticForceBeamColumn3d: could not create copy of "
+                       "coordinate transformation object\n";
+        valid = false;
+    }
+    if (numSec < 1 || numSec > maxBeamSections || secPtrs == nullptr) {
+        errorStream << "Error: ElasticForceBeamColumn3d::ElasticForceBeamColumn3d: numSections " << numSec
+                    << " exceeds max allowed, " << maxBeamSections << "\n";
+        valid = false;
+        return;
+    }
+    numSections = numSec;
+    sections = new SectionForceDeformation *[numSections];
+    for (int i = 0; i < numSections; i++) {
+        sections[i] = secPtrs[i] != nullptr ? secPtrs[i]->getCopy() : nullptr;
+        if (sections[i] == nullptr) {
+            errorStream << "Error: ElasticForceBeamColumn3d::ElasticForceBeamColumn3d: could not create copy of "
+                           "section object "
+                        << i << "\n";
+            valid = false;
+        } else if (sections[i]->getOrder() > maxSectionOrder) {
+            errorStream << "Error: ElasticForceBeamColumn3d::ElasticForceBeamColumn3d: section " << i
+                        << " has more than " << maxSectionOrder << " resultants\n";
+            valid = false;
+        }
+    }
+}
+
+ElasticForceBeamColumn3d::ElasticForceBeamColumn3d()
+    : Element(0, 98791), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
+      rho(0.0), loadCount(0), loadCapacity(0), elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12),
+      activeParameter(0), valid(false), ready(false) {
+    theNodes[0] = theNodes[1] = nullptr;
+}
+
+ElasticForceBeamColumn3d::~ElasticForceBeamColumn3d() {
+    if (sections != nullptr)
+        for (int i = 0; i < numSections; i++)
+            delete sections[i];
+    delete[] sections;
+    delete[] elementLoads;
+    delete[] loadFactors;
+    delete crdTransf;
+    delete beamIntegr;
+}
+
+void ElasticForceBeamColumn3d::setDomain(Domain *theDomain) {
+    ready = false;
+    if (theDomain == nullptr) {
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    if (!valid) {
+        errorStream << "ElasticForceBeamColumn3d::setDomain -- element " << getTag()
+                    << " was not constructed completely and cannot be used\n";
+        return;
+    }
+    for (int k = 0; k < 2; k++) {
+        theNodes[k] = theDomain->getNode(nodeTags(k));
+        if (theNodes[k] == nullptr) {
+            errorStream << "ElasticForceBeamColumn3d::setDomain: Nd" << k + 1 << ": " << nodeTags(k)
+                        << "does not exist in model\n";
+            return;
+        }
+    }
+    DomainComponent::setDomain(theDomain);
+    if (theNodes[0]->getDofCount() != 6 || theNodes[1]->getDofCount() != 6) {
+        errorStream << "ElasticForceBeamColumn3d::setDomain(): Nd2 or Nd1 incorrect dof \n";
+        return;
+    }
+    if (crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
+        errorStream << "ElasticForceBeamColumn3d::setDomain(): Error initializing coordinate transformation\n";
+        return;
+    }
+    if (crdTransf->getUndeformedLength() == 0.0) {
+        errorStream << "ElasticForceBeamColumn3d::setDomain(): Zero element length:" << getTag() << "\n";
+        return;
+    }
+    ready = true;
+}
+
+int ElasticForceBeamColumn3d::commitState() {
+    if (Element::commitState() != 0)
+        errorStream << "ElasticForceBeamColumn3d::commitState () - failed in base class";
+    return ready ? crdTransf->commitState() : 0;
+}
+
+int ElasticForceBeamColumn3d::revertToLastCommit() {
+    if (!ready)
+        return 0;
+    int err = 0;
+    for (int i = 0; i < numSections; i++)
+        err += sections[i]->revertToLastCommit();
+    return err + crdTransf->revertToLastCommit();
+}
+
+int ElasticForceBeamColumn3d::revertToStart() {
+    if (!ready)
+        return 0;
+    int err = 0;
+    for (int i = 0; i < numSections; i++)
+        err += sections[i]->revertToStart();
+    return err + crdTransf->revertToStart();
+}
+
+void ElasticForceBeamColumn3d::memberLoadReactions(double p0[5]) const {
+    for (int k = 0; k < 5; k++)
+        p0[k] = 0.0;
+    const double L = crdTransf->getUndeformedLength();
+    for (int k = 0; k < loadCount; k++) {
+        int type;
+        const Vector &data = elementLoads[k]->getData(type);
+        const double lf = loadFactors[k];
+        if (type == 5) {
+            const double wy = data(0) * lf, wz = data(1) * lf, wx = data(2) * lf;
+            p0[0] -= wx * L;
+            p0[1] -= 0.5 * wy * L;
+            p0[2] -= 0.5 * wy * L;
+            p0[3] -= 0.5 * wz * L;
+            p0[4] -= 0.5 * wz * L;
+        } else if (type == 6) {
+            const double Py = data(0) * lf, Pz = data(1) * lf, N = data(2) * lf, r = data(3);
+            if (r < 0.0 || r > 1.0)
+                continue;
+            p0[0] -= N;
+            p0[1] -= (1.0 - r) * Py;
+            p0[2] -= r * Py;
+            p0[3] -= (1.0 - r) * Pz;
+            p0[4] -= r * Pz;
+        }
+    }
+}
+
+// Section forces of the member loads at x on the simply supported span (as ForceBeamColumn3d).
+void ElasticForceBeamColumn3d::memberLoadSectionForces(double x, double L, const ID &code, double *s) const {
+    const int order = code.Size();
+    for (int k = 0; k < loadCount; k++) {
+        int type;
+        const Vector &data = elementLoads[k]->getData(type);
+        const double lf = loadFactors[k];
+        double N = 0.0, Mz = 0.0, Vy = 0.0, My = 0.0, Vz = 0.0;
+        if (type == 5) {
+            const double wy = data(0) * lf, wz = data(1) * lf, wx = data(2) * lf;
+            N = wx * (L - x);
+            Mz = 0.5 * wy * x * (x - L);
+            Vy = wy * (x - 0.5 * L);
+            My = 0.5 * wz * x * (L - x);
+            Vz = wz * (x - 0.5 * L);
+        } else if (type == 6) {
+            const double Py = data(0) * lf, Pz = data(1) * lf, P = data(2) * lf, r = data(3);
+            if (r < 0.0 || r > 1.0)
+                continue;
+            const double a = r * L;
+            const double Vy2 = Py * r, Vy1 = Py - Vy2, Vz2 = Pz * r, Vz1 = Pz - Vz2;
+            if (x <= a) {
+                N = P;
+                Mz = -x * Vy1;
+                Vy = -Vy1;
+                My = x * Vz1;
+                Vz = -Vz1;
+            } else {
+                Mz = -(L - x) * Vy2;
+                Vy = Vy2;
+                My = (L - x) * Vz2;
+                Vz = Vz2;
+            }
+        } else {
+            continue;
+        }
+        for (int j = 0; j < order; j++) {
+            switch (code(j)) {
+            case SECTION_RESPONSE_P:
+                s[j] += N;
+                break;
+            case SECTION_RESPONSE_MZ:
+                s[j] += Mz;
+                break;
+            case SECTION_RESPONSE_VY:
+                s[j] += Vy;
+                break;
+            case SECTION_RESPONSE_MY:
+                s[j] += My;
+                break;
+            case SECTION_RESPONSE_VZ:
+                s[j] += Vz;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+void ElasticForceBeamColumn3d::computeFlexibility(Matrix &f) {
+    f.Zero();
+    const double L = crdTransf->getUndeformedLength();
+    beamIntegr->addInteriorFlexibility(L, f);
+    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    beamIntegr->getWeights(numSections, L, wt);
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const int order = sections[i]->getOrder();
+        const Matrix &F0 = sections[i]->getInitialFlexibility();
+        const double wL = L * wt[i];
+        double brow[maxSectionOrder][6];
+        for (int k = 0; k < order; k++)
+            bRow(code(k), xi[i], L, brow[k]);
+        for (int a = 0; a < order; a++)
+            for (int b = 0; b < order; b++) {
+                const double fab = wL * F0(a, b);
+                if (fab == 0.0)
+                    continue;
+                for (int c = 0; c < 6; c++) {
+                    const double t = brow[a][c] * fab;
+                    if (t == 0.0)
+                        continue;
+                    for (int d = 0; d < 6; d++)
+                        f(c, d) += t * brow[b][d];
+                }
+            }
+    }
+}
+
+// q = f^-1 (v - v0): compatibility of the linear sections with the basic deformations
+void ElasticForceBeamColumn3d::computeBasicForces(Vector &q) {
+    EFB3dWork &W = work();
+    computeFlexibility(W.f);
+    W.v = crdTransf->getBasicTrialDisp();
+    if (loadCount > 0) {
+        const double L = crdTransf->getUndeformedLength();
+        double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
+        beamIntegr->getLocations(numSections, L, xi);
+        beamIntegr->getWeights(numSections, L, wt);
+        for (int i = 0; i < numSections; i++) {
+            const ID &code = sections[i]->getType();
+            const int order = sections[i]->getOrder();
+            double s[maxSectionOrder] = {};
+            memberLoadSectionForces(xi[i] * L, L, code, s);
+            const Matrix &F0 = sections[i]->getInitialFlexibility();
+            for (int a = 0; a < order; a++) {
+                double e = 0.0;
+                for (int b = 0; b < order; b++)
+                    e += F0(a, b) * s[b];
+                double brow[6];
+                bRow(code(a), xi[i], L, brow);
+                for (int c = 0; c < 6; c++)
+                    W.v(c) -= L * wt[i] * brow[c] * e;
+            }
+        }
+    }
+    if (W.f.Solve(W.v, q) < 0) {
+        errorStream << "ElasticForceBeamColumn3d::computeBasicForces -- could not invert the flexibility of element "
+                    << getTag() << "\n";
+        q.Zero();
+    }
+}
+
+int ElasticForceBeamColumn3d::update() {
+    if (!ready)
+        return -1;
+    int err = crdTransf->update();
+    EFB3dWork &W = work();
+    computeBasicForces(W.q);
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const int order = sections[i]->getOrder();
+        double s[maxSectionOrder] = {};
+        for (int k = 0; k < order; k++) {
+            double brow[6];
+            bRow(code(k), xi[i], L, brow);
+            for (int c = 0; c < 6; c++)
+                s[k] += brow[c] * W.q(c);
+        }
+        if (loadCount > 0)
+            memberLoadSectionForces(xi[i] * L, L, code, s);
+        Vector &e = W.deformation[order];
+        if (e.Size() != order)
+            e = Vector(order);
+        const Matrix &F0 = sections[i]->getInitialFlexibility();
+        for (int a = 0; a < order; a++) {
+            double sum = 0.0;
+            for (int b = 0; b < order; b++)
+                sum += F0(a, b) * s[b];
+            e(a) = sum;
+        }
+        err += sections[i]->setTrialSectionDeformation(e);
+    }
+    return err;
+}
+
+// Initial stiffness with the basic forces' geometric terms of the transformation in use.
+const Matrix &ElasticForceBeamColumn3d::getTangentStiff() {
+    EFB3dWork &W = work();
+    if (!ready) {
+        W.stiff.Zero();
+        return W.stiff;
+    }
+    crdTransf->update();
+    computeBasicForces(W.q);
+    W.kb.Zero();
+    if (W.f.Solve(W.identity, W.kb) < 0)
+        errorStream << "ElasticForceBeamColumn3d::getTangentStiff -- could not invert the flexibility of element "
+                    << getTag() << "\n";
+    W.stiff = crdTransf->getGlobalStiffMatrix(W.kb, W.q);
+    return W.stiff;
+}
+
+const Matrix &ElasticForceBeamColumn3d::getInitialStiff() {
+    EFB3dWork &W = work();
+    if (!ready) {
+        W.stiff.Zero();
+        return W.stiff;
+    }
+    computeFlexibility(W.f);
+    W.kb.Zero();
+    if (W.f.Solve(W.identity, W.kb) < 0)
+        errorStream << "ElasticForceBeamColumn3d::getInitialStiff -- could not invert the flexibility of element "
+                    << getTag() << "\n";
+    W.stiff = crdTransf->getInitialGlobalStiffMatrix(W.kb);
+    return W.stiff;
+}
+
+const Matrix &ElasticForceBeamColumn3d::getMass() {
+    Matrix &M = work().mass;
+    M.Zero();
+    if (ready && rho != 0.0) {
+        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+        for (int k : {0, 1, 2, 6, 7, 8})
+            M(k, k) = m;
+    }
+    return M;
+}
+
+void ElasticForceBeamColumn3d::clearLoads() {
+    loadCount = 0;
+    appliedLoad.Zero();
+}
+
+int ElasticForceBeamColumn3d::addLoad(ElementalLoad *theLoad, double loadFactor) {
+    int type;
+    theLoad->getData(type);
+    if (type != 5 && type != 6) {
+        errorStream << "ElasticForceBeamColumn3d::addLoad() -- load type unknown for element with tag: " << getTag()
+                    << "\n";
+        return -1;
+    }
+    if (loadCount == loadCapacity) {
+        const int newCapacity = loadCapacity + 4;
+        ElementalLoad **newLoads = new ElementalLoad *[newCapacity];
+        double *newFactors = new double[newCapacity];
+        for (int k = 0; k < loadCount; k++) {
+            newLoads[k] = elementLoads[k];
+            newFactors[k] = loadFactors[k];
+        }
+        delete[] elementLoads;
+        delete[] loadFactors;
+        elementLoads = newLoads;
+        loadFactors = newFactors;
+        loadCapacity = newCapacity;
+    }
+    elementLoads[loadCount] = theLoad;
+    loadFactors[loadCount] = loadFactor;
+    loadCount++;
+    return 0;
+}
+
+int ElasticForceBeamColumn3d::addInertiaLoadToUnbalance(const Vector &accel) {
+    if (rho == 0.0 || !ready)
+        return 0;
+    const Vector &RI = theNodes[0]->getRV(accel);
+    if (RI.Size() != 6) {
+        errorStream << "ElasticForceBeamColumn3d::addInertiaLoadToUnbalance matrix and vector sizes are "
+                       "incompatable\n";
+        return -1;
+    }
+    const double rI[3] = {RI(0), RI(1), RI(2)};
+    const Vector &RJ = theNodes[1]->getRV(accel);
+    if (RJ.Size() != 6) {
+        errorStream << "ElasticForceBeamColumn3d::addInertiaLoadToUnbalance matrix and vector sizes are "
+                       "incompatable\n";
+        return -1;
+    }
+    const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+    for (int k = 0; k < 3; k++) {
+        appliedLoad(k) -= m * rI[k];
+        appliedLoad(6 + k) -= m * RJ(k);
+    }
+    return 0;
+}
+
+const Vector &ElasticForceBeamColumn3d::getResistingForce() {
+    EFB3dWork &W = work();
+    if (!ready) {
+        W.force.Zero();
+        return W.force;
+    }
+    crdTransf->update();
+    computeBasicForces(W.q);
+    double p0[5];
+    memberLoadReactions(p0);
+    for (int k = 0; k < 5; k++)
+        W.p0(k) = p0[k];
+    W.force = crdTransf->getGlobalResistingForce(W.q, W.p0);
+    W.force.addVector(1.0, appliedLoad, -1.0);
+    return W.force;
+}
+
+const Vector &ElasticForceBeamColumn3d::getResistingForceIncInertia() {
+    Vector &P = work().force;
+    getResistingForce();
+    if (!ready)
+        return P;
+    if (rho != 0.0) {
+        const Vector &a1 = theNodes[0]->getTrialAccel();
+        const Vector &a2 = theNodes[1]->getTrialAccel();
+        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
+        for (int k = 0; k < 3; k++) {
+            P(k) += m * a1(k);
+            P(6 + k) += m * a2(k);
+        }
+        if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
+            P.addVector(1.0, getDampingForces(), 1.0);
+    } else if (betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
+        P.addVector(1.0, getDampingForces(), 1.0);
+    }
+    return P;
+}
+
+int ElasticForceBeamColumn3d::sectionIndexNear(double x) {
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    const float xL = static_cast<float>(static_cast<float>(x) / L);
+    int best = 0;
+    float dist = std::fabs(static_cast<float>(xi[0]) - xL);
+    for (int i = 1; i < numSections; i++) {
+        const float d = std::fabs(static_cast<float>(xi[i]) - xL);
+        if (d < dist) {
+            dist = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+Response *ElasticForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    Response *theResponse = nullptr;
+    output.tag("ElementOutput");
+    output.attr("eleType", "ElasticForceBeamColumn3d");
+    output.attr("eleTag", getTag());
+    output.attr("node1", nodeTags(0));
+    output.attr("node2", nodeTags(1));
+    auto is = [&](const char *w) { return argc > 0 && strcmp(argv[0], w) == 0; };
+    auto types = [&](std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            output.tag("ResponseType", name);
+    };
+    if (argc < 1 || !ready) {
+    } else if (is("forces") || is("force") || is("globalForce") || is("globalForces")) {
+        types({"Px_1", "Py_1", "Pz_1", "Mx_1", "My_1", "Mz_1", "Px_2", "Py_2", "Pz_2", "Mx_2", "My_2", "Mz_2"});
+        theResponse = new ElementResponse(this, 1, Vector(12));
+    } else if (is("localForce") || is("localForces")) {
+        types({"N_1", "Vy_1", "Vz_1", "T_1", "My_1", "Mz_1", "N_2", "Vy_2", "Vz_2", "T_2", "My_2", "Mz_2"});
+        theResponse = new ElementResponse(this, 2, Vector(12));
+    } else if (is("basicForce") || is("basicForces")) {
+        types({"N", "Mz_1", "Mz_2", "My_1", "My_2", "T"});
+        theResponse = new ElementResponse(this, 7, Vector(6));
+    } else if (is("chordRotation") || is("chordDeformation") || is("basicDeformation")) {
+        types({"eps", "thetaZ_1", "thetaZ_2", "thetaY_1", "thetaY_2", "thetaX"});
+        theResponse = new ElementResponse(this, 3, Vector(6));
+    } else if (is("plasticRotation") || is("plasticDeformation")) {
+        types({"epsP", "thetaZP_1", "thetaZP_2", "thetaYP_1", "thetaYP_2", "thetaXP"});
+        theResponse = new ElementResponse(this, 4, Vector(6));
+    } else if (is("inflectionPoint")) {
+        theResponse = new ElementResponse(this, 5, Vector(2));
+    } else if (is("integrationPoints")) {
+        theResponse = new ElementResponse(this, 10, Vector(numSections));
+    } else if (is("integrationWeights")) {
+        theResponse = new ElementResponse(this, 11, Vector(numSections));
+    } else if (strstr(argv[0], "sectionX") != nullptr) {
+        if (argc > 2) {
+            const int i = sectionIndexNear(atof(argv[1]));
+            const double L = crdTransf->getUndeformedLength();
+            double xi[maxBeamSections + 8];
+            beamIntegr->getLocations(numSections, L, xi);
+            output.tag("GaussPointOutput");
+            output.attr("number", i + 1);
+            output.attr("eta", xi[i] * L);
+            theResponse = sections[i]->setResponse(&argv[2], argc - 2, output);
+            output.endTag();
+        }
+    } else if (strstr(argv[0], "section") != nullptr) {
+        if (argc > 2) {
+            const int k = atoi(argv[1]);
+            if (k >= 1 && k <= numSections) {
+                const double L = crdTransf->getUndeformedLength();
+                double xi[maxBeamSections + 8];
+                beamIntegr->getLocations(numSections, L, xi);
+                output.tag("GaussPointOutput");
+                output.attr("number", k);
+                output.attr("eta", 2.0 * xi[k - 1] - 1.0);
+                theResponse = sections[k - 1]->setResponse(&argv[2], argc - 2, output);
+                output.endTag();
+            }
+        }
+    }
+    output.endTag();
+    return theResponse;
+}
+
+int ElasticForceBeamColumn3d::getResponse(int responseID, Information &info) {
+    if (!ready)
+        return -1;
+    EFB3dWork &W = work();
+    Vector &q = W.q;
+    computeBasicForces(q);
+    const double L = crdTransf->getUndeformedLength();
+    switch (responseID) {
+    case 1:
+        return info.setVector(getResistingForce());
+    case 2: {
+        double p0[5];
+        memberLoadReactions(p0);
+        const double Vy = (q(1) + q(2)) / L;
+        const double Vz = (q(3) + q(4)) / L;
+        Vector &r = W.force;
+        r(0) = p0[0] - q(0);
+        r(1) = Vy + p0[1];
+        r(2) = -Vz + p0[3];
+        r(3) = -q(5);
+        r(4) = q(3);
+        r(5) = q(1);
+        r(6) = q(0);
+        r(7) = p0[2] - Vy;
+        r(8) = Vz + p0[4];
+        r(9) = q(5);
+        r(10) = q(4);
+        r(11) = q(2);
+        return info.setVector(r);
+    }
+    case 3:
+        return info.setVector(crdTransf->getBasicTrialDisp());
+    case 4: {
+        // v - f q - v0: zero for linear sections
+        Vector &vp = W.response6;
+        vp = W.v;
+        vp.addMatrixVector(1.0, W.f, q, -1.0);
+        return info.setVector(vp);
+    }
+    case 5: {
+        Vector &r = W.response2;
+        r.Zero();
+        if (std::fabs(q(1) + q(2)) > 2.220446049250313e-16)
+            r(0) = L * q(1) / (q(1) + q(2));
+        if (std::fabs(q(3) + q(4)) > 2.220446049250313e-16)
+            r(1) = L * q(3) / (q(3) + q(4));
+        return info.setVector(r);
+    }
+    case 7:
+        return info.setVector(q);
+    case 10:
+    case 11: {
+        double pts[maxBeamSections + 8];
+        if (responseID == 10)
+            beamIntegr->getLocations(numSections, L, pts);
+        else
+            beamIntegr->getWeights(numSections, L, pts);
+        Vector r(numSections);
+        for (int i = 0; i < numSections; i++)
+            r(i) = pts[i] * L;
+        return info.setVector(r);
+    }
+    default:
+        return -1;
+    }
+}
+
+int ElasticForceBeamColumn3d::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (strcmp(argv[0], "rho") == 0)
+        return param.addTarget(1, this);
+    if (strstr(argv[0], "sectionX") != nullptr) {
+        if (argc < 3 || !ready)
+            return 0;
+        return sections[sectionIndexNear(atof(argv[1]))]->setParameter(&argv[2], argc - 2, param);
+    }
+    if (strstr(argv[0], "section") != nullptr) {
+        if (argc < 3)
+            return -1;
+        const int k = atoi(argv[1]);
+        if (k < 1 || k > numSections)
+            return -1;
+        return sections[k - 1]->setParameter(&argv[2], argc - 2, param);
+    }
+    if (strstr(argv[0], "integration") != nullptr) {
+        if (argc < 2)
+            return -1;
+        return beamIntegr->setParameter(&argv[1], argc - 1, param);
+    }
+    int result = 0;
+    for (int i = 0; i < numSections; i++)
+        result += sections[i]->setParameter(argv, argc, param);
+    result += beamIntegr->setParameter(argv, argc, param);
+    return result;
+}
+
+int ElasticForceBeamColumn3d::updateParameter(int parameterID, Information &info) {
+    if (parameterID == 1) {
+        rho = info.theDouble;
+        return 0;
+    }
+    return -1;
+}
+
+int ElasticForceBeamColumn3d::activateParameter(int parameterID) {
+    activeParameter = parameterID;
+    return 0;
+}
+
+int ElasticForceBeamColumn3d::sendSelf(int, Channel &) { return -1; }
+
+int ElasticForceBeamColumn3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void ElasticForceBeamColumn3d::Print(TVL_Stream &s, int flag) {
+    s << "\nElement: " << getTag() << " Type: ElasticForceBeamColumn3d ";
+    s << "\tConnected Nodes: " << nodeTags;
+    s << "\tNumber of Sections: " << numSections;
+    s << "\tMass density: " << rho << "\n";
+    if (beamIntegr != nullptr)
+        beamIntegr->Print(s, flag);
+    if (!ready)
+        return;
+    Vector &q = work().q;
+    computeBasicForces(q);
+    const double L = crdTransf->getUndeformedLength();
+    const double Vy = (q(1) + q(2)) / L;
+    const double Vz = (q(3) + q(4)) / L;
+    s << "\tEnd 1 Forces (P MZ VY MY VZ T): " << -q(0) << " " << q(1) << " " << Vy << " " << q(3) << " " << -Vz
+      << " " << q(5) << "\n";
+    s << "\tEnd 2 Forces (P MZ VY MY VZ T): " << q(0) << " " << q(2) << " " << -Vy << " " << q(4) << " " << Vz
+      << " " << -q(5) << "\n";
+    if (flag == 1)
+        for (int i = 0; i < numSections; i++) {
+            s << "\nSection " << i << " :";
+            sections[i]->Print(s, 0);
+        }
+}

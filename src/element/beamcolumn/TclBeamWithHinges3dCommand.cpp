@@ -1,0 +1,167 @@
+#include "element/beamcolumn/TclBeamWithHinges3dCommand.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "element/beamcolumn/ForceBeamColumn3d.h"
+#include "element/beamcolumn/HingeEndpointBeamIntegration.h"
+#include "element/beamcolumn/HingeMidpointBeamIntegration.h"
+#include "element/beamcolumn/HingeRadauBeamIntegration.h"
+#include "element/beamcolumn/HingeRadauTwoBeamIntegration.h"
+#include "element/crdtransf/CrdTransf.h"
+#include "interpreter/TclModelBuilder.h"
+#include "material/section/ElasticSection3d.h"
+
+int TclModelBuilder_addBeamWithHinges3d(ClientData, Tcl_Interp *interp, int argc, const char **argv,
+                                        Domain *theDomain, TclModelBuilder *theBuilder) {
+    if (argc < 16) {
+        errorStream << "WARNING insufficient arguments\n";
+        printCommand(argc, argv);
+        errorStream << "Want: element beamWithHinges tag? ndI? ndJ? secTagI? lenI? secTagJ? lenJ? "
+                    << "E? A? Iz? Iy? G? J? transfTag? <-shear shearLength?> <-mass massDens?> "
+                    << "<-iter maxIters tolerance>" << "\n";
+        return TCL_ERROR;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid beamWithHinges tag" << "\n";
+        return TCL_ERROR;
+    }
+    auto fail = [&](const char *message) {
+        errorStream << message << "BeamWithHinges: " << tag << "\n";
+        return TCL_ERROR;
+    };
+    int ndI, ndJ, secTagI, secTagJ, transfTag;
+    double lenI, lenJ, E, A, Iz, Iy, G, J;
+    if (Tcl_GetInt(interp, argv[3], &ndI) != TCL_OK)
+        return fail("WARNING invalid ndI\n");
+    if (Tcl_GetInt(interp, argv[4], &ndJ) != TCL_OK)
+        return fail("WARNING invalid ndJ\n");
+    if (Tcl_GetInt(interp, argv[5], &secTagI) != TCL_OK)
+        return fail("WARNING invalid secTagI\n");
+    if (Tcl_GetDouble(interp, argv[6], &lenI) != TCL_OK)
+        return fail("WARNING invalid lenI\n");
+    if (Tcl_GetInt(interp, argv[7], &secTagJ) != TCL_OK)
+        return fail("WARNING invalid secTagJ\n");
+    if (Tcl_GetDouble(interp, argv[8], &lenJ) != TCL_OK)
+        return fail("WARNING invalid lenJ\n");
+    const char *const names[6] = {"E", "A", "Iz", "Iy", "G", "J"};
+    double *const values[6] = {&E, &A, &Iz, &Iy, &G, &J};
+    for (int k = 0; k < 6; k++)
+        if (Tcl_GetDouble(interp, argv[9 + k], values[k]) != TCL_OK) {
+            errorStream << "WARNING invalid " << names[k] << "\n";
+            return fail("");
+        }
+    if (Tcl_GetInt(interp, argv[15], &transfTag) != TCL_OK)
+        return fail("WARNING invalid transfTag\n");
+
+    double massDens = 0.0;
+    int maxIters = 10;
+    double tol = 1.0e-10;
+    for (int i = 16; i < argc; i++) {
+        if (strcmp(argv[i], "-mass") == 0) {
+            if (i + 1 >= argc || Tcl_GetDouble(interp, argv[++i], &massDens) != TCL_OK)
+                return fail("WARNING invalid massDens\n");
+        } else if (strcmp(argv[i], "-constHinge") == 0) {
+            errorStream << "WARNING element " << argv[1] << " - option -constHinge is not available yet in this build\n";
+            return fail("");
+        } else if (strcmp(argv[i], "-iter") == 0) {
+            if (i + 2 >= argc || Tcl_GetInt(interp, argv[++i], &maxIters) != TCL_OK || maxIters < 1)
+                return fail("WARNING invalid maxIters\n");
+            if (Tcl_GetDouble(interp, argv[++i], &tol) != TCL_OK || tol <= 0.0)
+                return fail("WARNING invalid tolerance\n");
+        } else if (strcmp(argv[i], "-shear") == 0) {
+            i++;  // the shear length is read and has no effect on the flexibility formulation
+        }
+    }
+    SectionForceDeformation *secI = theBuilder->getSection(secTagI);
+    if (secI == nullptr) {
+        errorStream << "WARNING section I does not exist\n" << "section: " << secTagI << "\nBeamWithHinges: " << tag
+                    << "\n";
+        return TCL_ERROR;
+    }
+    SectionForceDeformation *secJ = theBuilder->getSection(secTagJ);
+    if (secJ == nullptr) {
+        errorStream << "WARNING section J does not exist\n" << "section: " << secTagJ << "\nBeamWithHinges: " << tag
+                    << "\n";
+        return TCL_ERROR;
+    }
+    CrdTransf *theTransf = getCrdTransf(transfTag);
+    if (theTransf == nullptr) {
+        errorStream << "WARNING geometric transformation does not exist\n" << "geometric transformation: " << transfTag
+                    << "\nBeamWithHinges: " << tag << "\n";
+        return TCL_ERROR;
+    }
+    if (lenI < 0.0 || lenJ < 0.0) {
+        errorStream << "WARNING hinge lengths must not be negative\n";
+        return fail("");
+    }
+    const char *type = argv[1];
+    const bool radau = strcmp(type, "beamWithHinges3") == 0 || strcmp(type, "beamWithHinges") == 0;
+    Node *nI = theDomain->getNode(ndI);
+    Node *nJ = theDomain->getNode(ndJ);
+    if (nI != nullptr && nJ != nullptr) {
+        const Vector &x = nI->getCoordinates();
+        const Vector &y = nJ->getCoordinates();
+        double L2 = 0.0;
+        for (int k = 0; k < x.Size() && k < y.Size(); k++)
+            L2 += (y(k) - x(k)) * (y(k) - x(k));
+        const double extent = radau ? 4.0 * (lenI + lenJ) : lenI + lenJ;
+        if (extent * extent > L2) {
+            errorStream << "WARNING beamWithHinges hinge lengths " << lenI << " and " << lenJ
+                        << " are longer than the element\n";
+            return fail("");
+        }
+    }
+
+    ElasticSection3d interior(8, E, A, Iz, Iy, G, J);
+    SectionForceDeformation *secE = &interior;
+    std::unique_ptr<BeamIntegration> rule;
+    SectionForceDeformation *sections[6];
+    int numSections = 0;
+    auto use = [&](std::initializer_list<SectionForceDeformation *> list) {
+        numSections = 0;
+        for (SectionForceDeformation *s : list)
+            sections[numSections++] = s;
+    };
+    if (strcmp(type, "beamWithHinges1") == 0) {
+        rule.reset(new HingeMidpointBeamIntegration(lenI, lenJ));
+        use({secI, secE, secE, secJ});
+    } else if (strcmp(type, "beamWithHinges2") == 0) {
+        rule.reset(new HingeRadauTwoBeamIntegration(lenI, lenJ));
+        use({secI, secI, secE, secE, secJ, secJ});
+    } else if (radau) {
+        rule.reset(new HingeRadauBeamIntegration(lenI, lenJ));
+        use({secI, secE, secE, secE, secE, secJ});
+    } else if (strcmp(type, "beamWithHinges4") == 0) {
+        rule.reset(new HingeEndpointBeamIntegration(lenI, lenJ));
+        use({secI, secE, secE, secJ});
+    } else {
+        errorStream << "Unknown element type: " << type << "\n";
+        return TCL_ERROR;
+    }
+    ForceBeamColumn3d *theElement =
+        new ForceBeamColumn3d(tag, ndI, ndJ, numSections, sections, *rule, *theTransf, massDens, maxIters, tol);
+    if (!theElement->isValid()) {
+        delete theElement;
+        return fail("WARNING could not create element (check the sections and the transformation)\n");
+    }
+    if (!theDomain->addElement(theElement)) {
+        errorStream << "WARNING TclElmtBuilder - addBeamWithHinges - could not add element to domain " << tag << "\n";
+        delete theElement;
+        return TCL_ERROR;
+    }
+    if (!theElement->isReady()) {
+        errorStream << "WARNING beamWithHinges element " << tag << ": its nodes or its coordinate transformation "
+                    << "cannot be used\n";
+        theDomain->removeElement(tag);
+        delete theElement;
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
