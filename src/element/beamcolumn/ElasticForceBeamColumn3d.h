@@ -59,6 +59,8 @@ class ElasticForceBeamColumn3d : public Element {
     int activateParameter(int parameterID) override;
 
     bool isValid() const { return valid; }
+    // true once setDomain found both nodes with 6 DOFs and oriented the transformation
+    bool isReady() const { return ready; }
 
   private:
     void computeFlexibility(Matrix &f);

@@ -65,6 +65,8 @@ class ForceBeamColumn3d : public Element {
 
     // true when construction left a usable element (sections, rule and transformation present)
     bool isValid() const { return valid; }
+    // true once setDomain found both nodes with 6 DOFs and oriented the transformation
+    bool isReady() const { return ready; }
     int getNumSections() const { return numSections; }
     const Vector &getBasicForce() const { return basicForce; }
 

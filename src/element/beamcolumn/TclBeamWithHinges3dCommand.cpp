@@ -156,5 +156,12 @@ int TclModelBuilder_addBeamWithHinges3d(ClientData, Tcl_Interp *interp, int argc
         delete theElement;
         return TCL_ERROR;
     }
+    if (!theElement->isReady()) {
+        errorStream << "WARNING beamWithHinges element " << tag << ": its nodes or its coordinate transformation "
+                    << "cannot be used\n";
+        theDomain->removeElement(tag);
+        delete theElement;
+        return TCL_ERROR;
+    }
     return TCL_OK;
 }

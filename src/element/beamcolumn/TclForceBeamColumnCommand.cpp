@@ -341,6 +341,17 @@ int parseMomentRule(const Parse &p, TclModelBuilder *builder, Domain *domain, in
 
 }  // namespace
 
+// set-up state of the spatial beam-columns after joining the domain
+static bool spatialElementReady(Element *e) {
+    if (auto *f = dynamic_cast<ForceBeamColumn3d *>(e))
+        return f->isReady();
+    if (auto *d = dynamic_cast<DispBeamColumn3d *>(e))
+        return d->isReady();
+    if (auto *l = dynamic_cast<ElasticForceBeamColumn3d *>(e))
+        return l->isReady();
+    return true;
+}
+
 int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArgc, const char **inArgv,
                                        Domain *theDomain, TclModelBuilder *theBuilder) {
     if (theBuilder == nullptr) {
@@ -682,6 +693,14 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     if (!theDomain->addElement(theElement)) {
         errorStream << "WARNING could not add element to the domain\n";
         p.ident();
+        delete theElement;
+        return TCL_ERROR;
+    }
+    if (ndm == 3 && !spatialElementReady(theElement)) {
+        // a spatial element whose nodes or orientation are unusable is refused, not kept inert
+        errorStream << "WARNING " << keyword << " element " << p.eleTag
+                    << ": its nodes or its coordinate transformation cannot be used\n";
+        theDomain->removeElement(p.eleTag);
         delete theElement;
         return TCL_ERROR;
     }

@@ -49,22 +49,19 @@ checkCases {
     {{geomTransf Corotational 5 0 0 1 -offset 1 2 3 4 5 6} "invalid: -offset"}
 }
 
-# a corotational element whose x-z vector is parallel to its chord cannot be oriented: the analysis fails
-# with the transformation's message instead of running with an undefined frame
+# an element whose x-z vector is parallel to its chord cannot be oriented, one between missing nodes has
+# no geometry: both are refused with the transformation's or the element's message
 wipe
-logFile run2.log
 model basic -ndm 3 -ndf 6
 node 1 0 0 0; node 2 0 0 100
-fix 1 1 1 1 1 1 1
 section Elastic 1 1000 10 50 80 400 100
 geomTransf Corotational 1 0 0 1
-element forceBeamColumn 1 1 2 3 1 1
-timeSeries Linear 1
-pattern Plain 1 1 { load 2 1 0 0 0 0 0 }
-system BandGeneral; numberer Plain; constraints Plain
-test NormDispIncr 1e-10 10; algorithm Newton
-integrator LoadControl 1.0
-analysis Static
-check {[analyze 1] != 0} "the analysis of an element that could not be oriented fails"
-set f [open run2.log]; set t [read $f]; close $f
-check {[string first "vector v that defines plane xz is parallel to x axis" $t] >= 0} "the orientation message is written"
+geomTransf Linear 2 0 0 1
+checkCases {
+    {{element forceBeamColumn 1 1 2 3 1 1} "vector v that defines plane xz is parallel to x axis"}
+    {{element dispBeamColumn 1 1 2 3 1 2} "its nodes or its coordinate transformation cannot be used"}
+    {{element elasticForceBeamColumn 1 1 2 3 1 1} "its nodes or its coordinate transformation cannot be used"}
+    {{element forceBeamColumn 1 1 9 3 1 1} "WARNING Domain::addElement"}
+    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 2} "its nodes or its coordinate transformation"}
+}
+checkEqual [getEleTags] {} "nothing was added"
