@@ -57,6 +57,10 @@ checkClose [lindex $f 3] -3.0 1e-10 "local torque at I"
 checkClose [lindex $f 8] -2.0 1e-10 "local Vz at J equals the tip load"
 checkEqual [llength [eleResponse 1 integrationPoints]] 5 "five integration points"
 checkClose [lindex [eleResponse 1 integrationPoints] 4] 100.0 1e-10 "Lobatto last point at end J"
+checkClose [sectionLocation 1 3] 50.0 1e-9 "sectionLocation of the middle Lobatto point"
+checkClose [sectionWeight 1 1] 5.0 1e-9 "sectionWeight of an end Lobatto point (L / 20)"
+checkClose [sectionForce 1 1 3] 200.0 1e-8 "sectionForce: My at the base, (xi - 1) My_I"
+checkClose [sectionDeformation 1 5 2] 0.0 1e-12 "sectionDeformation: no curvature about z at the free end"
 set sf [eleResponse 1 section 1 force]
 checkClose [lindex $sf 1] 100.0 1e-8 "section 1 moment Mz at the base: (xi - 1) Mz_I"
 
