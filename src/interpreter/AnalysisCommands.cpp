@@ -3,7 +3,9 @@
 
 #include <tcl.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/CTestNormUnbalance.h"
@@ -94,7 +96,32 @@ static void supplyDefaultSOE(const char *kind, bool silent) {
 }
 
 static void deleteAnalysisDrivers() {
-    // The drivers go; the pieces they hold stay in the shell state for the next driver.
+    // The drivers go; the pieces they hold stay in the shell state for the next driver. A handler,
+    // numberer or integrator that its command replaced while a driver held it is no longer in the shell
+    // state: nobody else owns it, so it goes with its driver.
+    std::vector<ConstraintHandler *> oldHandlers;
+    std::vector<DOF_Numberer *> oldNumberers;
+    auto collect = [&](ConstraintHandler *handler, DOF_Numberer *numberer) {
+        if (handler != nullptr && handler != theHandler &&
+            std::find(oldHandlers.begin(), oldHandlers.end(), handler) == oldHandlers.end())
+            oldHandlers.push_back(handler);
+        if (numberer != nullptr && numberer != theNumberer &&
+            std::find(oldNumberers.begin(), oldNumberers.end(), numberer) == oldNumberers.end())
+            oldNumberers.push_back(numberer);
+    };
+    if (theStaticAnalysis != nullptr)
+        collect(theStaticAnalysis->getConstraintHandler(), theStaticAnalysis->getDOF_Numberer());
+    if (theTransientAnalysis != nullptr)
+        collect(theTransientAnalysis->getConstraintHandler(), theTransientAnalysis->getDOF_Numberer());
+    for (ConstraintHandler *handler : oldHandlers)
+        delete handler;
+    for (DOF_Numberer *numberer : oldNumberers)
+        delete numberer;
+    // the same for an integrator replaced by `integrator` while the driver held the old one
+    if (theStaticAnalysis != nullptr && theStaticAnalysis->getIntegrator() != theStaticIntegrator)
+        delete theStaticAnalysis->getIntegrator();
+    if (theTransientAnalysis != nullptr && theTransientAnalysis->getIntegrator() != theTransientIntegrator)
+        delete theTransientAnalysis->getIntegrator();
     delete theStaticAnalysis;
     theStaticAnalysis = nullptr;
     delete theTransientAnalysis;

@@ -102,6 +102,18 @@ LinearSOE *runTimeSystem(ClientData clientData, Tcl_Interp *interp, int argc, co
 
 bool anyAnalysis() { return theStaticAnalysis != nullptr || theTransientAnalysis != nullptr; }
 
+// A handler or numberer given to `constraints` / `numberer` is only handed to a driver by the next
+// `analysis`; until then a replaced one that no driver holds belongs to nobody and is deleted here.
+static bool driverHolds(const ConstraintHandler *handler) {
+    return (theStaticAnalysis != nullptr && theStaticAnalysis->getConstraintHandler() == handler) ||
+           (theTransientAnalysis != nullptr && theTransientAnalysis->getConstraintHandler() == handler);
+}
+
+static bool driverHolds(const DOF_Numberer *numberer) {
+    return (theStaticAnalysis != nullptr && theStaticAnalysis->getDOF_Numberer() == numberer) ||
+           (theTransientAnalysis != nullptr && theTransientAnalysis->getDOF_Numberer() == numberer);
+}
+
 // A strict positive integer option value (the lenient C conversion would turn a typo into 0).
 bool readPositiveInt(Tcl_Interp *interp, const char *cmd, const char *option, const char *word, int &value) {
     if (Tcl_GetInt(interp, word, &value) != TCL_OK || value < 1) {
@@ -214,7 +226,7 @@ int TclCommand_numberer(ClientData, Tcl_Interp *, int argc, const char **argv) {
         errorStream << "WARNING No Numberer type exists (Plain, RCM only) \n";
         return TCL_ERROR;
     }
-    if (!anyAnalysis())
+    if (!driverHolds(theNumberer))
         delete theNumberer;
     theNumberer = theNewNumberer;
     return TCL_OK;
@@ -256,7 +268,7 @@ int TclCommand_constraints(ClientData, Tcl_Interp *interp, int argc, const char 
                     << " Lagrange, Transformation) only\n";
         return TCL_ERROR;
     }
-    if (!anyAnalysis())
+    if (!driverHolds(theHandler))
         delete theHandler;
     theHandler = theNewHandler;
     return TCL_OK;

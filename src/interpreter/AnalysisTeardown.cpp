@@ -2,6 +2,13 @@
 
 #include <tcl.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/ConstraintHandler.h"
+#include "analysis/ConvergenceTest.h"
+#include "analysis/DOF_Numberer.h"
 #include "analysis/DirectIntegrationAnalysis.h"
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/StaticAnalysis.h"
@@ -9,8 +16,50 @@
 #include "analysis/integrator/StaticIntegrator.h"
 #include "analysis/integrator/TransientIntegrator.h"
 #include "interpreter/ShellState.h"
+#include "system_of_eqn/EigenSOE.h"
+#include "system_of_eqn/LinearSOE.h"
+
+// Every driver-held piece, so that the shell's pieces no driver holds can be told apart.
+static void collectHeldPieces(std::vector<const void *> &held) {
+    auto add = [&](auto *analysis) {
+        if (analysis == nullptr)
+            return;
+        held.push_back(analysis->getAnalysisModel());
+        held.push_back(analysis->getAlgorithm());
+        held.push_back(analysis->getConstraintHandler());
+        held.push_back(analysis->getDOF_Numberer());
+        held.push_back(analysis->getLinearSOE());
+        held.push_back(analysis->getEigenSOE());
+        held.push_back(analysis->getIntegrator());
+        held.push_back(analysis->getConvergenceTest());
+    };
+    add(theStaticAnalysis);
+    add(theTransientAnalysis);
+    if (theVariableTimeStepAnalysis != theTransientAnalysis)
+        add(theVariableTimeStepAnalysis);
+}
+
+template <class Piece> static void deleteIfLoose(Piece *&piece, const std::vector<const void *> &held) {
+    if (piece != nullptr && std::find(held.begin(), held.end(), piece) == held.end())
+        delete piece;
+    piece = nullptr;
+}
 
 void clearAnalysisPieces() {
+    // Pieces made by their commands but not (or no longer) handed to a driver belong to the shell alone:
+    // `analysis` was never given, or a driver of the other kind was built. They go first.
+    std::vector<const void *> held;
+    collectHeldPieces(held);
+    deleteIfLoose(theAlgorithm, held);
+    deleteIfLoose(theHandler, held);
+    deleteIfLoose(theNumberer, held);
+    deleteIfLoose(theSOE, held);
+    deleteIfLoose(theEigenSOE, held);
+    deleteIfLoose(theStaticIntegrator, held);
+    deleteIfLoose(theTransientIntegrator, held);
+    deleteIfLoose(theTest, held);
+    deleteIfLoose(theAnalysisModel, held);
+
     // Each analysis deletes every piece it holds; the variable-step analysis is the transient one.
     if (theStaticAnalysis != nullptr) {
         theStaticAnalysis->clearAll();

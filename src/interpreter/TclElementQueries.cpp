@@ -153,9 +153,10 @@ static int sectionQuery(const SectionQuery &q, Tcl_Interp *interp, int argc, con
     const Vector &data = response->getInformation().getData();
     int index = q.withDof ? dof : secNum;
     if (index < 1 || index > data.Size()) {
-        delete response;
+        // data belongs to the response: report before the response goes
         errorStream << "WARNING " << q.name << " " << tag << " - " << (q.withDof ? "dof " : "secNum ") << index
                     << " is outside 1 to " << data.Size() << "\n";
+        delete response;
         return TCL_ERROR;
     }
     std::string text;

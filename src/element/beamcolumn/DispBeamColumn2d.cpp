@@ -1,5 +1,6 @@
 #include "element/beamcolumn/DispBeamColumn2d.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -382,6 +383,23 @@ const Vector &DispBeamColumn2d::getResistingForceIncInertia() {
     return P;
 }
 
+int DispBeamColumn2d::sectionIndexNear(double x) {
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8];
+    beamInt->getLocations(numSections, L, xi);
+    const float xL = static_cast<float>(static_cast<float>(x) / L);
+    int best = 0;
+    float dist = static_cast<float>(std::fabs(xi[0] - xL));
+    for (int i = 1; i < numSections; i++) {
+        const double d = std::fabs(xi[i] - xL);
+        if (d < dist) {
+            dist = static_cast<float>(d);
+            best = i;
+        }
+    }
+    return best;
+}
+
 Response *DispBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream &output) {
     Response *theResponse = nullptr;
     output.tag("ElementOutput");
@@ -399,32 +417,63 @@ Response *DispBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream 
         types({"Px_1", "Py_1", "Mz_1", "Px_2", "Py_2", "Mz_2"});
         theResponse = new ElementResponse(this, 1, Vector(6));
     } else if (is("localForce") || is("localForces")) {
-        types({"N_1", "V_1", "M_1", "N_2", "V_2", "M_2"});
+        types({"N1", "V1", "M1", "N2", "V2", "M2"});
         theResponse = new ElementResponse(this, 2, Vector(6));
     } else if (is("basicForce") || is("basicForces")) {
-        types({"N", "M_1", "M_2"});
+        types({"N", "M1", "M2"});
         theResponse = new ElementResponse(this, 9, Vector(3));
     } else if (is("chordRotation") || is("chordDeformation") || is("basicDeformation")) {
-        types({"eps", "theta_1", "theta_2"});
+        types({"eps", "theta1", "theta2"});
         theResponse = new ElementResponse(this, 3, Vector(3));
     } else if (is("plasticRotation") || is("plasticDeformation")) {
-        types({"epsP", "thetaP_1", "thetaP_2"});
+        types({"epsP", "theta1P", "theta2P"});
         theResponse = new ElementResponse(this, 4, Vector(3));
+    } else if (is("RayleighForces") || is("rayleighForces")) {
+        theResponse = new ElementResponse(this, 12, Vector(6));
+    } else if (is("dvdh")) {
+        theResponse = new ElementResponse(this, 6, Vector(3));
     } else if (is("integrationPoints")) {
-        theResponse = new ElementResponse(this, 10, Vector(numSections));
+        theResponse = new ElementResponse(this, 7, Vector(numSections));
     } else if (is("integrationWeights")) {
-        theResponse = new ElementResponse(this, 11, Vector(numSections));
-    } else if (strstr(argv[0], "section") != nullptr && argc > 2) {
-        const int n = atoi(argv[1]);
-        if (n >= 1 && n <= numSections) {
-            const double L = crdTransf->getUndeformedLength();
-            double xi[maxBeamSections + 8];
-            beamInt->getLocations(numSections, L, xi);
+        theResponse = new ElementResponse(this, 8, Vector(numSections));
+    } else if (strstr(argv[0], "section") != nullptr) {
+        const double L = crdTransf->getUndeformedLength();
+        double xi[maxBeamSections + 8];
+        beamInt->getLocations(numSections, L, xi);
+        const bool byLocation = strstr(argv[0], "sectionX") != nullptr;
+        int n = -1;
+        if (byLocation) {
+            if (argc > 2)
+                n = sectionIndexNear(atof(argv[1])) + 1;
+        } else if (argc > 1) {
+            char *end = nullptr;
+            const long k = strtol(argv[1], &end, 10);
+            n = (end != argv[1] && *end == '\0') ? static_cast<int>(k) : 0;
+        }
+        if (n >= 1 && n <= numSections && argc > 2) {
             output.tag("GaussPointOutput");
             output.attr("number", n);
             output.attr("eta", xi[n - 1] * L);
             theResponse = sections[n - 1]->setResponse(&argv[2], argc - 2, output);
             output.endTag();
+        } else if (n == 0 && !byLocation) {
+            CompositeResponse *composite = new CompositeResponse();
+            int answered = 0;
+            for (int i = 0; i < numSections; i++) {
+                output.tag("GaussPointOutput");
+                output.attr("number", i + 1);
+                output.attr("eta", xi[i] * L);
+                Response *r = sections[i]->setResponse(&argv[1], argc - 1, output);
+                if (r != nullptr) {
+                    composite->addResponse(r);
+                    answered++;
+                }
+                output.endTag();
+            }
+            if (answered == 0)
+                delete composite;
+            else
+                theResponse = composite;
         }
     }
     output.endTag();
@@ -468,10 +517,12 @@ int DispBeamColumn2d::getResponse(int responseID, Information &info) {
         r -= vp;
         return info.setVector(r);
     }
-    case 10:
-    case 11: {
+    case 6:
+        return info.setVector(crdTransf->getBasicDisplGradient(1));
+    case 7:
+    case 8: {
         double pts[maxBeamSections + 8];
-        if (responseID == 10)
+        if (responseID == 7)
             beamInt->getLocations(numSections, L, pts);
         else
             beamInt->getWeights(numSections, L, pts);
@@ -480,9 +531,87 @@ int DispBeamColumn2d::getResponse(int responseID, Information &info) {
             r(i) = pts[i] * L;
         return info.setVector(r);
     }
+    case 12:
+        return info.setVector(getDampingForces());
     default:
         return -1;
     }
+}
+
+// dP/dh at fixed nodal displacements: the sections' stress-resultant sensitivities integrated like the
+// forces; with a coordinate parameter also the length and geometry terms of the transformation.
+const Vector &DispBeamColumn2d::getResistingForceSensitivity(int gradNumber) {
+    DB2dWork &W = work();
+    Vector &P = W.elementVector;
+    P.Zero();
+    if (!ready)
+        return P;
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
+    beamInt->getLocations(numSections, L, xi);
+    beamInt->getWeights(numSections, L, wt);
+    Vector dq(3);
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const Vector &ds = sections[i]->getStressResultantSensitivity(gradNumber, true);
+        const double a = 6.0 * xi[i] - 4.0, b = 6.0 * xi[i] - 2.0;
+        for (int j = 0; j < code.Size(); j++) {
+            const double d = ds(j) * wt[i];
+            if (code(j) == SECTION_RESPONSE_MZ) {
+                dq(1) += a * d;
+                dq(2) += b * d;
+            } else if (code(j) == SECTION_RESPONSE_P) {
+                dq(0) += d;
+            }
+        }
+    }
+    Vector dp0(3);
+    if (crdTransf->hasShapeSensitivity()) {
+        Matrix ks0(3, 3);
+        formBasicStiffness(ks0, false);
+        ks0 *= L;  // the weights alone, without 1/L
+        computeBasicForce();
+        for (int k = 0; k < 3; k++)
+            basicForce(k) -= fixedEndForces[k];
+        const double dL = crdTransf->getLengthGradient();
+        dq.addMatrixVector(1.0, ks0, crdTransf->getBasicTrialDisp(), -dL / (L * L));
+        dq.addMatrixVector(1.0, ks0, crdTransf->getBasicTrialDispShapeSensitivity(), 1.0 / L);
+        P = crdTransf->getGlobalResistingForceShapeGradient(basicForce, dp0, gradNumber);
+    }
+    P.addVector(1.0, crdTransf->getGlobalResistingForce(dq, dp0), 1.0);
+    return P;
+}
+
+const Matrix &DispBeamColumn2d::getMassGradient(int) {
+    Matrix &M = work().elementMatrix;
+    M.Zero();
+    return M;
+}
+
+int DispBeamColumn2d::commitGradient(int gradNumber, int numGrads) {
+    if (!ready)
+        return -1;
+    const Vector &v = crdTransf->getBasicTrialDisp();
+    const Vector vCopy(v);
+    const Vector dv(crdTransf->getBasicDisplGradient(gradNumber));
+    const double L = crdTransf->getUndeformedLength();
+    const double d = crdTransf->getInverseLengthGradient();
+    double xi[maxBeamSections + 8];
+    beamInt->getLocations(numSections, L, xi);
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const int order = code.Size();
+        Vector e(order);
+        const double a = 6.0 * xi[i] - 4.0, b = 6.0 * xi[i] - 2.0;
+        for (int j = 0; j < order; j++) {
+            if (code(j) == SECTION_RESPONSE_MZ)
+                e(j) = (a * dv(1) + b * dv(2)) / L + d * (a * vCopy(1) + b * vCopy(2));
+            else if (code(j) == SECTION_RESPONSE_P)
+                e(j) = dv(0) / L + d * vCopy(0);
+        }
+        sections[i]->commitSensitivity(e, gradNumber, numGrads);
+    }
+    return 0;
 }
 
 int DispBeamColumn2d::setParameter(const char **argv, int argc, Parameter &param) {

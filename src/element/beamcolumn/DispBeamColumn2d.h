@@ -56,11 +56,16 @@ class DispBeamColumn2d : public Element {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
 
+    const Vector &getResistingForceSensitivity(int gradNumber) override;
+    const Matrix &getMassGradient(int gradNumber) override;
+    int commitGradient(int gradNumber, int numGrads) override;
+
     bool isValid() const { return valid; }
 
   private:
     void formBasicStiffness(Matrix &kb, bool initial);
     void computeBasicForce();
+    int sectionIndexNear(double x);
 
     int numSections;
     SectionForceDeformation **sections;

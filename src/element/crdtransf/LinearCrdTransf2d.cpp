@@ -8,7 +8,7 @@
 #include "domain/Node.h"
 
 namespace {
-// Class-wide work objects of LinearCrdTransf2d, one per operation.
+// Class-wide work objects of LinearCrdTransf2d and its derived classes, one per operation.
 Vector &work3(int which) {
     static Vector v[8] = {Vector(3), Vector(3), Vector(3), Vector(3), Vector(3), Vector(3), Vector(3), Vector(3)};
     return v[which];
@@ -32,9 +32,9 @@ Matrix &kiWork() {
 enum { TrialDisp, IncrDisp, IncrDeltaDisp, TrialVel, TrialAccel, DisplSens, DisplGrad, ShapeSens };
 enum { Force, ForceSens, ForceShape, Scratch };
 
-double *copyOffset(const Vector *v, const char *end) {
+double *copyOffset(const Vector *v, const char *end, const char *className) {
     if (v == nullptr || v->Size() != 2) {
-        errorStream << "LinearCrdTransf2d::LinearCrdTransf2d:  Invalid rigid joint offset vector for node " << end
+        errorStream << className << "::" << className << ":  Invalid rigid joint offset vector for node " << end
                     << "\n";
         errorStream << "Size must be 2\n";
         return nullptr;
@@ -74,10 +74,12 @@ LinearCrdTransf2d::LinearCrdTransf2d(int tag, const Vector *rigJntOffsetI, const
     setOffsets(rigJntOffsetI, rigJntOffsetJ);
 }
 
-LinearCrdTransf2d::LinearCrdTransf2d(int tag)
-    : CrdTransf(tag, 1), endNodeI(nullptr), endNodeJ(nullptr), jointOffsetI(nullptr), jointOffsetJ(nullptr),
-      cosAlpha(0.0), sinAlpha(0.0), length(0.0), initialDispI(nullptr), initialDispJ(nullptr),
-      initialDispRead(false) {}
+LinearCrdTransf2d::LinearCrdTransf2d(int tag) : LinearCrdTransf2d(tag, 1, "LinearCrdTransf2d") {}
+
+LinearCrdTransf2d::LinearCrdTransf2d(int tag, int classTag, const char *name)
+    : CrdTransf(tag, classTag), endNodeI(nullptr), endNodeJ(nullptr), jointOffsetI(nullptr),
+      jointOffsetJ(nullptr), cosAlpha(0.0), sinAlpha(0.0), length(0.0), initialDispI(nullptr),
+      initialDispJ(nullptr), initialDispRead(false), className(name) {}
 
 LinearCrdTransf2d::~LinearCrdTransf2d() {
     delete[] jointOffsetI;
@@ -87,12 +89,12 @@ LinearCrdTransf2d::~LinearCrdTransf2d() {
 }
 
 void LinearCrdTransf2d::setOffsets(const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ) {
-    jointOffsetI = copyOffset(rigJntOffsetI, "I");
-    jointOffsetJ = copyOffset(rigJntOffsetJ, "J");
+    jointOffsetI = copyOffset(rigJntOffsetI, "I", className);
+    jointOffsetJ = copyOffset(rigJntOffsetJ, "J", className);
 }
 
 void LinearCrdTransf2d::Print(TVL_Stream &s, int) {
-    s << "\nCrdTransf: " << getTag() << " Type: LinearCrdTransf2d";
+    s << "\nCrdTransf: " << getTag() << " Type: " << className;
     if (jointOffsetI != nullptr)
         s << "\tnodeI Offset: " << jointOffsetI[0] << " " << jointOffsetI[1] << "\n";
     if (jointOffsetJ != nullptr)
@@ -100,29 +102,29 @@ void LinearCrdTransf2d::Print(TVL_Stream &s, int) {
 }
 
 CrdTransf *LinearCrdTransf2d::getCopy2d() {
-    Vector offI(2), offJ(2);
-    if (jointOffsetI != nullptr) {
-        offI(0) = jointOffsetI[0];
-        offI(1) = jointOffsetI[1];
-    }
-    if (jointOffsetJ != nullptr) {
-        offJ(0) = jointOffsetJ[0];
-        offJ(1) = jointOffsetJ[1];
-    }
-    LinearCrdTransf2d *copy = new LinearCrdTransf2d(getTag(), offI, offJ);
-    copy->endNodeI = endNodeI;
-    copy->endNodeJ = endNodeJ;
-    copy->cosAlpha = cosAlpha;
-    copy->sinAlpha = sinAlpha;
-    copy->length = length;
+    LinearCrdTransf2d *copy = new LinearCrdTransf2d(getTag());
+    copyGeometryTo(*copy);
     return copy;
+}
+
+void LinearCrdTransf2d::copyGeometryTo(LinearCrdTransf2d &copy) const {
+    // offsets are held only when nonzero, so the copy holds exactly the same ones
+    if (jointOffsetI != nullptr)
+        copy.jointOffsetI = new double[2]{jointOffsetI[0], jointOffsetI[1]};
+    if (jointOffsetJ != nullptr)
+        copy.jointOffsetJ = new double[2]{jointOffsetJ[0], jointOffsetJ[1]};
+    copy.endNodeI = endNodeI;
+    copy.endNodeJ = endNodeJ;
+    copy.cosAlpha = cosAlpha;
+    copy.sinAlpha = sinAlpha;
+    copy.length = length;
 }
 
 int LinearCrdTransf2d::initialize(Node *nodeIPointer, Node *nodeJPointer) {
     endNodeI = nodeIPointer;
     endNodeJ = nodeJPointer;
     if (endNodeI == nullptr || endNodeJ == nullptr) {
-        errorStream << "\nLinearCrdTransf2d::initialize";
+        errorStream << "\n" << className << "::initialize";
         errorStream << "\ninvalid pointers to the element nodes\n";
         return -1;
     }
@@ -171,7 +173,7 @@ int LinearCrdTransf2d::computeElemtLengthAndOrien() {
     }
     length = std::sqrt(dx * dx + dy * dy);
     if (length == 0.0) {
-        errorStream << "\nLinearCrdTransf2d::computeElemtLengthAndOrien: 0 length\n";
+        errorStream << "\n" << className << "::computeElemtLengthAndOrien: 0 length\n";
         return -2;
     }
     cosAlpha = dx / length;
@@ -462,9 +464,17 @@ const Vector &LinearCrdTransf2d::getBasicTrialDispShapeSensitivity() {
 }
 
 const Vector &LinearCrdTransf2d::getGlobalResistingForce(const Vector &pb, const Vector &p0) {
+    return globalForce(pb, p0, nullptr);
+}
+
+const Vector &LinearCrdTransf2d::globalForce(const Vector &pb, const Vector &p0, const double *shear) const {
     const double c = cosAlpha, s = sinAlpha;
     const double V = (pb(1) + pb(2)) / length;
-    const double pl[6] = {-pb(0) + p0(0), V + p0(1), pb(1), pb(0), -V + p0(2), pb(2)};
+    double pl[6] = {-pb(0) + p0(0), V + p0(1), pb(1), pb(0), -V + p0(2), pb(2)};
+    if (shear != nullptr) {
+        pl[1] += *shear;
+        pl[4] -= *shear;
+    }
     Vector &pg = work6(Force);
     pg(0) = c * pl[0] - s * pl[1];
     pg(1) = s * pl[0] + c * pl[1];
@@ -480,10 +490,14 @@ const Vector &LinearCrdTransf2d::getGlobalResistingForce(const Vector &pb, const
 }
 
 const Matrix &LinearCrdTransf2d::getGlobalStiffMatrix(const Matrix &kb, const Vector &) {
+    return globalStiff(kb, 0.0, nullptr);
+}
+
+const Matrix &LinearCrdTransf2d::globalStiff(const Matrix &kb, double n, const double *g) const {
     double T[3][6];
     formT(T);
     Matrix &kg = kgWork();
-    tripleProduct(T, kb, kg, 0.0, nullptr);
+    tripleProduct(T, kb, kg, n, g);
     return kg;
 }
 

@@ -56,16 +56,17 @@ class LinearCrdTransf2d : public CrdTransf {
     const char *classTypeName() const override { return "LinearCrdTransf2d"; }
 
   protected:
-    int defaultGradientSize(bool global) const override { return global ? 6 : 3; }
-
-  private:
+    // For a derived transformation: its own class tag, and the class name its messages carry.
+    LinearCrdTransf2d(int tag, int classTag, const char *className);
     void setOffsets(const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ);
-    int computeElemtLengthAndOrien();
-    void formT(double T[3][6]) const;
-    const Vector &basicFrom(const Vector &dI, const Vector &dJ, Vector &result, bool subtractInitial) const;
-    // Coordinate derivatives of the direction cosines: dc, ds, d(1/L), d(s/L), d(c/L) (node J decides).
-    bool coordinateDerivatives(double &dc, double &ds, double &dk, double &dsL, double &dcL);
-    void offsetWarning() const;
+    int defaultGradientSize(bool global) const override { return global ? 6 : 3; }
+    // The geometry (nodes, offsets, direction, length) into a fresh copy; not the initial displacements.
+    void copyGeometryTo(LinearCrdTransf2d &copy) const;
+    // pg from pb and p0; with shear != nullptr, *shear is added to the local end-I transverse force and
+    // taken from the end-J one.
+    const Vector &globalForce(const Vector &pb, const Vector &p0, const double *shear) const;
+    // kg = T^T kb T + n g g^T (the second term only for g != nullptr and n != 0).
+    const Matrix &globalStiff(const Matrix &kb, double n, const double *g) const;
 
     Node *endNodeI;
     Node *endNodeJ;
@@ -77,6 +78,16 @@ class LinearCrdTransf2d : public CrdTransf {
     double *initialDispI;
     double *initialDispJ;
     bool initialDispRead;
+
+  private:
+    int computeElemtLengthAndOrien();
+    void formT(double T[3][6]) const;
+    const Vector &basicFrom(const Vector &dI, const Vector &dJ, Vector &result, bool subtractInitial) const;
+    // Coordinate derivatives of the direction cosines: dc, ds, d(1/L), d(s/L), d(c/L) (node J decides).
+    bool coordinateDerivatives(double &dc, double &ds, double &dk, double &dsL, double &dcL);
+    void offsetWarning() const;
+
+    const char *className;
 };
 
 #endif

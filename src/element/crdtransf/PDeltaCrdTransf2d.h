@@ -1,7 +1,7 @@
 #ifndef PDeltaCrdTransf2d_h
 #define PDeltaCrdTransf2d_h
 
-#include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/LinearCrdTransf2d.h"
 
 class Vector;
 class Matrix;
@@ -14,60 +14,33 @@ class Matrix;
 //   row 1: -s/L, c/L, 1 + a, s/L, -c/L, -b
 //   row 2: -s/L, c/L, a, s/L, -c/L, 1 - b        a = (c oIx + s oIy)/L, b = (c oJx + s oJy)/L
 // Displacements the nodes already carry at the first initialize become part of the reference state.
-class PDeltaCrdTransf2d : public CrdTransf {
+// The linear kinematics are those of LinearCrdTransf2d; the sensitivity operations are not offered.
+class PDeltaCrdTransf2d : public LinearCrdTransf2d {
   public:
     PDeltaCrdTransf2d(int tag, const Vector &rigJntOffsetI, const Vector &rigJntOffsetJ);
     PDeltaCrdTransf2d(int tag, const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ);
     explicit PDeltaCrdTransf2d(int tag = 0);
     ~PDeltaCrdTransf2d() override;
 
-    void Print(TVL_Stream &s, int flag = 0) override;
     CrdTransf *getCopy2d() override;
-    int initialize(Node *nodeIPointer, Node *nodeJPointer) override;
     int update() override;
-    double getUndeformedLength() override;
-    double getCurrentLength() override;
-    int commitState() override;
-    int revertToLastCommit() override;
-    int revertToStart() override;
 
-    const Vector &getBasicTrialDisp() override;
-    const Vector &getBasicIncrDisp() override;
-    const Vector &getBasicIncrDeltaDisp() override;
-    const Vector &getBasicTrialVel() override;
-    const Vector &getBasicTrialAccel() override;
+    const Vector &getBasicDisplSensitivity(int gradNumber, int flag) override;
+    const Vector &getBasicDisplGradient(int gradNumber) override;
+    const Vector &getGlobalResistingForceSensitivity(const Vector &pb, const Vector &p0) override;
+    const Vector &getGlobalResistingForceShapeGradient(const Vector &pb, const Vector &p0, int gradNumber) override;
+    const Vector &getBasicTrialDispShapeSensitivity() override;
+    bool hasShapeSensitivity() override;
+    double getLengthGradient() override;
+    double getInverseLengthGradient() override;
 
     const Vector &getGlobalResistingForce(const Vector &basicForce, const Vector &p0) override;
     const Matrix &getGlobalStiffMatrix(const Matrix &basicStiff, const Vector &basicForce) override;
-    const Matrix &getInitialGlobalStiffMatrix(const Matrix &basicStiff) override;
 
-    const Vector &getPointGlobalCoordFromLocal(const Vector &localCoords) override;
-    const Vector &getPointGlobalDisplFromBasic(double xi, const Vector &basicDisps) override;
-
-    int sendSelf(int commitTag, Channel &theChannel) override;
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     const char *classTypeName() const override { return "PDeltaCrdTransf2d"; }
 
-  protected:
-    int defaultGradientSize(bool global) const override { return global ? 6 : 3; }
-
   private:
-    void setOffsets(const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ);
-    int computeElemtLengthAndOrien();
-    void formT(double T[3][6]) const;
-    const Vector &basicFrom(const Vector &dI, const Vector &dJ, Vector &result, bool subtractInitial) const;
-
-    Node *endNodeI;
-    Node *endNodeJ;
-    double *jointOffsetI;
-    double *jointOffsetJ;
-    double cosAlpha;
-    double sinAlpha;
-    double length;
     double transverseDrift;  // local transverse displacement of end I minus that of end J
-    double *initialDispI;
-    double *initialDispJ;
-    bool initialDispRead;
 };
 
 #endif

@@ -151,3 +151,35 @@ TEST(ForceBeamColumn2dTest, BadInputConstructionRefusesMissingPieces) {
     DispBeamColumn2d dispTooMany(1, 1, 2, 21, secs, rule, linear);
     EXPECT_FALSE(dispTooMany.isValid());
 }
+
+TEST(DispBeamColumn2dTest, ResistingForceSensitivityMatchesFiniteDifferences) {
+    Domain domain;
+    domain.addNode(new Node(1, 3, 0.0, 0.0));
+    domain.addNode(new Node(2, 3, 3.0, 4.0));
+    ElasticSection2d a(1, 200.0, 2.0, 3.0);
+    SectionForceDeformation *secs[3] = {&a, &a, &a};
+    LobattoBeamIntegration rule;
+    LinearCrdTransf2d linear(1, Vector(2), Vector(2));
+    DispBeamColumn2d *beam = new DispBeamColumn2d(1, 1, 2, 3, secs, rule, linear);
+    ASSERT_TRUE(domain.addElement(beam));
+    domain.getNode(2)->setTrialDisp(vec({0.02, -0.03, 0.025}));
+    const char *words[1] = {"E"};
+    Parameter param(1, beam, words, 1);
+    ASSERT_GT(param.getNumTargets(), 0);
+    param.activate(true);
+    beam->update();
+    const Vector dP(beam->getResistingForceSensitivity(0));
+    const double h = 1e-4;
+    param.update(200.0 + h);
+    beam->update();
+    const Vector fp(beam->getResistingForce());
+    param.update(200.0 - h);
+    beam->update();
+    const Vector fm(beam->getResistingForce());
+    double scale = 0.0;
+    for (int i = 0; i < 6; i++)
+        scale = std::fmax(scale, std::fabs(fp(i) - fm(i)) / (2 * h));
+    ASSERT_GT(scale, 0.0);
+    for (int i = 0; i < 6; i++)
+        EXPECT_NEAR(dP(i), (fp(i) - fm(i)) / (2 * h), 1e-7 * scale) << i;
+}
