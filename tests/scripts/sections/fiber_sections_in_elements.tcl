@@ -35,9 +35,9 @@ set cellA [expr {0.5 * sin(2.0 * $pi / 8)}]
 set cellR [expr {2.0 / 3.0 * cos($pi / 8)}]
 # name | materials | body | e0 | kappa | N | M
 # Unit square of n layers: EA = E, EI = E (1 - 1/n^2)/12; elastic-perfectly-plastic fibers (fy 1) first
-# yield at kappa = eps_y / (0.5 - 0.5/n) with M = fy b h^2/6 (1 + 1/n) and carry fy b h^2/4 once every
-# fiber has yielded (the first-yield moment tends to fy b h^2/6 as the patch is refined); an axial strain e0 moves the neutral axis to y = e0/kappa, where N = 2 fy b y and
-# M = fy b (h^2/4 - y^2).
+# yield at kappa = eps_y / (0.5 - 0.5/n) with M = fy b h^2/6 (1 + 1/n), tending to fy b h^2/6 as the
+# patch is refined, and carry fy b h^2/4 once every fiber has yielded; an axial strain e0 moves the
+# neutral axis to y = e0/kappa, where N = 2 fy b y and M = fy b (h^2/4 - y^2).
 set cases [list \
     "elastic rectangle, axial"        $elastic $rect10 0.001 0.0    1.0 0.0 \
     "elastic rectangle, 10 layers"    $elastic $rect10 0.0   0.002  0.0 [expr {1000.0 * 0.99 / 12 * 0.002}] \
