@@ -59,7 +59,14 @@ int FullGenEigenSolver::solve(int nEigen, bool generalized)
         numModes = 0;
         return 0;
     }
-    numModes = nEigen < n ? nEigen : n;
+    // More modes than equations would hand the caller modes that do not exist.
+    if (nEigen > n) {
+        errorStream << "FullGenEigenSolver::solve() - " << nEigen << " modes asked for but the system has only "
+                    << n << " equations\n";
+        numModes = 0;
+        return -1;
+    }
+    numModes = nEigen;
 
     // A copy of M for the mass normalisation (DGGEV overwrites both matrices).
     std::size_t n2 = (std::size_t)n * n;

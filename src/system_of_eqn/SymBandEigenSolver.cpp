@@ -55,7 +55,14 @@ int SymBandEigenSolver::solve(int nModes, bool generalized)
         numModes = 0;
         return 0;
     }
-    numModes = nModes < n ? nModes : n;
+    // More modes than equations would hand the caller modes that do not exist.
+    if (nModes > n) {
+        errorStream << "SymBandEigenSolver::solve() - " << nModes << " modes asked for but the system has only "
+                    << n << " equations\n";
+        numModes = 0;
+        return -1;
+    }
+    numModes = nModes;
 
     delete[] eigenvalue;
     delete[] eigenvector;

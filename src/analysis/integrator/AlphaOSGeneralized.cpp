@@ -167,10 +167,6 @@ int AlphaOSGeneralized::update(const Vector &deltaU) {
     Udot.addVector(1.0, deltaU, c2);
     Udotdot.addVector(0.0, deltaU, c3);
     theModel->setResponse(U, Udot, Udotdot);
-    if (updDomFlag && theModel->updateDomain() < 0) {
-        errorStream << className << "::update() - failed to update the domain\n";
-        return -4;
-    }
     return 0;
 }
 
@@ -180,7 +176,13 @@ int AlphaOSGeneralized::commit() {
         errorStream << "WARNING " << className << "::commit() - no AnalysisModel set\n";
         return -1;
     }
+    // The time moves from t + aF dt to t + dt before the end-of-step update (-updateDomain), so
+    // rate-dependent materials integrate their state over the true step.
     theModel->setCurrentDomainTime(theModel->getCurrentDomainTime() + (1.0 - alphaF) * deltaT);
+    if (updDomFlag && theModel->updateDomain() < 0) {
+        errorStream << className << "::commit() - failed to update the domain\n";
+        return -4;
+    }
     return theModel->commitDomain();
 }
 

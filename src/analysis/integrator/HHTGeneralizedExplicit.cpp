@@ -143,10 +143,6 @@ int HHTGeneralizedExplicit::update(const Vector &a) {
     // The end-of-step response goes to the nodes, displacements included, so the commit commits
     // the response the next step starts from.
     theModel->setResponse(U, Udot, Udotdot);
-    if (updDomFlag && theModel->updateDomain() < 0) {
-        errorStream << className << "::update() - failed to update the domain\n";
-        return -4;
-    }
     return 0;
 }
 
@@ -156,7 +152,13 @@ int HHTGeneralizedExplicit::commit() {
         errorStream << "WARNING " << className << "::commit() - no AnalysisModel set\n";
         return -1;
     }
+    // The time moves from t + aF dt to t + dt before the end-of-step update (-updateDomain), so
+    // rate-dependent materials integrate their state over the true step.
     theModel->setCurrentDomainTime(theModel->getCurrentDomainTime() + (1.0 - alphaF) * deltaT);
+    if (updDomFlag && theModel->updateDomain() < 0) {
+        errorStream << className << "::commit() - failed to update the domain\n";
+        return -4;
+    }
     return theModel->commitDomain();
 }
 

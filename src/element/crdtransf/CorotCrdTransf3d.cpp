@@ -668,9 +668,12 @@ int CorotCrdTransf3d::revertToLastCommit() {
 int CorotCrdTransf3d::revertToStart() {
     if (nodeI == nullptr || nodeJ == nullptr)
         return 0;
+    // back to the initial state, committed copies included (a later revert must not return to an old step)
     for (int i = 0; i < 7; i++)
-        naturalDefo[i] = 0.0;
+        naturalDefo[i] = committedNaturalDefo[i] = 0.0;
     setInitialTriads();
+    std::memcpy(committedTriadQuatI, triadQuatI, sizeof triadQuatI);
+    std::memcpy(committedTriadQuatJ, triadQuatJ, sizeof triadQuatJ);
     for (int i = 0; i < 3; i++)
         lastRotationI[i] = lastRotationJ[i] = 0.0;
     update();

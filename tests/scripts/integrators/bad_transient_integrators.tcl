@@ -63,6 +63,10 @@ foreach {words text} {
 # The Newmark integrator is still the one in place: two more steps continue its response.
 checkEqual [analyze 2 0.01] 0 "analysis after the refusals"
 checkClose [getTime] 0.04 1e-12 "time after the refusals"
+# ... and it is average acceleration: four undamped steps of 0.01 from rest under p = t give the
+# trapezoidal ramp response u = (t - sin(4 theta)/omega)/k, theta = 2 atan(omega dt/2), omega = 10.
+checkClose [nodeDisp 2 1] [expr {(0.04 - sin(8.0 * atan(0.05)) / 10.0) / 100.0}] 1e-12 \
+    "the kept Newmark response after the refusals"
 
 # Parameters the scheme refuses at its first step (the Parts test them there): a zero beta,
 # a non-positive theta, a zero time step.

@@ -244,7 +244,19 @@ analyze 5 0.05
 integrator HHT 1.0
 analyze 5 0.05
 checkClose [nodeDisp 2 1] [lindex [galpha 0.5 0.05 10 1.0 1.0 0.25 0.5 1.0 1] end] 1e-12 "Newmark then HHT"
+set u10 [nodeDisp 2 1]; set v10 [nodeVel 2 1]
 integrator TRBDF2
 analyze 1 0.05
 check {abs([nodeDisp 2 1] - [lindex [galpha 0.5 0.05 11 1.0 1.0 0.25 0.5 1.0 1] end]) < 1e-12} \
     "a trapezoidal first step of TRBDF2 continues the trapezoidal response"
+# Its second step is the three-point backward difference over steps 10, 11, 12, which the
+# trapezoidal rule does not reproduce: the switch has taken effect.
+set u11 [nodeDisp 2 1]; set v11 [nodeVel 2 1]
+analyze 1 0.05
+set dt 0.05
+set A [expr {(-4.0 * $u11 + $u10) / (2.0 * $dt)}]
+set B [expr {(-4.0 * $v11 + $v10) / (2.0 * $dt)}]
+set u12 [expr {(12 * $dt - $M * ($B + 1.5 / $dt * $A) - 0.5 * $A) / ($M * 2.25 / ($dt * $dt) + 0.5 * 1.5 / $dt + $K)}]
+checkClose [nodeDisp 2 1] $u12 1e-10 "the backward-difference step of TRBDF2 after the switch"
+check {abs($u12 - [lindex [galpha 0.5 0.05 12 1.0 1.0 0.25 0.5 1.0 1] end]) > 1e-7} \
+    "the backward-difference step differs from the trapezoidal one"

@@ -69,3 +69,10 @@ checkEqual [eigen 4] "" "eigen 4 on three equations"
 wipe
 building
 checkEqual [eigen -symmBandLapack 2] "" "eigen -symmBandLapack 2 (generalized)"
+
+# The direct eigen solvers refuse more modes than the three equations too: no made-up fourth mode.
+foreach solver {-fullGenLapack {-standard -symmBandLapack}} {
+    wipe
+    building
+    checkEqual [eigen {*}$solver 4] "" "eigen $solver 4 on three equations"
+}

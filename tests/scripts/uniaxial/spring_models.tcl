@@ -80,27 +80,36 @@ set wd [expr {$w * sqrt(1.0 - $z * $z)}]
 set exact [expr {1.0 / $k * (1.0 - exp(-$z * $w * $t) * (cos($wd * $t) + $z / sqrt(1.0 - $z * $z) * sin($wd * $t)))}]
 checkClose [nodeDisp 2 1] $exact 2e-4 "viscous damper step response at t = $t"
 
-# Maxwell spring held at a fixed stretch: its force relaxes by h = exp(-dt K / C) per step.
+# Maxwell spring held at a fixed stretch: its force relaxes by h = exp(-dt K / C) per step. The
+# schemes that solve at an intermediate time (t + alpha dt, t + theta dt) move the time to t + dt
+# before the end-of-step update, so the dashpot relaxes over the true step with every one of them.
 set K 100.0
 set C 10.0
-springModel 1.0
-uniaxialMaterial Maxwell 1 $K $C 1.0 1.0
-element zeroLength 1 1 2 -mat 1 -dir 1
-timeSeries Constant 1
-pattern Plain 1 1 {
-    sp 2 1 0.01
-}
-constraints Transformation
-numberer Plain
-system BandGeneral
-test NormDispIncr 1e-12 25
-algorithm Newton
-integrator Newmark 0.5 0.25
-analysis Transient
 set dt 0.01
 set h [expr {exp(-$dt * $K / $C)}]
-analyze 1 $dt
-set f1 [lindex [eleForce 1] 1]
-checkClose $f1 [expr {(1.0 + $h) / 2.0 * $K * 0.01}] 1e-10 "Maxwell force after the stretch"
-analyze 10 $dt
-checkClose [lindex [eleForce 1] 1] [expr {$f1 * pow($h, 10)}] 1e-10 "Maxwell force relaxes by h per step"
+foreach {scheme algo} {
+    {Newmark 0.5 0.25} Newton  {HHT 0.9} Newton  {GeneralizedAlpha 1.0 0.8} Newton
+    {HHTGeneralized 0.7} Newton  {WilsonTheta 1.4} Newton  {Collocation 1.2} Newton  TRBDF2 Newton
+    {HHTExplicit 0.9 -updateDomain} Linear  {HHTGeneralizedExplicit 1.0 0.9 -updateDomain} Linear
+    {AlphaOS 0.9 -updateDomain} Linear  {AlphaOSGeneralized 0.8 -updateDomain} Linear
+} {
+    springModel 1.0
+    uniaxialMaterial Maxwell 1 $K $C 1.0 1.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Constant 1
+    pattern Plain 1 1 {
+        sp 2 1 0.01
+    }
+    constraints Transformation
+    numberer Plain
+    system BandGeneral
+    test NormDispIncr 1e-12 25
+    algorithm $algo
+    integrator {*}$scheme
+    analysis Transient
+    analyze 1 $dt
+    set f1 [lindex [eleForce 1] 1]
+    checkClose $f1 [expr {(1.0 + $h) / 2.0 * $K * 0.01}] 1e-10 "$scheme: Maxwell force after the stretch"
+    analyze 10 $dt
+    checkClose [lindex [eleForce 1] 1] [expr {$f1 * pow($h, 10)}] 1e-10 "$scheme: Maxwell force relaxes by h per step"
+}
