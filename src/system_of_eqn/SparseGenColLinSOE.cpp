@@ -76,29 +76,8 @@ int SparseGenColLinSOE::setSize(Graph &theGraph)
         A[i] = 0.0;
     factored = false;
 
-    if (size > Bsize) {
-        delete[] B;
-        delete[] X;
-        delete[] colStartA;
-        B = new (std::nothrow) double[size];
-        X = new (std::nothrow) double[size];
-        colStartA = new (std::nothrow) int[size + 1];
-        if (B == nullptr || X == nullptr || colStartA == nullptr) {
-            errorStream << "WARNING SparseGenColLinSOE::SparseGenColLinSOE :" << " ran out of memory for vectors (size) (" << size << ") \n";
-            delete[] B;
-            delete[] X;
-            delete[] colStartA;
-            B = X = nullptr;
-            colStartA = nullptr;
-            size = Bsize = 0;
-            result = -1;
-        } else
-            Bsize = size;
-    }
-    for (int j = 0; j < size; j++) {
-        B[j] = 0.0;
-        X[j] = 0.0;
-    }
+    if (SOEVectors::sizeVectors(B, X, Bsize, size, "WARNING SparseGenColLinSOE::SparseGenColLinSOE :", &colStartA) < 0)
+        result = -1;
     SOEVectors::remakeViews(vectX, vectB, X, B, size, oldSize);
 
     if (size != 0) {

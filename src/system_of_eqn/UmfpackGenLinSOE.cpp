@@ -75,29 +75,8 @@ int UmfpackGenLinSOE::setSize(Graph &theGraph)
         A[i] = 0.0;
     factored = false;
 
-    if (size > Bsize) {
-        delete[] B;
-        delete[] X;
-        delete[] rowStartA;
-        B = new (std::nothrow) double[size];
-        X = new (std::nothrow) double[size];
-        rowStartA = new (std::nothrow) int[size + 1];
-        if (B == nullptr || X == nullptr || rowStartA == nullptr) {
-            errorStream << "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :" << " ran out of memory for vectors (size) (" << size << ") \n";
-            delete[] B;
-            delete[] X;
-            delete[] rowStartA;
-            B = X = nullptr;
-            rowStartA = nullptr;
-            size = Bsize = 0;
-            result = -1;
-        } else
-            Bsize = size;
-    }
-    for (int j = 0; j < size; j++) {
-        B[j] = 0.0;
-        X[j] = 0.0;
-    }
+    if (SOEVectors::sizeVectors(B, X, Bsize, size, "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :", &rowStartA) < 0)
+        result = -1;
     SOEVectors::remakeViews(vectX, vectB, X, B, size, oldSize);
 
     if (size != 0) {
