@@ -816,6 +816,10 @@ Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream
     } else if (is("plasticRotation") || is("plasticDeformation")) {
         types({"epsP", "thetaZP_1", "thetaZP_2", "thetaYP_1", "thetaYP_2", "thetaXP"});
         theResponse = new ElementResponse(this, 4, Vector(6));
+    } else if (is("inflectionPoint")) {
+        theResponse = new ElementResponse(this, 5, Vector(2));
+    } else if (is("tangentDrift")) {
+        theResponse = new ElementResponse(this, 6, Vector(4));
     } else if (is("integrationPoints")) {
         theResponse = new ElementResponse(this, 10, Vector(numSections));
     } else if (is("integrationWeights")) {
@@ -914,6 +918,51 @@ int ForceBeamColumn3d::getResponse(int responseID, Information &info) {
         vp.addMatrixVector(1.0, W.fe, q, -1.0);
         vp -= vd;
         return info.setVector(vp);
+    }
+    case 5:
+    case 6: {
+        // inflection points of the two bending planes, and the tangent drifts at both ends about them
+        const double LIz = std::fabs(q(1) + q(2)) > DBL_EPSILON_FB ? q(1) / (q(1) + q(2)) * L : 0.0;
+        const double LIy = std::fabs(q(3) + q(4)) > DBL_EPSILON_FB ? q(3) / (q(3) + q(4)) * L : 0.0;
+        if (responseID == 5) {
+            Vector &r = W.response2;
+            r(0) = LIz;
+            r(1) = LIy;
+            return info.setVector(r);
+        }
+        double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
+        beamIntegr->getLocations(numSections, L, xi);
+        beamIntegr->getWeights(numSections, L, wt);
+        double dIz = 0.0, dIy = 0.0, dJz = 0.0, dJy = 0.0;
+        for (int i = 0; i < numSections; i++) {
+            const ID &code = sections[i]->getType();
+            double kz = 0.0, ky = 0.0;
+            for (int j = 0; j < code.Size(); j++) {
+                if (code(j) == SECTION_RESPONSE_MZ)
+                    kz += vs[i](j);
+                else if (code(j) == SECTION_RESPONSE_MY)
+                    ky += vs[i](j);
+            }
+            const double x = xi[i] * L, wL = L * wt[i];
+            if (x < LIz)
+                dIz += wL * kz * (x - LIz);
+            if (x < LIy)
+                dIy += wL * ky * (x - LIy);
+            if (x > LIz)
+                dJz += wL * kz * (x - LIz);
+            if (x > LIy)
+                dJy += wL * ky * (x - LIy);
+        }
+        dIz += beamIntegr->getTangentDriftI(L, LIz, q(1), q(2), false);
+        dIy += beamIntegr->getTangentDriftI(L, LIy, q(3), q(4), true);
+        dJz += beamIntegr->getTangentDriftJ(L, LIz, q(1), q(2), false);
+        dJy += beamIntegr->getTangentDriftJ(L, LIy, q(3), q(4), true);
+        Vector r(4);
+        r(0) = dIz;
+        r(1) = dJz;
+        r(2) = dIy;
+        r(3) = dJy;
+        return info.setVector(r);
     }
     case 7:
         return info.setVector(basicForce);

@@ -8,7 +8,7 @@
 #include "domain/Node.h"
 
 namespace {
-// Class-wide work objects of LinearCrdTransf3d, one per operation.
+// Class-wide work objects of LinearCrdTransf3d and its derived classes, one per operation.
 Vector &work6(int which) {
     static Vector v[6] = {Vector(6), Vector(6), Vector(6), Vector(6), Vector(6), Vector(6)};
     return v[which];
@@ -31,9 +31,7 @@ Matrix &kiWork() {
     return m;
 }
 
-const char *const className = "LinearCrdTransf3d";
-
-double *copyOffset(const Vector *v, const char *end) {
+double *copyOffset(const Vector *v, const char *end, const char *className) {
     if (v == nullptr || v->Size() != 3) {
         errorStream << className << "::" << className << ":  Invalid rigid joint offset vector for node " << end
                     << "\n";
@@ -62,6 +60,11 @@ inline void rowTimesW(const double *r, const double *o, double *rW) { cross(o, r
 LinearCrdTransf3d::LinearCrdTransf3d(int tag, const Vector &vecInLocXZPlane, const Vector *rigJntOffsetI,
                                      const Vector *rigJntOffsetJ)
     : LinearCrdTransf3d() {
+    setUp(tag, vecInLocXZPlane, rigJntOffsetI, rigJntOffsetJ);
+}
+
+void LinearCrdTransf3d::setUp(int tag, const Vector &vecInLocXZPlane, const Vector *rigJntOffsetI,
+                              const Vector *rigJntOffsetJ) {
     setTag(tag);
     for (int i = 0; i < 3; i++)
         R[2][i] = vecInLocXZPlane(i);
@@ -72,9 +75,11 @@ LinearCrdTransf3d::LinearCrdTransf3d(int tag, const Vector &vecInLocXZPlane, con
                                      const Vector &rigJntOffsetJ)
     : LinearCrdTransf3d(tag, vecInLocXZPlane, &rigJntOffsetI, &rigJntOffsetJ) {}
 
-LinearCrdTransf3d::LinearCrdTransf3d()
-    : CrdTransf(0, 4), nodeI(nullptr), nodeJ(nullptr), nodeIOffset(nullptr), nodeJOffset(nullptr), L(0.0),
-      startDispI(nullptr), startDispJ(nullptr), startDispChecked(false) {
+LinearCrdTransf3d::LinearCrdTransf3d() : LinearCrdTransf3d(4, "LinearCrdTransf3d") {}
+
+LinearCrdTransf3d::LinearCrdTransf3d(int classTag, const char *name)
+    : CrdTransf(0, classTag), nodeI(nullptr), nodeJ(nullptr), nodeIOffset(nullptr), nodeJOffset(nullptr), L(0.0),
+      startDispI(nullptr), startDispJ(nullptr), startDispChecked(false), className(name) {
     for (auto &row : R)
         for (double &v : row)
             v = 0.0;
@@ -88,12 +93,16 @@ LinearCrdTransf3d::~LinearCrdTransf3d() {
 }
 
 void LinearCrdTransf3d::setOffsets(const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ) {
-    nodeIOffset = copyOffset(rigJntOffsetI, "I");
-    nodeJOffset = copyOffset(rigJntOffsetJ, "J");
+    nodeIOffset = copyOffset(rigJntOffsetI, "I", className);
+    nodeJOffset = copyOffset(rigJntOffsetJ, "J", className);
 }
 
 void LinearCrdTransf3d::Print(TVL_Stream &s, int) {
     s << "\nCrdTransf: " << getTag() << " Type: LinearCrdTransf3d";
+    printOffsets(s);
+}
+
+void LinearCrdTransf3d::printOffsets(TVL_Stream &s) const {
     if (nodeIOffset != nullptr)
         s << "\tNode I offset: " << nodeIOffset[0] << " " << nodeIOffset[1] << " " << nodeIOffset[2] << "\n";
     if (nodeJOffset != nullptr)
@@ -101,22 +110,28 @@ void LinearCrdTransf3d::Print(TVL_Stream &s, int) {
 }
 
 CrdTransf *LinearCrdTransf3d::getCopy3d() {
-    Vector xz(3), offI(3), offJ(3);
-    for (int i = 0; i < 3; i++) {
-        xz(i) = R[2][i];
-        if (nodeIOffset != nullptr)
-            offI(i) = nodeIOffset[i];
-        if (nodeJOffset != nullptr)
-            offJ(i) = nodeJOffset[i];
-    }
-    LinearCrdTransf3d *copy = new LinearCrdTransf3d(getTag(), xz, offI, offJ);
-    copy->nodeI = nodeI;
-    copy->nodeJ = nodeJ;
-    copy->L = L;
+    LinearCrdTransf3d *copy = new LinearCrdTransf3d();
+    copy->setTag(getTag());
+    copyGeometryTo(*copy);
+    return copy;
+}
+
+void LinearCrdTransf3d::copyGeometryTo(LinearCrdTransf3d &copy) const {
+    // offsets are held only when nonzero, so the copy holds exactly the same ones
+    if (nodeIOffset != nullptr)
+        copy.nodeIOffset = new double[3]{nodeIOffset[0], nodeIOffset[1], nodeIOffset[2]};
+    if (nodeJOffset != nullptr)
+        copy.nodeJOffset = new double[3]{nodeJOffset[0], nodeJOffset[1], nodeJOffset[2]};
+    copy.nodeI = nodeI;
+    copy.nodeJ = nodeJ;
+    copy.L = L;
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
-            copy->R[i][j] = R[i][j];
-    return copy;
+            copy.R[i][j] = R[i][j];
+}
+
+void LinearCrdTransf3d::rowTimesOffset(const double *row, const double *offset, double *rW) {
+    rowTimesW(row, offset, rW);
 }
 
 int LinearCrdTransf3d::getLocalAxes(Vector &xAxis, Vector &yAxis, Vector &zAxis) {
@@ -298,6 +313,10 @@ const Vector &LinearCrdTransf3d::getBasicDisplGradient(int gradNumber) {
 }
 
 const Vector &LinearCrdTransf3d::getGlobalResistingForce(const Vector &pb, const Vector &p0) {
+    return globalForce(pb, p0, nullptr);
+}
+
+const Vector &LinearCrdTransf3d::globalForce(const Vector &pb, const Vector &p0, const double *chordDelta) const {
     const double oneOverL = 1.0 / L;
     const double Vy = (pb(1) + pb(2)) * oneOverL;
     const double Vz = (pb(3) + pb(4)) * oneOverL;
@@ -307,6 +326,14 @@ const Vector &LinearCrdTransf3d::getGlobalResistingForce(const Vector &pb, const
     pl[7] += p0(2);
     pl[2] += p0(3);
     pl[8] += p0(4);
+    if (chordDelta != nullptr) {
+        // P-Delta end shears of the axial force through the chord deltas
+        const double NoverL = pb(0) * oneOverL;
+        pl[1] += NoverL * chordDelta[0];
+        pl[7] -= NoverL * chordDelta[0];
+        pl[2] += NoverL * chordDelta[1];
+        pl[8] -= NoverL * chordDelta[1];
+    }
     Vector &pg = forceWork();
     for (int b = 0; b < 4; b++)
         for (int i = 0; i < 3; i++)
@@ -407,6 +434,10 @@ const Matrix &LinearCrdTransf3d::getInitialGlobalStiffMatrix(const Matrix &kb) {
 }
 
 const Vector &LinearCrdTransf3d::getPointGlobalCoordFromLocal(const Vector &xl) {
+    return pointGlobalCoord(xl, true);
+}
+
+const Vector &LinearCrdTransf3d::pointGlobalCoord(const Vector &xl, bool withStartDisp) const {
     const Vector &xi = nodeI->getCoordinates();
     Vector &xg = pointWork(0);
     for (int i = 0; i < 3; i++) {
@@ -414,7 +445,7 @@ const Vector &LinearCrdTransf3d::getPointGlobalCoordFromLocal(const Vector &xl) 
         if (nodeIOffset != nullptr)
             xg(i) += nodeIOffset[i];
         // the element end sits at the node's start position plus the offset
-        if (startDispI != nullptr)
+        if (withStartDisp && startDispI != nullptr)
             xg(i) += startDispI[i];
     }
     return xg;

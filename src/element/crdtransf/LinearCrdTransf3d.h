@@ -50,16 +50,21 @@ class LinearCrdTransf3d : public CrdTransf {
     const char *classTypeName() const override { return "LinearCrdTransf3d"; }
 
   protected:
+    // For a derived transformation: its own class tag, and the class name its messages carry.
+    LinearCrdTransf3d(int classTag, const char *className);
+    // tag, the vector in the local x-z plane and the rigid joint offsets, as the public constructors take
+    void setUp(int tag, const Vector &vecInLocXZPlane, const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ);
     int defaultGradientSize(bool global) const override { return global ? 12 : 6; }
-
-  private:
-    void setOffsets(const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ);
-    int computeElemtLengthAndOrien();
-    // local end displacements ul (12) from two 6-entry node vectors
-    void localDisps(const double *dI, const double *dJ, double ul[12]) const;
-    const Vector &basicFrom(const Vector &dI, const Vector &dJ, Vector &result, bool subtractStart) const;
-    void formT(double T[6][12]) const;
+    // The geometry (nodes, offsets, axes, length) into a fresh copy; not the start displacements.
+    void copyGeometryTo(LinearCrdTransf3d &copy) const;
+    void printOffsets(TVL_Stream &s) const;
+    // pg from pb and p0; with chordDelta != nullptr (Dy, Dz) the end shears +-N D/L are added.
+    const Vector &globalForce(const Vector &pb, const Vector &p0, const double *chordDelta) const;
+    // kg = T^T kb T
     void globalStiff(const Matrix &kb, Matrix &kg) const;
+    // x_g of a local point; the element end at the node's start position plus the offset when asked
+    const Vector &pointGlobalCoord(const Vector &xl, bool withStartDisp) const;
+    static void rowTimesOffset(const double *row, const double *offset, double *rW);
 
     Node *nodeI;
     Node *nodeJ;
@@ -70,6 +75,16 @@ class LinearCrdTransf3d : public CrdTransf {
     double *startDispI;
     double *startDispJ;
     bool startDispChecked;
+
+  private:
+    void setOffsets(const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ);
+    int computeElemtLengthAndOrien();
+    // local end displacements ul (12) from two 6-entry node vectors
+    void localDisps(const double *dI, const double *dJ, double ul[12]) const;
+    const Vector &basicFrom(const Vector &dI, const Vector &dJ, Vector &result, bool subtractStart) const;
+    void formT(double T[6][12]) const;
+
+    const char *className;
 };
 
 #endif

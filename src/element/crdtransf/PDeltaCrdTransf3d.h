@@ -1,7 +1,7 @@
 #ifndef PDeltaCrdTransf3d_h
 #define PDeltaCrdTransf3d_h
 
-#include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/LinearCrdTransf3d.h"
 
 class Vector;
 class Matrix;
@@ -13,7 +13,8 @@ class Matrix;
 // v the vector in the local x-z plane given to geomTransf. Rigid joint offsets o (global axes) move the
 // element ends: u_end = u_node + theta x o. Displacements the nodes carry at the first initialize
 // become part of the reference geometry. ub = A T ug with A the 6x12 local-to-basic map.
-class PDeltaCrdTransf3d : public CrdTransf {
+// The linear kinematics are those of LinearCrdTransf3d; the sensitivity operations are not offered.
+class PDeltaCrdTransf3d : public LinearCrdTransf3d {
   public:
     PDeltaCrdTransf3d(int tag, const Vector &vecInLocXZPlane, const Vector *rigJntOffsetI = nullptr,
                       const Vector *rigJntOffsetJ = nullptr);
@@ -24,55 +25,20 @@ class PDeltaCrdTransf3d : public CrdTransf {
 
     void Print(TVL_Stream &s, int flag = 0) override;
     CrdTransf *getCopy3d() override;
-    int getLocalAxes(Vector &xAxis, Vector &yAxis, Vector &zAxis) override;
-    int initialize(Node *nodeIPointer, Node *nodeJPointer) override;
     int update() override;
-    double getUndeformedLength() override;
-    double getCurrentLength() override;
-    int commitState() override;
-    int revertToLastCommit() override;
-    int revertToStart() override;
 
-    const Vector &getBasicTrialDisp() override;
-    const Vector &getBasicIncrDisp() override;
-    const Vector &getBasicIncrDeltaDisp() override;
-    const Vector &getBasicTrialVel() override;
-    const Vector &getBasicTrialAccel() override;
+    const Vector &getBasicDisplGradient(int gradNumber) override;
 
     const Vector &getGlobalResistingForce(const Vector &basicForce, const Vector &p0) override;
     const Matrix &getGlobalStiffMatrix(const Matrix &basicStiff, const Vector &basicForce) override;
-    const Matrix &getInitialGlobalStiffMatrix(const Matrix &basicStiff) override;
 
     const Vector &getPointGlobalCoordFromLocal(const Vector &localCoords) override;
-    const Vector &getPointGlobalDisplFromBasic(double xi, const Vector &basicDisps) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override;
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     const char *classTypeName() const override { return "PDeltaCrdTransf3d"; }
 
-  protected:
-    int defaultGradientSize(bool global) const override { return global ? 12 : 6; }
-
   private:
-    void setOffsets(const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ);
-    int computeElemtLengthAndOrien();
-    // local end displacements ul (12) from two 6-entry node vectors
-    void localDisps(const double *dI, const double *dJ, double ul[12]) const;
-    const Vector &basicFrom(const Vector &dI, const Vector &dJ, Vector &result, bool subtractStart) const;
-    void formT(double T[6][12]) const;
-    void globalStiff(const Matrix &kb, Matrix &kg, double NoverL) const;
-
-    Node *nodeI;
-    Node *nodeJ;
-    double *nodeIOffset;
-    double *nodeJOffset;
-    double R[3][3];
-    double L;
     double chordDeltaY;  // local y (and z) displacement of end I minus that of end J, last update
     double chordDeltaZ;
-    double *startDispI;
-    double *startDispJ;
-    bool startDispChecked;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "element/crdtransf/CorotCrdTransf2d.h"
 #include "element/crdtransf/CorotCrdTransf3d.h"
 #include "element/crdtransf/LinearCrdTransf2d.h"
+#include "element/crdtransf/LinearCrdTransf2dInt.h"
 #include "element/crdtransf/LinearCrdTransf3d.h"
 #include "element/crdtransf/PDeltaCrdTransf2d.h"
 #include "element/crdtransf/PDeltaCrdTransf3d.h"
@@ -21,13 +22,6 @@ namespace {
 const char *const want2d = "want: geomTransf type? tag? <-jntOffset dXi? dYi? dXj? dYj?>";
 const char *const want3d =
     "want: geomTransf type? tag? vecxzPlaneX? vecxzPlaneY? vecxzPlaneZ?  <-jntOffset dXi? dYi? dZi? dXj? dYj? dZj? >";
-
-int notAvailable(const char *type) {
-    errorStream << "WARNING geomTransf " << type << " - transformation not available yet in this build\n";
-    return TCL_ERROR;
-}
-
-bool isLater(const char *type) { return strcmp(type, "LinearInt") == 0; }
 
 int addTransf(CrdTransf *transf) {
     if (transf == nullptr) {
@@ -98,8 +92,8 @@ int TclGeomTransfCommand(ClientData, Tcl_Interp *interp, int argc, const char **
             return addTransf(new PDeltaCrdTransf2d(tag, jntOffsetI, jntOffsetJ));
         if (strcmp(type, "Corotational") == 0)
             return addTransf(new CorotCrdTransf2d(tag, jntOffsetI, jntOffsetJ));
-        if (isLater(type))
-            return notAvailable(type);
+        if (strcmp(type, "LinearInt") == 0)
+            return addTransf(new LinearCrdTransf2dInt(tag, jntOffsetI, jntOffsetJ));
         errorStream << "WARNING TclElmtBuilder - addGeomTransf - invalid Type\n";
         errorStream << type << "\n";
         return TCL_ERROR;

@@ -62,7 +62,7 @@ checkCases {
     {{element forceBeamColumn one 1 2 5 1 1} "WARNING invalid forceBeamColumn eleTag"}
     {{element dispBeamColumn 1 x 2 5 1 1} "WARNING invalid iNode"}
     {{element dispBeamColumn 3 1 x 5 1 1} "dispBeamColumn element: 3"}
-    {{geomTransf LinearInt 5} "not available yet"}
+    {{geomTransf LinearInt 5 -jntOffset 0 0 1} "WARNING invalid jntOffset value"}
     {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50} "Want: element beamWithHinges tag?"}
     {{element beamWithHinges 1 1 2 9 5.0 1 5.0 1000 10 50 1} "WARNING section I does not exist"}
     {{element beamWithHinges 1 1 2 1 5.0 9 5.0 1000 10 50 1} "WARNING section J does not exist"}

@@ -65,3 +65,23 @@ checkCases {
     {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 2} "its nodes or its coordinate transformation"}
 }
 checkEqual [getEleTags] {} "nothing was added"
+
+# a force-based element whose internal iteration cannot converge reports it and fails the step
+wipe
+logFile run3.log
+model basic -ndm 3 -ndf 6
+node 1 0 0 0; node 2 100 0 0
+fix 1 1 1 1 1 1 1
+uniaxialMaterial Steel01 1 2.0 1000.0 0.01
+section Fiber 1 -GJ 1.0e4 { fiber 5.0 0.0 1.0 1; fiber -5.0 0.0 1.0 1; fiber 0.0 5.0 1.0 1; fiber 0.0 -5.0 1.0 1 }
+geomTransf Linear 1 0 0 1
+element forceBeamColumn 1 1 2 5 1 1 -iter 2 1e-300
+timeSeries Linear 1
+pattern Plain 1 1 { load 2 0 1.0 0 0 0 0 }
+system BandGeneral; numberer Plain; constraints Plain
+test NormDispIncr 1e-12 5; algorithm Newton
+integrator LoadControl 0.3; analysis Static
+check {[analyze 1] < 0} "the step fails when the element cannot converge"
+set f [open run3.log]; set t [read $f]; close $f
+check {[string first "ForceBeamColumn3d::update - failed to get compatible element forces & deformations for element: 1" $t] >= 0} \
+    "the element's failure is reported"

@@ -55,6 +55,12 @@ checkClose [lindex $f 1] -1.0 1e-10 "local Vy at I balances the tip load"
 checkClose [lindex $f 2] 2.0 1e-10 "local Vz at I balances the tip load"
 checkClose [lindex $f 3] -3.0 1e-10 "local torque at I"
 checkClose [lindex $f 8] -2.0 1e-10 "local Vz at J equals the tip load"
+# fixed-fixed-like inflection: a cantilever's moments vanish at the tip, so the inflection point is at L
+set ip [eleResponse 1 inflectionPoint]
+checkClose [lindex $ip 0] 100.0 1e-9 "inflection point of the z moments at the tip"
+checkClose [lindex $ip 1] 100.0 1e-9 "inflection point of the y moments at the tip"
+# tangent drift at I about the tip: the tip deflection relative to the base tangent, -PL^3/3EI (z plane)
+checkClose [lindex [eleResponse 1 tangentDrift] 0] [expr {-100.0**3 / (3 * 5.0e4)}] 1e-6 "tangent drift about z"
 checkEqual [llength [eleResponse 1 integrationPoints]] 5 "five integration points"
 checkClose [lindex [eleResponse 1 integrationPoints] 4] 100.0 1e-10 "Lobatto last point at end J"
 checkClose [sectionLocation 1 3] 50.0 1e-9 "sectionLocation of the middle Lobatto point"

@@ -51,3 +51,12 @@ parameter 3 element 1 noSuchProperty
 updateParameter 3 999.0
 checkClose [solveAgain] 0.1 1e-10 "parameter without targets changes nothing"
 checkError {updateParameter 9 1.0} "missing parameter"
+
+# node 2's x coordinate: the bar's length follows at the next step (E 50, A 4 from above, P 10):
+# L = 3 gives u = 10 * 3 / 200 = 0.15. The model is brought back to rest first: the elements are
+# handed the domain again and take the nodes' present displacements as their initial state.
+reset
+parameter 4 node 2 coord 1
+updateParameter 4 3.0
+checkClose [nodeCoord 2 1] 3.0 1e-15 "coordinate updated"
+checkClose [solveAgain] 0.15 1e-10 "bar length from the node coordinate"

@@ -36,7 +36,7 @@ checkCases {
     {{geomTransf Linear 5 -jntOffset 0 0 0}      "WARNING invalid jntOffset value"}
     {{geomTransf Linear 5 -jntOffset 0 0 a 0}    "WARNING invalid jntOffset value"}
     {{geomTransf linear 5}                       "invalid Type\nlinear"}
-    {{geomTransf LinearInt 5}                    "not available yet"}
+    {{geomTransf LinearInt 5 extra}              "WARNING bad command"}
     {{geomTransf Linear 1}                       "could not add geometric transformation to model Builder"}
     {{element elasticBeamColumn 2 1 99 10 1000 50 1}   "no Node 99 exists in the domain"}
     {{element elasticBeamColumn 2 1 2 ten 1000 50 1}   "WARNING invalid A - elasticBeamColumn 2"}

@@ -124,6 +124,30 @@ TEST(CorotCrdTransf3dTest, RevertBeforeTheFirstCommitReturnsToTheStart) {
         EXPECT_NEAR(b(k), a(k), 1e-14) << k;
 }
 
+TEST(CorotCrdTransf3dTest, RevertToStartForgetsTheCommittedSteps) {
+    const Vector vz = vec({0.0, 0.0, 1.0});
+    Pair p;
+    CorotCrdTransf3d t(1, &vz);
+    ASSERT_EQ(t.initialize(&p.nI, &p.nJ), 0);
+    p.u[4] = 0.3;
+    p.u[8] = 0.2;
+    p.apply();
+    ASSERT_EQ(t.update(), 0);
+    p.nI.commitState();
+    p.nJ.commitState();
+    t.commitState();
+    // the domain returns the nodes to zero, then the transformation
+    for (double &x : p.u)
+        x = 0.0;
+    p.apply();
+    p.nI.commitState();
+    p.nJ.commitState();
+    ASSERT_EQ(t.revertToStart(), 0);
+    EXPECT_NEAR(t.getBasicTrialDisp().Norm(), 0.0, 1e-14);
+    ASSERT_EQ(t.revertToLastCommit(), 0);
+    EXPECT_NEAR(t.getBasicTrialDisp().Norm(), 0.0, 1e-14) << "a revert after revertToStart stays at the start";
+}
+
 // With equal nodal triads the tangent is the derivative of the resisting force at fixed basic forces
 // (rotations taken as spin increments); with joint offsets too.
 TEST(CorotCrdTransf3dTest, TangentMatchesTheForceDerivative) {
