@@ -17,10 +17,15 @@
 # Also printed: the base shear from the reactions equals the pushing load (equilibrium, to 1e-6);
 # the curve rises monotonically up to the peak and then softens (P-Delta and cover spalling).
 #
+# Variant: `set materialSet 01` before sourcing builds the same frame with Concrete01 (no tension) core and
+# cover, Steel01 bars (b = 0.005) and the older `nonlinearBeamColumn tag i j nIP secTag transfTag` form
+# (5 Lobatto points); its peak is within a few per cent of the default (02) variant.
+#
 # Usage: tremvale rc_portal_pushover.tcl      (writes portal_top.out, portal_base.out, portal_col1.out)
 # Returns (as the last result of the script) nothing; the values are kept in the globals peakV, Vhand,
 # curve (a list of {drift V}) for the test that sources this file.
 
+if {![info exists materialSet]} { set materialSet 02 }
 wipe
 model basic -ndm 2 -ndf 3
 
@@ -39,11 +44,17 @@ fix 2 1 1 1
 
 # --- materials
 set Ec [expr {57.0*sqrt($fc*1000.0)}]
-# core: confined
-uniaxialMaterial Concrete02 1 -$fcc -0.004 [expr {-0.2*$fcc}] -0.014 0.1 [expr {0.1*$fc}] [expr {0.05*$Ec}]
-# cover: unconfined, spalls at 0.006
-uniaxialMaterial Concrete02 2 -$fc -0.002 0.0 -0.006 0.1 [expr {0.1*$fc}] [expr {0.05*$Ec}]
-uniaxialMaterial Steel02 3 $fy $Es 0.005 18.0 0.925 0.15
+if {$materialSet eq "02"} {
+    # core: confined
+    uniaxialMaterial Concrete02 1 -$fcc -0.004 [expr {-0.2*$fcc}] -0.014 0.1 [expr {0.1*$fc}] [expr {0.05*$Ec}]
+    # cover: unconfined, spalls at 0.006
+    uniaxialMaterial Concrete02 2 -$fc -0.002 0.0 -0.006 0.1 [expr {0.1*$fc}] [expr {0.05*$Ec}]
+    uniaxialMaterial Steel02 3 $fy $Es 0.005 18.0 0.925 0.15
+} else {
+    uniaxialMaterial Concrete01 1 -$fcc -0.004 [expr {-0.2*$fcc}] -0.014
+    uniaxialMaterial Concrete01 2 -$fc -0.002 0.0 -0.006
+    uniaxialMaterial Steel01 3 $fy $Es 0.005
+}
 
 # --- fiber section: y is the bending axis depth
 set y1 [expr {$D/2.0}]; set z1 [expr {$B/2.0}]
@@ -60,8 +71,13 @@ section Fiber 1 {
 
 geomTransf PDelta 1
 geomTransf Linear 2
-element forceBeamColumn 1 1 3 1 Lobatto 1 5
-element forceBeamColumn 2 2 4 1 Lobatto 1 5
+if {$materialSet eq "02"} {
+    element forceBeamColumn 1 1 3 1 Lobatto 1 5
+    element forceBeamColumn 2 2 4 1 Lobatto 1 5
+} else {
+    element nonlinearBeamColumn 1 1 3 5 1 1
+    element nonlinearBeamColumn 2 2 4 5 1 1
+}
 element elasticBeamColumn 3 3 4 1.0e4 $Es 1.0e6 2
 
 # --- gravity in 10 steps, then held

@@ -53,25 +53,8 @@ int FullGenLinSOE::setSize(Graph &theGraph)
         A[i] = 0.0;
     factored = false;
 
-    if (size > Bsize) {
-        delete[] B;
-        delete[] X;
-        B = new (std::nothrow) double[size];
-        X = new (std::nothrow) double[size];
-        if (B == nullptr || X == nullptr) {
-            errorStream << "WARNING FullGenLinSOE::FullGenLinSOE :" << " ran out of memory for vectors (size) (" << size << ") \n";
-            delete[] B;
-            delete[] X;
-            B = X = nullptr;
-            size = Bsize = 0;
-            result = -1;
-        } else
-            Bsize = size;
-    }
-    for (int j = 0; j < size; j++) {
-        B[j] = 0.0;
-        X[j] = 0.0;
-    }
+    if (SOEVectors::sizeVectors(B, X, Bsize, size, "WARNING FullGenLinSOE::FullGenLinSOE :") < 0)
+        result = -1;
     SOEVectors::remakeViews(vectX, vectB, X, B, size, oldSize);
 
     int solverOK = this->getSolver()->setSize();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 #include "core/ID.h"
 #include "core/StandardStream.h"
@@ -74,6 +75,42 @@ inline const Vector &view(Vector *theView, const char *className, const char *wh
         std::exit(-1);
     }
     return *theView;
+}
+
+// Grows B and X (and, when given, an index array of size + 1 entries) to `size` equations and zeroes
+// B and X. Out of memory: the message "<where> ran out of memory for vectors (size) (<size>) ", all of
+// them released, size = Bsize = 0 and -1.
+inline int sizeVectors(double *&B, double *&X, int &Bsize, int &size, const char *where, int **index = nullptr)
+{
+    int result = 0;
+    if (size > Bsize) {
+        delete[] B;
+        delete[] X;
+        if (index != nullptr)
+            delete[] *index;
+        B = new (std::nothrow) double[size];
+        X = new (std::nothrow) double[size];
+        if (index != nullptr)
+            *index = new (std::nothrow) int[size + 1];
+        if (B == nullptr || X == nullptr || (index != nullptr && *index == nullptr)) {
+            errorStream << where << " ran out of memory for vectors (size) (" << size << ") \n";
+            delete[] B;
+            delete[] X;
+            B = X = nullptr;
+            if (index != nullptr) {
+                delete[] *index;
+                *index = nullptr;
+            }
+            size = Bsize = 0;
+            result = -1;
+        } else
+            Bsize = size;
+    }
+    for (int j = 0; j < size; j++) {
+        B[j] = 0.0;
+        X[j] = 0.0;
+    }
+    return result;
 }
 
 // Re-creates the two views over X and B when the size changed or they do not exist yet (a

@@ -1,19 +1,16 @@
 #include "system_of_eqn/SparseGenColLinSOE.h"
 
-#include <algorithm>
-
 #include <cmath>
 #include <cstring>
 #include <new>
 
 #include "analysis/Graph.h"
-#include "analysis/Vertex.h"
-#include "analysis/VertexIter.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/SOEVectors.h"
+#include "system_of_eqn/SparsePattern.h"
 #include "system_of_eqn/SparseGenColLinSolver.h"
 
 SparseGenColLinSOE::SparseGenColLinSOE(SparseGenColLinSolver &theSolver)
@@ -46,82 +43,21 @@ int SparseGenColLinSOE::setSize(Graph &theGraph)
     int oldSize = size;
     size = theGraph.getNumVertex();
 
-    int newNNZ = 0;
-    Vertex *vertexPtr;
-    VertexIter &theVertices = theGraph.getVertices();
-    while ((vertexPtr = theVertices()) != nullptr)
-        newNNZ += vertexPtr->getAdjacency().Size() + 1;
-    nnz = newNNZ;
+    nnz = SparsePattern::countEntries(theGraph);
 
-    if (nnz > Asize) {
-        delete[] A;
-        delete[] rowA;
-        A = new (std::nothrow) double[nnz];
-        rowA = new (std::nothrow) int[nnz];
-        if (A == nullptr || rowA == nullptr) {
-            errorStream << "WARNING SparseGenColLinSOE::SparseGenColLinSOE :"
-                        << " ran out of memory for A and rowA with nnz = " << nnz << " \n";
-            delete[] A;
-            delete[] rowA;
-            A = nullptr;
-            rowA = nullptr;
-            size = 0;
-            Asize = 0;
-            nnz = 0;
-            result = -1;
-        } else
-            Asize = nnz;
-    }
-    for (int i = 0; i < Asize; i++)
-        A[i] = 0.0;
+    if (SparsePattern::sizeEntries(A, rowA, Asize, nnz, size, "WARNING SparseGenColLinSOE::SparseGenColLinSOE :",
+                                   "rowA") < 0)
+        result = -1;
     factored = false;
 
-    if (size > Bsize) {
-        delete[] B;
-        delete[] X;
-        delete[] colStartA;
-        B = new (std::nothrow) double[size];
-        X = new (std::nothrow) double[size];
-        colStartA = new (std::nothrow) int[size + 1];
-        if (B == nullptr || X == nullptr || colStartA == nullptr) {
-            errorStream << "WARNING SparseGenColLinSOE::SparseGenColLinSOE :" << " ran out of memory for vectors (size) (" << size << ") \n";
-            delete[] B;
-            delete[] X;
-            delete[] colStartA;
-            B = X = nullptr;
-            colStartA = nullptr;
-            size = Bsize = 0;
-            result = -1;
-        } else
-            Bsize = size;
-    }
-    for (int j = 0; j < size; j++) {
-        B[j] = 0.0;
-        X[j] = 0.0;
-    }
+    if (SOEVectors::sizeVectors(B, X, Bsize, size, "WARNING SparseGenColLinSOE::SparseGenColLinSOE :",
+                                &colStartA) < 0)
+        result = -1;
     SOEVectors::remakeViews(vectX, vectB, X, B, size, oldSize);
 
-    if (size != 0) {
-        colStartA[0] = 0;
-        int startLoc = 0;
-        int lastLoc = 0;
-        for (int a = 0; a < size; a++) {
-            Vertex *theVertex = theGraph.getVertexPtr(a);
-            if (theVertex == nullptr) {
-                errorStream << "WARNING:SparseGenColLinSOE::setSize :" << " vertex " << a
-                            << " not in graph! - size set to 0\n";
-                size = 0;
-                return -1;
-            }
-            rowA[lastLoc++] = theVertex->getTag();
-            const ID &theAdjacency = theVertex->getAdjacency();
-            for (int i = 0; i < theAdjacency.Size(); i++)
-                rowA[lastLoc++] = theAdjacency(i);
-            // rows ascending within the column, so that assembly finds a row by binary search
-            std::sort(rowA + startLoc, rowA + lastLoc);
-            colStartA[a + 1] = lastLoc;
-            startLoc = lastLoc;
-        }
+    if (SparsePattern::fill(theGraph, size, rowA, colStartA, "SparseGenColLinSOE") < 0) {
+        size = 0;
+        return -1;
     }
 
     int solverOK = this->getSolver()->setSize();
@@ -141,25 +77,7 @@ int SparseGenColLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "SparseGenColLinSOE::addA() " << " - Matrix and ID not of similar sizes\n";
         return -1;
     }
-    for (int i = 0; i < idSize; i++) {
-        int col = id(i);
-        if (col < size && col >= 0) {
-            int *first = rowA + colStartA[col];
-            int *last = rowA + colStartA[col + 1];
-            for (int j = 0; j < idSize; j++) {
-                int row = id(j);
-                if (row < size && row >= 0) {
-                    int *pos = std::lower_bound(first, last, row);
-                    if (pos != last && *pos == row) {
-                        if (fact == 1.0)
-                            A[pos - rowA] += m(j, i);
-                        else
-                            A[pos - rowA] += fact * m(j, i);
-                    }
-                }
-            }
-        }
-    }
+    SparsePattern::add<true>(A, rowA, colStartA, size, m, id, fact);
     return 0;
 }
 

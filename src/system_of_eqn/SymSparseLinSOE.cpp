@@ -38,26 +38,8 @@ int SymSparseLinSOE::setSize(Graph &theGraph)
     size = theGraph.getNumVertex();
     factored = false;
 
-    if (size > Bsize) {
-        delete[] B;
-        delete[] X;
-        B = new (std::nothrow) double[size];
-        X = new (std::nothrow) double[size];
-        if (B == nullptr || X == nullptr) {
-            errorStream << "WARNING SymSparseLinSOE::SymSparseLinSOE :" << " ran out of memory for vectors (size) ("
-                        << size << ") \n";
-            delete[] B;
-            delete[] X;
-            B = X = nullptr;
-            size = Bsize = 0;
-            result = -1;
-        } else
-            Bsize = size;
-    }
-    for (int i = 0; i < size; i++) {
-        B[i] = 0.0;
-        X[i] = 0.0;
-    }
+    if (SOEVectors::sizeVectors(B, X, Bsize, size, "WARNING SymSparseLinSOE::SymSparseLinSOE :") < 0)
+        result = -1;
     SOEVectors::remakeViews(vectX, vectB, X, B, size, oldSize);
     if (outerB == nullptr || outerB->Size() != size) {
         delete outerB;

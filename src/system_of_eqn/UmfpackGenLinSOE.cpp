@@ -1,19 +1,16 @@
 #include "system_of_eqn/UmfpackGenLinSOE.h"
 
-#include <algorithm>
-
 #include <cmath>
 #include <cstring>
 #include <new>
 
 #include "analysis/Graph.h"
-#include "analysis/Vertex.h"
-#include "analysis/VertexIter.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/SOEVectors.h"
+#include "system_of_eqn/SparsePattern.h"
 #include "system_of_eqn/UmfpackGenLinSolver.h"
 
 UmfpackGenLinSOE::UmfpackGenLinSOE(UmfpackGenLinSolver &theSolver, int factLVALUE, int factoredOnce, int printTimeFlag)
@@ -41,85 +38,25 @@ int UmfpackGenLinSOE::setSize(Graph &theGraph)
     int oldSize = size;
     size = theGraph.getNumVertex();
 
-    int newNNZ = 0;
-    Vertex *vertexPtr;
-    VertexIter &theVertices = theGraph.getVertices();
-    while ((vertexPtr = theVertices()) != nullptr)
-        newNNZ += vertexPtr->getAdjacency().Size() + 1;
-    nnz = newNNZ;
+    nnz = SparsePattern::countEntries(theGraph);
     // UMFPACK 5 keeps its factors in its own memory: the values need nnz entries only, and
     // lValue is the figure the older interface reserved.
     lValue = lValueFact * nnz;
     errorStream << "UmfpackGenLinSOE::setSize() : nnz: " << nnz << " lvalue: " << lValue << "\n";
 
-    if (nnz > Asize) {
-        delete[] A;
-        delete[] colA;
-        A = new (std::nothrow) double[nnz];
-        colA = new (std::nothrow) int[nnz];
-        if (A == nullptr || colA == nullptr) {
-            errorStream << "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :"
-                        << " ran out of memory for A and colA with nnz = " << nnz << " \n";
-            delete[] A;
-            delete[] colA;
-            A = nullptr;
-            colA = nullptr;
-            size = 0;
-            Asize = 0;
-            nnz = 0;
-            result = -1;
-        } else
-            Asize = nnz;
-    }
-    for (int i = 0; i < Asize; i++)
-        A[i] = 0.0;
+    if (SparsePattern::sizeEntries(A, colA, Asize, nnz, size, "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :",
+                                   "colA") < 0)
+        result = -1;
     factored = false;
 
-    if (size > Bsize) {
-        delete[] B;
-        delete[] X;
-        delete[] rowStartA;
-        B = new (std::nothrow) double[size];
-        X = new (std::nothrow) double[size];
-        rowStartA = new (std::nothrow) int[size + 1];
-        if (B == nullptr || X == nullptr || rowStartA == nullptr) {
-            errorStream << "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :" << " ran out of memory for vectors (size) (" << size << ") \n";
-            delete[] B;
-            delete[] X;
-            delete[] rowStartA;
-            B = X = nullptr;
-            rowStartA = nullptr;
-            size = Bsize = 0;
-            result = -1;
-        } else
-            Bsize = size;
-    }
-    for (int j = 0; j < size; j++) {
-        B[j] = 0.0;
-        X[j] = 0.0;
-    }
+    if (SOEVectors::sizeVectors(B, X, Bsize, size, "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :",
+                                &rowStartA) < 0)
+        result = -1;
     SOEVectors::remakeViews(vectX, vectB, X, B, size, oldSize);
 
-    if (size != 0) {
-        rowStartA[0] = 0;
-        int startLoc = 0;
-        int lastLoc = 0;
-        for (int a = 0; a < size; a++) {
-            Vertex *theVertex = theGraph.getVertexPtr(a);
-            if (theVertex == nullptr) {
-                errorStream << "WARNING:UmfpackGenLinSOE::setSize :" << " vertex " << a
-                            << " not in graph! - size set to 0\n";
-                size = 0;
-                return -1;
-            }
-            colA[lastLoc++] = theVertex->getTag();
-            const ID &theAdjacency = theVertex->getAdjacency();
-            for (int i = 0; i < theAdjacency.Size(); i++)
-                colA[lastLoc++] = theAdjacency(i);
-            std::sort(colA + startLoc, colA + lastLoc);
-            rowStartA[a + 1] = lastLoc;
-            startLoc = lastLoc;
-        }
+    if (SparsePattern::fill(theGraph, size, colA, rowStartA, "UmfpackGenLinSOE") < 0) {
+        size = 0;
+        return -1;
     }
 
     int solverOK = this->getSolver()->setSize();
@@ -142,25 +79,7 @@ int UmfpackGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "UmfpackGenLinSOE::addA() " << " - Matrix and ID not of similar sizes\n";
         return -1;
     }
-    for (int i = 0; i < idSize; i++) {
-        int row = id(i);
-        if (row < size && row >= 0) {
-            int *first = colA + rowStartA[row];
-            int *last = colA + rowStartA[row + 1];
-            for (int j = 0; j < idSize; j++) {
-                int col = id(j);
-                if (col < size && col >= 0) {
-                    int *pos = std::lower_bound(first, last, col);
-                    if (pos != last && *pos == col) {
-                        if (fact == 1.0)
-                            A[pos - colA] += m(i, j);
-                        else
-                            A[pos - colA] += fact * m(i, j);
-                    }
-                }
-            }
-        }
-    }
+    SparsePattern::add<false>(A, colA, rowStartA, size, m, id, fact);
     return 0;
 }
 

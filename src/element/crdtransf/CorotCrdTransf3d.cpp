@@ -159,6 +159,8 @@ struct Corot3dWork {
     Matrix stiff{12, 12};
     Matrix initialStiff{12, 12};
     double K[12][12];
+    const void *lastUpdated = nullptr;  // the instance whose geometry the matrices above describe
+    double lastDisp[12] = {};           // its nodes' trial displacements at that update
 };
 Corot3dWork &work() {
     static Corot3dWork w;
@@ -311,6 +313,8 @@ CorotCrdTransf3d::CorotCrdTransf3d()
 }
 
 CorotCrdTransf3d::~CorotCrdTransf3d() {
+    if (work().lastUpdated == this)
+        work().lastUpdated = nullptr;
     delete[] startDispI;
     delete[] startDispJ;
 }
@@ -389,6 +393,8 @@ void CorotCrdTransf3d::setInitialTriads() {
 int CorotCrdTransf3d::initialize(Node *nodeIPointer, Node *nodeJPointer) {
     nodeI = nodeIPointer;
     nodeJ = nodeJPointer;
+    if (work().lastUpdated == this)
+        work().lastUpdated = nullptr;
     if (nodeI == nullptr || nodeJ == nullptr) {
         errorStream << "\nCorotCrdTransf3d::initialize";
         errorStream << "\ninvalid pointers to the element nodes\n";
@@ -483,6 +489,7 @@ int CorotCrdTransf3d::update() {
     if (nodeI == nullptr || nodeJ == nullptr)
         return -1;
     Corot3dWork &W = work();
+    W.lastUpdated = nullptr;
     const Vector &tdI = nodeI->getTrialDisp();
     const Vector &tdJ = nodeJ->getTrialDisp();
     double dI[6], dJ[6];
@@ -581,7 +588,30 @@ int CorotCrdTransf3d::update() {
         naturalDefo[i] = std::asin(s[i]);
     naturalDefo[6] = 2.0 * dot(X + 0.5 * dU, dU) / (undeformedLength + Ln);
     formTransfMatrix();
+    W.lastUpdated = this;
+    for (int i = 0; i < 6; i++) {
+        W.lastDisp[i] = tdI(i);
+        W.lastDisp[6 + i] = tdJ(i);
+    }
     return 0;
+}
+
+// update, skipped when this instance was updated last and its nodes have not moved since (the result
+// would be the same); the deformations of the last iteration are consumed either way
+void CorotCrdTransf3d::refresh() {
+    Corot3dWork &W = work();
+    if (W.lastUpdated == this && nodeI != nullptr && nodeJ != nullptr) {
+        const Vector &tdI = nodeI->getTrialDisp();
+        const Vector &tdJ = nodeJ->getTrialDisp();
+        bool same = true;
+        for (int i = 0; i < 6 && same; i++)
+            same = W.lastDisp[i] == tdI(i) && W.lastDisp[6 + i] == tdJ(i);
+        if (same) {
+            std::memcpy(previousNaturalDefo, naturalDefo, sizeof naturalDefo);
+            return;
+        }
+    }
+    update();
 }
 
 void CorotCrdTransf3d::formTransfMatrix() {
@@ -730,7 +760,7 @@ void CorotCrdTransf3d::endForceTransfer(double pg[12]) const {
 }
 
 const Vector &CorotCrdTransf3d::getGlobalResistingForce(const Vector &pb, const Vector &p0) {
-    update();
+    refresh();
     Corot3dWork &W = work();
     double pl[7];
     basicToNatural(pb, pl);
@@ -761,7 +791,7 @@ const Vector &CorotCrdTransf3d::getGlobalResistingForce(const Vector &pb, const 
 }
 
 const Matrix &CorotCrdTransf3d::getGlobalStiffMatrix(const Matrix &kb, const Vector &pb) {
-    update();
+    refresh();
     Corot3dWork &W = work();
     double kl[7][7], pl[7];
     naturalStiffness(kb, kl);

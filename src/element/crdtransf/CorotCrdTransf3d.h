@@ -55,6 +55,7 @@ class CorotCrdTransf3d : public CrdTransf {
 
   private:
     void formTransfMatrix();
+    void refresh();
     void formInitialTransf();
     void setInitialTriads();
     void endForceTransfer(double pg[12]) const;

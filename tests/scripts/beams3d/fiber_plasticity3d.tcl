@@ -38,6 +38,13 @@ checkClose [nodeDisp 2 2] 4.0 1e-12 "controlled displacement"
 checkClose [getLoadFactor 1] 0.225237 1e-5 "load at v = 4"
 checkClose [lindex [eleResponse 1 basicForce] 1] [expr {-100.0 * [getLoadFactor 1]}] 1e-5 "basic Mz at I = -P L"
 checkClose [nodeDisp 2 3] 0.0 1e-12 "no motion out of the loaded plane"
+checkClose [lindex [eleResponse 1 section 1 deformation] 1] 0.0054473 1e-4 "base curvature at v = 4"
+checkClose [sectionDeformation 1 2 2] 3.7269e-4 1e-4 "curvature of section 2 at v = 4"
+set vp [eleResponse 1 plasticDeformation]
+# base plastic curvature (kappa - M / EI) times its length of integration 0.05 L; none at end J
+checkClose [lindex $vp 1] [expr {-(0.0054473 - 22.5237 / 5.0e4) * 5.0}] 1e-4 "plastic rotation about z at end I"
+checkClose [lindex $vp 2] 0.0 1e-12 "no plastic rotation at end J"
+checkClose [lindex $vp 3] 0.0 1e-12 "no plastic rotation about y"
 
 # Rectangle h = 20 along y, b = 10 along z, Steel01 fy 50, E 29000, hardening 1e-4:
 # about z Mp / L = 50 * 10 * 20^2 / 400 = 500; about y Mp / L = 50 * 20 * 10^2 / 400 = 250.
