@@ -277,8 +277,12 @@ int TclCommand_eigen(ClientData, Tcl_Interp *interp, int argc, const char **argv
     }
     bool generalized = true;
     std::string kind = "genBandArpack";
+    const char *kindWord = nullptr;  // the solver option the script gave, if any
     for (int i = 1; i < argc - 1; i++) {
         std::string w = argv[i];
+        if (w != "frequency" && w != "-frequency" && w != "generalized" && w != "-generalized" &&
+            w != "standard" && w != "-standard")
+            kindWord = argv[i];
         if (w == "frequency" || w == "-frequency" || w == "generalized" || w == "-generalized")
             generalized = true;
         else if (w == "standard" || w == "-standard")
@@ -332,14 +336,22 @@ int TclCommand_eigen(ClientData, Tcl_Interp *interp, int argc, const char **argv
             theStaticAnalysis->setEigenSOE(*theEigenSOE);
         else
             theTransientAnalysis->setEigenSOE(*theEigenSOE);
+    } else if (kindWord != nullptr) {
+        // The eigen system of the first `eigen` stays; say so rather than ignore the option silently.
+        errorStream << "WARNING eigen - an eigen system exists already, the solver option " << kindWord
+                    << " has no effect (wipeAnalysis lets the next eigen choose again)\n";
     }
     if (numModes == 0)
         return TCL_OK;
 
     int result = theStaticAnalysis != nullptr ? theStaticAnalysis->eigen(numModes, generalized)
                                               : theTransientAnalysis->eigen(numModes, generalized);
-    if (result < 0 || !theDomain.hasEigenvalues())
-        return TCL_OK;
+    if (result < 0 || !theDomain.hasEigenvalues()) {
+        // The solver has written its reason; a failed analysis must not look like an empty success.
+        errorStream << "WARNING eigen - the eigen analysis failed, no eigenvalues for " << numModes << " modes\n";
+        Tcl_SetResult(interp, const_cast<char *>("eigen - the eigen analysis failed"), TCL_STATIC);
+        return TCL_ERROR;
+    }
     const Vector &eigenvalues = theDomain.getEigenvalues();
     std::string text;
     int count = numModes < eigenvalues.Size() ? numModes : eigenvalues.Size();

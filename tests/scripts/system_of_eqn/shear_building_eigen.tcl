@@ -59,20 +59,29 @@ building
 checkModes [eigen -standard -symmBandLapack 3] 3 1.0 "eigen -standard -symmBandLapack 3"
 
 # ARPACK needs ncv = min(2 nev, nev + 8, n) > nev: with three equations it gives at most two modes;
-# a failed eigen analysis is an empty result
+# a failed eigen analysis is a Tcl error
 wipe
 building
-checkEqual [eigen 3] "" "eigen 3 on three equations (ARPACK)"
-checkEqual [eigen 4] "" "eigen 4 on three equations"
+checkError {eigen 3} "eigen 3 on three equations (ARPACK)"
+checkError {eigen 4} "eigen 4 on three equations"
 
 # the symmetric band solver solves only the standard problem
 wipe
 building
-checkEqual [eigen -symmBandLapack 2] "" "eigen -symmBandLapack 2 (generalized)"
+checkError {eigen -symmBandLapack 2} "eigen -symmBandLapack 2 (generalized)"
 
 # The direct eigen solvers refuse more modes than the three equations too: no made-up fourth mode.
 foreach solver {-fullGenLapack {-standard -symmBandLapack}} {
     wipe
     building
-    checkEqual [eigen {*}$solver 4] "" "eigen $solver 4 on three equations"
+    checkError {eigen {*}$solver 4} "eigen $solver 4 on three equations"
 }
+
+# A solver option given when an eigen system exists already cannot take effect: it is said, not ignored.
+wipe
+building
+checkModes [eigen 2] 2 2.0 "first eigen builds the ARPACK system"
+logFile eigen_warning.log
+checkModes [eigen -fullGenLapack 2] 2 2.0 "second eigen keeps the ARPACK system"
+set f [open eigen_warning.log]; set logged [read $f]; close $f
+check {[string first "the solver option -fullGenLapack has no effect" $logged] >= 0} "warning: $logged"
