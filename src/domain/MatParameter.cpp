@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include "core/StandardStream.h"
+#include "core/TaggedObject.h"
 #include "domain/Domain.h"
+#include "domain/DomainComponent.h"
 #include "domain/Element.h"
 #include "domain/ElementIter.h"
 
@@ -33,6 +35,17 @@ void MatParameter::setDomain(Domain *theDomain) {
     while ((theEle = theEles()) != nullptr)
         if (offer(theEle, words, 2) != -1) anyAnswer = true;
     if (!anyAnswer) errorStream << "MatParameter::setDomain(Domain *theDomain) - NO RESULT\n";
+}
+
+// Elements check the material tag word themselves; a material copy that answers for its name
+// alone is taken only when it carries the named material tag, so that another material used by
+// the same element keeps its constant.
+int MatParameter::addTarget(int parameterID, MovableObject *theObject) {
+    if (dynamic_cast<DomainComponent *>(theObject) == nullptr) {
+        TaggedObject *tagged = dynamic_cast<TaggedObject *>(theObject);
+        if (tagged != nullptr && tagged->getTag() != theMaterialTag) return -1;
+    }
+    return Parameter::addTarget(parameterID, theObject);
 }
 
 int MatParameter::sendSelf(int, Channel &) { return -1; }

@@ -16,6 +16,7 @@
 #include "domain/ImposedMotionSP.h"
 #include "domain/ImposedMotionSP1.h"
 #include "domain/NodalLoad.h"
+#include "domain/NodalLoadIter.h"
 #include "domain/Node.h"
 #include "domain/SelfWeight.h"
 #include "domain/SurfaceLoader.h"
@@ -70,6 +71,14 @@ int TclModelBuilder_load(ClientData, Tcl_Interp *interp, int argc, const char **
         patternTag = activeLoadPattern->getTag();
     }
 
+    // Nodal load tags restart at 0 with every builder; a pattern made under an earlier builder may
+    // already hold those tags, so the numbering then continues after its highest one.
+    LoadPattern *target = activeDomain->getLoadPattern(patternTag);
+    if (target != nullptr && target->hasNodalLoad(nodalLoadCounter)) {
+        NodalLoadIter &held = target->getNodalLoads();
+        for (NodalLoad *l; (l = held()) != nullptr;)
+            if (l->getTag() >= nodalLoadCounter) nodalLoadCounter = l->getTag() + 1;
+    }
     NodalLoad *load = new NodalLoad(nodalLoadCounter, nodeTag, forces, isConstant);
     if (!activeDomain->addNodalLoad(load, patternTag)) {
         errorStream << "WARNING TclModelBuilder - could not add load to domain\n";

@@ -105,6 +105,8 @@ bool LoadPattern::addElementalLoad(ElementalLoad *theLoad) {
     return true;
 }
 
+bool LoadPattern::hasNodalLoad(int tag) { return theNodalLoads->getComponentPtr(tag) != nullptr; }
+
 NodalLoadIter &LoadPattern::getNodalLoads() {
     theNodIter->reset();
     return *theNodIter;

@@ -48,6 +48,7 @@ class LoadPattern : public DomainComponent {
     virtual NodalLoadIter &getNodalLoads();
     virtual ElementalLoadIter &getElementalLoads();
     virtual SP_ConstraintIter &getSPs();
+    bool hasNodalLoad(int tag);
 
     virtual void clearAll();
     // Each remove hands the object (domain cleared) back to the caller, or null.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -70,9 +69,32 @@ void HingeBeamIntegration::padWeights(int numSections, double *wt) const {
         wt[i] = 1.0;
 }
 
-void HingeBeamIntegration::startDerivatives(int numSections, double dLdh, double *d, const char *what) const {
-    for (int i = 0; i < numSections; i++)
+namespace {
+// d = table(id) + dLdh * (-(lpI/L) table(1) - (lpJ/L) table(2)), the tables adding into zeroed arrays
+template <class Table>
+void derivatives(int n, int numSections, double L, double dLdh, int id, double lpI, double lpJ, double *d,
+                 Table table) {
+    const int count = numSections > n ? numSections : n;
+    for (int i = 0; i < count; i++)
         d[i] = 0.0;
-    if (dLdh != 0.0)
-        errorStream << what << " -- to do\n";
+    if (id >= 1 && id <= 3)
+        table(id, d);
+    if (dLdh != 0.0) {
+        double dI[32] = {}, dJ[32] = {};
+        table(1, dI);
+        table(2, dJ);
+        for (int i = 0; i < n; i++)
+            d[i] -= dLdh * (lpI / L * dI[i] + lpJ / L * dJ[i]);
+    }
+}
+}  // namespace
+
+void HingeBeamIntegration::getLocationsDeriv(int numSections, double L, double dLdh, double *d) {
+    derivatives(numPoints(), numSections, L, dLdh, parameterID, lpI, lpJ, d,
+                [&](int id, double *t) { locationsDerivFor(id, L, t); });
+}
+
+void HingeBeamIntegration::getWeightsDeriv(int numSections, double L, double dLdh, double *d) {
+    derivatives(numPoints(), numSections, L, dLdh, parameterID, lpI, lpJ, d,
+                [&](int id, double *t) { weightsDerivFor(id, L, t); });
 }

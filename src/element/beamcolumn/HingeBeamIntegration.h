@@ -16,6 +16,10 @@ class HingeBeamIntegration : public BeamIntegration {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
     void Print(TVL_Stream &s, int flag = 0) override;
+    // Derivatives for the active parameter plus the change of the length: the rules depend on the
+    // lengths only through lpI / L and lpJ / L, so d/dL = -(lpI/L) d/dlpI - (lpJ/L) d/dlpJ.
+    void getLocationsDeriv(int numSections, double L, double dLdh, double *dptsdh) override;
+    void getWeightsDeriv(int numSections, double L, double dLdh, double *dwtsdh) override;
 
     // Number of points the rule always writes.
     virtual int numPoints() const = 0;
@@ -27,8 +31,9 @@ class HingeBeamIntegration : public BeamIntegration {
     // Writes the rule's own entries; fills entries past them with location 0 and weight 1.
     void padLocations(int numSections, double *xi) const;
     void padWeights(int numSections, double *wt) const;
-    // Zeroes the derivative entries; reports a non-zero length derivative (not part of these rules).
-    void startDerivatives(int numSections, double dLdh, double *d, const char *what) const;
+    // Adds the derivative table of parameter id (1 lpI, 2 lpJ, 3 both) to d.
+    virtual void locationsDerivFor(int id, double L, double *d) const = 0;
+    virtual void weightsDerivFor(int id, double L, double *d) const = 0;
 
     static double g();  // 1/sqrt(3)
 

@@ -28,10 +28,9 @@ void HingeEndpointBeamIntegration::getWeights(int numSections, double L, double 
 
 BeamIntegration *HingeEndpointBeamIntegration::getCopy() { return new HingeEndpointBeamIntegration(lpI, lpJ); }
 
-void HingeEndpointBeamIntegration::getLocationsDeriv(int numSections, double L, double dLdh, double *d) {
-    startDerivatives(numSections, dLdh, d, "getPointsDeriv");
+void HingeEndpointBeamIntegration::locationsDerivFor(int id, double L, double *d) const {
     const double G = g();
-    switch (parameterID) {
+    switch (id) {
     case 1:
         d[1] = (1+G)/(2*L);
         d[2] = (1-G)/(2*L);
@@ -49,9 +48,8 @@ void HingeEndpointBeamIntegration::getLocationsDeriv(int numSections, double L, 
     }
 }
 
-void HingeEndpointBeamIntegration::getWeightsDeriv(int numSections, double L, double dLdh, double *d) {
-    startDerivatives(numSections, dLdh, d, "getWeightsDeriv");
-    switch (parameterID) {
+void HingeEndpointBeamIntegration::weightsDerivFor(int id, double L, double *d) const {
+    switch (id) {
     case 1:
         d[0] = 1.0/L;
         d[1] = -1.0/(2*L);

@@ -14,12 +14,12 @@ class HingeEndpointBeamIntegration : public HingeBeamIntegration {
     void getLocations(int numSections, double L, double *xi) override;
     void getWeights(int numSections, double L, double *wt) override;
     BeamIntegration *getCopy() override;
-    void getLocationsDeriv(int numSections, double L, double dLdh, double *dptsdh) override;
-    void getWeightsDeriv(int numSections, double L, double dLdh, double *dwtsdh) override;
     int numPoints() const override { return 4; }
 
   protected:
     const char *ruleName() const override { return "HingeEndpoint"; }
+    void locationsDerivFor(int id, double L, double *d) const override;
+    void weightsDerivFor(int id, double L, double *d) const override;
 };
 
 #endif

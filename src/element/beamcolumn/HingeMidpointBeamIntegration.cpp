@@ -28,10 +28,9 @@ void HingeMidpointBeamIntegration::getWeights(int numSections, double L, double 
 
 BeamIntegration *HingeMidpointBeamIntegration::getCopy() { return new HingeMidpointBeamIntegration(lpI, lpJ); }
 
-void HingeMidpointBeamIntegration::getLocationsDeriv(int numSections, double L, double dLdh, double *d) {
-    startDerivatives(numSections, dLdh, d, "getPointsDeriv");
+void HingeMidpointBeamIntegration::locationsDerivFor(int id, double L, double *d) const {
     const double G = g();
-    switch (parameterID) {
+    switch (id) {
     case 1:
         d[0] = 1.0/(2*L);
         d[1] = (1+G)/(2*L);
@@ -53,9 +52,8 @@ void HingeMidpointBeamIntegration::getLocationsDeriv(int numSections, double L, 
     }
 }
 
-void HingeMidpointBeamIntegration::getWeightsDeriv(int numSections, double L, double dLdh, double *d) {
-    startDerivatives(numSections, dLdh, d, "getWeightsDeriv");
-    switch (parameterID) {
+void HingeMidpointBeamIntegration::weightsDerivFor(int id, double L, double *d) const {
+    switch (id) {
     case 1:
         d[0] = 1.0/L;
         d[1] = -1.0/(2*L);

@@ -32,10 +32,9 @@ void HingeRadauBeamIntegration::getWeights(int numSections, double L, double *wt
 
 BeamIntegration *HingeRadauBeamIntegration::getCopy() { return new HingeRadauBeamIntegration(lpI, lpJ); }
 
-void HingeRadauBeamIntegration::getLocationsDeriv(int numSections, double L, double dLdh, double *d) {
-    startDerivatives(numSections, dLdh, d, "getPointsDeriv");
+void HingeRadauBeamIntegration::locationsDerivFor(int id, double L, double *d) const {
     const double G = g();
-    switch (parameterID) {
+    switch (id) {
     case 1:
         d[1] = 8.0/(3*L);
         d[2] = 2*(1+G)/L;
@@ -57,9 +56,8 @@ void HingeRadauBeamIntegration::getLocationsDeriv(int numSections, double L, dou
     }
 }
 
-void HingeRadauBeamIntegration::getWeightsDeriv(int numSections, double L, double dLdh, double *d) {
-    startDerivatives(numSections, dLdh, d, "getWeightsDeriv");
-    switch (parameterID) {
+void HingeRadauBeamIntegration::weightsDerivFor(int id, double L, double *d) const {
+    switch (id) {
     case 1:
         d[0] = 1.0/L;
         d[1] = 3.0/L;

@@ -14,12 +14,12 @@ class HingeRadauBeamIntegration : public HingeBeamIntegration {
     void getLocations(int numSections, double L, double *xi) override;
     void getWeights(int numSections, double L, double *wt) override;
     BeamIntegration *getCopy() override;
-    void getLocationsDeriv(int numSections, double L, double dLdh, double *dptsdh) override;
-    void getWeightsDeriv(int numSections, double L, double dLdh, double *dwtsdh) override;
     int numPoints() const override { return 6; }
 
   protected:
     const char *ruleName() const override { return "HingeRadau"; }
+    void locationsDerivFor(int id, double L, double *d) const override;
+    void weightsDerivFor(int id, double L, double *d) const override;
 };
 
 #endif

@@ -32,10 +32,9 @@ void HingeRadauTwoBeamIntegration::getWeights(int numSections, double L, double 
 
 BeamIntegration *HingeRadauTwoBeamIntegration::getCopy() { return new HingeRadauTwoBeamIntegration(lpI, lpJ); }
 
-void HingeRadauTwoBeamIntegration::getLocationsDeriv(int numSections, double L, double dLdh, double *d) {
-    startDerivatives(numSections, dLdh, d, "getPointsDeriv");
+void HingeRadauTwoBeamIntegration::locationsDerivFor(int id, double L, double *d) const {
     const double G = g();
-    switch (parameterID) {
+    switch (id) {
     case 1:
         d[1] = 2.0/(3*L);
         d[2] = (1+G)/(2*L);
@@ -57,9 +56,8 @@ void HingeRadauTwoBeamIntegration::getLocationsDeriv(int numSections, double L, 
     }
 }
 
-void HingeRadauTwoBeamIntegration::getWeightsDeriv(int numSections, double L, double dLdh, double *d) {
-    startDerivatives(numSections, dLdh, d, "getWeightsDeriv");
-    switch (parameterID) {
+void HingeRadauTwoBeamIntegration::weightsDerivFor(int id, double L, double *d) const {
+    switch (id) {
     case 1:
         d[0] = 1.0/(4*L);
         d[1] = 3.0/(4*L);

@@ -19,19 +19,8 @@ static const ID &codeID() {
     return code;
 }
 
-// Class-scope results shared by every instance: resultant, tangent/flexibility and sensitivity.
-static Vector &resultVector() {
-    static Vector v(2);
-    return v;
-}
-static Matrix &resultMatrix() {
-    static Matrix m(2, 2);
-    return m;
-}
-
 ElasticSection2d::ElasticSection2d(int tag, double E_, double A_, double I_)
-    : SectionForceDeformation(tag, 3), E(E_), A(A_), I(I_), trialDeformation(2), committedDeformation(2),
-      parameterID(0) {
+    : ElasticDiagonalSection<2>(tag, 3), E(E_), A(A_), I(I_), parameterID(0) {
     if (E <= 0.0) {
         errorStream << "ElasticSection2d::ElasticSection2d -- Input E <= 0.0 ... setting E to 1.0\n";
         E = 1.0;
@@ -47,65 +36,11 @@ ElasticSection2d::ElasticSection2d(int tag, double E_, double A_, double I_)
 }
 
 ElasticSection2d::ElasticSection2d()
-    : SectionForceDeformation(0, 3), E(0.0), A(0.0), I(0.0), trialDeformation(2),
-      committedDeformation(2), parameterID(0) {}
+    : ElasticDiagonalSection<2>(0, 3), E(0.0), A(0.0), I(0.0), parameterID(0) {}
 
 void ElasticSection2d::diagonal(double *k) const {
     k[0] = E*A;
     k[1] = E*I;
-}
-
-int ElasticSection2d::setTrialSectionDeformation(const Vector &def) {
-    trialDeformation = def;
-    return 0;
-}
-
-const Vector &ElasticSection2d::getStressResultant() {
-    double k[2];
-    diagonal(k);
-    Vector &s = resultVector();
-    for (int i = 0; i < 2; i++)
-        s(i) = k[i] * trialDeformation(i);
-    return s;
-}
-
-const Matrix &ElasticSection2d::getSectionTangent() {
-    double k[2];
-    diagonal(k);
-    Matrix &m = resultMatrix();
-    for (int i = 0; i < 2; i++)
-        m(i, i) = k[i];
-    return m;
-}
-
-const Matrix &ElasticSection2d::getInitialTangent() { return getSectionTangent(); }
-
-const Matrix &ElasticSection2d::getSectionFlexibility() {
-    double k[2];
-    diagonal(k);
-    Matrix &m = resultMatrix();
-    for (int i = 0; i < 2; i++)
-        m(i, i) = 1.0 / k[i];
-    return m;
-}
-
-const Matrix &ElasticSection2d::getInitialFlexibility() { return getSectionFlexibility(); }
-
-int ElasticSection2d::commitState() {
-    committedDeformation = trialDeformation;
-    return 0;
-}
-
-int ElasticSection2d::revertToLastCommit() {
-    trialDeformation = committedDeformation;
-    return 0;
-}
-
-// Back to the virgin state: both deformations zero, so no stale resultant survives.
-int ElasticSection2d::revertToStart() {
-    committedDeformation.Zero();
-    trialDeformation.Zero();
-    return 0;
 }
 
 SectionForceDeformation *ElasticSection2d::getCopy() {

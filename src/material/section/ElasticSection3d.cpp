@@ -21,19 +21,8 @@ static const ID &codeID() {
     return code;
 }
 
-// Class-scope results shared by every instance: resultant, tangent/flexibility and sensitivity.
-static Vector &resultVector() {
-    static Vector v(4);
-    return v;
-}
-static Matrix &resultMatrix() {
-    static Matrix m(4, 4);
-    return m;
-}
-
 ElasticSection3d::ElasticSection3d(int tag, double E_, double A_, double Iz_, double Iy_, double G_, double J_)
-    : SectionForceDeformation(tag, 4), E(E_), A(A_), Iz(Iz_), Iy(Iy_), G(G_), J(J_), trialDeformation(4), committedDeformation(4),
-      parameterID(0) {
+    : ElasticDiagonalSection<4>(tag, 4), E(E_), A(A_), Iz(Iz_), Iy(Iy_), G(G_), J(J_), parameterID(0) {
     if (E <= 0.0) {
         errorStream << "ElasticSection3d::ElasticSection3d -- Input E <= 0.0 ... setting E to 1.0\n";
         E = 1.0;
@@ -61,67 +50,13 @@ ElasticSection3d::ElasticSection3d(int tag, double E_, double A_, double Iz_, do
 }
 
 ElasticSection3d::ElasticSection3d()
-    : SectionForceDeformation(0, 4), E(0.0), A(0.0), Iz(0.0), Iy(0.0), G(0.0), J(0.0), trialDeformation(4),
-      committedDeformation(4), parameterID(0) {}
+    : ElasticDiagonalSection<4>(0, 4), E(0.0), A(0.0), Iz(0.0), Iy(0.0), G(0.0), J(0.0), parameterID(0) {}
 
 void ElasticSection3d::diagonal(double *k) const {
     k[0] = E*A;
     k[1] = E*Iz;
     k[2] = E*Iy;
     k[3] = G*J;
-}
-
-int ElasticSection3d::setTrialSectionDeformation(const Vector &def) {
-    trialDeformation = def;
-    return 0;
-}
-
-const Vector &ElasticSection3d::getStressResultant() {
-    double k[4];
-    diagonal(k);
-    Vector &s = resultVector();
-    for (int i = 0; i < 4; i++)
-        s(i) = k[i] * trialDeformation(i);
-    return s;
-}
-
-const Matrix &ElasticSection3d::getSectionTangent() {
-    double k[4];
-    diagonal(k);
-    Matrix &m = resultMatrix();
-    for (int i = 0; i < 4; i++)
-        m(i, i) = k[i];
-    return m;
-}
-
-const Matrix &ElasticSection3d::getInitialTangent() { return getSectionTangent(); }
-
-const Matrix &ElasticSection3d::getSectionFlexibility() {
-    double k[4];
-    diagonal(k);
-    Matrix &m = resultMatrix();
-    for (int i = 0; i < 4; i++)
-        m(i, i) = 1.0 / k[i];
-    return m;
-}
-
-const Matrix &ElasticSection3d::getInitialFlexibility() { return getSectionFlexibility(); }
-
-int ElasticSection3d::commitState() {
-    committedDeformation = trialDeformation;
-    return 0;
-}
-
-int ElasticSection3d::revertToLastCommit() {
-    trialDeformation = committedDeformation;
-    return 0;
-}
-
-// Back to the virgin state: both deformations zero, so no stale resultant survives.
-int ElasticSection3d::revertToStart() {
-    committedDeformation.Zero();
-    trialDeformation.Zero();
-    return 0;
 }
 
 SectionForceDeformation *ElasticSection3d::getCopy() {

@@ -2,32 +2,21 @@
 #define ElasticSection3d_h
 
 #include "core/Vector.h"
-#include "material/section/SectionForceDeformation.h"
+#include "material/section/ElasticDiagonalSection.h"
 
 class Parameter;
 
 // Space elastic section: N = EA e0, Mz = EIz kz, My = EIy ky, T = GJ theta.
 // The tangent is constant and diagonal; the flexibility is the diagonal of reciprocals.
-class ElasticSection3d : public SectionForceDeformation {
+class ElasticSection3d : public ElasticDiagonalSection<4> {
   public:
     ElasticSection3d(int tag, double E, double A, double Iz, double Iy, double G, double J);
     ElasticSection3d();
     ~ElasticSection3d() override = default;
 
     void Print(TVL_Stream &s, int flag = 0) override;
-    int setTrialSectionDeformation(const Vector &deformation) override;
-    const Vector &getSectionDeformation() override { return trialDeformation; }
-    const Vector &getStressResultant() override;
-    const Matrix &getSectionTangent() override;
-    const Matrix &getInitialTangent() override;
-    const Matrix &getSectionFlexibility() override;
-    const Matrix &getInitialFlexibility() override;
-    int commitState() override;
-    int revertToLastCommit() override;
-    int revertToStart() override;
     SectionForceDeformation *getCopy() override;
     const ID &getType() override;
-    int getOrder() const override { return 4; }
     const Vector &getStressResultantSensitivity(int gradNumber, bool conditional) override;
     const Matrix &getInitialTangentSensitivity(int gradNumber) override;
 
@@ -39,9 +28,8 @@ class ElasticSection3d : public SectionForceDeformation {
     int activateParameter(int parameterID) override;
 
   private:
-    void diagonal(double *k) const;
+    void diagonal(double *k) const override;
     double E, A, Iz, Iy, G, J;
-    Vector trialDeformation, committedDeformation;
     int parameterID;
 };
 

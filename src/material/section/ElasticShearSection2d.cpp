@@ -20,19 +20,8 @@ static const ID &codeID() {
     return code;
 }
 
-// Class-scope results shared by every instance: resultant, tangent/flexibility and sensitivity.
-static Vector &resultVector() {
-    static Vector v(3);
-    return v;
-}
-static Matrix &resultMatrix() {
-    static Matrix m(3, 3);
-    return m;
-}
-
 ElasticShearSection2d::ElasticShearSection2d(int tag, double E_, double A_, double I_, double G_, double alpha_)
-    : SectionForceDeformation(tag, 33), E(E_), A(A_), I(I_), G(G_), alpha(alpha_), trialDeformation(3), committedDeformation(3),
-      parameterID(0) {
+    : ElasticDiagonalSection<3>(tag, 33), E(E_), A(A_), I(I_), G(G_), alpha(alpha_), parameterID(0) {
     if (E <= 0.0) {
         errorStream << "ElasticShearSection2d::ElasticShearSection2d -- Input E <= 0.0 ... setting E to 1.0\n";
         E = 1.0;
@@ -48,66 +37,12 @@ ElasticShearSection2d::ElasticShearSection2d(int tag, double E_, double A_, doub
 }
 
 ElasticShearSection2d::ElasticShearSection2d()
-    : SectionForceDeformation(0, 33), E(0.0), A(0.0), I(0.0), G(0.0), alpha(0.0), trialDeformation(3),
-      committedDeformation(3), parameterID(0) {}
+    : ElasticDiagonalSection<3>(0, 33), E(0.0), A(0.0), I(0.0), G(0.0), alpha(0.0), parameterID(0) {}
 
 void ElasticShearSection2d::diagonal(double *k) const {
     k[0] = E*A;
     k[1] = E*I;
     k[2] = G*A*alpha;
-}
-
-int ElasticShearSection2d::setTrialSectionDeformation(const Vector &def) {
-    trialDeformation = def;
-    return 0;
-}
-
-const Vector &ElasticShearSection2d::getStressResultant() {
-    double k[3];
-    diagonal(k);
-    Vector &s = resultVector();
-    for (int i = 0; i < 3; i++)
-        s(i) = k[i] * trialDeformation(i);
-    return s;
-}
-
-const Matrix &ElasticShearSection2d::getSectionTangent() {
-    double k[3];
-    diagonal(k);
-    Matrix &m = resultMatrix();
-    for (int i = 0; i < 3; i++)
-        m(i, i) = k[i];
-    return m;
-}
-
-const Matrix &ElasticShearSection2d::getInitialTangent() { return getSectionTangent(); }
-
-const Matrix &ElasticShearSection2d::getSectionFlexibility() {
-    double k[3];
-    diagonal(k);
-    Matrix &m = resultMatrix();
-    for (int i = 0; i < 3; i++)
-        m(i, i) = 1.0 / k[i];
-    return m;
-}
-
-const Matrix &ElasticShearSection2d::getInitialFlexibility() { return getSectionFlexibility(); }
-
-int ElasticShearSection2d::commitState() {
-    committedDeformation = trialDeformation;
-    return 0;
-}
-
-int ElasticShearSection2d::revertToLastCommit() {
-    trialDeformation = committedDeformation;
-    return 0;
-}
-
-// Back to the virgin state: both deformations zero, so no stale resultant survives.
-int ElasticShearSection2d::revertToStart() {
-    committedDeformation.Zero();
-    trialDeformation.Zero();
-    return 0;
 }
 
 SectionForceDeformation *ElasticShearSection2d::getCopy() {

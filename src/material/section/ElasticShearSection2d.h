@@ -2,32 +2,21 @@
 #define ElasticShearSection2d_h
 
 #include "core/Vector.h"
-#include "material/section/SectionForceDeformation.h"
+#include "material/section/ElasticDiagonalSection.h"
 
 class Parameter;
 
 // Plane elastic section with shear: N = EA e0, Mz = EI kz, Vy = G alpha A gamma.
 // The tangent is constant and diagonal; the flexibility is the diagonal of reciprocals.
-class ElasticShearSection2d : public SectionForceDeformation {
+class ElasticShearSection2d : public ElasticDiagonalSection<3> {
   public:
     ElasticShearSection2d(int tag, double E, double A, double I, double G, double alpha);
     ElasticShearSection2d();
     ~ElasticShearSection2d() override = default;
 
     void Print(TVL_Stream &s, int flag = 0) override;
-    int setTrialSectionDeformation(const Vector &deformation) override;
-    const Vector &getSectionDeformation() override { return trialDeformation; }
-    const Vector &getStressResultant() override;
-    const Matrix &getSectionTangent() override;
-    const Matrix &getInitialTangent() override;
-    const Matrix &getSectionFlexibility() override;
-    const Matrix &getInitialFlexibility() override;
-    int commitState() override;
-    int revertToLastCommit() override;
-    int revertToStart() override;
     SectionForceDeformation *getCopy() override;
     const ID &getType() override;
-    int getOrder() const override { return 3; }
     const Vector &getStressResultantSensitivity(int gradNumber, bool conditional) override;
     const Matrix &getInitialTangentSensitivity(int gradNumber) override;
 
@@ -39,9 +28,8 @@ class ElasticShearSection2d : public SectionForceDeformation {
     int activateParameter(int parameterID) override;
 
   private:
-    void diagonal(double *k) const;
+    void diagonal(double *k) const override;
     double E, A, I, G, alpha;
-    Vector trialDeformation, committedDeformation;
     int parameterID;
 };
 

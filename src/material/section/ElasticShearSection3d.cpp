@@ -23,18 +23,8 @@ static const ID &codeID() {
     return code;
 }
 
-// Class-scope results shared by every instance: resultant, tangent/flexibility and sensitivity.
-static Vector &resultVector() {
-    static Vector v(6);
-    return v;
-}
-static Matrix &resultMatrix() {
-    static Matrix m(6, 6);
-    return m;
-}
-
 ElasticShearSection3d::ElasticShearSection3d(int tag, double E_, double A_, double Iz_, double Iy_, double G_, double J_, double alpha_)
-    : SectionForceDeformation(tag, 34), E(E_), A(A_), Iz(Iz_), Iy(Iy_), G(G_), J(J_), alpha(alpha_), trialDeformation(6), committedDeformation(6),
+    : ElasticDiagonalSection<6>(tag, 34), E(E_), A(A_), Iz(Iz_), Iy(Iy_), G(G_), J(J_), alpha(alpha_),
       parameterID(0) {
     if (E <= 0.0) {
         errorStream << "ElasticShearSection3d::ElasticShearSection3d -- Input E <= 0.0 ... setting E to 1.0\n";
@@ -63,8 +53,8 @@ ElasticShearSection3d::ElasticShearSection3d(int tag, double E_, double A_, doub
 }
 
 ElasticShearSection3d::ElasticShearSection3d()
-    : SectionForceDeformation(0, 34), E(0.0), A(0.0), Iz(0.0), Iy(0.0), G(0.0), J(0.0), alpha(0.0), trialDeformation(6),
-      committedDeformation(6), parameterID(0) {}
+    : ElasticDiagonalSection<6>(0, 34), E(0.0), A(0.0), Iz(0.0), Iy(0.0), G(0.0), J(0.0), alpha(0.0),
+      parameterID(0) {}
 
 void ElasticShearSection3d::diagonal(double *k) const {
     k[0] = E*A;
@@ -73,59 +63,6 @@ void ElasticShearSection3d::diagonal(double *k) const {
     k[3] = E*Iy;
     k[4] = G*A*alpha;
     k[5] = G*J;
-}
-
-int ElasticShearSection3d::setTrialSectionDeformation(const Vector &def) {
-    trialDeformation = def;
-    return 0;
-}
-
-const Vector &ElasticShearSection3d::getStressResultant() {
-    double k[6];
-    diagonal(k);
-    Vector &s = resultVector();
-    for (int i = 0; i < 6; i++)
-        s(i) = k[i] * trialDeformation(i);
-    return s;
-}
-
-const Matrix &ElasticShearSection3d::getSectionTangent() {
-    double k[6];
-    diagonal(k);
-    Matrix &m = resultMatrix();
-    for (int i = 0; i < 6; i++)
-        m(i, i) = k[i];
-    return m;
-}
-
-const Matrix &ElasticShearSection3d::getInitialTangent() { return getSectionTangent(); }
-
-const Matrix &ElasticShearSection3d::getSectionFlexibility() {
-    double k[6];
-    diagonal(k);
-    Matrix &m = resultMatrix();
-    for (int i = 0; i < 6; i++)
-        m(i, i) = 1.0 / k[i];
-    return m;
-}
-
-const Matrix &ElasticShearSection3d::getInitialFlexibility() { return getSectionFlexibility(); }
-
-int ElasticShearSection3d::commitState() {
-    committedDeformation = trialDeformation;
-    return 0;
-}
-
-int ElasticShearSection3d::revertToLastCommit() {
-    trialDeformation = committedDeformation;
-    return 0;
-}
-
-// Back to the virgin state: both deformations zero, so no stale resultant survives.
-int ElasticShearSection3d::revertToStart() {
-    committedDeformation.Zero();
-    trialDeformation.Zero();
-    return 0;
 }
 
 SectionForceDeformation *ElasticShearSection3d::getCopy() {

@@ -2,32 +2,21 @@
 #define ElasticShearSection3d_h
 
 #include "core/Vector.h"
-#include "material/section/SectionForceDeformation.h"
+#include "material/section/ElasticDiagonalSection.h"
 
 class Parameter;
 
 // Space elastic section with shear: (N, Mz, Vy, My, Vz, T) = diag(EA, EIz, G alpha A, EIy, G alpha A, GJ) e.
 // The tangent is constant and diagonal; the flexibility is the diagonal of reciprocals.
-class ElasticShearSection3d : public SectionForceDeformation {
+class ElasticShearSection3d : public ElasticDiagonalSection<6> {
   public:
     ElasticShearSection3d(int tag, double E, double A, double Iz, double Iy, double G, double J, double alpha);
     ElasticShearSection3d();
     ~ElasticShearSection3d() override = default;
 
     void Print(TVL_Stream &s, int flag = 0) override;
-    int setTrialSectionDeformation(const Vector &deformation) override;
-    const Vector &getSectionDeformation() override { return trialDeformation; }
-    const Vector &getStressResultant() override;
-    const Matrix &getSectionTangent() override;
-    const Matrix &getInitialTangent() override;
-    const Matrix &getSectionFlexibility() override;
-    const Matrix &getInitialFlexibility() override;
-    int commitState() override;
-    int revertToLastCommit() override;
-    int revertToStart() override;
     SectionForceDeformation *getCopy() override;
     const ID &getType() override;
-    int getOrder() const override { return 6; }
     const Vector &getStressResultantSensitivity(int gradNumber, bool conditional) override;
     const Matrix &getInitialTangentSensitivity(int gradNumber) override;
 
@@ -39,9 +28,8 @@ class ElasticShearSection3d : public SectionForceDeformation {
     int activateParameter(int parameterID) override;
 
   private:
-    void diagonal(double *k) const;
+    void diagonal(double *k) const override;
     double E, A, Iz, Iy, G, J, alpha;
-    Vector trialDeformation, committedDeformation;
     int parameterID;
 };
 

@@ -21,19 +21,8 @@ static const ID &codeID() {
     return code;
 }
 
-// Class-scope results shared by every instance: resultant, tangent/flexibility and sensitivity.
-static Vector &resultVector() {
-    static Vector v(4);
-    return v;
-}
-static Matrix &resultMatrix() {
-    static Matrix m(4, 4);
-    return m;
-}
-
 ElasticTubeSection3d::ElasticTubeSection3d(int tag, double E_, double d_, double tw_, double G_)
-    : SectionForceDeformation(tag, 1976), E(E_), d(d_), tw(tw_), G(G_), trialDeformation(4), committedDeformation(4),
-      parameterID(0) {
+    : ElasticDiagonalSection<4>(tag, 1976), E(E_), d(d_), tw(tw_), G(G_), parameterID(0) {
     if (E <= 0.0) {
         errorStream << "ElasticTubeSection3d::ElasticTubeSection3d -- Input E <= 0.0 ... setting E to 1.0\n";
         E = 1.0;
@@ -53,67 +42,13 @@ ElasticTubeSection3d::ElasticTubeSection3d(int tag, double E_, double d_, double
 }
 
 ElasticTubeSection3d::ElasticTubeSection3d()
-    : SectionForceDeformation(0, 1976), E(0.0), d(0.0), tw(0.0), G(0.0), trialDeformation(4),
-      committedDeformation(4), parameterID(0) {}
+    : ElasticDiagonalSection<4>(0, 1976), E(0.0), d(0.0), tw(0.0), G(0.0), parameterID(0) {}
 
 void ElasticTubeSection3d::diagonal(double *k) const {
     k[0] = E*tubeA();
     k[1] = E*tubeI();
     k[2] = E*tubeI();
     k[3] = G*2.0*tubeI();
-}
-
-int ElasticTubeSection3d::setTrialSectionDeformation(const Vector &def) {
-    trialDeformation = def;
-    return 0;
-}
-
-const Vector &ElasticTubeSection3d::getStressResultant() {
-    double k[4];
-    diagonal(k);
-    Vector &s = resultVector();
-    for (int i = 0; i < 4; i++)
-        s(i) = k[i] * trialDeformation(i);
-    return s;
-}
-
-const Matrix &ElasticTubeSection3d::getSectionTangent() {
-    double k[4];
-    diagonal(k);
-    Matrix &m = resultMatrix();
-    for (int i = 0; i < 4; i++)
-        m(i, i) = k[i];
-    return m;
-}
-
-const Matrix &ElasticTubeSection3d::getInitialTangent() { return getSectionTangent(); }
-
-const Matrix &ElasticTubeSection3d::getSectionFlexibility() {
-    double k[4];
-    diagonal(k);
-    Matrix &m = resultMatrix();
-    for (int i = 0; i < 4; i++)
-        m(i, i) = 1.0 / k[i];
-    return m;
-}
-
-const Matrix &ElasticTubeSection3d::getInitialFlexibility() { return getSectionFlexibility(); }
-
-int ElasticTubeSection3d::commitState() {
-    committedDeformation = trialDeformation;
-    return 0;
-}
-
-int ElasticTubeSection3d::revertToLastCommit() {
-    trialDeformation = committedDeformation;
-    return 0;
-}
-
-// Back to the virgin state: both deformations zero, so no stale resultant survives.
-int ElasticTubeSection3d::revertToStart() {
-    committedDeformation.Zero();
-    trialDeformation.Zero();
-    return 0;
 }
 
 SectionForceDeformation *ElasticTubeSection3d::getCopy() {

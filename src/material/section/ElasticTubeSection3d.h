@@ -2,32 +2,21 @@
 #define ElasticTubeSection3d_h
 
 #include "core/Vector.h"
-#include "material/section/SectionForceDeformation.h"
+#include "material/section/ElasticDiagonalSection.h"
 
 class Parameter;
 
 // Thin circular tube of outer diameter d and wall tw: At = pi tw (d - tw), It = pi/4 (ro^4 - ri^4), Jt = 2 It.
 // The tangent is constant and diagonal; the flexibility is the diagonal of reciprocals.
-class ElasticTubeSection3d : public SectionForceDeformation {
+class ElasticTubeSection3d : public ElasticDiagonalSection<4> {
   public:
     ElasticTubeSection3d(int tag, double E, double d, double tw, double G);
     ElasticTubeSection3d();
     ~ElasticTubeSection3d() override = default;
 
     void Print(TVL_Stream &s, int flag = 0) override;
-    int setTrialSectionDeformation(const Vector &deformation) override;
-    const Vector &getSectionDeformation() override { return trialDeformation; }
-    const Vector &getStressResultant() override;
-    const Matrix &getSectionTangent() override;
-    const Matrix &getInitialTangent() override;
-    const Matrix &getSectionFlexibility() override;
-    const Matrix &getInitialFlexibility() override;
-    int commitState() override;
-    int revertToLastCommit() override;
-    int revertToStart() override;
     SectionForceDeformation *getCopy() override;
     const ID &getType() override;
-    int getOrder() const override { return 4; }
     const Vector &getStressResultantSensitivity(int gradNumber, bool conditional) override;
     const Matrix &getInitialTangentSensitivity(int gradNumber) override;
 
@@ -45,9 +34,8 @@ class ElasticTubeSection3d : public SectionForceDeformation {
     }
 
   private:
-    void diagonal(double *k) const;
+    void diagonal(double *k) const override;
     double E, d, tw, G;
-    Vector trialDeformation, committedDeformation;
     int parameterID;
 };
 

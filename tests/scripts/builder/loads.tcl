@@ -106,3 +106,19 @@ check {[string match "*ImposedMotionSP: * Node: 1 DOF: 0*" $text]} "plain form"
 check {[string match "*ImposedMotionSP1: * Node: 2 DOF: 1*" $text]} "-other gives the alternative form"
 check {[string match "*ImposedMotionSP: * Node: 2 DOF: 0*" $text]} "-other with a further word gives the plain form"
 checkError {imposedMotion 1 1 1} "outside the pattern body"
+
+# Nodal load tags restart at 0 under a new builder; a pattern made under the previous builder still
+# takes further loads, numbered after the ones it holds, and keeps those.
+wipe
+model basic -ndm 2 -ndf 3
+node 1 0.0 0.0
+timeSeries Linear 1
+pattern Plain 1 1 { load 1 1.0 0.0 0.0; load 1 0.0 1.0 0.0 }
+model basic -ndm 2 -ndf 3
+load 1 0.0 0.0 1.0 -pattern 1
+load 1 0.0 0.0 2.0 -pattern 1
+set text [patternText 1]
+checkEqual [regexp -all {Nodal Load: } $text] 4 "four loads in the older pattern"
+foreach forces {{1 0 0} {0 1 0} {0 0 1} {0 0 2}} {
+    check {[string first "load : $forces " $text] >= 0} "load $forces kept: $text"
+}
