@@ -256,3 +256,29 @@ TEST(DispBeamColumn2dTest, ShapeSensitivityMatchesFiniteDifferences) {
             EXPECT_NEAR(dP(i), (fp(i) - fm(i)) / (2 * h), 1e-5 * scale) << i << (corotational ? " corot" : " linear");
     }
 }
+
+TEST(DispBeamColumn2dTest, StateDeterminationDoesNotAllocate) {
+    Domain domain;
+    domain.addNode(new Node(1, 3, 0.0, 0.0));
+    domain.addNode(new Node(2, 3, 3.0, 4.0));
+    ElasticSection2d a(1, 200.0, 2.0, 3.0);
+    SectionForceDeformation *secs[3] = {&a, &a, &a};
+    LobattoBeamIntegration rule;
+    CorotCrdTransf2d corot(2, Vector(2), Vector(2));
+    DispBeamColumn2d *beam = new DispBeamColumn2d(1, 1, 2, 3, secs, rule, corot);
+    ASSERT_TRUE(domain.addElement(beam));
+    Node *node = domain.getNode(2);
+    Vector steps[3] = {vec({0.15, -0.16, 0.07}), vec({0.16, -0.16, 0.07}), vec({0.17, -0.18, 0.07})};
+    node->setTrialDisp(steps[0]);
+    beam->update();
+    beam->getTangentStiff();
+    beam->getResistingForce();
+    const long before = allocationCount();
+    for (int k = 0; k < 3; k++) {
+        node->setTrialDisp(steps[k]);
+        EXPECT_EQ(beam->update(), 0);
+        beam->getTangentStiff();
+        beam->getResistingForce();
+    }
+    EXPECT_EQ(allocationCount() - before, 0);
+}
