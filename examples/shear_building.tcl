@@ -16,7 +16,9 @@
 # modal Newmark SDOF responses; the script computes that sum itself and prints the largest difference
 # of the roof displacement (round-off, ~1e-12 in).
 # Recorders: roof.out (time + floor displacements, 400 rows), drift.out (storey-1 drift, 400 rows),
-# env.out (min / max / absmax of floor displacements: 3 rows).
+# env.out (min / max / absmax of floor displacements: 3 rows), roofacc.out / roofabsacc.out (relative and
+# absolute roof acceleration: absolute = relative + ground), drifts.out and envdrift.out (the three
+# storey drifts and their min / max / absmax).
 #
 # Usage: tremvale shear_building.tcl [system words...]   e.g.  tremvale shear_building.tcl UmfPack
 # The globals periods, closedPeriods, roofHistory, modalRoof are left for the tests that source it.
@@ -86,6 +88,11 @@ pattern UniformExcitation 1 1 -accel 1
 recorder Node -file roof.out -time -node 2 3 4 -dof 1 disp
 recorder Drift -file drift.out -iNode 1 -jNode 2 -dof 1 -perpDirn 2
 recorder EnvelopeNode -file env.out -node 2 3 4 -dof 1 disp
+# roof acceleration, relative and absolute (-timeSeries adds the ground acceleration of series 1)
+recorder Node -file roofacc.out -node 4 -dof 1 accel
+recorder Node -file roofabsacc.out -timeSeries 1 -node 4 -dof 1 accel
+recorder EnvelopeDrift -file envdrift.out -iNode 1 2 3 -jNode 2 3 4 -dof 1 -perpDirn 2
+recorder Drift -file drifts.out -iNode 1 2 3 -jNode 2 3 4 -dof 1 -perpDirn 2
 
 constraints Plain
 numberer RCM

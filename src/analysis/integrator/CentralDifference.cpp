@@ -97,10 +97,6 @@ int CentralDifference::update(const Vector &U) {
     Udotdot = Udot;
     Udotdot.addVector(1.0 / deltaT, Utdot, -1.0 / deltaT);
     theModel->setResponse(U, Udot, Udotdot);
-    if (theModel->updateDomain() < 0) {
-        errorStream << "CentralDifference::update() - failed to update the domain\n";
-        return -4;
-    }
     Utm1 = Ut;
     Ut = U;
     return 0;
@@ -112,7 +108,13 @@ int CentralDifference::commit() {
         errorStream << "WARNING CentralDifference::commit() - no AnalysisModel set\n";
         return -1;
     }
+    // The new response belongs to t + dt: the time moves there before the elements are updated, so
+    // rate-dependent materials integrate their state over the step.
     theModel->setCurrentDomainTime(theModel->getCurrentDomainTime() + deltaT);
+    if (theModel->updateDomain() < 0) {
+        errorStream << "CentralDifference::commit() - failed to update the domain\n";
+        return -4;
+    }
     return theModel->commitDomain();
 }
 

@@ -78,10 +78,6 @@ int CentralDifferenceAlternative::update(const Vector &A) {
     Udot.addVector(1.0 / deltaT, Ut, -1.0 / deltaT);
     theModel->setDisp(Utp1);
     theModel->setVel(Udot);
-    if (theModel->updateDomain() < 0) {
-        errorStream << "CentralDifferenceAlternative::update() - failed to update the domain\n";
-        return -4;
-    }
     return 0;
 }
 
@@ -92,7 +88,13 @@ int CentralDifferenceAlternative::commit() {
         return -1;
     }
     Ut = Utp1;
+    // The new response belongs to t + dt: the time moves there before the elements are updated, so
+    // rate-dependent materials integrate their state over the step.
     theModel->setCurrentDomainTime(theModel->getCurrentDomainTime() + deltaT);
+    if (theModel->updateDomain() < 0) {
+        errorStream << "CentralDifferenceAlternative::commit() - failed to update the domain\n";
+        return -4;
+    }
     return theModel->commitDomain();
 }
 

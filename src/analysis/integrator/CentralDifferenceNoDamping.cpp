@@ -88,10 +88,6 @@ int CentralDifferenceNoDamping::update(const Vector &A) {
     U.addVector(1.0, Udot, deltaT);
     // All three go to the nodes, so recorders and a later domain change see a consistent state.
     theModel->setResponse(U, Udot, Udotdot);
-    if (theModel->updateDomain() < 0) {
-        errorStream << "CentralDifferenceNoDamping::update() - failed to update the domain\n";
-        return -4;
-    }
     return 0;
 }
 
@@ -101,7 +97,13 @@ int CentralDifferenceNoDamping::commit() {
         errorStream << "WARNING CentralDifferenceNoDamping::commit() - no AnalysisModel set\n";
         return -1;
     }
+    // The new response belongs to t + dt: the time moves there before the elements are updated, so
+    // rate-dependent materials integrate their state over the step.
     theModel->setCurrentDomainTime(theModel->getCurrentDomainTime() + deltaT);
+    if (theModel->updateDomain() < 0) {
+        errorStream << "CentralDifferenceNoDamping::commit() - failed to update the domain\n";
+        return -4;
+    }
     return theModel->commitDomain();
 }
 

@@ -546,6 +546,49 @@ int ReinforcingSteel::dispatchRule(int err) {
     }
 }
 
+// Secant, curvature and guarded shape of the current curve; SetMP's result.
+int ReinforcingSteel::shapeCurve() {
+    computeSecant();
+    cur.R = curvature();
+    guard();
+    return SetMP();
+}
+
+// A new curve from the last converged point at the unloading modulus, aimed at the point of the
+// current curve at strain target; SetMP's result.
+int ReinforcingSteel::reverseTowards(double target) {
+    const double sA = curveStress(target), EA = curveTangent(target);
+    cur.eps0 = CStrain;
+    cur.sig0 = CStress;
+    cur.E0 = unloadingModulus();
+    cur.epsT = target;
+    cur.sigT = sA;
+    cur.ET = EA;
+    return shapeCurve();
+}
+
+// Strain still short of the curve's target going up (followsCurveUp) or down (followsCurveDown): the
+// stress and tangent of the current curve, the half-cycle bookkeeping of memory slot m, and true.
+bool ReinforcingSteel::followsCurveUp(double eps, int m) {
+    if (eps - cur.epsT < -tol) {
+        TStress = curveStress(eps);
+        TTangent = curveTangent(eps);
+        bookkeep(m, cur.eps0, cur.sig0);
+        return true;
+    }
+    return false;
+}
+
+bool ReinforcingSteel::followsCurveDown(double eps, int m) {
+    if (eps - cur.epsT > tol) {
+        TStress = curveStress(eps);
+        TTangent = curveTangent(eps);
+        bookkeep(m, cur.eps0, cur.sig0);
+        return true;
+    }
+    return false;
+}
+
 int ReinforcingSteel::Rule1(int res) {
     const double eps = TStrain, ec = CStrain, sc = CStress;
     const double de = eps - ec;
@@ -605,10 +648,7 @@ int ReinforcingSteel::Rule1(int res) {
         updateIsotropicHardening((ec + TSum - l) - (sc - signedBackboneStress(l)) / Esp);
         cur.sigT = signedBackboneStress(l);
         cur.ET = 1.0 / ((1.0 / Eshp - 1.0 / Esp) * g + 1.0 / Esp);
-        computeSecant();
-        cur.R = curvature();
-        guard();
-        res += SetMP();
+        res += shapeCurve();
         THalf[2] = 0.0;
         TBranch = 3;
         return Rule3(res);
@@ -675,10 +715,7 @@ int ReinforcingSteel::Rule2(int res) {
         updateIsotropicHardening((l + TSum - ec) - (signedBackboneStress(l) - sc) / Esp);
         cur.sigT = signedBackboneStress(l);
         cur.ET = 1.0 / ((1.0 / Eshp - 1.0 / Esp) * g + 1.0 / Esp);
-        computeSecant();
-        cur.R = curvature();
-        guard();
-        res += SetMP();
+        res += shapeCurve();
         THalf[2] = 0.0;
         TBranch = 4;
         return Rule4(res);
@@ -717,10 +754,7 @@ int ReinforcingSteel::Rule3(int res) {
     updateIsotropicHardening((cur.epsT + TSum - ec) - (signedBackboneStress(cur.epsT - TShiftT) - sc) / Esp);
     cur.sigT = signedBackboneStress(cur.epsT - TShiftT);
     cur.ET = backboneTangent(cur.epsT - TShiftT);
-    computeSecant();
-    cur.R = curvature();
-    guard();
-    res += SetMP();
+    res += shapeCurve();
     if (!std::isfinite(TStress) || !std::isfinite(TTangent)) {
         errorStream << "bad stress or tangent\n";
         return -1;
@@ -755,10 +789,7 @@ int ReinforcingSteel::Rule4(int res) {
     updateIsotropicHardening((ec + TSum - cur.epsT) - (sc - signedBackboneStress(cur.epsT - TShiftC)) / Esp);
     cur.sigT = signedBackboneStress(cur.epsT - TShiftC);
     cur.ET = backboneTangent(cur.epsT - TShiftC);
-    computeSecant();
-    cur.R = curvature();
-    guard();
-    res += SetMP();
+    res += shapeCurve();
     THalf[3] = 0.0;
     TBranch = 6;
     return Rule6(res);
@@ -768,12 +799,8 @@ int ReinforcingSteel::Rule5(int res) {
     const double eps = TStrain, ec = CStrain, sc = CStress;
     const double de = eps - ec;
     if (de >= 0.0) {
-        if (eps - cur.epsT < -tol) {
-            TStress = curveStress(eps);
-            TTangent = curveTangent(eps);
-            bookkeep(3, cur.eps0, cur.sig0);
+        if (followsCurveUp(eps, 3))
             return res;
-        }
         closeHalfCycle(3);
         TBranch = 1;
         return Rule1(res);
@@ -790,17 +817,7 @@ int ReinforcingSteel::Rule5(int res) {
     computeSecant();
     cur.R = curvature();
     res += SetMP();
-    const double sA = curveStress(eps03), EA = curveTangent(eps03);
-    cur.eps0 = ec;
-    cur.sig0 = sc;
-    cur.E0 = unloadingModulus();
-    cur.epsT = eps03;
-    cur.sigT = sA;
-    cur.ET = EA;
-    computeSecant();
-    cur.R = curvature();
-    guard();
-    res += SetMP();
+    res += reverseTowards(eps03);
     THalf[4] = 0.0;
     TBranch = 7;
     return Rule7(res);
@@ -810,12 +827,8 @@ int ReinforcingSteel::Rule6(int res) {
     const double eps = TStrain, ec = CStrain, sc = CStress;
     const double de = eps - ec;
     if (de <= 0.0) {
-        if (eps - cur.epsT > tol) {
-            TStress = curveStress(eps);
-            TTangent = curveTangent(eps);
-            bookkeep(3, cur.eps0, cur.sig0);
+        if (followsCurveDown(eps, 3))
             return res;
-        }
         closeHalfCycle(3);
         TBranch = 2;
         return Rule2(res);
@@ -832,32 +845,18 @@ int ReinforcingSteel::Rule6(int res) {
     computeSecant();
     cur.R = curvature();
     res += SetMP();
-    const double sA = curveStress(eps03), EA = curveTangent(eps03);
-    cur.eps0 = ec;
-    cur.sig0 = sc;
-    cur.E0 = unloadingModulus();
-    cur.epsT = eps03;
-    cur.sigT = sA;
-    cur.ET = EA;
-    computeSecant();
-    cur.R = curvature();
-    guard();
-    res += SetMP();
+    res += reverseTowards(eps03);
     THalf[4] = 0.0;
     TBranch = 8;
     return Rule8(res);
 }
 
 int ReinforcingSteel::Rule7(int res) {
-    const double eps = TStrain, ec = CStrain, sc = CStress;
+    const double eps = TStrain, ec = CStrain;
     const double de = eps - ec;
     if (de <= 0.0) {
-        if (eps - cur.epsT > tol) {
-            TStress = curveStress(eps);
-            TTangent = curveTangent(eps);
-            bookkeep(4, cur.eps0, cur.sig0);
+        if (followsCurveDown(eps, 4))
             return res;
-        }
         closeHalfCycle(4);
         const double e1 = cur.epsT, s1 = cur.sigT;
         const double eps02 = mem[2].eps0, eps03 = mem[3].eps0, epsT3 = mem[3].epsT;
@@ -878,17 +877,7 @@ int ReinforcingSteel::Rule7(int res) {
     }
     restoreCurve(5);
     const double eps04 = mem[4].eps0;
-    const double sA = curveStress(eps04), EA = curveTangent(eps04);
-    cur.eps0 = ec;
-    cur.sig0 = sc;
-    cur.E0 = unloadingModulus();
-    cur.epsT = eps04;
-    cur.sigT = sA;
-    cur.ET = EA;
-    computeSecant();
-    cur.R = curvature();
-    guard();
-    res += SetMP();
+    res += reverseTowards(eps04);
     THalf[5] = 0.0;
     TBranch = 9;
     revStrain = ec;
@@ -896,15 +885,11 @@ int ReinforcingSteel::Rule7(int res) {
 }
 
 int ReinforcingSteel::Rule8(int res) {
-    const double eps = TStrain, ec = CStrain, sc = CStress;
+    const double eps = TStrain, ec = CStrain;
     const double de = eps - ec;
     if (de >= 0.0) {
-        if (eps - cur.epsT < -tol) {
-            TStress = curveStress(eps);
-            TTangent = curveTangent(eps);
-            bookkeep(4, cur.eps0, cur.sig0);
+        if (followsCurveUp(eps, 4))
             return res;
-        }
         closeHalfCycle(4);
         const double e1 = cur.epsT, s1 = cur.sigT;
         const double eps02 = mem[2].eps0, eps03 = mem[3].eps0, epsT3 = mem[3].epsT;
@@ -925,17 +910,7 @@ int ReinforcingSteel::Rule8(int res) {
     }
     restoreCurve(6);
     const double eps04 = mem[4].eps0;
-    const double sA = curveStress(eps04), EA = curveTangent(eps04);
-    cur.eps0 = ec;
-    cur.sig0 = sc;
-    cur.E0 = unloadingModulus();
-    cur.epsT = eps04;
-    cur.sigT = sA;
-    cur.ET = EA;
-    computeSecant();
-    cur.R = curvature();
-    guard();
-    res += SetMP();
+    res += reverseTowards(eps04);
     THalf[5] = 0.0;
     TBranch = 10;
     revStrain = ec;
@@ -944,16 +919,12 @@ int ReinforcingSteel::Rule8(int res) {
 
 // Rules 9, 13, 17: tension-going inner curves.
 int ReinforcingSteel::Rule9(int res) {
-    const double eps = TStrain, ec = CStrain, sc = CStress;
+    const double eps = TStrain, ec = CStrain;
     const double de = eps - ec;
     memIndex = (TBranch + 1) / 2;
     if (de >= 0.0) {
-        if (eps - cur.epsT < -tol) {
-            TStress = curveStress(eps);
-            TTangent = curveTangent(eps);
-            bookkeep(memIndex, cur.eps0, cur.sig0);
+        if (followsCurveUp(eps, memIndex))
             return res;
-        }
         closeHalfCycle(memIndex);
         TBranch -= 4;
         restoreCurve(TBranch);
@@ -964,17 +935,7 @@ int ReinforcingSteel::Rule9(int res) {
     if (TBranch + 4 <= 20)
         revStrain = cur.eps0;
     restoreCurve(TBranch - 2);
-    const double sA = curveStress(revStrain), EA = curveTangent(revStrain);
-    cur.eps0 = ec;
-    cur.sig0 = sc;
-    cur.E0 = unloadingModulus();
-    cur.epsT = revStrain;
-    cur.sigT = sA;
-    cur.ET = EA;
-    computeSecant();
-    cur.R = curvature();
-    guard();
-    res += SetMP();
+    res += reverseTowards(revStrain);
     TBranch += 2;
     memIndex = (TBranch + 1) / 2;
     THalf[memIndex] = 0.0;
@@ -983,16 +944,12 @@ int ReinforcingSteel::Rule9(int res) {
 
 // Rules 10, 14, 18: the mirror of rules 9, 13, 17.
 int ReinforcingSteel::Rule10(int res) {
-    const double eps = TStrain, ec = CStrain, sc = CStress;
+    const double eps = TStrain, ec = CStrain;
     const double de = eps - ec;
     memIndex = (TBranch + 1) / 2;
     if (de <= 0.0) {
-        if (eps - cur.epsT > tol) {
-            TStress = curveStress(eps);
-            TTangent = curveTangent(eps);
-            bookkeep(memIndex, cur.eps0, cur.sig0);
+        if (followsCurveDown(eps, memIndex))
             return res;
-        }
         closeHalfCycle(memIndex);
         TBranch -= 4;
         restoreCurve(TBranch);
@@ -1003,17 +960,7 @@ int ReinforcingSteel::Rule10(int res) {
     if (TBranch + 4 <= 20)
         revStrain = cur.eps0;
     restoreCurve(TBranch - 2);
-    const double sA = curveStress(revStrain), EA = curveTangent(revStrain);
-    cur.eps0 = ec;
-    cur.sig0 = sc;
-    cur.E0 = unloadingModulus();
-    cur.epsT = revStrain;
-    cur.sigT = sA;
-    cur.ET = EA;
-    computeSecant();
-    cur.R = curvature();
-    guard();
-    res += SetMP();
+    res += reverseTowards(revStrain);
     TBranch += 2;
     memIndex = (TBranch + 1) / 2;
     THalf[memIndex] = 0.0;
@@ -1022,16 +969,12 @@ int ReinforcingSteel::Rule10(int res) {
 
 // Rules 11, 15, 19: compression-going inner curves.
 int ReinforcingSteel::Rule11(int res) {
-    const double eps = TStrain, ec = CStrain, sc = CStress;
+    const double eps = TStrain, ec = CStrain;
     const double de = eps - ec;
     memIndex = (TBranch + 1) / 2;
     if (de <= 0.0) {
-        if (eps - cur.epsT > tol) {
-            TStress = curveStress(eps);
-            TTangent = curveTangent(eps);
-            bookkeep(memIndex, cur.eps0, cur.sig0);
+        if (followsCurveDown(eps, memIndex))
             return res;
-        }
         closeHalfCycle(memIndex);
         TBranch -= 4;
         restoreCurve(TBranch);
@@ -1048,17 +991,7 @@ int ReinforcingSteel::Rule11(int res) {
         target = mem[8].eps0;
         restoreCurve(TBranch - 6);
     }
-    const double sA = curveStress(target), EA = curveTangent(target);
-    cur.eps0 = ec;
-    cur.sig0 = sc;
-    cur.E0 = unloadingModulus();
-    cur.epsT = target;
-    cur.sigT = sA;
-    cur.ET = EA;
-    computeSecant();
-    cur.R = curvature();
-    guard();
-    res += SetMP();
+    res += reverseTowards(target);
     TBranch = TBranch + 2 <= 20 ? TBranch + 2 : TBranch - 2;
     memIndex = (TBranch + 1) / 2;
     THalf[memIndex] = 0.0;
@@ -1067,16 +1000,12 @@ int ReinforcingSteel::Rule11(int res) {
 
 // Rules 12, 16, 20: the mirror of rules 11, 15, 19.
 int ReinforcingSteel::Rule12(int res) {
-    const double eps = TStrain, ec = CStrain, sc = CStress;
+    const double eps = TStrain, ec = CStrain;
     const double de = eps - ec;
     memIndex = (TBranch + 1) / 2;
     if (de >= 0.0) {
-        if (eps - cur.epsT < -tol) {
-            TStress = curveStress(eps);
-            TTangent = curveTangent(eps);
-            bookkeep(memIndex, cur.eps0, cur.sig0);
+        if (followsCurveUp(eps, memIndex))
             return res;
-        }
         closeHalfCycle(memIndex);
         TBranch -= 4;
         restoreCurve(TBranch);
@@ -1093,17 +1022,7 @@ int ReinforcingSteel::Rule12(int res) {
         target = mem[8].eps0;
         restoreCurve(TBranch - 6);
     }
-    const double sA = curveStress(target), EA = curveTangent(target);
-    cur.eps0 = ec;
-    cur.sig0 = sc;
-    cur.E0 = unloadingModulus();
-    cur.epsT = target;
-    cur.sigT = sA;
-    cur.ET = EA;
-    computeSecant();
-    cur.R = curvature();
-    guard();
-    res += SetMP();
+    res += reverseTowards(target);
     TBranch = TBranch + 2 <= 20 ? TBranch + 2 : TBranch - 2;
     memIndex = (TBranch + 1) / 2;
     THalf[memIndex] = 0.0;

@@ -64,6 +64,10 @@ class ReinforcingSteel : public UniaxialMaterial {
     double curvature() const;
     void guard();
     void computeSecant();
+    int shapeCurve();
+    int reverseTowards(double target);
+    bool followsCurveUp(double eps, int m);
+    bool followsCurveDown(double eps, int m);
     void restoreCurve(int n);
 
     // fatigue bookkeeping

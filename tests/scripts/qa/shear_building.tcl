@@ -40,6 +40,24 @@ foreach soeChoice {BandGeneral UmfPack SparseSYM {ProfileSPD}} {
         checkClose [lindex $envRows 1 $c] [lindex $maxs $c] 1e-5 "envelope maximum"
         checkClose [lindex $envRows 2 $c] [expr {max(-[lindex $mins $c], [lindex $maxs $c])}] 1e-5 "envelope |max|"
     }
+    # absolute roof acceleration = relative + ground acceleration (6 recorded digits)
+    set rel [readRows roofacc.out]; set abs [readRows roofabsacc.out]
+    checkEqual [llength $abs] $nPts "absolute acceleration rows"
+    for {set i 0} {$i < $nPts} {incr i} {
+        set agi [expr {$i + 1 < $nPts ? [lindex $ag [expr {$i + 1}]] : 0.0}]
+        checkClose [lindex $abs $i] [expr {[lindex $rel $i] + $agi}] 1e-4 "absolute acceleration, step [expr {$i+1}]"
+    }
+    # envelope of the three storey drifts = extremes of the drift history
+    set drifts [readRows drifts.out]; set envDrift [readRows envdrift.out]
+    checkEqual [llength $envDrift] 3 "drift envelope rows"
+    for {set c 0} {$c < 3} {incr c} {
+        set column {}
+        foreach row $drifts { lappend column [lindex $row $c] }
+        set column [lsort -real $column]
+        checkClose [lindex $envDrift 0 $c] [lindex $column 0] 1e-6 "storey [expr {$c+1}] minimum drift"
+        checkClose [lindex $envDrift 1 $c] [lindex $column end] 1e-6 "storey [expr {$c+1}] maximum drift"
+    }
+    checkClose [lindex $drifts end 0] [lindex $drift end] 1e-9 "first storey drift in both drift recorders"
     lappend histories $roofHistory
 }
 foreach other [lrange $histories 1 end] {

@@ -81,8 +81,8 @@ set exact [expr {1.0 / $k * (1.0 - exp(-$z * $w * $t) * (cos($wd * $t) + $z / sq
 checkClose [nodeDisp 2 1] $exact 2e-4 "viscous damper step response at t = $t"
 
 # Maxwell spring held at a fixed stretch: its force relaxes by h = exp(-dt K / C) per step. The
-# schemes that solve at an intermediate time (t + alpha dt, t + theta dt) move the time to t + dt
-# before the end-of-step update, so the dashpot relaxes over the true step with every one of them.
+# schemes that solve at another time (t + alpha dt, t + theta dt, or t for central differences) move
+# the time to t + dt before the end-of-step update, so the dashpot relaxes over the true step.
 set K 100.0
 set C 10.0
 set dt 0.01
@@ -92,6 +92,7 @@ foreach {scheme algo} {
     {HHTGeneralized 0.7} Newton  {WilsonTheta 1.4} Newton  {Collocation 1.2} Newton  TRBDF2 Newton
     {HHTExplicit 0.9 -updateDomain} Linear  {HHTGeneralizedExplicit 1.0 0.9 -updateDomain} Linear
     {AlphaOS 0.9 -updateDomain} Linear  {AlphaOSGeneralized 0.8 -updateDomain} Linear
+    CentralDifference Linear  CentralDifferenceAlternative Linear  CentralDifferenceNoDamping Linear
 } {
     springModel 1.0
     uniaxialMaterial Maxwell 1 $K $C 1.0 1.0

@@ -219,3 +219,66 @@ TEST(ForceBeamColumn2dTest, ShapeSensitivityMatchesFiniteDifferences) {
                 << "entry " << i << (corotational ? " corotational" : " linear") << (hinge ? " hinge" : " Lobatto");
     }
 }
+
+TEST(DispBeamColumn2dTest, ShapeSensitivityMatchesFiniteDifferences) {
+    for (int corotational = 0; corotational < 2; corotational++) {
+        Domain domain;
+        domain.addNode(new Node(1, 3, 0.0, 0.0));
+        domain.addNode(new Node(2, 3, 3.0, 4.0));
+        ElasticSection2d a(1, 200.0, 2.0, 3.0);
+        SectionForceDeformation *secs[3] = {&a, &a, &a};
+        LobattoBeamIntegration rule;
+        LinearCrdTransf2d linear(1, Vector(2), Vector(2));
+        CorotCrdTransf2d corot(2, Vector(2), Vector(2));
+        DispBeamColumn2d *beam = new DispBeamColumn2d(
+            1, 1, 2, 3, secs, rule, corotational ? static_cast<CrdTransf &>(corot) : static_cast<CrdTransf &>(linear));
+        ASSERT_TRUE(domain.addElement(beam));
+        Node *nodeJ = domain.getNode(2);
+        nodeJ->setTrialDisp(vec({0.02, -0.03, 0.025}));
+        const char *words[2] = {"coord", "2"};
+        Parameter param(1, nodeJ, words, 2);
+        param.activate(true);
+        beam->update();
+        const Vector dP(beam->getResistingForceSensitivity(0));
+        param.activate(false);
+        const double h = 1e-6;
+        param.update(4.0 + h);
+        beam->update();
+        const Vector fp(beam->getResistingForce());
+        param.update(4.0 - h);
+        beam->update();
+        const Vector fm(beam->getResistingForce());
+        param.update(4.0);
+        double scale = 0.0;
+        for (int i = 0; i < 6; i++)
+            scale = std::fmax(scale, std::fabs(fp(i) - fm(i)) / (2 * h));
+        for (int i = 0; i < 6; i++)
+            EXPECT_NEAR(dP(i), (fp(i) - fm(i)) / (2 * h), 1e-5 * scale) << i << (corotational ? " corot" : " linear");
+    }
+}
+
+TEST(DispBeamColumn2dTest, StateDeterminationDoesNotAllocate) {
+    Domain domain;
+    domain.addNode(new Node(1, 3, 0.0, 0.0));
+    domain.addNode(new Node(2, 3, 3.0, 4.0));
+    ElasticSection2d a(1, 200.0, 2.0, 3.0);
+    SectionForceDeformation *secs[3] = {&a, &a, &a};
+    LobattoBeamIntegration rule;
+    CorotCrdTransf2d corot(2, Vector(2), Vector(2));
+    DispBeamColumn2d *beam = new DispBeamColumn2d(1, 1, 2, 3, secs, rule, corot);
+    ASSERT_TRUE(domain.addElement(beam));
+    Node *node = domain.getNode(2);
+    Vector steps[3] = {vec({0.15, -0.16, 0.07}), vec({0.16, -0.16, 0.07}), vec({0.17, -0.18, 0.07})};
+    node->setTrialDisp(steps[0]);
+    beam->update();
+    beam->getTangentStiff();
+    beam->getResistingForce();
+    const long before = allocationCount();
+    for (int k = 0; k < 3; k++) {
+        node->setTrialDisp(steps[k]);
+        EXPECT_EQ(beam->update(), 0);
+        beam->getTangentStiff();
+        beam->getResistingForce();
+    }
+    EXPECT_EQ(allocationCount() - before, 0);
+}
