@@ -8,6 +8,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/beamcolumn/ElasticBeamConnect.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "recorder/ElementResponse.h"
 
@@ -40,34 +41,7 @@ ElasticBeam2d::ElasticBeam2d()
 ElasticBeam2d::~ElasticBeam2d() { delete crdTransf; }
 
 void ElasticBeam2d::setDomain(Domain *theDomain) {
-    ready = false;
-    if (theDomain == nullptr) {
-        errorStream << "ElasticBeam2d::setDomain -- Domain is null\n";
-        theNodes[0] = theNodes[1] = nullptr;
-        return;
-    }
-    for (int k = 0; k < 2; k++) {
-        theNodes[k] = theDomain->getNode(nodeTags(k));
-        if (theNodes[k] == nullptr) {
-            errorStream << "ElasticBeam2d::setDomain -- Node " << k + 1 << ": " << nodeTags(k) << " does not exist\n";
-            return;
-        }
-        if (theNodes[k]->getDofCount() != 3) {
-            errorStream << "ElasticBeam2d::setDomain -- Node " << k + 1 << ": " << nodeTags(k)
-                        << " has incorrect number of DOF\n";
-            return;
-        }
-    }
-    DomainComponent::setDomain(theDomain);
-    if (crdTransf == nullptr || crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
-        errorStream << "ElasticBeam2d::setDomain -- Error initializing coordinate transformation\n";
-        return;
-    }
-    if (crdTransf->getUndeformedLength() == 0.0) {
-        errorStream << "ElasticBeam2d::setDomain -- Element has zero length\n";
-        return;
-    }
-    ready = true;
+    ready = connectElasticBeam(*this, theDomain, nodeTags, theNodes, 3, crdTransf, "ElasticBeam2d");
 }
 
 int ElasticBeam2d::commitState() {

@@ -8,6 +8,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/beamcolumn/ElasticBeamConnect.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
@@ -79,34 +80,7 @@ ElasticBeam3d::ElasticBeam3d()
 ElasticBeam3d::~ElasticBeam3d() { delete crdTransf; }
 
 void ElasticBeam3d::setDomain(Domain *theDomain) {
-    ready = false;
-    if (theDomain == nullptr) {
-        errorStream << "ElasticBeam3d::setDomain -- Domain is null\n";
-        theNodes[0] = theNodes[1] = nullptr;
-        return;
-    }
-    for (int k = 0; k < 2; k++) {
-        theNodes[k] = theDomain->getNode(nodeTags(k));
-        if (theNodes[k] == nullptr) {
-            errorStream << "ElasticBeam3d::setDomain -- Node " << k + 1 << ": " << nodeTags(k) << " does not exist\n";
-            return;
-        }
-        if (theNodes[k]->getDofCount() != 6) {
-            errorStream << "ElasticBeam3d::setDomain -- Node " << k + 1 << ": " << nodeTags(k)
-                        << " has incorrect number of DOF\n";
-            return;
-        }
-    }
-    DomainComponent::setDomain(theDomain);
-    if (crdTransf == nullptr || crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
-        errorStream << "ElasticBeam3d::setDomain -- Error initializing coordinate transformation\n";
-        return;
-    }
-    if (crdTransf->getUndeformedLength() == 0.0) {
-        errorStream << "ElasticBeam3d::setDomain -- Element has zero length\n";
-        return;
-    }
-    ready = true;
+    ready = connectElasticBeam(*this, theDomain, nodeTags, theNodes, 6, crdTransf, "ElasticBeam3d");
 }
 
 int ElasticBeam3d::commitState() {

@@ -30,7 +30,6 @@ class J2PlaneStress : public J2Plasticity {
 
   private:
     double committedStrain33;
-    int condenseOutOfPlane();
 };
 
 #endif

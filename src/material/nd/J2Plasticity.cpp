@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "interpreter/ShellState.h"
@@ -226,4 +227,62 @@ void J2Plasticity::Print(TVL_Stream &s, int) {
     s << "Eta =            " << eta << "\n";
     s << "Rho =            " << rho << "\n";
     s << "\n";
+}
+
+// Out-of-plane condensation of the plane-stress and plate-fiber forms.
+int J2Plasticity::condenseOutOfPlane(int n, double tolFloor, const char *className) {
+    int passes = 0;
+    while (true) {
+        plasticIntegrator();
+        double s33 = stress[2][2];
+        double scale = 0.0;
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++)
+                scale += stress[i][j] * stress[i][j];
+        scale = std::sqrt(scale);
+        double tol = tolFloor > 1.0e-10 * scale ? tolFloor : 1.0e-10 * scale;
+        if (std::fabs(s33) <= tol)
+            break;
+        if (tangent[2][2][2][2] == 0.0 || ++passes > 25) {
+            errorStream << "More than " << 25 << " iterations in setTrialStrain of " << className << " \n";
+            return -1;
+        }
+        strain[2][2] -= s33 / tangent[2][2][2][2];
+    }
+    double d3333 = tangent[2][2][2][2];
+    double t[6][6];
+    for (int a = 0; a < n; a++) {
+        int i, j;
+        indexMap(a, i, j);
+        for (int b = 0; b < n; b++) {
+            int k, l;
+            indexMap(b, k, l);
+            t[a][b] = tangent[i][j][k][l] - tangent[i][j][2][2] * tangent[2][2][k][l] / d3333;
+        }
+    }
+    for (int a = 0; a < n; a++) {
+        int i, j;
+        indexMap(a, i, j);
+        for (int b = 0; b < n; b++) {
+            int k, l;
+            indexMap(b, k, l);
+            tangent[i][j][k][l] = tangent[j][i][k][l] = tangent[i][j][l][k] = tangent[j][i][l][k] = t[a][b];
+        }
+    }
+    return 0;
+}
+
+void J2Plasticity::condensedInitialTangent(Matrix &D, int n) {
+    fillInitialTangent();
+    double d3333 = initialTangentTensor[2][2][2][2];
+    for (int a = 0; a < n; a++) {
+        int i, j;
+        indexMap(a, i, j);
+        for (int b = 0; b < n; b++) {
+            int k, l;
+            indexMap(b, k, l);
+            D(a, b) = initialTangentTensor[i][j][k][l] -
+                      initialTangentTensor[i][j][2][2] * initialTangentTensor[2][2][k][l] / d3333;
+        }
+    }
 }

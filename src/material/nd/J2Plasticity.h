@@ -40,6 +40,12 @@ class J2Plasticity : public NDMaterial {
     void plasticIntegrator();
     void zeroState();
     void fillInitialTangent();
+    // Newton on eps33 until sigma33 vanishes (tolerance max(tolFloor, 1e-10 |sigma|)), then the tangent
+    // condensed onto the first n layout components: D_ab - D_a33 D_33b / D_3333. Non-convergence is
+    // reported with className and gives -1.
+    int condenseOutOfPlane(int n, double tolFloor, const char *className);
+    // The elastic tensor condensed the same way, sigma33 = 0, into the n x n D.
+    void condensedInitialTangent(Matrix &D, int n);
     double hardeningStress(double xi) const;
     double hardeningSlope(double xi) const;
     void copyStateFrom(const J2Plasticity &other);

@@ -32,51 +32,7 @@ int J2PlateFiber::setTrialStrain(const Vector &e) {
     strain[1][2] = strain[2][1] = 0.5 * e(3);
     strain[2][0] = strain[0][2] = 0.5 * e(4);
     strain[2][2] = e33;
-    return condenseOutOfPlane();
-}
-
-// Newton on eps33 until sigma33 vanishes, with a tolerance relative to the stress scale; then the
-// tangent is condensed onto the layout: D_ab - D_a33 D_33b / D_3333. Non-convergence is reported (-1).
-int J2PlateFiber::condenseOutOfPlane() {
-    int passes = 0;
-    while (true) {
-        plasticIntegrator();
-        double s33 = stress[2][2];
-        double scale = 0.0;
-        for (int i = 0; i < 3; i++)
-            for (int j = 0; j < 3; j++)
-                scale += stress[i][j] * stress[i][j];
-        scale = std::sqrt(scale);
-        double tol = 1.0e-8 > 1.0e-10 * scale ? 1.0e-8 : 1.0e-10 * scale;
-        if (std::fabs(s33) <= tol)
-            break;
-        if (tangent[2][2][2][2] == 0.0 || ++passes > 25) {
-            errorStream << "More than " << 25 << " iterations in setTrialStrain of J2PlateFiber \n";
-            return -1;
-        }
-        strain[2][2] -= s33 / tangent[2][2][2][2];
-    }
-    double d3333 = tangent[2][2][2][2];
-    double t[6][6];
-    for (int a = 0; a < 5; a++) {
-        int i, j;
-        indexMap(a, i, j);
-        for (int b = 0; b < 5; b++) {
-            int k, l;
-            indexMap(b, k, l);
-            t[a][b] = tangent[i][j][k][l] - tangent[i][j][2][2] * tangent[2][2][k][l] / d3333;
-        }
-    }
-    for (int a = 0; a < 5; a++) {
-        int i, j;
-        indexMap(a, i, j);
-        for (int b = 0; b < 5; b++) {
-            int k, l;
-            indexMap(b, k, l);
-            tangent[i][j][k][l] = tangent[j][i][k][l] = tangent[i][j][l][k] = tangent[j][i][l][k] = t[a][b];
-        }
-    }
-    return 0;
+    return condenseOutOfPlane(5, 1.0e-8, "J2PlateFiber");
 }
 
 int J2PlateFiber::setTrialStrainIncr(const Vector &) { return -1; }
@@ -92,18 +48,7 @@ const Matrix &J2PlateFiber::getTangent() {
 // Condensed initial tangent: the elastic tensor with sigma33 = 0 imposed.
 const Matrix &J2PlateFiber::getInitialTangent() {
     static Matrix D(5, 5);
-    fillInitialTangent();
-    double d3333 = initialTangentTensor[2][2][2][2];
-    for (int a = 0; a < 5; a++) {
-        int i, j;
-        indexMap(a, i, j);
-        for (int b = 0; b < 5; b++) {
-            int k, l;
-            indexMap(b, k, l);
-            D(a, b) = initialTangentTensor[i][j][k][l] -
-                      initialTangentTensor[i][j][2][2] * initialTangentTensor[2][2][k][l] / d3333;
-        }
-    }
+    condensedInitialTangent(D, 5);
     return D;
 }
 

@@ -30,7 +30,6 @@ class J2PlateFiber : public J2Plasticity {
 
   private:
     double committedStrain33;
-    int condenseOutOfPlane();
 };
 
 #endif
