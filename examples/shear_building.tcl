@@ -28,6 +28,7 @@
 #   peak roof displacement 2.574439 in; largest difference from modal Newmark 2.11e-13 in
 #
 # Usage: tremvale shear_building.tcl [system words...]   e.g.  tremvale shear_building.tcl UmfPack
+# `set xi 0.0` before sourcing runs it undamped (then the base reaction equals the sum of m a_abs).
 # The globals periods, closedPeriods, roofHistory, modalRoof are left for the tests that source it.
 
 if {![info exists soeChoice]} {
@@ -70,7 +71,7 @@ for {set j 0} {$j < $nSt} {incr j} {
 }
 
 # --- Rayleigh damping, 5 % in modes 1 and 2 (from the closed-form frequencies)
-set xi 0.05
+if {![info exists xi]} { set xi 0.05 }   ;# `set xi 0.0` before sourcing: undamped
 lassign $wClosed w1 w2 w3
 set a0 [expr {2.0*$xi*$w1*$w2/($w1+$w2)}]
 set a1 [expr {2.0*$xi/($w1+$w2)}]

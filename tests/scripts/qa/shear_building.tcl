@@ -63,3 +63,15 @@ foreach soeChoice {BandGeneral UmfPack SparseSYM {ProfileSPD}} {
 foreach other [lrange $histories 1 end] {
     foreach a [lindex $histories 0] b $other { checkClose $b $a 1e-10 "systems agree" }
 }
+
+# undamped run: the base reaction equals the sum of the floor masses times their absolute accelerations
+set xi 0.0
+set soeChoice BandGeneral
+source $example
+check {$maxDiff < 1e-9 * $peakRoof} "undamped history = modal Newmark (difference $maxDiff)"
+reactions
+set inertia 0.0
+foreach n {2 3 4} { set inertia [expr {$inertia + $m*[nodeAccel $n 1]}] }
+# the ground acceleration after the last record value is 0
+checkClose [nodeReaction 1 1] $inertia 1e-9 "base reaction = sum m a_abs"
+check {abs($inertia) > 1.0} "the check is not trivial ($inertia)"
