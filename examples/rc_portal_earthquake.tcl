@@ -10,6 +10,9 @@
 # matched at T1), Newmark average acceleration, Newton with a ModifiedNewton fallback.
 # Printed: T1, the number of steps, peak roof displacement and drift, residual drift. Recorders:
 # envtop.out (min / max / absmax of roof sway), nl_drift.out (storey drift, one row per step).
+# Expected output:
+#   T1 under gravity (eigen)   0.2958 s   (hand, first pushover step: 0.2937 s)
+#   steps 1000; peak roof sway 1.1990 in (drift 0.83 %); residual drift -0.043 %
 # Globals left for the test: T1, Thand, nSteps, peakU, peakDrift, residualDrift.
 
 if {![info exists qaDir]} { set qaDir [file dirname [info script]] }

@@ -21,9 +21,18 @@
 # cover, Steel01 bars (b = 0.005) and the older `nonlinearBeamColumn tag i j nIP secTag transfTag` form
 # (5 Lobatto points); its peak is within a few per cent of the default (02) variant.
 #
+# Expected output (default material set; the 01 set peaks at 115.65 kip, ratio 1.010):
+#   column Mn at P = 180 kip (Whitney block)       4207.7 kip-in
+#   peak base shear (fiber model)               118.74 kip at drift 0.49 %
+#   mechanism estimate 4Mn/h - 2P u/h           115.13 kip   (ratio 1.031)
+#   base shear at 3 % drift                      98.23 kip
+#   largest |reactions - load| / load         2.32e-08
+# (a few force-based element warnings appear near the peak, where the loop falls back to
+# ModifiedNewton -initial for one step.)
+#
 # Usage: tremvale rc_portal_pushover.tcl      (writes portal_top.out, portal_base.out, portal_col1.out)
-# Returns (as the last result of the script) nothing; the values are kept in the globals peakV, Vhand,
-# curve (a list of {drift V}) for the test that sources this file.
+# The globals peakV, peakU, Vhand, equilErr and curve (a list of {drift V}) are left for the test that
+# sources this file.
 
 if {![info exists materialSet]} { set materialSet 02 }
 wipe

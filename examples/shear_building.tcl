@@ -20,6 +20,13 @@
 # absolute roof acceleration: absolute = relative + ground), drifts.out and envdrift.out (the three
 # storey drifts and their min / max / absmax).
 #
+# Expected output (any system):
+#   T1 = 0.7034711 s   (closed form 0.7034711 s)   ARPACK 0.7034711 s
+#   T2 = 0.2510659 s   (closed form 0.2510659 s)   ARPACK 0.2510659 s
+#   T3 = 0.1737430 s   (closed form 0.1737430 s)
+#   Rayleigh a0 = 0.658244  a1 = 0.00294484  -> mode-3 damping 0.0623
+#   peak roof displacement 2.574439 in; largest difference from modal Newmark 2.11e-13 in
+#
 # Usage: tremvale shear_building.tcl [system words...]   e.g.  tremvale shear_building.tcl UmfPack
 # The globals periods, closedPeriods, roofHistory, modalRoof are left for the tests that source it.
 

@@ -6,6 +6,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
+#include "system_of_eqn/DenseAssembly.h"
 #include "system_of_eqn/FullGenEigenSolver.h"
 
 FullGenEigenSOE::FullGenEigenSOE(FullGenEigenSolver &theSolver, AnalysisModel &aModel)
@@ -66,27 +67,6 @@ int FullGenEigenSOE::setSize(Graph &theGraph)
         return solverOK;
     }
     return result;
-}
-
-static int addDense(double *dest, int size, const Matrix &m, const ID &id, double fact)
-{
-    int idSize = id.Size();
-    for (int i = 0; i < idSize; i++) {
-        int col = id(i);
-        if (col < size && col >= 0) {
-            double *startColiPtr = dest + (std::size_t)col * size;
-            for (int j = 0; j < idSize; j++) {
-                int row = id(j);
-                if (row < size && row >= 0) {
-                    if (fact == 1.0)
-                        startColiPtr[row] += m(j, i);
-                    else
-                        startColiPtr[row] += fact * m(j, i);
-                }
-            }
-        }
-    }
-    return 0;
 }
 
 int FullGenEigenSOE::addA(const Matrix &m, const ID &id, double fact)

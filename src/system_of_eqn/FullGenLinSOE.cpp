@@ -11,6 +11,7 @@
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "system_of_eqn/DenseAssembly.h"
 #include "system_of_eqn/SOEVectors.h"
 #include "system_of_eqn/FullGenLinSolver.h"
 
@@ -74,22 +75,7 @@ int FullGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "FullGenLinSOE::addA()\t- Matrix and ID not of similar sizes\n";
         return -1;
     }
-    for (int i = 0; i < idSize; i++) {
-        int col = id(i);
-        if (col < size && col >= 0) {
-            double *startColiPtr = A + (std::size_t)col * size;
-            for (int j = 0; j < idSize; j++) {
-                int row = id(j);
-                if (row < size && row >= 0) {
-                    if (fact == 1.0)
-                        startColiPtr[row] += m(j, i);
-                    else
-                        startColiPtr[row] += fact * m(j, i);
-                }
-            }
-        }
-    }
-    return 0;
+    return addDense(A, size, m, id, fact);
 }
 
 void FullGenLinSOE::zeroA()

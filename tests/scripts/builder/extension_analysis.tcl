@@ -90,3 +90,21 @@ checkClose [expr {$phi3 / $phi2}] [expr {2.0 * cos($pi / 10.0)}] 1e-8 "mode shap
 checkEqual [llength [nodeEigenvector 3 1]] 3 "all three dofs of node 3"
 checkError {nodeEigenvector 3 3} "only two eigenvectors"
 checkError {nodeEigenvector 3 1 4} "dof beyond the node"
+
+# A material routine from an extension library in a static analysis: a truss of extElastic
+# (E = 200), A = 0.5, L = 2, P = 10: u = P L / (E A) = 0.2; the material's stress is P / A = 20.
+file copy -force [file join $env(TREMVALE_BINARY_DIR) builder-extensions extElastic.so] extElastic.so
+wipe
+model basic -ndm 1 -ndf 1
+node 1 0.0
+node 2 2.0
+fix 1 1
+uniaxialMaterial extElastic 3 200.0
+element truss 1 1 2 0.5 3
+timeSeries Linear 1
+pattern Plain 1 1 { load 2 10.0 }
+integrator LoadControl 0.5
+analysis Static
+checkEqual [analyze 2] 0 "two steps on the library material"
+checkClose [nodeDisp 2 1] 0.2 1e-12 "u = P L / (E A)"
+checkClose [lindex [eleResponse 1 material stress] 0] 20.0 1e-10 "stress of the library material"
