@@ -29,6 +29,7 @@
 #include "element/beamcolumn/MidDistanceBeamIntegration.h"
 #include "element/beamcolumn/NewtonCotesBeamIntegration.h"
 #include "element/beamcolumn/RadauBeamIntegration.h"
+#include "element/beamcolumn/TclElasticBeamCommand.h"
 #include "element/beamcolumn/RegularizedHingeIntegration.h"
 #include "element/beamcolumn/TrapezoidalBeamIntegration.h"
 #include "element/beamcolumn/BeamIntegration.h"
@@ -649,6 +650,17 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                     << " to " << maxPts << " points, not " << numSec << "\n";
         p.ident();
         return TCL_ERROR;
+    }
+
+    // A plane member whose nodes coincide (or lack three dofs) is refused before anything is added.
+    if (ndm == 2) {
+        const char *className = elasticForce ? "ElasticForceBeamColumn2d"
+                                : forceBased ? "ForceBeamColumn2d"
+                                             : "DispBeamColumn2d";
+        if (!checkFrameElementGeometry(theDomain, iNode, jNode, 3, *theTransf, false, className)) {
+            p.ident();
+            return TCL_ERROR;
+        }
     }
 
     Element *theElement = nullptr;
