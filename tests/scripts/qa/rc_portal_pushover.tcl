@@ -57,6 +57,15 @@ foreach materialSet {02 01} {
         checkClose [expr {-$Fx1*$h + $Fy1*$u}] [expr {$M1 + $M2}] 1e-5 "column 1 moment equilibrium, step [expr {$i+1}]"
     }
     lappend peaks $peakV
+    set curves($materialSet) $curve
 }
 # the two material sets describe the same section: peaks within 5 %
 check {abs([lindex $peaks 1]/[lindex $peaks 0] - 1.0) < 0.05} "material sets agree: $peaks"
+
+# corotational columns: the same frame within 1 % of the PDelta run (drifts of a few per cent)
+set pdeltaCurve $curves(02)
+set materialSet 02
+set colTransf Corotational
+source $example
+checkClose [expr {$peakV/[lindex $peaks 0]}] 1.0 0.01 "corotational peak"
+checkClose [expr {[lindex $curve end 1]/[lindex $pdeltaCurve end 1]}] 1.0 0.01 "corotational shear at 3 % drift"
