@@ -209,6 +209,9 @@ void runUmfpack(benchmark::State &state)
             state.ResumeTiming();
         double control[UMFPACK_CONTROL], info[UMFPACK_INFO];
         umfpack_dl_defaults(control);
+        // the settings UmfpackGenLinSolver uses: unsymmetric strategy, no row scaling
+        control[UMFPACK_STRATEGY] = UMFPACK_STRATEGY_UNSYMMETRIC;
+        control[UMFPACK_SCALE] = UMFPACK_SCALE_NONE;
         void *symbolic = nullptr, *numeric = nullptr;
         std::vector<SuiteSparse_long> Ap(p.Ap.begin(), p.Ap.end()), Ai(p.Ai.begin(), p.Ai.end());
         SuiteSparse_long status = umfpack_dl_symbolic(p.n, p.n, Ap.data(), Ai.data(), p.Ax.data(), &symbolic, control, info);

@@ -1,6 +1,7 @@
 #include "system_of_eqn/UmfpackGenLinSolver.h"
 
 #include <chrono>
+#include <cfloat>
 #include <ctime>
 
 #include <suitesparse/umfpack.h>
@@ -12,6 +13,13 @@ UmfpackGenLinSolver::UmfpackGenLinSolver()
     : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), theSOE(nullptr)
 {
     umfpack_dl_defaults(Control);
+    // Row pivoting on a column ordering with no row scaling, as the banded and SuperLU general
+    // solvers do. A penalty constraint (alpha >> k) keeps the member stiffness k only in the
+    // difference of alpha-sized terms: scaling the rows by their sums rounds that difference away,
+    // and the symmetric strategy's diagonal pivots in the A + A^T ordering lose it too (a chain of
+    // 1000 springs tied by penalty came out 7.5 % soft, 5000 springs 76 %).
+    Control[UMFPACK_STRATEGY] = UMFPACK_STRATEGY_UNSYMMETRIC;
+    Control[UMFPACK_SCALE] = UMFPACK_SCALE_NONE;
     for (double &info : Info)
         info = 0.0;
 }
@@ -94,6 +102,11 @@ int UmfpackGenLinSolver::solve()
             freeNumeric();
             return -info;
         }
+        // reciprocal condition estimate (min |u_ii| / max |u_ii|): at round-off level the
+        // solution carries no correct digits
+        if (Info[UMFPACK_RCOND] < DBL_EPSILON)
+            errorStream << "WARNING UmfpackGenLinSolver::solve(void)- matrix nearly singular, rcond = "
+                        << Info[UMFPACK_RCOND] << "\n";
         theSOE->factored = true;
     }
 
