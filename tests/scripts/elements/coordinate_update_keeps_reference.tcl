@@ -17,6 +17,8 @@ set cases {
     {linearFrame     {element elasticBeamColumn 1 1 2 1.0 100.0 1.0 1} 2.0 2 3.0 50.0  {100.0 / 3.0}}
     {pDeltaFrame     {element elasticBeamColumn 1 1 2 1.0 100.0 1.0 2} 2.0 2 3.0 50.0  {100.0 / 3.0}}
     {zeroLength      {element zeroLength 1 1 2 -mat 1 -dir 1}          0.0 3 6.0 100.0 100.0}
+    {trussSection    {element trussSection 1 1 2 2}                    2.0 2 3.0 50.0  {100.0 / 3.0}}
+    {coupledZL       {element CoupledZeroLength 1 1 2 1 2 1}           0.0 3 6.0 100.0 100.0}
 }
 
 proc buildModel {elementCommand x2} {
@@ -29,6 +31,7 @@ proc buildModel {elementCommand x2} {
     fix 2 0 1 1
     fix 3 1 1 1
     uniaxialMaterial Elastic 1 $::E
+    section Uniaxial 2 1 P
     geomTransf Linear 1
     geomTransf PDelta 2
     eval $elementCommand
