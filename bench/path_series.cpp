@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -36,7 +37,8 @@ std::vector<double> recordValues() {
 std::string recordFile() {
     static std::string name;
     if (name.empty()) {
-        name = "bench_path_series_record.txt";
+        // a scratch file outside the source tree
+        name = (std::filesystem::temp_directory_path() / "tremvale_bench_path_series_record.txt").string();
         std::ofstream f(name);
         f.precision(17);
         auto v = recordValues();

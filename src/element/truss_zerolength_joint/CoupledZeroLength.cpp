@@ -15,7 +15,7 @@
 CoupledZeroLength::CoupledZeroLength(int tag, int nd1, int nd2, UniaxialMaterial &mat, int d1, int d2,
                                      int doRayleigh)
     : Element(tag, 5007), connectedExternalNodes(2), dimension(0), numDOF(0), useRayleighDamping(doRayleigh),
-      theMaterial(mat.getCopy()), dirn1(d1), dirn2(d2), dX(0), dY(0), fX(0), fY(0), d0(nullptr), v0(nullptr),
+      theMaterial(mat.getCopy()), dirn1(d1), dirn2(d2), dX(0), dY(0), fX(0), fY(0), d0(nullptr), v0(nullptr), startStateRead(false),
       valid(true) {
     connectedExternalNodes(0) = nd1;
     connectedExternalNodes(1) = nd2;
@@ -32,7 +32,7 @@ CoupledZeroLength::CoupledZeroLength(int tag, int nd1, int nd2, UniaxialMaterial
 
 CoupledZeroLength::CoupledZeroLength()
     : Element(0, 5007), connectedExternalNodes(2), dimension(0), numDOF(0), useRayleighDamping(0),
-      theMaterial(nullptr), dirn1(0), dirn2(0), dX(0), dY(0), fX(0), fY(0), d0(nullptr), v0(nullptr),
+      theMaterial(nullptr), dirn1(0), dirn2(0), dX(0), dY(0), fX(0), fY(0), d0(nullptr), v0(nullptr), startStateRead(false),
       valid(false) {
     theNodes[0] = theNodes[1] = nullptr;
 }
@@ -108,7 +108,11 @@ void CoupledZeroLength::setDomain(Domain *theDomain) {
         errorStream << "WARNING CoupledZeroLength::setDomain(): Element " << getTag() << " has L= " << L
                     << ", which is greater than the tolerance\n";
     DomainComponent::setDomain(theDomain);
-    // the nodes' response when the element joins is its unstrained state
+    // the nodes' response when the element first joins is its unstrained state; a later re-link
+    // (a node-coordinate parameter update) keeps it
+    if (startStateRead)
+        return;
+    startStateRead = true;
     const Vector &disp1 = theNodes[0]->getTrialDisp();
     const Vector &disp2 = theNodes[1]->getTrialDisp();
     const Vector &vel1 = theNodes[0]->getTrialVel();

@@ -71,6 +71,7 @@ class CoupledZeroLength : public Element {
     double fX, fY;
     double *d0;
     double *v0;
+    bool startStateRead;  // offsets are read once, when the element first joins the model
     bool valid;
 };
 

@@ -46,7 +46,7 @@ int dofCountFor(int dimension, int ndf) {
 Truss::Truss(int tag, int dim, int Nd1, int Nd2, UniaxialMaterial &material, double a, double r, int damp)
     : Element(tag, 4001), theMaterial(nullptr), connectedExternalNodes(2), dimension(dim), numDOF(0),
       theLoad(nullptr), theMatrix(nullptr), theVector(nullptr), L(0.0), A(a), rho(r), doRayleighDamping(damp),
-      initialDisp(nullptr), parameterID(0), theLoadSens(nullptr) {
+      initialDisp(nullptr), startDispRead(false), parameterID(0), theLoadSens(nullptr) {
     theMaterial = material.getCopy();
     if (theMaterial == nullptr)
         errorStream << "FATAL Truss::Truss - " << tag << "failed to get a copy of material with tag "
@@ -60,7 +60,7 @@ Truss::Truss(int tag, int dim, int Nd1, int Nd2, UniaxialMaterial &material, dou
 Truss::Truss()
     : Element(0, 4001), theMaterial(nullptr), connectedExternalNodes(2), dimension(0), numDOF(0), theLoad(nullptr),
       theMatrix(nullptr), theVector(nullptr), L(0.0), A(0.0), rho(0.0), doRayleighDamping(0),
-      initialDisp(nullptr), parameterID(0), theLoadSens(nullptr) {
+      initialDisp(nullptr), startDispRead(false), parameterID(0), theLoadSens(nullptr) {
     theNodes[0] = theNodes[1] = nullptr;
     cosX[0] = cosX[1] = cosX[2] = 0.0;
 }
@@ -102,7 +102,7 @@ int Truss::checkSetDomain(Domain *theDomain) {
         double dx = x2(i) - x1(i);
         if (initialDisp != nullptr)
             dx += initialDisp[i];
-        else
+        else if (!startDispRead)
             dx += d2(i) - d1(i);
         sum += dx * dx;
     }
@@ -165,7 +165,11 @@ void Truss::setDomain(Domain *theDomain) {
     double dx[3] = {0.0, 0.0, 0.0};
     for (int i = 0; i < dimension; i++)
         dx[i] = end2Crd(i) - end1Crd(i);
-    if (initialDisp == nullptr) {
+    // The nodes' displacements are read once, when the element first joins the domain: a structure
+    // already displaced then is the bar's unstrained reference. A later call (the domain re-linking
+    // its elements after a node coordinate changed) only redoes the geometry, so the response of an
+    // analysis never becomes a new reference.
+    if (!startDispRead && initialDisp == nullptr) {
         const Vector &d1 = theNodes[0]->getDisp();
         const Vector &d2 = theNodes[1]->getDisp();
         double du[3] = {0.0, 0.0, 0.0};
@@ -180,6 +184,7 @@ void Truss::setDomain(Domain *theDomain) {
                 initialDisp[i] = du[i];
         }
     }
+    startDispRead = true;
     if (initialDisp != nullptr)
         for (int i = 0; i < dimension; i++)
             dx[i] += initialDisp[i];

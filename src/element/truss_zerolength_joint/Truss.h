@@ -90,6 +90,7 @@ class Truss : public Element {
     double cosX[3];
     Node *theNodes[2];
     double *initialDisp;
+    bool startDispRead;  // the nodes' displacements were read at the first set-up
     int parameterID;
     Vector *theLoadSens;
 };

@@ -51,7 +51,7 @@ bool hasAxialCode(SectionForceDeformation &s) {
 TrussSection::TrussSection(int tag, int dim, int Nd1, int Nd2, SectionForceDeformation &section, double r,
                            int damp)
     : Element(tag, 4005), connectedExternalNodes(2), dimension(dim), numDOF(0), theLoad(nullptr),
-      theMatrix(nullptr), theVector(nullptr), L(0.0), rho(r), doRayleighDamping(damp), initialDisp(nullptr),
+      theMatrix(nullptr), theVector(nullptr), L(0.0), rho(r), doRayleighDamping(damp), initialDisp(nullptr), startDispRead(false),
       theSection(nullptr) {
     connectedExternalNodes(0) = Nd1;
     connectedExternalNodes(1) = Nd2;
@@ -71,7 +71,7 @@ TrussSection::TrussSection(int tag, int dim, int Nd1, int Nd2, SectionForceDefor
 
 TrussSection::TrussSection()
     : Element(0, 4005), connectedExternalNodes(2), dimension(0), numDOF(0), theLoad(nullptr), theMatrix(nullptr),
-      theVector(nullptr), L(0.0), rho(0.0), doRayleighDamping(0), initialDisp(nullptr), theSection(nullptr) {
+      theVector(nullptr), L(0.0), rho(0.0), doRayleighDamping(0), initialDisp(nullptr), startDispRead(false), theSection(nullptr) {
     theNodes[0] = theNodes[1] = nullptr;
     cosX[0] = cosX[1] = cosX[2] = 0.0;
 }
@@ -154,8 +154,10 @@ void TrussSection::setDomain(Domain *theDomain) {
     double dx[3] = {0.0, 0.0, 0.0};
     for (int i = 0; i < dimension; i++)
         dx[i] = end2Crd(i) - end1Crd(i);
-    if (initialDisp == nullptr) {
-        // the displaced position when the bar joins the model is its unstrained state
+    if (!startDispRead) {
+        // the displaced position when the bar joins the model is its unstrained state; a later
+        // re-link (a node-coordinate parameter update) redoes only the geometry
+        startDispRead = true;
         const Vector &d1 = theNodes[0]->getDisp();
         const Vector &d2 = theNodes[1]->getDisp();
         bool moved = false;

@@ -83,6 +83,7 @@ class TrussSection : public Element {
     int doRayleighDamping;
     Node *theNodes[2];
     double *initialDisp;
+    bool startDispRead;  // start displacements are read once, when the bar first joins the model
     SectionForceDeformation *theSection;
     Vector sectionDeformation;  // section order, the strain in every axial entry
 };

@@ -55,7 +55,7 @@ ZeroLength::ZeroLength(int tag, int dim, int Nd1, int Nd2, const Vector &x, cons
                        UniaxialMaterial **theMat, const ID &direction, int doRayleigh)
     : Element(tag, 5000), elemType(0), connectedExternalNodes(2), dimension(dim), numDOF(0), transformation(3, 3),
       useRayleighDamping(doRayleigh), theMatrix(nullptr), theVector(nullptr), numMaterials1d(n1dMat),
-      theMaterial1d(nullptr), dir1d(nullptr), t1d(nullptr), d0(nullptr), v0(nullptr), valid(true) {
+      theMaterial1d(nullptr), dir1d(nullptr), t1d(nullptr), d0(nullptr), v0(nullptr), startStateRead(false), valid(true) {
     theNodes[0] = theNodes[1] = nullptr;
     theMaterial1d = new UniaxialMaterial *[numMaterials1d];
     dir1d = new ID(numMaterials1d);
@@ -76,7 +76,7 @@ ZeroLength::ZeroLength(int tag, int dim, int Nd1, int Nd2, const Vector &x, cons
 ZeroLength::ZeroLength()
     : Element(0, 5000), elemType(0), connectedExternalNodes(2), dimension(0), numDOF(0), transformation(3, 3),
       useRayleighDamping(0), theMatrix(nullptr), theVector(nullptr), numMaterials1d(0), theMaterial1d(nullptr),
-      dir1d(nullptr), t1d(nullptr), d0(nullptr), v0(nullptr), valid(true) {
+      dir1d(nullptr), t1d(nullptr), d0(nullptr), v0(nullptr), startStateRead(false), valid(true) {
     theNodes[0] = theNodes[1] = nullptr;
 }
 
@@ -219,7 +219,12 @@ void ZeroLength::setDomain(Domain *theDomain) {
     if (numMaterials1d > 0)
         setTran1d(elemType, numMaterials1d);
 
-    // the nodes' response when the element joins is its unstrained state
+    // The nodes' response when the element first joins the domain is its unstrained state. A later
+    // call (the domain re-linking its elements after a node coordinate changed) keeps the offsets,
+    // so the response of an analysis never becomes a new reference.
+    if (startStateRead)
+        return;
+    startStateRead = true;
     const Vector &disp1 = theNodes[0]->getTrialDisp();
     const Vector &disp2 = theNodes[1]->getTrialDisp();
     const Vector &vel1 = theNodes[0]->getTrialVel();

@@ -88,6 +88,7 @@ class ZeroLength : public Element {
     Matrix *t1d;
     double *d0;  // initial displacement offset (node DOF count), or null
     double *v0;  // initial velocity offset, or null
+    bool startStateRead;  // the offsets were read when the element joined the domain
     bool valid;
 };
 
