@@ -1,19 +1,13 @@
 #include "element/beamcolumn/TclBeamWithHingesCommand.h"
 
 #include <cstring>
-#include <algorithm>
 #include <memory>
 
 #include "core/StandardStream.h"
-#include "core/Vector.h"
 #include "domain/Domain.h"
-#include "domain/Node.h"
+#include "element/beamcolumn/BeamWithHingesSupport.h"
 #include "element/beamcolumn/ForceBeamColumn2d.h"
 #include "element/beamcolumn/TclBeamWithHinges3dCommand.h"
-#include "element/beamcolumn/HingeEndpointBeamIntegration.h"
-#include "element/beamcolumn/HingeMidpointBeamIntegration.h"
-#include "element/beamcolumn/HingeRadauBeamIntegration.h"
-#include "element/beamcolumn/HingeRadauTwoBeamIntegration.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/ElasticSection2d.h"
@@ -90,75 +84,19 @@ int TclModelBuilder_addBeamWithHinges(ClientData, Tcl_Interp *interp, int argc, 
                 return fail("WARNING invalid tolerance\n");
         }
     }
-    SectionForceDeformation *secI = theBuilder->getSection(secTagI);
-    if (secI == nullptr) {
-        errorStream << "WARNING section I does not exist\n" << "section: " << secTagI << "\nBeamWithHinges: " << tag
-                    << "\n";
-        return TCL_ERROR;
-    }
-    SectionForceDeformation *secJ = theBuilder->getSection(secTagJ);
-    if (secJ == nullptr) {
-        errorStream << "WARNING section J does not exist\n" << "section: " << secTagJ << "\nBeamWithHinges: " << tag
-                    << "\n";
-        return TCL_ERROR;
-    }
-    CrdTransf *theTransf = getCrdTransf(transfTag);
-    if (theTransf == nullptr) {
-        errorStream << "WARNING geometric transformation does not exist\n" << "geometric transformation: " << transfTag
-                    << "\nBeamWithHinges: " << tag << "\n";
-        return TCL_ERROR;
-    }
-    if (lenI < 0.0 || lenJ < 0.0) {
-        errorStream << "WARNING hinge lengths must not be negative\n";
-        return fail("");
-    }
     const char *type = argv[1];
-    const bool radau = strcmp(type, "beamWithHinges3") == 0 || strcmp(type, "beamWithHinges") == 0;
-    Node *nI = theDomain->getNode(ndI);
-    Node *nJ = theDomain->getNode(ndJ);
-    if (nI != nullptr && nJ != nullptr) {
-        const Vector &x = nI->getCoordinates();
-        const Vector &y = nJ->getCoordinates();
-        double L2 = 0.0;
-        for (int k = 0; k < x.Size() && k < y.Size(); k++)
-            L2 += (y(k) - x(k)) * (y(k) - x(k));
-        const double extent = radau ? 4.0 * (lenI + lenJ) : lenI + lenJ;
-        if (extent * extent > L2) {
-            errorStream << "WARNING beamWithHinges hinge lengths " << lenI << " and " << lenJ
-                        << " are longer than the element\n";
-            return fail("");
-        }
-    }
+    SectionForceDeformation *secI, *secJ;
+    CrdTransf *theTransf;
+    if (!findBeamWithHingesParts(theBuilder, theDomain, type, tag, ndI, ndJ, secTagI, lenI, secTagJ, lenJ, transfTag,
+                                 secI, secJ, theTransf))
+        return TCL_ERROR;
 
     ElasticSection2d interior(8, E, A, I);
-    SectionForceDeformation *secE = &interior;
     std::unique_ptr<BeamIntegration> rule;
     SectionForceDeformation *sections[6];
-    int numSections = 0;
-    if (strcmp(type, "beamWithHinges1") == 0) {
-        rule.reset(new HingeMidpointBeamIntegration(lenI, lenJ));
-        SectionForceDeformation *list[4] = {secI, secE, secE, secJ};
-        std::copy(list, list + 4, sections);
-        numSections = 4;
-    } else if (strcmp(type, "beamWithHinges2") == 0) {
-        rule.reset(new HingeRadauTwoBeamIntegration(lenI, lenJ));
-        SectionForceDeformation *list[6] = {secI, secI, secE, secE, secJ, secJ};
-        std::copy(list, list + 6, sections);
-        numSections = 6;
-    } else if (radau) {
-        rule.reset(new HingeRadauBeamIntegration(lenI, lenJ));
-        SectionForceDeformation *list[6] = {secI, secE, secE, secE, secE, secJ};
-        std::copy(list, list + 6, sections);
-        numSections = 6;
-    } else if (strcmp(type, "beamWithHinges4") == 0) {
-        rule.reset(new HingeEndpointBeamIntegration(lenI, lenJ));
-        SectionForceDeformation *list[4] = {secI, secE, secE, secJ};
-        std::copy(list, list + 4, sections);
-        numSections = 4;
-    } else {
-        errorStream << "Unknown element type: " << type << "\n";
+    const int numSections = layOutBeamWithHinges(type, lenI, lenJ, secI, &interior, secJ, sections, rule);
+    if (numSections == 0)
         return TCL_ERROR;
-    }
     ForceBeamColumn2d *theElement =
         new ForceBeamColumn2d(tag, ndI, ndJ, numSections, sections, *rule, *theTransf, massDens, maxIters, tol);
     if (!theElement->isValid()) {
