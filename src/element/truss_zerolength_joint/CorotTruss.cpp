@@ -1,4 +1,5 @@
 #include "element/truss_zerolength_joint/CorotTruss.h"
+#include "element/truss_zerolength_joint/BarElementSupport.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,7 +12,6 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "material/uniaxial/UniaxialMaterial.h"
-#include "recorder/ElementResponse.h"
 
 namespace {
 // Class-wide work objects by element DOF count 2, 4, 6, 12.
@@ -155,18 +155,9 @@ const Matrix &CorotTruss::getInitialStiff() {
 }
 
 const Matrix &CorotTruss::getMass() {
-    Matrix &mass = *theMatrix;
-    mass.Zero();
     const double Lo = geometry.getLo();
-    if (Lo != 0.0 && rho != 0.0) {
-        const double m = 0.5 * rho * Lo;
-        const int n = numDOF / 2;
-        for (int i = 0; i < dimension; i++) {
-            mass(i, i) = m;
-            mass(i + n, i + n) = m;
-        }
-    }
-    return mass;
+    formBarLumpedMass(*theMatrix, Lo != 0.0 && rho != 0.0 ? 0.5 * rho * Lo : 0.0, dimension, numDOF);
+    return *theMatrix;
 }
 
 void CorotTruss::clearLoads() {
@@ -183,14 +174,7 @@ int CorotTruss::addInertiaLoadToUnbalance(const Vector &accel) {
     const double Lo = geometry.getLo();
     if (Lo == 0.0 || rho == 0.0 || theLoad == nullptr)
         return 0;
-    const int n = numDOF / 2;
-    const double m = 0.5 * rho * Lo;
-    const Vector &Raccel1 = theNodes[0]->getRV(accel);
-    for (int i = 0; i < dimension; i++)
-        (*theLoad)(i) -= m * Raccel1(i);
-    const Vector &Raccel2 = theNodes[1]->getRV(accel);
-    for (int i = 0; i < dimension; i++)
-        (*theLoad)(i + n) -= m * Raccel2(i);
+    addBarInertiaLoad(*theLoad, theNodes, accel, 0.5 * rho * Lo, dimension, numDOF);
     return 0;
 }
 
@@ -256,29 +240,11 @@ Response *CorotTruss::setResponse(const char **argv, int argc, TVL_Stream &outpu
     output.attr("node2", connectedExternalNodes(1));
     if (argc > 0) {
         const char *w = argv[0];
-        if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
-            strcmp(w, "globalForces") == 0) {
-            const int n = numDOF / 2;
-            char text[32];
-            for (int i = 1; i <= n; i++) {
-                snprintf(text, sizeof(text), "P1_%d", i);
-                output.tag("ResponseType", text);
-            }
-            for (int i = 1; i <= n; i++) {
-                snprintf(text, sizeof(text), "P2_%d", i);
-                output.tag("ResponseType", text);
-            }
-            theResponse = new ElementResponse(this, 1, Vector(numDOF));
-        } else if (strcmp(w, "axialForce") == 0 || strcmp(w, "basicForce") == 0 ||
-                   strcmp(w, "localForces") == 0 || strcmp(w, "basicForces") == 0) {
-            output.tag("ResponseType", "N");
-            theResponse = new ElementResponse(this, 2, 0.0);
-        } else if (strcmp(w, "defo") == 0 || strcmp(w, "deformation") == 0 || strcmp(w, "deformations") == 0 ||
-                   strcmp(w, "basicDefo") == 0 || strcmp(w, "basicDeformation") == 0 ||
-                   strcmp(w, "basicDeformations") == 0) {
-            output.tag("ResponseType", "U");
-            theResponse = new ElementResponse(this, 3, 0.0);
-        } else if ((strcmp(w, "material") == 0 || strcmp(w, "-material") == 0) && theMaterial != nullptr) {
+        static const char *const axialWords[] = {"axialForce", "basicForce", "localForces", "basicForces",
+                                                 nullptr};
+        theResponse = setBarResponse(this, w, output, numDOF, axialWords);
+        if (theResponse == nullptr && (strcmp(w, "material") == 0 || strcmp(w, "-material") == 0) &&
+            theMaterial != nullptr) {
             theResponse = theMaterial->setResponse(argv + 1, argc - 1, output);
         }
     }

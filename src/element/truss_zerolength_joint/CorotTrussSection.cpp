@@ -1,4 +1,5 @@
 #include "element/truss_zerolength_joint/CorotTrussSection.h"
+#include "element/truss_zerolength_joint/BarElementSupport.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,7 +10,6 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "material/section/SectionForceDeformation.h"
-#include "recorder/ElementResponse.h"
 
 namespace {
 // Class-wide work objects by element DOF count 2, 4, 6, 12.
@@ -185,18 +185,9 @@ const Matrix &CorotTrussSection::getInitialStiff() {
 }
 
 const Matrix &CorotTrussSection::getMass() {
-    Matrix &mass = *theMatrix;
-    mass.Zero();
     const double Lo = geometry.getLo();
-    if (Lo != 0.0 && rho != 0.0) {
-        const double m = 0.5 * rho * Lo;
-        const int n = numDOF / 2;
-        for (int i = 0; i < dimension; i++) {
-            mass(i, i) = m;
-            mass(i + n, i + n) = m;
-        }
-    }
-    return mass;
+    formBarLumpedMass(*theMatrix, Lo != 0.0 && rho != 0.0 ? 0.5 * rho * Lo : 0.0, dimension, numDOF);
+    return *theMatrix;
 }
 
 void CorotTrussSection::clearLoads() {
@@ -213,14 +204,7 @@ int CorotTrussSection::addInertiaLoadToUnbalance(const Vector &accel) {
     const double Lo = geometry.getLo();
     if (Lo == 0.0 || rho == 0.0 || theLoad == nullptr)
         return 0;
-    const int n = numDOF / 2;
-    const double m = 0.5 * rho * Lo;
-    const Vector &Raccel1 = theNodes[0]->getRV(accel);
-    for (int i = 0; i < dimension; i++)
-        (*theLoad)(i) -= m * Raccel1(i);
-    const Vector &Raccel2 = theNodes[1]->getRV(accel);
-    for (int i = 0; i < dimension; i++)
-        (*theLoad)(i + n) -= m * Raccel2(i);
+    addBarInertiaLoad(*theLoad, theNodes, accel, 0.5 * rho * Lo, dimension, numDOF);
     return 0;
 }
 
@@ -284,28 +268,9 @@ Response *CorotTrussSection::setResponse(const char **argv, int argc, TVL_Stream
     output.attr("node2", connectedExternalNodes(1));
     if (argc > 0) {
         const char *w = argv[0];
-        if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
-            strcmp(w, "globalForces") == 0) {
-            const int n = numDOF / 2;
-            char text[32];
-            for (int i = 1; i <= n; i++) {
-                snprintf(text, sizeof(text), "P1_%d", i);
-                output.tag("ResponseType", text);
-            }
-            for (int i = 1; i <= n; i++) {
-                snprintf(text, sizeof(text), "P2_%d", i);
-                output.tag("ResponseType", text);
-            }
-            theResponse = new ElementResponse(this, 1, Vector(numDOF));
-        } else if (strcmp(w, "axialForce") == 0 || strcmp(w, "basicForce") == 0 || strcmp(w, "basicForces") == 0) {
-            output.tag("ResponseType", "N");
-            theResponse = new ElementResponse(this, 2, 0.0);
-        } else if (strcmp(w, "defo") == 0 || strcmp(w, "deformation") == 0 || strcmp(w, "deformations") == 0 ||
-                   strcmp(w, "basicDefo") == 0 || strcmp(w, "basicDeformation") == 0 ||
-                   strcmp(w, "basicDeformations") == 0) {
-            output.tag("ResponseType", "U");
-            theResponse = new ElementResponse(this, 3, 0.0);
-        } else if (strcmp(w, "section") == 0 && theSection != nullptr) {
+        static const char *const axialWords[] = {"axialForce", "basicForce", "basicForces", nullptr};
+        theResponse = setBarResponse(this, w, output, numDOF, axialWords);
+        if (theResponse == nullptr && strcmp(w, "section") == 0 && theSection != nullptr) {
             theResponse = theSection->setResponse(argv + 1, argc - 1, output);
         }
     }

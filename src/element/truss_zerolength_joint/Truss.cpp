@@ -1,4 +1,5 @@
 #include "element/truss_zerolength_joint/Truss.h"
+#include "element/truss_zerolength_joint/BarElementSupport.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "material/uniaxial/UniaxialMaterial.h"
-#include "recorder/ElementResponse.h"
 
 namespace {
 // Class-wide work objects by element DOF count 2, 4, 6, 12.
@@ -301,17 +301,8 @@ const Matrix &Truss::getDampMatrix() {
 }
 
 const Matrix &Truss::getMass() {
-    Matrix &mass = *theMatrix;
-    mass.Zero();
-    if (L != 0.0 && rho != 0.0) {
-        const double m = 0.5 * rho * L;
-        const int n = numDOF / 2;
-        for (int i = 0; i < dimension; i++) {
-            mass(i, i) = m;
-            mass(i + n, i + n) = m;
-        }
-    }
-    return mass;
+    formBarLumpedMass(*theMatrix, L != 0.0 && rho != 0.0 ? 0.5 * rho * L : 0.0, dimension, numDOF);
+    return *theMatrix;
 }
 
 void Truss::clearLoads() {
@@ -327,14 +318,7 @@ int Truss::addLoad(ElementalLoad *, double) {
 int Truss::addInertiaLoadToUnbalance(const Vector &accel) {
     if (L == 0.0 || rho == 0.0)
         return 0;
-    const int n = numDOF / 2;
-    const double m = 0.5 * rho * L;
-    const Vector &Raccel1 = theNodes[0]->getRV(accel);
-    for (int i = 0; i < dimension; i++)
-        (*theLoad)(i) -= m * Raccel1(i);
-    const Vector &Raccel2 = theNodes[1]->getRV(accel);
-    for (int i = 0; i < dimension; i++)
-        (*theLoad)(i + n) -= m * Raccel2(i);
+    addBarInertiaLoad(*theLoad, theNodes, accel, 0.5 * rho * L, dimension, numDOF);
     return 0;
 }
 
@@ -425,29 +409,10 @@ Response *Truss::setResponse(const char **argv, int argc, TVL_Stream &output) {
     output.attr("node2", connectedExternalNodes(1));
     if (argc > 0) {
         const char *w = argv[0];
-        if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
-            strcmp(w, "globalForces") == 0) {
-            const int n = numDOF / 2;
-            char text[32];
-            for (int i = 1; i <= n; i++) {
-                snprintf(text, sizeof(text), "P1_%d", i);
-                output.tag("ResponseType", text);
-            }
-            for (int i = 1; i <= n; i++) {
-                snprintf(text, sizeof(text), "P2_%d", i);
-                output.tag("ResponseType", text);
-            }
-            theResponse = new ElementResponse(this, 1, Vector(numDOF));
-        } else if (strcmp(w, "axialForce") == 0 || strcmp(w, "basicForce") == 0 || strcmp(w, "localForce") == 0 ||
-                   strcmp(w, "basicForces") == 0) {
-            output.tag("ResponseType", "N");
-            theResponse = new ElementResponse(this, 2, 0.0);
-        } else if (strcmp(w, "defo") == 0 || strcmp(w, "deformation") == 0 || strcmp(w, "deformations") == 0 ||
-                   strcmp(w, "basicDefo") == 0 || strcmp(w, "basicDeformation") == 0 ||
-                   strcmp(w, "basicDeformations") == 0) {
-            output.tag("ResponseType", "U");
-            theResponse = new ElementResponse(this, 3, 0.0);
-        } else if (strcmp(w, "material") == 0 || strcmp(w, "-material") == 0) {
+        static const char *const axialWords[] = {"axialForce", "basicForce", "localForce", "basicForces",
+                                                 nullptr};
+        theResponse = setBarResponse(this, w, output, numDOF, axialWords);
+        if (theResponse == nullptr && (strcmp(w, "material") == 0 || strcmp(w, "-material") == 0)) {
             theResponse = theMaterial->setResponse(argv + 1, argc - 1, output);
         }
     }

@@ -1,0 +1,59 @@
+#include "element/truss_zerolength_joint/BarElementSupport.h"
+#include <cstdio>
+#include <cstring>
+#include "core/Matrix.h"
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "domain/Node.h"
+#include "recorder/ElementResponse.h"
+
+void formBarLumpedMass(Matrix &mass, double m, int dimension, int numDOF) {
+    mass.Zero();
+    if (m == 0.0)
+        return;
+    const int n = numDOF / 2;
+    for (int i = 0; i < dimension; i++) {
+        mass(i, i) = m;
+        mass(i + n, i + n) = m;
+    }
+}
+
+void addBarInertiaLoad(Vector &load, Node *const nodes[2], const Vector &accel, double m, int dimension,
+                       int numDOF) {
+    const int n = numDOF / 2;
+    const Vector &Raccel1 = nodes[0]->getRV(accel);
+    for (int i = 0; i < dimension; i++)
+        load(i) -= m * Raccel1(i);
+    const Vector &Raccel2 = nodes[1]->getRV(accel);
+    for (int i = 0; i < dimension; i++)
+        load(i + n) -= m * Raccel2(i);
+}
+
+Response *setBarResponse(Element *element, const char *w, TVL_Stream &output, int numDOF,
+                         const char *const *axialWords) {
+    if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
+        strcmp(w, "globalForces") == 0) {
+        const int n = numDOF / 2;
+        char text[32];
+        for (int i = 1; i <= n; i++) {
+            snprintf(text, sizeof(text), "P1_%d", i);
+            output.tag("ResponseType", text);
+        }
+        for (int i = 1; i <= n; i++) {
+            snprintf(text, sizeof(text), "P2_%d", i);
+            output.tag("ResponseType", text);
+        }
+        return new ElementResponse(element, 1, Vector(numDOF));
+    }
+    for (const char *const *a = axialWords; *a != nullptr; a++)
+        if (strcmp(w, *a) == 0) {
+            output.tag("ResponseType", "N");
+            return new ElementResponse(element, 2, 0.0);
+        }
+    if (strcmp(w, "defo") == 0 || strcmp(w, "deformation") == 0 || strcmp(w, "deformations") == 0 ||
+        strcmp(w, "basicDefo") == 0 || strcmp(w, "basicDeformation") == 0 || strcmp(w, "basicDeformations") == 0) {
+        output.tag("ResponseType", "U");
+        return new ElementResponse(element, 3, 0.0);
+    }
+    return nullptr;
+}

@@ -1,0 +1,28 @@
+#ifndef BarElementSupport_h
+#define BarElementSupport_h
+
+class Element;
+class Matrix;
+class Node;
+class Response;
+class TVL_Stream;
+class Vector;
+
+// Pieces shared by the two-node bars (Truss, TrussSection, CorotTruss, CorotTrussSection), whose
+// element vectors hold the `dimension` translations of node 1 followed by those of node 2
+// (numDOF / 2 entries per node).
+
+// Lumped mass: m = rho L / 2 on the translations of each node (mass is zeroed first).
+void formBarLumpedMass(Matrix &mass, double m, int dimension, int numDOF);
+
+// Inertia load of a uniform excitation with the lumped mass m at each node: load -= m R_i accel.
+void addBarInertiaLoad(Vector &load, Node *const nodes[2], const Vector &accel, double m, int dimension,
+                       int numDOF);
+
+// The responses every bar answers: the global end forces ("force" ..., id 1, numDOF values), the axial
+// force (one of `axialWords`, a null-terminated list; id 2) and the elongation ("defo" ..., id 3).
+// Writes the response-type tags and returns the new response, or nullptr when `word` is none of these.
+Response *setBarResponse(Element *element, const char *word, TVL_Stream &output, int numDOF,
+                         const char *const *axialWords);
+
+#endif
