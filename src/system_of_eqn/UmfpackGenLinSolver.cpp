@@ -15,9 +15,10 @@ UmfpackGenLinSolver::UmfpackGenLinSolver()
     umfpack_dl_defaults(Control);
     // Row pivoting on a column ordering with no row scaling, as the banded and SuperLU general
     // solvers do. A penalty constraint (alpha >> k) keeps the member stiffness k only in the
-    // difference of alpha-sized terms: scaling the rows by their sums rounds that difference away,
-    // and the symmetric strategy's diagonal pivots in the A + A^T ordering lose it too (a chain of
-    // 1000 springs tied by penalty came out 7.5 % soft, 5000 springs 76 %).
+    // difference of alpha-sized terms: scaling the rows by their sums rounds that difference away
+    // (ulp(alpha) per row, accumulated along a chain), and on a penalty-tied chain the symmetric
+    // strategy's pivot order added fractional updates to alpha before the penalty terms cancelled
+    // (1000 tied springs came out 7.5 % soft, 5000 springs 76 %).
     Control[UMFPACK_STRATEGY] = UMFPACK_STRATEGY_UNSYMMETRIC;
     Control[UMFPACK_SCALE] = UMFPACK_SCALE_NONE;
     for (double &info : Info)

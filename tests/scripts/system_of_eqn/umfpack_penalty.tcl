@@ -1,7 +1,9 @@
 # A penalty-tied chain through the general sparse and banded systems. n trusses k = 100 in series
 # (node i-1 to i, node 0 fixed), each chain node i tied by equalDOF to node i+n that carries nothing
 # else, P = 1 at node n, Penalty 1e12: u_n = n / 100. The member stiffness survives only in the
-# difference of penalty-sized coefficients, so row scaling or an unstable pivot order loses it.
+# difference of penalty-sized coefficients (alpha + 200 - alpha); with integer data that difference is
+# exact unless the solver scales the rows or adds a fractional update to alpha first, and an error of
+# ulp(alpha) ~ 1e-4 per node, accumulated along the chain, is already several per cent at n = 1000.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 proc tiedChain {n sys} {
