@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticForceBeamColumn3d.h"
+#include "element/beamcolumn/BeamSectionResponses.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -527,17 +528,7 @@ int ElasticForceBeamColumn3d::sectionIndexNear(double x) {
     const double L = crdTransf->getUndeformedLength();
     double xi[maxBeamSections + 8];
     beamIntegr->getLocations(numSections, L, xi);
-    const float xL = static_cast<float>(static_cast<float>(x) / L);
-    int best = 0;
-    float dist = std::fabs(static_cast<float>(xi[0]) - xL);
-    for (int i = 1; i < numSections; i++) {
-        const float d = std::fabs(static_cast<float>(xi[i]) - xL);
-        if (d < dist) {
-            dist = d;
-            best = i;
-        }
-    }
-    return best;
+    return nearestSectionSingle(xi, numSections, L, x);
 }
 
 Response *ElasticForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream &output) {
@@ -580,11 +571,7 @@ Response *ElasticForceBeamColumn3d::setResponse(const char **argv, int argc, TVL
             const double L = crdTransf->getUndeformedLength();
             double xi[maxBeamSections + 8];
             beamIntegr->getLocations(numSections, L, xi);
-            output.tag("GaussPointOutput");
-            output.attr("number", i + 1);
-            output.attr("eta", xi[i] * L);
-            theResponse = sections[i]->setResponse(&argv[2], argc - 2, output);
-            output.endTag();
+            theResponse = sectionPointResponse(sections[i], i + 1, xi[i] * L, &argv[2], argc - 2, output);
         }
     } else if (strstr(argv[0], "section") != nullptr) {
         if (argc > 2) {
@@ -593,11 +580,8 @@ Response *ElasticForceBeamColumn3d::setResponse(const char **argv, int argc, TVL
                 const double L = crdTransf->getUndeformedLength();
                 double xi[maxBeamSections + 8];
                 beamIntegr->getLocations(numSections, L, xi);
-                output.tag("GaussPointOutput");
-                output.attr("number", k);
-                output.attr("eta", 2.0 * xi[k - 1] - 1.0);
-                theResponse = sections[k - 1]->setResponse(&argv[2], argc - 2, output);
-                output.endTag();
+                theResponse =
+                    sectionPointResponse(sections[k - 1], k, 2.0 * xi[k - 1] - 1.0, &argv[2], argc - 2, output);
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ForceBeamColumn3d.h"
+#include "element/beamcolumn/BeamSectionResponses.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +17,6 @@
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
-#include "recorder/CompositeResponse.h"
 #include "recorder/ElementResponse.h"
 
 namespace {
@@ -774,17 +774,7 @@ int ForceBeamColumn3d::sectionIndexNear(double x) {
     const double L = crdTransf->getUndeformedLength();
     double xi[maxBeamSections + 8];
     beamIntegr->getLocations(numSections, L, xi);
-    const float xL = static_cast<float>(static_cast<float>(x) / L);
-    int best = 0;
-    float dist = std::fabs(static_cast<float>(xi[0]) - xL);
-    for (int i = 1; i < numSections; i++) {
-        const float d = std::fabs(static_cast<float>(xi[i]) - xL);
-        if (d < dist) {
-            dist = d;
-            best = i;
-        }
-    }
-    return best;
+    return nearestSectionSingle(xi, numSections, L, x);
 }
 
 Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream &output) {
@@ -832,11 +822,7 @@ Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream
             const double L = crdTransf->getUndeformedLength();
             double xi[maxBeamSections + 8];
             beamIntegr->getLocations(numSections, L, xi);
-            output.tag("GaussPointOutput");
-            output.attr("number", i + 1);
-            output.attr("eta", xi[i] * L);
-            theResponse = sections[i]->setResponse(&argv[2], argc - 2, output);
-            output.endTag();
+            theResponse = sectionPointResponse(sections[i], i + 1, xi[i] * L, &argv[2], argc - 2, output);
         }
     } else if (strstr(argv[0], "section") != nullptr) {
         if (argc > 1) {
@@ -847,29 +833,9 @@ Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream
             const long parsed = strtol(argv[1], &end, 10);
             const int n = (end != argv[1] && *end == '\0') ? static_cast<int>(parsed) : 0;
             if (n >= 1 && n <= numSections && argc > 2) {
-                output.tag("GaussPointOutput");
-                output.attr("number", n);
-                output.attr("eta", xi[n - 1] * L);
-                theResponse = sections[n - 1]->setResponse(&argv[2], argc - 2, output);
-                output.endTag();
+                theResponse = sectionPointResponse(sections[n - 1], n, xi[n - 1] * L, &argv[2], argc - 2, output);
             } else if (n == 0) {
-                CompositeResponse *composite = new CompositeResponse();
-                int answered = 0;
-                for (int i = 0; i < numSections; i++) {
-                    output.tag("GaussPointOutput");
-                    output.attr("number", i + 1);
-                    output.attr("eta", xi[i] * L);
-                    Response *r = sections[i]->setResponse(&argv[1], argc - 1, output);
-                    if (r != nullptr) {
-                        composite->addResponse(r);
-                        answered++;
-                    }
-                    output.endTag();
-                }
-                if (answered == 0)
-                    delete composite;
-                else
-                    theResponse = composite;
+                theResponse = allSectionsResponse(sections, numSections, xi, L, &argv[1], argc - 1, output);
             }
         }
     }
