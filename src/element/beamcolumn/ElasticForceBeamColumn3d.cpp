@@ -1,5 +1,6 @@
 #include "element/beamcolumn/ElasticForceBeamColumn3d.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
 
 #include <cmath>
@@ -141,36 +142,8 @@ ElasticForceBeamColumn3d::~ElasticForceBeamColumn3d() {
 
 void ElasticForceBeamColumn3d::setDomain(Domain *theDomain) {
     ready = false;
-    if (theDomain == nullptr) {
-        theNodes[0] = theNodes[1] = nullptr;
+    if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 6, crdTransf, "ElasticForceBeamColumn3d"))
         return;
-    }
-    if (!valid) {
-        errorStream << "ElasticForceBeamColumn3d::setDomain -- element " << getTag()
-                    << " was not constructed completely and cannot be used\n";
-        return;
-    }
-    for (int k = 0; k < 2; k++) {
-        theNodes[k] = theDomain->getNode(nodeTags(k));
-        if (theNodes[k] == nullptr) {
-            errorStream << "ElasticForceBeamColumn3d::setDomain: Nd" << k + 1 << ": " << nodeTags(k)
-                        << "does not exist in model\n";
-            return;
-        }
-    }
-    DomainComponent::setDomain(theDomain);
-    if (theNodes[0]->getDofCount() != 6 || theNodes[1]->getDofCount() != 6) {
-        errorStream << "ElasticForceBeamColumn3d::setDomain(): Nd2 or Nd1 incorrect dof \n";
-        return;
-    }
-    if (crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
-        errorStream << "ElasticForceBeamColumn3d::setDomain(): Error initializing coordinate transformation\n";
-        return;
-    }
-    if (crdTransf->getUndeformedLength() == 0.0) {
-        errorStream << "ElasticForceBeamColumn3d::setDomain(): Zero element length:" << getTag() << "\n";
-        return;
-    }
     ready = true;
 }
 

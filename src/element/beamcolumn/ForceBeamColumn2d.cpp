@@ -1,5 +1,6 @@
 #include "element/beamcolumn/ForceBeamColumn2d.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ForceBeamConnect.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -196,36 +197,8 @@ void ForceBeamColumn2d::initializeSectionHistory() {
 
 void ForceBeamColumn2d::setDomain(Domain *theDomain) {
     ready = false;
-    if (theDomain == nullptr) {
-        theNodes[0] = theNodes[1] = nullptr;
+    if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 3, crdTransf, "ForceBeamColumn2d"))
         return;
-    }
-    if (!valid) {
-        errorStream << "ForceBeamColumn2d::setDomain -- element " << getTag()
-                    << " was not constructed completely and cannot be used\n";
-        return;
-    }
-    for (int k = 0; k < 2; k++) {
-        theNodes[k] = theDomain->getNode(nodeTags(k));
-        if (theNodes[k] == nullptr) {
-            errorStream << "ForceBeamColumn2d::setDomain: Nd" << k + 1 << ": " << nodeTags(k)
-                        << "does not exist in model\n";
-            return;
-        }
-    }
-    DomainComponent::setDomain(theDomain);
-    if (theNodes[0]->getDofCount() != 3 || theNodes[1]->getDofCount() != 3) {
-        errorStream << "ForceBeamColumn2d::setDomain(): Nd2 or Nd1 incorrect dof \n";
-        return;
-    }
-    if (crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
-        errorStream << "ForceBeamColumn2d::setDomain(): Error initializing coordinate transformation\n";
-        return;
-    }
-    if (crdTransf->getUndeformedLength() == 0.0) {
-        errorStream << "ForceBeamColumn2d::setDomain(): Zero element length:" << getTag() << "\n";
-        return;
-    }
     if (stateFlag == 0)
         initializeSectionHistory();
     ready = true;

@@ -1,5 +1,6 @@
 #include "element/beamcolumn/ForceBeamColumn3d.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
 
 #include <cmath>
@@ -211,36 +212,8 @@ void ForceBeamColumn3d::initializeSectionHistory() {
 
 void ForceBeamColumn3d::setDomain(Domain *theDomain) {
     ready = false;
-    if (theDomain == nullptr) {
-        theNodes[0] = theNodes[1] = nullptr;
+    if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 6, crdTransf, "ForceBeamColumn3d"))
         return;
-    }
-    if (!valid) {
-        errorStream << "ForceBeamColumn3d::setDomain -- element " << getTag()
-                    << " was not constructed completely and cannot be used\n";
-        return;
-    }
-    for (int k = 0; k < 2; k++) {
-        theNodes[k] = theDomain->getNode(nodeTags(k));
-        if (theNodes[k] == nullptr) {
-            errorStream << "ForceBeamColumn3d::setDomain: Nd" << k + 1 << ": " << nodeTags(k)
-                        << "does not exist in model\n";
-            return;
-        }
-    }
-    DomainComponent::setDomain(theDomain);
-    if (theNodes[0]->getDofCount() != 6 || theNodes[1]->getDofCount() != 6) {
-        errorStream << "ForceBeamColumn3d::setDomain(): Nd2 or Nd1 incorrect dof \n";
-        return;
-    }
-    if (crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
-        errorStream << "ForceBeamColumn3d::setDomain(): Error initializing coordinate transformation\n";
-        return;
-    }
-    if (crdTransf->getUndeformedLength() == 0.0) {
-        errorStream << "ForceBeamColumn3d::setDomain(): Zero element length:" << getTag() << "\n";
-        return;
-    }
     if (stateFlag == 0)
         initializeSectionHistory();
     ready = true;
