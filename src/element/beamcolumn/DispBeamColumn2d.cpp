@@ -1,4 +1,5 @@
 #include "element/beamcolumn/DispBeamColumn2d.h"
+#include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
 
 #include <cmath>
@@ -612,14 +613,7 @@ int DispBeamColumn2d::setParameter(const char **argv, int argc, Parameter &param
             return -1;
         return beamInt->setParameter(&argv[1], argc - 1, param);
     }
-    int result = -1;
-    for (int i = 0; i < numSections; i++) {
-        const int r = sections[i]->setParameter(argv, argc, param);
-        if (r != -1)
-            result = r;
-    }
-    const int r = beamInt->setParameter(argv, argc, param);
-    return r != -1 ? r : result;
+    return setSectionsAndRuleParameter(sections, numSections, *beamInt, argv, argc, param);
 }
 
 int DispBeamColumn2d::updateParameter(int parameterID, Information &info) {

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ForceBeamColumn3d.h"
+#include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
@@ -896,14 +897,7 @@ int ForceBeamColumn3d::setParameter(const char **argv, int argc, Parameter &para
             return -1;
         return beamIntegr->setParameter(&argv[1], argc - 1, param);
     }
-    int result = -1;
-    for (int i = 0; i < numSections; i++) {
-        const int r = sections[i]->setParameter(argv, argc, param);
-        if (r != -1)
-            result = r;
-    }
-    const int r = beamIntegr->setParameter(argv, argc, param);
-    return r != -1 ? r : result;
+    return setSectionsAndRuleParameter(sections, numSections, *beamIntegr, argv, argc, param);
 }
 
 int ForceBeamColumn3d::updateParameter(int parameterID, Information &info) {
