@@ -1,5 +1,6 @@
 #include "element/beamcolumn/ElasticForceBeamColumn2d.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ForceBeamEndResponses.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -462,21 +463,8 @@ Response *ElasticForceBeamColumn2d::setResponse(const char **argv, int argc, TVL
             output.tag("ResponseType", name);
     };
     if (argc < 1 || !ready) {
-    } else if (is("forces") || is("force") || is("globalForce") || is("globalForces")) {
-        types({"Px_1", "Py_1", "Mz_1", "Px_2", "Py_2", "Mz_2"});
-        theResponse = new ElementResponse(this, 1, Vector(6));
-    } else if (is("localForce") || is("localForces")) {
-        types({"N_1", "V_1", "M_1", "N_2", "V_2", "M_2"});
-        theResponse = new ElementResponse(this, 2, Vector(6));
-    } else if (is("basicForce") || is("basicForces")) {
-        types({"N", "M_1", "M_2"});
-        theResponse = new ElementResponse(this, 7, Vector(3));
-    } else if (is("chordRotation") || is("chordDeformation") || is("basicDeformation")) {
-        types({"eps", "theta_1", "theta_2"});
-        theResponse = new ElementResponse(this, 3, Vector(3));
-    } else if (is("plasticRotation") || is("plasticDeformation")) {
-        types({"epsP", "thetaP_1", "thetaP_2"});
-        theResponse = new ElementResponse(this, 4, Vector(3));
+    } else if ((theResponse = forceBeamEndResponse(this, 2, argv[0], output)) != nullptr) {
+        // global, local and basic end forces, chord and plastic deformations
     } else if (is("inflectionPoint")) {
         types({"inflectionPoint"});
         theResponse = new ElementResponse(this, 5, 0.0);

@@ -1,6 +1,7 @@
 #include "element/beamcolumn/ForceBeamColumn2d.h"
 #include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ForceBeamEndResponses.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 
 #include <cmath>
@@ -717,21 +718,8 @@ Response *ForceBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream
     };
     if (argc < 1 || !ready) {
         // nothing to answer
-    } else if (is("forces") || is("force") || is("globalForce") || is("globalForces")) {
-        types({"Px_1", "Py_1", "Mz_1", "Px_2", "Py_2", "Mz_2"});
-        theResponse = new ElementResponse(this, 1, Vector(6));
-    } else if (is("localForce") || is("localForces")) {
-        types({"N_1", "V_1", "M_1", "N_2", "V_2", "M_2"});
-        theResponse = new ElementResponse(this, 2, Vector(6));
-    } else if (is("basicForce") || is("basicForces")) {
-        types({"N", "M_1", "M_2"});
-        theResponse = new ElementResponse(this, 7, Vector(3));
-    } else if (is("chordRotation") || is("chordDeformation") || is("basicDeformation")) {
-        types({"eps", "theta_1", "theta_2"});
-        theResponse = new ElementResponse(this, 3, Vector(3));
-    } else if (is("plasticRotation") || is("plasticDeformation")) {
-        types({"epsP", "thetaP_1", "thetaP_2"});
-        theResponse = new ElementResponse(this, 4, Vector(3));
+    } else if ((theResponse = forceBeamEndResponse(this, 2, argv[0], output)) != nullptr) {
+        // global, local and basic end forces, chord and plastic deformations
     } else if (is("inflectionPoint")) {
         types({"inflectionPoint"});
         theResponse = new ElementResponse(this, 5, 0.0);

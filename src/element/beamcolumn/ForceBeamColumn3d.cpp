@@ -1,6 +1,7 @@
 #include "element/beamcolumn/ForceBeamColumn3d.h"
 #include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ForceBeamEndResponses.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
 
@@ -711,21 +712,8 @@ Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream
     };
     if (argc < 1 || !ready) {
         // nothing to answer
-    } else if (is("forces") || is("force") || is("globalForce") || is("globalForces")) {
-        types({"Px_1", "Py_1", "Pz_1", "Mx_1", "My_1", "Mz_1", "Px_2", "Py_2", "Pz_2", "Mx_2", "My_2", "Mz_2"});
-        theResponse = new ElementResponse(this, 1, Vector(12));
-    } else if (is("localForce") || is("localForces")) {
-        types({"N_1", "Vy_1", "Vz_1", "T_1", "My_1", "Mz_1", "N_2", "Vy_2", "Vz_2", "T_2", "My_2", "Mz_2"});
-        theResponse = new ElementResponse(this, 2, Vector(12));
-    } else if (is("basicForce") || is("basicForces")) {
-        types({"N", "Mz_1", "Mz_2", "My_1", "My_2", "T"});
-        theResponse = new ElementResponse(this, 7, Vector(6));
-    } else if (is("chordRotation") || is("chordDeformation") || is("basicDeformation")) {
-        types({"eps", "thetaZ_1", "thetaZ_2", "thetaY_1", "thetaY_2", "thetaX"});
-        theResponse = new ElementResponse(this, 3, Vector(6));
-    } else if (is("plasticRotation") || is("plasticDeformation")) {
-        types({"epsP", "thetaZP_1", "thetaZP_2", "thetaYP_1", "thetaYP_2", "thetaXP"});
-        theResponse = new ElementResponse(this, 4, Vector(6));
+    } else if ((theResponse = forceBeamEndResponse(this, 3, argv[0], output)) != nullptr) {
+        // global, local and basic end forces, chord and plastic deformations
     } else if (is("inflectionPoint")) {
         theResponse = new ElementResponse(this, 5, Vector(2));
     } else if (is("tangentDrift")) {
