@@ -1,4 +1,6 @@
 #include "element/beamcolumn/DispBeamColumn2d.h"
+#include "element/beamcolumn/BeamParameters.h"
+#include "element/beamcolumn/BeamSectionResponses.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +18,6 @@
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
-#include "recorder/CompositeResponse.h"
 #include "recorder/ElementResponse.h"
 
 namespace {
@@ -451,29 +452,9 @@ Response *DispBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream 
             n = (end != argv[1] && *end == '\0') ? static_cast<int>(k) : 0;
         }
         if (n >= 1 && n <= numSections && argc > 2) {
-            output.tag("GaussPointOutput");
-            output.attr("number", n);
-            output.attr("eta", xi[n - 1] * L);
-            theResponse = sections[n - 1]->setResponse(&argv[2], argc - 2, output);
-            output.endTag();
+            theResponse = sectionPointResponse(sections[n - 1], n, xi[n - 1] * L, &argv[2], argc - 2, output);
         } else if (n == 0 && !byLocation) {
-            CompositeResponse *composite = new CompositeResponse();
-            int answered = 0;
-            for (int i = 0; i < numSections; i++) {
-                output.tag("GaussPointOutput");
-                output.attr("number", i + 1);
-                output.attr("eta", xi[i] * L);
-                Response *r = sections[i]->setResponse(&argv[1], argc - 1, output);
-                if (r != nullptr) {
-                    composite->addResponse(r);
-                    answered++;
-                }
-                output.endTag();
-            }
-            if (answered == 0)
-                delete composite;
-            else
-                theResponse = composite;
+            theResponse = allSectionsResponse(sections, numSections, xi, L, &argv[1], argc - 1, output);
         }
     }
     output.endTag();
@@ -632,14 +613,7 @@ int DispBeamColumn2d::setParameter(const char **argv, int argc, Parameter &param
             return -1;
         return beamInt->setParameter(&argv[1], argc - 1, param);
     }
-    int result = -1;
-    for (int i = 0; i < numSections; i++) {
-        const int r = sections[i]->setParameter(argv, argc, param);
-        if (r != -1)
-            result = r;
-    }
-    const int r = beamInt->setParameter(argv, argc, param);
-    return r != -1 ? r : result;
+    return setSectionsAndRuleParameter(sections, numSections, *beamInt, argv, argc, param);
 }
 
 int DispBeamColumn2d::updateParameter(int parameterID, Information &info) {

@@ -1,4 +1,6 @@
 #include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/beamcolumn/BeamParameters.h"
+#include "element/beamcolumn/BeamSectionResponses.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +18,6 @@
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
-#include "recorder/CompositeResponse.h"
 #include "recorder/ElementResponse.h"
 
 namespace {
@@ -446,11 +447,7 @@ Response *DispBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream 
             for (int i = 1; i < numSections; i++)
                 if (std::abs(xi[i] * L - x) < std::abs(xi[best] * L - x))
                     best = i;
-            output.tag("GaussPointOutput");
-            output.attr("number", best + 1);
-            output.attr("eta", xi[best] * L);
-            theResponse = sections[best]->setResponse(&argv[2], argc - 2, output);
-            output.endTag();
+            theResponse = sectionPointResponse(sections[best], best + 1, xi[best] * L, &argv[2], argc - 2, output);
         }
     } else if (is("section")) {
         if (argc > 1) {
@@ -461,29 +458,9 @@ Response *DispBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream 
             const long parsed = strtol(argv[1], &end, 10);
             const int n = (end != argv[1] && *end == '\0') ? static_cast<int>(parsed) : 0;
             if (n >= 1 && n <= numSections && argc > 2) {
-                output.tag("GaussPointOutput");
-                output.attr("number", n);
-                output.attr("eta", xi[n - 1] * L);
-                theResponse = sections[n - 1]->setResponse(&argv[2], argc - 2, output);
-                output.endTag();
+                theResponse = sectionPointResponse(sections[n - 1], n, xi[n - 1] * L, &argv[2], argc - 2, output);
             } else if (n == 0) {
-                CompositeResponse *composite = new CompositeResponse();
-                int answered = 0;
-                for (int i = 0; i < numSections; i++) {
-                    output.tag("GaussPointOutput");
-                    output.attr("number", i + 1);
-                    output.attr("eta", xi[i] * L);
-                    Response *r = sections[i]->setResponse(&argv[1], argc - 1, output);
-                    if (r != nullptr) {
-                        composite->addResponse(r);
-                        answered++;
-                    }
-                    output.endTag();
-                }
-                if (answered == 0)
-                    delete composite;
-                else
-                    theResponse = composite;
+                theResponse = allSectionsResponse(sections, numSections, xi, L, &argv[1], argc - 1, output);
             }
         }
     }
@@ -605,14 +582,7 @@ int DispBeamColumn3d::setParameter(const char **argv, int argc, Parameter &param
             return -1;
         return beamInt->setParameter(&argv[1], argc - 1, param);
     }
-    int result = -1;
-    for (int i = 0; i < numSections; i++) {
-        const int r = sections[i]->setParameter(argv, argc, param);
-        if (r != -1)
-            result = r;
-    }
-    const int r = beamInt->setParameter(argv, argc, param);
-    return r != -1 ? r : result;
+    return setSectionsAndRuleParameter(sections, numSections, *beamInt, argv, argc, param);
 }
 
 int DispBeamColumn3d::updateParameter(int parameterID, Information &info) {

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticForceBeamColumn2d.h"
+#include "element/beamcolumn/BeamSectionResponses.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -498,11 +499,7 @@ Response *ElasticForceBeamColumn2d::setResponse(const char **argv, int argc, TVL
             const double L = crdTransf->getUndeformedLength();
             double xi[maxBeamSections + 8];
             beamIntegr->getLocations(numSections, L, xi);
-            output.tag("GaussPointOutput");
-            output.attr("number", i + 1);
-            output.attr("eta", xi[i] * L);
-            theResponse = sections[i]->setResponse(&argv[2], argc - 2, output);
-            output.endTag();
+            theResponse = sectionPointResponse(sections[i], i + 1, xi[i] * L, &argv[2], argc - 2, output);
         }
     }
     output.endTag();

@@ -1,4 +1,7 @@
 #include "element/beamcolumn/ElasticForceBeamColumn3d.h"
+#include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ForceBeamConnect.h"
+#include "element/beamcolumn/SpanLoadSectionForces3d.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -139,36 +142,8 @@ ElasticForceBeamColumn3d::~ElasticForceBeamColumn3d() {
 
 void ElasticForceBeamColumn3d::setDomain(Domain *theDomain) {
     ready = false;
-    if (theDomain == nullptr) {
-        theNodes[0] = theNodes[1] = nullptr;
+    if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 6, crdTransf, "ElasticForceBeamColumn3d"))
         return;
-    }
-    if (!valid) {
-        errorStream << "ElasticForceBeamColumn3d::setDomain -- element " << getTag()
-                    << " was not constructed completely and cannot be used\n";
-        return;
-    }
-    for (int k = 0; k < 2; k++) {
-        theNodes[k] = theDomain->getNode(nodeTags(k));
-        if (theNodes[k] == nullptr) {
-            errorStream << "ElasticForceBeamColumn3d::setDomain: Nd" << k + 1 << ": " << nodeTags(k)
-                        << "does not exist in model\n";
-            return;
-        }
-    }
-    DomainComponent::setDomain(theDomain);
-    if (theNodes[0]->getDofCount() != 6 || theNodes[1]->getDofCount() != 6) {
-        errorStream << "ElasticForceBeamColumn3d::setDomain(): Nd2 or Nd1 incorrect dof \n";
-        return;
-    }
-    if (crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
-        errorStream << "ElasticForceBeamColumn3d::setDomain(): Error initializing coordinate transformation\n";
-        return;
-    }
-    if (crdTransf->getUndeformedLength() == 0.0) {
-        errorStream << "ElasticForceBeamColumn3d::setDomain(): Zero element length:" << getTag() << "\n";
-        return;
-    }
     ready = true;
 }
 
@@ -226,62 +201,7 @@ void ElasticForceBeamColumn3d::memberLoadReactions(double p0[5]) const {
 
 // Section forces of the member loads at x on the simply supported span (as ForceBeamColumn3d).
 void ElasticForceBeamColumn3d::memberLoadSectionForces(double x, double L, const ID &code, double *s) const {
-    const int order = code.Size();
-    for (int k = 0; k < loadCount; k++) {
-        int type;
-        const Vector &data = elementLoads[k]->getData(type);
-        const double lf = loadFactors[k];
-        double N = 0.0, Mz = 0.0, Vy = 0.0, My = 0.0, Vz = 0.0;
-        if (type == 5) {
-            const double wy = data(0) * lf, wz = data(1) * lf, wx = data(2) * lf;
-            N = wx * (L - x);
-            Mz = 0.5 * wy * x * (x - L);
-            Vy = wy * (x - 0.5 * L);
-            My = 0.5 * wz * x * (L - x);
-            Vz = wz * (x - 0.5 * L);
-        } else if (type == 6) {
-            const double Py = data(0) * lf, Pz = data(1) * lf, P = data(2) * lf, r = data(3);
-            if (r < 0.0 || r > 1.0)
-                continue;
-            const double a = r * L;
-            const double Vy2 = Py * r, Vy1 = Py - Vy2, Vz2 = Pz * r, Vz1 = Pz - Vz2;
-            if (x <= a) {
-                N = P;
-                Mz = -x * Vy1;
-                Vy = -Vy1;
-                My = x * Vz1;
-                Vz = -Vz1;
-            } else {
-                Mz = -(L - x) * Vy2;
-                Vy = Vy2;
-                My = (L - x) * Vz2;
-                Vz = Vz2;
-            }
-        } else {
-            continue;
-        }
-        for (int j = 0; j < order; j++) {
-            switch (code(j)) {
-            case SECTION_RESPONSE_P:
-                s[j] += N;
-                break;
-            case SECTION_RESPONSE_MZ:
-                s[j] += Mz;
-                break;
-            case SECTION_RESPONSE_VY:
-                s[j] += Vy;
-                break;
-            case SECTION_RESPONSE_MY:
-                s[j] += My;
-                break;
-            case SECTION_RESPONSE_VZ:
-                s[j] += Vz;
-                break;
-            default:
-                break;
-            }
-        }
-    }
+    addSpanLoadSectionForces3d(elementLoads, loadFactors, loadCount, x, L, code, s);
 }
 
 void ElasticForceBeamColumn3d::computeFlexibility(Matrix &f) {
@@ -527,17 +447,7 @@ int ElasticForceBeamColumn3d::sectionIndexNear(double x) {
     const double L = crdTransf->getUndeformedLength();
     double xi[maxBeamSections + 8];
     beamIntegr->getLocations(numSections, L, xi);
-    const float xL = static_cast<float>(static_cast<float>(x) / L);
-    int best = 0;
-    float dist = std::fabs(static_cast<float>(xi[0]) - xL);
-    for (int i = 1; i < numSections; i++) {
-        const float d = std::fabs(static_cast<float>(xi[i]) - xL);
-        if (d < dist) {
-            dist = d;
-            best = i;
-        }
-    }
-    return best;
+    return nearestSectionSingle(xi, numSections, L, x);
 }
 
 Response *ElasticForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream &output) {
@@ -580,11 +490,7 @@ Response *ElasticForceBeamColumn3d::setResponse(const char **argv, int argc, TVL
             const double L = crdTransf->getUndeformedLength();
             double xi[maxBeamSections + 8];
             beamIntegr->getLocations(numSections, L, xi);
-            output.tag("GaussPointOutput");
-            output.attr("number", i + 1);
-            output.attr("eta", xi[i] * L);
-            theResponse = sections[i]->setResponse(&argv[2], argc - 2, output);
-            output.endTag();
+            theResponse = sectionPointResponse(sections[i], i + 1, xi[i] * L, &argv[2], argc - 2, output);
         }
     } else if (strstr(argv[0], "section") != nullptr) {
         if (argc > 2) {
@@ -593,11 +499,8 @@ Response *ElasticForceBeamColumn3d::setResponse(const char **argv, int argc, TVL
                 const double L = crdTransf->getUndeformedLength();
                 double xi[maxBeamSections + 8];
                 beamIntegr->getLocations(numSections, L, xi);
-                output.tag("GaussPointOutput");
-                output.attr("number", k);
-                output.attr("eta", 2.0 * xi[k - 1] - 1.0);
-                theResponse = sections[k - 1]->setResponse(&argv[2], argc - 2, output);
-                output.endTag();
+                theResponse =
+                    sectionPointResponse(sections[k - 1], k, 2.0 * xi[k - 1] - 1.0, &argv[2], argc - 2, output);
             }
         }
     }

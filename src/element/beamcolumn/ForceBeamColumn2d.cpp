@@ -1,4 +1,7 @@
 #include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/beamcolumn/BeamParameters.h"
+#include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ForceBeamConnect.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +19,6 @@
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
-#include "recorder/CompositeResponse.h"
 #include "recorder/ElementResponse.h"
 
 namespace {
@@ -196,36 +198,8 @@ void ForceBeamColumn2d::initializeSectionHistory() {
 
 void ForceBeamColumn2d::setDomain(Domain *theDomain) {
     ready = false;
-    if (theDomain == nullptr) {
-        theNodes[0] = theNodes[1] = nullptr;
+    if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 3, crdTransf, "ForceBeamColumn2d"))
         return;
-    }
-    if (!valid) {
-        errorStream << "ForceBeamColumn2d::setDomain -- element " << getTag()
-                    << " was not constructed completely and cannot be used\n";
-        return;
-    }
-    for (int k = 0; k < 2; k++) {
-        theNodes[k] = theDomain->getNode(nodeTags(k));
-        if (theNodes[k] == nullptr) {
-            errorStream << "ForceBeamColumn2d::setDomain: Nd" << k + 1 << ": " << nodeTags(k)
-                        << "does not exist in model\n";
-            return;
-        }
-    }
-    DomainComponent::setDomain(theDomain);
-    if (theNodes[0]->getDofCount() != 3 || theNodes[1]->getDofCount() != 3) {
-        errorStream << "ForceBeamColumn2d::setDomain(): Nd2 or Nd1 incorrect dof \n";
-        return;
-    }
-    if (crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
-        errorStream << "ForceBeamColumn2d::setDomain(): Error initializing coordinate transformation\n";
-        return;
-    }
-    if (crdTransf->getUndeformedLength() == 0.0) {
-        errorStream << "ForceBeamColumn2d::setDomain(): Zero element length:" << getTag() << "\n";
-        return;
-    }
     if (stateFlag == 0)
         initializeSectionHistory();
     ready = true;
@@ -726,17 +700,7 @@ int ForceBeamColumn2d::sectionIndexNear(double x) {
     const double L = crdTransf->getUndeformedLength();
     double xi[maxBeamSections + 8];
     beamIntegr->getLocations(numSections, L, xi);
-    const float xL = static_cast<float>(static_cast<float>(x) / L);
-    int best = 0;
-    float dist = std::fabs(static_cast<float>(xi[0]) - xL);
-    for (int i = 1; i < numSections; i++) {
-        const float d = std::fabs(static_cast<float>(xi[i]) - xL);
-        if (d < dist) {
-            dist = d;
-            best = i;
-        }
-    }
-    return best;
+    return nearestSectionSingle(xi, numSections, L, x);
 }
 
 Response *ForceBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream &output) {
@@ -785,11 +749,7 @@ Response *ForceBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream
             const double L = crdTransf->getUndeformedLength();
             double xi[maxBeamSections + 8];
             beamIntegr->getLocations(numSections, L, xi);
-            output.tag("GaussPointOutput");
-            output.attr("number", i + 1);
-            output.attr("eta", xi[i] * L);
-            theResponse = sections[i]->setResponse(&argv[2], argc - 2, output);
-            output.endTag();
+            theResponse = sectionPointResponse(sections[i], i + 1, xi[i] * L, &argv[2], argc - 2, output);
         }
     } else if (strstr(argv[0], "section") != nullptr) {
         if (argc > 1) {
@@ -800,29 +760,9 @@ Response *ForceBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream
             const long parsed = strtol(argv[1], &end, 10);
             const int n = (end != argv[1] && *end == '\0') ? static_cast<int>(parsed) : 0;
             if (n >= 1 && n <= numSections && argc > 2) {
-                output.tag("GaussPointOutput");
-                output.attr("number", n);
-                output.attr("eta", xi[n - 1] * L);
-                theResponse = sections[n - 1]->setResponse(&argv[2], argc - 2, output);
-                output.endTag();
+                theResponse = sectionPointResponse(sections[n - 1], n, xi[n - 1] * L, &argv[2], argc - 2, output);
             } else if (n == 0) {
-                CompositeResponse *composite = new CompositeResponse();
-                int answered = 0;
-                for (int i = 0; i < numSections; i++) {
-                    output.tag("GaussPointOutput");
-                    output.attr("number", i + 1);
-                    output.attr("eta", xi[i] * L);
-                    Response *r = sections[i]->setResponse(&argv[1], argc - 1, output);
-                    if (r != nullptr) {
-                        composite->addResponse(r);
-                        answered++;
-                    }
-                    output.endTag();
-                }
-                if (answered == 0)
-                    delete composite;
-                else
-                    theResponse = composite;
+                theResponse = allSectionsResponse(sections, numSections, xi, L, &argv[1], argc - 1, output);
             }
         }
     }
@@ -939,14 +879,7 @@ int ForceBeamColumn2d::setParameter(const char **argv, int argc, Parameter &para
             return -1;
         return beamIntegr->setParameter(&argv[1], argc - 1, param);
     }
-    int result = -1;
-    for (int i = 0; i < numSections; i++) {
-        const int r = sections[i]->setParameter(argv, argc, param);
-        if (r != -1)
-            result = r;
-    }
-    const int r = beamIntegr->setParameter(argv, argc, param);
-    return r != -1 ? r : result;
+    return setSectionsAndRuleParameter(sections, numSections, *beamIntegr, argv, argc, param);
 }
 
 int ForceBeamColumn2d::updateParameter(int parameterID, Information &info) {

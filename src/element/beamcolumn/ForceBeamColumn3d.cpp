@@ -1,4 +1,8 @@
 #include "element/beamcolumn/ForceBeamColumn3d.h"
+#include "element/beamcolumn/BeamParameters.h"
+#include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ForceBeamConnect.h"
+#include "element/beamcolumn/SpanLoadSectionForces3d.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +20,6 @@
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
-#include "recorder/CompositeResponse.h"
 #include "recorder/ElementResponse.h"
 
 namespace {
@@ -210,36 +213,8 @@ void ForceBeamColumn3d::initializeSectionHistory() {
 
 void ForceBeamColumn3d::setDomain(Domain *theDomain) {
     ready = false;
-    if (theDomain == nullptr) {
-        theNodes[0] = theNodes[1] = nullptr;
+    if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 6, crdTransf, "ForceBeamColumn3d"))
         return;
-    }
-    if (!valid) {
-        errorStream << "ForceBeamColumn3d::setDomain -- element " << getTag()
-                    << " was not constructed completely and cannot be used\n";
-        return;
-    }
-    for (int k = 0; k < 2; k++) {
-        theNodes[k] = theDomain->getNode(nodeTags(k));
-        if (theNodes[k] == nullptr) {
-            errorStream << "ForceBeamColumn3d::setDomain: Nd" << k + 1 << ": " << nodeTags(k)
-                        << "does not exist in model\n";
-            return;
-        }
-    }
-    DomainComponent::setDomain(theDomain);
-    if (theNodes[0]->getDofCount() != 6 || theNodes[1]->getDofCount() != 6) {
-        errorStream << "ForceBeamColumn3d::setDomain(): Nd2 or Nd1 incorrect dof \n";
-        return;
-    }
-    if (crdTransf->initialize(theNodes[0], theNodes[1]) != 0) {
-        errorStream << "ForceBeamColumn3d::setDomain(): Error initializing coordinate transformation\n";
-        return;
-    }
-    if (crdTransf->getUndeformedLength() == 0.0) {
-        errorStream << "ForceBeamColumn3d::setDomain(): Zero element length:" << getTag() << "\n";
-        return;
-    }
     if (stateFlag == 0)
         initializeSectionHistory();
     ready = true;
@@ -338,62 +313,7 @@ void ForceBeamColumn3d::memberLoadReactions(double p0[5]) {
 // Section forces of the member loads at x: equilibrium of the part between x and end J of a simply
 // supported span (Mz, Vy from wy/Py; My, Vz from wz/Pz with the opposite moment sign; N from wx/N).
 void ForceBeamColumn3d::memberLoadSectionForces(int, double x, double L, const ID &code, double *s) {
-    const int order = code.Size();
-    for (int k = 0; k < loadCount; k++) {
-        int type;
-        const Vector &data = elementLoads[k]->getData(type);
-        const double lf = loadFactors[k];
-        double N = 0.0, Mz = 0.0, Vy = 0.0, My = 0.0, Vz = 0.0;
-        if (type == 5) {
-            const double wy = data(0) * lf, wz = data(1) * lf, wx = data(2) * lf;
-            N = wx * (L - x);
-            Mz = 0.5 * wy * x * (x - L);
-            Vy = wy * (x - 0.5 * L);
-            My = 0.5 * wz * x * (L - x);
-            Vz = wz * (x - 0.5 * L);
-        } else if (type == 6) {
-            const double Py = data(0) * lf, Pz = data(1) * lf, P = data(2) * lf, r = data(3);
-            if (r < 0.0 || r > 1.0)
-                continue;
-            const double a = r * L;
-            const double Vy2 = Py * r, Vy1 = Py - Vy2, Vz2 = Pz * r, Vz1 = Pz - Vz2;
-            if (x <= a) {
-                N = P;
-                Mz = -x * Vy1;
-                Vy = -Vy1;
-                My = x * Vz1;
-                Vz = -Vz1;
-            } else {
-                Mz = -(L - x) * Vy2;
-                Vy = Vy2;
-                My = (L - x) * Vz2;
-                Vz = Vz2;
-            }
-        } else {
-            continue;
-        }
-        for (int j = 0; j < order; j++) {
-            switch (code(j)) {
-            case SECTION_RESPONSE_P:
-                s[j] += N;
-                break;
-            case SECTION_RESPONSE_MZ:
-                s[j] += Mz;
-                break;
-            case SECTION_RESPONSE_VY:
-                s[j] += Vy;
-                break;
-            case SECTION_RESPONSE_MY:
-                s[j] += My;
-                break;
-            case SECTION_RESPONSE_VZ:
-                s[j] += Vz;
-                break;
-            default:
-                break;
-            }
-        }
-    }
+    addSpanLoadSectionForces3d(elementLoads, loadFactors, loadCount, x, L, code, s);
 }
 
 int ForceBeamColumn3d::update() {
@@ -774,17 +694,7 @@ int ForceBeamColumn3d::sectionIndexNear(double x) {
     const double L = crdTransf->getUndeformedLength();
     double xi[maxBeamSections + 8];
     beamIntegr->getLocations(numSections, L, xi);
-    const float xL = static_cast<float>(static_cast<float>(x) / L);
-    int best = 0;
-    float dist = std::fabs(static_cast<float>(xi[0]) - xL);
-    for (int i = 1; i < numSections; i++) {
-        const float d = std::fabs(static_cast<float>(xi[i]) - xL);
-        if (d < dist) {
-            dist = d;
-            best = i;
-        }
-    }
-    return best;
+    return nearestSectionSingle(xi, numSections, L, x);
 }
 
 Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream &output) {
@@ -832,11 +742,7 @@ Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream
             const double L = crdTransf->getUndeformedLength();
             double xi[maxBeamSections + 8];
             beamIntegr->getLocations(numSections, L, xi);
-            output.tag("GaussPointOutput");
-            output.attr("number", i + 1);
-            output.attr("eta", xi[i] * L);
-            theResponse = sections[i]->setResponse(&argv[2], argc - 2, output);
-            output.endTag();
+            theResponse = sectionPointResponse(sections[i], i + 1, xi[i] * L, &argv[2], argc - 2, output);
         }
     } else if (strstr(argv[0], "section") != nullptr) {
         if (argc > 1) {
@@ -847,29 +753,9 @@ Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream
             const long parsed = strtol(argv[1], &end, 10);
             const int n = (end != argv[1] && *end == '\0') ? static_cast<int>(parsed) : 0;
             if (n >= 1 && n <= numSections && argc > 2) {
-                output.tag("GaussPointOutput");
-                output.attr("number", n);
-                output.attr("eta", xi[n - 1] * L);
-                theResponse = sections[n - 1]->setResponse(&argv[2], argc - 2, output);
-                output.endTag();
+                theResponse = sectionPointResponse(sections[n - 1], n, xi[n - 1] * L, &argv[2], argc - 2, output);
             } else if (n == 0) {
-                CompositeResponse *composite = new CompositeResponse();
-                int answered = 0;
-                for (int i = 0; i < numSections; i++) {
-                    output.tag("GaussPointOutput");
-                    output.attr("number", i + 1);
-                    output.attr("eta", xi[i] * L);
-                    Response *r = sections[i]->setResponse(&argv[1], argc - 1, output);
-                    if (r != nullptr) {
-                        composite->addResponse(r);
-                        answered++;
-                    }
-                    output.endTag();
-                }
-                if (answered == 0)
-                    delete composite;
-                else
-                    theResponse = composite;
+                theResponse = allSectionsResponse(sections, numSections, xi, L, &argv[1], argc - 1, output);
             }
         }
     }
@@ -1011,14 +897,7 @@ int ForceBeamColumn3d::setParameter(const char **argv, int argc, Parameter &para
             return -1;
         return beamIntegr->setParameter(&argv[1], argc - 1, param);
     }
-    int result = -1;
-    for (int i = 0; i < numSections; i++) {
-        const int r = sections[i]->setParameter(argv, argc, param);
-        if (r != -1)
-            result = r;
-    }
-    const int r = beamIntegr->setParameter(argv, argc, param);
-    return r != -1 ? r : result;
+    return setSectionsAndRuleParameter(sections, numSections, *beamIntegr, argv, argc, param);
 }
 
 int ForceBeamColumn3d::updateParameter(int parameterID, Information &info) {

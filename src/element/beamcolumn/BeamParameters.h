@@ -1,0 +1,22 @@
+#ifndef BeamParameters_h
+#define BeamParameters_h
+
+#include "domain/Parameter.h"
+#include "element/beamcolumn/BeamIntegration.h"
+#include "material/section/SectionForceDeformation.h"
+
+// A parameter name no beam-column word claims goes to every section and to the integration rule; the
+// result is the rule's id when it took the parameter, else the last section's that did, else -1.
+inline int setSectionsAndRuleParameter(SectionForceDeformation *const *sections, int numSections,
+                                       BeamIntegration &rule, const char **argv, int argc, Parameter &param) {
+    int result = -1;
+    for (int i = 0; i < numSections; i++) {
+        const int r = sections[i]->setParameter(argv, argc, param);
+        if (r != -1)
+            result = r;
+    }
+    const int r = rule.setParameter(argv, argc, param);
+    return r != -1 ? r : result;
+}
+
+#endif
