@@ -1,0 +1,60 @@
+# 3-D one-bay steel frame (examples/steel_frame_3d.tcl): fiber forceBeamColumn columns, rigid diaphragm
+# with Transformation constraints; periods against the rigid-floor hand values, bidirectional
+# UniformExcitation equilibrium and recorder files, Corotational pushover against the plastic mechanism.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+set example [file normalize [file join $env(TREMVALE_TEST_LIB) .. .. .. examples steel_frame_3d.tcl]]
+source $example
+
+proc readRows {name} {
+    set f [open $name r]; set text [read $f]; close $f
+    split [string trimright $text "\n"] "\n"
+}
+
+# periods: X and Y equal (square plan, square tube), within 1 % of 2 pi sqrt(m / 4 k) (the beams are
+# 3500 times stiffer than the columns, the columns' axial shortening adds ~0.2 %); torsion within 1 %
+lassign $periods T1 T2 T3
+# the two sway periods agree to the fiber grid (flanges and webs are cut differently: I_y, I_z differ ~1e-4)
+checkClose $T1 $T2 1e-4 "the two sway periods are equal"
+check {abs($T1/$Thand - 1.0) < 0.01} "sway period $T1 vs hand $Thand"
+check {abs($T3/$Ttors - 1.0) < 0.01} "torsion period $T3 vs hand $Ttors"
+check {$T1 > $Thand} "flexible beams and axial shortening only lengthen the period"
+
+# earthquake: reactions balance m a_abs to round-off; both directions move; just past yield in X
+check {$eqErr < 1e-8} "sum of base reactions = m a_abs ($eqErr kip)"
+check {$peakUx > 1.0 && $peakUx < 2.5} "peak ux $peakUx in"
+check {$peakUy > 0.5 && $peakUy < 2.0} "peak uy $peakUy in"
+set floor [readRows floor.out]
+checkEqual [llength $floor] 400 "floor.out: one row per step"
+set last [lindex $floor end]
+checkEqual [llength $last] 4 "floor.out: time + 3 dofs"
+checkClose [lindex $last 0] 4.0 1e-9 "floor.out: last time"
+set col [readRows col1.out]
+checkEqual [llength $col] 400 "col1.out: one row per step"
+checkEqual [llength [lindex $col 0]] 13 "col1.out: time + 12 global end forces"
+# column 1 in every row: shears at the two ends balance, and with no moment load M_i + M_j = V h
+# in each plane (global My pairs with Fx, Mx with Fy); the file holds 6 significant digits, so the
+# residuals are measured against the size of the end moments
+set worst 0.0; set Mmax 0.0
+foreach row $col {
+    lassign [lrange $row 1 end] Fx1 Fy1 Fz1 Mx1 My1 Mz1 Fx2 Fy2 Fz2 Mx2 My2 Mz2
+    set worst [expr {max($worst, abs($Fx1 + $Fx2), abs($Fy1 + $Fy2))}]
+    set worst [expr {max($worst, abs($My1 + $My2 + $Fx2*$h), abs($Mx1 + $Mx2 - $Fy2*$h))}]
+    set Mmax [expr {max($Mmax, abs($My1), abs($Mx1))}]
+}
+check {$Mmax > 1000.0} "column 1 carries its share of the sway ($Mmax kip-in)"
+check {$worst < 1e-5*$Mmax} "column 1 end forces in equilibrium ($worst kip-in)"
+set envRows [readRows floorenv.out]
+checkEqual [llength $envRows] 3 "floorenv.out: min, max, absmax"
+checkClose [lindex $envRows 2 0] $peakUx 1e-5 "envelope absmax ux = peak from nodeDisp"
+checkClose [lindex $envRows 2 1] $peakUy 1e-5 "envelope absmax uy = peak from nodeDisp"
+
+# pushover: initial stiffness K within 1 %, the mechanism V_p = 8 M_p / h reached (hardening Steel02,
+# b = 0.01: the last point within 10 % above V_p), a flat end (tangent below 5 % of K)
+lassign [lindex $curve 0] u1 V1
+check {abs($V1/$u1/$K - 1.0) < 0.01} "initial stiffness [expr {$V1/$u1}] vs 4 k = $K"
+check {$peakV > $Vp && $peakV < 1.10*$Vp} "peak base shear $peakV vs mechanism $Vp"
+lassign [lindex $curve end-1] ua Va
+lassign [lindex $curve end] ub Vb
+check {($Vb - $Va)/($ub - $ua) < 0.05*$K} "mechanism: end tangent [expr {($Vb-$Va)/($ub-$ua)}]"
+check {$pushEqErr < 1e-6} "pushover: reactions balance the load ($pushEqErr)"
+checkEqual [llength [readRows push.out]] 100 "push.out: one row per step"
