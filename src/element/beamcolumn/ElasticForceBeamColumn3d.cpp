@@ -1,5 +1,6 @@
 #include "element/beamcolumn/ElasticForceBeamColumn3d.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ElementLoadList.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
@@ -362,23 +363,7 @@ int ElasticForceBeamColumn3d::addLoad(ElementalLoad *theLoad, double loadFactor)
                     << "\n";
         return -1;
     }
-    if (loadCount == loadCapacity) {
-        const int newCapacity = loadCapacity + 4;
-        ElementalLoad **newLoads = new ElementalLoad *[newCapacity];
-        double *newFactors = new double[newCapacity];
-        for (int k = 0; k < loadCount; k++) {
-            newLoads[k] = elementLoads[k];
-            newFactors[k] = loadFactors[k];
-        }
-        delete[] elementLoads;
-        delete[] loadFactors;
-        elementLoads = newLoads;
-        loadFactors = newFactors;
-        loadCapacity = newCapacity;
-    }
-    elementLoads[loadCount] = theLoad;
-    loadFactors[loadCount] = loadFactor;
-    loadCount++;
+    appendElementLoad(elementLoads, loadFactors, loadCount, loadCapacity, 4, theLoad, loadFactor);
     return 0;
 }
 

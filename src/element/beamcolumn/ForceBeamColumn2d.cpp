@@ -1,6 +1,7 @@
 #include "element/beamcolumn/ForceBeamColumn2d.h"
 #include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ElementLoadList.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 
@@ -590,23 +591,7 @@ void ForceBeamColumn2d::clearLoads() {
 }
 
 int ForceBeamColumn2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
-    if (loadCount == loadCapacity) {
-        const int newCapacity = loadCapacity + 1;
-        ElementalLoad **newLoads = new ElementalLoad *[newCapacity];
-        double *newFactors = new double[newCapacity];
-        for (int k = 0; k < loadCount; k++) {
-            newLoads[k] = elementLoads[k];
-            newFactors[k] = loadFactors[k];
-        }
-        delete[] elementLoads;
-        delete[] loadFactors;
-        elementLoads = newLoads;
-        loadFactors = newFactors;
-        loadCapacity = newCapacity;
-    }
-    elementLoads[loadCount] = theLoad;
-    loadFactors[loadCount] = loadFactor;
-    loadCount++;
+    appendElementLoad(elementLoads, loadFactors, loadCount, loadCapacity, 1, theLoad, loadFactor);
     return 0;
 }
 
