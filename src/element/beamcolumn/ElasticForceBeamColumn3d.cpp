@@ -459,10 +459,6 @@ Response *ElasticForceBeamColumn3d::setResponse(const char **argv, int argc, TVL
     output.attr("node1", nodeTags(0));
     output.attr("node2", nodeTags(1));
     auto is = [&](const char *w) { return argc > 0 && strcmp(argv[0], w) == 0; };
-    auto types = [&](std::initializer_list<const char *> names) {
-        for (const char *name : names)
-            output.tag("ResponseType", name);
-    };
     if (argc < 1 || !ready) {
     } else if ((theResponse = forceBeamEndResponse(this, 3, argv[0], output)) != nullptr) {
         // global, local and basic end forces, chord and plastic deformations

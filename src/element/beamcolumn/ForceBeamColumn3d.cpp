@@ -706,10 +706,6 @@ Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream
     output.attr("node1", nodeTags(0));
     output.attr("node2", nodeTags(1));
     auto is = [&](const char *w) { return argc > 0 && strcmp(argv[0], w) == 0; };
-    auto types = [&](std::initializer_list<const char *> names) {
-        for (const char *name : names)
-            output.tag("ResponseType", name);
-    };
     if (argc < 1 || !ready) {
         // nothing to answer
     } else if ((theResponse = forceBeamEndResponse(this, 3, argv[0], output)) != nullptr) {
