@@ -58,3 +58,40 @@ lassign [lindex $curve end] ub Vb
 check {($Vb - $Va)/($ub - $ua) < 0.05*$K} "mechanism: end tangent [expr {($Vb-$Va)/($ub-$ua)}]"
 check {$pushEqErr < 1e-6} "pushover: reactions balance the load ($pushEqErr)"
 checkEqual [llength [readRows push.out]] 100 "push.out: one row per step"
+
+# gravity on the floor beams and the P-Delta column transformation: the reactions carry the beam loads
+# (4 w L), each column takes a quarter, and the sway frequency drops by the geometric stiffness
+# sum P / h: omega^2 (PDelta, under P) = omega^2 (Linear) - 4 P / (h m), to the fiber-grid round-off
+proc gravitySway {transf w} {
+    global buildFrame
+    wipe
+    uplevel #0 [list set colTransf $transf]
+    uplevel #0 $buildFrame
+    pattern Plain 1 Linear {
+        eleLoad -ele 11 12 13 14 -type -beamUniform 0.0 [expr {-$w}]
+    }
+    constraints Transformation
+    numberer RCM
+    system BandGeneral
+    test NormDispIncr 1.0e-12 10
+    algorithm Newton
+    integrator LoadControl 1.0
+    analysis Static
+    checkEqual [analyze 1] 0 "gravity step ($transf)"
+    reactions
+    set Rz {}
+    foreach n {1 2 3 4} { lappend Rz [nodeReaction $n 3] }
+    loadConst -time 0.0
+    wipeAnalysis
+    constraints Transformation
+    set w2 [lindex [eigen -fullGenLapack 3] 0]
+    list $Rz $w2
+}
+set w 0.1
+lassign [gravitySway Linear $w] RzLin w2Lin
+lassign [gravitySway PDelta $w] RzPD w2PD
+foreach R $RzPD { checkClose $R [expr {$w*$L}] 1e-9 "a quarter of the beam loads on each column" }
+set P [expr {$w*$L}]
+set drop [expr {4.0*$P/($h*$m)}]
+check {abs(($w2Lin - $w2PD)/$drop - 1.0) < 0.01} \
+    "P-Delta frequency drop [expr {$w2Lin - $w2PD}] vs 4 P / (h m) = $drop"
