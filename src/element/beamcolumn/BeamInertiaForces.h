@@ -1,6 +1,7 @@
 #ifndef BeamInertiaForces_h
 #define BeamInertiaForces_h
 
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
@@ -26,6 +27,33 @@ inline void addBeamInertiaAndDamping(Element &element, Vector &P, Node *const no
     } else if (betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
         P.addVector(1.0, element.getDampingForces(), 1.0);
     }
+}
+
+// Inertia load of a uniform excitation on the lumped mass m of each node (ndm translations; 3 DOFs a node
+// in 2-D, 6 in 3-D): load -= m R_i accel. Node I's values are copied first, since the nodes may share the
+// vector getRV returns. A node with the wrong DOF count writes
+// "<className>::addInertiaLoadToUnbalance ..." and gives -1.
+inline int addBeamInertiaLoad(Vector &load, Node *const nodes[2], const Vector &accel, double m, int ndm,
+                              const char *className) {
+    const int ndf = ndm == 3 ? 6 : 3;
+    const Vector &RI = nodes[0]->getRV(accel);
+    if (RI.Size() != ndf) {
+        errorStream << className << "::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+        return -1;
+    }
+    double rI[3];
+    for (int k = 0; k < ndm; k++)
+        rI[k] = RI(k);
+    const Vector &RJ = nodes[1]->getRV(accel);
+    if (RJ.Size() != ndf) {
+        errorStream << className << "::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+        return -1;
+    }
+    for (int k = 0; k < ndm; k++) {
+        load(k) -= m * rI[k];
+        load(ndf + k) -= m * RJ(k);
+    }
+    return 0;
 }
 
 #endif

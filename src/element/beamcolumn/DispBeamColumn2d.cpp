@@ -331,23 +331,8 @@ int DispBeamColumn2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
 int DispBeamColumn2d::addInertiaLoadToUnbalance(const Vector &accel) {
     if (rho == 0.0 || !ready)
         return 0;
-    const Vector &RI = theNodes[0]->getRV(accel);
-    if (RI.Size() != 3) {
-        errorStream << "DispBeamColumn2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
-        return -1;
-    }
-    const double rI[2] = {RI(0), RI(1)};
-    const Vector &RJ = theNodes[1]->getRV(accel);
-    if (RJ.Size() != 3) {
-        errorStream << "DispBeamColumn2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
-        return -1;
-    }
-    const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-    appliedLoad(0) -= m * rI[0];
-    appliedLoad(1) -= m * rI[1];
-    appliedLoad(3) -= m * RJ(0);
-    appliedLoad(4) -= m * RJ(1);
-    return 0;
+    return addBeamInertiaLoad(appliedLoad, theNodes, accel, 0.5 * rho * crdTransf->getUndeformedLength(), 2,
+                              "DispBeamColumn2d");
 }
 
 const Vector &DispBeamColumn2d::getResistingForce() {

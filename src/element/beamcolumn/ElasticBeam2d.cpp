@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticBeam2d.h"
+#include "element/beamcolumn/BeamInertiaForces.h"
 
 #include <cstring>
 
@@ -175,25 +176,8 @@ int ElasticBeam2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
 int ElasticBeam2d::addInertiaLoadToUnbalance(const Vector &accel) {
     if (rho == 0.0 || !ready)
         return 0;
-    const Vector &RaccelI = theNodes[0]->getRV(accel);
-    double rI[3];
-    if (RaccelI.Size() != 3) {
-        errorStream << "ElasticBeam2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
-        return -1;
-    }
-    for (int k = 0; k < 3; k++)
-        rI[k] = RaccelI(k);  // the node's result vector may be shared with node J's call
-    const Vector &RaccelJ = theNodes[1]->getRV(accel);
-    if (RaccelJ.Size() != 3) {
-        errorStream << "ElasticBeam2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
-        return -1;
-    }
-    const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-    appliedLoad(0) -= m * rI[0];
-    appliedLoad(1) -= m * rI[1];
-    appliedLoad(3) -= m * RaccelJ(0);
-    appliedLoad(4) -= m * RaccelJ(1);
-    return 0;
+    return addBeamInertiaLoad(appliedLoad, theNodes, accel, 0.5 * rho * crdTransf->getUndeformedLength(), 2,
+                              "ElasticBeam2d");
 }
 
 const Vector &ElasticBeam2d::getResistingForce() {

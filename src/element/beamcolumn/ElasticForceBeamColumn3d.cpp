@@ -371,25 +371,8 @@ int ElasticForceBeamColumn3d::addLoad(ElementalLoad *theLoad, double loadFactor)
 int ElasticForceBeamColumn3d::addInertiaLoadToUnbalance(const Vector &accel) {
     if (rho == 0.0 || !ready)
         return 0;
-    const Vector &RI = theNodes[0]->getRV(accel);
-    if (RI.Size() != 6) {
-        errorStream << "ElasticForceBeamColumn3d::addInertiaLoadToUnbalance matrix and vector sizes are "
-                       "incompatable\n";
-        return -1;
-    }
-    const double rI[3] = {RI(0), RI(1), RI(2)};
-    const Vector &RJ = theNodes[1]->getRV(accel);
-    if (RJ.Size() != 6) {
-        errorStream << "ElasticForceBeamColumn3d::addInertiaLoadToUnbalance matrix and vector sizes are "
-                       "incompatable\n";
-        return -1;
-    }
-    const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-    for (int k = 0; k < 3; k++) {
-        appliedLoad(k) -= m * rI[k];
-        appliedLoad(6 + k) -= m * RJ(k);
-    }
-    return 0;
+    return addBeamInertiaLoad(appliedLoad, theNodes, accel, 0.5 * rho * crdTransf->getUndeformedLength(), 3,
+                              "ElasticForceBeamColumn3d");
 }
 
 const Vector &ElasticForceBeamColumn3d::getResistingForce() {

@@ -599,23 +599,8 @@ int ForceBeamColumn2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
 int ForceBeamColumn2d::addInertiaLoadToUnbalance(const Vector &accel) {
     if (rho == 0.0 || !ready)
         return 0;
-    const Vector &RaccelI = theNodes[0]->getRV(accel);
-    if (RaccelI.Size() != 3) {
-        errorStream << "ForceBeamColumn2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
-        return -1;
-    }
-    const double rI[2] = {RaccelI(0), RaccelI(1)};
-    const Vector &RaccelJ = theNodes[1]->getRV(accel);
-    if (RaccelJ.Size() != 3) {
-        errorStream << "ForceBeamColumn2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
-        return -1;
-    }
-    const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-    appliedLoad(0) -= m * rI[0];
-    appliedLoad(1) -= m * rI[1];
-    appliedLoad(3) -= m * RaccelJ(0);
-    appliedLoad(4) -= m * RaccelJ(1);
-    return 0;
+    return addBeamInertiaLoad(appliedLoad, theNodes, accel, 0.5 * rho * crdTransf->getUndeformedLength(), 2,
+                              "ForceBeamColumn2d");
 }
 
 const Vector &ForceBeamColumn2d::getResistingForce() {

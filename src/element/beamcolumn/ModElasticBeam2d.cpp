@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ModElasticBeam2d.h"
+#include "element/beamcolumn/BeamInertiaForces.h"
 
 #include <cstring>
 
@@ -192,23 +193,8 @@ int ModElasticBeam2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
 int ModElasticBeam2d::addInertiaLoadToUnbalance(const Vector &accel) {
     if (rho == 0.0 || !ready)
         return 0;
-    const Vector &RaccelI = theNodes[0]->getRV(accel);
-    if (RaccelI.Size() != 3) {
-        errorStream << "ModElasticBeam2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
-        return -1;
-    }
-    const double rI[2] = {RaccelI(0), RaccelI(1)};  // the node's result vector may be shared with node J's
-    const Vector &RaccelJ = theNodes[1]->getRV(accel);
-    if (RaccelJ.Size() != 3) {
-        errorStream << "ModElasticBeam2d::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
-        return -1;
-    }
-    const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-    Q(0) -= m * rI[0];
-    Q(1) -= m * rI[1];
-    Q(3) -= m * RaccelJ(0);
-    Q(4) -= m * RaccelJ(1);
-    return 0;
+    return addBeamInertiaLoad(Q, theNodes, accel, 0.5 * rho * crdTransf->getUndeformedLength(), 2,
+                              "ModElasticBeam2d");
 }
 
 const Vector &ModElasticBeam2d::getResistingForce() {
