@@ -1,5 +1,6 @@
 #include "element/beamcolumn/DispBeamColumn2d.h"
 #include "element/beamcolumn/BeamParameters.h"
+#include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
 
 #include <cmath>
@@ -368,19 +369,7 @@ const Vector &DispBeamColumn2d::getResistingForceIncInertia() {
     getResistingForce();
     if (!ready)
         return P;
-    if (rho != 0.0) {
-        const Vector &a1 = theNodes[0]->getTrialAccel();
-        const Vector &a2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-        P(0) += m * a1(0);
-        P(1) += m * a1(1);
-        P(3) += m * a2(0);
-        P(4) += m * a2(1);
-        if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
-            P.addVector(1.0, getDampingForces(), 1.0);
-    } else if (betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
-        P.addVector(1.0, getDampingForces(), 1.0);
-    }
+    addBeamInertiaAndDamping(*this, P, theNodes, rho, crdTransf->getUndeformedLength(), 2);
     return P;
 }
 

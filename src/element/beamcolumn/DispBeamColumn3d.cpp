@@ -1,5 +1,6 @@
 #include "element/beamcolumn/DispBeamColumn3d.h"
 #include "element/beamcolumn/BeamParameters.h"
+#include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
 
 #include <cmath>
@@ -387,19 +388,7 @@ const Vector &DispBeamColumn3d::getResistingForceIncInertia() {
     getResistingForce();
     if (!ready)
         return P;
-    if (rho != 0.0) {
-        const Vector &a1 = theNodes[0]->getTrialAccel();
-        const Vector &a2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-        for (int k = 0; k < 3; k++) {
-            P(k) += m * a1(k);
-            P(6 + k) += m * a2(k);
-        }
-        if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
-            P.addVector(1.0, getDampingForces(), 1.0);
-    } else if (betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
-        P.addVector(1.0, getDampingForces(), 1.0);
-    }
+    addBeamInertiaAndDamping(*this, P, theNodes, rho, crdTransf->getUndeformedLength(), 3);
     return P;
 }
 

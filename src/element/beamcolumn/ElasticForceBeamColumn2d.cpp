@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticForceBeamColumn2d.h"
+#include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
 
@@ -418,19 +419,7 @@ const Vector &ElasticForceBeamColumn2d::getResistingForceIncInertia() {
     getResistingForce();
     if (!ready)
         return P;
-    if (rho != 0.0) {
-        const Vector &a1 = theNodes[0]->getTrialAccel();
-        const Vector &a2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-        P(0) += m * a1(0);
-        P(1) += m * a1(1);
-        P(3) += m * a2(0);
-        P(4) += m * a2(1);
-        if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
-            P.addVector(1.0, getDampingForces(), 1.0);
-    } else if (betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
-        P.addVector(1.0, getDampingForces(), 1.0);
-    }
+    addBeamInertiaAndDamping(*this, P, theNodes, rho, crdTransf->getUndeformedLength(), 2);
     return P;
 }
 

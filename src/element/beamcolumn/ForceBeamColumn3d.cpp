@@ -1,6 +1,8 @@
 #include "element/beamcolumn/ForceBeamColumn3d.h"
 #include "element/beamcolumn/BeamParameters.h"
+#include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/ElementLoadList.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
@@ -583,23 +585,7 @@ int ForceBeamColumn3d::addLoad(ElementalLoad *theLoad, double loadFactor) {
         errorStream << "ForceBeamColumn3d::addLoad() -- load type unknown for element with tag: " << getTag() << "\n";
         return -1;
     }
-    if (loadCount == loadCapacity) {
-        const int newCapacity = loadCapacity + 1;
-        ElementalLoad **newLoads = new ElementalLoad *[newCapacity];
-        double *newFactors = new double[newCapacity];
-        for (int k = 0; k < loadCount; k++) {
-            newLoads[k] = elementLoads[k];
-            newFactors[k] = loadFactors[k];
-        }
-        delete[] elementLoads;
-        delete[] loadFactors;
-        elementLoads = newLoads;
-        loadFactors = newFactors;
-        loadCapacity = newCapacity;
-    }
-    elementLoads[loadCount] = theLoad;
-    loadFactors[loadCount] = loadFactor;
-    loadCount++;
+    appendElementLoad(elementLoads, loadFactors, loadCount, loadCapacity, 1, theLoad, loadFactor);
     return 0;
 }
 
@@ -648,19 +634,7 @@ const Vector &ForceBeamColumn3d::getResistingForceIncInertia() {
     getResistingForce();
     if (!ready)
         return P;
-    if (rho != 0.0) {
-        const Vector &a1 = theNodes[0]->getTrialAccel();
-        const Vector &a2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-        for (int k = 0; k < 3; k++) {
-            P(k) += m * a1(k);
-            P(6 + k) += m * a2(k);
-        }
-        if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
-            P.addVector(1.0, getDampingForces(), 1.0);
-    } else if (betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
-        P.addVector(1.0, getDampingForces(), 1.0);
-    }
+    addBeamInertiaAndDamping(*this, P, theNodes, rho, crdTransf->getUndeformedLength(), 3);
     return P;
 }
 
