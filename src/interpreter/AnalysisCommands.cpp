@@ -349,6 +349,13 @@ int TclCommand_eigen(ClientData, Tcl_Interp *interp, int argc, const char **argv
     if (result < 0 || !theDomain.hasEigenvalues()) {
         // The solver has written its reason; a failed analysis must not look like an empty success.
         errorStream << "WARNING eigen - the eigen analysis failed, no eigenvalues for " << numModes << " modes\n";
+        // The Lanczos basis of ARPACK spans K^-1 M, of dimension at most the number of degrees of freedom
+        // with mass, and needs min(2 numModes, numModes + 8) vectors: lumped-mass models with few massive
+        // DOFs (a rigid floor with its mass on the master node) hit this bound.
+        if (dynamic_cast<ArpackSOE *>(theEigenSOE) != nullptr)
+            errorStream << "WARNING eigen - ARPACK needs at least " << std::min(2 * numModes, numModes + 8)
+                        << " degrees of freedom with mass for " << numModes
+                        << " modes; with fewer, ask for fewer modes or use wipeAnalysis and eigen -fullGenLapack\n";
         Tcl_SetResult(interp, const_cast<char *>("eigen - the eigen analysis failed"), TCL_STATIC);
         return TCL_ERROR;
     }

@@ -95,3 +95,18 @@ set P [expr {$w*$L}]
 set drop [expr {4.0*$P/($h*$m)}]
 check {abs(($w2Lin - $w2PD)/$drop - 1.0) < 0.01} \
     "P-Delta frequency drop [expr {$w2Lin - $w2PD}] vs 4 P / (h m) = $drop"
+
+# the floor has three degrees of freedom with mass: ARPACK (the default eigen solver) cannot find two
+# or three modes (its Lanczos basis needs 4 or 6 vectors in a space of dimension 3). `eigen 3` must
+# fail as a Tcl error that says so and names the way out; the dense solver then gives the periods.
+set f [open arpack.tcl w]
+puts $f "set colTransf Linear\n$buildFrame\nconstraints Transformation"
+puts $f {puts "ONE [eigen 1]"; if {[catch {eigen 3}]} { puts CAUGHT }; wipeAnalysis; puts "FULL [eigen -fullGenLapack 3]"}
+close $f
+catch {exec $env(TREMVALE) arpack.tcl 2>@1} out
+check {[string match "*CAUGHT*" $out]} "eigen 3 with ARPACK is a Tcl error"
+check {[string match "*ARPACK needs at least 6 degrees of freedom with mass for 3 modes*-fullGenLapack*" $out]} \
+    "the failure names the cause and the dense solver"
+regexp {ONE (\S+)} $out -> lam1
+regexp {FULL (\S+)} $out -> lamFull
+checkClose $lam1 $lamFull 1e-6 "ARPACK's one mode = the dense solver's first"
