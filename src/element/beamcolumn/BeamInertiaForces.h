@@ -1,6 +1,7 @@
 #ifndef BeamInertiaForces_h
 #define BeamInertiaForces_h
 
+#include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
@@ -54,6 +55,17 @@ inline int addBeamInertiaLoad(Vector &load, Node *const nodes[2], const Vector &
         load(ndf + k) -= m * RJ(k);
     }
     return 0;
+}
+
+// Lumped mass matrix of a two-node beam: zeroed, then m on the ndm translations of each node (3 DOFs a
+// node in 2-D, 6 in 3-D); m = 0 leaves it zero.
+inline void formBeamLumpedMass(Matrix &M, double m, int ndm) {
+    M.Zero();
+    if (m == 0.0)
+        return;
+    const int ndf = ndm == 3 ? 6 : 3;
+    for (int k = 0; k < ndm; k++)
+        M(k, k) = M(ndf + k, ndf + k) = m;
 }
 
 #endif

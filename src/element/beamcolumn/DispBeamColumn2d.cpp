@@ -278,11 +278,7 @@ const Matrix &DispBeamColumn2d::getInitialStiff() {
 
 const Matrix &DispBeamColumn2d::getMass() {
     Matrix &M = work().elementMatrix;
-    M.Zero();
-    if (ready && rho != 0.0) {
-        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-        M(0, 0) = M(1, 1) = M(3, 3) = M(4, 4) = m;
-    }
+    formBeamLumpedMass(M, ready && rho != 0.0 ? 0.5 * rho * crdTransf->getUndeformedLength() : 0.0, 2);
     return M;
 }
 

@@ -104,11 +104,8 @@ const Matrix &ElasticBeam2d::getInitialStiff() {
 }
 
 const Matrix &ElasticBeam2d::getMass() {
-    elementMatrix.Zero();
-    if (ready && rho > 0.0) {
-        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-        elementMatrix(0, 0) = elementMatrix(1, 1) = elementMatrix(3, 3) = elementMatrix(4, 4) = m;
-    }
+    const double m = ready && rho > 0.0 ? 0.5 * rho * crdTransf->getUndeformedLength() : 0.0;
+    formBeamLumpedMass(elementMatrix, m, 2);
     return elementMatrix;
 }
 

@@ -348,11 +348,7 @@ const Matrix &ElasticForceBeamColumn2d::getInitialStiff() {
 
 const Matrix &ElasticForceBeamColumn2d::getMass() {
     Matrix &M = work().massMatrix;
-    M.Zero();
-    if (ready && rho != 0.0) {
-        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-        M(0, 0) = M(1, 1) = M(3, 3) = M(4, 4) = m;
-    }
+    formBeamLumpedMass(M, ready && rho != 0.0 ? 0.5 * rho * crdTransf->getUndeformedLength() : 0.0, 2);
     return M;
 }
 

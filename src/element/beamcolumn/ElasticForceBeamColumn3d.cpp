@@ -342,12 +342,7 @@ const Matrix &ElasticForceBeamColumn3d::getInitialStiff() {
 
 const Matrix &ElasticForceBeamColumn3d::getMass() {
     Matrix &M = work().mass;
-    M.Zero();
-    if (ready && rho != 0.0) {
-        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-        for (int k : {0, 1, 2, 6, 7, 8})
-            M(k, k) = m;
-    }
+    formBeamLumpedMass(M, ready && rho != 0.0 ? 0.5 * rho * crdTransf->getUndeformedLength() : 0.0, 3);
     return M;
 }
 

@@ -564,12 +564,7 @@ const Matrix &ForceBeamColumn3d::getInitialStiff() {
 
 const Matrix &ForceBeamColumn3d::getMass() {
     Matrix &M = work().resultMatrix;
-    M.Zero();
-    if (ready && rho != 0.0) {
-        const double m = 0.5 * rho * crdTransf->getUndeformedLength();
-        for (int k : {0, 1, 2, 6, 7, 8})
-            M(k, k) = m;
-    }
+    formBeamLumpedMass(M, ready && rho != 0.0 ? 0.5 * rho * crdTransf->getUndeformedLength() : 0.0, 3);
     return M;
 }
 
