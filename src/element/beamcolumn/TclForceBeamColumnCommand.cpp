@@ -433,6 +433,41 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
         return true;
     };
 
+    // "-iter numIter tol" and "-mass massDens" after the element's own words: the number of words used,
+    // 0 when the word at pos is neither, -1 after a reported error.
+    auto readMassOrIter = [&](int pos) -> int {
+        if (strcmp(argv[pos], "-iter") == 0) {
+            if (pos + 2 >= argc) {
+                errorStream << "WARNING not enough -iter args need -iter numIter? tol?\n";
+                p.ident();
+                return -1;
+            }
+            if (!p.getInt(pos + 1, numIter, "numIter") || !p.getDouble(pos + 2, tol, "tol"))
+                return -1;
+            if (numIter < 1) {
+                errorStream << "WARNING invalid numIter - must be at least 1\n";
+                p.ident();
+                return -1;
+            }
+            if (tol <= 0.0) {
+                errorStream << "WARNING invalid tol - must be positive\n";
+                p.ident();
+                return -1;
+            }
+            return 3;
+        } else if (strcmp(argv[pos], "-mass") == 0) {
+            if (pos + 1 >= argc) {
+                errorStream << "WARNING not enough -mass args need -mass mass??\n";
+                p.ident();
+                return -1;
+            }
+            if (!p.getDouble(pos + 1, massDens, "mass"))
+                return -1;
+            return 2;
+        }
+        return 0;
+    };
+
     if (argc > 6 && isRuleWord(argv[6])) {
         // ---- rule form ----
         const char *ruleWord = argv[6];
@@ -549,6 +584,14 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                 secs = {sI, sI, sE, sE, sJ, sJ};
             }
         }
+        // The rule's own words are tags and numbers: "-mass" and "-iter" after them are the element's options.
+        for (int pos = 7; pos < argc; pos++) {
+            const int used = readMassOrIter(pos);
+            if (used < 0)
+                return TCL_ERROR;
+            if (used > 0)
+                pos += used - 1;
+        }
     } else {
         // ---- positional form ----
         int nIP;
@@ -588,34 +631,11 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             return TCL_ERROR;
         pos++;
         while (pos < argc) {
-            if (strcmp(argv[pos], "-iter") == 0) {
-                if (pos + 2 >= argc) {
-                    errorStream << "WARNING not enough -iter args need -iter numIter? tol?\n";
-                    p.ident();
-                    return TCL_ERROR;
-                }
-                if (!p.getInt(pos + 1, numIter, "numIter") || !p.getDouble(pos + 2, tol, "tol"))
-                    return TCL_ERROR;
-                if (numIter < 1) {
-                    errorStream << "WARNING invalid numIter - must be at least 1\n";
-                    p.ident();
-                    return TCL_ERROR;
-                }
-                if (tol <= 0.0) {
-                    errorStream << "WARNING invalid tol - must be positive\n";
-                    p.ident();
-                    return TCL_ERROR;
-                }
-                pos += 3;
-            } else if (strcmp(argv[pos], "-mass") == 0) {
-                if (pos + 1 >= argc) {
-                    errorStream << "WARNING not enough -mass args need -mass mass??\n";
-                    p.ident();
-                    return TCL_ERROR;
-                }
-                if (!p.getDouble(pos + 1, massDens, "mass"))
-                    return TCL_ERROR;
-                pos += 2;
+            const int used = readMassOrIter(pos);
+            if (used < 0)
+                return TCL_ERROR;
+            if (used > 0) {
+                pos += used;
             } else if (strcmp(argv[pos], "-integration") == 0) {
                 if (pos + 1 >= argc) {
                     errorStream << "WARNING invalid integration type\n";
