@@ -7,6 +7,26 @@
 #include "domain/Node.h"
 #include "recorder/ElementResponse.h"
 
+void addBarStiffness(Matrix &K, const double *cosX, double k, int dimension, int numDOF) {
+    const int n = numDOF / 2;
+    for (int i = 0; i < dimension; i++)
+        for (int j = 0; j < dimension; j++) {
+            const double t = cosX[i] * cosX[j] * k;
+            K(i, j) += t;
+            K(i + n, j + n) += t;
+            K(i, j + n) -= t;
+            K(i + n, j) -= t;
+        }
+}
+
+void setBarEndForces(Vector &P, const double *cosX, double N, int dimension, int numDOF) {
+    const int n = numDOF / 2;
+    for (int i = 0; i < dimension; i++) {
+        P(i) = -cosX[i] * N;
+        P(i + n) = cosX[i] * N;
+    }
+}
+
 void formBarLumpedMass(Matrix &mass, double m, int dimension, int numDOF) {
     mass.Zero();
     if (m == 0.0)

@@ -12,6 +12,13 @@ class Vector;
 // element vectors hold the `dimension` translations of node 1 followed by those of node 2
 // (numDOF / 2 entries per node).
 
+// Axial stiffness k along the unit member direction c (cosX): adds k c c^T to the node blocks (I,I),
+// (J,J) and subtracts it from (I,J), (J,I).
+void addBarStiffness(Matrix &K, const double *cosX, double k, int dimension, int numDOF);
+
+// End forces of the axial force N: P_I = -N c, P_J = +N c on the translations (other entries untouched).
+void setBarEndForces(Vector &P, const double *cosX, double N, int dimension, int numDOF);
+
 // Lumped mass: m = rho L / 2 on the translations of each node (mass is zeroed first).
 void formBarLumpedMass(Matrix &mass, double m, int dimension, int numDOF);
 
