@@ -49,6 +49,16 @@ void addBarInertiaLoad(Vector &load, Node *const nodes[2], const Vector &accel, 
         load(i + n) -= m * Raccel2(i);
 }
 
+void addBarInertiaForces(Vector &P, Node *const nodes[2], double m, int dimension, int numDOF) {
+    const Vector &accel1 = nodes[0]->getTrialAccel();
+    const Vector &accel2 = nodes[1]->getTrialAccel();
+    const int n = numDOF / 2;
+    for (int i = 0; i < dimension; i++) {
+        P(i) += m * accel1(i);
+        P(i + n) += m * accel2(i);
+    }
+}
+
 Response *setBarResponse(Element *element, const char *w, TVL_Stream &output, int numDOF,
                          const char *const *axialWords) {
     if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||

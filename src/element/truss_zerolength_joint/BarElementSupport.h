@@ -26,6 +26,9 @@ void formBarLumpedMass(Matrix &mass, double m, int dimension, int numDOF);
 void addBarInertiaLoad(Vector &load, Node *const nodes[2], const Vector &accel, double m, int dimension,
                        int numDOF);
 
+// Inertia forces of the lumped mass m at each node: P += m a (the nodes' trial accelerations).
+void addBarInertiaForces(Vector &P, Node *const nodes[2], double m, int dimension, int numDOF);
+
 // The responses every bar answers: the global end forces ("force" ..., id 1, numDOF values), the axial
 // force (one of `axialWords`, a null-terminated list; id 2) and the elongation ("defo" ..., id 3).
 // Writes the response-type tags and returns the new response, or nullptr when `word` is none of these.

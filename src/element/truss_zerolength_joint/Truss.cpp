@@ -322,16 +322,8 @@ const Vector &Truss::getResistingForceIncInertia() {
     Vector &P = *theVector;
     if (L == 0.0)
         return P;
-    if (rho != 0.0) {
-        const Vector &accel1 = theNodes[0]->getTrialAccel();
-        const Vector &accel2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * rho * L;
-        const int n = numDOF / 2;
-        for (int i = 0; i < dimension; i++) {
-            P(i) += m * accel1(i);
-            P(i + n) += m * accel2(i);
-        }
-    }
+    if (rho != 0.0)
+        addBarInertiaForces(P, theNodes, 0.5 * rho * L, dimension, numDOF);
     if (doRayleighDamping == 1 && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)) {
         // the damping forces are formed in the base pools; P is recomputed by the stiffness calls only
         // through getTangentStiff/getMass, which do not touch the force work vector

@@ -310,16 +310,8 @@ const Vector &TrussSection::getResistingForceIncInertia() {
     Vector &P = *theVector;
     if (L == 0.0)
         return P;
-    if (rho != 0.0) {
-        const Vector &accel1 = theNodes[0]->getTrialAccel();
-        const Vector &accel2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * rho * L;
-        const int n = numDOF / 2;
-        for (int i = 0; i < dimension; i++) {
-            P(i) += m * accel1(i);
-            P(i + n) += m * accel2(i);
-        }
-    }
+    if (rho != 0.0)
+        addBarInertiaForces(P, theNodes, 0.5 * rho * L, dimension, numDOF);
     if (doRayleighDamping == 1 && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)) {
         const Vector &damp = getDampingForces();  // formed in the base pools
         P.addVector(1.0, damp, 1.0);
