@@ -7,6 +7,26 @@
 #include "domain/Node.h"
 #include "recorder/ElementResponse.h"
 
+void addBarStiffness(Matrix &K, const double *cosX, double k, int dimension, int numDOF) {
+    const int n = numDOF / 2;
+    for (int i = 0; i < dimension; i++)
+        for (int j = 0; j < dimension; j++) {
+            const double t = cosX[i] * cosX[j] * k;
+            K(i, j) += t;
+            K(i + n, j + n) += t;
+            K(i, j + n) -= t;
+            K(i + n, j) -= t;
+        }
+}
+
+void setBarEndForces(Vector &P, const double *cosX, double N, int dimension, int numDOF) {
+    const int n = numDOF / 2;
+    for (int i = 0; i < dimension; i++) {
+        P(i) = -cosX[i] * N;
+        P(i + n) = cosX[i] * N;
+    }
+}
+
 void formBarLumpedMass(Matrix &mass, double m, int dimension, int numDOF) {
     mass.Zero();
     if (m == 0.0)
@@ -27,6 +47,16 @@ void addBarInertiaLoad(Vector &load, Node *const nodes[2], const Vector &accel, 
     const Vector &Raccel2 = nodes[1]->getRV(accel);
     for (int i = 0; i < dimension; i++)
         load(i + n) -= m * Raccel2(i);
+}
+
+void addBarInertiaForces(Vector &P, Node *const nodes[2], double m, int dimension, int numDOF) {
+    const Vector &accel1 = nodes[0]->getTrialAccel();
+    const Vector &accel2 = nodes[1]->getTrialAccel();
+    const int n = numDOF / 2;
+    for (int i = 0; i < dimension; i++) {
+        P(i) += m * accel1(i);
+        P(i + n) += m * accel2(i);
+    }
 }
 
 Response *setBarResponse(Element *element, const char *w, TVL_Stream &output, int numDOF,

@@ -195,16 +195,8 @@ const Vector &CorotTruss::getResistingForceIncInertia() {
     const double Lo = geometry.getLo();
     if (Lo == 0.0)
         return P;
-    if (rho != 0.0) {
-        const Vector &accel1 = theNodes[0]->getTrialAccel();
-        const Vector &accel2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * rho * Lo;
-        const int n = numDOF / 2;
-        for (int i = 0; i < dimension; i++) {
-            P(i) += m * accel1(i);
-            P(i + n) += m * accel2(i);
-        }
-    }
+    if (rho != 0.0)
+        addBarInertiaForces(P, theNodes, 0.5 * rho * Lo, dimension, numDOF);
     if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
         const Vector &damp = getDampingForces();  // formed in the base pools
         P.addVector(1.0, damp, 1.0);

@@ -244,15 +244,7 @@ int Truss::update() {
 
 void Truss::fillStiffness(Matrix &K, double k) const {
     K.Zero();
-    const int n = numDOF / 2;
-    for (int i = 0; i < dimension; i++)
-        for (int j = 0; j < dimension; j++) {
-            const double t = cosX[i] * cosX[j] * k;
-            K(i, j) += t;
-            K(i + n, j + n) += t;
-            K(i, j + n) -= t;
-            K(i + n, j) -= t;
-        }
+    addBarStiffness(K, cosX, k, dimension, numDOF);
 }
 
 const Matrix &Truss::getTangentStiff() {
@@ -287,15 +279,7 @@ const Matrix &Truss::getDampMatrix() {
     }
     const double k = theMaterial->getDampingTangent() * A / L;
     if (k != 0.0) {
-        const int n = numDOF / 2;
-        for (int i = 0; i < dimension; i++)
-            for (int j = 0; j < dimension; j++) {
-                const double t = cosX[i] * cosX[j] * k;
-                damp(i, j) += t;
-                damp(i + n, j + n) += t;
-                damp(i, j + n) -= t;
-                damp(i + n, j) -= t;
-            }
+        addBarStiffness(damp, cosX, k, dimension, numDOF);
     }
     return damp;
 }
@@ -328,11 +312,7 @@ const Vector &Truss::getResistingForce() {
     if (L == 0.0)
         return P;
     const double force = A * theMaterial->getStress();
-    const int n = numDOF / 2;
-    for (int i = 0; i < dimension; i++) {
-        P(i) = -cosX[i] * force;
-        P(i + n) = cosX[i] * force;
-    }
+    setBarEndForces(P, cosX, force, dimension, numDOF);
     P.addVector(1.0, *theLoad, -1.0);
     return P;
 }
@@ -342,16 +322,8 @@ const Vector &Truss::getResistingForceIncInertia() {
     Vector &P = *theVector;
     if (L == 0.0)
         return P;
-    if (rho != 0.0) {
-        const Vector &accel1 = theNodes[0]->getTrialAccel();
-        const Vector &accel2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * rho * L;
-        const int n = numDOF / 2;
-        for (int i = 0; i < dimension; i++) {
-            P(i) += m * accel1(i);
-            P(i + n) += m * accel2(i);
-        }
-    }
+    if (rho != 0.0)
+        addBarInertiaForces(P, theNodes, 0.5 * rho * L, dimension, numDOF);
     if (doRayleighDamping == 1 && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)) {
         // the damping forces are formed in the base pools; P is recomputed by the stiffness calls only
         // through getTangentStiff/getMass, which do not touch the force work vector
@@ -384,11 +356,7 @@ void Truss::Print(TVL_Stream &s, int flag) {
         if (L != 0.0) {
             Vector &P = *theVector;
             P.Zero();
-            const int n = numDOF / 2;
-            for (int i = 0; i < dimension; i++) {
-                P(i) = -cosX[i] * force;
-                P(i + n) = cosX[i] * force;
-            }
+            setBarEndForces(P, cosX, force, dimension, numDOF);
             s << " \n\t unbalanced load: " << P;
         }
         s << " \t Material: ";

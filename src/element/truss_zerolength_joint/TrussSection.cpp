@@ -232,15 +232,7 @@ int TrussSection::update() {
 
 void TrussSection::fillStiffness(Matrix &K, double k) const {
     K.Zero();
-    const int n = numDOF / 2;
-    for (int i = 0; i < dimension; i++)
-        for (int j = 0; j < dimension; j++) {
-            const double t = cosX[i] * cosX[j] * k;
-            K(i, j) += t;
-            K(i + n, j + n) += t;
-            K(i, j + n) -= t;
-            K(i + n, j) -= t;
-        }
+    addBarStiffness(K, cosX, k, dimension, numDOF);
 }
 
 const Matrix &TrussSection::getTangentStiff() {
@@ -308,11 +300,7 @@ const Vector &TrussSection::getResistingForce() {
     if (L == 0.0)
         return P;
     const double N = axialForce();
-    const int n = numDOF / 2;
-    for (int i = 0; i < dimension; i++) {
-        P(i) = -cosX[i] * N;
-        P(i + n) = cosX[i] * N;
-    }
+    setBarEndForces(P, cosX, N, dimension, numDOF);
     P.addVector(1.0, *theLoad, -1.0);
     return P;
 }
@@ -322,16 +310,8 @@ const Vector &TrussSection::getResistingForceIncInertia() {
     Vector &P = *theVector;
     if (L == 0.0)
         return P;
-    if (rho != 0.0) {
-        const Vector &accel1 = theNodes[0]->getTrialAccel();
-        const Vector &accel2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * rho * L;
-        const int n = numDOF / 2;
-        for (int i = 0; i < dimension; i++) {
-            P(i) += m * accel1(i);
-            P(i + n) += m * accel2(i);
-        }
-    }
+    if (rho != 0.0)
+        addBarInertiaForces(P, theNodes, 0.5 * rho * L, dimension, numDOF);
     if (doRayleighDamping == 1 && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)) {
         const Vector &damp = getDampingForces();  // formed in the base pools
         P.addVector(1.0, damp, 1.0);
@@ -357,11 +337,7 @@ void TrussSection::Print(TVL_Stream &s, int flag) {
         if (theVector != nullptr) {
             Vector &P = *theVector;
             P.Zero();
-            const int n = numDOF / 2;
-            for (int i = 0; i < dimension; i++) {
-                P(i) = -cosX[i] * N;
-                P(i + n) = cosX[i] * N;
-            }
+            setBarEndForces(P, cosX, N, dimension, numDOF);
             s << " \n\t unbalanced load: " << P;
         }
         s << " \t Section: ";
