@@ -110,3 +110,17 @@ check {[string match "*ARPACK needs at least 6 degrees of freedom with mass for 
 regexp {ONE (\S+)} $out -> lam1
 regexp {FULL (\S+)} $out -> lamFull
 checkClose $lam1 $lamFull 1e-6 "ARPACK's one mode = the dense solver's first"
+
+# the plan and the tube are square: the pushover in Y reaches the X value (to the fiber grid) and
+# the floor neither moves in X nor twists
+wipe
+set colTransf Corotational
+eval $buildFrame
+pattern Plain 3 Linear { load 9 0.0 1.0 0.0 0.0 0.0 0.0 }
+constraints Transformation; numberer RCM; system BandGeneral
+test NormDispIncr 1.0e-8 30; algorithm Newton
+integrator DisplacementControl 9 2 $du
+analysis Static
+checkEqual [analyze $nPush] 0 "pushover in Y"
+checkClose [getLoadFactor 3] [lindex $curve end 1] 1e-4 "base shear at 3 % drift, Y vs X"
+check {abs([nodeDisp 9 1]) < 1e-9 && abs([nodeDisp 9 6]) < 1e-12} "no X motion or twist in the Y pushover"
