@@ -7,6 +7,7 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "element/beamcolumn/ConstantHingeBeamIntegration.h"
 #include "element/beamcolumn/HingeEndpointBeamIntegration.h"
 #include "material/section/SectionForceDeformation.h"
 #include "element/beamcolumn/HingeMidpointBeamIntegration.h"
@@ -66,8 +67,9 @@ bool findBeamWithHingesParts(TclModelBuilder *theBuilder, Domain *theDomain, con
 }
 
 int layOutBeamWithHinges(const char *type, double lenI, double lenJ, SectionForceDeformation *secI,
-                         SectionForceDeformation *secE, SectionForceDeformation *secJ,
-                         SectionForceDeformation *sections[6], std::unique_ptr<BeamIntegration> &rule) {
+                         SectionForceDeformation *secE, SectionForceDeformation *secJ, SectionForceDeformation *secL,
+                         SectionForceDeformation *sections[maxBeamWithHingesSections],
+                         std::unique_ptr<BeamIntegration> &rule) {
     int numSections = 0;
     auto use = [&](std::initializer_list<SectionForceDeformation *> list) {
         for (SectionForceDeformation *s : list)
@@ -87,6 +89,19 @@ int layOutBeamWithHinges(const char *type, double lenI, double lenJ, SectionForc
         use({secI, secE, secE, secJ});
     } else {
         errorStream << "Unknown element type: " << type << "\n";
+        return 0;
+    }
+    if (secL != nullptr) {
+        // every point not holding the interior section is a hinge point
+        int hingePoints[ConstantHingeBeamIntegration::maxHingePoints];
+        int numHinge = 0;
+        const int numRule = numSections;
+        for (int k = 0; k < numRule; k++)
+            if (sections[k] != secE)
+                hingePoints[numHinge++] = k;
+        for (int k = 0; k < numHinge; k++)
+            sections[numSections++] = secL;
+        rule.reset(new ConstantHingeBeamIntegration(*rule, numRule, hingePoints, numHinge));
     }
     return numSections;
 }

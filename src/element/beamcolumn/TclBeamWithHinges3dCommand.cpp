@@ -62,8 +62,10 @@ int TclModelBuilder_addBeamWithHinges3d(ClientData, Tcl_Interp *interp, int argc
             if (i + 1 >= argc || Tcl_GetDouble(interp, argv[++i], &massDens) != TCL_OK)
                 return fail("WARNING invalid massDens\n");
         } else if (strcmp(argv[i], "-constHinge") == 0) {
-            errorStream << "WARNING element " << argv[1] << " - option -constHinge is not available yet in this build\n";
-            return fail("");
+            // a plane-model option: the word and its section tag are passed over
+            errorStream << "WARNING -constHinge applies to 2-D models only, ignored; BeamWithHinges: " << tag << "\n";
+            if (i + 1 < argc)
+                i++;
         } else if (strcmp(argv[i], "-iter") == 0) {
             if (i + 2 >= argc || Tcl_GetInt(interp, argv[++i], &maxIters) != TCL_OK || maxIters < 1)
                 return fail("WARNING invalid maxIters\n");
@@ -80,10 +82,10 @@ int TclModelBuilder_addBeamWithHinges3d(ClientData, Tcl_Interp *interp, int argc
                                  secI, secJ, theTransf))
         return TCL_ERROR;
 
-    ElasticSection3d interior(8, E, A, Iz, Iy, G, J);
+    ElasticSection3d interior(0, E, A, Iz, Iy, G, J);
     std::unique_ptr<BeamIntegration> rule;
-    SectionForceDeformation *sections[6];
-    const int numSections = layOutBeamWithHinges(type, lenI, lenJ, secI, &interior, secJ, sections, rule);
+    SectionForceDeformation *sections[maxBeamWithHingesSections];
+    const int numSections = layOutBeamWithHinges(type, lenI, lenJ, secI, &interior, secJ, nullptr, sections, rule);
     if (numSections == 0)
         return TCL_ERROR;
     ForceBeamColumn3d *theElement =

@@ -59,3 +59,16 @@ checkError {element beamWithHinges 1 1 2 1 5.0 9 5.0 1000 10 50 80 400 100 1} "m
 checkError {element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 7} "missing transformation"
 checkError {element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 1 -iter 5} "-iter without its tolerance"
 checkEqual [getEleTags] {} "no element was added"
+
+# -constHinge is a plane-model option: in 3-D it is reported and passed over with its tag, and the
+# element is the one built without it (six sections)
+logFile hinges3d.log
+proc logText {} {
+    set f [open hinges3d.log]; set t [read $f]; close $f
+    return $t
+}
+set before [string length [logText]]
+element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 1 -constHinge 1 -shear 2.0
+check {[string first "-constHinge applies to 2-D models only" [string range [logText] $before end]] >= 0} \
+    "3-D -constHinge is reported"
+checkEqual [llength [eleResponse 1 integrationPoints]] 6 "3-D -constHinge adds no section"
