@@ -1,12 +1,14 @@
 // A 10-storey, 3-bay plane steel frame of force-based fiber beam-columns (Steel01 fibers, 5 Lobatto
 // points, 20 fibers per wide-flange-like rectangle, P-Delta columns) through 2,000 steps of Newmark
 // under a synthetic ground motion (sum of sines, 1.0 g), Newton with NormDispIncr. Reported: time per
-// step and the roof displacement at the end. Floor for the elements: the same frame with elastic
+// step, Newton iterations per step, element state determinations per step (each iteration and the
+// predictor of each step update every element) and the roof displacement at the end. Floor for the elements: the same frame with elastic
 // force-based members (elasticForceBeamColumn, no element iteration and no fibers), so that
 // (fiber - elastic) per step is what the nonlinear sections and the element iteration cost; the rest
 // of a step (assembly, banded solve, Newmark, recorder-free domain update) is common to both.
 //
-// Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1.
+// Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1. bench/frame_profile.sh samples
+// the fiber run and splits its time into sections, element and solve.
 
 #include <benchmark/benchmark.h>
 #include <tcl.h>
@@ -16,7 +18,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "analysis/ConvergenceTest.h"
+#include "analysis/DirectIntegrationAnalysis.h"
 #include "interpreter/GlobalCommands.h"
+#include "interpreter/ShellState.h"
 
 namespace {
 
@@ -86,20 +91,28 @@ void buildFrame(const std::string &kind) {
 }
 
 void runFrame(benchmark::State &state, const std::string &kind) {
-    double seconds = 0.0, solve = 0.0;  // solve: roof displacement at the end (a check of the run)
+    double seconds = 0.0, roof = 0.0;
+    long iterations = 0;
+    int numElements = 0;
     for (auto _ : state) {
         buildFrame(kind);
+        numElements = std::atoi(eval("llength [getEleTags]").c_str());
+        iterations = 0;
         auto t0 = std::chrono::steady_clock::now();
-        const std::string ok = eval("analyze " + std::to_string(steps) + " 0.01");
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (std::atoi(ok.c_str()) != 0) {
-            std::fprintf(stderr, "ground motion analysis failed (%s)\n", ok.c_str());
-            std::exit(1);
+        for (int k = 0; k < steps; k++) {
+            if (theTransientAnalysis->analyze(1, 0.01) != 0) {
+                std::fprintf(stderr, "ground motion analysis failed at step %d\n", k + 1);
+                std::exit(1);
+            }
+            iterations += theTest->getIterationCount();
         }
-        solve = 1e-3 * std::atof(eval("eleResponse 1 basicForce; expr {abs([nodeDisp 1001 1])}").c_str());
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        roof = std::atof(eval("expr {abs([nodeDisp 1001 1])}").c_str());
     }
     state.counters["ms_per_step"] = 1e3 * seconds / steps;
-    state.counters["roof_disp_end"] = 1e3 * solve;
+    state.counters["iters_per_step"] = static_cast<double>(iterations) / steps;
+    state.counters["element_states_per_step"] = static_cast<double>(iterations + steps) * numElements / steps;
+    state.counters["roof_disp_end"] = roof;
 }
 
 void BM_FiberFrame(benchmark::State &state) { runFrame(state, "forceBeamColumn"); }

@@ -74,13 +74,13 @@ void Steel01::determineTrialState(double dStrain) {
         Tloading = -1;
         if (Cstrain > TmaxStrain)
             TmaxStrain = Cstrain;
-        TshiftN = 1.0 + a1 * std::pow((TmaxStrain - TminStrain) / (2.0 * a2 * epsy), 0.8);
+        TshiftN = a1 == 0.0 ? 1.0 : 1.0 + a1 * std::pow((TmaxStrain - TminStrain) / (2.0 * a2 * epsy), 0.8);
     }
     if (Tloading == -1 && dStrain > 0.0) {
         Tloading = 1;
         if (Cstrain < TminStrain)
             TminStrain = Cstrain;
-        TshiftP = 1.0 + a3 * std::pow((TmaxStrain - TminStrain) / (2.0 * a4 * epsy), 0.8);
+        TshiftP = a3 == 0.0 ? 1.0 : 1.0 + a3 * std::pow((TmaxStrain - TminStrain) / (2.0 * a4 * epsy), 0.8);
     }
 }
 
