@@ -619,4 +619,7 @@ void DispBeamColumn2d::Print(TVL_Stream &s, int flag) {
     }
     if (beamInt != nullptr)
         beamInt->Print(s, flag);
+    for (int i = 0; i < numSections; i++)
+        if (sections != nullptr && sections[i] != nullptr)
+            sections[i]->Print(s, flag);
 }

@@ -6,11 +6,14 @@
 #include "element/beamcolumn/ForceBeamEndResponses.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
+#include "element/ElementalUtilities.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -662,8 +665,12 @@ Response *ForceBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream
     auto is = [&](const char *w) { return argc > 0 && strcmp(argv[0], w) == 0; };
     if (argc < 1 || !ready) {
         // nothing to answer
-    } else if ((theResponse = forceBeamEndResponse(this, 3, argv[0], output)) != nullptr) {
+    } else if ((theResponse = forceBeamEndResponse(this, 3, argv[0], output, 13)) != nullptr) {
         // global, local and basic end forces, chord and plastic deformations
+    } else if (is("getRemCriteria1")) {
+        theResponse = new ElementResponse(this, 7, Vector(2));
+    } else if (is("getRemCriteria2")) {
+        theResponse = new ElementResponse(this, 8, Vector(2), ID(6));
     } else if (is("inflectionPoint")) {
         theResponse = new ElementResponse(this, 5, Vector(2));
     } else if (is("tangentDrift")) {
@@ -789,6 +796,14 @@ int ForceBeamColumn3d::getResponse(int responseID, Information &info) {
         return info.setVector(r);
     }
     case 7:
+        return -1;
+    case 8: {
+        Vector &r = W.response2;
+        if (infillWallCriterion(info, r(0), r(1)) < 0)
+            return -1;
+        return info.setVector(r);
+    }
+    case 13:
         return info.setVector(basicForce);
     case 10:
     case 11: {
@@ -855,27 +870,202 @@ int ForceBeamColumn3d::sendSelf(int, Channel &) { return -1; }
 
 int ForceBeamColumn3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
+// Removal criterion of an infill wall braced by the diagonal A-C of a frame panel, B the node at mid-height
+// of the column it bears on: R is the shortening or lengthening of the diagonal and G the transverse
+// movement of B from the diagonal's mid-point; the capacity at G is read off the piecewise-linear
+// curve (g, c) in the file named in the information (0 outside the curve or without a file).
+int ForceBeamColumn3d::infillWallCriterion(Information &info, double &R, double &capacity) {
+    if (info.theID == nullptr || info.theID->Size() < 6 || (*info.theID)(1) != 7)
+        return -1;
+    const ID &data = *info.theID;
+    Domain *domain = getDomain();
+    Node *A = domain != nullptr ? domain->getNode(data(2)) : nullptr;
+    Node *B = domain != nullptr ? domain->getNode(data(3)) : nullptr;
+    Node *C = domain != nullptr ? domain->getNode(data(4)) : nullptr;
+    int a, b;
+    switch (data(5)) {
+    case 1: a = 1; b = 2; break;
+    case 2: a = 0; b = 2; break;
+    case 3: a = 0; b = 1; break;
+    default:
+        errorStream << "ForceBeamColumn3d::getResponse() - infill wall plane " << data(5)
+                    << " is not 1, 2 or 3\n";
+        return -1;
+    }
+    if (A == nullptr || B == nullptr || C == nullptr) {
+        errorStream << "ForceBeamColumn3d::getResponse() - infill wall nodes " << data(2) << " " << data(3) << " "
+                    << data(4) << " not all in the domain\n";
+        return -1;
+    }
+    const Vector &xA = A->getCoordinates(), &xC = C->getCoordinates();
+    if (xA.Size() <= b || xC.Size() <= b || A->getTrialDisp().Size() <= b || B->getTrialDisp().Size() <= b ||
+        C->getTrialDisp().Size() <= b)
+        return -1;
+    const double da = xC(a) - xA(a), db = xC(b) - xA(b);
+    const double d = std::sqrt(da * da + db * db);
+    const double ca = da / d, cb = db / d;
+    const Vector &uA = A->getTrialDisp(), &uB = B->getTrialDisp(), &uC = C->getTrialDisp();
+    R = std::fabs((uC(a) - uA(a)) * ca + (uC(b) - uA(b)) * cb);
+    auto normal = [&](const Vector &u) { return -u(a) * cb + u(b) * ca; };
+    const double G = std::fabs(normal(uB) - 0.5 * (normal(uC) + normal(uA)));
+
+    capacity = 0.0;
+    if (info.theString == nullptr)
+        return 0;
+    std::FILE *file = std::fopen(info.theString, "r");
+    if (file == nullptr) {
+        errorStream << "ForceBeamColumn3d::getResponse()" << " file for infill wall (" << info.theString
+                    << " could not be opened" << "\n";
+        return -1;
+    }
+    // points (g, c) in ascending g: the first interval holding G gives the capacity
+    double g0, c0, g1, c1;
+    if (std::fscanf(file, "%lf %lf", &g0, &c0) == 2) {
+        while (std::fscanf(file, "%lf %lf", &g1, &c1) == 2) {
+            if (g0 <= G && G <= g1) {
+                capacity = (G - g0) / (g1 - g0) * (c1 - c0) + c0;
+                break;
+            }
+            g0 = g1;
+            c0 = c1;
+        }
+    }
+    std::fclose(file);
+    return 0;
+}
+
+// Deflected shape at the sections: positions along the chord and displacements, the transverse ones from
+// the chord obtained by integrating the section curvatures twice (w_y'' = kz, w_z'' = -ky). Returns -1,
+// with the message, when a section carries no bending moment about z or y.
+int ForceBeamColumn3d::compSectionResponse(Vector *coords, Vector *displs) {
+    const Vector &ub = crdTransf->getBasicTrialDisp();
+    const double ub0 = ub(0);
+    const double L = crdTransf->getUndeformedLength();
+    double xi[maxBeamSections + 8];
+    beamIntegr->getLocations(numSections, L, xi);
+    Matrix ls(numSections, numSections);
+    getCBDIinfluenceMatrix(numSections, xi, L, ls);
+    Vector kz(numSections), ky(numSections);
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        int posZ = -1, posY = -1;
+        for (int j = 0; j < code.Size(); j++) {
+            if (code(j) == SECTION_RESPONSE_MZ)
+                posZ = j;
+            if (code(j) == SECTION_RESPONSE_MY)
+                posY = j;
+        }
+        if (posZ < 0) {
+            errorStream << "FATAL ForceBeamColumn3d::compSectionResponse - section does not provide Mz response\n";
+            return -1;
+        }
+        if (posY < 0) {
+            errorStream << "FATAL ForceBeamColumn3d::compSectionResponse - section does not provide My response\n";
+            return -1;
+        }
+        const Vector &e = sections[i]->getSectionDeformation();
+        kz(i) = e(posZ);
+        ky(i) = e(posY);
+    }
+    Vector w1(numSections), w2(numSections);
+    w1.addMatrixVector(0.0, ls, kz, 1.0);
+    w2.addMatrixVector(0.0, ls, ky, -1.0);
+    Vector xl(3), uxb(3);
+    for (int i = 0; i < numSections; i++) {
+        xl(0) = xi[i] * L;
+        coords[i] = crdTransf->getPointGlobalCoordFromLocal(xl);
+        uxb(0) = xi[i] * ub0;
+        uxb(1) = w1(i);
+        uxb(2) = w2(i);
+        displs[i] = crdTransf->getPointGlobalDisplFromBasic(xi[i], uxb);
+    }
+    return 0;
+}
+
 void ForceBeamColumn3d::Print(TVL_Stream &s, int flag) {
     double p0[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     const double L = ready ? crdTransf->getUndeformedLength() : 1.0;
     if (ready)
         memberLoadReactions(p0);
+    // committed basic forces (N, MZ1, MZ2, MY1, MY2, T) and the end shears they carry
     const Vector &q = basicForceCommit;
-    const double Vy = (q(1) + q(2)) / L;
-    const double Vz = -(q(3) + q(4)) / L;
+    const double N = q(0), MZ1 = q(1), MZ2 = q(2), MY1 = q(3), MY2 = q(4), T = q(5);
+    const double VY = (MZ1 + MZ2) / L;
+    const double VZ = (MY1 + MY2) / L;
+    if (flag == -1) {
+        const int firstTag = numSections > 0 ? sections[0]->getTag() : 0;
+        const int lastTag = numSections > 0 ? sections[numSections - 1]->getTag() : 0;
+        s << "EL_BEAM\t" << getTag() << "\t" << firstTag << "\t" << lastTag << "\t" << nodeTags(0) << "\t" << nodeTags(1) << "\t0\t0.0000000\n";
+        return;
+    }
+    if (flag < -1) {
+        const int k = -1 - flag;
+        s << "FORCE\t" << getTag() << "\t" << k << "\t0";
+        s << "\t" << p0[0] - N << "\t" << VY + p0[1] << "\t" << p0[3] - VZ << "\n";
+        s << "FORCE\t" << getTag() << "\t" << k << "\t1";
+        s << "\t" << N << " " << p0[2] - VY << " " << VZ + p0[4] << "\n";
+        s << "MOMENT\t" << getTag() << "\t" << k << "\t0";
+        s << "\t" << -T << "\t" << MY1 << "\t" << MZ1 << "\n";
+        s << "MOMENT\t" << getTag() << "\t" << k << "\t1";
+        s << "\t" << T << " " << MY2 << " " << MZ2 << "\n";
+        return;
+    }
+    if (flag == 2) {
+        s << "#ForceBeamColumn3D\n";
+        if (!ready)
+            return;
+        Vector xAxis(3), yAxis(3), zAxis(3);
+        crdTransf->getLocalAxes(xAxis, yAxis, zAxis);
+        s << "#LocalAxis " << xAxis(0) << " " << xAxis(1) << " " << xAxis(2) << " " << yAxis(0) << " " << yAxis(1)
+          << " " << yAxis(2) << " " << zAxis(0) << " " << zAxis(1) << " " << zAxis(2) << "\n";
+        for (Node *node : theNodes) {
+            const Vector &x = node->getCoordinates();
+            const Vector &u = node->getDisp();
+            s << "#NODE " << x(0) << " " << x(1) << " " << x(2);
+            for (int i = 0; i < 6; i++)
+                s << " " << u(i);
+            s << "\n";
+        }
+        s << "#END_FORCES " << p0[0] - N << " " << p0[1] + VY << " " << p0[3] - VZ << " " << -T << " " << MY1
+          << " " << MZ1 << "\n";
+        s << "#END_FORCES " << N << " " << p0[2] - VY << " " << VZ + p0[4] << " " << T << " " << MY2 << " " << MZ2
+          << "\n";
+        Matrix fe(6, 6);
+        getInitialFlexibility(fe);
+        Vector vp(crdTransf->getBasicTrialDisp());
+        vp.addMatrixVector(1.0, fe, basicForce, -1.0);
+        s << "#PLASTIC_HINGE_ROTATION " << vp(1) << " " << vp(2) << " " << vp(3) << " " << vp(4) << " " << 0.1 * L
+          << " " << 0.1 * L << "\n";
+        // positions and displacements of the sections, kept across calls and grown as needed
+        static std::vector<Vector> coordsArray, displsArray;
+        if (static_cast<int>(coordsArray.size()) < numSections) {
+            coordsArray.assign(numSections, Vector(3));
+            displsArray.assign(numSections, Vector(3));
+        }
+        // a section without both bending moments has no deflected shape: the section records are left out
+        if (compSectionResponse(coordsArray.data(), displsArray.data()) < 0)
+            return;
+        for (int i = 0; i < numSections; i++) {
+            const Vector &c = coordsArray[i], &d = displsArray[i];
+            s << "#SECTION " << c(0) << " " << c(1) << " " << c(2) << " " << d(0) << " " << d(1) << " " << d(2)
+              << "\n";
+            sections[i]->Print(s, 2);
+        }
+        return;
+    }
     s << "\nElement: " << getTag() << " Type: ForceBeamColumn3d ";
     s << "\tConnected Nodes: " << nodeTags;
     s << "\tNumber of Sections: " << numSections;
     s << "\tMass density: " << rho << "\n";
     if (beamIntegr != nullptr)
         beamIntegr->Print(s, flag);
-    s << "\tEnd 1 Forces (P Mz Vy My Vz T): " << p0[0] - q(0) << " " << q(1) << " " << Vy + p0[1] << " " << q(3)
-      << " " << Vz + p0[3] << " " << -q(5) << "\n";
-    s << "\tEnd 2 Forces (P Mz Vy My Vz T): " << q(0) << " " << q(2) << " " << -Vy + p0[2] << " " << q(4) << " "
-      << -Vz + p0[4] << " " << q(5) << "\n";
+    s << "\tEnd 1 Forces (P MZ VY MY VZ T): " << p0[0] - N << " " << MZ1 << " " << VY + p0[1] << " " << MY1 << " "
+      << p0[3] - VZ << " " << T << "\n";
+    s << "\tEnd 2 Forces (P MZ VY MY VZ T): " << N << " " << MZ2 << " " << p0[2] - VY << " " << MY2 << " "
+      << VZ + p0[4] << " " << -T << "\n";
     if (flag == 1)
         for (int i = 0; i < numSections; i++) {
-            s << "\nSection " << i << " :";
+            s << "\numSections " << i << " :";
             sections[i]->Print(s, 0);
         }
 }

@@ -78,6 +78,8 @@ class ForceBeamColumn3d : public Element {
     void memberLoadReactions(double p0[5]);
     void memberLoadSectionForces(int i, double x, double L, const ID &code, double *s);
     int sectionIndexNear(double x);
+    int compSectionResponse(Vector *coords, Vector *displs);
+    int infillWallCriterion(Information &info, double &R, double &capacity);
 
     ID nodeTags;
     BeamIntegration *beamIntegr;

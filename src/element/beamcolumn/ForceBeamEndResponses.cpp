@@ -7,7 +7,7 @@
 #include "core/Vector.h"
 #include "recorder/ElementResponse.h"
 
-Response *forceBeamEndResponse(Element *element, int ndm, const char *word, TVL_Stream &output) {
+Response *forceBeamEndResponse(Element *element, int ndm, const char *word, TVL_Stream &output, int basicForceId) {
     auto is = [&](const char *w) { return strcmp(word, w) == 0; };
     auto types = [&](std::initializer_list<const char *> names) {
         for (const char *name : names)
@@ -33,7 +33,7 @@ Response *forceBeamEndResponse(Element *element, int ndm, const char *word, TVL_
             types({"N", "Mz_1", "Mz_2", "My_1", "My_2", "T"});
         else
             types({"N", "M_1", "M_2"});
-        return new ElementResponse(element, 7, Vector(threeD ? 6 : 3));
+        return new ElementResponse(element, basicForceId, Vector(threeD ? 6 : 3));
     }
     if (is("chordRotation") || is("chordDeformation") || is("basicDeformation")) {
         if (threeD)

@@ -976,7 +976,8 @@ int CorotCrdTransf3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; 
 
 void CorotCrdTransf3d::Print(TVL_Stream &s, int) {
     s << "\nCrdTransf: " << getTag() << " Type: CorotCrdTransf3d";
-    s << "\tvAxis: " << vAxis[0] << " " << vAxis[1] << " " << vAxis[2] << "\n";
-    s << "\tnodeI Offset: " << nodeIOffset[0] << " " << nodeIOffset[1] << " " << nodeIOffset[2] << "\n";
-    s << "\tnodeJ Offset: " << nodeJOffset[0] << " " << nodeJOffset[1] << " " << nodeJOffset[2] << "\n";
+    // each vector through the stream's vector output
+    s << "\tvAxis: " << Vector(vAxis, 3);
+    s << "\tnodeI Offset: " << Vector(nodeIOffset, 3);
+    s << "\tnodeJ Offset: " << Vector(nodeJOffset, 3);
 }

@@ -324,9 +324,13 @@ int TrussSection::sendSelf(int, Channel &) { return -1; }
 int TrussSection::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void TrussSection::Print(TVL_Stream &s, int flag) {
-    // reads the section's current state; printing never changes it
-    const double strain = theNodes[0] != nullptr ? computeStrain() : 0.0;
-    const double N = theSection != nullptr ? axialForce() : 0.0;
+    // the section is first brought to the strain of the current trial displacements, as update does
+    double strain = 0.0, N = 0.0;
+    if (L != 0.0 && theSection != nullptr) {
+        update();
+        strain = computeStrain();
+        N = axialForce();
+    }
     if (flag == 0) {
         s << "Element: " << getTag();
         s << " type: TrussSection  iNode: " << connectedExternalNodes(0);
