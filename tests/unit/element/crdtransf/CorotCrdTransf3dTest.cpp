@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
+#include "core/FileStream.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Node.h"
@@ -211,4 +216,23 @@ TEST(CorotCrdTransf3dTest, InitialStiffnessBelongsToItsOwnElement) {
     const Matrix Kb(b.getInitialGlobalStiffMatrix(kb));
     EXPECT_NEAR(Kb(2, 2), 100.0, 1e-12);
     EXPECT_NEAR(Kb(0, 0), 0.0, 1e-12);
+}
+
+// Print writes each of its vectors through the stream's vector output (entries followed by a blank,
+// then a line end), the offset lines even when the offsets are zero.
+TEST(CorotCrdTransf3dPrint, WritesTagTypeAndVectors) {
+    Vector vz(3), offI(3);
+    vz(2) = 1.0;
+    offI(0) = 0.5;
+    CorotCrdTransf3d t(3, &vz, &offI);
+    const std::string path = ::testing::TempDir() + "corot3d_print.txt";
+    {
+        FileStream out(path.c_str(), 0);
+        t.Print(out, 7);
+    }
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "\nCrdTransf: 3 Type: CorotCrdTransf3d\tvAxis: 0 0 1 \n\tnodeI Offset: 0.5 0 0 \n"
+                    "\tnodeJ Offset: 0 0 0 \n");
+    std::remove(path.c_str());
 }

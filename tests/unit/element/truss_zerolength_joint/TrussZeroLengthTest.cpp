@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "../../core/AllocationCounter.h"
+#include "core/FileStream.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "element/truss_zerolength_joint/Truss.h"
+#include "element/truss_zerolength_joint/TrussSection.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
+#include "material/section/ElasticSection2d.h"
 #include "material/uniaxial/ElasticMaterial.h"
 
 TEST(Truss, FrameNodesGetZeroRotationRowsAndStateDoesNotAllocate) {
@@ -108,4 +115,33 @@ TEST(ZeroLength, BadInputDirectionsAndOrientationAreRefused) {
     EXPECT_EQ(c.checkSetDomain(&domain), -1);
     ZeroLength d(4, 2, 3, 4, x, yp, 1, mats, good);
     EXPECT_EQ(d.checkSetDomain(&domain), 0);
+}
+
+// The printed strain and axial force are those of the current trial displacements, even before the
+// element's own update: printing brings the section to that strain first.
+TEST(TrussSection, PrintShowsTheStateOfTheTrialDisplacements) {
+    Domain domain;
+    domain.addNode(new Node(1, 2, 0.0, 0.0));
+    domain.addNode(new Node(2, 2, 3.0, 4.0));
+    ElasticSection2d section(1, 100.0, 2.0, 1.0);
+    TrussSection *bar = new TrussSection(7, 2, 1, 2, section);
+    ASSERT_TRUE(domain.addElement(bar));
+    Vector u(2);
+    u(0) = 0.03;
+    u(1) = 0.04;  // elongation 0.6 * 0.03 + 0.8 * 0.04 = 0.05 over L = 5
+    domain.getNode(2)->setTrialDisp(u);
+
+    const std::string path = ::testing::TempDir() + "truss_section_print.txt";
+    {
+        FileStream out(path.c_str(), 0);
+        bar->Print(out, 1);
+    }
+    std::ifstream in(path);
+    int tag = 0;
+    double strain = 0.0, N = 0.0;
+    in >> tag >> strain >> N;
+    EXPECT_EQ(tag, 7);
+    EXPECT_NEAR(strain, 0.01, 1e-12);
+    EXPECT_NEAR(N, 100.0 * 2.0 * 0.01, 1e-10);
+    std::remove(path.c_str());
 }
