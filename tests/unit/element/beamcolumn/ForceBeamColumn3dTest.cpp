@@ -25,18 +25,17 @@ Vector disp6(double ux, double uy) {
     return u;
 }
 
-// A column (nodes 1-2) beside an infill panel in the X-Y plane: diagonal A(3) = (0, 0) to C(5) = (4, 3),
-// B(4) the node the wall bears on. Displacements: C moves 0.05 in X, B (0.01, 0.02). With the diagonal
-// (0.8, 0.6) and its normal (-0.6, 0.8): R = 0.05 * 0.8 = 0.04 and G = |0.010 - 0.5 (-0.03)| = 0.025.
+// A column (nodes 1-2) beside an infill panel in the X-Y plane: diagonal from A(3) = (0, 0) to
+// C(5) = (cx, cy), B(4) the node the wall bears on. C moves 0.05 in X and B (0.01, 0.02).
 struct InfillModel {
     Domain domain;
     ForceBeamColumn3d *column = nullptr;
-    InfillModel() {
+    InfillModel(double cx, double cy) {
         domain.addNode(new Node(1, 6, 0.0, 0.0, 0.0));
         domain.addNode(new Node(2, 6, 0.0, 3.0, 0.0));
         domain.addNode(new Node(3, 6, 0.0, 0.0, 0.0));
         domain.addNode(new Node(4, 6, 0.0, 1.5, 0.0));
-        domain.addNode(new Node(5, 6, 4.0, 3.0, 0.0));
+        domain.addNode(new Node(5, 6, cx, cy, 0.0));
         Vector vz(3);
         vz(0) = 1.0;
         LinearCrdTransf3d transf(1, vz);
@@ -60,22 +59,25 @@ std::string writeCurve(const char *name, const char *text) {
 }  // namespace
 
 TEST(ForceBeamColumn3dTest, InfillCriterionReadsTheCapacityCurve) {
-    InfillModel m;
     const std::string rising = writeCurve("infill_rising.txt", "0 0\n0.02 10\n0.04 30\n");
-    // G on an abscissa where the curve jumps: the first interval holding it wins
-    const std::string jump = writeCurve("infill_jump.txt", "0 0 0.025 12 0.025 20 0.05 40");
+    // a curve that jumps at g = 0.02: the first interval holding G wins
+    const std::string jump = writeCurve("infill_jump.txt", "0 0 0.02 12 0.02 20 0.05 40");
     const std::string shortCurve = writeCurve("infill_short.txt", "0 0 0.01 5");
+    // Diagonal (4, 3): unit vector (0.8, 0.6), normal (-0.6, 0.8), so R = 0.05 * 0.8 = 0.04 and
+    // G = |0.010 - 0.5 (-0.03)| = 0.025. Diagonal (4, 0): R = 0.05 and G = 0.02 exactly.
     struct Case {
         const char *what;
+        double cx, cy;
         std::string file;  // empty: no file name given
-        double capacity;
+        double R, capacity;
     } cases[] = {
-        {"interpolated", rising, 10.0 + 0.25 * 20.0},
-        {"first interval at a jump", jump, 12.0},
-        {"beyond the curve", shortCurve, 0.0},
-        {"no file name", "", 0.0},
+        {"interpolated", 4.0, 3.0, rising, 0.04, 10.0 + 0.25 * 20.0},
+        {"G on the abscissa of a jump", 4.0, 0.0, jump, 0.05, 12.0},
+        {"beyond the curve", 4.0, 3.0, shortCurve, 0.04, 0.0},
+        {"no file name", 4.0, 3.0, "", 0.04, 0.0},
     };
     for (const Case &c : cases) {
+        InfillModel m(c.cx, c.cy);
         const char *words[] = {"getRemCriteria2"};
         DummyStream out;
         std::unique_ptr<Response> r(m.column->setResponse(words, 1, out));
@@ -93,7 +95,7 @@ TEST(ForceBeamColumn3dTest, InfillCriterionReadsTheCapacityCurve) {
             info.setString(c.file.c_str());
         ASSERT_EQ(r->getResponse(), 0) << c.what;
         ASSERT_NE(info.theVector, nullptr);
-        EXPECT_NEAR((*info.theVector)(0), 0.04, 1e-14) << c.what;
+        EXPECT_NEAR((*info.theVector)(0), c.R, 1e-14) << c.what;
         EXPECT_NEAR((*info.theVector)(1), c.capacity, 1e-12) << c.what;
     }
     std::remove(rising.c_str());
@@ -102,7 +104,7 @@ TEST(ForceBeamColumn3dTest, InfillCriterionReadsTheCapacityCurve) {
 }
 
 TEST(ForceBeamColumn3dTest, BadInputInfillCriterionAnswersMinusOne) {
-    InfillModel m;
+    InfillModel m(4.0, 3.0);
     struct Case {
         const char *what;
         int code;
