@@ -64,7 +64,8 @@ int TclModelBuilder_addBeamWithHinges3d(ClientData, Tcl_Interp *interp, int argc
         } else if (strcmp(argv[i], "-constHinge") == 0) {
             // a plane-model option: the word and its section tag are passed over
             errorStream << "WARNING -constHinge applies to 2-D models only, ignored; BeamWithHinges: " << tag << "\n";
-            if (i + 1 < argc)
+            int ignored;
+            if (i + 1 < argc && Tcl_GetInt(nullptr, argv[i + 1], &ignored) == TCL_OK)
                 i++;
         } else if (strcmp(argv[i], "-iter") == 0) {
             if (i + 2 >= argc || Tcl_GetInt(interp, argv[++i], &maxIters) != TCL_OK || maxIters < 1)

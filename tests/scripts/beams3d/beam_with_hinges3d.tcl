@@ -68,7 +68,11 @@ proc logText {} {
     return $t
 }
 set before [string length [logText]]
-element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 1 -constHinge 1 -shear 2.0
+element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 1 -constHinge 1 -shear 2.0 -constHinge -mass 0.5
 check {[string first "-constHinge applies to 2-D models only" [string range [logText] $before end]] >= 0} \
     "3-D -constHinge is reported"
 checkEqual [llength [eleResponse 1 integrationPoints]] 6 "3-D -constHinge adds no section"
+# an option right after a tag-less -constHinge is still read
+print element1.out -ele 1
+set f [open element1.out]; set printed [read $f]; close $f
+check {[string first "Mass density: 0.5" $printed] >= 0} "-mass after a tag-less -constHinge is read"
