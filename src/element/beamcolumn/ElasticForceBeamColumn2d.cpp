@@ -2,6 +2,7 @@
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
+#include "element/beamcolumn/ForceBeamPrint.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -564,23 +565,14 @@ void ElasticForceBeamColumn2d::Print(TVL_Stream &s, int flag) {
         s << "#ElasticForceBeamColumn2D\n";
         if (!ready)
             return;
-        for (Node *node : theNodes) {
-            const Vector &x = node->getCoordinates();
-            const Vector &u = node->getDisp();
-            s << "#NODE " << x(0) << " " << x(1) << " " << u(0) << " " << u(1) << " " << u(2) << "\n";
-        }
         EFB2dWork &W = work();
         double p0[3];
         computeLoadEndForces(p0);
         computeBasicForces(W.q);  // leaves f in W.f
         const Vector &q = W.q;
-        const double L = crdTransf->getUndeformedLength();
-        const double V = (q(1) + q(2)) / L;
-        s << "#END_FORCES " << p0[0] - q(0) << " " << p0[1] + V << " " << q(1) << "\n";
-        s << "#END_FORCES " << q(0) << " " << p0[2] - V << " " << q(2) << "\n";
         Vector vp(crdTransf->getBasicTrialDisp());
         vp.addMatrixVector(1.0, W.f, q, -1.0);
-        s << "#PLASTIC_HINGE_ROTATION " << vp(1) << " " << vp(2) << " " << 0.1 * L << " " << 0.1 * L << "\n";
+        printForceBeamRecords2d(s, theNodes, q, p0, vp, crdTransf->getUndeformedLength());
         return;
     }
     s << "\nElement: " << getTag() << " Type: ElasticForceBeamColumn2d ";
@@ -594,10 +586,7 @@ void ElasticForceBeamColumn2d::Print(TVL_Stream &s, int flag) {
         double p0[3];
         computeLoadEndForces(p0);
         computeBasicForces(W.q);
-        const Vector &q = W.q;
-        const double V = (q(1) + q(2)) / crdTransf->getUndeformedLength();
-        s << "\tEnd 1 Forces (P V M): " << p0[0] - q(0) << " " << V + p0[1] << " " << q(1) << "\n";
-        s << "\tEnd 2 Forces (P V M): " << q(0) << " " << p0[2] - V << " " << q(2) << "\n";
+        printForceBeamEndForces2d(s, W.q, p0, crdTransf->getUndeformedLength());
     }
     if (flag == 1)
         for (int i = 0; i < numSections; i++) {

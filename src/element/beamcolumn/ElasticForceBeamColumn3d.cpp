@@ -3,6 +3,7 @@
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/ElementLoadList.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
+#include "element/beamcolumn/ForceBeamPrint.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
 
@@ -560,14 +561,12 @@ int ElasticForceBeamColumn3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { ret
 
 void ElasticForceBeamColumn3d::Print(TVL_Stream &s, int flag) {
     if (flag == -1) {
-        const int firstTag = numSections > 0 ? sections[0]->getTag() : 0;
-        const int lastTag = numSections > 0 ? sections[numSections - 1]->getTag() : 0;
-        s << "EL_BEAM\t" << getTag() << "\t" << firstTag << "\t" << lastTag << "\t" << nodeTags(0) << "\t" << nodeTags(1) << "\t0\t0.0000000\n";
+        printForceBeamModelLine(s, getTag(), sections, numSections, nodeTags);
         return;
     }
     if (flag == 2)
         s << "#ForceBeamColumn3D\n";
-    // basic forces (N, Mz1, Mz2, My1, My2, T) of the trial state and the end shears they carry
+    // basic forces (N, Mz1, Mz2, My1, My2, T) of the trial state; the printed forms carry no member loads
     EFB3dWork &W = work();
     Vector &q = W.q;
     double L = 1.0;
@@ -577,39 +576,17 @@ void ElasticForceBeamColumn3d::Print(TVL_Stream &s, int flag) {
     } else {
         q.Zero();
     }
-    const double Vy = (q(1) + q(2)) / L;
-    const double Vz = (q(3) + q(4)) / L;
+    const double p0[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     if (flag < -1) {
-        const int c = -flag - 1;
-        s << "FORCE\t" << getTag() << "\t" << c << "\t0" << "\t" << -q(0) << "\t" << Vy << "\t" << -Vz << "\n";
-        s << "FORCE\t" << getTag() << "\t" << c << "\t1" << "\t" << q(0) << " " << -Vy << " " << Vz << "\n";
-        s << "MOMENT\t" << getTag() << "\t" << c << "\t0" << "\t" << -q(5) << "\t" << q(3) << "\t" << q(1)
-          << "\n";
-        s << "MOMENT\t" << getTag() << "\t" << c << "\t1" << "\t" << q(5) << " " << q(4) << " " << q(2) << "\n";
+        printForceBeamForceLines3d(s, getTag(), -flag - 1, q, p0, L);
         return;
     }
     if (flag == 2) {
         if (!ready)
             return;
-        Vector xAxis(3), yAxis(3), zAxis(3);
-        crdTransf->getLocalAxes(xAxis, yAxis, zAxis);
-        s << "#LocalAxis " << xAxis(0) << " " << xAxis(1) << " " << xAxis(2) << " " << yAxis(0) << " " << yAxis(1)
-          << " " << yAxis(2) << " " << zAxis(0) << " " << zAxis(1) << " " << zAxis(2) << "\n";
-        for (Node *node : theNodes) {
-            const Vector &x = node->getCoordinates();
-            const Vector &u = node->getDisp();
-            s << "#NODE " << x(0) << " " << x(1) << " " << x(2);
-            for (int i = 0; i < 6; i++)
-                s << " " << u(i);
-            s << "\n";
-        }
-        s << "#END_FORCES " << -q(0) << " " << Vy << " " << -Vz << " " << -q(5) << " " << q(3) << " " << q(1)
-          << "\n";
-        s << "#END_FORCES " << q(0) << " " << -Vy << " " << Vz << " " << q(5) << " " << q(4) << " " << q(2) << "\n";
         Vector vp(crdTransf->getBasicTrialDisp());
         vp.addMatrixVector(1.0, W.f, q, -1.0);
-        s << "#PLASTIC_HINGE_ROTATION " << vp(1) << " " << vp(2) << " " << vp(3) << " " << vp(4) << " " << 0.1 * L
-          << " " << 0.1 * L << "\n";
+        printForceBeamRecords3d(s, *crdTransf, theNodes, q, p0, vp, L);
         return;
     }
     s << "\nElement: " << getTag() << " Type: ElasticForceBeamColumn3d ";
@@ -618,12 +595,8 @@ void ElasticForceBeamColumn3d::Print(TVL_Stream &s, int flag) {
     s << "\tMass density: " << rho << "\n";
     if (beamIntegr != nullptr)
         beamIntegr->Print(s, flag);
-    if (ready) {
-        s << "\tEnd 1 Forces (P MZ VY MY VZ T): " << -q(0) << " " << q(1) << " " << Vy << " " << q(3) << " " << -Vz
-          << " " << q(5) << "\n";
-        s << "\tEnd 2 Forces (P MZ VY MY VZ T): " << q(0) << " " << q(2) << " " << -Vy << " " << q(4) << " " << Vz
-          << " " << -q(5) << "\n";
-    }
+    if (ready)
+        printForceBeamEndForces3d(s, q, p0, L);
     if (flag == 1)
         for (int i = 0; i < numSections; i++) {
             s << "\numSections " << i << " :";

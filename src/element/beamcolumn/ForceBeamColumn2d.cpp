@@ -4,6 +4,7 @@
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/ElementLoadList.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
+#include "element/beamcolumn/ForceBeamPrint.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 
 #include <cmath>
@@ -848,24 +849,16 @@ void ForceBeamColumn2d::Print(TVL_Stream &s, int flag) {
     if (ready)
         memberLoadReactions(p0);
     const Vector &q = basicForceCommit;
-    const double V = (q(1) + q(2)) / L;
     if (flag == 2) {
         s << "#ForceBeamColumn2D\n";
         if (!ready)
             return;
-        for (Node *node : theNodes) {
-            const Vector &x = node->getCoordinates();
-            const Vector &u = node->getDisp();
-            s << "#NODE " << x(0) << " " << x(1) << " " << u(0) << " " << u(1) << " " << u(2) << "\n";
-        }
-        s << "#END_FORCES " << p0[0] - q(0) << " " << V + p0[1] << " " << q(1) << "\n";
-        s << "#END_FORCES " << q(0) << " " << p0[2] - V << " " << q(2) << "\n";
         // plastic deformations: trial chord deformations less the elastic part of the trial forces
         Matrix fe(3, 3);
         getInitialFlexibility(fe);
         Vector vp(crdTransf->getBasicTrialDisp());
         vp.addMatrixVector(1.0, fe, basicForce, -1.0);
-        s << "#PLASTIC_HINGE_ROTATION " << vp(1) << " " << vp(2) << " " << 0.1 * L << " " << 0.1 * L << "\n";
+        printForceBeamRecords2d(s, theNodes, q, p0, vp, L);
         return;
     }
     s << "\nElement: " << getTag() << " Type: ForceBeamColumn2d ";
@@ -874,8 +867,7 @@ void ForceBeamColumn2d::Print(TVL_Stream &s, int flag) {
     s << "\tMass density: " << rho << "\n";
     if (beamIntegr != nullptr)
         beamIntegr->Print(s, flag);
-    s << "\tEnd 1 Forces (P V M): " << p0[0] - q(0) << " " << V + p0[1] << " " << q(1) << "\n";
-    s << "\tEnd 2 Forces (P V M): " << q(0) << " " << p0[2] - V << " " << q(2) << "\n";
+    printForceBeamEndForces2d(s, q, p0, L);
     if (flag == 1)
         for (int i = 0; i < numSections; i++) {
             s << "\nSection " << i << " :";

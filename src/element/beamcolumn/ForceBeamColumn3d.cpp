@@ -4,6 +4,7 @@
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/ElementLoadList.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
+#include "element/beamcolumn/ForceBeamPrint.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
 #include "element/ElementalUtilities.h"
@@ -987,55 +988,26 @@ void ForceBeamColumn3d::Print(TVL_Stream &s, int flag) {
     const double L = ready ? crdTransf->getUndeformedLength() : 1.0;
     if (ready)
         memberLoadReactions(p0);
-    // committed basic forces (N, MZ1, MZ2, MY1, MY2, T) and the end shears they carry
+    // committed basic forces (N, MZ1, MZ2, MY1, MY2, T)
     const Vector &q = basicForceCommit;
-    const double N = q(0), MZ1 = q(1), MZ2 = q(2), MY1 = q(3), MY2 = q(4), T = q(5);
-    const double VY = (MZ1 + MZ2) / L;
-    const double VZ = (MY1 + MY2) / L;
     if (flag == -1) {
-        const int firstTag = numSections > 0 ? sections[0]->getTag() : 0;
-        const int lastTag = numSections > 0 ? sections[numSections - 1]->getTag() : 0;
-        s << "EL_BEAM\t" << getTag() << "\t" << firstTag << "\t" << lastTag << "\t" << nodeTags(0) << "\t" << nodeTags(1) << "\t0\t0.0000000\n";
+        printForceBeamModelLine(s, getTag(), sections, numSections, nodeTags);
         return;
     }
     if (flag < -1) {
-        const int k = -1 - flag;
-        s << "FORCE\t" << getTag() << "\t" << k << "\t0";
-        s << "\t" << p0[0] - N << "\t" << VY + p0[1] << "\t" << p0[3] - VZ << "\n";
-        s << "FORCE\t" << getTag() << "\t" << k << "\t1";
-        s << "\t" << N << " " << p0[2] - VY << " " << VZ + p0[4] << "\n";
-        s << "MOMENT\t" << getTag() << "\t" << k << "\t0";
-        s << "\t" << -T << "\t" << MY1 << "\t" << MZ1 << "\n";
-        s << "MOMENT\t" << getTag() << "\t" << k << "\t1";
-        s << "\t" << T << " " << MY2 << " " << MZ2 << "\n";
+        printForceBeamForceLines3d(s, getTag(), -1 - flag, q, p0, L);
         return;
     }
     if (flag == 2) {
         s << "#ForceBeamColumn3D\n";
         if (!ready)
             return;
-        Vector xAxis(3), yAxis(3), zAxis(3);
-        crdTransf->getLocalAxes(xAxis, yAxis, zAxis);
-        s << "#LocalAxis " << xAxis(0) << " " << xAxis(1) << " " << xAxis(2) << " " << yAxis(0) << " " << yAxis(1)
-          << " " << yAxis(2) << " " << zAxis(0) << " " << zAxis(1) << " " << zAxis(2) << "\n";
-        for (Node *node : theNodes) {
-            const Vector &x = node->getCoordinates();
-            const Vector &u = node->getDisp();
-            s << "#NODE " << x(0) << " " << x(1) << " " << x(2);
-            for (int i = 0; i < 6; i++)
-                s << " " << u(i);
-            s << "\n";
-        }
-        s << "#END_FORCES " << p0[0] - N << " " << p0[1] + VY << " " << p0[3] - VZ << " " << -T << " " << MY1
-          << " " << MZ1 << "\n";
-        s << "#END_FORCES " << N << " " << p0[2] - VY << " " << VZ + p0[4] << " " << T << " " << MY2 << " " << MZ2
-          << "\n";
+        // plastic deformations: trial chord deformations less the elastic part of the trial forces
         Matrix fe(6, 6);
         getInitialFlexibility(fe);
         Vector vp(crdTransf->getBasicTrialDisp());
         vp.addMatrixVector(1.0, fe, basicForce, -1.0);
-        s << "#PLASTIC_HINGE_ROTATION " << vp(1) << " " << vp(2) << " " << vp(3) << " " << vp(4) << " " << 0.1 * L
-          << " " << 0.1 * L << "\n";
+        printForceBeamRecords3d(s, *crdTransf, theNodes, q, p0, vp, L);
         // positions and displacements of the sections, kept across calls and grown as needed
         static std::vector<Vector> coordsArray, displsArray;
         if (static_cast<int>(coordsArray.size()) < numSections) {
@@ -1059,10 +1031,7 @@ void ForceBeamColumn3d::Print(TVL_Stream &s, int flag) {
     s << "\tMass density: " << rho << "\n";
     if (beamIntegr != nullptr)
         beamIntegr->Print(s, flag);
-    s << "\tEnd 1 Forces (P MZ VY MY VZ T): " << p0[0] - N << " " << MZ1 << " " << VY + p0[1] << " " << MY1 << " "
-      << p0[3] - VZ << " " << T << "\n";
-    s << "\tEnd 2 Forces (P MZ VY MY VZ T): " << N << " " << MZ2 << " " << p0[2] - VY << " " << MY2 << " "
-      << VZ + p0[4] << " " << -T << "\n";
+    printForceBeamEndForces3d(s, q, p0, L);
     if (flag == 1)
         for (int i = 0; i < numSections; i++) {
             s << "\numSections " << i << " :";
