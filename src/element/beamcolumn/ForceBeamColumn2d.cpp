@@ -5,6 +5,7 @@
 #include "element/beamcolumn/ElementLoadList.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
 #include "element/beamcolumn/ForceBeamPrint.h"
+#include "element/beamcolumn/ForceBeamStateDetermination.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 
 #include <cmath>
@@ -26,7 +27,6 @@
 #include "recorder/ElementResponse.h"
 
 namespace {
-const double DBL_EPSILON_FB = 2.220446049250313e-16;
 const int maxSectionOrder = maxBeamSectionOrder;
 
 // Class-wide results and iteration work of ForceBeamColumn2d.
@@ -340,191 +340,15 @@ void ForceBeamColumn2d::memberLoadSectionForces(int, double x, double L, const I
 }
 
 int ForceBeamColumn2d::update() {
-    if (!ready)
-        return -1;
-    if (stateFlag == 2 && revertToLastCommit() != 0)
-        return -1;
-    if (crdTransf->update() < 0) {
-        errorStream << "ForceBeamColumn2d::update() - element " << getTag()
-                    << ": the coordinate transformation could not be updated\n";
-        return -1;
-    }
-    FB2dWork &W = work();
-    const Vector &v = crdTransf->getBasicTrialDisp();
-    const Vector &dv = crdTransf->getBasicIncrDeltaDisp();
-    if (stateFlag != 0 && dv.Norm() <= DBL_EPSILON_FB && loadCount == 0)
-        return 0;
-
-    const double L = crdTransf->getUndeformedLength();
-    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
-    beamIntegr->getLocations(numSections, L, xi);
-    beamIntegr->getWeights(numSections, L, wt);
-
-    Vector &vin = W.vin;
-    for (int k = 0; k < 3; k++)
-        vin(k) = v(k) - dv(k);
-    Vector &dvToDo = W.dvToDo;
-    Vector &dvTrial = W.dvTrial;
-    dvToDo = dv;
-    dvTrial = dv;
-    subdivisionLimit = 4;
-    int numSubdivide = 1;
-    bool converged = false;
-    double dW = 0.0;
-    Matrix &f = W.f;
-    Matrix &kvTrial = W.kvTrial;
-    Vector &vr = W.vr;
-    Vector &qTrial = W.qTrial;
-    Vector &dvr = W.dvr;
-    Vector &dq = W.dq;
-    double s[maxSectionOrder], ds[maxSectionOrder], dvs[maxSectionOrder];
-
-    while (!converged) {
-        if (numSubdivide > subdivisionLimit) {
-            errorStream << "WARNING - ForceBeamColumn2d::update - failed to get compatible "
-                        << "element forces & deformations for element: " << getTag() << "(dW: << " << dW << ")\n";
-            return -1;
+    // a rule with an elastic interior adds its flexibility and the deformations of the interior forces
+    auto interior = [this](double L, Matrix &f, Vector &vr, const Vector &q) {
+        if (beamIntegr->addInteriorFlexibility(L, f) < 0) {
+            vr(0) += f(0, 0) * q(0);
+            vr(1) += f(1, 1) * q(1) + f(1, 2) * q(2);
+            vr(2) += f(2, 1) * q(1) + f(2, 2) * q(2);
         }
-        bool partConverged = false;
-        bool subdivided = false;
-        for (int l = 0; l < 3 && !partConverged; l++) {
-            qTrial = basicForce;
-            kvTrial = basicStiff;
-            for (int i = 0; i < numSections; i++) {
-                vsSubdivide[i] = vs[i];
-                fsSubdivide[i] = fs[i];
-                SsrSubdivide[i] = Ssr[i];
-            }
-            qTrial.addMatrixVector(1.0, kvTrial, dvTrial, 1.0);
-            const int numIters = (l == 1) ? 10 * maxIters : maxIters;
-            bool strategyFailed = false;
-            for (int j = 0; j < numIters; j++) {
-                f.Zero();
-                vr.Zero();
-                double residualEnergy = 0.0;  // sum L w ds . fs ds: the sections' unbalance
-                if (beamIntegr->addInteriorFlexibility(L, f) < 0) {
-                    vr(0) += f(0, 0) * qTrial(0);
-                    vr(1) += f(1, 1) * qTrial(1) + f(1, 2) * qTrial(2);
-                    vr(2) += f(2, 1) * qTrial(1) + f(2, 2) * qTrial(2);
-                }
-                for (int i = 0; i < numSections; i++) {
-                    SectionForceDeformation *sec = sections[i];
-                    const int order = sec->getOrder();
-                    const ID &code = sec->getType();
-                    const double x = xi[i];
-                    const double wL = wt[i] * L;
-                    double brow[maxSectionOrder][3];
-                    for (int k = 0; k < order; k++) {
-                        bRow(code(k), x, L, brow[k]);
-                        s[k] = brow[k][0] * qTrial(0) + brow[k][1] * qTrial(1) + brow[k][2] * qTrial(2);
-                    }
-                    if (loadCount > 0)
-                        memberLoadSectionForces(i, x * L, L, code, s);
-                    Vector &ssr = SsrSubdivide[i];
-                    for (int k = 0; k < order; k++)
-                        ds[k] = s[k] - ssr(k);
-                    const Matrix *F = &fsSubdivide[i];
-                    if (l == 1 || (l == 2 && j == 0))
-                        F = &sec->getInitialFlexibility();
-                    for (int a = 0; a < order; a++) {
-                        double sum = 0.0;
-                        for (int b = 0; b < order; b++)
-                            sum += (*F)(a, b) * ds[b];
-                        dvs[a] = sum;
-                    }
-                    Vector &vsSub = vsSubdivide[i];
-                    if (stateFlag != 0)
-                        for (int k = 0; k < order; k++)
-                            vsSub(k) += dvs[k];
-                    if (sec->setTrialSectionDeformation(vsSub) < 0) {
-                        errorStream << "ForceBeamColumn2d::update() - section failed in setTrial\n";
-                        return -1;
-                    }
-                    ssr = sec->getStressResultant();
-                    const Matrix &fsec = sec->getSectionFlexibility();
-                    if (sec->getLastFlexibilityStatus() < 0) {
-                        strategyFailed = true;  // singular section tangent: this strategy cannot go on
-                        break;
-                    }
-                    Matrix &fsSub = fsSubdivide[i];
-                    fsSub = fsec;
-                    for (int k = 0; k < order; k++)
-                        ds[k] = s[k] - ssr(k);
-                    for (int a = 0; a < order; a++) {
-                        double sum = 0.0;
-                        for (int b = 0; b < order; b++)
-                            sum += fsSub(a, b) * ds[b];
-                        dvs[a] = sum;
-                    }
-                    for (int a = 0; a < order; a++)
-                        residualEnergy += wL * ds[a] * dvs[a];
-                    // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
-                    for (int a = 0; a < order; a++) {
-                        const double e = wL * (vsSub(a) + dvs[a]);
-                        for (int c = 0; c < 3; c++)
-                            vr(c) += brow[a][c] * e;
-                        for (int b = 0; b < order; b++) {
-                            const double fab = wL * fsSub(a, b);
-                            if (fab == 0.0)
-                                continue;
-                            for (int c = 0; c < 3; c++) {
-                                const double t = brow[a][c] * fab;
-                                if (t == 0.0)
-                                    continue;
-                                for (int d = 0; d < 3; d++)
-                                    f(c, d) += t * brow[b][d];
-                            }
-                        }
-                    }
-                }
-                if (!strategyFailed && f.Solve(W.identity, kvTrial) < 0) {
-                    errorStream << "ForceBeamColumn2d::update() -- could not invert flexibility\n";
-                    strategyFailed = true;
-                }
-                if (strategyFailed)
-                    break;
-                for (int k = 0; k < 3; k++)
-                    dvr(k) = vin(k) + dvTrial(k) - vr(k);
-                dq.addMatrixVector(0.0, kvTrial, dvr, 1.0);
-                dW = dvr.dot(dq);
-                qTrial += dq;
-                // Compatible (energy of the deformation residual) and, once the sections are being
-                // advanced, in equilibrium with the basic forces (energy of the section unbalance): a soft
-                // section could otherwise hide a large unbalance behind its linearized deformations.
-                if (std::fabs(dW) < tol && (stateFlag == 0 || std::fabs(residualEnergy) < tol)) {
-                    dvToDo -= dvTrial;
-                    vin += dvTrial;
-                    if (dvToDo.Norm() <= DBL_EPSILON_FB) {
-                        converged = true;
-                    } else {
-                        dvTrial = dvToDo;
-                        numSubdivide = 1;
-                    }
-                    basicStiff = kvTrial;
-                    basicForce = qTrial;
-                    for (int k = 0; k < numSections; k++) {
-                        vs[k] = vsSubdivide[k];
-                        fs[k] = fsSubdivide[k];
-                        Ssr[k] = SsrSubdivide[k];
-                    }
-                    partConverged = true;
-                    break;
-                }
-                if (l == 2 && j == numIters - 1) {
-                    dvTrial *= 0.1;
-                    numSubdivide++;
-                    subdivided = true;
-                }
-            }
-            if (!partConverged && l == 2 && !subdivided) {
-                // the last strategy stopped early (singular flexibility): subdivide all the same
-                dvTrial *= 0.1;
-                numSubdivide++;
-            }
-        }
-    }
-    stateFlag = 1;
-    return 0;
+    };
+    return forceBeamUpdate<3>(*this, work(), "ForceBeamColumn2d", 4, bRow, interior);
 }
 
 const Matrix &ForceBeamColumn2d::getTangentStiff() {
@@ -750,13 +574,13 @@ int ForceBeamColumn2d::getResponse(int responseID, Information &info) {
     }
     case 5: {
         double LI = 0.0;
-        if (std::fabs(q(1) + q(2)) > DBL_EPSILON_FB)
+        if (std::fabs(q(1) + q(2)) > forceBeamTiny)
             LI = q(1) / (q(1) + q(2)) * L;
         return info.setDouble(LI);
     }
     case 6: {
         double LI = 0.0;
-        if (std::fabs(q(1) + q(2)) > DBL_EPSILON_FB)
+        if (std::fabs(q(1) + q(2)) > forceBeamTiny)
             LI = q(1) / (q(1) + q(2)) * L;
         double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
         beamIntegr->getLocations(numSections, L, xi);

@@ -76,6 +76,8 @@ class ForceBeamColumn2d : public Element {
     const Vector &getBasicForce() const { return basicForce; }
 
   private:
+    template <int NB, class Beam, class Work, class BRow, class Interior>
+    friend int forceBeamUpdate(Beam &, Work &, const char *, int, BRow, Interior);
     void setSectionPointers(int numSections, SectionForceDeformation **secPtrs);
     void initializeSectionHistory();
     int getInitialFlexibility(Matrix &fe);

@@ -5,6 +5,7 @@
 #include "element/beamcolumn/ElementLoadList.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
 #include "element/beamcolumn/ForceBeamPrint.h"
+#include "element/beamcolumn/ForceBeamStateDetermination.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
 #include "element/ElementalUtilities.h"
@@ -30,7 +31,6 @@
 #include "recorder/ElementResponse.h"
 
 namespace {
-const double DBL_EPSILON_FB = 2.220446049250313e-16;
 const int maxSectionOrder = maxBeamSectionOrder;
 
 // Class-wide results and iteration work of ForceBeamColumn3d.
@@ -324,191 +324,14 @@ void ForceBeamColumn3d::memberLoadSectionForces(int, double x, double L, const I
 }
 
 int ForceBeamColumn3d::update() {
-    if (!ready)
-        return -1;
-    if (stateFlag == 2 && revertToLastCommit() != 0)
-        return -1;
-    if (crdTransf->update() < 0) {
-        errorStream << "ForceBeamColumn3d::update() - element " << getTag()
-                    << ": the coordinate transformation could not be updated\n";
-        return -1;
-    }
-    FB3dWork &W = work();
-    const Vector &v = crdTransf->getBasicTrialDisp();
-    const Vector &dv = crdTransf->getBasicIncrDeltaDisp();
-    if (stateFlag != 0 && dv.Norm() <= DBL_EPSILON_FB && loadCount == 0)
-        return 0;
-
-    const double L = crdTransf->getUndeformedLength();
-    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
-    beamIntegr->getLocations(numSections, L, xi);
-    beamIntegr->getWeights(numSections, L, wt);
-
-    Vector &vin = W.vin;
-    for (int k = 0; k < 6; k++)
-        vin(k) = v(k) - dv(k);
-    Vector &dvToDo = W.dvToDo;
-    Vector &dvTrial = W.dvTrial;
-    dvToDo = dv;
-    dvTrial = dv;
-    subdivisionLimit = 10;
-    int numSubdivide = 1;
-    bool converged = false;
-    double dW = 0.0;
-    Matrix &f = W.f;
-    Matrix &kvTrial = W.kvTrial;
-    Vector &vr = W.vr;
-    Vector &qTrial = W.qTrial;
-    Vector &dvr = W.dvr;
-    Vector &dq = W.dq;
-    double s[maxSectionOrder], ds[maxSectionOrder], dvs[maxSectionOrder];
-
-    while (!converged) {
-        if (numSubdivide > subdivisionLimit) {
-            errorStream << "WARNING - ForceBeamColumn3d::update - failed to get compatible "
-                        << "element forces & deformations for element: " << getTag() << "(dW: << " << dW << ")\n";
-            return -1;
+    // sections without torsion: the member's elastic torsional flexibility carries T
+    auto interior = [this](double, Matrix &f, Vector &vr, const Vector &q) {
+        if (!hasTorsion) {
+            f(5, 5) = torsionFlexibility;
+            vr(5) = torsionFlexibility * q(5);
         }
-        bool partConverged = false;
-        bool subdivided = false;
-        for (int l = 0; l < 3 && !partConverged; l++) {
-            qTrial = basicForce;
-            kvTrial = basicStiff;
-            for (int i = 0; i < numSections; i++) {
-                vsSubdivide[i] = vs[i];
-                fsSubdivide[i] = fs[i];
-                SsrSubdivide[i] = Ssr[i];
-            }
-            qTrial.addMatrixVector(1.0, kvTrial, dvTrial, 1.0);
-            const int numIters = (l == 1) ? 10 * maxIters : maxIters;
-            bool strategyFailed = false;
-            for (int j = 0; j < numIters; j++) {
-                f.Zero();
-                vr.Zero();
-                double residualEnergy = 0.0;  // sum L w ds . fs ds: the sections' unbalance
-                if (!hasTorsion) {
-                    f(5, 5) = torsionFlexibility;
-                    vr(5) = torsionFlexibility * qTrial(5);
-                }
-                for (int i = 0; i < numSections; i++) {
-                    SectionForceDeformation *sec = sections[i];
-                    const int order = sec->getOrder();
-                    const ID &code = sec->getType();
-                    const double x = xi[i];
-                    const double wL = wt[i] * L;
-                    double brow[maxSectionOrder][6];
-                    for (int k = 0; k < order; k++) {
-                        bRow(code(k), x, L, brow[k]);
-                        s[k] = brow[k][0] * qTrial(0) + brow[k][1] * qTrial(1) + brow[k][2] * qTrial(2) +
-                               brow[k][3] * qTrial(3) + brow[k][4] * qTrial(4) + brow[k][5] * qTrial(5);
-                    }
-                    if (loadCount > 0)
-                        memberLoadSectionForces(i, x * L, L, code, s);
-                    Vector &ssr = SsrSubdivide[i];
-                    for (int k = 0; k < order; k++)
-                        ds[k] = s[k] - ssr(k);
-                    const Matrix *F = &fsSubdivide[i];
-                    if (l == 1 || (l == 2 && j == 0))
-                        F = &sec->getInitialFlexibility();
-                    for (int a = 0; a < order; a++) {
-                        double sum = 0.0;
-                        for (int b = 0; b < order; b++)
-                            sum += (*F)(a, b) * ds[b];
-                        dvs[a] = sum;
-                    }
-                    Vector &vsSub = vsSubdivide[i];
-                    if (stateFlag != 0)
-                        for (int k = 0; k < order; k++)
-                            vsSub(k) += dvs[k];
-                    if (sec->setTrialSectionDeformation(vsSub) < 0) {
-                        errorStream << "ForceBeamColumn3d::update() - section failed in setTrial\n";
-                        return -1;
-                    }
-                    ssr = sec->getStressResultant();
-                    const Matrix &fsec = sec->getSectionFlexibility();
-                    if (sec->getLastFlexibilityStatus() < 0) {
-                        strategyFailed = true;  // singular section tangent: this strategy cannot go on
-                        break;
-                    }
-                    Matrix &fsSub = fsSubdivide[i];
-                    fsSub = fsec;
-                    for (int k = 0; k < order; k++)
-                        ds[k] = s[k] - ssr(k);
-                    for (int a = 0; a < order; a++) {
-                        double sum = 0.0;
-                        for (int b = 0; b < order; b++)
-                            sum += fsSub(a, b) * ds[b];
-                        dvs[a] = sum;
-                    }
-                    for (int a = 0; a < order; a++)
-                        residualEnergy += wL * ds[a] * dvs[a];
-                    // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
-                    for (int a = 0; a < order; a++) {
-                        const double e = wL * (vsSub(a) + dvs[a]);
-                        for (int c = 0; c < 6; c++)
-                            vr(c) += brow[a][c] * e;
-                        for (int b = 0; b < order; b++) {
-                            const double fab = wL * fsSub(a, b);
-                            if (fab == 0.0)
-                                continue;
-                            for (int c = 0; c < 6; c++) {
-                                const double t = brow[a][c] * fab;
-                                if (t == 0.0)
-                                    continue;
-                                for (int d = 0; d < 6; d++)
-                                    f(c, d) += t * brow[b][d];
-                            }
-                        }
-                    }
-                }
-                if (!strategyFailed && f.Solve(W.identity, kvTrial) < 0) {
-                    errorStream << "ForceBeamColumn3d::update() -- could not invert flexibility\n";
-                    strategyFailed = true;
-                }
-                if (strategyFailed)
-                    break;
-                for (int k = 0; k < 6; k++)
-                    dvr(k) = vin(k) + dvTrial(k) - vr(k);
-                dq.addMatrixVector(0.0, kvTrial, dvr, 1.0);
-                dW = dvr.dot(dq);
-                qTrial += dq;
-                // Compatible (energy of the deformation residual) and, once the sections are being
-                // advanced, in equilibrium with the basic forces (energy of the section unbalance): a soft
-                // section could otherwise hide a large unbalance behind its linearized deformations.
-                if (std::fabs(dW) < tol && (stateFlag == 0 || std::fabs(residualEnergy) < tol)) {
-                    dvToDo -= dvTrial;
-                    vin += dvTrial;
-                    if (dvToDo.Norm() <= DBL_EPSILON_FB) {
-                        converged = true;
-                    } else {
-                        dvTrial = dvToDo;
-                        numSubdivide = 1;
-                    }
-                    basicStiff = kvTrial;
-                    basicForce = qTrial;
-                    for (int k = 0; k < numSections; k++) {
-                        vs[k] = vsSubdivide[k];
-                        fs[k] = fsSubdivide[k];
-                        Ssr[k] = SsrSubdivide[k];
-                    }
-                    partConverged = true;
-                    break;
-                }
-                if (l == 2 && j == numIters - 1) {
-                    dvTrial *= 0.1;
-                    numSubdivide++;
-                    subdivided = true;
-                }
-            }
-            if (!partConverged && l == 2 && !subdivided) {
-                // the last strategy stopped early (singular flexibility): subdivide all the same
-                dvTrial *= 0.1;
-                numSubdivide++;
-            }
-        }
-    }
-    stateFlag = 1;
-    return 0;
+    };
+    return forceBeamUpdate<6>(*this, work(), "ForceBeamColumn3d", 10, bRow, interior);
 }
 
 const Matrix &ForceBeamColumn3d::getTangentStiff() {
@@ -754,8 +577,8 @@ int ForceBeamColumn3d::getResponse(int responseID, Information &info) {
     case 5:
     case 6: {
         // inflection points of the two bending planes, and the tangent drifts at both ends about them
-        const double LIz = std::fabs(q(1) + q(2)) > DBL_EPSILON_FB ? q(1) / (q(1) + q(2)) * L : 0.0;
-        const double LIy = std::fabs(q(3) + q(4)) > DBL_EPSILON_FB ? q(3) / (q(3) + q(4)) * L : 0.0;
+        const double LIz = std::fabs(q(1) + q(2)) > forceBeamTiny ? q(1) / (q(1) + q(2)) * L : 0.0;
+        const double LIy = std::fabs(q(3) + q(4)) > forceBeamTiny ? q(3) / (q(3) + q(4)) * L : 0.0;
         if (responseID == 5) {
             Vector &r = W.response2;
             r(0) = LIz;
