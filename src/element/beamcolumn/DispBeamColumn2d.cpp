@@ -1,4 +1,5 @@
 #include "element/beamcolumn/DispBeamColumn2d.h"
+#include "element/beamcolumn/PrismaticFixedEndForces.h"
 #include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
@@ -292,36 +293,10 @@ int DispBeamColumn2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
     int type;
     const Vector &data = theLoad->getData(type);
     const double L = crdTransf != nullptr ? crdTransf->getUndeformedLength() : 0.0;
-    if (type == 3) {
-        const double wt = data(0) * loadFactor;
-        const double wa = data(1) * loadFactor;
-        const double V = 0.5 * wt * L;
-        const double M = V * L / 6.0;
-        const double P = wa * L;
-        fixedEndReactions[0] -= P;
-        fixedEndReactions[1] -= V;
-        fixedEndReactions[2] -= V;
-        fixedEndForces[0] -= 0.5 * P;
-        fixedEndForces[1] -= M;
-        fixedEndForces[2] += M;
-    } else if (type == 4) {
-        const double P = data(0) * loadFactor;
-        const double N = data(1) * loadFactor;
-        const double r = data(2);
-        if (r < 0.0 || r > 1.0)
-            return 0;
-        const double a = r * L, b = L - a;
-        fixedEndReactions[0] -= N;
-        fixedEndReactions[1] -= P * (1.0 - r);
-        fixedEndReactions[2] -= P * r;
-        fixedEndForces[0] -= N * r;
-        fixedEndForces[1] -= a * b * b * P / (L * L);
-        fixedEndForces[2] += a * a * b * P / (L * L);
-    } else {
-        errorStream << "DispBeamColumn2d::addLoad() -- load type unknown for element with tag: " << getTag() << "\n";
-        return -1;
-    }
-    return 0;
+    if (addPrismaticFixedEndForces2d(type, data, loadFactor, L, fixedEndForces, fixedEndReactions))
+        return 0;
+    errorStream << "DispBeamColumn2d::addLoad() -- load type unknown for element with tag: " << getTag() << "\n";
+    return -1;
 }
 
 int DispBeamColumn2d::addInertiaLoadToUnbalance(const Vector &accel) {

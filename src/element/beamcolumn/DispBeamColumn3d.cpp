@@ -1,4 +1,5 @@
 #include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/beamcolumn/PrismaticFixedEndForces.h"
 #include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
@@ -305,41 +306,10 @@ int DispBeamColumn3d::addLoad(ElementalLoad *theLoad, double loadFactor) {
     int type;
     const Vector &data = theLoad->getData(type);
     const double L = crdTransf != nullptr ? crdTransf->getUndeformedLength() : 0.0;
-    if (type == 5) {
-        const double wy = data(0) * loadFactor, wz = data(1) * loadFactor, wx = data(2) * loadFactor;
-        const double Vy = 0.5 * wy * L, Vz = 0.5 * wz * L, P = wx * L;
-        const double Mz = Vy * L / 6.0, My = Vz * L / 6.0;
-        fixedEndReactions[0] -= P;
-        fixedEndReactions[1] -= Vy;
-        fixedEndReactions[2] -= Vy;
-        fixedEndReactions[3] -= Vz;
-        fixedEndReactions[4] -= Vz;
-        fixedEndForces[0] -= 0.5 * P;
-        fixedEndForces[1] -= Mz;
-        fixedEndForces[2] += Mz;
-        fixedEndForces[3] += My;
-        fixedEndForces[4] -= My;
-    } else if (type == 6) {
-        const double Py = data(0) * loadFactor, Pz = data(1) * loadFactor, N = data(2) * loadFactor;
-        const double r = data(3);
-        if (r < 0.0 || r > 1.0)
-            return 0;
-        const double a = r * L, b = L - a, L2 = L * L;
-        fixedEndReactions[0] -= N;
-        fixedEndReactions[1] -= Py * (1.0 - r);
-        fixedEndReactions[2] -= Py * r;
-        fixedEndReactions[3] -= Pz * (1.0 - r);
-        fixedEndReactions[4] -= Pz * r;
-        fixedEndForces[0] -= N * r;
-        fixedEndForces[1] -= a * b * b * Py / L2;
-        fixedEndForces[2] += a * a * b * Py / L2;
-        fixedEndForces[3] += a * b * b * Pz / L2;
-        fixedEndForces[4] -= a * a * b * Pz / L2;
-    } else {
-        errorStream << "DispBeamColumn3d::addLoad() -- load type unknown for element with tag: " << getTag() << "\n";
-        return -1;
-    }
-    return 0;
+    if (addPrismaticFixedEndForces3d(type, data, loadFactor, L, fixedEndForces, fixedEndReactions))
+        return 0;
+    errorStream << "DispBeamColumn3d::addLoad() -- load type unknown for element with tag: " << getTag() << "\n";
+    return -1;
 }
 
 int DispBeamColumn3d::addInertiaLoadToUnbalance(const Vector &accel) {

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticBeam2d.h"
+#include "element/beamcolumn/PrismaticFixedEndForces.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 
 #include <cstring>
@@ -119,36 +120,9 @@ int ElasticBeam2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
     int type;
     const Vector &data = theLoad->getData(type);
     const double L = crdTransf != nullptr ? crdTransf->getUndeformedLength() : 0.0;
-    double *FEF = fixedEndForces;
-    double *FER = fixedEndReactions;
-    if (type == 3) {  // uniform: transverse wt, axial wa per length
-        const double wt = data(0) * loadFactor;
-        const double wa = data(1) * loadFactor;
-        const double V = 0.5 * wt * L;
-        const double M = V * L / 6.0;
-        const double P = wa * L;
-        FER[0] -= P;
-        FER[1] -= V;
-        FER[2] -= V;
-        FEF[0] -= 0.5 * P;
-        FEF[1] -= M;
-        FEF[2] += M;
-    } else if (type == 4) {  // point: transverse P, axial N at aOverL
-        const double P = data(0) * loadFactor;
-        const double N = data(1) * loadFactor;
-        const double aOverL = data(2);
-        if (aOverL < 0.0 || aOverL > 1.0)
-            return 0;
-        const double a = aOverL * L;
-        const double b = L - a;
-        const double L2 = 1.0 / (L * L);
-        FER[0] -= N;
-        FER[1] -= P * (1.0 - aOverL);
-        FER[2] -= P * aOverL;
-        FEF[0] -= N * aOverL;
-        FEF[1] -= a * b * b * P * L2;
-        FEF[2] += a * a * b * P * L2;
-    } else if (type == 8) {
+    if (addPrismaticFixedEndForces2d(type, data, loadFactor, L, fixedEndForces, fixedEndReactions))
+        return 0;
+    if (type == 8) {
         // Temperature changes at top and bottom of each end. The through-depth difference dT varies
         // linearly along the member; its free curvature -alpha dT/d, restrained at fixed ends, gives
         //   M_I = -c dT_I,  M_J = +c dT_J,  c = E alpha I / d,
@@ -160,9 +134,9 @@ int ElasticBeam2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
         const double M1 = -c * (T1top - T1bot);
         const double M2 = c * (T2top - T2bot);
         const double F = alpha * ((T2top + T1top) / 2.0 + (T2bot + T1bot) / 2.0) / 2.0 * E * A;
-        FEF[0] -= F;
-        FEF[1] += M1;
-        FEF[2] += M2;
+        fixedEndForces[0] -= F;
+        fixedEndForces[1] += M1;
+        fixedEndForces[2] += M2;
     } else {
         errorStream << "ElasticBeam2d::addLoad()  -- load type unknown for element with tag: " << getTag() << "\n";
         return -1;

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticBeam3d.h"
+#include "element/beamcolumn/PrismaticFixedEndForces.h"
 
 #include <cstring>
 
@@ -165,52 +166,10 @@ int ElasticBeam3d::addLoad(ElementalLoad *theLoad, double loadFactor) {
     int type;
     const Vector &data = theLoad->getData(type);
     const double L = crdTransf != nullptr ? crdTransf->getUndeformedLength() : 0.0;
-    double *FEF = fixedEndForces;
-    double *FER = fixedEndReactions;
-    if (type == 5) {  // uniform: wy, wz transverse, wx axial per length
-        const double wy = data(0) * loadFactor;
-        const double wz = data(1) * loadFactor;
-        const double wx = data(2) * loadFactor;
-        const double Vy = 0.5 * wy * L;
-        const double Mz = Vy * L / 6.0;
-        const double Vz = 0.5 * wz * L;
-        const double My = Vz * L / 6.0;
-        const double P = wx * L;
-        FER[0] -= P;
-        FER[1] -= Vy;
-        FER[2] -= Vy;
-        FER[3] -= Vz;
-        FER[4] -= Vz;
-        FEF[0] -= 0.5 * P;
-        FEF[1] -= Mz;
-        FEF[2] += Mz;
-        FEF[3] += My;
-        FEF[4] -= My;
-    } else if (type == 6) {  // point: Py, Pz transverse, N axial at aOverL
-        const double Py = data(0) * loadFactor;
-        const double Pz = data(1) * loadFactor;
-        const double N = data(2) * loadFactor;
-        const double aOverL = data(3);
-        if (aOverL < 0.0 || aOverL > 1.0)
-            return 0;
-        const double a = aOverL * L;
-        const double b = L - a;
-        const double L2 = 1.0 / (L * L);
-        FER[0] -= N;
-        FER[1] -= Py * (1.0 - aOverL);
-        FER[2] -= Py * aOverL;
-        FER[3] -= Pz * (1.0 - aOverL);
-        FER[4] -= Pz * aOverL;
-        FEF[0] -= N * aOverL;
-        FEF[1] -= a * b * b * Py * L2;
-        FEF[2] += a * a * b * Py * L2;
-        FEF[3] += a * b * b * Pz * L2;
-        FEF[4] -= a * a * b * Pz * L2;
-    } else {
-        errorStream << "ElasticBeam3d::addLoad()  -- load type unknown for element with tag: " << getTag() << "\n";
-        return -1;
-    }
-    return 0;
+    if (addPrismaticFixedEndForces3d(type, data, loadFactor, L, fixedEndForces, fixedEndReactions))
+        return 0;
+    errorStream << "ElasticBeam3d::addLoad()  -- load type unknown for element with tag: " << getTag() << "\n";
+    return -1;
 }
 
 int ElasticBeam3d::addInertiaLoadToUnbalance(const Vector &accel) {

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ModElasticBeam2d.h"
+#include "element/beamcolumn/PrismaticFixedEndForces.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 
 #include <cstring>
@@ -141,33 +142,9 @@ int ModElasticBeam2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
     int type;
     const Vector &data = theLoad->getData(type);
     const double L = crdTransf != nullptr ? crdTransf->getUndeformedLength() : 0.0;
-    if (type == 3) {  // uniform: transverse wy, axial wx per length
-        const double wt = data(0) * loadFactor;
-        const double wa = data(1) * loadFactor;
-        const double V = 0.5 * wt * L;
-        const double M = V * L / 6.0;
-        const double P = wa * L;
-        p0[0] -= P;
-        p0[1] -= V;
-        p0[2] -= V;
-        q0[0] -= 0.5 * P;
-        q0[1] -= M;
-        q0[2] += M;
-    } else if (type == 4) {  // point: transverse P, axial N at x L
-        const double P = data(0) * loadFactor;
-        const double N = data(1) * loadFactor;
-        const double x = data(2);
-        if (x < 0.0 || x > 1.0)
-            return 0;
-        const double a = x * L;
-        const double b = L - a;
-        p0[0] -= N;
-        p0[1] -= (1.0 - x) * P;
-        p0[2] -= x * P;
-        q0[0] -= x * N;
-        q0[1] -= a * b * b * P / (L * L);
-        q0[2] += a * a * b * P / (L * L);
-    } else if (type == 8) {
+    if (addPrismaticFixedEndForces2d(type, data, loadFactor, L, q0, p0))
+        return 0;
+    if (type == 8) {
         // Temperatures at top and bottom of each end. The free curvature alpha dT(x) / d varies linearly
         // along the member; fully restrained it leaves the moment M(x) = c dT(x), c = E alpha I / d, so
         //   q0 = (-alpha E A T_mean, -c dT_I, +c dT_J),
