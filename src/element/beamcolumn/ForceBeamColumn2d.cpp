@@ -188,16 +188,7 @@ void ForceBeamColumn2d::setSectionPointers(int numSec, SectionForceDeformation *
 }
 
 void ForceBeamColumn2d::initializeSectionHistory() {
-    for (int i = 0; i < numSections; i++) {
-        const int n = sections[i]->getOrder();
-        fs[i] = Matrix(n, n);
-        vs[i] = Vector(n);
-        Ssr[i] = Vector(n);
-        vscommit[i] = Vector(n);
-        fsSubdivide[i] = Matrix(n, n);
-        vsSubdivide[i] = Vector(n);
-        SsrSubdivide[i] = Vector(n);
-    }
+    ForceBeamStateDetermination<ForceBeamColumn2d>::initializeSectionHistory(*this);
 }
 
 void ForceBeamColumn2d::setDomain(Domain *theDomain) {
@@ -210,65 +201,15 @@ void ForceBeamColumn2d::setDomain(Domain *theDomain) {
 }
 
 int ForceBeamColumn2d::commitState() {
-    if (Element::commitState() != 0)
-        errorStream << "ForceBeamColumn2d::commitState () - failed in base class";
-    if (!ready)
-        return 0;
-    for (int i = 0; i < numSections; i++) {
-        vscommit[i] = vs[i];
-        const int err = sections[i]->commitState();
-        if (err != 0)
-            return err;
-    }
-    const int err = crdTransf->commitState();
-    if (err != 0)
-        return err;
-    basicStiffCommit = basicStiff;
-    basicForceCommit = basicForce;
-    return 0;
+    return ForceBeamStateDetermination<ForceBeamColumn2d>::commitState(*this, "ForceBeamColumn2d");
 }
 
 int ForceBeamColumn2d::revertToLastCommit() {
-    if (!ready)
-        return 0;
-    for (int i = 0; i < numSections; i++) {
-        vs[i] = vscommit[i];
-        const int err = sections[i]->revertToLastCommit();
-        sections[i]->setTrialSectionDeformation(vs[i]);
-        Ssr[i] = sections[i]->getStressResultant();
-        fs[i] = sections[i]->getSectionFlexibility();
-        if (err != 0)
-            return err;
-    }
-    const int err = crdTransf->revertToLastCommit();
-    if (err != 0)
-        return err;
-    basicForce = basicForceCommit;
-    basicStiff = basicStiffCommit;
-    stateFlag = 0;
-    return 0;
+    return ForceBeamStateDetermination<ForceBeamColumn2d>::revertToLastCommit(*this);
 }
 
 int ForceBeamColumn2d::revertToStart() {
-    if (!ready)
-        return 0;
-    for (int i = 0; i < numSections; i++) {
-        fs[i].Zero();
-        vs[i].Zero();
-        Ssr[i].Zero();
-        const int err = sections[i]->revertToStart();
-        if (err != 0)
-            return err;
-    }
-    const int err = crdTransf->revertToStart();
-    if (err != 0)
-        return err;
-    basicForceCommit.Zero();
-    basicStiffCommit.Zero();
-    basicForce.Zero();
-    basicStiff.Zero();
-    stateFlag = 0;
-    return 0;
+    return ForceBeamStateDetermination<ForceBeamColumn2d>::revertToStart(*this);
 }
 
 void ForceBeamColumn2d::memberLoadReactions(double p0[3]) {
@@ -348,7 +289,8 @@ int ForceBeamColumn2d::update() {
             vr(2) += f(2, 1) * q(1) + f(2, 2) * q(2);
         }
     };
-    return forceBeamUpdate<3>(*this, work(), "ForceBeamColumn2d", 4, bRow, interior);
+    return ForceBeamStateDetermination<ForceBeamColumn2d>::update<3>(*this, work(), "ForceBeamColumn2d", 4, bRow,
+                                                                     interior);
 }
 
 const Matrix &ForceBeamColumn2d::getTangentStiff() {

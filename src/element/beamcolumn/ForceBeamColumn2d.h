@@ -19,6 +19,9 @@ class Node;
 // (energy norm |dv . dq| < tol), with three strategies (tangent, initial, initial-then-tangent)
 // and subdivision of the increment; once the sections are being advanced, the sections must also be in
 // equilibrium (energy of their unbalance below tol). A determination that cannot converge fails.
+template <class Beam>
+struct ForceBeamStateDetermination;
+
 class ForceBeamColumn2d : public Element {
   public:
     ForceBeamColumn2d(int tag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
@@ -76,8 +79,7 @@ class ForceBeamColumn2d : public Element {
     const Vector &getBasicForce() const { return basicForce; }
 
   private:
-    template <int NB, class Beam, class Work, class BRow, class Interior>
-    friend int forceBeamUpdate(Beam &, Work &, const char *, int, BRow, Interior);
+    friend struct ForceBeamStateDetermination<ForceBeamColumn2d>;
     void setSectionPointers(int numSections, SectionForceDeformation **secPtrs);
     void initializeSectionHistory();
     int getInitialFlexibility(Matrix &fe);

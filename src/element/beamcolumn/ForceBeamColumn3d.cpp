@@ -206,16 +206,7 @@ void ForceBeamColumn3d::setSectionPointers(int numSec, SectionForceDeformation *
 }
 
 void ForceBeamColumn3d::initializeSectionHistory() {
-    for (int i = 0; i < numSections; i++) {
-        const int n = sections[i]->getOrder();
-        fs[i] = Matrix(n, n);
-        vs[i] = Vector(n);
-        Ssr[i] = Vector(n);
-        vscommit[i] = Vector(n);
-        fsSubdivide[i] = Matrix(n, n);
-        vsSubdivide[i] = Vector(n);
-        SsrSubdivide[i] = Vector(n);
-    }
+    ForceBeamStateDetermination<ForceBeamColumn3d>::initializeSectionHistory(*this);
 }
 
 void ForceBeamColumn3d::setDomain(Domain *theDomain) {
@@ -228,65 +219,15 @@ void ForceBeamColumn3d::setDomain(Domain *theDomain) {
 }
 
 int ForceBeamColumn3d::commitState() {
-    if (Element::commitState() != 0)
-        errorStream << "ForceBeamColumn3d::commitState () - failed in base class";
-    if (!ready)
-        return 0;
-    for (int i = 0; i < numSections; i++) {
-        vscommit[i] = vs[i];
-        const int err = sections[i]->commitState();
-        if (err != 0)
-            return err;
-    }
-    const int err = crdTransf->commitState();
-    if (err != 0)
-        return err;
-    basicStiffCommit = basicStiff;
-    basicForceCommit = basicForce;
-    return 0;
+    return ForceBeamStateDetermination<ForceBeamColumn3d>::commitState(*this, "ForceBeamColumn3d");
 }
 
 int ForceBeamColumn3d::revertToLastCommit() {
-    if (!ready)
-        return 0;
-    for (int i = 0; i < numSections; i++) {
-        vs[i] = vscommit[i];
-        const int err = sections[i]->revertToLastCommit();
-        sections[i]->setTrialSectionDeformation(vs[i]);
-        Ssr[i] = sections[i]->getStressResultant();
-        fs[i] = sections[i]->getSectionFlexibility();
-        if (err != 0)
-            return err;
-    }
-    const int err = crdTransf->revertToLastCommit();
-    if (err != 0)
-        return err;
-    basicForce = basicForceCommit;
-    basicStiff = basicStiffCommit;
-    stateFlag = 0;
-    return 0;
+    return ForceBeamStateDetermination<ForceBeamColumn3d>::revertToLastCommit(*this);
 }
 
 int ForceBeamColumn3d::revertToStart() {
-    if (!ready)
-        return 0;
-    for (int i = 0; i < numSections; i++) {
-        fs[i].Zero();
-        vs[i].Zero();
-        Ssr[i].Zero();
-        const int err = sections[i]->revertToStart();
-        if (err != 0)
-            return err;
-    }
-    const int err = crdTransf->revertToStart();
-    if (err != 0)
-        return err;
-    basicForceCommit.Zero();
-    basicStiffCommit.Zero();
-    basicForce.Zero();
-    basicStiff.Zero();
-    stateFlag = 0;
-    return 0;
+    return ForceBeamStateDetermination<ForceBeamColumn3d>::revertToStart(*this);
 }
 
 void ForceBeamColumn3d::memberLoadReactions(double p0[5]) {
@@ -331,7 +272,8 @@ int ForceBeamColumn3d::update() {
             vr(5) = torsionFlexibility * q(5);
         }
     };
-    return forceBeamUpdate<6>(*this, work(), "ForceBeamColumn3d", 10, bRow, interior);
+    return ForceBeamStateDetermination<ForceBeamColumn3d>::update<6>(*this, work(), "ForceBeamColumn3d", 10, bRow,
+                                                                     interior);
 }
 
 const Matrix &ForceBeamColumn3d::getTangentStiff() {

@@ -20,6 +20,9 @@ class Node;
 // (energy norm |dv . dq| < tol), with three strategies (tangent, initial, initial-then-tangent)
 // and up to ten subdivisions of the increment. Sections without torque get a torsional stiffness
 // GJ/L = 1e10. A determination that cannot converge fails.
+template <class Beam>
+struct ForceBeamStateDetermination;
+
 class ForceBeamColumn3d : public Element {
   public:
     ForceBeamColumn3d(int tag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
@@ -71,8 +74,7 @@ class ForceBeamColumn3d : public Element {
     const Vector &getBasicForce() const { return basicForce; }
 
   private:
-    template <int NB, class Beam, class Work, class BRow, class Interior>
-    friend int forceBeamUpdate(Beam &, Work &, const char *, int, BRow, Interior);
+    friend struct ForceBeamStateDetermination<ForceBeamColumn3d>;
     void setSectionPointers(int numSections, SectionForceDeformation **secPtrs);
     void initializeSectionHistory();
     int getInitialFlexibility(Matrix &fe);

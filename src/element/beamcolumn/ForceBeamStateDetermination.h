@@ -15,17 +15,35 @@
 // Below this norm a basic deformation increment counts as zero.
 const double forceBeamTiny = 2.220446049250313e-16;
 
-// State determination of a force-based beam-column with NB basic forces (3 plane, 6 spatial): from the
-// basic deformation increment dv, Newton iterations on element compatibility q += kv (v - vr), where
-// the sections are driven by their forces s = b q and vr = sum L w b^T e, until the energy of the
-// deformation residual and the sections' unbalance both fall below tol. A failed strategy restarts from
-// the committed state with the initial section flexibilities (more iterations), then with one initial
-// iteration, then subdivides the remaining dv by ten, at most subdivisionStart times in a row. Returns 0, or -1 after the message.
-// Beam gives access to its sections and state; bRow(code, xi, L, b) fills a row of the force
-// interpolation; addInterior(L, f, vr, q) adds what no section carries to the flexibility and to vr.
-template <int NB, class Beam, class Work, class BRow, class Interior>
-int forceBeamUpdate(Beam &e, Work &W, const char *className, int subdivisionStart, BRow bRow,
-                    Interior addInterior) {
+// The state of a force-based beam-column shared by its plane and spatial forms (Beam is
+// ForceBeamColumn2d or ForceBeamColumn3d, which grant it access to their state): the section
+// deformations vs, flexibilities fs and resisting forces Ssr with their committed and subdivision
+// copies, and the basic forces and stiffness.
+template <class Beam>
+struct ForceBeamStateDetermination {
+    // State determination with NB basic forces (3 plane, 6 spatial): from the basic deformation
+    // increment dv, Newton iterations on element compatibility q += kv (v - vr), where the sections are
+    // driven by their forces s = b q and vr = sum L w b^T e, until the energy of the deformation residual
+    // and the sections' unbalance both fall below tol. A failed strategy restarts from the committed
+    // state with the initial section flexibilities (more iterations), then with one initial iteration,
+    // then subdivides the remaining dv by ten, at most subdivisionStart times in a row. Returns 0, or -1
+    // after the message. bRow(code, xi, L, b) fills a row of the force interpolation; addInterior(L, f,
+    // vr, q) adds what no section carries to the flexibility and to vr.
+    template <int NB, class Work, class BRow, class Interior>
+    static int update(Beam &e, Work &W, const char *className, int subdivisionStart, BRow bRow,
+                      Interior addInterior);
+    // Sizes the section history to the sections' orders, all zero.
+    static void initializeSectionHistory(Beam &e);
+    static int commitState(Beam &e, const char *className);
+    // Back to the committed section deformations; the sections' forces and flexibilities follow them.
+    static int revertToLastCommit(Beam &e);
+    static int revertToStart(Beam &e);
+};
+
+template <class Beam>
+template <int NB, class Work, class BRow, class Interior>
+int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *className, int subdivisionStart,
+                                              BRow bRow, Interior addInterior) {
     if (!e.ready)
         return -1;
     if (e.stateFlag == 2 && e.revertToLastCommit() != 0)
@@ -67,7 +85,8 @@ int forceBeamUpdate(Beam &e, Work &W, const char *className, int subdivisionStar
     while (!converged) {
         if (numSubdivide > e.subdivisionLimit) {
             errorStream << "WARNING - " << className << "::update - failed to get compatible "
-                        << "element forces & deformations for element: " << e.getTag() << "(dW: << " << dW << ")\n";
+                        << "element forces & deformations for element: " << e.getTag() << "(dW: << " << dW
+                        << ")\n";
             return -1;
         }
         bool partConverged = false;
@@ -208,6 +227,85 @@ int forceBeamUpdate(Beam &e, Work &W, const char *className, int subdivisionStar
         }
     }
     e.stateFlag = 1;
+    return 0;
+}
+
+template <class Beam>
+void ForceBeamStateDetermination<Beam>::initializeSectionHistory(Beam &e) {
+    for (int i = 0; i < e.numSections; i++) {
+        const int n = e.sections[i]->getOrder();
+        e.fs[i] = Matrix(n, n);
+        e.vs[i] = Vector(n);
+        e.Ssr[i] = Vector(n);
+        e.vscommit[i] = Vector(n);
+        e.fsSubdivide[i] = Matrix(n, n);
+        e.vsSubdivide[i] = Vector(n);
+        e.SsrSubdivide[i] = Vector(n);
+    }
+}
+
+template <class Beam>
+int ForceBeamStateDetermination<Beam>::commitState(Beam &e, const char *className) {
+    if (e.Element::commitState() != 0)
+        errorStream << className << "::commitState () - failed in base class";
+    if (!e.ready)
+        return 0;
+    for (int i = 0; i < e.numSections; i++) {
+        e.vscommit[i] = e.vs[i];
+        const int err = e.sections[i]->commitState();
+        if (err != 0)
+            return err;
+    }
+    const int err = e.crdTransf->commitState();
+    if (err != 0)
+        return err;
+    e.basicStiffCommit = e.basicStiff;
+    e.basicForceCommit = e.basicForce;
+    return 0;
+}
+
+template <class Beam>
+int ForceBeamStateDetermination<Beam>::revertToLastCommit(Beam &e) {
+    if (!e.ready)
+        return 0;
+    for (int i = 0; i < e.numSections; i++) {
+        e.vs[i] = e.vscommit[i];
+        const int err = e.sections[i]->revertToLastCommit();
+        e.sections[i]->setTrialSectionDeformation(e.vs[i]);
+        e.Ssr[i] = e.sections[i]->getStressResultant();
+        e.fs[i] = e.sections[i]->getSectionFlexibility();
+        if (err != 0)
+            return err;
+    }
+    const int err = e.crdTransf->revertToLastCommit();
+    if (err != 0)
+        return err;
+    e.basicForce = e.basicForceCommit;
+    e.basicStiff = e.basicStiffCommit;
+    e.stateFlag = 0;
+    return 0;
+}
+
+template <class Beam>
+int ForceBeamStateDetermination<Beam>::revertToStart(Beam &e) {
+    if (!e.ready)
+        return 0;
+    for (int i = 0; i < e.numSections; i++) {
+        e.fs[i].Zero();
+        e.vs[i].Zero();
+        e.Ssr[i].Zero();
+        const int err = e.sections[i]->revertToStart();
+        if (err != 0)
+            return err;
+    }
+    const int err = e.crdTransf->revertToStart();
+    if (err != 0)
+        return err;
+    e.basicForceCommit.Zero();
+    e.basicStiffCommit.Zero();
+    e.basicForce.Zero();
+    e.basicStiff.Zero();
+    e.stateFlag = 0;
     return 0;
 }
 
