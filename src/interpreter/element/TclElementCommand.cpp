@@ -10,6 +10,7 @@
 #include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclBeamWithHingesCommand.h"
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
+#include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
@@ -63,7 +64,7 @@ const CursorRow cursorRows[] = {
     {{"BeamContact2dp", "BeamContact2Dp"}, nullptr, nullptr},
     {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
     {{"BeamEndContact3dp", "BeamEndContact3Dp"}, nullptr, nullptr},
-    {{"Tri31", "tri31"}, nullptr, nullptr},
+    {{"Tri31", "tri31"}, TVL_Tri31, nullptr},
     {{"SSPquad", "SSPQuad"}, nullptr, nullptr},
     {{"SSPquadUP", "SSPQuadUP"}, nullptr, nullptr},
     {{"SSPbrick", "SSPBrick"}, nullptr, nullptr},
@@ -71,7 +72,7 @@ const CursorRow cursorRows[] = {
     {{"SurfaceLoad"}, nullptr, nullptr},
     {{"TPB1D"}, nullptr, nullptr},
     {{"elasticTubularJoint", "ElasticTubularJoint"}, nullptr, nullptr},
-    {{"quad3d", "Quad3d"}, nullptr, nullptr},
+    {{"quad3d", "Quad3d"}, TVL_FourNodeQuad3d, nullptr},
 };
 
 const CommandRow commandRows[] = {
@@ -82,21 +83,22 @@ const CommandRow commandRows[] = {
       "dispBeamColumnWithSensitivity"},
      TclModelBuilder_addForceBeamColumn, nullptr},
     // (the beamWithHinges substring rule is tried here, see below)
-    {{"quad", "stdQuad"}, nullptr, nullptr},
+    {{"quad", "stdQuad"}, TclModelBuilder_addFourNodeQuad, nullptr},
     {{"quadWithSensitivity"}, nullptr, nullptr},
-    {{"enhancedQuad"}, nullptr, nullptr},
-    {{"bbarQuad", "mixedQuad"}, nullptr, nullptr},
-    {{"nineNodeMixedQuad", "nineNodeQuad"}, nullptr, nullptr},
+    {{"enhancedQuad"}, TclModelBuilder_addEnhancedQuad, nullptr},
+    {{"bbarQuad", "mixedQuad"}, TclModelBuilder_addConstantPressureVolumeQuad, nullptr},
+    {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad, nullptr},
     {{"quadUP"}, nullptr, nullptr},
     {{"brickUP"}, nullptr, nullptr},
     {{"9_4_QuadUP"}, nullptr, nullptr},
     {{"20_8_BrickUP"}, nullptr, nullptr},
-    {{"20NodeBrick"}, nullptr, nullptr},
+    {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick, nullptr},
     {{"bbarQuadUP"}, nullptr, nullptr},
     {{"bbarBrickUP"}, nullptr, nullptr},
     {{"genericClient"}, nullptr, nullptr},
     {{"genericCopy"}, nullptr, nullptr},
-    {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"}, nullptr, nullptr},
+    {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick, nullptr},
+    {{"bbarBrickWithSensitivity"}, nullptr, nullptr},
     {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
     {{"zeroLengthSection"}, TclModelBuilder_addZeroLengthSection, nullptr},
     {{"zeroLengthContact2D"}, nullptr, nullptr},
