@@ -1,6 +1,6 @@
 # nx x ny x nz twenty-node bricks of size dx x dy x dz: nodes on the (2nx+1)(2ny+1)(2nz+1) grid
-# except the face and body centres; tag 1 + i + (2nx+1)(j + (2ny+1) k)
-proc twentyNodeGrid {nx ny nz dx dy dz {material 1}} {
+# except the face and body centres, material and further element words as given; tag 1 + i + (2nx+1)(j + (2ny+1) k)
+proc twentyNodeGrid {nx ny nz dx dy dz {material 1} args} {
     set gx [expr {2*$nx + 1}]; set gy [expr {2*$ny + 1}]
     for {set k 0} {$k <= 2*$nz} {incr k} { for {set j 0} {$j <= 2*$ny} {incr j} { for {set i 0} {$i <= 2*$nx} {incr i} {
         if {($i % 2) + ($j % 2) + ($k % 2) >= 2} continue
@@ -17,7 +17,7 @@ proc twentyNodeGrid {nx ny nz dx dy dz {material 1}} {
             lassign $o a b c
             lappend ns [expr {1 + 2*$i + $a + $gx*(2*$j + $b + $gy*(2*$k + $c))}]
         }
-        element 20NodeBrick $e {*}$ns $material
+        element 20NodeBrick $e {*}$ns $material {*}$args
         incr e
     } } }
 }
