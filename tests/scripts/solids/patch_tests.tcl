@@ -87,7 +87,7 @@ proc checkInterior2d {nodes what {dofs {1 2}}} {
         lassign $c x y
         if {[onBoundary $x $y]} continue
         foreach dof $dofs expected [field2d $x $y] {
-            checkClose [nodeDisp $n $dof] $expected 1e-9 "$what: node $n dof $dof"
+            checkClose [nodeDisp $n $dof] $expected 1e-13 "$what: node $n dof $dof"
         }
     }
 }
@@ -216,10 +216,10 @@ foreach {kind materialCmd} [list \
     }
     solve
     set what "$kind ([lindex $materialCmd 1])"
-    foreach dof {1 2 3} u {0.77e-3 1.52e-3 1.955e-3} { checkClose [nodeDisp 14 $dof] $u 1e-9 "$what: centre node dof $dof" }
+    foreach dof {1 2 3} u {0.77e-3 1.52e-3 1.955e-3} { checkClose [nodeDisp 14 $dof] $u 1e-13 "$what: centre node dof $dof" }
     foreach n [array names crd] {
         if {[onCubeBoundary {*}$crd($n)]} continue
-        foreach dof {1 2 3} u [field3d {*}$crd($n)] { checkClose [nodeDisp $n $dof] $u 1e-9 "$what: interior node $n dof $dof" }
+        foreach dof {1 2 3} u [field3d {*}$crd($n)] { checkClose [nodeDisp $n $dof] $u 1e-13 "$what: interior node $n dof $dof" }
     }
     foreach ele [getEleTags] { checkStresses $ele $expected3d $what }
     if {$kind ne "20NodeBrick"} {
