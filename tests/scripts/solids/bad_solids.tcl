@@ -169,7 +169,22 @@ checkCases {
 }
 
 # ---- materials of the soil and panel families are not available yet ------------------------------
-foreach kw {DruckerPrager BoundingCamClay ManzariDafalias FluidSolidPorous PressureDependMultiYield} {
+foreach kw {DruckerPrager BoundingCamClay ManzariDafalias ContactMaterial2D InitialStateAnalysisWrapper
+            PressureDependentElastic3D PressureIndependMultiYield MultiYieldSurfaceClay PressureDependMultiYield
+            PressureDependMultiYield02 FluidSolidPorous ReinforcedConcretePlaneStress RAFourSteetPCPlaneStress} {
     checkCases [list [list "nDMaterial $kw 9 1 2 3" "WARNING nDMaterial $kw - material not available yet in this build\n"]]
 }
+
+# a body force per unit mass on a density-free material does nothing: the element is made, with a
+# warning written once
+wipe
+model basic -ndm 3 -ndf 3
+source [file join $env(TREMVALE_TEST_LIB) twenty_node_grid.tcl]
+nDMaterial ElasticIsotropic 1 1000 0.3
+set before [string length [logText]]
+twentyNodeGrid 1 1 1 1.0 1.0 1.0 1 0.0 0.0 -10.0
+set written [string range [logText] $before end]
+checkEqual [lindex [getEleTags] 0] 1 "the twenty-node brick is made"
+check {[string first "WARNING 20NodeBrick element: 1 - body force per unit mass and the material has no density\n" $written] >= 0} \
+    "density-free body force warning (wrote: $written)"
 puts "bad solids: all cases refused"

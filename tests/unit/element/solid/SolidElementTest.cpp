@@ -324,3 +324,37 @@ TEST(SolidElementTest, StateDeterminationDoesNotAllocate) {
             EXPECT_EQ(allocationCount() - before, 0);
         }
 }
+
+// Hand values on the unit square (rho = 3): the plain quadrilateral lumps rho t / 4 on the diagonal,
+// the enhanced one is consistent, rho/9 on the diagonal, rho/18 between the ends of an edge and rho/36
+// across a diagonal, in each direction and without coupling between the directions.
+TEST(SolidElementTest, UnitSquareMassEntries) {
+    const double rho = 3.0;
+    ElasticIsotropicMaterial heavy(1, 1000.0, 0.25, rho);
+    for (bool enhanced : {false, true}) {
+        SCOPED_TRACE(enhanced ? "enhancedQuad" : "quad");
+        Domain domain;
+        domain.addNode(new Node(1, 2, 0.0, 0.0));
+        domain.addNode(new Node(2, 2, 1.0, 0.0));
+        domain.addNode(new Node(3, 2, 1.0, 1.0));
+        domain.addNode(new Node(4, 2, 0.0, 1.0));
+        Element *e = enhanced ? static_cast<Element *>(new EnhancedQuad(1, 1, 2, 3, 4, heavy, "PlaneStress"))
+                              : static_cast<Element *>(new FourNodeQuad(1, 1, 2, 3, 4, heavy, "PlaneStress", 0.5));
+        ASSERT_TRUE(domain.addElement(e));
+        const Matrix &M = e->getMass();
+        for (int a = 0; a < 4; a++)
+            for (int b = 0; b < 4; b++)
+                for (int d = 0; d < 2; d++)
+                    for (int f = 0; f < 2; f++) {
+                        double expected = 0.0;
+                        if (d == f) {
+                            const int gap = (a - b + 4) % 4;
+                            if (!enhanced)
+                                expected = a == b ? rho * 0.5 / 4 : 0.0;
+                            else
+                                expected = gap == 0 ? rho / 9 : (gap == 2 ? rho / 36 : rho / 18);
+                        }
+                        EXPECT_NEAR(M(2 * a + d, 2 * b + f), expected, 1e-14) << a << " " << b << " " << d << f;
+                    }
+    }
+}
