@@ -4,7 +4,8 @@
 #   lumped mass      omega^2 = (4E / rho h^2) sin^2(theta / 2),
 #   consistent mass  omega^2 = (6E / rho h^2) (1 - cos theta) / (2 + cos theta),
 # and the quadratic elements on 10 elements (4.967296, 14.902387, 24.842830).
-# `eigen` prints its eigenvalues to seven digits, so they are compared at 1e-6.
+# `eigen` prints its eigenvalues to seven digits, so they are compared at 1e-6; the mode shapes, at
+# full precision, pin the discrete modes to 1e-10.
 # The element's own rho with a density-free material gives the same modes and the same Newmark
 # history as the material's density.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
@@ -88,6 +89,21 @@ proc omegas {} {
     return $out
 }
 
+# Both chains (lumped and consistent) have the modes u_j = sin(j theta_k) exactly: every node of
+# section j moves u_j relative to the free end, to the eigenvector's full precision.
+proc checkChainMode {k n what} {
+    global pi
+    set th [expr {(2*$k - 1)*$pi/(2*$n)}]
+    set tip {}
+    foreach tag [getNodeTags] { if {abs([nodeCoord $tag 1] - 10) < 1e-12} { lappend tip $tag } }
+    set uTip [nodeEigenvector [lindex $tip 0] $k 1]
+    foreach tag [getNodeTags] {
+        set j [expr {round([nodeCoord $tag 1]*$n/10.0)}]
+        checkClose [expr {[nodeEigenvector $tag $k 1]/$uTip}] [expr {sin($j*$th)/sin($n*$th)}] 1e-10 \
+            "$what: mode $k shape at node $tag"
+    }
+}
+
 set lumped20 [chain 20 1]
 set consistent20 [chain 20 0]
 foreach w {4.966018 14.867435 24.677191} l $lumped20 { checkClose [expr {sqrt($l)}] $w 1e-6 "lumped chain table" }
@@ -98,6 +114,7 @@ foreach {kind expected} [list quad $lumped20 quad3d $lumped20 stdBrick $consiste
     bar $kind 20
     foreach w [omegas] l $expected k {1 2 3} {
         checkClose [expr {$w*$w}] $l 1e-6 "$kind, 20 elements: mode $k"
+        checkChainMode $k 20 "$kind, 20 elements"
     }
 }
 foreach kind {20NodeBrick nineNodeMixedQuad} {
