@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,7 +149,6 @@ Specimen build(const std::string &kind, NDMaterial &m, bool affine) {
 
 // Sets every node's trial displacement from u (ndf entries per node in node order) and updates.
 void impose(Specimen &s, const Vector &u) {
-    static Vector d(3);
     for (size_t a = 0; a < s.tags.size(); a++) {
         Vector da(s.ndf);
         for (int i = 0; i < s.ndf; i++)
@@ -171,7 +169,7 @@ Vector field(const Specimen &s, double amp) {
         double q[3] = {0, 0, 0};
         const int dims = static_cast<int>(s.motionDirections.size());
         for (int k = 0; k < dims; k++)
-            q[k] = x[s.motionDirections[k] + (x.size() == 3 && s.ndf == 3 && dims == 2 ? 0 : 0)];
+            q[k] = x[s.motionDirections[k]];
         for (int k = 0; k < dims; k++) {
             const int d = s.motionDirections[k];
             const double lin = k == 0 ? 1.0 * q[0] + 0.3 * q[1] - 0.2 * q[2] : (k == 1 ? -0.4 * q[0] - 0.6 * q[1] + 0.1 * q[2]
