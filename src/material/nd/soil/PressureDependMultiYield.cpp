@@ -244,7 +244,7 @@ PressureDependMultiYield::PressureDependMultiYield(int tag, int nd, double rho, 
                                                    double atm, double cohesi, double hv, double pv)
     : NDMaterial(tag, 101), tableRow(0), plasticStarted(0), activeSurface(0), committedActiveSurface(0),
       pressureFactor(1.0), lockedConfinement(0.0), confinementLocked(false), minMeanStress(0.0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(0) {
+      evaluatedVersion(0), evaluationResult(0), subSteps(0) {
     Row r = makeRow(tag, nd, rho, G, K, phi, peak, refPress, n, phase, N, e, atm, cohesi);
     r.contractionParam1 = c1;
     r.dilationParam1 = d1;
@@ -276,7 +276,7 @@ PressureDependMultiYield::PressureDependMultiYield(int tag, int nd, double rho, 
 PressureDependMultiYield::PressureDependMultiYield()
     : NDMaterial(0, 101), tableRow(-1), plasticStarted(0), activeSurface(0), committedActiveSurface(0),
       pressureFactor(1.0), lockedConfinement(0.0), confinementLocked(false), minMeanStress(0.0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(-1) {}
+      evaluatedVersion(0), evaluationResult(-1), subSteps(0) {}
 
 PressureDependMultiYield::PressureDependMultiYield(const PressureDependMultiYield &o)
     : NDMaterial(o.getTag(), 101), tableRow(o.tableRow), plasticStarted(o.plasticStarted),
@@ -285,7 +285,7 @@ PressureDependMultiYield::PressureDependMultiYield(const PressureDependMultiYiel
       lockedConfinement(o.lockedConfinement), confinementLocked(o.confinementLocked), currentStress(o.currentStress),
       trialStress(o.trialStress), currentStrain(o.currentStrain), strainIncrement(o.strainIncrement),
       trial(o.trial), committed(o.committed), minMeanStress(o.minMeanStress), evaluated(o.evaluated),
-      evaluatedVersion(o.evaluatedVersion), evaluationResult(o.evaluationResult) {}
+      evaluatedVersion(o.evaluatedVersion), evaluationResult(o.evaluationResult), subSteps(0) {}
 
 PressureDependMultiYield::~PressureDependMultiYield() = default;
 
@@ -447,6 +447,7 @@ void PressureDependMultiYield::elasticTrial(const T2Vector &base, const T2Vector
 }
 
 int PressureDependMultiYield::evaluate() {
+    subSteps = 0;
     const Row &r = row();
     const int N = r.numberOfSurfaces;
     if (r.loadStage != 1) {
@@ -477,6 +478,7 @@ int PressureDependMultiYield::evaluate() {
     }
     if (activeSurface > 0 || crossesNextSurface()) {
         int m = subStepCount();
+        subSteps = m;
         if (m > 0) {
             Vector &d = w.v2;
             const Vector &t = strainIncrement.tensorValue();

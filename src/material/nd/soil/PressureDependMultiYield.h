@@ -45,6 +45,8 @@ class PressureDependMultiYield : public NDMaterial {
                                double atm, double cohesi);
 
     const char *classTypeName() const override { return "PressureDependMultiYield"; }
+    // Elastic-plastic sub-steps of the last stress update (0 when it was elastic).
+    int getSubSteps() const { return subSteps; }
     double getRho() override;
 
     int setTrialStrain(const Vector &strain) override;
@@ -154,6 +156,7 @@ class PressureDependMultiYield : public NDMaterial {
     bool evaluated;
     unsigned evaluatedVersion;
     int evaluationResult;
+    int subSteps;  // of the last stress update
 };
 
 #endif

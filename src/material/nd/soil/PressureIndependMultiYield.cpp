@@ -221,7 +221,7 @@ PressureIndependMultiYield::PressureIndependMultiYield(int tag, int nd, double r
                                                        double n, int N, const double *curve)
     : NDMaterial(tag, 102), tableRow(0), refShearModulus(G), refBulkModulus(K), startShearModulus(G),
       startBulkModulus(K), plasticStarted(0), activeSurface(0), committedActiveSurface(0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(0) {
+      evaluatedVersion(0), evaluationResult(0), subSteps(0) {
     Row r;
     r.tag = tag;
     r.nd = nd;
@@ -257,7 +257,7 @@ PressureIndependMultiYield::PressureIndependMultiYield(int tag, int nd, double r
 PressureIndependMultiYield::PressureIndependMultiYield()
     : NDMaterial(0, 102), tableRow(-1), refShearModulus(0.0), refBulkModulus(0.0), startShearModulus(0.0),
       startBulkModulus(0.0), plasticStarted(0), activeSurface(0), committedActiveSurface(0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(-1) {}
+      evaluatedVersion(0), evaluationResult(-1), subSteps(0) {}
 
 PressureIndependMultiYield::PressureIndependMultiYield(const PressureIndependMultiYield &o)
     : NDMaterial(o.getTag(), 102), tableRow(o.tableRow), refShearModulus(o.refShearModulus),
@@ -266,7 +266,7 @@ PressureIndependMultiYield::PressureIndependMultiYield(const PressureIndependMul
       activeSurface(o.activeSurface), committedActiveSurface(o.committedActiveSurface),
       currentStress(o.currentStress), trialStress(o.trialStress), currentStrain(o.currentStrain),
       strainIncrement(o.strainIncrement), evaluated(o.evaluated), evaluatedVersion(o.evaluatedVersion),
-      evaluationResult(o.evaluationResult) {}
+      evaluationResult(o.evaluationResult), subSteps(0) {}
 
 PressureIndependMultiYield::~PressureIndependMultiYield() = default;
 
@@ -363,6 +363,7 @@ void PressureIndependMultiYield::elasticTrial(const T2Vector &base, const T2Vect
 }
 
 int PressureIndependMultiYield::evaluate() {
+    subSteps = 0;
     Row &r = row();
     const int N = r.numberOfSurfaces;
     if (r.loadStage != 1) {
@@ -389,6 +390,7 @@ int PressureIndependMultiYield::evaluate() {
         activeSurface = 0;
     }
     int m = subStepCount();
+    subSteps = m;
     if (m > 0) {
         Vector &d = work().v2;
         const Vector &t = strainIncrement.tensorValue();

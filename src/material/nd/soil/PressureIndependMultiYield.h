@@ -41,6 +41,8 @@ class PressureIndependMultiYield : public NDMaterial {
                                int numberOfYieldSurf, const double *userCurve);
 
     const char *classTypeName() const override { return "PressureIndependMultiYield"; }
+    // Elastic-plastic sub-steps of the last stress update (0 when it was elastic).
+    int getSubSteps() const { return subSteps; }
     double getRho() override;
 
     int setTrialStrain(const Vector &strain) override;
@@ -123,6 +125,7 @@ class PressureIndependMultiYield : public NDMaterial {
     bool evaluated;
     unsigned evaluatedVersion;
     int evaluationResult;
+    int subSteps;  // of the last stress update
 };
 
 #endif

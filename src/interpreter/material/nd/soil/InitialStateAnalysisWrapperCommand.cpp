@@ -7,7 +7,7 @@
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
 
 NDMaterial *TVL_InitialStateAnalysisWrapper() {
-    if (TVL_GetRemainingInputCount() < 2) {
+    if (TVL_GetRemainingInputCount() < 3) {
         errorStream << "Want: nDMaterial InitialStateAnalysisWrapper tag? nDMatTag? numDim?" << "\n";
         return nullptr;
     }
