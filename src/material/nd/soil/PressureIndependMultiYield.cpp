@@ -221,7 +221,7 @@ PressureIndependMultiYield::PressureIndependMultiYield(int tag, int nd, double r
                                                        double n, int N, const double *curve)
     : NDMaterial(tag, 102), tableRow(0), refShearModulus(G), refBulkModulus(K), startShearModulus(G),
       startBulkModulus(K), plasticStarted(0), activeSurface(0), committedActiveSurface(0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(0), subSteps(0) {
+      evaluatedVersion(0), evaluationResult(0), subSteps(0), trialTouched(0) {
     Row r;
     r.tag = tag;
     r.nd = nd;
@@ -257,7 +257,7 @@ PressureIndependMultiYield::PressureIndependMultiYield(int tag, int nd, double r
 PressureIndependMultiYield::PressureIndependMultiYield()
     : NDMaterial(0, 102), tableRow(-1), refShearModulus(0.0), refBulkModulus(0.0), startShearModulus(0.0),
       startBulkModulus(0.0), plasticStarted(0), activeSurface(0), committedActiveSurface(0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(-1), subSteps(0) {}
+      evaluatedVersion(0), evaluationResult(-1), subSteps(0), trialTouched(0) {}
 
 PressureIndependMultiYield::PressureIndependMultiYield(const PressureIndependMultiYield &o)
     : NDMaterial(o.getTag(), 102), tableRow(o.tableRow), refShearModulus(o.refShearModulus),
@@ -266,7 +266,7 @@ PressureIndependMultiYield::PressureIndependMultiYield(const PressureIndependMul
       activeSurface(o.activeSurface), committedActiveSurface(o.committedActiveSurface),
       currentStress(o.currentStress), trialStress(o.trialStress), currentStrain(o.currentStrain),
       strainIncrement(o.strainIncrement), evaluated(o.evaluated), evaluatedVersion(o.evaluatedVersion),
-      evaluationResult(o.evaluationResult), subSteps(0) {}
+      evaluationResult(o.evaluationResult), subSteps(0), trialTouched(o.trialTouched) {}
 
 PressureIndependMultiYield::~PressureIndependMultiYield() = default;
 
@@ -365,7 +365,6 @@ void PressureIndependMultiYield::elasticTrial(const T2Vector &base, const T2Vect
 int PressureIndependMultiYield::evaluate() {
     subSteps = 0;
     Row &r = row();
-    const int N = r.numberOfSurfaces;
     if (r.loadStage != 1) {
         // elastic with the present moduli: s = s_c + 2G de, p = p_c + 3K dv (no tension cut-off)
         Vector &d = work().v1;
@@ -378,9 +377,11 @@ int PressureIndependMultiYield::evaluate() {
     }
     if (plasticStarted == 0)
         startPlasticity();
-    for (int i = 1; i <= N; i++)
+    // only the surfaces an earlier trial moved differ from the committed nest
+    for (int i = 1; i <= trialTouched; i++)
         trialSurfaces[i] = committedSurfaces[i];
     activeSurface = committedActiveSurface;
+    trialTouched = activeSurface;  // a load reversal moves the surfaces inside the active one
 
     T2Vector &D = work().subIncrement;
     D = strainIncrement;
@@ -406,6 +407,8 @@ int PressureIndependMultiYield::evaluate() {
             activeSurface = 1;
         }
         correctStress();
+        if (activeSurface > trialTouched)
+            trialTouched = activeSurface;
         if (updateActiveSurface() != 0)
             return -1;
     }
@@ -640,6 +643,7 @@ void PressureIndependMultiYield::startPlasticity() {
     Row &r = row();
     const int N = r.numberOfSurfaces;
     plasticStarted = 1;
+    trialTouched = N;
     Vector &d = work().v1;
     if (r.frictionAngle > 0.0) {
         if (currentStress.volume() > 0.0)
@@ -695,8 +699,9 @@ int PressureIndependMultiYield::commitState() {
     strainIncrement.reset();
     if (row().loadStage == 1) {
         committedActiveSurface = activeSurface;
-        for (int i = 1; i <= row().numberOfSurfaces; i++)
+        for (int i = 1; i <= trialTouched; i++)
             committedSurfaces[i] = trialSurfaces[i];
+        trialTouched = 0;
     }
     evaluated = false;
     return 0;
@@ -717,6 +722,7 @@ int PressureIndependMultiYield::revertToStart() {
     plasticStarted = 0;
     activeSurface = committedActiveSurface = 0;
     trialSurfaces = committedSurfaces = row().setupSurfaces;
+    trialTouched = 0;
     currentStress.reset();
     trialStress.reset();
     currentStrain.reset();

@@ -126,6 +126,7 @@ class PressureIndependMultiYield : public NDMaterial {
     unsigned evaluatedVersion;
     int evaluationResult;
     int subSteps;  // of the last stress update
+    int trialTouched;  // trial surfaces 1..trialTouched may differ from the committed ones
 };
 
 #endif

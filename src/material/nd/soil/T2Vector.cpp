@@ -132,15 +132,9 @@ int T2Vector::isZero() const {
     return 1;
 }
 
-double operator&&(const Vector &a, const Vector &b) {
-    if (a.Size() != 6 || b.Size() != 6) {
-        errorStream << "FATAL:operator && (Vector &, Vector &): vector size not equal 6" << "\n";
-        return NaN;
-    }
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++)
-        sum += a(i) * b(i) + 2.0 * a(i + 3) * b(i + 3);
-    return sum;
+double doubleDotSizeError() {
+    errorStream << "FATAL:operator && (Vector &, Vector &): vector size not equal 6" << "\n";
+    return NaN;
 }
 
 namespace {

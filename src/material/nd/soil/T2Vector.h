@@ -56,7 +56,15 @@ constexpr double T2_LOW_LIMIT = 4.440892098500626e-15;
 // Double-dot product of two tensors in six components, shear entries counted twice:
 //   a && b = sum_{i<3} a_i b_i + 2 sum_{i<3} a_{i+3} b_{i+3}.
 // Wrong sizes give NaN and a message.
-double operator&&(const Vector &a, const Vector &b);
+double doubleDotSizeError();
+inline double operator&&(const Vector &a, const Vector &b) {
+    if (a.Size() != 6 || b.Size() != 6)
+        return doubleDotSizeError();
+    double sum = 0.0;
+    for (int i = 0; i < 3; i++)
+        sum += a(i) * b(i) + 2.0 * a(i + 3) * b(i + 3);
+    return sum;
+}
 // result_j = sum_{k<3} v_k M_kj + 2 v_{k+3} M_{k+3,j}
 void doubledotproduct(Vector &result, const Vector &v, const Matrix &m);
 // result_ij = sum_{k<3} A_ik B_kj + 2 A_i,k+3 B_k+3,j
