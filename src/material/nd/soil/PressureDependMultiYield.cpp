@@ -244,7 +244,7 @@ PressureDependMultiYield::PressureDependMultiYield(int tag, int nd, double rho, 
                                                    double atm, double cohesi, double hv, double pv)
     : NDMaterial(tag, 101), tableRow(0), plasticStarted(0), activeSurface(0), committedActiveSurface(0),
       pressureFactor(1.0), lockedConfinement(0.0), confinementLocked(false), minMeanStress(0.0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(0), subSteps(0) {
+      evaluatedVersion(0), evaluationResult(0), subSteps(0), trialTouched(0) {
     Row r = makeRow(tag, nd, rho, G, K, phi, peak, refPress, n, phase, N, e, atm, cohesi);
     r.contractionParam1 = c1;
     r.dilationParam1 = d1;
@@ -276,7 +276,7 @@ PressureDependMultiYield::PressureDependMultiYield(int tag, int nd, double rho, 
 PressureDependMultiYield::PressureDependMultiYield()
     : NDMaterial(0, 101), tableRow(-1), plasticStarted(0), activeSurface(0), committedActiveSurface(0),
       pressureFactor(1.0), lockedConfinement(0.0), confinementLocked(false), minMeanStress(0.0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(-1), subSteps(0) {}
+      evaluatedVersion(0), evaluationResult(-1), subSteps(0), trialTouched(0) {}
 
 PressureDependMultiYield::PressureDependMultiYield(const PressureDependMultiYield &o)
     : NDMaterial(o.getTag(), 101), tableRow(o.tableRow), plasticStarted(o.plasticStarted),
@@ -285,7 +285,7 @@ PressureDependMultiYield::PressureDependMultiYield(const PressureDependMultiYiel
       lockedConfinement(o.lockedConfinement), confinementLocked(o.confinementLocked), currentStress(o.currentStress),
       trialStress(o.trialStress), currentStrain(o.currentStrain), strainIncrement(o.strainIncrement),
       trial(o.trial), committed(o.committed), minMeanStress(o.minMeanStress), evaluated(o.evaluated),
-      evaluatedVersion(o.evaluatedVersion), evaluationResult(o.evaluationResult), subSteps(0) {}
+      evaluatedVersion(o.evaluatedVersion), evaluationResult(o.evaluationResult), subSteps(0), trialTouched(o.trialTouched) {}
 
 PressureDependMultiYield::~PressureDependMultiYield() = default;
 
@@ -359,9 +359,20 @@ const Matrix &PressureDependMultiYield::getInitialTangent() {
 }
 
 // ((p - a) / (p_ref - a))^n, at least 1e-10.
+// x^n with the usual exponents of sands (0, 1/2, 1) done without pow
+static inline double powerOf(double x, double n) {
+    if (n == 0.5)
+        return std::sqrt(x);
+    if (n == 0.0)
+        return 1.0;
+    if (n == 1.0)
+        return x;
+    return std::pow(x, n);
+}
+
 double PressureDependMultiYield::pressureFactorOf(const T2Vector &stress) const {
     const Row &r = row();
-    double f = std::pow((stress.volume() - r.apexPressure) / (r.refPress - r.apexPressure), r.pressDependCoe);
+    double f = powerOf((stress.volume() - r.apexPressure) / (r.refPress - r.apexPressure), r.pressDependCoe);
     return f < 1.0e-10 ? 1.0e-10 : f;
 }
 
@@ -378,7 +389,7 @@ double PressureDependMultiYield::stageFactor() {
     double q = (lockedConfinement - r.apexPressure) / (r.refPress - r.apexPressure);
     if (q <= 1.0e-10)
         return 1.0e-10;
-    double f = std::pow(q, r.pressDependCoe);
+    double f = powerOf(q, r.pressDependCoe);
     return f < 1.0e-10 ? 1.0e-10 : f;
 }
 
@@ -449,7 +460,6 @@ void PressureDependMultiYield::elasticTrial(const T2Vector &base, const T2Vector
 int PressureDependMultiYield::evaluate() {
     subSteps = 0;
     const Row &r = row();
-    const int N = r.numberOfSurfaces;
     if (r.loadStage != 1) {
         double f = r.loadStage == 0 || r.loadStage == 2 ? stageFactor() : pressureFactorOf(currentStress);
         Vector &d = work().v1;
@@ -462,9 +472,11 @@ int PressureDependMultiYield::evaluate() {
     }
     if (plasticStarted == 0)
         placeSurfaces();
-    for (int i = 1; i <= N; i++)
+    // only the surfaces an earlier trial moved differ from the committed nest
+    for (int i = 1; i <= trialTouched; i++)
         trialSurfaces[i] = committedSurfaces[i];
     activeSurface = committedActiveSurface;
+    trialTouched = activeSurface;  // a load reversal moves the surfaces inside the active one
     trial = committed;
 
     Work &w = work();
@@ -500,6 +512,8 @@ int PressureDependMultiYield::evaluate() {
                 w.reference = trialStress;
                 elasticTrial(w.reference, D);
             }
+            if (activeSurface > trialTouched)
+                trialTouched = activeSurface;
             if (activeSurface > 0 && isLoadReversal(w.reference)) {
                 moveInnerSurfaces();
                 activeSurface = 0;
@@ -509,7 +523,10 @@ int PressureDependMultiYield::evaluate() {
                     continue;
                 activeSurface = 1;
             }
-            if (correctStress() == 0 && updateActiveSurface() != 0)
+            int corrected = correctStress();
+            if (activeSurface > trialTouched)
+                trialTouched = activeSurface;
+            if (corrected == 0 && updateActiveSurface() != 0)
                 return -1;
         }
     } else {
@@ -797,6 +814,7 @@ int PressureDependMultiYield::updateActiveSurface() {
 void PressureDependMultiYield::placeSurfaces() {
     const int N = row().numberOfSurfaces;
     plasticStarted = 1;
+    trialTouched = N;
     if (currentStress.volume() > 0.0)
         currentStress.setData(currentStress.deviator(), 0.0);
     if (currentStress.deviatorLength() == 0.0)
@@ -1027,8 +1045,9 @@ int PressureDependMultiYield::commitState() {
     strainIncrement.reset();
     if (row().loadStage == 1) {
         committedActiveSurface = activeSurface;
-        for (int i = 1; i <= row().numberOfSurfaces; i++)
+        for (int i = 1; i <= trialTouched; i++)
             committedSurfaces[i] = trialSurfaces[i];
+        trialTouched = 0;
         committed = trial;
         if (currentStress.volume() < minMeanStress)
             minMeanStress = currentStress.volume();
@@ -1050,6 +1069,7 @@ int PressureDependMultiYield::revertToStart() {
     plasticStarted = 0;
     activeSurface = committedActiveSurface = 0;
     trialSurfaces = committedSurfaces = row().setupSurfaces;
+    trialTouched = 0;
     pressureFactor = 1.0;
     lockedConfinement = 0.0;
     confinementLocked = false;

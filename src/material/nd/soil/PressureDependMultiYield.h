@@ -157,6 +157,7 @@ class PressureDependMultiYield : public NDMaterial {
     unsigned evaluatedVersion;
     int evaluationResult;
     int subSteps;  // of the last stress update
+    int trialTouched;  // trial surfaces 1..trialTouched may differ from the committed ones
 };
 
 #endif
