@@ -52,8 +52,9 @@ TEST(FluidSolidPorousMaterialTest, PorePressureBAndTheCap) {
     for (int i = 0; i < 3; i++)
         EXPECT_NEAR(r.stress(i), -510.0, 1e-6);
     EXPECT_NEAR(r.stress(3), 0.0, 1e-12);
-    EXPECT_NEAR((-510.0 + 300.0) / (-1e-4), Ks + Kf, 1e-3);  // total mean (K + Kf) dv
-    EXPECT_NEAR(200.0 / 210.0, Kf / (Ks + Kf), 1e-12);        // B
+    double totalMean = (r.stress(0) + r.stress(1) + r.stress(2)) / 3.0 + 300.0;
+    EXPECT_NEAR(totalMean / (-1e-4), Ks + Kf, 1e-3);                                 // total mean (K + Kf) dv
+    EXPECT_NEAR(porous.getExcessPressure() / totalMean, 0.952381, 1e-6);             // B = Kf / (K + Kf)
     EXPECT_NEAR(porous.getExcessPressure(), -200.0, 1e-6);
     pressure->getResponse();
     const Vector &u = *pressure->getInformation().theVector;

@@ -215,7 +215,8 @@ TEST(PressureDependMultiYieldTest, StressRecordBackboneAndCopies) {
         EXPECT_DOUBLE_EQ(x.stress(i), y.stress(i));
         EXPECT_DOUBLE_EQ(x.tangent(i, i), y.tangent(i, i));
     }
-    EXPECT_NE(m->getCopy("ThreeDimensional"), nullptr);
+    std::unique_ptr<NDMaterial> solid(m->getCopy("ThreeDimensional"));
+    EXPECT_NE(solid, nullptr);
     EXPECT_EQ(m->getCopy("AxiSymmetric"), nullptr);
 }
 
