@@ -168,10 +168,9 @@ checkCases {
     {{element enhancedQuad 1 1 2 3 4 PlaneStress 1}         "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n"} \
 }
 
-# ---- materials of the soil and panel families are not available yet ------------------------------
-foreach kw {DruckerPrager BoundingCamClay ManzariDafalias ContactMaterial2D InitialStateAnalysisWrapper
-            PressureDependentElastic3D PressureIndependMultiYield MultiYieldSurfaceClay PressureDependMultiYield
-            PressureDependMultiYield02 FluidSolidPorous ReinforcedConcretePlaneStress RAFourSteetPCPlaneStress} {
+# ---- soil and panel materials still to come are not available yet ------------------------------
+foreach kw {DruckerPrager BoundingCamClay ManzariDafalias MultiYieldSurfaceClay
+            PressureDependMultiYield02 ReinforcedConcretePlaneStress RAFourSteetPCPlaneStress} {
     checkCases [list [list "nDMaterial $kw 9 1 2 3" "WARNING nDMaterial $kw - material not available yet in this build\n"]]
 }
 
