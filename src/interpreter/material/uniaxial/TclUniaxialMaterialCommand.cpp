@@ -12,6 +12,7 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/ENTMaterial.h"
 #include "material/uniaxial/EPPGapMaterial.h"
@@ -353,7 +354,7 @@ const KeywordRow keywordTable[] = {
     {"Concrete01", Route::Inline, nullptr, TclCommand_Concrete01},
     {"Concrete2", Route::Inline, nullptr, TclCommand_Concrete02},
     {"Concrete02", Route::Inline, nullptr, TclCommand_Concrete02},
-    {"Hysteretic", Route::NotYet, nullptr},
+    {"Hysteretic", Route::Inline, nullptr, TclCommand_Hysteretic},
     {"Concrete04", Route::Inline, nullptr, TclCommand_Concrete04},
     {"Concrete06", Route::Inline, nullptr, TclCommand_Concrete06},
     {"Concrete07", Route::Inline, nullptr, TclCommand_Concrete07},
@@ -383,7 +384,7 @@ const KeywordRow keywordTable[] = {
     {"Bond", Route::Inline, nullptr, TclCommand_Bond_SP01},
     {"Concrete01WithSITC", Route::Inline, nullptr, TclCommand_Concrete01WithSITC},
     {"ECC01", Route::Inline, nullptr, TclCommand_ECC01},
-    {"SelfCentering", Route::NotYet, nullptr},
+    {"SelfCentering", Route::Inline, nullptr, TclCommand_SelfCentering},
     {"HyperbolicGapMaterial", Route::NotYet, nullptr},
     {"SteelMP", Route::Inline, nullptr, TclCommand_SteelMP},
     {"SmoothPSConcrete", Route::Inline, nullptr, TclCommand_SmoothPSConcrete},

@@ -1,0 +1,75 @@
+# Refused hysteretic material commands: the message on the error stream, a Tcl error, nothing
+# added, and the run goes on.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+model test
+uniaxialMaterial Hysteretic 1 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0
+
+# command, text its message must hold
+set bad {
+    {{Hysteretic 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial Hysteretic 10"}
+    {{Hysteretic 10 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0 0.0 0.0}
+        "Want: uniaxialMaterial Hysteretic tag? mom1p? rot1p? mom2p? rot2p? <mom3p? rot3p?> \nmom1n? rot1n?"}
+    {{Hysteretic ten 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0}
+        "WARNING invalid uniaxialMaterial Hysteretic tag"}
+    {{Hysteretic 10 10 0.01 15 0.02 20 x -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0}
+        "WARNING invalid rot3p\nHysteretic material: 10"}
+    {{Hysteretic 10 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0 b}
+        "WARNING invalid beta\nHysteretic material: 10"}
+    {{Hysteretic 10 10 0.01 15 0.02 -10 -0.01 -15 -0.02 px 0.5 0.1 0.0}
+        "WARNING invalid pinchX\nHysteretic material: 10"}
+    {{Hysteretic 10 10 0.01 15 0.02 20 0.015 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0}
+        "HystereticMaterial::HystereticMaterial -- input backbone is not unique (one-to-one)\n"}
+    {{Hysteretic 10 10 0.01 15 0.005 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0}
+        "HystereticMaterial::HystereticMaterial -- input backbone is not unique (one-to-one)\n"}
+    {{Hysteretic 10 10 0.01 15 0.02 -10 0.01 -15 -0.02 0.5 0.5 0.1 0.0}
+        "HystereticMaterial::HystereticMaterial -- input backbone is not unique (one-to-one)\n"}
+    {{Hysteretic 10 -10 0.01 -15 0.02 -20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0}
+        "WARNING invalid EmaxPos\nHysteretic material: 10"}
+    {{Hysteretic 10 10 0.01 15 0.02 20 0.04 10 -0.01 15 -0.02 20 -0.04 0.5 0.5 0.1 0.0}
+        "WARNING invalid EmaxNeg\nHysteretic material: 10"}
+    {{Hysteretic 10 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0 -0.5}
+        "WARNING invalid beta\nHysteretic material: 10"}
+    {{Hysteretic 10 1 0.01 -100 0.02 -100 0.04 -1 -0.01 100 -0.02 100 -0.04 0.5 0.5 0.1 0.0}
+        "WARNING invalid energyA\nHysteretic material: 10"}
+    {{SelfCentering 10 1000.0 100.0 10.0}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial SelfCentering 10 1000.0 100.0 10.0 \nWant: uniaxialMaterial SelfCentering tag? k1? k2? ActF? beta? <SlipDef? BearDef? rBear?>"}
+    {{SelfCentering 10 1000.0 100.0 10.0 0.5 0.03 0.05}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial SelfCentering 10"}
+    {{SelfCentering ten 1000.0 100.0 10.0 0.5}
+        "WARNING invalid uniaxialMaterial SelfCentering tag"}
+    {{SelfCentering 10 1000.0 100.0 10.0 b}
+        "WARNING invalid beta\nuniaxialMaterial SelfCentering: 10"}
+    {{SelfCentering 10 1000.0 100.0 10.0 0.5 0.03 0.05 r}
+        "WARNING invalid rBear\nuniaxialMaterial SelfCentering: 10"}
+    {{SelfCentering 10 0.0 100.0 10.0 0.5}
+        "WARNING invalid k1\nuniaxialMaterial SelfCentering: 10"}
+}
+
+set f [open bad_cmds.tcl w]
+puts $f "model test"
+foreach row $bad {
+    lassign $row cmd text
+    checkError [linsert $cmd 0 uniaxialMaterial] "refused: $cmd"
+    checkError {uniaxialTest 10} "nothing added by: $cmd"
+    puts $f "catch {uniaxialMaterial $cmd}"
+    puts $f "puts \"<<end>>\""
+}
+close $f
+checkError {uniaxialMaterial Hysteretic 1 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0} "taken tag"
+uniaxialTest 1
+strainUniaxialTest 0.04
+checkClose [stressUniaxialTest] 20.0 1e-12 "the first material with tag 1 is unchanged"
+
+# Each command's message, in its own section of the output of a separate run.
+set out [exec $env(TREMVALE) bad_cmds.tcl 2>@1]
+set sections [split [string map {"<<end>>" \x01} $out] \x01]
+set i 0
+foreach row $bad {
+    lassign $row cmd text
+    set section [lindex $sections $i]
+    check {[string first [subst -nocommands -novariables $text] $section] >= 0} \
+        "message of '$cmd': expected '$text' in '$section'"
+    incr i
+}

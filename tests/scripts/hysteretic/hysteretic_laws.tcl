@@ -1,0 +1,67 @@
+# Stress and tangent of the pinching and deteriorating hysteretic laws through the material tester
+# along two-cycle histories worked out by hand from the laws' equations (one commit per step).
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+set hyst {Hysteretic 1 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0}
+
+# name, material command, steps {strain stress tangent} ("-" skips a value), optional tolerance.
+set cases [list \
+    [list "Hysteretic: envelope, unloading, pinched reloading, ductility damage moves the peaks" \
+        [concat $hyst 0.0] \
+        {{- - 1000.0} {0.02 15.0 500.0} {0.01 5.0 1000.0} {-0.002 -6.0 500.0} {-0.02 -15.0 500.0}
+         {-0.01 -5.0 1000.0} {0.0 4.0259740260 805.19480519} {0.01 10.1474820144 446.04316547}
+         {0.03 17.5 250.0} {0.0 -7.0175438596 561.40350877} {-0.03 -17.5 250.0}}] \
+    [list "Hysteretic with beta 0.5: unloading stiffness 1000 (0.02/0.01)^-0.5" \
+        [concat $hyst 0.5] \
+        {{0.02 15.0 500.0} {0.01 7.9289321881 707.10678119}}] \
+    [list "Hysteretic, 16 words: two-point backbone with the midpoint inserted, beta read" \
+        {Hysteretic 1 10 0.01 20 0.03 -10 -0.01 -20 -0.03 1 1 0 0 0.0} \
+        {{0.005 5.0 1000.0} {0.02 15.0 500.0} {0.03 20.0 500.0} {0.05 30.0 500.0}}] \
+    [list "Hysteretic, 15 words: beta 0; pinch 1 1 reloads straight to the previous peak" \
+        {Hysteretic 1 10 0.01 20 0.03 -10 -0.01 -20 -0.03 1 1 0 0} \
+        {{0.02 15.0 500.0} {0.01 5.0 1000.0} {0.0 -3.3333333333 666.66666667} {-0.02 -15.0 500.0}
+         {-0.01 -5.0 1000.0} {0.01 9.0 600.0} {0.02 15.0 -}}] \
+    [list "Hysteretic: a flat third branch stays at mom3p with tangent 1e-9 E1p" \
+        {Hysteretic 1 10 0.01 15 0.02 15 0.04 -10 -0.01 -15 -0.02 -15 -0.04 0.5 0.5 0.0 0.0} \
+        {{0.05 15.0 1e-6} {-0.06 -15.0 1e-6}}] \
+    [list "Hysteretic: a falling third branch, unloading with E1p, reloading toward the negative yield point" \
+        {Hysteretic 1 10 0.01 15 0.02 5 0.04 -10 -0.01 -15 -0.02 -5 -0.04 1 1 0.0 0.0} \
+        {{0.03 10.0 -500.0} {0.025 5.0 1000.0} {0.01 -3.3333333333 333.33333333}}] \
+    [list "SelfCentering: k1 to ActF, k2 beyond, the elastic band moves with the point, back to the origin" \
+        {SelfCentering 1 1000.0 100.0 10.0 0.5} \
+        {{- - 1000.0} {0.01 10.0 -} {0.02 11.0 100.0} {0.017 8.0 1000.0} {0.015 6.0 -} {0.005 5.0 -}
+         {0.0 0.0 1000.0} {-0.01 -10.0 -} {-0.02 -11.0 100.0} {-0.017 -8.0 1000.0} {-0.015 -6.0 -}
+         {-0.005 -5.0 -} {0.0 0.0 1000.0} {0.01 5.5 100.0} {0.02 11.0 100.0} {0.015 6.0 -} {0.005 5.0 -}
+         {0.0 0.0 1000.0}}] \
+    [list "SelfCentering with slip from 0.03 (stress 12) and bearing rBear k1 from 0.05" \
+        {SelfCentering 1 1000.0 100.0 10.0 0.5 0.03 0.05 10.0} \
+        {{0.02 11.0 100.0} {0.03 12.0 -} {0.04 12.0 100.0} {0.05 12.0 100.0} {0.055 62.0 10000.0}
+         {0.04 6.5 100.0} {0.0 -11.0 100.0}}] \
+    [list "SelfCentering, 8 words: slip only" \
+        {SelfCentering 1 1000.0 100.0 10.0 0.5 0.03} \
+        {{0.03 12.0 -} {0.06 12.0 100.0}}] \
+]
+
+foreach c $cases {
+    lassign $c name cmd steps tol
+    if {$tol eq ""} {
+        set tol 1e-9
+    }
+    model test 1
+    uniaxialMaterial {*}$cmd
+    uniaxialTest 1
+    set i 0
+    foreach step $steps {
+        lassign $step strain stress tangent
+        if {$strain ne "-"} {
+            strainUniaxialTest $strain
+        }
+        if {$stress ne "-"} {
+            checkClose [stressUniaxialTest] $stress $tol "$name: stress at step $i"
+        }
+        if {$tangent ne "-"} {
+            checkClose [tangUniaxialTest] $tangent $tol "$name: tangent at step $i"
+        }
+        incr i
+    }
+}

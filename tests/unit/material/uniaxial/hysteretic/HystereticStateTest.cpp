@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../../core/AllocationCounter.h"
+#include "material/uniaxial/hysteretic/HystereticMaterial.h"
+#include "material/uniaxial/hysteretic/SelfCenteringMaterial.h"
+
+using Mat = std::unique_ptr<UniaxialMaterial>;
+
+namespace {
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TrilinearBackbone backbone() {
+    TrilinearBackbone b;
+    const double v[12] = {10, 0.01, 15, 0.02, 20, 0.04, -10, -0.01, -15, -0.02, -20, -0.04};
+    b.set(v);
+    return b;
+}
+
+struct LawCase {
+    std::string name;
+    std::function<UniaxialMaterial *()> make;
+    double yieldStrain;  // the history is scaled to it
+};
+
+std::vector<LawCase> laws() {
+    return {
+        {"Hysteretic", [] { return new HystereticMaterial(1, backbone(), 0.5, 0.5, 0.1, 0.01, 0.0); }, 0.01},
+        {"HystereticBeta", [] { return new HystereticMaterial(1, backbone(), 0.5, 0.5, 0.1, 0.01, 0.5); }, 0.01},
+        {"SelfCentering", [] { return new SelfCenteringMaterial(1, 1000.0, 100.0, 10.0, 0.5); }, 0.01},
+        {"SelfCenteringSlipBear",
+         [] { return new SelfCenteringMaterial(1, 1000.0, 100.0, 10.0, 0.5, 0.03, 0.05, 10.0); }, 0.01},
+    };
+}
+
+// A growing cyclic history: amplitude (1 + i/10) times the yield strain, 12 steps a cycle.
+double history(int i, double ey) { return ey * (1.0 + 0.1 * i / 12.0) * 2.5 * std::sin(0.5235987755982988 * i); }
+
+}  // namespace
+
+// From a committed state in the middle of the cycles: a trial, another trial, then a trial back at
+// the committed strain gives the committed stress and tangent; so does revertToLastCommit; a
+// copy taken there and its source, driven on by the same strains, agree to the last bit.
+TEST(HystereticLawState, TrialsRevertsAndCopiesKeepTheCommittedState) {
+    for (auto &law : laws()) {
+        for (int stop : {7, 15, 26, 40}) {
+            Mat m(law.make());
+            for (int i = 1; i <= stop; i++) {
+                m->setTrialStrain(history(i, law.yieldStrain));
+                m->commitState();
+            }
+            const double eps = m->getStrain(), sig = m->getStress(), tan = m->getTangent();
+            const std::string at = law.name + " after " + std::to_string(stop) + " steps";
+
+            m->setTrialStrain(history(stop + 1, law.yieldStrain));
+            m->setTrialStrain(-history(stop + 3, law.yieldStrain));
+            m->setTrialStrain(eps);
+            EXPECT_TRUE(sameBits(m->getStress(), sig)) << at << ": trial back at the committed strain";
+            EXPECT_TRUE(sameBits(m->getTangent(), tan)) << at;
+
+            m->setTrialStrain(history(stop + 2, law.yieldStrain));
+            m->revertToLastCommit();
+            EXPECT_TRUE(sameBits(m->getStress(), sig)) << at << ": revertToLastCommit";
+            EXPECT_TRUE(sameBits(m->getTangent(), tan)) << at;
+            EXPECT_TRUE(sameBits(m->getStrain(), eps)) << at;
+
+            m->setTrialStrain(history(stop + 1, law.yieldStrain));
+            Mat copy(m->getCopy());
+            EXPECT_TRUE(sameBits(copy->getStress(), sig)) << at << ": a fresh copy holds the committed state";
+            EXPECT_TRUE(sameBits(copy->getTangent(), tan)) << at;
+            for (int i = stop + 1; i <= stop + 30; i++) {
+                const double e = history(i, law.yieldStrain);
+                m->setTrialStrain(e);
+                copy->setTrialStrain(e);
+                ASSERT_TRUE(sameBits(m->getStress(), copy->getStress())) << at << ", step " << i;
+                ASSERT_TRUE(sameBits(m->getTangent(), copy->getTangent())) << at << ", step " << i;
+                m->commitState();
+                copy->commitState();
+            }
+        }
+    }
+}
+
+// revertToStart brings a material used through several cycles back to its virgin response.
+TEST(HystereticLawState, RevertToStartGivesTheVirginResponse) {
+    for (auto &law : laws()) {
+        Mat fresh(law.make()), used(law.make());
+        for (int i = 1; i <= 30; i++) {
+            used->setTrialStrain(history(i, law.yieldStrain));
+            used->commitState();
+        }
+        used->revertToStart();
+        EXPECT_EQ(used->getStress(), 0.0) << law.name;
+        EXPECT_EQ(used->getTangent(), fresh->getTangent()) << law.name;
+        for (int i = 1; i <= 30; i++) {
+            const double e = history(i, law.yieldStrain);
+            fresh->setTrialStrain(e);
+            used->setTrialStrain(e);
+            ASSERT_TRUE(sameBits(fresh->getStress(), used->getStress())) << law.name << ", step " << i;
+            fresh->commitState();
+            used->commitState();
+        }
+    }
+}
+
+// Trial and commit allocate nothing (ten cycles: the damage of the pinching law compounds, its
+// targets outgrow any history).
+TEST(HystereticLawState, TrialAndCommitAllocateNothing) {
+    for (auto &law : laws()) {
+        Mat m(law.make());
+        double sum = 0.0;
+        const long before = allocationCount();
+        for (int i = 1; i <= 120; i++) {
+            m->setTrialStrain(history(i, law.yieldStrain));
+            sum += m->getStress() + m->getTangent();
+            m->commitState();
+        }
+        EXPECT_EQ(allocationCount() - before, 0) << law.name;
+        EXPECT_TRUE(std::isfinite(sum)) << law.name;
+    }
+}
