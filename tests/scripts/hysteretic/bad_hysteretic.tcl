@@ -45,6 +45,22 @@ set bad {
         "WARNING invalid rBear\nuniaxialMaterial SelfCentering: 10"}
     {{SelfCentering 10 0.0 100.0 10.0 0.5}
         "WARNING invalid k1\nuniaxialMaterial SelfCentering: 10"}
+    {{TARN ten 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1}
+        "WARNING invalid uniaxialMaterial TARNMaterial tag\n"}
+    {{TARN 10 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8}
+        "Invalid Args want: uniaxialMaterial TARN tag? F0? FI? dU? S0?\n    R1? R2? R3? R4? alpha? beta?\n"}
+    {{TARNMaterial 10 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 a 1.1}
+        "Invalid Args want: uniaxialMaterial TARN tag? F0? FI? dU? S0?\n"}
+    {{TARN 10 0.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1}
+        "WARNING invalid F0\nuniaxialMaterial TARN: 10"}
+    {{TARN 10 5.0 0.5 0.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1}
+        "WARNING invalid dU\nuniaxialMaterial TARN: 10"}
+    {{TARN 10 5.0 0.5 2.0 -3.0 0.05 -0.05 1.2 0.01 0.8 1.1}
+        "WARNING invalid S0\nuniaxialMaterial TARN: 10"}
+    {{TARN 10 5.0 0.5 2.0 3.0 0.05 0.0 1.2 0.01 0.8 1.1}
+        "WARNING invalid R2\nuniaxialMaterial TARN: 10"}
+    {{TARN 10 5.0 0.5 2.0 3.0 0.05 -0.05 0.01 0.01 0.8 1.1}
+        "WARNING invalid R3\nuniaxialMaterial TARN: 10"}
 }
 
 set f [open bad_cmds.tcl w]

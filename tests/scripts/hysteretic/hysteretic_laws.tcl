@@ -40,6 +40,15 @@ set cases [list \
     [list "SelfCentering, 8 words: slip only" \
         {SelfCentering 1 1000.0 100.0 10.0 0.5 0.03} \
         {{0.03 12.0 -} {0.06 12.0 100.0}}] \
+    [list "TARN: backbone (5 + 0.15y)(1 - exp(-0.6y)), unloading 3.6, pinching 0.03x -/+ 0.5, degraded reloading" \
+        {TARN 1 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1} \
+        {{- - 3.0} {0.5 1.3153475300 2.2946687489} {1.0 2.3236200741 1.7635062101} {0.5 0.5236200741 3.6}
+         {0.0 -0.5 0.03} {-0.5 -1.3153475300 2.2946687489} {-1.0 -2.3236200741 1.7635062101}
+         {-0.5 -0.5236200741 3.6} {0.0 0.5 0.03} {0.5 0.515 0.03} {1.0 2.0771645509 4.1829830646}
+         {1.5 3.1006735279 1.3636104343}}] \
+    [list "TARNMaterial keyword; the falling branch Fu + Kdes (x - DU), failure at xLimit = 25.020393 for good" \
+        {TARNMaterial 1 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1} \
+        {{3.0 3.5536706769 -0.15} {25.03 2.503e-7 1e-8} {1.0 1e-8 1e-8}}] \
 ]
 
 foreach c $cases {
@@ -65,3 +74,17 @@ foreach c $cases {
         incr i
     }
 }
+
+# A failed TARN says so at every trial.
+set f [open tarn_fail.tcl w]
+puts $f {
+model test 1
+uniaxialMaterial TARN 1 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1
+uniaxialTest 1
+strainUniaxialTest 25.03
+strainUniaxialTest 0.5
+}
+close $f
+set out [exec $env(TREMVALE) tarn_fail.tcl 2>@1]
+check {[regexp -all {Strain too large} $out] == 2} "two failure messages in:\n$out"
+check {[string first "TARNMaterial unaxial material - " $out] >= 0} "the banner in:\n$out"

@@ -1,9 +1,11 @@
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
 
 #include "core/StandardStream.h"
+#include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/SelfCenteringMaterial.h"
+#include "material/uniaxial/hysteretic/TARNMaterial.h"
 
 namespace {
 
@@ -100,4 +102,44 @@ UniaxialMaterial *TclCommand_SelfCentering(ClientData, Tcl_Interp *interp, int a
         return nullptr;
     }
     return new SelfCenteringMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+}
+
+UniaxialMaterial *TVL_TARNMaterial() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        TVL_ReportMessage("TARNMaterial unaxial material - wood shear-wall hysteresis of the Tremvale developers\n");
+    }
+    int tag;
+    int numData = 1;
+    if (TVL_GetIntInput(&numData, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial TARNMaterial tag" << "\n";
+        return nullptr;
+    }
+    double v[10];
+    numData = 10;
+    if (TVL_GetDoubleInput(&numData, v) != 0) {
+        errorStream << "Invalid Args want: uniaxialMaterial TARN tag? F0? FI? dU? S0?" << "\n"
+                    << "    R1? R2? R3? R4? alpha? beta?" << "\n";
+        return nullptr;
+    }
+    // F0 and S0 divide the backbone exponent, DU bounds the search of the pinching crossing, the
+    // falling branch must fall to bound the admissible strain, and the unloading line must be
+    // steeper than the pinching lines for the two to meet.
+    const char *name = nullptr;
+    if (!(v[0] > 0.0))
+        name = "F0";
+    else if (!(v[2] > 0.0))
+        name = "dU";
+    else if (!(v[3] > 0.0))
+        name = "S0";
+    else if (!(v[5] < 0.0))
+        name = "R2";
+    else if (!(v[6] > v[7]))
+        name = "R3";
+    if (name != nullptr) {
+        errorStream << "WARNING invalid " << name << "\n" << "uniaxialMaterial TARN: " << tag << "\n";
+        return nullptr;
+    }
+    return new TARNMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
 }

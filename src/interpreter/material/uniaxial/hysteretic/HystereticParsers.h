@@ -12,4 +12,7 @@ UniaxialMaterial *TclCommand_Hysteretic(ClientData, Tcl_Interp *interp, int argc
 
 UniaxialMaterial *TclCommand_SelfCentering(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 
+// Cursor parser of "TARN" and "TARNMaterial" (the cursor is on the tag): a new material or null.
+UniaxialMaterial *TVL_TARNMaterial();
+
 #endif

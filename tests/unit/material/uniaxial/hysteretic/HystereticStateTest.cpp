@@ -10,6 +10,7 @@
 #include "../../../core/AllocationCounter.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/SelfCenteringMaterial.h"
+#include "material/uniaxial/hysteretic/TARNMaterial.h"
 
 using Mat = std::unique_ptr<UniaxialMaterial>;
 
@@ -37,6 +38,7 @@ std::vector<LawCase> laws() {
         {"SelfCentering", [] { return new SelfCenteringMaterial(1, 1000.0, 100.0, 10.0, 0.5); }, 0.01},
         {"SelfCenteringSlipBear",
          [] { return new SelfCenteringMaterial(1, 1000.0, 100.0, 10.0, 0.5, 0.03, 0.05, 10.0); }, 0.01},
+        {"TARN", [] { return new TARNMaterial(1, 5.0, 0.5, 2.0, 3.0, 0.05, -0.05, 1.2, 0.01, 0.8, 1.1); }, 1.0},
     };
 }
 
