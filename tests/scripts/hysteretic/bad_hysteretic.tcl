@@ -61,6 +61,56 @@ set bad {
         "WARNING invalid R2\nuniaxialMaterial TARN: 10"}
     {{TARN 10 5.0 0.5 2.0 3.0 0.05 -0.05 0.01 0.01 0.8 1.1}
         "WARNING invalid R3\nuniaxialMaterial TARN: 10"}
+    {{Pinching4 10 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial Pinching4 10"}
+    {{Pinching4 10 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 energy 1}
+        "\ngammaDLimit? gammaF1? gammaF2? gammaF3? gammaF4? gammaFLimit? gammaE? CycleOrEnergyDamage? "}
+    {{Pinching4 ten 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 energy}
+        "WARNING invalid uniaxialMaterial Pinching4 tag"}
+    {{Pinching4 10 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 Energie}
+        "WARNING invalid type of damage calculation specified\nPinching4 material: 10"}
+    {{Pinching4 10 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 k 0 0 0 0 0 0.5 0 1 0 0.9 10 cycle}
+        "WARNING invalid gammaKLimit\nPinching4 material: 10"}
+    {{Pinching4 10 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 1.0 0 0 0 0 0 0.5 0 1 0 0.9 10 cycle}
+        "WARNING invalid gammaKLimit\nPinching4 material: 10"}
+    {{Pinching4 10 10 0.001 15 0.005 18 0.01 5 -0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 cycle}
+        "ERROR: -- input backbone is not unique (one-to-one) , Pinching4Material::Pinching4Material\a"}
+    {{Pinching4 10 10 0.001 15 0.005 18 0.01 5 0.05 -10 -0.001 -15 0.005 -18 -0.01 -5 -0.05 0.5 0.25 0.05
+      0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 energy}
+        "ERROR: -- input backbone is not unique (one-to-one) , Pinching4Material::Pinching4Material\a"}
+    {{Pinching4 10 10 0.001 15 0.005 18 0.01 5 0.05 -10 -0.001 -15 -0.005 -18 -0.01 -5 -0.05 0.5 0.25 0.05
+      0.5 r 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 energy}
+        "WARNING invalid rForceN\nPinching4 material: 10"}
+    {{ShearPanel 10 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10}
+        "\ngammaDLimit? gammaF1? gammaF2? gammaF3? gammaF4? gammaFLimit? gammaE? YieldStress? "}
+    {{ShearPanel ten 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 12.5}
+        "WARNING invalid uniaxialMaterial ShearPanel tag"}
+    {{ShearPanel 10 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 yield}
+        "WARNING invalid yield stress\nShearPanel material: 10"}
+    {{ShearPanel 10 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 2 0 0 0 0 0 0.5 0 1 0 0.9 10 12.5}
+        "WARNING invalid gammaKLimit\nShearPanel material: 10"}
+    {{ShearPanel 10 10 0.0 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 12.5}
+        "ERROR: -- input backbone is not unique (one-to-one) , ShearPanelMaterial::ShearPanelMaterial\a"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop damage1}
+        "Want: uniaxialMaterial BarSlip tag? fc? fy? Es? fu? Eh? db? ld? nb? width? depth? bsflag? type? <damage? unit?>"}
+    {{BarSlip ten 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop}
+        "WARNING invalid tag\nBarSlip: ten"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4.5 300.0 500.0 strong beamtop}
+        "WARNING invalid nbars\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 d strong beamtop}
+        "WARNING invalid depth\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 STRONG beamtop}
+        "WARNING invalid bond strength specified\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong top}
+        "WARNING invalid location of bar specified\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop damage3 mpa}
+        "WARNING invalid damage specified\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop damage1 MPA}
+        "WARNING invalid unit specified\nBarSlip: 10"}
+    {{BarSlip 10 -30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop}
+        "WARNING : BAR-SLIP -- fc should be positive entry\n"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 0 300.0 500.0 weak column}
+        "Error: -- input backbone not unique, BarSlipMaterial::BarSlipMaterial\a"}
 }
 
 set f [open bad_cmds.tcl w]
@@ -69,7 +119,7 @@ foreach row $bad {
     lassign $row cmd text
     checkError [linsert $cmd 0 uniaxialMaterial] "refused: $cmd"
     checkError {uniaxialTest 10} "nothing added by: $cmd"
-    puts $f "catch {uniaxialMaterial $cmd}"
+    puts $f "catch {[linsert $cmd 0 uniaxialMaterial]}"
     puts $f "puts \"<<end>>\""
 }
 close $f

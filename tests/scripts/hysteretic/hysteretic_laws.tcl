@@ -49,6 +49,27 @@ set cases [list \
     [list "TARNMaterial keyword; the falling branch Fu + Kdes (x - DU), failure at xLimit = 25.020393 for good" \
         {TARNMaterial 1 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1} \
         {{3.0 3.5536706769 -0.15} {25.03 2.503e-7 1e-8} {1.0 1e-8 1e-8}}] \
+    [list "Pinching4: four-point backbone, pinched path, energy damage gammaF = 0.5 umax/uult at reversals" \
+        {Pinching4 1 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 energy} \
+        {{- - 10000.0} {0.004 13.75 1250.0} {0.002 -1.1948825804 567.05090571} {-0.004 -13.6125 1237.5}
+         {-0.002 1.1595670368 -} {0.004 13.2 -} {0.008 16.128 576.0} {0.0 -2.7130686199 -} {-0.008 -16.128 576.0}}] \
+    [list "Pinching4 full 42-word form equal to the symmetric one; cycle damage words" \
+        {Pinching4 1 10 0.001 15 0.005 18 0.01 5 0.05 -10 -0.001 -15 -0.005 -18 -0.01 -5 -0.05 0.5 0.25 0.05
+         0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 energy} \
+        {{0.004 13.75 1250.0} {0.002 -1.1948825804 567.05090571} {-0.004 -13.6125 1237.5}}] \
+    [list "ShearPanel: yield strain 0.003, strength damage 0.9 (umax - ey) uult/(uult - ey)/uult" \
+        {ShearPanel 1 10 0.001 15 0.005 18 0.01 5 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0.5 0 1 0 0.9 10 12.5} \
+        {{0.004 13.75 1250.0} {0.002 -1.2073608618 -} {-0.004 -13.75 1250.0} {-0.002 1.1139606903 -}
+         {0.004 12.7363031915 -} {0.008 15.5614468085 -}}] \
+    [list "BarSlip: pull-out backbone from the bond model, k1 = 2359846.17, k2 = 11139.83" \
+        {BarSlip 1 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop damage1 mpa} \
+        {{0.15 353976.924932 2359846.17} {10 636694.400750 11139.829545}} 1e-8] \
+    [list "BarSlip push-in backbone with the concrete area factor 3.530285; 15 words" \
+        {BarSlip 1 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop} \
+        {{-1.0 -2175143.226469 -}} 1e-8] \
+    [list "Pinching4 on a flat backbone segment: the plateau stress, the tangent of the next rising segment" \
+        {Pinching4 1 10 0.001 15 0.005 15 0.01 20 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 10 cycle} \
+        {{0.007 15.0 125.0} {0.03 17.5 125.0}}] \
 ]
 
 foreach c $cases {
