@@ -30,6 +30,5 @@ PENDING(cyclicModel)
 PENDING(damageModel)
 PENDING(frictionModel)
 PENDING(hystereticBackbone)
-PENDING(limitCurve)
 
 // elements

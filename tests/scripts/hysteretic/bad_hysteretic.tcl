@@ -4,6 +4,7 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 model test
 uniaxialMaterial Hysteretic 1 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0
+limitCurve ThreePoint 1 1 0.0 100.0 0.02 80.0 0.05 10.0 -12.0 10.0 2 0 1 3 1 2
 
 # command, text its message must hold
 set bad {
@@ -111,10 +112,35 @@ set bad {
         "WARNING : BAR-SLIP -- fc should be positive entry\n"}
     {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 0 300.0 500.0 weak column}
         "Error: -- input backbone not unique, BarSlipMaterial::BarSlipMaterial\a"}
+    {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 1}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial LimitState 10 "}
+    {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 1 2 0 0}
+        "\nmom1n? rot1n? mom2n? rot2n? mom3n? rot3n? pinchX? pinchY? damfc1? damfc2? beta? \n<curveTag? curveType? degrade?>"}
+    {{LimitState ten 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0}
+        "WARNING invalid uniaxialMaterial LimitState tag\n"}
+    {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 d2}
+        "WARNING invalid damfc2\nLimitState material: 10"}
+    {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 9 2}
+        "WARNING limit curve does not exist\nlimit curve: 9\nLimitStateMaterial: 10"}
+    {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 c 2}
+        "WARNING invalid tag for LimitCurve (curveTag)\nLimitState material: 10"}
+    {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 1 two}
+        "WARNING invalid curveType\nLimitState material: 10"}
+    {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 1 2 yes}
+        "WARNING invalid degrade option\nLimitState material: 10"}
+    {{LimitState 10 10 0.01 15 0.02 20 0.02 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0}
+        "LimitStateMaterial::LimitStateMaterial -- input backbone is not unique (one-to-one)\n"}
+    {{LimitState 10 -10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0}
+        "WARNING invalid E1p\nLimitState material: 10"}
+    {{LimitState 10 10 0.01 15 0.02 20 0.04 10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0}
+        "WARNING invalid E1n\nLimitState material: 10"}
+    {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 -1.0}
+        "WARNING invalid beta\nLimitState material: 10"}
 }
 
 set f [open bad_cmds.tcl w]
 puts $f "model test"
+puts $f "limitCurve ThreePoint 1 1 0.0 100.0 0.02 80.0 0.05 10.0 -12.0 10.0 2 0 1 3 1 2"
 foreach row $bad {
     lassign $row cmd text
     checkError [linsert $cmd 0 uniaxialMaterial] "refused: $cmd"
@@ -139,3 +165,85 @@ foreach row $bad {
         "message of '$cmd': expected '$text' in '$section'"
     incr i
 }
+
+# Refused limitCurve commands: the message, a Tcl error, and no curve 7 to find afterwards.
+set badCurves {
+    {{limitCurve Axial 7 1 50.0 -20.0}
+        "WARNING insufficient number of limit curve arguments\nWant: limitCurve type? tag? <specific curve args>"}
+    {{limitCurve axial 7 1 50.0 -20.0 5.0 2 2}
+        "WARNING unknown type of limitCurve: axial\nValid types: Axial, ThreePoint, Shear"}
+    {{limitCurve Axial 7 1 50.0 -20.0 5.0 2 2 1 3}
+        "WARNING invalid number of arguments\nWant: limitCurve Axial tag? eleTag? Fsw? Kdeg? Fres? defType? forType?\n<ndI? ndJ? dof? perpDirn? delta? eleRemove?>"}
+    {{limitCurve Axial x 1 50.0 -20.0 5.0 2 2}
+        "WARNING invalid Axial LimitCurve tag\n"}
+    {{limitCurve Axial 7 e 50.0 -20.0 5.0 2 2}
+        "WARNING invalid element tag for associated beam-column element (eleTag)\nLimitCurve Axial: 7"}
+    {{limitCurve Axial 7 1 50.0 0.0 5.0 1 2}
+        "WARNING invalid degrading slope Kdeg\nLimitCurve Axial: 7"}
+    {{limitCurve Axial 7 1 50.0 20.0 5.0 1 2}
+        "WARNING invalid degrading slope Kdeg\nLimitCurve Axial: 7"}
+    {{limitCurve Axial 7 1 50.0 -20.0 5.0 3 2}
+        "WARNING invalid deformation type defType\nLimitCurve Axial: 7"}
+    {{limitCurve Axial 7 1 50.0 -20.0 5.0 1 3}
+        "WARNING invalid force type forType\nLimitCurve Axial: 7"}
+    {{limitCurve Axial 7 1 50.0 -20.0 5.0 2 2}
+        "WARNING invalid node I\nLimitCurve Axial: 7"}
+    {{limitCurve Axial 7 1 50.0 -20.0 5.0 2 2 1 3 1 2 d}
+        "WARNING invalid shift in drift surface (delta)\nLimitCurve Axial: 7"}
+    {{limitCurve Axial 7 1 50.0 -20.0 5.0 2 2 1 3 1 2 0.0 r}
+        "WARNING invalid element removal option\nLimitCurve Axial: 7"}
+    {{limitCurve ThreePoint 7 1 0.0 100.0 0.02 80.0 0.05 10.0 -12.0 10.0 2}
+        "WARNING insufficient arguments\nWant: limitCurve ThreePoint tag? eleTag? x1? y1? x2? y2? x3? y3?Kdeg? Fres? defType? forType?\n<ndI? ndJ? dof? perpDirn?>"}
+    {{limitCurve ThreePoint 7 1 0.0 100.0 x2 80.0 0.05 10.0 -12.0 10.0 1 0}
+        "WARNING invalid x2\nlimitCurve ThreePoint: 7"}
+    {{limitCurve ThreePoint 7 1 0.0 100.0 0.02 80.0 0.05 10.0 -12.0 10.0 2 0 1 3 1}
+        "WARNING invalid direction for column length\nLimitCurve ThreePoint: 7"}
+    {{limitCurve Shear 7 1 0.002 4000.0 12.0 12.0 10.5 50.0 300.0 10.0 2}
+        "WARNING insufficient arguments\nWant: limitCurve Shear tag? eleTag? rho? fc? b? h? d? Fsw? Kdeg? Fres? defType? forType?\n<ndI? ndJ? dof? perpDirn? delta?>"}
+    {{limitCurve Shear 7 1 0.002 fc 12.0 12.0 10.5 50.0 300.0 10.0 2 1 1 3 1 2}
+        "WARNING invalid concrete strength\nlimitCurve Shear: 7"}
+    {{limitCurve Shear 7 1 0.002 4000.0 12.0 12.0 10.5 50.0 300.0 10.0 1 1}
+        "WARNING invalid degrading slope Kdeg\nLimitCurve Shear: 7"}
+    {{limitCurve ThreePoint 1 1 0.0 100.0 0.02 80.0 0.05 10.0 -12.0 10.0 1 0}
+        "AddLimitCurve() - failed to add limit curve: "}
+}
+set f [open bad_curves.tcl w]
+puts $f "model test"
+puts $f "limitCurve ThreePoint 1 1 0.0 100.0 0.02 80.0 0.05 10.0 -12.0 10.0 2 0 1 3 1 2"
+set ls {LimitState 30 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 7 2}
+foreach row $badCurves {
+    lassign $row cmd text
+    checkError $cmd "refused: $cmd"
+    checkError [linsert $ls 0 uniaxialMaterial] "no curve 7 after: $cmd"
+    puts $f "catch {$cmd}"
+    puts $f "puts \"<<end>>\""
+}
+close $f
+set out [exec $env(TREMVALE) bad_curves.tcl 2>@1]
+set sections [split [string map {"<<end>>" \x01} $out] \x01]
+set i 0
+foreach row $badCurves {
+    lassign $row cmd text
+    set section [lindex $sections $i]
+    check {[string first [subst -nocommands -novariables $text] $section] >= 0} \
+        "message of '$cmd': expected '$text' in '$section'"
+    incr i
+}
+check {[string first "WARNING could not add limitCurve to the domain" [lindex $sections end-1]] >= 0} \
+    "the duplicate's second message"
+
+# A limit-state material whose curve watches an element that is not there fails its first commit
+# with the curve's message, and the run goes on.
+set f [open missing_element.tcl w]
+puts $f {
+model test 1
+limitCurve ThreePoint 3 9 0.0 100.0 0.02 80.0 0.05 10.0 -12.0 10.0 2 0 1 3 1 2
+uniaxialMaterial LimitState 20 60 0.2 90 1.0 100 3.0 -60 -0.2 -90 -1.0 -100 -3.0 1 1 0 0 0 3 2
+uniaxialTest 20
+puts "caught [catch {strainUniaxialTest 0.1}]"
+puts "script-done"
+}
+close $f
+set out [exec $env(TREMVALE) missing_element.tcl 2>@1]
+check {[string first "WARNING limitCurve 3 - element 9 not found" $out] >= 0} "curve message in:\n$out"
+check {[string first "caught 1" $out] >= 0 && [string first "script-done" $out] >= 0} "commit fails, run goes on:\n$out"

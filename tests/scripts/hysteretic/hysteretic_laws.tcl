@@ -70,6 +70,14 @@ set cases [list \
     [list "Pinching4 on a flat backbone segment: the plateau stress, the tangent of the next rising segment" \
         {Pinching4 1 10 0.001 15 0.005 15 0.01 20 0.05 0.5 0.25 0.05 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 10 cycle} \
         {{0.007 15.0 125.0} {0.03 17.5 125.0}}] \
+    [list "LimitState without a curve: pinching through the midpoint, energy and peak-point ductility damage" \
+        {LimitState 1 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0} \
+        {{- - 1000.0} {0.02 15.0 500.0} {0.01 5.0 1000.0} {-0.002 -4.0 571.42857143} {-0.02 -15.0 500.0}
+         {-0.01 -5.0 1000.0} {0.0 2.3664122137 473.28244275} {0.01 7.0992366412 473.28244275}
+         {0.03 17.5 250.0} {0.0 -4.4034090909 352.27272727} {-0.03 -17.5 250.0}}] \
+    [list "LimitState, 15 words: two-point backbone split at the middle of its second branch" \
+        {LimitState 1 10 0.01 20 0.03 -10 -0.01 -20 -0.03 0.5 0.5 0.0 0.0} \
+        {{0.02 15.0 500.0} {0.05 30.0 500.0}}] \
 ]
 
 foreach c $cases {

@@ -13,6 +13,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
+#include "interpreter/material/uniaxial/limitcurve/LimitCurveCommands.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/ENTMaterial.h"
 #include "material/uniaxial/EPPGapMaterial.h"
@@ -391,13 +392,12 @@ const KeywordRow keywordTable[] = {
     {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };
 
-// Type words of the snap, soil-spring and limit-state families, which come after the Kalvex and
-// Sluvan families and are not part of this build yet.
+// Type words of the snap and soil-spring families, which come after the Kalvex and Sluvan
+// families and are not part of this build yet.
 const char *const laterFamilyTypes[] = {
     "Bilinear", "Clough", "clough", "CloughHenry", "Clough_Damage", "CloughDamage", "Pinching", "pinching",
     "Pinching_Damage", "pinching_Damage", "PinchingDamage", "pinchingDamage",                // snap
     "PySimple1", "PyLiq1", "QzSimple1", "TzSimple1", "TzLiq1",                                // soil springs
-    "LimitState",                                                                             // limit state
 };
 
 int notAvailable(Tcl_Interp *interp, const char *type) {
@@ -926,6 +926,8 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
                 if (std::strcmp(type, later) == 0)
                     return notAvailable(interp, type);
         }
+        if (theMaterial == nullptr)
+            theMaterial = TclModelBuilder_defineLimitStateMaterial(clientData, interp, argc, argv);
         if (theMaterial == nullptr) {
             bool found = false;
             theMaterial = runTimeMaterial(clientData, interp, argc, argv, theDomain, found);

@@ -14,6 +14,7 @@
 #include "material/uniaxial/hysteretic/ShearPanelMaterial.h"
 #include "material/uniaxial/hysteretic/SelfCenteringMaterial.h"
 #include "material/uniaxial/hysteretic/TARNMaterial.h"
+#include "material/uniaxial/limitcurve/LimitStateMaterial.h"
 
 using Mat = std::unique_ptr<UniaxialMaterial>;
 
@@ -54,6 +55,8 @@ std::vector<LawCase> laws() {
         {"BarSlip",
          [] { return new BarSlipMaterial(1, 30.0, 420.0, 200000.0, 600.0, 2000.0, 20.0, 500.0, 4, 300.0, 500.0, 0, 0); },
          0.2},
+        {"LimitState", [] { return new LimitStateMaterial(1, 1, backbone(), 0.5, 0.5, 0.1, 0.01, 0.0); }, 0.01},
+        {"LimitStateTwoPoint", [] { return new LimitStateMaterial(1, 2, backbone(), 0.5, 0.5, 0.1, 0.01, 0.5); }, 0.01},
         {"TARN", [] { return new TARNMaterial(1, 5.0, 0.5, 2.0, 3.0, 0.05, -0.05, 1.2, 0.01, 0.8, 1.1); }, 1.0},
     };
 }
