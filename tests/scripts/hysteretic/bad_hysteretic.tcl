@@ -136,6 +136,22 @@ set bad {
         "WARNING invalid E1n\nLimitState material: 10"}
     {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 -1.0}
         "WARNING invalid beta\nLimitState material: 10"}
+    {{Bilin ten 1000 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1}
+        "WARNING invalid uniaxialMaterial  Bilin tag\n"}
+    {{Bilin 10 1000 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1}
+        "Invalid Args want: uniaxialMaterial Bilin tag? Ke? As? AsNeg? My_pos? My_neg? LamdaS? LamdaK?  LamdaA? LamdaD? Cs? Ck? Ca? Cd? Thetap_pos? Thetap_neg? Thetapc_pos? Thetapc_neg?K? KNeg? Thetau_pos? Thetau_neg? PDPlus?  PDNeg\n"}
+    {{BilinMaterial 10 1000 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 x}
+        "Invalid Args want: uniaxialMaterial Bilin tag?"}
+    {{Bilin 10 0 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1}
+        "WARNING invalid Ke\nuniaxialMaterial Bilin: 10"}
+    {{Bilin 10 1000 0.01 0.01 0 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1}
+        "WARNING invalid My_pos\nuniaxialMaterial Bilin: 10"}
+    {{Bilin 10 1000 0.01 0.01 10 10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1}
+        "WARNING invalid My_neg\nuniaxialMaterial Bilin: 10"}
+    {{Bilin 10 1000 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.0 0.1 0.4 0.4 0.2 0.2 1 1}
+        "WARNING invalid Thetapc_pos\nuniaxialMaterial Bilin: 10"}
+    {{Bilin 10 1000 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 -0.1 0.4 0.4 0.2 0.2 1 1}
+        "WARNING invalid Thetapc_neg\nuniaxialMaterial Bilin: 10"}
 }
 
 set f [open bad_cmds.tcl w]

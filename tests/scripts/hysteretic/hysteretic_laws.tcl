@@ -2,6 +2,7 @@
 # along two-cycle histories worked out by hand from the laws' equations (one commit per step).
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
+set bilin {1 1000 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1}
 set hyst {Hysteretic 1 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0}
 
 # name, material command, steps {strain stress tangent} ("-" skips a value), optional tolerance.
@@ -78,6 +79,22 @@ set cases [list \
     [list "LimitState, 15 words: two-point backbone split at the middle of its second branch" \
         {LimitState 1 10 0.01 20 0.03 -10 -0.01 -20 -0.03 0.5 0.5 0.0 0.0} \
         {{0.02 15.0 500.0} {0.05 30.0 500.0}}] \
+    [list "Bilin envelope: elastic, hardening to the cap at 0.04 (10.3), post-capping -104, residual 4, ultimate 0.2" \
+        [concat Bilin $bilin] \
+        {{- - 1000.0} {0.005 5.0 1000.0} {0.02 10.1 10.0} {0.06 8.22 -104.0} {0.15 4.000000015 1e-7}
+         {0.25 1e-10 1e-7} {0.1 -1e-10 1e-7} {0.3 1e-10 1e-7}}] \
+    [list "Bilin cycles at +/-0.02: targets at zero strain on the hardening lines, the same loop twice" \
+        [concat BilinMaterial $bilin] \
+        {{0.02 10.1 10.0} {0.01 0.1 1000.0} {0.0 -9.9 -} {-0.02 -10.1 10.0} {-0.01 -0.1 1000.0} {0.0 9.9 -}
+         {0.02 10.1 10.0} {0.01 0.1 1000.0} {0.0 -9.9 -} {-0.02 -10.1 10.0} {-0.01 -0.1 1000.0} {0.0 9.9 -}
+         {0.02 10.1 10.0}}] \
+    [list "Bilin cycles at +/-0.03: target (0.01, -9.8); the first half cycle turns alphaCap into 0.6 alphaCap0" \
+        [concat Bilin $bilin] \
+        {{0.03 10.2 10.0} {0.015 -4.8 1000.0} {0.0 -9.9 10.0} {-0.03 -10.2 10.0} {-0.015 4.8 1000.0}
+         {0.0 9.9 10.0} {0.03 10.2 10.0} {0.05 9.676 -62.4}}] \
+    [list "Bilin strength deterioration with LamdaS 10: beta = E/(EtS - E) at the sign change" \
+        {Bilin 1 1000 0.01 0.01 10 -10 10 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1} \
+        {{0.03 10.2 10.0} {0.015 -4.8 1000.0} {0.0 -9.8889624561 9.9887373295}}] \
 ]
 
 foreach c $cases {

@@ -87,3 +87,13 @@ checkClose [loopArea [lrange $u 4 end] [lrange $f 4 end]] 0.15 1e-9 "E1 Hysteret
 set u {0.0 0.01 0.02 0.015 0.005 0.0 -0.01 -0.02 -0.015 -0.005 0.0}
 set f [drive {SelfCentering 1 1000.0 100.0 10.0 0.5} [lrange $u 1 end]]
 checkClose [loopArea $u [linsert $f 0 0.0]] 0.09 1e-9 "E3 SelfCentering loop area"
+
+# E2: Bilin cycles on the hardening lines (targets on them, steps at the vertices):
+# 4 My (1 - As)(a - thetaY) = 0.396 at +/-0.02 and 0.792 at +/-0.03.
+set bilin {Bilin 1 1000 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1}
+set u {0.02 0.0 -0.02 0.0 0.02 0.0 -0.02 0.0 0.02}
+set f [drive $bilin $u]
+checkClose [loopArea [lrange $u 4 end] [lrange $f 4 end]] 0.396 1e-9 "E2 Bilin loop area at 0.02"
+set u {0.03 0.01 -0.03 -0.01 0.03 0.01 -0.03 -0.01 0.03}
+set f [drive $bilin $u]
+checkClose [loopArea [lrange $u 4 end] [lrange $f 4 end]] 0.792 1e-9 "E2 Bilin loop area at 0.03"

@@ -8,6 +8,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/hysteretic/BarSlipMaterial.h"
+#include "material/uniaxial/hysteretic/Bilin.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/Pinching4Material.h"
 #include "material/uniaxial/hysteretic/ShearPanelMaterial.h"
@@ -359,4 +360,33 @@ UniaxialMaterial *TclCommand_BarSlip(ClientData, Tcl_Interp *interp, int argc, c
         return nullptr;
     }
     return material;
+}
+
+UniaxialMaterial *TVL_Bilin() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        errorStream << "Modified Ibarra-Krawinkler Model with Bilinear Hysteretic Response\n";
+    }
+    int tag;
+    int numData = 1;
+    if (TVL_GetIntInput(&numData, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial  Bilin tag" << "\n";
+        return nullptr;
+    }
+    double v[23];
+    numData = 23;
+    if (TVL_GetDoubleInput(&numData, v) != 0) {
+        errorStream << "Invalid Args want: uniaxialMaterial Bilin tag? Ke? As? AsNeg? My_pos? My_neg? LamdaS? "
+                    << "LamdaK?  LamdaA? LamdaD? Cs? Ck? Ca? Cd? Thetap_pos? Thetap_neg? Thetapc_pos? Thetapc_neg?K? "
+                    << "KNeg? Thetau_pos? Thetau_neg? PDPlus?  PDNeg\n";
+        return nullptr;
+    }
+    // Ke and the yield strengths give the yield rotations, the post-capping ranges divide the
+    // post-capping slopes
+    if (const char *name = Bilin::invalidInput(v)) {
+        errorStream << "WARNING invalid " << name << "\n" << "uniaxialMaterial Bilin: " << tag << "\n";
+        return nullptr;
+    }
+    return new Bilin(tag, v);
 }

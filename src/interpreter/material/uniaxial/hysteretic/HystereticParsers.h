@@ -18,4 +18,7 @@ UniaxialMaterial *TclCommand_BarSlip(ClientData, Tcl_Interp *interp, int argc, c
 // Cursor parser of "TARN" and "TARNMaterial" (the cursor is on the tag): a new material or null.
 UniaxialMaterial *TVL_TARNMaterial();
 
+// Cursor parser of "Bilin" and "BilinMaterial" (the cursor is on the tag): a new material or null.
+UniaxialMaterial *TVL_Bilin();
+
 #endif

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "../../../core/AllocationCounter.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
 #include "material/uniaxial/hysteretic/BarSlipMaterial.h"
+#include "material/uniaxial/hysteretic/Bilin.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/hysteretic/Pinching4Material.h"
 #include "material/uniaxial/hysteretic/ShearPanelMaterial.h"
@@ -29,6 +32,8 @@ TrilinearBackbone backbone() {
     return b;
 }
 
+const double bilinDeteriorating[23] = {1000, 0.01, 0.01, 10, -10, 10, 10, 0, 10, 1, 1, 1, 1,
+                                       0.03, 0.03, 0.1, 0.1, 0.4, 0.4, 0.2, 0.2, 1, 1};
 const double p4Backbone[8] = {10, 0.001, 15, 0.005, 18, 0.01, 5, 0.05};
 const double p4Ratios[3] = {0.5, 0.25, 0.05};
 const double p4Damage[15] = {0.1, 0.1, 1, 1, 0.5, 0.1, 0.1, 1, 1, 0.5, 0, 0.5, 0, 1, 0.9};
@@ -57,6 +62,7 @@ std::vector<LawCase> laws() {
          0.2},
         {"LimitState", [] { return new LimitStateMaterial(1, 1, backbone(), 0.5, 0.5, 0.1, 0.01, 0.0); }, 0.01},
         {"LimitStateTwoPoint", [] { return new LimitStateMaterial(1, 2, backbone(), 0.5, 0.5, 0.1, 0.01, 0.5); }, 0.01},
+        {"BilinDeteriorating", [] { return new Bilin(1, bilinDeteriorating); }, 0.01},
         {"TARN", [] { return new TARNMaterial(1, 5.0, 0.5, 2.0, 3.0, 0.05, -0.05, 1.2, 0.01, 0.8, 1.1); }, 1.0},
     };
 }
@@ -145,4 +151,31 @@ TEST(HystereticLawState, TrialAndCommitAllocateNothing) {
         EXPECT_EQ(allocationCount() - before, 0) << law.name;
         EXPECT_TRUE(std::isfinite(sum)) << law.name;
     }
+}
+
+// Bilin's parameter keys keep their historic spellings ("LambaS", "LambdaD"); an update of any of
+// the 23 ids, LamdaK, LamdaA and LambdaD included, takes effect at the next initialisation.
+TEST(BilinParameters, KeysAndUpdates) {
+    Bilin m(1, bilinDeteriorating);
+    Parameter param(1, 0);
+    for (const char *key : {"Ke", "LambaS", "LambdaD", "PDNeg"})
+        EXPECT_EQ(m.setParameter(&key, 1, param), 0) << key;
+    for (const char *key : {"LamdaS", "LamdaD", "ke"})
+        EXPECT_EQ(m.setParameter(&key, 1, param), -1) << key;
+
+    Information info;
+    info.theDouble = 2000.0;
+    EXPECT_EQ(m.updateParameter(24, info), -1);
+    EXPECT_EQ(m.updateParameter(1, info), 0);
+    m.setTrialStrain(0.001);
+    EXPECT_DOUBLE_EQ(m.getStress(), 2.0);  // the new Ke at the first (initialising) trial
+    m.revertToStart();
+    info.theDouble = 0.0;
+    EXPECT_EQ(m.updateParameter(7, info), 0);  // LamdaK 0: no unloading-stiffness deterioration
+    const double history[] = {0.03, 0.0, -0.03, 0.0, 0.03, 0.029};
+    for (double e : history) {
+        m.setTrialStrain(e);
+        m.commitState();
+    }
+    EXPECT_DOUBLE_EQ(m.getTangent(), 2000.0);
 }
