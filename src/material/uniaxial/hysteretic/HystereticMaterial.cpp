@@ -56,9 +56,21 @@ void HystereticMaterial::computeDerived() {
     energyA = bb.area();
 }
 
+// The factors change only with the committed peaks (and stay 1 without degradation): the powers
+// are taken again only when a peak has moved.
 void HystereticMaterial::updateDegradation() {
-    kp = degradation(C.posPeak, bb.rot1p, beta);
-    kn = degradation(C.negPeak, bb.rot1n, beta);
+    if (beta == 0.0) {
+        kp = kn = 1.0;
+        return;
+    }
+    if (C.posPeak != kpPeak) {
+        kpPeak = C.posPeak;
+        kp = degradation(C.posPeak, bb.rot1p, beta);
+    }
+    if (C.negPeak != knPeak) {
+        knPeak = C.negPeak;
+        kn = degradation(C.negPeak, bb.rot1n, beta);
+    }
 }
 
 int HystereticMaterial::setTrialStrain(double strain, double) {
@@ -223,6 +235,7 @@ int HystereticMaterial::revertToStart() {
     C.tangent = bb.E1p;
     T = C;
     kp = kn = 1.0;
+    kpPeak = knPeak = 0.0;
     return 0;
 }
 
@@ -231,6 +244,8 @@ UniaxialMaterial *HystereticMaterial::getCopy() {
     copy->C = C;
     copy->T = C;
     copy->kp = kp;
+    copy->kpPeak = kpPeak;
+    copy->knPeak = knPeak;
     copy->kn = kn;
     return copy;
 }

@@ -64,6 +64,7 @@ class HystereticMaterial : public UniaxialMaterial {
     double pinchX, pinchY, damfc1, damfc2, beta;
     double EmaxPos = 0.0, EmaxNeg = 0.0, energyA = 0.0;
     double kp = 1.0, kn = 1.0;  // unloading-stiffness degradation of the committed peaks
+    double kpPeak = 0.0, knPeak = 0.0;  // the committed peaks kp and kn belong to
 
     State T, C;
 };

@@ -51,9 +51,22 @@ void LimitStateMaterial::restoreBackbone() {
     initialE1n = bb.E1n;
 }
 
+// The factors change only with the committed peaks (and stay 1 without degradation): the powers
+// are taken again only when a peak has moved.
 void LimitStateMaterial::updateDegradation() {
-    kp = degradation(C.posPeak, bb.rot1p, beta);
-    kn = degradation(C.negPeak, bb.rot1n, beta);
+    if (beta == 0.0) {
+        kp = kn = 1.0;
+    kpPeak = knPeak = 0.0;
+        return;
+    }
+    if (C.posPeak != kpPeak) {
+        kpPeak = C.posPeak;
+        kp = degradation(C.posPeak, bb.rot1p, beta);
+    }
+    if (C.negPeak != knPeak) {
+        knPeak = C.negPeak;
+        kn = degradation(C.negPeak, bb.rot1n, beta);
+    }
 }
 
 double LimitStateMaterial::getStrain() {
@@ -251,6 +264,7 @@ int LimitStateMaterial::commitState() {
 
 // Reshapes the backbone of the side of the committed stress after a curve event.
 void LimitStateMaterial::modifyEnvelope(int code) {
+    kpPeak = knPeak = std::nan("");  // the first-branch rotations change: the factors are due again
     const double Kdeg = theCurve->getDegradingSlope();
     const double Fres = theCurve->getResidualForce();
     const double s = C.stress, e = C.strain;
@@ -289,6 +303,7 @@ void LimitStateMaterial::modifyEnvelope(int code) {
 }
 
 void LimitStateMaterial::mirrorEnvelope() {
+    kpPeak = knPeak = std::nan("");
     if (C.stress > 0.0) {
         bb.mom1n = -bb.mom1p;
         bb.rot1n = -bb.rot1p;
@@ -327,6 +342,7 @@ int LimitStateMaterial::revertToStart() {
     C.tangent = bb.E1p;
     T = C;
     kp = kn = 1.0;
+    kpPeak = knPeak = 0.0;
     return 0;
 }
 
@@ -339,6 +355,8 @@ UniaxialMaterial *LimitStateMaterial::getCopy() {
     copy->T = C;
     copy->CstateFlag = CstateFlag;
     copy->kp = kp;
+    copy->kpPeak = kpPeak;
+    copy->knPeak = knPeak;
     copy->kn = kn;
     return copy;
 }

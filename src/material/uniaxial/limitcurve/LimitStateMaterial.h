@@ -74,6 +74,7 @@ class LimitStateMaterial : public UniaxialMaterial {
     double pinchX, pinchY, damfc1, damfc2, beta;
     double energyA = 0.0, initialE1p = 0.0, initialE1n = 0.0;
     double kp = 1.0, kn = 1.0;
+    double kpPeak = 0.0, knPeak = 0.0;  // the committed peaks kp and kn belong to
 
     LimitCurve *theCurve;
     int curveType, degrade;
