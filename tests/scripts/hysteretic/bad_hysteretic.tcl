@@ -152,6 +152,28 @@ set bad {
         "WARNING invalid Thetapc_pos\nuniaxialMaterial Bilin: 10"}
     {{Bilin 10 1000 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 -0.1 0.4 0.4 0.2 0.2 1 1}
         "WARNING invalid Thetapc_neg\nuniaxialMaterial Bilin: 10"}
+    {{Bilinear 10 1 2 3 4 5 6 7 8 9 0 0}
+        "WARNING insufficient arguments\nWant: uniaxialMaterial Bilinear tag? ...\n"}
+    {{Clough 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial Clough 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 \nWant: uniaxialMaterial Clough tag? 17 args\n"}
+    {{CloughDamage 10 1 2 3 4 5 6 7 x 0 0 0 0}
+        "WARNING invalid input, data 10\nInput command: uniaxialMaterial CloughDamage 10"}
+    {{PinchingDamage 10 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 3.7 0 0 0}
+        "WARNING damage model for strength deterioration not found\nDamage Model: 3.7\nPinching material: 10"}
+    {{Pinching 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19}
+        "WARNING uniaxialMaterial Pinching - material not available yet in this build"}
+    {{LimitState ten 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0}
+        "WARNING invalid uniaxialMaterial tag\nInput command: uniaxialMaterial LimitState ten"}
+    {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0}
+        "WARNING insufficient number of arguments\n"}
+    {{HyperbolicGapMaterial ten 100.0 50.0 0.7 -50.0 -0.01}
+        "WARNING invalid uniaxialMaterial tag\n"}
+    {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0 g}
+        "WARNING invalid gap\n"}
+    {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0 0.01}
+        "WARNING invalid gap\n"}
+    {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0 -0.01}
+        "WARNING uniaxialMaterial HyperbolicGapMaterial - material not available yet in this build"}
 }
 
 set f [open bad_cmds.tcl w]
@@ -263,3 +285,9 @@ close $f
 set out [exec $env(TREMVALE) missing_element.tcl 2>@1]
 check {[string first "WARNING limitCurve 3 - element 9 not found" $out] >= 0} "curve message in:\n$out"
 check {[string first "caught 1" $out] >= 0 && [string first "script-done" $out] >= 0} "commit fails, run goes on:\n$out"
+
+# A non-integer tag reaches the snap family's tag check before the limit-state parser's.
+set i [lsearch -glob $bad "{LimitState ten *"]
+set section [lindex [split [string map {"<<end>>" \x01} [exec $env(TREMVALE) bad_cmds.tcl 2>@1]] \x01] $i]
+check {[string first "WARNING invalid uniaxialMaterial tag" $section] <
+       [string first "WARNING invalid uniaxialMaterial LimitState tag" $section]} "tag messages in order: $section"

@@ -13,6 +13,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
+#include "interpreter/material/uniaxial/hysteretic/SnapMaterialParsers.h"
 #include "interpreter/material/uniaxial/limitcurve/LimitCurveCommands.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/ENTMaterial.h"
@@ -386,17 +387,15 @@ const KeywordRow keywordTable[] = {
     {"Concrete01WithSITC", Route::Inline, nullptr, TclCommand_Concrete01WithSITC},
     {"ECC01", Route::Inline, nullptr, TclCommand_ECC01},
     {"SelfCentering", Route::Inline, nullptr, TclCommand_SelfCentering},
-    {"HyperbolicGapMaterial", Route::NotYet, nullptr},
+    {"HyperbolicGapMaterial", Route::Command, nullptr, nullptr, TVL_HyperbolicGapMaterial},
     {"SteelMP", Route::Inline, nullptr, TclCommand_SteelMP},
     {"SmoothPSConcrete", Route::Inline, nullptr, TclCommand_SmoothPSConcrete},
     {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };
 
-// Type words of the snap and soil-spring families, which come after the Kalvex and Sluvan
-// families and are not part of this build yet.
+// Type words of the soil-spring family, which comes after the Kalvex, Sluvan and snap families
+// and is not part of this build yet.
 const char *const laterFamilyTypes[] = {
-    "Bilinear", "Clough", "clough", "CloughHenry", "Clough_Damage", "CloughDamage", "Pinching", "pinching",
-    "Pinching_Damage", "pinching_Damage", "PinchingDamage", "pinchingDamage",                // snap
     "PySimple1", "PyLiq1", "QzSimple1", "TzSimple1", "TzLiq1",                                // soil springs
 };
 
@@ -922,6 +921,11 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         if (theMaterial == nullptr)
             theMaterial = TclSluvanMaterialCommand(clientData, interp, argc, argv);
         if (theMaterial == nullptr) {
+            const SnapOutcome snap = TclSnapMaterialCommand(clientData, interp, argc, argv);
+            if (snap == SnapOutcome::Refused)
+                return TCL_ERROR;
+            if (snap == SnapOutcome::WellFormed)
+                return notAvailable(interp, type);
             for (const char *later : laterFamilyTypes)
                 if (std::strcmp(type, later) == 0)
                     return notAvailable(interp, type);
