@@ -319,7 +319,8 @@ void Bilin::updateNegTarget(double Uc, double Fc) {
 }
 
 double Bilin::deteriorationPower(double energy, double reference, double exponent) const {
-    double beta = std::pow(energy / reference, exponent);
+    const double ratio = energy / reference;
+    const double beta = exponent == 1.0 ? ratio : std::pow(ratio, exponent);  // x^1 = x exactly
     return std::fabs(beta) >= 1.0 ? 1.0 : beta;
 }
 

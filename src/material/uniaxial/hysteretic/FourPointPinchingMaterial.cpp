@@ -460,8 +460,15 @@ double FourPointPinchingMaterial::envelopeLimit() const {
     return std::fmax(1.0 - kmin, 0.0);
 }
 
+// The common exponents 1 and 0 skip the power (x^1 = x and x^0 = 1 exactly, as pow gives them).
 double FourPointPinchingMaterial::term(double coefficient, double base, double exponent) {
-    return coefficient == 0.0 ? 0.0 : coefficient * std::pow(base, exponent);
+    if (coefficient == 0.0)
+        return 0.0;
+    if (exponent == 1.0)
+        return coefficient * base;
+    if (exponent == 0.0)
+        return coefficient;
+    return coefficient * std::pow(base, exponent);
 }
 
 void FourPointPinchingMaterial::demandTerms(double a, double &k, double &d, double &f) const {
