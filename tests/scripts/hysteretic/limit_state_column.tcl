@@ -68,6 +68,16 @@ for {set i 15} {$i <= 20} {incr i} {
     checkClose [lindex $V [expr {$i - 1}]] [expr {90.4918032787 + $Kt * 0.1 * ($i - 14)}] 1e-8 "C1 degrading step $i"
 }
 
+# After the shear failure the reshaped positive backbone (second point the failure point, third
+# the residual 10 on the degrading slope) is mirrored onto the negative side: pushed far back, the
+# spring ends on the mirrored residual -10 instead of the intact -100.
+integrator DisplacementControl 3 1 -0.5
+for {set i 1} {$i <= 24} {incr i} {
+    check {[analyze 1] == 0} "C1 push back step $i"
+}
+checkClose [nodeDisp 3 1] -10.0 1e-9 "C1 pushed back to -10"
+checkClose [expr {-[lindex [eleForce 2] 0]}] -10.0 1e-6 "C1 mirrored residual strength"
+
 # C1 without gravity: failure at d 0.016 (V 91.4754 >= 87.6583; at 0.015 90.9836 < 91.6428).
 set V [pushColumn {Shear 4 1 0.002 4000.0 12.0 12.0 10.5 50.0 300.0 10.0 2 1 1 3 1 2} {4 2} 0.0 0.1 17]
 checkClose [lindex $V 14] [intact 1.5] 1e-9 "C1 without gravity intact at d 0.015"
@@ -116,3 +126,22 @@ unset fail_1
 proc runInside {} { pushColumn {Axial 6 1 50.0 -20.0 5.0 2 2 1 3 1 2} {6 1} 50.0 0.5 2 }
 runInside
 checkEqual $fail_1 0 "fail_1 set globally while intact"
+
+# C3 continued: while the axial force stays above the falling capacity every commit sheds the
+# excess 50 - P(d) and reports the running total, "Axial load loss: " (six digits); once the
+# capacity is at its residual the curve is not consulted again.
+set f [open axial_loss_run.tcl w]
+puts $f "set spring {$spring}"
+puts $f {proc check {c m} { if {![uplevel 1 [list expr $c]]} { error $m } }}
+puts $f "proc pushColumn {curve stateWords gravity du n} {[info body pushColumn]}"
+puts $f {pushColumn {Axial 2 1 50.0 -20.0 5.0 2 2 1 3 1 2} {2 1} 50.0 0.5 23}
+close $f
+set out [exec $env(TREMVALE) axial_loss_run.tcl 2>@1]
+set totals [regexp -all -inline {Axial load loss: ([0-9.e+-]+)} $out]
+checkEqual [expr {[llength $totals] / 2}] 4 "C3 load-loss reports at d 0.09 to 0.105 in:\n$out"
+set sum 0.0
+for {set k 0} {$k < 4} {incr k} {
+    # the capacity never falls below Fres 5 (at d 0.105 it is there: code 4, no further checks)
+    set sum [expr {$sum + 50.0 - max([axialLimit [expr {0.005 * (18 + $k)}]], 5.0)}]
+    checkClose [lindex $totals [expr {2 * $k + 1}]] $sum 1e-5 "C3 load loss after d [expr {0.005 * (18 + $k)}]"
+}
