@@ -28,6 +28,5 @@ PENDING(cyclicModel)
 PENDING(damageModel)
 PENDING(frictionModel)
 PENDING(hystereticBackbone)
-PENDING(limitCurve)
 
 // elements
