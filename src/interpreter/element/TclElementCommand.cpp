@@ -13,6 +13,8 @@
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
+#include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
+#include "interpreter/element/contact/TclZeroLengthContactCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -47,8 +49,8 @@ const CursorRow cursorRows[] = {
     {{"trussSection", "TrussSection"}, TVL_TrussSection, nullptr},
     {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSectionForm},
     {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSection, nullptr},
-    {{"zeroLengthContactNTS2D"}, nullptr, nullptr},
-    {{"zeroLengthInterface2D"}, nullptr, nullptr},
+    {{"zeroLengthContactNTS2D"}, TVL_ZeroLengthContactNTS2D, nullptr},
+    {{"zeroLengthInterface2D"}, TVL_ZeroLengthInterface2D, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, TVL_ModElasticBeam2d, nullptr},
     {{"pyMacro2D", "PY_Macro2D"}, nullptr, nullptr},
     {{"SimpleContact2d", "SimpleContact2D"}, nullptr, nullptr},
@@ -99,9 +101,9 @@ const CommandRow commandRows[] = {
     {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"}, nullptr, nullptr},
     {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
     {{"zeroLengthSection"}, TclModelBuilder_addZeroLengthSection, nullptr},
-    {{"zeroLengthContact2D"}, nullptr, nullptr},
-    {{"zeroLengthContact3D"}, nullptr, nullptr},
-    {{"zeroLengthND"}, nullptr, nullptr},
+    {{"zeroLengthContact2D"}, TclModelBuilder_addZeroLengthContact2D, nullptr},
+    {{"zeroLengthContact3D"}, TclModelBuilder_addZeroLengthContact3D, nullptr},
+    {{"zeroLengthND"}, TclModelBuilder_addZeroLengthND, nullptr},
     {{"Joint2D", "Joint2d"}, nullptr, nullptr},
     {{"Joint3D", "Joint3d"}, nullptr, nullptr},
     {{"inelastic2dYS01", "inelastic2dYS02", "inelastic2dYS03", "inelastic2dYS04", "inelastic2dYS05"}, nullptr,
