@@ -15,6 +15,7 @@
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
 #include "interpreter/element/contact/TclZeroLengthContactCommand.h"
+#include "interpreter/element/joint/TclJointCommands.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -72,7 +73,7 @@ const CursorRow cursorRows[] = {
     {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},
     {{"SurfaceLoad"}, nullptr, nullptr},
     {{"TPB1D"}, nullptr, nullptr},
-    {{"elasticTubularJoint", "ElasticTubularJoint"}, nullptr, nullptr},
+    {{"elasticTubularJoint", "ElasticTubularJoint"}, TVL_ElasticTubularJoint, nullptr},
     {{"quad3d", "Quad3d"}, nullptr, nullptr},
 };
 
@@ -104,12 +105,12 @@ const CommandRow commandRows[] = {
     {{"zeroLengthContact2D"}, TclModelBuilder_addZeroLengthContact2D, nullptr},
     {{"zeroLengthContact3D"}, TclModelBuilder_addZeroLengthContact3D, nullptr},
     {{"zeroLengthND"}, TclModelBuilder_addZeroLengthND, nullptr},
-    {{"Joint2D", "Joint2d"}, nullptr, nullptr},
-    {{"Joint3D", "Joint3d"}, nullptr, nullptr},
+    {{"Joint2D", "Joint2d"}, TclModelBuilder_addJoint2D, nullptr},
+    {{"Joint3D", "Joint3d"}, TclModelBuilder_addJoint3D, nullptr},
     {{"inelastic2dYS01", "inelastic2dYS02", "inelastic2dYS03", "inelastic2dYS04", "inelastic2dYS05"}, nullptr,
      nullptr},
     {{"element2dGNL", "elastic2dGNL"}, nullptr, nullptr},
-    {{"beamColumnJoint"}, nullptr, nullptr},
+    {{"beamColumnJoint"}, TclModelBuilder_addBeamColumnJoint, nullptr},
     {{"actuator"}, nullptr, nullptr},
     {{"corotActuator"}, nullptr, nullptr},
     {{"adapter"}, nullptr, nullptr},
