@@ -16,6 +16,7 @@
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
 #include "interpreter/element/contact/TclZeroLengthContactCommand.h"
 #include "interpreter/element/joint/TclJointCommands.h"
+#include "interpreter/element/routine/TclFTrussCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -78,7 +79,7 @@ const CursorRow cursorRows[] = {
 };
 
 const CommandRow commandRows[] = {
-    {{"fTruss"}, nullptr, nullptr},
+    {{"fTruss"}, TclModelBuilder_addFTruss, nullptr},
     {{"elasticBeamColumn"}, nullptr, TclModelBuilder_addElasticBeamColumn},
     {{"dispBeamColumnInt"}, nullptr, nullptr},
     {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
