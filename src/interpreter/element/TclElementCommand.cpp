@@ -10,6 +10,7 @@
 #include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclBeamWithHingesCommand.h"
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
+#include "interpreter/element/beamcolumn/TclDispBeamColumnIntCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
@@ -81,7 +82,7 @@ const CursorRow cursorRows[] = {
 const CommandRow commandRows[] = {
     {{"fTruss"}, TclModelBuilder_addFTruss, nullptr},
     {{"elasticBeamColumn"}, nullptr, TclModelBuilder_addElasticBeamColumn},
-    {{"dispBeamColumnInt"}, nullptr, nullptr},
+    {{"dispBeamColumnInt"}, TclModelBuilder_addDispBeamColumnInt, nullptr},
     {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
       "dispBeamColumnWithSensitivity"},
      TclModelBuilder_addForceBeamColumn, nullptr},
