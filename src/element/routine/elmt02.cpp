@@ -18,8 +18,10 @@ void report(int inUnit, int outUnit, const char *line) {
 
 void elmt02(double *d, double *ul, double *xl, int *ix, double *, double *s, double *r, int *ndf, int *ndm, int *nst,
             int *isw) {
-    const ElementRoutineBlock &b = elementRoutineBlock;
     const int task = *isw;
+    if (task == -1)
+        return;  // identification: a linked routine leaves everything as it is
+    const ElementRoutineBlock &b = elementRoutineBlock;
     const double A = d[0], E = d[1], rho = d[2];
     char line[256];
     if (task == 0) {
