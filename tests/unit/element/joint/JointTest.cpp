@@ -7,6 +7,7 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "domain/Parameter.h"
 #include "element/joint/BeamColumnJoint2d.h"
 #include "element/joint/Joint2D.h"
 #include "element/joint/MP_Joint2D.h"
@@ -276,4 +277,51 @@ TEST_F(PlaneJoint, Joint2DPanelTangentAndForceFollowTheSpringTable) {
     EXPECT_EQ(allocationCount() - before, 0);
     const Matrix &K0 = joint->getInitialStiff();
     EXPECT_NEAR(K0(15, 15), 1e4, 1e-9) << "initial stiffness from the initial tangents";
+}
+
+// Joint2D force sensitivity to a spring's E (counted from 0 by setParameter: "material 4" is the panel,
+// "material 1" spring J) against finite differences of the resisting force at fixed displacements
+// (no displacement gradients: the conditional derivative).
+TEST_F(PlaneJoint, Joint2DForceSensitivityMatchesFiniteDifferences) {
+    ElasticMaterial panel(1, 1e4);
+    ElasticMaterial end(2, 5e3);
+    UniaxialMaterial *springs[5] = {nullptr, &end, nullptr, nullptr, &panel};
+    auto *joint = new Joint2D(1, 1, 2, 3, 4, 100, springs, &domain, 0);
+    ASSERT_TRUE(domain.addElement(joint));
+    Vector uC(4);
+    uC(2) = -0.001;
+    uC(3) = 0.004;
+    domain.getNode(100)->setTrialDisp(uC);
+    Vector uJ(3);
+    uJ(2) = 0.003;
+    domain.getNode(2)->setTrialDisp(uJ);
+    for (const char *which : {"4", "1"}) {
+        const char *words[3] = {"material", which, "E"};
+        Parameter param(1, joint, words, 3);
+        const double E0 = which[0] == '4' ? 1e4 : 5e3;
+        param.activate(true);
+        joint->update();
+        const Vector dP(joint->getResistingForceSensitivity(1));
+        param.activate(false);
+        const double h = 1e-3 * E0;
+        param.update(E0 + h);
+        joint->update();
+        const Vector Pp(joint->getResistingForce());
+        param.update(E0 - h);
+        joint->update();
+        const Vector Pm(joint->getResistingForce());
+        param.update(E0);
+        double norm = 0.0;
+        for (int a = 0; a < 16; a++) {
+            const double fd = (Pp(a) - Pm(a)) / (2 * h);
+            EXPECT_NEAR(dP(a), fd, 1e-12) << "material " << which << " entry " << a;
+            norm += std::fabs(fd);
+        }
+        EXPECT_GT(norm, 1e-4) << "the parameter reaches spring " << which;
+    }
+    const char *beyond[3] = {"material", "5", "E"};
+    Parameter none(2, joint, beyond, 3);
+    const char *absent[3] = {"material", "0", "E"};
+    EXPECT_EQ(joint->setParameter(absent, 3, none), -1) << "spring I is absent (fixed end)";
+    EXPECT_EQ(joint->setParameter(beyond, 3, none), -1);
 }
