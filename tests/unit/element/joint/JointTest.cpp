@@ -11,6 +11,7 @@
 #include "element/joint/BeamColumnJoint2d.h"
 #include "element/joint/Joint2D.h"
 #include "element/joint/MP_Joint2D.h"
+#include "element/joint/MP_Joint3D.h"
 #include "material/uniaxial/ElasticMaterial.h"
 #include "material/uniaxial/Steel01.h"
 
@@ -324,4 +325,44 @@ TEST_F(PlaneJoint, Joint2DForceSensitivityMatchesFiniteDifferences) {
     const char *absent[3] = {"material", "0", "E"};
     EXPECT_EQ(joint->setParameter(absent, 3, none), -1) << "spring I is absent (fixed end)";
     EXPECT_EQ(joint->setParameter(beyond, 3, none), -1);
+}
+
+// Space joint constraint: the external node at (-1, 0, 0), rotation axis towards z, displacement axis
+// towards y; retained DOFs (0..5, rotDOF 8, dispDOF 7).
+TEST(MP_Joint3DTest, ConstraintMatrixOfTheShearBlockBar) {
+    Domain domain;
+    domain.addNode(new Node(1, 9, 0.0, 0.0, 0.0));
+    domain.addNode(new Node(2, 6, -1.0, 0.0, 0.0));
+    domain.addNode(new Node(3, 6, 0.0, 0.0, 1.0));
+    domain.addNode(new Node(4, 6, 0.0, 1.0, 0.0));
+    MP_Joint3D mp(&domain, 1, 2, 3, 8, 4, 7, 0);
+    ASSERT_TRUE(mp.isValid());
+    const ID &retained = mp.getRetainedDOFs();
+    const int want[8] = {0, 1, 2, 3, 4, 5, 8, 7};
+    ASSERT_EQ(retained.Size(), 8);
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(retained(i), want[i]);
+    const Matrix &C = mp.getConstraint();
+    Matrix expected(6, 8);
+    for (int i = 0; i < 6; i++)
+        expected(i, i) = 1.0;
+    expected(1, 5) = -1.0;
+    expected(2, 4) = 1.0;
+    expected(5, 6) = 1.0;
+    expected(2, 7) = 1.0;
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 8; j++)
+            EXPECT_NEAR(C(i, j), expected(i, j), 1e-14) << i << "," << j;
+    EXPECT_FALSE(mp.isTimeDependent());
+}
+
+TEST(MP_Joint3DTest, BadInputShearModeDofsAreRefused) {
+    Domain domain;
+    domain.addNode(new Node(1, 9, 0.0, 0.0, 0.0));
+    domain.addNode(new Node(2, 6, -1.0, 0.0, 0.0));
+    domain.addNode(new Node(3, 6, 0.0, 0.0, 1.0));
+    domain.addNode(new Node(4, 6, 0.0, 1.0, 0.0));
+    EXPECT_FALSE(MP_Joint3D(&domain, 1, 2, 3, 7, 4, 7, 0).isValid()) << "rotDOF equal to dispDOF";
+    EXPECT_FALSE(MP_Joint3D(&domain, 1, 2, 3, 5, 4, 7, 0).isValid()) << "rotDOF below 6";
+    EXPECT_FALSE(MP_Joint3D(&domain, 1, 2, 3, 8, 4, 9, 0).isValid()) << "dispDOF above 8";
 }
