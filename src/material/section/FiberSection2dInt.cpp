@@ -189,19 +189,24 @@ double FiberSection2dInt::thickness(int j) const {
 
 // theta is the direction of the second copy from X (the first works at theta + 90 deg), with
 // tan 2 theta = gamma / (eX - eY); at zero shear the committed shear strain decides the orientation.
+// With t = tan(theta): cos 2theta = (1 - t^2) / (1 + t^2), sin 2theta = 2t / (1 + t^2), so the principal
+// strains and directions need one arc tangent (for theta itself) and no other trigonometric call.
 void FiberSection2dInt::principal(double eX, double eY, double gamma, double gammaCommitted, double &theta,
-                                  double &eps1, double &eps2) const {
+                                  double &eps1, double &eps2, double &c2, double &s2) const {
     if (std::fabs(gamma) > EPS) {
         const double r = (eY - eX) / gamma;
-        theta = std::atan(r + std::sqrt(r * r + 1.0));
+        const double t = r + std::sqrt(r * r + 1.0);
+        theta = std::atan(t);
         if (std::fabs(theta - RIGHT_ANGLE) > EPS) {
-            const double t = std::tan(theta);
             eps1 = eY - 0.5 * gamma * t;
             eps2 = eX + 0.5 * gamma * t;
-        } else {
-            eps1 = eX;
-            eps2 = eY;
+            const double tt = t * t;
+            c2 = (1.0 - tt) / (1.0 + tt);
+            s2 = 2.0 * t / (1.0 + tt);
+            return;
         }
+        eps1 = eX;
+        eps2 = eY;
     } else if ((eY - eX) * gammaCommitted > 0.0) {
         theta = RIGHT_ANGLE;
         eps1 = eX;
@@ -211,6 +216,8 @@ void FiberSection2dInt::principal(double eX, double eY, double gamma, double gam
         eps1 = eY;
         eps2 = eX;
     }
+    c2 = std::cos(2.0 * theta);
+    s2 = std::sin(2.0 * theta);
 }
 
 // One evaluation of strip j at the transverse strain eX; with fromCurrentState the materials are read as
@@ -218,8 +225,11 @@ void FiberSection2dInt::principal(double eX, double eY, double gamma, double gam
 void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma, double L, bool fromCurrentState,
                                       StripSums &z) {
     z = StripSums{};
+    double c2, s2;
     if (fromCurrentState) {
         z.theta = stripAlpha[j];
+        c2 = std::cos(2.0 * z.theta);
+        s2 = std::sin(2.0 * z.theta);
         if (std::fabs(z.theta - RIGHT_ANGLE) <= EPS) {
             z.eps1 = eX;
             z.eps2 = eY;
@@ -229,9 +239,8 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
             z.eps2 = eX + 0.5 * gamma * t;
         }
     } else {
-        principal(eX, eY, gamma, eCommit(2), z.theta, z.eps1, z.eps2);
+        principal(eX, eY, gamma, eCommit(2), z.theta, z.eps1, z.eps2, c2, s2);
     }
-    const double c2 = std::cos(2.0 * z.theta), s2 = std::sin(2.0 * z.theta);
     for (int n = stripStart[j]; n < stripStart[j + 1]; n++) {
         const int i = stripFibers[n];
         const double A = fiberA[i];

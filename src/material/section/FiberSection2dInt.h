@@ -81,8 +81,8 @@ class FiberSection2dInt : public SectionForceDeformation {
     };
 
     void evaluateStrip(int j, double eX, double eY, double gamma, double L, bool fromCurrentState, StripSums &out);
-    void principal(double eX, double eY, double gamma, double gammaCommitted, double &theta, double &eps1,
-                   double &eps2) const;
+    void principal(double eX, double eY, double gamma, double gammaCommitted, double &theta, double &eps1, double &eps2,
+                   double &c2, double &s2) const;
     double transverseDerivative(double eX, double eY, double gamma, const StripSums &z) const;
     void stripTangent(double eX, double eY, double gamma, const StripSums &z, double &kNE, double &dNg, double &dVe,
                       double &kVG) const;
