@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "../../core/AllocationCounter.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "core/DummyStream.h"
+#include "recorder/Response.h"
 #include "material/section/FiberSection2dInt.h"
 #include "material/section/UniaxialFiber2d.h"
 #include "material/uniaxial/Concrete01.h"
@@ -110,4 +113,54 @@ TEST(FiberSection2dIntElastic, BadInputStripCountsAndThicknessesAreRefused) {
     EXPECT_TRUE(good.isValid());
     for (Fiber *f : fibers)
         delete f;
+}
+
+namespace {
+// The strip values the section reports under a response word (one strip here).
+double stripValue(FiberSection2dInt &section, const char *word) {
+    DummyStream out;
+    const char *argv[1] = {word};
+    std::unique_ptr<Response> r(section.setResponse(argv, 1, out));
+    if (r == nullptr)
+        return NAN;
+    r->getResponse();
+    return (*r->getInformation().theVector)(0);
+}
+}  // namespace
+
+// Compression softening of a cracked panel: the compressive principal stress is the concrete law's
+// times beta = 1 / (1 + 0.27 (-eps_t / ec - 0.37)) for the principal tension eps_t (ec = -0.002), and
+// beta = 1 while eps_t stays below 0.37 |ec|. One concrete fiber, held transversally by a stiff
+// horizontal fiber, under the axial strain -0.001 and the shear strain that makes eps_t 0.002 (0.0007).
+TEST(FiberSection2dIntSoftening, CompressionIsSoftenedByTheTransverseTension) {
+    Concrete01 concrete(1, -30e3, -0.002, -6e3, -0.006);
+    ElasticMaterial stiff(1001, 1e12);
+    UniaxialFiber2d vertical(0, concrete, 0.04, 0.0);
+    UniaxialFiber2d horizontal(0, stiff, 0.04, 0.0);
+    Fiber *fibers[1] = {&vertical};
+    Fiber *hFibers[1] = {&horizontal};
+    for (double tension : {0.002, 0.0007}) {
+        FiberSection2dInt section(1, 1, fibers, 1, hFibers, 1, 0.2, 0, 0.2, 0, 0.2);
+        ASSERT_TRUE(section.isValid());
+        const double eY = -0.001, R = tension - 0.5 * eY;
+        Vector d(3);
+        d(0) = eY;
+        d(2) = 2.0 * std::sqrt(R * R - 0.25 * eY * eY);
+        section.setTrialSectionDeformationInt(d, 1.0);
+        const double e1 = stripValue(section, "e1"), e2 = stripValue(section, "e2");
+        const double s1 = stripValue(section, "s1"), s2 = stripValue(section, "s2");
+        const bool firstTensile = e1 > e2;
+        const double eT = firstTensile ? e1 : e2, eC = firstTensile ? e2 : e1;
+        const double sC = firstTensile ? s2 : s1, sT = firstTensile ? s1 : s2;
+        EXPECT_NEAR(eT, tension, 1e-6) << "the stiff horizontal fiber keeps eX near 0";
+        Concrete01 law(2, -30e3, -0.002, -6e3, -0.006);
+        law.setTrialStrain(eC, 0.0);
+        const double beta = std::fmin(1.0, 1.0 / (1.0 + 0.27 * (-eT / -0.002 - 0.37)));
+        if (tension == 0.002)
+            EXPECT_NEAR(beta, 1.0 / 1.1701, 2e-3);
+        else
+            EXPECT_EQ(beta, 1.0);
+        EXPECT_NEAR(sC, beta * law.getStress(), 1e-6 * std::fabs(law.getStress())) << "tension " << tension;
+        EXPECT_NEAR(sT, 0.0, 1e-9) << "no tension in Concrete01";
+    }
 }
