@@ -143,6 +143,7 @@ TEST_F(PlaneJoint, BeamColumnJointYieldsWithoutAllocatingAndItsTangentPredictsTh
         }
         return joint->update();
     };
+    const Matrix K0(joint->getTangentStiff());
     ASSERT_EQ(setRotation(0.002), 0);
     joint->commitState();
     ASSERT_EQ(setRotation(0.004), 0);
@@ -153,6 +154,16 @@ TEST_F(PlaneJoint, BeamColumnJointYieldsWithoutAllocatingAndItsTangentPredictsTh
         joint->getResistingForce();
     }
     EXPECT_EQ(allocationCount() - before, 0) << "update, tangent and force allocate nothing";
+    const Matrix Kt(joint->getTangentStiff());
+    double change = 0.0;
+    for (int a = 0; a < 12; a++)
+        change = std::fmax(change, std::fabs(Kt(a, a) - K0(a, a)) / (1.0 + std::fabs(K0(a, a))));
+    EXPECT_GT(change, 0.1) << "some components have yielded";
+    // condensed from the initial tangents, whatever the state
+    const Matrix &Ki = joint->getInitialStiff();
+    for (int a = 0; a < 12; a++)
+        for (int b = 0; b < 12; b++)
+            EXPECT_NEAR(Ki(a, b), K0(a, b), 1e-9 * (1.0 + std::fabs(K0(a, b)))) << a << "," << b;
     setRotation(0.004);
     const Vector P0 = joint->getResistingForce();
     const Matrix K = joint->getTangentStiff();
