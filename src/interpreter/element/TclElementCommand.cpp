@@ -10,10 +10,15 @@
 #include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclBeamWithHingesCommand.h"
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
+#include "interpreter/element/beamcolumn/TclDispBeamColumnIntCommand.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
+#include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
+#include "interpreter/element/contact/TclZeroLengthContactCommand.h"
+#include "interpreter/element/joint/TclJointCommands.h"
+#include "interpreter/element/routine/TclFTrussCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -48,8 +53,8 @@ const CursorRow cursorRows[] = {
     {{"trussSection", "TrussSection"}, TVL_TrussSection, nullptr},
     {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSectionForm},
     {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSection, nullptr},
-    {{"zeroLengthContactNTS2D"}, nullptr, nullptr},
-    {{"zeroLengthInterface2D"}, nullptr, nullptr},
+    {{"zeroLengthContactNTS2D"}, TVL_ZeroLengthContactNTS2D, nullptr},
+    {{"zeroLengthInterface2D"}, TVL_ZeroLengthInterface2D, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, TVL_ModElasticBeam2d, nullptr},
     {{"pyMacro2D", "PY_Macro2D"}, nullptr, nullptr},
     {{"SimpleContact2d", "SimpleContact2D"}, nullptr, nullptr},
@@ -71,14 +76,14 @@ const CursorRow cursorRows[] = {
     {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},
     {{"SurfaceLoad"}, nullptr, nullptr},
     {{"TPB1D"}, nullptr, nullptr},
-    {{"elasticTubularJoint", "ElasticTubularJoint"}, nullptr, nullptr},
+    {{"elasticTubularJoint", "ElasticTubularJoint"}, TVL_ElasticTubularJoint, nullptr},
     {{"quad3d", "Quad3d"}, TVL_FourNodeQuad3d, nullptr},
 };
 
 const CommandRow commandRows[] = {
-    {{"fTruss"}, nullptr, nullptr},
+    {{"fTruss"}, TclModelBuilder_addFTruss, nullptr},
     {{"elasticBeamColumn"}, nullptr, TclModelBuilder_addElasticBeamColumn},
-    {{"dispBeamColumnInt"}, nullptr, nullptr},
+    {{"dispBeamColumnInt"}, TclModelBuilder_addDispBeamColumnInt, nullptr},
     {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
       "dispBeamColumnWithSensitivity"},
      TclModelBuilder_addForceBeamColumn, nullptr},
@@ -101,15 +106,15 @@ const CommandRow commandRows[] = {
     {{"bbarBrickWithSensitivity"}, nullptr, nullptr},
     {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
     {{"zeroLengthSection"}, TclModelBuilder_addZeroLengthSection, nullptr},
-    {{"zeroLengthContact2D"}, nullptr, nullptr},
-    {{"zeroLengthContact3D"}, nullptr, nullptr},
-    {{"zeroLengthND"}, nullptr, nullptr},
-    {{"Joint2D", "Joint2d"}, nullptr, nullptr},
-    {{"Joint3D", "Joint3d"}, nullptr, nullptr},
+    {{"zeroLengthContact2D"}, TclModelBuilder_addZeroLengthContact2D, nullptr},
+    {{"zeroLengthContact3D"}, TclModelBuilder_addZeroLengthContact3D, nullptr},
+    {{"zeroLengthND"}, TclModelBuilder_addZeroLengthND, nullptr},
+    {{"Joint2D", "Joint2d"}, TclModelBuilder_addJoint2D, nullptr},
+    {{"Joint3D", "Joint3d"}, TclModelBuilder_addJoint3D, nullptr},
     {{"inelastic2dYS01", "inelastic2dYS02", "inelastic2dYS03", "inelastic2dYS04", "inelastic2dYS05"}, nullptr,
      nullptr},
     {{"element2dGNL", "elastic2dGNL"}, nullptr, nullptr},
-    {{"beamColumnJoint"}, nullptr, nullptr},
+    {{"beamColumnJoint"}, TclModelBuilder_addBeamColumnJoint, nullptr},
     {{"actuator"}, nullptr, nullptr},
     {{"corotActuator"}, nullptr, nullptr},
     {{"adapter"}, nullptr, nullptr},
