@@ -77,7 +77,7 @@ class SectionForceDeformation : public Material {
     Matrix *fDefault;  // flexibility cache, order x order
     Vector *sDefault;  // zero sensitivity vector, order
     Matrix *kSensDefault;
-    Matrix *fWork;  // inversion work for orders above 3, sized once
+    Matrix *fWork;  // inversion work for orders above 6, sized once
     int lastFlexibilityStatus;
 };
 

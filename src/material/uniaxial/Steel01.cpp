@@ -22,66 +22,97 @@ Steel01::Steel01() : Steel01(0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
 
 Steel01::~Steel01() { delete SHVs; }
 
-int Steel01::setTrialStrain(double strain, double strainRate) {
-    TminStrain = CminStrain;
-    TmaxStrain = CmaxStrain;
-    TshiftP = CshiftP;
-    TshiftN = CshiftN;
-    Tloading = Cloading;
-    Tstrain = Cstrain;
-    Tstress = Cstress;
-    Ttangent = Ctangent;
-
-    double dStrain = strain - Cstrain;
+// The trial state starts from the committed one; a strain change beyond round-off moves it: the
+// elastic trial stress Cstress + E0 dStrain clipped to the bounds b E0 eps +/- shift fy (1 - b), then
+// the loading direction and, after a reversal, the isotropic shift of the other bound. The state is
+// worked out in locals and stored once.
+inline void Steel01::trialFromCommitted(double strain) {
+    const double dStrain = strain - Cstrain;
+    double minStrain = CminStrain, maxStrain = CmaxStrain, shiftP = CshiftP, shiftN = CshiftN;
+    int loading = Cloading;
+    double eps = Cstrain, sig = Cstress, Et = Ctangent;
     if (std::fabs(dStrain) > machineEps) {
-        Tstrain = strain;
-        determineTrialState(dStrain);
+        eps = strain;
+        const double fyOneMinusB = fy * (1.0 - b);
+        const double Esh = b * E0;
+        const double c1 = Esh * eps;
+        const double c = Cstress + E0 * dStrain;
+        const double upper = c1 + shiftP * fyOneMinusB;
+        const double lower = c1 - shiftN * fyOneMinusB;
+        sig = c;
+        if (c > upper)
+            sig = upper;
+        if (lower > sig)
+            sig = lower;
+        Et = std::fabs(sig - c) < machineEps ? E0 : Esh;
+
+        if (loading == 0 && dStrain != 0.0)
+            loading = dStrain > 0.0 ? 1 : -1;
+        // the yield strain fy/E0 scales the isotropic shifts only
+        if (loading == 1 && dStrain < 0.0) {
+            loading = -1;
+            if (Cstrain > maxStrain)
+                maxStrain = Cstrain;
+            shiftN = a1 == 0.0 ? 1.0 : 1.0 + a1 * std::pow((maxStrain - minStrain) / (2.0 * a2 * (fy / E0)), 0.8);
+        }
+        if (loading == -1 && dStrain > 0.0) {
+            loading = 1;
+            if (Cstrain < minStrain)
+                minStrain = Cstrain;
+            shiftP = a3 == 0.0 ? 1.0 : 1.0 + a3 * std::pow((maxStrain - minStrain) / (2.0 * a4 * (fy / E0)), 0.8);
+        }
     }
+    TminStrain = minStrain;
+    TmaxStrain = maxStrain;
+    TshiftP = shiftP;
+    TshiftN = shiftN;
+    Tloading = loading;
+    Tstrain = eps;
+    Tstress = sig;
+    Ttangent = Et;
+}
+
+int Steel01::setTrialStrain(double strain, double strainRate) {
+    trialFromCommitted(strain);
     return 0;
 }
 
 int Steel01::setTrial(double strain, double &stress, double &tangent, double strainRate) {
-    setTrialStrain(strain, strainRate);
+    trialFromCommitted(strain);
     stress = Tstress;
     tangent = Ttangent;
     return 0;
 }
 
-void Steel01::determineTrialState(double dStrain) {
-    const double fyOneMinusB = fy * (1.0 - b);
-    const double Esh = b * E0;
-    const double epsy = fy / E0;
-
-    const double c1 = Esh * Tstrain;
-    const double c2 = TshiftN * fyOneMinusB;
-    const double c3 = TshiftP * fyOneMinusB;
-    const double c = Cstress + E0 * dStrain;
-
-    const double upper = c1 + c3;
-    const double lower = c1 - c2;
-
-    Tstress = c;
-    if (c > upper)
-        Tstress = upper;
-    if (lower > Tstress)
-        Tstress = lower;
-    Ttangent = std::fabs(Tstress - c) < machineEps ? E0 : Esh;
-
-    if (Tloading == 0 && dStrain != 0.0)
-        Tloading = dStrain > 0.0 ? 1 : -1;
-
-    if (Tloading == 1 && dStrain < 0.0) {
-        Tloading = -1;
-        if (Cstrain > TmaxStrain)
-            TmaxStrain = Cstrain;
-        TshiftN = a1 == 0.0 ? 1.0 : 1.0 + a1 * std::pow((TmaxStrain - TminStrain) / (2.0 * a2 * epsy), 0.8);
+int Steel01::setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
+                           double *tangent) {
+    for (int i = 0; i < n; i++) {
+        Steel01 *m = static_cast<Steel01 *>(group[i]);
+        if (i + 4 < n) {
+            // the materials are separate objects: ask for the state of one a few fibers ahead
+            const char *ahead = reinterpret_cast<const char *>(group[i + 4]);
+            __builtin_prefetch(ahead + 64, 1);
+            __builtin_prefetch(ahead + 128, 1);
+            __builtin_prefetch(ahead + 192, 1);
+        }
+        m->trialFromCommitted(strain[i]);
+        stress[i] = m->Tstress;
+        tangent[i] = m->Ttangent;
     }
-    if (Tloading == -1 && dStrain > 0.0) {
-        Tloading = 1;
-        if (Cstrain < TminStrain)
-            TminStrain = Cstrain;
-        TshiftP = a3 == 0.0 ? 1.0 : 1.0 + a3 * std::pow((TmaxStrain - TminStrain) / (2.0 * a4 * epsy), 0.8);
+    return 0;
+}
+
+int Steel01::commitGroup(UniaxialMaterial *const *group, int n) {
+    for (int i = 0; i < n; i++) {
+        if (i + 4 < n) {
+            const char *ahead = reinterpret_cast<const char *>(group[i + 4]);
+            __builtin_prefetch(ahead + 64, 1);
+            __builtin_prefetch(ahead + 128, 1);
+            __builtin_prefetch(ahead + 192, 1);
+        }
+        static_cast<Steel01 *>(group[i])->Steel01::commitState();
     }
+    return 0;
 }
 
 int Steel01::commitState() {
