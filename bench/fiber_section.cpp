@@ -205,6 +205,76 @@ void runFloor(benchmark::State &state, int law) {
     report(state, n, seconds, 0.0);
 }
 
+// The fiber work of the ground-motion frame: state.range(0) sections of 20 fibers each (350 in the
+// frame: 70 elements of 5 sections), all driven in turn, so that the materials come from wherever the
+// cache holds them as they do in the frame. Floor: the plain arrays of all the fibers.
+void BM_FrameSections2d_Steel01(benchmark::State &state) {
+    const int numSections = static_cast<int>(state.range(0)), n = 20;
+    Steel01 steel(1, fy, E0, hardening);
+    auto prototype = makeSection(steel, n, false);
+    std::vector<std::unique_ptr<SectionForceDeformation>> sections;
+    for (int i = 0; i < numSections; i++)
+        sections.emplace_back(prototype->getCopy());
+    Vector e(2);
+    double sink = 0.0;
+    long step = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const double k = curvature(step++);
+        for (int i = 0; i < numSections; i++) {
+            e(0) = 0.0002;
+            e(1) = k * (1.0 + 0.001 * i);
+            sections[i]->setTrialSectionDeformation(e);
+            sink += sections[i]->getStressResultant()(1);
+            sink += sections[i]->getSectionTangent()(1, 1);
+        }
+        if (step % 4 == 0)
+            for (auto &sec : sections)
+                sec->commitState();
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(sink);
+    auto it = floorTimes(BilinearLaw).find({2, -numSections});
+    report(state, n * numSections, seconds, it != floorTimes(BilinearLaw).end() ? it->second : 0.0);
+}
+
+void BM_FrameFloor2d_Steel01(benchmark::State &state) {
+    const int numSections = static_cast<int>(state.range(0)), n = 20, total = n * numSections;
+    std::vector<double> y(total), A(total, 1.0 / n);
+    for (int i = 0; i < total; i++) {
+        double z;
+        fiberLocation(i % n, n, false, y[i], z);
+    }
+    BilinearFloor mat(total);
+    double sink = 0.0;
+    long step = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const double k0 = curvature(step++);
+        for (int j = 0; j < numSections; j++) {
+            const double k = k0 * (1.0 + 0.001 * j), e0 = 0.0002;
+            double t0s = 0, t1 = 0, t3 = 0, s0 = 0, s1 = 0;
+            for (int i = j * n; i < (j + 1) * n; i++) {
+                double sig, Et;
+                mat.trial(i, e0 - y[i] * k, sig, Et);
+                const double EA = Et * A[i], fs = sig * A[i];
+                t0s += EA;
+                t1 -= EA * y[i];
+                t3 += EA * y[i] * y[i];
+                s0 += fs;
+                s1 -= fs * y[i];
+            }
+            sink += s1 + s0 + t0s + t1 + t3;
+        }
+        if (step % 4 == 0)
+            mat.commit();
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(sink);
+    floorTimes(BilinearLaw)[{2, -numSections}] = 1e9 * seconds / (static_cast<double>(state.iterations()) * total);
+    report(state, total, seconds, 0.0);
+}
+
 void BM_Floor2d_Steel01(benchmark::State &state) { runFloor<BilinearFloor, false>(state, BilinearLaw); }
 void BM_Floor3d_Steel01(benchmark::State &state) { runFloor<BilinearFloor, true>(state, BilinearLaw); }
 void BM_Floor2d_ElasticPP(benchmark::State &state) { runFloor<EppFloor, false>(state, EppLaw); }
@@ -246,5 +316,7 @@ BENCHMARK(BM_FiberSection2d_Steel02)->Arg(100)->Arg(1000);
 BENCHMARK(BM_FiberSection2d_Concrete02)->Arg(100)->Arg(1000);
 BENCHMARK(BM_FiberSection3d_Concrete02)->Arg(100)->Arg(1024);
 BENCHMARK(BM_FiberSection2d_ElasticPP)->Arg(100)->Arg(1000);
+BENCHMARK(BM_FrameFloor2d_Steel01)->Arg(350);
+BENCHMARK(BM_FrameSections2d_Steel01)->Arg(350);
 
 BENCHMARK_MAIN();

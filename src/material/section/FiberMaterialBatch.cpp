@@ -20,7 +20,7 @@ void FiberMaterialBatch::assign(const std::vector<UniaxialMaterial *> &materials
 // The first materials of the section are asked for before their group starts; the groups' own loops
 // look further ahead (the materials are separate heap objects of a few cache lines each).
 static inline void prefetchFirst(UniaxialMaterial *const *mats, int n) {
-    for (int i = 0; i < n && i < 4; i++) {
+    for (int i = 0; i < n && i < 8; i++) {
         const char *m = reinterpret_cast<const char *>(mats[i]);
         __builtin_prefetch(m + 64, 1);
         __builtin_prefetch(m + 128, 1);

@@ -88,9 +88,9 @@ int Steel01::setTrialGroup(UniaxialMaterial *const *group, int n, const double *
                            double *tangent) {
     for (int i = 0; i < n; i++) {
         Steel01 *m = static_cast<Steel01 *>(group[i]);
-        if (i + 4 < n) {
+        if (i + 8 < n) {
             // the materials are separate objects: ask for the state of one a few fibers ahead
-            const char *ahead = reinterpret_cast<const char *>(group[i + 4]);
+            const char *ahead = reinterpret_cast<const char *>(group[i + 8]);
             __builtin_prefetch(ahead + 64, 1);
             __builtin_prefetch(ahead + 128, 1);
             __builtin_prefetch(ahead + 192, 1);
@@ -104,8 +104,8 @@ int Steel01::setTrialGroup(UniaxialMaterial *const *group, int n, const double *
 
 int Steel01::commitGroup(UniaxialMaterial *const *group, int n) {
     for (int i = 0; i < n; i++) {
-        if (i + 4 < n) {
-            const char *ahead = reinterpret_cast<const char *>(group[i + 4]);
+        if (i + 8 < n) {
+            const char *ahead = reinterpret_cast<const char *>(group[i + 8]);
             __builtin_prefetch(ahead + 64, 1);
             __builtin_prefetch(ahead + 128, 1);
             __builtin_prefetch(ahead + 192, 1);
