@@ -2,6 +2,7 @@
 #define ForceBeamStateDetermination_h
 
 #include <cmath>
+#include <type_traits>
 
 #include "core/ID.h"
 #include "core/Matrix.h"
@@ -129,9 +130,13 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                     vr[k] = 0.0;
                 double residualEnergy = 0.0;  // sum L w ds . fs ds: the sections' unbalance
                 addInterior(L, W.f, W.vr, W.qTrial);
-                for (int i = 0; i < numSections; i++) {
+                // One section's part of the iteration, with the order a template argument where it is
+                // one of the common ones (ORD > 0) so that the small loops unroll: 0 when done, 1 when
+                // the section's tangent is singular (this strategy stops), -1 when the section failed.
+                auto sectionStep = [&](int i, auto ordTag) -> int {
+                    constexpr int ORD = decltype(ordTag)::value;
                     SectionForceDeformation *sec = e.sections[i];
-                    const int order = orders[i];
+                    const int order = ORD > 0 ? ORD : orders[i];
                     const double wL = wt[i] * L;
                     const double(*brow)[NB] = reinterpret_cast<const double(*)[NB]>(bTable + NB * bStart[i]);
                     for (int k = 0; k < order; k++) {
@@ -168,10 +173,8 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                     for (int k = 0; k < order; k++)
                         ssr[k] = sr[k];
                     const Matrix &fsec = sec->getSectionFlexibility();
-                    if (sec->getLastFlexibilityStatus() < 0) {
-                        strategyFailed = true;  // singular section tangent: this strategy cannot go on
-                        break;
-                    }
+                    if (sec->getLastFlexibilityStatus() < 0)
+                        return 1;
                     const double *fsrc = &fsec(0, 0);
                     for (int k = 0; k < order * order; k++)
                         fsSub[k] = fsrc[k];
@@ -202,6 +205,22 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                                     f[c + NB * d] += t * brow[b][d];
                             }
                         }
+                    }
+                    return 0;
+                };
+                for (int i = 0; i < numSections; i++) {
+                    int res;
+                    switch (orders[i]) {
+                    case 2: res = sectionStep(i, std::integral_constant<int, 2>()); break;
+                    case 3: res = sectionStep(i, std::integral_constant<int, 3>()); break;
+                    case 4: res = sectionStep(i, std::integral_constant<int, 4>()); break;
+                    default: res = sectionStep(i, std::integral_constant<int, 0>()); break;
+                    }
+                    if (res < 0)
+                        return -1;
+                    if (res > 0) {
+                        strategyFailed = true;  // singular section tangent: this strategy cannot go on
+                        break;
                     }
                 }
                 if (!strategyFailed && SmallMatrix::inverse<NB>(f, kvTrial) < 0) {

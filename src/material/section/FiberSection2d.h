@@ -38,6 +38,7 @@ class FiberSection2d : public SectionForceDeformation {
     const Vector &getSectionDeformation() override { return e; }
     const Vector &getStressResultant() override { return s; }
     const Matrix &getSectionTangent() override { return ks; }
+    const Matrix &getSectionFlexibility() override { return flexibilityOfTangent(kData, 2); }
     const Matrix &getInitialTangent() override;
 
     int commitState() override;

@@ -35,6 +35,7 @@ class FiberSection3d : public SectionForceDeformation {
     const Vector &getSectionDeformation() override { return e; }
     const Vector &getStressResultant() override { return s; }
     const Matrix &getSectionTangent() override { return ks; }
+    const Matrix &getSectionFlexibility() override { return flexibilityOfTangent(kData, 3); }
     const Matrix &getInitialTangent() override;
 
     int commitState() override;

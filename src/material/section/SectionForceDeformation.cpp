@@ -83,6 +83,18 @@ const Matrix &SectionForceDeformation::getSectionFlexibility() {
     return *fDefault;
 }
 
+const Matrix &SectionForceDeformation::flexibilityOfTangent(const double *k, int n) {
+    if (fDefault == nullptr || fDefault->noRows() != n)
+        fDefault = (delete fDefault, new Matrix(n, n));
+    double *f = &(*fDefault)(0, 0);
+    const int status = n == 2 ? SmallMatrix::inverse2x2(k, f) : SmallMatrix::inverse3x3(k, f);
+    lastFlexibilityStatus = status;
+    if (status < 0)
+        errorStream << "SectionForceDeformation::getSectionFlexibility -- singular section tangent, section "
+                    << getTag() << ": flexibility left unchanged\n";
+    return *fDefault;
+}
+
 const Matrix &SectionForceDeformation::getInitialFlexibility() {
     if (invertIntoFlexibility(getInitialTangent()) < 0)
         errorStream << "SectionForceDeformation::getInitialFlexibility -- singular initial tangent, section "

@@ -16,25 +16,30 @@ Steel01::Steel01(int tag, double FY, double E, double B, double A1, double A2, d
     : UniaxialMaterial(tag, 5), fy(FY), E0(E), b(B), a1(A1), a2(A2), a3(A3), a4(A4), CminStrain(0.0),
       CmaxStrain(0.0), CshiftP(1.0), CshiftN(1.0), Cloading(0), Cstrain(0.0), Cstress(0.0), Ctangent(E),
       TminStrain(0.0), TmaxStrain(0.0), TshiftP(1.0), TshiftN(1.0), Tloading(0), Tstrain(0.0), Tstress(0.0),
-      Ttangent(E), parameterID(0), SHVs(nullptr) {}
+      Ttangent(E), parameterID(0), SHVs(nullptr) {
+    deriveConstants();
+}
 
 Steel01::Steel01() : Steel01(0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
 
 Steel01::~Steel01() { delete SHVs; }
 
+void Steel01::deriveConstants() {
+    Esh = b * E0;
+    fyOneMinusB = fy * (1.0 - b);
+}
+
 // The trial state starts from the committed one; a strain change beyond round-off moves it: the
 // elastic trial stress Cstress + E0 dStrain clipped to the bounds b E0 eps +/- shift fy (1 - b), then
 // the loading direction and, after a reversal, the isotropic shift of the other bound. The state is
-// worked out in locals and stored once.
-inline void Steel01::trialFromCommitted(double strain) {
+// worked out in locals and stored once; the trial stress and tangent are handed back as well.
+inline void Steel01::trialFromCommitted(double strain, double &stressOut, double &tangentOut) {
     const double dStrain = strain - Cstrain;
     double minStrain = CminStrain, maxStrain = CmaxStrain, shiftP = CshiftP, shiftN = CshiftN;
     int loading = Cloading;
     double eps = Cstrain, sig = Cstress, Et = Ctangent;
     if (std::fabs(dStrain) > machineEps) {
         eps = strain;
-        const double fyOneMinusB = fy * (1.0 - b);
-        const double Esh = b * E0;
         const double c1 = Esh * eps;
         const double c = Cstress + E0 * dStrain;
         const double upper = c1 + shiftP * fyOneMinusB;
@@ -70,52 +75,57 @@ inline void Steel01::trialFromCommitted(double strain) {
     Tstrain = eps;
     Tstress = sig;
     Ttangent = Et;
+    stressOut = sig;
+    tangentOut = Et;
 }
 
 int Steel01::setTrialStrain(double strain, double strainRate) {
-    trialFromCommitted(strain);
+    double sig, Et;
+    trialFromCommitted(strain, sig, Et);
     return 0;
 }
 
 int Steel01::setTrial(double strain, double &stress, double &tangent, double strainRate) {
-    trialFromCommitted(strain);
-    stress = Tstress;
-    tangent = Ttangent;
+    trialFromCommitted(strain, stress, tangent);
     return 0;
 }
 
+namespace {
+// The materials of a group are separate objects: the state of one a few fibers ahead is asked for
+// while the current one is worked on.
+const int lookAhead = 8;
+inline void prefetchMaterial(const UniaxialMaterial *m) {
+    const char *p = reinterpret_cast<const char *>(m);
+    __builtin_prefetch(p + 64, 1);
+    __builtin_prefetch(p + 128, 1);
+    __builtin_prefetch(p + 192, 1);
+}
+}  // namespace
+
 int Steel01::setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
                            double *tangent) {
-    for (int i = 0; i < n; i++) {
-        Steel01 *m = static_cast<Steel01 *>(group[i]);
-        if (i + 8 < n) {
-            // the materials are separate objects: ask for the state of one a few fibers ahead
-            const char *ahead = reinterpret_cast<const char *>(group[i + 8]);
-            __builtin_prefetch(ahead + 64, 1);
-            __builtin_prefetch(ahead + 128, 1);
-            __builtin_prefetch(ahead + 192, 1);
-        }
-        m->trialFromCommitted(strain[i]);
-        stress[i] = m->Tstress;
-        tangent[i] = m->Ttangent;
+    int i = 0;
+    for (; i + lookAhead < n; i++) {
+        prefetchMaterial(group[i + lookAhead]);
+        static_cast<Steel01 *>(group[i])->trialFromCommitted(strain[i], stress[i], tangent[i]);
     }
+    for (; i < n; i++)
+        static_cast<Steel01 *>(group[i])->trialFromCommitted(strain[i], stress[i], tangent[i]);
     return 0;
 }
 
 int Steel01::commitGroup(UniaxialMaterial *const *group, int n) {
-    for (int i = 0; i < n; i++) {
-        if (i + 8 < n) {
-            const char *ahead = reinterpret_cast<const char *>(group[i + 8]);
-            __builtin_prefetch(ahead + 64, 1);
-            __builtin_prefetch(ahead + 128, 1);
-            __builtin_prefetch(ahead + 192, 1);
-        }
-        static_cast<Steel01 *>(group[i])->Steel01::commitState();
+    int i = 0;
+    for (; i + lookAhead < n; i++) {
+        prefetchMaterial(group[i + lookAhead]);
+        static_cast<Steel01 *>(group[i])->commitTrial();
     }
+    for (; i < n; i++)
+        static_cast<Steel01 *>(group[i])->commitTrial();
     return 0;
 }
 
-int Steel01::commitState() {
+inline void Steel01::commitTrial() {
     CminStrain = TminStrain;
     CmaxStrain = TmaxStrain;
     CshiftP = TshiftP;
@@ -124,6 +134,10 @@ int Steel01::commitState() {
     Cstrain = Tstrain;
     Cstress = Tstress;
     Ctangent = Ttangent;
+}
+
+int Steel01::commitState() {
+    commitTrial();
     return 0;
 }
 
@@ -218,6 +232,7 @@ int Steel01::updateParameter(int id, Information &info) {
     case 7: a4 = info.theDouble; break;
     default: return -1;
     }
+    deriveConstants();
     Ttangent = E0;
     return 0;
 }

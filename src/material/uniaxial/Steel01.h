@@ -49,11 +49,14 @@ class Steel01 final : public UniaxialMaterial {
     int commitSensitivity(double strainGradient, int gradIndex, int numGrads) override;
 
   private:
-    void trialFromCommitted(double strain);
+    void deriveConstants();
+    void trialFromCommitted(double strain, double &stressOut, double &tangentOut);
+    void commitTrial();
     // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
     double stressSensitivity(double strainGradient, int gradIndex, bool withStrain);
 
     double fy, E0, b, a1, a2, a3, a4;
+    double Esh, fyOneMinusB;  // b E0 and fy (1 - b), formed with the parameters
 
     double CminStrain, CmaxStrain, CshiftP, CshiftN;
     int Cloading;
