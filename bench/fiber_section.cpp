@@ -1,7 +1,8 @@
 // Fiber-section state determination: setTrialSectionDeformation + getStressResultant +
 // getSectionTangent of a rectangular FiberSection2d and a square FiberSection3d, for 100 and 1,000
 // fibers of Steel01, Steel02, Concrete02 or ElasticPP, reported in ns per fiber and, as "x_floor",
-// against a floor on the same data.
+// against a floor on the same data timed in alternation with the section in the same run (blocks of
+// 32 calls each), so that the ratio holds while the load of a shared machine varies.
 //
 // Floors: plain loops over arrays doing the work the section cannot avoid. The Steel01 floor takes the
 // strain of each fiber from the section deformation, runs the bilinear kinematic law (E0 inside the
@@ -16,9 +17,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "core/Matrix.h"
@@ -35,13 +34,6 @@
 namespace {
 
 const double fy = 1.0, E0 = 1000.0, hardening = 0.01;
-
-// ns per fiber of the floors, by (law, dimension, fibers); the section runs look theirs up.
-std::map<std::pair<int, int>, double> &floorTimes(int law) {
-    static std::map<std::pair<int, int>, double> times[2];
-    return times[law];
-}
-enum { BilinearLaw = 0, EppLaw = 1 };
 
 // fiber (y, z) of a grid of n fibers on the unit square (a column of n fibers in 2-D)
 void fiberLocation(int i, int n, bool space, double &y, double &z) {
@@ -80,37 +72,6 @@ std::unique_ptr<SectionForceDeformation> makeSection(UniaxialMaterial &mat, int 
 // range so that every branch of the laws runs.
 inline double curvature(long step) { return 0.02 * std::sin(0.01 * static_cast<double>(step)); }
 
-void report(benchmark::State &state, int n, double seconds, double floorNs) {
-    const double ns = 1e9 * seconds / (static_cast<double>(state.iterations()) * n);
-    state.counters["ns_per_fiber"] = ns;
-    if (floorNs > 0.0)
-        state.counters["x_floor"] = ns / floorNs;
-}
-
-void runSection(benchmark::State &state, UniaxialMaterial &mat, bool space, int law) {
-    int n = static_cast<int>(state.range(0));
-    auto section = makeSection(mat, n, space);
-    Vector e(space ? 3 : 2);
-    double sink = 0.0;
-    long step = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        double k = curvature(step++);
-        e(0) = 0.0002;
-        e(1) = k;
-        if (space)
-            e(2) = 0.5 * k;
-        section->setTrialSectionDeformation(e);
-        sink += section->getStressResultant()(1);
-        sink += section->getSectionTangent()(1, 1);
-        if (step % 50 == 0)
-            section->commitState();
-    }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    benchmark::DoNotOptimize(sink);
-    auto it = floorTimes(law).find({space ? 3 : 2, n});
-    report(state, n, seconds, it != floorTimes(law).end() ? it->second : 0.0);
-}
 
 // The bilinear kinematic law of Steel01 without isotropic hardening, on one fiber's arrays.
 struct BilinearFloor {
@@ -165,9 +126,142 @@ struct EppFloor {
     }
 };
 
+// The floor's work for one section deformation (e0, k, k/2) on n fibers at (y, z) of area A; returns a
+// sum of the results so that nothing is optimized away.
 template <class Law, bool space>
-void runFloor(benchmark::State &state, int law) {
-    int n = static_cast<int>(state.range(0));
+inline double floorCall(Law &mat, const double *y, const double *z, const double *A, int n, double k) {
+    const double e0 = 0.0002, ky = 0.5 * k;
+    double t[6] = {0, 0, 0, 0, 0, 0}, s0 = 0, s1 = 0, s2 = 0;
+    for (int i = 0; i < n; i++) {
+        double sig, Et;
+        mat.trial(i, space ? e0 - y[i] * k + z[i] * ky : e0 - y[i] * k, sig, Et);
+        const double EA = Et * A[i], fs = sig * A[i];
+        t[0] += EA;
+        t[1] -= EA * y[i];
+        t[3] += EA * y[i] * y[i];
+        s0 += fs;
+        s1 -= fs * y[i];
+        if (space) {
+            t[2] += EA * z[i];
+            t[4] -= EA * y[i] * z[i];
+            t[5] += EA * z[i] * z[i];
+            s2 += fs * z[i];
+        }
+    }
+    return s1 + s0 + s2 + t[0] + t[1] + t[2] + t[3] + t[4] + t[5];
+}
+
+// The section and its floor on the same deformations, timed in alternating blocks of calls so that the
+// ratio "x_floor" holds under a varying machine load; "floor_ns_per_fiber" is the floor's own figure.
+template <class Law, bool space>
+void runSectionAgainstFloor(benchmark::State &state, UniaxialMaterial &mat) {
+    const int n = static_cast<int>(state.range(0));
+    auto section = makeSection(mat, n, space);
+    std::vector<double> y(n), z(n), A(n, 1.0 / n);
+    for (int i = 0; i < n; i++)
+        fiberLocation(i, n, space, y[i], z[i]);
+    Law floor(n);
+    Vector e(space ? 3 : 2);
+    double sink = 0.0, sectionSeconds = 0.0, floorSeconds = 0.0;
+    long step = 0, floorStep = 0;
+    const int block = 32;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int c = 0; c < block; c++) {
+            const double k = curvature(step++);
+            e(0) = 0.0002;
+            e(1) = k;
+            if (space)
+                e(2) = 0.5 * k;
+            section->setTrialSectionDeformation(e);
+            sink += section->getStressResultant()(1);
+            sink += section->getSectionTangent()(1, 1);
+            if (step % 50 == 0)
+                section->commitState();
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        for (int c = 0; c < block; c++) {
+            sink += floorCall<Law, space>(floor, y.data(), z.data(), A.data(), n, curvature(floorStep++));
+            if (floorStep % 50 == 0)
+                floor.commit();
+        }
+        auto t2 = std::chrono::steady_clock::now();
+        sectionSeconds += std::chrono::duration<double>(t1 - t0).count();
+        floorSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    benchmark::DoNotOptimize(sink);
+    const double calls = static_cast<double>(state.iterations()) * block * n;
+    state.counters["ns_per_fiber"] = 1e9 * sectionSeconds / calls;
+    state.counters["floor_ns_per_fiber"] = 1e9 * floorSeconds / calls;
+    state.counters["x_floor"] = sectionSeconds / floorSeconds;
+}
+
+// The fiber work of the ground-motion frame: state.range(0) sections of 20 fibers each (350 in the
+// frame: 70 elements of 5 sections), all driven in turn, so that the materials come from wherever the
+// cache holds them as they do in the frame. Floor: the plain arrays of all the fibers, timed in
+// alternation with the sections.
+void BM_FrameSections2d_Steel01(benchmark::State &state) {
+    const int numSections = static_cast<int>(state.range(0)), n = 20, total = n * numSections;
+    Steel01 steel(1, fy, E0, hardening);
+    auto prototype = makeSection(steel, n, false);
+    std::vector<std::unique_ptr<SectionForceDeformation>> sections;
+    for (int i = 0; i < numSections; i++)
+        sections.emplace_back(prototype->getCopy());
+    std::vector<double> y(total), A(total, 1.0 / n);
+    for (int i = 0; i < total; i++) {
+        double z;
+        fiberLocation(i % n, n, false, y[i], z);
+    }
+    BilinearFloor mat(total);
+    Vector e(2);
+    double sink = 0.0, sectionSeconds = 0.0, floorSeconds = 0.0;
+    long step = 0;
+    for (auto _ : state) {
+        const double k0 = curvature(step++);
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < numSections; i++) {
+            e(0) = 0.0002;
+            e(1) = k0 * (1.0 + 0.001 * i);
+            sections[i]->setTrialSectionDeformation(e);
+            sink += sections[i]->getStressResultant()(1);
+            sink += sections[i]->getSectionTangent()(1, 1);
+        }
+        if (step % 4 == 0)
+            for (auto &sec : sections)
+                sec->commitState();
+        auto t1 = std::chrono::steady_clock::now();
+        for (int j = 0; j < numSections; j++) {
+            const double k = k0 * (1.0 + 0.001 * j), e0 = 0.0002;
+            double t0s = 0, t1s = 0, t3 = 0, s0 = 0, s1 = 0;
+            for (int i = j * n; i < (j + 1) * n; i++) {
+                double sig, Et;
+                mat.trial(i, e0 - y[i] * k, sig, Et);
+                const double EA = Et * A[i], fs = sig * A[i];
+                t0s += EA;
+                t1s -= EA * y[i];
+                t3 += EA * y[i] * y[i];
+                s0 += fs;
+                s1 -= fs * y[i];
+            }
+            sink += s1 + s0 + t0s + t1s + t3;
+        }
+        if (step % 4 == 0)
+            mat.commit();
+        auto t2 = std::chrono::steady_clock::now();
+        sectionSeconds += std::chrono::duration<double>(t1 - t0).count();
+        floorSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    benchmark::DoNotOptimize(sink);
+    const double calls = static_cast<double>(state.iterations()) * total;
+    state.counters["ns_per_fiber"] = 1e9 * sectionSeconds / calls;
+    state.counters["floor_ns_per_fiber"] = 1e9 * floorSeconds / calls;
+    state.counters["x_floor"] = sectionSeconds / floorSeconds;
+}
+
+// The floors alone.
+template <class Law, bool space>
+void runFloor(benchmark::State &state) {
+    const int n = static_cast<int>(state.range(0));
     std::vector<double> y(n), z(n), A(n, 1.0 / n);
     for (int i = 0; i < n; i++)
         fiberLocation(i, n, space, y[i], z[i]);
@@ -176,137 +270,47 @@ void runFloor(benchmark::State &state, int law) {
     long step = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        const double k = curvature(step++), e0 = 0.0002, ky = 0.5 * k;
-        double t[6] = {0, 0, 0, 0, 0, 0}, s0 = 0, s1 = 0, s2 = 0;
-        for (int i = 0; i < n; i++) {
-            double sig, Et;
-            mat.trial(i, space ? e0 - y[i] * k + z[i] * ky : e0 - y[i] * k, sig, Et);
-            const double EA = Et * A[i], fs = sig * A[i];
-            t[0] += EA;
-            t[1] -= EA * y[i];
-            t[3] += EA * y[i] * y[i];
-            s0 += fs;
-            s1 -= fs * y[i];
-            if (space) {
-                t[2] += EA * z[i];
-                t[4] -= EA * y[i] * z[i];
-                t[5] += EA * z[i] * z[i];
-                s2 += fs * z[i];
-            }
-        }
-        sink += s1 + s0 + s2 + t[0] + t[1] + t[2] + t[3] + t[4] + t[5];
+        sink += floorCall<Law, space>(mat, y.data(), z.data(), A.data(), n, curvature(step++));
         if (step % 50 == 0)
             mat.commit();
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     benchmark::DoNotOptimize(sink);
-    const double ns = 1e9 * seconds / (static_cast<double>(state.iterations()) * n);
-    floorTimes(law)[{space ? 3 : 2, n}] = ns;
-    report(state, n, seconds, 0.0);
+    state.counters["ns_per_fiber"] = 1e9 * seconds / (static_cast<double>(state.iterations()) * n);
 }
 
-// The fiber work of the ground-motion frame: state.range(0) sections of 20 fibers each (350 in the
-// frame: 70 elements of 5 sections), all driven in turn, so that the materials come from wherever the
-// cache holds them as they do in the frame. Floor: the plain arrays of all the fibers.
-void BM_FrameSections2d_Steel01(benchmark::State &state) {
-    const int numSections = static_cast<int>(state.range(0)), n = 20;
-    Steel01 steel(1, fy, E0, hardening);
-    auto prototype = makeSection(steel, n, false);
-    std::vector<std::unique_ptr<SectionForceDeformation>> sections;
-    for (int i = 0; i < numSections; i++)
-        sections.emplace_back(prototype->getCopy());
-    Vector e(2);
-    double sink = 0.0;
-    long step = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const double k = curvature(step++);
-        for (int i = 0; i < numSections; i++) {
-            e(0) = 0.0002;
-            e(1) = k * (1.0 + 0.001 * i);
-            sections[i]->setTrialSectionDeformation(e);
-            sink += sections[i]->getStressResultant()(1);
-            sink += sections[i]->getSectionTangent()(1, 1);
-        }
-        if (step % 4 == 0)
-            for (auto &sec : sections)
-                sec->commitState();
-    }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    benchmark::DoNotOptimize(sink);
-    auto it = floorTimes(BilinearLaw).find({2, -numSections});
-    report(state, n * numSections, seconds, it != floorTimes(BilinearLaw).end() ? it->second : 0.0);
-}
-
-void BM_FrameFloor2d_Steel01(benchmark::State &state) {
-    const int numSections = static_cast<int>(state.range(0)), n = 20, total = n * numSections;
-    std::vector<double> y(total), A(total, 1.0 / n);
-    for (int i = 0; i < total; i++) {
-        double z;
-        fiberLocation(i % n, n, false, y[i], z);
-    }
-    BilinearFloor mat(total);
-    double sink = 0.0;
-    long step = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const double k0 = curvature(step++);
-        for (int j = 0; j < numSections; j++) {
-            const double k = k0 * (1.0 + 0.001 * j), e0 = 0.0002;
-            double t0s = 0, t1 = 0, t3 = 0, s0 = 0, s1 = 0;
-            for (int i = j * n; i < (j + 1) * n; i++) {
-                double sig, Et;
-                mat.trial(i, e0 - y[i] * k, sig, Et);
-                const double EA = Et * A[i], fs = sig * A[i];
-                t0s += EA;
-                t1 -= EA * y[i];
-                t3 += EA * y[i] * y[i];
-                s0 += fs;
-                s1 -= fs * y[i];
-            }
-            sink += s1 + s0 + t0s + t1 + t3;
-        }
-        if (step % 4 == 0)
-            mat.commit();
-    }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    benchmark::DoNotOptimize(sink);
-    floorTimes(BilinearLaw)[{2, -numSections}] = 1e9 * seconds / (static_cast<double>(state.iterations()) * total);
-    report(state, total, seconds, 0.0);
-}
-
-void BM_Floor2d_Steel01(benchmark::State &state) { runFloor<BilinearFloor, false>(state, BilinearLaw); }
-void BM_Floor3d_Steel01(benchmark::State &state) { runFloor<BilinearFloor, true>(state, BilinearLaw); }
-void BM_Floor2d_ElasticPP(benchmark::State &state) { runFloor<EppFloor, false>(state, EppLaw); }
+void BM_Floor2d_Steel01(benchmark::State &state) { runFloor<BilinearFloor, false>(state); }
+void BM_Floor3d_Steel01(benchmark::State &state) { runFloor<BilinearFloor, true>(state); }
+void BM_Floor2d_ElasticPP(benchmark::State &state) { runFloor<EppFloor, false>(state); }
 
 void BM_FiberSection2d_Steel01(benchmark::State &state) {
     Steel01 steel(1, fy, E0, hardening);
-    runSection(state, steel, false, BilinearLaw);
+    runSectionAgainstFloor<BilinearFloor, false>(state, steel);
 }
 void BM_FiberSection3d_Steel01(benchmark::State &state) {
     Steel01 steel(1, fy, E0, hardening);
-    runSection(state, steel, true, BilinearLaw);
+    runSectionAgainstFloor<BilinearFloor, true>(state, steel);
 }
 void BM_FiberSection2d_Steel02(benchmark::State &state) {
     Steel02 steel(1, fy, E0, hardening);
-    runSection(state, steel, false, BilinearLaw);
+    runSectionAgainstFloor<BilinearFloor, false>(state, steel);
 }
 void BM_FiberSection2d_Concrete02(benchmark::State &state) {
     Concrete02 concrete(1, -1.0, -0.002, -0.2, -0.01, 0.1, 0.1, 50.0);
-    runSection(state, concrete, false, BilinearLaw);
+    runSectionAgainstFloor<BilinearFloor, false>(state, concrete);
 }
 void BM_FiberSection3d_Concrete02(benchmark::State &state) {
     Concrete02 concrete(1, -1.0, -0.002, -0.2, -0.01, 0.1, 0.1, 50.0);
-    runSection(state, concrete, true, BilinearLaw);
+    runSectionAgainstFloor<BilinearFloor, true>(state, concrete);
 }
 void BM_FiberSection2d_ElasticPP(benchmark::State &state) {
     ElasticPPMaterial epp(1, E0, fy / E0);
-    runSection(state, epp, false, EppLaw);
+    runSectionAgainstFloor<EppFloor, false>(state, epp);
 }
 
 }  // namespace
 
-// floors first: the section runs divide by them
+// the floors alone, then each section against its floor
 BENCHMARK(BM_Floor2d_Steel01)->Arg(100)->Arg(1000);
 BENCHMARK(BM_Floor3d_Steel01)->Arg(100)->Arg(1024);
 BENCHMARK(BM_Floor2d_ElasticPP)->Arg(100)->Arg(1000);
@@ -316,7 +320,6 @@ BENCHMARK(BM_FiberSection2d_Steel02)->Arg(100)->Arg(1000);
 BENCHMARK(BM_FiberSection2d_Concrete02)->Arg(100)->Arg(1000);
 BENCHMARK(BM_FiberSection3d_Concrete02)->Arg(100)->Arg(1024);
 BENCHMARK(BM_FiberSection2d_ElasticPP)->Arg(100)->Arg(1000);
-BENCHMARK(BM_FrameFloor2d_Steel01)->Arg(350);
 BENCHMARK(BM_FrameSections2d_Steel01)->Arg(350);
 
 BENCHMARK_MAIN();

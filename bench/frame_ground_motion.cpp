@@ -5,8 +5,9 @@
 //
 // Reported per run: time per step, Newton iterations per step, element state determinations per step
 // (each iteration and the predictor of each step update every element), the roof displacement at the
-// end, heap allocations per step ("allocs_per_step", operator new calls during the steps) and
-// LAPACK calls on systems of order 6 or less per step ("small_lapack_per_step"). "element_allocs" and
+// end, heap allocations per step ("allocs_per_step", operator new calls during steps 2 to 2,000; the
+// first step's set-up allocations are "setup_allocs") and LAPACK calls on systems of order 6 or less
+// per step ("small_lapack_per_step", the same steps). "element_allocs" and
 // "element_small_lapack" count the same in a pass that moves the nodes and drives every element
 // through update, tangent, initial stiffness and resisting force with inertia, 20 times: the element
 // and section state determination alone. Floor for the elements: the same frame with elastic
@@ -148,8 +149,8 @@ void buildFrame(const std::string &kind) {
 // Moves every free node a little (a different pattern each pass) and drives every element through
 // the calls of a Newton iteration; returns the operator new and small LAPACK calls made.
 void elementPass(long &allocs, long &lapack) {
-    const long a0 = numAllocations, l0 = numSmallLapack;
     Vector du(3);
+    const long a0 = numAllocations, l0 = numSmallLapack;
     for (int pass = 0; pass < 20; pass++) {
         NodeIter &nodes = theDomain.getNodes();
         Node *node;
@@ -177,14 +178,14 @@ void elementPass(long &allocs, long &lapack) {
 
 void runFrame(benchmark::State &state, const std::string &kind) {
     double seconds = 0.0, roof = 0.0;
-    long iterations = 0, allocs = 0, lapack = 0, elementAllocs = 0, elementLapack = 0;
+    long iterations = 0, allocs = 0, lapack = 0, elementAllocs = 0, elementLapack = 0, setupAllocs = 0;
     int numElements = 0;
     std::vector<double> history(steps);
     for (auto _ : state) {
         buildFrame(kind);
         numElements = std::atoi(eval("llength [getEleTags]").c_str());
         iterations = 0;
-        const long a0 = numAllocations, l0 = numSmallLapack;
+        long a0 = numAllocations, l0 = numSmallLapack;
         auto t0 = std::chrono::steady_clock::now();
         for (int k = 0; k < steps; k++) {
             if (theTransientAnalysis->analyze(1, 0.01) != 0) {
@@ -193,6 +194,12 @@ void runFrame(benchmark::State &state, const std::string &kind) {
             }
             iterations += theTest->getIterationCount();
             history[k] = theDomain.getNode(1001)->getDisp()(0);
+            if (k == 0) {
+                // the first step sets the analysis up (numbering, system, work vectors)
+                setupAllocs = numAllocations - a0;
+                a0 = numAllocations;
+                l0 = numSmallLapack;
+            }
         }
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         allocs = numAllocations - a0;
@@ -204,8 +211,9 @@ void runFrame(benchmark::State &state, const std::string &kind) {
     state.counters["iters_per_step"] = static_cast<double>(iterations) / steps;
     state.counters["element_states_per_step"] = static_cast<double>(iterations + steps) * numElements / steps;
     state.counters["roof_disp_end"] = roof;
-    state.counters["allocs_per_step"] = static_cast<double>(allocs) / steps;
-    state.counters["small_lapack_per_step"] = static_cast<double>(lapack) / steps;
+    state.counters["setup_allocs"] = static_cast<double>(setupAllocs);
+    state.counters["allocs_per_step"] = static_cast<double>(allocs) / (steps - 1);
+    state.counters["small_lapack_per_step"] = static_cast<double>(lapack) / (steps - 1);
     state.counters["element_allocs"] = static_cast<double>(elementAllocs);
     state.counters["element_small_lapack"] = static_cast<double>(elementLapack);
     if (kind != "forceBeamColumn")

@@ -1,6 +1,7 @@
 # The fiber frame of the ground-motion benchmark (10 storeys, 3 bays, force-based members of Steel01
 # fibers, P-Delta columns) through 2,000 Newmark steps of 0.01: the roof displacement history stays
-# within 1e-12 of its peak of the stored history (data/frame_ground_motion_roof.txt), so that a change
+# within 1e-12 of its peak of the stored history (data/frame_ground_motion_roof.txt, written by the state
+# determination before the fixed-size kernels), so that a change
 # of the state determination that moves results by more than round-off shows here.
 # Run with the word "write" after the script name to store a new history.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
