@@ -9,8 +9,10 @@
 # The commands come from the interpreter itself (every command the program registers, less Tcl's
 # own), so a newly registered command joins the sweep without an edit here. The plausible words come
 # from the command lines of the script tests and examples of the repository, from the frame, and
-# from a table of wrong words. Generation uses its own linear congruential generator, so a seed gives
-# the same script on every machine and Tcl version.
+# from a table of wrong words. Generation uses its own linear congruential generator and sorted
+# lists only, so a seed gives the same script on every machine and Tcl version for the same
+# repository; a seed's script changes when the harvested scripts change, so the script of a seed
+# that fails is kept beside its log in the test's work directory.
 
 if {$argc < 2} {
     puts stderr "usage: badInputSweep.tcl firstSeed seedCount ?callsPerScript?"
@@ -467,7 +469,7 @@ sweepHide
 }
     # the calls: half walk the commands in turn (every command is reached across the sweep), half
     # are drawn at random, weighted to the commands with many templates
-    set templated [array names templates]
+    set templated [lsort [array names templates]]
     for {set i 0} {$i < $callsPerScript} {incr i} {
         if {[rng 2] == 0} {
             set name [lindex $commands [expr {($seed * $callsPerScript + $i) % [llength $commands]}]]
