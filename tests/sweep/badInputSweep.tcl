@@ -5,6 +5,10 @@
 # charged to the seed that caused it; the generated script is kept for each seed that fails.
 #
 #   tremvale badInputSweep.tcl firstSeed seedCount ?callsPerScript?
+#   tremvale badInputSweep.tcl -words part parts
+#
+# The second form writes one script per command instead (every parts-th command from the part-th):
+# each number word of each of its templates replaced in turn by each of a few extreme values.
 #
 # The commands come from the interpreter itself (every command the program registers, less Tcl's
 # own), so a newly registered command joins the sweep without an edit here. The plausible words come
@@ -14,8 +18,13 @@
 # repository; a seed's script changes when the harvested scripts change, so the script of a seed
 # that fails is kept beside its log in the test's work directory.
 
+set wordMode [expr {[lindex $argv 0] eq "-words"}]
+if {$wordMode} {
+    set argv [lrange $argv 1 end]
+    incr argc -1
+}
 if {$argc < 2} {
-    puts stderr "usage: badInputSweep.tcl firstSeed seedCount ?callsPerScript?"
+    puts stderr "usage: badInputSweep.tcl firstSeed seedCount ?callsPerScript?\n   or: badInputSweep.tcl -words part parts"
     exit 2
 }
 set firstSeed [lindex $argv 0]
@@ -424,11 +433,10 @@ proc limitWork {words} {
 
 # ---------------------------------------------------------------------------------------------
 # The script of one seed.
-proc sweepScript {seed} {
-    global frames steps frameKinds commands callsPerScript templates neutralised
-    rngSeed $seed
-    set kind [lindex $frameKinds [expr {$seed % [llength $frameKinds]}]]
-    set text "# bad-input sweep, seed $seed, frame $kind\n"
+# The start of every script: the frame, the helpers, the clean step; then the neutralised commands.
+proc scriptHead {title kind} {
+    global frames steps neutralised
+    set text "# bad-input sweep, $title, frame $kind\n"
     append text [list set sweepFrame $frames($kind)] "\n"
     append text [list set sweepStep $steps($kind)] "\n"
     append text [list set sweepNeutralised $neutralised] "\n"
@@ -467,6 +475,28 @@ if {[set code [eval $sweepStep]] != 0} { sweepFail "the clean frame's step retur
 set reference [list [nodeDisp 2] [nodeDisp 3]]
 sweepHide
 }
+    return $text
+}
+
+# The end of every script: the model must wipe and build again to the same first step.
+proc scriptTail {} {
+    return {
+sweepRestore
+if {[catch {wipe} message]} { sweepFail "wipe: $message" }
+if {[catch {eval $sweepFrame} message]} { sweepFail "rebuild after wipe: $message" }
+if {[set code [eval $sweepStep]] != 0} { sweepFail "the rebuilt frame's step returned $code" }
+set again [list [nodeDisp 2] [nodeDisp 3]]
+if {$again ne $reference} { sweepFail "rebuilt frame moved to $again, the clean one to $reference" }
+wipe
+puts "SWEEP SCRIPT ENDED"
+}
+}
+
+proc sweepScript {seed} {
+    global frameKinds commands callsPerScript templates
+    rngSeed $seed
+    set kind [lindex $frameKinds [expr {$seed % [llength $frameKinds]}]]
+    set text [scriptHead "seed $seed" $kind]
     # the calls: half walk the commands in turn (every command is reached across the sweep), half
     # are drawn at random, weighted to the commands with many templates
     set templated [lsort [array names templates]]
@@ -480,35 +510,52 @@ sweepHide
         }
         append text [list call [expr {$i + 1}] [sweepCall $name]] "\n"
     }
-    append text {
-sweepRestore
-# the model must wipe and build again to the same first step
-if {[catch {wipe} message]} { sweepFail "wipe: $message" }
-if {[catch {eval $sweepFrame} message]} { sweepFail "rebuild after wipe: $message" }
-if {[set code [eval $sweepStep]] != 0} { sweepFail "the rebuilt frame's step returned $code" }
-set again [list [nodeDisp 2] [nodeDisp 3]]
-if {$again ne $reference} { sweepFail "rebuilt frame moved to $again, the clean one to $reference" }
-wipe
-puts "SWEEP SCRIPT ENDED"
+    append text [scriptTail]
+    return $text
 }
+
+# The word-by-word script of one command: every number word of every template of the command in
+# turn replaced by each of a few extreme values, so no single wrong number is left to chance.
+set extremeWords [list 1e300 -1e300 1e-320 2147483647 -2147483648 NaN {}]
+proc wordScript {name} {
+    global frameKinds templates extremeWords
+    set kind [lindex $frameKinds [expr {[string length $name] % [llength $frameKinds]}]]
+    set text [scriptHead "every number word of $name" $kind]
+    set index 0
+    foreach template $templates($name) {
+        for {set k 1} {$k < [llength $template]} {incr k} {
+            if {![string is double -strict [lindex $template $k]]} {
+                continue
+            }
+            foreach value $extremeWords {
+                set words {}
+                foreach word [lreplace $template $k $k $value] {
+                    lappend words [localWord $word]
+                }
+                append text [list call [incr index] [limitWork $words]] "\n"
+            }
+        }
+    }
+    append text [scriptTail]
     return $text
 }
 
 # ---------------------------------------------------------------------------------------------
-# Run the seeds. A seed passes when its program exits 0 after the last line, with no sanitizer
-# report on its output.
+# Run the scripts. A script passes when its program exits 0 after the last line, with no sanitizer
+# report on its output, within its time.
 set timeoutProgram [auto_execok timeout]
 set failures {}
 set reached {}
-for {set seed $firstSeed} {$seed < $firstSeed + $seedCount} {incr seed} {
-    set script [file join [pwd] "sweep_$seed.tcl"]
-    set log [file join [pwd] "sweep_$seed.log"]
+proc runScript {label text seconds} {
+    global program timeoutProgram failures reached env
+    set script [file join [pwd] "sweep_$label.tcl"]
+    set log [file join [pwd] "sweep_$label.log"]
     set f [open $script w]
-    puts -nonewline $f [sweepScript $seed]
+    puts -nonewline $f $text
     close $f
     set run [list $program $script]
     if {$timeoutProgram ne ""} {
-        set run [list {*}$timeoutProgram -s KILL 120 {*}$run]
+        set run [list {*}$timeoutProgram -s KILL $seconds {*}$run]
     }
     set status 0
     if {[catch {exec {*}$run < /dev/null >& $log} result options]} {
@@ -533,8 +580,8 @@ for {set seed $firstSeed} {$seed < $firstSeed + $seedCount} {incr seed} {
         lappend reasons "the script did not reach its end"
     }
     if {[llength $reasons]} {
-        lappend failures $seed
-        puts "seed $seed FAILED ([join $reasons {, }]): rerun with $program $script"
+        lappend failures $label
+        puts "$label FAILED ([join $reasons {, }]): rerun with $program $script"
         set lines [split [string trimright $output] "\n"]
         puts [join [lrange $lines end-40 end] "\n"]
     } elseif {![info exists env(SWEEP_KEEP)]} {
@@ -547,9 +594,23 @@ for {set seed $firstSeed} {$seed < $firstSeed + $seedCount} {incr seed} {
         }
     }
 }
-puts "bad-input sweep: seeds $firstSeed to [expr {$firstSeed + $seedCount - 1}], [dict size $reached] of\
-    [llength $commands] commands called, [llength $failures] failed"
+
+if {$wordMode} {
+    # the commands of this part: every parts-th of the sorted list of templated commands
+    set names [lsort [array names templates]]
+    for {set i $firstSeed} {$i < [llength $names]} {incr i $seedCount} {
+        runScript "words_[lindex $names $i]" [wordScript [lindex $names $i]] 600
+    }
+    set what "number words of part $firstSeed of $seedCount"
+} else {
+    for {set seed $firstSeed} {$seed < $firstSeed + $seedCount} {incr seed} {
+        runScript "seed_$seed" [sweepScript $seed] 120
+    }
+    set what "seeds $firstSeed to [expr {$firstSeed + $seedCount - 1}]"
+}
+puts "bad-input sweep: $what, [dict size $reached] of [llength $commands] commands called,\
+    [llength $failures] failed"
 if {[llength $failures]} {
-    puts "failed seeds: $failures"
+    puts "failed: $failures"
     exit 1
 }
