@@ -1,8 +1,8 @@
 # The stateful bad-input sweep, labelled badinput so the sanitizer build runs it too:
 # - 400 seeded scripts (a small frame, 40 calls of the program's commands with wrong words, an
 #   analysis step after each, then wipe and a rebuild) in eight cases that run in parallel;
-# - every number word of every harvested command line replaced in turn by a few extreme values,
-#   one script per command, the commands split over four cases.
+# - every harvested command line cut short and without each word, and each number word replaced in
+#   turn by a few extreme values: one script per command, the commands split over four cases.
 set(SWEEP_CASES 8)
 set(SWEEP_SEEDS_PER_CASE 50)
 math(EXPR lastCase "${SWEEP_CASES} - 1")

@@ -514,9 +514,10 @@ proc sweepScript {seed} {
     return $text
 }
 
-# The word-by-word script of one command: every number word of every template of the command in
-# turn replaced by each of a few extreme values, so no single wrong number is left to chance.
-set extremeWords [list 1e300 -1e300 1e-320 2147483647 -2147483648 NaN {}]
+# The word-by-word script of one command: every template of the command cut short before each of
+# its words and without each of its words, and every number word in turn replaced by each of a few
+# extreme values, so no single wrong or missing word is left to chance.
+set extremeWords [list 1e300 -1e300 1e-320 2147483647 -2147483648 NaN {} 0 -1 inf]
 proc wordScript {name} {
     global frameKinds templates extremeWords
     set kind [lindex $frameKinds [expr {[string length $name] % [llength $frameKinds]}]]
@@ -524,12 +525,16 @@ proc wordScript {name} {
     set index 0
     foreach template $templates($name) {
         for {set k 1} {$k < [llength $template]} {incr k} {
-            if {![string is double -strict [lindex $template $k]]} {
-                continue
+            # the line cut short before word k, and the line without word k: missing values and options
+            set variants [list [lrange $template 0 [expr {$k - 1}]] [lreplace $template $k $k]]
+            if {[string is double -strict [lindex $template $k]]} {
+                foreach value $extremeWords {
+                    lappend variants [lreplace $template $k $k $value]
+                }
             }
-            foreach value $extremeWords {
+            foreach variant $variants {
                 set words {}
-                foreach word [lreplace $template $k $k $value] {
+                foreach word $variant {
                     lappend words [localWord $word]
                 }
                 append text [list call [incr index] [limitWork $words]] "\n"
@@ -601,7 +606,7 @@ if {$wordMode} {
     for {set i $firstSeed} {$i < [llength $names]} {incr i $seedCount} {
         runScript "words_[lindex $names $i]" [wordScript [lindex $names $i]] 600
     }
-    set what "number words of part $firstSeed of $seedCount"
+    set what "every word of the commands of part $firstSeed of $seedCount"
 } else {
     for {set seed $firstSeed} {$seed < $firstSeed + $seedCount} {incr seed} {
         runScript "seed_$seed" [sweepScript $seed] 120
