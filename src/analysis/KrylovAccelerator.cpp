@@ -27,7 +27,7 @@ int KrylovAccelerator::newStep(LinearSOE &theSOE) {
     if (v.empty()) {
         v.assign(maxDimension + 1, Vector(n));
         Av.assign(maxDimension + 1, Vector(n));
-        AvData.assign(std::max(1, maxDimension * n), 0.0);
+        AvData.assign(std::max<std::size_t>(1, static_cast<std::size_t>(maxDimension) * n), 0.0);
         rData.assign(std::max(1, std::max(n, maxDimension)), 0.0);
         work.assign(std::max(1, 2 * std::min(n, maxDimension)), 0.0);
     }

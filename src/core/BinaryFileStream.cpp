@@ -283,7 +283,15 @@ int binaryToText(const char *inputFile, const char *outputFile) {
                   << "\n";
         return -1;
     }
-    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A name that opens but cannot be read (a directory) makes the stream buffer throw.
+    std::vector<unsigned char> b;
+    try {
+        b.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure &) {
+        std::cerr << "WARNING - BinaryFileStream - binaryToText()" << " - could not read file " << inputFile
+                  << "\n";
+        return -1;
+    }
     bool whole = false;
     std::vector<size_t> ends = frameRecords(b, whole);
 
@@ -343,6 +351,11 @@ int textToBinary(const char *inputFile, const char *outputFile) {
         }
         if (any)
             out.put(recordEnd);
+    }
+    if (in.bad()) {
+        std::cerr << "WARNING - BinaryFileStream - textToBinary()" << " - could not read file " << inputFile
+                  << "\n";
+        return -1;
     }
     return 0;
 }

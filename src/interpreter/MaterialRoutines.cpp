@@ -23,6 +23,10 @@ RoutineCache<MaterialRoutine> &materialRoutines() {
 RoutineModelState uniaxialInitState = {0.0, 0.0};
 RoutineModelState ndInitState = {0.0, 0.0};
 
+// params[0] of an adapter record is 1; compared as a double, since the truncation to int of an
+// arbitrary first parameter could be out of range.
+bool isAdapterCode(double code) { return code >= 1.0 && code < 2.0; }
+
 void fillInitState(RoutineModelState &state) {
     if (theParserCursor.domain != nullptr) {
         state.time = theParserCursor.domain->getCurrentTime();
@@ -64,7 +68,7 @@ extern "C" int TVL_InvokeMaterialRoutine(MaterialRoutineRecord **record, Routine
 
 extern "C" void uniaxialMaterialRoutine(MaterialRoutineRecord *record, RoutineModelState *, double *strain,
                                         double *tangent, double *stress, int *isw, int *result) {
-    if (record->paramCount < 1 || record->params == nullptr || static_cast<int>(record->params[0]) != 1)
+    if (record->paramCount < 1 || record->params == nullptr || !isAdapterCode(record->params[0]))
         return;
     UniaxialMaterial *material = static_cast<UniaxialMaterial *>(record->hostObject);
     if (material == nullptr) {

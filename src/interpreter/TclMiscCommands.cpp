@@ -90,6 +90,14 @@ int TclCommand_setPrecision(ClientData, Tcl_Interp *interp, int argc, const char
         errorStream << "WARNING setPrecision precision? - error reading precision value supplied\n";
         return TCL_ERROR;
     }
+    // A double holds 17 significant digits; a larger precision only prints the binary expansion, and
+    // a huge one makes every later number take seconds and gigabytes to format.
+    if (precision < 1 || precision > 17) {
+        errorStream << "WARNING setPrecision precision? - invalid precision " << argv[1]
+                    << ", give 1 to 17 significant digits\n";
+        Tcl_SetResult(interp, const_cast<char *>("setPrecision - precision outside 1 to 17"), TCL_STATIC);
+        return TCL_ERROR;
+    }
     errorStream.setPrecision(precision);
     return TCL_OK;
 }

@@ -14,6 +14,9 @@
 #include "interpreter/material/uniaxial/TclUniaxialMaterialTester.h"
 
 static const char *MODEL_USAGE = "model modelBuilderType -ndm ndm? <-ndf ndf?>\n";
+// The most coordinates or dofs per node: far above any element's, and small enough that the words
+// counted and the ndf x ndf matrices of every node stay in range.
+static const int maxModelDimension = 64;
 
 static bool isOneOf(const char *word, const char *const *names) {
     for (; *names != nullptr; names++)
@@ -66,7 +69,7 @@ int TclCommand_model(ClientData clientData, Tcl_Interp *interp, int argc, const 
             errorStream << "WARNING need to specify ndm\n" << MODEL_USAGE;
             return TCL_ERROR;
         }
-        if (ndm < 0) {
+        if (ndm < 0 || ndm > maxModelDimension) {
             errorStream << "WARNING specified ndm, " << ndm << ", will not work\n"
                         << "with any elements in BasicBuilder\n";
             return TCL_ERROR;
@@ -87,6 +90,11 @@ int TclCommand_model(ClientData clientData, Tcl_Interp *interp, int argc, const 
         if (ndf < 1) {
             errorStream << "WARNING specified ndf, " << ndf << ", will not work: a node needs at least one dof\n"
                         << MODEL_USAGE;
+            return TCL_ERROR;
+        }
+        if (ndf > maxModelDimension) {
+            errorStream << "WARNING specified ndf, " << ndf << ", will not work: a node holds at most "
+                        << maxModelDimension << " dofs\n" << MODEL_USAGE;
             return TCL_ERROR;
         }
         replaceBuilder(nullptr);

@@ -23,6 +23,7 @@
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/WordRanges.h"
 
 #include "core/FileStream.h"
 #include "core/SimulationInformation.h"
@@ -154,7 +155,7 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
             errorStream << "WARNING remove sp tag? failed to read pattern tag: " << argv[4] << "\n";
             return TCL_ERROR;
         }
-        theDomain.removeSP_ConstraintAtDOF(nodeTag, dof - 1, patternTag);
+        theDomain.removeSP_ConstraintAtDOF(nodeTag, indexFromOneBased(dof), patternTag);
         return TCL_OK;
     }
     if (strcmp(type, "MPconstraint") == 0 || strcmp(type, "mp") == 0) {

@@ -48,7 +48,7 @@ void releaseElementRoutineRecord(ElementRoutineRecord *record) {
             if (mat == nullptr)
                 continue;
             // adapter records own a copy of a uniaxial material
-            if (mat->paramCount >= 1 && mat->params != nullptr && static_cast<int>(mat->params[0]) == 1)
+            if (mat->paramCount >= 1 && mat->params != nullptr && mat->params[0] >= 1.0 && mat->params[0] < 2.0)
                 delete static_cast<UniaxialMaterial *>(mat->hostObject);
             delete[] mat->params;
             delete[] mat->committedState;

@@ -1,5 +1,6 @@
 #include "system_of_eqn/ArpackSolver.h"
 
+#include <climits>
 #include <algorithm>
 #include <new>
 
@@ -91,7 +92,20 @@ int ArpackSolver::solve(int nev, bool generalized)
     numModes = 0;
     int n = size;
     int ldv = n;
-    int ncv = std::min(std::min(2 * nev, nev + 8), n);
+    // ARPACK's own bounds, 0 < nev < ncv <= n, checked before any work array is sized by nev (a
+    // script may ask for any int of modes); the Lanczos work of ncv (ncv + 8) words must fit an int.
+    long long ncvWide = std::min({2LL * nev, nev + 8LL, static_cast<long long>(n)});
+    if (nev > 0 && ncvWide <= nev) {
+        errorStream << "ArpackSolver::Error with _saupd info = " << -3 << "\n";
+        printSaupdError(-3, 0);
+        return -3;
+    }
+    if (ncvWide * (ncvWide + 8) > INT_MAX) {
+        errorStream << "ArpackSolver::solve() - " << nev << " modes need a Lanczos work array larger than"
+                    << " ARPACK can index\n";
+        return -1;
+    }
+    int ncv = static_cast<int>(ncvWide);
     int lworkl = ncv * (ncv + 8);
 
     // Work arrays fit the n and nev of this solve.

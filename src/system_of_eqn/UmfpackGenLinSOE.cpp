@@ -41,7 +41,8 @@ int UmfpackGenLinSOE::setSize(Graph &theGraph)
     nnz = SparsePattern::countEntries(theGraph);
     // UMFPACK 5 keeps its factors in its own memory: the values need nnz entries only, and
     // lValue is the figure the older interface reserved.
-    lValue = lValueFact * nnz;
+    long long values = static_cast<long long>(lValueFact) * nnz;
+    lValue = values < 0x7fffffffLL ? static_cast<int>(values) : 0x7fffffff;
     errorStream << "UmfpackGenLinSOE::setSize() : nnz: " << nnz << " lvalue: " << lValue << "\n";
 
     if (SparsePattern::sizeEntries(A, colA, Asize, nnz, size, "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :",

@@ -23,6 +23,8 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/NodeIter.h"
 #include "domain/pattern/LoadPattern.h"
 #include "interpreter/analysis/AnalysisDefaults.h"
 #include "interpreter/GlobalCommands.h"
@@ -270,6 +272,15 @@ static EigenSOE *makeEigenSOE(const std::string &kind) {
     return eigen;
 }
 
+// The number of dofs the nodes of the model carry, fixed ones included.
+static long long domainDofCount() {
+    long long count = 0;
+    NodeIter &nodes = theDomain.getNodes();
+    for (Node *node; (node = nodes()) != nullptr;)
+        count += node->getDofCount();
+    return count;
+}
+
 int TclCommand_eigen(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2) {
         errorStream << "WARNING want - eigen <type> numModes?\n";
@@ -308,7 +319,9 @@ int TclCommand_eigen(ClientData, Tcl_Interp *interp, int argc, const char **argv
         }
     }
     int numModes;
-    if (Tcl_GetInt(interp, argv[argc - 1], &numModes) != TCL_OK || numModes < 0) {
+    // More modes than the nodes have dofs cannot exist for any solver.
+    if (Tcl_GetInt(interp, argv[argc - 1], &numModes) != TCL_OK || numModes < 0 ||
+        numModes > domainDofCount()) {
         Tcl_ResetResult(interp);
         errorStream << "WARNING eigen numModes?  - illegal numModes\n";
         return TCL_ERROR;
@@ -353,7 +366,7 @@ int TclCommand_eigen(ClientData, Tcl_Interp *interp, int argc, const char **argv
         // with mass, and needs min(2 numModes, numModes + 8) vectors: lumped-mass models with few massive
         // DOFs (a rigid floor with its mass on the master node) hit this bound.
         if (dynamic_cast<ArpackSOE *>(theEigenSOE) != nullptr)
-            errorStream << "WARNING eigen - ARPACK needs at least " << std::min(2 * numModes, numModes + 8)
+            errorStream << "WARNING eigen - ARPACK needs at least " << numModes + std::min(numModes, 8)
                         << " degrees of freedom with mass for " << numModes
                         << " modes; with fewer, ask for fewer modes or use wipeAnalysis and eigen -fullGenLapack\n";
         Tcl_SetResult(interp, const_cast<char *>("eigen - the eigen analysis failed"), TCL_STATIC);

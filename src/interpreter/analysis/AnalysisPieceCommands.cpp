@@ -51,6 +51,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/WordRanges.h"
 #include "system_of_eqn/BandGenLinLapackSolver.h"
 #include "system_of_eqn/BandGenLinSOE.h"
 #include "system_of_eqn/BandSPDLinLapackSolver.h"
@@ -121,6 +122,13 @@ bool readPositiveInt(Tcl_Interp *interp, const char *cmd, const char *option, co
         errorStream << "WARNING " << cmd << " - " << option << " needs an integer of at least 1, got \"" << word
                     << "\"\n";
         Tcl_AppendResult(interp, cmd, " ", option, " needs an integer of at least 1", nullptr);
+        return false;
+    }
+    if (value > maxCountWord) {
+        errorStream << "WARNING " << cmd << " - " << option << " needs an integer of at most " << maxCountWord
+                    << ", got \"" << word << "\"\n";
+        Tcl_AppendResult(interp, cmd, " ", option, " needs an integer of at most ", std::to_string(maxCountWord).c_str(),
+                         nullptr);
         return false;
     }
     return true;
@@ -510,6 +518,10 @@ int TclCommand_test(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     }
     if (numIter < 0) {
         errorStream << "ERROR: the number of iterations in the test command must be positive\n";
+        return TCL_ERROR;
+    }
+    if (numIter > maxCountWord) {
+        errorStream << "ERROR: the number of iterations in the test command must be at most " << maxCountWord << "\n";
         return TCL_ERROR;
     }
 

@@ -15,6 +15,7 @@
 #include "domain/RigidRod.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/WordRanges.h"
 
 static const char *EQUAL_DOF_USAGE = " equalDOF RnodeID? CnodeID? DOF1? DOF2? ...";
 
@@ -43,12 +44,17 @@ int TclModelBuilder_equalDOF(ClientData, Tcl_Interp *interp, int argc, const cha
             errorStream << "WARNING invalid dofID: " << argv[3 + k] << EQUAL_DOF_USAGE;
             return TCL_ERROR;
         }
-        dof--;
-        if (dof < 0) {
+        if (dof < 1) {
             errorStream << "WARNING invalid dofID: " << argv[3 + k] << " must be >= 1";
             return TCL_ERROR;
         }
-        dofs(k) = dof;
+        // a dof tied twice would give the constrained node more equations than unknowns
+        for (int j = 0; j < k; j++)
+            if (dofs(j) == dof - 1) {
+                errorStream << "WARNING invalid dofID: " << argv[3 + k] << " is listed twice";
+                return TCL_ERROR;
+            }
+        dofs(k) = dof - 1;
         C(k, k) = 1.0;
     }
     // Both nodes must exist and carry every listed dof.
@@ -161,7 +167,7 @@ int TclModelBuilder_rigidDiaphragm(ClientData, Tcl_Interp *interp, int argc, con
     if (numConstrained == 0)
         constrained = ID(0);
     std::set<int> before = currentMP_Tags();
-    RigidDiaphragm diaphragm(*activeDomain, rNode, constrained, perpDirn - 1);
+    RigidDiaphragm diaphragm(*activeDomain, rNode, constrained, indexFromOneBased(perpDirn));
     // Every constrained node must have been tied; otherwise take back what was added.
     if (takeBackNewMPs(before, false) != numConstrained) {
         takeBackNewMPs(before, true);

@@ -23,6 +23,7 @@
 #include "domain/pattern/LoadPattern.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/WordRanges.h"
 
 #include "domain/pattern/MultiSupportPattern.h"
 
@@ -329,7 +330,7 @@ int TclModelBuilder_imposedMotion(ClientData, Tcl_Interp *interp, int argc, cons
                     << " dofID gMotionID\n";
         return TCL_ERROR;
     }
-    dof--;
+    dof = indexFromOneBased(dof);
     if (Tcl_GetInt(interp, argv[3], &gMotionTag) != TCL_OK) {
         errorStream << "WARNING invalid gMotionID: " << argv[3] << " -  imposedMotion " << nodeTag
                     << " dofID gMotionID\n";

@@ -14,6 +14,7 @@
 #include "domain/pattern/LoadPattern.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/WordRanges.h"
 
 static const char *NODE_USAGE = "Want: node nodeTag? [ndm coordinates?] <-mass [ndf values?]>\n";
 
@@ -260,7 +261,7 @@ int TclModelBuilder_sp(ClientData, Tcl_Interp *interp, int argc, const char **ar
         errorStream << "WARNING invalid dofId: " << argv[2] << " -  sp " << tag << " dofID value\n";
         return TCL_ERROR;
     }
-    dof--;
+    dof = indexFromOneBased(dof);
     if (Tcl_GetDouble(interp, argv[3], &value) != TCL_OK) {
         errorStream << "WARNING invalid value: " << argv[3] << " -  sp " << tag << " dofID value\n";
         return TCL_ERROR;

@@ -27,6 +27,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
+#include "interpreter/WordRanges.h"
 #include "recorder/DriftRecorder.h"
 #include "recorder/ElementRecorder.h"
 #include "recorder/EnvelopeDriftRecorder.h"
@@ -137,6 +138,7 @@ int readInts(int argc, const char **argv, int pos, std::vector<int> &list) {
 }
 
 // "-nodeRange start end" / "-eleRange start end": appends start .. end; -1 after a message.
+const long long maxRangeTags = 1LL << 26;
 int readRange(const char *type, const char *option, int argc, const char **argv, int pos, std::vector<int> &list) {
     if (pos + 2 >= argc) {
         errorStream << "WARNING recorder " << type << " .. " << option << " start? end?  .. - no ele tags specified\n";
@@ -154,6 +156,11 @@ int readRange(const char *type, const char *option, int argc, const char **argv,
         return -1;
     }
     if (end < start) std::swap(start, end);
+    // a range of more tags than a list can sensibly hold (2^26) cannot be made
+    if (static_cast<long long>(end) - start >= maxRangeTags) {
+        errorStream << "WARNING recorder " << type << " " << option << " start? end? - out of memory\n";
+        return -1;
+    }
     for (long long t = start; t <= end; t++) list.push_back(static_cast<int>(t));
     return pos + 3;
 }
@@ -264,7 +271,7 @@ Recorder *parseNodeRecorder(ClientData clientData, Tcl_Interp *interp, int argc,
         } else if (std::strcmp(w, "-dof") == 0) {
             size_t before = dofs.size();
             pos = readInts(argc, argv, pos + 1, dofs);
-            for (size_t i = before; i < dofs.size(); i++) dofs[i] -= 1;
+            for (size_t i = before; i < dofs.size(); i++) dofs[i] = indexFromOneBased(dofs[i]);
         } else if (std::strcmp(w, "-sensitivity") == 0) {
             if (pos + 1 >= argc || Tcl_GetInt(nullptr, argv[pos + 1], &gradient) != TCL_OK) {
                 errorStream << "ERROR: Invalid gradient number to node recorder.\n";
@@ -526,7 +533,7 @@ Recorder *parseDriftRecorder(Tcl_Interp *interp, int argc, const char **argv) {
             }
         }
         double length;
-        if (!DriftRecorder::validPair(theDomain, iNodes[k], jNodes[k], perpDirn - 1, length)) {
+        if (!DriftRecorder::validPair(theDomain, iNodes[k], jNodes[k], indexFromOneBased(perpDirn), length)) {
             errorStream << "DriftRecorder::initialize() - no valid nodes or perpendicular direction\n";
             errorStream << "WARNING recorder " << type << " - nodes " << iNodes[k] << " and " << jNodes[k]
                         << " are not apart along perpDirn " << perpDirn << "\n";
@@ -537,8 +544,9 @@ Recorder *parseDriftRecorder(Tcl_Interp *interp, int argc, const char **argv) {
     if (theStream == nullptr) return nullptr;
     ID iID = toID(iNodes), jID = toID(jNodes);
     if (std::strcmp(type, "Drift") == 0)
-        return new DriftRecorder(iID, jID, dof - 1, perpDirn - 1, theDomain, *theStream, echoTime);
-    return new EnvelopeDriftRecorder(iID, jID, dof - 1, perpDirn - 1, theDomain, *theStream, echoTime);
+        return new DriftRecorder(iID, jID, dof - 1, indexFromOneBased(perpDirn), theDomain, *theStream, echoTime);
+    return new EnvelopeDriftRecorder(iID, jID, dof - 1, indexFromOneBased(perpDirn), theDomain, *theStream,
+                                     echoTime);
 }
 
 // ------------------------------------------------------------------------------- pattern type

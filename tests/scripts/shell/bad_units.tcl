@@ -24,3 +24,7 @@ checkError {convertTextToBinary} "convertTextToBinary without words"
 set msg [checkError {convertBinaryToText no-such-file.bin out.txt} "missing input"]
 check {[file exists out.txt] && [file size out.txt] == 0} "output created empty"
 checkError {convertTextToBinary no-such-file.txt out.bin} "missing text input"
+# a name that opens but cannot be read (a directory) is an error of the command, not of the process
+file mkdir aDirectory
+checkError {convertBinaryToText aDirectory out.txt} "a directory as binary input"
+checkError {convertTextToBinary aDirectory out.bin} "a directory as text input"

@@ -106,6 +106,10 @@ set bad {
     {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -internal 8 100 400 200000 0.01 10}
     {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -wrap 1 2}
     {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -varUB 300 10 100 400 200000 0.01 10 16 -bogus}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -epscu 1e300 -nu 0.0 300 10 100 400 200000 0.01 10 16}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -epscu 1.5 -nu 0.0 300 10 100 400 200000 0.01 10 16}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -gamma 0.5 -nu 0.0 300 10 100 400 200000 0.01 10 16 -epscuLimit 1e300}
+    {uniaxialMaterial ConfinedConcrete01 10 S1 30 25000 -scott -nu 0.0 300 10 100 1e300 200000 0.01 10 16}
     {uniaxialMaterial Concrete07 10 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3}
     {uniaxialMaterial Concrete07 10 30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0}
     {uniaxialMaterial Concrete07 10 -30.0 -0.002 0.0 3.0 0.0002 2.0 1.3 4.0}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -126,6 +127,9 @@ TEST(EigenSOEBadInputTest, ArpackRefusals)
     building.assemble(soe, true);
     // nev = n leaves ncv = n: ARPACK's own refusal, -3
     EXPECT_EQ(soe.solve(3, true), -3);
+    // any int of modes is refused the same way, before nev + 8 or 2 nev is formed in int
+    for (int nev : {INT_MAX, INT_MAX - 7, INT_MAX / 2 + 1})
+        EXPECT_EQ(soe.solve(nev, true), -3) << nev;
     EXPECT_DOUBLE_EQ(soe.getEigenvalue(1), -1.0);
     EXPECT_EQ(soe.getEigenvector(1).Size(), 3);
     EXPECT_EQ(soe.solve(1, false), -1);

@@ -19,6 +19,7 @@
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
+#include "interpreter/WordRanges.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ LoadPattern *uniformExcitationForm(Tcl_Interp *interp, int argc, const char **ar
         errorStream << "WARNING invalid direction: pattern UniformExcitation " << argv[3] << "\n";
         return nullptr;
     }
-    dir--;  // scripts count directions from 1
+    dir = indexFromOneBased(dir);  // scripts count directions from 1
     if (!checkDirection(theDomain, dir, tag, argv[3], "UniformExcitation")) return nullptr;
 
     TimeSeries *accelSeries = nullptr, *velSeries = nullptr, *dispSeries = nullptr;
@@ -161,7 +162,7 @@ LoadPattern *uniformRecordForm(Tcl_Interp *interp, int argc, const char **argv, 
 
     int dir;
     if (Tcl_GetInt(interp, argv[3], &dir) == TCL_OK) {
-        dir--;
+        dir = indexFromOneBased(dir);
     } else {
         Tcl_ResetResult(interp);
         switch (argv[3][0]) {

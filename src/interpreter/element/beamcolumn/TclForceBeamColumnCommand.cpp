@@ -1,5 +1,6 @@
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -414,6 +415,9 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
         return TCL_ERROR;
 
     std::vector<SectionForceDeformation *> secs;
+    // A point count above what any rule takes is kept for the message of the count check below; only
+    // one section more than the most an element holds is listed for it.
+    int requestedSections = 0;
     std::unique_ptr<BeamIntegration> rule;
     CrdTransf *theTransf = nullptr;
     double massDens = 0.0;
@@ -488,7 +492,8 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                 p.ident();
                 return TCL_ERROR;
             }
-            secs.assign(nIP, s);
+            requestedSections = nIP;
+            secs.assign(std::min(nIP, maxBeamSections + 1), s);
         } else if (isMomentRule(ruleWord)) {
             if (parseMomentRule(p, theBuilder, theDomain, iNode, jNode, ruleWord, secs, rule) != TCL_OK)
                 return TCL_ERROR;
@@ -605,6 +610,8 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             p.ident();
             return TCL_ERROR;
         }
+        if (argc < 7)
+            return insufficient(p, " eleTag? iNode? jNode? nIP? secTag? transfTag?\n");
         int pos = 6;
         if (strcmp(argv[6], "-sections") != 0) {
             int secTag;
@@ -613,7 +620,8 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             SectionForceDeformation *s = findSection(theBuilder, secTag, p);
             if (s == nullptr)
                 return TCL_ERROR;
-            secs.assign(nIP, s);
+            requestedSections = nIP;
+            secs.assign(std::min(nIP, maxBeamSections + 1), s);
             pos = 7;
         } else {
             pos = 7;
@@ -662,7 +670,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     }
 
     // Point counts: each rule answers a range of counts; the elements hold at most maxBeamSections sections.
-    const int numSec = static_cast<int>(secs.size());
+    const int numSec = requestedSections > maxBeamSections ? requestedSections : static_cast<int>(secs.size());
     int minPts = 1, maxPts = maxBeamSections;
     ruleCountRange(*rule, minPts, maxPts);
     if (numSec < minPts || numSec > maxPts) {

@@ -8,6 +8,7 @@
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/WordRanges.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 
@@ -101,7 +102,7 @@ int TclModelBuilder_addZeroLength(ClientData, Tcl_Interp *interp, int argc, cons
             usageTail();
             return TCL_ERROR;
         }
-        theDirIDs(i) = dirID - 1;
+        theDirIDs(i) = indexFromOneBased(dirID);
     }
     argi += numMat;
 

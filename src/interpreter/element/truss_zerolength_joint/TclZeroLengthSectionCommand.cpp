@@ -9,6 +9,7 @@
 #include "element/truss_zerolength_joint/ZeroLengthSection.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/WordRanges.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -106,7 +107,8 @@ Element *TVL_CoupledZeroLength() {
         return nullptr;
     }
     CoupledZeroLength *theElement =
-        new CoupledZeroLength(iData[0], iData[1], iData[2], *theMaterial, iData[3] - 1, iData[4] - 1, iData[6]);
+        new CoupledZeroLength(iData[0], iData[1], iData[2], *theMaterial, indexFromOneBased(iData[3]),
+                              indexFromOneBased(iData[4]), iData[6]);
     Domain *theDomain = theParserCursor.domain;
     if (!theElement->isValid() || (theDomain != nullptr && theElement->checkSetDomain(theDomain) != 0)) {
         delete theElement;

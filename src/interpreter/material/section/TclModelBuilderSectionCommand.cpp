@@ -2,12 +2,14 @@
 // builder's section table. Nothing is registered unless every value was read and every referenced
 // material or section exists.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/WordRanges.h"
 #include "material/section/Bidirectional.h"
 #include "material/section/ElasticSection2d.h"
 #include "material/section/ElasticSection3d.h"
@@ -371,6 +373,14 @@ SectionForceDeformation *parseSoilFooting(Tcl_Interp *interp, int argc, const ch
             r.fail(names[i]);
             return nullptr;
         }
+    // the footing is cut into ceil(L / deltaL) + 1 intervals, each with a state of its own: the count
+    // is an int and far more intervals than any footing needs cannot be meant
+    if (!(v[2] / v[6] <= maxCountWord)) {
+        const std::string warning =
+            "WARNING invalid deltaL - L / deltaL gives more than " + std::to_string(maxCountWord) + " intervals";
+        r.fail(warning.c_str());
+        return nullptr;
+    }
     return new SoilFootingSection2d(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
 }
 

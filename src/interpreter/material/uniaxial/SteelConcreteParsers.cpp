@@ -1116,6 +1116,14 @@ UniaxialMaterial *TVL_ConfinedConcrete01() {
     }
     if (epscuOption == 1)
         epscu = 0.004 + 0.9 * rho * vfyh[0] / 300.0;
+    // The envelope is built point by point, every 0.0005 of strain up to the ultimate strain: one
+    // above 1 (the core crushed to nothing) is no input, and a huge one would never finish.
+    const double ultimate = epscuOption == 2 ? epscuLimit : epscu;
+    if (!(ultimate <= 1.0)) {
+        errorStream << (epscuOption == 2 ? "WARNING invalid epscuLimit\n" : "WARNING invalid epscu\n")
+                    << "uniaxialMaterial ConfinedConcrete01: " << tag << "\n";
+        return nullptr;
+    }
 
     return new ConfinedConcrete01(tag, code, n, L, vphis, vS, vfyh, vEs0, vha, vmu, vAs, vI, rho, fpc, stRatio, Ec,
                                   epscuOption, epscu, epscuLimit, nuOption, nu, phiLon, silica, gravel, tol,

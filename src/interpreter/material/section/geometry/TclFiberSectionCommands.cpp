@@ -14,6 +14,7 @@
 #include "core/Vector.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/WordRanges.h"
 #include "material/section/FiberSection2d.h"
 #include "material/section/FiberSection2dInt.h"
 #include "material/section/FiberSection3d.h"
@@ -65,6 +66,16 @@ int invalid(const char *name, const char *tail) {
 // A subdivision count must be a positive integer: zero or negative counts give no cells at all.
 bool readCount(Tcl_Interp *interp, const char *word, int &n) { return readInt(interp, word, n) && n > 0; }
 
+// The cells of one patch are counted in an int and each becomes a fiber of its own: a product of
+// subdivisions above maxCountWord cannot be meant and would overflow the count.
+bool tooManyCells(int n1, int n2, const char *name, const char *tail) {
+    if (static_cast<long long>(n1) * n2 <= maxCountWord)
+        return false;
+    errorStream << "WARNING invalid " << name << ", " << n1 << " x " << n2 << " cells are more than " << maxCountWord
+                << tail;
+    return true;
+}
+
 int patchQuad(Tcl_Interp *interp, int argc, const char **argv, bool rect) {
     int need = rect ? 9 : 13;
     if (argc < need) {
@@ -81,6 +92,8 @@ int patchQuad(Tcl_Interp *interp, int argc, const char **argv, bool rect) {
         return invalid("numSubdivIJ", QUAD_TAIL);
     if (!readCount(interp, argv[4], nJK))
         return invalid("numSubdivJK", QUAD_TAIL);
+    if (tooManyCells(nIJ, nJK, "numSubdivJK", QUAD_TAIL))
+        return TCL_ERROR;
     Matrix v(4, 2);
     int nv = rect ? 2 : 4;
     double c[8];
@@ -126,6 +139,8 @@ int patchCirc(Tcl_Interp *interp, int argc, const char **argv) {
         return invalid("numSubdivCirc", CIRC_TAIL);
     if (!readCount(interp, argv[4], nR))
         return invalid("numSubdivRad", CIRC_TAIL);
+    if (tooManyCells(nC, nR, "numSubdivRad", CIRC_TAIL))
+        return TCL_ERROR;
     if (!readReal(interp, argv[5], yc))
         return invalid("yCenter", CIRC_TAIL);
     if (!readReal(interp, argv[6], zc))
@@ -159,7 +174,7 @@ int layerStraight(Tcl_Interp *interp, int argc, const char **argv) {
     double a, y0, z0, y1, z1;
     if (!readInt(interp, argv[2], matTag))
         return invalid("matTag", STRAIGHT_TAIL);
-    if (!readCount(interp, argv[3], n))
+    if (!readCount(interp, argv[3], n) || n > maxCountWord)
         return invalid("numReinfBars", STRAIGHT_TAIL);
     if (!readReal(interp, argv[4], a))
         return invalid("reinfBarArea", STRAIGHT_TAIL);
@@ -194,7 +209,7 @@ int layerCirc(Tcl_Interp *interp, int argc, const char **argv) {
     double a, yc, zc, r, a0 = 0.0, a1 = 0.0;
     if (!readInt(interp, argv[2], matTag))
         return invalid("matTag", CIRCL_TAIL);
-    if (!readCount(interp, argv[3], n))
+    if (!readCount(interp, argv[3], n) || n > maxCountWord)
         return invalid("numReinfBars", CIRCL_TAIL);
     if (!readReal(interp, argv[4], a))
         return invalid("reinfBarArea", CIRCL_TAIL);

@@ -1,0 +1,34 @@
+# The stateful bad-input sweep, labelled badinput so the sanitizer build runs it too:
+# - 400 seeded scripts (a small frame, 40 calls of the program's commands with wrong words, an
+#   analysis step after each, then wipe and a rebuild) in eight cases that run in parallel;
+# - every harvested command line cut short and without each word, and each number word replaced in
+#   turn by a few extreme values: one script per command, the commands split over four cases.
+set(SWEEP_CASES 8)
+set(SWEEP_SEEDS_PER_CASE 50)
+math(EXPR lastCase "${SWEEP_CASES} - 1")
+foreach(case RANGE ${lastCase})
+  math(EXPR firstSeed "${case} * ${SWEEP_SEEDS_PER_CASE}")
+  set(workdir ${CMAKE_BINARY_DIR}/script-work/sweep/${case})
+  file(MAKE_DIRECTORY ${workdir})
+  add_test(NAME badinput/sweep_${case}
+    COMMAND tremvale ${CMAKE_SOURCE_DIR}/tests/sweep/badInputSweep.tcl ${firstSeed} ${SWEEP_SEEDS_PER_CASE} 40)
+  set_tests_properties(badinput/sweep_${case} PROPERTIES
+    WORKING_DIRECTORY ${workdir}
+    LABELS "script;badinput"
+    TIMEOUT 900
+    ENVIRONMENT "OPENBLAS_NUM_THREADS=1")
+endforeach()
+
+set(SWEEP_WORD_PARTS 4)
+math(EXPR lastPart "${SWEEP_WORD_PARTS} - 1")
+foreach(part RANGE ${lastPart})
+  set(workdir ${CMAKE_BINARY_DIR}/script-work/sweep/words_${part})
+  file(MAKE_DIRECTORY ${workdir})
+  add_test(NAME badinput/sweep_words_${part}
+    COMMAND tremvale ${CMAKE_SOURCE_DIR}/tests/sweep/badInputSweep.tcl -words ${part} ${SWEEP_WORD_PARTS})
+  set_tests_properties(badinput/sweep_words_${part} PROPERTIES
+    WORKING_DIRECTORY ${workdir}
+    LABELS "script;badinput"
+    TIMEOUT 900
+    ENVIRONMENT "OPENBLAS_NUM_THREADS=1")
+endforeach()
