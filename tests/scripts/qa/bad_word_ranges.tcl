@@ -61,6 +61,13 @@ set cases [list \
                                                    "WARNING invalid numSubdivRad, $max x $max cells are more than 1000000"] \
     [list "section Fiber 7 { layer straight 1 $max 0.1 0 0 1 1 }" "WARNING invalid numReinfBars"] \
     [list "section Fiber 8 { layer circ 1 $max 0.1 0 0 1 }" "WARNING invalid numReinfBars"] \
+    [list "block2D 2 2 $max 1 quad {1 PlaneStrain 1} {1 0 0 2 1 0 3 1 1 4 0 1}" \
+                                                   "generated tags beyond the largest integer tag $max"] \
+    [list "block2D $max $max 10 1 quad {1 PlaneStrain 1} {1 0 0 2 1 0 3 1 1 4 0 1}" \
+                                                   "too many nodes or elements asked for"] \
+    [list "nDMaterial PressureIndependMultiYield 9 1e300 1.8 9.0e4 2.2e5 32 0.1 101 0.5" \
+                                                   "Dimension has to be 2 or 3, you give nd= $max"] \
+    [list "nDMaterial FluidSolidPorous 9 nan 1 2.2e6" "WARNING invalid nd"] \
 ]
 
 # The analysis and the motion blocks of the nodes exist before the snapshot.

@@ -1,6 +1,7 @@
 // The block mesh generators block2D and block3D: nodes of a mapped grid, then one `element` command
 // per element evaluated in the interpreter, so that any element type can be meshed. A command that
 // fails removes every node and element it made.
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -111,6 +112,22 @@ bool readInteger(Tcl_Interp *interp, const char *word, const char *usage, const 
     }
     return true;
 }
+// The generated tags run from startNode and startEle upward; they must stay inside the int range and
+// the grid inside what an analysis can hold.
+bool checkTagRange(const char *usage, double numNodes, double numElements, int startNode, int startEle) {
+    const double maxGenerated = 67108864.0;  // 2^26
+    if (numNodes > maxGenerated || numElements > maxGenerated) {
+        errorStream << usage << " : too many nodes or elements asked for: " << numNodes << " nodes, " << numElements
+                    << " elements\n";
+        return false;
+    }
+    if (startNode + static_cast<long long>(numNodes) - 1 > INT_MAX ||
+        startEle + static_cast<long long>(numElements) - 1 > INT_MAX) {
+        errorStream << usage << " : generated tags beyond the largest integer tag " << INT_MAX << "\n";
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 // block2D numX numY startNode startEle eleType eleArgs <-numEleNodes n> points
@@ -156,6 +173,8 @@ int TclModelBuilder_block2D(ClientData, Tcl_Interp *interp, int argc, const char
             return TCL_ERROR;
         }
     }
+    if (!checkTagRange(usage2D, (numX + 1.0) * (numY + 1.0), static_cast<double>(numX) * numY, startNode, startEle))
+        return TCL_ERROR;
     static Matrix coordinates(9, 3);
     static ID defined(9);
     coordinates.Zero();
@@ -213,6 +232,9 @@ int TclModelBuilder_block3D(ClientData, Tcl_Interp *interp, int argc, const char
         !readInteger(interp, argv[3], usage3D, "numZ", true, numZ) ||
         !readInteger(interp, argv[4], usage3D, "startNode", false, startNode) ||
         !readInteger(interp, argv[5], usage3D, "startEle", false, startEle))
+        return TCL_ERROR;
+    if (!checkTagRange(usage3D, (numX + 1.0) * (numY + 1.0) * (numZ + 1.0),
+                       static_cast<double>(numX) * numY * numZ, startNode, startEle))
         return TCL_ERROR;
     static Matrix coordinates(27, 3);
     static ID defined(27);

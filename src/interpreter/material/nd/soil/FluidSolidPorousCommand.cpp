@@ -5,6 +5,7 @@
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
+#include "interpreter/WordRanges.h"
 
 using namespace SoilCommandWords;
 
@@ -26,21 +27,21 @@ NDMaterial *TclCommand_FluidSolidPorous(Tcl_Interp *interp, int argc, const char
         return nullptr;
     if (argc == 7 && !readNumber(interp, argv[6], atm, "pAtm", command, tag))
         return nullptr;
-    int dimension = static_cast<int>(nd);
+    int dimension = truncateToInt(nd);
     if (dimension != 2 && dimension != 3) {
         errorStream << "WARNING invalid nd\n" << command << tag << " - nd has to be 2 or 3, you give nd= " << nd << "\n";
         return nullptr;
     }
-    NDMaterial *soil = builder->getNDMaterial(static_cast<int>(soilTag));
+    NDMaterial *soil = builder->getNDMaterial(truncateToInt(soilTag));
     if (soil == nullptr) {
-        errorStream << "WARNING FluidSolidPorous: couldn't get soil material " << "tagged: " << static_cast<int>(soilTag)
+        errorStream << "WARNING FluidSolidPorous: couldn't get soil material " << "tagged: " << truncateToInt(soilTag)
                     << "\n";
         return nullptr;
     }
     const char *type = dimension == 2 ? "PlaneStrain" : "ThreeDimensional";
     std::unique_ptr<NDMaterial> probe(soil->getCopy(type));
     if (!probe || probe->getOrder() != (dimension == 2 ? 3 : 6)) {
-        errorStream << "WARNING FluidSolidPorous: soil material " << static_cast<int>(soilTag) << " has no " << type
+        errorStream << "WARNING FluidSolidPorous: soil material " << truncateToInt(soilTag) << " has no " << type
                     << " form\n" << command << tag << "\n";
         return nullptr;
     }

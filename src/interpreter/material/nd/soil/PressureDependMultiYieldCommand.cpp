@@ -7,6 +7,7 @@
 #include "core/StandardStream.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
+#include "interpreter/WordRanges.h"
 
 using namespace SoilCommandWords;
 
@@ -39,7 +40,7 @@ NDMaterial *TclCommand_PressureDependMultiYield(Tcl_Interp *interp, int argc, co
     double surfaces = 20.0;
     if (word < argc && !readNumber(interp, argv[word++], surfaces, "numberOfYieldSurf", command, tag))
         return nullptr;
-    int numSurfaces = static_cast<int>(surfaces);
+    int numSurfaces = truncateToInt(surfaces);
     std::vector<double> curve;
     if (surfaces > -40.0 && surfaces < 0.0 && numSurfaces < 0) {
         numSurfaces = -numSurfaces;
@@ -55,7 +56,7 @@ NDMaterial *TclCommand_PressureDependMultiYield(Tcl_Interp *interp, int argc, co
         if (!readNumber(interp, argv[word++], o[i], optionalNames[i], command, tag))
             return nullptr;
     const double *points = curve.empty() ? nullptr : curve.data();
-    int nd = static_cast<int>(v[0]);
+    int nd = truncateToInt(v[0]);
     if (PressureDependMultiYield::checkParameters(tag, nd, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
                                                   numSurfaces, points, o[0], o[4], o[5]) != 0)
         return nullptr;

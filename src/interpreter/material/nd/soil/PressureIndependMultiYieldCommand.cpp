@@ -5,6 +5,7 @@
 #include "core/StandardStream.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
+#include "interpreter/WordRanges.h"
 
 using namespace SoilCommandWords;
 
@@ -30,7 +31,7 @@ NDMaterial *TclCommand_PressureIndependMultiYield(Tcl_Interp *interp, int argc, 
     for (int i = 0; i < 10 && 3 + i < argc; i++)
         if (!readNumber(interp, argv[3 + i], v[i], names[i], command, tag))
             return nullptr;
-    int numSurfaces = static_cast<int>(v[9]);
+    int numSurfaces = truncateToInt(v[9]);
     std::vector<double> curve;
     if (v[9] > -40.0 && v[9] < 0.0 && numSurfaces < 0) {
         numSurfaces = -numSurfaces;
@@ -39,7 +40,7 @@ NDMaterial *TclCommand_PressureIndependMultiYield(Tcl_Interp *interp, int argc, 
             return nullptr;
     }
     const double *points = curve.empty() ? nullptr : curve.data();
-    int nd = static_cast<int>(v[0]);
+    int nd = truncateToInt(v[0]);
     if (PressureIndependMultiYield::checkParameters(tag, nd, v[2], v[3], v[4], v[5], v[6], v[7], v[8], numSurfaces,
                                                     points) != 0)
         return nullptr;

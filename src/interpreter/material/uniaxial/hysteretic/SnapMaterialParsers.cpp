@@ -4,6 +4,7 @@
 
 #include "core/StandardStream.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/WordRanges.h"
 
 namespace {
 
@@ -86,9 +87,9 @@ SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, con
     // any other tag names none.
     for (int k = 0; k < 4; k++) {
         const int pos = row->damagePositions[k];
-        if (pos < 0 || static_cast<int>(values[pos]) == 0)
+        if (pos < 0 || truncateToInt(values[pos]) == 0)
             continue;
-        errorStream << "DamageModel *getDamageModel(int tag) - none found with tag: " << static_cast<int>(values[pos])
+        errorStream << "DamageModel *getDamageModel(int tag) - none found with tag: " << truncateToInt(values[pos])
                     << "\n";
         errorStream << "WARNING damage model for " << damageNames[k] << " deterioration not found\n";
         errorStream << "Damage Model: " << values[pos] << "\n" << row->label << tag << "\n";

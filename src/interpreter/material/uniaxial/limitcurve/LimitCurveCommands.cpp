@@ -12,6 +12,7 @@
 #include "material/uniaxial/limitcurve/LimitStateMaterial.h"
 #include "material/uniaxial/limitcurve/ShearCurve.h"
 #include "material/uniaxial/limitcurve/ThreePointCurve.h"
+#include "interpreter/WordRanges.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ int axialCurve(Tcl_Interp *interp, int argc, const char **argv) {
     if (argc == 15 && !w.readInt(14, eleRemove, "WARNING invalid element removal option\n"))
         return TCL_ERROR;
     return addCurve(new AxialCurve(variablesOf(interp), w.tag, eleTag, activeDomain, Fsw, c.Kdeg, c.Fres, c.defType,
-                                   c.forType, c.ndI, c.ndJ, c.dof - 1, c.perpDirn - 1, delta, eleRemove));
+                                   c.forType, c.ndI, c.ndJ, indexFromOneBased(c.dof), indexFromOneBased(c.perpDirn), delta, eleRemove));
 }
 
 int threePointCurve(Tcl_Interp *interp, int argc, const char **argv) {
@@ -159,7 +160,7 @@ int threePointCurve(Tcl_Interp *interp, int argc, const char **argv) {
     if (!readCommon(w, 10, c, false))
         return TCL_ERROR;
     return addCurve(new ThreePointCurve(w.tag, eleTag, activeDomain, p[0], p[1], p[2], p[3], p[4], p[5], c.Kdeg,
-                                        c.Fres, c.defType, c.forType, c.ndI, c.ndJ, c.dof - 1, c.perpDirn - 1));
+                                        c.Fres, c.defType, c.forType, c.ndI, c.ndJ, indexFromOneBased(c.dof), indexFromOneBased(c.perpDirn)));
 }
 
 int shearCurve(Tcl_Interp *interp, int argc, const char **argv) {
@@ -191,7 +192,7 @@ int shearCurve(Tcl_Interp *interp, int argc, const char **argv) {
     if (argc == 19 && !w.readDouble(18, delta, "WARNING invalid shift in drift surface (delta)\n"))
         return TCL_ERROR;
     return addCurve(new ShearCurve(w.tag, eleTag, activeDomain, v[0], v[1], v[2], v[3], v[4], v[5], c.Kdeg, c.Fres,
-                                   c.defType, c.forType, c.ndI, c.ndJ, c.dof - 1, c.perpDirn - 1, delta));
+                                   c.defType, c.forType, c.ndI, c.ndJ, indexFromOneBased(c.dof), indexFromOneBased(c.perpDirn), delta));
 }
 
 }  // namespace
