@@ -1,0 +1,86 @@
+# Bad input for the shell sections and ShellMITC4: every command fails with its message and a Tcl
+# error, nothing is added, and the program goes on. Keywords still to come say so.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+logFile run.log
+proc logText {} {
+    set f [open run.log]; set t [read $f]; close $f
+    return $t
+}
+proc checkCases {cases} {
+    set elements [getEleTags]
+    foreach case $cases {
+        lassign $case command expected
+        set before [string length [logText]]
+        if {![catch {uplevel #0 $command} result]} {
+            error "check failed: '$command' succeeded, expected an error"
+        }
+        set written [string range [logText] $before end]
+        check {[string first $expected $written] >= 0} "'$command' wrote '$expected' (wrote: $written)"
+        checkEqual [getEleTags] $elements "'$command' added no element"
+    }
+}
+
+# ---- sections --------------------------------------------------------------------------------------
+model BasicBuilder -ndm 3 -ndf 6
+nDMaterial ElasticIsotropic 1 3000 0.2
+nDMaterial PlaneStress 2 1   ;# a plane-stress law: no plate-fiber form of order 5
+checkCases {
+    {{section ElasticMembranePlateSection 1 1.092e7 0.3}     "WARNING insufficient arguments\nWant: section ElasticMembranePlateSection tag? E? nu? h? <rho?>"}
+    {{section ElasticMembranePlateSection x 1.092e7 0.3 0.01} "WARNING invalid section ElasticMembranePlateSection tag"}
+    {{section ElasticMembranePlateSection 1 E 0.3 0.01}      "WARNING invalid E\nElasticMembranePlateSection section: 1"}
+    {{section ElasticMembranePlateSection 1 0 0.3 0.01}      "WARNING invalid E\nElasticMembranePlateSection section: 1"}
+    {{section ElasticMembranePlateSection 1 1e7 1.0 0.01}    "WARNING invalid nu\nElasticMembranePlateSection section: 1"}
+    {{section ElasticMembranePlateSection 1 1e7 0.3 0}       "WARNING invalid h\nElasticMembranePlateSection section: 1"}
+    {{section ElasticMembranePlateSection 1 1e7 0.3 0.01 -1} "WARNING invalid rho\nElasticMembranePlateSection section: 1"}
+    {{section ElasticPlateSection 1 1e7 -1.5 0.01}           "WARNING invalid nu\nElasticPlateSection section: 1"}
+    {{section PlateFiber 1 1}                                "WARNING insufficient arguments\nWant: section PlateFiber tag? matTag? h? "}
+    {{section PlateFiber 1 1 thick}                          "WARNING invalid h\nPlateFiber section: 1"}
+    {{section PlateFiber 1 1 -0.1}                           "WARNING invalid h\nPlateFiber section: 1"}
+    {{section PlateFiber 1 9 0.1}                            "WARNING nD material does not exist\nnD material: 9\nPlateFiber section: 1"}
+    {{section PlateFiber 1 2 0.1}                            "WARNING nD material 2 has no plate-fiber form of order 5\nPlateFiber section: 1"}
+    {{section LayeredShell 5 2 1 0.1 1 0.1}                  "ERROR number of layers must be larger than 2\nLayeredShell section: 5"}
+    {{section LayeredShell 5 3 1 0.1 1 0.1}                  "WARNING insufficient arguments\nWant: section LayeredShell tag? nLayers? matTag1? h1? ... matTagn? hn? "}
+    {{section LayeredShell 5 3 1 0.1 1 -0.1 1 0.1}           "WARNING invalid h\nLayeredShell section: 5"}
+    {{section LayeredShell 5 3 1 0 1 0 1 0}                  "WARNING invalid h\nLayeredShell section: 5"}
+    {{section LayeredShell 5 3 1 0.1 7 0.1 1 0.1}            "WARNING nD material does not exist\nnD material: 7\nLayeredShell section: 5"}
+    {{section LayeredShell 5 3 1 0.1 2 0.1 1 0.1}            "WARNING nD material 2 has no plate-fiber form of order 5\nLayeredShell section: 5"}
+}
+# a zero layer inside a stack with thickness is legal
+section LayeredShell 6 3 1 0.1 1 0 1 0.1
+
+# ---- ShellMITC4 ------------------------------------------------------------------------------------
+section ElasticMembranePlateSection 1 1.092e7 0.3 0.01
+section ElasticPlateSection 2 1.092e7 0.3 0.01
+section Elastic 3 29000 10 100 100 11000 50
+node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0; node 5 2 0 0; node 6 3 0 0; node 7 0.1 0.1 0   ;# 1 2 7 4 is a dart, concave at 7
+element ShellMITC4 100 1 2 3 4 1
+checkCases {
+    {{element ShellMITC4 1 1 2 3 4}        "Want: element ShellMITC4 $tag $iNode $jNoe $kNode $lNode $secTag"}
+    {{element ShellMITC4 1 1 2 x 4 1}      "WARNING invalid integer tag: element ShellMITC4 \n"}
+    {{element ShellMITC4 1 1 2 3 4 9}      "ERROR:  element ShellMITC4 1section 9 not found\n"}
+    {{element ShellMITC4 1 1 2 3 4 2}      "section 2 is of order 5; a shell needs a membrane-plate section of order 8"}
+    {{element shell 1 1 2 3 4 3}           "section 3 is of order 4; a shell needs a membrane-plate section of order 8"}
+    {{element ShellMITC4 1 1 2 4 3 1}      "WARNING ShellMITC4 element: 1 - the corners span no quadrilateral"}
+    {{element ShellMITC4 1 1 2 5 6 1}      "WARNING ShellMITC4 element: 1 - the corners span no quadrilateral"}
+    {{element ShellMITC4 1 1 2 3 99 1}     "WARNING Domain::addElement"}
+    {{element ShellMITC4 1 1 2 7 4 1}      "WARNING ShellMITC4 element: 1 - non-positive Jacobian determinant"}
+    {{element ShellNL 2 1 2 3 4 5 6 1 2 3 1} "not available yet"}
+}
+checkEqual [string trim [getEleTags]] 100 "only the good shell is in the domain"
+
+# ---- a 3-DOF model: the shell needs six DOFs per node ----------------------------------------------
+wipe
+model BasicBuilder -ndm 3 -ndf 3
+section ElasticMembranePlateSection 1 1.092e7 0.3 0.01
+node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0
+checkCases {
+    {{element ShellMITC4 1 1 2 3 4 1}      "WARNING ShellMITC4 element: 1 - node 1 must have 6 DOFs and 3 coordinates"}
+}
+
+# ---- plate and contact laws still to come ----------------------------------------------------------
+foreach key {PlateRebar PlateFromPlaneStress ConcreteS ContactMaterial3D MultiaxialCyclicPlasticity MCP
+             PlaneStressUserMaterial} {
+    checkCases [list [list "nDMaterial $key 11 1 2 3 4 5 6 7 8 9 10" "not available yet"]]
+}
+puts "bad shell input refused"

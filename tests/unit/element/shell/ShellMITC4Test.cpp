@@ -1,0 +1,199 @@
+// ShellMITC4 on a distorted element in a tilted plane: the tangent is the derivative of the
+// resisting force (also after yield of a J2 plate-fiber section), rigid-body motions strain nothing,
+// the mass carries rho h A in each translation, the drilling penalty is the smallest membrane
+// eigenvalue, the initial stiffness is kept, and the state determination allocates nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "../../core/AllocationCounter.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "element/shell/ShellMITC4.h"
+#include "material/nd/J2Plasticity.h"
+#include "material/section/shell/ElasticMembranePlateSection.h"
+#include "material/section/shell/MembranePlateFiberSection.h"
+
+namespace {
+// the corners in the element's plane, then turned into the tilted plane by Q
+const double planar[4][2] = {{0.0, 0.0}, {2.0, 0.2}, {2.2, 1.6}, {-0.1, 1.3}};
+// rotation about x by 30 degrees, then about z by 20 degrees
+const double ca = std::cos(0.5235987755982988), sa = std::sin(0.5235987755982988);
+const double cb = std::cos(0.3490658503988659), sb = std::sin(0.3490658503988659);
+const double Q[3][3] = {{cb, -sb * ca, sb * sa}, {sb, cb * ca, -cb * sa}, {0.0, sa, ca}};
+
+struct Specimen {
+    std::unique_ptr<Domain> domain = std::make_unique<Domain>();
+    ShellMITC4 *element = nullptr;
+    double x[4][3];
+};
+
+void build(Specimen &s, SectionForceDeformation &section) {
+    for (int a = 0; a < 4; a++) {
+        for (int i = 0; i < 3; i++)
+            s.x[a][i] = Q[i][0] * planar[a][0] + Q[i][1] * planar[a][1];
+        ASSERT_TRUE(s.domain->addNode(new Node(a + 1, 6, s.x[a][0], s.x[a][1], s.x[a][2])));
+    }
+    s.element = new ShellMITC4(1, 1, 2, 3, 4, section);
+    ASSERT_TRUE(s.element->hasSections());
+    ASSERT_EQ(s.element->checkSetDomain(s.domain.get()), 0);
+    ASSERT_TRUE(s.domain->addElement(s.element));
+}
+
+void impose(Specimen &s, const Vector &u) {
+    for (int a = 0; a < 4; a++) {
+        Vector d(6);
+        for (int i = 0; i < 6; i++)
+            d(i) = u(6 * a + i);
+        s.domain->getNode(a + 1)->setTrialDisp(d);
+    }
+    s.element->update();
+}
+
+// membrane, bending and shear all strained, with a non-linear wobble
+Vector field(const Specimen &s, double amp) {
+    Vector u(24);
+    for (int a = 0; a < 4; a++)
+        for (int i = 0; i < 6; i++)
+            u(6 * a + i) = amp * (0.3 * s.x[a][0] - 0.2 * s.x[a][1] + 0.5 * s.x[a][2] * (i % 3 == 1 ? 1.0 : -0.4) +
+                                  0.2 * std::sin(1.0 + 2.0 * a + 0.7 * i));
+    return u;
+}
+
+double maxAbs(const Matrix &K) {
+    double m = 0.0;
+    for (int i = 0; i < K.noRows(); i++)
+        for (int j = 0; j < K.noCols(); j++)
+            m = std::fmax(m, std::fabs(K(i, j)));
+    return m;
+}
+}  // namespace
+
+TEST(ShellMITC4Test, TangentIsTheDerivativeOfTheResistingForce) {
+    ElasticMembranePlateSection elastic(1, 1.092e7, 0.3, 0.01);
+    // K = 1000, G = 600, yield 1 saturating to 1.5, hardening 50, through 0.1
+    J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0);
+    MembranePlateFiberSection plastic(3, 0.1, steel);
+    for (SectionForceDeformation *section : {static_cast<SectionForceDeformation *>(&elastic),
+                                             static_cast<SectionForceDeformation *>(&plastic)}) {
+        SCOPED_TRACE(section->getTag());
+        Specimen s;
+        build(s, *section);
+        const double elasticScale = maxAbs(s.element->getInitialStiff());
+        const Vector u = field(s, section == &plastic ? 0.05 : 1e-3);
+        impose(s, u);
+        const Matrix K = s.element->getTangentStiff();
+        const double scale = maxAbs(K);
+        if (section == &plastic)
+            EXPECT_GT(elasticScale, 1.2 * scale);  // yielded
+        // the J2 plate-fiber law's own tangent matches its stress derivative to about 3e-5 (the sigma33 = 0
+        // condensation is iterated); the element adds nothing to that
+        const double tol = section == &plastic ? 1e-4 : 1e-6;
+        for (int i = 0; i < 24; i++)
+            for (int j = 0; j < 24; j++)
+                ASSERT_NEAR(K(i, j), K(j, i), 1e-10 * scale);
+        for (int j = 0; j < 24; j++) {
+            const double h = 1e-7;
+            Vector up(u), um(u);
+            up(j) += h;
+            um(j) -= h;
+            impose(s, up);
+            const Vector Pp = s.element->getResistingForce();
+            impose(s, um);
+            const Vector Pm = s.element->getResistingForce();
+            for (int i = 0; i < 24; i++)
+                ASSERT_NEAR(K(i, j), (Pp(i) - Pm(i)) / (2 * h), tol * scale) << "row " << i << " column " << j;
+        }
+    }
+}
+
+// u = t + w x X, r = w for each of the six infinitesimal rigid motions
+TEST(ShellMITC4Test, RigidBodyMotionsAreForceFree) {
+    ElasticMembranePlateSection elastic(1, 1.092e7, 0.3, 0.01);
+    Specimen s;
+    build(s, elastic);
+    impose(s, Vector(24));
+    const Matrix K = s.element->getTangentStiff();
+    const double scale = maxAbs(K) * 1e-3 * 3.0;
+    for (int mode = 0; mode < 6; mode++) {
+        Vector u(24);
+        for (int a = 0; a < 4; a++) {
+            if (mode < 3) {
+                u(6 * a + mode) = 1e-3;
+                continue;
+            }
+            double w[3] = {0, 0, 0};
+            w[mode - 3] = 1e-3;
+            const double *X = s.x[a];
+            u(6 * a + 0) = w[1] * X[2] - w[2] * X[1];
+            u(6 * a + 1) = w[2] * X[0] - w[0] * X[2];
+            u(6 * a + 2) = w[0] * X[1] - w[1] * X[0];
+            for (int i = 0; i < 3; i++)
+                u(6 * a + 3 + i) = w[i];
+        }
+        impose(s, u);
+        const Vector &P = s.element->getResistingForce();
+        for (int i = 0; i < 24; i++)
+            EXPECT_NEAR(P(i), 0.0, 1e-12 * scale) << "mode " << mode << " force " << i;
+    }
+    impose(s, field(s, 1e-3));
+    EXPECT_GT(s.element->getResistingForce().Norm(), 1e-6 * scale);
+}
+
+TEST(ShellMITC4Test, MassDrillingAndInitialStiffness) {
+    // rho 100 over h 0.01: 1 per unit area; membrane eigenvalues C (1 + nu), C (1 - nu) and G h = 42000
+    ElasticMembranePlateSection elastic(1, 1.092e7, 0.3, 0.01, 100.0);
+    Specimen s;
+    build(s, elastic);
+    EXPECT_NEAR(s.element->getDrillStiffness(), 42000.0, 1e-6);
+    double area = 0.0;
+    for (int a = 0; a < 4; a++)
+        area += planar[a][0] * planar[(a + 1) % 4][1] - planar[(a + 1) % 4][0] * planar[a][1];
+    area *= 0.5;
+    const Matrix &M = s.element->getMass();
+    for (int d = 0; d < 6; d++)
+        for (int e = 0; e < 6; e++) {
+            double sum = 0.0;
+            for (int a = 0; a < 4; a++)
+                for (int b = 0; b < 4; b++)
+                    sum += M(6 * a + d, 6 * b + e);
+            EXPECT_NEAR(sum, d == e && d < 3 ? area : 0.0, 1e-12) << d << " " << e;
+        }
+    const Matrix K0 = s.element->getInitialStiff();
+    impose(s, field(s, 1.0));
+    s.element->getTangentStiff();
+    const Matrix &again = s.element->getInitialStiff();
+    for (int i = 0; i < 24; i++)
+        for (int j = 0; j < 24; j++)
+            ASSERT_EQ(K0(i, j), again(i, j));
+}
+
+TEST(ShellMITC4Test, StateDeterminationDoesNotAllocate) {
+    ElasticMembranePlateSection elastic(1, 1.092e7, 0.3, 0.01, 100.0);
+    J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0);
+    MembranePlateFiberSection plastic(3, 0.1, steel);
+    for (SectionForceDeformation *section : {static_cast<SectionForceDeformation *>(&elastic),
+                                             static_cast<SectionForceDeformation *>(&plastic)}) {
+        SCOPED_TRACE(section->getTag());
+        Specimen s;
+        build(s, *section);
+        impose(s, field(s, 0.05));
+        s.element->getTangentStiff();
+        s.element->getResistingForce();
+        s.element->getResistingForceIncInertia();
+        s.element->getMass();
+        s.element->commitState();
+        const long before = allocationCount();
+        for (int i = 0; i < 3; i++) {
+            s.element->update();
+            s.element->getTangentStiff();
+            s.element->getResistingForce();
+            s.element->getResistingForceIncInertia();
+            s.element->getMass();
+        }
+        EXPECT_EQ(allocationCount() - before, 0);
+    }
+}
