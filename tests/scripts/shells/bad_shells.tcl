@@ -78,9 +78,34 @@ checkCases {
     {{element ShellMITC4 1 1 2 3 4 1}      "WARNING ShellMITC4 element: 1 - node 1 must have 6 DOFs and 3 coordinates"}
 }
 
-# ---- plate and contact laws still to come ----------------------------------------------------------
-foreach key {PlateRebar PlateFromPlaneStress ConcreteS ContactMaterial3D MultiaxialCyclicPlasticity MCP
-             PlaneStressUserMaterial} {
+# ---- layer materials -------------------------------------------------------------------------------
+wipe
+model BasicBuilder -ndm 3 -ndf 6
+uniaxialMaterial Elastic 1 29000
+nDMaterial PlateRebar 2 1 30
+nDMaterial ConcreteS 3 30000 0.2 30 3 3000
+checkCases {
+    {{nDMaterial PlateRebar 5 1}                   "WARNING insufficient arguments\nInput command: nDMaterial PlateRebar 5 1 \nWant: nDMaterial PlateRebar tag? matTag? angle?"}
+    {{nDMaterial PlateRebar x 1 30}                "WARNING invalid nDMaterial PlateRebar tag"}
+    {{nDMaterial PlateRebar 5 y 30}                "WARNING invalid matTag\nPlateRebar: 5"}
+    {{nDMaterial PlateRebar 5 9 30}                "WARNING uniaxialmaterial does not exist\nUniaxialMaterial: 9\nPlateRebar nDMaterial: 5"}
+    {{nDMaterial PlateRebar 5 1 steep}             "WARNING invalid angle\nPlateRebar: 5"}
+    {{nDMaterial PlateFromPlaneStress 5 3}         "Want: nDMaterial PlateFromPlaneStress tag? matTag? gmod?"}
+    {{nDMaterial PlateFromPlaneStress 5 9 100}     "WARNING ndMaterial does not exist\nndMaterial: 9\nPlateFromPlaneStress nDMaterial: 5"}
+    {{nDMaterial PlateFromPlaneStress 5 3 g}       "WARNING invalid gmod\nPlateFromPlaneStress: 5"}
+    {{nDMaterial PlateFromPlaneStress 5 2 100}     "WARNING nD material 2 has no plane-stress form of order 3\nPlateFromPlaneStress: 5"}
+    {{nDMaterial ConcreteS 5 30000 0.2 30 3}       "Want: nDMaterial ConcreteS tag? E? nu? fc? ft? Es?"}
+    {{nDMaterial ConcreteS 5 30000 0.2 30 x 3000}  "WARNING invalid ft\nConcreteS: 5"}
+    {{nDMaterial ConcreteS 5 30000 0.2 30 0 3000}  "WARNING invalid ft\nConcreteS: 5"}
+    {{nDMaterial ConcreteS 5 0 0.2 30 3 3000}      "WARNING invalid E\nConcreteS: 5"}
+    {{nDMaterial ConcreteS 5 30000 1 30 3 3000}    "WARNING invalid nu\nConcreteS: 5"}
+    {{section PlateFiber 6 3 0.2}                  "WARNING nD material 3 has no plate-fiber form of order 5\nPlateFiber section: 6"}
+    {{section LayeredShell 6 3 2 0.01 3 0.2 2 0.01} "WARNING nD material 3 has no plate-fiber form of order 5\nLayeredShell section: 6"}
+}
+checkError {nDMaterial PlateRebar 2 1 45} "a duplicate tag is refused"
+
+# ---- laws still to come ----------------------------------------------------------------------------
+foreach key {ContactMaterial3D MultiaxialCyclicPlasticity MCP PlaneStressUserMaterial} {
     checkCases [list [list "nDMaterial $key 11 1 2 3 4 5 6 7 8 9 10" "not available yet"]]
 }
 puts "bad shell input refused"

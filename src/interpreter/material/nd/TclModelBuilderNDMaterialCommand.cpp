@@ -13,6 +13,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/nd/ElasticIsotropicMaterialCommand.h"
+#include "interpreter/material/nd/TclPlateLayerMaterialCommands.h"
 #include "interpreter/material/nd/TclQuarnMaterialCommand.h"
 #include "material/nd/BeamFiberMaterial.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
@@ -153,9 +154,7 @@ bool notBuiltYet(const char *w) {
                        "ManzariDafalias", "ContactMaterial2D", "ContactMaterial3D", "InitialStateAnalysisWrapper",
                        "PressureDependentElastic3D", "MultiaxialCyclicPlasticity", "MCP",
                        "PressureIndependMultiYield", "MultiYieldSurfaceClay", "PressureDependMultiYield",
-                       "PressureDependMultiYield02", "FluidSolidPorous", "PlateRebarMaterial", "PlateRebar",
-                       "PlateFromPlaneStressMaterial", "PlateFromPlaneStress", "ConcreteS",
-                       "PlaneStressUserMaterial"});
+                       "PressureDependMultiYield02", "FluidSolidPorous", "PlaneStressUserMaterial"});
 }
 
 }  // namespace
@@ -190,6 +189,15 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (isOneOf(key, {"BeamFiberMaterial", "BeamFiber"})) {
         if ((material = parseWrapper(interp, argc, argv, builder, Wrap::BeamFiber, "BeamFiber")) == nullptr)
+            return TCL_ERROR;
+    } else if (isOneOf(key, {"PlateRebarMaterial", "PlateRebar"})) {
+        if ((material = TclPlateRebarMaterial(interp, argc, argv)) == nullptr)
+            return TCL_ERROR;
+    } else if (isOneOf(key, {"PlateFromPlaneStressMaterial", "PlateFromPlaneStress"})) {
+        if ((material = TclPlateFromPlaneStressMaterial(interp, argc, argv, builder)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "ConcreteS") == 0) {
+        if ((material = TclConcreteSMaterial(interp, argc, argv)) == nullptr)
             return TCL_ERROR;
     } else if (strcmp(key, "Bidirectional") == 0) {
         errorStream << "nDMaterial Bidirectional is now a section model, please "
