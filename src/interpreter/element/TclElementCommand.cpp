@@ -59,7 +59,7 @@ const CursorRow cursorRows[] = {
     {{"BeamContact3dp", "BeamContact3Dp"}, nullptr, nullptr},
     {{"TFPbearing", "TFP"}, nullptr, nullptr},
     {{"shell", "shellMITC4", "Shell", "ShellMITC4"}, TVL_ShellMITC4, nullptr},
-    {{"shellNL", "ShellNL"}, nullptr, nullptr},
+    {{"shellNL", "ShellNL"}, TVL_ShellNL, nullptr},
     {{"CoupledZeroLength", "ZeroLengthCoupled"}, TVL_CoupledZeroLength, nullptr},
     {{"BeamContact2d", "BeamContact2D"}, nullptr, nullptr},
     {{"BeamContact2dp", "BeamContact2Dp"}, nullptr, nullptr},

@@ -65,17 +65,30 @@ checkCases {
     {{element ShellMITC4 1 1 2 5 6 1}      "WARNING ShellMITC4 element: 1 - the corners span no quadrilateral"}
     {{element ShellMITC4 1 1 2 3 99 1}     "WARNING Domain::addElement"}
     {{element ShellMITC4 1 1 2 7 4 1}      "WARNING ShellMITC4 element: 1 - non-positive Jacobian determinant"}
-    {{element ShellNL 2 1 2 3 4 5 6 1 2 3 1} "not available yet"}
 }
-checkEqual [string trim [getEleTags]] 100 "only the good shell is in the domain"
+# nine-node shell on the unit square: 8 9 10 11 at the midsides, 12 at the centre
+node 8 0.5 0 0; node 9 1 0.5 0; node 10 0.5 1 0; node 11 0 0.5 0; node 12 0.5 0.5 0
+element ShellNL 101 1 2 3 4 8 9 10 11 12 1
+checkCases {
+    {{element ShellNL 1 1 2 3 4 8 9 10 11 12}      "Want: element ShellNL $tag $node1 $node2 .... $node9 $secTag"}
+    {{element ShellNL 1 1 2 3 4 8 9 10 11 x 1}     "WARNING invalid integer tag: element ShellNL\n"}
+    {{element ShellNL 1 1 2 3 4 8 9 10 11 12 9}    "ERROR:  element ShellNL 1section 9 not found\n"}
+    {{element shellNL 1 1 2 3 4 8 9 10 11 12 2}    "section 2 is of order 5; a shell needs a membrane-plate section of order 8"}
+    {{element ShellNL 1 1 2 4 3 8 9 10 11 12 1}    "WARNING ShellNL element: 1 - the corners span no quadrilateral"}
+    {{element ShellNL 1 1 2 3 4 8 12 10 11 9 1}    "WARNING ShellNL element: 1 - non-positive Jacobian determinant"}
+    {{element ShellNL 1 1 2 3 4 8 9 10 11 99 1}    "WARNING Domain::addElement"}
+}
+checkEqual [lsort -integer [getEleTags]] {100 101} "only the good shells are in the domain"
 
 # ---- a 3-DOF model: the shell needs six DOFs per node ----------------------------------------------
 wipe
 model BasicBuilder -ndm 3 -ndf 3
 section ElasticMembranePlateSection 1 1.092e7 0.3 0.01
 node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0
+node 5 0.5 0 0; node 6 1 0.5 0; node 7 0.5 1 0; node 8 0 0.5 0; node 9 0.5 0.5 0
 checkCases {
     {{element ShellMITC4 1 1 2 3 4 1}      "WARNING ShellMITC4 element: 1 - node 1 must have 6 DOFs and 3 coordinates"}
+    {{element ShellNL 1 1 2 3 4 5 6 7 8 9 1} "WARNING ShellNL element: 1 - node 1 must have 6 DOFs and 3 coordinates"}
 }
 
 # ---- layer materials -------------------------------------------------------------------------------
