@@ -97,6 +97,12 @@ void addPointForce(int numNodes, const double (*B)[8][6], const double (*d)[6], 
         }
 }
 
+// B_n is block-sparse: its translation columns 0-2 are non-zero only in the membrane and shear rows
+// (0, 1, 2, 6, 7), its rotation columns 3-5 only in the bending and shear rows (3, 4, 5, 6, 7).
+namespace {
+const int activeRows[2][5] = {{0, 1, 2, 6, 7}, {3, 4, 5, 6, 7}};
+}
+
 void addPointStiffness(int numNodes, const double (*B)[8][6], const double (*d)[6], const Matrix &D, double dV,
                        double kDrill, Matrix &stiffness) {
     double Dd[8][8];
@@ -104,28 +110,34 @@ void addPointStiffness(int numNodes, const double (*B)[8][6], const double (*d)[
         for (int s = 0; s < 8; s++)
             Dd[r][s] = D(r, s) * dV;
     const double kd = kDrill * dV;
-    for (int k = 0; k < numNodes; k++) {
-        // DB = D B_k (8 x 6)
-        double DB[8][6];
-        for (int r = 0; r < 8; r++)
-            for (int c = 0; c < 6; c++) {
-                double v = 0.0;
-                for (int s = 0; s < 8; s++)
-                    v += Dd[r][s] * B[k][s][c];
-                DB[r][c] = v;
+    // Bf^T with the bending block negated, per node: BfT[n][a][q] = Bf(activeRows[a / 3][q], a)
+    double BfT[9][6][5];
+    for (int n = 0; n < numNodes; n++)
+        for (int a = 0; a < 6; a++)
+            for (int q = 0; q < 5; q++) {
+                const int r = activeRows[a / 3][q];
+                BfT[n][a][q] = (r >= 3 && r <= 5) ? -B[n][r][a] : B[n][r][a];
             }
+    for (int k = 0; k < numNodes; k++) {
+        // DB = D B_k (8 x 6) over the active rows of B_k
+        double DB[8][6];
+        for (int c = 0; c < 6; c++) {
+            const int *rows = activeRows[c / 3];
+            const double b0 = B[k][rows[0]][c], b1 = B[k][rows[1]][c], b2 = B[k][rows[2]][c], b3 = B[k][rows[3]][c],
+                         b4 = B[k][rows[4]][c];
+            for (int r = 0; r < 8; r++)
+                DB[r][c] = Dd[r][rows[0]] * b0 + Dd[r][rows[1]] * b1 + Dd[r][rows[2]] * b2 + Dd[r][rows[3]] * b3 +
+                           Dd[r][rows[4]] * b4;
+        }
         for (int j = 0; j < numNodes; j++)
             for (int a = 0; a < 6; a++) {
-                double Bf[8];
-                for (int r = 0; r < 8; r++)
-                    Bf[r] = forceRow(B[j], r, a);
+                const int *rows = activeRows[a / 3];
+                const double *f = BfT[j][a];
                 const double da = kd * d[j][a];
-                for (int c = 0; c < 6; c++) {
-                    double v = da * d[k][c];
-                    for (int r = 0; r < 8; r++)
-                        v += Bf[r] * DB[r][c];
-                    stiffness(6 * j + a, 6 * k + c) += v;
-                }
+                for (int c = 0; c < 6; c++)
+                    stiffness(6 * j + a, 6 * k + c) += da * d[k][c] + f[0] * DB[rows[0]][c] + f[1] * DB[rows[1]][c] +
+                                                       f[2] * DB[rows[2]][c] + f[3] * DB[rows[3]][c] +
+                                                       f[4] * DB[rows[4]][c];
             }
     }
 }
