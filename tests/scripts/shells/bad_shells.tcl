@@ -117,8 +117,18 @@ checkCases {
 }
 checkError {nDMaterial PlateRebar 2 1 45} "a duplicate tag is refused"
 
+# ---- the contact law -------------------------------------------------------------------------------
+nDMaterial ContactMaterial3D 40 0.5 100 0 0
+checkCases {
+    {{nDMaterial ContactMaterial3D 41 0.5 100 0}      "Want: nDMaterial ContactMaterial3D tag? mu? G? c? t?\n"}
+    {{nDMaterial ContactMaterial3D x 0.5 100 0 0}     "WARNING invalid tag for  ContactMaterial3D material\n"}
+    {{nDMaterial ContactMaterial3D 41 0.5 G 0 0}      "WARNING invalid material data for nDMaterial ContactMaterial3D material  with tag: 41\n"}
+    {{nDMaterial ContactMaterial3D 41 0.5 0 0 0}      "WARNING invalid material data for nDMaterial ContactMaterial3D material  with tag: 41\n"}
+    {{section PlateFiber 7 40 0.1}                    "WARNING nD material 40 has no plate-fiber form of order 5"}
+}
+
 # ---- laws still to come ----------------------------------------------------------------------------
-foreach key {ContactMaterial3D MultiaxialCyclicPlasticity MCP PlaneStressUserMaterial} {
+foreach key {MultiaxialCyclicPlasticity MCP PlaneStressUserMaterial} {
     checkCases [list [list "nDMaterial $key 11 1 2 3 4 5 6 7 8 9 10" "not available yet"]]
 }
 puts "bad shell input refused"

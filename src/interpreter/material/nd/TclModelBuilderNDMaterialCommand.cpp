@@ -13,6 +13,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/nd/ElasticIsotropicMaterialCommand.h"
+#include "interpreter/material/nd/TclContactMaterial3DCommand.h"
 #include "interpreter/material/nd/TclPlateLayerMaterialCommands.h"
 #include "interpreter/material/nd/TclQuarnMaterialCommand.h"
 #include "material/nd/BeamFiberMaterial.h"
@@ -151,7 +152,7 @@ bool notBuiltYet(const char *w) {
                        "FAReinforcedConcretePlaneStress", "RAFourSteelRCPlaneStress", "FAFourSteelRCPlaneStress",
                        "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
                        "RAFourSteetPCPlaneStress", "FAFourSteelPCPlaneStress", "DruckerPrager", "BoundingCamClay",
-                       "ManzariDafalias", "ContactMaterial2D", "ContactMaterial3D", "InitialStateAnalysisWrapper",
+                       "ManzariDafalias", "ContactMaterial2D", "InitialStateAnalysisWrapper",
                        "PressureDependentElastic3D", "MultiaxialCyclicPlasticity", "MCP",
                        "PressureIndependMultiYield", "MultiYieldSurfaceClay", "PressureDependMultiYield",
                        "PressureDependMultiYield02", "FluidSolidPorous", "PlaneStressUserMaterial"});
@@ -189,6 +190,9 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (isOneOf(key, {"BeamFiberMaterial", "BeamFiber"})) {
         if ((material = parseWrapper(interp, argc, argv, builder, Wrap::BeamFiber, "BeamFiber")) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "ContactMaterial3D") == 0) {
+        if ((material = TVL_ContactMaterial3D()) == nullptr)
             return TCL_ERROR;
     } else if (isOneOf(key, {"PlateRebarMaterial", "PlateRebar"})) {
         if ((material = TclPlateRebarMaterial(interp, argc, argv)) == nullptr)
