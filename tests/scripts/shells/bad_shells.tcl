@@ -127,8 +127,25 @@ checkCases {
     {{section PlateFiber 7 40 0.1}                    "WARNING nD material 40 has no plate-fiber form of order 5"}
 }
 
+# ---- the plane-stress user material: the concrete routine needs 39 state variables, 7 properties,
+# fc and eps0 non-zero, epscu apart from eps0 and etu beyond the cracking strain ----------------------
+nDMaterial PlaneStressUserMaterial 50 40 7 30 3 6 0.002 0.006 0.002 0.5
+checkCases {
+    {{nDMaterial PlaneStressUserMaterial 51 40 7}                         "Want: nDMaterial PlaneStressUserMaterial tag? nstatevs? nprops? prop1? ... propn?"}
+    {{nDMaterial PlaneStressUserMaterial x 40 7 30 3 6 0.002 0.006 0.002 0.5} "WARNING invalid nDMaterial PlaneStressUserMaterial tag\n"}
+    {{nDMaterial PlaneStressUserMaterial 1 0 0 2.5}                       "WARNING invalid nDMaterial PlaneStressUserMaterial nstatevs\n"}
+    {{nDMaterial PlaneStressUserMaterial 51 40 6 30 3 6 0.002 0.006 0.002} "WARNING invalid nDMaterial PlaneStressUserMaterial nprops\n"}
+    {{nDMaterial PlaneStressUserMaterial 51 40 7 30 3 6 0.002 0.006 0.002} "WARNING invalid prop\nPlaneStressUserMaterial: 51"}
+    {{nDMaterial PlaneStressUserMaterial 51 40 7 30 3 6 0.002 0.006 z 0.5} "WARNING invalid prop\nPlaneStressUserMaterial: 51"}
+    {{nDMaterial PlaneStressUserMaterial 51 40 7 0 3 6 0.002 0.006 0.002 0.5} "WARNING invalid prop\nPlaneStressUserMaterial: 51"}
+    {{nDMaterial PlaneStressUserMaterial 51 40 7 30 3 6 0 0.006 0.002 0.5}  "WARNING invalid prop\nPlaneStressUserMaterial: 51"}
+    {{nDMaterial PlaneStressUserMaterial 51 40 7 30 3 6 0.002 0.002 0.002 0.5} "WARNING invalid prop\nPlaneStressUserMaterial: 51"}
+    {{nDMaterial PlaneStressUserMaterial 51 40 7 30 3 6 0.002 0.006 0.0001 0.5} "WARNING invalid prop\nPlaneStressUserMaterial: 51"}
+    {{section PlateFiber 8 50 0.2}                                        "WARNING nD material 50 has no plate-fiber form of order 5"}
+}
+
 # ---- laws still to come ----------------------------------------------------------------------------
-foreach key {MultiaxialCyclicPlasticity MCP PlaneStressUserMaterial} {
+foreach key {MultiaxialCyclicPlasticity MCP} {
     checkCases [list [list "nDMaterial $key 11 1 2 3 4 5 6 7 8 9 10" "not available yet"]]
 }
 puts "bad shell input refused"

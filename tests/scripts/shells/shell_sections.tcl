@@ -88,3 +88,34 @@ sectionTest 6
 strainSection 2e-4 -4e-5 0 0 0 0 0 0
 strainSection 1e-4 -2e-5 0 0 0 0 0 0
 checkClose [lindex [stressSection] 0] 0.9 1e-12 "second trial of a step starts from the committed kappa"
+
+# ---- the smeared-crack user routine (fc 30, ft 3, fcu 6, eps0 0.002, epscu 0.006, etu 0.002,
+# beta 0.5: E0 = 2 fc / eps0 = 30000, ecr = 1e-4) in three 0.1 layers of PlateFromPlaneStress --------
+proc userLayers {} {
+    wipe
+    model sectionTest
+    nDMaterial PlaneStressUserMaterial 41 40 7 30 3 6 0.002 0.006 0.002 0.5
+    nDMaterial PlateFromPlaneStress 42 41 12500
+    section LayeredShell 7 3 42 0.1 42 0.1 42 0.1
+    sectionTest 7
+}
+# virgin tangent 0.3 E0 diag(1, 1, 1/2)
+userLayers
+set t [tangSection]
+foreach {i j e} {0 0 9000.0 1 1 9000.0 2 2 4500.0 0 1 0.0} {
+    checkClose [entry $t $i $j] $e 1e-12 "user routine virgin tangent ($i,$j)"
+}
+# compression (-0.001, 0, 0): r = 0.5, sigma11 = -30 (1 - 0.25) = -22.5, secant 22500
+strainSection -0.001 0 0 0 0 0 0 0
+checkClose [lindex [stressSection] 0] [expr {0.3*-22.5}] 1e-12 "user routine compression p11"
+set t [tangSection]
+checkClose [entry $t 0 0] [expr {0.3*22500.0}] 1e-9 "user routine compression (0,0)"
+checkClose [entry $t 1 1] 9000.0 1e-9 "user routine compression (1,1)"
+checkClose [entry $t 2 2] 4500.0 1e-9 "user routine compression (2,2)"
+# tension past etu from the virgin state: no stress, 0.1 (single precision) E0, shear 0.5 beta E0
+userLayers
+strainSection 0.003 0 0 0 0 0 0 0
+check {abs([lindex [stressSection] 0]) < 1e-12} "user routine: a crack past etu carries nothing"
+set t [tangSection]
+checkClose [entry $t 0 0] [expr {0.3*0.10000000149011612*30000.0}] 1e-10 "user routine cracked (0,0) (the tester prints 11 digits)"
+checkClose [entry $t 2 2] [expr {0.3*7500.0}] 1e-12 "user routine cracked shear"

@@ -16,6 +16,7 @@
 #include "interpreter/material/nd/TclContactMaterial3DCommand.h"
 #include "interpreter/material/nd/TclPlateLayerMaterialCommands.h"
 #include "interpreter/material/nd/TclQuarnMaterialCommand.h"
+#include "interpreter/material/nd/user/TclPlaneStressUserMaterialCommand.h"
 #include "material/nd/BeamFiberMaterial.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
 #include "material/nd/J2Plasticity.h"
@@ -155,7 +156,7 @@ bool notBuiltYet(const char *w) {
                        "ManzariDafalias", "ContactMaterial2D", "InitialStateAnalysisWrapper",
                        "PressureDependentElastic3D", "MultiaxialCyclicPlasticity", "MCP",
                        "PressureIndependMultiYield", "MultiYieldSurfaceClay", "PressureDependMultiYield",
-                       "PressureDependMultiYield02", "FluidSolidPorous", "PlaneStressUserMaterial"});
+                       "PressureDependMultiYield02", "FluidSolidPorous"});
 }
 
 }  // namespace
@@ -190,6 +191,9 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (isOneOf(key, {"BeamFiberMaterial", "BeamFiber"})) {
         if ((material = parseWrapper(interp, argc, argv, builder, Wrap::BeamFiber, "BeamFiber")) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "PlaneStressUserMaterial") == 0) {
+        if ((material = TclPlaneStressUserMaterial(interp, argc, argv)) == nullptr)
             return TCL_ERROR;
     } else if (strcmp(key, "ContactMaterial3D") == 0) {
         if ((material = TVL_ContactMaterial3D()) == nullptr)
