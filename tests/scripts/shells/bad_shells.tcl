@@ -144,8 +144,14 @@ checkCases {
     {{section PlateFiber 8 50 0.2}                                        "WARNING nD material 50 has no plate-fiber form of order 5"}
 }
 
-# ---- laws still to come ----------------------------------------------------------------------------
-foreach key {MultiaxialCyclicPlasticity MCP} {
-    checkCases [list [list "nDMaterial $key 11 1 2 3 4 5 6 7 8 9 10" "not available yet"]]
+# ---- multiaxial cyclic plasticity: no plate-fiber form, so no shell section takes it --------------
+nDMaterial MCP 60 0 1000 500 10 300 2000 1 0 0.5
+checkCases {
+    {{nDMaterial MCP 61 0 1000 500 10 300 2000 1 0}             "Want: nDMaterial MultiaxialCyclicPlasticity tag? rho? K? G? Su? Ho? h? m? beta? KCoeff? <eta?>"}
+    {{nDMaterial MultiaxialCyclicPlasticity x 0 1000 500 10 300 2000 1 0 0.5} "WARNING invalid MultiaxialCyclicPlasticity tag\n"}
+    {{nDMaterial MCP 61 0 1000 500 Su 300 2000 1 0 0.5}         "WARNING invalid alpha1\nnDMaterial MultiaxialCyclicPlasticity: 61"}
+    {{nDMaterial MCP 61 0 1000 500 10 300 2000 1 0 0.5 e}       "WARNING invalid eta\nnDMaterial MultiaxialCyclicPlasticity: 61"}
+    {{nDMaterial MCP 60 0 1000 500 10 300 2000 1 0 0.5}         "failed to add material"}
+    {{section PlateFiber 9 60 0.2}                              "WARNING nD material 60 has no plate-fiber form of order 5"}
 }
 puts "bad shell input refused"

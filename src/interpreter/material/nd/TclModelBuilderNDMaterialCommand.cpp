@@ -16,6 +16,7 @@
 #include "interpreter/material/nd/TclContactMaterial3DCommand.h"
 #include "interpreter/material/nd/TclPlateLayerMaterialCommands.h"
 #include "interpreter/material/nd/TclQuarnMaterialCommand.h"
+#include "interpreter/material/nd/cyclic/TclMultiaxialCyclicPlasticityCommand.h"
 #include "interpreter/material/nd/user/TclPlaneStressUserMaterialCommand.h"
 #include "material/nd/BeamFiberMaterial.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
@@ -154,7 +155,7 @@ bool notBuiltYet(const char *w) {
                        "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
                        "RAFourSteetPCPlaneStress", "FAFourSteelPCPlaneStress", "DruckerPrager", "BoundingCamClay",
                        "ManzariDafalias", "ContactMaterial2D", "InitialStateAnalysisWrapper",
-                       "PressureDependentElastic3D", "MultiaxialCyclicPlasticity", "MCP",
+                       "PressureDependentElastic3D",
                        "PressureIndependMultiYield", "MultiYieldSurfaceClay", "PressureDependMultiYield",
                        "PressureDependMultiYield02", "FluidSolidPorous"});
 }
@@ -191,6 +192,9 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (isOneOf(key, {"BeamFiberMaterial", "BeamFiber"})) {
         if ((material = parseWrapper(interp, argc, argv, builder, Wrap::BeamFiber, "BeamFiber")) == nullptr)
+            return TCL_ERROR;
+    } else if (isOneOf(key, {"MultiaxialCyclicPlasticity", "MCP"})) {
+        if ((material = TclMultiaxialCyclicPlasticity(interp, argc, argv)) == nullptr)
             return TCL_ERROR;
     } else if (strcmp(key, "PlaneStressUserMaterial") == 0) {
         if ((material = TclPlaneStressUserMaterial(interp, argc, argv)) == nullptr)
