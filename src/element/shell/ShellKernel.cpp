@@ -129,16 +129,23 @@ void addPointStiffness(int numNodes, const double (*B)[8][6], const double (*d)[
                 DB[r][c] = Dd[r][rows[0]] * b0 + Dd[r][rows[1]] * b1 + Dd[r][rows[2]] * b2 + Dd[r][rows[3]] * b3 +
                            Dd[r][rows[4]] * b4;
         }
-        for (int j = 0; j < numNodes; j++)
-            for (int a = 0; a < 6; a++) {
-                const int *rows = activeRows[a / 3];
-                const double *f = BfT[j][a];
-                const double da = kd * d[j][a];
-                for (int c = 0; c < 6; c++)
-                    stiffness(6 * j + a, 6 * k + c) += da * d[k][c] + f[0] * DB[rows[0]][c] + f[1] * DB[rows[1]][c] +
-                                                       f[2] * DB[rows[2]][c] + f[3] * DB[rows[3]][c] +
-                                                       f[4] * DB[rows[4]][c];
+        // column by column of the (j, k) block: the stiffness is stored column-major
+        for (int c = 0; c < 6; c++) {
+            const double x0 = DB[0][c], x1 = DB[1][c], x2 = DB[2][c], x3 = DB[3][c], x4 = DB[4][c], x5 = DB[5][c],
+                         x6 = DB[6][c], x7 = DB[7][c];
+            const double dc = kd * d[k][c];
+            for (int j = 0; j < numNodes; j++) {
+                double *column = &stiffness(6 * j, 6 * k + c);
+                for (int a = 0; a < 3; a++) {
+                    const double *f = BfT[j][a];
+                    column[a] += dc * d[j][a] + f[0] * x0 + f[1] * x1 + f[2] * x2 + f[3] * x6 + f[4] * x7;
+                }
+                for (int a = 3; a < 6; a++) {
+                    const double *f = BfT[j][a];
+                    column[a] += dc * d[j][a] + f[0] * x3 + f[1] * x4 + f[2] * x5 + f[3] * x6 + f[4] * x7;
+                }
             }
+        }
     }
 }
 

@@ -148,6 +148,9 @@ void ShellMITC4::setDomain(Domain *theDomain) {
     Vector eig = symmetricEigenvalues3(membrane);
     drillStiffness = std::fmin(eig(0), std::fmin(eig(1), eig(2)));
     formReferenceBasis(nodes);
+    tables.resize(4);
+    for (int i = 0; i < 4; i++)
+        pointMatrices(i, tables[i].p, tables[i].B, tables[i].d);
     DomainComponent::setDomain(theDomain);
 }
 
@@ -248,10 +251,13 @@ void ShellMITC4::formForceAndTangent(bool tangent) {
     static Vector sigma(8);
     stiffness.Zero();
     residual.Zero();
+    if (tables.empty())
+        return;
     for (int i = 0; i < 4; i++) {
-        PointShape p;
-        double B[4][8][6], d[4][6];
-        pointMatrices(i, p, B, d);
+        const PointTable &t = tables[i];
+        const PointShape &p = t.p;
+        const auto &B = t.B;
+        const auto &d = t.d;
         const double dV = p.detJ;
         double epsDrill;
         ShellKernel::pointStrain(4, nodes, B, d, strain, epsDrill);
@@ -268,11 +274,14 @@ void ShellMITC4::formForceAndTangent(bool tangent) {
 
 int ShellMITC4::update() {
     static Vector strain(8);
+    if (tables.empty())
+        return -1;  // not in a domain
     int result = 0;
     for (int i = 0; i < 4; i++) {
-        PointShape p;
-        double B[4][8][6], d[4][6];
-        pointMatrices(i, p, B, d);
+        const PointTable &t = tables[i];
+        const PointShape &p = t.p;
+        const auto &B = t.B;
+        const auto &d = t.d;
         double epsDrill;
         ShellKernel::pointStrain(4, nodes, B, d, strain, epsDrill);
         result += sections[i]->setTrialSectionDeformation(strain);
@@ -289,10 +298,13 @@ const Matrix &ShellMITC4::getInitialStiff() {
     if (initialStiffness != nullptr)
         return *initialStiffness;
     stiffness.Zero();
+    if (tables.empty())
+        return stiffness;
     for (int i = 0; i < 4; i++) {
-        PointShape p;
-        double B[4][8][6], d[4][6];
-        pointMatrices(i, p, B, d);
+        const PointTable &t = tables[i];
+        const PointShape &p = t.p;
+        const auto &B = t.B;
+        const auto &d = t.d;
         ShellKernel::addPointStiffness(4, B, d, sections[i]->getInitialTangent(), p.detJ, drillStiffness, stiffness);
     }
     initialStiffness = new Matrix(stiffness);
@@ -301,9 +313,8 @@ const Matrix &ShellMITC4::getInitialStiff() {
 
 void ShellMITC4::formInertia(bool withMass) {
     mass.Zero();
-    for (int i = 0; i < 4; i++) {
-        PointShape p;
-        shapeAt(gaussPoint[i][0], gaussPoint[i][1], p);
+    for (int i = 0; i < static_cast<int>(tables.size()); i++) {
+        const PointShape &p = tables[i].p;
         ShellKernel::addPointInertia(4, nodes, p.N, sections[i]->getRho(), p.detJ, residual,
                                      withMass ? &mass : nullptr);
     }
@@ -313,9 +324,8 @@ const Matrix &ShellMITC4::getMass() {
     static Vector scratch(24);
     // the inertia force goes to a scratch vector: getMass leaves the residual alone
     mass.Zero();
-    for (int i = 0; i < 4; i++) {
-        PointShape p;
-        shapeAt(gaussPoint[i][0], gaussPoint[i][1], p);
+    for (int i = 0; i < static_cast<int>(tables.size()); i++) {
+        const PointShape &p = tables[i].p;
         ShellKernel::addPointInertia(4, nodes, p.N, sections[i]->getRho(), p.detJ, scratch, &mass);
     }
     return mass;

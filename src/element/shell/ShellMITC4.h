@@ -1,6 +1,8 @@
 #ifndef ShellMITC4_h
 #define ShellMITC4_h
 
+#include <vector>
+
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -68,6 +70,12 @@ class ShellMITC4 : public Element {
     struct PointShape {
         double N[4], Nx[4], Ny[4], detJ;
     };
+    // shape values and strain rows of a Gauss point on the reference basis, formed once in setDomain
+    struct PointTable {
+        PointShape p;
+        double B[4][8][6];
+        double d[4][6];
+    };
     // false when the nodes are missing or the reference basis is degenerate
     bool formReferenceBasis(Node *const which[4]);
     void shapeAt(double xi, double eta, PointShape &p) const;
@@ -83,6 +91,7 @@ class ShellMITC4 : public Element {
     SectionForceDeformation *sections[4];
     double localCoords[2][4];
     double e1[3], e2[3], e3[3];
+    std::vector<PointTable> tables;
     Vector *appliedLoad;
     Matrix *initialStiffness;
 

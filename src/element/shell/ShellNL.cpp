@@ -132,6 +132,9 @@ void ShellNL::setDomain(Domain *theDomain) {
     Vector eig = symmetricEigenvalues3(membrane);
     drillStiffness = std::fmin(eig(0), std::fmin(eig(1), eig(2)));
     formReferenceBasis(nodes);
+    tables.resize(9);
+    for (int i = 0; i < 9; i++)
+        pointMatrices(i, tables[i].p, tables[i].B, tables[i].d);
     DomainComponent::setDomain(theDomain);
 }
 
@@ -217,11 +220,14 @@ void ShellNL::pointMatrices(int i, PointShape &p, double B[9][8][6], double d[9]
 
 int ShellNL::update() {
     static Vector strain(8);
+    if (tables.empty())
+        return -1;  // not in a domain
     int result = 0;
     for (int i = 0; i < 9; i++) {
-        PointShape p;
-        double B[9][8][6], d[9][6];
-        pointMatrices(i, p, B, d);
+        const PointTable &t = tables[i];
+        const PointShape &p = t.p;
+        const auto &B = t.B;
+        const auto &d = t.d;
         double epsDrill;
         ShellKernel::pointStrain(9, nodes, B, d, strain, epsDrill);
         result += sections[i]->setTrialSectionDeformation(strain);
@@ -234,10 +240,13 @@ void ShellNL::formForceAndTangent(bool tangent) {
     static Vector sigma(8);
     stiffness.Zero();
     residual.Zero();
+    if (tables.empty())
+        return;
     for (int i = 0; i < 9; i++) {
-        PointShape p;
-        double B[9][8][6], d[9][6];
-        pointMatrices(i, p, B, d);
+        const PointTable &t = tables[i];
+        const PointShape &p = t.p;
+        const auto &B = t.B;
+        const auto &d = t.d;
         const double dV = gaussWeight[i] * p.detJ;
         double epsDrill;
         ShellKernel::pointStrain(9, nodes, B, d, strain, epsDrill);
@@ -261,10 +270,13 @@ const Matrix &ShellNL::getInitialStiff() {
     if (initialStiffness != nullptr)
         return *initialStiffness;
     stiffness.Zero();
+    if (tables.empty())
+        return stiffness;
     for (int i = 0; i < 9; i++) {
-        PointShape p;
-        double B[9][8][6], d[9][6];
-        pointMatrices(i, p, B, d);
+        const PointTable &t = tables[i];
+        const PointShape &p = t.p;
+        const auto &B = t.B;
+        const auto &d = t.d;
         ShellKernel::addPointStiffness(9, B, d, sections[i]->getInitialTangent(), gaussWeight[i] * p.detJ,
                                        drillStiffness, stiffness);
     }
@@ -276,9 +288,8 @@ void ShellNL::formInertia(bool withMass) {
     static Vector scratch(54);
     if (withMass)
         mass.Zero();
-    for (int i = 0; i < 9; i++) {
-        PointShape p;
-        shapeAt(gaussPoint[i][0], gaussPoint[i][1], p);
+    for (int i = 0; i < static_cast<int>(tables.size()); i++) {
+        const PointShape &p = tables[i].p;
         // the mass alone leaves the residual alone: its inertia force goes to a scratch vector
         ShellKernel::addPointInertia(9, nodes, p.N, sections[i]->getRho(), gaussWeight[i] * p.detJ,
                                      withMass ? scratch : residual, withMass ? &mass : nullptr);

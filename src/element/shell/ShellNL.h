@@ -1,6 +1,8 @@
 #ifndef ShellNL_h
 #define ShellNL_h
 
+#include <vector>
+
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -69,6 +71,12 @@ class ShellNL : public Element {
     struct PointShape {
         double N[9], Nx[9], Ny[9], detJ;
     };
+    // shape values and strain rows of a Gauss point on the reference basis, formed once in setDomain
+    struct PointTable {
+        PointShape p;
+        double B[9][8][6];
+        double d[9][6];
+    };
     // false when the nodes are missing or the reference basis is degenerate
     bool formReferenceBasis(Node *const which[9]);
     void shapeAt(double xi, double eta, PointShape &p) const;
@@ -82,6 +90,7 @@ class ShellNL : public Element {
     SectionForceDeformation *sections[9];
     double localCoords[2][9];
     double e1[3], e2[3], e3[3];
+    std::vector<PointTable> tables;
     Vector *appliedLoad;
     Matrix *initialStiffness;
 
