@@ -150,7 +150,7 @@ void ShellMITC4::setDomain(Domain *theDomain) {
     formReferenceBasis(nodes);
     tables.resize(4);
     for (int i = 0; i < 4; i++)
-        pointMatrices(i, tables[i].p, tables[i].B, tables[i].d);
+        formTable(i, tables[i]);
     DomainComponent::setDomain(theDomain);
 }
 
@@ -236,13 +236,15 @@ void ShellMITC4::assumedShear(double xi, double eta, double detJ, double shear[4
         }
 }
 
-void ShellMITC4::pointMatrices(int i, PointShape &p, double B[4][8][6], double d[4][6]) const {
-    shapeAt(gaussPoint[i][0], gaussPoint[i][1], p);
-    double shear[4][2][3];
-    assumedShear(gaussPoint[i][0], gaussPoint[i][1], p.detJ, shear);
+void ShellMITC4::formTable(int i, PointTable &t) const {
+    shapeAt(gaussPoint[i][0], gaussPoint[i][1], t.p);
+    assumedShear(gaussPoint[i][0], gaussPoint[i][1], t.p.detJ, t.shear);
+}
+
+void ShellMITC4::formRows(const PointTable &t, double B[4][8][6], double d[4][6]) const {
     for (int n = 0; n < 4; n++) {
-        ShellKernel::nodeStrainMatrix(p.Nx[n], p.Ny[n], shear[n], e1, e2, e3, B[n]);
-        ShellKernel::drillingRow(p.N[n], p.Nx[n], p.Ny[n], e1, e2, e3, d[n]);
+        ShellKernel::nodeStrainMatrix(t.p.Nx[n], t.p.Ny[n], t.shear[n], e1, e2, e3, B[n]);
+        ShellKernel::drillingRow(t.p.N[n], t.p.Nx[n], t.p.Ny[n], e1, e2, e3, d[n]);
     }
 }
 
@@ -256,8 +258,8 @@ void ShellMITC4::formForceAndTangent(bool tangent) {
     for (int i = 0; i < 4; i++) {
         const PointTable &t = tables[i];
         const PointShape &p = t.p;
-        const auto &B = t.B;
-        const auto &d = t.d;
+        double B[4][8][6], d[4][6];
+        formRows(t, B, d);
         const double dV = p.detJ;
         double epsDrill;
         ShellKernel::pointStrain(4, nodes, B, d, strain, epsDrill);
@@ -280,8 +282,8 @@ int ShellMITC4::update() {
     for (int i = 0; i < 4; i++) {
         const PointTable &t = tables[i];
         const PointShape &p = t.p;
-        const auto &B = t.B;
-        const auto &d = t.d;
+        double B[4][8][6], d[4][6];
+        formRows(t, B, d);
         double epsDrill;
         ShellKernel::pointStrain(4, nodes, B, d, strain, epsDrill);
         result += sections[i]->setTrialSectionDeformation(strain);
@@ -303,8 +305,8 @@ const Matrix &ShellMITC4::getInitialStiff() {
     for (int i = 0; i < 4; i++) {
         const PointTable &t = tables[i];
         const PointShape &p = t.p;
-        const auto &B = t.B;
-        const auto &d = t.d;
+        double B[4][8][6], d[4][6];
+        formRows(t, B, d);
         ShellKernel::addPointStiffness(4, B, d, sections[i]->getInitialTangent(), p.detJ, drillStiffness, stiffness);
     }
     initialStiffness = new Matrix(stiffness);

@@ -70,18 +70,20 @@ class ShellMITC4 : public Element {
     struct PointShape {
         double N[4], Nx[4], Ny[4], detJ;
     };
-    // shape values and strain rows of a Gauss point on the reference basis, formed once in setDomain
+    // shape values and transverse shear rows of a Gauss point on the reference basis, formed once in
+    // setDomain (they depend on the reference geometry only)
     struct PointTable {
         PointShape p;
-        double B[4][8][6];
-        double d[4][6];
+        double shear[4][2][3];
     };
+    // the node strain and drilling rows of a point from its table
+    void formRows(const PointTable &t, double B[4][8][6], double d[4][6]) const;
     // false when the nodes are missing or the reference basis is degenerate
     bool formReferenceBasis(Node *const which[4]);
     void shapeAt(double xi, double eta, PointShape &p) const;
     // MITC4 shear strain rows of the point, 2 x 3 per node on (w, theta1, theta2)
     void assumedShear(double xi, double eta, double detJ, double shear[4][2][3]) const;
-    void pointMatrices(int i, PointShape &p, double B[4][8][6], double d[4][6]) const;
+    void formTable(int i, PointTable &t) const;
     void formForceAndTangent(bool tangent);
     void formInertia(bool mass);
 

@@ -134,7 +134,7 @@ void ShellNL::setDomain(Domain *theDomain) {
     formReferenceBasis(nodes);
     tables.resize(9);
     for (int i = 0; i < 9; i++)
-        pointMatrices(i, tables[i].p, tables[i].B, tables[i].d);
+        formTable(i, tables[i]);
     DomainComponent::setDomain(theDomain);
 }
 
@@ -208,13 +208,23 @@ void ShellNL::shapeAt(double s, double t, PointShape &p) const {
     }
 }
 
-void ShellNL::pointMatrices(int i, PointShape &p, double B[9][8][6], double d[9][6]) const {
-    shapeAt(gaussPoint[i][0], gaussPoint[i][1], p);
+// direct shear on (w, theta1, theta2): (N,x, 0, N), (N,y, -N, 0)
+void ShellNL::formTable(int i, PointTable &t) const {
+    shapeAt(gaussPoint[i][0], gaussPoint[i][1], t.p);
     for (int n = 0; n < 9; n++) {
-        // direct shear on (w, theta1, theta2): (N,x, 0, N), (N,y, -N, 0)
-        const double shear[2][3] = {{p.Nx[n], 0.0, p.N[n]}, {p.Ny[n], -p.N[n], 0.0}};
-        ShellKernel::nodeStrainMatrix(p.Nx[n], p.Ny[n], shear, e1, e2, e3, B[n]);
-        ShellKernel::drillingRow(p.N[n], p.Nx[n], p.Ny[n], e1, e2, e3, d[n]);
+        t.shear[n][0][0] = t.p.Nx[n];
+        t.shear[n][0][1] = 0.0;
+        t.shear[n][0][2] = t.p.N[n];
+        t.shear[n][1][0] = t.p.Ny[n];
+        t.shear[n][1][1] = -t.p.N[n];
+        t.shear[n][1][2] = 0.0;
+    }
+}
+
+void ShellNL::formRows(const PointTable &t, double B[9][8][6], double d[9][6]) const {
+    for (int n = 0; n < 9; n++) {
+        ShellKernel::nodeStrainMatrix(t.p.Nx[n], t.p.Ny[n], t.shear[n], e1, e2, e3, B[n]);
+        ShellKernel::drillingRow(t.p.N[n], t.p.Nx[n], t.p.Ny[n], e1, e2, e3, d[n]);
     }
 }
 
@@ -226,8 +236,8 @@ int ShellNL::update() {
     for (int i = 0; i < 9; i++) {
         const PointTable &t = tables[i];
         const PointShape &p = t.p;
-        const auto &B = t.B;
-        const auto &d = t.d;
+        double B[9][8][6], d[9][6];
+        formRows(t, B, d);
         double epsDrill;
         ShellKernel::pointStrain(9, nodes, B, d, strain, epsDrill);
         result += sections[i]->setTrialSectionDeformation(strain);
@@ -245,8 +255,8 @@ void ShellNL::formForceAndTangent(bool tangent) {
     for (int i = 0; i < 9; i++) {
         const PointTable &t = tables[i];
         const PointShape &p = t.p;
-        const auto &B = t.B;
-        const auto &d = t.d;
+        double B[9][8][6], d[9][6];
+        formRows(t, B, d);
         const double dV = gaussWeight[i] * p.detJ;
         double epsDrill;
         ShellKernel::pointStrain(9, nodes, B, d, strain, epsDrill);
@@ -275,8 +285,8 @@ const Matrix &ShellNL::getInitialStiff() {
     for (int i = 0; i < 9; i++) {
         const PointTable &t = tables[i];
         const PointShape &p = t.p;
-        const auto &B = t.B;
-        const auto &d = t.d;
+        double B[9][8][6], d[9][6];
+        formRows(t, B, d);
         ShellKernel::addPointStiffness(9, B, d, sections[i]->getInitialTangent(), gaussWeight[i] * p.detJ,
                                        drillStiffness, stiffness);
     }

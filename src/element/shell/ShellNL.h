@@ -71,16 +71,18 @@ class ShellNL : public Element {
     struct PointShape {
         double N[9], Nx[9], Ny[9], detJ;
     };
-    // shape values and strain rows of a Gauss point on the reference basis, formed once in setDomain
+    // shape values and transverse shear rows of a Gauss point on the reference basis, formed once in
+    // setDomain (they depend on the reference geometry only)
     struct PointTable {
         PointShape p;
-        double B[9][8][6];
-        double d[9][6];
+        double shear[9][2][3];
     };
+    // the node strain and drilling rows of a point from its table
+    void formRows(const PointTable &t, double B[9][8][6], double d[9][6]) const;
     // false when the nodes are missing or the reference basis is degenerate
     bool formReferenceBasis(Node *const which[9]);
     void shapeAt(double xi, double eta, PointShape &p) const;
-    void pointMatrices(int i, PointShape &p, double B[9][8][6], double d[9][6]) const;
+    void formTable(int i, PointTable &t) const;
     void formForceAndTangent(bool tangent);
     void formInertia(bool mass);
 
