@@ -17,6 +17,7 @@
 #include "element/shell/ShellNL.h"
 #include "material/nd/J2Plasticity.h"
 #include "material/section/shell/ElasticMembranePlateSection.h"
+#include "material/section/shell/ElasticPlateSection.h"
 #include "material/section/shell/MembranePlateFiberSection.h"
 
 namespace {
@@ -232,4 +233,38 @@ TEST(ShellElementTest, StateDeterminationDoesNotAllocate) {
         }
         EXPECT_EQ(allocationCount() - before, 0);
     }
+}
+
+// Creation refusals: a node without six DOFs, collinear corners, a dart with det J < 0, a section of
+// order 5; an element outside any domain answers its operations without touching missing nodes.
+TEST(ShellElementTest, BadInputCreationChecks) {
+    ElasticMembranePlateSection elastic(1, 1.092e7, 0.3, 0.01);
+    {
+        Domain domain;
+        domain.addNode(new Node(1, 3, 0.0, 0.0, 0.0));
+        domain.addNode(new Node(2, 6, 1.0, 0.0, 0.0));
+        domain.addNode(new Node(3, 6, 1.0, 1.0, 0.0));
+        domain.addNode(new Node(4, 6, 0.0, 1.0, 0.0));
+        ShellMITC4 e(1, 1, 2, 3, 4, elastic);
+        EXPECT_EQ(e.checkSetDomain(&domain), -1);
+    }
+    {
+        Domain domain;
+        const double x[5][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0.1, 0.1}};
+        for (int a = 0; a < 5; a++)
+            domain.addNode(new Node(a + 1, 6, x[a][0], x[a][1], 0.0));
+        domain.addNode(new Node(6, 6, 0.0, 1.0, 0.0));
+        ShellMITC4 line(1, 1, 2, 3, 4, elastic);
+        EXPECT_EQ(line.checkSetDomain(&domain), -1);
+        ShellMITC4 dart(2, 1, 2, 5, 6, elastic);
+        EXPECT_EQ(dart.checkSetDomain(&domain), -1);
+    }
+    ElasticPlateSection plate(2, 1.092e7, 0.3, 0.01);
+    ShellMITC4 wrong(3, 1, 2, 3, 4, plate);
+    EXPECT_FALSE(wrong.hasSections());
+    const int tags[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ShellNL loose(4, tags, elastic);
+    EXPECT_EQ(loose.update(), -1);
+    EXPECT_EQ(loose.getTangentStiff().noRows(), 54);
+    EXPECT_EQ(loose.getInitialStiff()(0, 0), 0.0);
 }
