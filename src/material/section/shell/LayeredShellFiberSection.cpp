@@ -90,13 +90,18 @@ int LayeredShellFiberSection::revertToStart() {
     return result;
 }
 
+// none when a layer gives no plate-fiber copy of order 5 (an element never holds a partial stack)
 SectionForceDeformation *LayeredShellFiberSection::getCopy() {
-    if (nLayers == 0)
-        return new LayeredShellFiberSection();
+    if (!isValid())
+        return nullptr;
     std::vector<double> t(nLayers);
     for (int i = 0; i < nLayers; i++)
         t[i] = 0.5 * wg[i] * h;
     LayeredShellFiberSection *copy = new LayeredShellFiberSection(getTag(), nLayers, t.data(), materials.data());
+    if (!copy->isValid()) {
+        delete copy;
+        return nullptr;
+    }
     copy->strain = strain;
     return copy;
 }

@@ -89,11 +89,16 @@ int MembranePlateFiberSection::revertToStart() {
     return result;
 }
 
-// Every point of the copy is a fresh copy of point 0's material.
+// Every point of the copy is a fresh copy of point 0's material; none when that material gives
+// no plate-fiber copy of order 5 (so an element never holds a section with missing points).
 SectionForceDeformation *MembranePlateFiberSection::getCopy() {
     if (materials[0] == nullptr)
-        return new MembranePlateFiberSection();
+        return nullptr;
     MembranePlateFiberSection *copy = new MembranePlateFiberSection(getTag(), h, *materials[0]);
+    if (!copy->isValid()) {
+        delete copy;
+        return nullptr;
+    }
     copy->strain = strain;
     return copy;
 }
