@@ -1,6 +1,7 @@
 // Multi-dimensional material updates: one trial strain + stress + tangent of J2 plasticity in the
-// elastic and the plastic range, the plane-stress J2 at SI magnitudes, and the generic plane-stress
-// reduction around the three-dimensional J2. Floor: the elastic 6x6 stress product done inline
+// elastic and the plastic range, the plane-stress J2 at SI magnitudes, the generic plane-stress
+// reduction around the three-dimensional J2, ConcreteS cracked in tension and crushed in compression,
+// and the smeared-crack user routine through PlaneStressUserMaterial. Floor: the elastic 6x6 stress product done inline
 // (what any three-dimensional law at least costs).
 #include <benchmark/benchmark.h>
 
@@ -9,9 +10,11 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "material/nd/ConcreteS.h"
 #include "material/nd/J2PlaneStress.h"
 #include "material/nd/J2ThreeDimensional.h"
 #include "material/nd/PlaneStressMaterial.h"
+#include "material/nd/user/PlaneStressUserMaterial.h"
 
 namespace {
 
@@ -73,6 +76,20 @@ void BM_PlaneStressReduction_PlasticSI(benchmark::State &state) {
     run(state, m, vec({1e-2, -4e-3, 2e-3}), 0.1);
 }
 
+void BM_ConcreteS_Cracked(benchmark::State &state) {
+    ConcreteS m(1, 30000.0, 0.2, 30.0, 3.0, 3000.0);
+    run(state, m, vec({2e-4, -4e-5, 1e-5}), 0.1);
+}
+void BM_ConcreteS_Crushed(benchmark::State &state) {
+    ConcreteS m(1, 30000.0, 0.2, 30.0, 3.0, 3000.0);
+    run(state, m, vec({-2e-3, 4e-4, 1e-4}), 0.1);
+}
+void BM_PlaneStressUserRoutine_Compression(benchmark::State &state) {
+    const double props[7] = {30.0, 3.0, 6.0, 0.002, 0.006, 0.002, 0.5};
+    PlaneStressUserMaterial m(1, 40, 7, props);
+    run(state, m, vec({-1e-3, 2e-4, 3e-4}), 0.1);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Floor_Elastic6x6);
@@ -80,5 +97,8 @@ BENCHMARK(BM_J2ThreeDimensional_Elastic);
 BENCHMARK(BM_J2ThreeDimensional_Plastic);
 BENCHMARK(BM_J2PlaneStress_PlasticSI);
 BENCHMARK(BM_PlaneStressReduction_PlasticSI);
+BENCHMARK(BM_ConcreteS_Cracked);
+BENCHMARK(BM_ConcreteS_Crushed);
+BENCHMARK(BM_PlaneStressUserRoutine_Compression);
 
 BENCHMARK_MAIN();

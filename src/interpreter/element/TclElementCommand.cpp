@@ -11,6 +11,7 @@
 #include "interpreter/element/beamcolumn/TclBeamWithHingesCommand.h"
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
 #include "interpreter/element/beamcolumn/TclDispBeamColumnIntCommand.h"
+#include "interpreter/element/shell/TclShellElementCommands.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
@@ -62,8 +63,8 @@ const CursorRow cursorRows[] = {
     {{"BeamContact3d", "BeamContact3D"}, nullptr, nullptr},
     {{"BeamContact3dp", "BeamContact3Dp"}, nullptr, nullptr},
     {{"TFPbearing", "TFP"}, nullptr, nullptr},
-    {{"shell", "shellMITC4", "Shell", "ShellMITC4"}, nullptr, nullptr},
-    {{"shellNL", "ShellNL"}, nullptr, nullptr},
+    {{"shell", "shellMITC4", "Shell", "ShellMITC4"}, TVL_ShellMITC4, nullptr},
+    {{"shellNL", "ShellNL"}, TVL_ShellNL, nullptr},
     {{"CoupledZeroLength", "ZeroLengthCoupled"}, TVL_CoupledZeroLength, nullptr},
     {{"BeamContact2d", "BeamContact2D"}, nullptr, nullptr},
     {{"BeamContact2dp", "BeamContact2Dp"}, nullptr, nullptr},

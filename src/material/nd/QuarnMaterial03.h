@@ -8,6 +8,8 @@ class QuarnMaterial03 : public QuarnMaterial {
   public:
     QuarnMaterial03(int tag, double K, double G, double sigY, double Hiso);
     QuarnMaterial03();
+
+    const char *classTypeName() const override { return "QuarnMaterial03"; }
 };
 
 #endif

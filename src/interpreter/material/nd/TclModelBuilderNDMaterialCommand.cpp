@@ -13,8 +13,12 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/nd/ElasticIsotropicMaterialCommand.h"
+#include "interpreter/material/nd/TclContactMaterial3DCommand.h"
+#include "interpreter/material/nd/TclPlateLayerMaterialCommands.h"
 #include "interpreter/material/nd/TclQuarnMaterialCommand.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
+#include "interpreter/material/nd/cyclic/TclMultiaxialCyclicPlasticityCommand.h"
+#include "interpreter/material/nd/user/TclPlaneStressUserMaterialCommand.h"
 #include "material/nd/BeamFiberMaterial.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
 #include "material/nd/J2Plasticity.h"
@@ -151,10 +155,7 @@ bool notBuiltYet(const char *w) {
                        "FAReinforcedConcretePlaneStress", "RAFourSteelRCPlaneStress", "FAFourSteelRCPlaneStress",
                        "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
                        "RAFourSteetPCPlaneStress", "FAFourSteelPCPlaneStress", "DruckerPrager", "BoundingCamClay",
-                       "ManzariDafalias", "ContactMaterial3D", "MultiaxialCyclicPlasticity", "MCP",
-                       "MultiYieldSurfaceClay", "PressureDependMultiYield02", "PlateRebarMaterial", "PlateRebar",
-                       "PlateFromPlaneStressMaterial", "PlateFromPlaneStress", "ConcreteS",
-                       "PlaneStressUserMaterial"});
+                       "ManzariDafalias", "MultiYieldSurfaceClay", "PressureDependMultiYield02"});
 }
 
 }  // namespace
@@ -207,6 +208,24 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (strcmp(key, "ContactMaterial2D") == 0) {
         if ((material = TVL_ContactMaterial2D()) == nullptr)
+            return TCL_ERROR;
+    } else if (isOneOf(key, {"MultiaxialCyclicPlasticity", "MCP"})) {
+        if ((material = TclMultiaxialCyclicPlasticity(interp, argc, argv)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "PlaneStressUserMaterial") == 0) {
+        if ((material = TclPlaneStressUserMaterial(interp, argc, argv)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "ContactMaterial3D") == 0) {
+        if ((material = TVL_ContactMaterial3D()) == nullptr)
+            return TCL_ERROR;
+    } else if (isOneOf(key, {"PlateRebarMaterial", "PlateRebar"})) {
+        if ((material = TclPlateRebarMaterial(interp, argc, argv)) == nullptr)
+            return TCL_ERROR;
+    } else if (isOneOf(key, {"PlateFromPlaneStressMaterial", "PlateFromPlaneStress"})) {
+        if ((material = TclPlateFromPlaneStressMaterial(interp, argc, argv, builder)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "ConcreteS") == 0) {
+        if ((material = TclConcreteSMaterial(interp, argc, argv)) == nullptr)
             return TCL_ERROR;
     } else if (strcmp(key, "Bidirectional") == 0) {
         errorStream << "nDMaterial Bidirectional is now a section model, please "

@@ -24,6 +24,7 @@
 #include "material/section/SoilFootingSection2d.h"
 #include "material/section/WideFlangeSectionIntegration.h"
 #include "interpreter/material/section/geometry/TclFiberSectionCommands.h"
+#include "interpreter/material/section/shell/TclShellSectionCommands.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 
@@ -423,9 +424,14 @@ int TclModelBuilder_section(ClientData clientData, Tcl_Interp *interp, int argc,
         return TclFiberIntSectionCommand(clientData, interp, argc, argv, builder);
     else if (strcmp(key, "JXFiber") == 0)
         return TclJXFiberSectionCommand(clientData, interp, argc, argv, builder);
-    else if (strcmp(key, "ElasticPlateSection") == 0 || strcmp(key, "ElasticMembranePlateSection") == 0 ||
-             strcmp(key, "PlateFiber") == 0 || strcmp(key, "LayeredShell") == 0)
-        return notAvailable(key);
+    else if (strcmp(key, "ElasticPlateSection") == 0)
+        section = TclElasticPlateSection(interp, argc, argv, false);
+    else if (strcmp(key, "ElasticMembranePlateSection") == 0)
+        section = TclElasticPlateSection(interp, argc, argv, true);
+    else if (strcmp(key, "PlateFiber") == 0)
+        section = TclPlateFiberSection(interp, argc, argv, builder);
+    else if (strcmp(key, "LayeredShell") == 0)
+        section = TclLayeredShellSection(interp, argc, argv, builder);
     else if (strcmp(key, "Bidirectional") == 0)
         section = parseBidirectional(interp, argc, argv);
     else if (strcmp(key, "Iso2spring") == 0)

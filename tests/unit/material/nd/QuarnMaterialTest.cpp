@@ -37,6 +37,7 @@ TEST(QuarnMaterial, PlaneStrainElasticValues) {
 
 TEST(QuarnMaterial, J2StateAndPerInstanceResults) {
     QuarnMaterial03 proto(1, 1000.0, 500.0, 10.0, 0.0);
+    EXPECT_STREQ(proto.classTypeName(), "QuarnMaterial03");
     ND a(proto.getCopy("ThreeDimensional")), b(proto.getCopy("3D"));
     double elastic[] = {0, 0, 0, 0.001, 0, 0};
     double plastic[] = {0, 0, 0, 0.1, 0, 0};

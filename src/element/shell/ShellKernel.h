@@ -1,0 +1,48 @@
+#ifndef ShellKernel_h
+#define ShellKernel_h
+
+class Matrix;
+class Node;
+class Vector;
+
+// The parts the flat shells share, over n nodes of six DOFs (ux, uy, uz, rx, ry, rz in global axes)
+// and an order-8 section (eps11, eps22, gamma12, theta11, theta22, theta33, gamma13, gamma23):
+//  - the local basis of the reference mid-plane: e1 along s1 = (P3 + P2 - P4 - P1)/2, e2 along s2 =
+//    (P4 + P3 - P2 - P1)/2 made orthogonal to e1, e3 = e1 x e2 (P1..P4 the corners);
+//  - the node strain matrix B_n (8 x 6): membrane rows (N,x, 0), (0, N,y), (N,y, N,x) on the in-plane
+//    translations, bending rows (0, -N,x), (N,y, 0), (N,x, -N,y) on the rotations about e1, e2, and the
+//    element's transverse shear rows on (w, theta1, theta2);
+//  - the drilling row d_n = (N,x e2/2 - N,y e1/2, -N e3), strain (dv/dx - du/dy)/2 - theta3;
+//  - the point sums P_j += Bf_j^T sigma + d_j tau and K_jk += Bf_j^T D B_k + k_d dV d_j^T d_k, where Bf
+//    is B with its bending block negated (the sections return a negative definite bending block);
+//  - the consistent translational mass rho N_j N_k dV.
+namespace ShellKernel {
+
+// false when s1 or the orthogonalised s2 vanish
+bool formBasis(const double corners[4][3], double e1[3], double e2[3], double e3[3]);
+
+// B (8 x 6) of a node from its shape value derivatives and its 2 x 3 shear part on (w, theta1, theta2).
+void nodeStrainMatrix(double Nx, double Ny, const double shear[2][3], const double e1[3], const double e2[3],
+                      const double e3[3], double B[8][6]);
+void drillingRow(double N, double Nx, double Ny, const double e1[3], const double e2[3], const double e3[3],
+                 double d[6]);
+
+// strain = sum_n B_n u_n and epsDrill = sum_n d_n . u_n with the nodes' trial displacements
+void pointStrain(int numNodes, Node *const *nodes, const double (*B)[8][6], const double (*d)[6], Vector &strain,
+                 double &epsDrill);
+
+// residual += Bf^T sigma + d tau (sigma and tau already times dV)
+void addPointForce(int numNodes, const double (*B)[8][6], const double (*d)[6], const Vector &sigma, double tau,
+                   Vector &residual);
+// stiffness += Bf^T D B + kDrill d^T d (D and kDrill already times dV); D is 8 x 8
+void addPointStiffness(int numNodes, const double (*B)[8][6], const double (*d)[6], const Matrix &D, double dV,
+                       double kDrill, Matrix &stiffness);
+
+// translational inertia of one point: residual += N_j dV rho a, a = sum N_k accel_k; with mass,
+// mass(6j + c, 6k + c) += rho N_j N_k dV
+void addPointInertia(int numNodes, Node *const *nodes, const double *N, double rho, double dV, Vector &residual,
+                     Matrix *mass);
+
+}  // namespace ShellKernel
+
+#endif

@@ -1,0 +1,481 @@
+#include "element/shell/ShellMITC4.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "element/ElementalUtilities.h"
+#include "element/shell/ShellKernel.h"
+#include "element/solid/SolidElementSupport.h"
+#include "material/section/SectionForceDeformation.h"
+#include "recorder/ElementResponse.h"
+
+namespace {
+const double oneOverRoot3 = 1.0 / std::sqrt(3.0);
+const char *const stressLabels[8] = {"p11", "p22", "p1212", "m11", "m22", "m12", "q1", "q2"};
+const char *const strainLabels[8] = {"eps11", "eps22", "gamma12", "theta11", "theta22", "theta33", "gamma13",
+                                     "gamma23"};
+}  // namespace
+
+const double ShellMITC4::gaussPoint[4][2] = {
+    {-oneOverRoot3, -oneOverRoot3}, {oneOverRoot3, -oneOverRoot3}, {oneOverRoot3, oneOverRoot3},
+    {-oneOverRoot3, oneOverRoot3}};
+
+Matrix ShellMITC4::stiffness(24, 24);
+Vector ShellMITC4::residual(24);
+Matrix ShellMITC4::mass(24, 24);
+
+ShellMITC4::ShellMITC4(int tag, int node1, int node2, int node3, int node4, SectionForceDeformation &section)
+    : Element(tag, 2024), nodeTags(4), drillStiffness(0.0), appliedLoad(nullptr), initialStiffness(nullptr) {
+    nodeTags(0) = node1;
+    nodeTags(1) = node2;
+    nodeTags(2) = node3;
+    nodeTags(3) = node4;
+    for (int i = 0; i < 4; i++) {
+        nodes[i] = nullptr;
+        sections[i] = section.getCopy();
+        if (sections[i] == nullptr)
+            errorStream << "ShellMITC4::constructor - failed to get a material of type: ShellSection\n";
+    }
+    for (int i = 0; i < 3; i++)
+        e1[i] = e2[i] = e3[i] = 0.0;
+    for (int n = 0; n < 4; n++)
+        localCoords[0][n] = localCoords[1][n] = 0.0;
+}
+
+ShellMITC4::ShellMITC4()
+    : Element(0, 2024), nodeTags(4), drillStiffness(0.0), appliedLoad(nullptr), initialStiffness(nullptr) {
+    for (int i = 0; i < 4; i++) {
+        nodes[i] = nullptr;
+        sections[i] = nullptr;
+    }
+    for (int i = 0; i < 3; i++)
+        e1[i] = e2[i] = e3[i] = 0.0;
+    for (int n = 0; n < 4; n++)
+        localCoords[0][n] = localCoords[1][n] = 0.0;
+}
+
+ShellMITC4::~ShellMITC4() {
+    for (SectionForceDeformation *s : sections)
+        delete s;
+    delete appliedLoad;
+    delete initialStiffness;
+}
+
+bool ShellMITC4::hasSections() const {
+    for (SectionForceDeformation *s : sections)
+        if (s == nullptr || s->getOrder() != 8)
+            return false;
+    return true;
+}
+
+bool ShellMITC4::formReferenceBasis(Node *const which[4]) {
+    double P[4][3];
+    for (int n = 0; n < 4; n++) {
+        if (which[n] == nullptr)
+            return false;
+        const Vector &x = which[n]->getCoordinates();
+        for (int c = 0; c < 3; c++)
+            P[n][c] = x(c);
+    }
+    if (!ShellKernel::formBasis(P, e1, e2, e3))
+        return false;
+    for (int n = 0; n < 4; n++) {
+        localCoords[0][n] = P[n][0] * e1[0] + P[n][1] * e1[1] + P[n][2] * e1[2];
+        localCoords[1][n] = P[n][0] * e2[0] + P[n][1] * e2[1] + P[n][2] * e2[2];
+    }
+    return true;
+}
+
+int ShellMITC4::checkSetDomain(Domain *theDomain) {
+    int bad = -1;
+    Node *found[4];
+    switch (checkSolidNodes(*theDomain, nodeTags, 6, 3, found, bad)) {
+    case SolidNodeCheck::MissingNode:
+        return 0;
+    case SolidNodeCheck::WrongDofCount:
+    case SolidNodeCheck::WrongCoordinateCount:
+        reportSolidNodeMismatch("ShellMITC4", getTag(), nodeTags(bad), 6, 3);
+        return -1;
+    case SolidNodeCheck::Ok:
+        break;
+    }
+    if (!formReferenceBasis(found)) {
+        errorStream << "WARNING ShellMITC4 element: " << getTag()
+                    << " - the corners span no quadrilateral (a zero or a parallel midline: collinear or crossed nodes)\n";
+        return -1;
+    }
+    for (int i = 0; i < 4; i++) {
+        PointShape p;
+        shapeAt(gaussPoint[i][0], gaussPoint[i][1], p);
+        if (!(p.detJ > 0.0)) {
+            char where[32];
+            std::snprintf(where, sizeof(where), "Gauss point %d", i + 1);
+            reportNonPositiveJacobian("ShellMITC4", getTag(), where, p.detJ);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+void ShellMITC4::setDomain(Domain *theDomain) {
+    if (theDomain == nullptr) {
+        for (Node *&n : nodes)
+            n = nullptr;
+        return;
+    }
+    for (int n = 0; n < 4; n++) {
+        nodes[n] = theDomain->getNode(nodeTags(n));
+        if (nodes[n] == nullptr) {
+            errorStream << "ShellMITC4::setDomain - no node " << nodeTags(n) << " exists in the model\n";
+            for (Node *&m : nodes)
+                m = nullptr;
+            return;
+        }
+    }
+    // drilling penalty: the smallest eigenvalue of the initial membrane block
+    const Matrix &D0 = sections[0]->getInitialTangent();
+    Matrix membrane(3, 3);
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++)
+            membrane(r, c) = D0(r, c);
+    Vector eig = symmetricEigenvalues3(membrane);
+    drillStiffness = std::fmin(eig(0), std::fmin(eig(1), eig(2)));
+    formReferenceBasis(nodes);
+    tables.resize(4);
+    for (int i = 0; i < 4; i++)
+        formTable(i, tables[i]);
+    DomainComponent::setDomain(theDomain);
+}
+
+int ShellMITC4::commitState() {
+    int result = Element::commitState();
+    if (result != 0)
+        errorStream << "ShellMITC4::commitState () - failed in base class";
+    for (SectionForceDeformation *s : sections)
+        result += s->commitState();
+    return result;
+}
+
+int ShellMITC4::revertToLastCommit() {
+    int result = 0;
+    for (SectionForceDeformation *s : sections)
+        result += s->revertToLastCommit();
+    return result;
+}
+
+int ShellMITC4::revertToStart() {
+    int result = 0;
+    for (SectionForceDeformation *s : sections)
+        result += s->revertToStart();
+    return result;
+}
+
+void ShellMITC4::shapeAt(double xi, double eta, PointShape &p) const {
+    const double s[4] = {-1.0, 1.0, 1.0, -1.0};
+    const double t[4] = {-1.0, -1.0, 1.0, 1.0};
+    double dxi[4], deta[4];
+    for (int n = 0; n < 4; n++) {
+        p.N[n] = 0.25 * (1.0 + s[n] * xi) * (1.0 + t[n] * eta);
+        dxi[n] = 0.25 * s[n] * (1.0 + t[n] * eta);
+        deta[n] = 0.25 * t[n] * (1.0 + s[n] * xi);
+    }
+    double xxi = 0.0, xeta = 0.0, yxi = 0.0, yeta = 0.0;
+    for (int n = 0; n < 4; n++) {
+        xxi += dxi[n] * localCoords[0][n];
+        xeta += deta[n] * localCoords[0][n];
+        yxi += dxi[n] * localCoords[1][n];
+        yeta += deta[n] * localCoords[1][n];
+    }
+    p.detJ = xxi * yeta - xeta * yxi;
+    for (int n = 0; n < 4; n++) {
+        p.Nx[n] = (dxi[n] * yeta - deta[n] * yxi) / p.detJ;
+        p.Ny[n] = (-dxi[n] * xeta + deta[n] * xxi) / p.detJ;
+    }
+}
+
+// Tying matrix G (4 x 12) of the edges 1-4, 1-2, 2-3, 4-3 on (w, theta1, theta2) of the nodes; the edge
+// strains are interpolated with M (2 x 4), scaled by the edge lengths r1, r2 over 8 det J and turned
+// from the natural directions into the local axes with R.
+void ShellMITC4::assumedShear(double xi, double eta, double detJ, double shear[4][2][3]) const {
+    const double *x = localCoords[0];
+    const double *y = localCoords[1];
+    static const int edges[4][2] = {{0, 3}, {0, 1}, {1, 2}, {3, 2}};
+    double G[4][12] = {};
+    for (int e = 0; e < 4; e++) {
+        const int a = edges[e][0], b = edges[e][1];
+        const double dx = x[b] - x[a], dy = y[b] - y[a];
+        G[e][3 * a] = -0.5;
+        G[e][3 * b] = 0.5;
+        G[e][3 * a + 1] = G[e][3 * b + 1] = -0.25 * dy;
+        G[e][3 * a + 2] = G[e][3 * b + 2] = 0.25 * dx;
+    }
+    const double Ax = -x[0] + x[1] + x[2] - x[3], Bx = x[0] - x[1] + x[2] - x[3], Cx = -x[0] - x[1] + x[2] + x[3];
+    const double Ay = -y[0] + y[1] + y[2] - y[3], By = y[0] - y[1] + y[2] - y[3], Cy = -y[0] - y[1] + y[2] + y[3];
+    const double r1 = std::sqrt((Cx + xi * Bx) * (Cx + xi * Bx) + (Cy + xi * By) * (Cy + xi * By));
+    const double r2 = std::sqrt((Ax + eta * Bx) * (Ax + eta * Bx) + (Ay + eta * By) * (Ay + eta * By));
+    double S[2][12];
+    for (int c = 0; c < 12; c++) {
+        S[0][c] = ((1.0 - eta) * G[1][c] + (1.0 + eta) * G[3][c]) * r1 / (8.0 * detJ);
+        S[1][c] = ((1.0 - xi) * G[0][c] + (1.0 + xi) * G[2][c]) * r2 / (8.0 * detJ);
+    }
+    const double alpha = std::atan(Ay / Ax);
+    const double beta = 1.5707963267948966 - std::atan(Cx / Cy);
+    const double R[2][2] = {{std::sin(beta), -std::sin(alpha)}, {-std::cos(beta), std::cos(alpha)}};
+    for (int n = 0; n < 4; n++)
+        for (int k = 0; k < 3; k++) {
+            const int c = 3 * n + k;
+            shear[n][0][k] = R[0][0] * S[0][c] + R[0][1] * S[1][c];
+            shear[n][1][k] = R[1][0] * S[0][c] + R[1][1] * S[1][c];
+        }
+}
+
+void ShellMITC4::formTable(int i, PointTable &t) const {
+    shapeAt(gaussPoint[i][0], gaussPoint[i][1], t.p);
+    assumedShear(gaussPoint[i][0], gaussPoint[i][1], t.p.detJ, t.shear);
+}
+
+void ShellMITC4::formRows(const PointTable &t, double B[4][8][6], double d[4][6]) const {
+    for (int n = 0; n < 4; n++) {
+        ShellKernel::nodeStrainMatrix(t.p.Nx[n], t.p.Ny[n], t.shear[n], e1, e2, e3, B[n]);
+        ShellKernel::drillingRow(t.p.N[n], t.p.Nx[n], t.p.Ny[n], e1, e2, e3, d[n]);
+    }
+}
+
+void ShellMITC4::formForceAndTangent(bool tangent) {
+    static Vector strain(8);
+    static Vector sigma(8);
+    stiffness.Zero();
+    residual.Zero();
+    if (tables.empty())
+        return;
+    for (int i = 0; i < 4; i++) {
+        const PointTable &t = tables[i];
+        const PointShape &p = t.p;
+        double B[4][8][6], d[4][6];
+        formRows(t, B, d);
+        const double dV = p.detJ;
+        double epsDrill;
+        ShellKernel::pointStrain(4, nodes, B, d, strain, epsDrill);
+        sections[i]->setTrialSectionDeformation(strain);
+        const Vector &s = sections[i]->getStressResultant();
+        for (int r = 0; r < 8; r++)
+            sigma(r) = s(r) * dV;
+        ShellKernel::addPointForce(4, B, d, sigma, epsDrill * drillStiffness * dV, residual);
+        if (tangent)
+            ShellKernel::addPointStiffness(4, B, d, sections[i]->getSectionTangent(), dV, drillStiffness,
+                                           stiffness);
+    }
+}
+
+int ShellMITC4::update() {
+    static Vector strain(8);
+    if (tables.empty())
+        return -1;  // not in a domain
+    int result = 0;
+    for (int i = 0; i < 4; i++) {
+        const PointTable &t = tables[i];
+        const PointShape &p = t.p;
+        double B[4][8][6], d[4][6];
+        formRows(t, B, d);
+        double epsDrill;
+        ShellKernel::pointStrain(4, nodes, B, d, strain, epsDrill);
+        result += sections[i]->setTrialSectionDeformation(strain);
+    }
+    return result;
+}
+
+const Matrix &ShellMITC4::getTangentStiff() {
+    formForceAndTangent(true);
+    return stiffness;
+}
+
+const Matrix &ShellMITC4::getInitialStiff() {
+    if (initialStiffness != nullptr)
+        return *initialStiffness;
+    stiffness.Zero();
+    if (tables.empty())
+        return stiffness;
+    for (int i = 0; i < 4; i++) {
+        const PointTable &t = tables[i];
+        const PointShape &p = t.p;
+        double B[4][8][6], d[4][6];
+        formRows(t, B, d);
+        ShellKernel::addPointStiffness(4, B, d, sections[i]->getInitialTangent(), p.detJ, drillStiffness, stiffness);
+    }
+    initialStiffness = new Matrix(stiffness);
+    return *initialStiffness;
+}
+
+void ShellMITC4::formInertia(bool withMass) {
+    mass.Zero();
+    for (int i = 0; i < static_cast<int>(tables.size()); i++) {
+        const PointShape &p = tables[i].p;
+        ShellKernel::addPointInertia(4, nodes, p.N, sections[i]->getRho(), p.detJ, residual,
+                                     withMass ? &mass : nullptr);
+    }
+}
+
+const Matrix &ShellMITC4::getMass() {
+    static Vector scratch(24);
+    // the inertia force goes to a scratch vector: getMass leaves the residual alone
+    mass.Zero();
+    for (int i = 0; i < static_cast<int>(tables.size()); i++) {
+        const PointShape &p = tables[i].p;
+        ShellKernel::addPointInertia(4, nodes, p.N, sections[i]->getRho(), p.detJ, scratch, &mass);
+    }
+    return mass;
+}
+
+void ShellMITC4::clearLoads() {
+    if (appliedLoad != nullptr)
+        appliedLoad->Zero();
+}
+
+int ShellMITC4::addLoad(ElementalLoad *theLoad, double loadFactor) {
+    errorStream << "ShellMITC4::addLoad - load type unknown for ele with tag: " << getTag() << "\n";
+    return -1;
+}
+
+int ShellMITC4::addInertiaLoadToUnbalance(const Vector &accel) {
+    bool anyMass = false;
+    for (SectionForceDeformation *s : sections)
+        if (s->getRho() != 0.0)
+            anyMass = true;
+    if (!anyMass)
+        return 0;
+    double r[24];
+    for (int n = 0; n < 4; n++) {
+        const Vector &rv = nodes[n]->getRV(accel);
+        for (int c = 0; c < 6; c++)
+            r[6 * n + c] = rv(c);
+    }
+    const Matrix &M = getMass();
+    if (appliedLoad == nullptr)
+        appliedLoad = new Vector(24);
+    for (int a = 0; a < 24; a++) {
+        double v = 0.0;
+        for (int b = 0; b < 24; b++)
+            v += M(a, b) * r[b];
+        (*appliedLoad)(a) -= v;
+    }
+    return 0;
+}
+
+const Vector &ShellMITC4::getResistingForce() {
+    formForceAndTangent(false);
+    if (appliedLoad != nullptr)
+        residual.addVector(1.0, *appliedLoad, -1.0);
+    return residual;
+}
+
+const Vector &ShellMITC4::getResistingForceIncInertia() {
+    static Vector result(24);
+    formForceAndTangent(false);
+    formInertia(false);
+    result = residual;
+    if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
+        result.addVector(1.0, getDampingForces(), 1.0);
+    if (appliedLoad != nullptr)
+        result.addVector(1.0, *appliedLoad, -1.0);
+    return result;
+}
+
+Response *ShellMITC4::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    openElementOutput(output, "ShellMITC4", getTag(), nodeTags);
+    Response *r = nullptr;
+    const char *w = argc > 0 ? argv[0] : "";
+    if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
+        strcmp(w, "globalForces") == 0) {
+        char label[16];
+        for (int i = 1; i <= 24; i++) {
+            std::snprintf(label, sizeof(label), "P%d", i);
+            output.tag("ResponseType", label);
+        }
+        r = new ElementResponse(this, 1, residual);
+    } else if (strcmp(w, "material") == 0 || strcmp(w, "Material") == 0) {
+        if (argc < 2) {
+            errorStream << "ShellMITC4::setResponse() - need to specify more data\n";
+        } else {
+            const int n = std::atoi(argv[1]);
+            if (n >= 1 && n <= 4) {
+                output.tag("GaussPoint");
+                output.attr("number", n);
+                output.attr("eta", gaussPoint[n - 1][0]);
+                output.attr("neta", gaussPoint[n - 1][1]);
+                r = sections[n - 1]->setResponse(argv + 2, argc - 2, output);
+                output.endTag();
+            }
+        }
+    } else if (strcmp(w, "stresses") == 0 || strcmp(w, "strains") == 0) {
+        const bool stresses = strcmp(w, "stresses") == 0;
+        for (int i = 0; i < 4; i++) {
+            output.tag("GaussPoint");
+            output.attr("number", i + 1);
+            output.attr("eta", gaussPoint[i][0]);
+            output.attr("neta", gaussPoint[i][1]);
+            output.tag("SectionForceDeformation");
+            output.attr("classType", sections[i]->getClassTag());
+            output.attr("tag", sections[i]->getTag());
+            for (int k = 0; k < 8; k++)
+                output.tag("ResponseType", stresses ? stressLabels[k] : strainLabels[k]);
+            output.endTag();
+            output.endTag();
+        }
+        r = new ElementResponse(this, stresses ? 2 : 3, Vector(32));
+    }
+    output.endTag();
+    return r;
+}
+
+int ShellMITC4::getResponse(int responseID, Information &eleInfo) {
+    static Vector values(32);
+    switch (responseID) {
+    case 1:
+        return eleInfo.setVector(getResistingForce());
+    case 2:
+    case 3:
+        for (int i = 0; i < 4; i++) {
+            const Vector &v =
+                responseID == 2 ? sections[i]->getStressResultant() : sections[i]->getSectionDeformation();
+            for (int k = 0; k < 8; k++)
+                values(8 * i + k) = v(k);
+        }
+        return eleInfo.setVector(values);
+    default:
+        return -1;
+    }
+}
+
+void ShellMITC4::Print(TVL_Stream &s, int flag) {
+    if (flag == -1) {
+        s << "EL_ShellMITC4\t" << getTag() << "\t" << getTag() << "\t" << 1 << "\t" << nodeTags(0) << "\t"
+          << nodeTags(1) << "\t" << nodeTags(2) << "\t" << nodeTags(3) << "\t0.00" << "\n";
+        s << "PROP_3D\t" << getTag() << "\t" << getTag() << "\t" << 1 << "\t" << -1 << "\tSHELL\t1.0" << "\n";
+        return;
+    }
+    if (flag < -1) {
+        for (int i = 0; i < 4; i++) {
+            const Vector &v = sections[i]->getStressResultant();
+            s << "STRESS\t" << getTag() << "\t" << (-1 - flag) << "\t" << i << "\tTOP";
+            for (int k = 0; k < 6; k++)
+                s << "\t" << v(k);
+            s << "\n";
+        }
+        return;
+    }
+    s << "\n";
+    s << "MITC4 Non-Locking Four Node Shell \n";
+    s << "Element Number: " << getTag() << "\n";
+    for (int n = 0; n < 4; n++)
+        s << "Node " << n + 1 << " : " << nodeTags(n) << "\n";
+    s << "Material Information : \n ";
+    sections[0]->Print(s, flag);
+    s << "\n";
+}

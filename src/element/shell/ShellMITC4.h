@@ -1,0 +1,105 @@
+#ifndef ShellMITC4_h
+#define ShellMITC4_h
+
+#include <vector>
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
+
+class Node;
+class SectionForceDeformation;
+
+// Flat four-node shell, six DOFs per node, one order-8 section copy at each point of the 2 x 2 Gauss
+// rule. Bilinear membrane and bending strains, the MITC4 assumed transverse shear (the shear strains
+// of the four edges, tied at the edge midpoints and interpolated bilinearly) and a drilling penalty
+// of the smallest eigenvalue of the section's initial membrane block:
+//   K = sum_i (Bf^T D B + k_d d^T d) dV_i,   P = sum_i (Bf^T sigma + d k_d eps_drill) dV_i - p_element,
+// consistent translational mass sum_i rho N_j N_k dV_i (rho the section's mass per area). The local
+// basis is the reference basis, formed once: the element is the small-displacement shell its
+// strains describe.
+class ShellMITC4 : public Element {
+  public:
+    ShellMITC4(int tag, int node1, int node2, int node3, int node4, SectionForceDeformation &section);
+    ShellMITC4();
+    ~ShellMITC4() override;
+
+    // false when a section copy is missing or is not of order 8
+    bool hasSections() const;
+    // Creation check: nodes with 6 DOFs and 3 coordinates, a non-degenerate basis and det J > 0 at
+    // every Gauss point. Writes the refusal and returns -1; missing nodes are left to the Domain.
+    int checkSetDomain(Domain *theDomain);
+
+    int getNodeCount() const override { return 4; }
+    const ID &getNodeTags() override { return nodeTags; }
+    Node **getNodes() override { return nodes; }
+    int getDofCount() override { return 24; }
+    void setDomain(Domain *theDomain) override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    // sets the sections' trial deformations from the nodes' trial displacements
+    int update() override;
+
+    const Matrix &getTangentStiff() override;
+    const Matrix &getInitialStiff() override;
+    const Matrix &getMass() override;
+
+    void clearLoads() override;
+    int addLoad(ElementalLoad *theLoad, double loadFactor) override;
+    int addInertiaLoadToUnbalance(const Vector &accel) override;
+
+    const Vector &getResistingForce() override;
+    const Vector &getResistingForceIncInertia() override;
+
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &eleInfo) override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    double getDrillStiffness() const { return drillStiffness; }
+
+    // natural coordinates of the four Gauss points: (-,-), (+,-), (+,+), (-,+), weights 1
+    static const double gaussPoint[4][2];
+
+  private:
+    struct PointShape {
+        double N[4], Nx[4], Ny[4], detJ;
+    };
+    // shape values and transverse shear rows of a Gauss point on the reference basis, formed once in
+    // setDomain (they depend on the reference geometry only)
+    struct PointTable {
+        PointShape p;
+        double shear[4][2][3];
+    };
+    // the node strain and drilling rows of a point from its table
+    void formRows(const PointTable &t, double B[4][8][6], double d[4][6]) const;
+    // false when the nodes are missing or the reference basis is degenerate
+    bool formReferenceBasis(Node *const which[4]);
+    void shapeAt(double xi, double eta, PointShape &p) const;
+    // MITC4 shear strain rows of the point, 2 x 3 per node on (w, theta1, theta2)
+    void assumedShear(double xi, double eta, double detJ, double shear[4][2][3]) const;
+    void formTable(int i, PointTable &t) const;
+    void formForceAndTangent(bool tangent);
+    void formInertia(bool mass);
+
+    ID nodeTags;
+    Node *nodes[4];
+    double drillStiffness;
+    SectionForceDeformation *sections[4];
+    double localCoords[2][4];
+    double e1[3], e2[3], e3[3];
+    std::vector<PointTable> tables;
+    Vector *appliedLoad;
+    Matrix *initialStiffness;
+
+    static Matrix stiffness;
+    static Vector residual;
+    static Matrix mass;
+};
+
+#endif

@@ -1,0 +1,83 @@
+#include "material/nd/PlateFromPlaneStressMaterial.h"
+
+#include "core/Matrix.h"
+#include "core/TVL_Stream.h"
+
+namespace {
+Vector &stressWork() {
+    static Vector v(5);
+    return v;
+}
+Matrix &tangentWork() {
+    static Matrix m(5, 5);
+    return m;
+}
+}  // namespace
+
+PlateFromPlaneStressMaterial::PlateFromPlaneStressMaterial(int tag, NDMaterial &m, double gmod_)
+    : NDMaterial(tag, 6002), material(m.getCopy("PlaneStress")), gmod(gmod_), strain(5), inPlaneStrain(3) {}
+
+PlateFromPlaneStressMaterial::PlateFromPlaneStressMaterial()
+    : NDMaterial(0, 6002), material(nullptr), gmod(0.0), strain(5), inPlaneStrain(3) {}
+
+PlateFromPlaneStressMaterial::~PlateFromPlaneStressMaterial() { delete material; }
+
+bool PlateFromPlaneStressMaterial::isValid() const { return material != nullptr && material->getOrder() == 3; }
+
+double PlateFromPlaneStressMaterial::getRho() { return material->getRho(); }
+
+int PlateFromPlaneStressMaterial::setTrialStrain(const Vector &e) {
+    strain = e;
+    for (int i = 0; i < 3; i++)
+        inPlaneStrain(i) = e(i);
+    return material->setTrialStrain(inPlaneStrain);
+}
+
+const Vector &PlateFromPlaneStressMaterial::getStress() {
+    const Vector &p = material->getStress();
+    Vector &v = stressWork();
+    for (int i = 0; i < 3; i++)
+        v(i) = p(i);
+    v(3) = gmod * strain(3);
+    v(4) = gmod * strain(4);
+    return v;
+}
+
+const Matrix &PlateFromPlaneStressMaterial::fillTangent(const Matrix &inPlane) {
+    Matrix &D = tangentWork();
+    D.Zero();
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            D(i, j) = inPlane(i, j);
+    D(3, 3) = gmod;
+    D(4, 4) = gmod;
+    return D;
+}
+
+const Matrix &PlateFromPlaneStressMaterial::getTangent() { return fillTangent(material->getTangent()); }
+
+const Matrix &PlateFromPlaneStressMaterial::getInitialTangent() {
+    return fillTangent(material->getInitialTangent());
+}
+
+int PlateFromPlaneStressMaterial::commitState() { return material->commitState(); }
+
+int PlateFromPlaneStressMaterial::revertToLastCommit() { return material->revertToLastCommit(); }
+
+int PlateFromPlaneStressMaterial::revertToStart() {
+    strain.Zero();
+    return material->revertToStart();
+}
+
+NDMaterial *PlateFromPlaneStressMaterial::getCopy() {
+    if (material == nullptr)
+        return new PlateFromPlaneStressMaterial();
+    return new PlateFromPlaneStressMaterial(getTag(), *material, gmod);
+}
+
+void PlateFromPlaneStressMaterial::Print(TVL_Stream &out, int flag) {
+    out << "PlateFromPlaneStress Material tag: " << getTag() << "\n";
+    out << "using PlaneStress material : " << "\n";
+    if (material != nullptr)
+        material->Print(out, flag);
+}

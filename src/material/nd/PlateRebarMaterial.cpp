@@ -1,0 +1,78 @@
+#include "material/nd/PlateRebarMaterial.h"
+
+#include <cmath>
+
+#include "core/Matrix.h"
+#include "core/TVL_Stream.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+namespace {
+const double degree = 0.0174532925;
+Vector &stressWork() {
+    static Vector v(5);
+    return v;
+}
+Matrix &tangentWork() {
+    static Matrix m(5, 5);
+    return m;
+}
+}  // namespace
+
+PlateRebarMaterial::PlateRebarMaterial(int tag, UniaxialMaterial &m, double angle_)
+    : NDMaterial(tag, 6001), material(m.getCopy()), angle(angle_), c(std::cos(angle_ * degree)),
+      s(std::sin(angle_ * degree)), strain(5) {}
+
+PlateRebarMaterial::PlateRebarMaterial()
+    : NDMaterial(0, 6001), material(nullptr), angle(0.0), c(1.0), s(0.0), strain(5) {}
+
+PlateRebarMaterial::~PlateRebarMaterial() { delete material; }
+
+// the uniaxial laws carry no density: a rebar layer adds no mass
+double PlateRebarMaterial::getRho() { return 0.0; }
+
+int PlateRebarMaterial::setTrialStrain(const Vector &e) {
+    strain = e;
+    return material->setTrialStrain(c * c * e(0) + s * s * e(1) + c * s * e(2), 0.0);
+}
+
+const Vector &PlateRebarMaterial::getStress() {
+    const double sig = material->getStress();
+    Vector &v = stressWork();
+    v(0) = c * c * sig;
+    v(1) = s * s * sig;
+    v(2) = c * s * sig;
+    v(3) = 0.0;
+    v(4) = 0.0;
+    return v;
+}
+
+const Matrix &PlateRebarMaterial::fillTangent(double E) {
+    const double t[3] = {c * c, s * s, c * s};
+    Matrix &D = tangentWork();
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            D(i, j) = E * t[i] * t[j];
+    return D;
+}
+
+const Matrix &PlateRebarMaterial::getTangent() { return fillTangent(material->getTangent()); }
+
+const Matrix &PlateRebarMaterial::getInitialTangent() { return fillTangent(material->getInitialTangent()); }
+
+int PlateRebarMaterial::commitState() { return material->commitState(); }
+
+int PlateRebarMaterial::revertToLastCommit() { return material->revertToLastCommit(); }
+
+int PlateRebarMaterial::revertToStart() {
+    strain.Zero();
+    return material->revertToStart();
+}
+
+NDMaterial *PlateRebarMaterial::getCopy() { return new PlateRebarMaterial(getTag(), *material, angle); }
+
+void PlateRebarMaterial::Print(TVL_Stream &out, int flag) {
+    out << "PlateRebar Material tag: " << getTag() << "\n";
+    out << "using uniaxialmaterials : " << "\n";
+    if (material != nullptr)
+        material->Print(out, flag);
+}

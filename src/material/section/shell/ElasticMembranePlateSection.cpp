@@ -1,0 +1,83 @@
+#include "material/section/shell/ElasticMembranePlateSection.h"
+
+#include "core/Matrix.h"
+#include "core/TVL_Stream.h"
+
+namespace {
+const double fiveSixths = 5.0 / 6.0;
+
+Vector &resultantWork() {
+    static Vector s(8);
+    return s;
+}
+Matrix &tangentWork() {
+    static Matrix k(8, 8);
+    return k;
+}
+}  // namespace
+
+ElasticMembranePlateSection::ElasticMembranePlateSection(int tag, double E_, double nu_, double h_, double rho)
+    : SectionForceDeformation(tag, 14), E(E_), nu(nu_), h(h_), rhoH(rho * h_), strain(8) {}
+
+ElasticMembranePlateSection::ElasticMembranePlateSection()
+    : SectionForceDeformation(0, 14), E(0.0), nu(0.0), h(0.0), rhoH(0.0), strain(8) {}
+
+int ElasticMembranePlateSection::setTrialSectionDeformation(const Vector &deformation) {
+    strain = deformation;
+    return 0;
+}
+
+const Vector &ElasticMembranePlateSection::getStressResultant() {
+    const Matrix &k = getSectionTangent();
+    Vector &s = resultantWork();
+    for (int i = 0; i < 8; i++) {
+        double v = 0.0;
+        for (int j = 0; j < 8; j++)
+            v += k(i, j) * strain(j);
+        s(i) = v;
+    }
+    return s;
+}
+
+const Matrix &ElasticMembranePlateSection::getSectionTangent() {
+    const double D = E * h * h * h / 12.0 / (1.0 - nu * nu);
+    const double G = 0.5 * E / (1.0 + nu);
+    const double C = E / (1.0 - nu * nu) * h;
+    Matrix &k = tangentWork();
+    k.Zero();
+    k(0, 0) = C;
+    k(0, 1) = k(1, 0) = nu * C;
+    k(1, 1) = C;
+    k(2, 2) = G * h;
+    k(3, 3) = -D;
+    k(3, 4) = k(4, 3) = -nu * D;
+    k(4, 4) = -D;
+    k(5, 5) = -0.5 * D * (1.0 - nu);
+    k(6, 6) = fiveSixths * G * h;
+    k(7, 7) = fiveSixths * G * h;
+    return k;
+}
+
+SectionForceDeformation *ElasticMembranePlateSection::getCopy() {
+    ElasticMembranePlateSection *copy = new ElasticMembranePlateSection();
+    copy->setTag(getTag());
+    copy->E = E;
+    copy->nu = nu;
+    copy->h = h;
+    copy->rhoH = rhoH;
+    copy->strain = strain;
+    return copy;
+}
+
+const ID &ElasticMembranePlateSection::getType() {
+    static ID codes(8);
+    return codes;
+}
+
+void ElasticMembranePlateSection::Print(TVL_Stream &s, int flag) {
+    s << "ElasticMembranePlateSection: \n ";
+    s << "  Young's Modulus E = " << E << "\n";
+    s << "  Poisson's Ratio nu = " << nu << "\n";
+    s << "  Thickness h = " << h << "\n";
+    s << "  Density rho = " << (h != 0.0 ? rhoH / h : 0.0) << "\n";
+}

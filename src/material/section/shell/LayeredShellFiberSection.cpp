@@ -1,0 +1,149 @@
+#include "material/section/shell/LayeredShellFiberSection.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "material/nd/NDMaterial.h"
+#include "material/section/shell/PlateFiberIntegration.h"
+
+LayeredShellFiberSection::LayeredShellFiberSection(int tag, int n, const double *thickness,
+                                                   NDMaterial *const *layerMaterials)
+    : SectionForceDeformation(tag, 36), nLayers(n), sg(n), wg(n), h(0.0), materials(n, nullptr), strain(8),
+      layerStrain(5), resultant(8), tangent(8, 8) {
+    for (int i = 0; i < n; i++)
+        h += thickness[i];
+    double below = 0.0;
+    for (int i = 0; i < n; i++) {
+        wg[i] = 2.0 * thickness[i] / h;
+        sg[i] = (2.0 * below + thickness[i]) / h - 1.0;
+        below += thickness[i];
+        materials[i] = layerMaterials[i]->getCopy("PlateFiber");
+    }
+}
+
+LayeredShellFiberSection::LayeredShellFiberSection()
+    : SectionForceDeformation(0, 36), nLayers(0), h(0.0), strain(8), layerStrain(5), resultant(8), tangent(8, 8) {}
+
+LayeredShellFiberSection::~LayeredShellFiberSection() {
+    for (NDMaterial *m : materials)
+        delete m;
+}
+
+bool LayeredShellFiberSection::isValid() const {
+    for (NDMaterial *m : materials)
+        if (m == nullptr || m->getOrder() != 5)
+            return false;
+    return nLayers > 0;
+}
+
+int LayeredShellFiberSection::setTrialSectionDeformation(const Vector &deformation) {
+    strain = deformation;
+    int result = 0;
+    for (int i = 0; i < nLayers; i++) {
+        plateFiberStrain(strain, 0.5 * h * sg[i], 1.0, layerStrain);
+        result += materials[i]->setTrialStrain(layerStrain);
+    }
+    return result;
+}
+
+const Vector &LayeredShellFiberSection::getStressResultant() {
+    resultant.Zero();
+    for (int i = 0; i < nLayers; i++)
+        addPlateFiberResultant(materials[i]->getStress(), 0.5 * h * sg[i], 0.5 * h * wg[i], 1.0, resultant);
+    return resultant;
+}
+
+const Matrix &LayeredShellFiberSection::getSectionTangent() {
+    tangent.Zero();
+    for (int i = 0; i < nLayers; i++)
+        addPlateFiberTangent(materials[i]->getTangent(), 0.5 * h * sg[i], 0.5 * h * wg[i], 1.0, tangent);
+    return tangent;
+}
+
+double LayeredShellFiberSection::getRho() {
+    double rho = 0.0;
+    for (int i = 0; i < nLayers; i++)
+        rho += materials[i]->getRho() * 0.5 * h * wg[i];
+    return rho;
+}
+
+int LayeredShellFiberSection::commitState() {
+    int result = 0;
+    for (NDMaterial *m : materials)
+        result += m->commitState();
+    return result;
+}
+
+int LayeredShellFiberSection::revertToLastCommit() {
+    int result = 0;
+    for (NDMaterial *m : materials)
+        result += m->revertToLastCommit();
+    return result;
+}
+
+int LayeredShellFiberSection::revertToStart() {
+    int result = 0;
+    for (NDMaterial *m : materials)
+        result += m->revertToStart();
+    return result;
+}
+
+// none when a layer gives no plate-fiber copy of order 5 (an element never holds a partial stack)
+SectionForceDeformation *LayeredShellFiberSection::getCopy() {
+    if (!isValid())
+        return nullptr;
+    std::vector<double> t(nLayers);
+    for (int i = 0; i < nLayers; i++)
+        t[i] = 0.5 * wg[i] * h;
+    LayeredShellFiberSection *copy = new LayeredShellFiberSection(getTag(), nLayers, t.data(), materials.data());
+    if (!copy->isValid()) {
+        delete copy;
+        return nullptr;
+    }
+    copy->strain = strain;
+    return copy;
+}
+
+const ID &LayeredShellFiberSection::getType() {
+    static ID codes(8);
+    return codes;
+}
+
+// "fiber n ..." hands the remaining words to layer n (1..nLayers); the other words are the base's
+// deformation, force and forceAndDeformation responses.
+Response *LayeredShellFiberSection::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    if (argc < 1 || (strcmp(argv[0], "fiber") != 0 && strcmp(argv[0], "Fiber") != 0))
+        return SectionForceDeformation::setResponse(argv, argc, output);
+    output.tag("SectionOutput");
+    output.attr("secType", classTypeName());
+    output.attr("secTag", getTag());
+    Response *r = nullptr;
+    if (argc < 3) {
+        errorStream << "LayeredShellFiberSection::setResponse() - need to specify more data\n";
+    } else {
+        int n = std::atoi(argv[1]);
+        if (n >= 1 && n <= nLayers) {
+            output.tag("FiberOutput");
+            output.attr("number", n);
+            output.attr("zLoc", 0.5 * h * sg[n - 1]);
+            output.attr("thickness", 0.5 * h * wg[n - 1]);
+            r = materials[n - 1]->setResponse(argv + 2, argc - 2, output);
+            output.endTag();
+        }
+    }
+    output.endTag();
+    return r;
+}
+
+void LayeredShellFiberSection::Print(TVL_Stream &s, int flag) {
+    s << "LayeredShellFiber Section tag: " << getTag() << "\n";
+    s << "Total thickness h = " << h << "\n";
+    for (int i = 0; i < nLayers; i++) {
+        s << "Layer " << i + 1 << ", thickness h = " << 0.5 * wg[i] * h << "\n";
+        if (materials[i] != nullptr)
+            materials[i]->Print(s, flag);
+        s << "\n";
+    }
+}
