@@ -6,6 +6,7 @@
 #include "core/StandardStream.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/nd/user/PlaneStressUserMaterial.h"
+#include "interpreter/WordRanges.h"
 
 namespace {
 void invalidProp(int tag) { errorStream << "WARNING invalid prop" << "\n" << "PlaneStressUserMaterial: " << tag << "\n"; }
@@ -24,10 +25,11 @@ NDMaterial *TclPlaneStressUserMaterial(Tcl_Interp *interp, int argc, const char 
         return nullptr;
     }
     // the built-in routine reads and writes 39 state variables and reads 7 properties
-    if (Tcl_GetInt(interp, argv[3], &nstatevs) != TCL_OK || nstatevs < 39) {
+    if (Tcl_GetInt(interp, argv[3], &nstatevs) != TCL_OK || nstatevs < 39 || nstatevs > maxCountWord) {
         errorStream << "WARNING invalid nDMaterial PlaneStressUserMaterial nstatevs" << "\n";
         if (Tcl_GetInt(interp, argv[3], &nstatevs) == TCL_OK)
-            errorStream << "the concrete routine needs at least 39 state variables\n";
+            errorStream << "the concrete routine needs at least 39 state variables, and at most " << maxCountWord
+                        << " can be kept\n";
         return nullptr;
     }
     if (Tcl_GetInt(interp, argv[4], &nprops) != TCL_OK || nprops < 7) {
@@ -36,7 +38,7 @@ NDMaterial *TclPlaneStressUserMaterial(Tcl_Interp *interp, int argc, const char 
             errorStream << "the concrete routine needs the 7 properties fc ft fcu eps0 epscu etu beta\n";
         return nullptr;
     }
-    if (argc < 5 + nprops) {
+    if (nprops > argc - 5) {
         invalidProp(tag);
         return nullptr;
     }

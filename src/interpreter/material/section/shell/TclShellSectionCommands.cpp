@@ -141,7 +141,7 @@ SectionForceDeformation *TclLayeredShellSection(Tcl_Interp *interp, int argc, co
         errorStream << "ERROR number of layers must be larger than 2" << "\n" << label << tag << "\n";
         return nullptr;
     }
-    if (argc < 4 + 2 * nLayers) {
+    if (nLayers > (argc - 4) / 2) {  // each layer takes two words; no sum that could overflow
         errorStream << "WARNING insufficient arguments" << "\n" << usage << "\n";
         return nullptr;
     }
