@@ -2,19 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <chrono>
+static double tRed=0,tFwd=0,tFact=0; static std::chrono::steady_clock::time_point T0(){return std::chrono::steady_clock::now();} static double el(std::chrono::steady_clock::time_point t){return std::chrono::duration<double>(std::chrono::steady_clock::now()-t).count();}
+#include <cstdlib>
 
 #include "core/StandardStream.h"
 #include "system_of_eqn/FillReducingOrdering.h"
 
-// BLAS matrix product (the SuperLU headers declare it too, with const arguments and an int result)
-extern "C" int dgemm_(const char *transa, const char *transb, const int *m, const int *n, const int *k,
-                      const double *alpha, const double *a, const int *lda, const double *b, const int *ldb,
-                      const double *beta, double *c, const int *ldc);
+// BLAS matrix product and triangular solve (gfortran convention: hidden lengths of the character
+// arguments at the end). The SuperLU headers declare dgemm_ differently; they are not included here.
+extern "C" void dgemm_(const char *transa, const char *transb, const int *m, const int *n, const int *k,
+                       const double *alpha, const double *a, const int *lda, const double *b, const int *ldb,
+                       const double *beta, double *c, const int *ldc, std::size_t, std::size_t);
 
 extern "C" void dtrsm_(const char *side, const char *uplo, const char *transa, const char *diag, const int *m,
                        const int *n, const double *alpha, const double *a, const int *lda, double *b,
-                       const int *ldb);
+                       const int *ldb, std::size_t, std::size_t, std::size_t, std::size_t);
 
 namespace {
 
@@ -325,7 +330,9 @@ int BlockEnvelopeMatrix::pfefct(int block)
 // The rows G of block k and the later rows H that reach block J: with W the values (w) of their
 // segments over the columns of J and L_G = W_G D_J^-1,
 //   d_g -= l_g . w_g,   a(h, g) -= w_h . l_g   for every h after g,
-// the second as one matrix product W L_G^T; the G segments then hold l.
+// the second as matrix products L_G W^T over the pairs below the diagonal; the G segments then hold l.
+// The rows are packed as columns (each segment contiguous); the columns of J before the first one
+// that a row of G holds are left out, as they meet zeros of L_G.
 void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
 {
     int s = blockStart[k], e = blockStart[k + 1];
@@ -339,104 +346,199 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
     if (nG <= 0)
         return;
     int cmin = endJ;
-    for (int p = a; p < (int)list.size(); p++)
-        cmin = std::min(cmin, segments[list[p]].firstColumn);
+    rowsG.resize(nG);
+    for (int g = 0; g < nG; g++) {
+        const Segment &seg = segments[list[a + g]];
+        cmin = std::min(cmin, seg.firstColumn);
+        rowsG[g] = seg.row;
+    }
     int width = endJ - cmin;
 
-    denseW.assign((size_t)nAll * width, 0.0);
+    // Wt: column p = w of the p-th row over the columns cmin .. endJ - 1
+    denseW.resize((size_t)nAll * width);
     for (int p = 0; p < nAll; p++) {
         const Segment &h = segments[list[a + p]];
-        for (int c = 0; c < h.length; c++)
-            denseW[(size_t)(h.firstColumn - cmin + c) * nAll + p] = h.values[c];
+        double *col = &denseW[(size_t)p * width];
+        int off = h.firstColumn - cmin;
+        if (off >= 0) {
+            std::fill(col, col + off, 0.0);
+            std::copy(h.values, h.values + h.length, col + off);
+        } else
+            std::copy(h.values - off, h.values + h.length, col);
     }
-    denseL.assign((size_t)nG * width, 0.0);
-    for (int c = 0; c < width; c++) {
-        double invd = 1.0 / diag[cmin + c];
-        for (int g = 0; g < nG; g++)
-            denseL[(size_t)c * nG + g] = denseW[(size_t)c * nAll + g] * invd;
-    }
+    // Lt: column g = l of row g; d_g -= l_g . w_g
+    invDiag.resize(width);
+    for (int c = 0; c < width; c++)
+        invDiag[c] = 1.0 / diag[cmin + c];
+    denseL.resize((size_t)nG * width);
     for (int g = 0; g < nG; g++) {
-        Segment &seg = segments[list[a + g]];
+        const double *w = &denseW[(size_t)g * width];
+        double *l = &denseL[(size_t)g * width];
+        int off = segments[list[a + g]].firstColumn - cmin;
+        std::fill(l, l + off, 0.0);
         double sum = 0.0;
-        for (int c = seg.firstColumn - cmin; c < width; c++)
-            sum += denseL[(size_t)c * nG + g] * denseW[(size_t)c * nAll + g];
-        diag[seg.row] -= sum;
+        for (int c = off; c < width; c++) {
+            l[c] = w[c] * invDiag[c];
+            sum += l[c] * w[c];
+        }
+        diag[rowsG[g]] -= sum;
     }
-    // C = W L_G^T, nAll x nG
-    denseC.assign((size_t)nAll * nG, 0.0);
+    // Ct(g, p) = l_g . w_p for g < p: the pairs inside G by column strips, the later rows at once
+    denseC.resize((size_t)nAll * nG);
+    const char *T = "T", *N = "N";
     double one = 1.0, zero = 0.0;
-    dgemm_("N", "T", &nAll, &nG, &width, &one, denseW.data(), &nAll, denseL.data(), &nG, &zero, denseC.data(),
-           &nAll);
+    for (int p0 = 1; p0 < nG; p0 += productStrip) {
+        int p1 = std::min(p0 + productStrip, nG);
+        int rows = p1 - 1, cols = p1 - p0;
+        dgemm_(T, N, &rows, &cols, &width, &one, denseL.data(), &width, &denseW[(size_t)p0 * width], &width, &zero,
+               &denseC[(size_t)p0 * nG], &nG, 1, 1);
+    }
+    if (nAll > nG) {
+        int cols = nAll - nG;
+        dgemm_(T, N, &nG, &cols, &width, &one, denseL.data(), &width, &denseW[(size_t)nG * width], &width, &zero,
+               &denseC[(size_t)nG * nG], &nG, 1, 1);
+    }
+    // a(h, g) -= Ct(g, h): the envelope of the rows of k, the segments into k of the later rows
     for (int p = 1; p < nAll; p++) {
         const Segment &h = segments[list[a + p]];
-        Segment *target = nullptr;
-        if (h.row >= e) {
-            target = findSegment(h.row, k);
+        const double *update = &denseC[(size_t)p * nG];
+        int gEnd = std::min(p, nG);
+        double *base;
+        int firstCol;
+        if (p < nG) {
+            base = &env[envStart[h.row + 1] - h.row];
+            firstCol = h.row - envelopeLength(h.row);
+        } else {
+            Segment *target = findSegment(h.row, k);
             if (target == nullptr)
                 continue;
+            base = target->values - target->firstColumn;
+            firstCol = target->firstColumn;
         }
-        int gEnd = std::min(p, nG);
-        for (int g = 0; g < gEnd; g++) {
-            int col = segments[list[a + g]].row;
-            if (col >= h.row)
-                continue;
-            double update = denseC[(size_t)g * nAll + p];
-            // the symbolic set-up holds every such entry (fill included)
-            if (target == nullptr) {
-                if (h.row - col <= envelopeLength(h.row))
-                    *envelopeEntry(h.row, col) -= update;
-            } else if (col >= target->firstColumn)
-                target->values[col - target->firstColumn] -= update;
-        }
+        // the symbolic set-up holds every such entry (fill included)
+        int g = 0;
+        while (g < gEnd && rowsG[g] < firstCol)
+            g++;
+        for (; g < gEnd; g++)
+            base[rowsG[g]] -= update[g];
     }
     for (int g = 0; g < nG; g++) {
         Segment &seg = segments[list[a + g]];
-        for (int c = 0; c < seg.length; c++)
-            seg.values[c] = denseL[(size_t)(seg.firstColumn - cmin + c) * nG + g];
+        const double *l = &denseL[(size_t)g * width + (seg.firstColumn - cmin)];
+        std::copy(l, l + seg.length, seg.values);
     }
 }
 
 // Every segment of the later rows into block k becomes w = a L_k^-T, L_k the unit lower
-// triangle of the block: one triangular solve with all of them as right-hand sides.
+// triangle of the block: one triangular solve with all of them as right-hand sides (each segment
+// a column, L_k^T packed by columns from the envelope rows).
 void BlockEnvelopeMatrix::forwardSolveSegments(int k)
 {
     const std::vector<int> &list = blockColumnList[k];
     int s = blockStart[k], e = blockStart[k + 1];
-    int m = e - s;
     int nq = (int)list.size();
-    if (nq == 0 || m <= 1)
+    if (nq == 0 || e - s <= 1)
         return;
-    if ((long long)nq * m < 256) {
+    // the columns before the first one any segment holds stay zero
+    int c0 = e;
+    for (int qi : list)
+        c0 = std::min(c0, segments[qi].firstColumn);
+    int m = e - c0;
+    if ((long long)nq * m < 256 || m <= 1) {
         for (int qi : list) {
             Segment &q = segments[qi];
             envelopeForwardSolve(q.firstColumn, q.length, q.values);
         }
         return;
     }
-    denseL.assign((size_t)m * m, 0.0);
+    // U = L_k^T over the rows c0 .. e - 1: column i = envelope row c0 + i
+    denseL.resize((size_t)m * m);
     for (int i = 0; i < m; i++) {
-        int row = s + i;
-        int len = envelopeLength(row);
-        for (int c = row - len; c < row; c++)
-            denseL[(size_t)(c - s) * m + i] = *envelopeEntry(row, c);
+        int row = c0 + i;
+        int len = std::min(envelopeLength(row), i);
+        double *col = &denseL[(size_t)i * m];
+        std::fill(col, col + (i - len), 0.0);
+        const double *src = &env[envStart[row + 1] - len];
+        std::copy(src, src + len, col + (i - len));
     }
-    denseW.assign((size_t)nq * m, 0.0);
+    denseW.resize((size_t)m * nq);
     for (int p = 0; p < nq; p++) {
         const Segment &q = segments[list[p]];
-        for (int c = 0; c < q.length; c++)
-            denseW[(size_t)(q.firstColumn - s + c) * nq + p] = q.values[c];
+        double *col = &denseW[(size_t)p * m];
+        int off = q.firstColumn - c0;
+        std::fill(col, col + off, 0.0);
+        std::copy(q.values, q.values + q.length, col + off);
     }
     double one = 1.0;
-    dtrsm_("R", "L", "T", "U", &nq, &m, &one, denseL.data(), &m, denseW.data(), &nq);
+    dtrsm_("L", "U", "T", "U", &m, &nq, &one, denseL.data(), &m, denseW.data(), &m, 1, 1, 1, 1);
     for (int p = 0; p < nq; p++) {
         Segment &q = segments[list[p]];
-        for (int c = 0; c < q.length; c++)
-            q.values[c] = denseW[(size_t)(q.firstColumn - s + c) * nq + p];
+        const double *col = &denseW[(size_t)p * m + (q.firstColumn - c0)];
+        std::copy(col, col + q.length, q.values);
     }
 }
 
-// A large, nearly full diagonal block: blocked dense LDL^T, panels of 32 columns, the trailing
-// update A22 -= L21 D1 L21^T as one matrix product per panel. Same pivots and test as pfefct.
+// LDL^T in place of the dense lower triangle of A (n x n, column-major, leading dimension ld), the
+// rows s + first .. of the block; split in halves: A11 = L11 D1 L11^T, W21 = A21 L11^-T by a
+// triangular solve, A22 -= W21 D1^-1 W21^T in column strips (one matrix product each), L21 = W21
+// D1^-1, then A22 in turn. 0, or 1 after the zero-pivot message.
+int BlockEnvelopeMatrix::denseLDL(double *A, int n, int ld, int s, int first)
+{
+    if (n <= 64) {
+        for (int j = 0; j < n; j++) {
+            double *colj = &A[(size_t)j * ld];
+            double d = colj[j];
+            if (isZeroPivot(d, work[s + first + j])) {
+                if (first + j == 0)
+                    printf("!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
+                else
+                    printf("!!! pfefct(): diagonal %d is zero !!!\n", first + j);
+                return 1;
+            }
+            // a(i, c) -= w(i) l(c), w = l d
+            for (int c = j + 1; c < n; c++) {
+                double lc = colj[c] / d;
+                double *colc = &A[(size_t)c * ld];
+                for (int i = c; i < n; i++)
+                    colc[i] -= colj[i] * lc;
+            }
+            double invd = 1.0 / d;
+            for (int i = j + 1; i < n; i++)
+                colj[i] *= invd;
+        }
+        return 0;
+    }
+    int n1 = n / 2, n2 = n - n1;
+    if (denseLDL(A, n1, ld, s, first) != 0)
+        return 1;
+    double *A21 = A + n1;
+    double *A22 = A + (size_t)n1 * ld + n1;
+    double one = 1.0, minusOne = -1.0;
+    dtrsm_("R", "L", "T", "U", &n2, &n1, &one, A, &ld, A21, &ld, 1, 1, 1, 1);
+    invDiag.resize(n1);
+    for (int c = 0; c < n1; c++)
+        invDiag[c] = 1.0 / A[(size_t)c * ld + c];
+    // strip c0 .. c0 + cols of A22: L21 of those rows, transposed, times W21 below them
+    denseL.resize((size_t)n1 * trailingStrip);
+    for (int c0 = 0; c0 < n2; c0 += trailingStrip) {
+        int cols = std::min(trailingStrip, n2 - c0);
+        int rows = n2 - c0;
+        for (int j = 0; j < cols; j++)
+            for (int c = 0; c < n1; c++)
+                denseL[(size_t)j * n1 + c] = A21[(size_t)c * ld + c0 + j] * invDiag[c];
+        dgemm_("N", "N", &rows, &cols, &n1, &minusOne, A21 + c0, &ld, denseL.data(), &n1, &one,
+               A22 + (size_t)c0 * ld + c0, &ld, 1, 1);
+    }
+    for (int c = 0; c < n1; c++) {
+        double *col = A21 + (size_t)c * ld;
+        for (int i = 0; i < n2; i++)
+            col[i] *= invDiag[c];
+    }
+    return denseLDL(A22, n2, ld, s, first + n1);
+}
+
+// A large, nearly full diagonal block: dense LDL^T of its packed lower triangle. Same pivots and
+// test as pfefct.
 int BlockEnvelopeMatrix::denseBlockFactor(int block)
 {
     int s = blockStart[block], e = blockStart[block + 1];
@@ -450,44 +552,8 @@ int BlockEnvelopeMatrix::denseBlockFactor(int block)
         for (int c = row - len; c < row; c++)
             A[(size_t)(c - s) * m + i] = *envelopeEntry(row, c);
     }
-    const int nb = 32;
-    for (int j0 = 0; j0 < m; j0 += nb) {
-        int jb = std::min(nb, m - j0);
-        for (int j = j0; j < j0 + jb; j++) {
-            double d = A[(size_t)j * m + j];
-            if (isZeroPivot(d, work[s + j])) {
-                if (j == 0)
-                    printf("!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
-                else
-                    printf("!!! pfefct(): diagonal %d is zero !!!\n", j);
-                return 1;
-            }
-            double *colj = &A[(size_t)j * m];
-            // columns j+1 .. end of panel: a(i, c) -= w(i) l(c), w = l d
-            for (int c = j + 1; c < j0 + jb; c++) {
-                double lc = colj[c] / d;
-                double *colc = &A[(size_t)c * m];
-                for (int i = c; i < m; i++)
-                    colc[i] -= colj[i] * lc;
-            }
-            for (int i = j + 1; i < m; i++)
-                colj[i] /= d;
-        }
-        int r0 = j0 + jb;
-        int m2 = m - r0;
-        if (m2 <= 0)
-            continue;
-        // W21 = L21 D1, then A22 -= W21 L21^T
-        denseW.assign((size_t)m2 * jb, 0.0);
-        for (int c = 0; c < jb; c++) {
-            double d = A[(size_t)(j0 + c) * m + j0 + c];
-            for (int i = 0; i < m2; i++)
-                denseW[(size_t)c * m2 + i] = A[(size_t)(j0 + c) * m + r0 + i] * d;
-        }
-        double minusOne = -1.0, one = 1.0;
-        dgemm_("N", "T", &m2, &m2, &jb, &minusOne, denseW.data(), &m2, &A[(size_t)j0 * m + r0], &m, &one,
-               &A[(size_t)r0 * m + r0], &m);
-    }
+    if (denseLDL(A.data(), m, m, s, 0) != 0)
+        return 1;
     for (int i = 0; i < m; i++) {
         int row = s + i;
         diag[row] = A[(size_t)i * m + i];
@@ -500,6 +566,9 @@ int BlockEnvelopeMatrix::denseBlockFactor(int block)
 
 int BlockEnvelopeMatrix::pfsfct()
 {
+    if (getenv("PS")) productStrip = atoi(getenv("PS"));
+    if (getenv("TS")) trailingStrip = atoi(getenv("TS"));
+    if (getenv("PW")) panelWidth = atoi(getenv("PW"));
     int nb = numBlocks();
     // the assembled diagonal, the scale of the pivot test
     for (int i = 0; i < n; i++)
@@ -514,14 +583,19 @@ int BlockEnvelopeMatrix::pfsfct()
                 blocksReached.push_back(segments[gi].block);
         std::sort(blocksReached.begin(), blocksReached.end());
         blocksReached.erase(std::unique(blocksReached.begin(), blocksReached.end()), blocksReached.end());
+        auto t0=T0();
         for (int J : blocksReached)
             reduceByBlock(k, J);
+        tRed+=el(t0); t0=T0();
         // 2. the block itself
         if (pfefct(k) != 0)
             return k + 1;
+        tFact+=el(t0); t0=T0();
         // 3. the segments of later rows into block k, forward-solved against it
         forwardSolveSegments(k);
+        tFwd+=el(t0);
     }
+    printf("reduce %.3f fact %.3f fwd %.3f\n", tRed, tFact, tFwd); tRed=tFact=tFwd=0;
     return 0;
 }
 

@@ -49,6 +49,7 @@ class BlockEnvelopeMatrix {
     void reduceByBlock(int k, int J);
     void forwardSolveSegments(int k);
     int denseBlockFactor(int block);
+    int denseLDL(double *A, int n, int ld, int s, int first);
     double *envelopeEntry(int r, int c) { return &env[envStart[r + 1] - (r - c)]; }
     int envelopeLength(int r) const { return envStart[r + 1] - envStart[r]; }
     Segment *findSegment(int r, int block);
@@ -67,7 +68,12 @@ class BlockEnvelopeMatrix {
     std::vector<double> segmentValues;
     std::vector<double> work;
     std::vector<int> blocksReached;
-    std::vector<double> denseW, denseL, denseC;
+    std::vector<double> denseW, denseL, denseC, invDiag;
+    std::vector<int> rowsG;
+    // column strips of the lower-triangle products and the panel width of the dense blocks
+    int productStrip = 128;
+    int trailingStrip = 256;
+    int panelWidth = 96;
 };
 
 #endif
