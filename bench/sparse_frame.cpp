@@ -9,11 +9,15 @@
 // peak heap of each (every malloc of the program, libraries included, counted; the floors' figure
 // includes the compressed-column copy of the matrix they are given).
 //
-// Usage: OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 sparse_frame [--bays=N] [benchmark flags]
-// N = 20 (52,920 equations) by default; --bays=8 runs in a second.
+// Usage: sparse_frame [--bays=N] [benchmark flags]
+// N = 20 (52,920 equations) by default; --bays=8 runs in a second. Everything runs on one thread
+// (the program restarts itself with OPENBLAS_NUM_THREADS=1 and OMP_THREAD_LIMIT=1 unless
+// SPARSE_FRAME_THREADS_AS_IS is set). The "setup_s" column is the part of the time spent before the
+// numeric factorisation: setSize of the systems, the symbolic analysis of the libraries.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -229,8 +233,9 @@ struct Result {
     long long peakHeap = 0;
     double factorEntries = 0.0;
     double maxRelDiff = -1.0;  // against CHOLMOD's solution
-    double flops = 0.0;
-    double setSizeSeconds = 0.0, solveSeconds = 0.0;  // systems        // CHOLMOD: its count of the factorisation's flops
+    double flops = 0.0;        // CHOLMOD: its count of the factorisation's flops
+    double setSizeSeconds = 0.0, solveSeconds = 0.0;  // systems
+    double analyzeSeconds = 0.0;                      // CHOLMOD: its analysis (ordering, symbolic)
 };
 std::map<std::string, Result> results;
 
@@ -358,6 +363,7 @@ void umfpackDirect(const Assembled &a, double *control, std::vector<double> &x, 
     long long live0 = liveBytes.load();
     auto t0 = Clock::now();
     int status = umfpack_di_symbolic(a.n, a.n, a.Ap.data(), a.Ai.data(), a.Ax.data(), &symbolic, control, info);
+    r.analyzeSeconds = since(t0);
     if (status == UMFPACK_OK)
         status = umfpack_di_numeric(a.Ap.data(), a.Ai.data(), a.Ax.data(), symbolic, &numeric, control, info);
     if (status == UMFPACK_OK)
@@ -405,7 +411,6 @@ void cholmodDirect(const Assembled &a, bool givenOrder, std::vector<double> &x, 
         c.method[0].ordering = CHOLMOD_GIVEN;
         c.postorder = 1;
     }
-    if (getenv("AMDONLY")) { c.nmethods = 1; c.method[0].ordering = CHOLMOD_AMD; }
     cholmod_sparse A;
     std::memset(&A, 0, sizeof A);
     A.nrow = A.ncol = a.n;
@@ -433,6 +438,7 @@ void cholmodDirect(const Assembled &a, bool givenOrder, std::vector<double> &x, 
     long long live0 = liveBytes.load();
     auto t0 = Clock::now();
     cholmod_factor *L = givenOrder ? cholmod_analyze_p(&A, perm.data(), nullptr, 0, &c) : cholmod_analyze(&A, &c);
+    r.analyzeSeconds = since(t0);
     cholmod_factorize(&A, L, &c);
     cholmod_dense *X = cholmod_solve(CHOLMOD_A, L, &B, &c);
     r.seconds = since(t0);
@@ -510,12 +516,13 @@ void printSummary()
     const Assembled &a = assembled;
     long long upper = a.Ui.size();
     printf("\n%d x %d x %d bays: %d equations, %lld entries in the upper triangle\n", bays, bays, bays, a.n, upper);
-    printf("%-22s %10s %10s %14s %10s %13s %11s\n", "", "time_s", "step_s", "factor_entries", "Gflop",
-           "peak_heap_MB", "max_rel_dx");
+    printf("%-22s %10s %10s %10s %14s %10s %13s %11s\n", "", "time_s", "setup_s", "step_s", "factor_entries",
+           "Gflop", "peak_heap_MB", "max_rel_dx");
     for (const auto &kv : results) {
         const Result &r = kv.second;
-        printf("%-22s %10.3f %10.3f %14.0f %10.2f %13.1f %11.2e\n", kv.first.c_str(), r.seconds, r.stepSeconds,
-               r.factorEntries, r.flops * 1.0e-9, r.peakHeap / 1048576.0, r.maxRelDiff);
+        double setup = r.stepSeconds > 0.0 ? r.setSizeSeconds : r.analyzeSeconds;
+        printf("%-22s %10.3f %10.3f %10.3f %14.0f %10.2f %13.1f %11.2e\n", kv.first.c_str(), r.seconds, setup,
+               r.stepSeconds, r.factorEntries, r.flops * 1.0e-9, r.peakHeap / 1048576.0, r.maxRelDiff);
     }
     auto ratio = [](const char *sys, const char *floor) {
         auto s = results.find(sys), f = results.find(floor);
@@ -524,7 +531,8 @@ void printSummary()
         printf("%-12s / %-18s time %5.2f   peak heap %5.2f\n", sys, floor, s->second.seconds / f->second.seconds,
                (double)s->second.peakHeap / (double)f->second.peakHeap);
     };
-    printf("\nratios (system setSize + solve against the library's analysis + factorisation + solve):\n");
+    printf("\nratios (system setSize + solve against the library's analysis + factorisation + solve;\n"
+           "SparseSYM_1 is `system SparseSYM`, minimum degree, SparseSYM_2 nested dissection):\n");
     ratio("UmfPack", "UMFPACK");
     ratio("UmfPack", "UMFPACK_unsym_noscale");
     for (const char *sym : {"SparseSYM_1", "SparseSYM_2"}) {
@@ -541,6 +549,7 @@ void printSummary()
 int main(int argc, char **argv)
 {
     // --bays=N is this program's own; the rest goes to the benchmark library
+    std::vector<char *> original(argv, argv + argc + 1);
     int kept = 1;
     for (int i = 1; i < argc; i++) {
         if (std::strncmp(argv[i], "--bays=", 7) == 0)
@@ -549,10 +558,20 @@ int main(int argc, char **argv)
             argv[kept++] = argv[i];
     }
     argc = kept;
-    const char *threads = std::getenv("OPENBLAS_NUM_THREADS");
-    if (threads == nullptr || std::strcmp(threads, "1") != 0)
-        fprintf(stderr, "note: OPENBLAS_NUM_THREADS is %s (the reference figures are single-threaded)\n",
-                threads == nullptr ? "unset" : threads);
+    // One thread everywhere: OpenBLAS, and the OpenMP loops of CHOLMOD (which ask for several
+    // threads of their own whatever OMP_NUM_THREADS says; OMP_THREAD_LIMIT caps them). Both are
+    // read when the libraries load, so the program starts itself again with them set.
+    if (std::getenv("SPARSE_FRAME_THREADS_AS_IS") == nullptr) {
+        const char *blas = std::getenv("OPENBLAS_NUM_THREADS"), *omp = std::getenv("OMP_THREAD_LIMIT");
+        if (blas == nullptr || std::strcmp(blas, "1") != 0 || omp == nullptr || std::strcmp(omp, "1") != 0) {
+            setenv("OPENBLAS_NUM_THREADS", "1", 1);
+            setenv("OMP_THREAD_LIMIT", "1", 1);
+            setenv("OMP_NUM_THREADS", "1", 1);
+            execv("/proc/self/exe", original.data());
+            perror("sparse_frame: could not restart single-threaded");
+            return 1;
+        }
+    }
 
     auto reg = [](const char *name, void (*fn)(benchmark::State &), int arg) {
         benchmark::RegisterBenchmark(name, fn)->Arg(arg)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2)

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <chrono>
-static double tRed=0,tFwd=0,tFact=0; static std::chrono::steady_clock::time_point T0(){return std::chrono::steady_clock::now();} static double el(std::chrono::steady_clock::time_point t){return std::chrono::duration<double>(std::chrono::steady_clock::now()-t).count();}
-#include <cstdlib>
 
 #include "core/StandardStream.h"
 #include "system_of_eqn/FillReducingOrdering.h"
@@ -176,8 +173,6 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
     rowSegmentStart.assign(n + 1, 0);
     blockColumnList.assign(nb + 1, std::vector<int>());
     envStart.assign(n + 1, 0);
-    std::vector<long long> segmentOffset;
-    long long totalSegment = 0;
     std::vector<int> cols;
     for (int i = 0; i < n; i++) {
         rowSegmentStart[i] = (int)segments.size();
@@ -203,8 +198,6 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
             seg.values = nullptr;
             blockColumnList[J].push_back((int)segments.size());
             segments.push_back(seg);
-            segmentOffset.push_back(totalSegment);
-            totalSegment += seg.length;
             while (cols[next] < endJ)
                 next++;
             int g = cols[next];
@@ -215,10 +208,38 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
     }
     rowSegmentStart[n] = (int)segments.size();
 
+    // The values of the segments into block J lie side by side in the order of its list, each over
+    // every column of J (the columns before its first one stay zero): a dense panel, column p the
+    // segment of the p-th row, that the block updates read and write in place. A block whose panel
+    // would pad its segments by more than a quarter keeps them packed.
+    panelled.assign(nb, 0);
+    std::vector<long long> offset(nb + 1, 0);
+    segmentEntries = 0;
+    for (int J = 0; J < nb; J++) {
+        long long packed = 0;
+        for (int q : blockColumnList[J])
+            packed += segments[q].length;
+        long long padded = (long long)(blockStart[J + 1] - blockStart[J]) * (long long)blockColumnList[J].size();
+        panelled[J] = padded <= packed + packed / 4;
+        offset[J + 1] = offset[J] + (panelled[J] ? padded : packed);
+        segmentEntries += packed;
+    }
     env.assign(envStart[n] + 1, 0.0);
-    segmentValues.assign(totalSegment + 1, 0.0);
-    for (size_t s = 0; s < segments.size(); s++)
-        segments[s].values = segmentValues.data() + segmentOffset[s];
+    segmentValues.assign(offset[nb] + 1, 0.0);
+    for (int J = 0; J < nb; J++) {
+        double *next = segmentValues.data() + offset[J];
+        int width = blockStart[J + 1] - blockStart[J];
+        for (int q : blockColumnList[J]) {
+            Segment &sg = segments[q];
+            if (panelled[J]) {
+                sg.values = next + (sg.firstColumn - blockStart[J]);
+                next += width;
+            } else {
+                sg.values = next;
+                next += sg.length;
+            }
+        }
+    }
     diag.assign(n + 1, 0.0);
     work.assign(n + 1, 0.0);
     return nb;
@@ -226,7 +247,7 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
 
 long long BlockEnvelopeMatrix::numOffDiagonal() const
 {
-    return (long long)(env.size() - 1) + (long long)(segmentValues.size() - 1);
+    return (long long)(env.size() - 1) + segmentEntries;
 }
 
 void BlockEnvelopeMatrix::zero()
@@ -353,18 +374,34 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
         rowsG[g] = seg.row;
     }
     int width = endJ - cmin;
+    // runs of consecutive rows in G: runsG[r] .. runsG[r + 1] - 1
+    runsG.clear();
+    for (int g = 0; g < nG; g++)
+        if (g == 0 || rowsG[g] != rowsG[g - 1] + 1)
+            runsG.push_back(g);
+    runsG.push_back(nG);
 
-    // Wt: column p = w of the p-th row over the columns cmin .. endJ - 1
-    denseW.resize((size_t)nAll * width);
-    for (int p = 0; p < nAll; p++) {
-        const Segment &h = segments[list[a + p]];
-        double *col = &denseW[(size_t)p * width];
-        int off = h.firstColumn - cmin;
-        if (off >= 0) {
-            std::fill(col, col + off, 0.0);
-            std::copy(h.values, h.values + h.length, col + off);
-        } else
-            std::copy(h.values - off, h.values + h.length, col);
+    // Wt: column p = w of the p-th row over the columns cmin .. endJ - 1, in place in the panel
+    // of J or gathered from packed segments
+    const double *Wt;
+    int ldW;
+    if (panelled[J]) {
+        ldW = endJ - blockStart[J];
+        Wt = segments[list[a]].values - (segments[list[a]].firstColumn - cmin);
+    } else {
+        ldW = width;
+        denseW.resize((size_t)nAll * width);
+        for (int p = 0; p < nAll; p++) {
+            const Segment &h = segments[list[a + p]];
+            double *col = &denseW[(size_t)p * width];
+            int off = h.firstColumn - cmin;
+            if (off >= 0) {
+                std::fill(col, col + off, 0.0);
+                std::copy(h.values, h.values + h.length, col + off);
+            } else
+                std::copy(h.values - off, h.values + h.length, col);
+        }
+        Wt = denseW.data();
     }
     // Lt: column g = l of row g; d_g -= l_g . w_g
     invDiag.resize(width);
@@ -372,7 +409,7 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
         invDiag[c] = 1.0 / diag[cmin + c];
     denseL.resize((size_t)nG * width);
     for (int g = 0; g < nG; g++) {
-        const double *w = &denseW[(size_t)g * width];
+        const double *w = Wt + (size_t)g * ldW;
         double *l = &denseL[(size_t)g * width];
         int off = segments[list[a + g]].firstColumn - cmin;
         std::fill(l, l + off, 0.0);
@@ -383,44 +420,49 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
         }
         diag[rowsG[g]] -= sum;
     }
-    // Ct(g, p) = l_g . w_p for g < p: the pairs inside G by column strips, the later rows at once
-    denseC.resize((size_t)nAll * nG);
+
+    // Ct(g, p) = l_g . w_p for g < p, by strips of the rows p (one matrix product each, kept small
+    // enough to stay in cache), then a(h, g) -= Ct(g, h) on the envelope of the rows of k and the
+    // segments into k of the later rows
     const char *T = "T", *N = "N";
     double one = 1.0, zero = 0.0;
-    for (int p0 = 1; p0 < nG; p0 += productStrip) {
-        int p1 = std::min(p0 + productStrip, nG);
-        int rows = p1 - 1, cols = p1 - p0;
-        dgemm_(T, N, &rows, &cols, &width, &one, denseL.data(), &width, &denseW[(size_t)p0 * width], &width, &zero,
-               &denseC[(size_t)p0 * nG], &nG, 1, 1);
-    }
-    if (nAll > nG) {
-        int cols = nAll - nG;
-        dgemm_(T, N, &nG, &cols, &width, &one, denseL.data(), &width, &denseW[(size_t)nG * width], &width, &zero,
-               &denseC[(size_t)nG * nG], &nG, 1, 1);
-    }
-    // a(h, g) -= Ct(g, h): the envelope of the rows of k, the segments into k of the later rows
-    for (int p = 1; p < nAll; p++) {
-        const Segment &h = segments[list[a + p]];
-        const double *update = &denseC[(size_t)p * nG];
-        int gEnd = std::min(p, nG);
-        double *base;
-        int firstCol;
-        if (p < nG) {
-            base = &env[envStart[h.row + 1] - h.row];
-            firstCol = h.row - envelopeLength(h.row);
-        } else {
-            Segment *target = findSegment(h.row, k);
-            if (target == nullptr)
-                continue;
-            base = target->values - target->firstColumn;
-            firstCol = target->firstColumn;
+    denseC.resize((size_t)nG * std::min(productStrip, nAll));
+    for (int p0 = 1; p0 < nAll; p0 += productStrip) {
+        int p1 = std::min(p0 + productStrip, nAll);
+        int rows = std::min(p1 - 1, nG), cols = p1 - p0;
+        dgemm_(T, N, &rows, &cols, &width, &one, denseL.data(), &width, Wt + (size_t)p0 * ldW, &ldW, &zero,
+               denseC.data(), &rows, 1, 1);
+        for (int p = p0; p < p1; p++) {
+            const Segment &h = segments[list[a + p]];
+            const double *update = &denseC[(size_t)(p - p0) * rows];
+            int gEnd = std::min(p, nG);
+            double *base;
+            int firstCol;
+            if (p < nG) {
+                base = &env[envStart[h.row + 1] - h.row];
+                firstCol = h.row - envelopeLength(h.row);
+            } else {
+                Segment *target = findSegment(h.row, k);
+                if (target == nullptr)
+                    continue;
+                base = target->values - target->firstColumn;
+                firstCol = target->firstColumn;
+            }
+            // the symbolic set-up holds every such entry (fill included); the rows of G come in
+            // runs of consecutive rows, each a contiguous stretch of the target
+            int g = 0;
+            while (g < gEnd && rowsG[g] < firstCol)
+                g++;
+            for (size_t r = 0; r + 1 < runsG.size() && g < gEnd; r++) {
+                int gb = std::min(runsG[r + 1], gEnd);
+                if (g >= gb)
+                    continue;
+                double *t = base + (rowsG[runsG[r]] - runsG[r]);
+                for (int i = g; i < gb; i++)
+                    t[i] -= update[i];
+                g = gb;
+            }
         }
-        // the symbolic set-up holds every such entry (fill included)
-        int g = 0;
-        while (g < gEnd && rowsG[g] < firstCol)
-            g++;
-        for (; g < gEnd; g++)
-            base[rowsG[g]] -= update[g];
     }
     for (int g = 0; g < nG; g++) {
         Segment &seg = segments[list[a + g]];
@@ -461,6 +503,14 @@ void BlockEnvelopeMatrix::forwardSolveSegments(int k)
         const double *src = &env[envStart[row + 1] - len];
         std::copy(src, src + len, col + (i - len));
     }
+    double one = 1.0;
+    if (panelled[k]) {
+        // the panel of k from row c0 on, in place
+        int ld = e - s;
+        double *B = segments[list[0]].values - (segments[list[0]].firstColumn - c0);
+        dtrsm_("L", "U", "T", "U", &m, &nq, &one, denseL.data(), &m, B, &ld, 1, 1, 1, 1);
+        return;
+    }
     denseW.resize((size_t)m * nq);
     for (int p = 0; p < nq; p++) {
         const Segment &q = segments[list[p]];
@@ -469,7 +519,6 @@ void BlockEnvelopeMatrix::forwardSolveSegments(int k)
         std::fill(col, col + off, 0.0);
         std::copy(q.values, q.values + q.length, col + off);
     }
-    double one = 1.0;
     dtrsm_("L", "U", "T", "U", &m, &nq, &one, denseL.data(), &m, denseW.data(), &m, 1, 1, 1, 1);
     for (int p = 0; p < nq; p++) {
         Segment &q = segments[list[p]];
@@ -566,9 +615,6 @@ int BlockEnvelopeMatrix::denseBlockFactor(int block)
 
 int BlockEnvelopeMatrix::pfsfct()
 {
-    if (getenv("PS")) productStrip = atoi(getenv("PS"));
-    if (getenv("TS")) trailingStrip = atoi(getenv("TS"));
-    if (getenv("PW")) panelWidth = atoi(getenv("PW"));
     int nb = numBlocks();
     // the assembled diagonal, the scale of the pivot test
     for (int i = 0; i < n; i++)
@@ -583,19 +629,14 @@ int BlockEnvelopeMatrix::pfsfct()
                 blocksReached.push_back(segments[gi].block);
         std::sort(blocksReached.begin(), blocksReached.end());
         blocksReached.erase(std::unique(blocksReached.begin(), blocksReached.end()), blocksReached.end());
-        auto t0=T0();
         for (int J : blocksReached)
             reduceByBlock(k, J);
-        tRed+=el(t0); t0=T0();
         // 2. the block itself
         if (pfefct(k) != 0)
             return k + 1;
-        tFact+=el(t0); t0=T0();
         // 3. the segments of later rows into block k, forward-solved against it
         forwardSolveSegments(k);
-        tFwd+=el(t0);
     }
-    printf("reduce %.3f fact %.3f fwd %.3f\n", tRed, tFact, tFwd); tRed=tFact=tFwd=0;
     return 0;
 }
 

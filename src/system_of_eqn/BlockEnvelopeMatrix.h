@@ -66,14 +66,16 @@ class BlockEnvelopeMatrix {
     std::vector<int> rowSegmentStart;       // row i's segments: rowSegmentStart[i] .. [i + 1] - 1
     std::vector<std::vector<int>> blockColumnList;  // per block, its segments by increasing row
     std::vector<double> segmentValues;
+    std::vector<char> panelled;     // per block: its segments form a dense panel (see the set-up)
+    long long segmentEntries = 0;   // stored segment entries, the padding of the panels left out
     std::vector<double> work;
     std::vector<int> blocksReached;
     std::vector<double> denseW, denseL, denseC, invDiag;
-    std::vector<int> rowsG;
-    // column strips of the lower-triangle products and the panel width of the dense blocks
-    int productStrip = 128;
-    int trailingStrip = 256;
-    int panelWidth = 96;
+    std::vector<int> rowsG, runsG;
+    // column strips of the block products (their results stay in cache) and of the trailing
+    // updates of the dense blocks
+    static constexpr int productStrip = 128;
+    static constexpr int trailingStrip = 256;
 };
 
 #endif
