@@ -594,23 +594,47 @@ int BlockEnvelopeMatrix::denseBlockFactor(int block)
     int m = e - s;
     std::vector<double> &A = denseC;
     A.assign((size_t)m * m, 0.0);
-    for (int i = 0; i < m; i++) {
-        int row = s + i;
-        A[(size_t)i * m + i] = diag[row];
-        int len = envelopeLength(row);
-        for (int c = row - len; c < row; c++)
-            A[(size_t)(c - s) * m + i] = *envelopeEntry(row, c);
-    }
+    copyDenseBlock(s, m, A.data(), true);
     if (denseLDL(A.data(), m, m, s, 0) != 0)
         return 1;
-    for (int i = 0; i < m; i++) {
-        int row = s + i;
-        diag[row] = A[(size_t)i * m + i];
-        int len = envelopeLength(row);
-        for (int c = row - len; c < row; c++)
-            *envelopeEntry(row, c) = A[(size_t)(c - s) * m + i];
-    }
+    copyDenseBlock(s, m, A.data(), false);
     return 0;
+}
+
+// The envelope rows and the diagonal of the m rows from s into the lower triangle of A (m x m,
+// column-major), or back. By tiles of rows, so that the writes of each column stay contiguous.
+void BlockEnvelopeMatrix::copyDenseBlock(int s, int m, double *A, bool toDense)
+{
+    const int tile = 32;
+    long long rowBase[tile];
+    int firstColumn[tile];
+    for (int i0 = 0; i0 < m; i0 += tile) {
+        int i1 = std::min(i0 + tile, m);
+        int cFirst = i1;
+        for (int i = i0; i < i1; i++) {
+            int row = s + i;
+            firstColumn[i - i0] = i - envelopeLength(row);
+            // env index of the entry at local column c: rowBase + c
+            rowBase[i - i0] = envStart[row + 1] - i;
+            cFirst = std::min(cFirst, firstColumn[i - i0]);
+            if (toDense)
+                A[(size_t)i * m + i] = diag[row];
+            else
+                diag[row] = A[(size_t)i * m + i];
+        }
+        for (int c = cFirst; c < i1 - 1; c++) {
+            double *col = A + (size_t)c * m;
+            for (int i = std::max(i0, c + 1); i < i1; i++) {
+                if (c < firstColumn[i - i0])
+                    continue;
+                double &entry = env[rowBase[i - i0] + c];
+                if (toDense)
+                    col[i] = entry;
+                else
+                    entry = col[i];
+            }
+        }
+    }
 }
 
 int BlockEnvelopeMatrix::pfsfct()

@@ -49,6 +49,7 @@ class BlockEnvelopeMatrix {
     void reduceByBlock(int k, int J);
     void forwardSolveSegments(int k);
     int denseBlockFactor(int block);
+    void copyDenseBlock(int s, int m, double *A, bool toDense);
     int denseLDL(double *A, int n, int ld, int s, int first);
     double *envelopeEntry(int r, int c) { return &env[envStart[r + 1] - (r - c)]; }
     int envelopeLength(int r) const { return envStart[r + 1] - envStart[r]; }
