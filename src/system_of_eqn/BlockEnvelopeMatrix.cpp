@@ -351,9 +351,9 @@ int BlockEnvelopeMatrix::pfefct(int block)
 // The rows G of block k and the later rows H that reach block J: with W the values (w) of their
 // segments over the columns of J and L_G = W_G D_J^-1,
 //   d_g -= l_g . w_g,   a(h, g) -= w_h . l_g   for every h after g,
-// the second as matrix products L_G W^T over the pairs below the diagonal; the G segments then hold l.
-// The rows are packed as columns (each segment contiguous); the columns of J before the first one
-// that a row of G holds are left out, as they meet zeros of L_G.
+// the second as matrix products L_G^T W over the pairs below the diagonal; the G segments then hold
+// l. W is the panel of J (each row's segment a column), read in place; the columns of J before the
+// first one that a row of G holds are left out, as they meet zeros of L_G.
 void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
 {
     int s = blockStart[k], e = blockStart[k + 1];

@@ -9,7 +9,10 @@
 // tree) and cut into blocks, each a chain of the tree. Row i keeps a dense envelope inside its
 // own block (columns i - len_i .. i - 1) and, towards every earlier block J it reaches, one dense
 // segment from its first column in J to the end of J; the symbolic set-up includes all fill.
-// The factorisation works in place: L unit lower triangular, D diagonal, no square roots.
+// The factorisation works in place: L unit lower triangular, D diagonal, no square roots. The
+// segments into one block lie side by side as the columns of a dense panel (padded with zeros to the
+// block's width), so that the updates between blocks are BLAS matrix products and triangular solves
+// on the storage itself.
 class BlockEnvelopeMatrix {
   public:
     struct Segment {
@@ -17,7 +20,7 @@ class BlockEnvelopeMatrix {
         int block;        // J, the block of the columns
         int firstColumn;  // first column of J that row r holds
         int length;       // blockStart[J + 1] - firstColumn
-        double *values;
+        double *values;   // the entries of columns firstColumn .. blockStart[J + 1] - 1
     };
 
     // Orders and lays out the matrix of the graph (xadj/adj: 0-based, sorted, no self entries).
