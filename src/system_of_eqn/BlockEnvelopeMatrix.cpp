@@ -592,7 +592,7 @@ int BlockEnvelopeMatrix::denseBlockFactor(int block)
 {
     int s = blockStart[block], e = blockStart[block + 1];
     int m = e - s;
-    std::vector<double> &A = denseC;
+    auto &A = denseC;
     A.assign((size_t)m * m, 0.0);
     copyDenseBlock(s, m, A.data(), true);
     if (denseLDL(A.data(), m, m, s, 0) != 0)
