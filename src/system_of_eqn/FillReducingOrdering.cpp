@@ -336,7 +336,10 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
     int tag2 = 0;
     std::vector<char> isReached(n, 0);
     std::vector<int> candidates;
+    std::vector<int> cleanedIn(n, 0);
+    int passNumber = 0;
     while (numbered < n) {
+        passNumber++;
         while (minDegree < n && head[minDegree] == -1)
             minDegree++;
         int mdeg = minDegree;
@@ -401,38 +404,40 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                     wL += weight[Lv[k]];
                 }
             Lv.resize(keep);
-            int tL = nextTag();
+            // one stamp array for both tests: tL marks Lv, t the variables counted for u (Lv
+            // holds u, so u never counts itself)
+            int tL = ++tag2;
             for (int w : Lv)
-                mark[w] = tL;
+                mark2[w] = tL;
             for (int u : Lv) {
                 if (!isReached[u])
                     continue;
                 isReached[u] = 0;
                 int t = ++tag2;
-                mark2[u] = t;
                 int d = wL - weight[u];
                 for (int e : elemAdj[u]) {
                     if (e == v)
                         continue;
                     std::vector<int> &vars = elemVars[e];
-                    size_t kept = 0;
-                    for (size_t k = 0; k < vars.size(); k++) {
-                        int w = vars[k];
-                        if (status[w] != Variable)
-                            continue;
-                        vars[kept++] = w;
-                        if (mark[w] != tL && mark2[w] != t) {
+                    // the statuses stay as they are while the degrees are updated: an element's
+                    // list is cleaned once per pass
+                    if (cleanedIn[e] != passNumber) {
+                        cleanedIn[e] = passNumber;
+                        vars.erase(std::remove_if(vars.begin(), vars.end(),
+                                                  [&](int w) { return status[w] != Variable; }),
+                                   vars.end());
+                    }
+                    for (int w : vars)
+                        if (mark2[w] != tL && mark2[w] != t) {
                             mark2[w] = t;
                             d += weight[w];
                         }
-                    }
-                    vars.resize(kept);
                 }
                 std::vector<int> &va = varAdj[u];
                 size_t kept = 0;
                 for (size_t k = 0; k < va.size(); k++) {
                     int w = va[k];
-                    if (status[w] != Variable || mark[w] == tL)
+                    if (status[w] != Variable || mark2[w] == tL)
                         continue;  // gone, or covered by the element Lv
                     va[kept++] = w;
                     if (mark2[w] != t) {
