@@ -280,11 +280,14 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                     continue;
                 std::vector<int> &ea = elemAdj[u];
                 ea.erase(std::remove_if(ea.begin(), ea.end(), [&](int e) { return status[e] != Element; }), ea.end());
-                std::sort(ea.begin(), ea.end());
+                if (!std::is_sorted(ea.begin(), ea.end()))
+                    std::sort(ea.begin(), ea.end());
                 ea.erase(std::unique(ea.begin(), ea.end()), ea.end());
                 std::vector<int> &va = varAdj[u];
                 va.erase(std::remove_if(va.begin(), va.end(), [&](int w) { return status[w] != Variable; }), va.end());
-                std::sort(va.begin(), va.end());
+                // the variable lists only shrink, so they stay as sorted as the graph gave them
+                if (!std::is_sorted(va.begin(), va.end()))
+                    std::sort(va.begin(), va.end());
                 long long key = u;
                 for (int e : ea)
                     key += e;
