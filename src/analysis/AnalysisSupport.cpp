@@ -47,6 +47,8 @@ int rebuildAnalysisModel(const char *who, ConstraintHandler &handler, DOF_Number
         return -2;
     }
     Graph &theGraph = model.getDOFGraph();
+    // the system may take its method from the model (a penalty handler, for one)
+    soe.setLinks(model);
     if (soe.setSize(theGraph) < 0) {
         errorStream << who << "LinearSOE::setSize() failed";
         model.clearDOFGraph();

@@ -25,6 +25,8 @@ class ConstraintHandler : public MovableObject {
     virtual int applyLoad();
     virtual int doneNumberingDOF();
     virtual void clearAll() = 0;
+    // True when the handler enforces constraints by stiff penalty springs added to the matrix.
+    virtual bool addsPenaltyTerms() const { return false; }
 
     Domain *getDomainPtr() const { return theDomain; }
     AnalysisModel *getAnalysisModelPtr() const { return theAnalysisModel; }

@@ -11,6 +11,7 @@ class PenaltyConstraintHandler : public ConstraintHandler {
 
     int handle(const ID *nodesLast = nullptr) override;
     void clearAll() override;
+    bool addsPenaltyTerms() const override { return true; }
 
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;

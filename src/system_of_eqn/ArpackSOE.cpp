@@ -41,6 +41,9 @@ ArpackSOE::~ArpackSOE()
 int ArpackSOE::setLinks(AnalysisModel &model)
 {
     theModel = &model;
+    // the linear system of the shifted stiffness may take its method from the model too
+    if (theSOE != nullptr)
+        theSOE->setLinks(model);
     return 0;
 }
 

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 #include "core/StandardStream.h"
 #include "system_of_eqn/FillReducingOrdering.h"
 
-// BLAS matrix product (the SuperLU headers declare it too, with const arguments and an int result)
-extern "C" int dgemm_(const char *transa, const char *transb, const int *m, const int *n, const int *k,
-                      const double *alpha, const double *a, const int *lda, const double *b, const int *ldb,
-                      const double *beta, double *c, const int *ldc);
+// BLAS matrix product and triangular solve (gfortran convention: hidden lengths of the character
+// arguments at the end). The SuperLU headers declare dgemm_ differently; they are not included here.
+extern "C" void dgemm_(const char *transa, const char *transb, const int *m, const int *n, const int *k,
+                       const double *alpha, const double *a, const int *lda, const double *b, const int *ldb,
+                       const double *beta, double *c, const int *ldc, std::size_t, std::size_t);
 
 extern "C" void dtrsm_(const char *side, const char *uplo, const char *transa, const char *diag, const int *m,
                        const int *n, const double *alpha, const double *a, const int *lda, double *b,
-                       const int *ldb);
+                       const int *ldb, std::size_t, std::size_t, std::size_t, std::size_t);
 
 namespace {
 
@@ -171,8 +173,6 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
     rowSegmentStart.assign(n + 1, 0);
     blockColumnList.assign(nb + 1, std::vector<int>());
     envStart.assign(n + 1, 0);
-    std::vector<long long> segmentOffset;
-    long long totalSegment = 0;
     std::vector<int> cols;
     for (int i = 0; i < n; i++) {
         rowSegmentStart[i] = (int)segments.size();
@@ -198,8 +198,6 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
             seg.values = nullptr;
             blockColumnList[J].push_back((int)segments.size());
             segments.push_back(seg);
-            segmentOffset.push_back(totalSegment);
-            totalSegment += seg.length;
             while (cols[next] < endJ)
                 next++;
             int g = cols[next];
@@ -210,10 +208,38 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
     }
     rowSegmentStart[n] = (int)segments.size();
 
+    // The values of the segments into block J lie side by side in the order of its list, each over
+    // every column of J (the columns before its first one stay zero): a dense panel, column p the
+    // segment of the p-th row, that the block updates read and write in place. A block whose panel
+    // would pad its segments by more than a quarter keeps them packed.
+    panelled.assign(nb, 0);
+    std::vector<long long> offset(nb + 1, 0);
+    segmentEntries = 0;
+    for (int J = 0; J < nb; J++) {
+        long long packed = 0;
+        for (int q : blockColumnList[J])
+            packed += segments[q].length;
+        long long padded = (long long)(blockStart[J + 1] - blockStart[J]) * (long long)blockColumnList[J].size();
+        panelled[J] = padded <= packed + packed / 4;
+        offset[J + 1] = offset[J] + (panelled[J] ? padded : packed);
+        segmentEntries += packed;
+    }
     env.assign(envStart[n] + 1, 0.0);
-    segmentValues.assign(totalSegment + 1, 0.0);
-    for (size_t s = 0; s < segments.size(); s++)
-        segments[s].values = segmentValues.data() + segmentOffset[s];
+    segmentValues.assign(offset[nb] + 1, 0.0);
+    for (int J = 0; J < nb; J++) {
+        double *next = segmentValues.data() + offset[J];
+        int width = blockStart[J + 1] - blockStart[J];
+        for (int q : blockColumnList[J]) {
+            Segment &sg = segments[q];
+            if (panelled[J]) {
+                sg.values = next + (sg.firstColumn - blockStart[J]);
+                next += width;
+            } else {
+                sg.values = next;
+                next += sg.length;
+            }
+        }
+    }
     diag.assign(n + 1, 0.0);
     work.assign(n + 1, 0.0);
     return nb;
@@ -221,7 +247,7 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
 
 long long BlockEnvelopeMatrix::numOffDiagonal() const
 {
-    return (long long)(env.size() - 1) + (long long)(segmentValues.size() - 1);
+    return (long long)(env.size() - 1) + segmentEntries;
 }
 
 void BlockEnvelopeMatrix::zero()
@@ -325,7 +351,9 @@ int BlockEnvelopeMatrix::pfefct(int block)
 // The rows G of block k and the later rows H that reach block J: with W the values (w) of their
 // segments over the columns of J and L_G = W_G D_J^-1,
 //   d_g -= l_g . w_g,   a(h, g) -= w_h . l_g   for every h after g,
-// the second as one matrix product W L_G^T; the G segments then hold l.
+// the second as matrix products L_G^T W over the pairs below the diagonal; the G segments then hold
+// l. W is the panel of J (each row's segment a column), read in place; the columns of J before the
+// first one that a row of G holds are left out, as they meet zeros of L_G.
 void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
 {
     int s = blockStart[k], e = blockStart[k + 1];
@@ -339,163 +367,274 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
     if (nG <= 0)
         return;
     int cmin = endJ;
-    for (int p = a; p < (int)list.size(); p++)
-        cmin = std::min(cmin, segments[list[p]].firstColumn);
+    rowsG.resize(nG);
+    for (int g = 0; g < nG; g++) {
+        const Segment &seg = segments[list[a + g]];
+        cmin = std::min(cmin, seg.firstColumn);
+        rowsG[g] = seg.row;
+    }
     int width = endJ - cmin;
+    // runs of consecutive rows in G: runsG[r] .. runsG[r + 1] - 1
+    runsG.clear();
+    for (int g = 0; g < nG; g++)
+        if (g == 0 || rowsG[g] != rowsG[g - 1] + 1)
+            runsG.push_back(g);
+    runsG.push_back(nG);
 
-    denseW.assign((size_t)nAll * width, 0.0);
-    for (int p = 0; p < nAll; p++) {
-        const Segment &h = segments[list[a + p]];
-        for (int c = 0; c < h.length; c++)
-            denseW[(size_t)(h.firstColumn - cmin + c) * nAll + p] = h.values[c];
+    // Wt: column p = w of the p-th row over the columns cmin .. endJ - 1, in place in the panel
+    // of J or gathered from packed segments
+    const double *Wt;
+    int ldW;
+    if (panelled[J]) {
+        ldW = endJ - blockStart[J];
+        Wt = segments[list[a]].values - (segments[list[a]].firstColumn - cmin);
+    } else {
+        ldW = width;
+        denseW.resize((size_t)nAll * width);
+        for (int p = 0; p < nAll; p++) {
+            const Segment &h = segments[list[a + p]];
+            double *col = &denseW[(size_t)p * width];
+            int off = h.firstColumn - cmin;
+            if (off >= 0) {
+                std::fill(col, col + off, 0.0);
+                std::copy(h.values, h.values + h.length, col + off);
+            } else
+                std::copy(h.values - off, h.values + h.length, col);
+        }
+        Wt = denseW.data();
     }
-    denseL.assign((size_t)nG * width, 0.0);
-    for (int c = 0; c < width; c++) {
-        double invd = 1.0 / diag[cmin + c];
-        for (int g = 0; g < nG; g++)
-            denseL[(size_t)c * nG + g] = denseW[(size_t)c * nAll + g] * invd;
-    }
+    // Lt: column g = l of row g; d_g -= l_g . w_g
+    invDiag.resize(width);
+    for (int c = 0; c < width; c++)
+        invDiag[c] = 1.0 / diag[cmin + c];
+    denseL.resize((size_t)nG * width);
     for (int g = 0; g < nG; g++) {
-        Segment &seg = segments[list[a + g]];
+        const double *w = Wt + (size_t)g * ldW;
+        double *l = &denseL[(size_t)g * width];
+        int off = segments[list[a + g]].firstColumn - cmin;
+        std::fill(l, l + off, 0.0);
         double sum = 0.0;
-        for (int c = seg.firstColumn - cmin; c < width; c++)
-            sum += denseL[(size_t)c * nG + g] * denseW[(size_t)c * nAll + g];
-        diag[seg.row] -= sum;
-    }
-    // C = W L_G^T, nAll x nG
-    denseC.assign((size_t)nAll * nG, 0.0);
-    double one = 1.0, zero = 0.0;
-    dgemm_("N", "T", &nAll, &nG, &width, &one, denseW.data(), &nAll, denseL.data(), &nG, &zero, denseC.data(),
-           &nAll);
-    for (int p = 1; p < nAll; p++) {
-        const Segment &h = segments[list[a + p]];
-        Segment *target = nullptr;
-        if (h.row >= e) {
-            target = findSegment(h.row, k);
-            if (target == nullptr)
-                continue;
+        for (int c = off; c < width; c++) {
+            l[c] = w[c] * invDiag[c];
+            sum += l[c] * w[c];
         }
-        int gEnd = std::min(p, nG);
-        for (int g = 0; g < gEnd; g++) {
-            int col = segments[list[a + g]].row;
-            if (col >= h.row)
-                continue;
-            double update = denseC[(size_t)g * nAll + p];
-            // the symbolic set-up holds every such entry (fill included)
-            if (target == nullptr) {
-                if (h.row - col <= envelopeLength(h.row))
-                    *envelopeEntry(h.row, col) -= update;
-            } else if (col >= target->firstColumn)
-                target->values[col - target->firstColumn] -= update;
+        diag[rowsG[g]] -= sum;
+    }
+
+    // Ct(g, p) = l_g . w_p for g < p, by strips of the rows p (one matrix product each, kept small
+    // enough to stay in cache), then a(h, g) -= Ct(g, h) on the envelope of the rows of k and the
+    // segments into k of the later rows
+    const char *T = "T", *N = "N";
+    double one = 1.0, zero = 0.0;
+    denseC.resize((size_t)nG * std::min(productStrip, nAll));
+    for (int p0 = 1; p0 < nAll; p0 += productStrip) {
+        int p1 = std::min(p0 + productStrip, nAll);
+        int rows = std::min(p1 - 1, nG), cols = p1 - p0;
+        dgemm_(T, N, &rows, &cols, &width, &one, denseL.data(), &width, Wt + (size_t)p0 * ldW, &ldW, &zero,
+               denseC.data(), &rows, 1, 1);
+        for (int p = p0; p < p1; p++) {
+            const Segment &h = segments[list[a + p]];
+            const double *update = &denseC[(size_t)(p - p0) * rows];
+            int gEnd = std::min(p, nG);
+            double *base;
+            int firstCol;
+            if (p < nG) {
+                base = &env[envStart[h.row + 1] - h.row];
+                firstCol = h.row - envelopeLength(h.row);
+            } else {
+                Segment *target = findSegment(h.row, k);
+                if (target == nullptr)
+                    continue;
+                base = target->values - target->firstColumn;
+                firstCol = target->firstColumn;
+            }
+            // the symbolic set-up holds every such entry (fill included); the rows of G come in
+            // runs of consecutive rows, each a contiguous stretch of the target
+            int g = 0;
+            while (g < gEnd && rowsG[g] < firstCol)
+                g++;
+            for (size_t r = 0; r + 1 < runsG.size() && g < gEnd; r++) {
+                int gb = std::min(runsG[r + 1], gEnd);
+                if (g >= gb)
+                    continue;
+                double *t = base + (rowsG[runsG[r]] - runsG[r]);
+                for (int i = g; i < gb; i++)
+                    t[i] -= update[i];
+                g = gb;
+            }
         }
     }
     for (int g = 0; g < nG; g++) {
         Segment &seg = segments[list[a + g]];
-        for (int c = 0; c < seg.length; c++)
-            seg.values[c] = denseL[(size_t)(seg.firstColumn - cmin + c) * nG + g];
+        const double *l = &denseL[(size_t)g * width + (seg.firstColumn - cmin)];
+        std::copy(l, l + seg.length, seg.values);
     }
 }
 
 // Every segment of the later rows into block k becomes w = a L_k^-T, L_k the unit lower
-// triangle of the block: one triangular solve with all of them as right-hand sides.
+// triangle of the block: one triangular solve with all of them as right-hand sides (each segment
+// a column, L_k^T packed by columns from the envelope rows).
 void BlockEnvelopeMatrix::forwardSolveSegments(int k)
 {
     const std::vector<int> &list = blockColumnList[k];
     int s = blockStart[k], e = blockStart[k + 1];
-    int m = e - s;
     int nq = (int)list.size();
-    if (nq == 0 || m <= 1)
+    if (nq == 0 || e - s <= 1)
         return;
-    if ((long long)nq * m < 256) {
+    // the columns before the first one any segment holds stay zero
+    int c0 = e;
+    for (int qi : list)
+        c0 = std::min(c0, segments[qi].firstColumn);
+    int m = e - c0;
+    if ((long long)nq * m < 256 || m <= 1) {
         for (int qi : list) {
             Segment &q = segments[qi];
             envelopeForwardSolve(q.firstColumn, q.length, q.values);
         }
         return;
     }
-    denseL.assign((size_t)m * m, 0.0);
+    // U = L_k^T over the rows c0 .. e - 1: column i = envelope row c0 + i
+    denseL.resize((size_t)m * m);
     for (int i = 0; i < m; i++) {
-        int row = s + i;
-        int len = envelopeLength(row);
-        for (int c = row - len; c < row; c++)
-            denseL[(size_t)(c - s) * m + i] = *envelopeEntry(row, c);
-    }
-    denseW.assign((size_t)nq * m, 0.0);
-    for (int p = 0; p < nq; p++) {
-        const Segment &q = segments[list[p]];
-        for (int c = 0; c < q.length; c++)
-            denseW[(size_t)(q.firstColumn - s + c) * nq + p] = q.values[c];
+        int row = c0 + i;
+        int len = std::min(envelopeLength(row), i);
+        double *col = &denseL[(size_t)i * m];
+        std::fill(col, col + (i - len), 0.0);
+        const double *src = &env[envStart[row + 1] - len];
+        std::copy(src, src + len, col + (i - len));
     }
     double one = 1.0;
-    dtrsm_("R", "L", "T", "U", &nq, &m, &one, denseL.data(), &m, denseW.data(), &nq);
+    if (panelled[k]) {
+        // the panel of k from row c0 on, in place
+        int ld = e - s;
+        double *B = segments[list[0]].values - (segments[list[0]].firstColumn - c0);
+        dtrsm_("L", "U", "T", "U", &m, &nq, &one, denseL.data(), &m, B, &ld, 1, 1, 1, 1);
+        return;
+    }
+    denseW.resize((size_t)m * nq);
+    for (int p = 0; p < nq; p++) {
+        const Segment &q = segments[list[p]];
+        double *col = &denseW[(size_t)p * m];
+        int off = q.firstColumn - c0;
+        std::fill(col, col + off, 0.0);
+        std::copy(q.values, q.values + q.length, col + off);
+    }
+    dtrsm_("L", "U", "T", "U", &m, &nq, &one, denseL.data(), &m, denseW.data(), &m, 1, 1, 1, 1);
     for (int p = 0; p < nq; p++) {
         Segment &q = segments[list[p]];
-        for (int c = 0; c < q.length; c++)
-            q.values[c] = denseW[(size_t)(q.firstColumn - s + c) * nq + p];
+        const double *col = &denseW[(size_t)p * m + (q.firstColumn - c0)];
+        std::copy(col, col + q.length, q.values);
     }
 }
 
-// A large, nearly full diagonal block: blocked dense LDL^T, panels of 32 columns, the trailing
-// update A22 -= L21 D1 L21^T as one matrix product per panel. Same pivots and test as pfefct.
+// LDL^T in place of the dense lower triangle of A (n x n, column-major, leading dimension ld), the
+// rows s + first .. of the block; split in halves: A11 = L11 D1 L11^T, W21 = A21 L11^-T by a
+// triangular solve, A22 -= W21 D1^-1 W21^T in column strips (one matrix product each), L21 = W21
+// D1^-1, then A22 in turn. 0, or 1 after the zero-pivot message.
+int BlockEnvelopeMatrix::denseLDL(double *A, int n, int ld, int s, int first)
+{
+    if (n <= 64) {
+        for (int j = 0; j < n; j++) {
+            double *colj = &A[(size_t)j * ld];
+            double d = colj[j];
+            if (isZeroPivot(d, work[s + first + j])) {
+                if (first + j == 0)
+                    printf("!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
+                else
+                    printf("!!! pfefct(): diagonal %d is zero !!!\n", first + j);
+                return 1;
+            }
+            // a(i, c) -= w(i) l(c), w = l d
+            for (int c = j + 1; c < n; c++) {
+                double lc = colj[c] / d;
+                double *colc = &A[(size_t)c * ld];
+                for (int i = c; i < n; i++)
+                    colc[i] -= colj[i] * lc;
+            }
+            double invd = 1.0 / d;
+            for (int i = j + 1; i < n; i++)
+                colj[i] *= invd;
+        }
+        return 0;
+    }
+    int n1 = n / 2, n2 = n - n1;
+    if (denseLDL(A, n1, ld, s, first) != 0)
+        return 1;
+    double *A21 = A + n1;
+    double *A22 = A + (size_t)n1 * ld + n1;
+    double one = 1.0, minusOne = -1.0;
+    dtrsm_("R", "L", "T", "U", &n2, &n1, &one, A, &ld, A21, &ld, 1, 1, 1, 1);
+    invDiag.resize(n1);
+    for (int c = 0; c < n1; c++)
+        invDiag[c] = 1.0 / A[(size_t)c * ld + c];
+    // strip c0 .. c0 + cols of A22: L21 of those rows, transposed, times W21 below them
+    denseL.resize((size_t)n1 * trailingStrip);
+    for (int c0 = 0; c0 < n2; c0 += trailingStrip) {
+        int cols = std::min(trailingStrip, n2 - c0);
+        int rows = n2 - c0;
+        for (int j = 0; j < cols; j++)
+            for (int c = 0; c < n1; c++)
+                denseL[(size_t)j * n1 + c] = A21[(size_t)c * ld + c0 + j] * invDiag[c];
+        dgemm_("N", "N", &rows, &cols, &n1, &minusOne, A21 + c0, &ld, denseL.data(), &n1, &one,
+               A22 + (size_t)c0 * ld + c0, &ld, 1, 1);
+    }
+    for (int c = 0; c < n1; c++) {
+        double *col = A21 + (size_t)c * ld;
+        for (int i = 0; i < n2; i++)
+            col[i] *= invDiag[c];
+    }
+    return denseLDL(A22, n2, ld, s, first + n1);
+}
+
+// A large, nearly full diagonal block: dense LDL^T of its packed lower triangle. Same pivots and
+// test as pfefct.
 int BlockEnvelopeMatrix::denseBlockFactor(int block)
 {
     int s = blockStart[block], e = blockStart[block + 1];
     int m = e - s;
-    std::vector<double> &A = denseC;
+    auto &A = denseC;
     A.assign((size_t)m * m, 0.0);
-    for (int i = 0; i < m; i++) {
-        int row = s + i;
-        A[(size_t)i * m + i] = diag[row];
-        int len = envelopeLength(row);
-        for (int c = row - len; c < row; c++)
-            A[(size_t)(c - s) * m + i] = *envelopeEntry(row, c);
-    }
-    const int nb = 32;
-    for (int j0 = 0; j0 < m; j0 += nb) {
-        int jb = std::min(nb, m - j0);
-        for (int j = j0; j < j0 + jb; j++) {
-            double d = A[(size_t)j * m + j];
-            if (isZeroPivot(d, work[s + j])) {
-                if (j == 0)
-                    printf("!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
-                else
-                    printf("!!! pfefct(): diagonal %d is zero !!!\n", j);
-                return 1;
-            }
-            double *colj = &A[(size_t)j * m];
-            // columns j+1 .. end of panel: a(i, c) -= w(i) l(c), w = l d
-            for (int c = j + 1; c < j0 + jb; c++) {
-                double lc = colj[c] / d;
-                double *colc = &A[(size_t)c * m];
-                for (int i = c; i < m; i++)
-                    colc[i] -= colj[i] * lc;
-            }
-            for (int i = j + 1; i < m; i++)
-                colj[i] /= d;
-        }
-        int r0 = j0 + jb;
-        int m2 = m - r0;
-        if (m2 <= 0)
-            continue;
-        // W21 = L21 D1, then A22 -= W21 L21^T
-        denseW.assign((size_t)m2 * jb, 0.0);
-        for (int c = 0; c < jb; c++) {
-            double d = A[(size_t)(j0 + c) * m + j0 + c];
-            for (int i = 0; i < m2; i++)
-                denseW[(size_t)c * m2 + i] = A[(size_t)(j0 + c) * m + r0 + i] * d;
-        }
-        double minusOne = -1.0, one = 1.0;
-        dgemm_("N", "T", &m2, &m2, &jb, &minusOne, denseW.data(), &m2, &A[(size_t)j0 * m + r0], &m, &one,
-               &A[(size_t)r0 * m + r0], &m);
-    }
-    for (int i = 0; i < m; i++) {
-        int row = s + i;
-        diag[row] = A[(size_t)i * m + i];
-        int len = envelopeLength(row);
-        for (int c = row - len; c < row; c++)
-            *envelopeEntry(row, c) = A[(size_t)(c - s) * m + i];
-    }
+    copyDenseBlock(s, m, A.data(), true);
+    if (denseLDL(A.data(), m, m, s, 0) != 0)
+        return 1;
+    copyDenseBlock(s, m, A.data(), false);
     return 0;
+}
+
+// The envelope rows and the diagonal of the m rows from s into the lower triangle of A (m x m,
+// column-major), or back. By tiles of rows, so that the writes of each column stay contiguous.
+void BlockEnvelopeMatrix::copyDenseBlock(int s, int m, double *A, bool toDense)
+{
+    const int tile = 32;
+    long long rowBase[tile];
+    int firstColumn[tile];
+    for (int i0 = 0; i0 < m; i0 += tile) {
+        int i1 = std::min(i0 + tile, m);
+        int cFirst = i1;
+        for (int i = i0; i < i1; i++) {
+            int row = s + i;
+            firstColumn[i - i0] = i - envelopeLength(row);
+            // env index of the entry at local column c: rowBase + c
+            rowBase[i - i0] = envStart[row + 1] - i;
+            cFirst = std::min(cFirst, firstColumn[i - i0]);
+            if (toDense)
+                A[(size_t)i * m + i] = diag[row];
+            else
+                diag[row] = A[(size_t)i * m + i];
+        }
+        for (int c = cFirst; c < i1 - 1; c++) {
+            double *col = A + (size_t)c * m;
+            for (int i = std::max(i0, c + 1); i < i1; i++) {
+                if (c < firstColumn[i - i0])
+                    continue;
+                double &entry = env[rowBase[i - i0] + c];
+                if (toDense)
+                    col[i] = entry;
+                else
+                    entry = col[i];
+            }
+        }
+    }
 }
 
 int BlockEnvelopeMatrix::pfsfct()

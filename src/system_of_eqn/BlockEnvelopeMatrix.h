@@ -3,13 +3,18 @@
 
 #include <vector>
 
+#include "system_of_eqn/HugePageAllocator.h"
+
 // Storage and LDL^T factorisation of a symmetric sparse matrix in block-envelope form.
 //
 // The equations are reordered (fill-reducing ordering, then a postorder of the elimination
 // tree) and cut into blocks, each a chain of the tree. Row i keeps a dense envelope inside its
 // own block (columns i - len_i .. i - 1) and, towards every earlier block J it reaches, one dense
 // segment from its first column in J to the end of J; the symbolic set-up includes all fill.
-// The factorisation works in place: L unit lower triangular, D diagonal, no square roots.
+// The factorisation works in place: L unit lower triangular, D diagonal, no square roots. The
+// segments into one block lie side by side as the columns of a dense panel (padded with zeros to the
+// block's width), so that the updates between blocks are BLAS matrix products and triangular solves
+// on the storage itself.
 class BlockEnvelopeMatrix {
   public:
     struct Segment {
@@ -17,7 +22,7 @@ class BlockEnvelopeMatrix {
         int block;        // J, the block of the columns
         int firstColumn;  // first column of J that row r holds
         int length;       // blockStart[J + 1] - firstColumn
-        double *values;
+        double *values;   // the entries of columns firstColumn .. blockStart[J + 1] - 1
     };
 
     // Orders and lays out the matrix of the graph (xadj/adj: 0-based, sorted, no self entries).
@@ -49,6 +54,8 @@ class BlockEnvelopeMatrix {
     void reduceByBlock(int k, int J);
     void forwardSolveSegments(int k);
     int denseBlockFactor(int block);
+    void copyDenseBlock(int s, int m, double *A, bool toDense);
+    int denseLDL(double *A, int n, int ld, int s, int first);
     double *envelopeEntry(int r, int c) { return &env[envStart[r + 1] - (r - c)]; }
     int envelopeLength(int r) const { return envStart[r + 1] - envStart[r]; }
     Segment *findSegment(int r, int block);
@@ -60,14 +67,22 @@ class BlockEnvelopeMatrix {
     std::vector<int> rowBlock;        // block of each row
     std::vector<double> diag;         // diagonal, D after factorisation
     std::vector<long long> envStart;  // row i's envelope: env[envStart[i] .. envStart[i + 1] - 1]
-    std::vector<double> env;
+    std::vector<double, HugePageAllocator<double>> env;
     std::vector<Segment> segments;          // in row order, within a row by increasing block
     std::vector<int> rowSegmentStart;       // row i's segments: rowSegmentStart[i] .. [i + 1] - 1
     std::vector<std::vector<int>> blockColumnList;  // per block, its segments by increasing row
-    std::vector<double> segmentValues;
+    std::vector<double, HugePageAllocator<double>> segmentValues;
+    std::vector<char> panelled;     // per block: its segments form a dense panel (see the set-up)
+    long long segmentEntries = 0;   // stored segment entries, the padding of the panels left out
     std::vector<double> work;
     std::vector<int> blocksReached;
-    std::vector<double> denseW, denseL, denseC;
+    std::vector<double> denseW, denseL, invDiag;
+    std::vector<double, HugePageAllocator<double>> denseC;
+    std::vector<int> rowsG, runsG;
+    // column strips of the block products (their results stay in cache) and of the trailing
+    // updates of the dense blocks
+    static constexpr int productStrip = 128;
+    static constexpr int trailingStrip = 256;
 };
 
 #endif

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <set>
 
 #include "core/StandardStream.h"
 
@@ -209,15 +208,35 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
     }
     // degree lists: within one degree the vertex put in last comes out first (the head of Liu's
     // lists), so ties go to the most recently updated vertex
-    std::set<std::pair<int, long long>> byDegree;
-    std::vector<long long> stamp(n, 0);
-    long long clock = 0;
+    std::vector<int> head(n + 1, -1), next(n, -1), prev(n, -1);
+    std::vector<char> listed(n, 0);
+    int minDegree = n;
     auto insertVertex = [&](int v) {
-        stamp[v] = ++clock;
-        byDegree.insert({deg[v], -stamp[v] * (long long)n - v});
+        int d = deg[v];
+        prev[v] = -1;
+        next[v] = head[d];
+        if (head[d] != -1)
+            prev[head[d]] = v;
+        head[d] = v;
+        listed[v] = 1;
+        minDegree = std::min(minDegree, d);
     };
-    auto eraseVertex = [&](int v) { byDegree.erase({deg[v], -stamp[v] * (long long)n - v}); };
-    auto vertexOf = [&](long long key) { return (int)((-key) % n); };
+    auto eraseVertex = [&](int v) {
+        if (!listed[v])
+            return;
+        if (prev[v] != -1)
+            next[prev[v]] = next[v];
+        else
+            head[deg[v]] = next[v];
+        if (next[v] != -1)
+            prev[next[v]] = prev[v];
+        listed[v] = 0;
+    };
+    auto clearLists = [&]() {
+        std::fill(head.begin(), head.end(), -1);
+        std::fill(listed.begin(), listed.end(), 0);
+        minDegree = n;
+    };
     for (int v = 0; v < n; v++)
         insertVertex(v);
 
@@ -230,18 +249,45 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
     };
     // Cleans the lists of the given variables and merges those with the same closed neighbourhood
     // (same elements, same variables) into one supervariable.
+    std::vector<std::pair<long long, int>> keys;
+    // sorted a with x put in equals sorted b with y put in (x not in a, y not in b)
+    auto sameClosed = [](const std::vector<int> &a, int x, const std::vector<int> &b, int y) {
+        if (a.size() != b.size())
+            return false;
+        size_t i = 0, j = 0;
+        bool xDone = false, yDone = false;
+        for (size_t k = 0; k <= a.size(); k++) {
+            int u, v;
+            if (!xDone && (i == a.size() || x < a[i])) {
+                u = x;
+                xDone = true;
+            } else
+                u = a[i++];
+            if (!yDone && (j == b.size() || y < b[j])) {
+                v = y;
+                yDone = true;
+            } else
+                v = b[j++];
+            if (u != v)
+                return false;
+        }
+        return true;
+    };
     auto mergeIndistinguishable = [&](const std::vector<int> &list) {
-            std::vector<std::pair<long long, int>> keys;
+            keys.clear();
             for (int u : list) {
                 if (status[u] != Variable)
                     continue;
                 std::vector<int> &ea = elemAdj[u];
                 ea.erase(std::remove_if(ea.begin(), ea.end(), [&](int e) { return status[e] != Element; }), ea.end());
-                std::sort(ea.begin(), ea.end());
+                if (!std::is_sorted(ea.begin(), ea.end()))
+                    std::sort(ea.begin(), ea.end());
                 ea.erase(std::unique(ea.begin(), ea.end()), ea.end());
                 std::vector<int> &va = varAdj[u];
                 va.erase(std::remove_if(va.begin(), va.end(), [&](int w) { return status[w] != Variable; }), va.end());
-                std::sort(va.begin(), va.end());
+                // the variable lists only shrink, so they stay as sorted as the graph gave them
+                if (!std::is_sorted(va.begin(), va.end()))
+                    std::sort(va.begin(), va.end());
                 long long key = u;
                 for (int e : ea)
                     key += e;
@@ -259,10 +305,7 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                     if (status[j] != Variable || elemAdj[i] != elemAdj[j])
                         continue;
                     // closed neighbourhoods: varAdj[i] + i == varAdj[j] + j
-                    std::vector<int> ci = varAdj[i], cj = varAdj[j];
-                    ci.insert(std::lower_bound(ci.begin(), ci.end(), i), i);
-                    cj.insert(std::lower_bound(cj.begin(), cj.end(), j), j);
-                    if (ci != cj)
+                    if (!sameClosed(varAdj[i], i, varAdj[j], j))
                         continue;
                     weight[i] += weight[j];
                     members[i].push_back(j);
@@ -278,7 +321,7 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
     for (int v = 0; v < n; v++)
         everyVertex[v] = v;
     mergeIndistinguishable(everyVertex);
-    byDegree.clear();
+    clearLists();
     for (int v = 0; v < n; v++) {
         if (status[v] != Variable)
             continue;
@@ -295,14 +338,21 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
     std::vector<int> mark2(n, 0);
     int tag2 = 0;
     std::vector<char> isReached(n, 0);
+    std::vector<int> candidates;
+    std::vector<int> cleanedIn(n, 0);
+    int passNumber = 0;
     while (numbered < n) {
-        int mdeg = byDegree.begin()->first;
-        int limit = mdeg + delta;
+        passNumber++;
+        while (minDegree < n && head[minDegree] == -1)
+            minDegree++;
+        int mdeg = minDegree;
+        int limit = std::min(mdeg + delta, n);
         reached.clear();
         eliminated.clear();
-        std::vector<int> candidates;
-        for (auto it = byDegree.begin(); it != byDegree.end() && it->first <= limit; ++it)
-            candidates.push_back(vertexOf(it->second));
+        candidates.clear();
+        for (int d = mdeg; d <= limit; d++)
+            for (int v = head[d]; v != -1; v = next[v])
+                candidates.push_back(v);
         for (int v : candidates) {
             if (status[v] != Variable || isReached[v])
                 continue;
@@ -357,38 +407,40 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                     wL += weight[Lv[k]];
                 }
             Lv.resize(keep);
-            int tL = nextTag();
+            // one stamp array for both tests: tL marks Lv, t the variables counted for u (Lv
+            // holds u, so u never counts itself)
+            int tL = ++tag2;
             for (int w : Lv)
-                mark[w] = tL;
+                mark2[w] = tL;
             for (int u : Lv) {
                 if (!isReached[u])
                     continue;
                 isReached[u] = 0;
                 int t = ++tag2;
-                mark2[u] = t;
                 int d = wL - weight[u];
                 for (int e : elemAdj[u]) {
                     if (e == v)
                         continue;
                     std::vector<int> &vars = elemVars[e];
-                    size_t kept = 0;
-                    for (size_t k = 0; k < vars.size(); k++) {
-                        int w = vars[k];
-                        if (status[w] != Variable)
-                            continue;
-                        vars[kept++] = w;
-                        if (mark[w] != tL && mark2[w] != t) {
+                    // the statuses stay as they are while the degrees are updated: an element's
+                    // list is cleaned once per pass
+                    if (cleanedIn[e] != passNumber) {
+                        cleanedIn[e] = passNumber;
+                        vars.erase(std::remove_if(vars.begin(), vars.end(),
+                                                  [&](int w) { return status[w] != Variable; }),
+                                   vars.end());
+                    }
+                    for (int w : vars)
+                        if (mark2[w] != tL && mark2[w] != t) {
                             mark2[w] = t;
                             d += weight[w];
                         }
-                    }
-                    vars.resize(kept);
                 }
                 std::vector<int> &va = varAdj[u];
                 size_t kept = 0;
                 for (size_t k = 0; k < va.size(); k++) {
                     int w = va[k];
-                    if (status[w] != Variable || mark[w] == tL)
+                    if (status[w] != Variable || mark2[w] == tL)
                         continue;  // gone, or covered by the element Lv
                     va[kept++] = w;
                     if (mark2[w] != t) {

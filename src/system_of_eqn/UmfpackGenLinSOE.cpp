@@ -1,9 +1,12 @@
 #include "system_of_eqn/UmfpackGenLinSOE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
 
+#include "analysis/AnalysisModel.h"
+#include "analysis/ConstraintHandler.h"
 #include "analysis/Graph.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
@@ -16,7 +19,8 @@
 UmfpackGenLinSOE::UmfpackGenLinSOE(UmfpackGenLinSolver &theSolver, int factLVALUE, int factoredOnce, int printTimeFlag)
     : LinearSOE(theSolver, 10), size(0), nnz(0), A(nullptr), B(nullptr), X(nullptr), colA(nullptr),
       rowStartA(nullptr), lValue(0), vectX(nullptr), vectB(nullptr), Asize(0), Bsize(0), factored(false),
-      lValueFact(factLVALUE), factorOnce(factoredOnce), printTime(printTimeFlag)
+      lValueFact(factLVALUE), factorOnce(factoredOnce), printTime(printTimeFlag), theModel(nullptr),
+      penaltyTerms(false)
 {
     theSolver.setUmfpackSOE(*this);
 }
@@ -32,8 +36,16 @@ UmfpackGenLinSOE::~UmfpackGenLinSOE()
     delete vectB;
 }
 
+int UmfpackGenLinSOE::setLinks(AnalysisModel &model)
+{
+    theModel = &model;
+    return 0;
+}
+
 int UmfpackGenLinSOE::setSize(Graph &theGraph)
 {
+    ConstraintHandler *handler = theModel != nullptr ? theModel->getHandlerPtr() : nullptr;
+    penaltyTerms = handler != nullptr && handler->addsPenaltyTerms();
     int result = 0;
     int oldSize = size;
     size = theGraph.getNumVertex();
@@ -106,6 +118,31 @@ int UmfpackGenLinSOE::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
 }
 
 int UmfpackGenLinSOE::getNumEqn() const { return size; }
+
+// Element matrices formed as T^T k T are symmetric only to rounding, so the pairs are compared
+// against the largest entry of the two rows.
+bool UmfpackGenLinSOE::isSymmetric()
+{
+    if (size == 0 || A == nullptr)
+        return true;
+    rowMax.assign(size, 0.0);
+    for (int e = 0; e < size; e++)
+        for (int k = rowStartA[e]; k < rowStartA[e + 1]; k++)
+            rowMax[e] = std::max(rowMax[e], std::fabs(A[k]));
+    for (int e = 0; e < size; e++) {
+        for (int k = rowStartA[e]; k < rowStartA[e + 1]; k++) {
+            int c = colA[k];
+            if (c <= e)
+                continue;
+            const int *first = colA + rowStartA[c], *last = colA + rowStartA[c + 1];
+            const int *pos = std::lower_bound(first, last, e);
+            double mirror = (pos != last && *pos == e) ? A[rowStartA[c] + (pos - first)] : 0.0;
+            if (std::fabs(A[k] - mirror) > 1.0e-12 * std::max(rowMax[e], rowMax[c]))
+                return false;
+        }
+    }
+    return true;
+}
 
 int UmfpackGenLinSOE::addB(const Vector &v, const ID &id, double fact)
 {

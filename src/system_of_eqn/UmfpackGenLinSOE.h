@@ -1,19 +1,23 @@
 #ifndef UmfpackGenLinSOE_h
 #define UmfpackGenLinSOE_h
 
+#include <vector>
+
 #include "system_of_eqn/LinearSOE.h"
 
 class UmfpackGenLinSolver;
 
 // General sparse system stored equation by equation: the run of equation e lists e and its
 // adjacent equations, ascending, at rowStartA[e] .. rowStartA[e+1]-1, with A(e, colA[k]) at A[k].
-// With factorOnce the first factorisation is kept until the next setSize.
+// With factorOnce the first factorisation is kept until the next setSize. The analysis model it is
+// linked to tells whether the matrix carries penalty springs (which decides the solver's strategy).
 class UmfpackGenLinSOE : public LinearSOE {
   public:
     UmfpackGenLinSOE(UmfpackGenLinSolver &theSolver, int lValueFact = 10, int factorOnce = 0, int printTime = 0);
     ~UmfpackGenLinSOE() override;
 
     int getNumEqn() const override;
+    int setLinks(AnalysisModel &theModel) override;
     int setSize(Graph &theGraph) override;
     int addA(const Matrix &m, const ID &id, double fact = 1.0) override;
     int addB(const Vector &v, const ID &id, double fact = 1.0) override;
@@ -28,6 +32,11 @@ class UmfpackGenLinSOE : public LinearSOE {
 
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+
+    // the handler of the linked model adds penalty springs (known at setSize)
+    bool holdsPenaltyTerms() const { return penaltyTerms; }
+    // A(e, c) and A(c, e) agree to rounding of the entries of rows e and c, for every stored pair
+    bool isSymmetric();
 
     friend class UmfpackGenLinSolver;
 
@@ -44,6 +53,9 @@ class UmfpackGenLinSOE : public LinearSOE {
     int lValueFact;
     int factorOnce;
     int printTime;
+    AnalysisModel *theModel;
+    bool penaltyTerms;
+    std::vector<double> rowMax;  // work space of isSymmetric
 };
 
 #endif

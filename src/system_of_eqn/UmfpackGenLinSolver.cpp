@@ -10,19 +10,30 @@
 #include "system_of_eqn/UmfpackGenLinSOE.h"
 
 UmfpackGenLinSolver::UmfpackGenLinSolver()
-    : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), theSOE(nullptr)
+    : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), theSOE(nullptr), unsymmetricStrategy(false),
+      strategyUsed(0)
 {
     umfpack_dl_defaults(Control);
-    // Row pivoting on a column ordering with no row scaling, as the banded and SuperLU general
-    // solvers do. A penalty constraint (alpha >> k) keeps the member stiffness k only in the
-    // difference of alpha-sized terms: scaling the rows by their sums rounds that difference away
-    // (ulp(alpha) per row, accumulated along a chain), and on a penalty-tied chain the symmetric
-    // strategy's pivot order added fractional updates to alpha before the penalty terms cancelled
-    // (1000 tied springs came out 7.5 % soft, 5000 springs 76 %).
-    Control[UMFPACK_STRATEGY] = UMFPACK_STRATEGY_UNSYMMETRIC;
-    Control[UMFPACK_SCALE] = UMFPACK_SCALE_NONE;
     for (double &info : Info)
         info = 0.0;
+}
+
+// UMFPACK's defaults (its automatic strategy, which takes the symmetric one for the structurally
+// symmetric pattern, with row scaling) for a plain symmetric matrix; row pivoting on a column
+// ordering without row scaling when the matrix holds penalty springs or is unsymmetric. A penalty
+// constraint (alpha >> k) keeps the member stiffness k only in the difference of alpha-sized terms:
+// scaling the rows by their sums rounds that difference away (ulp(alpha) per row, accumulated along
+// a chain), and on a penalty-tied chain the symmetric strategy's pivot order added fractional
+// updates to alpha before the penalty terms cancelled (1000 tied springs came out 7.5 % soft, 5000
+// springs 76 %).
+void UmfpackGenLinSolver::setControl(bool unsymmetric)
+{
+    umfpack_dl_defaults(Control);
+    if (unsymmetric) {
+        Control[UMFPACK_STRATEGY] = UMFPACK_STRATEGY_UNSYMMETRIC;
+        Control[UMFPACK_SCALE] = UMFPACK_SCALE_NONE;
+    }
+    unsymmetricStrategy = unsymmetric;
 }
 
 UmfpackGenLinSolver::~UmfpackGenLinSolver()
@@ -83,7 +94,12 @@ int UmfpackGenLinSolver::solve()
     if (!theSOE->factored) {
         freeNumeric();
         SuiteSparse_long status = UMFPACK_OK;
+        // the strategy follows what the matrix holds now; a change makes a new analysis
+        bool unsymmetric = theSOE->holdsPenaltyTerms() || !theSOE->isSymmetric();
+        if (Symbolic != nullptr && unsymmetric != unsymmetricStrategy)
+            freeSymbolic();
         if (Symbolic == nullptr) {
+            setControl(unsymmetric);
             // a new pattern: 64-bit index copies (the 32-bit interface runs out of addressable
             // memory for the factors of large 3-D models)
             int nnz = theSOE->rowStartA[n];
@@ -92,6 +108,8 @@ int UmfpackGenLinSolver::solve()
             status = umfpack_dl_symbolic(n, n, Ap.data(), Ai.data(), Ax, &Symbolic, Control, Info);
             if (status != UMFPACK_OK)
                 freeSymbolic();
+            else
+                strategyUsed = (int)Info[UMFPACK_STRATEGY_USED];
         }
         if (status == UMFPACK_OK)
             status = umfpack_dl_numeric(Ap.data(), Ai.data(), Ax, Symbolic, &Numeric, Control, Info);

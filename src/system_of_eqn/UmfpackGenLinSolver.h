@@ -20,6 +20,10 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     int solve() override;
     int setSize() override;
     int setUmfpackSOE(UmfpackGenLinSOE &theSOE);
+    // the strategy of the current analysis: true for the unsymmetric one without row scaling
+    bool usesUnsymmetricStrategy() const { return unsymmetricStrategy; }
+    // UMFPACK's report of the strategy its last analysis used (UMFPACK_STRATEGY_...)
+    int getStrategyUsed() const { return strategyUsed; }
 
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
@@ -27,6 +31,7 @@ class UmfpackGenLinSolver : public LinearSOESolver {
   private:
     void freeNumeric();
     void freeSymbolic();
+    void setControl(bool unsymmetric);
 
     double Control[20];
     double Info[90];
@@ -34,6 +39,8 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     void *Numeric;
     std::vector<SuiteSparse_long> Ap, Ai;
     UmfpackGenLinSOE *theSOE;
+    bool unsymmetricStrategy;
+    int strategyUsed;
 };
 
 #endif
