@@ -4,6 +4,10 @@
 // and the banded SPD system: each step is a residual, one back-substitution and the Newmark update.
 // Floor: the same number of LAPACK dpbtrs back-substitutions with the factored band matrix of the
 // same building. The ratio is the cost of a whole step over that of its triangular solves.
+// The step benchmark also counts the heap allocations (operator new) made per step, and a check
+// run hashes the displacement, velocity and acceleration of every floor after every step and
+// compares the hash with the one of the reference history (a change of the arithmetic anywhere on
+// the step's path shows as a different hash).
 // A second benchmark times a step of three schemes on 10^4 independent springs, where the solve is
 // negligible and what is measured is the per-step bookkeeping of integrator, model and domain.
 //
@@ -13,12 +17,19 @@
 #include <tcl.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/AllocationCounter.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
 #include "interpreter/GlobalCommands.h"
+#include "interpreter/ShellState.h"
 #include "system_of_eqn/LapackRoutines.h"
 
 
@@ -29,6 +40,10 @@ const int steps = 10000;
 const double k = 1.0e4;
 const double m = 1.0;
 const double dt = 0.001;
+
+// FNV-1a over the bit patterns of the floors' response after each of the 10,000 steps, as computed
+// by the step before its copies were removed.
+const std::uint64_t referenceHistoryHash = 0x061bdb356db573f4ULL;
 
 Tcl_Interp *theInterp = nullptr;
 double stepSeconds = 0.0;
@@ -42,8 +57,10 @@ void eval(const std::string &script) {
 }
 
 void buildBuilding() {
-    theInterp = Tcl_CreateInterp();
-    registerGlobalCommands(theInterp);
+    if (theInterp == nullptr) {
+        theInterp = Tcl_CreateInterp();
+        registerGlobalCommands(theInterp);
+    }
     eval(R"(
         wipe
         model basic -ndm 1 -ndf 1
@@ -68,17 +85,68 @@ void buildBuilding() {
     )");
 }
 
-void BM_NewmarkLinearSteps(benchmark::State &state) {
-    if (theInterp == nullptr)
-        buildBuilding();
-    std::string run = "analyze " + std::to_string(steps) + " " + std::to_string(dt);
+std::string analyzeCommand(int n) { return "analyze " + std::to_string(n) + " " + std::to_string(dt); }
+
+void hashBits(std::uint64_t &h, const Vector &v) {
+    for (int i = 0; i < v.Size(); i++) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v(i), sizeof bits);
+        for (int b = 0; b < 8; b++) {
+            h ^= (bits >> (8 * b)) & 0xffu;
+            h *= 0x100000001b3ULL;
+        }
+    }
+}
+
+// The whole response history, step by step, against the reference hash.
+void BM_HistoryCheck(benchmark::State &state) {
+    std::uint64_t h = 0;
     for (auto _ : state) {
+        buildBuilding();
+        h = 0xcbf29ce484222325ULL;
+        std::string one = analyzeCommand(1);
+        for (int s = 0; s < steps; s++) {
+            eval(one);
+            for (int tag = 1; tag <= floors + 1; tag++) {
+                Node *node = theDomain.getNode(tag);
+                hashBits(h, node->getDisp());
+                hashBits(h, node->getVel());
+                hashBits(h, node->getAccel());
+            }
+        }
+    }
+    std::printf("history hash 0x%016llx (reference 0x%016llx)\n", static_cast<unsigned long long>(h),
+                static_cast<unsigned long long>(referenceHistoryHash));
+    state.counters["history_matches"] = h == referenceHistoryHash ? 1 : 0;
+    if (h != referenceHistoryHash)
+        state.SkipWithError("the response history differs from the reference");
+}
+BENCHMARK(BM_HistoryCheck)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_NewmarkLinearSteps(benchmark::State &state) {
+    buildBuilding();
+    // Allocations per step: the difference between a long and a short run of the command, so that
+    // what the command itself allocates once per call cancels.
+    const int shortRun = 100;
+    long a0 = allocationCount();
+    eval(analyzeCommand(shortRun));
+    long a1 = allocationCount();
+    eval(analyzeCommand(steps));
+    long a2 = allocationCount();
+    double allocsPerStep = static_cast<double>((a2 - a1) - (a1 - a0)) / (steps - shortRun);
+    std::string run = analyzeCommand(steps);
+    long allocsInRun = 0;
+    for (auto _ : state) {
+        long before = allocationCount();
         auto t0 = std::chrono::steady_clock::now();
         eval(run);
         stepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        allocsInRun = allocationCount() - before;
     }
     state.counters["equations"] = floors;
     state.counters["us_per_step"] = 1e6 * stepSeconds / steps;
+    state.counters["allocs_per_step"] = allocsPerStep;
+    state.counters["allocs_per_run"] = static_cast<double>(allocsInRun);
 }
 BENCHMARK(BM_NewmarkLinearSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
