@@ -178,9 +178,7 @@ void AnalysisModel::setResponse(const Vector &disp, const Vector &vel, const Vec
     for (DOF_Group *dofPtr : theDOFs) {
         if (dofPtr == nullptr)
             continue;
-        dofPtr->setNodeDisp(disp);
-        dofPtr->setNodeVel(vel);
-        dofPtr->setNodeAccel(accel);
+        dofPtr->setNodeResponse(disp, vel, accel);
     }
 }
 

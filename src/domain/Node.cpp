@@ -50,30 +50,19 @@ Node::Node(int tag, int ndf, double crd1, double crd2, double crd3) : Node(0) {
 }
 
 Node::Node(int classTag)
-    : DomainComponent(0, classTag == 0 ? 1 : classTag), numberDOF(0), theDOF_GroupPtr(nullptr), Crd(nullptr),
-      commitDisp(nullptr), commitVel(nullptr), commitAccel(nullptr), trialDisp(nullptr), trialVel(nullptr),
-      trialAccel(nullptr), unbalLoad(nullptr), incrDisp(nullptr), incrDeltaDisp(nullptr), disp(nullptr),
-      vel(nullptr), accel(nullptr), dbTag1(0), dbTag2(0), dbTag3(0), dbTag4(0), R(nullptr), mass(nullptr),
-      unbalLoadWithInertia(nullptr), alphaM(0.0), theEigenvectors(nullptr), dispSensitivity(nullptr),
-      velSensitivity(nullptr), accSensitivity(nullptr), parameterID(0), index(-1), reaction(nullptr) {}
+    : DomainComponent(0, classTag == 0 ? 1 : classTag), numberDOF(0), theDOF_GroupPtr(nullptr), disp(nullptr),
+      vel(nullptr), accel(nullptr), commitDisp(nullptr), commitVel(nullptr), commitAccel(nullptr),
+      trialDisp(nullptr), trialVel(nullptr), trialAccel(nullptr), incrDisp(nullptr), incrDeltaDisp(nullptr),
+      unbalLoad(nullptr), unbalLoadWithInertia(nullptr), mass(nullptr), alphaM(0.0), theStorage(nullptr),
+      Crd(nullptr), dbTag1(0), dbTag2(0), dbTag3(0), dbTag4(0), R(nullptr), theEigenvectors(nullptr),
+      dispSensitivity(nullptr), velSensitivity(nullptr), accSensitivity(nullptr), parameterID(0), index(-1),
+      reaction(nullptr) {}
 
 Node::~Node() {
     delete Crd;
-    delete commitDisp;
-    delete commitVel;
-    delete commitAccel;
-    delete trialDisp;
-    delete trialVel;
-    delete trialAccel;
-    delete incrDisp;
-    delete incrDeltaDisp;
-    delete unbalLoad;
-    delete[] disp;
-    delete[] vel;
-    delete[] accel;
+    delete[] theStorage;
     delete R;
     delete mass;
-    delete unbalLoadWithInertia;
     delete theEigenvectors;
     delete dispSensitivity;
     delete velSensitivity;
@@ -105,29 +94,37 @@ DOF_Group *Node::getDofGroup() { return theDOF_GroupPtr; }
 
 const Vector &Node::getCoordinates() { return Crd != nullptr ? *Crd : emptyVector(); }
 
+// The storage array with every view set on its part; the parts are still zero.
+double *Node::storage() {
+    if (theStorage == nullptr) {
+        const int n = numberDOF;
+        theStorage = new double[10 * n]();
+        if (n > 0)
+            for (int v = 0; v < NUM_VIEWS; v++) views[v].setData(theStorage + v * n, n);
+    }
+    return theStorage;
+}
+
 int Node::createDisp() {
-    int n = numberDOF;
-    disp = new double[4 * n]();
-    trialDisp = new Vector(&disp[0], n);
-    commitDisp = new Vector(&disp[n], n);
-    incrDisp = new Vector(&disp[2 * n], n);
-    incrDeltaDisp = new Vector(&disp[3 * n], n);
+    disp = storage();
+    trialDisp = &views[TRIAL_DISP];
+    commitDisp = &views[COMMIT_DISP];
+    incrDisp = &views[INCR_DISP];
+    incrDeltaDisp = &views[INCR_DELTA_DISP];
     return 0;
 }
 
 int Node::createVel() {
-    int n = numberDOF;
-    vel = new double[2 * n]();
-    trialVel = new Vector(&vel[0], n);
-    commitVel = new Vector(&vel[n], n);
+    vel = storage() + 4 * numberDOF;
+    trialVel = &views[TRIAL_VEL];
+    commitVel = &views[COMMIT_VEL];
     return 0;
 }
 
 int Node::createAccel() {
-    int n = numberDOF;
-    accel = new double[2 * n]();
-    trialAccel = new Vector(&accel[0], n);
-    commitAccel = new Vector(&accel[n], n);
+    accel = storage() + 6 * numberDOF;
+    trialAccel = &views[TRIAL_ACCEL];
+    commitAccel = &views[COMMIT_ACCEL];
     return 0;
 }
 
@@ -266,8 +263,60 @@ int Node::incrTrialAccel(const Vector &incrAccel) {
     return 0;
 }
 
+// The write-backs run once per node and iteration over the whole model: the loops work on local
+// pointers so that they stay a few instructions for the common few DOFs. Entries past the end of
+// eqn have no equation.
+namespace {
+inline int numMapped(const ID &eqn, int n) { return eqn.Size() < n ? eqn.Size() : n; }
+}  // namespace
+
+void Node::mergeTrialDisp(const Vector &x, const ID &eqn) {
+    if (disp == nullptr) createDisp();
+    const int n = numberDOF, numEqn = x.Size(), m = numMapped(eqn, n);
+    double *__restrict trial = disp;
+    double *__restrict committed = disp + n;
+    double *__restrict step = disp + 2 * n;
+    double *__restrict iter = disp + 3 * n;
+    for (int i = 0; i < n; i++) {
+        int loc = i < m ? eqn(i) : -1;
+        double value = loc >= 0 && loc < numEqn ? x(loc) : trial[i];
+        step[i] = value - committed[i];
+        iter[i] = value - trial[i];
+        trial[i] = value;
+    }
+}
+
+namespace {
+inline void mergeInto(double *__restrict trial, int n, const Vector &x, const ID &eqn) {
+    const int numEqn = x.Size(), m = eqn.Size() < n ? eqn.Size() : n;
+    for (int i = 0; i < m; i++) {
+        int loc = eqn(i);
+        if (loc >= 0 && loc < numEqn) trial[i] = x(loc);
+    }
+}
+}  // namespace
+
+void Node::mergeTrialVel(const Vector &x, const ID &eqn) {
+    if (vel == nullptr) createVel();
+    mergeInto(vel, numberDOF, x, eqn);
+}
+
+void Node::mergeTrialAccel(const Vector &x, const ID &eqn) {
+    if (accel == nullptr) createAccel();
+    mergeInto(accel, numberDOF, x, eqn);
+}
+
+void Node::mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
+    mergeTrialDisp(u, eqn);
+    if (vel == nullptr) createVel();
+    mergeInto(vel, numberDOF, udot, eqn);
+    if (accel == nullptr) createAccel();
+    mergeInto(accel, numberDOF, udotdot, eqn);
+}
+
 void Node::clearUnbalancedLoad() {
-    if (unbalLoad != nullptr) unbalLoad->Zero();
+    if (unbalLoad != nullptr)
+        for (int i = 0; i < numberDOF; i++) (*unbalLoad)(i) = 0.0;
 }
 
 int Node::addunbalLoad(const Vector &add, double fact) {
@@ -277,7 +326,9 @@ int Node::addunbalLoad(const Vector &add, double fact) {
         return -1;
     }
     if (unbalLoad == nullptr) {
-        unbalLoad = new Vector(add);
+        storage();
+        unbalLoad = &views[UNBAL_LOAD];
+        *unbalLoad = add;
         if (fact != 1.0) (*unbalLoad) *= fact;
         return 0;
     }
@@ -293,7 +344,7 @@ int Node::addInertiaLoadToUnbalance(const Vector &accelG, double fact) {
         errorStream << "Node::addInertiaLoadToUnbalance - accelG not of correct dimension";
         return -1;
     }
-    if (unbalLoad == nullptr) unbalLoad = new Vector(numberDOF);
+    getunbalLoad();
     int n = numberDOF;
     for (int j = 0; j < n; j++) {
         // (R a_g)_j
@@ -306,22 +357,42 @@ int Node::addInertiaLoadToUnbalance(const Vector &accelG, double fact) {
 }
 
 const Vector &Node::getunbalLoad() {
-    if (unbalLoad == nullptr) unbalLoad = new Vector(numberDOF);
+    if (unbalLoad == nullptr) {
+        storage();
+        unbalLoad = &views[UNBAL_LOAD];
+    }
     return *unbalLoad;
 }
 
 Vector &Node::unbalLoadHolder() {
-    if (unbalLoadWithInertia == nullptr) unbalLoadWithInertia = new Vector(numberDOF);
+    if (unbalLoadWithInertia == nullptr) {
+        storage();
+        unbalLoadWithInertia = &views[UNBAL_LOAD_INERTIA];
+    }
     return *unbalLoadWithInertia;
 }
 
-// P - M a - alphaM M v
+// P - M a - alphaM M v, column by column of M (the products are formed in the order of
+// Vector::addMatrixVector, so the result is the same to the bit).
 const Vector &Node::getunbalLoadWithInertia() {
     Vector &holder = unbalLoadHolder();
-    holder = getunbalLoad();
+    const Vector &load = getunbalLoad();
+    const int n = numberDOF;
+    for (int i = 0; i < n; i++) holder(i) = load(i);
     if (mass != nullptr) {
-        holder.addMatrixVector(1.0, *mass, getTrialAccel(), -1.0);
-        if (alphaM != 0.0) holder.addMatrixVector(1.0, *mass, getTrialVel(), -alphaM);
+        const Matrix &M = *mass;
+        if (accel == nullptr) createAccel();
+        for (int j = 0; j < n; j++) {
+            const double aj = accel[j];
+            for (int i = 0; i < n; i++) holder(i) -= aj * M(i, j);
+        }
+        if (alphaM != 0.0) {
+            if (vel == nullptr) createVel();
+            for (int j = 0; j < n; j++) {
+                const double cvj = -alphaM * vel[j];
+                for (int i = 0; i < n; i++) holder(i) += cvj * M(i, j);
+            }
+        }
     }
     return holder;
 }
@@ -686,7 +757,7 @@ int Node::addInertiaLoadSensitivity(const Vector &accelG, double fact, bool useM
         errorStream << "Node::addInertiaLoadSensitivity - accelG not of correct dimension";
         return -1;
     }
-    if (unbalLoad == nullptr) unbalLoad = new Vector(numberDOF);
+    getunbalLoad();
     Matrix G = useMass ? *mass : getMassSensitivity();
     Matrix GR(numberDOF, R->noCols());
     GR.addMatrixProduct(0.0, G, *R, 1.0);

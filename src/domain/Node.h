@@ -1,9 +1,9 @@
 #ifndef Node_h
 #define Node_h
 
+#include "core/Vector.h"
 #include "domain/DomainComponent.h"
 
-class Vector;
 class Matrix;
 class ID;
 class DOF_Group;
@@ -15,12 +15,16 @@ class Channel;
 class FEM_ObjectBroker;
 
 // A point of the model with a fixed number of degrees of freedom (ndf).
-// Motion is kept in three contiguous blocks created on first use:
+// Motion is kept in three blocks created on first use:
 //   displacement [trial | committed | step increment | iteration increment]  (4 ndf)
 //   velocity     [trial | committed]                                         (2 ndf)
 //   acceleration [trial | committed]                                         (2 ndf)
 // with the step increment = trial - committed and the iteration increment = the change made by
 // the last trial update. The getters hand out views on the blocks, never copies.
+// Storage: the three blocks, the unbalanced load and the holder of the unbalanced load with
+// inertia are parts of one zero-filled array of 10 ndf doubles, taken at the first use of any of
+// them, and their views are members of the node; a part counts as created from its own first
+// use on. So the state that every step reads and writes lies in a few cache lines per node.
 class Node : public DomainComponent {
   public:
     Node(int tag, int ndf, double crd1);
@@ -58,6 +62,16 @@ class Node : public DomainComponent {
     virtual int incrTrialDisp(const Vector &incrDispl);
     virtual int incrTrialVel(const Vector &incrVel);
     virtual int incrTrialAccel(const Vector &incrAccel);
+
+    // The analysis side's write-back of a solution vector x: trial entry i takes x(eqn(i)) where
+    // eqn(i) is an equation of x (0 <= eqn(i) < size of x) and keeps its value elsewhere; for the
+    // displacement the step and iteration increments follow as in setTrialDisp. The same as
+    // setTrialDisp (Vel, Accel) with the merged vector, without forming it.
+    void mergeTrialDisp(const Vector &x, const ID &eqn);
+    void mergeTrialVel(const Vector &x, const ID &eqn);
+    void mergeTrialAccel(const Vector &x, const ID &eqn);
+    // The three in one pass.
+    void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn);
 
     // unbalanced load
     virtual void clearUnbalancedLoad();
@@ -117,22 +131,31 @@ class Node : public DomainComponent {
     int createDisp();
     int createVel();
     int createAccel();
+    double *storage();
     void lookupScratchMatrix();
     Vector &unbalLoadHolder();
 
+    // The member views on the storage array, in its order.
+    enum { TRIAL_DISP, COMMIT_DISP, INCR_DISP, INCR_DELTA_DISP, TRIAL_VEL, COMMIT_VEL, TRIAL_ACCEL,
+           COMMIT_ACCEL, UNBAL_LOAD, UNBAL_LOAD_INERTIA, NUM_VIEWS };
+
+    // the state of every step first, so that it shares the node's first cache lines
     int numberDOF;
     DOF_Group *theDOF_GroupPtr;
-    Vector *Crd;
+    double *disp, *vel, *accel;  // the blocks, null until created
     Vector *commitDisp, *commitVel, *commitAccel;
     Vector *trialDisp, *trialVel, *trialAccel;
-    Vector *unbalLoad;
     Vector *incrDisp, *incrDeltaDisp;
-    double *disp, *vel, *accel;
+    Vector *unbalLoad;
+    Vector *unbalLoadWithInertia;
+    Matrix *mass;
+    double alphaM;
+    double *theStorage;  // the array of 10 ndf doubles, null until first use
+    Vector views[NUM_VIEWS];
+
+    Vector *Crd;
     int dbTag1, dbTag2, dbTag3, dbTag4;
     Matrix *R;
-    Matrix *mass;
-    Vector *unbalLoadWithInertia;
-    double alphaM;
     Matrix *theEigenvectors;
     Matrix *dispSensitivity, *velSensitivity, *accSensitivity;
     int parameterID;
