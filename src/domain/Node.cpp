@@ -50,13 +50,11 @@ Node::Node(int tag, int ndf, double crd1, double crd2, double crd3) : Node(0) {
 }
 
 Node::Node(int classTag)
-    : DomainComponent(0, classTag == 0 ? 1 : classTag), numberDOF(0), theDOF_GroupPtr(nullptr), disp(nullptr),
-      vel(nullptr), accel(nullptr), commitDisp(nullptr), commitVel(nullptr), commitAccel(nullptr),
-      trialDisp(nullptr), trialVel(nullptr), trialAccel(nullptr), incrDisp(nullptr), incrDeltaDisp(nullptr),
-      unbalLoad(nullptr), unbalLoadWithInertia(nullptr), mass(nullptr), alphaM(0.0), theStorage(nullptr),
-      Crd(nullptr), dbTag1(0), dbTag2(0), dbTag3(0), dbTag4(0), R(nullptr), theEigenvectors(nullptr),
-      dispSensitivity(nullptr), velSensitivity(nullptr), accSensitivity(nullptr), parameterID(0), index(-1),
-      reaction(nullptr) {}
+    : DomainComponent(0, classTag == 0 ? 1 : classTag), numberDOF(0), hasUnbalLoad(false),
+      hasUnbalLoadWithInertia(false), disp(nullptr), vel(nullptr), accel(nullptr), mass(nullptr), alphaM(0.0),
+      theStorage(nullptr), theDOF_GroupPtr(nullptr), Crd(nullptr), dbTag1(0), dbTag2(0), dbTag3(0), dbTag4(0),
+      R(nullptr), theEigenvectors(nullptr), dispSensitivity(nullptr), velSensitivity(nullptr),
+      accSensitivity(nullptr), parameterID(0), index(-1), reaction(nullptr) {}
 
 Node::~Node() {
     delete Crd;
@@ -86,86 +84,38 @@ void Node::lookupScratchMatrix() {
     index = numMatrices++;
 }
 
-int Node::getDofCount() const { return numberDOF; }
-
-void Node::setDofGroup(DOF_Group *theDOF_Grp) { theDOF_GroupPtr = theDOF_Grp; }
-
-DOF_Group *Node::getDofGroup() { return theDOF_GroupPtr; }
-
 const Vector &Node::getCoordinates() { return Crd != nullptr ? *Crd : emptyVector(); }
 
 // The storage array with every view set on its part; the parts are still zero.
 double *Node::storage() {
     if (theStorage == nullptr) {
+        static const int offset[NUM_VIEWS] = {0, 4, 6, 8, 9, 1, 5, 7, 2, 3};  // in ndf, by view
         const int n = numberDOF;
         theStorage = new double[10 * n]();
         if (n > 0)
-            for (int v = 0; v < NUM_VIEWS; v++) views[v].setData(theStorage + v * n, n);
+            for (int v = 0; v < NUM_VIEWS; v++) views[v].setData(theStorage + offset[v] * n, n);
     }
     return theStorage;
 }
 
 int Node::createDisp() {
     disp = storage();
-    trialDisp = &views[TRIAL_DISP];
-    commitDisp = &views[COMMIT_DISP];
-    incrDisp = &views[INCR_DISP];
-    incrDeltaDisp = &views[INCR_DELTA_DISP];
     return 0;
 }
 
 int Node::createVel() {
     vel = storage() + 4 * numberDOF;
-    trialVel = &views[TRIAL_VEL];
-    commitVel = &views[COMMIT_VEL];
     return 0;
 }
 
 int Node::createAccel() {
     accel = storage() + 6 * numberDOF;
-    trialAccel = &views[TRIAL_ACCEL];
-    commitAccel = &views[COMMIT_ACCEL];
     return 0;
 }
 
-const Vector &Node::getDisp() {
-    if (commitDisp == nullptr) createDisp();
-    return *commitDisp;
-}
-
-const Vector &Node::getVel() {
-    if (commitVel == nullptr) createVel();
-    return *commitVel;
-}
-
-const Vector &Node::getAccel() {
-    if (commitAccel == nullptr) createAccel();
-    return *commitAccel;
-}
-
-const Vector &Node::getStepDispIncrement() {
-    if (incrDisp == nullptr) createDisp();
-    return *incrDisp;
-}
-
-const Vector &Node::getIterationDispIncrement() {
-    if (incrDeltaDisp == nullptr) createDisp();
-    return *incrDeltaDisp;
-}
-
-const Vector &Node::getTrialDisp() {
-    if (trialDisp == nullptr) createDisp();
-    return *trialDisp;
-}
-
-const Vector &Node::getTrialVel() {
-    if (trialVel == nullptr) createVel();
-    return *trialVel;
-}
-
-const Vector &Node::getTrialAccel() {
-    if (trialAccel == nullptr) createAccel();
-    return *trialAccel;
+void Node::createUnbalLoad() {
+    storage();
+    hasUnbalLoad = true;
 }
 
 // step increment = new trial - committed; iteration increment = new trial - old trial
@@ -263,23 +213,28 @@ int Node::incrTrialAccel(const Vector &incrAccel) {
     return 0;
 }
 
-// The write-backs run once per node and iteration over the whole model: the loops work on local
-// pointers so that they stay a few instructions for the common few DOFs. Entries past the end of
-// eqn have no equation.
+// The write-backs run once per node and iteration over the whole model, so their loops work on
+// local pointers. Entries past the end of eqn have no equation.
 namespace {
-inline int numMapped(const ID &eqn, int n) { return eqn.Size() < n ? eqn.Size() : n; }
+// The equation of entry i in x, or -1.
+inline int equationOf(const int *eqn, int i, int numEqn) {
+    int loc = eqn[i];
+    return loc >= 0 && loc < numEqn ? loc : -1;
+}
 }  // namespace
 
 void Node::mergeTrialDisp(const Vector &x, const ID &eqn) {
     if (disp == nullptr) createDisp();
-    const int n = numberDOF, numEqn = x.Size(), m = numMapped(eqn, n);
+    const int n = numberDOF, numEqn = x.Size();
+    const int m = eqn.Size() < n ? eqn.Size() : n;
+    const int *map = m > 0 ? &eqn(0) : nullptr;
     double *__restrict trial = disp;
     double *__restrict committed = disp + n;
     double *__restrict step = disp + 2 * n;
     double *__restrict iter = disp + 3 * n;
     for (int i = 0; i < n; i++) {
-        int loc = i < m ? eqn(i) : -1;
-        double value = loc >= 0 && loc < numEqn ? x(loc) : trial[i];
+        int loc = i < m ? equationOf(map, i, numEqn) : -1;
+        double value = loc >= 0 ? x(loc) : trial[i];
         step[i] = value - committed[i];
         iter[i] = value - trial[i];
         trial[i] = value;
@@ -308,15 +263,13 @@ void Node::mergeTrialAccel(const Vector &x, const ID &eqn) {
 
 void Node::mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
     mergeTrialDisp(u, eqn);
-    if (vel == nullptr) createVel();
-    mergeInto(vel, numberDOF, udot, eqn);
-    if (accel == nullptr) createAccel();
-    mergeInto(accel, numberDOF, udotdot, eqn);
+    mergeTrialVel(udot, eqn);
+    mergeTrialAccel(udotdot, eqn);
 }
 
 void Node::clearUnbalancedLoad() {
-    if (unbalLoad != nullptr)
-        for (int i = 0; i < numberDOF; i++) (*unbalLoad)(i) = 0.0;
+    if (hasUnbalLoad)
+        for (int i = 0; i < numberDOF; i++) views[UNBAL_LOAD](i) = 0.0;
 }
 
 int Node::addunbalLoad(const Vector &add, double fact) {
@@ -325,14 +278,14 @@ int Node::addunbalLoad(const Vector &add, double fact) {
                     << numberDOF << "\n";
         return -1;
     }
-    if (unbalLoad == nullptr) {
-        storage();
-        unbalLoad = &views[UNBAL_LOAD];
-        *unbalLoad = add;
-        if (fact != 1.0) (*unbalLoad) *= fact;
+    Vector &load = views[UNBAL_LOAD];
+    if (!hasUnbalLoad) {
+        createUnbalLoad();
+        load = add;
+        if (fact != 1.0) load *= fact;
         return 0;
     }
-    unbalLoad->addVector(1.0, add, fact);
+    load.addVector(1.0, add, fact);
     return 0;
 }
 
@@ -344,55 +297,52 @@ int Node::addInertiaLoadToUnbalance(const Vector &accelG, double fact) {
         errorStream << "Node::addInertiaLoadToUnbalance - accelG not of correct dimension";
         return -1;
     }
-    getunbalLoad();
+    if (!hasUnbalLoad) createUnbalLoad();
     int n = numberDOF;
     for (int j = 0; j < n; j++) {
         // (R a_g)_j
         double rag = 0.0;
         for (int c = 0; c < nCols; c++) rag += (*R)(j, c) * accelG(c);
         if (rag == 0.0) continue;
-        for (int i = 0; i < n; i++) (*unbalLoad)(i) -= fact * (*mass)(i, j) * rag;
+        for (int i = 0; i < n; i++) views[UNBAL_LOAD](i) -= fact * (*mass)(i, j) * rag;
     }
     return 0;
 }
 
-const Vector &Node::getunbalLoad() {
-    if (unbalLoad == nullptr) {
-        storage();
-        unbalLoad = &views[UNBAL_LOAD];
-    }
-    return *unbalLoad;
-}
-
 Vector &Node::unbalLoadHolder() {
-    if (unbalLoadWithInertia == nullptr) {
+    if (!hasUnbalLoadWithInertia) {
         storage();
-        unbalLoadWithInertia = &views[UNBAL_LOAD_INERTIA];
+        hasUnbalLoadWithInertia = true;
     }
-    return *unbalLoadWithInertia;
+    return views[UNBAL_LOAD_INERTIA];
 }
 
-// P - M a - alphaM M v, column by column of M (the products are formed in the order of
-// Vector::addMatrixVector, so the result is the same to the bit).
+// P - M a - alphaM M v. Each entry subtracts the products of M a and then adds those of
+// (-alphaM v) and M, column after column: the operations of P.addMatrixVector(1.0, M, a, -1.0)
+// followed by P.addMatrixVector(1.0, M, v, -alphaM), in their order, so the result is the same to
+// the bit; the entry is carried in a register through all of them.
 const Vector &Node::getunbalLoadWithInertia() {
     Vector &holder = unbalLoadHolder();
-    const Vector &load = getunbalLoad();
+    if (!hasUnbalLoad) createUnbalLoad();
     const int n = numberDOF;
-    for (int i = 0; i < n; i++) holder(i) = load(i);
-    if (mass != nullptr) {
-        const Matrix &M = *mass;
-        if (accel == nullptr) createAccel();
-        for (int j = 0; j < n; j++) {
-            const double aj = accel[j];
-            for (int i = 0; i < n; i++) holder(i) -= aj * M(i, j);
-        }
-        if (alphaM != 0.0) {
-            if (vel == nullptr) createVel();
-            for (int j = 0; j < n; j++) {
-                const double cvj = -alphaM * vel[j];
-                for (int i = 0; i < n; i++) holder(i) += cvj * M(i, j);
-            }
-        }
+    const double *__restrict P = theStorage + 8 * n;
+    double *__restrict H = theStorage + 9 * n;
+    if (mass == nullptr) {
+        for (int i = 0; i < n; i++) H[i] = P[i];
+        return holder;
+    }
+    if (accel == nullptr) createAccel();
+    if (alphaM != 0.0 && vel == nullptr) createVel();
+    const double *__restrict M = &(*mass)(0, 0);
+    const double *__restrict a = accel;
+    const double *__restrict v = vel;
+    const double c = -alphaM;
+    for (int i = 0; i < n; i++) {
+        double h = P[i];
+        for (int j = 0; j < n; j++) h -= a[j] * M[j * n + i];
+        if (c != 0.0)
+            for (int j = 0; j < n; j++) h += (c * v[j]) * M[j * n + i];
+        H[i] = h;
     }
     return holder;
 }
@@ -435,7 +385,7 @@ int Node::revertToStart() {
         for (int i = 0; i < 2 * n; i++) vel[i] = 0.0;
     if (accel != nullptr)
         for (int i = 0; i < 2 * n; i++) accel[i] = 0.0;
-    if (unbalLoad != nullptr) (*unbalLoad) *= 0.0;
+    if (hasUnbalLoad) views[UNBAL_LOAD] *= 0.0;
     if (dispSensitivity != nullptr) dispSensitivity->Zero();
     if (velSensitivity != nullptr) velSensitivity->Zero();
     if (accSensitivity != nullptr) accSensitivity->Zero();
@@ -611,10 +561,10 @@ void Node::Print(TVL_Stream &s, int flag) {
     if (flag == 0) {
         s << "\n Node: " << getTag() << "\n";
         s << "\tCoordinates  : " << getCoordinates();
-        if (commitDisp != nullptr) s << "\tDisps: " << *trialDisp;
-        if (commitVel != nullptr) s << "\tVelocities   : " << *trialVel;
-        if (commitAccel != nullptr) s << "\tcommitAccels: " << *trialAccel;
-        if (unbalLoad != nullptr) s << "\t unbalanced Load: " << *unbalLoad;
+        if (disp != nullptr) s << "\tDisps: " << views[TRIAL_DISP];
+        if (vel != nullptr) s << "\tVelocities   : " << views[TRIAL_VEL];
+        if (accel != nullptr) s << "\tcommitAccels: " << views[TRIAL_ACCEL];
+        if (hasUnbalLoad) s << "\t unbalanced Load: " << views[UNBAL_LOAD];
         if (reaction != nullptr) s << "\t reaction: " << *reaction;
         if (mass != nullptr) {
             s << "\tMass : " << *mass;
@@ -625,7 +575,7 @@ void Node::Print(TVL_Stream &s, int flag) {
         s << "\n";
     } else if (flag == 1) {
         s << getTag() << "  ";
-        if (commitDisp != nullptr) s << *commitDisp;
+        if (disp != nullptr) s << views[COMMIT_DISP];
     }
 }
 
@@ -757,10 +707,11 @@ int Node::addInertiaLoadSensitivity(const Vector &accelG, double fact, bool useM
         errorStream << "Node::addInertiaLoadSensitivity - accelG not of correct dimension";
         return -1;
     }
-    getunbalLoad();
+    if (!hasUnbalLoad) createUnbalLoad();
+    Vector &load = views[UNBAL_LOAD];
     Matrix G = useMass ? *mass : getMassSensitivity();
     Matrix GR(numberDOF, R->noCols());
     GR.addMatrixProduct(0.0, G, *R, 1.0);
-    unbalLoad->addMatrixVector(1.0, GR, accelG, -fact);
+    load.addMatrixVector(1.0, GR, accelG, -fact);
     return 0;
 }

@@ -25,7 +25,9 @@ class FEM_ObjectBroker;
 // inertia are parts of one zero-filled array of 10 ndf doubles, taken at the first use of any of
 // them, and their views are members of the node; a part counts as created from its own first
 // use on. So the state that every step reads and writes lies in a few cache lines per node.
-class Node : public DomainComponent {
+// The class is final and its motion getters are inline: every element and analysis loop reads
+// them through Node pointers, and so reads them without a call.
+class Node final : public DomainComponent {
   public:
     Node(int tag, int ndf, double crd1);
     Node(int tag, int ndf, double crd1, double crd2);
@@ -40,20 +42,20 @@ class Node : public DomainComponent {
     int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
     // dofs and the analysis side
-    virtual int getDofCount() const;
-    virtual void setDofGroup(DOF_Group *theDOF_Grp);
-    virtual DOF_Group *getDofGroup();
+    virtual int getDofCount() const { return numberDOF; }
+    virtual void setDofGroup(DOF_Group *theDOF_Grp) { theDOF_GroupPtr = theDOF_Grp; }
+    virtual DOF_Group *getDofGroup() { return theDOF_GroupPtr; }
     virtual const Vector &getCoordinates();
 
-    // committed and trial motion
-    virtual const Vector &getDisp();
-    virtual const Vector &getVel();
-    virtual const Vector &getAccel();
-    virtual const Vector &getStepDispIncrement();
-    virtual const Vector &getIterationDispIncrement();
-    virtual const Vector &getTrialDisp();
-    virtual const Vector &getTrialVel();
-    virtual const Vector &getTrialAccel();
+    // committed and trial motion (each block is created, zero, at its first use)
+    virtual const Vector &getDisp() { return dispView(COMMIT_DISP); }
+    virtual const Vector &getVel() { return velView(COMMIT_VEL); }
+    virtual const Vector &getAccel() { return accelView(COMMIT_ACCEL); }
+    virtual const Vector &getStepDispIncrement() { return dispView(INCR_DISP); }
+    virtual const Vector &getIterationDispIncrement() { return dispView(INCR_DELTA_DISP); }
+    virtual const Vector &getTrialDisp() { return dispView(TRIAL_DISP); }
+    virtual const Vector &getTrialVel() { return velView(TRIAL_VEL); }
+    virtual const Vector &getTrialAccel() { return accelView(TRIAL_ACCEL); }
 
     virtual int setTrialDisp(const Vector &newTrialDisp);
     virtual int setTrialDisp(double value, int dof);
@@ -77,7 +79,10 @@ class Node : public DomainComponent {
     virtual void clearUnbalancedLoad();
     virtual int addunbalLoad(const Vector &load, double fact = 1.0);
     virtual int addInertiaLoadToUnbalance(const Vector &accelG, double fact = 1.0);
-    virtual const Vector &getunbalLoad();
+    virtual const Vector &getunbalLoad() {
+        if (!hasUnbalLoad) createUnbalLoad();
+        return views[UNBAL_LOAD];
+    }
     virtual const Vector &getunbalLoadWithInertia();
 
     virtual int commitState();
@@ -128,31 +133,40 @@ class Node : public DomainComponent {
     int addInertiaLoadSensitivity(const Vector &accelG, double fact, bool useMass);
 
   private:
+    // The member views on the storage array, the most used first.
+    enum { TRIAL_DISP, TRIAL_VEL, TRIAL_ACCEL, UNBAL_LOAD, UNBAL_LOAD_INERTIA, COMMIT_DISP, COMMIT_VEL,
+           COMMIT_ACCEL, INCR_DISP, INCR_DELTA_DISP, NUM_VIEWS };
+
     int createDisp();
     int createVel();
     int createAccel();
+    void createUnbalLoad();
     double *storage();
     void lookupScratchMatrix();
     Vector &unbalLoadHolder();
-
-    // The member views on the storage array, in its order.
-    enum { TRIAL_DISP, COMMIT_DISP, INCR_DISP, INCR_DELTA_DISP, TRIAL_VEL, COMMIT_VEL, TRIAL_ACCEL,
-           COMMIT_ACCEL, UNBAL_LOAD, UNBAL_LOAD_INERTIA, NUM_VIEWS };
+    const Vector &dispView(int view) {
+        if (disp == nullptr) createDisp();
+        return views[view];
+    }
+    const Vector &velView(int view) {
+        if (vel == nullptr) createVel();
+        return views[view];
+    }
+    const Vector &accelView(int view) {
+        if (accel == nullptr) createAccel();
+        return views[view];
+    }
 
     // the state of every step first, so that it shares the node's first cache lines
     int numberDOF;
-    DOF_Group *theDOF_GroupPtr;
-    double *disp, *vel, *accel;  // the blocks, null until created
-    Vector *commitDisp, *commitVel, *commitAccel;
-    Vector *trialDisp, *trialVel, *trialAccel;
-    Vector *incrDisp, *incrDeltaDisp;
-    Vector *unbalLoad;
-    Vector *unbalLoadWithInertia;
+    bool hasUnbalLoad, hasUnbalLoadWithInertia;
+    double *disp, *vel, *accel;  // the blocks inside the storage array, null until created
     Matrix *mass;
     double alphaM;
-    double *theStorage;  // the array of 10 ndf doubles, null until first use
+    double *theStorage;  // 10 ndf doubles, null until first use
     Vector views[NUM_VIEWS];
 
+    DOF_Group *theDOF_GroupPtr;
     Vector *Crd;
     int dbTag1, dbTag2, dbTag3, dbTag4;
     Matrix *R;
