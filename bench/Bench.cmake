@@ -4,7 +4,7 @@ file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(src ${BENCH_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
-  target_link_libraries(${name} PRIVATE tremvale_core benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE tremvale_interpreter benchmark::benchmark)
 endforeach()
 # The transient step benchmark counts the heap allocations of a step with the unit tests' counter.
 target_sources(newmark_linear PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)

@@ -19,7 +19,7 @@
 #include "domain/Node.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
 #include "element/beamcolumn/ForceBeamColumn2d.h"
-#include "element/beamcolumn/LobattoBeamIntegration.h"
+#include "element/beamintegration/LobattoBeamIntegration.h"
 #include "element/crdtransf/LinearCrdTransf2d.h"
 #include "material/section/FiberSection2d.h"
 #include "material/section/UniaxialFiber2d.h"

@@ -18,7 +18,7 @@
 #include "domain/Node.h"
 #include "element/beamcolumn/DispBeamColumn3d.h"
 #include "element/beamcolumn/ForceBeamColumn3d.h"
-#include "element/beamcolumn/LobattoBeamIntegration.h"
+#include "element/beamintegration/LobattoBeamIntegration.h"
 #include "element/crdtransf/CorotCrdTransf3d.h"
 #include "element/crdtransf/LinearCrdTransf3d.h"
 #include "material/section/FiberSectionGJ.h"

@@ -12,10 +12,11 @@ find_library(AMD_LIBRARY amd REQUIRED)
 find_library(CHOLMOD_LIBRARY cholmod REQUIRED)
 find_library(SUITESPARSECONFIG_LIBRARY suitesparseconfig REQUIRED)
 
+# The engine's libraries: numerical only, no Tcl.
 add_library(tremvale_deps INTERFACE)
 add_library(Tremvale::deps ALIAS tremvale_deps)
 target_include_directories(tremvale_deps INTERFACE ${SUITESPARSE_INCLUDE_DIR})
 target_link_libraries(tremvale_deps INTERFACE
-  PkgConfig::TCL PkgConfig::ARPACK PkgConfig::SUPERLU
+  PkgConfig::ARPACK PkgConfig::SUPERLU
   ${UMFPACK_LIBRARY} ${CHOLMOD_LIBRARY} ${AMD_LIBRARY} ${SUITESPARSECONFIG_LIBRARY}
   LAPACK::LAPACK BLAS::BLAS ${CMAKE_DL_LIBS} m)

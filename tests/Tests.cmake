@@ -4,7 +4,7 @@ include(GoogleTest)
 file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 if(UNIT_TEST_SOURCES)
   add_executable(unit_tests ${UNIT_TEST_SOURCES})
-  target_link_libraries(unit_tests PRIVATE tremvale_core GTest::gtest GTest::gtest_main)
+  target_link_libraries(unit_tests PRIVATE tremvale_interpreter GTest::gtest GTest::gtest_main)
   target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
   target_compile_definitions(unit_tests PRIVATE
     TREMVALE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"

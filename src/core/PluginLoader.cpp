@@ -8,27 +8,21 @@
 #include <vector>
 
 #include "core/StandardStream.h"
-#include "interpreter/MaterialRoutines.h"
-#include "interpreter/ElementRoutines.h"
-#include "interpreter/ParserCursor.h"
-#include "interpreter/ShellState.h"
 
-class SimulationInformation;
-class UniaxialMaterial;
-class NDMaterial;
-class CrdTransf;
-class FE_Datastore;
+// Without a hand-over from the layer above, a library receives the error stream and null services.
+static void handOverEngineServices(void *setPointers) {
+    reinterpret_cast<SetGlobalPointersFunction>(setPointers)(
+        &errorStream, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr);
+}
 
-// The services a library receives, in this order.
-typedef void (*SetGlobalPointersFunction)(
-    TVL_Stream *, SimulationInformation *, int (*)(const char *), int (*)(int *, int *), int (*)(int *, double *),
-    int (*)(ElementRoutineRecord *, int *, int *), int (*)(MaterialRoutineRecord *), UniaxialMaterial *(*)(int),
-    NDMaterial *(*)(int),
-    int (*)(MaterialRoutineRecord **, RoutineModelState *, double *, double *, double *, int *),
-    int (*)(int *, int *, double *), int (*)(int *, int *, double *), int (*)(int *, int *, double *),
-    int (*)(int *, int *, double *), int (*)(int *, int *, double *), int (*)(int *, int *, double *), int (*)(),
-    int (*)(char *, int), int (*)(char **), CrdTransf *(*)(int), int (*)(), int (*)(), FE_Datastore *(*)(),
-    const char *(*)());
+static PluginServiceHandOver theServiceHandOver = handOverEngineServices;
+
+void setPluginServiceHandOver(PluginServiceHandOver handOver) {
+    theServiceHandOver = handOver != nullptr ? handOver : handOverEngineServices;
+}
+
 typedef void (*InitFunction)();
 
 static std::string &pluginDirectory() {
@@ -95,12 +89,7 @@ int loadPluginFunction(const char *libName, const char *funcName, void **libHand
         return -2;
     }
 
-    reinterpret_cast<SetGlobalPointersFunction>(setPointers)(
-        &errorStream, theSimulationInfoPtr, TVL_ReportMessage, TVL_GetIntInput, TVL_GetDoubleInput,
-        TVL_AllocateElementArrays, TVL_AllocateMaterialArrays, TVL_GetUniaxialMaterial, TVL_GetNDMaterial,
-        TVL_InvokeMaterialRoutine, TVL_GetNodeCrd, TVL_GetNodeDisp, TVL_GetNodeVel, TVL_GetNodeAcc,
-        TVL_GetNodeIncrDisp, TVL_GetNodeIncrDeltaDisp, TVL_GetRemainingInputCount, TVL_GetStringInput,
-        TVL_CopyStringInput, TVL_GetCrdTransf, TVL_GetNDM, TVL_GetNDF, TVL_GetDatastore, TVL_GetWorkingDirectory);
+    theServiceHandOver(setPointers);
 
     void *init = dlsym(library, "localInit");
     if (init == nullptr)

@@ -27,7 +27,7 @@
 #include "domain/SingleDomSP_Iter.h"
 #include "domain/SortedTaggedTable.h"
 #include "domain/pattern/LoadPattern.h"
-#include "interpreter/ShellState.h"
+#include "domain/StepState.h"
 #include "recorder/Recorder.h"
 
 // Tight walks over one table, in ascending tag order, without the shared iterators (so that a

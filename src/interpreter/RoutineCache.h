@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PluginLoader.h"
+#include "interpreter/PluginServices.h"
 
 // Routines found by name in extension libraries, kept for the rest of the run: a name is loaded
 // once (the function of that name in the library of that name) and every later request for it
@@ -20,7 +20,7 @@ class RoutineCache {
                 return it->routine;
         void *library = nullptr;
         void *function = nullptr;
-        if (loadPluginFunction(name, name, &library, &function) != 0)
+        if (loadExtensionFunction(name, name, &library, &function) != 0)
             return nullptr;
         Routine routine = reinterpret_cast<Routine>(function);
         entries.push_back({name, routine});

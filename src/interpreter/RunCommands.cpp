@@ -15,7 +15,7 @@
 #include "domain/Domain.h"
 #include "interpreter/CommandLineOptions.h"
 #include "interpreter/GlobalCommands.h"
-#include "interpreter/AnalysisTeardown.h"
+#include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/ShellState.h"
 
 // Writes the message to the error stream and makes it the command's error result.

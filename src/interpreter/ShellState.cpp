@@ -22,6 +22,3 @@ VariableTimeStepDirectIntegrationAnalysis *theVariableTimeStepAnalysis = nullptr
 
 SimulationInformation *theSimulationInfoPtr = nullptr;
 Timer *theTimer = nullptr;
-bool theInitialStateAnalysisFlag = false;
-
-double ops_Dt = 0.0;

@@ -5,6 +5,8 @@
 // that the set-up commands fill, the analysis commands read and the wipe commands clear.
 // Once an analysis is built, the pieces linked into it belong to that analysis.
 
+#include "domain/StepState.h"  // the step time increment and the initial-state flag
+
 class Domain;
 class ModelBuilder;
 class AnalysisModel;
@@ -42,9 +44,5 @@ extern VariableTimeStepDirectIntegrationAnalysis *theVariableTimeStepAnalysis;
 
 extern SimulationInformation *theSimulationInfoPtr;  // the run record, set at registration
 extern Timer *theTimer;                              // created by the first `start`
-extern bool theInitialStateAnalysisFlag;
-
-// Time increment of the current step, read by rate-dependent materials.
-extern double ops_Dt;
 
 #endif

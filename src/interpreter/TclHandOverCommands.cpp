@@ -2,7 +2,7 @@
 // soil-spring generator commands.
 #include <cstring>
 
-#include "core/PluginLoader.h"
+#include "interpreter/PluginServices.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -21,7 +21,7 @@ int TclModelBuilder_loadPackage(ClientData clientData, Tcl_Interp *interp, int a
     const char *function = argc == 3 ? argv[2] : argv[1];
     void *libHandle = nullptr;
     void *funcHandle = nullptr;
-    if (loadPluginFunction(library, function, &libHandle, &funcHandle) != 0) {
+    if (loadExtensionFunction(library, function, &libHandle, &funcHandle) != 0) {
         errorStream << "Error: Could not find function: " << argv[1] << "\n";
         return TCL_ERROR;
     }

@@ -10,8 +10,8 @@
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
 
-#include "interpreter/TclSectionTester.h"
-#include "interpreter/TclUniaxialMaterialTester.h"
+#include "interpreter/material/section/TclSectionTester.h"
+#include "interpreter/material/uniaxial/TclUniaxialMaterialTester.h"
 
 static const char *MODEL_USAGE = "model modelBuilderType -ndm ndm? <-ndf ndf?>\n";
 

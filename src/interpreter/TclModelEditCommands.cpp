@@ -21,7 +21,7 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
-#include "interpreter/AnalysisTeardown.h"
+#include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/ParserCursor.h"
 
 #include "core/FileStream.h"

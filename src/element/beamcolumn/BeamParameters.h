@@ -2,7 +2,7 @@
 #define BeamParameters_h
 
 #include "domain/Parameter.h"
-#include "element/beamcolumn/BeamIntegration.h"
+#include "element/beamintegration/BeamIntegration.h"
 #include "material/section/SectionForceDeformation.h"
 
 // A parameter name no beam-column word claims goes to every section and to the integration rule; the

@@ -16,7 +16,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
-#include "element/beamcolumn/BeamIntegration.h"
+#include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"

@@ -7,7 +7,7 @@
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "element/beamcolumn/BeamIntegration.h"
+#include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"

@@ -49,7 +49,4 @@ class ElasticIsotropicMaterial : public NDMaterial {
     double E, v, rho;
 };
 
-// Input routine of the nDMaterial keywords ElasticIsotropic / ElasticIsotropic3D (reads the cursor).
-NDMaterial *TVL_ElasticIsotropicMaterial();
-
 #endif

@@ -6,7 +6,7 @@
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
-#include "interpreter/ShellState.h"
+#include "domain/StepState.h"
 #include "material/nd/J2AxiSymm.h"
 #include "material/nd/J2PlaneStrain.h"
 #include "material/nd/J2PlaneStress.h"

@@ -4,7 +4,7 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
-#include "interpreter/ShellState.h"
+#include "domain/StepState.h"
 #include "material/uniaxial/QuarnRoutines.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
-#include "interpreter/ShellState.h"
+#include "domain/StepState.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;

@@ -4,7 +4,7 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
-#include "interpreter/ShellState.h"
+#include "domain/StepState.h"
 
 Maxwell::Maxwell(int tag, double k, double c, double a, double len)
     : UniaxialMaterial(tag, 50), K(k), C(c), Alpha(a), Length(len), trialStrain(0.0), trialStress(0.0),

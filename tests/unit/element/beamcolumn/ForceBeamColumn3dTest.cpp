@@ -12,7 +12,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "element/beamcolumn/ForceBeamColumn3d.h"
-#include "element/beamcolumn/LobattoBeamIntegration.h"
+#include "element/beamintegration/LobattoBeamIntegration.h"
 #include "element/crdtransf/LinearCrdTransf3d.h"
 #include "material/section/ElasticSection3d.h"
 #include "recorder/Response.h"

@@ -7,7 +7,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
-#include "interpreter/ShellState.h"
+#include "domain/StepState.h"
 #include "material/nd/BeamFiberMaterial.h"
 #include "material/nd/J2Plasticity.h"
 #include "material/nd/J2PlaneStress.h"

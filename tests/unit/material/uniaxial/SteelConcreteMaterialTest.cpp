@@ -29,7 +29,7 @@
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/Concrete07.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
-#include "interpreter/ShellState.h"
+#include "domain/StepState.h"
 
 using Mat = std::unique_ptr<UniaxialMaterial>;
 

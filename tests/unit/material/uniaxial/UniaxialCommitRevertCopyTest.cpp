@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/ShellState.h"
+#include "domain/StepState.h"
 #include "material/uniaxial/EPPGapMaterial.h"
 #include "material/uniaxial/ElasticMaterial.h"
 #include "material/uniaxial/ElasticPPMaterial.h"

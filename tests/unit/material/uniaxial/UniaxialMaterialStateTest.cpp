@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "interpreter/ShellState.h"
+#include "domain/StepState.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/EPPGapMaterial.h"
 #include "material/uniaxial/ENTMaterial.h"

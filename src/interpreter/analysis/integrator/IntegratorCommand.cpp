@@ -1,0 +1,264 @@
+// integrator: builds a static or transient scheme from its keyword and values, keeps it in the
+// shell's slot and hands it at once to an analysis that already exists, so an integrator command
+// between two analyze commands switches the scheme of the running analysis. Every refused input
+// leaves the current integrator in place.
+
+#include <tcl.h>
+
+#include <cstring>
+#include <string>
+
+#include "analysis/DirectIntegrationAnalysis.h"
+#include "analysis/StaticAnalysis.h"
+#include "analysis/integrator/ArcLength.h"
+#include "analysis/integrator/ArcLength1.h"
+#include "analysis/integrator/DisplacementControl.h"
+#include "analysis/integrator/HSConstraint.h"
+#include "analysis/integrator/LoadControl.h"
+#include "analysis/integrator/MinUnbalDispNorm.h"
+#include "analysis/integrator/Newmark.h"
+#include "interpreter/PluginServices.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "interpreter/GlobalCommands.h"
+#include "interpreter/analysis/integrator/IntegratorTransientCommand.h"
+#include "interpreter/ParserCursor.h"
+#include "interpreter/ShellState.h"
+
+namespace {
+
+// Routines loaded at run time for `integrator Static|Transient type`, newest first.
+struct IntegratorRoutine {
+    std::string name;
+    void *(*routine)();
+    IntegratorRoutine *next;
+};
+IntegratorRoutine *theStaticRoutines = nullptr;
+IntegratorRoutine *theTransientRoutines = nullptr;
+
+int runTimeIntegrator(Tcl_Interp *interp, int argc, const char **argv, bool isStatic) {
+    if (argc < 3) {
+        errorStream << "WARNING integrator " << argv[1] << " type - no integrator type given\n";
+        return TCL_ERROR;
+    }
+    const char *type = argv[2];
+    IntegratorRoutine *&head = isStatic ? theStaticRoutines : theTransientRoutines;
+    void *result = nullptr;
+    bool found = false;
+    for (IntegratorRoutine *entry = head; entry != nullptr; entry = entry->next) {
+        if (entry->name == type) {
+            setParserCursor(nullptr, interp, 3, argc, argv, &theDomain, nullptr);
+            result = entry->routine();
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        std::string funcName = std::string("TVL_") + type;
+        void *libHandle = nullptr;
+        void *funcHandle = nullptr;
+        if (loadExtensionFunction(type, funcName.c_str(), &libHandle, &funcHandle) == 0) {
+            auto routine = reinterpret_cast<void *(*)()>(funcHandle);
+            head = new IntegratorRoutine{type, routine, head};
+            setParserCursor(nullptr, interp, 3, argc, argv, &theDomain, nullptr);
+            result = routine();
+        }
+    }
+    if (result == nullptr) {
+        // The slot empties; an integrator no analysis holds is freed.
+        if (isStatic) {
+            if (theStaticAnalysis == nullptr)
+                delete theStaticIntegrator;
+            theStaticIntegrator = nullptr;
+            errorStream << "Static Integrator Not Found \n";
+        } else {
+            if (theTransientAnalysis == nullptr)
+                delete theTransientIntegrator;
+            theTransientIntegrator = nullptr;
+            errorStream << "Transient Integrator Not Found \n";
+        }
+        return TCL_ERROR;
+    }
+    if (isStatic)
+        installStaticIntegrator(static_cast<StaticIntegrator *>(result));
+    else
+        installTransientIntegrator(static_cast<TransientIntegrator *>(result));
+    return TCL_OK;
+}
+
+bool readInt(Tcl_Interp *interp, const char *word, int &value) {
+    return Tcl_GetInt(interp, word, &value) == TCL_OK;
+}
+
+bool readDouble(Tcl_Interp *interp, const char *word, double &value) {
+    return Tcl_GetDouble(interp, word, &value) == TCL_OK;
+}
+
+int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled) {
+    handled = true;
+    std::string type = argv[1];
+    int k = argc - 2;
+    if (type == "LoadControl") {
+        if (k == 0) {
+            errorStream << "WARNING incorrect # args - integrator LoadControl dlam <Jd dlamMin dlamMax>\n";
+            return TCL_ERROR;
+        }
+        double dLambda;
+        int numIter = 1;
+        if (!readDouble(interp, argv[2], dLambda))
+            return TCL_ERROR;
+        double minIncr = dLambda, maxIncr = dLambda;
+        if (k >= 4) {
+            if (!readInt(interp, argv[3], numIter) || !readDouble(interp, argv[4], minIncr) ||
+                !readDouble(interp, argv[5], maxIncr))
+                return TCL_ERROR;
+            if (numIter < 0) {
+                errorStream << "WARNING integrator LoadControl dlam Jd dlamMin dlamMax - Jd must not be negative\n";
+                return TCL_ERROR;
+            }
+        }
+        installStaticIntegrator(new LoadControl(dLambda, numIter, minIncr, maxIncr));
+        return TCL_OK;
+    }
+    if (type == "ArcLength" || type == "ArcLength1") {
+        if (k != 2) {
+            errorStream << "WARNING integrator " << type.c_str() << " arcLength alpha \n";
+            return TCL_ERROR;
+        }
+        double arcLength, alpha;
+        if (!readDouble(interp, argv[2], arcLength) || !readDouble(interp, argv[3], alpha))
+            return TCL_ERROR;
+        if (type == "ArcLength")
+            installStaticIntegrator(new ArcLength(arcLength, alpha));
+        else
+            installStaticIntegrator(new ArcLength1(arcLength, alpha));
+        return TCL_OK;
+    }
+    if (type == "HSConstraint") {
+        if (k == 0 || k > 4) {
+            errorStream << "WARNING integrator HSConstraint <arcLength> <psi_u> <psi_f> <u_ref> \n";
+            return TCL_ERROR;
+        }
+        double values[4] = {0.0, 1.0, 1.0, 1.0};
+        for (int i = 0; i < k; i++)
+            if (!readDouble(interp, argv[2 + i], values[i]))
+                return TCL_ERROR;
+        if (values[3] <= 0.0) {
+            errorStream << "WARNING integrator HSConstraint <arcLength> <psi_u> <psi_f> <u_ref> "
+                        << "- u_ref must be positive\n";
+            return TCL_ERROR;
+        }
+        installStaticIntegrator(new HSConstraint(values[0], values[1], values[2], values[3]));
+        return TCL_OK;
+    }
+    if (type == "MinUnbalDispNorm") {
+        if (k == 0) {
+            errorStream << "WARNING integrator MinUnbalDispNorm lambda11 <Jd minLambda1j maxLambda1j>\n";
+            return TCL_ERROR;
+        }
+        double lambda11;
+        if (!readDouble(interp, argv[2], lambda11))
+            return TCL_ERROR;
+        int numIter = 1;
+        double minLambda = lambda11, maxLambda = lambda11;
+        if (k >= 4) {
+            if (!readInt(interp, argv[3], numIter) || !readDouble(interp, argv[4], minLambda) ||
+                !readDouble(interp, argv[5], maxLambda))
+                return TCL_ERROR;
+            if (numIter < 0) {
+                errorStream << "WARNING integrator MinUnbalDispNorm lambda11 Jd minLambda1j maxLambda1j"
+                            << " - Jd must not be negative\n";
+                return TCL_ERROR;
+            }
+        }
+        int signRule = 1;
+        if (k == 2 || k == 5) {
+            const char *flag = argv[argc - 1];
+            if (std::strcmp(flag, "-determinant") == 0 || std::strcmp(flag, "-det") == 0)
+                signRule = 2;
+        }
+        installStaticIntegrator(new MinUnbalDispNorm(lambda11, numIter, minLambda, maxLambda, signRule));
+        return TCL_OK;
+    }
+    if (type == "DisplacementControl") {
+        if (k < 3) {
+            errorStream << "WARNING integrator DisplacementControl node dof dU \n"
+                        << "<Jd minIncrement maxIncrement>\n";
+            return TCL_ERROR;
+        }
+        int node, dof, numIter = 1;
+        double increment;
+        if (!readInt(interp, argv[2], node) || !readInt(interp, argv[3], dof) ||
+            !readDouble(interp, argv[4], increment))
+            return TCL_ERROR;
+        double minIncr = increment, maxIncr = increment;
+        if (k >= 6) {
+            if (!readInt(interp, argv[5], numIter) || !readDouble(interp, argv[6], minIncr) ||
+                !readDouble(interp, argv[7], maxIncr))
+                return TCL_ERROR;
+            if (numIter < 0) {
+                errorStream << "WARNING integrator DisplacementControl node dof dU Jd minIncrement maxIncrement"
+                            << " - Jd must not be negative\n";
+                return TCL_ERROR;
+            }
+        }
+        Node *theNode = theDomain.getNode(node);
+        if (theNode == nullptr) {
+            errorStream << "WARNING integrator DisplacementControl node dof dU : Node does not exist\n";
+            return TCL_ERROR;
+        }
+        if (dof <= 0 || dof > theNode->getDofCount()) {
+            errorStream << "WARNING integrator DisplacementControl node dof dU : invalid dof given\n";
+            return TCL_ERROR;
+        }
+        installStaticIntegrator(
+            new DisplacementControl(node, dof - 1, increment, &theDomain, numIter, minIncr, maxIncr));
+        return TCL_OK;
+    }
+    handled = false;
+    return TCL_OK;
+}
+
+}  // namespace
+
+void installStaticIntegrator(StaticIntegrator *theNew) {
+    if (theStaticAnalysis != nullptr) {
+        theStaticIntegrator = theNew;
+        theStaticAnalysis->setIntegrator(*theStaticIntegrator);
+    } else {
+        delete theStaticIntegrator;
+        theStaticIntegrator = theNew;
+    }
+}
+
+void installTransientIntegrator(TransientIntegrator *theNew) {
+    if (theTransientAnalysis != nullptr) {
+        theTransientIntegrator = theNew;
+        theTransientAnalysis->setIntegrator(*theTransientIntegrator);
+    } else {
+        delete theTransientIntegrator;
+        theTransientIntegrator = theNew;
+    }
+}
+
+int TclCommand_integrator(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    setParserCursor(nullptr, interp, 2, argc, argv, &theDomain, nullptr);
+    if (argc < 2) {
+        errorStream << "WARNING need to specify an Integrator type \n";
+        return TCL_ERROR;
+    }
+    bool handled = false;
+    int result = staticKeyword(interp, argc, argv, handled);
+    if (handled)
+        return result;
+    result = transientIntegratorKeyword(interp, argc, argv, handled);
+    if (handled)
+        return result;
+    if (std::strcmp(argv[1], "Transient") == 0)
+        return runTimeIntegrator(interp, argc, argv, false);
+    if (std::strcmp(argv[1], "Static") == 0)
+        return runTimeIntegrator(interp, argc, argv, true);
+    errorStream << "WARNING No Integrator type exists \n";
+    return TCL_ERROR;
+}

@@ -1,0 +1,285 @@
+#include "interpreter/domain/pattern/TclPatternCommand.h"
+
+#include <cstring>
+
+#include "core/SimulationInformation.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/NodeIter.h"
+#include "domain/pattern/GroundMotion.h"
+#include "domain/pattern/GroundMotionRecord.h"
+#include "domain/pattern/LoadPattern.h"
+#include "domain/pattern/MultiSupportPattern.h"
+#include "domain/pattern/TimeSeries.h"
+#include "domain/pattern/TimeSeriesIntegrator.h"
+#include "domain/pattern/UniformExcitation.h"
+#include "interpreter/ModelCommands.h"
+#include "interpreter/ParserCursor.h"
+#include "interpreter/ShellState.h"
+#include "interpreter/TclModelBuilder.h"
+#include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
+
+namespace {
+
+// An excitation direction (0-based) must be a DOF of every node it shakes: refuse it before
+// anything is built or applied.
+bool checkDirection(Domain *theDomain, int dir, int tag, const char *word, const char *form) {
+    int ndf = activeModelBuilder != nullptr ? activeModelBuilder->getNDF() : -1;
+    bool valid = dir >= 0 && (ndf < 0 || dir < ndf);
+    if (valid && theDomain != nullptr) {
+        Node *theNode;
+        NodeIter &theNodes = theDomain->getNodes();
+        while ((theNode = theNodes()) != nullptr)
+            if (dir >= theNode->getDofCount()) valid = false;
+    }
+    if (!valid) {
+        errorStream << "WARNING invalid direction " << word << " - pattern " << form << " " << tag
+                    << ": the direction must be a degree of freedom of the nodes (1 to ndf)\n";
+        return false;
+    }
+    return true;
+}
+
+// UniformExcitation tag dir <-accel s> <-vel s> <-disp s> <-int i> <-vel0 v> {block}
+LoadPattern *uniformExcitationForm(Tcl_Interp *interp, int argc, const char **argv, int tag, Domain *theDomain,
+                                   int &commandEndMarker) {
+    int dir;
+    if (Tcl_GetInt(interp, argv[3], &dir) != TCL_OK) {
+        errorStream << "WARNING invalid direction: pattern UniformExcitation " << argv[3] << "\n";
+        return nullptr;
+    }
+    dir--;  // scripts count directions from 1
+    if (!checkDirection(theDomain, dir, tag, argv[3], "UniformExcitation")) return nullptr;
+
+    TimeSeries *accelSeries = nullptr, *velSeries = nullptr, *dispSeries = nullptr;
+    TimeSeriesIntegrator *integrator = nullptr;
+    double vel0 = 0.0;
+    auto cleanUp = [&]() {
+        delete accelSeries;
+        delete velSeries;
+        delete dispSeries;
+        delete integrator;
+    };
+    auto is = [](const char *word, const char *a, const char *b) {
+        return std::strcmp(word, a) == 0 || std::strcmp(word, b) == 0;
+    };
+
+    int i = 4;
+    for (; i < argc - 1; i += 2) {
+        const char *option = argv[i];
+        const char *value = argv[i + 1];
+        if (is(option, "-vel0", "-initialVel")) {
+            if (Tcl_GetDouble(interp, value, &vel0) != TCL_OK) {
+                errorStream << "WARNING invalid vel0: pattern type UniformExciation\n";
+                cleanUp();
+                return nullptr;
+            }
+        } else if (is(option, "-accel", "-acceleration")) {
+            delete accelSeries;
+            accelSeries = TclSeriesCommand(nullptr, interp, value);
+            if (accelSeries == nullptr) {
+                errorStream << "WARNING invalid accel series: pattern UniformExcitation -accel <args>\n";
+                cleanUp();
+                return nullptr;
+            }
+        } else if (is(option, "-vel", "-velocity")) {
+            delete velSeries;
+            velSeries = TclSeriesCommand(nullptr, interp, value);
+            if (velSeries == nullptr) {
+                errorStream << "WARNING invalid vel series: " << value
+                            << " pattern UniformExcitation -vel {series}\n";
+                cleanUp();
+                return nullptr;
+            }
+        } else if (is(option, "-disp", "-displacement")) {
+            delete dispSeries;
+            dispSeries = TclSeriesCommand(nullptr, interp, value);
+            if (dispSeries == nullptr) {
+                errorStream << "WARNING invalid disp series: " << value
+                            << " pattern UniformExcitation -disp {series}\n";
+                cleanUp();
+                return nullptr;
+            }
+        } else if (is(option, "-int", "-integrator")) {
+            delete integrator;
+            integrator = TclSeriesIntegratorCommand(nullptr, interp, value);
+            if (integrator == nullptr) {
+                errorStream << "WARNING invalid series integrator: " << value
+                            << " - pattern UniformExcitation -int {Series Integrator}\n";
+                cleanUp();
+                return nullptr;
+            }
+        } else {
+            break;
+        }
+    }
+    commandEndMarker = i;
+
+    if (accelSeries == nullptr && velSeries == nullptr && dispSeries == nullptr) {
+        errorStream << "WARNING invalid series, want - pattern UniformExcitation"
+                    << "-disp {dispSeries} -vel {velSeries} -accel {accelSeries} "
+                    << "-int {Series Integrator}\n";
+        cleanUp();
+        return nullptr;
+    }
+    GroundMotion *theMotion = new GroundMotion(dispSeries, velSeries, accelSeries, integrator, 0.01);
+    return new UniformExcitation(*theMotion, dir, tag, vel0);
+}
+
+// Uniform tag dir factor -accel file dt {block}: a record read from a file.
+LoadPattern *uniformRecordForm(Tcl_Interp *interp, int argc, const char **argv, int tag, Domain *theDomain) {
+    const char *accelFileName = nullptr;
+    double dt = 0.0;
+    int count = argc;
+    int lastConsumed = 4;
+    for (int i = 5; i < argc; i++) {
+        if (std::strcmp(argv[i], "-accel") == 0 && i + 2 < argc) {
+            accelFileName = argv[i + 1];
+            if (Tcl_GetDouble(interp, argv[i + 2], &dt) != TCL_OK) {
+                errorStream << "WARNING problem reading ground motion "
+                            << "time interval - pattern UniformExcitation: " << tag << "\n";
+                return nullptr;
+            }
+            // The record's interval index is t / dt: only a positive step defines it.
+            if (!(dt > 0.0)) {
+                errorStream << "WARNING problem reading ground motion "
+                            << "time interval - pattern UniformExcitation: " << tag
+                            << " - the time step must be positive\n";
+                return nullptr;
+            }
+            count -= 3;
+            lastConsumed = i + 2;
+            i += 2;
+        }
+    }
+    if (count < 5) {
+        errorStream << "WARNING insufficient number of arguments - want: pattern " << "UniformExcitation " << tag
+                    << " dir factor\n";
+        return nullptr;
+    }
+
+    int dir;
+    if (Tcl_GetInt(interp, argv[3], &dir) == TCL_OK) {
+        dir--;
+    } else {
+        Tcl_ResetResult(interp);
+        switch (argv[3][0]) {
+        case '1': case 'X': case 'x': dir = 0; break;
+        case '2': case 'Y': case 'y': dir = 1; break;
+        case '3': case 'Z': case 'z': dir = 2; break;
+        default:
+            errorStream << "WARNING cannot read direction for excitation \n"
+                        << "UniformExcitation " << tag << " dir factor" << "\n";
+            return nullptr;
+        }
+    }
+    if (!checkDirection(theDomain, dir, tag, argv[3], "Uniform")) return nullptr;
+
+    double factor;
+    if (Tcl_GetDouble(interp, argv[4], &factor) != TCL_OK) {
+        errorStream << "WARNING insufficient number of arguments - want: pattern " << "UniformExcitation " << tag
+                    << " dir factor\n";
+        return nullptr;
+    }
+    if (accelFileName == nullptr) {
+        errorStream << "WARNING -- No ground motion data provided\n" << "UniformExcitation tag: " << tag << "\n";
+        return nullptr;
+    }
+    // The block is the last word; without one the time step would be evaluated as a script.
+    if (lastConsumed >= argc - 1) {
+        errorStream << "WARNING pattern Uniform " << tag
+                    << " - the block of load commands must follow -accel file dt: "
+                    << "pattern Uniform tag dir factor -accel file dt {block}\n";
+        return nullptr;
+    }
+
+    GroundMotionRecord *theMotion = new GroundMotionRecord(accelFileName, dt, factor, 0.01);
+    if (theMotion->hasReadProblem()) {
+        errorStream << "WARNING pattern Uniform " << tag << " - the ground motion record " << accelFileName
+                    << " could not be read\n";
+        delete theMotion;
+        return nullptr;
+    }
+    if (theSimulationInfoPtr != nullptr)
+        theSimulationInfoPtr->addInputFile(accelFileName, getInterpWorkingDirectory(interp));
+    return new UniformExcitation(*theMotion, dir, tag, 0.0);
+}
+
+}  // namespace
+
+int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain) {
+    if (argc < 4) {
+        errorStream << "WARNING invalid command - want: pattern type "
+                    << " <type args> {list of load and sp constraints commands}\n"
+                    << "           valid types: Plain, UniformExcitation, MultiSupport\n";
+        return TCL_ERROR;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid patternID: pattern type " << argv[2] << "<type args>\n";
+        return TCL_ERROR;
+    }
+    if (theDomain == nullptr) {
+        errorStream << "WARNING pattern " << tag << " - no model has been defined\n";
+        return TCL_ERROR;
+    }
+    int commandEndMarker = 0;
+    const char *type = argv[1];
+    LoadPattern *thePattern = nullptr;
+    MultiSupportPattern *theMultiSupport = nullptr;
+
+    if (std::strcmp(type, "Plain") == 0) {
+        TimeSeries *theSeries = TclSeriesCommand(clientData, interp, argv[3]);
+        if (theSeries == nullptr) {
+            errorStream << "WARNING - problem creating TimeSeries for LoadPattern " << tag << "\n";
+            return TCL_ERROR;
+        }
+        thePattern = new LoadPattern(tag);
+        thePattern->setTimeSeries(theSeries);
+    } else if (std::strcmp(type, "UniformExcitation") == 0) {
+        thePattern = uniformExcitationForm(interp, argc, argv, tag, theDomain, commandEndMarker);
+        if (thePattern == nullptr) return TCL_ERROR;
+    } else if (std::strcmp(type, "Uniform") == 0) {
+        thePattern = uniformRecordForm(interp, argc, argv, tag, theDomain);
+        if (thePattern == nullptr) return TCL_ERROR;
+    } else if (std::strcmp(type, "MultipleSupportExcitation") == 0 || std::strcmp(type, "MultipleSupport") == 0 ||
+               std::strcmp(type, "MultiSupport") == 0) {
+        theMultiSupport = new MultiSupportPattern(tag);
+        thePattern = theMultiSupport;
+        activeMultiSupportPattern = theMultiSupport;
+        commandEndMarker = 2;
+    } else if (std::strcmp(type, "DRMLoadPattern") == 0) {
+        errorStream << "WARNING pattern DRMLoadPattern " << tag
+                    << " - the DRM load pattern is not available yet in this build\n";
+        return TCL_ERROR;
+    } else {
+        errorStream << "WARNING unknown pattern type " << type << " - want: pattern patternType " << tag
+                    << " \t valid types: Plain, UniformExcitation, MultiSupportExciatation \n";
+        return TCL_ERROR;
+    }
+
+    if (!theDomain->addLoadPattern(thePattern)) {
+        errorStream << "WARNING could not add load pattern to the domain ";
+        thePattern->Print(errorStream, 0);
+        // The refused pattern must not stay current for groundMotion and imposedMotion.
+        if (activeMultiSupportPattern == theMultiSupport && theMultiSupport != nullptr)
+            activeMultiSupportPattern = nullptr;
+        delete thePattern;
+        return TCL_ERROR;
+    }
+    activeLoadPattern = thePattern;
+
+    if (commandEndMarker < argc - 1) {
+        if (Tcl_Eval(interp, argv[argc - 1]) != TCL_OK) {
+            errorStream << "WARNING - error reading load pattern information in { } ";
+            return TCL_ERROR;
+        }
+    }
+    activeMultiSupportPattern = nullptr;
+    return TCL_OK;
+}
+
+int TclModelBuilder_pattern(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return TclPatternCommand(clientData, interp, argc, argv, activeDomain);
+}

@@ -1,0 +1,498 @@
+#include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/SimulationInformation.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "domain/pattern/ConstantSeries.h"
+#include "domain/pattern/LinearSeries.h"
+#include "domain/pattern/PathSeries.h"
+#include "domain/pattern/PathTimeSeries.h"
+#include "domain/pattern/PulseSeries.h"
+#include "domain/pattern/RectangularSeries.h"
+#include "domain/pattern/TrapezoidalTimeSeriesIntegrator.h"
+#include "domain/pattern/TriangleSeries.h"
+#include "domain/pattern/TrigSeries.h"
+#include "interpreter/ModelCommands.h"
+#include "interpreter/ParserCursor.h"
+#include "interpreter/ShellState.h"
+
+// ---------------------------------------------------------------------------------------------
+// Argument readers of the closed-form series.
+
+namespace {
+
+// Reads the next word into a buffer of bufSize bytes (the word and its terminator must fit).
+int readWord(char *buffer, int bufSize) { return TVL_GetStringInput(buffer, bufSize - 1); }
+
+int readInt(int *value) {
+    int one = 1;
+    return TVL_GetIntInput(&one, value);
+}
+
+int readDoubles(int count, double *values) { return TVL_GetDoubleInput(&count, values); }
+
+struct SeriesOption {
+    const char *word;
+    const char *alias;  // may be null
+    double *field;
+    const char *failure;  // written, then the tag and a newline
+};
+
+// The option loop shared by the windowed readers: while more than one word remains, a word and a
+// number. A single word left over is ignored.
+bool readSeriesOptions(int &n, int bufSize, SeriesOption *options, int numOptions, const char *wordFailure,
+                       const char *unknownSuffix, int tag) {
+    while (n > 1) {
+        char word[16];
+        if (readWord(word, bufSize) != 0) {
+            errorStream << wordFailure << "\n";
+            return false;
+        }
+        SeriesOption *match = nullptr;
+        for (int i = 0; i < numOptions && match == nullptr; i++)
+            if (std::strcmp(word, options[i].word) == 0 ||
+                (options[i].alias != nullptr && std::strcmp(word, options[i].alias) == 0))
+                match = &options[i];
+        if (match == nullptr) {
+            errorStream << "WARNING unknown option: " << word << unknownSuffix << tag << "\n";
+            return false;
+        }
+        if (readDoubles(1, match->field) != 0) {
+            errorStream << match->failure << tag << "\n";
+            return false;
+        }
+        n -= 2;
+    }
+    return true;
+}
+
+// Constant and Linear: [tag] [word factor]; the word before the factor is not examined.
+bool readFactorForm(int &tag, double &cFactor, const char *tagFailure, const char *wordFailure,
+                    const char *factorFailure) {
+    int n = TVL_GetRemainingInputCount();
+    tag = 0;
+    cFactor = 1.0;
+    if (n == 0) return true;
+    if (n == 1 || n == 3) {
+        if (readInt(&tag) != 0) {
+            errorStream << tagFailure << "\n";
+            return false;
+        }
+        n--;
+    }
+    if (n > 1) {
+        char word[10];
+        if (readWord(word, 10) != 0) {
+            errorStream << wordFailure << tag << "\n";
+            return false;
+        }
+        if (readDoubles(1, &cFactor) != 0) {
+            errorStream << factorFailure << tag << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The windowed forms read [tag] tStart tFinish [period] options...
+bool readWindow(int &n, int numValues, const int *tagCounts, int numTagCounts, int &tag, double *values,
+                const char *tagFailure, const char *valuesFailure) {
+    tag = 0;
+    for (int i = 0; i < numTagCounts; i++)
+        if (n == tagCounts[i]) {
+            if (readInt(&tag) != 0) {
+                errorStream << tagFailure << "\n";
+                return false;
+            }
+            n--;
+            break;
+        }
+    if (readDoubles(numValues, values) != 0) {
+        errorStream << valuesFailure << tag << "\n";
+        return false;
+    }
+    n -= numValues;
+    return true;
+}
+
+}  // namespace
+
+TimeSeries *TVL_ConstantSeries() {
+    int tag;
+    double cFactor;
+    if (!readFactorForm(tag, cFactor, "WARNING invalid series tag in ConstantSeries tag? <-factor factor?>",
+                        "WARNING invalid string in ConstantSeries with tag: ",
+                        "WARNING invalid factor in  ConstantSeries with tag: "))
+        return nullptr;
+    return new ConstantSeries(tag, cFactor);
+}
+
+TimeSeries *TVL_LinearSeries() {
+    int tag;
+    double cFactor;
+    if (!readFactorForm(tag, cFactor, "WARNING invalid series tag in LinearSeries tag? <-factor factor?>",
+                        "WARNING invalid string in LinearSeries with tag: ",
+                        "WARNING invalid factor in  LinearSeries with tag: "))
+        return nullptr;
+    return new LinearSeries(tag, cFactor);
+}
+
+TimeSeries *TVL_RectangularSeries() {
+    int n = TVL_GetRemainingInputCount();
+    if (n < 2) {
+        errorStream << " Rectangular <tag?> tStart tFinish <-factor cFactor>\n";
+        return nullptr;
+    }
+    static const int tagCounts[] = {3, 5};
+    int tag;
+    double window[2];
+    if (!readWindow(n, 2, tagCounts, 2, tag, window,
+                    "WARNING invalid series tag in Rectangular tag? tStart tFinish <-factor cFactor>\n",
+                    "WARNING invalid double data for RectangularSeries with tag: "))
+        return nullptr;
+    double cFactor = 1.0;
+    SeriesOption options[] = {
+        {"-factor", nullptr, &cFactor, "WARNING invalid factor in Rectangular Series with tag?"}};
+    if (!readSeriesOptions(n, 10, options, 1, "WARNING invalid option in Rectangular <tag?> <-factor cFactor?>",
+                           "  in Rectangular Series with tag?", tag))
+        return nullptr;
+    return new RectangularSeries(tag, window[0], window[1], cFactor);
+}
+
+namespace {
+const int windowTagCounts[] = {4, 6, 8, 10};
+}
+
+TimeSeries *TVL_TrigSeries() {
+    int n = TVL_GetRemainingInputCount();
+    if (n < 3) {
+        errorStream << "WARNING: invalid num args Trig <tag?> $tStart $tFinish $period <-phaseShift shift> "
+                       "<-factor cFactor> <-zeroShift shift>\n";
+        return nullptr;
+    }
+    int tag;
+    double values[3];
+    if (!readWindow(n, 3, windowTagCounts, 4, tag, values, "WARNING invalid series tag in Trig tag?",
+                    "WARNING invalid double data in Trig Series with tag: "))
+        return nullptr;
+    double shift = 0.0, cFactor = 1.0, zeroShift = 0.0;
+    SeriesOption options[] = {
+        {"-shift", "-phaseShift", &shift, "WARNING invalid phase shift in Trig Series with tag?"},
+        {"-factor", nullptr, &cFactor, "WARNING invalid factor in Trig Series with tag?"},
+        {"-zeroShift", nullptr, &zeroShift, "WARNING invalid zero shift in Trig Series with tag?"}};
+    if (!readSeriesOptions(n, 12, options, 3, "WARNING invalid string in Trig <tag?> <-factor cFactor?>",
+                           "  in Trig Series with tag?", tag))
+        return nullptr;
+    // The phase term takes the arcsine of zeroShift / cFactor, defined only for |zeroShift| <= |cFactor|.
+    if (zeroShift != 0.0 && !(std::fabs(zeroShift) <= std::fabs(cFactor))) {
+        errorStream << "WARNING invalid zero shift in Trig Series with tag?" << tag
+                    << " - its magnitude may not exceed that of the factor\n";
+        return nullptr;
+    }
+    return new TrigSeries(tag, values[0], values[1], values[2], shift, cFactor, zeroShift);
+}
+
+TimeSeries *TVL_TriangleSeries() {
+    int n = TVL_GetRemainingInputCount();
+    if (n < 3) {
+        errorStream << "WARNING: invalid num args Triangle <tag?> tStart tFinish period <-phaseShift shift> "
+                       "<-factor cFactor> <-zeroShift shift>\n";
+        return nullptr;
+    }
+    int tag;
+    double values[3];
+    if (!readWindow(n, 3, windowTagCounts, 4, tag, values, "WARNING invalid series tag in Triangle tag?",
+                    "WARNING invalid double data in Triangle Series with tag: "))
+        return nullptr;
+    double shift = 0.0, cFactor = 1.0, zeroShift = 0.0;
+    SeriesOption options[] = {
+        {"-shift", "-phaseShift", &shift, "WARNING invalid phase shift in Triangle Series with tag?"},
+        {"-factor", nullptr, &cFactor, "WARNING invalid factor in Triangle Series with tag?"},
+        {"-zeroShift", nullptr, &zeroShift, "WARNING invalid zero shift in Triangle Series with tag?"}};
+    if (!readSeriesOptions(n, 12, options, 3, "WARNING invalid string in Triangle <tag?> <-factor cFactor?>",
+                           "  in Triangle Series with tag?", tag))
+        return nullptr;
+    return new TriangleSeries(tag, values[0], values[1], values[2], shift, cFactor, zeroShift);
+}
+
+TimeSeries *TVL_PulseSeries() {
+    int n = TVL_GetRemainingInputCount();
+    if (n < 3) {
+        errorStream << " Pulse <tag?> tStart tFinish period <-width pulseWidth> <-phaseShift shift> <-factor cFactor>\n";
+        return nullptr;
+    }
+    int tag;
+    double values[3];
+    if (!readWindow(n, 3, windowTagCounts, 4, tag, values, "WARNING invalid series tag in Pulse tag?",
+                    "WARNING invalid double data in Pulse Series with tag: "))
+        return nullptr;
+    double width = 0.5, shift = 0.0, cFactor = 1.0;
+    SeriesOption options[] = {
+        {"-width", nullptr, &width, "WARNING invalid width in Pulse Series with tag?"},
+        {"-shift", "-phaseShift", &shift, "WARNING invalid phase shift in Pulse Series with tag?"},
+        {"-factor", nullptr, &cFactor, "WARNING invalid factor in Pulse Series with tag?"}};
+    if (!readSeriesOptions(n, 12, options, 3, "WARNING invalid string in Pulse <tag?> <-factor cFactor?>",
+                           "  in Pulse Series with tag?", tag))
+        return nullptr;
+    return new PulseSeries(tag, values[0], values[1], values[2], width, shift, cFactor);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Path series: Path [tag] -dt dt -values {...} | -time {...} -values {...} | -filePath f -dt dt |
+//              -fileTime t -filePath v | -file pairs, each with an optional -factor.
+
+namespace {
+
+// Splits a Tcl list of doubles into a Vector; false after the message.
+bool readList(Tcl_Interp *interp, const char *list, Vector *&result, const char *splitFailure,
+              const char *splitUsage, const char *elementFailure) {
+    int count = 0;
+    const char **words = nullptr;
+    if (Tcl_SplitList(interp, list, &count, &words) != TCL_OK) {
+        errorStream << splitFailure << list << " - " << splitUsage;
+        return false;
+    }
+    Vector *values = new Vector(count);
+    for (int i = 0; i < count; i++) {
+        double v;
+        if (Tcl_GetDouble(interp, words[i], &v) != TCL_OK) {
+            errorStream << elementFailure << words[i] << " - " << " Series -values {path} ... \n";
+            delete values;
+            Tcl_Free(reinterpret_cast<char *>(words));
+            return false;
+        }
+        (*values)(i) = v;
+    }
+    Tcl_Free(reinterpret_cast<char *>(words));
+    delete result;
+    result = values;
+    return true;
+}
+
+// Records a data file of the series as an input file of the run.
+void recordInputFile(Tcl_Interp *interp, const char *fileName) {
+    if (theSimulationInfoPtr != nullptr && fileName != nullptr)
+        theSimulationInfoPtr->addInputFile(fileName, getInterpWorkingDirectory(interp));
+}
+
+TimeSeries *pathSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 3) {
+        errorStream << "WARNING not enough args - " << " Series -dt timeIncr -values {list of points }\n";
+        return nullptr;
+    }
+    int tag = 0;
+    double dt = 0.0;
+    double cFactor = 1.0;
+    const char *file = nullptr, *filePath = nullptr, *fileTime = nullptr;
+    Vector *values = nullptr, *times = nullptr;
+    auto cleanUp = [&]() {
+        delete values;
+        delete times;
+    };
+
+    int start = 1;
+    if (Tcl_GetInt(interp, argv[1], &tag) == TCL_OK) {
+        start = 2;
+    } else {
+        tag = 0;
+        Tcl_ResetResult(interp);
+    }
+
+    for (int i = start; i < argc; i++) {
+        const char *option = argv[i];
+        bool hasValue = i + 1 < argc;
+        const char *value = hasValue ? argv[i + 1] : "";
+        if (std::strcmp(option, "-dt") == 0) {
+            if (!hasValue || Tcl_GetDouble(interp, value, &dt) != TCL_OK) {
+                errorStream << "WARNING invalid dt " << value << " - " << " Series -dt dt ... \n";
+                cleanUp();
+                return nullptr;
+            }
+            // The interval index is t / dt: only a positive step defines it.
+            if (!(dt > 0.0)) {
+                errorStream << "WARNING invalid dt " << value << " - the time step must be positive - "
+                            << " Series -dt dt ... \n";
+                cleanUp();
+                return nullptr;
+            }
+            i++;
+        } else if (std::strcmp(option, "-tag") == 0) {
+            if (!hasValue || Tcl_GetInt(interp, value, &tag) != TCL_OK) {
+                errorStream << "WARNING invalid tag " << value << " - ";
+                cleanUp();
+                return nullptr;
+            }
+            i++;
+        } else if (std::strcmp(option, "-factor") == 0) {
+            if (!hasValue || Tcl_GetDouble(interp, value, &cFactor) != TCL_OK) {
+                errorStream << "WARNING invalid cFactor " << value << " - " << " Series -factor ... \n";
+                cleanUp();
+                return nullptr;
+            }
+            i++;
+        } else if (std::strcmp(option, "-file") == 0) {
+            if (hasValue) file = argv[++i];
+        } else if (std::strcmp(option, "-filePath") == 0) {
+            if (hasValue) filePath = argv[++i];
+        } else if (std::strcmp(option, "-fileTime") == 0) {
+            if (hasValue) fileTime = argv[++i];
+        } else if (std::strcmp(option, "-values") == 0) {
+            if (hasValue) {
+                if (!readList(interp, value, values, "WARNING problem splitting path list ",
+                              " Series -values {path} ... \n", "WARNING problem reading path data value ")) {
+                    cleanUp();
+                    return nullptr;
+                }
+                i++;
+            }
+        } else if (std::strcmp(option, "-time") == 0) {
+            if (hasValue) {
+                if (!readList(interp, value, times, "WARNING problem spltting time path ",
+                              " Series -time {times} ... \n", "WARNING problem reading time path value ")) {
+                    cleanUp();
+                    return nullptr;
+                }
+                i++;
+            }
+        }
+    }
+
+    TimeSeries *series = nullptr;
+    bool readProblem = false;
+    if (filePath != nullptr && fileTime == nullptr && dt != 0.0) {
+        PathSeries *s = new PathSeries(tag, filePath, dt, cFactor);
+        readProblem = s->hasReadProblem();
+        series = s;
+    } else if (file != nullptr) {
+        PathTimeSeries *s = new PathTimeSeries(tag, file, cFactor);
+        readProblem = s->hasReadProblem();
+        series = s;
+    } else if (filePath != nullptr && fileTime != nullptr) {
+        PathTimeSeries *s = new PathTimeSeries(tag, filePath, fileTime, cFactor);
+        readProblem = s->hasReadProblem();
+        series = s;
+    } else if (values != nullptr && times == nullptr && dt != 0.0) {
+        PathSeries *s = new PathSeries(tag, *values, dt, cFactor);
+        readProblem = s->hasReadProblem();
+        series = s;
+    } else if (values == nullptr || times == nullptr) {
+        errorStream << "WARNING choice of options for Path Series invalid - valid options for " << " Path are\n"
+                    << " \t -fileT fileTimeName -fileP filePathName \n"
+                    << " \t -dt constTimeIncr -file filePathName\n"
+                    << " \t -dt constTimeIncr -values {list of points on path}\n"
+                    << " \t -time {list of time points} -values {list of points on path}\n";
+        cleanUp();
+        return nullptr;
+    } else {
+        PathTimeSeries *s = new PathTimeSeries(tag, *values, *times, cFactor);
+        readProblem = s->hasReadProblem();
+        series = s;
+    }
+    cleanUp();
+    // A series whose data could not be read as given is refused: an analysis would otherwise
+    // run with a zero or truncated history.
+    if (readProblem) {
+        errorStream << "WARNING Path Series with tag " << tag << " not created - its data could not be read\n";
+        delete series;
+        return nullptr;
+    }
+    if (filePath != nullptr && fileTime == nullptr && dt != 0.0) {
+        recordInputFile(interp, filePath);
+    } else if (file != nullptr) {
+        recordInputFile(interp, file);
+    } else if (filePath != nullptr && fileTime != nullptr) {
+        recordInputFile(interp, filePath);
+        recordInputFile(interp, fileTime);
+    }
+    return series;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TimeSeries *TclTimeSeriesCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv,
+                                 Domain *theDomain) {
+    if (argc < 1 || argv == nullptr || argv[0] == nullptr) {
+        errorStream << "WARNING unknown Series type " << "" << " - "
+                    << " valid types: Linear, Rectangular, Path, Constant, Trig, Sine\n";
+        return nullptr;
+    }
+    setParserCursorKeepBuilder(clientData, interp, 1, argc, argv, theDomain);
+    const char *type = argv[0];
+    auto is = [type](const char *word) { return std::strcmp(type, word) == 0; };
+
+    if (is("Constant") || is("ConstantSeries")) return TVL_ConstantSeries();
+    if (is("Trig") || is("TrigSeries") || is("Sine") || is("SineSeries")) return TVL_TrigSeries();
+    if (is("Linear") || is("LinearSeries")) return TVL_LinearSeries();
+    if (is("Rectangular")) return TVL_RectangularSeries();
+    if (is("Pulse") || is("PulseSeries")) return TVL_PulseSeries();
+    if (is("Triangle") || is("TriangleSeries")) return TVL_TriangleSeries();
+    if (is("Series") || is("Path")) return pathSeriesCommand(interp, argc, argv);
+    if (is("VeskDatabase") || is("VeskMotion") || is("VeskHVTDatabase") || is("VeskHVTMotion")) {
+        errorStream << "WARNING timeSeries " << type
+                    << " - the record-database motions are not available yet in this build\n";
+        return nullptr;
+    }
+    if (is("DiscretizedRandomProcess") || is("NewDiscretizedRandomProcess") || is("SimulatedRandomProcess")) {
+        errorStream << "WARNING timeSeries " << type
+                    << " - random-process series need the reliability model, which is not available yet in "
+                       "this build\n";
+        return nullptr;
+    }
+    errorStream << "WARNING unknown Series type " << type << " - "
+                << " valid types: Linear, Rectangular, Path, Constant, Trig, Sine\n";
+    return nullptr;
+}
+
+TimeSeries *TclSeriesCommand(ClientData clientData, Tcl_Interp *interp, const char *arg) {
+    int tag;
+    if (Tcl_GetInt(interp, arg, &tag) == TCL_OK) return getTimeSeries(tag);
+    Tcl_ResetResult(interp);
+    int argc = 0;
+    const char **argv = nullptr;
+    if (Tcl_SplitList(interp, arg, &argc, &argv) != TCL_OK) {
+        errorStream << "WARNING could not split series list " << arg << "\n";
+        return nullptr;
+    }
+    TimeSeries *series = TclTimeSeriesCommand(clientData, interp, argc, argv, nullptr);
+    Tcl_Free(reinterpret_cast<char *>(argv));
+    return series;
+}
+
+TimeSeriesIntegrator *TclSeriesIntegratorCommand(ClientData, Tcl_Interp *interp, const char *arg) {
+    int argc = 0;
+    const char **argv = nullptr;
+    if (Tcl_SplitList(interp, arg, &argc, &argv) != TCL_OK) {
+        errorStream << "WARNING could not split series integrator list " << arg << "\n";
+        return nullptr;
+    }
+    TimeSeriesIntegrator *result = nullptr;
+    if (argc >= 1 && std::strcmp(argv[0], "Trapezoidal") == 0)
+        result = new TrapezoidalTimeSeriesIntegrator();
+    else
+        errorStream << "WARNING unknown TimeSeriesINtegrator type " << (argc >= 1 ? argv[0] : "") << " - "
+                    << " SeriesIntegratorType <type args>\n\tvalid types: Trapezoidal\n";
+    Tcl_Free(reinterpret_cast<char *>(argv));
+    return result;
+}
+
+// timeSeries type <tag> args: defines a series and keeps it in the registry under its tag.
+int TclModelBuilder_timeSeries(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 2) {
+        errorStream << "WARNING insufficient args - want: timeSeries type <tag> <type args>\n";
+        return TCL_ERROR;
+    }
+    TimeSeries *series = TclTimeSeriesCommand(clientData, interp, argc - 1, argv + 1, nullptr);
+    if (series == nullptr) return TCL_ERROR;
+    if (!addTimeSeries(series)) {
+        errorStream << "WARNING timeSeries " << argv[1] << " - a series with tag " << series->getTag()
+                    << " already exists\n";
+        delete series;
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}

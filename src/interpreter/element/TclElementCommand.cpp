@@ -1,0 +1,245 @@
+#include "interpreter/element/TclElementCommand.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "interpreter/PluginServices.h"
+#include "core/StandardStream.h"
+#include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
+#include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
+#include "interpreter/element/beamcolumn/TclBeamWithHingesCommand.h"
+#include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
+#include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
+#include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
+#include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "interpreter/ElementRoutines.h"
+#include "interpreter/ModelCommands.h"
+#include "interpreter/ParserCursor.h"
+#include "interpreter/TclModelBuilder.h"
+
+// An argument-cursor parser reads its words through the cursor and returns a new element or none.
+typedef Element *(*CursorElementParser)();
+// A command parser builds the element, adds it to the Domain itself and returns the Tcl code.
+typedef int (*CommandElementParser)(ClientData, Tcl_Interp *, int, const char **, Domain *, TclModelBuilder *);
+typedef int (*CommandElementParserAt)(ClientData, Tcl_Interp *, int, const char **, Domain *, TclModelBuilder *,
+                                      int);
+
+namespace {
+
+// Keyword rows; a row whose parser is none belongs to an element family not built yet.
+struct CursorRow {
+    const char *words[4];
+    CursorElementParser parser;
+    CursorElementParser fallback;
+};
+
+struct CommandRow {
+    const char *words[5];
+    CommandElementParser parser;
+    CommandElementParserAt parserAt;  // rows that also receive the position of the type word
+};
+
+const CursorRow cursorRows[] = {
+    {{"truss", "Truss"}, TVL_Truss, TVL_TrussSectionForm},
+    {{"trussSection", "TrussSection"}, TVL_TrussSection, nullptr},
+    {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSectionForm},
+    {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSection, nullptr},
+    {{"zeroLengthContactNTS2D"}, nullptr, nullptr},
+    {{"zeroLengthInterface2D"}, nullptr, nullptr},
+    {{"ModElasticBeam2d", "modElasticBeam2d"}, TVL_ModElasticBeam2d, nullptr},
+    {{"pyMacro2D", "PY_Macro2D"}, nullptr, nullptr},
+    {{"SimpleContact2d", "SimpleContact2D"}, nullptr, nullptr},
+    {{"SimpleContact3d", "SimpleContact3D"}, nullptr, nullptr},
+    {{"BeamContact3d", "BeamContact3D"}, nullptr, nullptr},
+    {{"BeamContact3dp", "BeamContact3Dp"}, nullptr, nullptr},
+    {{"TFPbearing", "TFP"}, nullptr, nullptr},
+    {{"shell", "shellMITC4", "Shell", "ShellMITC4"}, nullptr, nullptr},
+    {{"shellNL", "ShellNL"}, nullptr, nullptr},
+    {{"CoupledZeroLength", "ZeroLengthCoupled"}, TVL_CoupledZeroLength, nullptr},
+    {{"BeamContact2d", "BeamContact2D"}, nullptr, nullptr},
+    {{"BeamContact2dp", "BeamContact2Dp"}, nullptr, nullptr},
+    {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
+    {{"BeamEndContact3dp", "BeamEndContact3Dp"}, nullptr, nullptr},
+    {{"Tri31", "tri31"}, nullptr, nullptr},
+    {{"SSPquad", "SSPQuad"}, nullptr, nullptr},
+    {{"SSPquadUP", "SSPQuadUP"}, nullptr, nullptr},
+    {{"SSPbrick", "SSPBrick"}, nullptr, nullptr},
+    {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},
+    {{"SurfaceLoad"}, nullptr, nullptr},
+    {{"TPB1D"}, nullptr, nullptr},
+    {{"elasticTubularJoint", "ElasticTubularJoint"}, nullptr, nullptr},
+    {{"quad3d", "Quad3d"}, nullptr, nullptr},
+};
+
+const CommandRow commandRows[] = {
+    {{"fTruss"}, nullptr, nullptr},
+    {{"elasticBeamColumn"}, nullptr, TclModelBuilder_addElasticBeamColumn},
+    {{"dispBeamColumnInt"}, nullptr, nullptr},
+    {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
+      "dispBeamColumnWithSensitivity"},
+     TclModelBuilder_addForceBeamColumn, nullptr},
+    // (the beamWithHinges substring rule is tried here, see below)
+    {{"quad", "stdQuad"}, nullptr, nullptr},
+    {{"quadWithSensitivity"}, nullptr, nullptr},
+    {{"enhancedQuad"}, nullptr, nullptr},
+    {{"bbarQuad", "mixedQuad"}, nullptr, nullptr},
+    {{"nineNodeMixedQuad", "nineNodeQuad"}, nullptr, nullptr},
+    {{"quadUP"}, nullptr, nullptr},
+    {{"brickUP"}, nullptr, nullptr},
+    {{"9_4_QuadUP"}, nullptr, nullptr},
+    {{"20_8_BrickUP"}, nullptr, nullptr},
+    {{"20NodeBrick"}, nullptr, nullptr},
+    {{"bbarQuadUP"}, nullptr, nullptr},
+    {{"bbarBrickUP"}, nullptr, nullptr},
+    {{"genericClient"}, nullptr, nullptr},
+    {{"genericCopy"}, nullptr, nullptr},
+    {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"}, nullptr, nullptr},
+    {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
+    {{"zeroLengthSection"}, TclModelBuilder_addZeroLengthSection, nullptr},
+    {{"zeroLengthContact2D"}, nullptr, nullptr},
+    {{"zeroLengthContact3D"}, nullptr, nullptr},
+    {{"zeroLengthND"}, nullptr, nullptr},
+    {{"Joint2D", "Joint2d"}, nullptr, nullptr},
+    {{"Joint3D", "Joint3d"}, nullptr, nullptr},
+    {{"inelastic2dYS01", "inelastic2dYS02", "inelastic2dYS03", "inelastic2dYS04", "inelastic2dYS05"}, nullptr,
+     nullptr},
+    {{"element2dGNL", "elastic2dGNL"}, nullptr, nullptr},
+    {{"beamColumnJoint"}, nullptr, nullptr},
+    {{"actuator"}, nullptr, nullptr},
+    {{"corotActuator"}, nullptr, nullptr},
+    {{"adapter"}, nullptr, nullptr},
+    {{"flatSliderBearing"}, nullptr, nullptr},
+    {{"singleFPBearing"}, nullptr, nullptr},
+    {{"elastomericBearing"}, nullptr, nullptr},
+    {{"twoNodeLink"}, nullptr, nullptr},
+};
+
+// The position of the beamWithHinges substring rule within commandRows: after the force/disp row.
+const int beamWithHingesPosition = 4;
+
+template <class Row> bool rowMatches(const Row &row, const char *word) {
+    for (const char *w : row.words)
+        if (w != nullptr && strcmp(w, word) == 0)
+            return true;
+    return false;
+}
+
+int notAvailable(Tcl_Interp *interp, const char *type) {
+    errorStream << "WARNING element " << type << " - element type not available yet in this build\n";
+    Tcl_AppendResult(interp, "element type ", type, " not available yet", nullptr);
+    return TCL_ERROR;
+}
+
+struct LoadedElementEntry {
+    std::string name;
+    CursorElementParser routine;
+};
+// Entry functions loaded from extension libraries, oldest first; searched newest first.
+std::vector<LoadedElementEntry> &loadedElements() {
+    static std::vector<LoadedElementEntry> list;
+    return list;
+}
+
+int addParsedElement(Element *element, const char *type, Domain *domain) {
+    if (element == nullptr) {
+        errorStream << "TclElementCommand -- unable to create element of type : " << type << "\n";
+        return TCL_ERROR;
+    }
+    if (!domain->addElement(element)) {
+        errorStream << "WARNING could not add element of with tag: " << element->getTag()
+                    << " and of type: " << element->classTypeName() << " to the Domain\n";
+        delete element;
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+int addRuntimeElement(Element *element, Domain *domain) {
+    if (element == nullptr)
+        return TCL_ERROR;  // the routine reported its own problem
+    if (!domain->addElement(element)) {
+        errorStream << "WARNING could not add element of with tag: " << element->getTag()
+                    << " and of type: " << element->classTypeName() << " to the Domain\n";
+        delete element;
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+}  // namespace
+
+int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv, Domain *domain,
+                      TclModelBuilder *builder) {
+    setParserCursor(clientData, interp, 2, argc, argv, domain, builder);
+
+    if (argc < 2) {
+        errorStream << "WARNING need to specify an element type\n";
+        errorStream << "Want: element eleType <specific element args> .. see manual for valid eleTypes & arguments\n";
+        return TCL_ERROR;
+    }
+    const char *type = argv[1];
+
+    for (const CursorRow &row : cursorRows) {
+        if (!rowMatches(row, type))
+            continue;
+        if (row.parser == nullptr)
+            return notAvailable(interp, type);
+        Element *element = row.parser();
+        if (element == nullptr && row.fallback != nullptr)
+            element = row.fallback();
+        return addParsedElement(element, type, domain);
+    }
+
+    const int numCommandRows = sizeof(commandRows) / sizeof(commandRows[0]);
+    for (int i = 0; i < numCommandRows; i++) {
+        if (i == beamWithHingesPosition && strstr(type, "beamWithHinges") != nullptr)
+            return TclModelBuilder_addBeamWithHinges(clientData, interp, argc, argv, domain, builder);
+        const CommandRow &row = commandRows[i];
+        if (!rowMatches(row, type))
+            continue;
+        if (row.parser != nullptr)
+            return row.parser(clientData, interp, argc, argv, domain, builder);
+        if (row.parserAt != nullptr)
+            return row.parserAt(clientData, interp, argc, argv, domain, builder, 1);
+        return notAvailable(interp, type);
+    }
+
+    // Routines already loaded under this type word.
+    std::vector<LoadedElementEntry> &list = loadedElements();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->name == type) {
+            setParserCursor(clientData, interp, 2, argc, argv, domain, builder);
+            return addRuntimeElement(it->routine(), domain);
+        }
+
+    // A state routine named like the type, wrapped in a WrapperElement.
+    ElementRoutineRecord *record = TVL_LoadElementRoutine(type);
+    if (record != nullptr && Tcl_addWrapperElement(record, clientData, interp, argc, argv, domain, builder) == 0)
+        return TCL_OK;
+
+    // An entry function "TVL_<type>" in a library named like the type.
+    std::string entryName = std::string("TVL_") + type;
+    void *library = nullptr;
+    void *function = nullptr;
+    if (loadExtensionFunction(type, entryName.c_str(), &library, &function) != 0) {
+        if (record == nullptr) {
+            errorStream << "WARNING element type " << type
+                        << " is unknown: no element of this type is built in and no extension library "
+                        << type << ".so provides it\n";
+            Tcl_AppendResult(interp, "unknown element type ", type, nullptr);
+        }
+        return TCL_ERROR;
+    }
+    CursorElementParser routine = reinterpret_cast<CursorElementParser>(function);
+    list.push_back({type, routine});
+    setParserCursor(clientData, interp, 2, argc, argv, domain, builder);
+    return addRuntimeElement(routine(), domain);
+}
+
+// The model command `element` hands its words to the dispatcher with the builder's Domain.
+int TclModelBuilder_element(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return TclElementCommand(clientData, interp, argc, argv, activeDomain, activeModelBuilder);
+}

@@ -1,0 +1,38 @@
+#ifndef BeamWithHingesSupport_h
+#define BeamWithHingesSupport_h
+
+#include <memory>
+
+#include "element/beamintegration/BeamIntegration.h"
+
+class CrdTransf;
+class Domain;
+class SectionForceDeformation;
+class TclModelBuilder;
+
+// Steps shared by the 2-D and 3-D beamWithHinges commands (they differ only in the elastic interior
+// section and the element built).
+
+// Finds the hinge sections and the transformation and checks the hinge lengths: not negative, and
+// their extent (lenI + lenJ, four times that for the Radau rules) within the distance between the nodes
+// when both exist. Writes the message and returns false on any failure.
+bool findBeamWithHingesParts(TclModelBuilder *theBuilder, Domain *theDomain, const char *type, int tag, int ndI,
+                             int ndJ, int secTagI, double lenI, int secTagJ, double lenJ, int transfTag,
+                             SectionForceDeformation *&secI, SectionForceDeformation *&secJ,
+                             CrdTransf *&theTransf);
+
+// Most sections a beamWithHinges lays out: a six-point rule plus a constant hinge section at each of
+// its four hinge points.
+const int maxBeamWithHingesSections = 10;
+
+// Picks the hinge integration for the command word (beamWithHinges1: midpoint, 2: two-point Radau,
+// 3 or none: Radau, 4: endpoint) and lays the hinge (secI, secJ) and interior (secE) sections out in
+// `sections`. With a constant hinge section secL, a copy of it follows at every hinge point of the
+// rule (same location and weight), in series with the hinge there. Returns the number of sections,
+// or 0 after the message for an unknown word.
+int layOutBeamWithHinges(const char *type, double lenI, double lenJ, SectionForceDeformation *secI,
+                         SectionForceDeformation *secE, SectionForceDeformation *secJ, SectionForceDeformation *secL,
+                         SectionForceDeformation *sections[maxBeamWithHingesSections],
+                         std::unique_ptr<BeamIntegration> &rule);
+
+#endif

@@ -1,0 +1,115 @@
+#include "interpreter/material/section/TclSectionTester.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "material/section/SectionForceDeformation.h"
+
+namespace {
+
+// Process-wide tester state: the section under test outlives its tester, so a later tester finds it
+// until its first selection replaces it.
+TclSectionTester *activeSectionTester = nullptr;
+int commitInterval = 1;
+int stepCount = 1;
+SectionForceDeformation *sectionUnderTest = nullptr;
+
+int fail(Tcl_Interp *interp, const char *message) {
+    Tcl_SetResult(interp, const_cast<char *>(message), TCL_STATIC);
+    return TCL_ERROR;
+}
+
+int sectionTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    stepCount = 1;
+    if (argc < 2)
+        return fail(interp, "WARNING bad command - want: sectionTest secID?");
+    int tag;
+    if (Tcl_GetInt(interp, argv[1], &tag) != TCL_OK)
+        return fail(interp, "WARNING could not read secID: sectionTest secID?");
+    delete sectionUnderTest;
+    sectionUnderTest = nullptr;
+    SectionForceDeformation *prototype =
+        activeSectionTester != nullptr ? activeSectionTester->getSection(tag) : nullptr;
+    if (prototype == nullptr)
+        return fail(interp, "WARNING no material found with sectionID");
+    sectionUnderTest = prototype->getCopy();
+    return TCL_OK;
+}
+
+int strainSection(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 2)
+        return fail(interp, "WARNING bad command - want: strainSection strain1? strain2? ...");
+    int n = argc - 1;
+    Vector e(n);
+    for (int i = 0; i < n; i++)
+        if (Tcl_GetDouble(interp, argv[i + 1], &e(i)) != TCL_OK)
+            return fail(interp, "WARNING could not read strain: strainSection strain1? strain2? ...");
+    if (sectionUnderTest == nullptr)
+        return TCL_OK;
+    if (n < sectionUnderTest->getOrder())
+        return fail(interp, "WARNING strainSection - fewer deformations than the order of the section under test");
+    // a section that refuses the deformation or the commit says so, instead of a silent success
+    if (sectionUnderTest->setTrialSectionDeformation(e) != 0)
+        return fail(interp, "WARNING section failed in setTrialSectionDeformation: strainSection");
+    if (stepCount == commitInterval) {
+        stepCount = 1;
+        if (sectionUnderTest->commitState() != 0)
+            return fail(interp, "WARNING section failed in commitState: strainSection");
+    } else {
+        stepCount++;
+    }
+    return TCL_OK;
+}
+
+void appendNumber(std::string &out, double v) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof(buffer), "%.10e", v);
+    if (!out.empty())
+        out += ' ';
+    out += buffer;
+}
+
+int stressSection(ClientData, Tcl_Interp *interp, int, const char **) {
+    if (sectionUnderTest == nullptr)
+        return fail(interp, "WARNING no active SectionForceDeformation - use sectionTest command");
+    const Vector &s = sectionUnderTest->getStressResultant();
+    std::string out;
+    for (int i = 0; i < s.Size(); i++)
+        appendNumber(out, s(i));
+    Tcl_SetResult(interp, const_cast<char *>(out.c_str()), TCL_VOLATILE);
+    return TCL_OK;
+}
+
+int tangSection(ClientData, Tcl_Interp *interp, int, const char **) {
+    if (sectionUnderTest == nullptr)
+        return fail(interp, "WARNING no active SectionForceDeformation - use sectionTest command");
+    const Matrix &k = sectionUnderTest->getSectionTangent();
+    std::string out;
+    for (int i = 0; i < k.noRows(); i++)
+        for (int j = 0; j < k.noCols(); j++)
+            appendNumber(out, k(i, j));
+    Tcl_SetResult(interp, const_cast<char *>(out.c_str()), TCL_VOLATILE);
+    return TCL_OK;
+}
+
+}  // namespace
+
+TclSectionTester::TclSectionTester(Domain &theDomain, Tcl_Interp *interp, int interval)
+    : TclModelBuilder(theDomain, interp, 1, 1), theInterp(interp) {
+    commitInterval = interval;
+    Tcl_CreateCommand(interp, "sectionTest", sectionTest, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "strainSection", strainSection, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "stressSection", stressSection, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "tangSection", tangSection, nullptr, nullptr);
+    activeSectionTester = this;
+}
+
+TclSectionTester::~TclSectionTester() {
+    activeSectionTester = nullptr;
+    Tcl_DeleteCommand(theInterp, "sectionTest");
+    Tcl_DeleteCommand(theInterp, "strainSection");
+    Tcl_DeleteCommand(theInterp, "stressSection");
+    Tcl_DeleteCommand(theInterp, "tangSection");
+}

@@ -1,0 +1,585 @@
+// The fiber-section keywords and the patch, layer, fiber and Hfiber subcommands that fill a section's
+// representation while its body is evaluated.
+#include "interpreter/material/section/geometry/TclFiberSectionCommands.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "interpreter/ModelCommands.h"
+#include "interpreter/TclModelBuilder.h"
+#include "material/section/FiberSection2d.h"
+#include "material/section/FiberSection3d.h"
+#include "material/section/FiberSectionGJ.h"
+#include "material/section/UniaxialFiber2d.h"
+#include "material/section/UniaxialFiber3d.h"
+#include "material/section/geometry/CircPatch.h"
+#include "material/section/geometry/CircReinfLayer.h"
+#include "material/section/geometry/FiberSectionRepr.h"
+#include "material/section/geometry/QuadCell.h"
+#include "material/section/geometry/QuadPatch.h"
+#include "material/section/geometry/ReinfBar.h"
+#include "material/section/geometry/StraightReinfLayer.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
+
+namespace {
+
+// The representation a running body fills; null (and tag 0) outside a body, so stray subcommands
+// after a section has been built are refused instead of silently changing nothing.
+int currentSectionTag = 0;
+FiberSectionRepr *currentRepr = nullptr;
+
+bool readInt(Tcl_Interp *interp, const char *word, int &value) { return Tcl_GetInt(interp, word, &value) == TCL_OK; }
+bool readReal(Tcl_Interp *interp, const char *word, double &value) {
+    return Tcl_GetDouble(interp, word, &value) == TCL_OK;
+}
+
+bool insideSection(const char *name) {
+    if (currentSectionTag == 0 || currentRepr == nullptr) {
+        errorStream << "WARNING subcommand '" << name << "' is only valid inside a 'section' command\n";
+        return false;
+    }
+    return true;
+}
+
+const char *QUAD_TAIL = ": patch quad matTag numSubdivIJ numSubdivJK yVertI zVertI yVertJ zVertJ yVertK zVertK "
+                        "yVertL zVertL\n";
+const char *CIRC_TAIL = ": patch circ matTag numSubdivCirc numSubdivRad yCenter zCenter intRad extRad startAng endAng\n";
+const char *STRAIGHT_TAIL =
+    ": layer straight matTag numReinfBars reinfBarArea  yStartPt zStartPt yEndPt zEndPt\n";
+const char *CIRCL_TAIL = ": layer circ matTag numReinfBars reinfBarArea yCenter zCenter radius startAng endAng\n";
+
+int invalid(const char *name, const char *tail) {
+    errorStream << "WARNING invalid " << name << tail;
+    return TCL_ERROR;
+}
+
+// A subdivision count must be a positive integer: zero or negative counts give no cells at all.
+bool readCount(Tcl_Interp *interp, const char *word, int &n) { return readInt(interp, word, n) && n > 0; }
+
+int patchQuad(Tcl_Interp *interp, int argc, const char **argv, bool rect) {
+    int need = rect ? 9 : 13;
+    if (argc < need) {
+        errorStream << (rect ? "WARNING invalid number of parameters: patch quad matTag numSubdivIJ numSubdivJK "
+                               "yVertI zVertI yVertK zVertK\n"
+                             : "WARNING invalid number of parameters: patch quad matTag numSubdivIJ numSubdivJK "
+                               "yVertI zVertI yVertJ zVertJ yVertK zVertK yVertL zVertL\n");
+        return TCL_ERROR;
+    }
+    int matTag, nIJ, nJK;
+    if (!readInt(interp, argv[2], matTag))
+        return invalid("matTag", QUAD_TAIL);
+    if (!readCount(interp, argv[3], nIJ))
+        return invalid("numSubdivIJ", QUAD_TAIL);
+    if (!readCount(interp, argv[4], nJK))
+        return invalid("numSubdivJK", QUAD_TAIL);
+    Matrix v(4, 2);
+    int nv = rect ? 2 : 4;
+    double c[8];
+    for (int i = 0; i < nv; i++) {
+        if (!readReal(interp, argv[5 + 2 * i], c[2 * i]))
+            return invalid("Coordinate y", QUAD_TAIL);
+        if (!readReal(interp, argv[6 + 2 * i], c[2 * i + 1]))
+            return invalid("Coordinate z", QUAD_TAIL);
+    }
+    if (rect) {
+        double yI = c[0], zI = c[1], yK = c[2], zK = c[3];
+        double vv[8] = {yI, zI, yK, zI, yK, zK, yI, zK};
+        for (int i = 0; i < 8; i++)
+            c[i] = vv[i];
+    }
+    for (int i = 0; i < 4; i++) {
+        v(i, 0) = c[2 * i];
+        v(i, 1) = c[2 * i + 1];
+    }
+    QuadPatch patch(matTag, nIJ, nJK, v);
+    if (patch.isDegenerate()) {
+        errorStream << "WARNING invalid patch vertices: the sides cross or the patch has no area" << QUAD_TAIL;
+        return TCL_ERROR;
+    }
+    if (currentRepr->addPatch(patch) != 0) {
+        errorStream << "WARNING cannot add patch to section\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+int patchCirc(Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 11) {
+        errorStream << "WARNING invalid number of parameters: patch circ matTag numSubdivCirc numSubdivRad yCenter "
+                       "zCenter intRad extRad startAng endAng\n";
+        return TCL_ERROR;
+    }
+    int matTag, nC, nR;
+    double yc, zc, ri, ro, a0, a1;
+    if (!readInt(interp, argv[2], matTag))
+        return invalid("matTag", CIRC_TAIL);
+    if (!readCount(interp, argv[3], nC))
+        return invalid("numSubdivCirc", CIRC_TAIL);
+    if (!readCount(interp, argv[4], nR))
+        return invalid("numSubdivRad", CIRC_TAIL);
+    if (!readReal(interp, argv[5], yc))
+        return invalid("yCenter", CIRC_TAIL);
+    if (!readReal(interp, argv[6], zc))
+        return invalid("zCenter", CIRC_TAIL);
+    if (!readReal(interp, argv[7], ri) || ri < 0.0)
+        return invalid("intRad", CIRC_TAIL);
+    if (!readReal(interp, argv[8], ro) || ro <= ri)
+        return invalid("extRad", CIRC_TAIL);
+    if (!readReal(interp, argv[9], a0))
+        return invalid("startAng", CIRC_TAIL);
+    if (!readReal(interp, argv[10], a1) || a1 == a0)
+        return invalid("endAng", CIRC_TAIL);
+    Vector centre(2);
+    centre(0) = yc;
+    centre(1) = zc;
+    CircPatch patch(matTag, nC, nR, centre, ri, ro, a0, a1);
+    if (currentRepr->addPatch(patch) != 0) {
+        errorStream << "WARNING cannot add patch to section\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+int layerStraight(Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 9) {
+        errorStream << "WARNING invalid number of parameters: layer straight matTag numReinfBars reinfBarArea "
+                       "yStartPt zStartPt yEndPt zEndPt\n";
+        return TCL_ERROR;
+    }
+    int matTag, n;
+    double a, y0, z0, y1, z1;
+    if (!readInt(interp, argv[2], matTag))
+        return invalid("matTag", STRAIGHT_TAIL);
+    if (!readCount(interp, argv[3], n))
+        return invalid("numReinfBars", STRAIGHT_TAIL);
+    if (!readReal(interp, argv[4], a))
+        return invalid("reinfBarArea", STRAIGHT_TAIL);
+    if (!readReal(interp, argv[5], y0))
+        return invalid("yStartPt", STRAIGHT_TAIL);
+    if (!readReal(interp, argv[6], z0))
+        return invalid("zStartPt", STRAIGHT_TAIL);
+    if (!readReal(interp, argv[7], y1))
+        return invalid("yEndPt", STRAIGHT_TAIL);
+    if (!readReal(interp, argv[8], z1))
+        return invalid("zEndPt", STRAIGHT_TAIL);
+    Vector p0(2), p1(2);
+    p0(0) = y0;
+    p0(1) = z0;
+    p1(0) = y1;
+    p1(1) = z1;
+    StraightReinfLayer layer(matTag, n, a, p0, p1);
+    if (currentRepr->addReinfLayer(layer) != 0) {
+        errorStream << "WARNING cannot add reinforcing layer to section\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+int layerCirc(Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 8) {
+        errorStream << "WARNING invalid number of parameters: layer circ matTag numReinfBars reinfBarArea yCenter "
+                       "zCenter arcRadius <startAng endAng>\n";
+        return TCL_ERROR;
+    }
+    int matTag, n;
+    double a, yc, zc, r, a0 = 0.0, a1 = 0.0;
+    if (!readInt(interp, argv[2], matTag))
+        return invalid("matTag", CIRCL_TAIL);
+    if (!readCount(interp, argv[3], n))
+        return invalid("numReinfBars", CIRCL_TAIL);
+    if (!readReal(interp, argv[4], a))
+        return invalid("reinfBarArea", CIRCL_TAIL);
+    if (!readReal(interp, argv[5], yc))
+        return invalid("yCenter", CIRCL_TAIL);
+    if (!readReal(interp, argv[6], zc))
+        return invalid("zCenter", CIRCL_TAIL);
+    if (!readReal(interp, argv[7], r))
+        return invalid("radius", CIRCL_TAIL);
+    bool angles = argc >= 10;
+    if (angles) {
+        if (!readReal(interp, argv[8], a0))
+            return invalid("startAng", CIRCL_TAIL);
+        if (!readReal(interp, argv[9], a1))
+            return invalid("endAng", CIRCL_TAIL);
+    }
+    Vector centre(2);
+    centre(0) = yc;
+    centre(1) = zc;
+    int res;
+    if (angles)
+        res = currentRepr->addReinfLayer(CircReinfLayer(matTag, n, a, centre, r, a0, a1));
+    else
+        res = currentRepr->addReinfLayer(CircReinfLayer(matTag, n, a, centre, r));
+    if (res != 0) {
+        errorStream << "WARNING cannot add reinforcing layer to section\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+int fiberCommand(Tcl_Interp *interp, int argc, const char **argv, bool horizontal) {
+    const char *name = horizontal ? "Hfiber" : "fiber";
+    if (!insideSection(name))
+        return TCL_ERROR;
+    const char *tail = horizontal ? ": Hfiber yLoc zLoc area matTag\n" : ": fiber yLoc zLoc area matTag\n";
+    if (argc < 5) {
+        errorStream << "WARNING invalid num args" << tail;
+        return TCL_ERROR;
+    }
+    double y, z, area;
+    int matTag;
+    if (!readReal(interp, argv[1], y))
+        return invalid("yLoc", tail);
+    if (!readReal(interp, argv[2], z))
+        return invalid("zLoc", tail);
+    if (!readReal(interp, argv[3], area))
+        return invalid("area", tail);
+    if (!readInt(interp, argv[4], matTag))
+        return invalid("matTag", tail);
+    int ndm = activeModelBuilder->getNDM();
+    if (ndm != 2 && ndm != 3) {
+        errorStream << "WARNING " << name << " command for FiberSection only fo 2 or 3d \n";
+        return TCL_ERROR;
+    }
+    UniaxialMaterial *material = getUniaxialMaterial(matTag);
+    if (material == nullptr) {
+        errorStream << (horizontal ? "WARNING invalid Hmaterial ID for patch\n" : "WARNING invalid material ID for patch\n");
+        return TCL_ERROR;
+    }
+    int tag = horizontal ? currentRepr->getNumHFibers() : currentRepr->getNumFibers();
+    Fiber *fiber;
+    if (ndm == 2) {
+        fiber = new UniaxialFiber2d(tag, *material, area, y);
+    } else {
+        Vector pos(2);
+        pos(0) = y;
+        pos(1) = z;
+        fiber = new UniaxialFiber3d(tag, *material, area, pos);
+    }
+    int res = horizontal ? currentRepr->addHFiber(fiber) : currentRepr->addFiber(fiber);
+    if (res != 0) {
+        delete fiber;
+        errorStream << "WARNING cannot add patch to section\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+struct GeneratedFiber {
+    int matTag;
+    double area, y, z;
+};
+
+// Every cell of every patch and every bar of every layer, in the order they were given. Cell areas
+// are taken as magnitudes, so a patch given clockwise lays out the same fibers as one given
+// counterclockwise.
+bool generateFibers(const FiberSectionRepr &repr, std::vector<GeneratedFiber> &out) {
+    for (int p = 0; p < repr.getNumPatches(); p++) {
+        const Patch *patch = repr.getPatches()[p];
+        Cell **cells = patch->getCells();
+        if (cells == nullptr) {
+            errorStream << "WARNING out of run to create fibers\n";
+            return false;
+        }
+        int n = patch->getNumCells();
+        for (int c = 0; c < n; c++) {
+            const Vector &cg = cells[c]->getCentroidPosition();
+            out.push_back({patch->getMaterialID(), std::fabs(cells[c]->getArea()), cg(0), cg(1)});
+            delete cells[c];
+        }
+        delete[] cells;
+    }
+    for (int l = 0; l < repr.getNumReinfLayers(); l++) {
+        const ReinfLayer *layer = repr.getReinfLayers()[l];
+        int n = layer->getNumReinfBars();
+        if (n <= 0)
+            continue;
+        ReinfBar *bars = layer->getReinfBars();
+        if (bars == nullptr) {
+            errorStream << "WARNING out of run to create fibers\n";
+            return false;
+        }
+        for (int b = 0; b < n; b++) {
+            const Vector &pos = bars[b].getPosition();
+            out.push_back({layer->getMaterialID(), bars[b].getArea(), pos(0), pos(1)});
+        }
+        delete[] bars;
+    }
+    return true;
+}
+
+// Builds the section from the representation; null after a message when a part is missing.
+SectionForceDeformation *buildFiberSection(const FiberSectionRepr &repr, TclModelBuilder *builder, int secTag,
+                                           bool isTorsion, double GJ) {
+    int ndm = builder->getNDM();
+    if (ndm != 2 && ndm != 3) {
+        errorStream << "WARNING NDM = " << ndm << " is imcompatible with available frame elements\n";
+        return nullptr;
+    }
+    std::vector<GeneratedFiber> generated;
+    if (!generateFibers(repr, generated))
+        return nullptr;
+    std::vector<Fiber *> fibers(repr.getFibers(), repr.getFibers() + repr.getNumFibers());
+    std::vector<Fiber *> owned;
+    bool ok = true;
+    for (size_t m = 0; m < generated.size(); m++) {
+        const GeneratedFiber &g = generated[m];
+        UniaxialMaterial *material = getUniaxialMaterial(g.matTag);
+        if (material == nullptr) {
+            errorStream << "WARNING invalid material ID for patch\n";
+            ok = false;
+            break;
+        }
+        Fiber *f;
+        if (ndm == 2) {
+            f = new UniaxialFiber2d(static_cast<int>(m), *material, g.area, g.y);
+        } else {
+            Vector pos(2);
+            pos(0) = g.y;
+            pos(1) = g.z;
+            f = new UniaxialFiber3d(static_cast<int>(m), *material, g.area, pos);
+        }
+        owned.push_back(f);
+        fibers.push_back(f);
+    }
+    SectionForceDeformation *section = nullptr;
+    if (ok) {
+        int total = static_cast<int>(fibers.size());
+        if (ndm == 2)
+            section = new FiberSection2d(secTag, total, fibers.data());
+        else if (isTorsion)
+            section = new FiberSectionGJ(secTag, total, fibers.data(), GJ);
+        else
+            section = new FiberSection3d(secTag, total, fibers.data());
+    }
+    for (Fiber *f : owned)
+        delete f;
+    return section;
+}
+
+void markBuilderGone(ClientData clientData, Tcl_Interp *, const char *, const char *, int) {
+    *static_cast<bool *>(clientData) = true;
+}
+
+// Runs a fiber-section command: checks, body, build, and registration of section and representation.
+int runFiberSection(Tcl_Interp *interp, int argc, const char **argv, TclModelBuilder *builder, bool intForm) {
+    if (argc < 4) {
+        errorStream << "WARNING insufficient arguments\n"
+                    << "Want: section " << argv[1] << " secTag? <-GJ GJ?> { fiber section body }\n";
+        return TCL_ERROR;
+    }
+    int secTag;
+    if (Tcl_GetInt(interp, argv[2], &secTag) != TCL_OK) {
+        errorStream << "WARNING bad command - want: \nsection fiberSec secTag { \n\tpatch <patch arguments> \n\tlayer "
+                       "<layer arguments> \n}\n";
+        return TCL_ERROR;
+    }
+    if (builder->getSectionRepres(secTag) != nullptr || builder->getSection(secTag) != nullptr) {
+        errorStream << "WARNING - cannot add section representation\n";
+        errorStream << "section: " << secTag << " already exists\n";
+        return TCL_ERROR;
+    }
+    double GJ = 1.0;
+    bool torsion = false;
+    int bodyIndex = 3;
+    if (strcmp(argv[3], "-GJ") == 0) {
+        if (argc < 6) {
+            errorStream << "WARNING insufficient arguments\n"
+                        << "Want: section " << argv[1] << " secTag? -GJ GJ? { fiber section body }\n";
+            return TCL_ERROR;
+        }
+        if (Tcl_GetDouble(interp, argv[4], &GJ) != TCL_OK) {
+            Tcl_SetResult(interp, const_cast<char *>("WARNING invalid GJ"), TCL_STATIC);
+            errorStream << "WARNING invalid GJ\n";
+            return TCL_ERROR;
+        }
+        torsion = true;
+        bodyIndex = 5;
+    } else if (intForm && strcmp(argv[3], "-NStrip") == 0) {
+        errorStream << "WARNING section FiberInt - the strip integration of FiberSection2dInt is not available yet "
+                       "in this build\n";
+        return TCL_ERROR;
+    }
+    if (intForm && builder->getNDM() == 2) {
+        errorStream << "WARNING section FiberInt - FiberSection2dInt is not available yet in this build\n";
+        return TCL_ERROR;
+    }
+
+    FiberSectionRepr *repr = new FiberSectionRepr(secTag, 30, 30);
+    int savedTag = currentSectionTag;
+    FiberSectionRepr *savedRepr = currentRepr;
+    currentSectionTag = secTag;
+    currentRepr = repr;
+    // the model commands die with their builder: a delete trace on this command tells whether the body
+    // replaced or removed the model builder (model, wipe)
+    bool builderGone = false;
+    Tcl_TraceCommand(interp, argv[0], TCL_TRACE_DELETE, markBuilderGone, &builderGone);
+    int bodyResult = Tcl_Eval(interp, argv[bodyIndex]);
+    Tcl_UntraceCommand(interp, argv[0], TCL_TRACE_DELETE, markBuilderGone, &builderGone);
+    currentSectionTag = savedTag;
+    currentRepr = savedRepr;
+    if (bodyResult != TCL_OK) {
+        errorStream << "WARNING - error reading information in { } \n";
+        delete repr;
+        return TCL_ERROR;
+    }
+    if (builderGone) {
+        errorStream << "WARNING - the model builder changed while the section body ran: section " << secTag
+                    << " not built\n";
+        delete repr;
+        return TCL_ERROR;
+    }
+    SectionForceDeformation *section = buildFiberSection(*repr, builder, secTag, torsion, GJ);
+    if (section == nullptr) {
+        errorStream << "WARNING - error constructing the section\n";
+        delete repr;
+        return TCL_ERROR;
+    }
+    if (builder->addSection(*section) < 0) {
+        errorStream << "WARNING - cannot add section\n";
+        delete section;
+        delete repr;
+        return TCL_ERROR;
+    }
+    if (builder->addSectionRepres(*repr) < 0)
+        delete repr;
+    return TCL_OK;
+}
+
+}  // namespace
+
+int getCurrentSectionTag() { return currentSectionTag; }
+
+int TclFiberSectionCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv, TclModelBuilder *builder) {
+    return runFiberSection(interp, argc, argv, builder, false);
+}
+
+int TclFiberIntSectionCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv,
+                              TclModelBuilder *builder) {
+    return runFiberSection(interp, argc, argv, builder, true);
+}
+
+// Fiber-list file: words up to "#FIBERS" are skipped, then records "r1 r2 r3 r4 word matTag" with
+// y = r1, z = r2 and area = r3 in both 2-D and 3-D models (r4 and the word are not used). Reading
+// stops at the first incomplete record.
+int TclJXFiberSectionCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv,
+                             TclModelBuilder *builder) {
+    if (argc < 4) {
+        errorStream << "WARNING insufficient arguments\n" << "Want: section JXFiber secTag? fileName?\n";
+        return TCL_ERROR;
+    }
+    int secTag;
+    if (Tcl_GetInt(interp, argv[2], &secTag) != TCL_OK) {
+        errorStream << "could not read section tag\n";
+        return TCL_ERROR;
+    }
+    int ndm = builder->getNDM();
+    if (ndm != 2 && ndm != 3) {
+        errorStream << "WARNING NDM = " << ndm << " is imcompatible with available frame elements\n";
+        return TCL_ERROR;
+    }
+    std::ifstream in(argv[3]);
+    if (!in) {
+        errorStream << "section JXFiber - could not open file named " << argv[3] << "\n";
+        return TCL_ERROR;
+    }
+    std::string word;
+    bool found = false;
+    while (in >> word)
+        if (word == "#FIBERS") {
+            found = true;
+            break;
+        }
+    if (!found) {
+        errorStream << "section JXFiber - no #FIBERS line in file " << argv[3] << "\n";
+        return TCL_ERROR;
+    }
+    SectionForceDeformation *section;
+    FiberSection2d *s2 = nullptr;
+    FiberSection3d *s3 = nullptr;
+    if (ndm == 2)
+        section = s2 = new FiberSection2d();
+    else
+        section = s3 = new FiberSection3d();
+    section->setTag(secTag);
+    int count = 0;
+    while (true) {
+        double r[4];
+        std::string name;
+        int matTag;
+        if (!(in >> r[0] >> r[1] >> r[2] >> r[3] >> name >> matTag))
+            break;
+        UniaxialMaterial *material = getUniaxialMaterial(matTag);
+        if (material == nullptr) {
+            errorStream << "section JXFiber - no material exists with tag << " << matTag << "\n";
+            delete section;
+            return TCL_ERROR;
+        }
+        if (ndm == 2) {
+            UniaxialFiber2d f(count, *material, r[2], r[0]);
+            s2->addFiber(f);
+        } else {
+            Vector pos(2);
+            pos(0) = r[0];
+            pos(1) = r[1];
+            UniaxialFiber3d f(count, *material, r[2], pos);
+            s3->addFiber(f);
+        }
+        count++;
+    }
+    if (builder->addSection(*section) < 0) {
+        errorStream << "WARNING could not add section to the domain\n";
+        delete section;
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+int TclModelBuilder_patch(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (!insideSection("patch"))
+        return TCL_ERROR;
+    if (argc < 2) {
+        errorStream << "WARNING need to specify a patch type \n";
+        return TCL_ERROR;
+    }
+    const char *type = argv[1];
+    if (strcmp(type, "quad") == 0 || strcmp(type, "quadr") == 0)
+        return patchQuad(interp, argc, argv, false);
+    if (strcmp(type, "rect") == 0 || strcmp(type, "rectangular") == 0)
+        return patchQuad(interp, argc, argv, true);
+    if (strcmp(type, "circ") == 0)
+        return patchCirc(interp, argc, argv);
+    errorStream << "WARNING patch type is not available\n";
+    return TCL_ERROR;
+}
+
+int TclModelBuilder_layer(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (!insideSection("layer"))
+        return TCL_ERROR;
+    if (argc < 2) {
+        errorStream << "WARNING need to specify a layer type \n";
+        return TCL_ERROR;
+    }
+    if (strcmp(argv[1], "straight") == 0)
+        return layerStraight(interp, argc, argv);
+    if (strcmp(argv[1], "circ") == 0)
+        return layerCirc(interp, argc, argv);
+    errorStream << "WARNING reinforcing layer type is not available\n";
+    return TCL_ERROR;
+}
+
+int TclModelBuilder_fiber(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return fiberCommand(interp, argc, argv, false);
+}
+
+int TclModelBuilder_Hfiber(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return fiberCommand(interp, argc, argv, true);
+}

@@ -1,0 +1,105 @@
+#include "interpreter/material/uniaxial/TclUniaxialMaterialTester.h"
+
+#include <cstdio>
+
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
+
+namespace {
+
+// Process-wide tester state: the material under test outlives its tester, so a later tester finds
+// it until its first selection replaces it.
+TclUniaxialMaterialTester *activeUniaxialTester = nullptr;
+int commitInterval = 1;
+int stepCount = 1;
+UniaxialMaterial *materialUnderTest = nullptr;
+
+int uniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    stepCount = 1;
+    if (argc < 2) {
+        Tcl_SetResult(interp, const_cast<char *>("WARNING bad command - want: uniaxialTest matID?"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[1], &tag) != TCL_OK) {
+        Tcl_SetResult(interp, const_cast<char *>("WARNING could not read matID: uniaxialTest matID?"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    delete materialUnderTest;
+    materialUnderTest = nullptr;
+    UniaxialMaterial *prototype = getUniaxialMaterial(tag);
+    if (prototype == nullptr) {
+        Tcl_SetResult(interp, const_cast<char *>("WARNING no material found with matID"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    materialUnderTest = prototype->getCopy();
+    return TCL_OK;
+}
+
+int strainUniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 2) {
+        Tcl_SetResult(interp, const_cast<char *>("WARNING bad command - want: strainUniaxialTest strain?"),
+                      TCL_STATIC);
+        return TCL_ERROR;
+    }
+    double strain;
+    if (Tcl_GetDouble(interp, argv[1], &strain) != TCL_OK) {
+        Tcl_SetResult(interp, const_cast<char *>("WARNING could not read strain: strainUniaxialTest strain?"),
+                      TCL_STATIC);
+        return TCL_ERROR;
+    }
+    if (materialUnderTest == nullptr)
+        return TCL_OK;
+    // a material that refuses the strain or the commit says so, instead of a silent success
+    if (materialUnderTest->setTrialStrain(strain, 0.0) != 0) {
+        Tcl_SetResult(interp, const_cast<char *>("WARNING material failed in setTrialStrain: strainUniaxialTest"),
+                      TCL_STATIC);
+        return TCL_ERROR;
+    }
+    if (stepCount == commitInterval) {
+        stepCount = 1;
+        if (materialUnderTest->commitState() != 0) {
+            Tcl_SetResult(interp, const_cast<char *>("WARNING material failed in commitState: strainUniaxialTest"),
+                          TCL_STATIC);
+            return TCL_ERROR;
+        }
+    } else {
+        stepCount++;
+    }
+    return TCL_OK;
+}
+
+int reportValue(Tcl_Interp *interp, bool stress) {
+    if (materialUnderTest == nullptr) {
+        Tcl_SetResult(interp, const_cast<char *>("WARNING no active UniaxialMaterial - use uniaxialTest command"),
+                      TCL_STATIC);
+        return TCL_ERROR;
+    }
+    char buffer[40];
+    std::snprintf(buffer, sizeof(buffer), "%.10e", stress ? materialUnderTest->getStress() : materialUnderTest->getTangent());
+    Tcl_SetResult(interp, buffer, TCL_VOLATILE);
+    return TCL_OK;
+}
+
+int stressUniaxialTest(ClientData, Tcl_Interp *interp, int, const char **) { return reportValue(interp, true); }
+int tangUniaxialTest(ClientData, Tcl_Interp *interp, int, const char **) { return reportValue(interp, false); }
+
+}  // namespace
+
+TclUniaxialMaterialTester::TclUniaxialMaterialTester(Domain &theDomain, Tcl_Interp *interp, int interval)
+    : TclModelBuilder(theDomain, interp, 1, 1), theInterp(interp) {
+    commitInterval = interval;
+    Tcl_CreateCommand(interp, "uniaxialTest", uniaxialTest, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "strainUniaxialTest", strainUniaxialTest, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "stressUniaxialTest", stressUniaxialTest, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "tangUniaxialTest", tangUniaxialTest, nullptr, nullptr);
+    activeUniaxialTester = this;
+}
+
+TclUniaxialMaterialTester::~TclUniaxialMaterialTester() {
+    activeUniaxialTester = nullptr;
+    Tcl_DeleteCommand(theInterp, "uniaxialTest");
+    Tcl_DeleteCommand(theInterp, "strainUniaxialTest");
+    Tcl_DeleteCommand(theInterp, "stressUniaxialTest");
+    Tcl_DeleteCommand(theInterp, "tangUniaxialTest");
+}

@@ -1,0 +1,686 @@
+// The `recorder` and `algorithmRecorder` commands: one parser reads the recorder type and its
+// options, checks every node, element, dof and pattern it names, opens the output stream, and
+// only then builds the recorder, so a refused command leaves nothing behind.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "analysis/EquiSolnAlgo.h"
+#include "core/BinaryFileStream.h"
+#include "core/DataFileStream.h"
+#include "core/DummyStream.h"
+#include "core/ID.h"
+#include "interpreter/PluginServices.h"
+#include "core/SimulationInformation.h"
+#include "core/StandardStream.h"
+#include "core/XmlFileStream.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/ElementIter.h"
+#include "domain/MeshRegion.h"
+#include "domain/Node.h"
+#include "domain/NodeIter.h"
+#include "domain/pattern/LoadPattern.h"
+#include "domain/pattern/TimeSeries.h"
+#include "interpreter/GlobalCommands.h"
+#include "interpreter/ParserCursor.h"
+#include "interpreter/ShellState.h"
+#include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
+#include "recorder/DriftRecorder.h"
+#include "recorder/ElementRecorder.h"
+#include "recorder/EnvelopeDriftRecorder.h"
+#include "recorder/EnvelopeElementRecorder.h"
+#include "recorder/EnvelopeNodeRecorder.h"
+#include "recorder/NodeRecorder.h"
+#include "recorder/PatternRecorder.h"
+#include "recorder/Response.h"
+
+namespace {
+
+// Output stream kinds of the stream options.
+enum StreamKind { ConsoleKind = 0, FileKind = 1, XmlKind = 2, DatabaseKind = 3, BinaryKind = 4, CsvKind = 5,
+                  TcpKind = 6 };
+
+struct StreamOptions {
+    int kind = ConsoleKind;
+    std::string name;
+    bool haveName = false;
+};
+
+// Reads one stream option at argv[pos]. Returns the number of words used (0: not a stream option,
+// -1: refused with a message).
+int readStreamOption(const char *type, int argc, const char **argv, int pos, StreamOptions &out) {
+    const char *w = argv[pos];
+    auto takeName = [&](int kind) {
+        out.kind = kind;
+        out.haveName = pos + 1 < argc;
+        out.name = out.haveName ? argv[pos + 1] : "";
+        return out.haveName ? 2 : 1;
+    };
+    if (std::strcmp(w, "-file") == 0) {
+        int used = takeName(FileKind);
+        if (out.haveName && pos + 2 < argc) {
+            if (std::strcmp(argv[pos + 2], "-xml") == 0) {
+                out.kind = XmlKind;
+                used++;
+            } else if (std::strcmp(argv[pos + 2], "-headings") == 0) {
+                used++;
+            }
+        }
+        return used;
+    }
+    if (std::strcmp(w, "-xml") == 0 || std::strcmp(w, "-nivra") == 0) return takeName(XmlKind);
+    if (std::strcmp(w, "-binary") == 0) return takeName(BinaryKind);
+    if (std::strcmp(w, "-fileCSV") == 0 || std::strcmp(w, "-csv") == 0) return takeName(CsvKind);
+    if (std::strcmp(w, "-database") == 0) {
+        errorStream << "WARNING recorder " << type << " -database - database output is not available yet\n";
+        return -1;
+    }
+    if (std::strcmp(w, "-TCP") == 0 || std::strcmp(w, "-tcp") == 0) {
+        errorStream << "WARNING recorder " << type << " -tcp - socket output is not available yet\n";
+        return -1;
+    }
+    return 0;
+}
+
+// Makes and opens the stream of the options; null after a message when its file cannot be opened.
+// File names are registered as output files of the run.
+TVL_Stream *makeStream(Tcl_Interp *interp, const char *type, const StreamOptions &opt, bool setPrecision,
+                       int precision) {
+    TVL_Stream *theStream = nullptr;
+    int opened = 0;
+    int kind = opt.haveName ? opt.kind : ConsoleKind;
+    switch (kind) {
+    case FileKind:
+    case CsvKind: {
+        DataFileStream *s = new DataFileStream(opt.name.c_str(), 0, 2, kind == CsvKind ? 1 : 0);
+        opened = s->open();
+        theStream = s;
+        break;
+    }
+    case XmlKind: {
+        XmlFileStream *s = new XmlFileStream(opt.name.c_str(), 0, 4);
+        opened = s->open();
+        theStream = s;
+        break;
+    }
+    case BinaryKind: {
+        BinaryFileStream *s = new BinaryFileStream(opt.name.c_str(), 0);
+        opened = s->open();
+        theStream = s;
+        break;
+    }
+    default:
+        theStream = new StandardStream(2);
+        break;
+    }
+    if (opened != 0) {
+        errorStream << "WARNING recorder " << type << " - could not open file " << opt.name.c_str() << "\n";
+        delete theStream;
+        return nullptr;
+    }
+    if (kind != ConsoleKind) theSimulationInfo.addOutputFile(opt.name.c_str(), getInterpWorkingDirectory(interp));
+    if (setPrecision) theStream->setPrecision(precision);
+    return theStream;
+}
+
+// Appends the integers that follow argv[pos] to list; returns the index of the first word that is
+// not an integer.
+int readInts(int argc, const char **argv, int pos, std::vector<int> &list) {
+    int value;
+    while (pos < argc && Tcl_GetInt(nullptr, argv[pos], &value) == TCL_OK) {
+        list.push_back(value);
+        pos++;
+    }
+    return pos;
+}
+
+// "-nodeRange start end" / "-eleRange start end": appends start .. end; -1 after a message.
+int readRange(const char *type, const char *option, int argc, const char **argv, int pos, std::vector<int> &list) {
+    if (pos + 2 >= argc) {
+        errorStream << "WARNING recorder " << type << " .. " << option << " start? end?  .. - no ele tags specified\n";
+        return -1;
+    }
+    int start, end;
+    if (Tcl_GetInt(nullptr, argv[pos + 1], &start) != TCL_OK) {
+        errorStream << "WARNING recorder " << type << " " << option << " start? end? - invalid start " << argv[pos + 1]
+                    << "\n";
+        return -1;
+    }
+    if (Tcl_GetInt(nullptr, argv[pos + 2], &end) != TCL_OK) {
+        errorStream << "WARNING recorder " << type << " " << option << " start? end? - invalid end " << argv[pos + 2]
+                    << "\n";
+        return -1;
+    }
+    if (end < start) std::swap(start, end);
+    for (long long t = start; t <= end; t++) list.push_back(static_cast<int>(t));
+    return pos + 3;
+}
+
+// "-region tag": appends the node or element tags of the region; -1 after a message.
+int readRegion(const char *type, bool nodes, int argc, const char **argv, int pos, std::vector<int> &list) {
+    if (pos + 1 >= argc) {
+        errorStream << "WARNING recorder " << type << " .. -region tag?  .. - no region specified\n";
+        return -1;
+    }
+    int tag;
+    if (Tcl_GetInt(nullptr, argv[pos + 1], &tag) != TCL_OK) {
+        errorStream << "WARNING recorder " << type << " -region tag? - invalid tag " << argv[pos + 1] << "\n";
+        return -1;
+    }
+    MeshRegion *theRegion = theDomain.getRegion(tag);
+    if (theRegion == nullptr) {
+        errorStream << "WARNING recorder " << type << " -region " << tag << " - region does not exist\n";
+        return -1;
+    }
+    const ID *tags = nodes ? theRegion->getNodes() : theRegion->getElements();
+    if (tags != nullptr)
+        for (int i = 0; i < tags->Size(); i++) list.push_back((*tags)(i));
+    return pos + 2;
+}
+
+ID toID(const std::vector<int> &list) {
+    ID result(static_cast<int>(list.size()));
+    for (size_t i = 0; i < list.size(); i++) result(static_cast<int>(i)) = list[i];
+    return result;
+}
+
+// ---------------------------------------------------------------------------------- node types
+
+Recorder *parseNodeRecorder(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    const char *type = argv[1];
+    bool envelope = std::strcmp(type, "Node") != 0;
+    if (argc < 7) {
+        errorStream << "WARNING recorder Node "
+                    << "-node <list nodes> -dof <doflist> -file <fileName> -dT <dT> reponse\n";
+        return nullptr;
+    }
+    StreamOptions stream;
+    std::vector<int> dofs, nodes;
+    bool haveNodeList = false, echoTime = false;
+    double dT = 0.0;
+    int precision = 6, gradient = 0;
+    TimeSeries *series = nullptr;
+    const char *responseWord = nullptr;
+    auto fail = [&]() -> Recorder * {
+        delete series;
+        return nullptr;
+    };
+
+    int pos = 2;
+    while (pos < argc) {
+        const char *w = argv[pos];
+        int used = readStreamOption(type, argc, argv, pos, stream);
+        if (used < 0) return fail();
+        if (used > 0) {
+            pos += used;
+        } else if (std::strcmp(w, "-time") == 0 || std::strcmp(w, "-load") == 0) {
+            echoTime = true;
+            pos++;
+        } else if (std::strcmp(w, "-dT") == 0) {
+            if (pos + 1 >= argc || Tcl_GetDouble(nullptr, argv[pos + 1], &dT) != TCL_OK || dT < 0.0) {
+                errorStream << "WARNING recorder " << type << " -dT dt? - invalid dt "
+                            << (pos + 1 < argc ? argv[pos + 1] : "") << "\n";
+                return fail();
+            }
+            pos += 2;
+        } else if (std::strcmp(w, "-timeSeries") == 0) {
+            if (pos + 1 >= argc) {
+                errorStream << "WARNING recorder " << type << " -timeSeries - no series specified\n";
+                return fail();
+            }
+            delete series;
+            series = TclSeriesCommand(clientData, interp, argv[pos + 1]);
+            Tcl_ResetResult(interp);
+            if (series == nullptr) {
+                errorStream << "WARNING recorder " << type << " -timeSeries - invalid series " << argv[pos + 1] << "\n";
+                return fail();
+            }
+            pos += 2;
+        } else if (std::strcmp(w, "-precision") == 0) {
+            if (pos + 1 >= argc || Tcl_GetInt(nullptr, argv[pos + 1], &precision) != TCL_OK || precision < 1 ||
+                precision > 17) {
+                errorStream << "WARNING recorder " << type << " -precision n? - invalid precision "
+                            << (pos + 1 < argc ? argv[pos + 1] : "") << "\n";
+                return fail();
+            }
+            pos += 2;
+        } else if (std::strcmp(w, "-node") == 0 || std::strcmp(w, "-nodes") == 0) {
+            if (pos + 1 < argc && std::strcmp(argv[pos + 1], "all") == 0) {
+                errorStream << "recoder Node - error -all option has been removed, use -nodeRange instaed\n";
+                return fail();
+            }
+            haveNodeList = true;
+            pos = readInts(argc, argv, pos + 1, nodes);
+        } else if (std::strcmp(w, "-nodeRange") == 0) {
+            haveNodeList = true;
+            pos = readRange("Node", "-nodeRange", argc, argv, pos, nodes);
+            if (pos < 0) return fail();
+        } else if (std::strcmp(w, "-region") == 0) {
+            haveNodeList = true;
+            pos = readRegion("Node", true, argc, argv, pos, nodes);
+            if (pos < 0) return fail();
+        } else if (std::strcmp(w, "-dof") == 0) {
+            size_t before = dofs.size();
+            pos = readInts(argc, argv, pos + 1, dofs);
+            for (size_t i = before; i < dofs.size(); i++) dofs[i] -= 1;
+        } else if (std::strcmp(w, "-sensitivity") == 0) {
+            if (pos + 1 >= argc || Tcl_GetInt(nullptr, argv[pos + 1], &gradient) != TCL_OK) {
+                errorStream << "ERROR: Invalid gradient number to node recorder.\n";
+                return fail();
+            }
+            pos += 2;
+        } else {
+            responseWord = w;
+            break;
+        }
+    }
+    if (responseWord == nullptr)
+        errorStream << "WARNING: No response type specified for node recorder, will assume you meant -disp\n\n";
+
+    int code = NodeRecorder::responseCodeOf(responseWord);
+    if (code < 0 || (envelope && code == NodeRecorder::AllModesCode)) {
+        errorStream << "NodeRecorder::NodeRecorder - dataToStore " << responseWord
+                    << "not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n";
+        errorStream << "WARNING recorder " << type << " - unknown response " << responseWord << "\n";
+        return fail();
+    }
+
+    // Every node named must exist and every dof must be a dof of some recorded node.
+    if (dofs.empty()) {
+        errorStream << "WARNING recorder " << type << " - no dofs specified (-dof dof1? ...)\n";
+        return fail();
+    }
+    for (int d : dofs)
+        if (d < 0) {
+            errorStream << "NodeRecorder::NodeRecorder - invalid dof  " << d << " will be ignored\n";
+            errorStream << "WARNING recorder " << type << " - invalid dof " << d + 1 << "\n";
+            return fail();
+        }
+    if (haveNodeList && nodes.empty()) {
+        errorStream << "WARNING recorder " << type << " - no node tags specified\n";
+        return fail();
+    }
+    int maxDof = 0;
+    if (haveNodeList) {
+        for (int tag : nodes) {
+            Node *theNode = theDomain.getNode(tag);
+            if (theNode == nullptr) {
+                errorStream << "WARNING recorder " << type << " - node " << tag << " does not exist\n";
+                return fail();
+            }
+            if (theNode->getDofCount() > maxDof) maxDof = theNode->getDofCount();
+        }
+    } else {
+        NodeIter &theNodes = theDomain.getNodes();
+        Node *theNode;
+        while ((theNode = theNodes()) != nullptr)
+            if (theNode->getDofCount() > maxDof) maxDof = theNode->getDofCount();
+        if (theDomain.getNumNodes() == 0) maxDof = -1;  // nothing to check against yet
+    }
+    if (maxDof >= 0)
+        for (int d : dofs)
+            if (d >= maxDof) {
+                errorStream << "WARNING recorder " << type << " - dof " << d + 1
+                            << " is not a dof of any recorded node\n";
+                return fail();
+            }
+
+    TVL_Stream *theStream = makeStream(interp, type, stream, true, precision);
+    if (theStream == nullptr) return fail();
+    ID dofID = toID(dofs), nodeID = toID(nodes);
+    const ID *nodeList = haveNodeList ? &nodeID : nullptr;
+    if (!envelope)
+        return new NodeRecorder(dofID, nodeList, gradient, responseWord, theDomain, *theStream, dT, echoTime,
+                                series);
+    return new EnvelopeNodeRecorder(dofID, nodeList, responseWord, theDomain, *theStream, dT, echoTime, series);
+}
+
+// ------------------------------------------------------------------------------- element types
+
+Recorder *parseElementRecorder(Tcl_Interp *interp, int argc, const char **argv) {
+    const char *type = argv[1];
+    bool envelope = std::strcmp(type, "Element") != 0;
+    StreamOptions stream;
+    std::vector<int> elements;
+    bool haveList = false, echoTime = false;
+    double dT = 0.0;
+    int precision = 6;
+
+    int pos = 2;
+    while (pos < argc) {
+        const char *w = argv[pos];
+        int used = readStreamOption(type, argc, argv, pos, stream);
+        if (used < 0) return nullptr;
+        if (used > 0) {
+            pos += used;
+        } else if (std::strcmp(w, "-ele") == 0 || std::strcmp(w, "-eles") == 0 || std::strcmp(w, "-element") == 0) {
+            if (pos + 1 >= argc) {
+                errorStream << "WARNING recorder Element .. -ele tag1? .. - no ele tags specified\n";
+                return nullptr;
+            }
+            haveList = true;
+            pos = readInts(argc, argv, pos + 1, elements);
+            if (pos >= argc) {
+                errorStream << "ERROR: No response type specified for element recorder. \n";
+                return nullptr;
+            }
+            if (std::strcmp(argv[pos], "all") == 0) {
+                haveList = false;
+                elements.clear();
+                pos++;
+            }
+        } else if (std::strcmp(w, "-eleRange") == 0) {
+            haveList = true;
+            pos = readRange("Element", "-eleRange", argc, argv, pos, elements);
+            if (pos < 0) return nullptr;
+        } else if (std::strcmp(w, "-region") == 0) {
+            haveList = true;
+            pos = readRegion("Element", false, argc, argv, pos, elements);
+            if (pos < 0) return nullptr;
+        } else if (std::strcmp(w, "-time") == 0 || std::strcmp(w, "-load") == 0) {
+            echoTime = true;
+            pos++;
+        } else if (std::strcmp(w, "-dT") == 0) {
+            if (pos + 1 >= argc || Tcl_GetDouble(nullptr, argv[pos + 1], &dT) != TCL_OK || dT < 0.0) {
+                errorStream << "WARNING recorder " << type << " -dT dt? - invalid dt "
+                            << (pos + 1 < argc ? argv[pos + 1] : "") << "\n";
+                return nullptr;
+            }
+            pos += 2;
+        } else if (std::strcmp(w, "-precision") == 0) {
+            if (pos + 1 >= argc || Tcl_GetInt(nullptr, argv[pos + 1], &precision) != TCL_OK || precision < 1 ||
+                precision > 17) {
+                errorStream << "WARNING recorder " << type << " -precision n? - invalid precision "
+                            << (pos + 1 < argc ? argv[pos + 1] : "") << "\n";
+                return nullptr;
+            }
+            pos += 2;
+        } else {
+            break;
+        }
+    }
+    if (pos >= argc) {
+        errorStream << "ERROR: No response type specified for element recorder. \n";
+        return nullptr;
+    }
+    const char **words = argv + pos;
+    int wordCount = argc - pos;
+
+    if (haveList && elements.empty()) {
+        errorStream << "WARNING recorder " << type << " - no element tags specified\n";
+        return nullptr;
+    }
+    // Every element named must exist, and at least one of them must answer the response words.
+    std::vector<Element *> asked;
+    if (haveList) {
+        for (int tag : elements) {
+            Element *theEle = theDomain.getElement(tag);
+            if (theEle == nullptr) {
+                errorStream << "WARNING recorder " << type << " - element " << tag << " does not exist\n";
+                return nullptr;
+            }
+            asked.push_back(theEle);
+        }
+    } else {
+        ElementIter &theElements = theDomain.getElements();
+        Element *theEle;
+        while ((theEle = theElements()) != nullptr) asked.push_back(theEle);
+    }
+    if (!asked.empty()) {
+        bool answered = false;
+        DummyStream quiet;
+        for (Element *theEle : asked) {
+            Response *probe = theEle->setResponse(words, wordCount, quiet);
+            if (probe != nullptr) {
+                answered = true;
+                delete probe;
+                break;
+            }
+        }
+        if (!answered) {
+            errorStream << "WARNING recorder " << type << " - no element answers the response";
+            for (int i = 0; i < wordCount; i++) errorStream << " " << words[i];
+            errorStream << "\n";
+            return nullptr;
+        }
+    }
+
+    TVL_Stream *theStream = makeStream(interp, type, stream, true, precision);
+    if (theStream == nullptr) return nullptr;
+    ID eleID = toID(elements);
+    const ID *eleList = haveList ? &eleID : nullptr;
+    if (!envelope) return new ElementRecorder(eleList, words, wordCount, echoTime, theDomain, *theStream, dT);
+    return new EnvelopeElementRecorder(eleList, words, wordCount, theDomain, *theStream, dT, echoTime);
+}
+
+// --------------------------------------------------------------------------------- drift types
+
+void writeList(const std::vector<int> &list) {
+    for (int v : list) errorStream << v << " ";
+    errorStream << "\n";
+}
+
+Recorder *parseDriftRecorder(Tcl_Interp *interp, int argc, const char **argv) {
+    const char *type = argv[1];
+    StreamOptions stream;
+    std::vector<int> iNodes, jNodes;
+    int dof = 1, perpDirn = 2;
+    bool echoTime = false;
+    int pos = 2;
+    while (pos < argc) {
+        const char *w = argv[pos];
+        if (std::strcmp(w, "-TCP") == 0 || std::strcmp(w, "-tcp") == 0 || std::strcmp(w, "-csv") == 0) {
+            pos++;  // not options of the drift types: skipped
+            continue;
+        }
+        int used = readStreamOption(type, argc, argv, pos, stream);
+        if (used < 0) return nullptr;
+        if (used > 0) {
+            pos += used;
+        } else if (std::strcmp(w, "-iNode") == 0 || std::strcmp(w, "-iNodes") == 0) {
+            pos = readInts(argc, argv, pos + 1, iNodes);
+        } else if (std::strcmp(w, "-jNode") == 0 || std::strcmp(w, "-jNodes") == 0) {
+            pos = readInts(argc, argv, pos + 1, jNodes);
+        } else if (std::strcmp(w, "-dof") == 0 || std::strcmp(w, "-perpDirn") == 0) {
+            int value;
+            if (pos + 1 >= argc || Tcl_GetInt(nullptr, argv[pos + 1], &value) != TCL_OK) {
+                errorStream << "WARNING recorder " << type << " " << w << " - invalid value "
+                            << (pos + 1 < argc ? argv[pos + 1] : "") << "\n";
+                return nullptr;
+            }
+            (w[1] == 'd' ? dof : perpDirn) = value;
+            pos += 2;
+        } else if (std::strcmp(w, "-time") == 0) {
+            echoTime = true;
+            pos++;
+        } else {
+            pos++;
+        }
+    }
+    if (iNodes.size() != jNodes.size()) {
+        errorStream << "WARNING recorder Drift - the number of iNodes and jNodes must be the same ";
+        writeList(iNodes);
+        errorStream << " ";
+        writeList(jNodes);
+        errorStream << "\n";
+        return nullptr;
+    }
+    if (iNodes.empty()) {
+        errorStream << "WARNING recorder " << type << " - no node pairs specified (-iNode ... -jNode ...)\n";
+        return nullptr;
+    }
+    // Every pair must give a column: both nodes exist, carry the dof, and are apart along perpDirn.
+    for (size_t k = 0; k < iNodes.size(); k++) {
+        for (int tag : {iNodes[k], jNodes[k]}) {
+            Node *theNode = theDomain.getNode(tag);
+            if (theNode == nullptr) {
+                errorStream << "WARNING recorder " << type << " - node " << tag << " does not exist\n";
+                return nullptr;
+            }
+            if (dof < 1 || dof > theNode->getDofCount()) {
+                errorStream << "WARNING recorder " << type << " - dof " << dof << " is not a dof of node " << tag
+                            << "\n";
+                return nullptr;
+            }
+        }
+        double length;
+        if (!DriftRecorder::validPair(theDomain, iNodes[k], jNodes[k], perpDirn - 1, length)) {
+            errorStream << "DriftRecorder::initialize() - no valid nodes or perpendicular direction\n";
+            errorStream << "WARNING recorder " << type << " - nodes " << iNodes[k] << " and " << jNodes[k]
+                        << " are not apart along perpDirn " << perpDirn << "\n";
+            return nullptr;
+        }
+    }
+    TVL_Stream *theStream = makeStream(interp, type, stream, false, 6);
+    if (theStream == nullptr) return nullptr;
+    ID iID = toID(iNodes), jID = toID(jNodes);
+    if (std::strcmp(type, "Drift") == 0)
+        return new DriftRecorder(iID, jID, dof - 1, perpDirn - 1, theDomain, *theStream, echoTime);
+    return new EnvelopeDriftRecorder(iID, jID, dof - 1, perpDirn - 1, theDomain, *theStream, echoTime);
+}
+
+// ------------------------------------------------------------------------------- pattern type
+
+Recorder *parsePatternRecorder(int argc, const char **argv) {
+    if (argc < 4) {
+        errorStream << "WARNING recorder Pattern filename? <startFlag> patternTag?\n";
+        return nullptr;
+    }
+    int flag = 0, pos = 3;
+    if (std::strcmp(argv[3], "-time") == 0) {
+        flag = 1;
+        pos = 4;
+    } else if (std::strcmp(argv[3], "-load") == 0) {
+        flag = 2;
+        pos = 4;
+    }
+    int tag;
+    if (pos >= argc || Tcl_GetInt(nullptr, argv[pos], &tag) != TCL_OK) {
+        errorStream << "WARNING recorder Pattern filename? <startFlag> patternTag? - invalid pattern tag "
+                    << (pos < argc ? argv[pos] : "") << "\n";
+        return nullptr;
+    }
+    if (theDomain.getLoadPattern(tag) == nullptr) {
+        errorStream << "WARNING recorder Pattern - load pattern " << tag << " does not exist\n";
+        return nullptr;
+    }
+    PatternRecorder *theRecorder = new PatternRecorder(tag, theDomain, argv[2], 0.0, flag);
+    if (!theRecorder->isOpen()) {
+        delete theRecorder;
+        return nullptr;
+    }
+    return theRecorder;
+}
+
+// ----------------------------------------------------------------------- extension-library types
+
+typedef void *(*RecorderFunction)();
+
+struct LoadedRecorderType {
+    std::string name;
+    RecorderFunction create;
+};
+
+std::vector<LoadedRecorderType> &loadedRecorderTypes() {
+    static std::vector<LoadedRecorderType> types;  // newest last; searched from the back
+    return types;
+}
+
+Recorder *loadExtensionRecorder(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    const char *type = argv[1];
+    std::vector<LoadedRecorderType> &types = loadedRecorderTypes();
+    RecorderFunction create = nullptr;
+    for (auto it = types.rbegin(); it != types.rend(); ++it)
+        if (it->name == type) {
+            create = it->create;
+            break;
+        }
+    if (create == nullptr) {
+        void *libHandle = nullptr, *funcHandle = nullptr;
+        std::string funcName = std::string("TVL_") + type;
+        if (loadExtensionFunction(type, funcName.c_str(), &libHandle, &funcHandle) != 0) {
+            errorStream << "commands" << " - : " << type << " NOT FOUND\n";
+        } else {
+            errorStream << "commands" << " - : " << type << " FOUND & LOADED\n";
+            create = reinterpret_cast<RecorderFunction>(funcHandle);
+            types.push_back({type, create});
+        }
+    }
+    Recorder *theRecorder = nullptr;
+    if (create != nullptr) {
+        setParserCursorKeepBuilder(clientData, interp, 2, argc, argv, &theDomain);
+        theRecorder = static_cast<Recorder *>(create());
+    }
+    if (theRecorder == nullptr) errorStream << "WARNING No recorder type exists " << "for recorder of type:" << type << "\n";
+    return theRecorder;
+}
+
+// ------------------------------------------------------------------------------------ dispatch
+
+bool oneOf(const char *w, std::initializer_list<const char *> words) {
+    for (const char *x : words)
+        if (std::strcmp(w, x) == 0) return true;
+    return false;
+}
+
+// Builds the recorder the words describe, or null after a message.
+Recorder *createRecorder(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv,
+                         EquiSolnAlgo *theAlgorithmForIncrements) {
+    if (argc < 2) {
+        errorStream << "WARNING need to specify a Recorder type\n";
+        return nullptr;
+    }
+    const char *type = argv[1];
+    if (oneOf(type, {"Element", "EnvelopeElement", "ElementEnvelope"})) return parseElementRecorder(interp, argc, argv);
+    if (oneOf(type, {"Node", "EnvelopeNode", "NodeEnvelope"}))
+        return parseNodeRecorder(clientData, interp, argc, argv);
+    if (oneOf(type, {"Drift", "EnvelopeDrift"})) return parseDriftRecorder(interp, argc, argv);
+    if (std::strcmp(type, "Pattern") == 0) return parsePatternRecorder(argc, argv);
+    if (std::strcmp(type, "increments") == 0 && theAlgorithmForIncrements == nullptr) {
+        errorStream << "WARNING recorder increments - only allowed as algorithmRecorder\n";
+        return nullptr;
+    }
+    if (oneOf(type, {"Damage", "ElementDamage", "damage", "elementDamage", "Remove", "ElementRemoval",
+                     "NodeRemoval", "Collapse", "display", "plot", "plotDifferent", "increments"})) {
+        errorStream << "WARNING recorder " << type << " - recorder type not available yet in this build\n";
+        return nullptr;
+    }
+    return loadExtensionRecorder(clientData, interp, argc, argv);
+}
+
+int refuse(Tcl_Interp *interp) {
+    Tcl_SetResult(interp, const_cast<char *>("-1"), TCL_STATIC);
+    return TCL_ERROR;
+}
+
+int tagResult(Tcl_Interp *interp, Recorder *theRecorder) {
+    Tcl_SetObjResult(interp, Tcl_NewIntObj(theRecorder->getTag()));
+    return TCL_OK;
+}
+
+}  // namespace
+
+int TclCommand_recorder(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    Recorder *theRecorder = createRecorder(clientData, interp, argc, argv, nullptr);
+    if (theRecorder == nullptr) return refuse(interp);
+    if (theDomain.addRecorder(*theRecorder) != 0) {
+        errorStream << "WARNING could not add to domain - recorder " << argv[1] << "\n";
+        delete theRecorder;
+        return refuse(interp);
+    }
+    return tagResult(interp, theRecorder);
+}
+
+int TclCommand_algorithmRecorder(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (theAlgorithm == nullptr) return TCL_OK;
+    Recorder *theRecorder = createRecorder(clientData, interp, argc, argv, theAlgorithm);
+    if (theRecorder == nullptr) return refuse(interp);
+    if (theAlgorithm->addRecorder(*theRecorder) < 0) {
+        errorStream << "WARNING could not add to domain - recorder " << argv[1] << "\n";
+        delete theRecorder;
+        return refuse(interp);
+    }
+    return tagResult(interp, theRecorder);
+}
