@@ -200,6 +200,12 @@ void AnalysisModel::setAccel(const Vector &accel) {
             dofPtr->setNodeAccel(accel);
 }
 
+void AnalysisModel::setVelAndAccel(const Vector &vel, const Vector &accel) {
+    for (DOF_Group *dofPtr : theDOFs)
+        if (dofPtr != nullptr)
+            dofPtr->setNodeVelAccel(vel, accel);
+}
+
 void AnalysisModel::incrDisp(const Vector &disp) {
     for (DOF_Group *dofPtr : theDOFs)
         if (dofPtr != nullptr)

@@ -1,5 +1,6 @@
 #include "analysis/DOF_Group.h"
 
+#include "analysis/ZeroEntries.h"
 #include "analysis/integrator/Integrator.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -161,11 +162,7 @@ const Vector &DOF_Group::getUnbalance(Integrator *theIntegrator) {
     return *unbalance;
 }
 
-void DOF_Group::zeroUnbalance() {
-    Vector &unbal = *unbalance;
-    for (int i = 0; i < unbal.Size(); i++)
-        unbal(i) = 0.0;
-}
+void DOF_Group::zeroUnbalance() { zeroEntries(*unbalance); }
 
 void DOF_Group::addPtoUnbalance(double fact) {
     if (myNode == nullptr) {
@@ -336,6 +333,15 @@ void DOF_Group::setNodeResponse(const Vector &u, const Vector &udot, const Vecto
         return;
     }
     myNode->mergeTrialResponse(u, udot, udotdot, myID);
+}
+
+void DOF_Group::setNodeVelAccel(const Vector &udot, const Vector &udotdot) {
+    if (myNode == nullptr) {
+        setNodeVel(udot);
+        setNodeAccel(udotdot);
+        return;
+    }
+    myNode->mergeTrialVelAccel(udot, udotdot, myID);
 }
 
 void DOF_Group::setNodeAccel(const Vector &udotdot) {

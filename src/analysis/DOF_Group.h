@@ -62,6 +62,8 @@ class DOF_Group : public TaggedObject {
     // setNodeDisp, setNodeVel and setNodeAccel in one pass over the node. A group that replaces
     // any of the three replaces this one too.
     virtual void setNodeResponse(const Vector &u, const Vector &udot, const Vector &udotdot);
+    // setNodeVel and setNodeAccel in one pass over the node; replaced together with them.
+    virtual void setNodeVelAccel(const Vector &udot, const Vector &udotdot);
     virtual void setNodeIncrDisp(const Vector &u);
     virtual void setNodeIncrVel(const Vector &udot);
     virtual void setNodeIncrAccel(const Vector &udotdot);

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/DOF_Group.h"
+#include "analysis/ZeroEntries.h"
 #include "analysis/integrator/Integrator.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -220,9 +221,7 @@ void FE_Element::addMToTang(double fact) {
 
 void FE_Element::zeroResidual() {
     if (myEle != nullptr) {
-        Vector &residual = *theResidual;
-        for (int i = 0; i < residual.Size(); i++)
-            residual(i) = 0.0;
+        zeroEntries(*theResidual);
     } else {
         errorStream << "WARNING FE_Element::zeroResidual() - no Element *given "
                     << "- subclasses must provide implementation\n";

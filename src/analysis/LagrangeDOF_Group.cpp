@@ -84,6 +84,11 @@ void LagrangeDOF_Group::setNodeResponse(const Vector &u, const Vector &udot, con
     setNodeAccel(udotdot);
 }
 
+void LagrangeDOF_Group::setNodeVelAccel(const Vector &udot, const Vector &udotdot) {
+    setNodeVel(udot);
+    setNodeAccel(udotdot);
+}
+
 void LagrangeDOF_Group::setNodeAccel(const Vector &) {}
 
 void LagrangeDOF_Group::setNodeIncrDisp(const Vector &u) {

@@ -343,6 +343,11 @@ void TransformationDOF_Group::setNodeResponse(const Vector &u, const Vector &udo
     setNodeAccel(udotdot);
 }
 
+void TransformationDOF_Group::setNodeVelAccel(const Vector &udot, const Vector &udotdot) {
+    setNodeVel(udot);
+    setNodeAccel(udotdot);
+}
+
 void TransformationDOF_Group::setNodeIncrDisp(const Vector &u) {
     if (theMP == nullptr) {
         DOF_Group::setNodeIncrDisp(u);

@@ -213,63 +213,14 @@ int Node::incrTrialAccel(const Vector &incrAccel) {
     return 0;
 }
 
-// The write-backs run once per node and iteration over the whole model, so their loops work on
-// local pointers. Entries past the end of eqn have no equation.
-namespace {
-// The equation of entry i in x, or -1.
-inline int equationOf(const int *eqn, int i, int numEqn) {
-    int loc = eqn[i];
-    return loc >= 0 && loc < numEqn ? loc : -1;
-}
-}  // namespace
-
-void Node::mergeTrialDisp(const Vector &x, const ID &eqn) {
-    if (disp == nullptr) createDisp();
-    const int n = numberDOF, numEqn = x.Size();
-    const int m = eqn.Size() < n ? eqn.Size() : n;
-    const int *map = m > 0 ? &eqn(0) : nullptr;
-    double *__restrict trial = disp;
-    double *__restrict committed = disp + n;
-    double *__restrict step = disp + 2 * n;
-    double *__restrict iter = disp + 3 * n;
-    for (int i = 0; i < n; i++) {
-        int loc = i < m ? equationOf(map, i, numEqn) : -1;
-        double value = loc >= 0 ? x(loc) : trial[i];
-        step[i] = value - committed[i];
-        iter[i] = value - trial[i];
-        trial[i] = value;
+void Node::keepTrialDisp(int from) {
+    const int n = numberDOF;
+    double *__restrict d = disp;
+    for (int i = from; i < n; i++) {
+        const double value = d[i];
+        d[2 * n + i] = value - d[n + i];
+        d[3 * n + i] = value - value;
     }
-}
-
-namespace {
-inline void mergeInto(double *__restrict trial, int n, const Vector &x, const ID &eqn) {
-    const int numEqn = x.Size(), m = eqn.Size() < n ? eqn.Size() : n;
-    for (int i = 0; i < m; i++) {
-        int loc = eqn(i);
-        if (loc >= 0 && loc < numEqn) trial[i] = x(loc);
-    }
-}
-}  // namespace
-
-void Node::mergeTrialVel(const Vector &x, const ID &eqn) {
-    if (vel == nullptr) createVel();
-    mergeInto(vel, numberDOF, x, eqn);
-}
-
-void Node::mergeTrialAccel(const Vector &x, const ID &eqn) {
-    if (accel == nullptr) createAccel();
-    mergeInto(accel, numberDOF, x, eqn);
-}
-
-void Node::mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
-    mergeTrialDisp(u, eqn);
-    mergeTrialVel(udot, eqn);
-    mergeTrialAccel(udotdot, eqn);
-}
-
-void Node::clearUnbalancedLoad() {
-    if (hasUnbalLoad)
-        for (int i = 0; i < numberDOF; i++) views[UNBAL_LOAD](i) = 0.0;
 }
 
 int Node::addunbalLoad(const Vector &add, double fact) {
@@ -322,14 +273,14 @@ Vector &Node::unbalLoadHolder() {
 // followed by P.addMatrixVector(1.0, M, v, -alphaM), in their order, so the result is the same to
 // the bit; the entry is carried in a register through all of them.
 const Vector &Node::getunbalLoadWithInertia() {
-    Vector &holder = unbalLoadHolder();
+    if (!hasUnbalLoadWithInertia) unbalLoadHolder();
     if (!hasUnbalLoad) createUnbalLoad();
     const int n = numberDOF;
     const double *__restrict P = theStorage + 8 * n;
     double *__restrict H = theStorage + 9 * n;
     if (mass == nullptr) {
         for (int i = 0; i < n; i++) H[i] = P[i];
-        return holder;
+        return views[UNBAL_LOAD_INERTIA];
     }
     if (accel == nullptr) createAccel();
     if (alphaM != 0.0 && vel == nullptr) createVel();
@@ -337,6 +288,12 @@ const Vector &Node::getunbalLoadWithInertia() {
     const double *__restrict a = accel;
     const double *__restrict v = vel;
     const double c = -alphaM;
+    if (n == 1) {
+        double h = P[0] - a[0] * M[0];
+        if (c != 0.0) h += (c * v[0]) * M[0];
+        H[0] = h;
+        return views[UNBAL_LOAD_INERTIA];
+    }
     for (int i = 0; i < n; i++) {
         double h = P[i];
         for (int j = 0; j < n; j++) h -= a[j] * M[j * n + i];
@@ -344,22 +301,7 @@ const Vector &Node::getunbalLoadWithInertia() {
             for (int j = 0; j < n; j++) h += (c * v[j]) * M[j * n + i];
         H[i] = h;
     }
-    return holder;
-}
-
-int Node::commitState() {
-    int n = numberDOF;
-    if (disp != nullptr)
-        for (int i = 0; i < n; i++) {
-            disp[n + i] = disp[i];
-            disp[2 * n + i] = 0.0;
-            disp[3 * n + i] = 0.0;
-        }
-    if (vel != nullptr)
-        for (int i = 0; i < n; i++) vel[n + i] = vel[i];
-    if (accel != nullptr)
-        for (int i = 0; i < n; i++) accel[n + i] = accel[i];
-    return 0;
+    return views[UNBAL_LOAD_INERTIA];
 }
 
 int Node::revertToLastCommit() {

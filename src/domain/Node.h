@@ -1,11 +1,11 @@
 #ifndef Node_h
 #define Node_h
 
+#include "core/ID.h"
 #include "core/Vector.h"
 #include "domain/DomainComponent.h"
 
 class Matrix;
-class ID;
 class DOF_Group;
 class Information;
 class Parameter;
@@ -68,15 +68,92 @@ class Node final : public DomainComponent {
     // The analysis side's write-back of a solution vector x: trial entry i takes x(eqn(i)) where
     // eqn(i) is an equation of x (0 <= eqn(i) < size of x) and keeps its value elsewhere; for the
     // displacement the step and iteration increments follow as in setTrialDisp. The same as
-    // setTrialDisp (Vel, Accel) with the merged vector, without forming it.
-    void mergeTrialDisp(const Vector &x, const ID &eqn);
-    void mergeTrialVel(const Vector &x, const ID &eqn);
-    void mergeTrialAccel(const Vector &x, const ID &eqn);
-    // The three in one pass.
-    void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn);
+    // setTrialDisp (Vel, Accel) with the merged vector, without forming it. Inline: they run once
+    // per node and solution over the whole model.
+    void mergeTrialDisp(const Vector &x, const ID &eqn) {
+        if (disp == nullptr) createDisp();
+        const int n = numberDOF, numEqn = x.Size(), m = mappedCount(eqn);
+        double *__restrict d = disp;
+        for (int i = 0; i < m; i++) {
+            const int loc = eqn(i);
+            const double value = loc >= 0 && loc < numEqn ? x(loc) : d[i];
+            d[2 * n + i] = value - d[n + i];
+            d[3 * n + i] = value - d[i];
+            d[i] = value;
+        }
+        if (m < n) keepTrialDisp(m);
+    }
+    void mergeTrialVel(const Vector &x, const ID &eqn) {
+        if (vel == nullptr) createVel();
+        mergeTrial(vel, x, eqn);
+    }
+    void mergeTrialAccel(const Vector &x, const ID &eqn) {
+        if (accel == nullptr) createAccel();
+        mergeTrial(accel, x, eqn);
+    }
+    // mergeTrialVel and mergeTrialAccel in one loop (the two vectors have the same equations).
+    void mergeTrialVelAccel(const Vector &udot, const Vector &udotdot, const ID &eqn) {
+        if (udot.Size() != udotdot.Size()) {
+            mergeTrialVel(udot, eqn);
+            mergeTrialAccel(udotdot, eqn);
+            return;
+        }
+        if (vel == nullptr) createVel();
+        if (accel == nullptr) createAccel();
+        const int numEqn = udot.Size(), m = mappedCount(eqn);
+        double *__restrict v = vel;
+        double *__restrict a = accel;
+        for (int i = 0; i < m; i++) {
+            const int loc = eqn(i);
+            if (loc >= 0 && loc < numEqn) {
+                v[i] = udot(loc);
+                a[i] = udotdot(loc);
+            }
+        }
+    }
+    // The three in one loop.
+    void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
+        if (udot.Size() != u.Size() || udotdot.Size() != u.Size()) {
+            mergeTrialDisp(u, eqn);
+            mergeTrialVel(udot, eqn);
+            mergeTrialAccel(udotdot, eqn);
+            return;
+        }
+        if (disp == nullptr) createDisp();
+        if (vel == nullptr) createVel();
+        if (accel == nullptr) createAccel();
+        const int n = numberDOF, numEqn = u.Size(), m = mappedCount(eqn);
+        double *__restrict d = disp;
+        double *__restrict v = vel;
+        double *__restrict a = accel;
+        for (int i = 0; i < m; i++) {
+            const int loc = eqn(i);
+            if (loc >= 0 && loc < numEqn) {
+                const double value = u(loc);
+                d[2 * n + i] = value - d[n + i];
+                d[3 * n + i] = value - d[i];
+                d[i] = value;
+                v[i] = udot(loc);
+                a[i] = udotdot(loc);
+            } else {
+                const double value = d[i];
+                d[2 * n + i] = value - d[n + i];
+                d[3 * n + i] = value - value;
+            }
+        }
+        if (m < n) keepTrialDisp(m);
+    }
 
     // unbalanced load
-    virtual void clearUnbalancedLoad();
+    virtual void clearUnbalancedLoad() {
+        if (!hasUnbalLoad) return;
+        double *__restrict P = theStorage + 8 * numberDOF;
+        if (numberDOF == 1) {
+            P[0] = 0.0;  // the common case, without a call of memset
+            return;
+        }
+        for (int i = 0; i < numberDOF; i++) P[i] = 0.0;
+    }
     virtual int addunbalLoad(const Vector &load, double fact = 1.0);
     virtual int addInertiaLoadToUnbalance(const Vector &accelG, double fact = 1.0);
     virtual const Vector &getunbalLoad() {
@@ -85,7 +162,27 @@ class Node final : public DomainComponent {
     }
     virtual const Vector &getunbalLoadWithInertia();
 
-    virtual int commitState();
+    // committed = trial; the step and iteration increments start again from zero
+    virtual int commitState() {
+        const int n = numberDOF;
+        if (disp != nullptr) {
+            double *__restrict d = disp;
+            for (int i = 0; i < n; i++) {
+                d[n + i] = d[i];
+                d[2 * n + i] = 0.0;
+                d[3 * n + i] = 0.0;
+            }
+        }
+        if (vel != nullptr) {
+            double *__restrict v = vel;
+            for (int i = 0; i < n; i++) v[n + i] = v[i];
+        }
+        if (accel != nullptr) {
+            double *__restrict a = accel;
+            for (int i = 0; i < n; i++) a[n + i] = a[i];
+        }
+        return 0;
+    }
     virtual int revertToLastCommit();
     virtual int revertToStart();
 
@@ -144,6 +241,19 @@ class Node final : public DomainComponent {
     double *storage();
     void lookupScratchMatrix();
     Vector &unbalLoadHolder();
+    // The entries of eqn that can name an equation: at most ndf.
+    int mappedCount(const ID &eqn) const { return eqn.Size() < numberDOF ? eqn.Size() : numberDOF; }
+    // trial(i) = x(eqn(i)) for the entries of eqn that are equations of x
+    void mergeTrial(double *__restrict trial, const Vector &x, const ID &eqn) const {
+        const int numEqn = x.Size(), m = mappedCount(eqn);
+        for (int i = 0; i < m; i++) {
+            const int loc = eqn(i);
+            if (loc >= 0 && loc < numEqn) trial[i] = x(loc);
+        }
+    }
+    // The displacement entries from 'from' on, which no equation names, keep their trial value;
+    // the increments follow as for a merged entry.
+    void keepTrialDisp(int from);
     const Vector &dispView(int view) {
         if (disp == nullptr) createDisp();
         return views[view];
