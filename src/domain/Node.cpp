@@ -51,7 +51,8 @@ Node::Node(int tag, int ndf, double crd1, double crd2, double crd3) : Node(0) {
 
 Node::Node(int classTag)
     : DomainComponent(0, classTag == 0 ? 1 : classTag), numberDOF(0), hasUnbalLoad(false),
-      hasUnbalLoadWithInertia(false), disp(nullptr), vel(nullptr), accel(nullptr), mass(nullptr), alphaM(0.0),
+      hasUnbalLoadWithInertia(false), disp(nullptr), vel(nullptr), accel(nullptr), mass(nullptr),
+      massEntry0(0.0), alphaM(0.0),
       theStorage(nullptr), theDOF_GroupPtr(nullptr), Crd(nullptr), dbTag1(0), dbTag2(0), dbTag3(0), dbTag4(0),
       R(nullptr), theEigenvectors(nullptr), dispSensitivity(nullptr), velSensitivity(nullptr),
       accSensitivity(nullptr), parameterID(0), index(-1), reaction(nullptr) {}
@@ -272,7 +273,7 @@ Vector &Node::unbalLoadHolder() {
 // (-alphaM v) and M, column after column: the operations of P.addMatrixVector(1.0, M, a, -1.0)
 // followed by P.addMatrixVector(1.0, M, v, -alphaM), in their order, so the result is the same to
 // the bit; the entry is carried in a register through all of them.
-const Vector &Node::getunbalLoadWithInertia() {
+const Vector &Node::formUnbalLoadWithInertia() {
     if (!hasUnbalLoadWithInertia) unbalLoadHolder();
     if (!hasUnbalLoad) createUnbalLoad();
     const int n = numberDOF;
@@ -350,6 +351,7 @@ int Node::setMass(const Matrix &newMass) {
         mass = new Matrix(newMass);
     else
         *mass = newMass;
+    if (numberDOF > 0) massEntry0 = (*mass)(0, 0);
     return 0;
 }
 
@@ -551,7 +553,10 @@ int Node::setParameter(const char **argv, int argc, Parameter &param) {
 int Node::updateParameter(int pparameterID, Information &info) {
     double value = info.theDouble;
     auto setMassEntry = [this, value](int i) {
-        if (mass != nullptr && i < numberDOF) (*mass)(i, i) = value;
+        if (mass != nullptr && i < numberDOF) {
+            (*mass)(i, i) = value;
+            massEntry0 = (*mass)(0, 0);
+        }
     };
     switch (pparameterID) {
     case 1:

@@ -160,11 +160,31 @@ class Node final : public DomainComponent {
         if (!hasUnbalLoad) createUnbalLoad();
         return views[UNBAL_LOAD];
     }
-    virtual const Vector &getunbalLoadWithInertia();
+    // P - M a - alphaM M v (trial acceleration and velocity). A node of one DOF whose parts all
+    // exist, the common case of every step, is served inline.
+    virtual const Vector &getunbalLoadWithInertia() {
+        if (numberDOF == 1 && hasUnbalLoadWithInertia && hasUnbalLoad && mass != nullptr && accel != nullptr &&
+            vel != nullptr) {
+            const double m = massEntry0, c = -alphaM;
+            double h = theStorage[8] - accel[0] * m;
+            if (c != 0.0) h += (c * vel[0]) * m;
+            theStorage[9] = h;
+            return views[UNBAL_LOAD_INERTIA];
+        }
+        return formUnbalLoadWithInertia();
+    }
 
     // committed = trial; the step and iteration increments start again from zero
     virtual int commitState() {
         const int n = numberDOF;
+        if (n == 1 && disp != nullptr && vel != nullptr && accel != nullptr) {
+            disp[1] = disp[0];  // the common case, without the loops' set-up
+            disp[2] = 0.0;
+            disp[3] = 0.0;
+            vel[1] = vel[0];
+            accel[1] = accel[0];
+            return 0;
+        }
         if (disp != nullptr) {
             double *__restrict d = disp;
             for (int i = 0; i < n; i++) {
@@ -241,6 +261,7 @@ class Node final : public DomainComponent {
     double *storage();
     void lookupScratchMatrix();
     Vector &unbalLoadHolder();
+    const Vector &formUnbalLoadWithInertia();
     // The entries of eqn that can name an equation: at most ndf.
     int mappedCount(const ID &eqn) const { return eqn.Size() < numberDOF ? eqn.Size() : numberDOF; }
     // trial(i) = x(eqn(i)) for the entries of eqn that are equations of x
@@ -272,6 +293,7 @@ class Node final : public DomainComponent {
     bool hasUnbalLoad, hasUnbalLoadWithInertia;
     double *disp, *vel, *accel;  // the blocks inside the storage array, null until created
     Matrix *mass;
+    double massEntry0;  // mass(0, 0) of a node of one DOF, kept with the state of every step
     double alphaM;
     double *theStorage;  // 10 ndf doubles, null until first use
     Vector views[NUM_VIEWS];
