@@ -224,6 +224,18 @@ void Node::keepTrialDisp(int from) {
     }
 }
 
+void Node::mergeTrialVelAccelSeparately(const Vector &udot, const Vector &udotdot, const ID &eqn) {
+    mergeTrialVel(udot, eqn);
+    mergeTrialAccel(udotdot, eqn);
+}
+
+void Node::mergeTrialResponseSeparately(const Vector &u, const Vector &udot, const Vector &udotdot,
+                                        const ID &eqn) {
+    mergeTrialDisp(u, eqn);
+    mergeTrialVel(udot, eqn);
+    mergeTrialAccel(udotdot, eqn);
+}
+
 int Node::addunbalLoad(const Vector &add, double fact) {
     if (add.Size() != numberDOF) {
         errorStream << "Node::addunbalLoad - load to add of incorrect size " << add.Size() << " should be "

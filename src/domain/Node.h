@@ -93,17 +93,14 @@ class Node final : public DomainComponent {
     }
     // mergeTrialVel and mergeTrialAccel in one loop (the two vectors have the same equations).
     void mergeTrialVelAccel(const Vector &udot, const Vector &udotdot, const ID &eqn) {
-        if (udot.Size() != udotdot.Size()) {
-            mergeTrialVel(udot, eqn);
-            mergeTrialAccel(udotdot, eqn);
+        if (vel == nullptr || accel == nullptr || udotdot.Size() != udot.Size() || eqn.Size() != numberDOF) {
+            mergeTrialVelAccelSeparately(udot, udotdot, eqn);
             return;
         }
-        if (vel == nullptr) createVel();
-        if (accel == nullptr) createAccel();
-        const int numEqn = udot.Size(), m = mappedCount(eqn);
+        const int n = numberDOF, numEqn = udot.Size();
         double *__restrict v = vel;
         double *__restrict a = accel;
-        for (int i = 0; i < m; i++) {
+        for (int i = 0; i < n; i++) {
             const int loc = eqn(i);
             if (loc >= 0 && loc < numEqn) {
                 v[i] = udot(loc);
@@ -113,20 +110,16 @@ class Node final : public DomainComponent {
     }
     // The three in one loop.
     void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
-        if (udot.Size() != u.Size() || udotdot.Size() != u.Size()) {
-            mergeTrialDisp(u, eqn);
-            mergeTrialVel(udot, eqn);
-            mergeTrialAccel(udotdot, eqn);
+        if (disp == nullptr || vel == nullptr || accel == nullptr || udot.Size() != u.Size() ||
+            udotdot.Size() != u.Size() || eqn.Size() != numberDOF) {
+            mergeTrialResponseSeparately(u, udot, udotdot, eqn);
             return;
         }
-        if (disp == nullptr) createDisp();
-        if (vel == nullptr) createVel();
-        if (accel == nullptr) createAccel();
-        const int n = numberDOF, numEqn = u.Size(), m = mappedCount(eqn);
+        const int n = numberDOF, numEqn = u.Size();
         double *__restrict d = disp;
         double *__restrict v = vel;
         double *__restrict a = accel;
-        for (int i = 0; i < m; i++) {
+        for (int i = 0; i < n; i++) {
             const int loc = eqn(i);
             if (loc >= 0 && loc < numEqn) {
                 const double value = u(loc);
@@ -141,7 +134,6 @@ class Node final : public DomainComponent {
                 d[3 * n + i] = value - value;
             }
         }
-        if (m < n) keepTrialDisp(m);
     }
 
     // unbalanced load
@@ -275,6 +267,10 @@ class Node final : public DomainComponent {
     // The displacement entries from 'from' on, which no equation names, keep their trial value;
     // the increments follow as for a merged entry.
     void keepTrialDisp(int from);
+    // The write-backs one after the other, for the first use of a block, vectors of different
+    // sizes or an eqn that does not cover the DOFs.
+    void mergeTrialVelAccelSeparately(const Vector &udot, const Vector &udotdot, const ID &eqn);
+    void mergeTrialResponseSeparately(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn);
     const Vector &dispView(int view) {
         if (disp == nullptr) createDisp();
         return views[view];
