@@ -161,27 +161,24 @@ void Matrix::Zero() {
         data[i] = 0.0;
 }
 
-Matrix &Matrix::operator=(const Matrix &other) {
-    if (this == &other)
-        return *this;
+// Assignment between matrices of different shapes: the old storage goes, new owned storage comes.
+Matrix &Matrix::assignReshaped(const Matrix &other) {
     const int n = other.numRows * other.numCols;
-    if (numRows != other.numRows || numCols != other.numCols) {
-        if (fromFree == 0)
-            delete[] data;
-        data = nullptr;
-        fromFree = 0;
-        numRows = numCols = dataSize = 0;
-        if (n > 0) {
-            data = allocDoubles(n);
-            if (data == nullptr) {
-                errorStream << "WARNING:Matrix::operator=() - ran out of memory on init of size " << n << "\n";
-                return *this;
-            }
-            dataSize = n;
+    if (fromFree == 0)
+        delete[] data;
+    data = nullptr;
+    fromFree = 0;
+    numRows = numCols = dataSize = 0;
+    if (n > 0) {
+        data = allocDoubles(n);
+        if (data == nullptr) {
+            errorStream << "WARNING:Matrix::operator=() - ran out of memory on init of size " << n << "\n";
+            return *this;
         }
-        numRows = other.numRows;
-        numCols = other.numCols;
+        dataSize = n;
     }
+    numRows = other.numRows;
+    numCols = other.numCols;
     for (int i = 0; i < n; i++)
         data[i] = other.data[i];
     return *this;

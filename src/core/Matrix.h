@@ -33,7 +33,16 @@ class Matrix {
     int resize(int nRows, int nCols);
     void Zero();
 
-    Matrix &operator=(const Matrix &other);
+    // Equal shapes copy into the existing storage (inline: the common case in element loops); other
+    // shapes take new storage.
+    Matrix &operator=(const Matrix &other) {
+        if (numRows != other.numRows || numCols != other.numCols)
+            return assignReshaped(other);
+        const int n = numRows * numCols;
+        for (int i = 0; i < n; i++)
+            data[i] = other.data[i];
+        return *this;
+    }
     Matrix &operator=(Matrix &&other) noexcept;
 
     // this(rows(j), cols(i)) += fact * V(j, i); pairs outside either matrix are reported.
@@ -90,6 +99,8 @@ class Matrix {
     friend TVL_Stream &operator<<(TVL_Stream &s, const Matrix &M);
 
   private:
+    Matrix &assignReshaped(const Matrix &other);
+
     int numRows;
     int numCols;
     int dataSize;  // doubles the storage holds

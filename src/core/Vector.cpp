@@ -321,25 +321,21 @@ int Vector::addMatrixTransposeVector(double a, const Matrix &M, const Vector &v,
     return 0;
 }
 
-Vector &Vector::operator=(const Vector &other) {
-    if (this == &other)
-        return *this;
-    if (sz != other.sz) {
-        if (fromFree == 0)
-            delete[] theData;
-        theData = nullptr;
-        fromFree = 0;
-        sz = 0;
-        if (other.sz > 0) {
-            theData = allocDoubles(other.sz);
-            if (theData == nullptr) {
-                errorStream << "Vector::operator=() - out of memory creating vector of size " << other.sz
-                            << "\n";
-                return *this;
-            }
+// Assignment between vectors of different sizes: the old storage goes, new owned storage comes.
+Vector &Vector::assignResized(const Vector &other) {
+    if (fromFree == 0)
+        delete[] theData;
+    theData = nullptr;
+    fromFree = 0;
+    sz = 0;
+    if (other.sz > 0) {
+        theData = allocDoubles(other.sz);
+        if (theData == nullptr) {
+            errorStream << "Vector::operator=() - out of memory creating vector of size " << other.sz << "\n";
+            return *this;
         }
-        sz = other.sz;
     }
+    sz = other.sz;
     for (int i = 0; i < sz; i++)
         theData[i] = other.theData[i];
     return *this;

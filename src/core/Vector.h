@@ -50,7 +50,15 @@ class Vector {
     // this = thisFact * this + otherFact * M^T v
     int addMatrixTransposeVector(double thisFact, const Matrix &M, const Vector &v, double otherFact);
 
-    Vector &operator=(const Vector &other);
+    // Equal sizes copy into the existing storage (inline: the common case in element and analysis
+    // loops); other sizes take new storage.
+    Vector &operator=(const Vector &other) {
+        if (sz != other.sz)
+            return assignResized(other);
+        for (int i = 0; i < sz; i++)
+            theData[i] = other.theData[i];
+        return *this;
+    }
     Vector &operator=(Vector &&other) noexcept;
 
     Vector &operator+=(double fact);
@@ -82,6 +90,8 @@ class Vector {
     friend TVL_Stream &operator<<(TVL_Stream &s, const Vector &V);
 
   private:
+    Vector &assignResized(const Vector &other);
+
     int sz;
     double *theData;
     int fromFree;  // 0: owned and released here; 1: the caller's storage

@@ -341,6 +341,7 @@ void Domain::clearAll() {
     FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->clearAll();
 
     theElements->clearAll(true);
+    pendingRemovals.clear();
     theNodes->clearAll(true);
     theSPs->clearAll(true);
     theMPs->clearAll(true);
@@ -394,6 +395,8 @@ Element *Domain::removeElement(int tag) {
     domainChange();
     return result;
 }
+
+void Domain::requestElementRemoval(int tag) { pendingRemovals.push_back(tag); }
 
 bool Domain::nodeInUse(int nodeTag, TVL_Stream *report) {
     auto say = [report, nodeTag](const char *what, int tag) {
@@ -792,6 +795,8 @@ int Domain::commit() {
     dT = 0.0;
     for (int i = 0; i < numRecorders; i++)
         if (theRecorders[i] != nullptr) theRecorders[i]->record(commitTag, currentTime);
+    for (int tag : pendingRemovals) delete removeElement(tag);
+    pendingRemovals.clear();
     commitTag++;
     if (result != 0) errorStream << "Domain::commit - " << result << " component(s) failed to commit\n";
     return result == 0 ? 0 : -result;

@@ -1,6 +1,8 @@
 #ifndef Domain_h
 #define Domain_h
 
+#include <vector>
+
 class Element;
 class Node;
 class SP_Constraint;
@@ -74,6 +76,10 @@ class Domain {
     virtual Parameter *removeParameter(int tag);
     virtual NodalLoad *removeNodalLoad(int tag, int loadPatternTag);
     virtual ElementalLoad *removeElementalLoad(int tag, int loadPatternTag);
+    // Asks for the element to be removed and deleted at the end of the commit under way, after the
+    // elements and the recorders are done: for a component that learns while it commits that an
+    // element must go (a limit curve that finds its column failed).
+    virtual void requestElementRemoval(int tag);
 
     // iterators (one shared object of each kind, reset on every request)
     virtual ElementIter &getElements();
@@ -214,6 +220,7 @@ class Domain {
     int paramSize;
     int numParameters;
     int highestStamp;  // largest stamp ever handed out: a stamp is never reused
+    std::vector<int> pendingRemovals;  // elements to remove at the end of the commit
 };
 
 #endif

@@ -73,8 +73,10 @@ int Parameter::update(double newValue) {
     return ok;
 }
 
+// An integer value reaches the targets that read a double too (a modulus given as "2000").
 int Parameter::update(int newValue) {
     theInfo.theInt = newValue;
+    theInfo.theDouble = newValue;
     int ok = 0;
     for (int i = 0; i < numObjects; i++) ok += theObjects[i]->updateParameter(parameterID[i], theInfo);
     return ok;

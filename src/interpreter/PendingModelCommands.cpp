@@ -16,8 +16,6 @@ static int notAvailable(Tcl_Interp *interp, const char *name) {
 // domain
 
 // builder
-PENDING(block2D)
-PENDING(block3D)
 
 
 // sections
@@ -30,6 +28,5 @@ PENDING(cyclicModel)
 PENDING(damageModel)
 PENDING(frictionModel)
 PENDING(hystereticBackbone)
-PENDING(limitCurve)
 
 // elements

@@ -107,9 +107,3 @@ int TclModelBuilder_ShallowFoundationGen(ClientData, Tcl_Interp *interp, int arg
     errorStream << "WARNING ShallowFoundationGen - the shallow-foundation generator is not available yet in this build\n";
     return TCL_ERROR;
 }
-
-int TclModelBuilder_updateMaterialStage(ClientData, Tcl_Interp *interp, int, const char **) {
-    errorStream << "WARNING updateMaterialStage - command not available yet in this build\n";
-    Tcl_AppendResult(interp, "updateMaterialStage - command not available yet", nullptr);
-    return TCL_ERROR;
-}

@@ -5,6 +5,7 @@
 #include "core/TaggedObject.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ModelRegistries.h"
+#include "interpreter/material/uniaxial/limitcurve/LimitCurveCommands.h"
 
 TclModelBuilder *activeModelBuilder = nullptr;
 Domain *activeDomain = nullptr;
@@ -42,6 +43,7 @@ TclModelBuilder::TclModelBuilder(Domain &theDomain, Tcl_Interp *interp, int numD
 
 TclModelBuilder::~TclModelBuilder() {
     clearModelRegistries();
+    clearLimitCurveCommand();
 
     ArrayOfTaggedObjects *tables[] = {theNDMaterials,      theSections,           theSectionRepresents,
                                       theYieldSurface_BCs, theYS_EvolutionModels, thePlasticMaterials,

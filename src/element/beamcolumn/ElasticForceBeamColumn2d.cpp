@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -27,7 +28,6 @@ struct EFB2dWork {
     Matrix massMatrix{6, 6};
     Vector forceVector{6};
     Matrix f{3, 3};
-    Matrix kb{3, 3};
     Vector q{3};
     Vector p0{3};
     Vector v3{3};
@@ -54,7 +54,9 @@ ElasticForceBeamColumn2d::ElasticForceBeamColumn2d(int tag, int nodeI, int nodeJ
                                                    SectionForceDeformation **secPtrs, BeamIntegration &bi,
                                                    CrdTransf &coordTransf, double r)
     : Element(tag, 98781), nodeTags(2), beamIntegr(bi.getCopy()), numSections(numSec), crdTransf(nullptr), rho(r),
-      numEleLoads(0), appliedLoad(6), parameterID(0), valid(true), ready(false) {
+      numEleLoads(0), appliedLoad(6), parameterID(0), flexibility(3, 3), basicStiffness(3, 3), initialGlobalStiff(6, 6),
+      flexibilityLU{}, flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
+      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
     nodeTags(0) = nodeI;
     nodeTags(1) = nodeJ;
     theNodes[0] = theNodes[1] = nullptr;
@@ -94,7 +96,9 @@ ElasticForceBeamColumn2d::ElasticForceBeamColumn2d(int tag, int nodeI, int nodeJ
 
 ElasticForceBeamColumn2d::ElasticForceBeamColumn2d()
     : Element(0, 98781), nodeTags(2), beamIntegr(nullptr), numSections(0), crdTransf(nullptr), rho(0.0),
-      numEleLoads(0), appliedLoad(6), parameterID(0), valid(false), ready(false) {
+      numEleLoads(0), appliedLoad(6), parameterID(0), flexibility(3, 3), basicStiffness(3, 3), initialGlobalStiff(6, 6),
+      flexibilityLU{}, flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
+      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
     for (auto &s : sections)
         s = nullptr;
@@ -109,6 +113,7 @@ ElasticForceBeamColumn2d::~ElasticForceBeamColumn2d() {
 
 void ElasticForceBeamColumn2d::setDomain(Domain *theDomain) {
     ready = false;
+    flexibilityFormed = false;
     if (theDomain == nullptr) {
         theNodes[0] = theNodes[1] = nullptr;
         return;
@@ -182,12 +187,37 @@ void ElasticForceBeamColumn2d::assembleFlexibility(Matrix &f) {
     }
 }
 
+// f, its LU factors and inverse, the global initial stiffness and the sections' fs0, from the
+// sections' initial flexibilities.
+void ElasticForceBeamColumn2d::formFlexibility() {
+    assembleFlexibility(flexibility);
+    const double *f = &flexibility(0, 0);
+    for (int i = 0; i < 9; i++)
+        flexibilityLU[i] = f[i];
+    flexibilityStatus = SmallMatrix::luFactor<3>(flexibilityLU, flexibilityPivots);
+    if (SmallMatrix::inverse<3>(f, &basicStiffness(0, 0)) < 0)
+        basicStiffness.Zero();
+    initialGlobalStiff = crdTransf->getInitialGlobalStiffMatrix(basicStiffness);
+    sectionFlexibilityCached = true;
+    for (int i = 0; i < numSections && sectionFlexibilityCached; i++) {
+        const int order = sections[i]->getOrder();
+        if (order > 3) {
+            sectionFlexibilityCached = false;
+            break;
+        }
+        const double *fs = &sections[i]->getInitialFlexibility()(0, 0);
+        for (int k = 0; k < order * order; k++)
+            sectionFlexibility[9 * i + k] = fs[k];
+    }
+    flexibilityFormed = true;
+}
+
 // f q = v - v0: v0 = sum L w_i b_i^T fs0_i sp_i are the basic deformations the member loads' own
 // section forces sp cause, so that the end forces carry the fixed-end forces of the loads.
 void ElasticForceBeamColumn2d::computeBasicForces(Vector &q) {
     EFB2dWork &W = work();
-    Matrix &f = W.f;
-    assembleFlexibility(f);
+    ensureFlexibility();
+    W.f = flexibility;
     Vector &v = W.v3;
     v = crdTransf->getBasicTrialDisp();
     if (numEleLoads > 0) {
@@ -212,8 +242,12 @@ void ElasticForceBeamColumn2d::computeBasicForces(Vector &q) {
             }
         }
     }
-    if (f.Solve(v, q) < 0)
+    if (flexibilityStatus < 0) {
         q.Zero();
+        return;
+    }
+    q = v;
+    SmallMatrix::luSolve<3>(flexibilityLU, flexibilityPivots, &q(0));
 }
 
 void ElasticForceBeamColumn2d::addLoadSectionForces(double *s, int i, double xi, double L) {
@@ -308,11 +342,12 @@ int ElasticForceBeamColumn2d::update() {
         Vector &e = W.section[order];
         if (e.Size() != order)
             e = Vector(order);
-        const Matrix &fs = sections[i]->getInitialFlexibility();
+        const double *fs =
+            sectionFlexibilityCached ? sectionFlexibility + 9 * i : &sections[i]->getInitialFlexibility()(0, 0);
         for (int a = 0; a < order; a++) {
             double sum = 0.0;
             for (int b = 0; b < order; b++)
-                sum += fs(a, b) * s[b];
+                sum += fs[a + order * b] * s[b];
             e(a) = sum;
         }
         r += sections[i]->setTrialSectionDeformation(e);
@@ -327,12 +362,9 @@ const Matrix &ElasticForceBeamColumn2d::getTangentStiff() {
         return W.massMatrix;
     }
     crdTransf->update();
-    assembleFlexibility(W.f);
-    if (W.f.Invert(W.kb) < 0)
-        W.kb.Zero();
     computeBasicForces(W.q);
     // the axial force and end moments enter the geometric terms of P-Delta and corotational transformations
-    return crdTransf->getGlobalStiffMatrix(W.kb, W.q);
+    return crdTransf->getGlobalStiffMatrix(basicStiffness, W.q);
 }
 
 const Matrix &ElasticForceBeamColumn2d::getInitialStiff() {
@@ -341,10 +373,8 @@ const Matrix &ElasticForceBeamColumn2d::getInitialStiff() {
         W.massMatrix.Zero();
         return W.massMatrix;
     }
-    assembleFlexibility(W.f);
-    if (W.f.Invert(W.kb) < 0)
-        W.kb.Zero();
-    return crdTransf->getInitialGlobalStiffMatrix(W.kb);
+    ensureFlexibility();
+    return initialGlobalStiff;
 }
 
 const Matrix &ElasticForceBeamColumn2d::getMass() {
@@ -528,23 +558,23 @@ int ElasticForceBeamColumn2d::setParameter(const char **argv, int argc, Paramete
     if (strstr(argv[0], "sectionX") != nullptr) {
         if (argc < 3 || !ready)
             return -1;
-        return sections[sectionIndexNear(atof(argv[1]))]->setParameter(&argv[2], argc - 2, param);
+        return followParameter(sections[sectionIndexNear(atof(argv[1]))]->setParameter(&argv[2], argc - 2, param));
     }
     if (strstr(argv[0], "section") != nullptr) {
         const int k = argc >= 3 ? atoi(argv[1]) : 0;
         if (k < 1 || k > numSections)
             return -1;
-        return sections[k - 1]->setParameter(&argv[2], argc - 2, param);
+        return followParameter(sections[k - 1]->setParameter(&argv[2], argc - 2, param));
     }
     if (strstr(argv[0], "integration") != nullptr)
-        return argc >= 2 ? beamIntegr->setParameter(&argv[1], argc - 1, param) : -1;
+        return argc >= 2 ? followParameter(beamIntegr->setParameter(&argv[1], argc - 1, param)) : -1;
     int result = -1;
     for (int i = 0; i < numSections; i++)
         if (sections[i]->setParameter(argv, argc, param) != -1)
             result = 0;
     if (beamIntegr->setParameter(argv, argc, param) != -1)
         result = 0;
-    return result;
+    return followParameter(result);
 }
 
 int ElasticForceBeamColumn2d::updateParameter(int id, Information &info) {

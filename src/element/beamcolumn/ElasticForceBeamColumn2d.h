@@ -14,6 +14,9 @@ class Node;
 // Linear force-based plane beam-column: the flexibility f = sum L w_i b_i^T fs0_i b_i is integrated
 // from the sections' initial flexibilities and the basic forces follow from one solve, f q = v - v0
 // (v0: the basic deformations of the member loads' own section forces); no element iteration. The sections are driven with e_i = fs0_i s_i (s_i = b_i q + member-load forces).
+// What never changes is formed once, at the first use after setDomain: f with its LU factors, its
+// inverse kb, the global initial stiffness and the sections' fs0. Once a parameter reaches a section or
+// the rule these are formed again at every use, since the parameter's value may change them.
 class ElasticForceBeamColumn2d : public Element {
   public:
     ElasticForceBeamColumn2d(int tag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
@@ -60,6 +63,17 @@ class ElasticForceBeamColumn2d : public Element {
 
   private:
     void assembleFlexibility(Matrix &f);
+    void formFlexibility();
+    // A parameter that a section or the rule took (result not -1) may change the flexibility.
+    int followParameter(int result) {
+        if (result != -1)
+            flexibilityFollowsParameters = true;
+        return result;
+    }
+    void ensureFlexibility() {
+        if (!flexibilityFormed || flexibilityFollowsParameters)
+            formFlexibility();
+    }
     void computeBasicForces(Vector &q);
     void addLoadSectionForces(double *s, int i, double xi, double L);
     void computeLoadEndForces(double p0[3]);
@@ -78,6 +92,16 @@ class ElasticForceBeamColumn2d : public Element {
     double eleLoadFactors[maxLoads];
     Vector appliedLoad;  // inertia loads of the element's own mass under support excitation
     int parameterID;
+    Matrix flexibility;                // f, 3x3
+    Matrix basicStiffness;             // f^-1 (zero when f is singular)
+    Matrix initialGlobalStiff;         // 6x6
+    double flexibilityLU[9];           // LU factors of f
+    int flexibilityPivots[3];
+    int flexibilityStatus;             // 0, or -2 for a singular f
+    double sectionFlexibility[20 * 9]; // fs0 of each section of order up to 3
+    bool sectionFlexibilityCached;     // false when a section's order exceeds 3
+    bool flexibilityFormed;
+    bool flexibilityFollowsParameters;
     bool valid;
     bool ready;
 };

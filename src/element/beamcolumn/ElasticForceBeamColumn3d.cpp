@@ -12,6 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -33,8 +34,6 @@ struct EFB3dWork {
     Matrix stiff{12, 12};
     Vector force{12};
     Matrix f{6, 6};
-    Matrix kb{6, 6};
-    Matrix identity{6, 6};
     Vector q{6};
     Vector v{6};
     Vector v0{6};
@@ -42,10 +41,6 @@ struct EFB3dWork {
     Vector response6{6};
     Vector response2{2};
     Vector deformation[34];  // one per section order, sized once
-    EFB3dWork() {
-        for (int i = 0; i < 6; i++)
-            identity(i, i) = 1.0;
-    }
 };
 EFB3dWork &work() {
     static EFB3dWork w;
@@ -87,7 +82,9 @@ ElasticForceBeamColumn3d::ElasticForceBeamColumn3d(int tag, int nodeI, int nodeJ
                                                    CrdTransf &coordTransf, double r)
     : Element(tag, 98791), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
       rho(r), loadCount(0), loadCapacity(0), elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12),
-      activeParameter(0), valid(true), ready(false) {
+      activeParameter(0), flexibility(6, 6), basicStiffness(6, 6), initialGlobalStiff(12, 12), flexibilityLU{},
+      flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
+      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
     nodeTags(0) = nodeI;
     nodeTags(1) = nodeJ;
@@ -129,7 +126,9 @@ ElasticForceBeamColumn3d::ElasticForceBeamColumn3d(int tag, int nodeI, int nodeJ
 ElasticForceBeamColumn3d::ElasticForceBeamColumn3d()
     : Element(0, 98791), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
       rho(0.0), loadCount(0), loadCapacity(0), elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12),
-      activeParameter(0), valid(false), ready(false) {
+      activeParameter(0), flexibility(6, 6), basicStiffness(6, 6), initialGlobalStiff(12, 12), flexibilityLU{},
+      flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
+      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
 }
 
@@ -146,6 +145,7 @@ ElasticForceBeamColumn3d::~ElasticForceBeamColumn3d() {
 
 void ElasticForceBeamColumn3d::setDomain(Domain *theDomain) {
     ready = false;
+    flexibilityFormed = false;
     if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 6, crdTransf, "ElasticForceBeamColumn3d"))
         return;
     ready = true;
@@ -239,10 +239,34 @@ void ElasticForceBeamColumn3d::computeFlexibility(Matrix &f) {
     }
 }
 
+void ElasticForceBeamColumn3d::formFlexibility() {
+    computeFlexibility(flexibility);
+    const double *f = &flexibility(0, 0);
+    for (int i = 0; i < 36; i++)
+        flexibilityLU[i] = f[i];
+    flexibilityStatus = SmallMatrix::luFactor<6>(flexibilityLU, flexibilityPivots);
+    if (SmallMatrix::inverse<6>(f, &basicStiffness(0, 0)) < 0)
+        basicStiffness.Zero();
+    initialGlobalStiff = crdTransf->getInitialGlobalStiffMatrix(basicStiffness);
+    sectionFlexibilityCached = true;
+    for (int i = 0; i < numSections; i++) {
+        const int order = sections[i]->getOrder();
+        if (order > 6) {
+            sectionFlexibilityCached = false;
+            break;
+        }
+        const double *fs = &sections[i]->getInitialFlexibility()(0, 0);
+        for (int k = 0; k < order * order; k++)
+            sectionFlexibility[36 * i + k] = fs[k];
+    }
+    flexibilityFormed = true;
+}
+
 // q = f^-1 (v - v0): compatibility of the linear sections with the basic deformations
 void ElasticForceBeamColumn3d::computeBasicForces(Vector &q) {
     EFB3dWork &W = work();
-    computeFlexibility(W.f);
+    ensureFlexibility();
+    W.f = flexibility;
     W.v = crdTransf->getBasicTrialDisp();
     if (loadCount > 0) {
         const double L = crdTransf->getUndeformedLength();
@@ -266,11 +290,14 @@ void ElasticForceBeamColumn3d::computeBasicForces(Vector &q) {
             }
         }
     }
-    if (W.f.Solve(W.v, q) < 0) {
+    if (flexibilityStatus < 0) {
         errorStream << "ElasticForceBeamColumn3d::computeBasicForces -- could not invert the flexibility of element "
                     << getTag() << "\n";
         q.Zero();
+        return;
     }
+    q = W.v;
+    SmallMatrix::luSolve<6>(flexibilityLU, flexibilityPivots, &q(0));
 }
 
 int ElasticForceBeamColumn3d::update() {
@@ -297,11 +324,12 @@ int ElasticForceBeamColumn3d::update() {
         Vector &e = W.deformation[order];
         if (e.Size() != order)
             e = Vector(order);
-        const Matrix &F0 = sections[i]->getInitialFlexibility();
+        const double *F0 =
+            sectionFlexibilityCached ? sectionFlexibility + 36 * i : &sections[i]->getInitialFlexibility()(0, 0);
         for (int a = 0; a < order; a++) {
             double sum = 0.0;
             for (int b = 0; b < order; b++)
-                sum += F0(a, b) * s[b];
+                sum += F0[a + order * b] * s[b];
             e(a) = sum;
         }
         err += sections[i]->setTrialSectionDeformation(e);
@@ -318,12 +346,10 @@ const Matrix &ElasticForceBeamColumn3d::getTangentStiff() {
     }
     crdTransf->update();
     computeBasicForces(W.q);
-    W.kb.Zero();
-    if (W.f.Solve(W.identity, W.kb) < 0)
+    if (flexibilityStatus < 0)
         errorStream << "ElasticForceBeamColumn3d::getTangentStiff -- could not invert the flexibility of element "
                     << getTag() << "\n";
-    W.stiff = crdTransf->getGlobalStiffMatrix(W.kb, W.q);
-    return W.stiff;
+    return crdTransf->getGlobalStiffMatrix(basicStiffness, W.q);
 }
 
 const Matrix &ElasticForceBeamColumn3d::getInitialStiff() {
@@ -332,13 +358,11 @@ const Matrix &ElasticForceBeamColumn3d::getInitialStiff() {
         W.stiff.Zero();
         return W.stiff;
     }
-    computeFlexibility(W.f);
-    W.kb.Zero();
-    if (W.f.Solve(W.identity, W.kb) < 0)
+    ensureFlexibility();
+    if (flexibilityStatus < 0)
         errorStream << "ElasticForceBeamColumn3d::getInitialStiff -- could not invert the flexibility of element "
                     << getTag() << "\n";
-    W.stiff = crdTransf->getInitialGlobalStiffMatrix(W.kb);
-    return W.stiff;
+    return initialGlobalStiff;
 }
 
 const Matrix &ElasticForceBeamColumn3d::getMass() {
@@ -520,7 +544,7 @@ int ElasticForceBeamColumn3d::setParameter(const char **argv, int argc, Paramete
     if (strstr(argv[0], "sectionX") != nullptr) {
         if (argc < 3 || !ready)
             return 0;
-        return sections[sectionIndexNear(atof(argv[1]))]->setParameter(&argv[2], argc - 2, param);
+        return followParameter(sections[sectionIndexNear(atof(argv[1]))]->setParameter(&argv[2], argc - 2, param));
     }
     if (strstr(argv[0], "section") != nullptr) {
         if (argc < 3)
@@ -528,18 +552,22 @@ int ElasticForceBeamColumn3d::setParameter(const char **argv, int argc, Paramete
         const int k = atoi(argv[1]);
         if (k < 1 || k > numSections)
             return -1;
-        return sections[k - 1]->setParameter(&argv[2], argc - 2, param);
+        return followParameter(sections[k - 1]->setParameter(&argv[2], argc - 2, param));
     }
     if (strstr(argv[0], "integration") != nullptr) {
         if (argc < 2)
             return -1;
-        return beamIntegr->setParameter(&argv[1], argc - 1, param);
+        return followParameter(beamIntegr->setParameter(&argv[1], argc - 1, param));
     }
     int result = 0;
-    for (int i = 0; i < numSections; i++)
-        result += sections[i]->setParameter(argv, argc, param);
-    result += beamIntegr->setParameter(argv, argc, param);
-    return result;
+    for (int i = 0; i < numSections; i++) {
+        const int r = sections[i]->setParameter(argv, argc, param);
+        followParameter(r);
+        result += r;
+    }
+    const int r = beamIntegr->setParameter(argv, argc, param);
+    followParameter(r);
+    return result + r;
 }
 
 int ElasticForceBeamColumn3d::updateParameter(int parameterID, Information &info) {

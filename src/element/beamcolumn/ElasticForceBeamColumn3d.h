@@ -64,6 +64,18 @@ class ElasticForceBeamColumn3d : public Element {
 
   private:
     void computeFlexibility(Matrix &f);
+    // f, its LU factors and inverse, the global initial stiffness and the sections' fs0 (orders up to 6),
+    // formed at the first use after setDomain; once a parameter reaches a section or the rule, at every use.
+    void formFlexibility();
+    void ensureFlexibility() {
+        if (!flexibilityFormed || flexibilityFollowsParameters)
+            formFlexibility();
+    }
+    int followParameter(int result) {
+        if (result != -1)
+            flexibilityFollowsParameters = true;
+        return result;
+    }
     void computeBasicForces(Vector &q);
     void memberLoadSectionForces(double x, double L, const ID &code, double *s) const;
     void memberLoadReactions(double p0[5]) const;
@@ -82,6 +94,16 @@ class ElasticForceBeamColumn3d : public Element {
     double *loadFactors;
     Vector appliedLoad;  // inertia loads of the element's own mass under support excitation
     int activeParameter;
+    Matrix flexibility;                 // f, 6x6
+    Matrix basicStiffness;              // f^-1 (zero when f is singular)
+    Matrix initialGlobalStiff;          // 12x12
+    double flexibilityLU[36];           // LU factors of f
+    int flexibilityPivots[6];
+    int flexibilityStatus;              // 0, or -2 for a singular f
+    double sectionFlexibility[20 * 36]; // fs0 of each section of order up to 6
+    bool sectionFlexibilityCached;      // false when a section's order exceeds 6
+    bool flexibilityFormed;
+    bool flexibilityFollowsParameters;
     bool valid;
     bool ready;
 };

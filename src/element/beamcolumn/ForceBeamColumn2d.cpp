@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -34,17 +35,10 @@ struct FB2dWork {
     Matrix resultMatrix{6, 6};
     Vector resultVector{6};
     Matrix f{3, 3};
-    Matrix kvTrial{3, 3};
-    Matrix identity{3, 3};
     Matrix fe{3, 3};
     Matrix kb0{3, 3};
     Vector vr{3};
-    Vector vin{3};
-    Vector dvToDo{3};
-    Vector dvTrial{3};
     Vector qTrial{3};
-    Vector dvr{3};
-    Vector dq{3};
     Vector p0{3};
     Vector response3{3};
     Vector response3b{3};
@@ -56,10 +50,6 @@ struct FB2dWork {
     Vector p0Sensitivity{3};
     Vector dv{3};
     Matrix dfe{3, 3};
-    FB2dWork() {
-        for (int i = 0; i < 3; i++)
-            identity(i, i) = 1.0;
-    }
 };
 FB2dWork &work() {
     static FB2dWork w;
@@ -92,7 +82,7 @@ ForceBeamColumn2d::ForceBeamColumn2d(int tag, int nodeI, int nodeJ, int numSec, 
     : Element(tag, 9878), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
       rho(r), maxIters(iters), tol(tolerance), stateFlag(0), basicStiff(3, 3), basicForce(3),
       basicStiffCommit(3, 3), basicForceCommit(3), fs(nullptr), vs(nullptr), Ssr(nullptr), vscommit(nullptr),
-      fsSubdivide(nullptr), vsSubdivide(nullptr), SsrSubdivide(nullptr), loadCount(0), loadCapacity(0),
+      fsSubdivide(nullptr), vsSubdivide(nullptr), SsrSubdivide(nullptr), sectionHistory(nullptr), historyBlock(0), loadCount(0), loadCapacity(0),
       elementLoads(nullptr), loadFactors(nullptr), appliedLoad(6), initialStiff(nullptr), subdivisionLimit(4),
       activeParameter(0), valid(true), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
@@ -117,7 +107,7 @@ ForceBeamColumn2d::ForceBeamColumn2d()
     : Element(0, 9878), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
       rho(0.0), maxIters(0), tol(0.0), stateFlag(0), basicStiff(3, 3), basicForce(3), basicStiffCommit(3, 3),
       basicForceCommit(3), fs(nullptr), vs(nullptr), Ssr(nullptr), vscommit(nullptr), fsSubdivide(nullptr),
-      vsSubdivide(nullptr), SsrSubdivide(nullptr), loadCount(0), loadCapacity(0), elementLoads(nullptr),
+      vsSubdivide(nullptr), SsrSubdivide(nullptr), sectionHistory(nullptr), historyBlock(0), loadCount(0), loadCapacity(0), elementLoads(nullptr),
       loadFactors(nullptr), appliedLoad(6), initialStiff(nullptr), subdivisionLimit(4), activeParameter(0),
       valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
@@ -137,6 +127,7 @@ ForceBeamColumn2d::~ForceBeamColumn2d() {
     delete[] fsSubdivide;
     delete[] vsSubdivide;
     delete[] SsrSubdivide;
+    delete[] sectionHistory;
     delete crdTransf;
     delete beamIntegr;
     delete initialStiff;
@@ -336,7 +327,7 @@ const Matrix &ForceBeamColumn2d::getInitialStiff() {
     FB2dWork &W = work();
     getInitialFlexibility(W.fe);
     W.kb0.Zero();
-    if (W.fe.Solve(W.identity, W.kb0) < 0)
+    if (SmallMatrix::inverse<3>(&W.fe(0, 0), &W.kb0(0, 0)) < 0)
         errorStream << "ForceBeamColumn2d::getInitialStiff() -- could not invert the initial flexibility of element "
                     << getTag() << "\n";
     initialStiff = new Matrix(crdTransf->getInitialGlobalStiffMatrix(W.kb0));

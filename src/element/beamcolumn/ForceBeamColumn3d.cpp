@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -38,25 +39,14 @@ struct FB3dWork {
     Matrix resultMatrix{12, 12};
     Vector resultVector{12};
     Matrix f{6, 6};
-    Matrix kvTrial{6, 6};
-    Matrix identity{6, 6};
     Matrix fe{6, 6};
     Matrix kb0{6, 6};
     Vector vr{6};
-    Vector vin{6};
-    Vector dvToDo{6};
-    Vector dvTrial{6};
     Vector qTrial{6};
-    Vector dvr{6};
-    Vector dq{6};
     Vector p0{5};
     Vector response6{6};
     Vector response6b{6};
     Vector response2{2};
-    FB3dWork() {
-        for (int i = 0; i < 6; i++)
-            identity(i, i) = 1.0;
-    }
 };
 FB3dWork &work() {
     static FB3dWork w;
@@ -103,7 +93,7 @@ ForceBeamColumn3d::ForceBeamColumn3d(int tag, int nodeI, int nodeJ, int numSec, 
     : Element(tag, 9878), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
       rho(r), maxIters(iters), tol(tolerance), stateFlag(0), basicStiff(6, 6), basicForce(6),
       basicStiffCommit(6, 6), basicForceCommit(6), fs(nullptr), vs(nullptr), Ssr(nullptr), vscommit(nullptr),
-      fsSubdivide(nullptr), vsSubdivide(nullptr), SsrSubdivide(nullptr), loadCount(0), loadCapacity(0),
+      fsSubdivide(nullptr), vsSubdivide(nullptr), SsrSubdivide(nullptr), sectionHistory(nullptr), historyBlock(0), loadCount(0), loadCapacity(0),
       elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12), initialStiff(nullptr), subdivisionLimit(10),
       activeParameter(0), valid(true), ready(false), hasTorsion(false) {
     theNodes[0] = theNodes[1] = nullptr;
@@ -128,7 +118,7 @@ ForceBeamColumn3d::ForceBeamColumn3d()
     : Element(0, 9878), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
       rho(0.0), maxIters(0), tol(0.0), stateFlag(0), basicStiff(6, 6), basicForce(6), basicStiffCommit(6, 6),
       basicForceCommit(6), fs(nullptr), vs(nullptr), Ssr(nullptr), vscommit(nullptr), fsSubdivide(nullptr),
-      vsSubdivide(nullptr), SsrSubdivide(nullptr), loadCount(0), loadCapacity(0), elementLoads(nullptr),
+      vsSubdivide(nullptr), SsrSubdivide(nullptr), sectionHistory(nullptr), historyBlock(0), loadCount(0), loadCapacity(0), elementLoads(nullptr),
       loadFactors(nullptr), appliedLoad(12), initialStiff(nullptr), subdivisionLimit(10), activeParameter(0),
       valid(false), ready(false), hasTorsion(false) {
     theNodes[0] = theNodes[1] = nullptr;
@@ -148,6 +138,7 @@ ForceBeamColumn3d::~ForceBeamColumn3d() {
     delete[] fsSubdivide;
     delete[] vsSubdivide;
     delete[] SsrSubdivide;
+    delete[] sectionHistory;
     delete crdTransf;
     delete beamIntegr;
     delete initialStiff;
@@ -324,7 +315,7 @@ const Matrix &ForceBeamColumn3d::getInitialStiff() {
     FB3dWork &W = work();
     getInitialFlexibility(W.fe);
     W.kb0.Zero();
-    if (W.fe.Solve(W.identity, W.kb0) < 0)
+    if (SmallMatrix::inverse<6>(&W.fe(0, 0), &W.kb0(0, 0)) < 0)
         errorStream << "ForceBeamColumn3d::getInitialStiff() -- could not invert flexibility of element " << getTag()
                     << "\n";
     initialStiff = new Matrix(crdTransf->getInitialGlobalStiffMatrix(W.kb0));

@@ -107,6 +107,10 @@ class ForceBeamColumn3d : public Element {
     Matrix *fsSubdivide;
     Vector *vsSubdivide;
     Vector *SsrSubdivide;
+    // Storage the section history vectors and matrices view: the current block (vs, Ssr, fs of every
+    // section), the subdivision block of the same layout, then vscommit; historyBlock doubles each.
+    double *sectionHistory;
+    int historyBlock;
     int loadCount;
     int loadCapacity;
     ElementalLoad **elementLoads;

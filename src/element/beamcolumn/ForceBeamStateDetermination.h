@@ -2,9 +2,11 @@
 #define ForceBeamStateDetermination_h
 
 #include <cmath>
+#include <type_traits>
 
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "element/beamintegration/BeamIntegration.h"
@@ -58,28 +60,45 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     if (e.stateFlag != 0 && dv.Norm() <= forceBeamTiny && e.loadCount == 0)
         return 0;
 
+    const int numSections = e.numSections;
     const double L = e.crdTransf->getUndeformedLength();
     double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
-    e.beamIntegr->getLocations(e.numSections, L, xi);
-    e.beamIntegr->getWeights(e.numSections, L, wt);
+    e.beamIntegr->getLocations(numSections, L, xi);
+    e.beamIntegr->getWeights(numSections, L, wt);
 
-    Vector &vin = W.vin;
-    for (int k = 0; k < NB; k++)
-        vin(k) = v(k) - dv(k);
-    Vector &dvToDo = W.dvToDo;
-    Vector &dvTrial = W.dvTrial;
-    dvToDo = dv;
-    dvTrial = dv;
+    // The rows of the force interpolation of every section, fixed for this determination.
+    static double bTable[maxBeamSections * maxBeamSectionOrder * NB];
+    const ID *codes[maxBeamSections];
+    int orders[maxBeamSections], bStart[maxBeamSections];
+    for (int i = 0, row = 0; i < numSections; i++) {
+        SectionForceDeformation *sec = e.sections[i];
+        orders[i] = sec->getOrder();
+        codes[i] = &sec->getType();
+        bStart[i] = row;
+        for (int k = 0; k < orders[i]; k++, row++)
+            bRow((*codes[i])(k), xi[i], L, bTable + NB * row);
+    }
+
+    double vin[NB], dvToDo[NB], dvTrial[NB];
+    for (int k = 0; k < NB; k++) {
+        vin[k] = v(k) - dv(k);
+        dvToDo[k] = dv(k);
+        dvTrial[k] = dv(k);
+    }
     e.subdivisionLimit = subdivisionStart;
     int numSubdivide = 1;
     bool converged = false;
     double dW = 0.0;
-    Matrix &f = W.f;
-    Matrix &kvTrial = W.kvTrial;
-    Vector &vr = W.vr;
-    Vector &qTrial = W.qTrial;
-    Vector &dvr = W.dvr;
-    Vector &dq = W.dq;
+    // f, vr and qTrial live in the class-wide work objects that the interior contribution is handed
+    double *const f = &W.f(0, 0);
+    double *const vr = &W.vr(0);
+    double *const qTrial = &W.qTrial(0);
+    double kvTrial[NB * NB], dvr[NB], dq[NB];
+    double *const basicStiff = &e.basicStiff(0, 0);
+    double *const basicForce = &e.basicForce(0);
+    // the section history: the element's current block and the block of the part increment tried
+    double *const current = e.sectionHistory;
+    double *const trial = e.sectionHistory + e.historyBlock;
     double s[maxBeamSectionOrder], ds[maxBeamSectionOrder], dvs[maxBeamSectionOrder];
 
     while (!converged) {
@@ -92,82 +111,90 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
         bool partConverged = false;
         bool subdivided = false;
         for (int l = 0; l < 3 && !partConverged; l++) {
-            qTrial = e.basicForce;
-            kvTrial = e.basicStiff;
-            for (int i = 0; i < e.numSections; i++) {
-                e.vsSubdivide[i] = e.vs[i];
-                e.fsSubdivide[i] = e.fs[i];
-                e.SsrSubdivide[i] = e.Ssr[i];
-            }
-            qTrial.addMatrixVector(1.0, kvTrial, dvTrial, 1.0);
+            // start from the element's current state: q = q_current + kv dv
+            for (int k = 0; k < NB * NB; k++)
+                kvTrial[k] = basicStiff[k];
+            for (int k = 0; k < NB; k++)
+                qTrial[k] = basicForce[k];
+            for (int k = 0; k < e.historyBlock; k++)
+                trial[k] = current[k];
+            for (int j = 0; j < NB; j++)
+                for (int k = 0; k < NB; k++)
+                    qTrial[k] += dvTrial[j] * kvTrial[k + NB * j];
             const int numIters = (l == 1) ? 10 * e.maxIters : e.maxIters;
             bool strategyFailed = false;
             for (int j = 0; j < numIters; j++) {
-                f.Zero();
-                vr.Zero();
+                for (int k = 0; k < NB * NB; k++)
+                    f[k] = 0.0;
+                for (int k = 0; k < NB; k++)
+                    vr[k] = 0.0;
                 double residualEnergy = 0.0;  // sum L w ds . fs ds: the sections' unbalance
-                addInterior(L, f, vr, qTrial);
-                for (int i = 0; i < e.numSections; i++) {
+                addInterior(L, W.f, W.vr, W.qTrial);
+                // One section's part of the iteration, with the order a template argument where it is
+                // one of the common ones (ORD > 0) so that the small loops unroll: 0 when done, 1 when
+                // the section's tangent is singular (this strategy stops), -1 when the section failed.
+                auto sectionStep = [&](int i, auto ordTag) -> int {
+                    constexpr int ORD = decltype(ordTag)::value;
                     SectionForceDeformation *sec = e.sections[i];
-                    const int order = sec->getOrder();
-                    const ID &code = sec->getType();
-                    const double x = xi[i];
+                    const int order = ORD > 0 ? ORD : orders[i];
                     const double wL = wt[i] * L;
-                    double brow[maxBeamSectionOrder][NB];
+                    const double(*brow)[NB] = reinterpret_cast<const double(*)[NB]>(bTable + NB * bStart[i]);
                     for (int k = 0; k < order; k++) {
-                        bRow(code(k), x, L, brow[k]);
-                        double sk = brow[k][0] * qTrial(0);
+                        double sk = brow[k][0] * qTrial[0];
                         for (int c = 1; c < NB; c++)
-                            sk += brow[k][c] * qTrial(c);
+                            sk += brow[k][c] * qTrial[c];
                         s[k] = sk;
                     }
                     if (e.loadCount > 0)
-                        e.memberLoadSectionForces(i, x * L, L, code, s);
-                    Vector &ssr = e.SsrSubdivide[i];
+                        e.memberLoadSectionForces(i, xi[i] * L, L, *codes[i], s);
+                    Vector &vsSubVec = e.vsSubdivide[i];
+                    double *const vsSub = &vsSubVec(0);
+                    double *const ssr = &e.SsrSubdivide[i](0);
+                    double *const fsSub = &e.fsSubdivide[i](0, 0);
                     for (int k = 0; k < order; k++)
-                        ds[k] = s[k] - ssr(k);
-                    const Matrix *F = &e.fsSubdivide[i];
+                        ds[k] = s[k] - ssr[k];
+                    const double *F = fsSub;
                     if (l == 1 || (l == 2 && j == 0))
-                        F = &sec->getInitialFlexibility();
+                        F = &sec->getInitialFlexibility()(0, 0);
                     for (int a = 0; a < order; a++) {
                         double sum = 0.0;
                         for (int b = 0; b < order; b++)
-                            sum += (*F)(a, b) * ds[b];
+                            sum += F[a + order * b] * ds[b];
                         dvs[a] = sum;
                     }
-                    Vector &vsSub = e.vsSubdivide[i];
                     if (e.stateFlag != 0)
                         for (int k = 0; k < order; k++)
-                            vsSub(k) += dvs[k];
-                    if (sec->setTrialSectionDeformation(vsSub) < 0) {
+                            vsSub[k] += dvs[k];
+                    if (sec->setTrialSectionDeformation(vsSubVec) < 0) {
                         errorStream << className << "::update() - section failed in setTrial\n";
                         return -1;
                     }
-                    ssr = sec->getStressResultant();
-                    const Matrix &fsec = sec->getSectionFlexibility();
-                    if (sec->getLastFlexibilityStatus() < 0) {
-                        strategyFailed = true;  // singular section tangent: this strategy cannot go on
-                        break;
-                    }
-                    Matrix &fsSub = e.fsSubdivide[i];
-                    fsSub = fsec;
+                    const double *sr = &sec->getStressResultant()(0);
                     for (int k = 0; k < order; k++)
-                        ds[k] = s[k] - ssr(k);
+                        ssr[k] = sr[k];
+                    const Matrix &fsec = sec->getSectionFlexibility();
+                    if (sec->getLastFlexibilityStatus() < 0)
+                        return 1;
+                    const double *fsrc = &fsec(0, 0);
+                    for (int k = 0; k < order * order; k++)
+                        fsSub[k] = fsrc[k];
+                    for (int k = 0; k < order; k++)
+                        ds[k] = s[k] - ssr[k];
                     for (int a = 0; a < order; a++) {
                         double sum = 0.0;
                         for (int b = 0; b < order; b++)
-                            sum += fsSub(a, b) * ds[b];
+                            sum += fsSub[a + order * b] * ds[b];
                         dvs[a] = sum;
                     }
                     for (int a = 0; a < order; a++)
                         residualEnergy += wL * ds[a] * dvs[a];
                     // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
                     for (int a = 0; a < order; a++) {
-                        const double ea = wL * (vsSub(a) + dvs[a]);
+                        const double ea = wL * (vsSub[a] + dvs[a]);
                         for (int c = 0; c < NB; c++)
-                            vr(c) += brow[a][c] * ea;
+                            vr[c] += brow[a][c] * ea;
                         for (int b = 0; b < order; b++) {
-                            const double fab = wL * fsSub(a, b);
+                            const double fab = wL * fsSub[a + order * b];
                             if (fab == 0.0)
                                 continue;
                             for (int c = 0; c < NB; c++) {
@@ -175,53 +202,78 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                                 if (t == 0.0)
                                     continue;
                                 for (int d = 0; d < NB; d++)
-                                    f(c, d) += t * brow[b][d];
+                                    f[c + NB * d] += t * brow[b][d];
                             }
                         }
                     }
+                    return 0;
+                };
+                for (int i = 0; i < numSections; i++) {
+                    int res;
+                    switch (orders[i]) {
+                    case 2: res = sectionStep(i, std::integral_constant<int, 2>()); break;
+                    case 3: res = sectionStep(i, std::integral_constant<int, 3>()); break;
+                    case 4: res = sectionStep(i, std::integral_constant<int, 4>()); break;
+                    default: res = sectionStep(i, std::integral_constant<int, 0>()); break;
+                    }
+                    if (res < 0)
+                        return -1;
+                    if (res > 0) {
+                        strategyFailed = true;  // singular section tangent: this strategy cannot go on
+                        break;
+                    }
                 }
-                if (!strategyFailed && f.Solve(W.identity, kvTrial) < 0) {
+                if (!strategyFailed && SmallMatrix::inverse<NB>(f, kvTrial) < 0) {
                     errorStream << className << "::update() -- could not invert flexibility\n";
                     strategyFailed = true;
                 }
                 if (strategyFailed)
                     break;
                 for (int k = 0; k < NB; k++)
-                    dvr(k) = vin(k) + dvTrial(k) - vr(k);
-                dq.addMatrixVector(0.0, kvTrial, dvr, 1.0);
-                dW = dvr.dot(dq);
-                qTrial += dq;
+                    dvr[k] = vin[k] + dvTrial[k] - vr[k];
+                SmallMatrix::multiply<NB, NB>(kvTrial, dvr, dq);
+                dW = 0.0;
+                for (int k = 0; k < NB; k++)
+                    dW += dvr[k] * dq[k];
+                for (int k = 0; k < NB; k++)
+                    qTrial[k] += dq[k];
                 // Compatible (energy of the deformation residual) and, once the sections are being
                 // advanced, in equilibrium with the basic forces (energy of the section unbalance): a soft
                 // section could otherwise hide a large unbalance behind its linearized deformations.
                 if (std::fabs(dW) < e.tol && (e.stateFlag == 0 || std::fabs(residualEnergy) < e.tol)) {
-                    dvToDo -= dvTrial;
-                    vin += dvTrial;
-                    if (dvToDo.Norm() <= forceBeamTiny) {
+                    double rest = 0.0;
+                    for (int k = 0; k < NB; k++) {
+                        dvToDo[k] -= dvTrial[k];
+                        vin[k] += dvTrial[k];
+                        rest += dvToDo[k] * dvToDo[k];
+                    }
+                    if (std::sqrt(rest) <= forceBeamTiny) {
                         converged = true;
                     } else {
-                        dvTrial = dvToDo;
+                        for (int k = 0; k < NB; k++)
+                            dvTrial[k] = dvToDo[k];
                         numSubdivide = 1;
                     }
-                    e.basicStiff = kvTrial;
-                    e.basicForce = qTrial;
-                    for (int k = 0; k < e.numSections; k++) {
-                        e.vs[k] = e.vsSubdivide[k];
-                        e.fs[k] = e.fsSubdivide[k];
-                        e.Ssr[k] = e.SsrSubdivide[k];
-                    }
+                    for (int k = 0; k < NB * NB; k++)
+                        basicStiff[k] = kvTrial[k];
+                    for (int k = 0; k < NB; k++)
+                        basicForce[k] = qTrial[k];
+                    for (int k = 0; k < e.historyBlock; k++)
+                        current[k] = trial[k];
                     partConverged = true;
                     break;
                 }
                 if (l == 2 && j == numIters - 1) {
-                    dvTrial *= 0.1;
+                    for (int k = 0; k < NB; k++)
+                        dvTrial[k] *= 0.1;
                     numSubdivide++;
                     subdivided = true;
                 }
             }
             if (!partConverged && l == 2 && !subdivided) {
                 // the last strategy stopped early (singular flexibility): subdivide all the same
-                dvTrial *= 0.1;
+                for (int k = 0; k < NB; k++)
+                    dvTrial[k] *= 0.1;
                 numSubdivide++;
             }
         }
@@ -230,17 +282,38 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     return 0;
 }
 
+// One block of doubles holds the section history (the current and the subdivision copies of vs, Ssr
+// and fs, then vscommit); the history vectors and matrices are views on it, so that the element's
+// state moves between the copies by one loop over the block.
 template <class Beam>
 void ForceBeamStateDetermination<Beam>::initializeSectionHistory(Beam &e) {
+    int nv = 0, nf = 0;
     for (int i = 0; i < e.numSections; i++) {
         const int n = e.sections[i]->getOrder();
-        e.fs[i] = Matrix(n, n);
-        e.vs[i] = Vector(n);
-        e.Ssr[i] = Vector(n);
-        e.vscommit[i] = Vector(n);
-        e.fsSubdivide[i] = Matrix(n, n);
-        e.vsSubdivide[i] = Vector(n);
-        e.SsrSubdivide[i] = Vector(n);
+        nv += n;
+        nf += n * n;
+    }
+    e.historyBlock = 2 * nv + nf;
+    delete[] e.sectionHistory;
+    e.sectionHistory = new double[2 * e.historyBlock + nv]();
+    for (int copy = 0; copy < 2; copy++) {
+        double *p = e.sectionHistory + copy * e.historyBlock;
+        Vector *vs = copy == 0 ? e.vs : e.vsSubdivide;
+        Vector *ssr = copy == 0 ? e.Ssr : e.SsrSubdivide;
+        Matrix *fs = copy == 0 ? e.fs : e.fsSubdivide;
+        for (int i = 0; i < e.numSections; i++) {
+            const int n = e.sections[i]->getOrder();
+            vs[i].setData(p, n);
+            ssr[i].setData(p + n, n);
+            fs[i].setData(p + 2 * n, n, n);
+            p += 2 * n + n * n;
+        }
+    }
+    double *p = e.sectionHistory + 2 * e.historyBlock;
+    for (int i = 0; i < e.numSections; i++) {
+        const int n = e.sections[i]->getOrder();
+        e.vscommit[i].setData(p, n);
+        p += n;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/truss_zerolength_joint/ZeroLengthGeometry.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
 
@@ -96,27 +97,13 @@ void ZeroLength::setUp(int Nd1, int Nd2, const Vector &x, const Vector &yp) {
     connectedExternalNodes(0) = Nd1;
     connectedExternalNodes(1) = Nd2;
     theNodes[0] = theNodes[1] = nullptr;
-    if (x.Size() != 3 || yp.Size() != 3) {
+    const int result = ZeroLengthGeometry::orientation(x, yp, transformation);
+    if (result == -1) {
         errorStream << "FATAL ZeroLength::setUp - incorrect dimension of orientation vectors\n";
         valid = false;
-        return;
-    }
-    const double xv[3] = {x(0), x(1), x(2)};
-    const double yv[3] = {yp(0), yp(1), yp(2)};
-    double z[3] = {xv[1] * yv[2] - xv[2] * yv[1], xv[2] * yv[0] - xv[0] * yv[2], xv[0] * yv[1] - xv[1] * yv[0]};
-    double y[3] = {z[1] * xv[2] - z[2] * xv[1], z[2] * xv[0] - z[0] * xv[2], z[0] * xv[1] - z[1] * xv[0]};
-    const double xn = std::sqrt(xv[0] * xv[0] + xv[1] * xv[1] + xv[2] * xv[2]);
-    const double yn = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
-    const double zn = std::sqrt(z[0] * z[0] + z[1] * z[1] + z[2] * z[2]);
-    if (xn == 0.0 || yn == 0.0 || zn == 0.0) {
+    } else if (result == -2) {
         errorStream << "FATAL ZeroLength::setUp - invalid vectors to constructor\n";
         valid = false;
-        return;
-    }
-    for (int i = 0; i < 3; i++) {
-        transformation(0, i) = xv[i] / xn;
-        transformation(1, i) = y[i] / yn;
-        transformation(2, i) = z[i] / zn;
     }
 }
 
@@ -148,17 +135,8 @@ int ZeroLength::checkSetDomain(Domain *theDomain) {
                     << connectedExternalNodes(1) << "have differing dof at ends for ZeroLength " << getTag() << "\n";
         return -1;
     }
-    const Vector &x1 = end1->getCoordinates();
-    const Vector &x2 = end2->getCoordinates();
-    double L2 = 0.0, n1 = 0.0, n2 = 0.0;
-    for (int i = 0; i < x1.Size() && i < x2.Size(); i++) {
-        L2 += (x1(i) - x2(i)) * (x1(i) - x2(i));
-        n1 += x1(i) * x1(i);
-        n2 += x2(i) * x2(i);
-    }
-    const double L = std::sqrt(L2);
-    const double vm = std::sqrt(n1 > n2 ? n1 : n2);
-    if (L > 1e-6 * vm) {
+    double L;
+    if (ZeroLengthGeometry::apartBeyondTolerance(end1, end2, L)) {
         errorStream << "WARNING ZeroLength::setDomain(): Element " << getTag() << " has L= " << L
                     << ", which is greater than the tolerance\n";
         return -1;

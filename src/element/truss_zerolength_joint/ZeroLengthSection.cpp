@@ -9,6 +9,7 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/truss_zerolength_joint/ZeroLengthGeometry.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
 
@@ -37,27 +38,13 @@ ZeroLengthSection::ZeroLengthSection()
 ZeroLengthSection::~ZeroLengthSection() { delete theSection; }
 
 void ZeroLengthSection::setUp(const Vector &x, const Vector &yp) {
-    if (x.Size() != 3 || yp.Size() != 3) {
+    const int result = ZeroLengthGeometry::orientation(x, yp, transformation);
+    if (result == -1) {
         errorStream << "ZeroLengthSection::setUp -- incorrect dimension of orientation vectors\n";
         valid = false;
-        return;
-    }
-    const double xv[3] = {x(0), x(1), x(2)};
-    const double yv[3] = {yp(0), yp(1), yp(2)};
-    const double z[3] = {xv[1] * yv[2] - xv[2] * yv[1], xv[2] * yv[0] - xv[0] * yv[2], xv[0] * yv[1] - xv[1] * yv[0]};
-    const double y[3] = {z[1] * xv[2] - z[2] * xv[1], z[2] * xv[0] - z[0] * xv[2], z[0] * xv[1] - z[1] * xv[0]};
-    const double xn = std::sqrt(xv[0] * xv[0] + xv[1] * xv[1] + xv[2] * xv[2]);
-    const double yn = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
-    const double zn = std::sqrt(z[0] * z[0] + z[1] * z[1] + z[2] * z[2]);
-    if (xn == 0.0 || yn == 0.0 || zn == 0.0) {
+    } else if (result == -2) {
         errorStream << "ZeroLengthSection::setUp -- invalid vectors to constructor\n";
         valid = false;
-        return;
-    }
-    for (int i = 0; i < 3; i++) {
-        transformation(0, i) = xv[i] / xn;
-        transformation(1, i) = y[i] / yn;
-        transformation(2, i) = z[i] / zn;
     }
 }
 
@@ -103,17 +90,8 @@ void ZeroLengthSection::setDomain(Domain *theDomain) {
     numDOF = 2 * theNodes[0]->getDofCount();
     theMatrix = Matrix(numDOF, numDOF);
     theVector = Vector(numDOF);
-    const Vector &x1 = theNodes[0]->getCoordinates();
-    const Vector &x2 = theNodes[1]->getCoordinates();
-    double L = 0.0, v1 = 0.0, v2 = 0.0;
-    for (int i = 0; i < x1.Size() && i < x2.Size(); i++) {
-        L += (x2(i) - x1(i)) * (x2(i) - x1(i));
-        v1 += x1(i) * x1(i);
-        v2 += x2(i) * x2(i);
-    }
-    L = std::sqrt(L);
-    const double vm = std::sqrt(v1 > v2 ? v1 : v2);
-    if (L > 1.0e-6 * vm)
+    double L;
+    if (ZeroLengthGeometry::apartBeyondTolerance(theNodes[0], theNodes[1], L))
         errorStream << "ZeroLengthSection::setDomain() -- Element " << getTag() << "has L= " << L
                     << ", which is greater than the tolerance\n";
     DomainComponent::setDomain(theDomain);

@@ -10,9 +10,15 @@
 #include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclBeamWithHingesCommand.h"
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
+#include "interpreter/element/beamcolumn/TclDispBeamColumnIntCommand.h"
+#include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
+#include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
+#include "interpreter/element/contact/TclZeroLengthContactCommand.h"
+#include "interpreter/element/joint/TclJointCommands.h"
+#include "interpreter/element/routine/TclFTrussCommand.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -47,8 +53,8 @@ const CursorRow cursorRows[] = {
     {{"trussSection", "TrussSection"}, TVL_TrussSection, nullptr},
     {{"corotTruss", "CorotTruss"}, TVL_CorotTruss, TVL_CorotTrussSectionForm},
     {{"corotTrussSection", "CorotTrussSection"}, TVL_CorotTrussSection, nullptr},
-    {{"zeroLengthContactNTS2D"}, nullptr, nullptr},
-    {{"zeroLengthInterface2D"}, nullptr, nullptr},
+    {{"zeroLengthContactNTS2D"}, TVL_ZeroLengthContactNTS2D, nullptr},
+    {{"zeroLengthInterface2D"}, TVL_ZeroLengthInterface2D, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, TVL_ModElasticBeam2d, nullptr},
     {{"pyMacro2D", "PY_Macro2D"}, nullptr, nullptr},
     {{"SimpleContact2d", "SimpleContact2D"}, nullptr, nullptr},
@@ -63,51 +69,52 @@ const CursorRow cursorRows[] = {
     {{"BeamContact2dp", "BeamContact2Dp"}, nullptr, nullptr},
     {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
     {{"BeamEndContact3dp", "BeamEndContact3Dp"}, nullptr, nullptr},
-    {{"Tri31", "tri31"}, nullptr, nullptr},
+    {{"Tri31", "tri31"}, TVL_Tri31, nullptr},
     {{"SSPquad", "SSPQuad"}, nullptr, nullptr},
     {{"SSPquadUP", "SSPQuadUP"}, nullptr, nullptr},
     {{"SSPbrick", "SSPBrick"}, nullptr, nullptr},
     {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},
     {{"SurfaceLoad"}, nullptr, nullptr},
     {{"TPB1D"}, nullptr, nullptr},
-    {{"elasticTubularJoint", "ElasticTubularJoint"}, nullptr, nullptr},
-    {{"quad3d", "Quad3d"}, nullptr, nullptr},
+    {{"elasticTubularJoint", "ElasticTubularJoint"}, TVL_ElasticTubularJoint, nullptr},
+    {{"quad3d", "Quad3d"}, TVL_FourNodeQuad3d, nullptr},
 };
 
 const CommandRow commandRows[] = {
-    {{"fTruss"}, nullptr, nullptr},
+    {{"fTruss"}, TclModelBuilder_addFTruss, nullptr},
     {{"elasticBeamColumn"}, nullptr, TclModelBuilder_addElasticBeamColumn},
-    {{"dispBeamColumnInt"}, nullptr, nullptr},
+    {{"dispBeamColumnInt"}, TclModelBuilder_addDispBeamColumnInt, nullptr},
     {{"forceBeamColumn", "dispBeamColumn", "elasticForceBeamColumn", "nonlinearBeamColumn",
       "dispBeamColumnWithSensitivity"},
      TclModelBuilder_addForceBeamColumn, nullptr},
     // (the beamWithHinges substring rule is tried here, see below)
-    {{"quad", "stdQuad"}, nullptr, nullptr},
+    {{"quad", "stdQuad"}, TclModelBuilder_addFourNodeQuad, nullptr},
     {{"quadWithSensitivity"}, nullptr, nullptr},
-    {{"enhancedQuad"}, nullptr, nullptr},
-    {{"bbarQuad", "mixedQuad"}, nullptr, nullptr},
-    {{"nineNodeMixedQuad", "nineNodeQuad"}, nullptr, nullptr},
+    {{"enhancedQuad"}, TclModelBuilder_addEnhancedQuad, nullptr},
+    {{"bbarQuad", "mixedQuad"}, TclModelBuilder_addConstantPressureVolumeQuad, nullptr},
+    {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad, nullptr},
     {{"quadUP"}, nullptr, nullptr},
     {{"brickUP"}, nullptr, nullptr},
     {{"9_4_QuadUP"}, nullptr, nullptr},
     {{"20_8_BrickUP"}, nullptr, nullptr},
-    {{"20NodeBrick"}, nullptr, nullptr},
+    {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick, nullptr},
     {{"bbarQuadUP"}, nullptr, nullptr},
     {{"bbarBrickUP"}, nullptr, nullptr},
     {{"genericClient"}, nullptr, nullptr},
     {{"genericCopy"}, nullptr, nullptr},
-    {{"stdBrick", "bbarBrick", "bbarBrickWithSensitivity", "flBrick"}, nullptr, nullptr},
+    {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick, nullptr},
+    {{"bbarBrickWithSensitivity"}, nullptr, nullptr},
     {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
     {{"zeroLengthSection"}, TclModelBuilder_addZeroLengthSection, nullptr},
-    {{"zeroLengthContact2D"}, nullptr, nullptr},
-    {{"zeroLengthContact3D"}, nullptr, nullptr},
-    {{"zeroLengthND"}, nullptr, nullptr},
-    {{"Joint2D", "Joint2d"}, nullptr, nullptr},
-    {{"Joint3D", "Joint3d"}, nullptr, nullptr},
+    {{"zeroLengthContact2D"}, TclModelBuilder_addZeroLengthContact2D, nullptr},
+    {{"zeroLengthContact3D"}, TclModelBuilder_addZeroLengthContact3D, nullptr},
+    {{"zeroLengthND"}, TclModelBuilder_addZeroLengthND, nullptr},
+    {{"Joint2D", "Joint2d"}, TclModelBuilder_addJoint2D, nullptr},
+    {{"Joint3D", "Joint3d"}, TclModelBuilder_addJoint3D, nullptr},
     {{"inelastic2dYS01", "inelastic2dYS02", "inelastic2dYS03", "inelastic2dYS04", "inelastic2dYS05"}, nullptr,
      nullptr},
     {{"element2dGNL", "elastic2dGNL"}, nullptr, nullptr},
-    {{"beamColumnJoint"}, nullptr, nullptr},
+    {{"beamColumnJoint"}, TclModelBuilder_addBeamColumnJoint, nullptr},
     {{"actuator"}, nullptr, nullptr},
     {{"corotActuator"}, nullptr, nullptr},
     {{"adapter"}, nullptr, nullptr},

@@ -39,6 +39,7 @@ FiberSection2d::FiberSection2d(int tag, int n, Fiber **fibers)
         }
         theMaterials.push_back(m);
     }
+    batch.assign(theMaterials);
     computeCentroid();
 }
 
@@ -63,6 +64,7 @@ FiberSection2d::FiberSection2d(int tag, int n, UniaxialMaterial **mats, SectionI
         }
         theMaterials.push_back(m);
     }
+    batch.assign(theMaterials);
     refreshFromRule();
 }
 
@@ -92,6 +94,9 @@ void FiberSection2d::computeCentroid() {
         a += area[i];
     }
     yBar = (a != 0.0) ? qz / a : 0.0;
+    yRel.resize(yLoc.size());
+    for (size_t i = 0; i < yLoc.size(); i++)
+        yRel[i] = yLoc[i] - yBar;
 }
 
 int FiberSection2d::addFiber(Fiber &theFiber) {
@@ -105,6 +110,7 @@ int FiberSection2d::addFiber(Fiber &theFiber) {
     theMaterials.push_back(m);
     yLoc.push_back(y);
     area.push_back(theFiber.getArea());
+    batch.assign(theMaterials);
     if (sectionIntegration != nullptr) {
         dyWork.push_back(0.0);
         dAWork.push_back(0.0);
@@ -117,17 +123,20 @@ int FiberSection2d::setTrialSectionDeformation(const Vector &deformation) {
     if (sectionIntegration != nullptr && sectionIntegration->hasActiveParameter())
         refreshFromRule();
     e = deformation;
-    double k00 = 0.0, k01 = 0.0, k11 = 0.0, s0 = 0.0, s1 = 0.0;
-    double e0 = e(0), kz = e(1);
-    int res = 0;
+    const double e0 = e(0), kz = e(1);
     const int n = getNumFibers();
-    UniaxialMaterial *const *mats = theMaterials.data();
-    const double *yl = yLoc.data(), *al = area.data();
+    const double *__restrict yr = yRel.data();
+    const double *__restrict al = area.data();
+    double *__restrict eps = batch.strain();
+    for (int i = 0; i < n; i++)
+        eps[i] = e0 - yr[i] * kz;
+    const int res = batch.setTrial();
+    const double *__restrict sig = batch.stress();
+    const double *__restrict Et = batch.tangent();
+    double k00 = 0.0, k01 = 0.0, k11 = 0.0, s0 = 0.0, s1 = 0.0;
     for (int i = 0; i < n; i++) {
-        double y = yl[i] - yBar, A = al[i];
-        double stress, tangent;
-        res += mats[i]->setTrial(e0 - y * kz, stress, tangent, 0.0);
-        double EA = tangent * A, fs = stress * A;
+        const double y = yr[i], A = al[i];
+        const double EA = Et[i] * A, fs = sig[i] * A;
         k00 += EA;
         k01 -= EA * y;
         k11 += EA * y * y;
@@ -175,9 +184,7 @@ const Matrix &FiberSection2d::getInitialTangent() {
 }
 
 int FiberSection2d::commitState() {
-    int res = 0;
-    for (UniaxialMaterial *m : theMaterials)
-        res += m->commitState();
+    const int res = batch.commit();
     eCommit = e;
     return res;
 }
@@ -211,8 +218,10 @@ SectionForceDeformation *FiberSection2d::getCopy() {
         }
         c->theMaterials.push_back(mc);
     }
+    c->batch.assign(c->theMaterials);
     c->yLoc = yLoc;
     c->area = area;
+    c->yRel = yRel;
     c->dyWork = dyWork;
     c->dAWork = dAWork;
     c->yBar = yBar;

@@ -5,6 +5,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "material/section/FiberMaterialBatch.h"
 #include "material/section/SectionForceDeformation.h"
 
 class Fiber;
@@ -16,7 +17,9 @@ class Parameter;
 // the area centroid: eps_i = e0 - (y_i - ybar) kz;
 //   N = sum sig_i A_i,  Mz = -sum sig_i A_i (y_i - ybar),  k = sum Et_i A_i [1, -y'; -y', y'^2].
 // Fiber data live in per-object arrays; a section built from a layout rule fills them from the
-// rule and refreshes them from it only while one of the rule's parameters is active.
+// rule and refreshes them from it only while one of the rule's parameters is active. A state
+// determination works on contiguous strain, stress and tangent arrays and reaches the materials one
+// run of a class at a time (FiberMaterialBatch).
 class FiberSection2d : public SectionForceDeformation {
   public:
     FiberSection2d(int tag, int numFibers, Fiber **fibers);
@@ -35,6 +38,7 @@ class FiberSection2d : public SectionForceDeformation {
     const Vector &getSectionDeformation() override { return e; }
     const Vector &getStressResultant() override { return s; }
     const Matrix &getSectionTangent() override { return ks; }
+    const Matrix &getSectionFlexibility() override { return flexibilityOfTangent(kData, 2); }
     const Matrix &getInitialTangent() override;
 
     int commitState() override;
@@ -68,6 +72,8 @@ class FiberSection2d : public SectionForceDeformation {
 
     std::vector<UniaxialMaterial *> theMaterials;
     std::vector<double> yLoc, area;
+    std::vector<double> yRel;  // y - ybar of each fiber
+    FiberMaterialBatch batch;  // fiber strains, stresses and tangents; the materials by class
     std::vector<double> dyWork, dAWork;  // rule derivatives, sized with the fibers
     double yBar;
     double kData[4], sData[2];

@@ -39,6 +39,7 @@ FiberSection3d::FiberSection3d(int tag, int n, Fiber **fibers)
         zLoc.push_back(z);
         area.push_back(fibers[i]->getArea());
     }
+    batch.assign(theMaterials);
     computeCentroid();
 }
 
@@ -61,6 +62,12 @@ void FiberSection3d::computeCentroid() {
     }
     yBar = a != 0.0 ? qz / a : 0.0;
     zBar = a != 0.0 ? qy / a : 0.0;
+    yRel.resize(area.size());
+    zRel.resize(area.size());
+    for (size_t i = 0; i < area.size(); i++) {
+        yRel[i] = yLoc[i] - yBar;
+        zRel[i] = zLoc[i] - zBar;
+    }
 }
 
 int FiberSection3d::addFiber(Fiber &theFiber) {
@@ -75,6 +82,7 @@ int FiberSection3d::addFiber(Fiber &theFiber) {
     yLoc.push_back(y);
     zLoc.push_back(z);
     area.push_back(theFiber.getArea());
+    batch.assign(theMaterials);
     computeCentroid();
     return 0;
 }
@@ -91,18 +99,22 @@ static inline void storeTangent3(double *k, const double *t) {
 
 int FiberSection3d::setTrialSectionDeformation(const Vector &deformation) {
     e = deformation;
-    double t[6] = {0, 0, 0, 0, 0, 0}, s0 = 0.0, s1 = 0.0, s2 = 0.0;
-    double e0 = e(0), kz = e(1), ky = e(2);
-    int res = 0;
+    const double e0 = e(0), kz = e(1), ky = e(2);
     const int n = getNumFibers();
-    UniaxialMaterial *const *mats = theMaterials.data();
-    const double *yl = yLoc.data(), *zl = zLoc.data(), *al = area.data();
+    const double *__restrict yr = yRel.data();
+    const double *__restrict zr = zRel.data();
+    const double *__restrict al = area.data();
+    double *__restrict eps = batch.strain();
+    for (int i = 0; i < n; i++)
+        eps[i] = e0 - yr[i] * kz + zr[i] * ky;
+    const int res = batch.setTrial();
+    const double *__restrict sig = batch.stress();
+    const double *__restrict Et = batch.tangent();
+    double t[6] = {0, 0, 0, 0, 0, 0}, s0 = 0.0, s1 = 0.0, s2 = 0.0;
     for (int i = 0; i < n; i++) {
-        double y = yl[i] - yBar, z = zl[i] - zBar, A = al[i];
-        double stress, tangent;
-        res += mats[i]->setTrial(e0 - y * kz + z * ky, stress, tangent, 0.0);
-        double EA = tangent * A, fs = stress * A;
-        double vas1 = -y * EA, vas2 = z * EA;
+        const double y = yr[i], z = zr[i], A = al[i];
+        const double EA = Et[i] * A, fs = sig[i] * A;
+        const double vas1 = -y * EA, vas2 = z * EA;
         t[0] += EA;
         t[1] += vas1;
         t[2] += vas2;
@@ -158,9 +170,7 @@ const Matrix &FiberSection3d::getInitialTangent() {
 }
 
 int FiberSection3d::commitState() {
-    int res = 0;
-    for (UniaxialMaterial *m : theMaterials)
-        res += m->commitState();
+    const int res = batch.commit();
     eCommit = e;
     return res;
 }
@@ -193,9 +203,12 @@ SectionForceDeformation *FiberSection3d::getCopy() {
         }
         c->theMaterials.push_back(mc);
     }
+    c->batch.assign(c->theMaterials);
     c->yLoc = yLoc;
     c->zLoc = zLoc;
     c->area = area;
+    c->yRel = yRel;
+    c->zRel = zRel;
     c->yBar = yBar;
     c->zBar = zBar;
     for (int i = 0; i < 9; i++)

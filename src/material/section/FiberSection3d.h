@@ -5,6 +5,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "material/section/FiberMaterialBatch.h"
 #include "material/section/SectionForceDeformation.h"
 
 class Fiber;
@@ -14,6 +15,8 @@ class Parameter;
 // Space fiber section, deformation (e0, kz, ky) -> resultant (N, Mz, My). With y' = y - ybar and
 // z' = z - zbar measured from the area centroid: eps = e0 - y' kz + z' ky,
 //   N = sum sig A, Mz = -sum sig A y', My = sum sig A z', k = sum Et A a a^T with a = (1, -y', z').
+// A state determination works on contiguous strain, stress and tangent arrays and reaches the
+// materials one run of a class at a time (FiberMaterialBatch).
 class FiberSection3d : public SectionForceDeformation {
   public:
     FiberSection3d(int tag, int numFibers, Fiber **fibers);
@@ -32,6 +35,7 @@ class FiberSection3d : public SectionForceDeformation {
     const Vector &getSectionDeformation() override { return e; }
     const Vector &getStressResultant() override { return s; }
     const Matrix &getSectionTangent() override { return ks; }
+    const Matrix &getSectionFlexibility() override { return flexibilityOfTangent(kData, 3); }
     const Matrix &getInitialTangent() override;
 
     int commitState() override;
@@ -63,6 +67,8 @@ class FiberSection3d : public SectionForceDeformation {
 
     std::vector<UniaxialMaterial *> theMaterials;
     std::vector<double> yLoc, zLoc, area;
+    std::vector<double> yRel, zRel;  // y - ybar and z - zbar of each fiber
+    FiberMaterialBatch batch;        // fiber strains, stresses and tangents; the materials by class
     double yBar, zBar;
     double kData[9], sData[3];
     Matrix ks;

@@ -5,6 +5,7 @@
 
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -46,53 +47,25 @@ const char *SectionForceDeformation::resultantLabel(int code) {
     }
 }
 
-// f = k^-1: closed form for orders 1-3 (the common beam sections), LAPACK beyond. A singular k leaves
-// the cache as it was and the status negative, so callers that care can tell.
+// f = k^-1: closed form for orders 1-3 (the common beam sections), the fixed-size LU kernels for
+// orders 4-6, LAPACK beyond. A singular k leaves the cache as it was and the status negative, so
+// callers that care can tell.
 int SectionForceDeformation::invertIntoFlexibility(const Matrix &k) {
     int n = getOrder();
     if (fDefault == nullptr || fDefault->noRows() != n)
         fDefault = (delete fDefault, new Matrix(n, n));
     Matrix &f = *fDefault;
     int status = 0;
-    if (n == 1) {
-        if (k(0, 0) != 0.0)
-            f(0, 0) = 1.0 / k(0, 0);
-        else
-            status = -2;
-    } else if (n == 2) {
-        double det = k(0, 0) * k(1, 1) - k(0, 1) * k(1, 0);
-        if (det != 0.0 && std::isfinite(det)) {
-            double r = 1.0 / det;
-            double a = k(0, 0), b = k(0, 1), c = k(1, 0), d = k(1, 1);
-            f(0, 0) = d * r;
-            f(0, 1) = -b * r;
-            f(1, 0) = -c * r;
-            f(1, 1) = a * r;
-        } else
-            status = -2;
-    } else if (n == 3) {
-        double c00 = k(1, 1) * k(2, 2) - k(1, 2) * k(2, 1);
-        double c01 = k(1, 2) * k(2, 0) - k(1, 0) * k(2, 2);
-        double c02 = k(1, 0) * k(2, 1) - k(1, 1) * k(2, 0);
-        double det = k(0, 0) * c00 + k(0, 1) * c01 + k(0, 2) * c02;
-        if (det != 0.0 && std::isfinite(det)) {
-            double r = 1.0 / det;
-            double t[9];
-            t[0] = c00 * r;
-            t[1] = (k(0, 2) * k(2, 1) - k(0, 1) * k(2, 2)) * r;
-            t[2] = (k(0, 1) * k(1, 2) - k(0, 2) * k(1, 1)) * r;
-            t[3] = c01 * r;
-            t[4] = (k(0, 0) * k(2, 2) - k(0, 2) * k(2, 0)) * r;
-            t[5] = (k(0, 2) * k(1, 0) - k(0, 0) * k(1, 2)) * r;
-            t[6] = c02 * r;
-            t[7] = (k(0, 1) * k(2, 0) - k(0, 0) * k(2, 1)) * r;
-            t[8] = (k(0, 0) * k(1, 1) - k(0, 1) * k(1, 0)) * r;
-            for (int i = 0; i < 3; i++)
-                for (int j = 0; j < 3; j++)
-                    f(i, j) = t[3 * i + j];
-        } else
-            status = -2;
-    } else if (n > 3) {
+    if (n >= 1 && n <= 3) {
+        status = SmallMatrix::invert(k, f);
+    } else if (n >= 4 && n <= 6) {
+        double inv[36];
+        status = n == 4 ? SmallMatrix::inverse<4>(&k(0, 0), inv)
+                        : n == 5 ? SmallMatrix::inverse<5>(&k(0, 0), inv) : SmallMatrix::inverse<6>(&k(0, 0), inv);
+        if (status == 0)
+            for (int i = 0; i < n * n; i++)
+                (&f(0, 0))[i] = inv[i];
+    } else if (n > 6) {
         if (fWork == nullptr || fWork->noRows() != n)
             fWork = (delete fWork, new Matrix(n, n));
         status = k.Invert(*fWork);
@@ -105,6 +78,18 @@ int SectionForceDeformation::invertIntoFlexibility(const Matrix &k) {
 
 const Matrix &SectionForceDeformation::getSectionFlexibility() {
     if (invertIntoFlexibility(getSectionTangent()) < 0)
+        errorStream << "SectionForceDeformation::getSectionFlexibility -- singular section tangent, section "
+                    << getTag() << ": flexibility left unchanged\n";
+    return *fDefault;
+}
+
+const Matrix &SectionForceDeformation::flexibilityOfTangent(const double *k, int n) {
+    if (fDefault == nullptr || fDefault->noRows() != n)
+        fDefault = (delete fDefault, new Matrix(n, n));
+    double *f = &(*fDefault)(0, 0);
+    const int status = n == 2 ? SmallMatrix::inverse2x2(k, f) : SmallMatrix::inverse3x3(k, f);
+    lastFlexibilityStatus = status;
+    if (status < 0)
         errorStream << "SectionForceDeformation::getSectionFlexibility -- singular section tangent, section "
                     << getTag() << ": flexibility left unchanged\n";
     return *fDefault;

@@ -72,12 +72,15 @@ class SectionForceDeformation : public Material {
   protected:
     // Inverts k into the flexibility cache (created on first use); returns the inversion status.
     int invertIntoFlexibility(const Matrix &k);
+    // getSectionFlexibility for a section whose order-n tangent (n = 2 or 3) it holds in the column-major
+    // array k: the closed-form inverse without the general path's checks, the same result and message.
+    const Matrix &flexibilityOfTangent(const double *k, int n);
 
   private:
     Matrix *fDefault;  // flexibility cache, order x order
     Vector *sDefault;  // zero sensitivity vector, order
     Matrix *kSensDefault;
-    Matrix *fWork;  // inversion work for orders above 3, sized once
+    Matrix *fWork;  // inversion work for orders above 6, sized once
     int lastFlexibilityStatus;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 
@@ -106,6 +107,31 @@ void Concrete02::Compr_Envlp(double epsc, double &sigc, double &Ect) const {
         sigc = fcu;
         Ect = 1.0e-10;
     }
+}
+
+// The group's own update, without a virtual call per material (see UniaxialMaterial::setTrialGroup).
+int Concrete02::setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
+                      double *tangent) {
+    int res = 0;
+    for (int i = 0; i < n; i++) {
+        Concrete02 *m = static_cast<Concrete02 *>(group[i]);
+        const int r = m->Concrete02::setTrialStrain(strain[i]);
+        if (r != 0) {
+            errorStream << "UniaxialMaterial::setTrial() - material failed in setTrialStrain()\n";
+            res += r;
+            continue;
+        }
+        stress[i] = m->sig;
+        tangent[i] = m->e;
+    }
+    return res;
+}
+
+int Concrete02::commitGroup(UniaxialMaterial *const *group, int n) {
+    int res = 0;
+    for (int i = 0; i < n; i++)
+        res += static_cast<Concrete02 *>(group[i])->Concrete02::commitState();
+    return res;
 }
 
 int Concrete02::commitState() {

@@ -8,7 +8,7 @@
 // bounded by the reloading line through (epsMin, sigma_env) with slope Er and half that slope
 // through the zero-stress strain x0. Tension from x0: Ec0 up to ft, then softening with -Ets to
 // zero; reloading in tension follows the secant to the largest tensile excursion.
-class Concrete02 : public UniaxialMaterial {
+class Concrete02 final : public UniaxialMaterial {
   public:
     Concrete02(int tag, double fpc, double epsc0, double fpcu, double epscu, double rat, double ft, double Ets);
     Concrete02();
@@ -16,6 +16,9 @@ class Concrete02 : public UniaxialMaterial {
     const char *classTypeName() const override { return "Concrete02"; }
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
+    int setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
+                      double *tangent) override;
+    int commitGroup(UniaxialMaterial *const *group, int n) override;
     double getStrain() override { return eps; }
     double getStress() override { return sig; }
     double getTangent() override { return e; }

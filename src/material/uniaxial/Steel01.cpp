@@ -16,75 +16,116 @@ Steel01::Steel01(int tag, double FY, double E, double B, double A1, double A2, d
     : UniaxialMaterial(tag, 5), fy(FY), E0(E), b(B), a1(A1), a2(A2), a3(A3), a4(A4), CminStrain(0.0),
       CmaxStrain(0.0), CshiftP(1.0), CshiftN(1.0), Cloading(0), Cstrain(0.0), Cstress(0.0), Ctangent(E),
       TminStrain(0.0), TmaxStrain(0.0), TshiftP(1.0), TshiftN(1.0), Tloading(0), Tstrain(0.0), Tstress(0.0),
-      Ttangent(E), parameterID(0), SHVs(nullptr) {}
+      Ttangent(E), parameterID(0), SHVs(nullptr) {
+    deriveConstants();
+}
 
 Steel01::Steel01() : Steel01(0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
 
 Steel01::~Steel01() { delete SHVs; }
 
-int Steel01::setTrialStrain(double strain, double strainRate) {
-    TminStrain = CminStrain;
-    TmaxStrain = CmaxStrain;
-    TshiftP = CshiftP;
-    TshiftN = CshiftN;
-    Tloading = Cloading;
-    Tstrain = Cstrain;
-    Tstress = Cstress;
-    Ttangent = Ctangent;
+void Steel01::deriveConstants() {
+    Esh = b * E0;
+    fyOneMinusB = fy * (1.0 - b);
+}
 
-    double dStrain = strain - Cstrain;
+// The trial state starts from the committed one; a strain change beyond round-off moves it: the
+// elastic trial stress Cstress + E0 dStrain clipped to the bounds b E0 eps +/- shift fy (1 - b), then
+// the loading direction and, after a reversal, the isotropic shift of the other bound. The state is
+// worked out in locals and stored once; the trial stress and tangent are handed back as well.
+inline void Steel01::trialFromCommitted(double strain, double &stressOut, double &tangentOut) {
+    const double dStrain = strain - Cstrain;
+    double minStrain = CminStrain, maxStrain = CmaxStrain, shiftP = CshiftP, shiftN = CshiftN;
+    int loading = Cloading;
+    double eps = Cstrain, sig = Cstress, Et = Ctangent;
     if (std::fabs(dStrain) > machineEps) {
-        Tstrain = strain;
-        determineTrialState(dStrain);
+        eps = strain;
+        const double c1 = Esh * eps;
+        const double c = Cstress + E0 * dStrain;
+        const double upper = c1 + shiftP * fyOneMinusB;
+        const double lower = c1 - shiftN * fyOneMinusB;
+        sig = c;
+        if (c > upper)
+            sig = upper;
+        if (lower > sig)
+            sig = lower;
+        Et = std::fabs(sig - c) < machineEps ? E0 : Esh;
+
+        if (loading == 0 && dStrain != 0.0)
+            loading = dStrain > 0.0 ? 1 : -1;
+        // the yield strain fy/E0 scales the isotropic shifts only
+        if (loading == 1 && dStrain < 0.0) {
+            loading = -1;
+            if (Cstrain > maxStrain)
+                maxStrain = Cstrain;
+            shiftN = a1 == 0.0 ? 1.0 : 1.0 + a1 * std::pow((maxStrain - minStrain) / (2.0 * a2 * (fy / E0)), 0.8);
+        }
+        if (loading == -1 && dStrain > 0.0) {
+            loading = 1;
+            if (Cstrain < minStrain)
+                minStrain = Cstrain;
+            shiftP = a3 == 0.0 ? 1.0 : 1.0 + a3 * std::pow((maxStrain - minStrain) / (2.0 * a4 * (fy / E0)), 0.8);
+        }
     }
+    TminStrain = minStrain;
+    TmaxStrain = maxStrain;
+    TshiftP = shiftP;
+    TshiftN = shiftN;
+    Tloading = loading;
+    Tstrain = eps;
+    Tstress = sig;
+    Ttangent = Et;
+    stressOut = sig;
+    tangentOut = Et;
+}
+
+int Steel01::setTrialStrain(double strain, double strainRate) {
+    double sig, Et;
+    trialFromCommitted(strain, sig, Et);
     return 0;
 }
 
 int Steel01::setTrial(double strain, double &stress, double &tangent, double strainRate) {
-    setTrialStrain(strain, strainRate);
-    stress = Tstress;
-    tangent = Ttangent;
+    trialFromCommitted(strain, stress, tangent);
     return 0;
 }
 
-void Steel01::determineTrialState(double dStrain) {
-    const double fyOneMinusB = fy * (1.0 - b);
-    const double Esh = b * E0;
-    const double epsy = fy / E0;
+namespace {
+// The materials of a group are separate objects: the state of one a few fibers ahead is asked for
+// while the current one is worked on.
+const int lookAhead = 8;
+inline void prefetchMaterial(const UniaxialMaterial *m) {
+    const char *p = reinterpret_cast<const char *>(m);
+    __builtin_prefetch(p + 64, 1);
+    __builtin_prefetch(p + 128, 1);
+    __builtin_prefetch(p + 192, 1);
+}
+}  // namespace
 
-    const double c1 = Esh * Tstrain;
-    const double c2 = TshiftN * fyOneMinusB;
-    const double c3 = TshiftP * fyOneMinusB;
-    const double c = Cstress + E0 * dStrain;
-
-    const double upper = c1 + c3;
-    const double lower = c1 - c2;
-
-    Tstress = c;
-    if (c > upper)
-        Tstress = upper;
-    if (lower > Tstress)
-        Tstress = lower;
-    Ttangent = std::fabs(Tstress - c) < machineEps ? E0 : Esh;
-
-    if (Tloading == 0 && dStrain != 0.0)
-        Tloading = dStrain > 0.0 ? 1 : -1;
-
-    if (Tloading == 1 && dStrain < 0.0) {
-        Tloading = -1;
-        if (Cstrain > TmaxStrain)
-            TmaxStrain = Cstrain;
-        TshiftN = a1 == 0.0 ? 1.0 : 1.0 + a1 * std::pow((TmaxStrain - TminStrain) / (2.0 * a2 * epsy), 0.8);
+int Steel01::setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
+                           double *tangent) {
+    int i = 0;
+    for (; i + lookAhead < n; i++) {
+        prefetchMaterial(group[i + lookAhead]);
+        static_cast<Steel01 *>(group[i])->trialFromCommitted(strain[i], stress[i], tangent[i]);
     }
-    if (Tloading == -1 && dStrain > 0.0) {
-        Tloading = 1;
-        if (Cstrain < TminStrain)
-            TminStrain = Cstrain;
-        TshiftP = a3 == 0.0 ? 1.0 : 1.0 + a3 * std::pow((TmaxStrain - TminStrain) / (2.0 * a4 * epsy), 0.8);
-    }
+    for (; i < n; i++)
+        static_cast<Steel01 *>(group[i])->trialFromCommitted(strain[i], stress[i], tangent[i]);
+    return 0;
 }
 
-int Steel01::commitState() {
+int Steel01::commitGroup(UniaxialMaterial *const *group, int n) {
+    int i = 0;
+    for (; i + lookAhead < n; i++) {
+        prefetchMaterial(group[i + lookAhead]);
+        static_cast<Steel01 *>(group[i])->commitTrial();
+    }
+    for (; i < n; i++)
+        static_cast<Steel01 *>(group[i])->commitTrial();
+    return 0;
+}
+
+inline void Steel01::commitTrial() {
     CminStrain = TminStrain;
     CmaxStrain = TmaxStrain;
     CshiftP = TshiftP;
@@ -93,6 +134,10 @@ int Steel01::commitState() {
     Cstrain = Tstrain;
     Cstress = Tstress;
     Ctangent = Ttangent;
+}
+
+int Steel01::commitState() {
+    commitTrial();
     return 0;
 }
 
@@ -187,6 +232,7 @@ int Steel01::updateParameter(int id, Information &info) {
     case 7: a4 = info.theDouble; break;
     default: return -1;
     }
+    deriveConstants();
     Ttangent = E0;
     return 0;
 }

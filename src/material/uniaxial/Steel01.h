@@ -10,7 +10,7 @@ class Matrix;
 // optional isotropic hardening moving a bound after each reversal by
 //   shift = 1 + a1 ((epsMax - epsMin) / (2 a2 fy/E0))^0.8   (a3, a4 for the upper bound).
 // Direct-differentiation sensitivity with respect to fy, E0 and b.
-class Steel01 : public UniaxialMaterial {
+class Steel01 final : public UniaxialMaterial {
   public:
     Steel01(int tag, double fy, double E0, double b, double a1 = 0.0, double a2 = 55.0, double a3 = 0.0,
             double a4 = 55.0);
@@ -23,6 +23,9 @@ class Steel01 : public UniaxialMaterial {
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
+    int setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
+                      double *tangent) override;
+    int commitGroup(UniaxialMaterial *const *group, int n) override;
     double getStrain() override { return Tstrain; }
     double getStress() override { return Tstress; }
     double getTangent() override { return Ttangent; }
@@ -46,11 +49,14 @@ class Steel01 : public UniaxialMaterial {
     int commitSensitivity(double strainGradient, int gradIndex, int numGrads) override;
 
   private:
-    void determineTrialState(double dStrain);
+    void deriveConstants();
+    void trialFromCommitted(double strain, double &stressOut, double &tangentOut);
+    void commitTrial();
     // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
     double stressSensitivity(double strainGradient, int gradIndex, bool withStrain);
 
     double fy, E0, b, a1, a2, a3, a4;
+    double Esh, fyOneMinusB;  // b E0 and fy (1 - b), formed with the parameters
 
     double CminStrain, CmaxStrain, CshiftP, CshiftN;
     int Cloading;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
 Steel02::Steel02(int tag, double fy, double e0, double B, double r0, double cr1, double cr2, double A1,
@@ -119,6 +120,31 @@ int Steel02::setTrialStrain(double trialStrain, double strainRate) {
     e = b + (1.0 - b) / (dum1 * dum2);
     e = e * (sigs0 - sigr) / (epss0 - epsr);
     return 0;
+}
+
+// The group's own update, without a virtual call per material (see UniaxialMaterial::setTrialGroup).
+int Steel02::setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
+                      double *tangent) {
+    int res = 0;
+    for (int i = 0; i < n; i++) {
+        Steel02 *m = static_cast<Steel02 *>(group[i]);
+        const int r = m->Steel02::setTrialStrain(strain[i]);
+        if (r != 0) {
+            errorStream << "UniaxialMaterial::setTrial() - material failed in setTrialStrain()\n";
+            res += r;
+            continue;
+        }
+        stress[i] = m->sig;
+        tangent[i] = m->e;
+    }
+    return res;
+}
+
+int Steel02::commitGroup(UniaxialMaterial *const *group, int n) {
+    int res = 0;
+    for (int i = 0; i < n; i++)
+        res += static_cast<Steel02 *>(group[i])->Steel02::commitState();
+    return res;
 }
 
 int Steel02::commitState() {

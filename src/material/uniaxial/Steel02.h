@@ -8,7 +8,7 @@
 //   sigma* = b eps* + (1 - b) eps* / (1 + |eps*|^R)^(1/R),  eps* = (eps - epsR)/(epsS0 - epsR),
 //   R = R0 (1 - cR1 xi / (cR2 + xi)),  xi = |(epsRef - epsS0)/epsY|,
 // with optional isotropic shifts of the asymptotes (a1..a4) and an initial stress sigInit.
-class Steel02 : public UniaxialMaterial {
+class Steel02 final : public UniaxialMaterial {
   public:
     Steel02(int tag, double fy, double E0, double b, double R0, double cR1, double cR2, double a1, double a2,
             double a3, double a4, double sigInit = 0.0);
@@ -19,6 +19,9 @@ class Steel02 : public UniaxialMaterial {
     const char *classTypeName() const override { return "Steel02"; }
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
+    int setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
+                      double *tangent) override;
+    int commitGroup(UniaxialMaterial *const *group, int n) override;
     double getStrain() override { return eps; }
     double getStress() override { return sig; }
     double getTangent() override { return e; }

@@ -20,6 +20,21 @@ int UniaxialMaterial::setTrial(double strain, double &stress, double &tangent, d
     return 0;
 }
 
+int UniaxialMaterial::setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
+                                     double *tangent) {
+    int res = 0;
+    for (int i = 0; i < n; i++)
+        res += group[i]->setTrial(strain[i], stress[i], tangent[i], 0.0);
+    return res;
+}
+
+int UniaxialMaterial::commitGroup(UniaxialMaterial *const *group, int n) {
+    int res = 0;
+    for (int i = 0; i < n; i++)
+        res += group[i]->commitState();
+    return res;
+}
+
 double UniaxialMaterial::getSecant() {
     double strain = getStrain();
     double stress = getStress();

@@ -21,6 +21,14 @@ class UniaxialMaterial : public Material {
     // Trial strain with stress and tangent handed back together; on failure the outputs are
     // left as they were.
     virtual int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0);
+    // Trial strains of a group of materials of this object's own class, the fibers of a section:
+    // group[i] takes strain[i] and hands back stress[i] and tangent[i]. Every entry of group must have
+    // exactly the dynamic type of this object, so that a class can override this to reach its own
+    // update without a virtual call per material. Returns the sum of the setTrial results.
+    virtual int setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
+                              double *tangent);
+    // commitState of every material of such a group; the sum of the results.
+    virtual int commitGroup(UniaxialMaterial *const *group, int n);
     virtual double getStrain() = 0;
     virtual double getStrainRate() { return 0.0; }
     virtual double getStress() = 0;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Matrix.h"
+#include "core/Vector.h"
 #include "element/ElementalUtilities.h"
 
 // Hand values: ls = L^2 l G^-1 for small point sets.
@@ -51,4 +53,80 @@ TEST(CBDIinfluenceMatrixTest, IntegratesPolynomialCurvatureExactly) {
             EXPECT_NEAR(w, expected, 1e-12) << "shape " << shape << " point " << i;
         }
     }
+}
+
+// Two equal locations make the fitting matrix singular: the failure is reported and ls is zero,
+// whatever it held before.
+TEST(CBDIinfluenceMatrixTest, BadInputEqualPointsGiveZeroInfluence) {
+    const double xi[3] = {0.2, 0.2, 0.8};
+    Matrix ls(3, 3);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            ls(i, j) = 7.0;
+    getCBDIinfluenceMatrix(3, xi, 2.0, ls);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            EXPECT_EQ(ls(i, j), 0.0);
+}
+
+TEST(SmallMatrixTest, CrossProductOfTheFirstThreeEntries) {
+    Vector x(4), y(3);
+    x(0) = 1.0; x(1) = 2.0; x(2) = 3.0; x(3) = 99.0;
+    y(0) = -2.0; y(1) = 0.5; y(2) = 4.0;
+    const Vector w = crossProduct3(x, y);
+    ASSERT_EQ(w.Size(), 3);
+    EXPECT_DOUBLE_EQ(w(0), 2.0 * 4.0 - 3.0 * 0.5);
+    EXPECT_DOUBLE_EQ(w(1), 3.0 * -2.0 - 1.0 * 4.0);
+    EXPECT_DOUBLE_EQ(w(2), 1.0 * 0.5 - 2.0 * -2.0);
+}
+
+// Jacobi eigenvalues: the hand case (3, 1, 5), and a full symmetric matrix whose eigenvalues must keep
+// the trace, the sum of the principal 2x2 minors and the determinant.
+TEST(SmallMatrixTest, SymmetricEigenvaluesOfThreeByThree) {
+    Matrix A(3, 3);
+    A(0, 0) = 2; A(0, 1) = 1; A(1, 0) = 1; A(1, 1) = 2; A(2, 2) = 5;
+    Vector e = symmetricEigenvalues3(A);
+    double sorted[3] = {e(0), e(1), e(2)};
+    std::sort(sorted, sorted + 3);
+    EXPECT_NEAR(sorted[0], 1.0, 1e-10);
+    EXPECT_NEAR(sorted[1], 3.0, 1e-10);
+    EXPECT_NEAR(sorted[2], 5.0, 1e-10);
+    Matrix B(3, 3);
+    const double b[3][3] = {{4.0, -1.5, 0.7}, {-1.5, 2.0, 0.3}, {0.7, 0.3, -1.0}};
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            B(i, j) = b[i][j];
+    e = symmetricEigenvalues3(B);
+    const double trace = 4.0 + 2.0 - 1.0;
+    const double minors = (4.0 * 2.0 - 1.5 * 1.5) + (4.0 * -1.0 - 0.7 * 0.7) + (2.0 * -1.0 - 0.3 * 0.3);
+    const double det = 4.0 * (2.0 * -1.0 - 0.3 * 0.3) + 1.5 * (-1.5 * -1.0 - 0.3 * 0.7) + 0.7 * (-1.5 * 0.3 - 2.0 * 0.7);
+    EXPECT_NEAR(e(0) + e(1) + e(2), trace, 1e-7);
+    EXPECT_NEAR(e(0) * e(1) + e(1) * e(2) + e(2) * e(0), minors, 1e-7);
+    EXPECT_NEAR(e(0) * e(1) * e(2), det, 1e-7);
+}
+
+TEST(SmallMatrixTest, InversesAndTheSingularCode) {
+    Matrix a(3, 3), b(3, 3);
+    const double v[3][3] = {{4.0, 1.0, 0.5}, {1.0, 3.0, -1.0}, {0.5, -1.0, 2.0}};
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            a(i, j) = v[i][j];
+    ASSERT_EQ(invert3by3Matrix(a, b), 0.0);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) {
+            double s = 0.0;
+            for (int k = 0; k < 3; k++)
+                s += a(i, k) * b(k, j);
+            EXPECT_NEAR(s, i == j ? 1.0 : 0.0, 1e-14);
+        }
+    Matrix c(2, 2), d(2, 2);
+    c(0, 0) = 2; c(0, 1) = 1; c(1, 0) = 1; c(1, 1) = 3;
+    ASSERT_EQ(invert2by2Matrix(c, d), 0.0);
+    EXPECT_NEAR(d(0, 0), 0.6, 1e-15);
+    EXPECT_NEAR(d(0, 1), -0.2, 1e-15);
+    EXPECT_EQ(invertMatrix(3, a, b), 0);
+    Matrix singular(3, 3);
+    singular(0, 0) = 1.0; singular(1, 1) = 1.0;  // third row and column zero
+    EXPECT_LT(invertMatrix(3, singular, b), 0);
+    EXPECT_LT(invert3by3Matrix(singular, b), 0.0);
 }

@@ -14,6 +14,7 @@
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/nd/ElasticIsotropicMaterialCommand.h"
 #include "interpreter/material/nd/TclQuarnMaterialCommand.h"
+#include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 #include "material/nd/BeamFiberMaterial.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
 #include "material/nd/J2Plasticity.h"
@@ -150,10 +151,8 @@ bool notBuiltYet(const char *w) {
                        "FAReinforcedConcretePlaneStress", "RAFourSteelRCPlaneStress", "FAFourSteelRCPlaneStress",
                        "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
                        "RAFourSteetPCPlaneStress", "FAFourSteelPCPlaneStress", "DruckerPrager", "BoundingCamClay",
-                       "ManzariDafalias", "ContactMaterial2D", "ContactMaterial3D", "InitialStateAnalysisWrapper",
-                       "PressureDependentElastic3D", "MultiaxialCyclicPlasticity", "MCP",
-                       "PressureIndependMultiYield", "MultiYieldSurfaceClay", "PressureDependMultiYield",
-                       "PressureDependMultiYield02", "FluidSolidPorous", "PlateRebarMaterial", "PlateRebar",
+                       "ManzariDafalias", "ContactMaterial3D", "MultiaxialCyclicPlasticity", "MCP",
+                       "MultiYieldSurfaceClay", "PressureDependMultiYield02", "PlateRebarMaterial", "PlateRebar",
                        "PlateFromPlaneStressMaterial", "PlateFromPlaneStress", "ConcreteS",
                        "PlaneStressUserMaterial"});
 }
@@ -190,6 +189,24 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (isOneOf(key, {"BeamFiberMaterial", "BeamFiber"})) {
         if ((material = parseWrapper(interp, argc, argv, builder, Wrap::BeamFiber, "BeamFiber")) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "PressureIndependMultiYield") == 0) {
+        if ((material = TclCommand_PressureIndependMultiYield(interp, argc, argv)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "PressureDependMultiYield") == 0) {
+        if ((material = TclCommand_PressureDependMultiYield(interp, argc, argv)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "FluidSolidPorous") == 0) {
+        if ((material = TclCommand_FluidSolidPorous(interp, argc, argv, builder)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "PressureDependentElastic3D") == 0) {
+        if ((material = TclCommand_PressureDependentElastic3D(interp, argc, argv)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "InitialStateAnalysisWrapper") == 0) {
+        if ((material = TVL_InitialStateAnalysisWrapper()) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "ContactMaterial2D") == 0) {
+        if ((material = TVL_ContactMaterial2D()) == nullptr)
             return TCL_ERROR;
     } else if (strcmp(key, "Bidirectional") == 0) {
         errorStream << "nDMaterial Bidirectional is now a section model, please "

@@ -12,6 +12,9 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
+#include "interpreter/material/uniaxial/hysteretic/SnapMaterialParsers.h"
+#include "interpreter/material/uniaxial/limitcurve/LimitCurveCommands.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/ENTMaterial.h"
 #include "material/uniaxial/EPPGapMaterial.h"
@@ -353,7 +356,7 @@ const KeywordRow keywordTable[] = {
     {"Concrete01", Route::Inline, nullptr, TclCommand_Concrete01},
     {"Concrete2", Route::Inline, nullptr, TclCommand_Concrete02},
     {"Concrete02", Route::Inline, nullptr, TclCommand_Concrete02},
-    {"Hysteretic", Route::NotYet, nullptr},
+    {"Hysteretic", Route::Inline, nullptr, TclCommand_Hysteretic},
     {"Concrete04", Route::Inline, nullptr, TclCommand_Concrete04},
     {"Concrete06", Route::Inline, nullptr, TclCommand_Concrete06},
     {"Concrete07", Route::Inline, nullptr, TclCommand_Concrete07},
@@ -361,10 +364,10 @@ const KeywordRow keywordTable[] = {
     {"PathIndependent", Route::PathIndependent, nullptr},
     {"Backbone", Route::NotYet, nullptr},
     {"Fatigue", Route::NotYet, nullptr},
-    {"TARNMaterial", Route::NotYet, nullptr},
-    {"TARN", Route::NotYet, nullptr},
-    {"BilinMaterial", Route::NotYet, nullptr},
-    {"Bilin", Route::NotYet, nullptr},
+    {"TARNMaterial", Route::Parser, TVL_TARNMaterial},
+    {"TARN", Route::Parser, TVL_TARNMaterial},
+    {"BilinMaterial", Route::Parser, TVL_Bilin},
+    {"Bilin", Route::Parser, TVL_Bilin},
     {"ConcreteZ01Material", Route::NotYet, nullptr},
     {"ConcreteZ01", Route::NotYet, nullptr},
     {"ConcreteL01Material", Route::NotYet, nullptr},
@@ -376,27 +379,24 @@ const KeywordRow keywordTable[] = {
     {"ConfinedConcrete01", Route::Parser, TVL_ConfinedConcrete01},
     {"ConfinedConcrete", Route::Parser, TVL_ConfinedConcrete01},
     {"Cable", Route::Cable, nullptr},
-    {"Pinching4", Route::NotYet, nullptr},
-    {"BarSlip", Route::NotYet, nullptr},
-    {"ShearPanel", Route::NotYet, nullptr},
+    {"Pinching4", Route::Inline, nullptr, TclCommand_Pinching4},
+    {"BarSlip", Route::Inline, nullptr, TclCommand_BarSlip},
+    {"ShearPanel", Route::Inline, nullptr, TclCommand_ShearPanel},
     {"Bond_SP01", Route::Inline, nullptr, TclCommand_Bond_SP01},
     {"Bond", Route::Inline, nullptr, TclCommand_Bond_SP01},
     {"Concrete01WithSITC", Route::Inline, nullptr, TclCommand_Concrete01WithSITC},
     {"ECC01", Route::Inline, nullptr, TclCommand_ECC01},
-    {"SelfCentering", Route::NotYet, nullptr},
-    {"HyperbolicGapMaterial", Route::NotYet, nullptr},
+    {"SelfCentering", Route::Inline, nullptr, TclCommand_SelfCentering},
+    {"HyperbolicGapMaterial", Route::Command, nullptr, nullptr, TVL_HyperbolicGapMaterial},
     {"SteelMP", Route::Inline, nullptr, TclCommand_SteelMP},
     {"SmoothPSConcrete", Route::Inline, nullptr, TclCommand_SmoothPSConcrete},
     {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };
 
-// Type words of the snap, soil-spring and limit-state families, which come after the Kalvex and
-// Sluvan families and are not part of this build yet.
+// Type words of the soil-spring family, which comes after the Kalvex, Sluvan and snap families
+// and is not part of this build yet.
 const char *const laterFamilyTypes[] = {
-    "Bilinear", "Clough", "clough", "CloughHenry", "Clough_Damage", "CloughDamage", "Pinching", "pinching",
-    "Pinching_Damage", "pinching_Damage", "PinchingDamage", "pinchingDamage",                // snap
     "PySimple1", "PyLiq1", "QzSimple1", "TzSimple1", "TzLiq1",                                // soil springs
-    "LimitState",                                                                             // limit state
 };
 
 int notAvailable(Tcl_Interp *interp, const char *type) {
@@ -921,10 +921,17 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         if (theMaterial == nullptr)
             theMaterial = TclSluvanMaterialCommand(clientData, interp, argc, argv);
         if (theMaterial == nullptr) {
+            const SnapOutcome snap = TclSnapMaterialCommand(clientData, interp, argc, argv);
+            if (snap == SnapOutcome::Refused)
+                return TCL_ERROR;
+            if (snap == SnapOutcome::WellFormed)
+                return notAvailable(interp, type);
             for (const char *later : laterFamilyTypes)
                 if (std::strcmp(type, later) == 0)
                     return notAvailable(interp, type);
         }
+        if (theMaterial == nullptr)
+            theMaterial = TclModelBuilder_defineLimitStateMaterial(clientData, interp, argc, argv);
         if (theMaterial == nullptr) {
             bool found = false;
             theMaterial = runTimeMaterial(clientData, interp, argc, argv, theDomain, found);

@@ -15,6 +15,7 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/FiberSection2d.h"
+#include "material/section/FiberSection2dInt.h"
 #include "material/section/FiberSection3d.h"
 #include "material/section/FiberSectionGJ.h"
 #include "material/section/UniaxialFiber2d.h"
@@ -365,6 +366,44 @@ SectionForceDeformation *buildFiberSection(const FiberSectionRepr &repr, TclMode
     return section;
 }
 
+// The interaction section from the representation's fibers (the fiber commands first, then cells and
+// bars, as the plain section) and its horizontal fibers; null after a message when refused.
+SectionForceDeformation *buildFiberSectionInt(const FiberSectionRepr &repr, int secTag, const int nStrip[3],
+                                              const double thick[3]) {
+    std::vector<GeneratedFiber> generated;
+    if (!generateFibers(repr, generated))
+        return nullptr;
+    std::vector<Fiber *> fibers(repr.getFibers(), repr.getFibers() + repr.getNumFibers());
+    std::vector<Fiber *> owned;
+    bool ok = true;
+    for (size_t m = 0; m < generated.size(); m++) {
+        const GeneratedFiber &g = generated[m];
+        UniaxialMaterial *material = getUniaxialMaterial(g.matTag);
+        if (material == nullptr) {
+            errorStream << "WARNING invalid material ID for patch\n";
+            ok = false;
+            break;
+        }
+        Fiber *f = new UniaxialFiber2d(static_cast<int>(m), *material, g.area, g.y);
+        owned.push_back(f);
+        fibers.push_back(f);
+    }
+    SectionForceDeformation *section = nullptr;
+    if (ok) {
+        std::vector<Fiber *> hFibers(repr.getHFibers(), repr.getHFibers() + repr.getNumHFibers());
+        auto *s = new FiberSection2dInt(secTag, static_cast<int>(fibers.size()), fibers.data(),
+                                        static_cast<int>(hFibers.size()), hFibers.data(), nStrip[0], thick[0],
+                                        nStrip[1], thick[1], nStrip[2], thick[2]);
+        if (s->isValid())
+            section = s;
+        else
+            delete s;
+    }
+    for (Fiber *f : owned)
+        delete f;
+    return section;
+}
+
 void markBuilderGone(ClientData clientData, Tcl_Interp *, const char *, const char *, int) {
     *static_cast<bool *>(clientData) = true;
 }
@@ -403,13 +442,39 @@ int runFiberSection(Tcl_Interp *interp, int argc, const char **argv, TclModelBui
         }
         torsion = true;
         bodyIndex = 5;
-    } else if (intForm && strcmp(argv[3], "-NStrip") == 0) {
-        errorStream << "WARNING section FiberInt - the strip integration of FiberSection2dInt is not available yet "
-                       "in this build\n";
-        return TCL_ERROR;
     }
-    if (intForm && builder->getNDM() == 2) {
-        errorStream << "WARNING section FiberInt - FiberSection2dInt is not available yet in this build\n";
+    // strip groups of the interaction section: -NStrip NStrip1 t1 NStrip2 t2 NStrip3 t3 {body}
+    int nStrip[3] = {0, 0, 0};
+    double thick[3] = {0.0, 0.0, 0.0};
+    bool strips = false;
+    if (intForm && !torsion && strcmp(argv[3], "-NStrip") == 0) {
+        if (argc < 11) {
+            errorStream << "WARNING insufficient arguments\n"
+                        << "Want: section FiberInt secTag? -NStrip NStrip1? t1? NStrip2? t2? NStrip3? t3? "
+                           "{ fiber section body }\n";
+            return TCL_ERROR;
+        }
+        static const char *const stripWords[6] = {"WARNING invalid NStrip1", "WARNING invalid t1",
+                                                  "WARNING invalid NStrip2", "WARNING invalid t2",
+                                                  "WARNING invalid NStrip3", "WARNING invalid t3"};
+        for (int k = 0; k < 3; k++) {
+            if (Tcl_GetInt(interp, argv[4 + 2 * k], &nStrip[k]) != TCL_OK) {
+                Tcl_SetResult(interp, const_cast<char *>(stripWords[2 * k]), TCL_STATIC);
+                errorStream << stripWords[2 * k] << "\n";
+                return TCL_ERROR;
+            }
+            if (Tcl_GetDouble(interp, argv[5 + 2 * k], &thick[k]) != TCL_OK) {
+                Tcl_SetResult(interp, const_cast<char *>(stripWords[2 * k + 1]), TCL_STATIC);
+                errorStream << stripWords[2 * k + 1] << "\n";
+                return TCL_ERROR;
+            }
+        }
+        strips = true;
+        bodyIndex = 10;
+    }
+    if (intForm && builder->getNDM() == 2 && !strips) {
+        errorStream << "WARNING section FiberInt - a plane interaction section needs its strips: "
+                       "-NStrip NStrip1? t1? NStrip2? t2? NStrip3? t3?\n";
         return TCL_ERROR;
     }
 
@@ -437,7 +502,9 @@ int runFiberSection(Tcl_Interp *interp, int argc, const char **argv, TclModelBui
         delete repr;
         return TCL_ERROR;
     }
-    SectionForceDeformation *section = buildFiberSection(*repr, builder, secTag, torsion, GJ);
+    SectionForceDeformation *section = strips && builder->getNDM() == 2
+                                           ? buildFiberSectionInt(*repr, secTag, nStrip, thick)
+                                           : buildFiberSection(*repr, builder, secTag, torsion, GJ);
     if (section == nullptr) {
         errorStream << "WARNING - error constructing the section\n";
         delete repr;

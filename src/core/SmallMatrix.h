@@ -1,0 +1,195 @@
+#ifndef SmallMatrix_h
+#define SmallMatrix_h
+
+#include <cmath>
+#include <limits>
+
+#include "core/Matrix.h"
+
+// Fixed-size dense kernels for the small matrices of element and section state determination:
+// 3x3 and 6x6 element flexibilities, 2x2 and 3x3 section tangents and the like. The arrays are
+// column-major like Matrix storage (entry (r, c) at r + c N), the sizes are template arguments so
+// the loops unroll, and nothing allocates or calls BLAS/LAPACK. Matrix::Solve and Matrix::Invert
+// stay the path for general sizes.
+//
+// Results: 0 on success, -2 for a singular matrix (the convention of Matrix::Solve).
+namespace SmallMatrix {
+
+// P A = L U with partial pivoting, in place (unit lower L below the diagonal, U on and above it),
+// in the order of LAPACK's unblocked dgetf2: the pivot of column j is the first entry of largest
+// magnitude at or below the diagonal, rows j and piv[j] are swapped across the whole array, the
+// column below the diagonal is scaled by the pivot's reciprocal, then the trailing block takes the
+// rank-one update a(i, c) -= l(i) u(c). A zero pivot is skipped (the factorization completes) and
+// makes the result -2.
+template <int N>
+inline int luFactor(double *a, int *piv) {
+    int info = 0;
+    for (int j = 0; j < N; j++) {
+        int p = j;
+        double big = std::fabs(a[j + j * N]);
+        for (int i = j + 1; i < N; i++) {
+            const double v = std::fabs(a[i + j * N]);
+            if (v > big) {
+                big = v;
+                p = i;
+            }
+        }
+        piv[j] = p;
+        const double pivot = a[p + j * N];
+        if (pivot != 0.0) {
+            if (p != j)
+                for (int c = 0; c < N; c++) {
+                    const double t = a[j + c * N];
+                    a[j + c * N] = a[p + c * N];
+                    a[p + c * N] = t;
+                }
+            if (std::fabs(pivot) >= std::numeric_limits<double>::min()) {
+                const double r = 1.0 / pivot;
+                for (int i = j + 1; i < N; i++)
+                    a[i + j * N] *= r;
+            } else {
+                for (int i = j + 1; i < N; i++)
+                    a[i + j * N] /= pivot;
+            }
+        } else if (info == 0) {
+            info = -2;
+        }
+        for (int c = j + 1; c < N; c++) {
+            const double u = a[j + c * N];
+            if (u != 0.0)
+                for (int i = j + 1; i < N; i++)
+                    a[i + c * N] -= a[i + j * N] * u;
+        }
+    }
+    return info;
+}
+
+// Solves A x = b in place on b from the factors of luFactor: the row interchanges, the unit lower
+// forward substitution, then the upper back substitution (dgetrs with dtrsm's column order).
+template <int N>
+inline void luSolve(const double *lu, const int *piv, double *b) {
+    for (int j = 0; j < N; j++)
+        if (piv[j] != j) {
+            const double t = b[j];
+            b[j] = b[piv[j]];
+            b[piv[j]] = t;
+        }
+    for (int k = 0; k < N; k++)
+        if (b[k] != 0.0)
+            for (int i = k + 1; i < N; i++)
+                b[i] -= b[k] * lu[i + k * N];
+    for (int k = N - 1; k >= 0; k--)
+        if (b[k] != 0.0) {
+            b[k] /= lu[k + k * N];
+            for (int i = 0; i < k; i++)
+                b[i] -= b[k] * lu[i + k * N];
+        }
+}
+
+// x with A x = b; A is not changed. -2 when A is singular (x then holds what the substitution gave).
+template <int N>
+inline int solve(const double *A, const double *b, double *x) {
+    double lu[N * N];
+    int piv[N];
+    for (int i = 0; i < N * N; i++)
+        lu[i] = A[i];
+    const int info = luFactor<N>(lu, piv);
+    for (int i = 0; i < N; i++)
+        x[i] = b[i];
+    luSolve<N>(lu, piv, x);
+    return info;
+}
+
+// A^-1 as the solution of A X = I, column by column (what Matrix::Solve of the identity gives).
+template <int N>
+inline int inverse(const double *A, double *Ainv) {
+    double lu[N * N];
+    int piv[N];
+    for (int i = 0; i < N * N; i++)
+        lu[i] = A[i];
+    const int info = luFactor<N>(lu, piv);
+    for (int c = 0; c < N; c++) {
+        double *x = Ainv + c * N;
+        for (int i = 0; i < N; i++)
+            x[i] = (i == c) ? 1.0 : 0.0;
+        luSolve<N>(lu, piv, x);
+    }
+    return info;
+}
+
+// Closed-form inverse of a 2x2 matrix, k^-1 = [d -b; -c a] / (ad - bc). -2 (f untouched) when the
+// determinant is zero or not finite.
+inline int inverse2x2(const double *k, double *f) {
+    const double a = k[0], c = k[1], b = k[2], d = k[3];
+    const double det = a * d - b * c;
+    if (det == 0.0 || !std::isfinite(det))
+        return -2;
+    const double r = 1.0 / det;
+    f[0] = d * r;
+    f[1] = -c * r;
+    f[2] = -b * r;
+    f[3] = a * r;
+    return 0;
+}
+
+// Closed-form inverse of a 3x3 matrix by cofactors, k^-1 = adj(k) / det(k), the determinant expanded
+// along the first row. -2 (f untouched) when the determinant is zero or not finite.
+inline int inverse3x3(const double *k, double *f) {
+    auto K = [k](int r, int c) { return k[r + 3 * c]; };
+    const double c00 = K(1, 1) * K(2, 2) - K(1, 2) * K(2, 1);
+    const double c01 = K(1, 2) * K(2, 0) - K(1, 0) * K(2, 2);
+    const double c02 = K(1, 0) * K(2, 1) - K(1, 1) * K(2, 0);
+    const double det = K(0, 0) * c00 + K(0, 1) * c01 + K(0, 2) * c02;
+    if (det == 0.0 || !std::isfinite(det))
+        return -2;
+    const double r = 1.0 / det;
+    // row i of the inverse, column j: f(i, j) at i + 3 j
+    f[0] = c00 * r;
+    f[3] = (K(0, 2) * K(2, 1) - K(0, 1) * K(2, 2)) * r;
+    f[6] = (K(0, 1) * K(1, 2) - K(0, 2) * K(1, 1)) * r;
+    f[1] = c01 * r;
+    f[4] = (K(0, 0) * K(2, 2) - K(0, 2) * K(2, 0)) * r;
+    f[7] = (K(0, 2) * K(1, 0) - K(0, 0) * K(1, 2)) * r;
+    f[2] = c02 * r;
+    f[5] = (K(0, 1) * K(2, 0) - K(0, 0) * K(2, 1)) * r;
+    f[8] = (K(0, 0) * K(1, 1) - K(0, 1) * K(1, 0)) * r;
+    return 0;
+}
+
+// y = M x for an R x C column-major M, each entry summing the columns in increasing order (the
+// order of Vector::addMatrixVector).
+template <int R, int C>
+inline void multiply(const double *M, const double *x, double *y) {
+    for (int i = 0; i < R; i++)
+        y[i] = M[i] * x[0];
+    for (int j = 1; j < C; j++)
+        for (int i = 0; i < R; i++)
+            y[i] += M[i + j * R] * x[j];
+}
+
+// Inverse of a square Matrix of order 1 to 6 by the kernels above, larger ones by Matrix::Invert.
+// Returns 0, -2 for a singular matrix (inv untouched for orders 1 to 3), or Matrix::Invert's result.
+inline int invert(const Matrix &A, Matrix &inv) {
+    const int n = A.noRows();
+    if (n != A.noCols() || inv.noRows() != n || inv.noCols() != n || n == 0)
+        return A.Invert(inv);
+    const double *a = &A(0, 0);
+    double *f = &inv(0, 0);
+    switch (n) {
+    case 1:
+        if (a[0] == 0.0)
+            return -2;
+        f[0] = 1.0 / a[0];
+        return 0;
+    case 2: return inverse2x2(a, f);
+    case 3: return inverse3x3(a, f);
+    case 4: return inverse<4>(a, f);
+    case 5: return inverse<5>(a, f);
+    case 6: return inverse<6>(a, f);
+    default: return A.Invert(inv);
+    }
+}
+
+}  // namespace SmallMatrix
+
+#endif

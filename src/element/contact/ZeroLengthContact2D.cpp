@@ -1,0 +1,231 @@
+#include "element/contact/ZeroLengthContact2D.h"
+
+#include <cmath>
+
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "element/contact/FrictionReturn.h"
+
+namespace {
+struct Contact2DWork {
+    Matrix K{4, 4}, zero{4, 4};
+    Vector P{4};
+};
+Contact2DWork &work() {
+    static Contact2DWork w;
+    return w;
+}
+}  // namespace
+
+ZeroLengthContact2D::ZeroLengthContact2D(int tag, int Nd1, int Nd2, double kn, double kt, double friction,
+                                         const Vector &normal)
+    : Element(tag, 5003), connectedExternalNodes(2), pressure(0.0), gap(0.0), Kn(kn), Kt(kt), fs(friction),
+      stickPt(0.0), xi(0.0), slideDir(0.0), N{0, 0, 0, 0}, T{0, 0, 0, 0}, n{0, 0}, contactFlag(0), numDOF(0),
+      valid(true) {
+    connectedExternalNodes(0) = Nd1;
+    connectedExternalNodes(1) = Nd2;
+    theNodes[0] = theNodes[1] = nullptr;
+    const double length = normal.Size() >= 2 ? std::sqrt(normal(0) * normal(0) + normal(1) * normal(1)) : 0.0;
+    if (length == 0.0) {
+        errorStream << "ZeroLengthContact2D:: -normal vector of ele " << tag << " has zero length\n";
+        valid = false;
+        return;
+    }
+    n[0] = normal(0) / length;
+    n[1] = normal(1) / length;
+}
+
+ZeroLengthContact2D::ZeroLengthContact2D()
+    : Element(0, 5003), connectedExternalNodes(2), pressure(0.0), gap(0.0), Kn(0.0), Kt(0.0), fs(0.0),
+      stickPt(0.0), xi(0.0), slideDir(0.0), N{0, 0, 0, 0}, T{0, 0, 0, 0}, n{0, 0}, contactFlag(0), numDOF(0),
+      valid(false) {
+    theNodes[0] = theNodes[1] = nullptr;
+}
+
+ZeroLengthContact2D::~ZeroLengthContact2D() = default;
+
+int ZeroLengthContact2D::checkSetDomain(Domain *theDomain) {
+    if (!valid)
+        return -1;
+    Node *end1 = theDomain->getNode(connectedExternalNodes(0));
+    Node *end2 = theDomain->getNode(connectedExternalNodes(1));
+    if (end1 == nullptr || end2 == nullptr)
+        return 0;  // the Domain reports missing nodes itself
+    const int dofNd1 = end1->getDofCount();
+    if (dofNd1 != end2->getDofCount()) {
+        errorStream << "WARNING ZeroLengthContact2D::setDomain(): nodes " << connectedExternalNodes(0) << " and "
+                    << connectedExternalNodes(1) << "have differing dof at ends for ZeroLengthContact2D " << getTag()
+                    << "\n";
+        return -1;
+    }
+    if (dofNd1 != 2 || end1->getCoordinates().Size() < 2 || end2->getCoordinates().Size() < 2) {
+        errorStream << "WARNING ZeroLengthContact2D::setDomain cannot handle " << dofNd1 << "dofs at nodes in "
+                    << dofNd1 << " d problem\n";
+        return -1;
+    }
+    return 0;
+}
+
+void ZeroLengthContact2D::setDomain(Domain *theDomain) {
+    numDOF = 0;
+    if (theDomain == nullptr) {
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
+    theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
+    for (int k = 0; k < 2; k++)
+        if (theNodes[k] == nullptr) {
+            errorStream << "WARNING ZeroLengthContact2D::setDomain() - Nd" << k + 1 << ": " << connectedExternalNodes(k)
+                        << " does not exist in " << "model for ZeroLengthContact2D ele: " << getTag() << "\n";
+            theNodes[0] = theNodes[1] = nullptr;
+            return;
+        }
+    if (checkSetDomain(theDomain) != 0) {
+        theNodes[0] = theNodes[1] = nullptr;
+        return;
+    }
+    const Vector &X1 = theNodes[0]->getCoordinates();
+    const Vector &X2 = theNodes[1]->getCoordinates();
+    double L2 = 0.0, v1 = 0.0, v2 = 0.0;
+    for (int i = 0; i < 2; i++) {
+        L2 += (X1(i) - X2(i)) * (X1(i) - X2(i));
+        v1 += X1(i) * X1(i);
+        v2 += X2(i) * X2(i);
+    }
+    const double L = std::sqrt(L2);
+    if (L > 1e-6 * std::sqrt(v1 > v2 ? v1 : v2))
+        errorStream << "WARNING ZeroLengthContact2D::setDomain(): Element " << getTag() << " has L= " << L
+                    << ", which is greater than the tolerance\n";
+    DomainComponent::setDomain(theDomain);
+    numDOF = 4;
+}
+
+// Closed for g >= 0 (touching included); N and T keep their last values while open.
+int ZeroLengthContact2D::checkContact() {
+    const Vector &X1 = theNodes[0]->getCoordinates();
+    const Vector &X2 = theNodes[1]->getCoordinates();
+    const Vector &u1 = theNodes[0]->getTrialDisp();
+    const Vector &u2 = theNodes[1]->getTrialDisp();
+    gap = 0.0;
+    for (int i = 0; i < 2; i++)
+        gap += (X2(i) + u2(i) - X1(i) - u1(i)) * n[i];
+    if (gap < 0.0)
+        return 0;
+    N[0] = n[0];
+    N[1] = n[1];
+    N[2] = -n[0];
+    N[3] = -n[1];
+    T[0] = n[1];
+    T[1] = -n[0];
+    T[2] = -n[1];
+    T[3] = n[0];
+    return 1;
+}
+
+void ZeroLengthContact2D::formContactResponse(bool tangent) {
+    Matrix &K = work().K;
+    Vector &P = work().P;
+    K.Zero();
+    P.Zero();
+    pressure = 0.0;
+    if (theNodes[0] == nullptr || theNodes[1] == nullptr) {
+        contactFlag = 0;
+        return;
+    }
+    contactFlag = checkContact();
+    if (contactFlag != 1)
+        return;
+    pressure = gap * Kn;
+    const Vector &u1 = theNodes[0]->getTrialDisp();
+    const Vector &u2 = theNodes[1]->getTrialDisp();
+    xi = T[0] * u1(0) + T[1] * u1(1) + T[2] * u2(0) + T[3] * u2(1);
+    double t, m, tNorm;
+    const double limit = fs * pressure;
+    if (!FrictionReturn::trial(1, Kt, limit, &xi, &stickPt, &t, &m, tNorm)) {
+        if (tangent)
+            for (int a = 0; a < 4; a++)
+                for (int b = 0; b < 4; b++)
+                    K(a, b) = Kn * N[a] * N[b] + Kt * T[a] * T[b];
+        for (int a = 0; a < 4; a++)
+            P(a) = -pressure * N[a] + t * T[a];
+        return;
+    }
+    contactFlag = 2;
+    slideDir = m;
+    if (tangent)
+        for (int a = 0; a < 4; a++)
+            for (int b = 0; b < 4; b++)
+                K(a, b) = Kn * N[a] * N[b] - Kn * fs * m * T[a] * N[b];
+    for (int a = 0; a < 4; a++)
+        P(a) = -pressure * N[a] + limit * m * T[a];
+}
+
+// The stick point follows a sliding spring to its limit at the converged state.
+int ZeroLengthContact2D::commitState() {
+    formContactResponse(false);
+    if (contactFlag == 2)
+        FrictionReturn::slidingStickPoint(1, Kt, fs * pressure, &xi, &slideDir, &stickPt);
+    return 0;
+}
+
+int ZeroLengthContact2D::revertToStart() {
+    stickPt = 0.0;
+    return 0;
+}
+
+const Matrix &ZeroLengthContact2D::getTangentStiff() {
+    formContactResponse(true);
+    return work().K;
+}
+
+const Matrix &ZeroLengthContact2D::getInitialStiff() {
+    formContactResponse(true);
+    return work().K;
+}
+
+const Matrix &ZeroLengthContact2D::getDampMatrix() {
+    work().zero.Zero();
+    return work().zero;
+}
+
+const Matrix &ZeroLengthContact2D::getMass() {
+    work().zero.Zero();
+    return work().zero;
+}
+
+const Vector &ZeroLengthContact2D::getResistingForce() {
+    formContactResponse(false);
+    return work().P;
+}
+
+const Vector &ZeroLengthContact2D::getResistingForceIncInertia() { return getResistingForce(); }
+
+void ZeroLengthContact2D::Print(TVL_Stream &s, int flag) {
+    if (flag == 0)
+        s << "Element: " << getTag() << " type: ZeroLengthContact2D  iNode: " << connectedExternalNodes(0)
+          << " jNode: " << connectedExternalNodes(1) << "\n";
+    else if (flag == 1)
+        s << getTag() << "  ";
+}
+
+// 1 the resisting force, 2 the damping force (zero: the element has none), 3 the normal force, 4 the gap.
+int ZeroLengthContact2D::getResponse(int responseID, Information &eleInfo) {
+    switch (responseID) {
+    case 1:
+        return eleInfo.setVector(getResistingForce());
+    case 2:
+        work().P.Zero();
+        return eleInfo.setVector(work().P);
+    case 3:
+        return eleInfo.setDouble(pressure);
+    case 4:
+        return eleInfo.setDouble(gap);
+    default:
+        return -1;
+    }
+}

@@ -1,0 +1,11 @@
+#include "element/contact/ZeroLengthContactNTS2D.h"
+
+#include "core/StandardStream.h"
+
+ZeroLengthContactNTS2D::ZeroLengthContactNTS2D(int tag, int nS, int nM, const ID &nodes, double Kn, double Kt,
+                                               double phi)
+    : NodeToSegmentContact(tag, 5005, nS, nM, nodes, Kn, Kt, phi) {}
+
+void ZeroLengthContactNTS2D::reportDofs(int k, int dofs) {
+    errorStream << "WARNING ZeroLengthContactNTS2D::setDomain cannot handle " << dofs << "dofs\n";
+}

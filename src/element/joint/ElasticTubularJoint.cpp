@@ -1,0 +1,152 @@
+#include "element/joint/ElasticTubularJoint.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+
+namespace {
+const double PI = 3.141592653589793;
+}
+
+ElasticTubularJoint::ElasticTubularJoint(int tag, int iNode, int jNode, double d, double braceAng, double E,
+                                         double D, double T, double chordAng)
+    : Element(tag, 2519), length(0.0), cosine(0.0), sine(0.0), youngsModulus(E), braceDiameter(d),
+      braceAngle(braceAng), chordDiameter(D), chordThickness(T), chordAngle(chordAng), braceRadians(0.0), phi(0.0),
+      axialFlexibility(0.0), bendingFlexibility(0.0), stiffness(6, 6), resistingForce(6), displacements(6),
+      nodeTags(2) {
+    nodeTags(0) = iNode;
+    nodeTags(1) = jNode;
+    nodePointers[0] = nodePointers[1] = nullptr;
+}
+
+ElasticTubularJoint::~ElasticTubularJoint() = default;
+
+int ElasticTubularJoint::checkSetDomain(Domain *theDomain) {
+    Node *n1 = theDomain->getNode(nodeTags(0));
+    Node *n2 = theDomain->getNode(nodeTags(1));
+    if (n1 == nullptr) {
+        errorStream << "  Node " << nodeTags(0) << " does not exit in the domain\n";
+        return -1;
+    }
+    if (n2 == nullptr) {
+        errorStream << "  Node " << nodeTags(1) << " does not exit in the domain  \n";
+        return -1;
+    }
+    if (n1->getDofCount() != 3 || n2->getDofCount() != 3 || n1->getCoordinates().Size() < 2 ||
+        n2->getCoordinates().Size() < 2) {
+        errorStream << "  3 dof required at each nodes \n";
+        return -1;
+    }
+    const Vector &X1 = n1->getCoordinates();
+    const Vector &X2 = n2->getCoordinates();
+    if (std::hypot(X2(0) - X1(0), X2(1) - X1(1)) == 0.0) {
+        errorStream << " \n ElasticTubularJoint " << getTag() << " has zero length\n";
+        return -1;
+    }
+    return 0;
+}
+
+// The angles stay as given (degrees); the radian values are derived here, so joining a domain again
+// changes nothing.
+void ElasticTubularJoint::setDomain(Domain *theDomain) {
+    if (theDomain == nullptr)
+        return;
+    nodePointers[0] = nodePointers[1] = nullptr;
+    length = 0.0;
+    if (checkSetDomain(theDomain) != 0)
+        return;
+    nodePointers[0] = theDomain->getNode(nodeTags(0));
+    nodePointers[1] = theDomain->getNode(nodeTags(1));
+    DomainComponent::setDomain(theDomain);
+    const Vector &X1 = nodePointers[0]->getCoordinates();
+    const Vector &X2 = nodePointers[1]->getCoordinates();
+    const double dx = X2(0) - X1(0), dy = X2(1) - X1(1);
+    length = std::sqrt(dx * dx + dy * dy);
+    cosine = dx / length;
+    sine = dy / length;
+    phi = (90.0 - chordAngle) * PI / 180.0;
+    braceRadians = braceAngle * PI / 180.0;
+}
+
+void ElasticTubularJoint::formStiffness() {
+    stiffness.Zero();
+    if (length == 0.0)
+        return;
+    const double beta = braceDiameter / chordDiameter;
+    const double gamma = chordDiameter / (2.0 * chordThickness);
+    const double st = std::sin(braceRadians);
+    const double E = youngsModulus, D = chordDiameter;
+    axialFlexibility = 1.95 * std::pow(gamma, 2.15) * std::pow(1.0 - beta, 1.3) * std::pow(st, 0.19) / (E * D);
+    bendingFlexibility = 134.0 * std::pow(gamma, 1.73) * std::exp(-4.52 * beta) * std::pow(st, 1.22) / (E * D * D * D);
+    const double ft = 1.0 / std::tan(1.5707963267948966);
+    const double fax = axialFlexibility;
+    const double sp = std::sin(phi), cp = std::cos(phi);
+    const double k11 = sp * sp / ft + cp * cp / fax;
+    const double k22 = cp * cp / ft + sp * sp / fax;
+    const double k12 = ((fax - ft) / (ft * fax)) * sp * cp;
+    const double kr = 1.0 / bendingFlexibility;
+    const double c = cosine, s = sine, L = length;
+    Matrix &K = stiffness;
+    K(0, 0) = k11;
+    K(0, 1) = k12;
+    K(0, 2) = L * (k12 * c - k11 * s);
+    K(0, 3) = -k11;
+    K(0, 4) = -k12;
+    K(1, 1) = k22;
+    K(1, 2) = L * (k22 * c - k12 * s);
+    K(1, 3) = -k12;
+    K(1, 4) = -k22;
+    K(2, 2) = L * L * (k22 * c * c - 2.0 * k12 * s * c + k11 * s * s) + kr;
+    K(2, 3) = L * (k11 * s - k12 * c);
+    K(2, 4) = L * (k12 * s - k22 * c);
+    K(2, 5) = -kr;
+    K(3, 3) = k11;
+    K(3, 4) = k12;
+    K(4, 4) = k22;
+    K(5, 5) = kr;
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < i; j++)
+            K(i, j) = K(j, i);
+}
+
+const Matrix &ElasticTubularJoint::getTangentStiff() {
+    formStiffness();
+    return stiffness;
+}
+
+const Matrix &ElasticTubularJoint::getInitialStiff() {
+    formStiffness();
+    return stiffness;
+}
+
+const Vector &ElasticTubularJoint::getResistingForce() {
+    if (nodePointers[0] == nullptr || nodePointers[1] == nullptr) {
+        resistingForce.Zero();
+        return resistingForce;
+    }
+    const Vector &u1 = nodePointers[0]->getTrialDisp();
+    const Vector &u2 = nodePointers[1]->getTrialDisp();
+    for (int i = 0; i < 3; i++) {
+        displacements(i) = u1(i);
+        displacements(i + 3) = u2(i);
+    }
+    resistingForce.addMatrixVector(0.0, stiffness, displacements, 1.0);
+    return resistingForce;
+}
+
+void ElasticTubularJoint::Print(TVL_Stream &s, int flag) {
+    const double st = std::sin(braceRadians);
+    s << " Element tag:" << getTag() << "\n";
+    s << "  iNode : " << nodeTags(0) << "\n";
+    s << "  jNode : " << nodeTags(1) << "\n";
+    s << "  E : " << youngsModulus << "\n";
+    s << "   Axial Stiffness =" << (axialFlexibility * st * st != 0.0 ? 1.0 / (axialFlexibility * st * st) : 0.0);
+    s << " In Plane Bending Stiffness = " << (bendingFlexibility != 0.0 ? 1.0 / bendingFlexibility : 0.0) << "\n";
+    s << " End 1 Forces (P,V,M) : " << " (" << resistingForce(0) << " , " << resistingForce(1) << " , "
+      << resistingForce(2) << " )" << "\n";
+    s << " End 2 Forces (P,V,M) :" << " (" << resistingForce(3) << " ," << resistingForce(4) << " ,"
+      << resistingForce(5) << " )" << "\n";
+}

@@ -1,0 +1,388 @@
+#include "element/joint/Joint2D.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "element/joint/MP_Joint2D.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "recorder/ElementResponse.h"
+
+namespace {
+struct Joint2DWork {
+    Matrix K{16, 16};
+    Vector P{16};
+};
+Joint2DWork &work() {
+    static Joint2DWork w;
+    return w;
+}
+
+// element DOF of each spring's external rotation and of the internal rotation it is measured against
+const int springDOF[5] = {2, 5, 8, 11, 15};
+const int internalDOF[5] = {15, 14, 15, 14, 14};
+}  // namespace
+
+Joint2D::Joint2D(int tag, int nI, int nJ, int nK, int nL, int nC, UniaxialMaterial *given[5], Domain *theDomain,
+                 int largeDisp)
+    : Element(tag, 9902), springs{nullptr, nullptr, nullptr, nullptr, nullptr}, externalNodes(5),
+      internalConstraints(4), fixedEnd{1, 1, 1, 1, 0}, nodes{nullptr, nullptr, nullptr, nullptr, nullptr},
+      numDOF(16), loadSensitivity(16), valid(false) {
+    const int tags[5] = {nI, nJ, nK, nL, nC};
+    for (int i = 0; i < 5; i++)
+        externalNodes(i) = tags[i];
+    for (int i = 0; i < 4; i++)
+        internalConstraints(i) = -1;
+    if (theDomain == nullptr) {
+        errorStream << "WARNING Joint2D(): Specified domain does not exist , Domain = 0\n";
+        return;
+    }
+    for (int i = 0; i < 4; i++) {
+        nodes[i] = theDomain->getNode(tags[i]);
+        if (nodes[i] == nullptr) {
+            errorStream << "WARNING Joint2D::setDomain(): Nd" << i + 1 << ": " << tags[i]
+                        << "does not exist in model for element \n";
+            Print(errorStream, 0);
+            return;
+        }
+    }
+    for (int i = 0; i < 4; i++)
+        if (nodes[i]->getCoordinates().Size() != 2) {
+            errorStream << "WARNING Joint2D::setDomain(): has incorrect space dimension \n"
+                        << "                                    space dimension not supported by Joint2D";
+            return;
+        }
+    for (int i = 0; i < 4; i++)
+        if (nodes[i]->getDofCount() != 3) {
+            errorStream << "WARNING Joint2D::Joint2D: has incorrect degrees of freedom \n"
+                        << "                                    DOF not supported by Joint2D";
+            return;
+        }
+    const Vector &XI = nodes[0]->getCoordinates();
+    const Vector &XJ = nodes[1]->getCoordinates();
+    const Vector &XK = nodes[2]->getCoordinates();
+    const Vector &XL = nodes[3]->getCoordinates();
+    if (std::hypot(XK(0) - XI(0), XK(1) - XI(1)) < 1e-12 || std::hypot(XL(0) - XJ(0), XL(1) - XJ(1)) < 1e-12) {
+        errorStream << "WARNING Joint2D::(): zero length\n";
+        return;
+    }
+    const double mIK[2] = {0.5 * (XI(0) + XK(0)), 0.5 * (XI(1) + XK(1))};
+    const double mJL[2] = {0.5 * (XJ(0) + XL(0)), 0.5 * (XJ(1) + XL(1))};
+    if (std::hypot(mIK[0] - mJL[0], mIK[1] - mJL[1]) > 1e-6) {
+        errorStream << "WARNING Joint2D::(): can not construct a paralelogram over external nodes\n";
+        return;
+    }
+    if (given[4] == nullptr) {
+        errorStream << "ERROR Joint2D::Joint2D(): The central node does not exist ";
+        return;
+    }
+    for (int i = 0; i < 5; i++) {
+        if (given[i] == nullptr)
+            continue;
+        springs[i] = given[i]->getCopy();
+        if (springs[i] == nullptr) {
+            errorStream << "ERROR Joint2D::Joint2D(): Can not make copy of uniaxial materials, out of memory ";
+            return;
+        }
+        fixedEnd[i] = 0;
+    }
+    if (!internals.addInternalNode(theDomain, new Node(nC, 4, mIK[0], mIK[1]))) {
+        errorStream << "Joint2D::Joint2D - unable to add internal nodeto domain\n";
+        return;
+    }
+    nodes[4] = theDomain->getNode(nC);
+    const int mainDOF[4] = {2, 3, 2, 3};
+    for (int i = 0; i < 4; i++) {
+        MP_Joint2D *mp = new MP_Joint2D(theDomain, nC, tags[i], mainDOF[i], fixedEnd[i], largeDisp);
+        int result;
+        if (!mp->isValid()) {
+            delete mp;
+            result = -1;
+        } else {
+            result = internals.addConstraint(theDomain, mp);
+            if (result == -2)
+                errorStream << "Joint2D::addMP_Joint - WARNING could not add equalDOF MP_Constraint to domain ";
+        }
+        if (result < 0) {
+            errorStream << "WARNING Joint2D::Joint2D(): can not generate ForJoint MP at node " << i + 1 << "\n";
+            return;
+        }
+        internalConstraints(i) = result;
+    }
+    valid = true;
+}
+
+Joint2D::~Joint2D() {
+    internals.release();
+    for (UniaxialMaterial *s : springs)
+        delete s;
+}
+
+void Joint2D::setDomain(Domain *theDomain) {
+    if (theDomain == nullptr) {
+        for (int i = 0; i < 4; i++)
+            nodes[i] = nullptr;
+        return;
+    }
+    DomainComponent::setDomain(theDomain);
+    for (int i = 0; i < 5; i++)
+        if (nodes[i] == nullptr)
+            nodes[i] = theDomain->getNode(externalNodes(i));
+}
+
+double Joint2D::deformation(int i) {
+    const int node = i < 4 ? i : 4;
+    const double external = i < 4 ? nodes[node]->getTrialDisp()(2) : 0.0;
+    const Vector &uC = nodes[4]->getTrialDisp();
+    switch (i) {
+    case 0:
+    case 2:
+        return external - uC(3);
+    case 1:
+    case 3:
+        return external - uC(2);
+    default:
+        return uC(3) - uC(2);
+    }
+}
+
+int Joint2D::update() {
+    if (!valid || nodes[4] == nullptr)
+        return 0;
+    for (int i = 0; i < 5; i++)
+        if (springs[i] != nullptr) {
+            const int result = springs[i]->setTrialStrain(deformation(i), 0.0);
+            if (result != 0)
+                return result;
+        }
+    return 0;
+}
+
+int Joint2D::commitState() {
+    for (UniaxialMaterial *s : springs)
+        if (s != nullptr) {
+            const int result = s->commitState();
+            if (result != 0)
+                return result;
+        }
+    return 0;
+}
+
+int Joint2D::revertToLastCommit() {
+    for (UniaxialMaterial *s : springs)
+        if (s != nullptr) {
+            const int result = s->revertToLastCommit();
+            if (result != 0)
+                return result;
+        }
+    return 0;
+}
+
+int Joint2D::revertToStart() {
+    for (UniaxialMaterial *s : springs)
+        if (s != nullptr) {
+            const int result = s->revertToStart();
+            if (result != 0)
+                return result;
+        }
+    return 0;
+}
+
+// K = sum k_s b_s b_s^T with b_s the spring's two-entry deformation row (external rotation, internal).
+const Matrix &Joint2D::formStiffness(bool initial) {
+    Matrix &K = work().K;
+    K.Zero();
+    for (int i = 0; i < 5; i++) {
+        if (springs[i] == nullptr)
+            continue;
+        const double k = initial ? springs[i]->getInitialTangent() : springs[i]->getTangent();
+        const int a = springDOF[i], b = internalDOF[i];
+        K(a, a) += k;
+        K(b, b) += k;
+        K(a, b) -= k;
+        K(b, a) -= k;
+    }
+    return K;
+}
+
+const Matrix &Joint2D::getTangentStiff() { return formStiffness(false); }
+
+// From the springs' initial tangents.
+const Matrix &Joint2D::getInitialStiff() { return formStiffness(true); }
+
+const Matrix &Joint2D::getDampMatrix() {
+    work().K.Zero();
+    return work().K;
+}
+
+const Matrix &Joint2D::getMass() {
+    work().K.Zero();
+    return work().K;
+}
+
+void Joint2D::formForce(const double m[5]) {
+    Vector &P = work().P;
+    P.Zero();
+    P(2) = m[0];
+    P(5) = m[1];
+    P(8) = m[2];
+    P(11) = m[3];
+    P(14) = -m[4] - m[1] - m[3];
+    P(15) = m[4] - m[0] - m[2];
+}
+
+const Vector &Joint2D::getResistingForce() {
+    double m[5];
+    for (int i = 0; i < 5; i++)
+        m[i] = springs[i] != nullptr ? springs[i]->getStress() : 0.0;
+    formForce(m);
+    return work().P;
+}
+
+int Joint2D::addInertiaLoadGradient(const Vector &, bool) {
+    loadSensitivity.Zero();
+    return 0;
+}
+
+// The conditional derivative of the resisting force at fixed displacements.
+const Vector &Joint2D::getResistingForceSensitivity(int gradIndex) {
+    update();
+    double dm[5];
+    for (int i = 0; i < 5; i++)
+        dm[i] = springs[i] != nullptr ? springs[i]->getStressSensitivity(gradIndex, true) : 0.0;
+    formForce(dm);
+    return work().P;
+}
+
+const Matrix &Joint2D::getMassGradient(int) {
+    work().K.Zero();
+    return work().K;
+}
+
+// Deformation gradient of a spring from the nodes' displacement gradients (DOFs counted from 1).
+double Joint2D::deformationSensitivity(int i, int gradIndex) {
+    Node *C = nodes[4];
+    switch (i) {
+    case 0:
+    case 2:
+        return nodes[i]->getDispSensitivity(3, gradIndex) - C->getDispSensitivity(4, gradIndex);
+    case 1:
+    case 3:
+        return nodes[i]->getDispSensitivity(3, gradIndex) - C->getDispSensitivity(3, gradIndex);
+    default:
+        return C->getDispSensitivity(4, gradIndex) - C->getDispSensitivity(3, gradIndex);
+    }
+}
+
+int Joint2D::commitGradient(int gradIndex, int numGrads) {
+    for (int i = 0; i < 5; i++)
+        if (springs[i] != nullptr)
+            springs[i]->commitSensitivity(deformationSensitivity(i, gradIndex), gradIndex, numGrads);
+    return 0;
+}
+
+// "material n ..." (n from 0 to 4) addresses spring n.
+int Joint2D::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 3 || std::strstr(argv[0], "material") == nullptr)
+        return -1;
+    char *end = nullptr;
+    const long n = std::strtol(argv[1], &end, 10);
+    if (end == argv[1] || *end != '\0' || n < 0 || n > 4 || springs[n] == nullptr)
+        return -1;
+    return springs[n]->setParameter(argv + 2, argc - 2, param);
+}
+
+void Joint2D::Print(TVL_Stream &s, int flag) {
+    s << "\nElement: " << getTag() << " type: Joint2D iNode: " << externalNodes(0) << " jNode: " << externalNodes(1)
+      << "\n";
+    s << " kNode: " << externalNodes(2) << " lNode: " << externalNodes(3) << "\n";
+    s << " Internal node: " << externalNodes(4) << "\n";
+}
+
+Response *Joint2D::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    if (argc < 1 || !valid)
+        return nullptr;
+    auto is = [&](const char *w) { return std::strcmp(argv[0], w) == 0; };
+    if (is("node") || is("internalNode"))
+        return new ElementResponse(this, 1, Vector(4));
+    if (is("size") || is("jointSize"))
+        return new ElementResponse(this, 2, Vector(2));
+    if (is("moment") || is("-moment") || is("force") || is("-force"))
+        return new ElementResponse(this, 3, Vector(5));
+    if (is("defo") || is("deformations") || is("deformation"))
+        return new ElementResponse(this, 4, Vector(5));
+    if (is("defoANDforce") || is("deformationANDforce") || is("deformationsANDforces"))
+        return new ElementResponse(this, 5, Vector(10));
+    if (is("stiff") || is("stiffness"))
+        return new ElementResponse(this, 6, Matrix(16, 16));
+    if (is("plasticRotation") || is("plasticDeformation"))
+        return new ElementResponse(this, 7, Vector(5));
+    if (is("damage") || is("damages") || is("-damage") || is("-damages"))
+        return new ElementResponse(this, 8, Vector(5));
+    if ((is("spring") || is("-spring") || is("material") || is("-material")) && argc >= 2) {
+        char *end = nullptr;
+        const long n = std::strtol(argv[1], &end, 10);
+        if (end == argv[1] || *end != '\0' || n < 1 || n > 5 || springs[n - 1] == nullptr)
+            return nullptr;
+        return springs[n - 1]->setResponse(argv + 2, argc - 2, output);
+    }
+    return nullptr;
+}
+
+int Joint2D::getResponse(int responseID, Information &eleInfo) {
+    if (responseID == 6)
+        return eleInfo.setMatrix(getTangentStiff());
+    if (responseID < 1 || responseID > 8 || eleInfo.theVector == nullptr)
+        return -1;
+    Vector &out = *eleInfo.theVector;
+    switch (responseID) {
+    case 1: {
+        const Vector &uC = nodes[4]->getTrialDisp();
+        for (int i = 0; i < 4; i++)
+            out(i) = uC(i);
+        return 0;
+    }
+    case 2: {
+        for (int k = 0; k < 2; k++) {
+            Node *a = nodes[k], *b = nodes[k + 2];
+            const Vector &Xa = a->getCoordinates(), &Xb = b->getCoordinates();
+            const Vector &ua = a->getDisp(), &ub = b->getDisp();
+            out(k) = std::hypot(Xb(0) + ub(0) - Xa(0) - ua(0), Xb(1) + ub(1) - Xa(1) - ua(1));
+        }
+        return 0;
+    }
+    default:
+        break;
+    }
+    for (int i = 0; i < 5; i++) {
+        UniaxialMaterial *s = springs[i];
+        const double strain = s != nullptr ? s->getStrain() : 0.0;
+        const double stress = s != nullptr ? s->getStress() : 0.0;
+        switch (responseID) {
+        case 3:
+            out(i) = stress;
+            break;
+        case 4:
+            out(i) = strain;
+            break;
+        case 5:
+            out(i) = strain;
+            out(i + 5) = stress;
+            break;
+        case 7: {
+            const double k0 = s != nullptr ? s->getInitialTangent() : 0.0;
+            out(i) = k0 != 0.0 ? strain - stress / k0 : 0.0;
+            break;
+        }
+        default:  // 8: no damage models in this build
+            out(i) = 0.0;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,147 @@
+#include "element/solid/BbarBrick.h"
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Node.h"
+#include "material/nd/NDMaterial.h"
+
+Matrix BbarBrick::tangentWork(24, 24);
+Matrix BbarBrick::massWork(24, 24);
+Vector BbarBrick::forceWork(24);
+
+namespace {
+// B-bar rows of node a (6 x 3) from the point's shape table and the element's mean shape table
+void formBbarMatrix(int a, const double shape[4][8], const double meanShape[4][8], double B[6][3]) {
+    const double third = 1.0 / 3.0;
+    const double Nx = shape[0][a], Ny = shape[1][a], Nz = shape[2][a];
+    const double C[3][3] = {{2.0 * Nx, -Ny, -Nz}, {-Nx, 2.0 * Ny, -Nz}, {-Nx, -Ny, 2.0 * Nz}};
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            B[i][j] = (meanShape[j][a] + C[i][j]) * third;
+    B[3][0] = Ny;
+    B[3][1] = Nx;
+    B[3][2] = 0.0;
+    B[4][0] = 0.0;
+    B[4][1] = Nz;
+    B[4][2] = Ny;
+    B[5][0] = Nz;
+    B[5][1] = 0.0;
+    B[5][2] = Nx;
+}
+
+// K(3a.., 3b..) += Bbar_a^T D Bbar_b for all node pairs of one point, D already times the volume
+void addBbarBlocks(Matrix &K, const double B[8][6][3], const double D[6][6]) {
+    for (int a = 0; a < 8; a++) {
+        double BtD[3][6];
+        for (int p = 0; p < 3; p++)
+            for (int j = 0; j < 6; j++) {
+                double sum = 0.0;
+                for (int i = 0; i < 6; i++)
+                    sum += B[a][i][p] * D[i][j];
+                BtD[p][j] = sum;
+            }
+        for (int b = 0; b < 8; b++)
+            for (int p = 0; p < 3; p++)
+                for (int q = 0; q < 3; q++) {
+                    double sum = 0.0;
+                    for (int j = 0; j < 6; j++)
+                        sum += BtD[p][j] * B[b][j][q];
+                    K(3 * a + p, 3 * b + q) += sum;
+                }
+    }
+}
+}  // namespace
+
+BbarBrick::BbarBrick(int tag, const int tags[8], NDMaterial &m, double b1, double b2, double b3)
+    : Brick(tag, 3457, "BbarBrick", tangentWork, massWork, forceWork, tags, m, b1, b2, b3) {}
+
+BbarBrick::BbarBrick() : Brick(3457, "BbarBrick", tangentWork, massWork, forceWork) {}
+
+double BbarBrick::formMeanShape(const PointTables &t, double meanShape[4][8]) {
+    double volume = 0.0;
+    for (int r = 0; r < 4; r++)
+        for (int a = 0; a < 8; a++)
+            meanShape[r][a] = 0.0;
+    for (int k = 0; k < 8; k++) {
+        volume += t.dV[k];
+        for (int r = 0; r < 4; r++)
+            for (int a = 0; a < 8; a++)
+                meanShape[r][a] += t.dV[k] * t.shape[k][r][a];
+    }
+    for (int r = 0; r < 4; r++)
+        for (int a = 0; a < 8; a++)
+            meanShape[r][a] /= volume;
+    return volume;
+}
+
+void BbarBrick::formForceAndTangent(bool tangent) {
+    static PointTables t;
+    static Vector eps(6);
+    formPointTables(nodes, t);
+    double meanShape[4][8];
+    formMeanShape(t, meanShape);
+    if (tangent)
+        K->Zero();
+    P->Zero();
+    double u[8][3];
+    gatherDisplacements(u);
+    const double *b = bodyForce.current();
+    double B[8][6][3];
+    for (int k = 0; k < 8; k++) {
+        const double dV = t.dV[k];
+        for (int a = 0; a < 8; a++)
+            formBbarMatrix(a, t.shape[k], meanShape, B[a]);
+        for (int i = 0; i < 6; i++) {
+            double e = 0.0;
+            for (int a = 0; a < 8; a++)
+                e += B[a][i][0] * u[a][0] + B[a][i][1] * u[a][1] + B[a][i][2] * u[a][2];
+            eps(i) = e;
+        }
+        materials[k]->setTrialStrain(eps);
+        const Vector &sigma = materials[k]->getStress();
+        for (int a = 0; a < 8; a++)
+            for (int p = 0; p < 3; p++) {
+                double f = 0.0;
+                for (int i = 0; i < 6; i++)
+                    f += B[a][i][p] * sigma(i);
+                (*P)(3 * a + p) += f * dV - dV * b[p] * t.shape[k][3][a];
+            }
+        if (tangent) {
+            double D[6][6];
+            scaledSolidTangent(materials[k]->getTangent(), dV, D);
+            addBbarBlocks(*K, B, D);
+        }
+    }
+}
+
+void BbarBrick::formInitialStiffness() {
+    static PointTables t;
+    formPointTables(nodes, t);
+    double meanShape[4][8];
+    formMeanShape(t, meanShape);
+    K->Zero();
+    double B[8][6][3];
+    for (int k = 0; k < 8; k++) {
+        for (int a = 0; a < 8; a++)
+            formBbarMatrix(a, t.shape[k], meanShape, B[a]);
+        double D[6][6];
+        scaledSolidTangent(materials[k]->getInitialTangent(), t.dV[k], D);
+        addBbarBlocks(*K, B, D);
+    }
+}
+
+void BbarBrick::reportRefusedLoad(int) {
+    errorStream << "BbarBrick::addLoad - load type unknown for ele with tag: " << getTag() << "\n";
+}
+
+void BbarBrick::Print(TVL_Stream &s, int flag) {
+    s << "\n";
+    s << "Volume/Pressure Eight Node BbarBrick \n";
+    s << "Element Number: " << getTag() << "\n";
+    for (int a = 0; a < 8; a++)
+        s << "Node " << a + 1 << " : " << nodeTags(a) << "\n";
+    s << "Material Information : \n ";
+    if (materials[0] != nullptr)
+        materials[0]->Print(s, flag);
+    s << "\n";
+}

@@ -1,0 +1,35 @@
+#ifndef BbarBrick_h
+#define BbarBrick_h
+
+#include "element/solid/Brick.h"
+
+// The eight-node brick with the mean-dilatation (B-bar) strain operator: the volumetric part of each
+// point's strain is replaced by the element's volume average, so that all eight points see the same
+// volume change and the element does not lock for nearly incompressible material (Hughes 1980).
+// With the volume-averaged shape table Nbar (meanShape), the normal-strain rows of node a are
+//   Bbar(i, j) = (Nbar_a,j + C(i, j)) / 3,  C = [[2Nx, -Ny, -Nz], [-Nx, 2Ny, -Nz], [-Nx, -Ny, 2Nz]],
+// and the shear rows are those of Brick. The body force uses each point's own shape values. The trial
+// strains reach the materials when a force or tangent is formed (update does nothing).
+class BbarBrick : public Brick {
+  public:
+    BbarBrick(int tag, const int nodeTags[8], NDMaterial &m, double b1 = 0.0, double b2 = 0.0, double b3 = 0.0);
+    BbarBrick();
+
+    int update() override { return 0; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+  protected:
+    void formForceAndTangent(bool tangent) override;
+    void formInitialStiffness() override;
+    void reportRefusedLoad(int type) override;
+
+  private:
+    // volume-averaged shape table of the element; returns the element volume
+    static double formMeanShape(const PointTables &t, double meanShape[4][8]);
+
+    static Matrix tangentWork;
+    static Matrix massWork;
+    static Vector forceWork;
+};
+
+#endif

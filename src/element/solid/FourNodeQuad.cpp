@@ -1,0 +1,374 @@
+#include "element/solid/FourNodeQuad.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/ElementalLoad.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "element/solid/FourNodeQuadKernel.h"
+#include "material/nd/NDMaterial.h"
+#include "recorder/ElementResponse.h"
+
+Matrix FourNodeQuad::workMatrix(8, 8);
+Vector FourNodeQuad::workVector(8);
+
+namespace {
+const double (*const gaussPoint)[2] = FourNodeQuadKernel::gaussPoint;
+const char *const stressLabels[3] = {"sigma11", "sigma22", "sigma12"};
+}  // namespace
+
+FourNodeQuad::FourNodeQuad(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, const char *type, double t,
+                           double p, double r, double b1, double b2)
+    : FourNodeQuad(tag, 1010, "FourNodeQuad", 2, workMatrix, workVector, nd1, nd2, nd3, nd4, m, type, t, p, r, b1,
+                   b2) {
+    cachesInitialStiffness = true;
+}
+
+FourNodeQuad::FourNodeQuad() : FourNodeQuad(1010, "FourNodeQuad", 2, workMatrix, workVector) {
+    cachesInitialStiffness = true;
+}
+
+FourNodeQuad::FourNodeQuad(int tag, int classTag, const char *name, int ndf, Matrix &theK, Vector &theP, int nd1,
+                           int nd2, int nd3, int nd4, NDMaterial &m, const char *type, double t, double p, double r,
+                           double b1, double b2)
+    : Element(tag, classTag), className(name), dofPerNode(ndf), K(&theK), P(&theP), cachesInitialStiffness(false),
+      materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr}, elementLoad(4 * ndf),
+      bodyForce(b1, b2), edgePressureLoad(4 * ndf), thickness(t), pressure(p), rho(r), initialStiffness(nullptr) {
+    setPlaneAxes(0, 1);
+    nodeTags(0) = nd1;
+    nodeTags(1) = nd2;
+    nodeTags(2) = nd3;
+    nodeTags(3) = nd4;
+    if (!isPlaneTypeWord(type)) {
+        errorStream << className << "::" << className << " -- improper material type: " << type << "for "
+                    << className << "\n";
+        return;
+    }
+    NDMaterial **copies = new NDMaterial *[4];
+    for (int i = 0; i < 4; i++) {
+        copies[i] = m.getCopy(type);
+        if (copies[i] == nullptr) {
+            errorStream << className << "::" << className << " -- failed to get a copy of material model\n";
+            for (int j = 0; j < i; j++)
+                delete copies[j];
+            delete[] copies;
+            return;
+        }
+    }
+    materials = copies;
+}
+
+FourNodeQuad::FourNodeQuad(int classTag, const char *name, int ndf, Matrix &theK, Vector &theP)
+    : Element(0, classTag), className(name), dofPerNode(ndf), K(&theK), P(&theP), cachesInitialStiffness(false),
+      materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr}, elementLoad(4 * ndf),
+      edgePressureLoad(4 * ndf), thickness(0.0), pressure(0.0), rho(0.0), initialStiffness(nullptr) {
+    setPlaneAxes(0, 1);
+}
+
+FourNodeQuad::~FourNodeQuad() {
+    if (materials != nullptr) {
+        for (int i = 0; i < 4; i++)
+            delete materials[i];
+        delete[] materials;
+    }
+    delete initialStiffness;
+}
+
+void FourNodeQuad::setPlaneAxes(int axis0, int axis1) {
+    planeAxes[0] = axis0;
+    planeAxes[1] = axis1;
+    for (int a = 0; a < 4; a++) {
+        dofMap[2 * a] = dofPerNode * a + axis0;
+        dofMap[2 * a + 1] = dofPerNode * a + axis1;
+    }
+}
+
+void FourNodeQuad::planeCoordinates(Node *const which[4], double xy[4][2]) const {
+    for (int a = 0; a < 4; a++) {
+        const Vector &crd = which[a]->getCoordinates();
+        xy[a][0] = crd(planeAxes[0]);
+        xy[a][1] = crd(planeAxes[1]);
+    }
+}
+
+int FourNodeQuad::checkJacobians(Node *const found[4]) {
+    double xy[4][2], shape[3][4];
+    planeCoordinates(found, xy);
+    for (int i = 0; i < 4; i++) {
+        const double detJ = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape);
+        if (!(detJ > 0.0)) {
+            char where[32];
+            std::snprintf(where, sizeof(where), "integration point %d", i + 1);
+            reportNonPositiveJacobian(className, getTag(), where, detJ);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int FourNodeQuad::checkSetDomain(Domain *theDomain) {
+    int bad = -1;
+    Node *found[4];
+    switch (checkSolidNodes(*theDomain, nodeTags, 2, 2, found, bad)) {
+    case SolidNodeCheck::MissingNode:
+        return 0;
+    case SolidNodeCheck::WrongDofCount:
+    case SolidNodeCheck::WrongCoordinateCount:
+        reportSolidNodeMismatch(className, getTag(), nodeTags(bad), 2, 2);
+        return -1;
+    case SolidNodeCheck::Ok:
+        break;
+    }
+    return checkJacobians(found);
+}
+
+void FourNodeQuad::setDomain(Domain *theDomain) {
+    if (theDomain == nullptr) {
+        for (Node *&n : nodes)
+            n = nullptr;
+        return;
+    }
+    for (int a = 0; a < 4; a++) {
+        nodes[a] = theDomain->getNode(nodeTags(a));
+        if (nodes[a] == nullptr || nodes[a]->getDofCount() != 2)
+            return;
+    }
+    DomainComponent::setDomain(theDomain);
+    formEdgePressureLoad();
+}
+
+void FourNodeQuad::formEdgePressureLoad() {
+    double xy[4][2], load[8];
+    planeCoordinates(nodes, xy);
+    ::formEdgePressureLoad(4, xy, pressure, load);
+    edgePressureLoad.Zero();
+    for (int i = 0; i < 8; i++)
+        edgePressureLoad(dofMap[i]) = load[i];
+}
+
+int FourNodeQuad::commitState() {
+    int result = Element::commitState();
+    if (result != 0)
+        errorStream << className << "::commitState () - failed in base class";
+    return result + commitMaterials(materials, 4);
+}
+
+int FourNodeQuad::revertToLastCommit() { return revertMaterials(materials, 4); }
+
+int FourNodeQuad::revertToStart() { return revertMaterialsToStart(materials, 4); }
+
+int FourNodeQuad::update() {
+    static Vector eps(3);
+    double xy[4][2], u[4][2], shape[3][4];
+    planeCoordinates(nodes, xy);
+    for (int a = 0; a < 4; a++) {
+        const Vector &d = nodes[a]->getTrialDisp();
+        u[a][0] = d(planeAxes[0]);
+        u[a][1] = d(planeAxes[1]);
+    }
+    int result = 0;
+    for (int i = 0; i < 4; i++) {
+        FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape);
+        FourNodeQuadKernel::strain(shape, u, eps);
+        result += materials[i]->setTrialStrain(eps);
+    }
+    return result;
+}
+
+void FourNodeQuad::formStiffness(bool initial) {
+    K->Zero();
+    double xy[4][2], shape[3][4];
+    planeCoordinates(nodes, xy);
+    for (int i = 0; i < 4; i++) {
+        const double dV = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape) * thickness;
+        const Matrix &D = initial ? materials[i]->getInitialTangent() : materials[i]->getTangent();
+        FourNodeQuadKernel::addStiffness(*K, dofMap, shape, D, dV);
+    }
+}
+
+const Matrix &FourNodeQuad::getTangentStiff() {
+    formStiffness(false);
+    return *K;
+}
+
+const Matrix &FourNodeQuad::getInitialStiff() {
+    if (initialStiffness != nullptr)
+        return *initialStiffness;
+    formStiffness(true);
+    if (cachesInitialStiffness)
+        initialStiffness = new Matrix(*K);
+    return *K;
+}
+
+double FourNodeQuad::pointDensities(double rhoAt[4]) const {
+    double sum = 0.0;
+    for (int i = 0; i < 4; i++) {
+        rhoAt[i] = pointDensity(rho, *materials[i]);
+        sum += rhoAt[i];
+    }
+    return sum;
+}
+
+const Matrix &FourNodeQuad::getMass() {
+    K->Zero();
+    double rhoAt[4];
+    if (pointDensities(rhoAt) == 0.0)
+        return *K;
+    double xy[4][2], shape[3][4];
+    planeCoordinates(nodes, xy);
+    for (int i = 0; i < 4; i++) {
+        const double detJ = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape);
+        FourNodeQuadKernel::addLumpedMass(*K, dofMap, shape, detJ * rhoAt[i] * thickness);
+    }
+    return *K;
+}
+
+void FourNodeQuad::clearLoads() {
+    elementLoad.Zero();
+    bodyForce.clearLoads();
+}
+
+int FourNodeQuad::addLoad(ElementalLoad *theLoad, double loadFactor) {
+    int type;
+    theLoad->getData(type);
+    if (type == 10) {
+        bodyForce.addSelfWeight(loadFactor);
+        return 0;
+    }
+    errorStream << className << "::addLoad - load type unknown for ele with tag: " << getTag() << "\n";
+    return -1;
+}
+
+int FourNodeQuad::addInertiaLoadToUnbalance(const Vector &accel) {
+    double rhoAt[4];
+    if (pointDensities(rhoAt) == 0.0)
+        return 0;
+    double r[12];
+    for (int a = 0; a < 4; a++) {
+        const Vector &Ra = nodes[a]->getRV(accel);
+        if (Ra.Size() != dofPerNode) {
+            errorStream << className << "::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+            return -1;
+        }
+        for (int d = 0; d < dofPerNode; d++)
+            r[dofPerNode * a + d] = Ra(d);
+    }
+    const Matrix &M = getMass();
+    for (int k = 0; k < 4 * dofPerNode; k++)
+        elementLoad(k) -= M(k, k) * r[k];
+    return 0;
+}
+
+const Vector &FourNodeQuad::getResistingForce() {
+    P->Zero();
+    double xy[4][2], shape[3][4];
+    planeCoordinates(nodes, xy);
+    const double *b = bodyForce.current();
+    for (int i = 0; i < 4; i++) {
+        const double dV = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape) * thickness;
+        FourNodeQuadKernel::addForce(*P, dofMap, shape, materials[i]->getStress(), b, dV);
+    }
+    if (pressure != 0.0)
+        *P -= edgePressureLoad;
+    *P -= elementLoad;
+    return *P;
+}
+
+const Vector &FourNodeQuad::getResistingForceIncInertia() {
+    double rhoAt[4];
+    const bool massive = pointDensities(rhoAt) != 0.0;
+    getResistingForce();
+    if (massive) {
+        double a[12];
+        for (int n = 0; n < 4; n++) {
+            const Vector &acc = nodes[n]->getTrialAccel();
+            for (int d = 0; d < dofPerNode; d++)
+                a[dofPerNode * n + d] = acc(d);
+        }
+        const Matrix &M = getMass();
+        for (int k = 0; k < 4 * dofPerNode; k++)
+            (*P)(k) += M(k, k) * a[k];
+    }
+    // without mass alphaM M vanishes: only the stiffness-proportional terms can act
+    if ((massive && alphaM != 0.0) || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
+        *P += getDampingForces();
+    return *P;
+}
+
+Response *FourNodeQuad::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    Response *response = nullptr;
+    openElementOutput(output, className, getTag(), nodeTags);
+    if (argc > 0) {
+        const char *w = argv[0];
+        if (std::strcmp(w, "force") == 0 || std::strcmp(w, "forces") == 0) {
+            writeForceLabels(output, 4, dofPerNode);
+            response = new ElementResponse(this, 1, *P);
+        } else if (std::strcmp(w, "material") == 0 || std::strcmp(w, "integrPoint") == 0) {
+            response = pointMaterialResponse(argv, argc, output, materials, 4, gaussPoint);
+        } else if (std::strcmp(w, "stresses") == 0 || std::strcmp(w, "stress") == 0) {
+            writePointOutputs(output, materials, 4, gaussPoint, stressLabels, 3);
+            response = new ElementResponse(this, 3, Vector(12));
+        }
+    }
+    output.endTag();
+    return response;
+}
+
+int FourNodeQuad::getResponse(int responseID, Information &eleInfo) {
+    if (responseID == 1)
+        return eleInfo.setVector(getResistingForce());
+    if (responseID == 3) {
+        static Vector stresses(12);
+        for (int i = 0; i < 4; i++) {
+            const Vector &s = materials[i]->getStress();
+            for (int c = 0; c < 3; c++)
+                stresses(3 * i + c) = s(c);
+        }
+        return eleInfo.setVector(stresses);
+    }
+    return -1;
+}
+
+int FourNodeQuad::setParameter(const char **argv, int argc, Parameter &param) {
+    return setSolidParameter(argv, argc, param, *this, materials, 4, true, true);
+}
+
+int FourNodeQuad::updateParameter(int parameterID, Information &info) {
+    if (parameterID == 2) {
+        pressure = info.theDouble;
+        formEdgePressureLoad();
+        return 0;
+    }
+    if (parameterID == 1 || parameterID == 5)
+        return updateMaterialParameters(materials, 4, parameterID, info);
+    return -1;
+}
+
+void FourNodeQuad::Print(TVL_Stream &s, int flag) {
+    if (materials == nullptr) {
+        s << "\n" << className << ", element id:  " << getTag() << " (no materials)\n";
+        return;
+    }
+    if (flag == 2) {
+        s << "#" << className << "\n";
+        for (int a = 0; a < 4 && nodes[a] != nullptr; a++) {
+            const Vector &crd = nodes[a]->getCoordinates();
+            s << "#NODE " << crd(0) << " " << crd(1) << " \n";
+        }
+        printPointAverages(s, materials, 4, 3);
+        return;
+    }
+    s << "\n" << className << ", element id:  " << getTag() << "\n";
+    s << "\tConnected external nodes:  " << nodeTags;
+    s << "\tthickness:  " << thickness << "\n";
+    s << "\tsurface pressure:  " << pressure << "\n";
+    s << "\tbody forces:  " << bodyForce.value()[0] << " " << bodyForce.value()[1] << "\n";
+    materials[0]->Print(s, flag);
+    s << "\tStress (xx yy xy)" << "\n";
+    for (int i = 0; i < 4; i++)
+        s << "\t\tGauss point " << i + 1 << ": " << materials[i]->getStress();
+}

@@ -1,0 +1,110 @@
+#ifndef FourNodeQuad_h
+#define FourNodeQuad_h
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
+#include "element/solid/SolidElementSupport.h"
+
+class NDMaterial;
+class Node;
+
+// Bilinear isoparametric quadrilateral for plane stress or plane strain (FourNodeQuadKernel), one
+// material copy at each point of the 2x2 Gauss rule, thickness t:
+//   K = sum_i B_i^T D_i B_i t detJ_i,   P = sum_i (B_i^T sigma_i - N_i b) t detJ_i - p_edge - p_element
+// Lumped mass m_i N_a per point with m_i = rho_i t detJ_i, rho_i the element's rho when nonzero, else
+// the point material's density. The edge pressure p acts on all four edges as a force per unit edge
+// length, positive outward; the body force b is per unit volume.
+//
+// FourNodeQuad3d runs the same element on two global axes of a space model: it sets the plane axes
+// and the DOF map through which every operation here writes, and hands in its own work objects.
+class FourNodeQuad : public Element {
+  public:
+    FourNodeQuad(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, const char *type, double thickness,
+                 double pressure = 0.0, double rho = 0.0, double b1 = 0.0, double b2 = 0.0);
+    FourNodeQuad();
+    ~FourNodeQuad() override;
+
+    const char *classTypeName() const override { return "FourNodeQuad"; }
+
+    // False when the constructor refused the type word or the material gave no copy.
+    bool hasMaterials() const { return materials != nullptr; }
+    // Creation check before the Domain takes the element: nodes with 2 DOFs and 2 coordinates, det J
+    // positive at every point. Writes the refusal and returns -1; missing nodes are left to the Domain.
+    virtual int checkSetDomain(Domain *theDomain);
+
+    int getNodeCount() const override { return 4; }
+    const ID &getNodeTags() override { return nodeTags; }
+    Node **getNodes() override { return nodes; }
+    int getDofCount() override { return 4 * dofPerNode; }
+    void setDomain(Domain *theDomain) override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    int update() override;
+
+    const Matrix &getTangentStiff() override;
+    const Matrix &getInitialStiff() override;
+    const Matrix &getMass() override;
+
+    void clearLoads() override;
+    int addLoad(ElementalLoad *theLoad, double loadFactor) override;
+    int addInertiaLoadToUnbalance(const Vector &accel) override;
+
+    const Vector &getResistingForce() override;
+    const Vector &getResistingForceIncInertia() override;
+
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &eleInfo) override;
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+  protected:
+    // The element on the plane axes (axis0, axis1) of nodes with dofPerNode DOFs, results in K and P.
+    FourNodeQuad(int tag, int classTag, const char *className, int dofPerNode, Matrix &K, Vector &P, int nd1, int nd2,
+                 int nd3, int nd4, NDMaterial &m, const char *type, double thickness, double pressure, double rho,
+                 double b1, double b2);
+    FourNodeQuad(int classTag, const char *className, int dofPerNode, Matrix &K, Vector &P);
+    // Plane axes (0 x, 1 y, 2 z) and the DOF map they give.
+    void setPlaneAxes(int axis0, int axis1);
+    // The Jacobian part of the creation check, on the plane coordinates of the nodes found.
+    int checkJacobians(Node *const found[4]);
+    void formEdgePressureLoad();
+
+    const char *className;
+    int dofPerNode;
+    int planeAxes[2];
+    int dofMap[8];  // element entry of plane entry 2a + i
+    Matrix *K;      // the class's work matrix (stiffness, mass)
+    Vector *P;      // the class's work vector (resisting force)
+    bool cachesInitialStiffness;
+
+  private:
+    void planeCoordinates(Node *const which[4], double xy[4][2]) const;
+    void formStiffness(bool initial);
+    // point densities; returns their sum
+    double pointDensities(double rhoAt[4]) const;
+
+    NDMaterial **materials;
+    ID nodeTags;
+    Node *nodes[4];
+    Vector elementLoad;
+    SolidBodyForce bodyForce;
+    Vector edgePressureLoad;
+    double thickness;
+    double pressure;
+    double rho;
+    Matrix *initialStiffness;
+
+    // shared by every FourNodeQuad: a result is valid until the next call on any of them
+    static Matrix workMatrix;
+    static Vector workVector;
+};
+
+#endif

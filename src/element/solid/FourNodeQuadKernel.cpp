@@ -1,0 +1,91 @@
+#include "element/solid/FourNodeQuadKernel.h"
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+
+namespace {
+const double g = 0.5773502691896258;  // 1/sqrt(3)
+}
+
+const double FourNodeQuadKernel::gaussPoint[4][2] = {{-g, -g}, {g, -g}, {g, g}, {-g, g}};
+
+double FourNodeQuadKernel::evaluateShape(double xi, double eta, const double xy[4][2], double shape[3][4]) {
+    const double oneMinusXi = 1.0 - xi, onePlusXi = 1.0 + xi;
+    const double oneMinusEta = 1.0 - eta, onePlusEta = 1.0 + eta;
+    shape[2][0] = 0.25 * oneMinusXi * oneMinusEta;
+    shape[2][1] = 0.25 * onePlusXi * oneMinusEta;
+    shape[2][2] = 0.25 * onePlusXi * onePlusEta;
+    shape[2][3] = 0.25 * oneMinusXi * onePlusEta;
+    // natural derivatives
+    const double dXi[4] = {-0.25 * oneMinusEta, 0.25 * oneMinusEta, 0.25 * onePlusEta, -0.25 * onePlusEta};
+    const double dEta[4] = {-0.25 * oneMinusXi, -0.25 * onePlusXi, 0.25 * onePlusXi, 0.25 * oneMinusXi};
+    double J00 = 0.0, J01 = 0.0, J10 = 0.0, J11 = 0.0;  // dx/dxi, dy/dxi, dx/deta, dy/deta
+    for (int a = 0; a < 4; a++) {
+        J00 += dXi[a] * xy[a][0];
+        J01 += dXi[a] * xy[a][1];
+        J10 += dEta[a] * xy[a][0];
+        J11 += dEta[a] * xy[a][1];
+    }
+    const double detJ = J00 * J11 - J01 * J10;
+    const double oneOverDet = 1.0 / detJ;
+    for (int a = 0; a < 4; a++) {
+        shape[0][a] = (J11 * dXi[a] - J01 * dEta[a]) * oneOverDet;
+        shape[1][a] = (-J10 * dXi[a] + J00 * dEta[a]) * oneOverDet;
+    }
+    return detJ;
+}
+
+void FourNodeQuadKernel::strain(const double shape[3][4], const double u[4][2], Vector &eps) {
+    double e0 = 0.0, e1 = 0.0, e2 = 0.0;
+    for (int a = 0; a < 4; a++) {
+        e0 += shape[0][a] * u[a][0];
+        e1 += shape[1][a] * u[a][1];
+        e2 += shape[0][a] * u[a][1] + shape[1][a] * u[a][0];
+    }
+    eps(0) = e0;
+    eps(1) = e1;
+    eps(2) = e2;
+}
+
+void FourNodeQuadKernel::addStiffness(Matrix &K, const int dof[8], const double shape[3][4], const Matrix &D,
+                                      double dV) {
+    double Dv[3][3];
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            Dv[i][j] = D(i, j) * dV;
+    for (int a = 0; a < 4; a++) {
+        const double ax = shape[0][a], ay = shape[1][a];
+        // rows of B_a^T D
+        double r0[3], r1[3];
+        for (int j = 0; j < 3; j++) {
+            r0[j] = ax * Dv[0][j] + ay * Dv[2][j];
+            r1[j] = ay * Dv[1][j] + ax * Dv[2][j];
+        }
+        const int ra = dof[2 * a], rb = dof[2 * a + 1];
+        for (int b = 0; b < 4; b++) {
+            const double bx = shape[0][b], by = shape[1][b];
+            const int ca = dof[2 * b], cb = dof[2 * b + 1];
+            K(ra, ca) += r0[0] * bx + r0[2] * by;
+            K(ra, cb) += r0[1] * by + r0[2] * bx;
+            K(rb, ca) += r1[0] * bx + r1[2] * by;
+            K(rb, cb) += r1[1] * by + r1[2] * bx;
+        }
+    }
+}
+
+void FourNodeQuadKernel::addForce(Vector &P, const int dof[8], const double shape[3][4], const Vector &sigma,
+                                  const double b[2], double dV) {
+    const double s11 = sigma(0), s22 = sigma(1), s12 = sigma(2);
+    for (int a = 0; a < 4; a++) {
+        const double ax = shape[0][a], ay = shape[1][a];
+        P(dof[2 * a]) += dV * (ax * s11 + ay * s12) - dV * shape[2][a] * b[0];
+        P(dof[2 * a + 1]) += dV * (ay * s22 + ax * s12) - dV * shape[2][a] * b[1];
+    }
+}
+
+void FourNodeQuadKernel::addLumpedMass(Matrix &M, const int dof[8], const double shape[3][4], double m) {
+    for (int a = 0; a < 4; a++) {
+        M(dof[2 * a], dof[2 * a]) += shape[2][a] * m;
+        M(dof[2 * a + 1], dof[2 * a + 1]) += shape[2][a] * m;
+    }
+}

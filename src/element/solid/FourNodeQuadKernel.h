@@ -1,0 +1,35 @@
+#ifndef FourNodeQuadKernel_h
+#define FourNodeQuadKernel_h
+
+class Matrix;
+class Vector;
+
+// The bilinear isoparametric quadrilateral in its own plane, shared by FourNodeQuad (a plane model)
+// and FourNodeQuad3d (the same element on two global axes of a space model). Every routine works on
+// the plane quantities of one integration point and writes through a DOF map: plane entry 2a + i
+// (node a, in-plane direction i) is element entry dof[2a + i].
+//
+//   N1 = (1-xi)(1-eta)/4, N2 = (1+xi)(1-eta)/4, N3 = (1+xi)(1+eta)/4, N4 = (1-xi)(1+eta)/4
+//   B_a = [[N_a,x, 0], [0, N_a,y], [N_a,y, N_a,x]],  eps = (e11, e22, gamma12) = sum_a B_a u_a
+//   K_ab += B_a^T D B_b dV,  P_a += B_a^T sigma dV - N_a b dV
+// The B matrices are never formed: their products are expanded entry by entry.
+class FourNodeQuadKernel {
+  public:
+    // Gauss points of the 2x2 rule, counter-clockwise from the corner of node 1, weight 1 each.
+    static const double gaussPoint[4][2];
+
+    // Shape table of the point (xi, eta) for the corner coordinates xy (undeformed): row 0 dN_a/dx,
+    // row 1 dN_a/dy, row 2 N_a; returns det J.
+    static double evaluateShape(double xi, double eta, const double xy[4][2], double shape[3][4]);
+    // Strain of the point from the in-plane nodal displacements u[a][i].
+    static void strain(const double shape[3][4], const double u[4][2], Vector &eps);
+    // K += B^T D B dV on the mapped entries (all nine entries of D are used).
+    static void addStiffness(Matrix &K, const int dof[8], const double shape[3][4], const Matrix &D, double dV);
+    // P += B^T sigma dV - N b dV on the mapped entries.
+    static void addForce(Vector &P, const int dof[8], const double shape[3][4], const Vector &sigma, const double b[2],
+                         double dV);
+    // Lumped mass of the point: m N_a on both in-plane diagonal entries of node a.
+    static void addLumpedMass(Matrix &M, const int dof[8], const double shape[3][4], double m);
+};
+
+#endif

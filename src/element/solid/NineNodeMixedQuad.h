@@ -1,0 +1,83 @@
+#ifndef NineNodeMixedQuad_h
+#define NineNodeMixedQuad_h
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
+
+class NDMaterial;
+class Node;
+
+// Nine-node (biquadratic Lagrange) plane-strain quadrilateral with a mixed formulation: the volume
+// change is projected onto the linear field c(s, t) = (1, s, t) over the element and eliminated at
+// element level, which gives a B-bar element (3x3 Gauss rule, unit thickness, "AxiSymmetric2D"
+// material copies with e33 = 0). With G = sum_k c c^T dV_k and H_a = sum_k grad N_a(k) c^T dV_k,
+// the projected volumetric derivatives of node a at a point are (bx, by)_a = c^T G^-1 H_a, and the
+// strain rows are the deviatoric part of the point's own strain plus one third of them (planeBbarRows).
+// Node order: corners i, j, k, l (counter-clockwise), mid-sides i-j, j-k, k-l, l-i, centre.
+// Consistent mass from the materials' densities.
+class NineNodeMixedQuad : public Element {
+  public:
+    NineNodeMixedQuad(int tag, const int nodeTags[9], NDMaterial &m);
+    NineNodeMixedQuad();
+    ~NineNodeMixedQuad() override;
+
+    const char *classTypeName() const override { return "NineNodeMixedQuad"; }
+
+    bool hasMaterials() const { return materials[0] != nullptr; }
+    // Creation check: nodes with 2 DOFs and 2 coordinates, det J positive at every point.
+    int checkSetDomain(Domain *theDomain);
+
+    int getNodeCount() const override { return 9; }
+    const ID &getNodeTags() override { return nodeTags; }
+    Node **getNodes() override { return nodes; }
+    int getDofCount() override { return 18; }
+    void setDomain(Domain *theDomain) override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    int update() override { return 0; }  // the strains reach the materials in the force and tangent requests
+
+    const Matrix &getTangentStiff() override;
+    const Matrix &getInitialStiff() override;
+    const Matrix &getMass() override;
+
+    void clearLoads() override;
+    int addLoad(ElementalLoad *theLoad, double loadFactor) override;
+    int addInertiaLoadToUnbalance(const Vector &accel) override;
+
+    const Vector &getResistingForce() override;
+    const Vector &getResistingForceIncInertia() override;
+
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &eleInfo) override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    // Shape values and natural derivatives of the nine nodes at (s, t): rows N, dN/ds, dN/dt.
+    static void computeShapeFunctions(double s, double t, double shape[3][9]);
+
+  private:
+    struct Geometry;
+    // geometry of the nine points; false when the projection matrix G is singular
+    bool formGeometry(Node *const which[9], Geometry &g) const;
+    void formForceAndTangent(bool tangent, bool initial);
+    void formInertia(bool mass);
+
+    ID nodeTags;
+    Node *nodes[9];
+    NDMaterial *materials[9];
+    Vector *elementLoad;
+    Matrix *initialStiffness;
+
+    static Matrix stiffness;
+    static Matrix mass;
+    static Vector residual;
+    static Vector residualWithInertia;
+};
+
+#endif

@@ -1,0 +1,134 @@
+#ifndef SolidElementSupport_h
+#define SolidElementSupport_h
+
+class Domain;
+class ID;
+class Information;
+class MovableObject;
+class NDMaterial;
+class Node;
+class Parameter;
+class Matrix;
+class Response;
+class TVL_Stream;
+class Vector;
+
+// Pieces shared by the continuum elements (plane quadrilaterals and triangles, bricks): the plane
+// material-type words, the node part of the creation check, the density rule, the body force with
+// its self-weight scaling, edge-pressure loads and the response descriptions every solid writes.
+
+// The plane elements accept exactly "PlaneStrain", "PlaneStress", "PlaneStrain2D" and
+// "PlaneStress2D" (whole word, case-sensitive).
+bool isPlaneTypeWord(const char *type);
+
+// Mass density of an integration point: the element's own rho when it is nonzero, else the
+// density of the point's material. Mass, inertia loads and inertia forces all use it.
+double pointDensity(double elementRho, NDMaterial &material);
+
+// Body force of a solid, per unit volume (or per unit mass, as the element says). It acts at its
+// full value in every step, unless self-weight element loads were applied in the step: then the
+// sum of their load factors times the constant value acts instead, until the next clearLoads.
+class SolidBodyForce {
+  public:
+    SolidBodyForce(double b1 = 0.0, double b2 = 0.0, double b3 = 0.0);
+    void set(double b1, double b2, double b3);
+    void clearLoads();
+    void addSelfWeight(double loadFactor);
+    // the body force acting now (3 entries)
+    const double *current() const { return selfWeightActive ? scaled : constant; }
+    const double *value() const { return constant; }
+    bool isZero() const { return constant[0] == 0.0 && constant[1] == 0.0 && constant[2] == 0.0; }
+
+  private:
+    double constant[3];
+    double scaled[3];
+    int selfWeightActive;
+};
+
+// Node part of the creation check: every node of `tags` must exist in the Domain with `ndf` DOFs and
+// `ndm` coordinates. The pointers found go to `nodes` (null for a missing node); `badNode` is the
+// position of the first node that fails.
+enum class SolidNodeCheck { Ok, MissingNode, WrongDofCount, WrongCoordinateCount };
+SolidNodeCheck checkSolidNodes(Domain &domain, const ID &tags, int ndf, int ndm, Node **nodes, int &badNode);
+
+// The creation refusal of an element whose node `nodeTag` lacks the DOF or coordinate count it needs.
+void reportSolidNodeMismatch(const char *className, int tag, int nodeTag, int ndf, int ndm);
+
+// The creation refusal of an element whose Jacobian determinant is not positive at a point (nodes
+// numbered clockwise, or an element collapsed onto a line or a plane).
+void reportNonPositiveJacobian(const char *className, int tag, const char *where, double detJ);
+
+// Nodal loads equivalent to a uniform pressure p on the edges of a polygon with its corners
+// counter-clockwise: with h = p/2, each edge from corner a to corner b adds +h (y_b - y_a) to the x
+// entries and -h (x_b - x_a) to the y entries of both ends, so that a positive pressure pushes every
+// edge outward with half of p times the edge length at each end (a force per unit edge length).
+// load holds 2 entries per corner; it is overwritten.
+void formEdgePressureLoad(int numCorners, const double (*xy)[2], double pressure, double *load);
+
+// Consistent mass and inertia force of one integration point of an element with numNodes nodes and dim
+// translations each, N the point's shape values: force(dim a + d) += N_a dV rho sum_b N_b acc_b(d) with
+// the nodes' trial accelerations, and, when mass is given, mass(dim a + d, dim b + d) += rho N_a N_b dV.
+void addConsistentInertia(int numNodes, int dim, const double *N, double rho, double dV, Node *const *nodes,
+                          Vector &force, Matrix *mass);
+
+// Inverse G = J^-1 of a 3 x 3 Jacobian through its adjugate A (J A = det J I), G = A (1 / det J);
+// returns det J = J00 A00 + J01 A10 + J02 A20. A singular J gives non-finite entries.
+double invertJacobian3(const double J[3][3], double G[3][3]);
+
+// Kernels of the three-dimensional solids over numNodes nodes whose global shape derivatives are
+// dN[0][a], dN[1][a], dN[2][a] (a = 0..numNodes-1, rows of length `stride`), with the standard strain
+// rows B_a = [[Nx,0,0], [0,Ny,0], [0,0,Nz], [Ny,Nx,0], [0,Nz,Ny], [Nz,0,Nx]] (engineering shears):
+// the strain sum_a B_a u_a of the nodal displacements u[a][0..2];
+void solidStrain(int numNodes, const double *dN, int stride, const double (*u)[3], double eps[6]);
+// P(3a..3a+2) += B_a^T sigma (sigma already times the point volume);
+void addSolidInternalForce(Vector &P, int numNodes, const double *dN, int stride, const double sigma[6]);
+// K(3a.., 3b..) += B_a^T D B_b for all node pairs (D already times the point volume; all 36 entries used).
+void addSolidStiffnessBlocks(Matrix &K, int numNodes, const double *dN, int stride, const double D[6][6]);
+// D = the material tangent times dV.
+void scaledSolidTangent(const Matrix &tangent, double dV, double D[6][6]);
+
+// The mixed (B-bar) strain rows of node a of a plane-strain point in the 4-component layout
+// (e11, e22, e33, g12): the deviatoric part of the point's own strain plus one third of the given
+// volumetric derivatives (bx, by) in each normal row:
+//   rows 11, 22, 33: ((2ax + bx)/3, (-ay + by)/3), ((-ax + bx)/3, (2ay + by)/3), ((-ax + bx)/3, (-ay + by)/3),
+//   row 12: (ay, ax),  with (ax, ay) = (dN_a/dx, dN_a/dy).
+void planeBbarRows(double ax, double ay, double bx, double by, double Bbar[4][2]);
+
+// Solves A X = B in place for a small dense system (A n x n with n <= 8 and B n x nrhs, both
+// row-major) by Gaussian elimination with partial pivoting; X replaces B and A holds its LU factors.
+// -1 for a zero or non-finite pivot (a singular A), and B is then unchanged.
+int solveSmallSystem(int n, double *A, double *B, int nrhs);
+
+// Sums of the materials' results.
+int commitMaterials(NDMaterial *const *materials, int n);
+int revertMaterials(NDMaterial *const *materials, int n);
+int revertMaterialsToStart(NDMaterial *const *materials, int n);
+
+// Parameters of a solid: "materialState" (id 5, when the element offers it) and "pressure" (id 2,
+// likewise) register the element; a word containing "material" followed by k and further words goes
+// to material k (1..n); any other word goes to every material, and the result is the last one that
+// is not -1.
+int setSolidParameter(const char **argv, int argc, Parameter &param, MovableObject &element,
+                      NDMaterial *const *materials, int n, bool offersMaterialState, bool offersPressure);
+// Parameter ids 1 and 5 passed to every material: the last material's result unless it is -1.
+int updateMaterialParameters(NDMaterial *const *materials, int n, int id, Information &info);
+
+// The '#'-record print lines of the point averages: "#AVERAGE_STRESS " and "#AVERAGE_STRAIN ", each
+// followed by the `components` averaged values, each value followed by " ".
+void printPointAverages(TVL_Stream &s, NDMaterial *const *materials, int n, int components);
+
+// Opens "ElementOutput" with "eleType", "eleTag" and "node1" ... "nodeN".
+void openElementOutput(TVL_Stream &output, const char *eleType, int tag, const ID &nodeTags);
+// Response descriptions inside "ElementOutput":
+// "ResponseType" labels P1_a, P2_a (, P3_a) for node a = 1..numNodes.
+void writeForceLabels(TVL_Stream &output, int numNodes, int dofPerNode);
+// For every point: "GaussPoint" ("number", and "eta"/"neta" when natural coordinates are given)
+// holding "NdMaterialOutput" ("classType", "tag") and one "ResponseType" per label.
+void writePointOutputs(TVL_Stream &output, NDMaterial *const *materials, int numPoints, const double (*natural)[2],
+                       const char *const *labels, int numLabels);
+// The "material k ..." / "integrPoint k ..." response: point k (argv[1], 1..numPoints) answers
+// argv + 2 inside a "GaussPoint" element. Null without argv[1] or for a point out of range.
+Response *pointMaterialResponse(const char **argv, int argc, TVL_Stream &output, NDMaterial *const *materials,
+                                int numPoints, const double (*natural)[2]);
+
+#endif

@@ -1,0 +1,321 @@
+#include "element/truss_zerolength_joint/ZeroLengthND.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "element/truss_zerolength_joint/ZeroLengthGeometry.h"
+#include "material/nd/NDMaterial.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "recorder/ElementResponse.h"
+
+namespace {
+struct ZeroLengthNDWork {
+    Matrix K6{6, 6}, K12{12, 12};
+    Vector P6{6}, P12{12};
+    Vector v2{2}, v3{3};
+};
+ZeroLengthNDWork &work() {
+    static ZeroLengthNDWork w;
+    return w;
+}
+}  // namespace
+
+ZeroLengthND::ZeroLengthND(int tag, int dim, int Nd1, int Nd2, const Vector &x, const Vector &yp,
+                           NDMaterial &ndMaterial, UniaxialMaterial *uniaxial)
+    : Element(tag, 5002), connectedExternalNodes(2), dimension(dim), numDOF(0), transformation(3, 3),
+      v(nullptr), e(0.0), K(nullptr), P(nullptr), theNDMaterial(nullptr), the1DMaterial(nullptr), order(0),
+      valid(true) {
+    connectedExternalNodes(0) = Nd1;
+    connectedExternalNodes(1) = Nd2;
+    theNodes[0] = theNodes[1] = nullptr;
+    theNDMaterial = ndMaterial.getCopy();
+    if (theNDMaterial == nullptr) {
+        errorStream << "ZeroLengthND::zeroLengthND-- failed to get copy of NDMaterial\n";
+        valid = false;
+        return;
+    }
+    order = theNDMaterial->getOrder();
+    if (uniaxial != nullptr) {
+        if (order != 2) {
+            errorStream << "ZeroLengthND::ZeroLengthND-- NDMaterial not of order 2\n";
+            valid = false;
+            return;
+        }
+        the1DMaterial = uniaxial->getCopy();
+        if (the1DMaterial == nullptr) {
+            errorStream << "ZeroLengthNDZeroLengthND -- failed to get copy of UniaxialMaterial\n";
+            valid = false;
+            return;
+        }
+    } else if (order < 2 || order > 3) {
+        errorStream << "ZeroLengthND::  -- NDMaterial not of order 2 or 3\n";
+        valid = false;
+        return;
+    }
+    const int result = ZeroLengthGeometry::orientation(x, yp, transformation);
+    if (result == -1) {
+        errorStream << "ZeroLengthND -- incorrect dimension of orientation vectors\n";
+        valid = false;
+    } else if (result == -2) {
+        errorStream << "ZeroLengthND::setUP -- invalid vectors to constructor\n";
+        valid = false;
+    }
+}
+
+ZeroLengthND::~ZeroLengthND() {
+    delete theNDMaterial;
+    delete the1DMaterial;
+}
+
+int ZeroLengthND::checkSetDomain(Domain *theDomain) {
+    if (!valid)
+        return -1;
+    Node *end1 = theDomain->getNode(connectedExternalNodes(0));
+    Node *end2 = theDomain->getNode(connectedExternalNodes(1));
+    if (end2 == nullptr) {
+        errorStream << "ZeroLengthND::setDomain -- Nd2 does not exist in model\n";
+        return -1;
+    }
+    if (end1 == nullptr) {
+        errorStream << "ZeroLengthND::setDomain()-- Nd1 does not exist in model\n";
+        return -1;
+    }
+    if (end1->getDofCount() != end2->getDofCount()) {
+        errorStream << "ZeroLengthND::setDomain -- nodes have differing dof's at end\n";
+        return -1;
+    }
+    const int dofs = 2 * end1->getDofCount();
+    // a plane model needs x, y, rotation; a spatial one three translations and three rotations
+    if ((dimension == 2 && dofs != 6) || (dimension == 3 && dofs != 12) || (dimension != 2 && dimension != 3)) {
+        errorStream << "ZeroLengthND::setDomain -  element only works for 3 (2d) or 6 (3d) dof per node\n";
+        return -1;
+    }
+    double L;
+    if (ZeroLengthGeometry::apartBeyondTolerance(end1, end2, L)) {
+        errorStream << "ZeroLengthND::setDomain -- Element " << getTag() << " has L= " << L
+                    << ", which is greater than the tolerance\n";
+        return -1;
+    }
+    return 0;
+}
+
+void ZeroLengthND::setDomain(Domain *theDomain) {
+    numDOF = 0;
+    theNodes[0] = theNodes[1] = nullptr;
+    if (theDomain == nullptr || checkSetDomain(theDomain) != 0)
+        return;
+    theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
+    theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
+    numDOF = 2 * theNodes[0]->getDofCount();
+    DomainComponent::setDomain(theDomain);
+    setTransformation();
+}
+
+// Rows: ND strain component i along local axis i, then (with a uniaxial material) local z; the node-2
+// columns hold the axis, the node-1 columns its negative. A plane model (3 DOFs a node) keeps x and y.
+void ZeroLengthND::setTransformation() {
+    const int rows = the1DMaterial != nullptr ? order + 1 : order;
+    A = Matrix(rows, numDOF);
+    K = numDOF == 6 ? &work().K6 : &work().K12;
+    P = numDOF == 6 ? &work().P6 : &work().P12;
+    v = order == 2 ? &work().v2 : &work().v3;
+    const int n = numDOF / 2;
+    const int components = numDOF == 6 ? 2 : 3;
+    for (int i = 0; i < rows; i++) {
+        const int axis = i < order ? i : 2;
+        for (int j = 0; j < components; j++) {
+            A(i, n + j) = transformation(axis, j);
+            A(i, j) = -transformation(axis, j);
+        }
+    }
+}
+
+void ZeroLengthND::computeStrain() {
+    const Vector &u1 = theNodes[0]->getTrialDisp();
+    const Vector &u2 = theNodes[1]->getTrialDisp();
+    const int n = numDOF / 2;
+    for (int i = 0; i < order; i++) {
+        double sum = 0.0;
+        for (int j = 0; j < n; j++)
+            sum += A(i, n + j) * (u2(j) - u1(j));
+        (*v)(i) = sum;
+    }
+    if (the1DMaterial != nullptr) {
+        e = 0.0;
+        for (int j = 0; j < n; j++)
+            e += A(2, n + j) * (u2(j) - u1(j));
+    }
+}
+
+void ZeroLengthND::formStiffness(const Matrix &D, double E) {
+    Matrix &k = *K;
+    k.Zero();
+    for (int a = 0; a < numDOF; a++)
+        for (int b = 0; b <= a; b++) {
+            double sum = 0.0;
+            for (int i = 0; i < order; i++)
+                for (int j = 0; j < order; j++)
+                    sum += A(i, a) * D(i, j) * A(j, b);
+            if (the1DMaterial != nullptr)
+                sum += E * A(2, a) * A(2, b);
+            k(a, b) = k(b, a) = sum;
+        }
+}
+
+const Matrix &ZeroLengthND::getTangentStiff() {
+    if (numDOF == 0)
+        return work().K6;
+    computeStrain();
+    theNDMaterial->setTrialStrain(*v);
+    double E = 0.0;
+    if (the1DMaterial != nullptr) {
+        the1DMaterial->setTrialStrain(e, 0.0);
+        E = the1DMaterial->getTangent();
+    }
+    formStiffness(theNDMaterial->getTangent(), E);
+    return *K;
+}
+
+const Matrix &ZeroLengthND::getInitialStiff() {
+    if (numDOF == 0)
+        return work().K6;
+    formStiffness(theNDMaterial->getInitialTangent(), the1DMaterial != nullptr ? the1DMaterial->getInitialTangent() : 0.0);
+    return *K;
+}
+
+const Matrix &ZeroLengthND::getDampMatrix() {
+    Matrix &k = numDOF == 12 ? work().K12 : work().K6;
+    k.Zero();
+    return k;
+}
+
+const Matrix &ZeroLengthND::getMass() { return getDampMatrix(); }
+
+const Vector &ZeroLengthND::getResistingForce() {
+    if (numDOF == 0)
+        return work().P6;
+    computeStrain();
+    theNDMaterial->setTrialStrain(*v);
+    const Vector &s = theNDMaterial->getStress();
+    Vector &p = *P;
+    for (int a = 0; a < numDOF; a++) {
+        double sum = 0.0;
+        for (int i = 0; i < order; i++)
+            sum += s(i) * A(i, a);
+        p(a) = sum;
+    }
+    if (the1DMaterial != nullptr) {
+        the1DMaterial->setTrialStrain(e, 0.0);
+        const double sigma = the1DMaterial->getStress();
+        for (int a = 0; a < numDOF; a++)
+            p(a) += sigma * A(2, a);
+    }
+    return p;
+}
+
+int ZeroLengthND::commitState() {
+    int result = theNDMaterial->commitState();
+    if (the1DMaterial != nullptr)
+        result += the1DMaterial->commitState();
+    return result;
+}
+
+int ZeroLengthND::revertToLastCommit() {
+    int result = theNDMaterial->revertToLastCommit();
+    if (the1DMaterial != nullptr)
+        result += the1DMaterial->revertToLastCommit();
+    return result;
+}
+
+int ZeroLengthND::revertToStart() {
+    int result = theNDMaterial->revertToStart();
+    if (the1DMaterial != nullptr)
+        result += the1DMaterial->revertToStart();
+    return result;
+}
+
+int ZeroLengthND::addLoad(ElementalLoad *, double) {
+    errorStream << "ZeroLength::addLoad - load type unknown for ZeroLengthND\n";
+    return -1;
+}
+
+void ZeroLengthND::Print(TVL_Stream &s, int flag) {
+    s << "ZeroLengthND, tag: " << getTag() << "\n";
+    s << "\tConnected Nodes: " << connectedExternalNodes << "\n";
+    s << "\tNDMaterial, tag: " << theNDMaterial->getTag() << "\n";
+    if (the1DMaterial != nullptr)
+        s << "\tUniaxialMaterial, tag: " << the1DMaterial->getTag() << "\n";
+}
+
+Response *ZeroLengthND::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    Response *theResponse = nullptr;
+    output.tag("ElementOutput");
+    output.attr("eleType", "ZeroLength");
+    output.attr("eleTag", getTag());
+    output.attr("node1", connectedExternalNodes(0));
+    output.attr("node2", connectedExternalNodes(1));
+    const int q = the1DMaterial != nullptr ? 3 : order;
+    char label[16];
+    if (argc > 0 && numDOF != 0) {
+        const char *w = argv[0];
+        if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForces") == 0 ||
+            strcmp(w, "globalforces") == 0) {
+            const int n = numDOF / 2;
+            for (int node = 1; node <= 2; node++)
+                for (int i = 1; i <= n; i++) {
+                    snprintf(label, sizeof(label), "P%d_%d", node, i);
+                    output.tag("ResponseType", label);
+                }
+            theResponse = new ElementResponse(this, 1, Vector(numDOF));
+        } else if (strcmp(w, "basicForce") == 0 || strcmp(w, "basicForces") == 0) {
+            for (int i = 1; i <= q; i++) {
+                snprintf(label, sizeof(label), "P%d", i);
+                output.tag("ResponseType", label);
+            }
+            theResponse = new ElementResponse(this, 2, Vector(q));
+        } else if (strcmp(w, "defo") == 0 || strcmp(w, "deformations") == 0 || strcmp(w, "deformation") == 0) {
+            for (int i = 1; i <= q; i++) {
+                snprintf(label, sizeof(label), "e%d", i);
+                output.tag("ResponseType", label);
+            }
+            theResponse = new ElementResponse(this, 3, Vector(q));
+        } else if (strcmp(w, "material") == 0 && argc > 1) {
+            theResponse = theNDMaterial->setResponse(argv + 1, argc - 1, output);
+            if (theResponse == nullptr && the1DMaterial != nullptr)
+                theResponse = the1DMaterial->setResponse(argv + 1, argc - 1, output);
+        }
+    }
+    output.endTag();
+    return theResponse;
+}
+
+int ZeroLengthND::getResponse(int responseID, Information &info) {
+    if (numDOF == 0)
+        return -1;
+    switch (responseID) {
+    case 1:
+        return info.setVector(getResistingForce());
+    case 2:
+    case 3: {
+        if (info.theVector == nullptr)
+            return 0;
+        Vector &out = *info.theVector;
+        if (responseID == 3)
+            computeStrain();
+        const Vector &s = theNDMaterial->getStress();
+        for (int i = 0; i < order && i < out.Size(); i++)
+            out(i) = responseID == 2 ? s(i) : (*v)(i);
+        if (the1DMaterial != nullptr && out.Size() > order)
+            out(order) = responseID == 2 ? the1DMaterial->getStress() : e;
+        return 0;
+    }
+    default:
+        return -1;
+    }
+}

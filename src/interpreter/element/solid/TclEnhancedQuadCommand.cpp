@@ -1,0 +1,51 @@
+#include "interpreter/element/solid/SolidCommandSupport.h"
+#include "interpreter/element/solid/TclSolidElementCommands.h"
+
+#include "element/solid/EnhancedQuad.h"
+#include "interpreter/TclModelBuilder.h"
+#include "material/nd/NDMaterial.h"
+
+// element enhancedQuad eleTag iNode jNode kNode lNode type matTag
+int TclModelBuilder_addEnhancedQuad(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
+                                    TclModelBuilder *theBuilder) {
+    if (theBuilder == nullptr) {
+        errorStream << "WARNING builder has been destroyed\n";
+        return TCL_ERROR;
+    }
+    if (theBuilder->getNDM() != 2 || theBuilder->getNDF() != 2) {
+        errorStream << "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n";
+        return TCL_ERROR;
+    }
+    if (argc < 9) {
+        errorStream << "WARNING insufficient arguments\n";
+        printCommand(argc, argv);
+        errorStream << "Want: element EnhancedQuad eleTag? iNode? jNode? kNode? lNode? type? matTag? \n";
+        return TCL_ERROR;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid EnhancedQuad eleTag" << "\n";
+        return TCL_ERROR;
+    }
+    auto fail = [tag](const char *what) {
+        errorStream << "WARNING invalid " << what << "\n" << "EnhancedQuad element: " << tag << "\n";
+        return TCL_ERROR;
+    };
+    int nodes[4];
+    static const char *const nodeNames[4] = {"iNode", "jNode", "kNode", "lNode"};
+    for (int a = 0; a < 4; a++)
+        if (Tcl_GetInt(interp, argv[3 + a], &nodes[a]) != TCL_OK)
+            return fail(nodeNames[a]);
+    const char *type = argv[7];
+    int matTag;
+    if (Tcl_GetInt(interp, argv[8], &matTag) != TCL_OK)
+        return fail("matID");
+    NDMaterial *material = theBuilder->getNDMaterial(matTag);
+    if (material == nullptr) {
+        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\nEnhancedQuad element: " << tag
+                    << "\n";
+        return TCL_ERROR;
+    }
+    EnhancedQuad *element = new EnhancedQuad(tag, nodes[0], nodes[1], nodes[2], nodes[3], *material, type);
+    return addCheckedSolid(element, theDomain, "EnhancedQuad element: ");
+}

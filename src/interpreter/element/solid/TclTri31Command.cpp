@@ -1,0 +1,62 @@
+#include "interpreter/element/solid/SolidCommandSupport.h"
+#include "interpreter/element/solid/TclSolidElementCommands.h"
+
+#include "element/solid/Tri31.h"
+#include "interpreter/ParserCursor.h"
+
+// element Tri31 eleTag iNode jNode kNode thk type matTag <pressure rho b1 b2>
+Element *TVL_Tri31() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        TVL_ReportMessage("Tri31 - three-node constant-strain triangle");
+        bannerShown = true;
+    }
+    const int numArgs = TVL_GetRemainingInputCount();
+    // the four optional values come as a group: all or none (words after them are ignored)
+    if (numArgs < 7 || (numArgs > 7 && numArgs < 11)) {
+        errorStream << "Invalid #args, want: element element Tri31 eleTag? iNode? jNode? kNode? thk? type? matTag? "
+                       "<pressure? rho? b1? b2?>\n";
+        return nullptr;
+    }
+    int iData[4];
+    int numData = 4;
+    if (TVL_GetIntInput(&numData, iData) != 0) {
+        errorStream << "WARNING invalid integer data: element Tri31\n";
+        return nullptr;
+    }
+    const int tag = iData[0];
+    double thickness;
+    numData = 1;
+    if (TVL_GetDoubleInput(&numData, &thickness) != 0) {
+        errorStream << "WARNING invalid thickness data: element Tri31 " << tag << "\n";
+        return nullptr;
+    }
+    char *type = nullptr;
+    if (TVL_CopyStringInput(&type) != 0) {
+        errorStream << "WARNING element Tri31 " << tag << " - the type must be PlaneStress or PlaneStrain\n";
+        return nullptr;
+    }
+    int matTag;
+    if (TVL_GetIntInput(&numData, &matTag) != 0) {
+        errorStream << "WARNING invalid integer data: element Tri31\n";
+        delete[] type;
+        return nullptr;
+    }
+    NDMaterial *material = TVL_GetNDMaterial(matTag);
+    if (material == nullptr) {
+        errorStream << "WARNING element Tri31 " << tag << "\n" << " Material: " << matTag << "not found\n";
+        delete[] type;
+        return nullptr;
+    }
+    double optional[4] = {0.0, 0.0, 0.0, 0.0};  // pressure, rho, b1, b2
+    numData = 4;
+    if (numArgs >= 11 && TVL_GetDoubleInput(&numData, optional) != 0) {
+        errorStream << "WARNING invalid optional data: element Tri31 " << tag << "\n";
+        delete[] type;
+        return nullptr;
+    }
+    Tri31 *element = new Tri31(tag, iData[1], iData[2], iData[3], *material, type, thickness, optional[0],
+                               optional[1], optional[2], optional[3]);
+    delete[] type;
+    return checkedSolid(element, theParserCursor.domain);
+}

@@ -1,0 +1,31 @@
+#ifndef SoilMaterialCommands_h
+#define SoilMaterialCommands_h
+
+#include <tcl.h>
+
+class NDMaterial;
+class TclModelBuilder;
+
+// Parsers of the soil keywords of `nDMaterial`. Each reads the whole command (word 1 the keyword),
+// or the argument cursor after the keyword for the TVL_ forms; a refusal prints its message and
+// gives null before anything is built.
+NDMaterial *TclCommand_PressureIndependMultiYield(Tcl_Interp *interp, int argc, const char **argv);
+NDMaterial *TclCommand_PressureDependMultiYield(Tcl_Interp *interp, int argc, const char **argv);
+NDMaterial *TclCommand_FluidSolidPorous(Tcl_Interp *interp, int argc, const char **argv, TclModelBuilder *builder);
+NDMaterial *TclCommand_PressureDependentElastic3D(Tcl_Interp *interp, int argc, const char **argv);
+NDMaterial *TVL_InitialStateAnalysisWrapper();
+NDMaterial *TVL_ContactMaterial2D();
+
+// Shared word readers of these parsers.
+namespace SoilCommandWords {
+// "WARNING insufficient arguments", the echo of the command, then the usage lines.
+void insufficient(int argc, const char **argv, const char *usage);
+// A number, or "WARNING invalid <name>" and "<command>: <tag>" on the error stream.
+bool readNumber(Tcl_Interp *interp, const char *word, double &value, const char *name, const char *command, int tag);
+// User G/Gmax points: 2n numbers from word `first`; false with a message when fewer are left or
+// one is no number.
+bool readCurve(Tcl_Interp *interp, int argc, const char **argv, int first, int n, double *points,
+               const char *command, int tag);
+}  // namespace SoilCommandWords
+
+#endif

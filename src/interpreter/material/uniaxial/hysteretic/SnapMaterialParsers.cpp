@@ -1,0 +1,126 @@
+#include "interpreter/material/uniaxial/hysteretic/SnapMaterialParsers.h"
+
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "interpreter/TclModelBuilder.h"
+
+namespace {
+
+enum UsageForm { BilinearUsage, CloughDamageUsage, CloughUsage, PinchingUsage };
+
+struct SnapRow {
+    const char *keyword;
+    int leastArgc, values;
+    UsageForm usage;
+    const char *label;        // material label of the damage-model messages ("" without models)
+    int damagePositions[4];   // strength, stiffness, accelerated stiffness, capping; -1 none
+};
+
+const SnapRow snapRows[] = {
+    {"Bilinear", 15, 12, BilinearUsage, "Binilear material: ", {9, 10, -1, 11}},
+    {"Clough", 19, 16, CloughUsage, "", {-1, -1, -1, -1}},
+    {"clough", 19, 16, CloughUsage, "", {-1, -1, -1, -1}},
+    {"CloughHenry", 19, 16, CloughUsage, "", {-1, -1, -1, -1}},
+    {"Clough_Damage", 15, 12, CloughDamageUsage, "Clough material: ", {8, 9, 10, 11}},
+    {"CloughDamage", 15, 12, CloughDamageUsage, "Clough material: ", {8, 9, 10, 11}},
+    {"Pinching", 22, 19, PinchingUsage, "", {-1, -1, -1, -1}},
+    {"pinching", 22, 19, PinchingUsage, "", {-1, -1, -1, -1}},
+    {"Pinching_Damage", 18, 15, PinchingUsage, "Pinching material: ", {11, 12, 13, 14}},
+    {"pinching_Damage", 18, 15, PinchingUsage, "Pinching material: ", {11, 12, 13, 14}},
+    {"PinchingDamage", 18, 15, PinchingUsage, "Pinching material: ", {11, 12, 13, 14}},
+    {"pinchingDamage", 18, 15, PinchingUsage, "Pinching material: ", {11, 12, 13, 14}},
+};
+
+const char *const damageNames[4] = {"strength", "stiffness", "accelerated stiffness", "capping"};
+
+}  // namespace
+
+SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 3) {
+        errorStream << "WARNING insufficient number of arguments for the Snap material model\n";
+        printCommand(argc, argv);
+        return SnapOutcome::NotSnap;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid uniaxialMaterial tag\n";
+        printCommand(argc, argv);
+        return SnapOutcome::NotSnap;
+    }
+    const SnapRow *row = nullptr;
+    for (const SnapRow &r : snapRows)
+        if (std::strcmp(argv[1], r.keyword) == 0)
+            row = &r;
+    if (row == nullptr)
+        return SnapOutcome::NotSnap;
+
+    if (argc < row->leastArgc) {
+        errorStream << "WARNING insufficient arguments\n";
+        switch (row->usage) {
+        case BilinearUsage: errorStream << "Want: uniaxialMaterial Bilinear tag? ..." << "\n"; break;
+        case CloughDamageUsage:
+            printCommand(argc, argv);
+            errorStream << "Want: uniaxialMaterial Clough tag? ..." << "\n";
+            break;
+        case CloughUsage:
+            printCommand(argc, argv);
+            errorStream << "Want: uniaxialMaterial Clough tag? 17 args" << "\n";
+            break;
+        case PinchingUsage:
+            printCommand(argc, argv);
+            errorStream << "Want: uniaxialMaterial Pinching tag? ..." << "\n";
+            break;
+        }
+        return SnapOutcome::Refused;
+    }
+    double values[19];
+    for (int i = 0; i < row->values; i++) {
+        if (Tcl_GetDouble(interp, argv[3 + i], &values[i]) != TCL_OK) {
+            errorStream << "WARNING invalid input, data " << 3 + i << "\n";
+            printCommand(argc, argv);
+            return SnapOutcome::Refused;
+        }
+    }
+    // Damage-model tags (truncated; 0 = none). No damage model can be defined in this build, so
+    // any other tag names none.
+    for (int k = 0; k < 4; k++) {
+        const int pos = row->damagePositions[k];
+        if (pos < 0 || static_cast<int>(values[pos]) == 0)
+            continue;
+        errorStream << "DamageModel *getDamageModel(int tag) - none found with tag: " << static_cast<int>(values[pos])
+                    << "\n";
+        errorStream << "WARNING damage model for " << damageNames[k] << " deterioration not found\n";
+        errorStream << "Damage Model: " << values[pos] << "\n" << row->label << tag << "\n";
+        return SnapOutcome::Refused;
+    }
+    return SnapOutcome::WellFormed;
+}
+
+int TVL_HyperbolicGapMaterial(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 8) {
+        errorStream << "WARNING insufficient number of arguments\n";
+        return TCL_ERROR;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid uniaxialMaterial tag\n";
+        return TCL_ERROR;
+    }
+    static const char *const names[] = {"Kmax", "Kur", "Rf", "Fult", "gap"};
+    double v[5];
+    for (int i = 0; i < 5; i++) {
+        if (Tcl_GetDouble(interp, argv[3 + i], &v[i]) != TCL_OK) {
+            errorStream << "WARNING invalid " << names[i] << "\n";
+            return TCL_ERROR;
+        }
+    }
+    // the values the material itself refuses: a gap that opens, a tensile strength, no stiffness
+    if (v[4] >= 0.0 || v[3] > 0.0 || (v[0] == 0.0 && v[3] == 0.0)) {
+        errorStream << "WARNING invalid " << (v[4] >= 0.0 ? "gap" : (v[3] > 0.0 ? "Fult" : "Kmax")) << "\n";
+        return TCL_ERROR;
+    }
+    errorStream << "WARNING uniaxialMaterial HyperbolicGapMaterial - material not available yet in this build\n";
+    Tcl_SetResult(interp, const_cast<char *>("uniaxialMaterial type not available yet"), TCL_STATIC);
+    return TCL_ERROR;
+}

@@ -1,0 +1,151 @@
+#include "material/nd/soil/ContactMaterial2D.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+
+int ContactMaterial2D::contactStage = 1;
+
+ContactMaterial2D::ContactMaterial2D(int tag, double frictionCoefficient, double stiffness, double cohesion,
+                                     double tensileStrength)
+    : NDMaterial(tag, 14001), mu(frictionCoefficient), G(stiffness), c(cohesion), t(tensileStrength),
+      muInput(frictionCoefficient), cInput(cohesion), tInput(tensileStrength), initPending(1),
+      committedElasticSlide(0.0), trialElasticSlide(0.0), slideDirection(0.0), sliding(false), strainVec(3),
+      stressVec(3), tangentMatrix(3, 3), initialTangent(3, 3) {
+    reset();
+}
+
+ContactMaterial2D::ContactMaterial2D() : ContactMaterial2D(0, 0.0, 0.0, 0.0, 0.0) {}
+
+// The tensile strength is cut to the apex of the friction cone, and to 0 without friction.
+void ContactMaterial2D::reset() {
+    initPending = 1;
+    committedElasticSlide = trialElasticSlide = slideDirection = 0.0;
+    sliding = false;
+    stressVec.Zero();
+    strainVec.Zero();
+    tangentMatrix.Zero();
+    if (mu != 0.0)
+        t = std::fmin(t, c / mu);
+    else
+        t = 0.0;
+}
+
+void ContactMaterial2D::stageCheck() {
+    if (contactStage != 1) {
+        initPending = 1;
+        mu = c = t = 0.0;
+        return;
+    }
+    if (initPending == 1) {
+        initPending = 0;
+        mu = muInput;
+        c = cInput;
+        t = tInput;
+        if (mu != 0.0) {
+            if (t > c / mu)
+                t = c / mu;
+        } else {
+            t = 0.0;
+        }
+    }
+}
+
+// Stick or slide from the committed elastic slide: the trial force G s is returned to the cone
+// |q| = mu p + c along the sliding direction when it lies outside.
+int ContactMaterial2D::setTrialStrain(const Vector &strain) {
+    if (strain.Size() != 3) {
+        errorStream << "ContactMaterial2D::setTrialStrain() - strain of size " << strain.Size() << ", want 3\n";
+        return -1;
+    }
+    strainVec = strain;
+    stageCheck();
+    sliding = false;
+    double gap = strain(0), ds = strain(1), p = strain(2);
+    bool separated = p <= -t;
+    double s = separated ? 0.0 : ds + committedElasticSlide;
+    trialElasticSlide = s;
+    double q = G * s;
+    double f = std::fabs(q) - mu * p - c;
+    if (f > 0.0 && !separated && std::fabs(s) > 1.0e-12) {
+        sliding = true;
+        slideDirection = q < 0.0 ? -1.0 : 1.0;
+        s -= (f / G) * slideDirection;
+        trialElasticSlide = s;
+        q = s * G;
+    }
+    stressVec(0) = p;
+    stressVec(1) = q;
+    stressVec(2) = gap;
+    return 0;
+}
+
+const Matrix &ContactMaterial2D::getTangent() {
+    tangentMatrix(0, 2) = 1.0;
+    tangentMatrix(2, 0) = 1.0;
+    if (strainVec(2) < -t) {
+        tangentMatrix(1, 1) = 0.0;
+        tangentMatrix(1, 2) = 0.0;
+    } else if (sliding) {
+        tangentMatrix(1, 1) = 0.0;
+        tangentMatrix(1, 2) = slideDirection * mu;
+    } else {
+        tangentMatrix(1, 1) = G;
+        tangentMatrix(1, 2) = 0.0;
+    }
+    return tangentMatrix;
+}
+
+// The stick tangent: what a closed contact offers before any trial.
+const Matrix &ContactMaterial2D::getInitialTangent() {
+    initialTangent.Zero();
+    initialTangent(0, 2) = 1.0;
+    initialTangent(2, 0) = 1.0;
+    initialTangent(1, 1) = G;
+    return initialTangent;
+}
+
+int ContactMaterial2D::commitState() {
+    committedElasticSlide = trialElasticSlide;
+    return 0;
+}
+
+int ContactMaterial2D::revertToStart() {
+    reset();
+    return 0;
+}
+
+NDMaterial *ContactMaterial2D::getCopy() {
+    ContactMaterial2D *copy = new ContactMaterial2D(getTag(), muInput, G, cInput, tInput);
+    copy->mu = mu;
+    copy->c = c;
+    copy->t = t;
+    copy->initPending = initPending;
+    copy->committedElasticSlide = committedElasticSlide;
+    copy->trialElasticSlide = trialElasticSlide;
+    copy->slideDirection = slideDirection;
+    copy->sliding = sliding;
+    copy->strainVec = strainVec;
+    copy->stressVec = stressVec;
+    copy->tangentMatrix = tangentMatrix;
+    return copy;
+}
+
+NDMaterial *ContactMaterial2D::getCopy(const char *type) {
+    return std::strcmp(type, "ContactMaterial2D") == 0 ? getCopy() : nullptr;
+}
+
+int ContactMaterial2D::updateParameter(int id, Information &info) {
+    if (id == 1)
+        contactStage = static_cast<int>(info.theDouble);
+    else if (id == 20)
+        mu = info.theDouble;
+    else if (id == 21)
+        G = info.theDouble;
+    return 0;
+}
+
+void ContactMaterial2D::Print(TVL_Stream &s, int) { s << "ContactMaterial2D" << "\n"; }

@@ -1,0 +1,53 @@
+#ifndef MultiYieldSupport_h
+#define MultiYieldSupport_h
+
+#include <vector>
+
+class Vector;
+class Matrix;
+class T2Vector;
+class MultiYieldSurface;
+
+// Pieces shared by the multi-yield soil materials: the exchange of strains, stresses and tangents
+// between the six-component tensors the laws work in and the layouts elements use (nd 3: six
+// entries; nd 2: plane strain 11, 22, 12; nd 0: plane strain reported in six entries), the
+// stage-protocol word test, and the backbone-curve response.
+namespace MultiYieldSupport {
+
+// The element strain in six engineering components: nd 2 and 0 take (e11, e22, g12) as
+// (e11, e22, 0, g12, 0, 0). A wrong size gives null after the message
+//   "<prefix> Material dimension is: <2 or 3>" / "But strain vector size is: <n>".
+const Vector *fullStrain(const Vector &strain, int nd, const char *prefix);
+// increment = strain - committed (both as tensors, the strain given in engineering form).
+void strainIncrement(const Vector &engineeringStrain, const T2Vector &committed, T2Vector &increment);
+// sum = a + b, entry by entry.
+void add(const T2Vector &a, const T2Vector &b, T2Vector &sum);
+
+// The stress in the element's layout (nd 2: 11, 22, 12), in a class-wide vector for nd 2.
+const Vector &stressOut(const T2Vector &stress, int nd);
+// The committed strain in engineering form in the element's layout (nd 2 and 0: 11, 22, 12).
+const Vector &strainOut(const T2Vector &strain, int nd);
+// The tangent in the element's layout: nd 2 the rows and columns 11, 22, 12 of the 6x6.
+const Matrix &tangentOut(const Matrix &tangent6, int nd);
+// Stress record: the stress (nd 3: six entries; nd 2 and 0: 11, 22, 33, 12) and `ratio`.
+const Vector &stressRecord(const T2Vector &stress, int nd, double ratio);
+
+// Isotropic elasticity in engineering shear: K + 4G/3 and K - 2G/3 on the normal block, G on the
+// shear diagonal.
+void elasticTangent(Matrix &D, double K, double G);
+
+// The stage-protocol test: the second word names `tag` (read as C's atoi reads it).
+bool namesMaterial(const char **argv, int argc, int tag);
+
+// The confinements after "backbone" as numbers, into row 0 of every second column of a
+// (N + 1) x 2 argc matrix; false (and a message) when a word is no number.
+bool readConfinements(const char **argv, int argc, Matrix &backbone);
+// One pair of backbone columns: surface j has stress tau_j = tauScale r_j / sqrt(3) and the
+// plastic modulus hScale H_(j-1) acts from surface j-1 to j; row 1 holds (gamma_1, Gp), row j the
+// strain and the secant modulus tau_j / gamma_j.
+void fillBackbonePair(Matrix &backbone, int column, const std::vector<MultiYieldSurface> &surfaces,
+                      int numSurfaces, double Gp, double tauScale, double hScale);
+
+}  // namespace MultiYieldSupport
+
+#endif

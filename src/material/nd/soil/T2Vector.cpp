@@ -1,0 +1,191 @@
+#include "material/nd/soil/T2Vector.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+
+namespace {
+Vector &workVector() {
+    static Vector work(6);
+    return work;
+}
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+}  // namespace
+
+T2Vector::T2Vector() : store{}, components(store, 6), deviatoric(store + 6, 6), meanValue(0.0) {}
+
+T2Vector::T2Vector(const Vector &init, int engineeringShear) : T2Vector() { setData(init, engineeringShear); }
+
+T2Vector::T2Vector(const T2Vector &other) : T2Vector() { *this = other; }
+
+T2Vector &T2Vector::operator=(const T2Vector &other) {
+    for (int i = 0; i < 12; i++)
+        store[i] = other.store[i];
+    meanValue = other.meanValue;
+    return *this;
+}
+
+void T2Vector::split() {
+    meanValue = (store[0] + store[1] + store[2]) / 3.0;
+    for (int i = 0; i < 3; i++)
+        store[6 + i] = store[i] - meanValue;
+    for (int i = 3; i < 6; i++)
+        store[6 + i] = store[i];
+}
+
+void T2Vector::setData(const Vector &init, int engineeringShear) {
+    if (init.Size() != 6) {
+        errorStream << "FATAL:T2Vector::T2Vector(Vector &): vector size not equal to 6" << "\n";
+        reset();
+        return;
+    }
+    for (int i = 0; i < 6; i++)
+        store[i] = init(i);
+    if (engineeringShear == 1)
+        for (int i = 3; i < 6; i++)
+            store[i] *= 0.5;
+    split();
+}
+
+void T2Vector::setData(const Vector &d, double v) {
+    if (d.Size() != 6) {
+        errorStream << "FATAL:T2Vector::T2Vector(Vector &, double): vector size not equal 6" << "\n";
+        reset();
+        return;
+    }
+    meanValue = v;
+    double m = (d(0) + d(1) + d(2)) / 3.0;
+    for (int i = 0; i < 3; i++) {
+        store[6 + i] = d(i) - m;
+        store[i] = store[6 + i] + v;
+    }
+    for (int i = 3; i < 6; i++)
+        store[i] = store[6 + i] = d(i);
+}
+
+int T2Vector::reset() {
+    for (double &x : store)
+        x = 0.0;
+    meanValue = 0.0;
+    return 1;
+}
+
+const Vector &T2Vector::tensorValue(int engineeringShear) const {
+    if (engineeringShear == 0)
+        return components;
+    Vector &work = workVector();
+    for (int i = 0; i < 3; i++)
+        work(i) = store[i];
+    for (int i = 3; i < 6; i++)
+        work(i) = 2.0 * store[i];
+    return work;
+}
+
+const Vector &T2Vector::deviator(int engineeringShear) const {
+    if (engineeringShear == 0)
+        return deviatoric;
+    Vector &work = workVector();
+    for (int i = 0; i < 3; i++)
+        work(i) = store[6 + i];
+    for (int i = 3; i < 6; i++)
+        work(i) = 2.0 * store[6 + i];
+    return work;
+}
+
+double T2Vector::tensorLength() const { return std::sqrt(components && components); }
+
+double T2Vector::deviatorLength() const { return std::sqrt(deviatoric && deviatoric); }
+
+double T2Vector::octahedralShear(int engineeringShear) const {
+    double oct = std::sqrt(1.0 / 3.0) * deviatorLength();
+    return engineeringShear == 0 ? oct : 2.0 * oct;
+}
+
+// A vanishing denominator is replaced by the limit, as unitT2Vector does with a vanishing length.
+double T2Vector::deviatorRatio(double residualPressure) const {
+    double denominator = std::fabs(meanValue) + std::fabs(residualPressure);
+    if (denominator <= T2_LOW_LIMIT) {
+        errorStream << "WARNING:T2Vector::deviatorRatio(): volume <=" << T2_LOW_LIMIT << "\n";
+        denominator = T2_LOW_LIMIT;
+    }
+    return std::sqrt(1.5 * (deviatoric && deviatoric)) / denominator;
+}
+
+const Vector &T2Vector::unitT2Vector() const {
+    Vector &work = workVector();
+    double length = tensorLength();
+    if (length <= T2_LOW_LIMIT) {
+        errorStream << "WARNING:T2Vector::unitT2Vector(): vector length <=" << T2_LOW_LIMIT << "\n";
+        length = T2_LOW_LIMIT;
+    }
+    for (int i = 0; i < 6; i++)
+        work(i) = store[i] / length;
+    return work;
+}
+
+int T2Vector::isZero() const {
+    for (int i = 0; i < 6; i++)
+        if (store[i] != 0.0)
+            return 0;
+    return 1;
+}
+
+double doubleDotSizeError() {
+    errorStream << "FATAL:operator && (Vector &, Vector &): vector size not equal 6" << "\n";
+    return NaN;
+}
+
+namespace {
+void fillNaN(Vector &v) {
+    for (int i = 0; i < v.Size(); i++)
+        v(i) = NaN;
+}
+void fillNaN(Matrix &m) {
+    for (int i = 0; i < m.noRows(); i++)
+        for (int j = 0; j < m.noCols(); j++)
+            m(i, j) = NaN;
+}
+}  // namespace
+
+void doubledotproduct(Vector &result, const Vector &v, const Matrix &m) {
+    if (result.Size() != 6 || v.Size() != 6 || m.noRows() != 6 || m.noCols() != 6) {
+        errorStream << "FATAL:operator && (Vector &, Matrix &): vector or Matrix size not equal 6" << "\n";
+        fillNaN(result);
+        return;
+    }
+    for (int j = 0; j < 6; j++) {
+        double sum = 0.0;
+        for (int k = 0; k < 3; k++)
+            sum += v(k) * m(k, j) + 2.0 * v(k + 3) * m(k + 3, j);
+        result(j) = sum;
+    }
+}
+
+void doubledotproduct(Matrix &result, const Matrix &a, const Matrix &b) {
+    if (result.noRows() != 6 || result.noCols() != 6 || a.noRows() != 6 || a.noCols() != 6 || b.noRows() != 6 ||
+        b.noCols() != 6) {
+        errorStream << "FATAL: doubledotproduct(Matrix &, Matrix &): Matrix size not equal 6" << "\n";
+        fillNaN(result);
+        return;
+    }
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++) {
+            double sum = 0.0;
+            for (int k = 0; k < 3; k++)
+                sum += a(i, k) * b(k, j) + 2.0 * a(i, k + 3) * b(k + 3, j);
+            result(i, j) = sum;
+        }
+}
+
+void tensorProduct(Matrix &result, const Vector &u, const Vector &v) {
+    if (result.noRows() != 6 || result.noCols() != 6 || u.Size() != 6 || v.Size() != 6) {
+        errorStream << "FATAL:operator && (Vector &, Matrix &): vector or Matrix size not equal 6" << "\n";
+        fillNaN(result);
+        return;
+    }
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            result(i, j) = u(i) * v(j);
+}

@@ -1,0 +1,75 @@
+#ifndef T2Vector_h
+#define T2Vector_h
+
+#include "core/Vector.h"
+
+class Matrix;
+
+// Symmetric second-order tensor held in six components (11, 22, 33, 12, 23, 31; shear as tensor
+// components) together with its split into a deviator and a volumetric part:
+//   t = s + v 1,   v = (t11 + t22 + t33) / 3,   s11 + s22 + s33 = 0.
+// The twelve numbers and the mean live inside the object; the two Vectors are views on them, so a
+// T2Vector never touches the heap after it is made. The engineering forms (shear doubled) and the
+// unit tensor are written into one work vector shared by the class: each such call overwrites
+// what the last one returned, so copy one result before asking for another.
+class T2Vector {
+  public:
+    T2Vector();
+    // `engineeringShear` = 1 halves entries 3..5 (engineering shear strains to tensor components).
+    explicit T2Vector(const Vector &init, int engineeringShear = 0);
+    T2Vector(const T2Vector &other);
+    T2Vector &operator=(const T2Vector &other);
+
+    // Wrong sizes leave the zero tensor and say so.
+    void setData(const Vector &init, int engineeringShear = 0);
+    // A tensor from a deviator (made deviatoric again) and a mean.
+    void setData(const Vector &deviator, double volume);
+    int reset();
+
+    // 0: the stored tensor; non-zero: the shared work vector with the shear entries doubled.
+    const Vector &tensorValue(int engineeringShear = 0) const;
+    const Vector &deviator(int engineeringShear = 0) const;
+    double volume() const { return meanValue; }
+
+    double tensorLength() const;    // sqrt(t && t)
+    double deviatorLength() const;  // sqrt(s && s)
+    // sqrt(1/3) |s|, twice that for the engineering octahedral shear strain.
+    double octahedralShear(int engineeringShear = 0) const;
+    // sqrt(1.5 s && s) / (|v| + |residualPressure|).
+    double deviatorRatio(double residualPressure = 0.0) const;
+    // t / |t|, in the shared work vector.
+    const Vector &unitT2Vector() const;
+    int isZero() const;
+
+  private:
+    void split();
+
+    double store[12];
+    Vector components;  // view on store[0..5]
+    Vector deviatoric;  // view on store[6..11]
+    double meanValue;
+};
+
+// Tolerance of the tensor and surface operations: twenty machine epsilons.
+constexpr double T2_LOW_LIMIT = 4.440892098500626e-15;
+
+// Double-dot product of two tensors in six components, shear entries counted twice:
+//   a && b = sum_{i<3} a_i b_i + 2 sum_{i<3} a_{i+3} b_{i+3}.
+// Wrong sizes give NaN and a message.
+double doubleDotSizeError();
+inline double operator&&(const Vector &a, const Vector &b) {
+    if (a.Size() != 6 || b.Size() != 6)
+        return doubleDotSizeError();
+    double sum = 0.0;
+    for (int i = 0; i < 3; i++)
+        sum += a(i) * b(i) + 2.0 * a(i + 3) * b(i + 3);
+    return sum;
+}
+// result_j = sum_{k<3} v_k M_kj + 2 v_{k+3} M_{k+3,j}
+void doubledotproduct(Vector &result, const Vector &v, const Matrix &m);
+// result_ij = sum_{k<3} A_ik B_kj + 2 A_i,k+3 B_k+3,j
+void doubledotproduct(Matrix &result, const Matrix &a, const Matrix &b);
+// result_ij = u_i v_j
+void tensorProduct(Matrix &result, const Vector &u, const Vector &v);
+
+#endif

@@ -1,0 +1,52 @@
+#include "material/section/FiberMaterialBatch.h"
+
+#include <typeinfo>
+
+#include "material/uniaxial/UniaxialMaterial.h"
+
+void FiberMaterialBatch::assign(const std::vector<UniaxialMaterial *> &materials) {
+    mats = materials;
+    const int n = static_cast<int>(mats.size());
+    runStart.clear();
+    for (int i = 0; i < n; i++)
+        if (i == 0 || typeid(*mats[i]) != typeid(*mats[i - 1]))
+            runStart.push_back(i);
+    runStart.push_back(n);
+    strains.assign(n, 0.0);
+    stresses.assign(n, 0.0);
+    tangents.assign(n, 0.0);
+}
+
+// The first materials of the section are asked for before their group starts; the groups' own loops
+// look further ahead (the materials are separate heap objects of a few cache lines each).
+static inline void prefetchFirst(UniaxialMaterial *const *mats, int n) {
+    for (int i = 0; i < n && i < 8; i++) {
+        const char *m = reinterpret_cast<const char *>(mats[i]);
+        __builtin_prefetch(m + 64, 1);
+        __builtin_prefetch(m + 128, 1);
+        __builtin_prefetch(m + 192, 1);
+    }
+}
+
+int FiberMaterialBatch::setTrial() {
+    prefetchFirst(mats.data(), static_cast<int>(mats.size()));
+    int res = 0;
+    const int runs = static_cast<int>(runStart.size()) - 1;
+    for (int r = 0; r < runs; r++) {
+        const int first = runStart[r], count = runStart[r + 1] - first;
+        res += mats[first]->setTrialGroup(mats.data() + first, count, strains.data() + first, stresses.data() + first,
+                                          tangents.data() + first);
+    }
+    return res;
+}
+
+int FiberMaterialBatch::commit() {
+    prefetchFirst(mats.data(), static_cast<int>(mats.size()));
+    int res = 0;
+    const int runs = static_cast<int>(runStart.size()) - 1;
+    for (int r = 0; r < runs; r++) {
+        const int first = runStart[r];
+        res += mats[first]->commitGroup(mats.data() + first, runStart[r + 1] - first);
+    }
+    return res;
+}

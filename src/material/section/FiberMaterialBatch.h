@@ -1,0 +1,33 @@
+#ifndef FiberMaterialBatch_h
+#define FiberMaterialBatch_h
+
+#include <vector>
+
+class UniaxialMaterial;
+
+// The fiber materials of a section seen as runs of consecutive fibers of one material class, with
+// the strains, stresses and tangents of all fibers in contiguous arrays. A state determination
+// writes the strains, makes one setTrialGroup call per run (so a class that overrides it updates
+// its fibers without a virtual call each) and reads the stresses and tangents back.
+class FiberMaterialBatch {
+  public:
+    // Takes the section's materials (after every change of them): groups them by class and sizes
+    // the arrays. The pointers are not owned.
+    void assign(const std::vector<UniaxialMaterial *> &materials);
+
+    double *strain() { return strains.data(); }
+    const double *stress() const { return stresses.data(); }
+    const double *tangent() const { return tangents.data(); }
+
+    // strain() -> stress(), tangent() for every fiber; the sum of the materials' results.
+    int setTrial();
+    // commitState of every fiber; the sum of the results.
+    int commit();
+
+  private:
+    std::vector<UniaxialMaterial *> mats;
+    std::vector<int> runStart;  // first fiber of each run, then the number of fibers
+    std::vector<double> strains, stresses, tangents;
+};
+
+#endif

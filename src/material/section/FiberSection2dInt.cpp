@@ -1,0 +1,779 @@
+#include "material/section/FiberSection2dInt.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "material/section/Fiber.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+#include "recorder/MaterialResponse.h"
+
+namespace {
+const double EPS = 2.220446049250313e-16;
+const double RIGHT_ANGLE = 1.570796325;
+const double RX_TOL = 1e-8;
+const int MAX_STRIPS = 100;
+const int MAX_FIBERS = 1000;
+const int MAX_STRIP_FIBERS = 998;
+
+// Compression softening of one concrete copy by the strain ep of the other direction: the stress and
+// tangent are scaled by beta, and the derivative of the softened stress with respect to ep is returned.
+double softenCompression(bool hasEc, double ec, double ep, double &sigma, double &tangent) {
+    if (!hasEc || ec == 0.0)
+        return 0.0;  // a law that does not tell its peak strain is not softened
+    double beta = 1.0 / (1.0 + 0.27 * (-ep / ec - 0.37));
+    double d;
+    if (beta > 1.0 || ep < 0.0) {
+        beta = 1.0;
+        d = 0.0;
+    } else {
+        d = 0.27 * beta * beta / ec;
+    }
+    if (sigma > 0.0) {
+        beta = 1.0;
+        d = 0.0;
+    }
+    const double dsigma = d * sigma;
+    sigma *= beta;
+    tangent *= beta;
+    return dsigma;
+}
+
+Vector &zeroVector3() {
+    static Vector v(3);
+    v.Zero();
+    return v;
+}
+}  // namespace
+
+FiberSection2dInt::FiberSection2dInt(int tag, int nF, Fiber **fibers, int nH, Fiber **hFibers, int n1, double th1,
+                                     int n2, double th2, int n3, double th3)
+    : SectionForceDeformation(tag, 35), numFibers(0), numHFibers(0), nStrips(0), NStrip1(n1), NStrip2(n2),
+      NStrip3(n3), t1(th1), t2(th2), t3(th3), yBar(0.0), e(3), eCommit(3), ks{}, s{}, ks0{}, ksView(ks, 3, 3),
+      ks0View(ks0, 3, 3), sView(s, 3), code(3), valid(false) {
+    code(0) = SECTION_RESPONSE_P;
+    code(1) = SECTION_RESPONSE_MZ;
+    code(2) = SECTION_RESPONSE_VY;
+    if (n1 < 0 || n2 < 0 || n3 < 0 || th1 <= 0.0 || th2 <= 0.0 || th3 <= 0.0) {
+        errorStream << "FiberSection2dInt::FiberSection2dInt -- strip counts must not be negative and thicknesses "
+                       "must be positive\n";
+        return;
+    }
+    nStrips = n1 + n2 + n3;
+    if (nStrips > MAX_STRIPS || nF > MAX_FIBERS) {
+        errorStream << "FiberSection2dInt::FiberSection2dInt -- " << nStrips << " strips and " << nF
+                    << " fibers: at most 100 strips and 1000 fibers\n";
+        nStrips = 0;
+        return;
+    }
+    // strips: a fiber whose location differs from that of the last opened strip opens the next one
+    std::vector<int> strip(nF, 0);
+    int opened = 0;
+    double lastY = 0.0;
+    for (int i = 0; i < nF; i++) {
+        double y, z;
+        fibers[i]->getFiberLocation(y, z);
+        if (i == 0 || std::fabs(-y - (-lastY)) >= EPS) {
+            opened++;
+            lastY = y;
+        }
+        strip[i] = opened - 1;
+    }
+    if (opened != nStrips) {
+        errorStream << "\n Failed - Not consistent number of fibers \n";
+        nStrips = 0;
+        return;
+    }
+    std::vector<int> count(nStrips, 0);
+    for (int i = 0; i < nF; i++)
+        if (++count[strip[i]] > MAX_STRIP_FIBERS) {
+            errorStream << "FiberSection2dInt::FiberSection2dInt -- strip " << strip[i]
+                        << " holds more than 998 fibers\n";
+            nStrips = 0;
+            return;
+        }
+
+    double sumA = 0.0, sumAY = 0.0;
+    for (int i = 0; i < nF; i++) {
+        double y, z;
+        fibers[i]->getFiberLocation(y, z);
+        const double A = fibers[i]->getArea();
+        UniaxialMaterial *m = fibers[i]->getMaterial();
+        UniaxialMaterial *c1 = m->getCopy();
+        UniaxialMaterial *c2 = m->getCopy();
+        theMaterials.push_back(c1);
+        theMaterials2.push_back(c2);
+        fiberY.push_back(y);
+        fiberA.push_back(A);
+        numFibers++;
+        if (c1 == nullptr || c2 == nullptr) {
+            errorStream << "FiberSection2dInt::FiberSection2dInt -- failed to get copy of a Material\n";
+            return;
+        }
+        concrete.push_back(m->getTag() <= 1000 ? 1 : 0);
+        Information info;
+        const bool answered = c1->getNamedVariable("ec", info) == 0;
+        hasEc.push_back(answered ? 1 : 0);
+        fiberEc.push_back(answered ? -std::fabs(info.theDouble) : 0.0);
+        sumA += A;
+        sumAY += A * y;
+    }
+    yBar = sumA != 0.0 ? sumAY / sumA : 0.0;
+    for (int k = 0; k < nH; k++) {
+        double y, z;
+        hFibers[k]->getFiberLocation(y, z);
+        hY.push_back(y);
+        hA.push_back(hFibers[k]->getArea());
+        for (int j = 0; j < nStrips; j++) {
+            UniaxialMaterial *c = hFibers[k]->getMaterial()->getCopy();
+            theHMaterials.push_back(c);
+            if (c == nullptr) {
+                errorStream << "FiberSection2dInt::FiberSection2dInt -- failed to get copy of a HMaterial\n";
+                numHFibers = k + 1;
+                return;
+            }
+        }
+        numHFibers++;
+    }
+    stripStart.assign(nStrips + 1, 0);
+    for (int j = 0; j < nStrips; j++)
+        stripStart[j + 1] = stripStart[j] + count[j];
+    stripFibers.assign(nF, 0);
+    std::vector<int> fill(stripStart.begin(), stripStart.end() - 1);
+    for (int i = 0; i < nF; i++)
+        stripFibers[fill[strip[i]]++] = i;
+    fiberStrip = strip;
+    stripY.assign(nStrips, 0.0);
+    stripArea.assign(nStrips, 0.0);
+    for (int j = 0; j < nStrips; j++) {
+        const int first = stripFibers[stripStart[j]];
+        stripY[j] = yBar - fiberY[first];
+        for (int n = stripStart[j]; n < stripStart[j + 1]; n++)
+            stripArea[j] += fiberA[stripFibers[n]];
+    }
+    for (std::vector<double> *a : {&stripSigmaY, &stripTau, &stripAlpha, &stripIter, &stripIterCommitted, &stripEx,
+                                   &stripExCommitted, &stripEy, &stripE1, &stripE2, &stripAlphaCommitted, &stripSx,
+                                   &stripSy, &stripS1, &stripS2})
+        a->assign(nStrips, 0.0);
+    valid = true;
+}
+
+FiberSection2dInt::FiberSection2dInt()
+    : SectionForceDeformation(0, 35), numFibers(0), numHFibers(0), nStrips(0), NStrip1(0), NStrip2(0), NStrip3(0),
+      t1(0), t2(0), t3(0), yBar(0.0), e(3), eCommit(3), ks{}, s{}, ks0{}, ksView(ks, 3, 3), ks0View(ks0, 3, 3),
+      sView(s, 3), code(3), valid(true) {
+    code(0) = SECTION_RESPONSE_P;
+    code(1) = SECTION_RESPONSE_MZ;
+    code(2) = SECTION_RESPONSE_VY;
+}
+
+FiberSection2dInt::~FiberSection2dInt() {
+    for (UniaxialMaterial *m : theMaterials)
+        delete m;
+    for (UniaxialMaterial *m : theMaterials2)
+        delete m;
+    for (UniaxialMaterial *m : theHMaterials)
+        delete m;
+}
+
+double FiberSection2dInt::thickness(int j) const {
+    if (j < NStrip1)
+        return t1;
+    if (j < NStrip1 + NStrip2)
+        return t2;
+    return t3;
+}
+
+// theta is the direction of the second copy from X (the first works at theta + 90 deg), with
+// tan 2 theta = gamma / (eX - eY); at zero shear the committed shear strain decides the orientation.
+// With t = tan(theta): cos 2theta = (1 - t^2) / (1 + t^2), sin 2theta = 2t / (1 + t^2), so the principal
+// strains and directions need one arc tangent (for theta itself) and no other trigonometric call.
+void FiberSection2dInt::principal(double eX, double eY, double gamma, double gammaCommitted, double &theta,
+                                  double &eps1, double &eps2, double &c2, double &s2) const {
+    if (std::fabs(gamma) > EPS) {
+        const double r = (eY - eX) / gamma;
+        const double t = r + std::sqrt(r * r + 1.0);
+        theta = std::atan(t);
+        if (std::fabs(theta - RIGHT_ANGLE) > EPS) {
+            eps1 = eY - 0.5 * gamma * t;
+            eps2 = eX + 0.5 * gamma * t;
+            const double tt = t * t;
+            c2 = (1.0 - tt) / (1.0 + tt);
+            s2 = 2.0 * t / (1.0 + tt);
+            return;
+        }
+        eps1 = eX;
+        eps2 = eY;
+    } else if ((eY - eX) * gammaCommitted > 0.0) {
+        theta = RIGHT_ANGLE;
+        eps1 = eX;
+        eps2 = eY;
+    } else {
+        theta = 0.0;
+        eps1 = eY;
+        eps2 = eX;
+    }
+    c2 = std::cos(2.0 * theta);
+    s2 = std::sin(2.0 * theta);
+}
+
+// One evaluation of strip j at the transverse strain eX; with fromCurrentState the materials are read as
+// they are (after a revert) instead of being given trial strains.
+void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma, double L, bool fromCurrentState,
+                                      StripSums &z) {
+    z = StripSums{};
+    double c2, s2;
+    if (fromCurrentState) {
+        z.theta = stripAlpha[j];
+        c2 = std::cos(2.0 * z.theta);
+        s2 = std::sin(2.0 * z.theta);
+        if (std::fabs(z.theta - RIGHT_ANGLE) <= EPS) {
+            z.eps1 = eX;
+            z.eps2 = eY;
+        } else {
+            const double t = std::tan(z.theta);
+            z.eps1 = eY - 0.5 * gamma * t;
+            z.eps2 = eX + 0.5 * gamma * t;
+        }
+    } else {
+        principal(eX, eY, gamma, eCommit(2), z.theta, z.eps1, z.eps2, c2, s2);
+    }
+    for (int n = stripStart[j]; n < stripStart[j + 1]; n++) {
+        const int i = stripFibers[n];
+        const double A = fiberA[i];
+        if (concrete[i]) {
+            double sig1, tan1, sig2, tan2;
+            if (fromCurrentState) {
+                sig1 = theMaterials[i]->getStress();
+                tan1 = theMaterials[i]->getTangent();
+                sig2 = theMaterials2[i]->getStress();
+                tan2 = theMaterials2[i]->getTangent();
+            } else {
+                theMaterials[i]->setTrial(z.eps1, sig1, tan1, 0.0);
+                theMaterials2[i]->setTrial(z.eps2, sig2, tan2, 0.0);
+            }
+            const double d1 = softenCompression(hasEc[i], fiberEc[i], z.eps2, sig1, tan1);
+            const double d2 = softenCompression(hasEc[i], fiberEc[i], z.eps1, sig2, tan2);
+            const double avg = 0.5 * (sig1 + sig2), half = 0.5 * (sig1 - sig2);
+            z.N += A * (avg + c2 * half);
+            z.V += -A * s2 * half;
+            z.Rx += A * (avg - c2 * half);
+            z.S1 += A * sig1;
+            z.S2 += A * sig2;
+            z.E1 += A * tan1;
+            z.E2 += A * tan2;
+            z.O1 += A * d1;
+            z.O2 += A * d2;
+            z.Ac += A;
+        } else {
+            double sig, tan;
+            if (fromCurrentState) {
+                sig = theMaterials[i]->getStress();
+                tan = theMaterials[i]->getTangent();
+            } else {
+                theMaterials[i]->setTrial(eY, sig, tan, 0.0);
+            }
+            z.N += A * sig;
+            z.As += A;
+            z.Ks += A * tan;
+            z.sy += A * sig;
+        }
+    }
+    const double tj = thickness(j);
+    for (int k = 0; k < numHFibers; k++) {
+        UniaxialMaterial *m = theHMaterials[k * nStrips + j];
+        double sig, tan;
+        if (fromCurrentState) {
+            sig = m->getStress();
+            tan = m->getTangent();
+        } else {
+            m->setTrial(eX, sig, tan, 0.0);
+        }
+        const double ck = L > 0.0 ? hA[k] * stripArea[j] / (tj * L) : 0.0;
+        z.Rx += ck * sig;
+        z.Kh += ck * tan;
+        z.sx += ck * sig;
+        z.Ah += hA[k];
+    }
+    z.s1 = z.Ac != 0.0 ? z.S1 / z.Ac : 0.0;
+    z.s2 = z.Ac != 0.0 ? z.S2 / z.Ac : 0.0;
+    z.sx = z.Ah != 0.0 ? z.sx / z.Ah : 0.0;
+    z.sy = z.As != 0.0 ? z.sy / z.As : 0.0;
+}
+
+// dRx / deX: with Delta = eY - eX, R = sqrt(gamma^2 + Delta^2), q = sign(gamma) Delta / R, a = (1 - q) / 2,
+// b = (1 + q) / 2 (eps1 moves with b deX, eps2 with a deX):
+//   D = -sign(gamma) gamma^2 / (2 R^3) (S1 - S2) + b (b E1 + a O1) + a (a E2 + b O2) + Kh
+double FiberSection2dInt::transverseDerivative(double eX, double eY, double gamma, const StripSums &z) const {
+    const double Delta = eY - eX;
+    const double R = std::sqrt(gamma * gamma + Delta * Delta);
+    if (R == 0.0)
+        return 0.5 * (z.E1 + z.E2) + z.Kh;
+    const double sg = gamma >= 0.0 || std::fabs(gamma) <= EPS ? 1.0 : -1.0;
+    const double q = sg * Delta / R, a = 0.5 * (1.0 - q), b = 0.5 * (1.0 + q);
+    const double D3 = 1.0 / (2.0 * R * R * R);
+    return -sg * gamma * gamma * D3 * (z.S1 - z.S2) + b * (b * z.E1 + a * z.O1) + a * (a * z.E2 + b * z.O2) + z.Kh;
+}
+
+// The strip's axial and shear forces differentiated with eX following the transverse equilibrium:
+//   kNE = dN/deY, dNg = dN/dgamma, dVe = dV/deY, kVG = dV/dgamma.
+// Along the principal axes (zero shear, theta 0 or 90 deg) the axial copy and the transverse copy
+// decouple and the shear stiffness is the secant of Mohr's circle, (S1 - S2) / (2 (eps1 - eps2)).
+void FiberSection2dInt::stripTangent(double eX, double eY, double gamma, const StripSums &z, double &kNE,
+                                     double &dNg, double &dVe, double &kVG) const {
+    const double theta = z.theta;
+    if (std::fabs(gamma) <= EPS || std::fabs(theta) <= EPS || std::fabs(theta - RIGHT_ANGLE) <= EPS) {
+        const bool firstAxial = std::fabs(theta) <= EPS;  // theta 0: the first copy carries eY
+        const double Ea = firstAxial ? z.E1 : z.E2, Oa = firstAxial ? z.O1 : z.O2;
+        const double Et = firstAxial ? z.E2 : z.E1, Ot = firstAxial ? z.O2 : z.O1;
+        kNE = Ea + z.Ks;
+        if (Et + z.Kh != 0.0)
+            kNE -= Oa * Ot / (Et + z.Kh);
+        const double de = z.eps1 - z.eps2;
+        kVG = std::fabs(de) > EPS ? (z.S1 - z.S2) / (2.0 * de) : 0.25 * (z.E1 + z.E2);
+        dNg = dVe = 0.0;
+        return;
+    }
+    const double Delta = eY - eX;
+    const double R = std::sqrt(gamma * gamma + Delta * Delta);
+    const double sg = gamma >= 0.0 ? 1.0 : -1.0;
+    const double q = sg * Delta / R, a = 0.5 * (1.0 - q), b = 0.5 * (1.0 + q);
+    const double g = std::fabs(gamma) / (2.0 * R);
+    const double D3 = 1.0 / (2.0 * R * R * R);
+    const double dS = z.S1 - z.S2;
+    const double E1 = z.E1, E2 = z.E2, O1 = z.O1, O2 = z.O2;
+    const double N_eX = sg * gamma * gamma * D3 * dS + a * (E1 * b + O1 * a) + b * (E2 * a + O2 * b);
+    const double N_eY = -sg * gamma * gamma * D3 * dS + a * (E1 * a + O1 * b) + b * (E2 * b + O2 * a) + z.Ks;
+    const double N_g = sg * Delta * gamma * D3 * dS + g * (a * (O1 - E1) + b * (E2 - O2));
+    const double Rx_eX = -sg * gamma * gamma * D3 * dS + b * (E1 * b + O1 * a) + a * (E2 * a + O2 * b) + z.Kh;
+    const double Rx_eY = sg * gamma * gamma * D3 * dS + b * (E1 * a + O1 * b) + a * (E2 * b + O2 * a);
+    const double Rx_g = -sg * Delta * gamma * D3 * dS + g * (b * (O1 - E1) + a * (E2 - O2));
+    const double V_eX = -std::fabs(gamma) * Delta * D3 * dS - g * (E1 * b + O1 * a - E2 * a - O2 * b);
+    const double V_eY = std::fabs(gamma) * Delta * D3 * dS - g * (E1 * a + O1 * b - E2 * b - O2 * a);
+    const double V_g = -sg * Delta * Delta * D3 * dS + g * g * (E1 - O1 + E2 - O2);
+    const double xY = Rx_eX != 0.0 ? -Rx_eY / Rx_eX : 0.0;
+    const double xG = Rx_eX != 0.0 ? -Rx_g / Rx_eX : 0.0;
+    kNE = N_eY + N_eX * xY;
+    dNg = N_g + N_eX * xG;
+    dVe = V_eY + V_eX * xY;
+    kVG = V_g + V_eX * xG;
+}
+
+// Rows (P, M, V), columns (e0, kappa, gamma); ks holds the Jacobian of the resultants.
+void FiberSection2dInt::assemble(int j, double kNE, double dNg, double dVe, double kVG) {
+    const double y = stripY[j];
+    ks[0 + 3 * 0] += kNE;
+    ks[0 + 3 * 1] += kNE * y;
+    ks[1 + 3 * 0] += kNE * y;
+    ks[1 + 3 * 1] += kNE * y * y;
+    ks[0 + 3 * 2] += dNg;
+    ks[1 + 3 * 2] += dNg * y;
+    ks[2 + 3 * 0] += dVe;
+    ks[2 + 3 * 1] += dVe * y;
+    ks[2 + 3 * 2] += kVG;
+}
+
+// The initial-tangent share of strip j: k = A E0 of the first copy, 0.5 k on the shear for concrete.
+void FiberSection2dInt::addInitialShare(int j, double *k) const {
+    const double y = stripY[j];
+    for (int n = stripStart[j]; n < stripStart[j + 1]; n++) {
+        const int i = stripFibers[n];
+        const double kk = fiberA[i] * theMaterials[i]->getInitialTangent();
+        k[0] += kk;
+        k[3] += kk * y;
+        k[1] += kk * y;
+        k[4] += kk * y * y;
+        if (concrete[i])
+            k[8] += 0.5 * kk;
+    }
+}
+
+int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L) {
+    for (int i = 0; i < 3; i++) {
+        e(i) = def(i);
+        s[i] = 0.0;
+    }
+    for (double &k : ks)
+        k = 0.0;
+    const double e0 = e(0), kappa = e(1), gamma = e(2);
+    StripSums z{};
+    for (int j = 0; j < nStrips; j++) {
+        const double eY = e0 + kappa * stripY[j];
+        // an unstrained strip adds its initial-tangent share and no force
+        if (std::fabs(gamma) <= EPS && std::fabs(eY) <= EPS) {
+            for (int n = stripStart[j]; n < stripStart[j + 1]; n++) {
+                const int i = stripFibers[n];
+                double sig, tan;
+                theMaterials[i]->setTrial(0.0, sig, tan, 0.0);
+                if (concrete[i])
+                    theMaterials2[i]->setTrial(0.0, sig, tan, 0.0);
+            }
+            for (int k = 0; k < numHFibers; k++) {
+                double sig, tan;
+                theHMaterials[k * nStrips + j]->setTrial(0.0, sig, tan, 0.0);
+            }
+            addInitialShare(j, ks);
+            stripEx[j] = stripEy[j] = stripE1[j] = stripE2[j] = 0.0;
+            stripSigmaY[j] = stripTau[j] = stripSx[j] = stripSy[j] = stripS1[j] = stripS2[j] = 0.0;
+            stripIter[j] = 0.0;
+            continue;
+        }
+        double eX = stripExCommitted[j];
+        double pos = -1.0, neg = -1.0, upper = 1.0, lower = -1.0;
+        int n = 1;
+        double evalX = eX;
+        while (true) {
+            evaluateStrip(j, eX, eY, gamma, L, false, z);
+            evalX = eX;
+            if (std::fabs(z.Rx) < RX_TOL)
+                break;
+            if (z.Rx > 0.0)
+                pos = eX;
+            else
+                neg = eX;
+            if (pos != -1.0 && neg != -1.0) {
+                upper = std::fmin(upper, std::fmax(pos, neg));
+                lower = std::fmax(lower, std::fmin(pos, neg));
+            }
+            if (n <= 50 || pos == -1.0 || neg == -1.0) {
+                const double D = transverseDerivative(eX, eY, gamma, z);
+                if (D == 0.0 || !std::isfinite(D)) {
+                    n = 201;
+                    break;
+                }
+                eX = eX - z.Rx / D;
+            } else {
+                eX = 0.5 * (lower + upper);
+            }
+            n++;
+            if (n > 200)
+                break;
+        }
+        stripAlpha[j] = z.theta;
+        stripIter[j] = n;
+        stripEx[j] = eX;
+        stripEy[j] = eY;
+        stripE1[j] = z.eps1;
+        stripE2[j] = z.eps2;
+        stripSx[j] = z.sx;
+        stripSy[j] = z.sy;
+        stripS1[j] = z.s1;
+        stripS2[j] = z.s2;
+        double kNE, dNg, dVe, kVG;
+        stripTangent(evalX, eY, gamma, z, kNE, dNg, dVe, kVG);
+        assemble(j, kNE, dNg, dVe, kVG);
+        s[0] += z.N;
+        s[1] += z.N * stripY[j];
+        s[2] += z.V;
+        stripSigmaY[j] = z.N / stripArea[j];
+        stripTau[j] = z.V / stripArea[j];
+    }
+    return 0;
+}
+
+int FiberSection2dInt::commitStateInt() {
+    int result = 0;
+    for (int i = 0; i < numFibers; i++) {
+        result += theMaterials[i]->commitState();
+        result += theMaterials2[i]->commitState();
+    }
+    for (UniaxialMaterial *m : theHMaterials)
+        result += m->commitState();
+    eCommit = e;
+    for (int j = 0; j < nStrips; j++) {
+        stripIterCommitted[j] = stripIter[j];
+        stripAlphaCommitted[j] = stripAlpha[j];
+        stripExCommitted[j] = stripEx[j];
+    }
+    return result;
+}
+
+int FiberSection2dInt::revertToLastCommitInt(double L) {
+    int result = 0;
+    for (int i = 0; i < numFibers; i++) {
+        result += theMaterials[i]->revertToLastCommit();
+        result += theMaterials2[i]->revertToLastCommit();
+    }
+    for (UniaxialMaterial *m : theHMaterials)
+        result += m->revertToLastCommit();
+    e = eCommit;
+    for (int j = 0; j < nStrips; j++)
+        stripAlpha[j] = stripAlphaCommitted[j];
+    for (double &k : ks)
+        k = 0.0;
+    for (double &v : s)
+        v = 0.0;
+    const double gamma = e(2);
+    StripSums z{};
+    for (int j = 0; j < nStrips; j++) {
+        const double eX = stripExCommitted[j];
+        const double eY = e(0) + e(1) * stripY[j];
+        if (std::fabs(gamma) <= EPS && std::fabs(eY) <= EPS) {
+            addInitialShare(j, ks);
+            stripSigmaY[j] = stripTau[j] = 0.0;
+            continue;
+        }
+        evaluateStrip(j, eX, eY, gamma, L, true, z);
+        double kNE, dNg, dVe, kVG;
+        stripTangent(eX, eY, gamma, z, kNE, dNg, dVe, kVG);
+        assemble(j, kNE, dNg, dVe, kVG);
+        s[0] += z.N;
+        s[1] += z.N * stripY[j];
+        s[2] += z.V;
+        stripSigmaY[j] = z.N / stripArea[j];
+        stripTau[j] = z.V / stripArea[j];
+    }
+    return result;
+}
+
+// Back to the virgin state: materials, deformations and strip history.
+int FiberSection2dInt::revertToStartInt() {
+    int result = 0;
+    for (double &k : ks)
+        k = 0.0;
+    for (double &v : s)
+        v = 0.0;
+    for (int i = 0; i < numFibers; i++) {
+        result += theMaterials[i]->revertToStart();
+        result += theMaterials2[i]->revertToStart();
+    }
+    for (UniaxialMaterial *m : theHMaterials)
+        result += m->revertToStart();
+    for (int j = 0; j < nStrips; j++) {
+        const double y = stripY[j];
+        for (int n = stripStart[j]; n < stripStart[j + 1]; n++) {
+            const int i = stripFibers[n];
+            const double kk = fiberA[i] * theMaterials[i]->getTangent();
+            ks[0] += kk;
+            ks[3] += kk * y;
+            ks[1] += kk * y;
+            ks[4] += kk * y * y;
+            if (concrete[i])
+                ks[8] += 0.5 * kk;
+        }
+    }
+    e.Zero();
+    eCommit.Zero();
+    for (std::vector<double> *a : {&stripSigmaY, &stripTau, &stripAlpha, &stripIter, &stripIterCommitted, &stripEx,
+                                   &stripExCommitted, &stripEy, &stripE1, &stripE2, &stripAlphaCommitted, &stripSx,
+                                   &stripSy, &stripS1, &stripS2})
+        for (double &v : *a)
+            v = 0.0;
+    return result;
+}
+
+// In its own storage: the current tangent is kept.
+const Matrix &FiberSection2dInt::getInitialTangent() {
+    for (double &k : ks0)
+        k = 0.0;
+    for (int j = 0; j < nStrips; j++)
+        addInitialShare(j, ks0);
+    return ks0View;
+}
+
+SectionForceDeformation *FiberSection2dInt::getCopy() {
+    FiberSection2dInt *c = new FiberSection2dInt();
+    c->setTag(getTag());
+    c->numFibers = numFibers;
+    for (int i = 0; i < numFibers; i++) {
+        c->theMaterials.push_back(theMaterials[i]->getCopy());
+        c->theMaterials2.push_back(theMaterials2[i]->getCopy());
+    }
+    c->fiberY = fiberY;
+    c->fiberA = fiberA;
+    c->concrete = concrete;
+    c->fiberEc = fiberEc;
+    c->hasEc = hasEc;
+    c->numHFibers = numHFibers;
+    for (UniaxialMaterial *m : theHMaterials)
+        c->theHMaterials.push_back(m->getCopy());
+    c->hY = hY;
+    c->hA = hA;
+    c->nStrips = nStrips;
+    c->NStrip1 = NStrip1;
+    c->NStrip2 = NStrip2;
+    c->NStrip3 = NStrip3;
+    c->t1 = t1;
+    c->t2 = t2;
+    c->t3 = t3;
+    c->stripStart = stripStart;
+    c->stripFibers = stripFibers;
+    c->fiberStrip = fiberStrip;
+    c->stripY = stripY;
+    c->stripArea = stripArea;
+    c->yBar = yBar;
+    c->stripSigmaY = stripSigmaY;
+    c->stripTau = stripTau;
+    c->stripAlpha = stripAlpha;
+    c->stripIter = stripIter;
+    c->stripIterCommitted = stripIterCommitted;
+    c->stripEx = stripEx;
+    c->stripExCommitted = stripExCommitted;
+    c->stripEy = stripEy;
+    c->stripE1 = stripE1;
+    c->stripE2 = stripE2;
+    c->stripAlphaCommitted = stripAlphaCommitted;
+    c->stripSx = stripSx;
+    c->stripSy = stripSy;
+    c->stripS1 = stripS1;
+    c->stripS2 = stripS2;
+    c->e = e;
+    c->eCommit = eCommit;
+    for (int i = 0; i < 9; i++)
+        c->ks[i] = ks[i];
+    for (int i = 0; i < 3; i++)
+        c->s[i] = s[i];
+    c->valid = valid;
+    for (UniaxialMaterial *m : c->theMaterials)
+        if (m == nullptr)
+            c->valid = false;
+    for (UniaxialMaterial *m : c->theMaterials2)
+        if (m == nullptr)
+            c->valid = false;
+    for (UniaxialMaterial *m : c->theHMaterials)
+        if (m == nullptr)
+            c->valid = false;
+    if (!c->valid)
+        errorStream << "FiberSection2dInt::getCopy -- failed to get copy of a Material";
+    return c;
+}
+
+const Vector &FiberSection2dInt::getStressResultantSensitivity(int, bool) { return zeroVector3(); }
+
+const Vector &FiberSection2dInt::getSectionDeformationSensitivity(int) { return zeroVector3(); }
+
+const Matrix &FiberSection2dInt::getSectionTangentSensitivity(int) {
+    static Matrix zero(3, 3);
+    zero.Zero();
+    return zero;
+}
+
+void FiberSection2dInt::Print(TVL_Stream &out, int flag) {
+    out << "\nFiberSection2d, tag: " << getTag() << "\n";
+    out << "\tSection code: ";
+    for (int i = 0; i < 3; i++)
+        out << code(i) << " ";
+    out << "\n";
+    out << "\tNumber of Fibers: " << numFibers << "\n";
+    out << "\tCentroid: " << yBar << "\n";
+    if (flag == 1)
+        for (int i = 0; i < numFibers; i++) {
+            out << "\nLocation (y) = (" << fiberY[i] << ")";
+            out << "\nArea = " << fiberA[i] << "\n";
+            theMaterials[i]->Print(out, 1);
+            theMaterials2[i]->Print(out, 1);
+        }
+}
+
+int FiberSection2dInt::nearestFiber(double y, int matTag, bool second) const {
+    int best = -1;
+    double bestDist = 0.0;
+    for (int i = 0; i < numFibers; i++) {
+        const UniaxialMaterial *m = second ? theMaterials2[i] : theMaterials[i];
+        if (matTag >= 0 && m->getTag() != matTag)
+            continue;
+        const double d = std::fabs(fiberY[i] - y);
+        if (best < 0 || d < bestDist) {
+            best = i;
+            bestDist = d;
+        }
+    }
+    return best;
+}
+
+int FiberSection2dInt::nearestHFiber(double y, int matTag, int strip) const {
+    int best = -1;
+    double bestDist = 0.0;
+    for (int k = 0; k < numHFibers; k++) {
+        if (matTag >= 0 && theHMaterials[k * nStrips + strip]->getTag() != matTag)
+            continue;
+        const double d = std::fabs(hY[k] - y);
+        if (best < 0 || d < bestDist) {
+            best = k;
+            bestDist = d;
+        }
+    }
+    return best;
+}
+
+Response *FiberSection2dInt::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    if (argc < 1)
+        return nullptr;
+    const char *w = argv[0];
+    if (std::strcmp(w, "deformations") == 0 || std::strcmp(w, "deformation") == 0 || std::strcmp(w, "forces") == 0 ||
+        std::strcmp(w, "force") == 0 || std::strcmp(w, "forceAndDeformation") == 0)
+        return SectionForceDeformation::setResponse(argv, argc, output);
+    static const char *const stripWords[12] = {"sigmaY", "tau", "alpha", "iter", "eX", "eY",
+                                               "e1",     "e2",  "sX",    "sY",   "s1", "s2"};
+    const std::vector<double> *stripValues[12] = {&stripSigmaY, &stripTau, &stripAlpha, &stripIter,
+                                                  &stripExCommitted, &stripEy, &stripE1, &stripE2,
+                                                  &stripSx, &stripSy, &stripS1, &stripS2};
+    output.tag("SectionOutput");
+    output.attr("secType", classTypeName());
+    output.attr("secTag", getTag());
+    Response *r = nullptr;
+    for (int k = 0; k < 12; k++)
+        if (std::strcmp(w, stripWords[k]) == 0) {
+            Vector v(nStrips > 0 ? nStrips : 1);
+            for (int j = 0; j < nStrips; j++)
+                v(j) = (*stripValues[k])[j];
+            r = new MaterialResponse(this, 105 + k, v);
+        }
+    const bool first = std::strcmp(w, "fiber") == 0 || std::strcmp(w, "fiber1") == 0;
+    const bool second = std::strcmp(w, "fiber2") == 0;
+    if ((first || second) && argc >= 3) {
+        int i = -1, from = 0;
+        if (argc == 3) {
+            i = std::atoi(argv[1]);
+            from = 2;
+        } else if (argc == 4) {
+            i = nearestFiber(std::atof(argv[1]), -1, second);
+            from = 3;
+        } else {
+            i = nearestFiber(std::atof(argv[1]), std::atoi(argv[3]), second);
+            from = 4;
+        }
+        if (i >= 0 && i < numFibers)
+            r = (second ? theMaterials2[i] : theMaterials[i])->setResponse(argv + from, argc - from, output);
+    }
+    if (std::strcmp(w, "Hfiber") == 0 && argc >= 4) {
+        const int strip = std::atoi(argv[1]) - 1;
+        if (strip >= 0 && strip < nStrips) {
+            int k = -1, from = 0;
+            if (argc == 4) {
+                k = std::atoi(argv[2]);
+                from = 3;
+            } else if (argc == 5) {
+                k = nearestHFiber(std::atof(argv[2]), -1, strip);
+                from = 4;
+            } else {
+                k = nearestHFiber(std::atof(argv[2]), std::atoi(argv[4]), strip);
+                from = 5;
+            }
+            if (k >= 0 && k < numHFibers)
+                r = theHMaterials[k * nStrips + strip]->setResponse(argv + from, argc - from, output);
+        }
+    }
+    output.endTag();
+    return r;
+}
+
+int FiberSection2dInt::getResponse(int responseID, Information &info) {
+    if (responseID == 3)
+        return info.setMatrix(ksView);
+    if (responseID >= 105 && responseID <= 116) {
+        const std::vector<double> *stripValues[12] = {&stripSigmaY, &stripTau, &stripAlpha, &stripIter,
+                                                      &stripExCommitted, &stripEy, &stripE1, &stripE2,
+                                                      &stripSx, &stripSy, &stripS1, &stripS2};
+        if (info.theVector == nullptr)
+            return -1;
+        const std::vector<double> &values = *stripValues[responseID - 105];
+        for (int j = 0; j < nStrips && j < info.theVector->Size(); j++)
+            (*info.theVector)(j) = values[j];
+        return 0;
+    }
+    return SectionForceDeformation::getResponse(responseID, info);
+}

@@ -1,0 +1,126 @@
+#ifndef FiberSection2dInt_h
+#define FiberSection2dInt_h
+
+#include <vector>
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "material/section/SectionForceDeformation.h"
+
+class Fiber;
+class UniaxialMaterial;
+
+// Plane cross-section of the shear-flexure interaction beam: deformations e = (e0, kappa, gamma), resultants
+// (N, M, V). Vertical fibers of equal location form strips, each a thin membrane panel of thickness t_j
+// with axial strain eY = e0 + kappa y_j (y_j = ybar - y), the section's shear strain gamma and a transverse
+// strain eX that is solved for so that the strip carries no transverse force (Newton with a bisection
+// safeguard). Concrete fibers (material tag up to 1000) work in the principal strain directions through
+// two material copies, each softened in compression by tension in the other direction (Vecchio-Collins
+// form, beta = 1 / (1 + 0.27 (-eps_perp / ec - 0.37))); steel fibers (tag above 1000) work axially;
+// horizontal fibers are strained by eX. With sigma1 along theta + 90 deg and sigma2 along theta:
+//   N_j = sum A (avg + cos 2theta half),  V_j = -sum A sin 2theta half,  Rx = sum A (avg - cos 2theta half) + H
+// The tangent eliminates eX in closed form (no matrix work per strip). The element drives the section
+// through the *Int operations, which also need the element length.
+class FiberSection2dInt : public SectionForceDeformation {
+  public:
+    FiberSection2dInt(int tag, int numFibers, Fiber **fibers, int numHFibers, Fiber **hFibers, int NStrip1,
+                      double t1, int NStrip2, double t2, int NStrip3, double t3);
+    FiberSection2dInt();
+    ~FiberSection2dInt() override;
+
+    // False when the construction was refused (the message was written): strips inconsistent with the
+    // fiber locations, limits of 100 strips, 1000 fibers or 998 fibers in a strip exceeded, bad strip data,
+    // or a material that could not be copied.
+    bool isValid() const { return valid; }
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &info) override;
+
+    int setTrialSectionDeformation(const Vector &deformation) override { return 0; }
+    const Vector &getSectionDeformation() override { return e; }
+    const Vector &getStressResultant() override { return sView; }
+    const Matrix &getSectionTangent() override { return ksView; }
+    const Matrix &getInitialTangent() override;
+    double getRho() override { return 0.0; }
+
+    int commitState() override { return 0; }
+    int revertToLastCommit() override { return 0; }
+    int revertToStart() override { return 0; }
+
+    SectionForceDeformation *getCopy() override;
+    const ID &getType() override { return code; }
+    int getOrder() const override { return 3; }
+
+    const Vector &getStressResultantSensitivity(int gradNumber, bool conditional) override;
+    const Vector &getSectionDeformationSensitivity(int gradNumber) override;
+    const Matrix &getSectionTangentSensitivity(int gradNumber) override;
+    double getRhoSensitivity(int gradNumber) override { return 0.0; }
+    int commitSensitivity(const Vector &deformationSensitivity, int gradNumber, int numGrads) override { return 0; }
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+
+    // State determination for deformations e and the element length L.
+    int setTrialSectionDeformationInt(const Vector &deformation, double L);
+    int commitStateInt();
+    int revertToLastCommitInt(double L);
+    int revertToStartInt();
+
+    int getNumStrips() const { return nStrips; }
+
+  private:
+    // Scalar sums of one strip evaluation.
+    struct StripSums {
+        double N, V, Rx;
+        double S1, S2, E1, E2, O1, O2;
+        double Ac, As, Ks, Kh, Ah;
+        double sx, sy, s1, s2;
+        double theta, eps1, eps2;
+    };
+
+    void evaluateStrip(int j, double eX, double eY, double gamma, double L, bool fromCurrentState, StripSums &out);
+    void principal(double eX, double eY, double gamma, double gammaCommitted, double &theta, double &eps1, double &eps2,
+                   double &c2, double &s2) const;
+    double transverseDerivative(double eX, double eY, double gamma, const StripSums &z) const;
+    void stripTangent(double eX, double eY, double gamma, const StripSums &z, double &kNE, double &dNg, double &dVe,
+                      double &kVG) const;
+    void addInitialShare(int j, double *k) const;
+    void assemble(int j, double kNE, double dNg, double dVe, double kVG);
+    double thickness(int j) const;
+    int nearestFiber(double y, int matTag, bool second) const;
+    int nearestHFiber(double y, int matTag, int strip) const;
+
+    int numFibers;
+    std::vector<UniaxialMaterial *> theMaterials;   // first copies
+    std::vector<UniaxialMaterial *> theMaterials2;  // second copies (used by concrete)
+    std::vector<double> fiberY, fiberA;
+    std::vector<char> concrete;
+    std::vector<double> fiberEc;   // strain at peak compressive stress, cached
+    std::vector<char> hasEc;
+    int numHFibers;
+    std::vector<UniaxialMaterial *> theHMaterials;  // horizontal fiber k, strip j at k * nStrips + j
+    std::vector<double> hY, hA;
+
+    int nStrips, NStrip1, NStrip2, NStrip3;
+    double t1, t2, t3;
+    std::vector<int> stripStart;   // fibers of strip j: stripFibers[stripStart[j] .. stripStart[j + 1])
+    std::vector<int> stripFibers;
+    std::vector<int> fiberStrip;
+    std::vector<double> stripY, stripArea;
+    double yBar;
+
+    // per-strip state (entries 0 .. nStrips - 1)
+    std::vector<double> stripSigmaY, stripTau, stripAlpha, stripIter, stripIterCommitted, stripEx,
+        stripExCommitted, stripEy, stripE1, stripE2, stripAlphaCommitted, stripSx, stripSy, stripS1, stripS2;
+
+    Vector e, eCommit;
+    double ks[9], s[3], ks0[9];
+    Matrix ksView, ks0View;
+    Vector sView;
+    ID code;
+    bool valid;
+};
+
+#endif

@@ -1,0 +1,259 @@
+#include "material/uniaxial/hysteretic/HystereticMaterial.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+
+namespace {
+const double strainTolerance = 2.220446049250313e-16;  // the double epsilon
+
+// (peak / rot1)^beta, taken as 1 below 1 and inverted above: the unloading-stiffness factor.
+double degradation(double peak, double rot1, double beta) {
+    double k = std::pow(peak / rot1, beta);
+    return k < 1.0 ? 1.0 : 1.0 / k;
+}
+}  // namespace
+
+HystereticMaterial::HystereticMaterial(int tag, const TrilinearBackbone &backbone, double px, double py, double d1,
+                                       double d2, double b)
+    : UniaxialMaterial(tag, 7), bb(backbone), pinchX(px), pinchY(py), damfc1(d1), damfc2(d2), beta(b) {
+    computeDerived();
+    revertToStart();
+}
+
+HystereticMaterial *HystereticMaterial::twoPoint(int tag, double mom1p, double rot1p, double mom2p, double rot2p,
+                                                 double mom1n, double rot1n, double mom2n, double rot2n,
+                                                 double pinchX, double pinchY, double damfc1, double damfc2,
+                                                 double beta) {
+    TrilinearBackbone b;
+    const double v[12] = {mom1p, rot1p, 0.5 * (mom1p + mom2p), 0.5 * (rot1p + rot2p), mom2p, rot2p,
+                          mom1n, rot1n, 0.5 * (mom1n + mom2n), 0.5 * (rot1n + rot2n), mom2n, rot2n};
+    b.set(v);
+    errorStream << b.mom1p << " " << b.mom2p << " " << b.mom3p << " " << b.rot1p << " " << b.rot2p << " " << b.rot3p
+                << "\n";
+    return new HystereticMaterial(tag, b, pinchX, pinchY, damfc1, damfc2, beta);
+}
+
+const char *HystereticMaterial::invalidInput(const TrilinearBackbone &backbone, double beta) {
+    TrilinearBackbone b = backbone;
+    b.computeSlopes();
+    if (!(std::fmax(b.E1p, std::fmax(b.E2p, b.E3p)) > 0.0))
+        return "EmaxPos";
+    if (!(std::fmax(b.E1n, std::fmax(b.E2n, b.E3n)) > 0.0))
+        return "EmaxNeg";
+    if (!(b.area() > 0.0))
+        return "energyA";
+    if (!(beta >= 0.0))
+        return "beta";
+    return nullptr;
+}
+
+void HystereticMaterial::computeDerived() {
+    bb.computeSlopes();
+    EmaxPos = std::fmax(bb.E1p, std::fmax(bb.E2p, bb.E3p));
+    EmaxNeg = std::fmax(bb.E1n, std::fmax(bb.E2n, bb.E3n));
+    energyA = bb.area();
+}
+
+// The factors change only with the committed peaks (and stay 1 without degradation): the powers
+// are taken again only when a peak has moved.
+void HystereticMaterial::updateDegradation() {
+    if (beta == 0.0) {
+        kp = kn = 1.0;
+        return;
+    }
+    if (C.posPeak != kpPeak) {
+        kpPeak = C.posPeak;
+        kp = degradation(C.posPeak, bb.rot1p, beta);
+    }
+    if (C.negPeak != knPeak) {
+        knPeak = C.negPeak;
+        kn = degradation(C.negPeak, bb.rot1n, beta);
+    }
+}
+
+int HystereticMaterial::setTrialStrain(double strain, double) {
+    if (T.direction == 0 && strain == 0.0)
+        return 0;
+    const double dStrain = strain - C.strain;
+    if (std::fabs(dStrain) < strainTolerance) {
+        T = C;
+        T.strain = strain;
+        return 0;
+    }
+    T.posPeak = C.posPeak;
+    T.negPeak = C.negPeak;
+    T.posZero = C.posZero;
+    T.negZero = C.negZero;
+    T.energy = C.energy;
+    T.strain = strain;
+    T.direction = C.direction;
+    if (T.direction == 0)
+        T.direction = dStrain < 0.0 ? 2 : 1;
+
+    if (strain >= C.posPeak) {
+        T.posPeak = strain;
+        T.direction = 1;
+        T.tangent = bb.posEnvTangent(strain);
+        T.stress = bb.posEnvStress(strain);
+    } else if (strain <= C.negPeak) {
+        T.negPeak = strain;
+        T.direction = 2;
+        T.tangent = bb.negEnvTangent(strain);
+        T.stress = bb.negEnvStress(strain);
+    } else if (dStrain < 0.0) {
+        loadNegative(dStrain);
+    } else {
+        loadPositive(dStrain);
+    }
+    T.energy = C.energy + 0.5 * (C.stress + T.stress) * dStrain;
+    return 0;
+}
+
+void HystereticMaterial::loadPositive(double dStrain) {
+    if (T.direction == 2) {
+        T.direction = 1;
+        if (C.stress <= 0.0) {
+            const double Eun = EmaxNeg * kn;
+            T.negZero = C.strain - C.stress / Eun;
+            double damage = 0.0;
+            if (C.negPeak < bb.rot1n)
+                damage = damfc1 * (C.negPeak - bb.rot1n) / bb.rot1n +
+                         damfc2 * (C.energy - 0.5 * C.stress * C.stress / Eun) / energyA;
+            T.posPeak = (1.0 + damage) * C.posPeak;
+        }
+    }
+    T.direction = 1;
+    if (T.posPeak <= bb.rot1p)
+        T.posPeak = bb.rot1p;
+
+    const double peakStress = bb.posEnvStress(T.posPeak);
+    const double limit = bb.negZeroLimit(C.negPeak);
+    const double release = limit > T.negZero ? limit : T.negZero;
+    const double Eu = EmaxPos * kp;
+    const double pinchStrain = release + pinchX * (T.posPeak - (1.0 - pinchY) * peakStress / Eu - release);
+
+    if (T.strain < T.negZero) {  // still unloading on the negative side
+        T.tangent = EmaxNeg * kn;
+        T.stress = C.stress + T.tangent * dStrain;
+        if (T.stress >= 0.0) {
+            T.stress = 0.0;
+            T.tangent = EmaxNeg * 1.0e-9;
+        }
+        return;
+    }
+    double path;
+    if (T.strain < pinchStrain) {
+        if (T.strain <= release) {
+            T.stress = 0.0;
+            T.tangent = EmaxPos * 1.0e-9;
+            return;
+        }
+        T.tangent = pinchY * peakStress / (pinchStrain - release);
+        path = (T.strain - release) * T.tangent;
+    } else {
+        T.tangent = (1.0 - pinchY) * peakStress / (T.posPeak - pinchStrain);
+        path = pinchY * peakStress + (T.strain - pinchStrain) * T.tangent;
+    }
+    const double elastic = C.stress + Eu * dStrain;
+    if (elastic < path) {
+        T.stress = elastic;
+        T.tangent = Eu;
+    } else {
+        T.stress = path;
+    }
+}
+
+void HystereticMaterial::loadNegative(double dStrain) {
+    if (T.direction == 1) {
+        T.direction = 2;
+        if (C.stress >= 0.0) {
+            const double Eup = EmaxPos * kp;
+            T.posZero = C.strain - C.stress / Eup;
+            double damage = 0.0;
+            if (C.posPeak > bb.rot1p)
+                damage = damfc1 * (C.posPeak - bb.rot1p) / bb.rot1p +
+                         damfc2 * (C.energy - 0.5 * C.stress * C.stress / Eup) / energyA;
+            T.negPeak = (1.0 + damage) * C.negPeak;
+        }
+    }
+    T.direction = 2;
+    if (T.negPeak >= bb.rot1n)
+        T.negPeak = bb.rot1n;
+
+    const double peakStress = bb.negEnvStress(T.negPeak);
+    const double limit = bb.posZeroLimit(C.posPeak);
+    const double release = limit < T.posZero ? limit : T.posZero;
+    const double Eu = EmaxNeg * kn;
+    const double pinchStrain = release + pinchX * (T.negPeak - (1.0 - pinchY) * peakStress / Eu - release);
+
+    if (T.strain > T.posZero) {  // still unloading on the positive side
+        T.tangent = EmaxPos * kp;
+        T.stress = C.stress + T.tangent * dStrain;
+        if (T.stress <= 0.0) {
+            T.stress = 0.0;
+            T.tangent = EmaxPos * 1.0e-9;
+        }
+        return;
+    }
+    double path;
+    if (T.strain > pinchStrain) {
+        if (T.strain >= release) {
+            T.stress = 0.0;
+            T.tangent = EmaxNeg * 1.0e-9;
+            return;
+        }
+        T.tangent = pinchY * peakStress / (pinchStrain - release);
+        path = (T.strain - release) * T.tangent;
+    } else {
+        T.tangent = (1.0 - pinchY) * peakStress / (T.negPeak - pinchStrain);
+        path = pinchY * peakStress + (T.strain - pinchStrain) * T.tangent;
+    }
+    const double elastic = C.stress + Eu * dStrain;
+    if (elastic > path) {
+        T.stress = elastic;
+        T.tangent = Eu;
+    } else {
+        T.stress = path;
+    }
+}
+
+int HystereticMaterial::commitState() {
+    C = T;
+    updateDegradation();
+    return 0;
+}
+
+int HystereticMaterial::revertToLastCommit() {
+    T = C;
+    return 0;
+}
+
+int HystereticMaterial::revertToStart() {
+    C = State();
+    C.tangent = bb.E1p;
+    T = C;
+    kp = kn = 1.0;
+    kpPeak = knPeak = 0.0;
+    return 0;
+}
+
+UniaxialMaterial *HystereticMaterial::getCopy() {
+    auto *copy = new HystereticMaterial(getTag(), bb, pinchX, pinchY, damfc1, damfc2, beta);
+    copy->C = C;
+    copy->T = C;
+    copy->kp = kp;
+    copy->kpPeak = kpPeak;
+    copy->knPeak = knPeak;
+    copy->kn = kn;
+    return copy;
+}
+
+void HystereticMaterial::Print(TVL_Stream &s, int) {
+    s << "Hysteretic Material, tag: " << getTag() << "\n";
+    bb.print(s);
+    s << "pinchX: " << pinchX << "\n" << "pinchY: " << pinchY << "\n";
+    s << "damfc1: " << damfc1 << "\n" << "damfc2: " << damfc2 << "\n";
+    s << "energyA: " << energyA << "\n" << "beta: " << beta << "\n";
+}

@@ -1,0 +1,44 @@
+# Bad fTruss input: each command fails with its message and a Tcl error, and nothing is added.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+logFile run.log
+proc logText {} {
+    set f [open run.log]; set t [read $f]; close $f
+    return $t
+}
+proc checkCases {cases} {
+    set tags [getEleTags]
+    foreach case $cases {
+        lassign $case command expected
+        set before [string length [logText]]
+        if {![catch {uplevel #0 $command} result]} {
+            error "check failed: '$command' succeeded, expected an error"
+        }
+        set written [string range [logText] $before end]
+        check {[string first $expected $written] >= 0} "'$command' wrote '$expected' (wrote: $written)"
+        checkEqual [getEleTags] $tags "'$command' added nothing"
+    }
+}
+
+model basic -ndm 2 -ndf 3
+node 1 0 0; node 2 1 0
+checkCases {
+    {{element fTruss 1 1 2 2.0 10.0}   "WARNING - fTruss eleTag? iNode? jNode? A? E? needs ndm=2, ndf=2\n"}
+}
+wipe
+model basic -ndm 2 -ndf 2
+node 1 0 0; node 2 1 0; node 3 0 0
+element fTruss 10 1 2 2.0 10.0
+checkCases {
+    {{element fTruss 1 1 2 2.0}          "WARNING insufficient arguments\n"}
+    {{element fTruss 1 1 2 2.0}          "Want: element fTruss eleTag? iNode? jNode? A? E?\n"}
+    {{element fTruss x 1 2 2.0 10.0}     "WARNING invalid truss eleTag"}
+    {{element fTruss 1 i 2 2.0 10.0}     "WARNING invalid iNode\ntruss element: 1"}
+    {{element fTruss 1 1 j 2.0 10.0}     "WARNING invalid jNode\ntruss element: 1"}
+    {{element fTruss 1 1 2 A 10.0}       "WARNING invalid A\ntruss element: 1"}
+    {{element fTruss 1 1 2 2.0 E}        "WARNING invalid E\ntruss element: 1"}
+    {{element fTruss 1 1 99 2.0 10.0}    "no Node 99 exists"}
+    {{element fTruss 1 1 3 2.0 10.0}     "the bar has zero length"}
+    {{element fTruss 10 1 2 2.0 10.0}    "WARNING could not add element to the domain\ntruss element: 10"}
+}
+checkEqual [getEleTags] "10 " "only the good bar is in the model"

@@ -1,0 +1,135 @@
+// The fixed-size kernels of element and section state determination against LAPACK's general path
+// (Matrix::Solve / Matrix::Invert): orders 1 to 6, pivoting, singular matrices, and no allocation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/Matrix.h"
+#include "core/SmallMatrix.h"
+#include "core/Vector.h"
+#include "AllocationCounter.h"
+
+namespace {
+
+// A well-conditioned non-symmetric matrix of order n whose (0, 0) entry is zero, so that the first
+// column needs a row interchange.
+Matrix testMatrix(int n) {
+    Matrix A(n, n);
+    for (int r = 0; r < n; r++)
+        for (int c = 0; c < n; c++)
+            A(r, c) = std::sin(1.0 + 3.0 * r + 7.0 * c) + (r == c ? 4.0 : 0.0);
+    if (n > 1)
+        A(0, 0) = 0.0;
+    return A;
+}
+
+double largestEntry(const Matrix &A) {
+    double m = 0.0;
+    for (int r = 0; r < A.noRows(); r++)
+        for (int c = 0; c < A.noCols(); c++)
+            m = std::fmax(m, std::fabs(A(r, c)));
+    return m;
+}
+
+template <int N>
+void checkOrder() {
+    SCOPED_TRACE(N);
+    Matrix A = testMatrix(N), lapackInv(N, N), inv(N, N);
+    ASSERT_EQ(A.Invert(lapackInv), 0);
+    ASSERT_EQ(SmallMatrix::invert(A, inv), 0);
+    const double scale = largestEntry(lapackInv);
+    for (int r = 0; r < N; r++)
+        for (int c = 0; c < N; c++)
+            EXPECT_NEAR(inv(r, c), lapackInv(r, c), 1e-14 * scale);
+    // A A^-1 = I
+    for (int r = 0; r < N; r++)
+        for (int c = 0; c < N; c++) {
+            double sum = 0.0;
+            for (int k = 0; k < N; k++)
+                sum += A(r, k) * inv(k, c);
+            EXPECT_NEAR(sum, r == c ? 1.0 : 0.0, 1e-14);
+        }
+    if (N > 1) {
+        // the LU kernels of every order (the closed forms serve 2 and 3 in invert)
+        Matrix luInv(N, N);
+        ASSERT_EQ(SmallMatrix::inverse<N>(&A(0, 0), &luInv(0, 0)), 0);
+        for (int r = 0; r < N; r++)
+            for (int c = 0; c < N; c++)
+                EXPECT_NEAR(luInv(r, c), lapackInv(r, c), 1e-14 * scale);
+        // solve and multiply: x with A x = b, then A x gives b back
+        Vector b(N), x(N), lapackX(N), Ax(N);
+        for (int i = 0; i < N; i++)
+            b(i) = 1.0 + i * i;
+        ASSERT_EQ(A.Solve(b, lapackX), 0);
+        ASSERT_EQ(SmallMatrix::solve<N>(&A(0, 0), &b(0), &x(0)), 0);
+        SmallMatrix::multiply<N, N>(&A(0, 0), &x(0), &Ax(0));
+        for (int i = 0; i < N; i++) {
+            EXPECT_NEAR(x(i), lapackX(i), 1e-14 * std::fabs(lapackX(i)) + 1e-15);
+            EXPECT_NEAR(Ax(i), b(i), 1e-13 * b(i));
+        }
+    }
+}
+
+TEST(SmallMatrix, KernelsOfOrdersOneToSixAgreeWithLapack) {
+    checkOrder<1>();
+    checkOrder<2>();
+    checkOrder<3>();
+    checkOrder<4>();
+    checkOrder<5>();
+    checkOrder<6>();
+}
+
+// A singular matrix gives -2; the closed forms leave the result untouched.
+TEST(SmallMatrixBadInput, SingularMatricesAreReported) {
+    for (int n = 1; n <= 6; n++) {
+        SCOPED_TRACE(n);
+        Matrix A = testMatrix(n), inv(n, n);
+        for (int c = 0; c < n; c++)
+            A(n - 1, c) = n > 1 ? A(0, c) : 0.0;  // two equal rows (a zero for order 1)
+        inv.Zero();
+        inv(0, 0) = 42.0;
+        EXPECT_EQ(SmallMatrix::invert(A, inv), -2);
+        if (n <= 3)
+            EXPECT_EQ(inv(0, 0), 42.0);
+    }
+    Matrix Z(4, 4), inv(4, 4);
+    Z.Zero();
+    EXPECT_EQ(SmallMatrix::inverse<4>(&Z(0, 0), &inv(0, 0)), -2);
+}
+
+// Orders above six, results of another shape and non-square matrices take the general path.
+TEST(SmallMatrix, LargerOrMisSizedMatricesTakeTheGeneralPath) {
+    Matrix A = testMatrix(8), inv(8, 8), lapackInv(8, 8);
+    ASSERT_EQ(SmallMatrix::invert(A, inv), 0);
+    ASSERT_EQ(A.Invert(lapackInv), 0);
+    for (int r = 0; r < 8; r++)
+        for (int c = 0; c < 8; c++)
+            EXPECT_EQ(inv(r, c), lapackInv(r, c));
+    // a result of another shape takes the inverse's shape, as Matrix::Invert gives it
+    Matrix B = testMatrix(3), other(2, 2), lapackB(3, 3);
+    ASSERT_EQ(SmallMatrix::invert(B, other), 0);
+    ASSERT_EQ(B.Invert(lapackB), 0);
+    ASSERT_EQ(other.noRows(), 3);
+    ASSERT_EQ(other.noCols(), 3);
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++)
+            EXPECT_EQ(other(r, c), lapackB(r, c));
+    Matrix notSquare(2, 3), notSquareInv(2, 3);
+    notSquare.Zero();
+    EXPECT_LT(SmallMatrix::invert(notSquare, notSquareInv), 0);
+}
+
+TEST(SmallMatrix, KernelsAllocateNothing) {
+    Matrix A3 = testMatrix(3), A6 = testMatrix(6), inv3(3, 3), inv6(6, 6);
+    Vector b(6), x(6);
+    b(0) = 1.0;
+    const long before = allocationCount();
+    for (int i = 0; i < 5; i++) {
+        SmallMatrix::invert(A3, inv3);
+        SmallMatrix::invert(A6, inv6);
+        SmallMatrix::solve<6>(&A6(0, 0), &b(0), &x(0));
+    }
+    EXPECT_EQ(allocationCount(), before);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../../core/AllocationCounter.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "element/beamcolumn/DispBeamColumn2dInt.h"
+#include "element/crdtransf/LinearCrdTransf2d.h"
+#include "element/crdtransf/LinearCrdTransf2dInt.h"
+#include "material/section/FiberSection2d.h"
+#include "material/section/FiberSection2dInt.h"
+#include "material/section/UniaxialFiber2d.h"
+#include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/Steel01.h"
+
+namespace {
+struct Wall : ::testing::Test {
+    Concrete01 concrete{1, -30e3, -0.002, -6e3, -0.006};
+    Steel01 steel{1001, 420e3, 2e8, 0.01};
+    FiberSection2dInt *section = nullptr;
+    Domain domain;
+    void SetUp() override {
+        Fiber *fibers[20];
+        for (int j = 0; j < 10; j++) {
+            const double y = -0.9 + 0.2 * j;
+            fibers[2 * j] = new UniaxialFiber2d(2 * j, concrete, 0.04, y);
+            fibers[2 * j + 1] = new UniaxialFiber2d(2 * j + 1, steel, 0.0004, y);
+        }
+        Fiber *h[2] = {new UniaxialFiber2d(0, steel, 0.0002, -0.4), new UniaxialFiber2d(1, steel, 0.0002, 0.4)};
+        section = new FiberSection2dInt(1, 20, fibers, 2, h, 10, 0.2, 0, 0.2, 0, 0.2);
+        for (Fiber *f : fibers)
+            delete f;
+        for (Fiber *f : h)
+            delete f;
+        domain.addNode(new Node(1, 3, 0.0, 0.0));
+        domain.addNode(new Node(2, 3, 3.0, 0.0));
+    }
+    void TearDown() override { delete section; }
+};
+}  // namespace
+
+// A cracked wall: the element tangent against central differences of its force, and no allocation
+// in update, tangent, force and commit.
+TEST_F(Wall, CrackedTangentIsTheForceDerivativeAndStateDoesNotAllocate) {
+    SectionForceDeformation *secs[3] = {section, section, section};
+    LinearCrdTransf2dInt transf(1, Vector(2), Vector(2));
+    auto *beam = new DispBeamColumn2dInt(1, 1, 2, 3, secs, transf, 0.4);
+    ASSERT_TRUE(beam->isValid());
+    ASSERT_TRUE(domain.addElement(beam));
+    Node *tip = domain.getNode(2);
+    Vector u(3);
+    u(0) = -0.0003;
+    u(1) = 0.012;
+    u(2) = 0.005;
+    tip->setTrialDisp(u);
+    beam->update();
+    beam->getTangentStiff();
+    beam->getResistingForce();
+    const long before = allocationCount();
+    beam->update();
+    beam->getTangentStiff();
+    beam->getResistingForce();
+    EXPECT_EQ(allocationCount() - before, 0);
+    const Matrix K(beam->getTangentStiff());
+    const double h = 1e-8;
+    for (int j = 0; j < 3; j++) {
+        Vector up(u), um(u);
+        up(j) += h;
+        um(j) -= h;
+        tip->setTrialDisp(up);
+        beam->update();
+        const Vector Pp(beam->getResistingForce());
+        tip->setTrialDisp(um);
+        beam->update();
+        const Vector Pm(beam->getResistingForce());
+        for (int i = 0; i < 6; i++) {
+            const double fd = (Pp(i) - Pm(i)) / (2 * h);
+            EXPECT_NEAR(K(i, 3 + j), fd, 2e-3 * std::fabs(K(3 + j, 3 + j)) + 1e-3 * std::fabs(fd))
+                << i << "," << 3 + j;
+        }
+    }
+}
+
+TEST_F(Wall, BadInputSectionOrTransformationOfAnotherKindIsRefused) {
+    FiberSection2d plain(2, 0, nullptr);
+    SectionForceDeformation *wrong[1] = {&plain};
+    SectionForceDeformation *right[1] = {section};
+    LinearCrdTransf2dInt transfInt(1, Vector(2), Vector(2));
+    LinearCrdTransf2d transf(2, Vector(2), Vector(2));
+    DispBeamColumn2dInt a(1, 1, 2, 1, wrong, transfInt, 0.5);
+    EXPECT_FALSE(a.isValid());
+    DispBeamColumn2dInt b(2, 1, 2, 1, right, transf, 0.5);
+    EXPECT_FALSE(b.isValid());
+    DispBeamColumn2dInt c(3, 1, 2, 1, right, transfInt, 0.5);
+    EXPECT_TRUE(c.isValid());
+}

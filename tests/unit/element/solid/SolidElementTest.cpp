@@ -1,0 +1,358 @@
+// Properties every continuum element must have, checked on distorted geometry for all nine: the
+// tangent is the derivative of the resisting force (also after yield, J2 with saturation hardening),
+// rigid-body motions strain nothing, the mass carries rho V in every direction of motion, and the
+// state determination allocates nothing once warmed up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../core/AllocationCounter.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/Node.h"
+#include "element/solid/BbarBrick.h"
+#include "element/solid/Brick.h"
+#include "element/solid/ConstantPressureVolumeQuad.h"
+#include "element/solid/EnhancedQuad.h"
+#include "element/solid/FourNodeQuad.h"
+#include "element/solid/FourNodeQuad3d.h"
+#include "element/solid/NineNodeMixedQuad.h"
+#include "element/solid/Tri31.h"
+#include "element/solid/Twenty_Node_Brick.h"
+#include "material/nd/ElasticIsotropicMaterial.h"
+#include "material/nd/J2Plasticity.h"
+
+namespace {
+// A built element: its domain, the DOFs of each node and the element's node coordinates.
+struct Specimen {
+    std::unique_ptr<Domain> domain = std::make_unique<Domain>();
+    Element *element = nullptr;
+    int ndf = 2;
+    std::vector<std::vector<double>> x;  // node coordinates, in node order
+    std::vector<int> tags;
+    std::vector<int> motionDirections;  // the DOFs that carry stiffness and mass
+    double measure = 0.0;                // area times thickness, or volume
+};
+
+// the distorted plane quadrilateral and its area (shoelace), or the affine one for the mass checks
+const double quadCorners[4][2] = {{0.0, 0.0}, {2.0, 0.2}, {2.2, 1.6}, {-0.1, 1.3}};
+const double affineQuad[4][2] = {{0.0, 0.0}, {2.0, 0.5}, {2.5, 2.0}, {0.5, 1.5}};
+double shoelace(const double c[4][2]) {
+    double a = 0.0;
+    for (int i = 0; i < 4; i++)
+        a += c[i][0] * c[(i + 1) % 4][1] - c[(i + 1) % 4][0] * c[i][1];
+    return 0.5 * a;
+}
+// brick corners: distorted, or the affine image x = A xi (+ offset) of the unit cube, volume det A
+const double cubeCorners[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+void brickCorner(int a, bool affine, double p[3]) {
+    const double *c = cubeCorners[a];
+    if (affine) {
+        p[0] = 2.0 * c[0] + 0.3 * c[1] + 0.1 * c[2];
+        p[1] = 0.2 * c[0] + 1.5 * c[1] + 0.2 * c[2];
+        p[2] = 0.1 * c[0] - 0.1 * c[1] + 1.2 * c[2];
+    } else {
+        static const double shift[8][3] = {{0, 0, 0},      {0.1, -0.05, 0.05}, {0.15, 0.1, -0.05}, {-0.05, 0.1, 0},
+                                           {0.05, 0, 0.1}, {0.1, 0.05, 0.15},  {0.2, 0.15, 0.1},   {0, 0.05, 0.05}};
+        for (int d = 0; d < 3; d++)
+            p[d] = 1.2 * c[d] + shift[a][d];
+    }
+}
+
+void addNode(Specimen &s, int tag, const std::vector<double> &c) {
+    Node *n = c.size() == 2 ? new Node(tag, s.ndf, c[0], c[1]) : new Node(tag, s.ndf, c[0], c[1], c[2]);
+    ASSERT_TRUE(s.domain->addNode(n));
+    s.x.push_back(c);
+    s.tags.push_back(tag);
+}
+
+const char *const allKinds[] = {"quad",     "quad3d",    "enhancedQuad", "Tri31",      "bbarQuad",
+                                "nineNode", "stdBrick", "bbarBrick",    "20NodeBrick"};
+
+// Builds element `kind` with material m on the distorted (or, affine = true, the affine) geometry.
+Specimen build(const std::string &kind, NDMaterial &m, bool affine) {
+    Specimen s;
+    const double(*quad)[2] = affine ? affineQuad : quadCorners;
+    if (kind == "quad" || kind == "enhancedQuad" || kind == "bbarQuad" || kind == "Tri31" || kind == "nineNode") {
+        s.ndf = 2;
+        s.motionDirections = {0, 1};
+        const int corners = kind == "Tri31" ? 3 : 4;
+        for (int a = 0; a < corners; a++)
+            addNode(s, a + 1, {quad[a][0], quad[a][1]});
+        if (kind == "quad") {
+            s.element = new FourNodeQuad(1, 1, 2, 3, 4, m, "PlaneStress", 0.7);
+            s.measure = 0.7 * shoelace(quad);
+        } else if (kind == "enhancedQuad") {
+            s.element = new EnhancedQuad(1, 1, 2, 3, 4, m, "PlaneStrain");
+            s.measure = shoelace(quad);
+        } else if (kind == "bbarQuad") {
+            s.element = new ConstantPressureVolumeQuad(1, 1, 2, 3, 4, m);
+            s.measure = shoelace(quad);
+        } else if (kind == "Tri31") {
+            s.element = new Tri31(1, 1, 2, 3, m, "PlaneStress", 0.7);
+            s.measure = 0.7 * 0.5 *
+                        ((quad[1][0] - quad[0][0]) * (quad[2][1] - quad[0][1]) -
+                         (quad[2][0] - quad[0][0]) * (quad[1][1] - quad[0][1]));
+        } else {
+            // mid-sides at the edge midpoints, the centre at the corner mean: straight-sided element
+            for (int a = 0; a < 4; a++)
+                addNode(s, 5 + a, {(quad[a][0] + quad[(a + 1) % 4][0]) / 2, (quad[a][1] + quad[(a + 1) % 4][1]) / 2});
+            addNode(s, 9, {(quad[0][0] + quad[1][0] + quad[2][0] + quad[3][0]) / 4,
+                           (quad[0][1] + quad[1][1] + quad[2][1] + quad[3][1]) / 4});
+            const int tags[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+            s.element = new NineNodeMixedQuad(1, tags, m);
+            s.measure = shoelace(quad);
+        }
+    } else if (kind == "quad3d") {
+        // in the y-z plane at x = 4: the plane's first axis is y, the second z
+        s.ndf = 3;
+        s.motionDirections = {1, 2};
+        for (int a = 0; a < 4; a++)
+            addNode(s, a + 1, {4.0, quad[a][0], quad[a][1]});
+        s.element = new FourNodeQuad3d(1, 1, 2, 3, 4, m, "PlaneStress", 0.7);
+        s.measure = 0.7 * shoelace(quad);
+    } else {
+        s.ndf = 3;
+        s.motionDirections = {0, 1, 2};
+        double p[8][3];
+        for (int a = 0; a < 8; a++) {
+            brickCorner(a, affine, p[a]);
+            addNode(s, a + 1, {p[a][0], p[a][1], p[a][2]});
+        }
+        if (affine)
+            s.measure = 2.0 * (1.5 * 1.2 + 0.2 * 0.1) - 0.3 * (0.2 * 1.2 - 0.2 * 0.1) + 0.1 * (-0.2 * 0.1 - 1.5 * 0.1);
+        const int tags[20] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+        if (kind == "stdBrick") {
+            s.element = new Brick(1, tags, m);
+        } else if (kind == "bbarBrick") {
+            s.element = new BbarBrick(1, tags, m);
+        } else {
+            // mid-edge nodes 9-20 at the edge midpoints: 1-2, 2-3, 3-4, 4-1, 5-6, 6-7, 7-8, 8-5, 1-5 .. 4-8
+            static const int edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                             {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+            for (int e = 0; e < 12; e++) {
+                const double *a = p[edges[e][0]], *b = p[edges[e][1]];
+                addNode(s, 9 + e, {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2});
+            }
+            s.element = new Twenty_Node_Brick(1, tags, m);
+        }
+    }
+    EXPECT_TRUE(s.domain->addElement(s.element)) << kind;
+    return s;
+}
+
+// Sets every node's trial displacement from u (ndf entries per node in node order) and updates.
+void impose(Specimen &s, const Vector &u) {
+    for (size_t a = 0; a < s.tags.size(); a++) {
+        Vector da(s.ndf);
+        for (int i = 0; i < s.ndf; i++)
+            da(i) = u(s.ndf * a + i);
+        s.domain->getNode(s.tags[a])->setTrialDisp(da);
+    }
+    s.element->update();
+}
+
+// Element DOF of node position a, direction d: the element orders its DOFs node after node.
+int dof(const Specimen &s, size_t a, int d) { return s.ndf * static_cast<int>(a) + d; }
+
+// A displacement field with a strong deviatoric linear part and a non-linear wobble, scaled by amp.
+Vector field(const Specimen &s, double amp) {
+    Vector u(s.ndf * static_cast<int>(s.tags.size()));
+    for (size_t a = 0; a < s.tags.size(); a++) {
+        const std::vector<double> &x = s.x[a];
+        double q[3] = {0, 0, 0};
+        const int dims = static_cast<int>(s.motionDirections.size());
+        for (int k = 0; k < dims; k++)
+            q[k] = x[s.motionDirections[k]];
+        for (int k = 0; k < dims; k++) {
+            const int d = s.motionDirections[k];
+            const double lin = k == 0 ? 1.0 * q[0] + 0.3 * q[1] - 0.2 * q[2] : (k == 1 ? -0.4 * q[0] - 0.6 * q[1] + 0.1 * q[2]
+                                                                                      : 0.2 * q[0] + 0.1 * q[1] - 0.5 * q[2]);
+            u(dof(s, a, d)) = amp * (lin + 0.15 * std::sin(1.0 + 2.0 * q[0] + 3.0 * q[1] + k + 0.7 * q[2]));
+        }
+    }
+    return u;
+}
+
+double maxAbs(const Matrix &K) {
+    double m = 0.0;
+    for (int i = 0; i < K.noRows(); i++)
+        for (int j = 0; j < K.noCols(); j++)
+            m = std::max(m, std::fabs(K(i, j)));
+    return m;
+}
+}  // namespace
+
+// After yield (the field well past the yield strain at every point) the tangent equals the central
+// difference of the resisting force, column by column.
+TEST(SolidElementTest, TangentIsTheDerivativeOfTheResistingForceAfterYield) {
+    // K = 1000, G = 600, yield 1 saturating to 1.5 (delta 10), linear hardening 50
+    J2Plasticity steel(1, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0);
+    for (const char *kind : allKinds) {
+        SCOPED_TRACE(kind);
+        Specimen s = build(kind, steel, false);
+        const Vector u = field(s, 0.02);
+        impose(s, u);
+        const Matrix K = s.element->getTangentStiff();
+        const double scale = maxAbs(K);
+        ASSERT_GT(scale, 0.0);
+        // the state is plastic: the elastic tangent is stiffer
+        const Matrix K0 = s.element->getInitialStiff();
+        EXPECT_GT(maxAbs(K0), 1.2 * scale);
+        const int n = K.noRows();
+        for (int j = 0; j < n; j++) {
+            const double h = 1e-7;
+            Vector up(u), um(u);
+            up(j) += h;
+            um(j) -= h;
+            impose(s, up);
+            const Vector Pp = s.element->getResistingForce();
+            impose(s, um);
+            const Vector Pm = s.element->getResistingForce();
+            for (int i = 0; i < n; i++)
+                ASSERT_NEAR(K(i, j), (Pp(i) - Pm(i)) / (2 * h), 1e-6 * scale) << "row " << i << " column " << j;
+        }
+    }
+}
+
+// Infinitesimal rigid motions (translations, rotations about every axis of motion) give no force,
+// and the tangent maps them to zero.
+TEST(SolidElementTest, RigidBodyMotionsAreForceFree) {
+    ElasticIsotropicMaterial rubber(1, 1000.0, 0.3, 0.0);
+    for (const char *kind : allKinds) {
+        SCOPED_TRACE(kind);
+        Specimen s = build(kind, rubber, false);
+        const int n = s.ndf * static_cast<int>(s.tags.size());
+        const std::vector<int> &dirs = s.motionDirections;
+        std::vector<Vector> modes;
+        for (int d : dirs) {
+            Vector t(n);
+            for (size_t a = 0; a < s.tags.size(); a++)
+                t(dof(s, a, d)) = 1e-3;
+            modes.push_back(t);
+        }
+        for (size_t p = 0; p < dirs.size(); p++)
+            for (size_t q = p + 1; q < dirs.size(); q++) {
+                // rotation in the plane of directions p and q: u_p = -w x_q, u_q = w x_p
+                Vector r(n);
+                for (size_t a = 0; a < s.tags.size(); a++) {
+                    r(dof(s, a, dirs[p])) = -1e-3 * s.x[a][dirs[q]];
+                    r(dof(s, a, dirs[q])) = 1e-3 * s.x[a][dirs[p]];
+                }
+                modes.push_back(r);
+            }
+        ASSERT_EQ(modes.size(), dirs.size() == 2 ? 3u : 6u);
+        impose(s, Vector(n));
+        const Matrix K = s.element->getTangentStiff();
+        const double scale = maxAbs(K) * 1e-3 * 5.0;
+        for (const Vector &r : modes) {
+            impose(s, r);
+            const Vector &P = s.element->getResistingForce();
+            for (int i = 0; i < n; i++)
+                EXPECT_NEAR(P(i), 0.0, 1e-12 * scale) << "force " << i;
+            Vector Kr(n);
+            Kr.addMatrixVector(0.0, K, r, 1.0);
+            for (int i = 0; i < n; i++)
+                EXPECT_NEAR(Kr(i), 0.0, 1e-12 * scale) << "K r " << i;
+        }
+        // a strain, in contrast, is resisted
+        impose(s, field(s, 1e-3));
+        EXPECT_GT(s.element->getResistingForce().Norm(), 1e-6 * scale);
+    }
+}
+
+// The mass matrix moves rho V with a unit motion of every direction of motion (a translation carries
+// the whole mass) and couples no two directions.
+TEST(SolidElementTest, MassCarriesRhoVolumePerDirection) {
+    const double rho = 2.5;
+    ElasticIsotropicMaterial heavy(1, 1000.0, 0.3, rho);
+    for (const char *kind : allKinds) {
+        SCOPED_TRACE(kind);
+        Specimen s = build(kind, heavy, true);
+        ASSERT_GT(s.measure, 0.0);
+        const Matrix &M = s.element->getMass();
+        const int n = M.noRows();
+        ASSERT_EQ(n, s.ndf * static_cast<int>(s.tags.size()));
+        for (int d = 0; d < s.ndf; d++) {
+            const bool moves = std::find(s.motionDirections.begin(), s.motionDirections.end(), d) !=
+                               s.motionDirections.end();
+            for (int e = 0; e < s.ndf; e++) {
+                double sum = 0.0;
+                for (size_t a = 0; a < s.tags.size(); a++)
+                    for (size_t b = 0; b < s.tags.size(); b++)
+                        sum += M(dof(s, a, d), dof(s, b, e));
+                const double expected = d == e && moves ? rho * s.measure : 0.0;
+                EXPECT_NEAR(sum, expected, 1e-12 * rho * s.measure) << "directions " << d << ", " << e;
+            }
+        }
+        for (int i = 0; i < n; i++)
+            for (int j = 0; j < n; j++)
+                EXPECT_NEAR(M(i, j), M(j, i), 1e-14 * rho * s.measure);
+    }
+}
+
+// update, tangent and resisting force (with inertia) allocate nothing once the element has been
+// through them, elastic with mass and plastic.
+TEST(SolidElementTest, StateDeterminationDoesNotAllocate) {
+    ElasticIsotropicMaterial heavy(1, 1000.0, 0.3, 1.0);
+    J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0);
+    for (NDMaterial *m : {static_cast<NDMaterial *>(&heavy), static_cast<NDMaterial *>(&steel)})
+        for (const char *kind : allKinds) {
+            SCOPED_TRACE(std::string(kind) + (m == &steel ? " J2" : " elastic"));
+            Specimen s = build(kind, *m, false);
+            const Vector u = field(s, 0.02);
+            impose(s, u);
+            s.element->getTangentStiff();
+            s.element->getResistingForce();
+            s.element->getResistingForceIncInertia();
+            s.element->commitState();
+            const long before = allocationCount();
+            for (int i = 0; i < 3; i++) {
+                s.element->update();
+                s.element->getTangentStiff();
+                s.element->getResistingForce();
+                s.element->getResistingForceIncInertia();
+            }
+            EXPECT_EQ(allocationCount() - before, 0);
+        }
+}
+
+// Hand values on the unit square (rho = 3): the plain quadrilateral lumps rho t / 4 on the diagonal,
+// the enhanced one is consistent, rho/9 on the diagonal, rho/18 between the ends of an edge and rho/36
+// across a diagonal, in each direction and without coupling between the directions.
+TEST(SolidElementTest, UnitSquareMassEntries) {
+    const double rho = 3.0;
+    ElasticIsotropicMaterial heavy(1, 1000.0, 0.25, rho);
+    for (bool enhanced : {false, true}) {
+        SCOPED_TRACE(enhanced ? "enhancedQuad" : "quad");
+        Domain domain;
+        domain.addNode(new Node(1, 2, 0.0, 0.0));
+        domain.addNode(new Node(2, 2, 1.0, 0.0));
+        domain.addNode(new Node(3, 2, 1.0, 1.0));
+        domain.addNode(new Node(4, 2, 0.0, 1.0));
+        Element *e = enhanced ? static_cast<Element *>(new EnhancedQuad(1, 1, 2, 3, 4, heavy, "PlaneStress"))
+                              : static_cast<Element *>(new FourNodeQuad(1, 1, 2, 3, 4, heavy, "PlaneStress", 0.5));
+        ASSERT_TRUE(domain.addElement(e));
+        const Matrix &M = e->getMass();
+        for (int a = 0; a < 4; a++)
+            for (int b = 0; b < 4; b++)
+                for (int d = 0; d < 2; d++)
+                    for (int f = 0; f < 2; f++) {
+                        double expected = 0.0;
+                        if (d == f) {
+                            const int gap = (a - b + 4) % 4;
+                            if (!enhanced)
+                                expected = a == b ? rho * 0.5 / 4 : 0.0;
+                            else
+                                expected = gap == 0 ? rho / 9 : (gap == 2 ? rho / 36 : rho / 18);
+                        }
+                        EXPECT_NEAR(M(2 * a + d, 2 * b + f), expected, 1e-14) << a << " " << b << " " << d << f;
+                    }
+    }
+}

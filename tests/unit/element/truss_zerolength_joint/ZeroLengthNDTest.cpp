@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "../../core/AllocationCounter.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "element/truss_zerolength_joint/ZeroLengthND.h"
+#include "material/nd/ElasticIsotropicBeamFiber2d.h"
+#include "material/uniaxial/ElasticMaterial.h"
+
+// An order-2 material (axial and shear of a beam fiber) along local x and y with a uniaxial material
+// along local z: stiffness E, G and k on the three relative translations, turned by the orientation.
+TEST(ZeroLengthNDTest, OrderTwoMaterialWithAUniaxialMaterialAlongZ) {
+    Domain domain;
+    domain.addNode(new Node(1, 6, 0.0, 0.0, 0.0));
+    domain.addNode(new Node(2, 6, 0.0, 0.0, 0.0));
+    ElasticIsotropicBeamFiber2d fiber(1, 1000.0, 0.25, 0.0);
+    ElasticMaterial spring(2, 50.0);
+    Vector x(3), y(3);
+    x(0) = 0.8;
+    x(1) = 0.6;
+    y(0) = -0.6;
+    y(1) = 0.8;
+    auto *element = new ZeroLengthND(1, 3, 1, 2, x, y, fiber, &spring);
+    ASSERT_EQ(element->checkSetDomain(&domain), 0);
+    ASSERT_TRUE(domain.addElement(element));
+    const double E = 1000.0, G = 1000.0 / 2.5, k = 50.0;
+    const double c = 0.8, s = 0.6;
+    Vector u(6);
+    u(0) = 0.001;
+    u(2) = 0.002;
+    domain.getNode(2)->setTrialDisp(u);
+    element->update();
+    element->getTangentStiff();
+    element->getResistingForce();
+    const long before = allocationCount();
+    const Matrix &K = element->getTangentStiff();
+    EXPECT_NEAR(K(6, 6), E * c * c + G * s * s, 1e-9);
+    EXPECT_NEAR(K(7, 7), E * s * s + G * c * c, 1e-9);
+    EXPECT_NEAR(K(6, 7), (E - G) * c * s, 1e-9);
+    EXPECT_NEAR(K(8, 8), k, 1e-12);
+    EXPECT_NEAR(K(0, 6), -K(6, 6), 1e-12);
+    const Vector &P = element->getResistingForce();
+    EXPECT_NEAR(P(6), K(6, 6) * 0.001, 1e-12);
+    EXPECT_NEAR(P(7), K(7, 6) * 0.001, 1e-12);
+    EXPECT_NEAR(P(8), k * 0.002, 1e-12);
+    EXPECT_EQ(allocationCount() - before, 0);
+}
+
+TEST(ZeroLengthNDTest, BadInputOrderThreeMaterialWithAUniaxialMaterialIsRefused) {
+    Domain domain;
+    domain.addNode(new Node(1, 6, 0.0, 0.0, 0.0));
+    domain.addNode(new Node(2, 6, 0.0, 0.0, 0.0));
+    ElasticIsotropicBeamFiber2d fiber(1, 1000.0, 0.25, 0.0);
+    ElasticMaterial spring(2, 50.0);
+    Vector x(3), y(3);
+    x(0) = 1.0;
+    y(0) = 2.0;  // parallel axes
+    ZeroLengthND parallel(1, 3, 1, 2, x, y, fiber, nullptr);
+    EXPECT_EQ(parallel.checkSetDomain(&domain), -1);
+}

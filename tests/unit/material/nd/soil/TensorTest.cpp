@@ -1,0 +1,115 @@
+// The tensor helpers of the multi-yield soils: the split of a six-component tensor, the double-dot
+// and tensor products with shear entries counted twice, and the root finder of the surface motion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SoilDriver.h"
+#include "core/Matrix.h"
+#include "material/nd/soil/MultiYieldSurface.h"
+#include "material/nd/soil/T2Vector.h"
+
+using soiltest::vec;
+
+TEST(T2VectorTest, EngineeringShearIsHalvedOnTheWayInAndDoubledOnTheWayOut) {
+    T2Vector strain(vec({0.01, 0.0, 0.0, 0.02, 0.0, 0.0}), 1);
+    EXPECT_DOUBLE_EQ(strain.tensorValue()(3), 0.01);
+    EXPECT_DOUBLE_EQ(strain.tensorValue(1)(3), 0.02);
+    EXPECT_NEAR(strain.volume(), 0.01 / 3.0, 1e-15);
+    EXPECT_NEAR(strain.deviator()(0), 0.02 / 3.0, 1e-15);
+    EXPECT_NEAR(strain.deviator()(1) + strain.deviator()(2) + strain.deviator()(0), 0.0, 1e-15);
+    // lengths: |t|^2 = 1e-4 + 2 (1e-4); |s|^2 = (2/3)^2 1e-4 + 2 (1/3)^2 1e-4 + 2e-4
+    EXPECT_NEAR(strain.tensorLength(), std::sqrt(3e-4), 1e-15);
+    double dev2 = (4.0 / 9.0 + 2.0 / 9.0) * 1e-4 + 2e-4;
+    EXPECT_NEAR(strain.deviatorLength(), std::sqrt(dev2), 1e-15);
+    EXPECT_NEAR(strain.octahedralShear(1), 2.0 * std::sqrt(dev2 / 3.0), 1e-15);
+}
+
+TEST(T2VectorTest, DeviatorAndVolumeSetter) {
+    T2Vector t;
+    t.setData(vec({3, 3, 3, 0, 0, 0}), 5.0);
+    for (int i = 0; i < 6; i++)
+        EXPECT_DOUBLE_EQ(t.deviator()(i), 0.0);
+    for (int i = 0; i < 3; i++)
+        EXPECT_DOUBLE_EQ(t.tensorValue()(i), 5.0);
+    EXPECT_EQ(t.isZero(), 0);
+    // a copy is independent of its source
+    T2Vector copy(t);
+    t.reset();
+    EXPECT_EQ(t.isZero(), 1);
+    EXPECT_DOUBLE_EQ(copy.tensorValue()(0), 5.0);
+}
+
+// deviator(1) and tensorValue(1) fill the same work vector: the later call wins.
+TEST(T2VectorTest, EngineeringFormsShareOneWorkVector) {
+    T2Vector a(vec({1, 2, 3, 4, 5, 6}));
+    const Vector &d = a.deviator(1);
+    const Vector &t = a.tensorValue(1);
+    EXPECT_EQ(&d, &t);
+    EXPECT_DOUBLE_EQ(d(0), 1.0);
+    EXPECT_DOUBLE_EQ(d(3), 8.0);
+}
+
+TEST(T2VectorTest, RatioAndUnitTensorOfVanishingTensorsStayFinite) {
+    T2Vector hydrostatic(vec({-2, -2, -2, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(hydrostatic.deviatorRatio(), 0.0);
+    T2Vector shear(vec({0, 0, 0, 1, 0, 0}));
+    EXPECT_NEAR(shear.deviatorRatio(1.0), std::sqrt(3.0), 1e-14);  // sqrt(1.5 * 2) / 1
+    // zero volume and no residual pressure: divided by the limit, not ended
+    EXPECT_NEAR(shear.deviatorRatio(0.0), std::sqrt(3.0) / T2_LOW_LIMIT, 1.0);
+    T2Vector zero;
+    const Vector &u = zero.unitT2Vector();
+    for (int i = 0; i < 6; i++)
+        EXPECT_DOUBLE_EQ(u(i), 0.0);
+    EXPECT_NEAR(shear.unitT2Vector()(3), 1.0 / std::sqrt(2.0), 1e-15);
+}
+
+TEST(T2VectorTest, ProductsCountShearTwice) {
+    Vector ones = vec({1, 1, 1, 1, 1, 1});
+    EXPECT_DOUBLE_EQ(ones && ones, 9.0);
+    Matrix M(6, 6), R(6, 6);
+    tensorProduct(M, vec({1, 0, 0, 0, 0, 0}), vec({0, 0, 0, 1, 0, 0}));
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            EXPECT_DOUBLE_EQ(M(i, j), (i == 0 && j == 3) ? 1.0 : 0.0);
+    Vector r(6);
+    doubledotproduct(r, vec({0, 0, 0, 0.5, 0, 0}), M);  // 2 * 0.5 * M(3, j) = 0
+    EXPECT_DOUBLE_EQ(r(3), 0.0);
+    doubledotproduct(r, vec({2, 0, 0, 0, 0, 0}), M);
+    EXPECT_DOUBLE_EQ(r(3), 2.0);
+    Matrix I(6, 6);
+    for (int i = 0; i < 6; i++)
+        I(i, i) = 1.0;
+    doubledotproduct(R, M, I);  // R(0,3) = 2 M(0,3) I(3,3)
+    EXPECT_DOUBLE_EQ(R(0, 3), 2.0);
+}
+
+TEST(T2VectorBadInputTest, WrongSizesGiveZeroTensorsOrNaN) {
+    T2Vector t(vec({1, 2, 3}));
+    EXPECT_EQ(t.isZero(), 1);
+    t.setData(vec({1, 2}), 4.0);
+    EXPECT_EQ(t.isZero(), 1);
+    EXPECT_TRUE(std::isnan(vec({1, 2, 3}) && vec({1, 2, 3, 4, 5, 6})));
+    Vector r(3);
+    Matrix M(6, 6);
+    doubledotproduct(r, vec({1, 2, 3, 4, 5, 6}), M);
+    EXPECT_TRUE(std::isnan(r(0)));
+    MultiYieldSurface s;
+    EXPECT_EQ(s.setCenter(vec({1, 2, 3})), -1);
+    EXPECT_EQ(s.getCenter().Size(), 6);
+    s.setData(vec({1, 2, 3}), 2.0, 3.0);  // the setter takes the vector as given
+    EXPECT_EQ(s.getCenter().Size(), 3);
+}
+
+TEST(SecondOrderEquationTest, SmallerNonNegativeRootOrRefusal) {
+    struct Case {
+        double A, B, C, root;
+    } cases[] = {{1, -3, 2, 1}, {1, 1, -2, 1}, {1, 0, -4, 2}, {1, 5, 0, 0}, {1, 1 + 1e-16, 1e-16, 0},
+                 {2, -6, 4, 1}, {1, -1e8, 1, 1e-8}};
+    for (const Case &c : cases)
+        EXPECT_NEAR(second_order_eqn(c.A, c.B, c.C, 0), c.root, 1e-12 * (1 + c.root)) << c.A << " " << c.B << " " << c.C;
+    EXPECT_EQ(second_order_eqn(1, 0, 4, 1), -1.0);  // complex
+    EXPECT_EQ(second_order_eqn(1, 1, 4, 1), -1.0);  // complex
+    EXPECT_EQ(second_order_eqn(1, 3, 2, 0), -1.0);  // both roots negative
+    EXPECT_EQ(second_order_eqn(0, 3, 2, 0), -1.0);  // not a quadratic
+}
