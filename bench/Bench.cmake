@@ -6,3 +6,6 @@ foreach(src ${BENCH_SOURCES})
   add_executable(${name} ${src})
   target_link_libraries(${name} PRIVATE tremvale_interpreter benchmark::benchmark)
 endforeach()
+# The transient step benchmark counts the heap allocations of a step with the unit tests' counter.
+target_sources(newmark_linear PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)
+target_include_directories(newmark_linear PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)

@@ -178,9 +178,7 @@ void AnalysisModel::setResponse(const Vector &disp, const Vector &vel, const Vec
     for (DOF_Group *dofPtr : theDOFs) {
         if (dofPtr == nullptr)
             continue;
-        dofPtr->setNodeDisp(disp);
-        dofPtr->setNodeVel(vel);
-        dofPtr->setNodeAccel(accel);
+        dofPtr->setNodeResponse(disp, vel, accel);
     }
 }
 
@@ -200,6 +198,12 @@ void AnalysisModel::setAccel(const Vector &accel) {
     for (DOF_Group *dofPtr : theDOFs)
         if (dofPtr != nullptr)
             dofPtr->setNodeAccel(accel);
+}
+
+void AnalysisModel::setVelAndAccel(const Vector &vel, const Vector &accel) {
+    for (DOF_Group *dofPtr : theDOFs)
+        if (dofPtr != nullptr)
+            dofPtr->setNodeVelAccel(vel, accel);
 }
 
 void AnalysisModel::incrDisp(const Vector &disp) {

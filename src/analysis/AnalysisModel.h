@@ -48,6 +48,8 @@ class AnalysisModel : public MovableObject {
     virtual void setDisp(const Vector &disp);
     virtual void setVel(const Vector &vel);
     virtual void setAccel(const Vector &accel);
+    // setVel(vel) followed by setAccel(accel), in one pass over the DOF groups.
+    void setVelAndAccel(const Vector &vel, const Vector &accel);
     virtual void incrDisp(const Vector &disp);
     virtual void incrVel(const Vector &vel);
     virtual void incrAccel(const Vector &accel);

@@ -1,5 +1,6 @@
 #include "analysis/DOF_Group.h"
 
+#include "analysis/ZeroEntries.h"
 #include "analysis/integrator/Integrator.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -161,7 +162,7 @@ const Vector &DOF_Group::getUnbalance(Integrator *theIntegrator) {
     return *unbalance;
 }
 
-void DOF_Group::zeroUnbalance() { unbalance->Zero(); }
+void DOF_Group::zeroUnbalance() { zeroEntries(*unbalance); }
 
 void DOF_Group::addPtoUnbalance(double fact) {
     if (myNode == nullptr) {
@@ -169,7 +170,7 @@ void DOF_Group::addPtoUnbalance(double fact) {
                     << " subclass should provide the method \n";
         return;
     }
-    if (unbalance->addVector(1.0, myNode->getunbalLoad(), fact) < 0) {
+    if (addToUnbalance(myNode->getunbalLoad(), fact) < 0) {
         errorStream << "DOF_Group::addPtoUnbalance() - "
                     << " invoking addVector() on the unbalance failed\n";
     }
@@ -181,10 +182,23 @@ void DOF_Group::addPIncInertiaToUnbalance(double fact) {
                     << " subclass should provide the method \n";
         return;
     }
-    if (unbalance->addVector(1.0, myNode->getunbalLoadWithInertia(), fact) < 0) {
+    if (addToUnbalance(myNode->getunbalLoadWithInertia(), fact) < 0) {
         errorStream << "DOF_Group::addPIncInertiaToUnbalance() - "
                     << " invoking addVector() on the unbalance failed\n";
     }
+}
+
+// unbalance += fact load, entry by entry (fact times load is load itself for fact 1 and its
+// negation for fact -1, so this is Vector::addVector to the bit); -1 when the sizes differ.
+int DOF_Group::addToUnbalance(const Vector &load, double fact) {
+    Vector &unbal = *unbalance;
+    const int n = unbal.Size();
+    if (load.Size() != n)
+        return -1;
+    if (fact != 0.0)
+        for (int i = 0; i < n; i++)
+            unbal(i) += fact * load(i);
+    return 0;
 }
 
 void DOF_Group::gatherGlobal(const Vector &x, Vector &v) const {
@@ -300,15 +314,7 @@ void DOF_Group::setNodeDisp(const Vector &u) {
         errorStream << "DOF_Group::setNodeDisp: no associated Node\n";
         return;
     }
-    Vector &disp = *unbalance;
-    disp = myNode->getTrialDisp();
-    int n = u.Size();
-    for (int i = 0; i < numDOF; i++) {
-        int loc = myID(i);
-        if (loc >= 0 && loc < n)
-            disp(i) = u(loc);
-    }
-    myNode->setTrialDisp(disp);
+    myNode->mergeTrialDisp(u, myID);
 }
 
 void DOF_Group::setNodeVel(const Vector &udot) {
@@ -316,15 +322,26 @@ void DOF_Group::setNodeVel(const Vector &udot) {
         errorStream << "DOF_Group::setNodeVel: 0 Node Pointer\n";
         return;
     }
-    Vector &vel = *unbalance;
-    vel = myNode->getTrialVel();
-    int n = udot.Size();
-    for (int i = 0; i < numDOF; i++) {
-        int loc = myID(i);
-        if (loc >= 0 && loc < n)
-            vel(i) = udot(loc);
+    myNode->mergeTrialVel(udot, myID);
+}
+
+void DOF_Group::setNodeResponse(const Vector &u, const Vector &udot, const Vector &udotdot) {
+    if (myNode == nullptr) {
+        setNodeDisp(u);
+        setNodeVel(udot);
+        setNodeAccel(udotdot);
+        return;
     }
-    myNode->setTrialVel(vel);
+    myNode->mergeTrialResponse(u, udot, udotdot, myID);
+}
+
+void DOF_Group::setNodeVelAccel(const Vector &udot, const Vector &udotdot) {
+    if (myNode == nullptr) {
+        setNodeVel(udot);
+        setNodeAccel(udotdot);
+        return;
+    }
+    myNode->mergeTrialVelAccel(udot, udotdot, myID);
 }
 
 void DOF_Group::setNodeAccel(const Vector &udotdot) {
@@ -332,15 +349,7 @@ void DOF_Group::setNodeAccel(const Vector &udotdot) {
         errorStream << "DOF_Group::setNodeAccel: 0 Node Pointer\n";
         return;
     }
-    Vector &accel = *unbalance;
-    accel = myNode->getTrialAccel();
-    int n = udotdot.Size();
-    for (int i = 0; i < numDOF; i++) {
-        int loc = myID(i);
-        if (loc >= 0 && loc < n)
-            accel(i) = udotdot(loc);
-    }
-    myNode->setTrialAccel(accel);
+    myNode->mergeTrialAccel(udotdot, myID);
 }
 
 // A group without a node (the multiplier groups) has no trial state to increment: the

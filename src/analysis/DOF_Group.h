@@ -59,6 +59,11 @@ class DOF_Group : public TaggedObject {
     virtual void setNodeDisp(const Vector &u);
     virtual void setNodeVel(const Vector &udot);
     virtual void setNodeAccel(const Vector &udotdot);
+    // setNodeDisp, setNodeVel and setNodeAccel in one pass over the node. A group that replaces
+    // any of the three replaces this one too.
+    virtual void setNodeResponse(const Vector &u, const Vector &udot, const Vector &udotdot);
+    // setNodeVel and setNodeAccel in one pass over the node; replaced together with them.
+    virtual void setNodeVelAccel(const Vector &udot, const Vector &udotdot);
     virtual void setNodeIncrDisp(const Vector &u);
     virtual void setNodeIncrVel(const Vector &udot);
     virtual void setNodeIncrAccel(const Vector &udotdot);
@@ -88,6 +93,8 @@ class DOF_Group : public TaggedObject {
   protected:
     // Gathers x at the equation numbers into v (0.0 at negative ones); v has the DOF count.
     void gatherGlobal(const Vector &x, Vector &v) const;
+    // unbalance += fact load; -1 when the sizes differ.
+    int addToUnbalance(const Vector &load, double fact);
 
     Vector *unbalance = nullptr;
     Matrix *tangent = nullptr;

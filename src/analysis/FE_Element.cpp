@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/DOF_Group.h"
+#include "analysis/ZeroEntries.h"
 #include "analysis/integrator/Integrator.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -220,7 +221,7 @@ void FE_Element::addMToTang(double fact) {
 
 void FE_Element::zeroResidual() {
     if (myEle != nullptr) {
-        theResidual->Zero();
+        zeroEntries(*theResidual);
     } else {
         errorStream << "WARNING FE_Element::zeroResidual() - no Element *given "
                     << "- subclasses must provide implementation\n";
@@ -230,7 +231,7 @@ void FE_Element::zeroResidual() {
 void FE_Element::addRtoResidual(double fact) {
     if (myEle != nullptr) {
         if (fact != 0.0)
-            theResidual->addVector(1.0, myEle->getResistingForce(), -fact);
+            subtractFromResidual(myEle->getResistingForce(), fact);
     } else {
         errorStream << "WARNING FE_Element::addRtoResidual() - no Element *given "
                     << "- subclasses must provide implementation\n";
@@ -240,11 +241,21 @@ void FE_Element::addRtoResidual(double fact) {
 void FE_Element::addRIncInertiaToResidual(double fact) {
     if (myEle != nullptr) {
         if (fact != 0.0)
-            theResidual->addVector(1.0, myEle->getResistingForceIncInertia(), -fact);
+            subtractFromResidual(myEle->getResistingForceIncInertia(), fact);
     } else {
         errorStream << "WARNING FE_Element::addRIncInertiaToResidual() - no Element *given "
                     << "- subclasses must provide implementation\n";
     }
+}
+
+// residual -= fact force, entry by entry: (-fact) force is the force itself or its negation
+// for fact -1 or 1, so this is Vector::addVector to the bit.
+void FE_Element::subtractFromResidual(const Vector &force, double fact) {
+    Vector &residual = *theResidual;
+    const double b = -fact;
+    const int n = residual.Size() < force.Size() ? residual.Size() : force.Size();
+    for (int i = 0; i < n; i++)
+        residual(i) += b * force(i);
 }
 
 void FE_Element::gatherGlobal(const Vector &x, Vector &local) const {

@@ -83,6 +83,8 @@ class FE_Element : public TaggedObject {
 
   private:
     void takeWorkObjects();
+    // residual -= fact force (fact not 0).
+    void subtractFromResidual(const Vector &force, double fact);
     // fact M x_e into the zeroed residual, M one of the element's matrices and x_e the element's
     // share of the global vector x; who names the query in the no-element warning.
     const Vector &matrixForce(const char *who, const Matrix &(Element::*matrix)(), const Vector &x,

@@ -78,6 +78,17 @@ void LagrangeDOF_Group::setNodeDisp(const Vector &u) {
 
 void LagrangeDOF_Group::setNodeVel(const Vector &) {}
 
+void LagrangeDOF_Group::setNodeResponse(const Vector &u, const Vector &udot, const Vector &udotdot) {
+    setNodeDisp(u);
+    setNodeVel(udot);
+    setNodeAccel(udotdot);
+}
+
+void LagrangeDOF_Group::setNodeVelAccel(const Vector &udot, const Vector &udotdot) {
+    setNodeVel(udot);
+    setNodeAccel(udotdot);
+}
+
 void LagrangeDOF_Group::setNodeAccel(const Vector &) {}
 
 void LagrangeDOF_Group::setNodeIncrDisp(const Vector &u) {

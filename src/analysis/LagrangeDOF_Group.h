@@ -37,6 +37,8 @@ class LagrangeDOF_Group : public DOF_Group {
     void setNodeDisp(const Vector &u) override;
     void setNodeVel(const Vector &udot) override;
     void setNodeAccel(const Vector &udotdot) override;
+    void setNodeResponse(const Vector &u, const Vector &udot, const Vector &udotdot) override;
+    void setNodeVelAccel(const Vector &udot, const Vector &udotdot) override;
     void setNodeIncrDisp(const Vector &u) override;
     void setNodeIncrVel(const Vector &udot) override;
     void setNodeIncrAccel(const Vector &udotdot) override;

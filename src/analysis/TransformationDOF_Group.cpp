@@ -264,7 +264,7 @@ const Vector &TransformationDOF_Group::getCommittedAccel() { return committedRes
 
 // u(node) = T u(reduced); retained DOFs without an equation take the retained node's trial
 // value, and SP-constrained DOFs keep the node's own value.
-void TransformationDOF_Group::setNodeResponse(const Vector &x, Kind kind) {
+void TransformationDOF_Group::writeNodeResponse(const Vector &x, Kind kind) {
     Node *node = getNode();
     gatherReduced(x);
     if (retainedValuesNeeded == 0) {
@@ -318,7 +318,7 @@ void TransformationDOF_Group::setNodeDisp(const Vector &u) {
         DOF_Group::setNodeDisp(u);
         return;
     }
-    setNodeResponse(u, DISP);
+    writeNodeResponse(u, DISP);
 }
 
 void TransformationDOF_Group::setNodeVel(const Vector &u) {
@@ -326,7 +326,7 @@ void TransformationDOF_Group::setNodeVel(const Vector &u) {
         DOF_Group::setNodeVel(u);
         return;
     }
-    setNodeResponse(u, VEL);
+    writeNodeResponse(u, VEL);
 }
 
 void TransformationDOF_Group::setNodeAccel(const Vector &u) {
@@ -334,7 +334,18 @@ void TransformationDOF_Group::setNodeAccel(const Vector &u) {
         DOF_Group::setNodeAccel(u);
         return;
     }
-    setNodeResponse(u, ACCEL);
+    writeNodeResponse(u, ACCEL);
+}
+
+void TransformationDOF_Group::setNodeResponse(const Vector &u, const Vector &udot, const Vector &udotdot) {
+    setNodeDisp(u);
+    setNodeVel(udot);
+    setNodeAccel(udotdot);
+}
+
+void TransformationDOF_Group::setNodeVelAccel(const Vector &udot, const Vector &udotdot) {
+    setNodeVel(udot);
+    setNodeAccel(udotdot);
 }
 
 void TransformationDOF_Group::setNodeIncrDisp(const Vector &u) {

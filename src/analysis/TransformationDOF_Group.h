@@ -44,6 +44,8 @@ class TransformationDOF_Group : public DOF_Group {
     void setNodeDisp(const Vector &u) override;
     void setNodeVel(const Vector &udot) override;
     void setNodeAccel(const Vector &udotdot) override;
+    void setNodeResponse(const Vector &u, const Vector &udot, const Vector &udotdot) override;
+    void setNodeVelAccel(const Vector &udot, const Vector &udotdot) override;
     void setNodeIncrDisp(const Vector &u) override;
     void setNodeIncrVel(const Vector &udot) override;
     void setNodeIncrAccel(const Vector &udotdot) override;
@@ -76,7 +78,7 @@ class TransformationDOF_Group : public DOF_Group {
     void buildTransformation();
     void takeReducedWork();
     void gatherReduced(const Vector &x);
-    void setNodeResponse(const Vector &x, Kind kind);
+    void writeNodeResponse(const Vector &x, Kind kind);
     void incrNodeResponse(const Vector &x, Kind kind);
     const Vector &committedResponse(Kind kind);
     const Vector &expand();  // T * reducedVector into the node-sized work vector

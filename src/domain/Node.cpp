@@ -50,30 +50,18 @@ Node::Node(int tag, int ndf, double crd1, double crd2, double crd3) : Node(0) {
 }
 
 Node::Node(int classTag)
-    : DomainComponent(0, classTag == 0 ? 1 : classTag), numberDOF(0), theDOF_GroupPtr(nullptr), Crd(nullptr),
-      commitDisp(nullptr), commitVel(nullptr), commitAccel(nullptr), trialDisp(nullptr), trialVel(nullptr),
-      trialAccel(nullptr), unbalLoad(nullptr), incrDisp(nullptr), incrDeltaDisp(nullptr), disp(nullptr),
-      vel(nullptr), accel(nullptr), dbTag1(0), dbTag2(0), dbTag3(0), dbTag4(0), R(nullptr), mass(nullptr),
-      unbalLoadWithInertia(nullptr), alphaM(0.0), theEigenvectors(nullptr), dispSensitivity(nullptr),
-      velSensitivity(nullptr), accSensitivity(nullptr), parameterID(0), index(-1), reaction(nullptr) {}
+    : DomainComponent(0, classTag == 0 ? 1 : classTag), numberDOF(0), hasUnbalLoad(false),
+      hasUnbalLoadWithInertia(false), disp(nullptr), vel(nullptr), accel(nullptr), mass(nullptr),
+      massEntry0(0.0), alphaM(0.0),
+      theStorage(nullptr), theDOF_GroupPtr(nullptr), Crd(nullptr), dbTag1(0), dbTag2(0), dbTag3(0), dbTag4(0),
+      R(nullptr), theEigenvectors(nullptr), dispSensitivity(nullptr), velSensitivity(nullptr),
+      accSensitivity(nullptr), parameterID(0), index(-1), reaction(nullptr) {}
 
 Node::~Node() {
     delete Crd;
-    delete commitDisp;
-    delete commitVel;
-    delete commitAccel;
-    delete trialDisp;
-    delete trialVel;
-    delete trialAccel;
-    delete incrDisp;
-    delete incrDeltaDisp;
-    delete unbalLoad;
-    delete[] disp;
-    delete[] vel;
-    delete[] accel;
+    delete[] theStorage;
     delete R;
     delete mass;
-    delete unbalLoadWithInertia;
     delete theEigenvectors;
     delete dispSensitivity;
     delete velSensitivity;
@@ -97,78 +85,38 @@ void Node::lookupScratchMatrix() {
     index = numMatrices++;
 }
 
-int Node::getDofCount() const { return numberDOF; }
-
-void Node::setDofGroup(DOF_Group *theDOF_Grp) { theDOF_GroupPtr = theDOF_Grp; }
-
-DOF_Group *Node::getDofGroup() { return theDOF_GroupPtr; }
-
 const Vector &Node::getCoordinates() { return Crd != nullptr ? *Crd : emptyVector(); }
 
+// The storage array with every view set on its part; the parts are still zero.
+double *Node::storage() {
+    if (theStorage == nullptr) {
+        static const int offset[NUM_VIEWS] = {0, 4, 6, 8, 9, 1, 5, 7, 2, 3};  // in ndf, by view
+        const int n = numberDOF;
+        theStorage = new double[10 * n]();
+        if (n > 0)
+            for (int v = 0; v < NUM_VIEWS; v++) views[v].setData(theStorage + offset[v] * n, n);
+    }
+    return theStorage;
+}
+
 int Node::createDisp() {
-    int n = numberDOF;
-    disp = new double[4 * n]();
-    trialDisp = new Vector(&disp[0], n);
-    commitDisp = new Vector(&disp[n], n);
-    incrDisp = new Vector(&disp[2 * n], n);
-    incrDeltaDisp = new Vector(&disp[3 * n], n);
+    disp = storage();
     return 0;
 }
 
 int Node::createVel() {
-    int n = numberDOF;
-    vel = new double[2 * n]();
-    trialVel = new Vector(&vel[0], n);
-    commitVel = new Vector(&vel[n], n);
+    vel = storage() + 4 * numberDOF;
     return 0;
 }
 
 int Node::createAccel() {
-    int n = numberDOF;
-    accel = new double[2 * n]();
-    trialAccel = new Vector(&accel[0], n);
-    commitAccel = new Vector(&accel[n], n);
+    accel = storage() + 6 * numberDOF;
     return 0;
 }
 
-const Vector &Node::getDisp() {
-    if (commitDisp == nullptr) createDisp();
-    return *commitDisp;
-}
-
-const Vector &Node::getVel() {
-    if (commitVel == nullptr) createVel();
-    return *commitVel;
-}
-
-const Vector &Node::getAccel() {
-    if (commitAccel == nullptr) createAccel();
-    return *commitAccel;
-}
-
-const Vector &Node::getStepDispIncrement() {
-    if (incrDisp == nullptr) createDisp();
-    return *incrDisp;
-}
-
-const Vector &Node::getIterationDispIncrement() {
-    if (incrDeltaDisp == nullptr) createDisp();
-    return *incrDeltaDisp;
-}
-
-const Vector &Node::getTrialDisp() {
-    if (trialDisp == nullptr) createDisp();
-    return *trialDisp;
-}
-
-const Vector &Node::getTrialVel() {
-    if (trialVel == nullptr) createVel();
-    return *trialVel;
-}
-
-const Vector &Node::getTrialAccel() {
-    if (trialAccel == nullptr) createAccel();
-    return *trialAccel;
+void Node::createUnbalLoad() {
+    storage();
+    hasUnbalLoad = true;
 }
 
 // step increment = new trial - committed; iteration increment = new trial - old trial
@@ -266,8 +214,26 @@ int Node::incrTrialAccel(const Vector &incrAccel) {
     return 0;
 }
 
-void Node::clearUnbalancedLoad() {
-    if (unbalLoad != nullptr) unbalLoad->Zero();
+void Node::keepTrialDisp(int from) {
+    const int n = numberDOF;
+    double *__restrict d = disp;
+    for (int i = from; i < n; i++) {
+        const double value = d[i];
+        d[2 * n + i] = value - d[n + i];
+        d[3 * n + i] = value - value;
+    }
+}
+
+void Node::mergeTrialVelAccelSeparately(const Vector &udot, const Vector &udotdot, const ID &eqn) {
+    mergeTrialVel(udot, eqn);
+    mergeTrialAccel(udotdot, eqn);
+}
+
+void Node::mergeTrialResponseSeparately(const Vector &u, const Vector &udot, const Vector &udotdot,
+                                        const ID &eqn) {
+    mergeTrialDisp(u, eqn);
+    mergeTrialVel(udot, eqn);
+    mergeTrialAccel(udotdot, eqn);
 }
 
 int Node::addunbalLoad(const Vector &add, double fact) {
@@ -276,12 +242,14 @@ int Node::addunbalLoad(const Vector &add, double fact) {
                     << numberDOF << "\n";
         return -1;
     }
-    if (unbalLoad == nullptr) {
-        unbalLoad = new Vector(add);
-        if (fact != 1.0) (*unbalLoad) *= fact;
+    Vector &load = views[UNBAL_LOAD];
+    if (!hasUnbalLoad) {
+        createUnbalLoad();
+        load = add;
+        if (fact != 1.0) load *= fact;
         return 0;
     }
-    unbalLoad->addVector(1.0, add, fact);
+    load.addVector(1.0, add, fact);
     return 0;
 }
 
@@ -293,52 +261,60 @@ int Node::addInertiaLoadToUnbalance(const Vector &accelG, double fact) {
         errorStream << "Node::addInertiaLoadToUnbalance - accelG not of correct dimension";
         return -1;
     }
-    if (unbalLoad == nullptr) unbalLoad = new Vector(numberDOF);
+    if (!hasUnbalLoad) createUnbalLoad();
     int n = numberDOF;
     for (int j = 0; j < n; j++) {
         // (R a_g)_j
         double rag = 0.0;
         for (int c = 0; c < nCols; c++) rag += (*R)(j, c) * accelG(c);
         if (rag == 0.0) continue;
-        for (int i = 0; i < n; i++) (*unbalLoad)(i) -= fact * (*mass)(i, j) * rag;
+        for (int i = 0; i < n; i++) views[UNBAL_LOAD](i) -= fact * (*mass)(i, j) * rag;
     }
     return 0;
-}
-
-const Vector &Node::getunbalLoad() {
-    if (unbalLoad == nullptr) unbalLoad = new Vector(numberDOF);
-    return *unbalLoad;
 }
 
 Vector &Node::unbalLoadHolder() {
-    if (unbalLoadWithInertia == nullptr) unbalLoadWithInertia = new Vector(numberDOF);
-    return *unbalLoadWithInertia;
-}
-
-// P - M a - alphaM M v
-const Vector &Node::getunbalLoadWithInertia() {
-    Vector &holder = unbalLoadHolder();
-    holder = getunbalLoad();
-    if (mass != nullptr) {
-        holder.addMatrixVector(1.0, *mass, getTrialAccel(), -1.0);
-        if (alphaM != 0.0) holder.addMatrixVector(1.0, *mass, getTrialVel(), -alphaM);
+    if (!hasUnbalLoadWithInertia) {
+        storage();
+        hasUnbalLoadWithInertia = true;
     }
-    return holder;
+    return views[UNBAL_LOAD_INERTIA];
 }
 
-int Node::commitState() {
-    int n = numberDOF;
-    if (disp != nullptr)
-        for (int i = 0; i < n; i++) {
-            disp[n + i] = disp[i];
-            disp[2 * n + i] = 0.0;
-            disp[3 * n + i] = 0.0;
-        }
-    if (vel != nullptr)
-        for (int i = 0; i < n; i++) vel[n + i] = vel[i];
-    if (accel != nullptr)
-        for (int i = 0; i < n; i++) accel[n + i] = accel[i];
-    return 0;
+// P - M a - alphaM M v. Each entry subtracts the products of M a and then adds those of
+// (-alphaM v) and M, column after column: the operations of P.addMatrixVector(1.0, M, a, -1.0)
+// followed by P.addMatrixVector(1.0, M, v, -alphaM), in their order, so the result is the same to
+// the bit; the entry is carried in a register through all of them.
+const Vector &Node::formUnbalLoadWithInertia() {
+    if (!hasUnbalLoadWithInertia) unbalLoadHolder();
+    if (!hasUnbalLoad) createUnbalLoad();
+    const int n = numberDOF;
+    const double *__restrict P = theStorage + 8 * n;
+    double *__restrict H = theStorage + 9 * n;
+    if (mass == nullptr) {
+        for (int i = 0; i < n; i++) H[i] = P[i];
+        return views[UNBAL_LOAD_INERTIA];
+    }
+    if (accel == nullptr) createAccel();
+    if (alphaM != 0.0 && vel == nullptr) createVel();
+    const double *__restrict M = &(*mass)(0, 0);
+    const double *__restrict a = accel;
+    const double *__restrict v = vel;
+    const double c = -alphaM;
+    if (n == 1) {
+        double h = P[0] - a[0] * M[0];
+        if (c != 0.0) h += (c * v[0]) * M[0];
+        H[0] = h;
+        return views[UNBAL_LOAD_INERTIA];
+    }
+    for (int i = 0; i < n; i++) {
+        double h = P[i];
+        for (int j = 0; j < n; j++) h -= a[j] * M[j * n + i];
+        if (c != 0.0)
+            for (int j = 0; j < n; j++) h += (c * v[j]) * M[j * n + i];
+        H[i] = h;
+    }
+    return views[UNBAL_LOAD_INERTIA];
 }
 
 int Node::revertToLastCommit() {
@@ -364,7 +340,7 @@ int Node::revertToStart() {
         for (int i = 0; i < 2 * n; i++) vel[i] = 0.0;
     if (accel != nullptr)
         for (int i = 0; i < 2 * n; i++) accel[i] = 0.0;
-    if (unbalLoad != nullptr) (*unbalLoad) *= 0.0;
+    if (hasUnbalLoad) views[UNBAL_LOAD] *= 0.0;
     if (dispSensitivity != nullptr) dispSensitivity->Zero();
     if (velSensitivity != nullptr) velSensitivity->Zero();
     if (accSensitivity != nullptr) accSensitivity->Zero();
@@ -387,6 +363,7 @@ int Node::setMass(const Matrix &newMass) {
         mass = new Matrix(newMass);
     else
         *mass = newMass;
+    if (numberDOF > 0) massEntry0 = (*mass)(0, 0);
     return 0;
 }
 
@@ -540,10 +517,10 @@ void Node::Print(TVL_Stream &s, int flag) {
     if (flag == 0) {
         s << "\n Node: " << getTag() << "\n";
         s << "\tCoordinates  : " << getCoordinates();
-        if (commitDisp != nullptr) s << "\tDisps: " << *trialDisp;
-        if (commitVel != nullptr) s << "\tVelocities   : " << *trialVel;
-        if (commitAccel != nullptr) s << "\tcommitAccels: " << *trialAccel;
-        if (unbalLoad != nullptr) s << "\t unbalanced Load: " << *unbalLoad;
+        if (disp != nullptr) s << "\tDisps: " << views[TRIAL_DISP];
+        if (vel != nullptr) s << "\tVelocities   : " << views[TRIAL_VEL];
+        if (accel != nullptr) s << "\tcommitAccels: " << views[TRIAL_ACCEL];
+        if (hasUnbalLoad) s << "\t unbalanced Load: " << views[UNBAL_LOAD];
         if (reaction != nullptr) s << "\t reaction: " << *reaction;
         if (mass != nullptr) {
             s << "\tMass : " << *mass;
@@ -554,7 +531,7 @@ void Node::Print(TVL_Stream &s, int flag) {
         s << "\n";
     } else if (flag == 1) {
         s << getTag() << "  ";
-        if (commitDisp != nullptr) s << *commitDisp;
+        if (disp != nullptr) s << views[COMMIT_DISP];
     }
 }
 
@@ -588,7 +565,10 @@ int Node::setParameter(const char **argv, int argc, Parameter &param) {
 int Node::updateParameter(int pparameterID, Information &info) {
     double value = info.theDouble;
     auto setMassEntry = [this, value](int i) {
-        if (mass != nullptr && i < numberDOF) (*mass)(i, i) = value;
+        if (mass != nullptr && i < numberDOF) {
+            (*mass)(i, i) = value;
+            massEntry0 = (*mass)(0, 0);
+        }
     };
     switch (pparameterID) {
     case 1:
@@ -686,10 +666,11 @@ int Node::addInertiaLoadSensitivity(const Vector &accelG, double fact, bool useM
         errorStream << "Node::addInertiaLoadSensitivity - accelG not of correct dimension";
         return -1;
     }
-    if (unbalLoad == nullptr) unbalLoad = new Vector(numberDOF);
+    if (!hasUnbalLoad) createUnbalLoad();
+    Vector &load = views[UNBAL_LOAD];
     Matrix G = useMass ? *mass : getMassSensitivity();
     Matrix GR(numberDOF, R->noCols());
     GR.addMatrixProduct(0.0, G, *R, 1.0);
-    unbalLoad->addMatrixVector(1.0, GR, accelG, -fact);
+    load.addMatrixVector(1.0, GR, accelG, -fact);
     return 0;
 }

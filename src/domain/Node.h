@@ -1,11 +1,11 @@
 #ifndef Node_h
 #define Node_h
 
+#include "core/ID.h"
+#include "core/Vector.h"
 #include "domain/DomainComponent.h"
 
-class Vector;
 class Matrix;
-class ID;
 class DOF_Group;
 class Information;
 class Parameter;
@@ -15,13 +15,19 @@ class Channel;
 class FEM_ObjectBroker;
 
 // A point of the model with a fixed number of degrees of freedom (ndf).
-// Motion is kept in three contiguous blocks created on first use:
+// Motion is kept in three blocks created on first use:
 //   displacement [trial | committed | step increment | iteration increment]  (4 ndf)
 //   velocity     [trial | committed]                                         (2 ndf)
 //   acceleration [trial | committed]                                         (2 ndf)
 // with the step increment = trial - committed and the iteration increment = the change made by
 // the last trial update. The getters hand out views on the blocks, never copies.
-class Node : public DomainComponent {
+// Storage: the three blocks, the unbalanced load and the holder of the unbalanced load with
+// inertia are parts of one zero-filled array of 10 ndf doubles, taken at the first use of any of
+// them, and their views are members of the node; a part counts as created from its own first
+// use on. So the state that every step reads and writes lies in a few cache lines per node.
+// The class is final and its motion getters are inline: every element and analysis loop reads
+// them through Node pointers, and so reads them without a call.
+class Node final : public DomainComponent {
   public:
     Node(int tag, int ndf, double crd1);
     Node(int tag, int ndf, double crd1, double crd2);
@@ -36,20 +42,20 @@ class Node : public DomainComponent {
     int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
     // dofs and the analysis side
-    virtual int getDofCount() const;
-    virtual void setDofGroup(DOF_Group *theDOF_Grp);
-    virtual DOF_Group *getDofGroup();
+    virtual int getDofCount() const { return numberDOF; }
+    virtual void setDofGroup(DOF_Group *theDOF_Grp) { theDOF_GroupPtr = theDOF_Grp; }
+    virtual DOF_Group *getDofGroup() { return theDOF_GroupPtr; }
     virtual const Vector &getCoordinates();
 
-    // committed and trial motion
-    virtual const Vector &getDisp();
-    virtual const Vector &getVel();
-    virtual const Vector &getAccel();
-    virtual const Vector &getStepDispIncrement();
-    virtual const Vector &getIterationDispIncrement();
-    virtual const Vector &getTrialDisp();
-    virtual const Vector &getTrialVel();
-    virtual const Vector &getTrialAccel();
+    // committed and trial motion (each block is created, zero, at its first use)
+    virtual const Vector &getDisp() { return dispView(COMMIT_DISP); }
+    virtual const Vector &getVel() { return velView(COMMIT_VEL); }
+    virtual const Vector &getAccel() { return accelView(COMMIT_ACCEL); }
+    virtual const Vector &getStepDispIncrement() { return dispView(INCR_DISP); }
+    virtual const Vector &getIterationDispIncrement() { return dispView(INCR_DELTA_DISP); }
+    virtual const Vector &getTrialDisp() { return dispView(TRIAL_DISP); }
+    virtual const Vector &getTrialVel() { return velView(TRIAL_VEL); }
+    virtual const Vector &getTrialAccel() { return accelView(TRIAL_ACCEL); }
 
     virtual int setTrialDisp(const Vector &newTrialDisp);
     virtual int setTrialDisp(double value, int dof);
@@ -59,14 +65,136 @@ class Node : public DomainComponent {
     virtual int incrTrialVel(const Vector &incrVel);
     virtual int incrTrialAccel(const Vector &incrAccel);
 
+    // The analysis side's write-back of a solution vector x: trial entry i takes x(eqn(i)) where
+    // eqn(i) is an equation of x (0 <= eqn(i) < size of x) and keeps its value elsewhere; for the
+    // displacement the step and iteration increments follow as in setTrialDisp. The same as
+    // setTrialDisp (Vel, Accel) with the merged vector, without forming it. Inline: they run once
+    // per node and solution over the whole model.
+    void mergeTrialDisp(const Vector &x, const ID &eqn) {
+        if (disp == nullptr) createDisp();
+        const int n = numberDOF, numEqn = x.Size(), m = mappedCount(eqn);
+        double *__restrict d = disp;
+        for (int i = 0; i < m; i++) {
+            const int loc = eqn(i);
+            const double value = loc >= 0 && loc < numEqn ? x(loc) : d[i];
+            d[2 * n + i] = value - d[n + i];
+            d[3 * n + i] = value - d[i];
+            d[i] = value;
+        }
+        if (m < n) keepTrialDisp(m);
+    }
+    void mergeTrialVel(const Vector &x, const ID &eqn) {
+        if (vel == nullptr) createVel();
+        mergeTrial(vel, x, eqn);
+    }
+    void mergeTrialAccel(const Vector &x, const ID &eqn) {
+        if (accel == nullptr) createAccel();
+        mergeTrial(accel, x, eqn);
+    }
+    // mergeTrialVel and mergeTrialAccel in one loop (the two vectors have the same equations).
+    void mergeTrialVelAccel(const Vector &udot, const Vector &udotdot, const ID &eqn) {
+        if (vel == nullptr || accel == nullptr || udotdot.Size() != udot.Size() || eqn.Size() != numberDOF) {
+            mergeTrialVelAccelSeparately(udot, udotdot, eqn);
+            return;
+        }
+        const int n = numberDOF, numEqn = udot.Size();
+        double *__restrict v = vel;
+        double *__restrict a = accel;
+        for (int i = 0; i < n; i++) {
+            const int loc = eqn(i);
+            if (loc >= 0 && loc < numEqn) {
+                v[i] = udot(loc);
+                a[i] = udotdot(loc);
+            }
+        }
+    }
+    // The three in one loop.
+    void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
+        if (disp == nullptr || vel == nullptr || accel == nullptr || udot.Size() != u.Size() ||
+            udotdot.Size() != u.Size() || eqn.Size() != numberDOF) {
+            mergeTrialResponseSeparately(u, udot, udotdot, eqn);
+            return;
+        }
+        const int n = numberDOF, numEqn = u.Size();
+        double *__restrict d = disp;
+        double *__restrict v = vel;
+        double *__restrict a = accel;
+        for (int i = 0; i < n; i++) {
+            const int loc = eqn(i);
+            if (loc >= 0 && loc < numEqn) {
+                const double value = u(loc);
+                d[2 * n + i] = value - d[n + i];
+                d[3 * n + i] = value - d[i];
+                d[i] = value;
+                v[i] = udot(loc);
+                a[i] = udotdot(loc);
+            } else {
+                const double value = d[i];
+                d[2 * n + i] = value - d[n + i];
+                d[3 * n + i] = value - value;
+            }
+        }
+    }
+
     // unbalanced load
-    virtual void clearUnbalancedLoad();
+    virtual void clearUnbalancedLoad() {
+        if (!hasUnbalLoad) return;
+        double *__restrict P = theStorage + 8 * numberDOF;
+        if (numberDOF == 1) {
+            P[0] = 0.0;  // the common case, without a call of memset
+            return;
+        }
+        for (int i = 0; i < numberDOF; i++) P[i] = 0.0;
+    }
     virtual int addunbalLoad(const Vector &load, double fact = 1.0);
     virtual int addInertiaLoadToUnbalance(const Vector &accelG, double fact = 1.0);
-    virtual const Vector &getunbalLoad();
-    virtual const Vector &getunbalLoadWithInertia();
+    virtual const Vector &getunbalLoad() {
+        if (!hasUnbalLoad) createUnbalLoad();
+        return views[UNBAL_LOAD];
+    }
+    // P - M a - alphaM M v (trial acceleration and velocity). A node of one DOF whose parts all
+    // exist, the common case of every step, is served inline.
+    virtual const Vector &getunbalLoadWithInertia() {
+        if (numberDOF == 1 && hasUnbalLoadWithInertia && hasUnbalLoad && mass != nullptr && accel != nullptr &&
+            vel != nullptr) {
+            const double m = massEntry0, c = -alphaM;
+            double h = theStorage[8] - accel[0] * m;
+            if (c != 0.0) h += (c * vel[0]) * m;
+            theStorage[9] = h;
+            return views[UNBAL_LOAD_INERTIA];
+        }
+        return formUnbalLoadWithInertia();
+    }
 
-    virtual int commitState();
+    // committed = trial; the step and iteration increments start again from zero
+    virtual int commitState() {
+        const int n = numberDOF;
+        if (n == 1 && disp != nullptr && vel != nullptr && accel != nullptr) {
+            disp[1] = disp[0];  // the common case, without the loops' set-up
+            disp[2] = 0.0;
+            disp[3] = 0.0;
+            vel[1] = vel[0];
+            accel[1] = accel[0];
+            return 0;
+        }
+        if (disp != nullptr) {
+            double *__restrict d = disp;
+            for (int i = 0; i < n; i++) {
+                d[n + i] = d[i];
+                d[2 * n + i] = 0.0;
+                d[3 * n + i] = 0.0;
+            }
+        }
+        if (vel != nullptr) {
+            double *__restrict v = vel;
+            for (int i = 0; i < n; i++) v[n + i] = v[i];
+        }
+        if (accel != nullptr) {
+            double *__restrict a = accel;
+            for (int i = 0; i < n; i++) a[n + i] = a[i];
+        }
+        return 0;
+    }
     virtual int revertToLastCommit();
     virtual int revertToStart();
 
@@ -114,25 +242,62 @@ class Node : public DomainComponent {
     int addInertiaLoadSensitivity(const Vector &accelG, double fact, bool useMass);
 
   private:
+    // The member views on the storage array, the most used first.
+    enum { TRIAL_DISP, TRIAL_VEL, TRIAL_ACCEL, UNBAL_LOAD, UNBAL_LOAD_INERTIA, COMMIT_DISP, COMMIT_VEL,
+           COMMIT_ACCEL, INCR_DISP, INCR_DELTA_DISP, NUM_VIEWS };
+
     int createDisp();
     int createVel();
     int createAccel();
+    void createUnbalLoad();
+    double *storage();
     void lookupScratchMatrix();
     Vector &unbalLoadHolder();
+    const Vector &formUnbalLoadWithInertia();
+    // The entries of eqn that can name an equation: at most ndf.
+    int mappedCount(const ID &eqn) const { return eqn.Size() < numberDOF ? eqn.Size() : numberDOF; }
+    // trial(i) = x(eqn(i)) for the entries of eqn that are equations of x
+    void mergeTrial(double *__restrict trial, const Vector &x, const ID &eqn) const {
+        const int numEqn = x.Size(), m = mappedCount(eqn);
+        for (int i = 0; i < m; i++) {
+            const int loc = eqn(i);
+            if (loc >= 0 && loc < numEqn) trial[i] = x(loc);
+        }
+    }
+    // The displacement entries from 'from' on, which no equation names, keep their trial value;
+    // the increments follow as for a merged entry.
+    void keepTrialDisp(int from);
+    // The write-backs one after the other, for the first use of a block, vectors of different
+    // sizes or an eqn that does not cover the DOFs.
+    void mergeTrialVelAccelSeparately(const Vector &udot, const Vector &udotdot, const ID &eqn);
+    void mergeTrialResponseSeparately(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn);
+    const Vector &dispView(int view) {
+        if (disp == nullptr) createDisp();
+        return views[view];
+    }
+    const Vector &velView(int view) {
+        if (vel == nullptr) createVel();
+        return views[view];
+    }
+    const Vector &accelView(int view) {
+        if (accel == nullptr) createAccel();
+        return views[view];
+    }
 
+    // the state of every step first, so that it shares the node's first cache lines
     int numberDOF;
+    bool hasUnbalLoad, hasUnbalLoadWithInertia;
+    double *disp, *vel, *accel;  // the blocks inside the storage array, null until created
+    Matrix *mass;
+    double massEntry0;  // mass(0, 0) of a node of one DOF, kept with the state of every step
+    double alphaM;
+    double *theStorage;  // 10 ndf doubles, null until first use
+    Vector views[NUM_VIEWS];
+
     DOF_Group *theDOF_GroupPtr;
     Vector *Crd;
-    Vector *commitDisp, *commitVel, *commitAccel;
-    Vector *trialDisp, *trialVel, *trialAccel;
-    Vector *unbalLoad;
-    Vector *incrDisp, *incrDeltaDisp;
-    double *disp, *vel, *accel;
     int dbTag1, dbTag2, dbTag3, dbTag4;
     Matrix *R;
-    Matrix *mass;
-    Vector *unbalLoadWithInertia;
-    double alphaM;
     Matrix *theEigenvectors;
     Matrix *dispSensitivity, *velSensitivity, *accSensitivity;
     int parameterID;

@@ -133,8 +133,7 @@ int Newmark::newStep(double deltaT) {
         // Predictor with u_{n+1} = u_n.
         Udot->addVector(1.0 - gamma / beta, *Utdotdot, deltaT * (1.0 - 0.5 * gamma / beta));
         Udotdot->addVector(1.0 - 0.5 / beta, *Utdot, -1.0 / (beta * deltaT));
-        theModel->setVel(*Udot);
-        theModel->setAccel(*Udotdot);
+        theModel->setVelAndAccel(*Udot, *Udotdot);
     } else {
         // Predictor with a_{n+1} = a_n.
         U->addVector(1.0, *Utdot, deltaT);

@@ -91,6 +91,40 @@ TEST(TransientAnalysis, HandlersAgreeInTime) {
     }
 }
 
+// A massive node tied to another (u3 = 0.5 u2) takes its velocity and acceleration from the
+// transformation group at the predictor and at every correction: they stay half of the retained
+// node's, exactly, and the response is the penalty handler's.
+TEST(TransientAnalysis, TiedNodeFollowsItsRetainedNodeInTime) {
+    double u2[2] = {0.0, 0.0};
+    int run = 0;
+    for (const std::string handler : {"Transformation", "Penalty"}) {
+        Model1D m;
+        m.node(1, 0.0);
+        m.node(2, 1.0, 2.0);
+        m.node(3, 1.0, 4.0);
+        m.fix(1);
+        m.spring(1, 1, 2, 50.0);
+        m.tie(2, 3, 0.5);
+        m.load(2, 10.0);
+        ConstraintHandler *h = handler == "Transformation"
+                                   ? static_cast<ConstraintHandler *>(new TransformationConstraintHandler())
+                                   : new PenaltyConstraintHandler(1.0e12, 1.0e12);
+        DirectIntegrationAnalysis *analysis = transient(m, h, new Newmark(0.5, 0.25));
+        ASSERT_EQ(analysis->analyze(300, 0.005), 0) << handler;
+        Node *retained = m.domain->getNode(2), *tied = m.domain->getNode(3);
+        EXPECT_NE(retained->getTrialVel()(0), 0.0);
+        if (handler == "Transformation") {
+            EXPECT_EQ(tied->getTrialDisp()(0), 0.5 * retained->getTrialDisp()(0));
+            EXPECT_EQ(tied->getTrialVel()(0), 0.5 * retained->getTrialVel()(0));
+            EXPECT_EQ(tied->getTrialAccel()(0), 0.5 * retained->getTrialAccel()(0));
+        }
+        u2[run++] = m.u(2);
+        analysis->clearAll();
+        delete analysis;
+    }
+    EXPECT_NEAR(u2[0], u2[1], 1e-6 * std::fabs(u2[1]));
+}
+
 // A time step of zero is refused by Newmark at the step start: -2, the Domain reverted.
 TEST(TransientAnalysisBadInput, ZeroTimeStepFailsTheStepStart) {
     Model1D m;

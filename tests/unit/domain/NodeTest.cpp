@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -181,4 +184,133 @@ TEST(NodeBadInput, WrongSizesChangeNothing) {
     EXPECT_EQ(n.getunbalLoad()(0), 0.0);
     // eigenvectors asked before an eigen analysis: an empty answer, the program goes on
     EXPECT_EQ(n.getEigenvectors().noCols(), 0);
+}
+
+namespace {
+// The ten views of a node's motion, bit by bit.
+bool sameMotion(Node &a, Node &b) {
+    const Vector *va[] = {&a.getTrialDisp(), &a.getDisp(), &a.getStepDispIncrement(),
+                          &a.getIterationDispIncrement(), &a.getTrialVel(), &a.getVel(), &a.getTrialAccel(),
+                          &a.getAccel()};
+    const Vector *vb[] = {&b.getTrialDisp(), &b.getDisp(), &b.getStepDispIncrement(),
+                          &b.getIterationDispIncrement(), &b.getTrialVel(), &b.getVel(), &b.getTrialAccel(),
+                          &b.getAccel()};
+    for (int k = 0; k < 8; k++) {
+        if (va[k]->Size() != vb[k]->Size()) return false;
+        for (int i = 0; i < va[k]->Size(); i++)
+            if (std::memcmp(&(*va[k])(i), &(*vb[k])(i), sizeof(double)) != 0) return false;
+    }
+    return true;
+}
+
+// x merged into the node's trial values at eqn, as the setters take it.
+Vector merged(const Vector &trial, const Vector &x, const ID &eqn) {
+    Vector v(trial);
+    for (int i = 0; i < eqn.Size() && i < v.Size(); i++)
+        if (eqn(i) >= 0 && eqn(i) < x.Size()) v(i) = x(eqn(i));
+    return v;
+}
+}  // namespace
+
+// The analysis side's write-backs are the setters applied to the merged vectors, to the bit:
+// DOFs without an equation (negative, past the end of x, or past the end of eqn) keep their trial
+// value and their increments follow from it; vectors of different sizes take the separate path.
+TEST(Node, WriteBacksAreTheSettersOfTheMergedVectors) {
+    struct Case {
+        int ndf;
+        std::vector<int> eqn;
+        int numEqn;
+    } cases[] = {
+        {1, {0}, 3}, {1, {-1}, 3}, {1, {5}, 3}, {2, {2, -1}, 3}, {3, {0, 7, 1}, 3}, {6, {0, 1, -2, 2, 4, 3}, 5},
+        {4, {1, 0}, 3},  // eqn shorter than ndf
+    };
+    for (const Case &c : cases) {
+        ID eqn(static_cast<int>(c.eqn.size()));
+        for (int i = 0; i < eqn.Size(); i++) eqn(i) = c.eqn[i];
+        Vector u(c.numEqn), v(c.numEqn), a(c.numEqn), v2(c.numEqn + 1), start(c.ndf);
+        for (int i = 0; i < c.numEqn; i++) {
+            u(i) = 0.1 * (i + 1) / 3.0;
+            v(i) = -0.7 * (i + 2) / 7.0;
+            a(i) = 1.3 * (i + 3) / 11.0;
+            v2(i) = v(i);
+        }
+        for (int i = 0; i < c.ndf; i++) start(i) = 0.01 * (i + 1) / 9.0;
+        Node fused(1, c.ndf, 0.0), reference(2, c.ndf, 0.0), split(3, c.ndf, 0.0);
+        for (Node *n : {&fused, &reference, &split}) {
+            n->setTrialDisp(start);
+            n->setTrialVel(start);
+            n->setTrialAccel(start);
+            n->commitState();
+            n->setTrialDisp(start * 2.0);
+        }
+        fused.mergeTrialResponse(u, v, a, eqn);
+        split.mergeTrialDisp(u, eqn);
+        split.mergeTrialVel(v, eqn);
+        split.mergeTrialAccel(a, eqn);
+        reference.setTrialDisp(merged(reference.getTrialDisp(), u, eqn));
+        reference.setTrialVel(merged(reference.getTrialVel(), v, eqn));
+        reference.setTrialAccel(merged(reference.getTrialAccel(), a, eqn));
+        EXPECT_TRUE(sameMotion(fused, reference)) << "ndf " << c.ndf;
+        EXPECT_TRUE(sameMotion(split, reference)) << "ndf " << c.ndf;
+
+        fused.mergeTrialVelAccel(a, u, eqn);
+        reference.setTrialVel(merged(reference.getTrialVel(), a, eqn));
+        reference.setTrialAccel(merged(reference.getTrialAccel(), u, eqn));
+        EXPECT_TRUE(sameMotion(fused, reference)) << "ndf " << c.ndf;
+
+        // velocity and acceleration vectors of different sizes
+        fused.mergeTrialVelAccel(v2, a, eqn);
+        fused.mergeTrialResponse(u, v2, a, eqn);
+        reference.setTrialVel(merged(reference.getTrialVel(), v2, eqn));
+        reference.setTrialAccel(merged(reference.getTrialAccel(), a, eqn));
+        reference.setTrialDisp(merged(reference.getTrialDisp(), u, eqn));
+        reference.setTrialVel(merged(reference.getTrialVel(), v2, eqn));
+        EXPECT_TRUE(sameMotion(fused, reference)) << "ndf " << c.ndf;
+
+        fused.commitState();
+        reference.commitState();
+        EXPECT_TRUE(sameMotion(fused, reference)) << "ndf " << c.ndf;
+    }
+}
+
+// P - M a - alphaM M v against the Vector kernels it replaces, to the bit, for one DOF (served
+// inline) and three, with and without damping, and after the mass changed through a parameter.
+TEST(Node, UnbalanceWithInertiaIsTheKernelsResultToTheBit) {
+    for (int ndf : {1, 3}) {
+        for (double alphaM : {0.0, 0.37, 1.0}) {
+            Domain d;
+            Node *n = new Node(1, ndf, 0.0);
+            d.addNode(n);
+            Matrix M(ndf, ndf);
+            Vector a(ndf), v(ndf), P(ndf);
+            for (int i = 0; i < ndf; i++) {
+                for (int j = 0; j < ndf; j++) M(i, j) = (i == j ? 2.1 : 0.3) / (1 + i + j);
+                a(i) = 0.3 / (i + 7);
+                v(i) = -1.1 / (i + 3);
+                P(i) = 0.7 / (i + 1);
+            }
+            n->setMass(M);
+            n->setRayleighDampingFactor(alphaM);
+            n->setTrialAccel(a);
+            n->setTrialVel(v);
+            n->addunbalLoad(P, 1.0);
+            const char *massX[] = {"mass", "x"};
+            Parameter *pm = new Parameter(1, n, massX, 2);
+            d.addParameter(pm);
+            for (int round = 0; round < 2; round++) {
+                if (round == 1) {
+                    d.updateParameter(1, 5.3);
+                    M(0, 0) = 5.3;
+                }
+                Vector expected(P);
+                expected.addMatrixVector(1.0, M, a, -1.0);
+                if (alphaM != 0.0) expected.addMatrixVector(1.0, M, v, -alphaM);
+                const Vector &got = n->getunbalLoadWithInertia();
+                ASSERT_EQ(got.Size(), ndf);
+                for (int i = 0; i < ndf; i++)
+                    EXPECT_EQ(std::memcmp(&got(i), &expected(i), sizeof(double)), 0)
+                        << "ndf " << ndf << " alphaM " << alphaM << " round " << round << " entry " << i;
+            }
+        }
+    }
 }
