@@ -2,12 +2,14 @@
 
 #include "domain/pattern/TimeSeries.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "material/damage/DamageModelLibrary.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 
 void clearModelRegistries() {
     clearAllTimeSeries();
     clearAllCrdTransf();
-    // TODO: damage models, friction models and hysteretic backbones
+    clearAllDamageModels();
+    // TODO: friction models and hysteretic backbones
     // empty their registries here once those families are built.
     clearAllUniaxialMaterials();
 }

@@ -921,10 +921,10 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         if (theMaterial == nullptr)
             theMaterial = TclSluvanMaterialCommand(clientData, interp, argc, argv);
         if (theMaterial == nullptr) {
-            const SnapOutcome snap = TclSnapMaterialCommand(clientData, interp, argc, argv);
+            const SnapOutcome snap = TclSnapMaterialCommand(clientData, interp, argc, argv, theMaterial);
             if (snap == SnapOutcome::Refused)
                 return TCL_ERROR;
-            if (snap == SnapOutcome::WellFormed)
+            if (snap == SnapOutcome::WellFormed && theMaterial == nullptr)
                 return notAvailable(interp, type);
             for (const char *later : laterFamilyTypes)
                 if (std::strcmp(type, later) == 0)

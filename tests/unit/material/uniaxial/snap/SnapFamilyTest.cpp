@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "material/damage/ParkAng.h"
+#include "material/uniaxial/snap/Clough.h"
+#include "material/uniaxial/snap/CloughDamage.h"
+#include "material/uniaxial/snap/CloughHenry.h"
+
+namespace {
+
+// elstk 100, fy +-10, alfa 0.05, Resfac 0.2, alfaCap -0.1, cap +-0.5; dy = 0.1, the capping line
+// from (0.5, 12) reaches the residual 2 at 1.5.
+const double backbone[8] = {100.0, 10.0, -10.0, 0.05, 0.2, -0.1, 0.5, -0.5};
+
+std::vector<double> cloughParams(double gammaS = 0.0, double gammaK = 0.0) {
+    std::vector<double> p(backbone, backbone + 8);
+    const double rest[8] = {gammaS, gammaK, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0};
+    p.insert(p.end(), rest, rest + 8);
+    return p;
+}
+
+double commitAt(UniaxialMaterial &m, double d) {
+    m.setTrialStrain(d);
+    const double f = m.getStress();
+    m.commitState();
+    return f;
+}
+
+std::vector<double> cyclicHistory() {
+    std::vector<double> h;
+    for (int i = 1; i <= 160; i++)
+        h.push_back(0.02 * i * std::sin(0.15 * i) / 4.0);
+    return h;
+}
+
+}  // namespace
+
+TEST(SnapEnvelope, MonotonicPushFollowsTheBackbone) {
+    const struct { double d, force, tangent; } rows[] = {
+        {0.05, 5.0, 100.0}, {0.3, 11.0, 5.0}, {1.0, 7.0, -10.0}, {2.0, 2.0, 0.0}};
+    Clough m(1, cloughParams().data());
+    for (const auto &r : rows) {
+        m.setTrialStrain(r.d);
+        EXPECT_NEAR(m.getStress(), r.force, 1e-12) << r.d;
+        EXPECT_NEAR(m.getTangent(), r.tangent, 1e-12) << r.d;
+        m.commitState();
+    }
+    // mirror image on the negative side
+    Clough n(2, cloughParams().data());
+    for (const auto &r : rows) {
+        n.setTrialStrain(-r.d);
+        EXPECT_NEAR(n.getStress(), -r.force, 1e-12) << r.d;
+        n.commitState();
+    }
+}
+
+// From (0.3, 11): unloading with 100 reaches zero force at 0.19; reloading aims at the negative
+// yield point (-0.1, -10) with k = 10 / 0.29.
+TEST(SnapClough, UnloadsAndReloadsTowardsTheOtherPeak) {
+    Clough m(1, cloughParams().data());
+    commitAt(m, 0.3);
+    m.setTrialStrain(0.25);
+    EXPECT_NEAR(m.getStress(), 6.0, 1e-12);
+    EXPECT_NEAR(m.getTangent(), 100.0, 1e-12);
+    m.setTrialStrain(0.0);
+    EXPECT_NEAR(m.getStress(), -10.0 / 0.29 * 0.19, 1e-9);
+    EXPECT_NEAR(m.getTangent(), 10.0 / 0.29, 1e-9);
+    EXPECT_NEAR(m.getStress(), -6.551724, 1e-6);
+
+    // the compressive-only variant: same history, tension reported as zero
+    CloughHenry h(2, cloughParams().data());
+    h.setTrialStrain(0.3);
+    EXPECT_EQ(h.getStress(), 0.0);
+    EXPECT_EQ(h.getTangent(), 0.0);
+    h.commitState();
+    h.setTrialStrain(0.0);
+    EXPECT_NEAR(h.getStress(), -6.551724, 1e-6);
+}
+
+// Strength deterioration with energy: gammaS 10 gives the capacity 10 fy dy = 10. The first
+// qualifying crossing (one step from 0.3 to 0) scales the negative side by 1 - E / (10 - E), E the
+// trapezoidal energy of the two steps.
+TEST(SnapClough, EnergyDeterioratesTheSideBeingLoaded) {
+    Clough m(1, cloughParams(10.0).data());
+    commitAt(m, 0.3);
+    m.setTrialStrain(0.0);
+    const double f = -10.0 / 0.29 * 0.19;
+    const double E = 0.5 * 11.0 * 0.3 + 0.5 * (11.0 + f) * (-0.3);
+    EXPECT_NEAR(m.getTrialRecord(SnapHysteresis::energyTotal), E, 1e-12);
+    EXPECT_EQ(m.getTrialRecord(SnapHysteresis::energyExcursion), 0.0);  // reset at the crossing
+    const double beta = E / (10.0 - E);
+    EXPECT_NEAR(m.getTrialRecord(SnapHysteresis::fyNeg), -10.0 * (1.0 - beta), 1e-12);
+    EXPECT_NEAR(m.getTrialRecord(SnapHysteresis::alfaNeg), 0.05 * (1.0 - beta), 1e-12);
+    EXPECT_EQ(m.getTrialRecord(SnapHysteresis::fyPos), 10.0);
+    EXPECT_NEAR(m.getStress(), f, 1e-12);  // this call's force is not changed
+
+    // gammaK: the unloading stiffness after a reversal is (1 - betaK) kExcursion
+    Clough k(2, cloughParams(0.0, 10.0).data());
+    commitAt(k, 0.3);
+    k.setTrialStrain(0.29);
+    const double Ee = 11.0 * 11.0 / 200.0;
+    const double betaK = (1.65 - Ee) / (10.0 - (1.65 - Ee));
+    EXPECT_NEAR(k.getTangent(), 100.0 * (1.0 - betaK), 1e-9);
+}
+
+TEST(SnapClough, CopyAndRevertContinueTheHistory) {
+    const std::vector<double> h = cyclicHistory();
+    Clough m(1, cloughParams(20.0, 30.0).data());
+    for (size_t i = 0; i < 80; i++)
+        commitAt(m, h[i]);
+    std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+    m.setTrialStrain(-3.0);
+    m.revertToLastCommit();
+    for (size_t i = 80; i < h.size(); i++)
+        EXPECT_DOUBLE_EQ(commitAt(m, h[i]), commitAt(*copy, h[i])) << i;
+}
+
+// Without damage models CloughDamage is the Clough hysteresis without deterioration.
+TEST(SnapCloughDamage, WithoutModelsMatchesCloughWithoutEnergy) {
+    Clough c(1, cloughParams().data());
+    CloughDamage d(2, backbone, nullptr, nullptr, nullptr, nullptr);
+    for (double x : cyclicHistory()) {
+        d.setTrialStrain(x);
+        c.setTrialStrain(x);
+        EXPECT_DOUBLE_EQ(d.getStress(), c.getStress()) << x;
+        EXPECT_DOUBLE_EQ(d.getTangent(), c.getTangent()) << x;
+        c.commitState();
+        d.commitState();
+    }
+    EXPECT_EQ(d.getTrialRecord(SnapHysteresis::kUnload), 100.0);
+}
+
+// A Park-Ang strength model with deltaU 1 and beta 0 has the index max|d|: each qualifying
+// crossing scales the loaded side's current yield force by (1 - D), so repeated crossings compound.
+TEST(SnapCloughDamage, StrengthIndexScalesTheYieldForceAtEachCrossing) {
+    ParkAng strength(7, 1.0, 0.0, 1.0);
+    CloughDamage m(1, backbone, &strength, nullptr, nullptr, nullptr);
+    commitAt(m, 0.3);                                   // D = 0.3
+    commitAt(m, 0.0);                                   // crossing towards negative
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::fyNeg), -7.0, 1e-12);
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::alfaNeg), 0.035, 1e-12);
+    commitAt(m, -0.4);                                  // D = 0.4
+    for (double x = -0.3; x < 0.45; x += 0.1) {         // back until the force crosses
+        commitAt(m, x);
+        if (m.getStress() > 0.0)
+            break;
+    }
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::fyPos), 6.0, 1e-12);
+    const double before = m.getCommittedRecord(SnapHysteresis::fyNeg);
+    double D = 0.4;  // the largest |d| committed so far
+    for (double x = m.getStrain() - 0.05; x > -0.6; x -= 0.05) {
+        commitAt(m, x);
+        if (m.getStress() < 0.0)
+            break;
+        D = std::fmax(0.4, std::fabs(x));
+    }
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::fyNeg), before * (1.0 - D), 1e-12);  // compounded
+    EXPECT_NEAR(before, -7.0, 1e-12);
+
+    // a revert discards the trial together with the models' trials
+    std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+    m.setTrialStrain(0.9);
+    m.revertToLastCommit();
+    for (double x : cyclicHistory())
+        EXPECT_DOUBLE_EQ(commitAt(m, x), commitAt(*copy, x));
+}
+
+TEST(SnapFamilyBadInput, ConstructorChecksRefuse) {
+    std::vector<double> p = cloughParams();
+    EXPECT_TRUE(Clough::checkParameters("Clough", p.data()));
+    const struct { int index; double value; } bad[] = {
+        {5, 0.1}, {4, 1.5}, {3, 0.9}, {3, -0.1}, {8, -1.0}, {13, -1.0}, {0, 0.0}};
+    for (const auto &b : bad) {
+        std::vector<double> q = p;
+        q[b.index] = b.value;
+        EXPECT_FALSE(Clough::checkParameters("Clough", q.data())) << b.index;
+        EXPECT_EQ(b.index >= 8, SnapHysteresis::checkBackbone("CloughDamage", q.data())) << b.index;
+    }
+}
