@@ -59,8 +59,12 @@ set bad {
         "Error: Clough::Clough  : All gamma values must be >= 0\n"}
     {{uniaxialMaterial CloughHenry 7 100 10 -10 0.9 0.2 -0.1 0.5 -0.5 0 0 0 0 1 1 1 1}
         "Error: CloughHenry::CloughHenry  : alpha must be < 0.8 and > -0.8\n"}
-    {{uniaxialMaterial Bilinear 7 100 1 -1 0 -0.1 1 -1 0 1 1 0 0}
-        "WARNING uniaxialMaterial Bilinear - material not available yet in this build"}
+    {{uniaxialMaterial Bilinear 7 100 -1 -1 0 -0.1 1 -1 0 1 1 0 0}
+        "Error: Bilinear::Bilinear  : Incorrect yield stresse \n\a"}
+    {{uniaxialMaterial Bilinear 7 100 1 -1 0 -0.1 0.005 -1 0 1 1 0 0}
+        "Error: Bilinear::Bilinear  : Capping brach must be located outside the yield criteria\n\aError: Bilinear::Bilinear  : Error: check the input values\n"}
+    {{uniaxialMaterial Bilinear 7 100 1 -1 0 -0.1 1 -1 0 1 0 5 0}
+        "WARNING damage model for stiffness deterioration not found\nDamage Model: 5\nBinilear material: 7"}
     {{uniaxialMaterial PinchingDamage 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0.5 0.5 0.5 1 0 0 0}
         "WARNING uniaxialMaterial PinchingDamage - material not available yet in this build"}
 }

@@ -5,6 +5,7 @@
 #include "core/StandardStream.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/damage/DamageModelLibrary.h"
+#include "material/uniaxial/snap/Bilinear.h"
 #include "material/uniaxial/snap/Clough.h"
 #include "material/uniaxial/snap/CloughDamage.h"
 #include "material/uniaxial/snap/CloughHenry.h"
@@ -105,6 +106,11 @@ SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, con
         return SnapOutcome::Refused;
     }
     switch (row->snapClass) {
+    case BilinearClass:
+        if (!Bilinear::checkParameters(values))
+            return SnapOutcome::Refused;
+        built = new Bilinear(tag, values, models[0], models[1], models[3]);
+        break;
     case CloughClass:
         if (!Clough::checkParameters("Clough", values))
             return SnapOutcome::Refused;
@@ -120,7 +126,7 @@ SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, con
             return SnapOutcome::Refused;
         built = new CloughDamage(tag, values, models[0], models[1], models[2], models[3]);
         break;
-    default: break;  // Bilinear, Pinching and PinchingDamage are not available yet
+    default: break;  // Pinching and PinchingDamage are not available yet
     }
     return SnapOutcome::WellFormed;
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "material/damage/ParkAng.h"
+#include "core/Vector.h"
+#include "domain/Information.h"
+#include "material/uniaxial/snap/Bilinear.h"
 #include "material/uniaxial/snap/Clough.h"
 #include "material/uniaxial/snap/CloughDamage.h"
 #include "material/uniaxial/snap/CloughHenry.h"
@@ -178,5 +181,97 @@ TEST(SnapFamilyBadInput, ConstructorChecksRefuse) {
         q[b.index] = b.value;
         EXPECT_FALSE(Clough::checkParameters("Clough", q.data())) << b.index;
         EXPECT_EQ(b.index >= 8, SnapHysteresis::checkBackbone("CloughDamage", q.data())) << b.index;
+    }
+}
+
+namespace {
+// elstk 100, fy +-10, alfa 0.05, alfaCap -0.1, cap +-0.5, flagCapenv, Resfac 0.2
+std::vector<double> bilinearParams(double flagCapenv = 0.0, double alfa = 0.05) {
+    return {100.0, 10.0, -10.0, alfa, -0.1, 0.5, -0.5, flagCapenv, 0.2};
+}
+}  // namespace
+
+// The elastic trial line clipped to the hardening line 10 + 5 (d - 0.1) and, past 0.5, to the
+// capping branch from (0.5, 12).
+TEST(SnapBilinear, ElasticLineClippedToTheCappedBound) {
+    Bilinear m(1, bilinearParams().data(), nullptr, nullptr, nullptr);
+    m.setTrialStrain(0.05);
+    EXPECT_NEAR(m.getStress(), 5.0, 1e-12);
+    EXPECT_NEAR(m.getTangent(), 100.0, 1e-12);
+    m.commitState();
+    m.revertToStart();
+    m.setTrialStrain(0.3);
+    EXPECT_NEAR(m.getStress(), 11.0, 1e-12);
+    EXPECT_NEAR(m.getTangent(), 11.0 / 0.3, 1e-9);  // the secant of the step
+    m.commitState();
+    m.setTrialStrain(1.0);
+    EXPECT_NEAR(m.getStress(), 7.0, 1e-12);
+    m.commitState();
+    m.setTrialStrain(1.0);
+    EXPECT_NEAR(m.getTangent(), 100.0, 1e-12);  // a zero step gives the elastic stiffness
+    m.setTrialStrain(0.95);
+    EXPECT_NEAR(m.getStress(), 2.0, 1e-12);     // elastic unloading
+    m.setTrialStrain(2.0);
+    EXPECT_NEAR(m.getStress(), 2.0, 1e-12);     // the residual plateau
+
+    // alfa 0: the hardening bound is the yield force itself (no 0/0)
+    Bilinear epp(2, bilinearParams(0.0, 0.0).data(), nullptr, nullptr, nullptr);
+    epp.setTrialStrain(0.3);
+    EXPECT_NEAR(epp.getStress(), 10.0, 1e-12);
+    epp.commitState();
+    epp.setTrialStrain(0.6);
+    EXPECT_NEAR(epp.getStress(), 10.0 - 0.1 * 100.0 * 0.1, 1e-12);
+}
+
+// flagCapenv 1: after the capping branch down to 7 at 1.0, reloading never passes 7.
+TEST(SnapBilinear, CappedEnvelopeNeverExceedsTheLowestCappedForce) {
+    for (double flag : {0.0, 1.0}) {
+        Bilinear m(1, bilinearParams(flag).data(), nullptr, nullptr, nullptr);
+        for (double d : {0.3, 0.6, 1.0, 0.5, 0.0, 0.3})
+            commitAt(m, d);
+        double highest = 0.0;
+        for (double d = 0.3; d <= 0.7; d += 0.01)
+            highest = std::fmax(highest, commitAt(m, d));
+        if (flag == 1.0)
+            EXPECT_LE(highest, 7.0 + 1e-12);
+        else
+            EXPECT_GT(highest, 7.5);  // the hardening bound 10 + 5 (d - 0.1) comes back
+    }
+}
+
+// Park-Ang with deltaU 1 and beta 0 (index max|d|) as strength model: at the next zero-force
+// prediction fy = fRes + (fy0 - fRes)(1 - D); responses give the three indices.
+TEST(SnapBilinear, StrengthIndexLowersTheYieldForcesFromTheInputValues) {
+    ParkAng strength(7, 1.0, 0.0, 1.0);
+    Bilinear m(1, bilinearParams().data(), &strength, nullptr, nullptr);
+    commitAt(m, 0.4);                  // D = 0.4
+    m.setTrialStrain(0.1);             // prediction 12.5 - 30 < 0: deterioration
+    EXPECT_NEAR(m.getTrialRecord(Bilinear::fyPos), 2.0 + 8.0 * 0.6, 1e-12);
+    EXPECT_NEAR(m.getTrialRecord(Bilinear::fyNeg), -2.0 - 8.0 * 0.6, 1e-12);
+    m.commitState();
+
+    Information info(Vector(3));
+    EXPECT_EQ(m.getResponse(6, info), 0);
+    EXPECT_NEAR((*info.theVector)(0), 0.4, 1e-12);
+    EXPECT_EQ((*info.theVector)(1), 0.0);
+    EXPECT_EQ(m.getResponse(99, info), -1);
+    EXPECT_EQ(m.getResponse(5, info), 0);
+    EXPECT_EQ(info.theDouble, 100.0);
+
+    std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+    m.setTrialStrain(-2.0);
+    m.revertToLastCommit();
+    for (double x : cyclicHistory())
+        EXPECT_DOUBLE_EQ(commitAt(m, x), commitAt(*copy, x));
+}
+
+TEST(SnapBilinearBadInput, FatalChecksRefuseAndAdviceDoesNot) {
+    EXPECT_TRUE(Bilinear::checkParameters(bilinearParams().data()));
+    EXPECT_TRUE(Bilinear::checkParameters(bilinearParams(0.0, 0.9).data()));  // alpha advice only
+    const struct { int index; double value; } bad[] = {{1, -1.0}, {2, 1.0}, {0, 0.0}, {4, 0.0}, {5, 0.05}, {8, 1.5}};
+    for (const auto &b : bad) {
+        std::vector<double> p = bilinearParams();
+        p[b.index] = b.value;
+        EXPECT_FALSE(Bilinear::checkParameters(p.data())) << b.index;
     }
 }
