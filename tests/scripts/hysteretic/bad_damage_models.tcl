@@ -65,8 +65,10 @@ set bad {
         "Error: Bilinear::Bilinear  : Capping brach must be located outside the yield criteria\n\aError: Bilinear::Bilinear  : Error: check the input values\n"}
     {{uniaxialMaterial Bilinear 7 100 1 -1 0 -0.1 1 -1 0 1 0 5 0}
         "WARNING damage model for stiffness deterioration not found\nDamage Model: 5\nBinilear material: 7"}
-    {{uniaxialMaterial PinchingDamage 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0.5 0.5 0.5 1 0 0 0}
-        "WARNING uniaxialMaterial PinchingDamage - material not available yet in this build"}
+    {{uniaxialMaterial PinchingDamage 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0.5 0.5 1.5 1 0 0 0}
+        "Error: PinchingDamage::PinchingDamage  : kappad (dev. point)must be > 0 and <= 1\n"}
+    {{uniaxialMaterial pinching 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0.5 0.5 0.5 0 -1 0 0 1 1 1 1}
+        "Error: Pinching::Pinching  : All gamma values must be >= 0\n"}
 }
 
 set f [open bad_damage_cmds.tcl w]

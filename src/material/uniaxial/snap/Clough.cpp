@@ -48,15 +48,6 @@ UniaxialMaterial *Clough::getCopy() {
     return copy;
 }
 
-double Clough::energyFactor(double excursion, double remaining, double power) {
-    double ratio = remaining > 0.0 ? excursion / remaining : 1.0;
-    if (!(ratio > 0.0))
-        ratio = 0.0;
-    else if (ratio > 1.0)
-        ratio = 1.0;
-    return std::pow(ratio, power);
-}
-
 // kUnload = (1 - betaK) kExcursion, with the elastic energy at the committed force taken off the
 // energies (unless that leaves nothing).
 double Clough::reversalStiffness(bool towardsPositive) {

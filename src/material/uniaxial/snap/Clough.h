@@ -28,8 +28,6 @@ class Clough : public SnapHysteresis {
     bool accumulatesEnergy() const override { return true; }
     // the message name of the class ("Clough" or "CloughHenry")
     virtual const char *messageName() const { return "Clough"; }
-    // (excursion / remaining)^power, the ratio limited to [0, 1] (a spent capacity counts as 1)
-    static double energyFactor(double excursion, double remaining, double power);
 
     double params[16];
     double energyCapS, energyCapK, energyCapA, energyCapC;

@@ -50,6 +50,10 @@ int SnapHysteresis::revertToStart() {
     r[alfaPos] = r[alfaNeg] = alfa;
     r[fCapRefPos] = fyieldPos + alfa * elstk * (capDispPos - dyPos) - alfaCap * elstk * capDispPos;
     r[fCapRefNeg] = fyieldNeg + alfa * elstk * (capDispNeg - dyNeg) - alfaCap * elstk * capDispNeg;
+    r[fPeakPos] = fyieldPos;
+    r[fPeakNeg] = fyieldNeg;
+    r[dMaxTarget] = dyPos;
+    r[dMinTarget] = dyNeg;
     std::memcpy(committed, trial, sizeof trial);
     std::memcpy(lastCommitted, trial, sizeof trial);
     return 0;
@@ -70,6 +74,36 @@ void SnapHysteresis::copyRecords(const SnapHysteresis &o) {
     std::memcpy(trial, o.trial, sizeof trial);
     std::memcpy(committed, o.committed, sizeof committed);
     std::memcpy(lastCommitted, o.lastCommitted, sizeof lastCommitted);
+}
+
+double SnapHysteresis::energyFactor(double excursion, double remaining, double power) {
+    double ratio = remaining > 0.0 ? excursion / remaining : 1.0;
+    if (!(ratio > 0.0))
+        ratio = 0.0;
+    else if (ratio > 1.0)
+        ratio = 1.0;
+    return std::pow(ratio, power);
+}
+
+void SnapHysteresis::placeCapping(bool positiveSide) {
+    double *t = trial;
+    const int fy = positiveSide ? fyPos : fyNeg, a = positiveSide ? alfaPos : alfaNeg;
+    const int ref = positiveSide ? fCapRefPos : fCapRefNeg;
+    const double onElastic = t[ref] / (elstk * (1.0 - alfaCap));
+    const double onHardening = (t[fy] * t[a] + t[ref] - t[fy]) / (elstk * (t[a] - alfaCap));
+    if (positiveSide)
+        t[capPos] = onElastic > onHardening ? onElastic : onHardening;
+    else
+        t[capNeg] = onElastic < onHardening ? onElastic : onHardening;
+}
+
+void SnapHysteresis::deteriorateSide(bool positiveSide, double betaS, double betaA, double betaC, int target) {
+    double *t = trial;
+    t[target] *= 1.0 + betaA;
+    t[positiveSide ? fyPos : fyNeg] *= 1.0 - betaS;
+    t[positiveSide ? alfaPos : alfaNeg] *= 1.0 - betaS;
+    t[positiveSide ? fCapRefPos : fCapRefNeg] *= 1.0 - betaC;
+    placeCapping(positiveSide);
 }
 
 void SnapHysteresis::positiveEnvelope(double d, double fy, double a, double cap, double &f, double &k) const {
@@ -278,25 +312,7 @@ int SnapHysteresis::setTrialStrain(double d, double) {
         crossingFactors(betaS, betaA, betaC);
         t[kExcursion] = t[kUnload];
         t[energyExcursion] = 0.0;
-        if (delta >= 0.0) {
-            t[dMax] *= 1.0 + betaA;
-            t[fyPos] *= 1.0 - betaS;
-            t[alfaPos] *= 1.0 - betaS;
-            t[fCapRefPos] *= 1.0 - betaC;
-            const double onElastic = t[fCapRefPos] / (elstk * (1.0 - alfaCap));
-            const double onHardening =
-                (t[fyPos] * t[alfaPos] + t[fCapRefPos] - t[fyPos]) / (elstk * (t[alfaPos] - alfaCap));
-            t[capPos] = onElastic > onHardening ? onElastic : onHardening;
-        } else {
-            t[dMin] *= 1.0 + betaA;
-            t[fyNeg] *= 1.0 - betaS;
-            t[alfaNeg] *= 1.0 - betaS;
-            t[fCapRefNeg] *= 1.0 - betaC;
-            const double onElastic = t[fCapRefNeg] / (elstk * (1.0 - alfaCap));
-            const double onHardening =
-                (t[fyNeg] * t[alfaNeg] + t[fCapRefNeg] - t[fyNeg]) / (elstk * (t[alfaNeg] - alfaCap));
-            t[capNeg] = onElastic < onHardening ? onElastic : onHardening;
-        }
+        deteriorateSide(delta >= 0.0, betaS, betaA, betaC, delta >= 0.0 ? dMax : dMin);
     }
     t[dP] = d;
     t[fP] = force;

@@ -42,7 +42,10 @@ class SnapHysteresis : public UniaxialMaterial {
     enum Record {
         dP, fP, ek, kUnload, kExcursion, energyTotal, energyExcursion, zeroNeg, zeroPos, direction, dMax, dMin,
         fyPos, fyNeg, capPos, capNeg, dLastPos, fLastPos, dLastNeg, fLastNeg, alfaPos, alfaNeg, fCapRefPos,
-        fCapRefNeg, RecordSize
+        fCapRefNeg,
+        // the pinching pair: envelope forces at the reloading targets, and the targets themselves
+        // where they differ from the peaks reached (PinchingDamage)
+        fPeakPos, fPeakNeg, dMaxTarget, dMinTarget, RecordSize
     };
     double getTrialRecord(int i) const { return trial[i]; }
     double getCommittedRecord(int i) const { return committed[i]; }
@@ -62,6 +65,14 @@ class SnapHysteresis : public UniaxialMaterial {
 
     void copyRecords(const SnapHysteresis &other);
     static void bell();
+    // (excursion / remaining)^power, the ratio limited to [0, 1] (a spent capacity counts as 1)
+    static double energyFactor(double excursion, double remaining, double power);
+    // The side update of a qualifying crossing on the trial record: dMax (or the given target) x
+    // (1 + betaA), fy and alfa x (1 - betaS), fCapRef x (1 - betaC), and the capping deformation
+    // at the later intersection of the new capping line with the elastic and hardening lines.
+    void deteriorateSide(bool positiveSide, double betaS, double betaA, double betaC, int targetEntry);
+    // The capping deformation of a side from the trial fy, alfa and fCapRef.
+    void placeCapping(bool positiveSide);
 
     double elstk, fyieldPos, fyieldNeg, alfa, Resfac, alfaCap, capDispPos, capDispNeg;
     double dyPos, dyNeg;

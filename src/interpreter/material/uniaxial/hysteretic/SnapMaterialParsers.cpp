@@ -9,6 +9,8 @@
 #include "material/uniaxial/snap/Clough.h"
 #include "material/uniaxial/snap/CloughDamage.h"
 #include "material/uniaxial/snap/CloughHenry.h"
+#include "material/uniaxial/snap/Pinching.h"
+#include "material/uniaxial/snap/PinchingDamage.h"
 
 namespace {
 
@@ -126,7 +128,16 @@ SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, con
             return SnapOutcome::Refused;
         built = new CloughDamage(tag, values, models[0], models[1], models[2], models[3]);
         break;
-    default: break;  // Pinching and PinchingDamage are not available yet
+    case PinchingClass:
+        if (!Pinching::checkParameters("Pinching", values, true))
+            return SnapOutcome::Refused;
+        built = new Pinching(tag, values);
+        break;
+    case PinchingDamageClass:
+        if (!Pinching::checkParameters("PinchingDamage", values, false))
+            return SnapOutcome::Refused;
+        built = new PinchingDamage(tag, values, models[0], models[1], models[2], models[3]);
+        break;
     }
     return SnapOutcome::WellFormed;
 }

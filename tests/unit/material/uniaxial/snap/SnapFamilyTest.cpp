@@ -11,6 +11,8 @@
 #include "material/uniaxial/snap/Clough.h"
 #include "material/uniaxial/snap/CloughDamage.h"
 #include "material/uniaxial/snap/CloughHenry.h"
+#include "material/uniaxial/snap/Pinching.h"
+#include "material/uniaxial/snap/PinchingDamage.h"
 
 namespace {
 
@@ -274,4 +276,110 @@ TEST(SnapBilinearBadInput, FatalChecksRefuseAndAdviceDoesNot) {
         p[b.index] = b.value;
         EXPECT_FALSE(Bilinear::checkParameters(p.data())) << b.index;
     }
+}
+
+namespace {
+// fp 0.5 both sides, kappad 0.5, no energy deterioration
+std::vector<double> pinchingParams(double fp = 0.5, double kappad = 0.5) {
+    std::vector<double> p(backbone, backbone + 8);
+    const double rest[11] = {fp, fp, kappad, 0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0};
+    p.insert(p.end(), rest, rest + 11);
+    return p;
+}
+
+// A damage model whose index the test sets (shared by every copy).
+double setIndex = 0.0;
+class SetDamage : public DamageModel {
+  public:
+    SetDamage() : DamageModel(99, 0) {}
+    int setTrial(const Vector &) override { return 0; }
+    double getDamage() override { return setIndex; }
+    double getPosDamage() override { return setIndex; }
+    double getNegDamage() override { return setIndex; }
+    int commitState() override { return 0; }
+    int revertToLastCommit() override { return 0; }
+    int revertToStart() override { return 0; }
+    DamageModel *getCopy() override { return new SetDamage; }
+    int sendSelf(int, Channel &) override { return -1; }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    void Print(TVL_Stream &, int) override {}
+};
+}  // namespace
+
+// After (0.3, 11) and (-0.3, -11): zeroPos = -0.19, kPinch = 5.5 / 0.49, dPinch = 0.5 (0.3 - 0.11)
+// = 0.095, fPinch = kPinch (0.095 + 0.19); beyond dPinch the line to the peak (0.3, 11).
+TEST(SnapPinching, ReloadsAlongThePinchingLineThenToThePeak) {
+    Pinching m(1, pinchingParams().data());
+    commitAt(m, 0.3);
+    commitAt(m, -0.3);
+    const double kPinch = 5.5 / 0.49, fPinch = kPinch * 0.285, k2 = (11.0 - fPinch) / 0.205;
+    m.setTrialStrain(0.05);
+    EXPECT_NEAR(m.getStress(), kPinch * 0.24, 1e-9);
+    EXPECT_NEAR(m.getStress(), 2.693878, 1e-6);
+    EXPECT_NEAR(m.getTangent(), kPinch, 1e-9);
+    m.setTrialStrain(0.1);
+    EXPECT_NEAR(m.getStress(), fPinch + k2 * 0.005, 1e-9);
+    EXPECT_NEAR(m.getStress(), 3.389248, 1e-6);
+    EXPECT_NEAR(m.getTangent(), 38.053758, 1e-6);
+    m.setTrialStrain(-0.25);  // still on the unloading line from (-0.3, -11)
+    EXPECT_NEAR(m.getStress(), -6.0, 1e-9);
+}
+
+// fp 1, kappad 0: the reloading goes straight from the zero-force point to the peak, as in Clough
+// (growing cycles that turn at their peaks leave no last points).
+TEST(SnapPinching, WithoutPinchingIsClough) {
+    Pinching p(1, pinchingParams(1.0, 0.0).data());
+    Clough c(2, cloughParams().data());
+    for (int i = 1; i <= 8; i++) {
+        const double peak = (i % 2 ? 1.0 : -1.0) * 0.15 * i;
+        const double from = p.getStrain();
+        for (int k = 1; k <= 10; k++) {
+            const double x = from + (peak - from) * k / 10.0;
+            EXPECT_NEAR(commitAt(p, x), commitAt(c, x), 1e-9) << "cycle " << i << " x " << x;
+        }
+    }
+}
+
+// The pinching pair: PinchingDamage recomputes the loaded side from the input values at every
+// qualifying crossing, so an index back at 0 restores the input backbone; CloughDamage compounds.
+TEST(SnapPinching, DamageVariantNeverCompounds) {
+    SetDamage model;
+    PinchingDamage pd(1, pinchingParams().data(), &model, nullptr, nullptr, nullptr);
+    CloughDamage cd(2, backbone, &model, nullptr, nullptr, nullptr);
+    setIndex = 0.5;
+    for (UniaxialMaterial *m : {static_cast<UniaxialMaterial *>(&pd), static_cast<UniaxialMaterial *>(&cd)}) {
+        commitAt(*m, 0.3);
+        commitAt(*m, -0.3);  // crossing towards negative: fyNeg -10 x 0.5
+    }
+    EXPECT_NEAR(pd.getCommittedRecord(SnapHysteresis::fyNeg), -5.0, 1e-12);
+    EXPECT_NEAR(cd.getCommittedRecord(SnapHysteresis::fyNeg), -5.0, 1e-12);
+    for (UniaxialMaterial *m : {static_cast<UniaxialMaterial *>(&pd), static_cast<UniaxialMaterial *>(&cd)}) {
+        commitAt(*m, 0.4);   // crossing towards positive
+        commitAt(*m, -0.4);  // and back: the negative side again
+    }
+    EXPECT_NEAR(pd.getCommittedRecord(SnapHysteresis::fyNeg), -5.0, 1e-12);
+    EXPECT_NEAR(cd.getCommittedRecord(SnapHysteresis::fyNeg), -2.5, 1e-12);
+    setIndex = 0.0;
+    commitAt(pd, 0.5);
+    commitAt(pd, -0.5);
+    EXPECT_NEAR(pd.getCommittedRecord(SnapHysteresis::fyNeg), -10.0, 1e-12);
+    EXPECT_NEAR(pd.getCommittedRecord(SnapHysteresis::alfaNeg), 0.05, 1e-12);
+    EXPECT_NEAR(pd.getCommittedRecord(SnapHysteresis::fyPos), 10.0, 1e-12);
+
+    std::unique_ptr<UniaxialMaterial> copy(pd.getCopy());
+    pd.setTrialStrain(1.5);
+    pd.revertToLastCommit();
+    for (double x : cyclicHistory())
+        EXPECT_DOUBLE_EQ(commitAt(pd, x), commitAt(*copy, x));
+}
+
+TEST(SnapPinchingBadInput, KappadAndEnergyValuesAreChecked) {
+    std::vector<double> p = pinchingParams();
+    EXPECT_TRUE(Pinching::checkParameters("Pinching", p.data(), true));
+    p[10] = 1.5;
+    EXPECT_FALSE(Pinching::checkParameters("PinchingDamage", p.data(), false));
+    p = pinchingParams();
+    p[12] = -1.0;
+    EXPECT_FALSE(Pinching::checkParameters("Pinching", p.data(), true));
+    EXPECT_TRUE(Pinching::checkParameters("PinchingDamage", p.data(), false));
 }
