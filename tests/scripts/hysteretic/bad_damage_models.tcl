@@ -4,6 +4,7 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 model test
 damageModel ParkAng 1 0.1 0.1 1.0
+uniaxialMaterial Elastic 2 1000
 
 # command, text its message must hold
 set bad {
@@ -69,11 +70,24 @@ set bad {
         "Error: PinchingDamage::PinchingDamage  : kappad (dev. point)must be > 0 and <= 1\n"}
     {{uniaxialMaterial pinching 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0.5 0.5 0.5 0 -1 0 0 1 1 1 1}
         "Error: Pinching::Pinching  : All gamma values must be >= 0\n"}
+    {{uniaxialMaterial Fatigue 7}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial Fatigue 7 \nWant: uniaxialMaterial Fatigue tag? matTag? <-D_max dmax?> <-e0 e0?> <-m m?>\n <-min min?> <-max max?>\n"}
+    {{uniaxialMaterial Fatigue 7 x}
+        "WARNING invalid component tag\nuniaxialMaterial Fatigue: 7\n"}
+    {{uniaxialMaterial Fatigue 7 5}
+        "WARNING component material does not exist\nComponent material: 5\nuniaxialMaterial Fatigue: 7\n"}
+    {{uniaxialMaterial Fatigue 7 2 -E0}
+        "WARNING invalid -E0uniaxialMaterial Fatigue: 7\n"}
+    {{uniaxialMaterial Fatigue 7 2 -min x}
+        "WARNING invalid -min uniaxialMaterial Fatigue: 7\n"}
+    {{uniaxialMaterial Fatigue 7 2 -Emax 0.1}
+        "WARNING unknown option -Emax\nuniaxialMaterial Fatigue: 7\n"}
 }
 
 set f [open bad_damage_cmds.tcl w]
 puts $f "model test"
 puts $f "damageModel ParkAng 1 0.1 0.1 1.0"
+puts $f "uniaxialMaterial Elastic 2 1000"
 foreach row $bad {
     lassign $row cmd text
     checkError $cmd "refused: $cmd"

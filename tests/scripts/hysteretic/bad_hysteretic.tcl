@@ -171,9 +171,11 @@ set bad {
     {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0 g}
         "WARNING invalid gap\n"}
     {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0 0.01}
-        "WARNING invalid gap\n"}
-    {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0 -0.01}
-        "WARNING uniaxialMaterial HyperbolicGapMaterial - material not available yet in this build"}
+        "HyperbolicGapMaterial::HyperbolicGapMaterial -- Initial gap size must be negative for compression-only material\n"}
+    {{HyperbolicGapMaterial 10 100.0 50.0 0.7 50.0 -0.01}
+        "HyperbolicGapMaterial::HyperbolicGapMaterial -- Fult must be negative for compression-only material\n"}
+    {{HyperbolicGapMaterial 10 0.0 50.0 0.7 0.0 -0.01}
+        "HyperbolicGapMaterial::HyperbolicGapMaterial -- Kmax and Fult are zero\n"}
 }
 
 set f [open bad_cmds.tcl w]

@@ -53,3 +53,24 @@ foreach {tag expected} {4 {5.0 11.0 7.0 -6.551724} 5 {0.0 0.0 0.0 -6.551724}} {
     checkClose [stressUniaxialTest] [expr {$tag == 4 ? -10.0 / 1.03 * 0.93 : -10.0 / 1.03 * 0.93}] 1e-9 \
         "material $tag reloading"
 }
+
+# HyperbolicGapMaterial (Kmax 1000, Kur 1000, Rf 0.7, Fult -100, gap -0.01): -58.823529 at -0.11;
+# unloading reaches zero at -0.0511765 and closing from there follows Kur.
+uniaxialMaterial HyperbolicGapMaterial 6 1000 1000 0.7 -100 -0.01
+uniaxialTest 6
+foreach {d f} {-0.005 0.0 -0.11 -58.823529 -0.04 0.0 -0.06 -8.823529} {
+    strainUniaxialTest $d
+    checkClose [stressUniaxialTest] $f 1e-6 "gap at $d"
+}
+checkError {uniaxialMaterial HyperbolicGapMaterial 6 1000 1000 0.7 -100 -0.01} "taken tag"
+
+# Fatigue around Elastic 1000 with -max 0.05 (the accepted spellings -D_max and -e0 too): the
+# commit at 0.05 fails it; afterwards it carries 1e-8 of the component's stress.
+uniaxialMaterial Elastic 7 1000
+uniaxialMaterial Fatigue 8 7 -D_max 1.0 -e0 0.191 -m -0.458 -min -0.05 -max 0.05
+uniaxialTest 8
+strainUniaxialTest 0.04
+checkClose [stressUniaxialTest] 40.0 1e-12 "fatigue passes the stress through"
+strainUniaxialTest 0.05
+strainUniaxialTest 0.04
+checkClose [stressUniaxialTest] 40.0e-8 1e-15 "failed fatigue material"

@@ -363,7 +363,7 @@ const KeywordRow keywordTable[] = {
     {"Viscous", Route::Viscous, nullptr},
     {"PathIndependent", Route::PathIndependent, nullptr},
     {"Backbone", Route::NotYet, nullptr},
-    {"Fatigue", Route::NotYet, nullptr},
+    {"Fatigue", Route::Inline, nullptr, TclCommand_Fatigue},
     {"TARNMaterial", Route::Parser, TVL_TARNMaterial},
     {"TARN", Route::Parser, TVL_TARNMaterial},
     {"BilinMaterial", Route::Parser, TVL_Bilin},

@@ -5,6 +5,8 @@
 #include "core/StandardStream.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/damage/DamageModelLibrary.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
+#include "material/uniaxial/hysteretic/HyperbolicGapMaterial.h"
 #include "material/uniaxial/snap/Bilinear.h"
 #include "material/uniaxial/snap/Clough.h"
 #include "material/uniaxial/snap/CloughDamage.h"
@@ -160,12 +162,12 @@ int TVL_HyperbolicGapMaterial(ClientData, Tcl_Interp *interp, int argc, const ch
             return TCL_ERROR;
         }
     }
-    // the values the material itself refuses: a gap that opens, a tensile strength, no stiffness
-    if (v[4] >= 0.0 || v[3] > 0.0 || (v[0] == 0.0 && v[3] == 0.0)) {
-        errorStream << "WARNING invalid " << (v[4] >= 0.0 ? "gap" : (v[3] > 0.0 ? "Fult" : "Kmax")) << "\n";
+    if (!HyperbolicGapMaterial::checkParameters(v[0], v[3], v[4]))
+        return TCL_ERROR;
+    UniaxialMaterial *theMaterial = new HyperbolicGapMaterial(tag, v[0], v[1], v[2], v[3], v[4]);
+    if (!addUniaxialMaterial(*theMaterial)) {
+        delete theMaterial;
         return TCL_ERROR;
     }
-    errorStream << "WARNING uniaxialMaterial HyperbolicGapMaterial - material not available yet in this build\n";
-    Tcl_SetResult(interp, const_cast<char *>("uniaxialMaterial type not available yet"), TCL_STATIC);
-    return TCL_ERROR;
+    return TCL_OK;
 }
