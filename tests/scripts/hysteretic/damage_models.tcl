@@ -74,3 +74,11 @@ checkClose [stressUniaxialTest] 40.0 1e-12 "fatigue passes the stress through"
 strainUniaxialTest 0.05
 strainUniaxialTest 0.04
 checkClose [stressUniaxialTest] 40.0e-8 1e-15 "failed fatigue material"
+
+# Bouc-Wen (alpha 0.1, ko 1000, n 1, gamma = beta = 50, Ao 1): one step to 0.05 gives z = 0.05/6,
+# stress 5 + 900 z = 12.5.
+uniaxialMaterial BoucWen 9 0.1 1000 1 50 50 1 0 0 0 1e-12 30
+uniaxialTest 9
+strainUniaxialTest 0.05
+checkClose [stressUniaxialTest] 12.5 1e-9 "Bouc-Wen one step"
+checkClose [tangUniaxialTest] 125.0 1e-9 "Bouc-Wen tangent"

@@ -346,7 +346,7 @@ const KeywordRow keywordTable[] = {
     {"ElasticPP", Route::ElasticPP, nullptr},
     {"ElasticPPGap", Route::ElasticPPGap, nullptr},
     {"Hardening", Route::Inline, nullptr, TclCommand_Hardening},
-    {"BoucWen", Route::NotYet, nullptr},
+    {"BoucWen", Route::Inline, nullptr, TclCommand_BoucWen},
     {"Parallel", Route::Parallel, nullptr},
     {"Series", Route::Series, nullptr},
     {"Steel01", Route::Inline, nullptr, TclCommand_Steel01},
