@@ -2,6 +2,7 @@
 
 #include "domain/pattern/TimeSeries.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "material/backbone/HystereticBackbone.h"
 #include "material/damage/DamageModelLibrary.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 
@@ -9,7 +10,8 @@ void clearModelRegistries() {
     clearAllTimeSeries();
     clearAllCrdTransf();
     clearAllDamageModels();
-    // TODO: friction models and hysteretic backbones
+    clearHystereticBackbones();
+    // TODO: friction models
     // empty their registries here once those families are built.
     clearAllUniaxialMaterials();
 }

@@ -88,6 +88,12 @@ set bad {
         "WARNING invalid alpha\nuniaxialMaterial BoucWen: 7\n"}
     {{uniaxialMaterial BoucWen 7 0.1 1000 1 50 50 1 0 0 0 1e-8 many}
         "WARNING invalid maxNumIter\n"}
+    {{uniaxialMaterial Backbone 7 3}
+        "HystereticBackbone *getHystereticBackbone(int tag) - none found with tag: 3\nWARNING backbone does not exist\nbackbone: 3\nuniaxialMaterial Backbone: 7\n"}
+    {{uniaxialMaterial Backbone 7}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial Backbone 7 \nWant: uniaxialMaterial Backbone tag? bbTag?\n"}
+    {{uniaxialMaterial Backbone 7 b}
+        "WARNING invalid bTag\nBackbone material: 7\n"}
 }
 
 set f [open bad_damage_cmds.tcl w]

@@ -362,7 +362,7 @@ const KeywordRow keywordTable[] = {
     {"Concrete07", Route::Inline, nullptr, TclCommand_Concrete07},
     {"Viscous", Route::Viscous, nullptr},
     {"PathIndependent", Route::PathIndependent, nullptr},
-    {"Backbone", Route::NotYet, nullptr},
+    {"Backbone", Route::Inline, nullptr, TclCommand_Backbone},
     {"Fatigue", Route::Inline, nullptr, TclCommand_Fatigue},
     {"TARNMaterial", Route::Parser, TVL_TARNMaterial},
     {"TARN", Route::Parser, TVL_TARNMaterial},

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "domain/Information.h"
+#include "material/backbone/HystereticBackbone.h"
 #include "material/uniaxial/ElasticMaterial.h"
+#include "material/uniaxial/hysteretic/BackboneMaterial.h"
 #include "material/uniaxial/hysteretic/FatigueMaterial.h"
 #include "material/uniaxial/hysteretic/HyperbolicGapMaterial.h"
 
@@ -125,4 +127,40 @@ TEST(Fatigue, StrainLimitFailsAtTheNextCommit) {
     FatigueMaterial clipped(3, elastic, 1.5);  // reported and taken as 1
     commitAt(clipped, 0.3);
     EXPECT_FALSE(clipped.hasFailed());
+}
+
+// A backbone of the test's own: sigma = 100 tanh(eps / 0.01).
+namespace {
+class TanhBackbone : public HystereticBackbone {
+  public:
+    explicit TanhBackbone(int tag) : HystereticBackbone(tag, 0) {}
+    double getStress(double e) override { return 100.0 * std::tanh(e / 0.01); }
+    double getTangent(double e) override { return 1.0e4 / std::pow(std::cosh(e / 0.01), 2.0); }
+    double getEnergy(double) override { return 0.0; }
+    double getYieldStrain() override { return 0.01; }
+    HystereticBackbone *getCopy() override { return new TanhBackbone(getTag()); }
+    int sendSelf(int, Channel &) override { return -1; }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    void Print(TVL_Stream &, int) override {}
+};
+}  // namespace
+
+TEST(Backbone, StressIsReadOffTheCurveWithoutHistory) {
+    clearHystereticBackbones();
+    TanhBackbone *curve = new TanhBackbone(7);
+    ASSERT_TRUE(storeHystereticBackbone(*curve));
+    TanhBackbone duplicate(7);
+    EXPECT_FALSE(storeHystereticBackbone(duplicate));
+    EXPECT_EQ(getHystereticBackbone(8), nullptr);
+    BackboneMaterial m(1, *getHystereticBackbone(7));
+    EXPECT_DOUBLE_EQ(m.getInitialTangent(), 1.0e4);
+    commitAt(m, 0.03);
+    EXPECT_NEAR(commitAt(m, 0.0), 0.0, 1e-15);  // no residual stress after unloading
+    m.setTrialStrain(0.01);
+    m.revertToLastCommit();
+    EXPECT_NEAR(m.getStress(), 100.0 * std::tanh(1.0), 1e-12);  // the trial strain stays
+    std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+    EXPECT_NEAR(copy->getStress(), m.getStress(), 1e-15);
+    clearHystereticBackbones();
+    EXPECT_NEAR(copy->getTangent(), 1.0e4 / std::pow(std::cosh(1.0), 2.0), 1e-9);  // its own copy
 }
