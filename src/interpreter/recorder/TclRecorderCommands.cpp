@@ -27,6 +27,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
+#include "interpreter/recorder/TclDamageRecorderCommand.h"
 #include "recorder/DriftRecorder.h"
 #include "recorder/ElementRecorder.h"
 #include "recorder/EnvelopeDriftRecorder.h"
@@ -642,8 +643,10 @@ Recorder *createRecorder(ClientData clientData, Tcl_Interp *interp, int argc, co
         errorStream << "WARNING recorder increments - only allowed as algorithmRecorder\n";
         return nullptr;
     }
-    if (oneOf(type, {"Damage", "ElementDamage", "damage", "elementDamage", "Remove", "ElementRemoval",
-                     "NodeRemoval", "Collapse", "display", "plot", "plotDifferent", "increments"})) {
+    if (oneOf(type, {"Damage", "ElementDamage", "damage", "elementDamage"}))
+        return parseDamageRecorder(interp, argc, argv, theDomain);
+    if (oneOf(type, {"Remove", "ElementRemoval", "NodeRemoval", "Collapse", "display", "plot", "plotDifferent",
+                     "increments"})) {
         errorStream << "WARNING recorder " << type << " - recorder type not available yet in this build\n";
         return nullptr;
     }
