@@ -27,7 +27,7 @@ double HystereticEnergy::share(double H, double remaining) const {
         ratio = 0.0;
     else if (ratio > 1.0)
         ratio = 1.0;
-    return std::pow(ratio, Cpower);
+    return Cpower == 1.0 ? ratio : std::pow(ratio, Cpower);
 }
 
 int HystereticEnergy::setTrial(const Vector &v) {

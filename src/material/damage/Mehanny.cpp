@@ -102,28 +102,33 @@ int Mehanny::processData(double x) {
     return 0;
 }
 
+namespace {
+// x^p, skipping the power for the common exponent 1 (same result)
+double power(double x, double p) { return p == 1.0 ? x : std::pow(x, p); }
+}  // namespace
+
 double Mehanny::negIndex() const {
-    const double nf = std::pow(std::fabs(trial[NegFollower]), Beta);
-    return std::pow((std::pow(std::fabs(trial[NegPrimary]), Alpha) + nf) / (std::pow(std::fabs(ultimateNegDisp), Alpha) + nf),
-                    Gamma);
+    const double nf = power(std::fabs(trial[NegFollower]), Beta);
+    return power((power(std::fabs(trial[NegPrimary]), Alpha) + nf) / (power(std::fabs(ultimateNegDisp), Alpha) + nf),
+                 Gamma);
 }
 
 double Mehanny::posIndex() const {
-    const double pf = std::pow(trial[PosFollower], Beta);
-    return std::pow((std::pow(trial[PosPrimary], Alpha) + pf) / (std::pow(ultimatePosDisp, Alpha) + pf), Gamma);
+    const double pf = power(trial[PosFollower], Beta);
+    return power((power(trial[PosPrimary], Alpha) + pf) / (power(ultimatePosDisp, Alpha) + pf), Gamma);
 }
 
 double Mehanny::getDamage() {
-    double D = std::pow(negIndex() + posIndex(), 1.0 / Gamma);
+    double D = power(negIndex() + posIndex(), 1.0 / Gamma);
     if (committed[Damage] > D)
         D = committed[Damage];
     trial[Damage] = D;
     return D;
 }
 
-double Mehanny::getPosDamage() { return std::pow(negmodifier * negIndex() + posIndex(), 1.0 / Gamma); }
+double Mehanny::getPosDamage() { return power(negmodifier * negIndex() + posIndex(), 1.0 / Gamma); }
 
-double Mehanny::getNegDamage() { return std::pow(negIndex() + posmodifier * posIndex(), 1.0 / Gamma); }
+double Mehanny::getNegDamage() { return power(negIndex() + posmodifier * posIndex(), 1.0 / Gamma); }
 
 int Mehanny::commitState() {
     std::memcpy(lastCommitted, committed, sizeof committed);
