@@ -57,7 +57,7 @@ set cases {
     {Pattern p.out -time 9}                             "load pattern 9 does not exist"
     {Pattern no/such/dir/p.out 1}                       "could not open file no/such/dir/p.out"
     {Damage 1 -time -file d.out -section 1 -dof 1 -damage 1} "specified damage model not found"
-    {Collapse -ele 1 -node 2}                           "recorder type not available yet"
+    {Collapse -ele 1 -node 9}                           "WARNING recorder Collapse -node - invalid node 9"
     {display w 0 0 10 10}                               "recorder type not available yet"
     {increments w 0 0 10 10}                            "WARNING recorder increments - only allowed as algorithmRecorder"
     {NoSuchRecorderType 1 2 3}                          "No recorder type exists for recorder of type:NoSuchRecorderType"
