@@ -5,8 +5,12 @@
 
 namespace {
 MapOfTaggedObjects &theBackbones() {
-    static MapOfTaggedObjects backbones;
-    return backbones;
+    // the registry owns its prototypes, also at the end of the run
+    static struct Owner {
+        MapOfTaggedObjects map;
+        ~Owner() { map.clearAll(true); }
+    } backbones;
+    return backbones.map;
 }
 }  // namespace
 

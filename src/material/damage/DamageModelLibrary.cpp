@@ -6,8 +6,12 @@
 
 namespace {
 MapOfTaggedObjects &theDamageModels() {
-    static MapOfTaggedObjects models;
-    return models;
+    // the registry owns its prototypes, also at the end of the run
+    static struct Owner {
+        MapOfTaggedObjects map;
+        ~Owner() { map.clearAll(true); }
+    } models;
+    return models.map;
 }
 }  // namespace
 
