@@ -2,12 +2,16 @@
 
 #include "domain/pattern/TimeSeries.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "material/backbone/HystereticBackbone.h"
+#include "material/damage/DamageModelLibrary.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 
 void clearModelRegistries() {
     clearAllTimeSeries();
     clearAllCrdTransf();
-    // TODO: damage models, friction models and hysteretic backbones
+    clearAllDamageModels();
+    clearHystereticBackbones();
+    // TODO: friction models
     // empty their registries here once those families are built.
     clearAllUniaxialMaterials();
 }

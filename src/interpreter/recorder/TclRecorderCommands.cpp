@@ -2,6 +2,7 @@
 // options, checks every node, element, dof and pattern it names, opens the output stream, and
 // only then builds the recorder, so a refused command leaves nothing behind.
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@
 #include "interpreter/ShellState.h"
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
 #include "interpreter/WordRanges.h"
+#include "interpreter/recorder/TclDamageRecorderCommand.h"
 #include "recorder/DriftRecorder.h"
+#include "recorder/RemoveRecorder.h"
 #include "recorder/ElementRecorder.h"
 #include "recorder/EnvelopeDriftRecorder.h"
 #include "recorder/EnvelopeElementRecorder.h"
@@ -633,6 +636,200 @@ bool oneOf(const char *w, std::initializer_list<const char *> words) {
     return false;
 }
 
+// ------------------------------------------------------------------------------- removal types
+
+void removeUsage() {
+    errorStream << "WARNING recorder Collapse -ele eleID <eleID2? ...>  -node nodeID <-time> <-file fileName?> ? "
+                << "\n or recorder Collapse -ele eleID1 <eleID2? ...>? <-sec secID1? secID2? ...> -crit crit1? value1?"
+                << " <-crit crit2? value2?> <-time> <-file fileName?> <-mass mass1? mass2? ...> <-g gAcc gDir? gPat?>?"
+                << "\n";
+}
+
+Recorder *parseRemoveRecorder(int argc, const char **argv) {
+    if (argc < 4) {
+        removeUsage();
+        return nullptr;
+    }
+    RemoveRecorder::Setup setup;
+    std::vector<int> elements, slaves, sections, masses;
+    std::vector<double> criteria, massValues;
+    bool slaveMark = false, haveMass = false;
+    int pos = 2;
+    auto readIntsInto = [&](int from, std::vector<int> &list) {
+        int v;
+        while (from < argc && Tcl_GetInt(nullptr, argv[from], &v) == TCL_OK) {
+            list.push_back(v);
+            from++;
+        }
+        return from;
+    };
+    while (pos < argc) {
+        const char *w = argv[pos];
+        if (std::strcmp(w, "-node") == 0) {
+            if (pos + 1 >= argc || Tcl_GetInt(nullptr, argv[pos + 1], &setup.nodeTag) != TCL_OK) {
+                errorStream << "WARNING recorder Collapse -node - invalid node tag " << (pos + 1 < argc ? argv[pos + 1] : "")
+                            << "\n";
+                return nullptr;
+            }
+            if (theDomain.getNode(setup.nodeTag) == nullptr) {
+                errorStream << "WARNING recorder Collapse -node - invalid node " << argv[pos + 1] << "\n";
+                return nullptr;
+            }
+            pos += 2;
+        } else if (std::strcmp(w, "-file_infill") == 0 && pos + 1 < argc) {
+            setup.infillFileName = argv[pos + 1];
+            pos += 2;
+        } else if (std::strcmp(w, "-checknodes") == 0) {
+            int n[3];
+            for (int k = 0; k < 3; k++)
+                if (pos + 1 + k >= argc || Tcl_GetInt(nullptr, argv[pos + 1 + k], &n[k]) != TCL_OK) {
+                    errorStream << "WARNING recorder Collapse -node - invalid node tag "
+                                << (pos + 1 < argc ? argv[pos + 1] : "") << "\n";
+                    return nullptr;
+                }
+            setup.checkNodeBottom = n[0];
+            setup.checkNodeMiddle = n[1];
+            setup.checkNodeTop = n[2];
+            pos += 4;
+        } else if (std::strcmp(w, "-global_gravaxis") == 0) {
+            if (pos + 1 >= argc || Tcl_GetInt(nullptr, argv[pos + 1], &setup.gravityAxis) != TCL_OK) {
+                errorStream << "WARNING recorder Collapse -global_gravaxis - invalid global axis for gravity "
+                            << (pos + 1 < argc ? argv[pos + 1] : "") << "\n";
+                return nullptr;
+            }
+            pos += 2;
+        } else if (std::strcmp(w, "-slave") == 0) {
+            slaveMark = true;
+            pos++;
+        } else if (oneOf(w, {"-ele", "-eles", "-element"})) {
+            if (pos + 1 >= argc) {
+                errorStream << "WARNING recorder Collapse .. -ele tag1? .. - no ele tags specified\n";
+                return nullptr;
+            }
+            std::vector<int> read;
+            const int next = readIntsInto(pos + 1, read);
+            if (slaveMark && !read.empty()) {
+                slaves.push_back(read[0]);
+                elements.insert(elements.end(), read.begin() + 1, read.end());
+                slaveMark = false;
+            } else {
+                elements.insert(elements.end(), read.begin(), read.end());
+            }
+            pos = next;
+            if (pos < argc && std::strcmp(argv[pos], "all") == 0) {
+                ElementIter &all = theDomain.getElements();
+                Element *e;
+                while ((e = all()) != nullptr) elements.push_back(e->getTag());
+                pos++;
+            } else if (read.empty()) {
+                errorStream << "WARNING recorder Collapse .. -ele tag1? .. - no ele tags specified\n";
+                return nullptr;
+            }
+        } else if (std::strcmp(w, "-eleRange") == 0 || std::strcmp(w, "-region") == 0) {
+            std::vector<int> read;
+            pos = w[1] == 'e' ? readRange("Element", "-eleRange", argc, argv, pos, read)
+                              : readRegion("Element", false, argc, argv, pos, read);
+            if (pos < 0) return nullptr;
+            (slaveMark ? slaves : elements).insert((slaveMark ? slaves : elements).end(), read.begin(), read.end());
+            slaveMark = false;
+        } else if (std::strcmp(w, "-time") == 0 || std::strcmp(w, "-load") == 0) {
+            setup.withTime = true;
+            pos++;
+        } else if (std::strcmp(w, "-dT") == 0) {
+            if (pos + 1 >= argc || Tcl_GetDouble(nullptr, argv[pos + 1], &setup.sampleInterval) != TCL_OK) {
+                errorStream << "WARNING recorder Collapse -dT dt? - invalid dt " << (pos + 1 < argc ? argv[pos + 1] : "")
+                            << "\n";
+                return nullptr;
+            }
+            pos += 2;
+        } else if (std::strcmp(w, "-file") == 0 && pos + 1 < argc) {
+            setup.logFileName = argv[pos + 1];
+            pos += 2;
+        } else if (std::strcmp(w, "-database") == 0 && pos + 1 < argc) {
+            errorStream << "WARNING recorder Collapse -database - NO CURRENT DATABASE, results to File instead\n";
+            setup.logFileName = argv[pos + 1];
+            pos += 2;
+        } else if (std::strcmp(w, "-mass") == 0) {
+            massValues.clear();
+            double v;
+            int k = pos + 1;
+            while (k < argc && Tcl_GetDouble(nullptr, argv[k], &v) == TCL_OK) {
+                massValues.push_back(v);
+                k++;
+            }
+            if (massValues.size() > 1 && massValues.size() > elements.size()) {
+                errorStream << "WARNING recorder Collapse -mass - " << static_cast<int>(massValues.size())
+                            << " masses for " << static_cast<int>(elements.size()) << " elements listed before it\n";
+                removeUsage();
+                return nullptr;
+            }
+            std::vector<double> m(elements.size(), 0.0);
+            if (massValues.size() == 1)
+                std::fill(m.begin(), m.end(), massValues[0]);
+            else
+                std::copy(massValues.begin(), massValues.end(), m.begin());
+            massValues = m;
+            haveMass = true;
+            pos = k;
+        } else if (std::strcmp(w, "-g") == 0) {
+            static const char *const what[3] = {"gValue ", "gDir ", "gPat "};
+            for (int k = 0; k < 3; k++) {
+                const char *word = pos + 1 + k < argc ? argv[pos + 1 + k] : "";
+                const bool ok = k == 0 ? Tcl_GetDouble(nullptr, word, &setup.gravity) == TCL_OK
+                                       : Tcl_GetInt(nullptr, word, k == 1 ? &setup.gravityDir : &setup.gravityPattern) ==
+                                             TCL_OK;
+                if (!ok) {
+                    errorStream << "WARNING recorder Remove -g gValue? gDir? gPat?... invalid " << what[k] << word << "\n";
+                    return nullptr;
+                }
+            }
+            pos += 4;
+        } else if (oneOf(w, {"-section", "-sec", "-comp"})) {
+            sections.clear();
+            pos = readIntsInto(pos + 1, sections);
+        } else if (oneOf(w, {"-criteria", "-crit"})) {
+            const char *name = pos + 1 < argc ? argv[pos + 1] : "";
+            if (oneOf(name, {"INFILLWALL", "7"})) {
+                criteria.push_back(7.0);
+                criteria.push_back(100.0);
+                sections = {0, 1};
+                pos += 2;
+            } else if (oneOf(name, {"minStrain", "1", "maxStrain", "2", "axialDI", "3", "flexureDI", "4", "axialLS",
+                                    "5", "shearLS", "6"})) {
+                errorStream << "WARNING recorder Collapse -crit " << name
+                            << " - no element reports this criterion yet, not available in this build\n";
+                return nullptr;
+            } else {
+                errorStream << "Error: RemoveRecorder - Removal Criteria " << name << " not recognized" << "\n";
+                return nullptr;
+            }
+        } else {
+            errorStream << "WARNING recorder Collapse - unknown option " << w << "\n";
+            removeUsage();
+            return nullptr;
+        }
+    }
+    for (size_t k = 0; k + 1 < criteria.size(); k += 2)
+        if (criteria[k] == 7.0 && setup.infillFileName.empty()) {
+            errorStream << "WARNING recorder Collapse -crit INFILLWALL needs -file_infill capacityFile?\n";
+            return nullptr;
+        }
+    if (elements.empty()) {
+        ElementIter &all = theDomain.getElements();
+        Element *e;
+        while ((e = all()) != nullptr) elements.push_back(e->getTag());
+    }
+    setup.elementTags = toID(elements);
+    setup.sectionTags = toID(sections);
+    setup.slaveElementTags = slaves.empty() ? ID(1) : toID(slaves);
+    setup.criteria = Vector(static_cast<int>(criteria.size()));
+    for (size_t k = 0; k < criteria.size(); k++) setup.criteria(static_cast<int>(k)) = criteria[k];
+    setup.elementMasses = Vector(haveMass ? static_cast<int>(massValues.size()) : 1);
+    for (size_t k = 0; haveMass && k < massValues.size(); k++) setup.elementMasses(static_cast<int>(k)) = massValues[k];
+    (void)masses;
+    return RemoveRecorder::create(setup, theDomain, new DummyStream());
+}
+
 // Builds the recorder the words describe, or null after a message.
 Recorder *createRecorder(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv,
                          EquiSolnAlgo *theAlgorithmForIncrements) {
@@ -650,8 +847,10 @@ Recorder *createRecorder(ClientData clientData, Tcl_Interp *interp, int argc, co
         errorStream << "WARNING recorder increments - only allowed as algorithmRecorder\n";
         return nullptr;
     }
-    if (oneOf(type, {"Damage", "ElementDamage", "damage", "elementDamage", "Remove", "ElementRemoval",
-                     "NodeRemoval", "Collapse", "display", "plot", "plotDifferent", "increments"})) {
+    if (oneOf(type, {"Damage", "ElementDamage", "damage", "elementDamage"}))
+        return parseDamageRecorder(interp, argc, argv, theDomain);
+    if (oneOf(type, {"Remove", "ElementRemoval", "NodeRemoval", "Collapse"})) return parseRemoveRecorder(argc, argv);
+    if (oneOf(type, {"display", "plot", "plotDifferent", "increments"})) {
         errorStream << "WARNING recorder " << type << " - recorder type not available yet in this build\n";
         return nullptr;
     }

@@ -161,7 +161,7 @@ set bad {
     {{PinchingDamage 10 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 3.7 0 0 0}
         "WARNING damage model for strength deterioration not found\nDamage Model: 3.7\nPinching material: 10"}
     {{Pinching 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19}
-        "WARNING uniaxialMaterial Pinching - material not available yet in this build"}
+        "Error: Pinching::Pinching  : CapSlope must be < 0\n"}
     {{LimitState ten 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0}
         "WARNING invalid uniaxialMaterial tag\nInput command: uniaxialMaterial LimitState ten"}
     {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0}
@@ -171,9 +171,11 @@ set bad {
     {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0 g}
         "WARNING invalid gap\n"}
     {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0 0.01}
-        "WARNING invalid gap\n"}
-    {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0 -0.01}
-        "WARNING uniaxialMaterial HyperbolicGapMaterial - material not available yet in this build"}
+        "HyperbolicGapMaterial::HyperbolicGapMaterial -- Initial gap size must be negative for compression-only material\n"}
+    {{HyperbolicGapMaterial 10 100.0 50.0 0.7 50.0 -0.01}
+        "HyperbolicGapMaterial::HyperbolicGapMaterial -- Fult must be negative for compression-only material\n"}
+    {{HyperbolicGapMaterial 10 0.0 50.0 0.7 0.0 -0.01}
+        "HyperbolicGapMaterial::HyperbolicGapMaterial -- Kmax and Fult are zero\n"}
 }
 
 set f [open bad_cmds.tcl w]

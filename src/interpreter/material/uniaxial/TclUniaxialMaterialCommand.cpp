@@ -346,7 +346,7 @@ const KeywordRow keywordTable[] = {
     {"ElasticPP", Route::ElasticPP, nullptr},
     {"ElasticPPGap", Route::ElasticPPGap, nullptr},
     {"Hardening", Route::Inline, nullptr, TclCommand_Hardening},
-    {"BoucWen", Route::NotYet, nullptr},
+    {"BoucWen", Route::Inline, nullptr, TclCommand_BoucWen},
     {"Parallel", Route::Parallel, nullptr},
     {"Series", Route::Series, nullptr},
     {"Steel01", Route::Inline, nullptr, TclCommand_Steel01},
@@ -362,8 +362,8 @@ const KeywordRow keywordTable[] = {
     {"Concrete07", Route::Inline, nullptr, TclCommand_Concrete07},
     {"Viscous", Route::Viscous, nullptr},
     {"PathIndependent", Route::PathIndependent, nullptr},
-    {"Backbone", Route::NotYet, nullptr},
-    {"Fatigue", Route::NotYet, nullptr},
+    {"Backbone", Route::Inline, nullptr, TclCommand_Backbone},
+    {"Fatigue", Route::Inline, nullptr, TclCommand_Fatigue},
     {"TARNMaterial", Route::Parser, TVL_TARNMaterial},
     {"TARN", Route::Parser, TVL_TARNMaterial},
     {"BilinMaterial", Route::Parser, TVL_Bilin},
@@ -921,10 +921,10 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         if (theMaterial == nullptr)
             theMaterial = TclSluvanMaterialCommand(clientData, interp, argc, argv);
         if (theMaterial == nullptr) {
-            const SnapOutcome snap = TclSnapMaterialCommand(clientData, interp, argc, argv);
+            const SnapOutcome snap = TclSnapMaterialCommand(clientData, interp, argc, argv, theMaterial);
             if (snap == SnapOutcome::Refused)
                 return TCL_ERROR;
-            if (snap == SnapOutcome::WellFormed)
+            if (snap == SnapOutcome::WellFormed && theMaterial == nullptr)
                 return notAvailable(interp, type);
             for (const char *later : laterFamilyTypes)
                 if (std::strcmp(type, later) == 0)

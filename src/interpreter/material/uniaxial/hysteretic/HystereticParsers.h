@@ -14,6 +14,9 @@ UniaxialMaterial *TclCommand_SelfCentering(ClientData, Tcl_Interp *interp, int a
 UniaxialMaterial *TclCommand_Pinching4(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 UniaxialMaterial *TclCommand_ShearPanel(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 UniaxialMaterial *TclCommand_BarSlip(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_BoucWen(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Backbone(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+UniaxialMaterial *TclCommand_Fatigue(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 
 // Cursor parser of "TARN" and "TARNMaterial" (the cursor is on the tag): a new material or null.
 UniaxialMaterial *TVL_TARNMaterial();

@@ -5,39 +5,52 @@
 #include "core/StandardStream.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
+#include "material/damage/DamageModelLibrary.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
+#include "material/uniaxial/hysteretic/HyperbolicGapMaterial.h"
+#include "material/uniaxial/snap/Bilinear.h"
+#include "material/uniaxial/snap/Clough.h"
+#include "material/uniaxial/snap/CloughDamage.h"
+#include "material/uniaxial/snap/CloughHenry.h"
+#include "material/uniaxial/snap/Pinching.h"
+#include "material/uniaxial/snap/PinchingDamage.h"
 
 namespace {
 
 enum UsageForm { BilinearUsage, CloughDamageUsage, CloughUsage, PinchingUsage };
+enum SnapClass { BilinearClass, CloughClass, CloughHenryClass, CloughDamageClass, PinchingClass, PinchingDamageClass };
 
 struct SnapRow {
     const char *keyword;
     int leastArgc, values;
     UsageForm usage;
+    SnapClass snapClass;
     const char *label;        // material label of the damage-model messages ("" without models)
     int damagePositions[4];   // strength, stiffness, accelerated stiffness, capping; -1 none
 };
 
 const SnapRow snapRows[] = {
-    {"Bilinear", 15, 12, BilinearUsage, "Binilear material: ", {9, 10, -1, 11}},
-    {"Clough", 19, 16, CloughUsage, "", {-1, -1, -1, -1}},
-    {"clough", 19, 16, CloughUsage, "", {-1, -1, -1, -1}},
-    {"CloughHenry", 19, 16, CloughUsage, "", {-1, -1, -1, -1}},
-    {"Clough_Damage", 15, 12, CloughDamageUsage, "Clough material: ", {8, 9, 10, 11}},
-    {"CloughDamage", 15, 12, CloughDamageUsage, "Clough material: ", {8, 9, 10, 11}},
-    {"Pinching", 22, 19, PinchingUsage, "", {-1, -1, -1, -1}},
-    {"pinching", 22, 19, PinchingUsage, "", {-1, -1, -1, -1}},
-    {"Pinching_Damage", 18, 15, PinchingUsage, "Pinching material: ", {11, 12, 13, 14}},
-    {"pinching_Damage", 18, 15, PinchingUsage, "Pinching material: ", {11, 12, 13, 14}},
-    {"PinchingDamage", 18, 15, PinchingUsage, "Pinching material: ", {11, 12, 13, 14}},
-    {"pinchingDamage", 18, 15, PinchingUsage, "Pinching material: ", {11, 12, 13, 14}},
+    {"Bilinear", 15, 12, BilinearUsage, BilinearClass, "Binilear material: ", {9, 10, -1, 11}},
+    {"Clough", 19, 16, CloughUsage, CloughClass, "", {-1, -1, -1, -1}},
+    {"clough", 19, 16, CloughUsage, CloughClass, "", {-1, -1, -1, -1}},
+    {"CloughHenry", 19, 16, CloughUsage, CloughHenryClass, "", {-1, -1, -1, -1}},
+    {"Clough_Damage", 15, 12, CloughDamageUsage, CloughDamageClass, "Clough material: ", {8, 9, 10, 11}},
+    {"CloughDamage", 15, 12, CloughDamageUsage, CloughDamageClass, "Clough material: ", {8, 9, 10, 11}},
+    {"Pinching", 22, 19, PinchingUsage, PinchingClass, "", {-1, -1, -1, -1}},
+    {"pinching", 22, 19, PinchingUsage, PinchingClass, "", {-1, -1, -1, -1}},
+    {"Pinching_Damage", 18, 15, PinchingUsage, PinchingDamageClass, "Pinching material: ", {11, 12, 13, 14}},
+    {"pinching_Damage", 18, 15, PinchingUsage, PinchingDamageClass, "Pinching material: ", {11, 12, 13, 14}},
+    {"PinchingDamage", 18, 15, PinchingUsage, PinchingDamageClass, "Pinching material: ", {11, 12, 13, 14}},
+    {"pinchingDamage", 18, 15, PinchingUsage, PinchingDamageClass, "Pinching material: ", {11, 12, 13, 14}},
 };
 
 const char *const damageNames[4] = {"strength", "stiffness", "accelerated stiffness", "capping"};
 
 }  // namespace
 
-SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv,
+                                   UniaxialMaterial *&built) {
+    built = nullptr;
     if (argc < 3) {
         errorStream << "WARNING insufficient number of arguments for the Snap material model\n";
         printCommand(argc, argv);
@@ -83,17 +96,51 @@ SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, con
             return SnapOutcome::Refused;
         }
     }
-    // Damage-model tags (truncated; 0 = none). No damage model can be defined in this build, so
-    // any other tag names none.
+    // Damage-model tags (truncated; 0 = none), looked up in the order strength, stiffness,
+    // accelerated stiffness, capping.
+    DamageModel *models[4] = {nullptr, nullptr, nullptr, nullptr};
     for (int k = 0; k < 4; k++) {
         const int pos = row->damagePositions[k];
         if (pos < 0 || truncateToInt(values[pos]) == 0)
             continue;
-        errorStream << "DamageModel *getDamageModel(int tag) - none found with tag: " << truncateToInt(values[pos])
-                    << "\n";
+        models[k] = getDamageModel(truncateToInt(values[pos]));
+        if (models[k] != nullptr)
+            continue;
         errorStream << "WARNING damage model for " << damageNames[k] << " deterioration not found\n";
         errorStream << "Damage Model: " << values[pos] << "\n" << row->label << tag << "\n";
         return SnapOutcome::Refused;
+    }
+    switch (row->snapClass) {
+    case BilinearClass:
+        if (!Bilinear::checkParameters(values))
+            return SnapOutcome::Refused;
+        built = new Bilinear(tag, values, models[0], models[1], models[3]);
+        break;
+    case CloughClass:
+        if (!Clough::checkParameters("Clough", values))
+            return SnapOutcome::Refused;
+        built = new Clough(tag, values);
+        break;
+    case CloughHenryClass:
+        if (!Clough::checkParameters("CloughHenry", values))
+            return SnapOutcome::Refused;
+        built = new CloughHenry(tag, values);
+        break;
+    case CloughDamageClass:
+        if (!SnapHysteresis::checkBackbone("CloughDamage", values))
+            return SnapOutcome::Refused;
+        built = new CloughDamage(tag, values, models[0], models[1], models[2], models[3]);
+        break;
+    case PinchingClass:
+        if (!Pinching::checkParameters("Pinching", values, true))
+            return SnapOutcome::Refused;
+        built = new Pinching(tag, values);
+        break;
+    case PinchingDamageClass:
+        if (!Pinching::checkParameters("PinchingDamage", values, false))
+            return SnapOutcome::Refused;
+        built = new PinchingDamage(tag, values, models[0], models[1], models[2], models[3]);
+        break;
     }
     return SnapOutcome::WellFormed;
 }
@@ -116,12 +163,12 @@ int TVL_HyperbolicGapMaterial(ClientData, Tcl_Interp *interp, int argc, const ch
             return TCL_ERROR;
         }
     }
-    // the values the material itself refuses: a gap that opens, a tensile strength, no stiffness
-    if (v[4] >= 0.0 || v[3] > 0.0 || (v[0] == 0.0 && v[3] == 0.0)) {
-        errorStream << "WARNING invalid " << (v[4] >= 0.0 ? "gap" : (v[3] > 0.0 ? "Fult" : "Kmax")) << "\n";
+    if (!HyperbolicGapMaterial::checkParameters(v[0], v[3], v[4]))
+        return TCL_ERROR;
+    UniaxialMaterial *theMaterial = new HyperbolicGapMaterial(tag, v[0], v[1], v[2], v[3], v[4]);
+    if (!addUniaxialMaterial(*theMaterial)) {
+        delete theMaterial;
         return TCL_ERROR;
     }
-    errorStream << "WARNING uniaxialMaterial HyperbolicGapMaterial - material not available yet in this build\n";
-    Tcl_SetResult(interp, const_cast<char *>("uniaxialMaterial type not available yet"), TCL_STATIC);
-    return TCL_ERROR;
+    return TCL_OK;
 }

@@ -1,0 +1,28 @@
+#include "material/backbone/HystereticBackbone.h"
+
+#include "core/MapOfTaggedObjects.h"
+#include "core/StandardStream.h"
+
+namespace {
+MapOfTaggedObjects &theBackbones() {
+    // the registry owns its prototypes, also at the end of the run
+    static struct Owner {
+        MapOfTaggedObjects map;
+        ~Owner() { map.clearAll(true); }
+    } backbones;
+    return backbones.map;
+}
+}  // namespace
+
+bool storeHystereticBackbone(HystereticBackbone &backbone) { return theBackbones().addComponent(&backbone); }
+
+HystereticBackbone *getHystereticBackbone(int tag) {
+    TaggedObject *obj = theBackbones().getComponentPtr(tag);
+    if (obj == nullptr) {
+        errorStream << "HystereticBackbone *getHystereticBackbone(int tag) - none found with tag: " << tag << "\n";
+        return nullptr;
+    }
+    return static_cast<HystereticBackbone *>(obj);
+}
+
+void clearHystereticBackbones() { theBackbones().clearAll(true); }

@@ -1,0 +1,150 @@
+#include "material/damage/HystereticEnergy.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "domain/Information.h"
+#include "material/damage/DamageResponse.h"
+
+HystereticEnergy::HystereticEnergy(int tag, double et, double cp) : DamageModel(tag, 1), Etotal(et), Cpower(cp) {
+    revertToStart();
+}
+
+bool HystereticEnergy::checkArguments(double et, double cp) {
+    if (et <= 0.0 || cp <= 0.0) {
+        errorStream << "DamageModel::DamageModel : Incorrect arguments for the damage model" << "\n";
+        return false;
+    }
+    return true;
+}
+
+double HystereticEnergy::share(double H, double remaining) const {
+    double ratio = remaining > 0.0 ? H / remaining : 1.0;
+    if (!(ratio > 0.0))
+        ratio = 0.0;
+    else if (ratio > 1.0)
+        ratio = 1.0;
+    return Cpower == 1.0 ? ratio : std::pow(ratio, Cpower);
+}
+
+int HystereticEnergy::setTrial(const Vector &v) {
+    if (v.Size() < 3) {
+        errorStream << "WARNING: HystereticEnergy::setTrial Wrong vector size for trial data" << "\n";
+        return -1;
+    }
+    const double u = v(0), F = v(1), K = v(2);
+    if (K < 0.0) {
+        errorStream << "WARNING: HystereticEnergy::setTrial negative unloading stiffness specified" << "\n";
+        return -1;
+    }
+    const double uc = committed[Defo], Fc = committed[Force];
+    double E, H, Dc;
+    if (F == 0.0) {
+        // the half cycle closes exactly at zero force
+        Dc = committed[CycleDamage] + committed[Share] - committed[CycleDamage] * committed[Share];
+        H = 0.0;
+        E = committed[Energy];
+    } else if (F * Fc < 0.0) {
+        // the force changed sign: close the old half cycle at the zero-force point u0
+        const double u0 = std::fabs(F + Fc) < 1.0e-6 ? 0.5 * (u + uc)
+                                                     : (std::fabs(Fc) * u + std::fabs(F) * uc) / (std::fabs(Fc) + std::fabs(F));
+        const double W1 = 0.5 * Fc * (u0 - uc);
+        const double s = share(committed[HalfEnergy] + W1, Etotal - (committed[Energy] + W1));
+        Dc = s + committed[CycleDamage] - s * committed[CycleDamage];
+        H = 0.5 * F * (u - u0);
+        E = committed[Energy] + H;
+    } else {
+        const double W = 0.5 * (F + Fc) * (u - uc);
+        H = committed[HalfEnergy] + W;
+        E = committed[Energy] + W;
+        Dc = committed[CycleDamage];
+    }
+    double Ee = 0.0;
+    if (K != 0.0) {
+        Ee = 0.5 * F * F / K;
+        if (H - Ee < 0.0)
+            Ee = 0.0;
+        if (E - Ee < 0.0)
+            Ee = 0.0;
+    }
+    const double d = share(H - Ee, (Etotal - Ee) - (E - Ee));
+    trial[Defo] = u;
+    trial[Force] = F;
+    trial[Stiff] = K;
+    trial[Energy] = E;
+    trial[HalfEnergy] = H;
+    trial[Share] = d;
+    trial[CycleDamage] = Dc;
+    return 0;
+}
+
+// The half cycle closed in this trial step enters only after it is committed.
+double HystereticEnergy::getDamage() {
+    const double d = trial[Share], Dc = committed[CycleDamage];
+    double D = d + Dc - d * Dc;
+    if (committed[Damage] > D)
+        D = committed[Damage];
+    trial[Damage] = D;
+    return D;
+}
+
+double HystereticEnergy::getPosDamage() { return getDamage(); }
+double HystereticEnergy::getNegDamage() { return getDamage(); }
+
+int HystereticEnergy::commitState() {
+    std::memcpy(lastCommitted, committed, sizeof committed);
+    std::memcpy(committed, trial, sizeof trial);
+    return 0;
+}
+
+int HystereticEnergy::revertToLastCommit() {
+    std::memcpy(trial, committed, sizeof trial);
+    return 0;
+}
+
+int HystereticEnergy::revertToStart() {
+    for (int i = 0; i < N; i++)
+        trial[i] = committed[i] = lastCommitted[i] = 0.0;
+    return 0;
+}
+
+DamageModel *HystereticEnergy::getCopy() {
+    HystereticEnergy *copy = new HystereticEnergy(getTag(), Etotal, Cpower);
+    std::memcpy(copy->trial, trial, sizeof trial);
+    std::memcpy(copy->committed, committed, sizeof committed);
+    std::memcpy(copy->lastCommitted, lastCommitted, sizeof lastCommitted);
+    return copy;
+}
+
+Response *HystereticEnergy::setResponse(const char **argv, int argc) {
+    if (argc < 1)
+        return nullptr;
+    if (std::strcmp(argv[0], "damage") == 0 || std::strcmp(argv[0], "damageindex") == 0)
+        return new DamageResponse(this, 1, 0.0);
+    if (std::strcmp(argv[0], "trial") == 0 || std::strcmp(argv[0], "trialinfo") == 0)
+        return new DamageResponse(this, 2, Vector(N));
+    return nullptr;
+}
+
+int HystereticEnergy::getResponse(int responseID, Information &info) {
+    if (responseID == 1)
+        return info.setDouble(getDamage());
+    if (responseID == 2) {
+        if (info.theVector != nullptr && info.theVector->Size() >= N)
+            for (int i = 0; i < N; i++)
+                (*info.theVector)(i) = trial[i];
+        return 0;
+    }
+    return -1;
+}
+
+int HystereticEnergy::sendSelf(int, Channel &) { return -1; }
+int HystereticEnergy::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void HystereticEnergy::Print(TVL_Stream &s, int) {
+    s << "HystereticEnergy tag: " << getTag() << "\n";
+    s << "  Etotal: " << Etotal << " Cpower: " << Cpower << "\n";
+}

@@ -1,0 +1,40 @@
+#ifndef HystereticEnergy_h
+#define HystereticEnergy_h
+
+#include "material/damage/DamageModel.h"
+
+// Hysteretic-energy index: the response is cut into half cycles where the force changes sign;
+// a half cycle of energy H gives the share d = ((H - F^2/2K) / (Etotal - E))^Cpower, E the energy
+// dissipated before it, and shares combine as independent probabilities, D <- D + d - D d.
+// The index never falls below its committed value.
+class HystereticEnergy : public DamageModel {
+  public:
+    HystereticEnergy(int tag, double Etotal, double Cpower);
+    // "DamageModel::DamageModel : Incorrect arguments for the damage model" for Etotal or Cpower
+    // <= 0; the parser builds nothing then. True when acceptable.
+    static bool checkArguments(double Etotal, double Cpower);
+
+    int setTrial(const Vector &trialVector) override;
+    double getDamage() override;
+    double getPosDamage() override;
+    double getNegDamage() override;
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    DamageModel *getCopy() override;
+    Response *setResponse(const char **argv, int argc) override;
+    int getResponse(int responseID, Information &info) override;
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+    void Print(TVL_Stream &s, int flag = 0) override;
+    const char *classTypeName() const override { return "HystereticEnergy"; }
+
+  private:
+    enum { Defo, Force, Stiff, Energy, HalfEnergy, Share, CycleDamage, Damage, N };
+    // (H / remaining capacity)^Cpower, the ratio limited to [0, 1] (a spent capacity counts as 1)
+    double share(double H, double remaining) const;
+    double Etotal, Cpower;
+    double trial[N], committed[N], lastCommitted[N];
+};
+
+#endif

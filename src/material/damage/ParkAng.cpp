@@ -1,0 +1,114 @@
+#include "material/damage/ParkAng.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "domain/Information.h"
+#include "material/damage/DamageResponse.h"
+
+ParkAng::ParkAng(int tag, double du, double b, double sy) : DamageModel(tag, 2), deltaU(du), beta(b), sigmaY(sy) {
+    revertToStart();
+}
+
+bool ParkAng::checkArguments(double, double, double sy) {
+    if (sy <= 0.0) {
+        errorStream << "ParkAng::ParkAng : Incorrect arguments for the damage model" << "\n";
+        return false;
+    }
+    return true;
+}
+
+int ParkAng::setTrial(const Vector &v) {
+    if (v.Size() != 3) {
+        errorStream << "WARNING: ParkAng::setTrial Wrong vector size for trial data" << "\n";
+        return -1;
+    }
+    const double d = v(0), F = v(1), K = v(2);
+    if (K < 0.0) {
+        errorStream << "WARNING: ParkAng::setTrial negative unloading stiffness specified" << "\n";
+        return -1;
+    }
+    const double E = committed[Energy] + 0.5 * (F + committed[Force]) * (d - committed[Defo]);
+    const double Ep = (K != 0.0) ? E - 0.5 * F * F / K : E;
+    const double dMax = std::fabs(d) > std::fabs(committed[MaxDefo]) ? std::fabs(d) : std::fabs(committed[MaxDefo]);
+    const double index = Ep * beta / sigmaY / deltaU + dMax / deltaU;
+    trial[Force] = F;
+    trial[Defo] = d;
+    trial[Stiff] = K;
+    trial[Energy] = E;
+    trial[MaxDefo] = dMax;
+    trial[Damage] = index >= committed[Damage] ? index : committed[Damage];
+    return 0;
+}
+
+double ParkAng::getDamage() { return trial[Damage]; }
+double ParkAng::getPosDamage() { return trial[Damage]; }
+double ParkAng::getNegDamage() { return trial[Damage]; }
+
+int ParkAng::commitState() {
+    std::memcpy(lastCommitted, committed, sizeof committed);
+    std::memcpy(committed, trial, sizeof trial);
+    return 0;
+}
+
+int ParkAng::revertToLastCommit() {
+    std::memcpy(trial, committed, sizeof trial);
+    return 0;
+}
+
+int ParkAng::revertToStart() {
+    for (int i = 0; i < N; i++)
+        trial[i] = committed[i] = lastCommitted[i] = 0.0;
+    return 0;
+}
+
+DamageModel *ParkAng::getCopy() {
+    ParkAng *copy = new ParkAng(getTag(), deltaU, beta, sigmaY);
+    std::memcpy(copy->trial, trial, sizeof trial);
+    std::memcpy(copy->committed, committed, sizeof committed);
+    std::memcpy(copy->lastCommitted, lastCommitted, sizeof lastCommitted);
+    return copy;
+}
+
+Response *ParkAng::setResponse(const char **argv, int argc) {
+    if (argc < 1)
+        return nullptr;
+    const char *w = argv[0];
+    if (std::strcmp(w, "damage") == 0 || std::strcmp(w, "damageindex") == 0)
+        return new DamageResponse(this, 1, 0.0);
+    if (std::strcmp(w, "Value") == 0 || std::strcmp(w, "Values") == 0 || std::strcmp(w, "Data") == 0)
+        return new DamageResponse(this, 2, Vector(3));
+    if (std::strcmp(w, "trial") == 0 || std::strcmp(w, "trialinfo") == 0)
+        return new DamageResponse(this, 3, Vector(6));
+    return nullptr;
+}
+
+int ParkAng::getResponse(int responseID, Information &info) {
+    switch (responseID) {
+    case 1: return info.setDouble(getDamage());
+    case 2:
+        if (info.theVector != nullptr && info.theVector->Size() >= 3) {
+            (*info.theVector)(0) = trial[Defo];
+            (*info.theVector)(1) = trial[Force];
+            (*info.theVector)(2) = trial[Stiff];
+        }
+        return 0;
+    case 3:
+        if (info.theVector != nullptr && info.theVector->Size() >= N)
+            for (int i = 0; i < N; i++)
+                (*info.theVector)(i) = trial[i];
+        return 0;
+    default: return -1;
+    }
+}
+
+int ParkAng::sendSelf(int, Channel &) { return -1; }
+int ParkAng::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+
+void ParkAng::Print(TVL_Stream &s, int) {
+    s << "ParkAng tag: " << getTag() << "\n";
+    s << "  DeltaU: " << deltaU << " Beta: " << beta << "  SigmaY: " << sigmaY << "\n";
+}

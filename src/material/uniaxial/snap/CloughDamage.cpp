@@ -1,0 +1,89 @@
+#include "material/uniaxial/snap/CloughDamage.h"
+
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "material/damage/DamageModel.h"
+
+CloughDamage::CloughDamage(int tag, const double *p, DamageModel *strength, DamageModel *stiffness,
+                           DamageModel *accelerated, DamageModel *capping)
+    : SnapHysteresis(tag, 3004, p), trialInfo(3) {
+    std::memcpy(params, p, sizeof params);
+    DamageModel *given[4] = {strength, stiffness, accelerated, capping};
+    for (int i = 0; i < 4; i++)
+        models[i] = given[i] != nullptr ? given[i]->getCopy() : nullptr;
+
+}
+
+CloughDamage::~CloughDamage() {
+    for (DamageModel *m : models)
+        delete m;
+}
+
+int CloughDamage::commitState() {
+    SnapHysteresis::commitState();
+    trialInfo(0) = committed[dP];
+    trialInfo(1) = committed[fP];
+    trialInfo(2) = committed[kUnload];
+    if (models[Stiffness] != nullptr) {
+        models[Stiffness]->setTrial(trialInfo);
+        models[Stiffness]->getDamage();  // the models that record their index in getDamage need it
+        models[Stiffness]->commitState();
+    }
+    trialInfo(2) = 0.0;
+    for (int which : {Strength, Accelerated, Capping})
+        if (models[which] != nullptr) {
+            models[which]->setTrial(trialInfo);
+            models[which]->getDamage();
+            models[which]->commitState();
+        }
+    return 0;
+}
+
+int CloughDamage::revertToLastCommit() {
+    SnapHysteresis::revertToLastCommit();
+    for (DamageModel *m : models)
+        if (m != nullptr)
+            m->revertToLastCommit();
+    return 0;
+}
+
+int CloughDamage::revertToStart() {
+    SnapHysteresis::revertToStart();
+    for (DamageModel *m : models)
+        if (m != nullptr)
+            m->revertToStart();
+    return 0;
+}
+
+UniaxialMaterial *CloughDamage::getCopy() {
+    CloughDamage *copy = new CloughDamage(getTag(), params, models[Strength], models[Stiffness],
+                                          models[Accelerated], models[Capping]);
+    copy->copyRecords(*this);
+    return copy;
+}
+
+// The committed damage of one model limited to [0, 1] (0 without a model), after its message when
+// it has reached 1.
+double CloughDamage::damageOf(int which, const char *lossMessage) {
+    if (models[which] == nullptr)
+        return 0.0;
+    double D = models[which]->getDamage();
+    if (D >= 1.0) {
+        errorStream << lossMessage;
+        D = 1.0;
+    }
+    return D > 0.0 ? D : 0.0;
+}
+
+double CloughDamage::reversalStiffness(bool) {
+    if (models[Stiffness] == nullptr)
+        return committed[kUnload];
+    return (1.0 - damageOf(Stiffness, "Total loss for stiffness degradation\n")) * committed[kExcursion];
+}
+
+void CloughDamage::crossingFactors(double &betaS, double &betaA, double &betaC) {
+    betaS = damageOf(Strength, "Total loss for strength degradation\n");
+    betaA = damageOf(Accelerated, "Total loss for accelerated stiffness degradation\n");
+    betaC = damageOf(Capping, "Total loss for capping degradation\n");
+}

@@ -1,0 +1,42 @@
+#ifndef CloughDamage_h
+#define CloughDamage_h
+
+#include "core/Vector.h"
+#include "material/uniaxial/snap/SnapHysteresis.h"
+
+class DamageModel;
+
+// Clough hysteresis whose deterioration comes from up to four damage models instead of energy
+// formulas: at a reversal kUnload = (1 - D_K) kExcursion; at a qualifying zero crossing the side
+// being loaded takes fy, alfa x (1 - D_S), dMax x (1 + D_A), fCapRef x (1 - D_C). The factors act
+// on the current values, so repeated crossings compound them. The models are fed the committed
+// (d, F, kUnload) at every commit (the strength, accelerated and capping models with K = 0).
+class CloughDamage : public SnapHysteresis {
+  public:
+    // params: elstk fyieldPos fyieldNeg alfa Resfac alfaCap capDispPos capDispNeg (checked
+    // beforehand with checkBackbone); each model may be null; the material keeps its own copies.
+    CloughDamage(int tag, const double *params, DamageModel *strength, DamageModel *stiffness,
+                 DamageModel *accelerated, DamageModel *capping);
+    ~CloughDamage() override;
+    CloughDamage(const CloughDamage &) = delete;
+    CloughDamage &operator=(const CloughDamage &) = delete;
+
+    const char *classTypeName() const override { return "CloughDamage"; }
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    UniaxialMaterial *getCopy() override;
+
+  protected:
+    double reversalStiffness(bool towardsPositive) override;
+    void crossingFactors(double &betaS, double &betaA, double &betaC) override;
+
+  private:
+    enum { Strength, Stiffness, Accelerated, Capping };
+    double damageOf(int which, const char *lossMessage);
+    double params[8];
+    DamageModel *models[4];
+    Vector trialInfo;  // (d, F, K) handed to the models at commit
+};
+
+#endif

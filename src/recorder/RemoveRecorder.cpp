@@ -1,0 +1,354 @@
+#include "recorder/RemoveRecorder.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/ElementIter.h"
+#include "domain/ElementalLoad.h"
+#include "domain/ElementalLoadIter.h"
+#include "domain/LoadPatternIter.h"
+#include "domain/MP_Constraint.h"
+#include "domain/MP_ConstraintIter.h"
+#include "domain/NodalLoad.h"
+#include "domain/NodalLoadIter.h"
+#include "domain/Node.h"
+#include "domain/SP_Constraint.h"
+#include "domain/SP_ConstraintIter.h"
+#include "domain/pattern/LoadPattern.h"
+#include "recorder/Response.h"
+
+namespace {
+// Everything the removal recorders of the process share: the removed objects (out of the Domain,
+// still alive), the log and the count of live recorders.
+struct RemovedStore {
+    int liveRecorders = 0;
+    std::vector<int> elementTags, nodeTags;
+    std::vector<Element *> elements;
+    std::vector<Node *> nodes;
+    std::string logFileName;
+    std::ofstream log;
+};
+RemovedStore &store() {
+    static RemovedStore theStore;
+    return theStore;
+}
+bool contains(const std::vector<int> &v, int tag) { return std::find(v.begin(), v.end(), tag) != v.end(); }
+}  // namespace
+
+std::vector<int> RemoveRecorder::removedElementTags() { return store().elementTags; }
+std::vector<int> RemoveRecorder::removedNodeTags() { return store().nodeTags; }
+
+RemoveRecorder::RemoveRecorder(const Setup &setup, Domain &theDomain, TVL_Stream *stream)
+    : Recorder(15), s(setup), domain(&theDomain), outputStream(stream),
+      responses(setup.elementTags.Size(), nullptr),
+      slavesPending(!(setup.slaveElementTags.Size() == 0 ||
+                      (setup.slaveElementTags.Size() == 1 && setup.slaveElementTags(0) == 0))),
+      nextSampleTime(0.0) {
+    store().liveRecorders++;
+}
+
+RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TVL_Stream *stream) {
+    RemoveRecorder *r = new RemoveRecorder(setup, theDomain, stream);
+    const bool infill = !setup.infillFileName.empty();
+    const char *word = infill ? "getRemCriteria2" : "getRemCriteria1";
+    for (int i = 0; i < setup.elementTags.Size(); i++) {
+        Element *theElement = theDomain.getElement(setup.elementTags(i));
+        if (theElement == nullptr) {
+            errorStream << "WARNING RemoveRecorder::RemoveRecorder() - no element with tag: " << setup.elementTags(i)
+                        << " exists in Domain\n";
+            continue;
+        }
+        const char *argv[1] = {word};
+        Response *h = theElement->setResponse(argv, 1, *stream);
+        if (h == nullptr)
+            errorStream << "WARNING :: getRemCriteria - not a response quantity of element\n";
+        else if (infill)
+            h->getInformation().setString(setup.infillFileName.c_str());
+        r->responses[i] = h;
+    }
+    if (r->slavesPending)
+        for (int i = 0; i < setup.slaveElementTags.Size(); i++)
+            if (theDomain.getElement(setup.slaveElementTags(i)) == nullptr) {
+                errorStream << "WARNING RemoveRecorder::RemoveRecorder() - no element with tag: "
+                            << setup.slaveElementTags(i) << " exists in Domain\n";
+                delete r;
+                return nullptr;
+            }
+    if (setup.nodeTag != 0 && theDomain.getNode(setup.nodeTag) == nullptr) {
+        errorStream << "WARNING RemoveRecorder::RemoveRecorder() - no node with tag: " << setup.nodeTag
+                    << " exists in Domain\n";
+        delete r;
+        return nullptr;
+    }
+    RemovedStore &st = store();
+    if (!setup.logFileName.empty() && st.logFileName.empty()) {
+        st.log.open(setup.logFileName, std::ios::out | std::ios::trunc);
+        if (!st.log.is_open()) {
+            errorStream << "WARNING RemoveRecorder - could not open the removal log " << setup.logFileName.c_str()
+                        << "\n";
+            delete r;
+            return nullptr;
+        }
+        st.logFileName = setup.logFileName;
+    }
+    return r;
+}
+
+// The recorder's handles go first; the last recorder then deletes the removed objects, which no
+// recorder refers to any more.
+RemoveRecorder::~RemoveRecorder() {
+    for (Response *h : responses)
+        delete h;
+    delete outputStream;
+    RemovedStore &st = store();
+    if (--st.liveRecorders == 0) {
+        for (Element *e : st.elements)
+            delete e;
+        for (Node *n : st.nodes)
+            delete n;
+        st.elements.clear();
+        st.nodes.clear();
+        st.elementTags.clear();
+        st.nodeTags.clear();
+        st.logFileName.clear();
+        if (st.log.is_open())
+            st.log.close();
+    }
+}
+
+int RemoveRecorder::record(int, double timeStamp) {
+    if (s.sampleInterval != 0.0) {
+        if (timeStamp < nextSampleTime)
+            return 0;
+        nextSampleTime = timeStamp + s.sampleInterval;
+    }
+    RemovedStore &st = store();
+    if (s.nodeTag != 0) {
+        if (!contains(st.nodeTags, s.nodeTag)) {
+            int remaining = 0;
+            for (int i = 0; i < s.elementTags.Size(); i++)
+                if (!contains(st.elementTags, s.elementTags(i)))
+                    remaining++;
+            if (remaining == 0 && domain->getNode(s.nodeTag) != nullptr)
+                removeNode(s.nodeTag, timeStamp);
+        }
+    } else {
+        int removed = 0;
+        for (int i = 0; i < s.elementTags.Size(); i++) {
+            const int tag = s.elementTags(i);
+            if (contains(st.elementTags, tag)) {
+                removed++;
+                continue;
+            }
+            Element *theElement = domain->getElement(tag);
+            if (theElement != nullptr && s.sectionTags.Size() > 0) {
+                int met = 0;
+                for (int k = 0; k < s.sectionTags.Size(); k++) {
+                    const int c = checkRemoval(i, s.sectionTags(k));
+                    if (c < 0)
+                        return -1;
+                    met += c;
+                }
+                if (met > 0) {
+                    updateMassAndLoads(*theElement, i < s.elementMasses.Size() ? s.elementMasses(i) : 0.0);
+                    elimElem(tag, timeStamp);
+                    removed++;
+                }
+            }
+        }
+        if (removed == s.elementTags.Size() && slavesPending) {
+            // secondary elements, each before its nodes
+            for (int i = 0; i < s.slaveElementTags.Size(); i++) {
+                const int tag = s.slaveElementTags(i);
+                if (contains(st.elementTags, tag))
+                    continue;
+                Element *e = domain->getElement(tag);
+                if (e == nullptr)
+                    continue;
+                const ID nodes = e->getNodeTags();
+                elimElem(tag, timeStamp);
+                for (int k = 0; k < nodes.Size(); k++)
+                    if (!contains(st.nodeTags, nodes(k)))
+                        removeNode(nodes(k), timeStamp);
+            }
+            slavesPending = false;
+        }
+    }
+    if (st.log.is_open())
+        st.log.flush();
+    return 0;
+}
+
+// Number of criteria met by one section (a failing response meets none), or -1 for an unknown code.
+int RemoveRecorder::checkRemoval(int i, int sectionTag) {
+    Response *h = responses[i];
+    if (h == nullptr)
+        return 0;
+    int met = 0;
+    for (int k = 0; 2 * k + 1 < s.criteria.Size(); k++) {
+        const int code = static_cast<int>(s.criteria(2 * k));
+        if (code == 0)
+            continue;
+        if (code != 7) {
+            errorStream << "RemoveRecorder::checkRemoval() - Failed to identify removal criterion " << code << "\n";
+            return -1;
+        }
+        ID request(6);
+        request(0) = sectionTag;
+        request(1) = 7;
+        request(2) = s.checkNodeBottom;
+        request(3) = s.checkNodeMiddle;
+        request(4) = s.checkNodeTop;
+        request(5) = s.gravityAxis;
+        Information &info = h->getInformation();
+        info.setID(request);
+        if (h->getResponse() < 0 || info.theVector == nullptr || info.theVector->Size() < 2)
+            continue;
+        if ((*info.theVector)(0) >= (*info.theVector)(1))
+            met++;
+    }
+    return met;
+}
+
+void RemoveRecorder::updateMassAndLoads(Element &theElement, double mass) {
+    if (mass == 0.0)
+        return;
+    const ID &nodes = theElement.getNodeTags();
+    for (int k = 0; k < nodes.Size(); k++) {
+        Node *theNode = domain->getNode(nodes(k));
+        if (theNode == nullptr)
+            continue;
+        Matrix m = theNode->getMass();
+        for (int j = 0; j < m.noRows(); j++)
+            if (m(j, j) != 0.0) {
+                m(j, j) -= 0.5 * mass;
+                if (m(j, j) < 0.0)
+                    m(j, j) = 0.0;  // a mass entry never goes below 0
+            }
+        if (domain->setMass(m, nodes(k)) != 0)
+            errorStream << "Remove Recorder::WARNING failed to set mass at node " << nodes(k) << "\n";
+        if (s.gravity == 0.0)
+            continue;
+        const int ndf = theNode->getDofCount();
+        if (s.gravityDir < 1 || s.gravityDir > ndf) {
+            errorStream << "RemoveRecorder::WARNING gravity dof " << s.gravityDir << " is not a dof of node "
+                        << nodes(k) << ", no weight load\n";
+            continue;
+        }
+        const long long loadTag = 987654LL + 30LL * theElement.getTag() + k;
+        if (loadTag > 2147483647LL) {
+            errorStream << "RemoveRecorder::WARNING the weight load tag of element " << theElement.getTag()
+                        << " does not fit, no weight load\n";
+            continue;
+        }
+        Vector load(ndf);
+        load(s.gravityDir - 1) = s.gravity * mass * 0.5;
+        errorStream << "eleWeight " << s.gravity * mass << " NodalForces " << load(0) << " " << load.Size() << "\n";
+        NodalLoad *theLoad = new NodalLoad(static_cast<int>(loadTag), nodes(k), load, true);
+        if (!domain->addNodalLoad(theLoad, s.gravityPattern)) {
+            errorStream << "RemoveRecorder::WARNING could not add updated nodal load to domain\n";
+            delete theLoad;
+        }
+    }
+}
+
+void RemoveRecorder::elimElem(int tag, double time) {
+    Element *theElement = domain->removeElement(tag);
+    if (theElement == nullptr)
+        return;
+    std::vector<std::pair<int, int>> loads;  // (pattern, load tag)
+    LoadPattern *pattern;
+    LoadPatternIter &patterns = domain->getLoadPatterns();
+    while ((pattern = patterns()) != nullptr) {
+        ElementalLoadIter &it = pattern->getElementalLoads();
+        ElementalLoad *load;
+        while ((load = it()) != nullptr)
+            if (load->getElementTag() == tag)
+                loads.push_back({pattern->getTag(), load->getTag()});
+    }
+    for (const auto &pl : loads) {
+        errorStream << "RemoveRecorder::elimElem() -3 removing  eleLoad\n";
+        delete domain->removeElementalLoad(pl.second, pl.first);
+    }
+    theElement->revertToStart();
+    RemovedStore &st = store();
+    st.elementTags.push_back(tag);
+    st.elements.push_back(theElement);
+    if (st.log.is_open())
+        st.log << time << " Elem " << tag << "\n";
+}
+
+bool RemoveRecorder::nodeUsed(int tag) {
+    ElementIter &elements = domain->getElements();
+    Element *e;
+    while ((e = elements()) != nullptr) {
+        const ID &nodes = e->getNodeTags();
+        for (int i = 0; i < nodes.Size(); i++)
+            if (nodes(i) == tag)
+                return true;
+    }
+    MP_ConstraintIter &mps = domain->getMPs();
+    MP_Constraint *mp;
+    while ((mp = mps()) != nullptr)
+        if (mp->getRetainedNode() == tag || mp->getConstrainedNode() == tag)
+            return true;
+    return false;
+}
+
+// Loads and single-point constraints go first, then the node; a node still used by an element or
+// a multi-point constraint stays (reported once) and is tried again later.
+bool RemoveRecorder::removeNode(int tag, double time) {
+    if (domain->getNode(tag) == nullptr)
+        return true;
+    if (nodeUsed(tag)) {
+        if (!contains(reportedNodes, tag)) {
+            errorStream << "WARNING RemoveRecorder - node " << tag << " is still in use, not removed yet\n";
+            reportedNodes.push_back(tag);
+        }
+        return false;
+    }
+    std::vector<std::pair<int, int>> nodalLoads, patternSPs;
+    LoadPattern *pattern;
+    LoadPatternIter &patterns = domain->getLoadPatterns();
+    while ((pattern = patterns()) != nullptr) {
+        NodalLoadIter &loads = pattern->getNodalLoads();
+        NodalLoad *load;
+        while ((load = loads()) != nullptr)
+            if (load->getNodeTag() == tag)
+                nodalLoads.push_back({pattern->getTag(), load->getTag()});
+        SP_ConstraintIter &sps = pattern->getSPs();
+        SP_Constraint *sp;
+        while ((sp = sps()) != nullptr)
+            if (sp->getNodeTag() == tag)
+                patternSPs.push_back({pattern->getTag(), sp->getTag()});
+    }
+    for (const auto &pl : nodalLoads)
+        delete domain->removeNodalLoad(pl.second, pl.first);
+    for (const auto &ps : patternSPs)
+        delete domain->removePatternSP_Constraint(ps.second, ps.first);
+    std::vector<int> sps;
+    SP_ConstraintIter &domainSPs = domain->getSPs();
+    SP_Constraint *sp;
+    while ((sp = domainSPs()) != nullptr)
+        if (sp->getNodeTag() == tag)
+            sps.push_back(sp->getTag());
+    for (int spTag : sps)
+        delete domain->removeSP_Constraint(spTag);
+    Node *theNode = domain->removeNode(tag);
+    if (theNode == nullptr)
+        return false;
+    theNode->revertToStart();
+    RemovedStore &st = store();
+    st.nodeTags.push_back(tag);
+    st.nodes.push_back(theNode);
+    if (st.log.is_open())
+        st.log << time << " Node " << tag << "\n";
+    if (s.withTime)
+        errorStream << "Node " << tag << " removed, Time/Load Factor = " << time << "\n";
+    return true;
+}

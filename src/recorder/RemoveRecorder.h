@@ -1,0 +1,77 @@
+#ifndef RemoveRecorder_h
+#define RemoveRecorder_h
+
+#include <string>
+#include <vector>
+
+#include "core/ID.h"
+#include "core/Vector.h"
+#include "recorder/Recorder.h"
+
+class Element;
+class Node;
+class Response;
+class TVL_Stream;
+
+// Takes failed elements (or one node) out of a running analysis. After each sampled commit every
+// listed element still in the Domain is checked against the removal criteria on its listed
+// sections; one that meets a criterion leaves the Domain with its elemental loads (its mass taken
+// off its nodes and its weight put back on them as nodal loads when asked). When all listed
+// elements are gone the secondary elements go, then their free nodes; in node mode the node goes
+// once all listed elements are gone and nothing else uses it. Removed objects stay alive in one
+// store shared by every removal recorder and are deleted with the last of them; a log file lists
+// every removal with its time.
+//
+// Criterion codes: 7 (infill wall: the element reports demand and capacity for the panel given
+// by the check nodes); codes 1 to 6 are refused by the command until an element reports them.
+class RemoveRecorder : public Recorder {
+  public:
+    struct Setup {
+        int nodeTag = 0;
+        ID elementTags, sectionTags, slaveElementTags;
+        Vector criteria;  // (code, threshold) pairs
+        bool withTime = false;
+        double sampleInterval = 0.0;
+        std::string logFileName;
+        Vector elementMasses;
+        double gravity = 0.0;
+        int gravityDir = 0, gravityPattern = 0;
+        int checkNodeBottom = 0, checkNodeMiddle = 0, checkNodeTop = 0, gravityAxis = 0;
+        std::string infillFileName;
+        Setup() : elementTags(0), sectionTags(0), slaveElementTags(0), criteria(0), elementMasses(0) {}
+    };
+
+    // Null after a message when a secondary element or the node is not in the Domain, or the log
+    // cannot be opened. The recorder owns the stream (also when it refuses).
+    static RemoveRecorder *create(const Setup &setup, Domain &theDomain, TVL_Stream *stream);
+    ~RemoveRecorder() override;
+    RemoveRecorder(const RemoveRecorder &) = delete;
+    RemoveRecorder &operator=(const RemoveRecorder &) = delete;
+
+    int record(int commitTag, double timeStamp) override;
+    // The log and the removed objects are kept.
+    int restart() override { return 0; }
+
+    // The shared store (for the tests): removed element and node tags in removal order.
+    static std::vector<int> removedElementTags();
+    static std::vector<int> removedNodeTags();
+
+  private:
+    RemoveRecorder(const Setup &setup, Domain &theDomain, TVL_Stream *stream);
+    int checkRemoval(int i, int sectionTag);
+    void updateMassAndLoads(Element &theElement, double mass);
+    void elimElem(int tag, double time);
+    // true when the node left the Domain (or was not in it)
+    bool removeNode(int tag, double time);
+    bool nodeUsed(int tag);
+
+    Setup s;
+    Domain *domain;
+    TVL_Stream *outputStream;
+    std::vector<Response *> responses;
+    bool slavesPending;
+    double nextSampleTime;
+    std::vector<int> reportedNodes;  // nodes kept by the Domain, reported once
+};
+
+#endif

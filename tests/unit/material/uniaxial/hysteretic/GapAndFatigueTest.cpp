@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "domain/Information.h"
+#include "material/backbone/HystereticBackbone.h"
+#include "material/uniaxial/ElasticMaterial.h"
+#include "material/uniaxial/hysteretic/BackboneMaterial.h"
+#include "material/uniaxial/hysteretic/FatigueMaterial.h"
+#include "material/uniaxial/hysteretic/HyperbolicGapMaterial.h"
+
+namespace {
+double commitAt(UniaxialMaterial &m, double e) {
+    m.setTrialStrain(e);
+    const double f = m.getStress();
+    m.commitState();
+    return f;
+}
+}  // namespace
+
+// Kmax 1000, Kur 1000, Rf 0.7, Fult -100, gap -0.01: at -0.11, delta = -0.1 and
+// F = -0.1 / (0.001 + 0.0007) = -58.823529, tangent 1 / (1000 x 0.0017^2); the unloading line
+// reaches zero force at -0.11 + 0.058823529.
+TEST(HyperbolicGap, EnvelopeUnloadingAndReclosing) {
+    HyperbolicGapMaterial m(1, 1000.0, 1000.0, 0.7, -100.0, -0.01);
+    m.setTrialStrain(-0.005);
+    EXPECT_EQ(m.getStress(), 0.0);
+    EXPECT_EQ(m.getTangent(), 0.0);
+    m.setTrialStrain(-0.01);
+    EXPECT_EQ(m.getStress(), 0.0);
+    EXPECT_EQ(m.getTangent(), 1000.0);
+    m.setTrialStrain(0.02);
+    EXPECT_EQ(m.getStress(), 0.0);
+    m.setTrialStrain(-0.11);
+    EXPECT_NEAR(m.getStress(), -58.823529, 1e-6);
+    EXPECT_NEAR(m.getTangent(), 346.020761, 1e-6);
+    m.commitState();
+    const double zero = -0.11 + 0.1 / 1.7;
+    EXPECT_NEAR(zero, -0.0511765, 1e-7);
+    EXPECT_NEAR(commitAt(m, -0.08), -58.823529 + 30.0, 1e-6);
+    EXPECT_EQ(commitAt(m, -0.04), 0.0);  // inside the reopened gap
+    std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+    for (UniaxialMaterial *g : {static_cast<UniaxialMaterial *>(&m), copy.get()}) {
+        g->setTrialStrain(-0.05);
+        EXPECT_EQ(g->getStress(), 0.0);
+        g->setTrialStrain(-0.06);  // closing again with Kur from the zero-force point
+        EXPECT_NEAR(g->getStress(), -8.823529, 1e-6);
+        EXPECT_EQ(g->getTangent(), 1000.0);
+    }
+    m.setTrialStrain(-0.2);  // beyond the envelope point: back on the hyperbola
+    EXPECT_NEAR(m.getStress(), -0.19 / (0.001 + 0.7 * 0.19 / 100.0), 1e-9);
+
+    HyperbolicGapMaterial k0(2, 0.0, 1000.0, 0.7, -10.0, -0.01);
+    EXPECT_EQ(k0.getInitialTangent(), 5000.0);
+}
+
+TEST(HyperbolicGapBadInput, ConstructorConditionsRefuse) {
+    EXPECT_FALSE(HyperbolicGapMaterial::checkParameters(1000.0, -100.0, 0.0));
+    EXPECT_FALSE(HyperbolicGapMaterial::checkParameters(1000.0, 10.0, -0.01));
+    EXPECT_FALSE(HyperbolicGapMaterial::checkParameters(0.0, 0.0, -0.01));
+    EXPECT_TRUE(HyperbolicGapMaterial::checkParameters(0.0, -10.0, -0.01));
+}
+
+// Elastic 1000 wrapped with the defaults (E0 0.191, m -0.458): commits 0, a, 0, -a, 0, a, ...
+// (a = 0.01). The first reversal sets peakB, the second counts a half cycle of range a, later ones
+// half cycles of 2a; the open cycle at a positive peak adds 0.5/N(a) + 0.5/N(2a), and the level
+// first passes 1 there at commit 553: "failed at pseudo peak", DI = 1.001106.
+TEST(Fatigue, MinerDamageFailsAtThePredictedCommit) {
+    const double N2a = std::pow(0.02 / 0.191, 1.0 / -0.458), Na = std::pow(0.01 / 0.191, 1.0 / -0.458);
+    EXPECT_NEAR(N2a, 137.958, 1e-3);
+    EXPECT_NEAR(Na, 626.637, 1e-3);
+    ElasticMaterial elastic(1, 1000.0);
+    FatigueMaterial f(2, elastic);
+    const double quarter[4] = {0.0, 0.01, 0.0, -0.01};
+    int failedAt = -1;
+    double stressBefore = 0.0;
+    for (int i = 0; i < 2000 && failedAt < 0; i++) {
+        f.setTrialStrain(quarter[i % 4]);
+        stressBefore = f.getStress();
+        f.commitState();
+        if (f.hasFailed())
+            failedAt = i;
+    }
+    EXPECT_EQ(failedAt, 553);
+    EXPECT_NEAR(stressBefore, 10.0, 1e-12);
+    EXPECT_NEAR(f.getDamageIndex(), 1.001106, 1e-6);
+    EXPECT_NEAR(f.getStress(), 1.0e-7, 1e-15);
+    EXPECT_NEAR(f.getTangent(), 1.0e-5, 1e-15);
+    f.revertToStart();
+    EXPECT_FALSE(f.hasFailed());
+    f.setTrialStrain(0.005);
+    EXPECT_NEAR(f.getStress(), 5.0, 1e-12);
+
+    // four steps a quarter: the level passes 1 one commit earlier, at 0.0075, after 274 counted
+    // half cycles of 2a: DL = 0.5/N(a) + 274 x 0.5/N(2a) + 0.5/N(0.0175) + 0.5/N(2a) = 1.000189
+    FatigueMaterial g(3, elastic);
+    double lastStrain = 0.0;
+    for (int i = 0; i < 8000 && !g.hasFailed(); i++) {
+        const int q = i % 16;
+        const double x = q <= 4 ? 0.0025 * q : (q <= 12 ? 0.01 - 0.0025 * (q - 4) : -0.01 + 0.0025 * (q - 12));
+        lastStrain = x;
+        g.setTrialStrain(x);
+        g.commitState();
+    }
+    EXPECT_NEAR(lastStrain, 0.0075, 1e-12);
+    const double N175 = std::pow(0.0175 / 0.191, 1.0 / -0.458);
+    EXPECT_NEAR(g.getDamageLevel(), 0.5 / Na + 275.0 * 0.5 / N2a + 0.5 / N175, 1e-12);
+}
+
+TEST(Fatigue, StrainLimitFailsAtTheNextCommit) {
+    ElasticMaterial elastic(1, 1000.0);
+    FatigueMaterial f(2, elastic, 0.8, 0.191, -0.458, -0.05, 0.05);
+    commitAt(f, 0.04);
+    EXPECT_FALSE(f.hasFailed());
+    f.setTrialStrain(0.05);
+    EXPECT_NEAR(f.getStress(), 50.0, 1e-12);  // the trial itself passes through
+    f.commitState();
+    EXPECT_TRUE(f.hasFailed());
+    EXPECT_EQ(f.getDamageIndex(), 0.8);
+    EXPECT_EQ(f.getDamageLevel(), 0.8);
+    Information info(0.0);
+    EXPECT_EQ(f.getResponse(5, info), 0);
+    EXPECT_EQ(info.theDouble, 0.8);
+    EXPECT_EQ(f.getResponse(9, info), -1);
+
+    FatigueMaterial clipped(3, elastic, 1.5);  // reported and taken as 1
+    commitAt(clipped, 0.3);
+    EXPECT_FALSE(clipped.hasFailed());
+}
+
+// A backbone of the test's own: sigma = 100 tanh(eps / 0.01).
+namespace {
+class TanhBackbone : public HystereticBackbone {
+  public:
+    explicit TanhBackbone(int tag) : HystereticBackbone(tag, 0) {}
+    double getStress(double e) override { return 100.0 * std::tanh(e / 0.01); }
+    double getTangent(double e) override { return 1.0e4 / std::pow(std::cosh(e / 0.01), 2.0); }
+    double getEnergy(double) override { return 0.0; }
+    double getYieldStrain() override { return 0.01; }
+    HystereticBackbone *getCopy() override { return new TanhBackbone(getTag()); }
+    int sendSelf(int, Channel &) override { return -1; }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    void Print(TVL_Stream &, int) override {}
+};
+}  // namespace
+
+TEST(Backbone, StressIsReadOffTheCurveWithoutHistory) {
+    clearHystereticBackbones();
+    TanhBackbone *curve = new TanhBackbone(7);
+    ASSERT_TRUE(storeHystereticBackbone(*curve));
+    TanhBackbone duplicate(7);
+    EXPECT_FALSE(storeHystereticBackbone(duplicate));
+    EXPECT_EQ(getHystereticBackbone(8), nullptr);
+    BackboneMaterial m(1, *getHystereticBackbone(7));
+    EXPECT_DOUBLE_EQ(m.getInitialTangent(), 1.0e4);
+    commitAt(m, 0.03);
+    EXPECT_NEAR(commitAt(m, 0.0), 0.0, 1e-15);  // no residual stress after unloading
+    m.setTrialStrain(0.01);
+    m.revertToLastCommit();
+    EXPECT_NEAR(m.getStress(), 100.0 * std::tanh(1.0), 1e-12);  // the trial strain stays
+    std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+    EXPECT_NEAR(copy->getStress(), m.getStress(), 1e-15);
+    clearHystereticBackbones();
+    EXPECT_NEAR(copy->getTangent(), 1.0e4 / std::pow(std::cosh(1.0), 2.0), 1e-9);  // its own copy
+}

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "material/damage/ParkAng.h"
+#include "core/Vector.h"
+#include "domain/Information.h"
+#include "material/uniaxial/snap/Bilinear.h"
+#include "material/uniaxial/snap/Clough.h"
+#include "material/uniaxial/snap/CloughDamage.h"
+#include "material/uniaxial/snap/CloughHenry.h"
+#include "material/uniaxial/snap/Pinching.h"
+#include "material/uniaxial/snap/PinchingDamage.h"
+
+namespace {
+
+// elstk 100, fy +-10, alfa 0.05, Resfac 0.2, alfaCap -0.1, cap +-0.5; dy = 0.1, the capping line
+// from (0.5, 12) reaches the residual 2 at 1.5.
+const double backbone[8] = {100.0, 10.0, -10.0, 0.05, 0.2, -0.1, 0.5, -0.5};
+
+std::vector<double> cloughParams(double gammaS = 0.0, double gammaK = 0.0) {
+    std::vector<double> p(backbone, backbone + 8);
+    const double rest[8] = {gammaS, gammaK, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0};
+    p.insert(p.end(), rest, rest + 8);
+    return p;
+}
+
+double commitAt(UniaxialMaterial &m, double d) {
+    m.setTrialStrain(d);
+    const double f = m.getStress();
+    m.commitState();
+    return f;
+}
+
+std::vector<double> cyclicHistory() {
+    std::vector<double> h;
+    for (int i = 1; i <= 160; i++)
+        h.push_back(0.02 * i * std::sin(0.15 * i) / 4.0);
+    return h;
+}
+
+}  // namespace
+
+TEST(SnapEnvelope, MonotonicPushFollowsTheBackbone) {
+    const struct { double d, force, tangent; } rows[] = {
+        {0.05, 5.0, 100.0}, {0.3, 11.0, 5.0}, {1.0, 7.0, -10.0}, {2.0, 2.0, 0.0}};
+    Clough m(1, cloughParams().data());
+    for (const auto &r : rows) {
+        m.setTrialStrain(r.d);
+        EXPECT_NEAR(m.getStress(), r.force, 1e-12) << r.d;
+        EXPECT_NEAR(m.getTangent(), r.tangent, 1e-12) << r.d;
+        m.commitState();
+    }
+    // mirror image on the negative side
+    Clough n(2, cloughParams().data());
+    for (const auto &r : rows) {
+        n.setTrialStrain(-r.d);
+        EXPECT_NEAR(n.getStress(), -r.force, 1e-12) << r.d;
+        n.commitState();
+    }
+}
+
+// From (0.3, 11): unloading with 100 reaches zero force at 0.19; reloading aims at the negative
+// yield point (-0.1, -10) with k = 10 / 0.29.
+TEST(SnapClough, UnloadsAndReloadsTowardsTheOtherPeak) {
+    Clough m(1, cloughParams().data());
+    commitAt(m, 0.3);
+    m.setTrialStrain(0.25);
+    EXPECT_NEAR(m.getStress(), 6.0, 1e-12);
+    EXPECT_NEAR(m.getTangent(), 100.0, 1e-12);
+    m.setTrialStrain(0.0);
+    EXPECT_NEAR(m.getStress(), -10.0 / 0.29 * 0.19, 1e-9);
+    EXPECT_NEAR(m.getTangent(), 10.0 / 0.29, 1e-9);
+    EXPECT_NEAR(m.getStress(), -6.551724, 1e-6);
+
+    // the compressive-only variant: same history, tension reported as zero
+    CloughHenry h(2, cloughParams().data());
+    h.setTrialStrain(0.3);
+    EXPECT_EQ(h.getStress(), 0.0);
+    EXPECT_EQ(h.getTangent(), 0.0);
+    h.commitState();
+    h.setTrialStrain(0.0);
+    EXPECT_NEAR(h.getStress(), -6.551724, 1e-6);
+}
+
+// Strength deterioration with energy: gammaS 10 gives the capacity 10 fy dy = 10. The first
+// qualifying crossing (one step from 0.3 to 0) scales the negative side by 1 - E / (10 - E), E the
+// trapezoidal energy of the two steps.
+TEST(SnapClough, EnergyDeterioratesTheSideBeingLoaded) {
+    Clough m(1, cloughParams(10.0).data());
+    commitAt(m, 0.3);
+    m.setTrialStrain(0.0);
+    const double f = -10.0 / 0.29 * 0.19;
+    const double E = 0.5 * 11.0 * 0.3 + 0.5 * (11.0 + f) * (-0.3);
+    EXPECT_NEAR(m.getTrialRecord(SnapHysteresis::energyTotal), E, 1e-12);
+    EXPECT_EQ(m.getTrialRecord(SnapHysteresis::energyExcursion), 0.0);  // reset at the crossing
+    const double beta = E / (10.0 - E);
+    EXPECT_NEAR(m.getTrialRecord(SnapHysteresis::fyNeg), -10.0 * (1.0 - beta), 1e-12);
+    EXPECT_NEAR(m.getTrialRecord(SnapHysteresis::alfaNeg), 0.05 * (1.0 - beta), 1e-12);
+    EXPECT_EQ(m.getTrialRecord(SnapHysteresis::fyPos), 10.0);
+    EXPECT_NEAR(m.getStress(), f, 1e-12);  // this call's force is not changed
+
+    // gammaK: the unloading stiffness after a reversal is (1 - betaK) kExcursion
+    Clough k(2, cloughParams(0.0, 10.0).data());
+    commitAt(k, 0.3);
+    k.setTrialStrain(0.29);
+    const double Ee = 11.0 * 11.0 / 200.0;
+    const double betaK = (1.65 - Ee) / (10.0 - (1.65 - Ee));
+    EXPECT_NEAR(k.getTangent(), 100.0 * (1.0 - betaK), 1e-9);
+}
+
+TEST(SnapClough, CopyAndRevertContinueTheHistory) {
+    const std::vector<double> h = cyclicHistory();
+    Clough m(1, cloughParams(20.0, 30.0).data());
+    for (size_t i = 0; i < 80; i++)
+        commitAt(m, h[i]);
+    std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+    m.setTrialStrain(-3.0);
+    m.revertToLastCommit();
+    for (size_t i = 80; i < h.size(); i++)
+        EXPECT_DOUBLE_EQ(commitAt(m, h[i]), commitAt(*copy, h[i])) << i;
+}
+
+// Without damage models CloughDamage is the Clough hysteresis without deterioration.
+TEST(SnapCloughDamage, WithoutModelsMatchesCloughWithoutEnergy) {
+    Clough c(1, cloughParams().data());
+    CloughDamage d(2, backbone, nullptr, nullptr, nullptr, nullptr);
+    for (double x : cyclicHistory()) {
+        d.setTrialStrain(x);
+        c.setTrialStrain(x);
+        EXPECT_DOUBLE_EQ(d.getStress(), c.getStress()) << x;
+        EXPECT_DOUBLE_EQ(d.getTangent(), c.getTangent()) << x;
+        c.commitState();
+        d.commitState();
+    }
+    EXPECT_EQ(d.getTrialRecord(SnapHysteresis::kUnload), 100.0);
+}
+
+// A Park-Ang strength model with deltaU 1 and beta 0 has the index max|d|: each qualifying
+// crossing scales the loaded side's current yield force by (1 - D), so repeated crossings compound.
+TEST(SnapCloughDamage, StrengthIndexScalesTheYieldForceAtEachCrossing) {
+    ParkAng strength(7, 1.0, 0.0, 1.0);
+    CloughDamage m(1, backbone, &strength, nullptr, nullptr, nullptr);
+    commitAt(m, 0.3);                                   // D = 0.3
+    commitAt(m, 0.0);                                   // crossing towards negative
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::fyNeg), -7.0, 1e-12);
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::alfaNeg), 0.035, 1e-12);
+    commitAt(m, -0.4);                                  // D = 0.4
+    for (double x = -0.3; x < 0.45; x += 0.1) {         // back until the force crosses
+        commitAt(m, x);
+        if (m.getStress() > 0.0)
+            break;
+    }
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::fyPos), 6.0, 1e-12);
+    const double before = m.getCommittedRecord(SnapHysteresis::fyNeg);
+    double D = 0.4;  // the largest |d| committed so far
+    for (double x = m.getStrain() - 0.05; x > -0.6; x -= 0.05) {
+        commitAt(m, x);
+        if (m.getStress() < 0.0)
+            break;
+        D = std::fmax(0.4, std::fabs(x));
+    }
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::fyNeg), before * (1.0 - D), 1e-12);  // compounded
+    EXPECT_NEAR(before, -7.0, 1e-12);
+
+    // a revert discards the trial together with the models' trials
+    std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+    m.setTrialStrain(0.9);
+    m.revertToLastCommit();
+    for (double x : cyclicHistory())
+        EXPECT_DOUBLE_EQ(commitAt(m, x), commitAt(*copy, x));
+}
+
+TEST(SnapFamilyBadInput, ConstructorChecksRefuse) {
+    std::vector<double> p = cloughParams();
+    EXPECT_TRUE(Clough::checkParameters("Clough", p.data()));
+    const struct { int index; double value; } bad[] = {
+        {5, 0.1}, {4, 1.5}, {3, 0.9}, {3, -0.1}, {8, -1.0}, {13, -1.0}, {0, 0.0}};
+    for (const auto &b : bad) {
+        std::vector<double> q = p;
+        q[b.index] = b.value;
+        EXPECT_FALSE(Clough::checkParameters("Clough", q.data())) << b.index;
+        EXPECT_EQ(b.index >= 8, SnapHysteresis::checkBackbone("CloughDamage", q.data())) << b.index;
+    }
+}
+
+namespace {
+// elstk 100, fy +-10, alfa 0.05, alfaCap -0.1, cap +-0.5, flagCapenv, Resfac 0.2
+std::vector<double> bilinearParams(double flagCapenv = 0.0, double alfa = 0.05) {
+    return {100.0, 10.0, -10.0, alfa, -0.1, 0.5, -0.5, flagCapenv, 0.2};
+}
+}  // namespace
+
+// The elastic trial line clipped to the hardening line 10 + 5 (d - 0.1) and, past 0.5, to the
+// capping branch from (0.5, 12).
+TEST(SnapBilinear, ElasticLineClippedToTheCappedBound) {
+    Bilinear m(1, bilinearParams().data(), nullptr, nullptr, nullptr);
+    m.setTrialStrain(0.05);
+    EXPECT_NEAR(m.getStress(), 5.0, 1e-12);
+    EXPECT_NEAR(m.getTangent(), 100.0, 1e-12);
+    m.commitState();
+    m.revertToStart();
+    m.setTrialStrain(0.3);
+    EXPECT_NEAR(m.getStress(), 11.0, 1e-12);
+    EXPECT_NEAR(m.getTangent(), 11.0 / 0.3, 1e-9);  // the secant of the step
+    m.commitState();
+    m.setTrialStrain(1.0);
+    EXPECT_NEAR(m.getStress(), 7.0, 1e-12);
+    m.commitState();
+    m.setTrialStrain(1.0);
+    EXPECT_NEAR(m.getTangent(), 100.0, 1e-12);  // a zero step gives the elastic stiffness
+    m.setTrialStrain(0.95);
+    EXPECT_NEAR(m.getStress(), 2.0, 1e-12);     // elastic unloading
+    m.setTrialStrain(2.0);
+    EXPECT_NEAR(m.getStress(), 2.0, 1e-12);     // the residual plateau
+
+    // alfa 0: the hardening bound is the yield force itself (no 0/0)
+    Bilinear epp(2, bilinearParams(0.0, 0.0).data(), nullptr, nullptr, nullptr);
+    epp.setTrialStrain(0.3);
+    EXPECT_NEAR(epp.getStress(), 10.0, 1e-12);
+    epp.commitState();
+    epp.setTrialStrain(0.6);
+    EXPECT_NEAR(epp.getStress(), 10.0 - 0.1 * 100.0 * 0.1, 1e-12);
+}
+
+// flagCapenv 1: after the capping branch down to 7 at 1.0, reloading never passes 7.
+TEST(SnapBilinear, CappedEnvelopeNeverExceedsTheLowestCappedForce) {
+    for (double flag : {0.0, 1.0}) {
+        Bilinear m(1, bilinearParams(flag).data(), nullptr, nullptr, nullptr);
+        for (double d : {0.3, 0.6, 1.0, 0.5, 0.0, 0.3})
+            commitAt(m, d);
+        double highest = 0.0;
+        for (double d = 0.3; d <= 0.7; d += 0.01)
+            highest = std::fmax(highest, commitAt(m, d));
+        if (flag == 1.0)
+            EXPECT_LE(highest, 7.0 + 1e-12);
+        else
+            EXPECT_GT(highest, 7.5);  // the hardening bound 10 + 5 (d - 0.1) comes back
+    }
+}
+
+// Park-Ang with deltaU 1 and beta 0 (index max|d|) as strength model: at the next zero-force
+// prediction fy = fRes + (fy0 - fRes)(1 - D); responses give the three indices.
+TEST(SnapBilinear, StrengthIndexLowersTheYieldForcesFromTheInputValues) {
+    ParkAng strength(7, 1.0, 0.0, 1.0);
+    Bilinear m(1, bilinearParams().data(), &strength, nullptr, nullptr);
+    commitAt(m, 0.4);                  // D = 0.4
+    m.setTrialStrain(0.1);             // prediction 12.5 - 30 < 0: deterioration
+    EXPECT_NEAR(m.getTrialRecord(Bilinear::fyPos), 2.0 + 8.0 * 0.6, 1e-12);
+    EXPECT_NEAR(m.getTrialRecord(Bilinear::fyNeg), -2.0 - 8.0 * 0.6, 1e-12);
+    m.commitState();
+
+    Information info(Vector(3));
+    EXPECT_EQ(m.getResponse(6, info), 0);
+    EXPECT_NEAR((*info.theVector)(0), 0.4, 1e-12);
+    EXPECT_EQ((*info.theVector)(1), 0.0);
+    EXPECT_EQ(m.getResponse(99, info), -1);
+    EXPECT_EQ(m.getResponse(5, info), 0);
+    EXPECT_EQ(info.theDouble, 100.0);
+
+    std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+    m.setTrialStrain(-2.0);
+    m.revertToLastCommit();
+    for (double x : cyclicHistory())
+        EXPECT_DOUBLE_EQ(commitAt(m, x), commitAt(*copy, x));
+}
+
+TEST(SnapBilinearBadInput, FatalChecksRefuseAndAdviceDoesNot) {
+    EXPECT_TRUE(Bilinear::checkParameters(bilinearParams().data()));
+    EXPECT_TRUE(Bilinear::checkParameters(bilinearParams(0.0, 0.9).data()));  // alpha advice only
+    const struct { int index; double value; } bad[] = {{1, -1.0}, {2, 1.0}, {0, 0.0}, {4, 0.0}, {5, 0.05}, {8, 1.5}};
+    for (const auto &b : bad) {
+        std::vector<double> p = bilinearParams();
+        p[b.index] = b.value;
+        EXPECT_FALSE(Bilinear::checkParameters(p.data())) << b.index;
+    }
+}
+
+namespace {
+// fp 0.5 both sides, kappad 0.5, no energy deterioration
+std::vector<double> pinchingParams(double fp = 0.5, double kappad = 0.5) {
+    std::vector<double> p(backbone, backbone + 8);
+    const double rest[11] = {fp, fp, kappad, 0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0};
+    p.insert(p.end(), rest, rest + 11);
+    return p;
+}
+
+// A damage model whose index the test sets (shared by every copy).
+double setIndex = 0.0;
+class SetDamage : public DamageModel {
+  public:
+    SetDamage() : DamageModel(99, 0) {}
+    int setTrial(const Vector &) override { return 0; }
+    double getDamage() override { return setIndex; }
+    double getPosDamage() override { return setIndex; }
+    double getNegDamage() override { return setIndex; }
+    int commitState() override { return 0; }
+    int revertToLastCommit() override { return 0; }
+    int revertToStart() override { return 0; }
+    DamageModel *getCopy() override { return new SetDamage; }
+    int sendSelf(int, Channel &) override { return -1; }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    void Print(TVL_Stream &, int) override {}
+};
+}  // namespace
+
+// After (0.3, 11) and (-0.3, -11): zeroPos = -0.19, kPinch = 5.5 / 0.49, dPinch = 0.5 (0.3 - 0.11)
+// = 0.095, fPinch = kPinch (0.095 + 0.19); beyond dPinch the line to the peak (0.3, 11).
+TEST(SnapPinching, ReloadsAlongThePinchingLineThenToThePeak) {
+    Pinching m(1, pinchingParams().data());
+    commitAt(m, 0.3);
+    commitAt(m, -0.3);
+    const double kPinch = 5.5 / 0.49, fPinch = kPinch * 0.285, k2 = (11.0 - fPinch) / 0.205;
+    m.setTrialStrain(0.05);
+    EXPECT_NEAR(m.getStress(), kPinch * 0.24, 1e-9);
+    EXPECT_NEAR(m.getStress(), 2.693878, 1e-6);
+    EXPECT_NEAR(m.getTangent(), kPinch, 1e-9);
+    m.setTrialStrain(0.1);
+    EXPECT_NEAR(m.getStress(), fPinch + k2 * 0.005, 1e-9);
+    EXPECT_NEAR(m.getStress(), 3.389248, 1e-6);
+    EXPECT_NEAR(m.getTangent(), 38.053758, 1e-6);
+    m.setTrialStrain(-0.25);  // still on the unloading line from (-0.3, -11)
+    EXPECT_NEAR(m.getStress(), -6.0, 1e-9);
+}
+
+// fp 1, kappad 0: the reloading goes straight from the zero-force point to the peak, as in Clough
+// (growing cycles that turn at their peaks leave no last points).
+TEST(SnapPinching, WithoutPinchingIsClough) {
+    Pinching p(1, pinchingParams(1.0, 0.0).data());
+    Clough c(2, cloughParams().data());
+    for (int i = 1; i <= 8; i++) {
+        const double peak = (i % 2 ? 1.0 : -1.0) * 0.15 * i;
+        const double from = p.getStrain();
+        for (int k = 1; k <= 10; k++) {
+            const double x = from + (peak - from) * k / 10.0;
+            EXPECT_NEAR(commitAt(p, x), commitAt(c, x), 1e-9) << "cycle " << i << " x " << x;
+        }
+    }
+}
+
+// The pinching pair: PinchingDamage recomputes the loaded side from the input values at every
+// qualifying crossing, so an index back at 0 restores the input backbone; CloughDamage compounds.
+TEST(SnapPinching, DamageVariantNeverCompounds) {
+    SetDamage model;
+    PinchingDamage pd(1, pinchingParams().data(), &model, nullptr, nullptr, nullptr);
+    CloughDamage cd(2, backbone, &model, nullptr, nullptr, nullptr);
+    setIndex = 0.5;
+    for (UniaxialMaterial *m : {static_cast<UniaxialMaterial *>(&pd), static_cast<UniaxialMaterial *>(&cd)}) {
+        commitAt(*m, 0.3);
+        commitAt(*m, -0.3);  // crossing towards negative: fyNeg -10 x 0.5
+    }
+    EXPECT_NEAR(pd.getCommittedRecord(SnapHysteresis::fyNeg), -5.0, 1e-12);
+    EXPECT_NEAR(cd.getCommittedRecord(SnapHysteresis::fyNeg), -5.0, 1e-12);
+    for (UniaxialMaterial *m : {static_cast<UniaxialMaterial *>(&pd), static_cast<UniaxialMaterial *>(&cd)}) {
+        commitAt(*m, 0.4);   // crossing towards positive
+        commitAt(*m, -0.4);  // and back: the negative side again
+    }
+    EXPECT_NEAR(pd.getCommittedRecord(SnapHysteresis::fyNeg), -5.0, 1e-12);
+    EXPECT_NEAR(cd.getCommittedRecord(SnapHysteresis::fyNeg), -2.5, 1e-12);
+    setIndex = 0.0;
+    commitAt(pd, 0.5);
+    commitAt(pd, -0.5);
+    EXPECT_NEAR(pd.getCommittedRecord(SnapHysteresis::fyNeg), -10.0, 1e-12);
+    EXPECT_NEAR(pd.getCommittedRecord(SnapHysteresis::alfaNeg), 0.05, 1e-12);
+    EXPECT_NEAR(pd.getCommittedRecord(SnapHysteresis::fyPos), 10.0, 1e-12);
+
+    std::unique_ptr<UniaxialMaterial> copy(pd.getCopy());
+    pd.setTrialStrain(1.5);
+    pd.revertToLastCommit();
+    for (double x : cyclicHistory())
+        EXPECT_DOUBLE_EQ(commitAt(pd, x), commitAt(*copy, x));
+}
+
+TEST(SnapPinchingBadInput, KappadAndEnergyValuesAreChecked) {
+    std::vector<double> p = pinchingParams();
+    EXPECT_TRUE(Pinching::checkParameters("Pinching", p.data(), true));
+    p[10] = 1.5;
+    EXPECT_FALSE(Pinching::checkParameters("PinchingDamage", p.data(), false));
+    p = pinchingParams();
+    p[12] = -1.0;
+    EXPECT_FALSE(Pinching::checkParameters("Pinching", p.data(), true));
+    EXPECT_TRUE(Pinching::checkParameters("PinchingDamage", p.data(), false));
+}
