@@ -18,9 +18,12 @@ int Element::numMatrices = 0;
 
 Element::Element(int tag, int classTag)
     : DomainComponent(tag, classTag), alphaM(0.0), betaK(0.0), betaK0(0.0), betaKc(0.0), Kc(nullptr),
-      index(-1), theFE_Element(nullptr) {}
+      index(-1), theFE_Element(nullptr), fixedC(nullptr), fixedDampingReady(false) {}
 
-Element::~Element() { delete Kc; }
+Element::~Element() {
+    delete Kc;
+    delete fixedC;
+}
 
 // One pool entry (an n x n matrix and two n-vectors) per distinct element DOF count n.
 void Element::enterPools() {
@@ -70,6 +73,7 @@ int Element::setRayleighDampingFactors(double alpham, double betak, double betak
     betaK = betak;
     betaK0 = betak0;
     betaKc = betakc;
+    fixedDampingReady = false;
     if (index == -1) enterPools();
     if (betaKc == 0.0) {
         delete Kc;
@@ -91,8 +95,32 @@ int Element::update() { return 0; }
 
 bool Element::isSubdomainElement() { return false; }
 
+// alphaM M + betaK0 K0, formed when first asked for after a change and kept.
+const Matrix &Element::fixedDamping() {
+    if (!fixedDampingReady) {
+        if (fixedC == nullptr) {
+            const int n = getDofCount();
+            fixedC = new Matrix(n, n);
+        }
+        fixedC->Zero();
+        if (alphaM != 0.0) fixedC->addMatrix(0.0, getMass(), alphaM);
+        if (betaK0 != 0.0) fixedC->addMatrix(1.0, getInitialStiff(), betaK0);
+        fixedDampingReady = true;
+    }
+    return *fixedC;
+}
+
 // C = alphaM M + betaK K + betaK0 K0 + betaKc Kc
+// Without the betaK term the sum is formed in the same order from the kept alphaM M + betaK0 K0.
 const Matrix &Element::formRayleighDamping() {
+    if (betaK == 0.0 && keepsFixedDamping()) {
+        const Matrix &C0 = fixedDamping();
+        if (betaKc == 0.0 || Kc == nullptr) return C0;
+        Matrix &C = poolMatrix();
+        C.addMatrix(0.0, C0, 1.0);
+        C.addMatrix(1.0, *Kc, betaKc);
+        return C;
+    }
     Matrix &C = poolMatrix();
     C.Zero();
     if (alphaM != 0.0) C.addMatrix(0.0, getMass(), alphaM);

@@ -91,17 +91,26 @@ class Element : public DomainComponent {
     // Fill v with the nodes' trial velocities (or accelerations), node after node.
     void gatherNodeVelocities(Vector &v);
     void gatherNodeAccelerations(Vector &v);
-    // C built into the pool matrix.
+    // C built into the pool matrix; with betaK = 0 and an element that keeps its damping, the
+    // element's own alphaM M + betaK0 K0 (+ betaKc Kc in the pool matrix).
     const Matrix &formRayleighDamping();
+    // An element whose mass and initial stiffness stay fixed once it is set up returns true: its
+    // alphaM M + betaK0 K0 is then formed once and kept. It calls dampingMatricesChanged() whenever
+    // either matrix may have changed (set-up, a parameter update).
+    virtual bool keepsFixedDamping() const { return false; }
+    void dampingMatricesChanged() { fixedDampingReady = false; }
 
     double alphaM, betaK, betaK0, betaKc;
     Matrix *Kc;  // committed stiffness, present while betaKc != 0
 
   private:
     void enterPools();
+    const Matrix &fixedDamping();
 
     int index;  // pool position, -1 until entered
     FE_Element *theFE_Element;
+    Matrix *fixedC;  // alphaM M + betaK0 K0 of an element that keeps its damping
+    bool fixedDampingReady;
 
     static Matrix **theMatrices;
     static Vector **theVectors1;

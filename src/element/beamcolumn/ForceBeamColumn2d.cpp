@@ -184,6 +184,7 @@ void ForceBeamColumn2d::initializeSectionHistory() {
 
 void ForceBeamColumn2d::setDomain(Domain *theDomain) {
     ready = false;
+    dampingMatricesChanged();
     if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 3, crdTransf, "ForceBeamColumn2d"))
         return;
     if (stateFlag == 0)
@@ -586,6 +587,7 @@ int ForceBeamColumn2d::setParameter(const char **argv, int argc, Parameter &para
 int ForceBeamColumn2d::updateParameter(int parameterID, Information &info) {
     if (parameterID == 1) {
         rho = info.theDouble;
+        dampingMatricesChanged();
         return 0;
     }
     return -1;

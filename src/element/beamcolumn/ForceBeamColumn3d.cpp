@@ -202,6 +202,7 @@ void ForceBeamColumn3d::initializeSectionHistory() {
 
 void ForceBeamColumn3d::setDomain(Domain *theDomain) {
     ready = false;
+    dampingMatricesChanged();
     if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 6, crdTransf, "ForceBeamColumn3d"))
         return;
     if (stateFlag == 0)
@@ -613,6 +614,7 @@ int ForceBeamColumn3d::setParameter(const char **argv, int argc, Parameter &para
 int ForceBeamColumn3d::updateParameter(int parameterID, Information &info) {
     if (parameterID == 1) {
         rho = info.theDouble;
+        dampingMatricesChanged();
         return 0;
     }
     return -1;

@@ -47,6 +47,8 @@ class ForceBeamColumn3d : public Element {
     const Matrix &getTangentStiff() override;
     const Matrix &getInitialStiff() override;
     const Matrix &getMass() override;
+    // the lumped mass changes with rho only, the initial stiffness is formed once
+    bool keepsFixedDamping() const override { return true; }
 
     void clearLoads() override;
     int addLoad(ElementalLoad *theLoad, double loadFactor) override;

@@ -51,20 +51,22 @@ inline void Steel01::trialFromCommitted(double strain, double &stressOut, double
             sig = lower;
         Et = std::fabs(sig - c) < machineEps ? E0 : Esh;
 
-        if (loading == 0 && dStrain != 0.0)
-            loading = dStrain > 0.0 ? 1 : -1;
-        // the yield strain fy/E0 scales the isotropic shifts only
-        if (loading == 1 && dStrain < 0.0) {
-            loading = -1;
-            if (Cstrain > maxStrain)
-                maxStrain = Cstrain;
-            shiftN = a1 == 0.0 ? 1.0 : 1.0 + a1 * std::pow((maxStrain - minStrain) / (2.0 * a2 * (fy / E0)), 0.8);
-        }
-        if (loading == -1 && dStrain > 0.0) {
-            loading = 1;
-            if (Cstrain < minStrain)
-                minStrain = Cstrain;
-            shiftP = a3 == 0.0 ? 1.0 : 1.0 + a3 * std::pow((maxStrain - minStrain) / (2.0 * a4 * (fy / E0)), 0.8);
+        // dStrain is not zero here; loading on in the same direction leaves the history as it is
+        const int direction = dStrain > 0.0 ? 1 : -1;
+        if (loading != direction) {
+            // the yield strain fy/E0 scales the isotropic shifts only
+            if (loading == 1) {
+                if (Cstrain > maxStrain)
+                    maxStrain = Cstrain;
+                shiftN = a1 == 0.0 ? 1.0
+                                   : 1.0 + a1 * std::pow((maxStrain - minStrain) / (2.0 * a2 * (fy / E0)), 0.8);
+            } else if (loading == -1) {
+                if (Cstrain < minStrain)
+                    minStrain = Cstrain;
+                shiftP = a3 == 0.0 ? 1.0
+                                   : 1.0 + a3 * std::pow((maxStrain - minStrain) / (2.0 * a4 * (fy / E0)), 0.8);
+            }
+            loading = direction;
         }
     }
     TminStrain = minStrain;

@@ -6,6 +6,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
@@ -111,6 +112,43 @@ TEST(ForceBeamColumn2dTest, ResistingForceSensitivityMatchesFiniteDifferences) {
             EXPECT_NEAR(dP(i), (fp(i) - fm(i)) / (2 * h), 1e-6 * scale) << "entry " << i << " parameter " << which;
         param.activate(false);
     }
+}
+
+// The kept alphaM M + betaK0 K0 follows a change of the factors and of the mass density, and the
+// betaK and betaKc terms are added to it as they are.
+TEST(ForceBeamColumn2dTest, RayleighDampingFollowsFactorsAndMassDensity) {
+    LobattoBeamIntegration rule;
+    LinearCrdTransf2d linear(1, Vector(2), Vector(2));
+    Model m(rule, linear);
+    m.displace(vec({0.01, -0.02, 0.005}));
+    m.force();
+    m.beam->commitState();
+    auto expectDamping = [&](double aM, double bK, double bK0, double bKc, const Matrix &Kc) {
+        m.beam->setRayleighDampingFactors(aM, bK, bK0, bKc);
+        const Matrix C(m.beam->getDampMatrix());
+        const Matrix &M = m.beam->getMass();
+        const Matrix &K = m.beam->getTangentStiff();
+        const Matrix &K0 = m.beam->getInitialStiff();
+        for (int i = 0; i < 6; i++)
+            for (int j = 0; j < 6; j++) {
+                const double c = aM * M(i, j) + bK * K(i, j) + bK0 * K0(i, j) + bKc * Kc(i, j);
+                EXPECT_NEAR(C(i, j), c, 1e-12 * (1.0 + std::fabs(c))) << i << " " << j;
+            }
+    };
+    const Matrix Kc(m.beam->getTangentStiff());
+    expectDamping(0.3, 0.0, 0.002, 0.0, Kc);
+    expectDamping(0.5, 0.0, 0.004, 0.0, Kc);
+    Information rho;
+    rho.theDouble = 2.5;
+    ASSERT_EQ(m.beam->updateParameter(1, rho), 0);
+    EXPECT_GT(m.beam->getMass()(0, 0), 0.0);
+    expectDamping(0.5, 0.0, 0.004, 0.0, Kc);
+    rho.theDouble = 4.0;
+    ASSERT_EQ(m.beam->updateParameter(1, rho), 0);
+    expectDamping(0.5, 0.0, 0.004, 0.0, Kc);
+    expectDamping(0.5, 0.0, 0.004, 0.01, Kc);
+    expectDamping(0.5, 0.003, 0.004, 0.01, Kc);
+    expectDamping(0.0, 0.0, 0.0, 0.0, Kc);
 }
 
 TEST(ForceBeamColumn2dTest, StateDeterminationDoesNotAllocate) {
