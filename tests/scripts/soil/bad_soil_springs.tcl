@@ -1,0 +1,97 @@
+# Refused soil-spring commands: the message on the error stream, a Tcl error, nothing added, and
+# the run goes on.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+model test 1
+
+# command, text its message must hold
+set bad {
+    {{PySimple1 10 1 100.0 0.01}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial PySimple1 10 1 100.0 0.01 \nWant: uniaxialMaterial PySimple1 tag? soilType? pult? y50? drag? dashpot? \n"}
+    {{PySimple1 ten 1 100.0 0.01 0.3}
+        "WARNING invalid uniaxialMaterial tag\nInput command: uniaxialMaterial PySimple1 ten"}
+    {{PySimple1 10 one 100.0 0.01 0.3}  "WARNING invalid soilType\nuniaxialMaterial PySimple1: 10\n"}
+    {{PySimple1 10 1 p 0.01 0.3}        "WARNING invalid pult\nuniaxialMaterial PySimple1: 10\n"}
+    {{PySimple1 10 1 100.0 y 0.3}       "WARNING invalid y50\nuniaxialMaterial PySimple1: 10\n"}
+    {{PySimple1 10 1 100.0 0.01 d}      "WARNING invalid drag\nuniaxialMaterial PySimple1: 10\n"}
+    {{PySimple1 10 1 100.0 0.01 0.3 c}  "WARNING invalid dashpot\nuniaxialMaterial PySimple1: 10\n"}
+    {{PySimple1 10 0 100.0 0.01 0.3}    "WARNING -- only accepts soilType of 1 or 2\nPyLiq1: \nsoilType: 0\n"}
+    {{PySimple1 10 3 100.0 0.01 0.3}    "WARNING -- only accepts soilType of 1 or 2\nPyLiq1: \nsoilType: 3\n"}
+    {{PySimple1 10 1 0.0 0.01 0.3}
+        "WARNING -- only accepts positive nonzero pult and y50\nPyLiq1: \npult: 0   y50: 0.01\n"}
+    {{PySimple1 10 1 100.0 -0.01 0.3}   "WARNING -- only accepts positive nonzero pult and y50"}
+    {{PySimple1 10 1 nan 0.01 0.3}      "WARNING invalid pult\nuniaxialMaterial PySimple1: 10\n"}
+    {{PySimple1 10 1 inf 0.01 0.3}      "WARNING -- only accepts positive nonzero pult and y50"}
+    {{PySimple2 10 3 100.0 0.01 0.3}    "WARNING -- only accepts soilType of 1 or 2"}
+    {{PySimple2 10 1 100.0 0.01}        "Want: uniaxialMaterial PySimple2 tag? soilType? pult? y50? drag? dashpot? "}
+    {{TzSimple1 10 1 50.0}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial TzSimple1 10 1 50.0 \nWant: uniaxialMaterial TzSimple1 tag? tzType? tult? z50? dashpot? \n"}
+    {{TzSimple1 10 t 50.0 0.005}        "WARNING invalid tzType\nuniaxialMaterial TzSimple1: 10\n"}
+    {{TzSimple1 10 1 t 0.005}           "WARNING invalid tult\nuniaxialMaterial TzSimple1: 10\n"}
+    {{TzSimple1 10 1 50.0 z}            "WARNING invalid z50\nuniaxialMaterial TzSimple1: 10\n"}
+    {{TzSimple1 10 1 50.0 0.005 d}      "WARNING invalid dashpot\nuniaxialMaterial TzSimple1: 10\n"}
+    {{TzSimple1 10 3 50.0 0.005}        "WARNING -- only accepts tzType of 1 or 2\nTzLiq1: \ntzType: 3\n"}
+    {{TzSimple1 10 1 -50.0 0.005}
+        "WARNING -- only accepts positive nonzero tult and z50\nTzLiq1: \ntzType: 1\n"}
+    {{TzSimple1 10 1 50.0 0.0}          "WARNING -- only accepts positive nonzero tult and z50"}
+    {{TzSimple2 10 0 50.0 0.005}        "WARNING -- only accepts tzType of 1 or 2"}
+    {{QzSimple1 10 1 500.0}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial QzSimple1 10 1 500.0 \nWant: uniaxialMaterial QzSimple1 tag? QzType? Qult? z50? suction? dashpot? \n"}
+    {{QzSimple1 10 q 500.0 0.02}        "WARNING invalid QzType\nuniaxialMaterial QzSimple1: 10\n"}
+    {{QzSimple1 10 1 q 0.02}            "WARNING invalid Qult\nuniaxialMaterial QzSimple1: 10\n"}
+    {{QzSimple1 10 1 500.0 z}           "WARNING invalid z50\nuniaxialMaterial QzSimple1: 10\n"}
+    {{QzSimple1 10 1 500.0 0.02 s}      "WARNING invalid suction\nuniaxialMaterial QzSimple1: 10\n"}
+    {{QzSimple1 10 1 500.0 0.02 0.1 d}  "WARNING invalid dashpot\nuniaxialMaterial QzSimple1: 10\n"}
+    {{QzSimple1 10 0 500.0 0.02}        "QzSimple1::QzSimple1 -- only accepts QzType of 1 or 2\n"}
+    {{QzSimple1 10 3 500.0 0.02}        "QzSimple1::QzSimple1 -- only accepts QzType of 1 or 2\n"}
+    {{QzSimple1 10 1 0.0 0.02}          "QzSimple1::QzSimple1 -- only accepts positive nonzero Qult and z50\n"}
+    {{QzSimple2 10 1 500.0 -0.02}       "QzSimple2::QzSimple2 -- only accepts positive nonzero Qult and z50\n"}
+    {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 11}
+        "Want: uniaxialMaterial PyLiq1 tag? soilType? pult? y50? drag? dashpot? pRes? solidElem1? solidElem2?\nor: uniaxialMaterial PyLiq1 tag? soilType? pult? y50? drag? dashpot? -timeSeries seriesTag?\n"}
+    {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 11 12}
+        "WARNING uniaxialMaterial PyLiq1 - material not available yet in this build"}
+    {{TzLiq1 10 1 50.0 0.005 0.0 -timeSeries 5}
+        "WARNING uniaxialMaterial TzLiq1 - material not available yet in this build"}
+}
+
+set f [open bad_springs_cmds.tcl w]
+puts $f "model test 1"
+foreach row $bad {
+    lassign $row cmd text
+    checkError [linsert $cmd 0 uniaxialMaterial] "refused: $cmd"
+    checkError {uniaxialTest 10} "nothing added by: $cmd"
+    puts $f "catch {[linsert $cmd 0 uniaxialMaterial]}"
+    puts $f "puts \"<<end>>\""
+}
+close $f
+
+# Each command's message, in its own section of the output of a separate run.
+set out [exec $env(TREMVALE) bad_springs_cmds.tcl 2>@1]
+set sections [split [string map {"<<end>>" \x01} $out] \x01]
+set i 0
+foreach row $bad {
+    lassign $row cmd text
+    set section [lindex $sections $i]
+    check {[string first [subst -nocommands -novariables $text] $section] >= 0} \
+        "message of '$cmd': expected '$text' in '$section'"
+    incr i
+}
+
+# A taken tag is refused and the first spring stays.
+uniaxialMaterial TzSimple1 1 1 50.0 0.005
+checkError {uniaxialMaterial PySimple1 1 1 100.0 0.01 0.3} "taken tag"
+uniaxialTest 1
+checkClose [tangUniaxialTest] [expr {0.572757 * 50.0 / 0.005}] 1e-6 "the t-z spring with tag 1 is unchanged"
+
+# Too large a suction is cut to 0.1 with its message; the spring is built.
+set f [open suction.tcl w]
+puts $f {
+model test 1
+uniaxialMaterial QzSimple1 3 1 500.0 0.02 0.5
+uniaxialTest 3
+puts "built"
+}
+close $f
+set out [exec $env(TREMVALE) suction.tcl 2>@1]
+check {[string first "QzSimple1::QzSimple1 -- setting suction to max value of 0.1" $out] >= 0 &&
+       [string first "built" $out] >= 0} "suction cut to 0.1:\n$out"
