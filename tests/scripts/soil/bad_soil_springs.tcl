@@ -46,6 +46,14 @@ set bad {
     {{QzSimple1 10 3 500.0 0.02}        "QzSimple1::QzSimple1 -- only accepts QzType of 1 or 2\n"}
     {{QzSimple1 10 1 0.0 0.02}          "QzSimple1::QzSimple1 -- only accepts positive nonzero Qult and z50\n"}
     {{QzSimple2 10 1 500.0 -0.02}       "QzSimple2::QzSimple2 -- only accepts positive nonzero Qult and z50\n"}
+    {{pyZORV 10 1 100.0 0.01}
+        "Invalid #args,  want: uniaxialMaterial pyZORV tag? soilType? pult? y50? Cd? \n"}
+    {{PYZORV 10 1 100.0 0.01 0.3 1}
+        "Invalid #args,  want: uniaxialMaterial pyZORV tag? soilType? pult? y50? Cd? \n"}
+    {{pyZORV 10 x 100.0 0.01 0.3}      "WARNING invalid tag or soilType uniaxialMaterial pyZORVMaterial\n"}
+    {{pyZORV 10 1 100.0 y 0.3}         "Invalid pyData data for material uniaxial pyZORV 10\n"}
+    {{pyZORV 10 1 0.0 0.01 0.3}        "Invalid pyData data for material uniaxial pyZORV 10\n"}
+    {{pyZORV 10 1 100.0 -0.01 0.3}     "Invalid pyData data for material uniaxial pyZORV 10\n"}
     {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 11}
         "Want: uniaxialMaterial PyLiq1 tag? soilType? pult? y50? drag? dashpot? pRes? solidElem1? solidElem2?\nor: uniaxialMaterial PyLiq1 tag? soilType? pult? y50? drag? dashpot? -timeSeries seriesTag?\n"}
     {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 11 12}

@@ -188,3 +188,22 @@ foreach {drag lo hi} {0.0 -0.5 0.0 0.3 -30.0 -20.0} {
     march -0.1 400
     check {[stressUniaxialTest] > -100.0 && [stressUniaxialTest] < -90.0} "negative side below pult (drag $drag)"
 }
+
+# pyZORV 100, 0.01, Cd 0.3: the cube-root spring 1, the elastic spring 2 (kel 5000) and the
+# slider (30), the plastic forces through the cap p - ln((e^(p ln2) + 1)/2)/ln2.
+proc zorvCap {p} { expr {$p - log((exp(log(2.0) * $p) + 1.0) * 0.5) / log(2.0)} }
+fresh {pyZORV 1 1 100.0 0.01 0.3}
+checkClose [tangUniaxialTest] 5000.0 1e-12 "pyZORV initial tangent kel"
+march -0.005 100
+checkClose [stressUniaxialTest] [expr {2.0 * [zorvCap -25.0] - 30.0}] 1e-10 "pyZORV elastic at -y50/2"
+march -0.02 100
+checkClose [stressUniaxialTest] [expr {[zorvCap [expr {-50.0 * pow(2.0, 1.0/3.0)}]] + [zorvCap -100.0] - 30.0}] \
+    1e-10 "pyZORV on the backbone at -2 y50"
+march -0.08 100
+checkClose [stressUniaxialTest] -528.0 1e-10 "pyZORV at -8 y50"
+checkClose [tangUniaxialTest] 5416.6666667 1e-8 "pyZORV tangent at -8 y50"
+fresh {PYZORV 1 1 100.0 0.01 0.3}
+march 0.08 100
+checkClose [stressUniaxialTest] 32.0 1e-10 "pyZORV at +8 y50: both caps near a"
+march 0.3 100
+checkClose [stressUniaxialTest] 32.0 1e-10 "pyZORV at +30 y50 (raw force 1500) stays finite"

@@ -15,6 +15,7 @@
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
 #include "interpreter/material/uniaxial/hysteretic/SnapMaterialParsers.h"
 #include "interpreter/material/uniaxial/limitcurve/LimitCurveCommands.h"
+#include "interpreter/material/uniaxial/soil/TclPyZorvCommand.h"
 #include "interpreter/material/uniaxial/soil/TclSoilSpringMaterialCommand.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/ENTMaterial.h"
@@ -339,8 +340,8 @@ const KeywordRow keywordTable[] = {
     {"InitStrain", Route::Parser, TVL_InitStrainMaterial},
     {"InitStressMaterial", Route::Parser, TVL_InitStressMaterial},
     {"InitStress", Route::Parser, TVL_InitStressMaterial},
-    {"pyZORV", Route::NotYet, nullptr},
-    {"PYZORV", Route::NotYet, nullptr},
+    {"pyZORV", Route::Parser, TVL_pyZORV},
+    {"PYZORV", Route::Parser, TVL_pyZORV},
     {"Elastic2", Route::Elastic2, nullptr},
     {"ReinforcingSteel", Route::Command, nullptr, nullptr, TVL_ReinforcingSteel},
     {"ENT", Route::ENT, nullptr},

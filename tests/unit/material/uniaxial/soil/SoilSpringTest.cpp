@@ -10,6 +10,7 @@
 #include "material/uniaxial/soil/QzSimple2.h"
 #include "material/uniaxial/soil/TzSimple1.h"
 #include "material/uniaxial/soil/TzSimple2.h"
+#include "material/uniaxial/soil/pyZORV.h"
 
 namespace {
 
@@ -182,4 +183,26 @@ TEST(SoilSpring, TrialsDoNotAllocate) {
         qz.commitState();
     }
     EXPECT_EQ(allocationCount(), before);
+}
+
+// pyZORV: revertToLastCommit restores the committed totals; y = 0 gives springs 1 and 2 no force
+// whatever their history; with Cd = 0 the slider carries nothing.
+TEST(SoilSpring, PyZorvRevertAndZero) {
+    pyZORV spring(1, 1, 100.0, 0.01, 0.0);
+    for (int i = 1; i <= 100; i++) {
+        spring.setTrialStrain(-0.08 * i / 100.0);
+        spring.commitState();
+    }
+    EXPECT_NEAR(spring.getStress(), -498.0, 1e-9);
+    spring.setTrialStrain(-0.04);
+    EXPECT_GT(spring.getStress(), -498.0);
+    spring.revertToLastCommit();
+    EXPECT_NEAR(spring.getStress(), -498.0, 1e-9);
+    EXPECT_DOUBLE_EQ(spring.getStrain(), -0.08);
+    spring.setTrialStrain(0.0);
+    EXPECT_EQ(spring.getStress(), 0.0);
+    EXPECT_DOUBLE_EQ(spring.getTangent(), 2.0 * 5000.0 / 2.0);
+    std::unique_ptr<UniaxialMaterial> copy(spring.getCopy());
+    EXPECT_EQ(copy->getClassTag(), 49);
+    EXPECT_DOUBLE_EQ(copy->getStress(), 0.0);
 }
