@@ -56,10 +56,21 @@ set bad {
     {{pyZORV 10 1 100.0 -0.01 0.3}     "Invalid pyData data for material uniaxial pyZORV 10\n"}
     {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 11}
         "Want: uniaxialMaterial PyLiq1 tag? soilType? pult? y50? drag? dashpot? pRes? solidElem1? solidElem2?\nor: uniaxialMaterial PyLiq1 tag? soilType? pult? y50? drag? dashpot? -timeSeries seriesTag?\n"}
-    {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 11 12}
-        "WARNING uniaxialMaterial PyLiq1 - material not available yet in this build"}
-    {{TzLiq1 10 1 50.0 0.005 0.0 -timeSeries 5}
-        "WARNING uniaxialMaterial TzLiq1 - material not available yet in this build"}
+    {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 -timeseries 5}
+        "WARNING invalid solidElem\nuniaxialMaterial PyLiq1: 10\n"}
+    {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 11 x}  "WARNING invalid solidElem\nuniaxialMaterial PyLiq1: 10\n"}
+    {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 -timeSeries x}  "WARNING time Series\nuniaxialMaterial PyLiq1: 10\n"}
+    {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 -timeSeries 99}
+        "TimeSeries *getTimeSeries(int tag) - none found with tag: 99\nWARNING time Series\nuniaxialMaterial PyLiq1: 10\n"}
+    {{PyLiq1 10 1 100.0 0.01 0.0 0.0 r 11 12}    "WARNING invalid pRes\nuniaxialMaterial PyLiq1: 10\n"}
+    {{PyLiq1 10 3 100.0 0.01 0.0 0.0 10.0 11 12} "WARNING -- only accepts soilType of 1 or 2"}
+    {{PyLiq1 10 1 100.0 0.0 0.0 0.0 10.0 11 12}  "WARNING -- only accepts positive nonzero pult and y50"}
+    {{TzLiq1 10 1 50.0 0.005 0.0 -timeSeries}
+        "Want: uniaxialMaterial TzLiq1 tag? tzType? tult? z50? dashpot? solidElem1? solidElem2?\nor: uniaxialMaterial TzLiq1"}
+    {{TzLiq1 10 1 50.0 0.005 0.0 -TimeSeries 5}  "WARNING invalid solidElem\nuniaxialMaterial TzLiq1: 10\n"}
+    {{TzLiq1 10 1 50.0 0.005 0.0 -timeSeries 99} "WARNING time Series\nuniaxialMaterial TzLiq1: 10\n"}
+    {{TzLiq1 10 2 -50.0 0.005 0.0 11 12}         "WARNING -- only accepts positive nonzero tult and z50"}
+    {{TzLiq1 10 1 50.0 0.005 d 11 12}            "WARNING invalid dashpot\nuniaxialMaterial TzLiq1: 10\n"}
 }
 
 set f [open bad_springs_cmds.tcl w]
@@ -103,3 +114,43 @@ close $f
 set out [exec $env(TREMVALE) suction.tcl 2>@1]
 check {[string first "QzSimple1::QzSimple1 -- setting suction to max value of 0.1" $out] >= 0 &&
        [string first "built" $out] >= 0} "suction cut to 0.1:\n$out"
+
+# Run-time faults of the liquefaction springs fail the step with their message: elements that
+# are not there, a consolidation stress of 0, a stage other than 0 or 1.
+set f [open liquefaction_faults.tcl w]
+puts $f {
+model basic -ndm 1 -ndf 1
+node 1 0; node 2 0; node 3 0; node 4 0
+fix 1 1; fix 3 1
+timeSeries Constant 7
+timeSeries Path 8 -time {0 10} -values {0 0}
+uniaxialMaterial PyLiq1 1 1 100.0 0.01 0.0 0.0 10.0 11 12
+uniaxialMaterial TzLiq1 2 1 100.0 0.01 0.0 -timeSeries 8
+element zeroLength 1 1 2 -mat 1 -dir 1
+element zeroLength 2 3 4 -mat 2 -dir 1
+pattern Plain 1 7 { load 2 1.0; load 4 1.0 }
+system BandGeneral; numberer Plain; constraints Plain
+test NormDispIncr 1e-12 5; algorithm Newton
+integrator LoadControl 0.1; analysis Static
+puts "stage 0: [analyze 1]"
+puts "bad stage: [catch {updateMaterialStage -material 1 -stage 2}]"
+puts "stage 0 kept: [analyze 1]"
+updateMaterialStage -material 1 -stage 1
+puts "elements missing: [analyze 1]"
+updateMaterialStage -material 1 -stage 0
+updateMaterialStage -material 2 -stage 1
+puts "zero p'c: [analyze 1]"
+puts "script-done"
+}
+close $f
+set out [exec $env(TREMVALE) liquefaction_faults.tcl 2>@1]
+foreach text {
+    "stage 0: 0" "WARNING updateMaterialStage for PyLiq1 material must be 0 or 1" "stage 0 kept: 0"
+    "WARNING solid element not found in getEffectiveStress\nPyLiq1: \nAdjacent solidElems: 11, 12\n"
+    "WARNING meanConsolStress is 0 in solid elements, ru will divide by zeroTzLiq1: \nEffective Stress file seriesTag: 8\n"
+    "script-done"
+} {
+    set text [subst -nocommands -novariables $text]
+    check {[string first $text $out] >= 0} "'$text' in:\n$out"
+}
+check {[regexp {elements missing: -?[1-9]} $out] && [regexp {zero p'c: -?[1-9]} $out]} "the steps fail:\n$out"

@@ -1,15 +1,19 @@
 #include "interpreter/material/uniaxial/soil/TclSoilSpringMaterialCommand.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/StandardStream.h"
 #include "interpreter/TclModelBuilder.h"
+#include "domain/pattern/TimeSeries.h"
+#include "material/uniaxial/soil/PyLiq1.h"
 #include "material/uniaxial/soil/PySimple1.h"
 #include "material/uniaxial/soil/PySimple2.h"
 #include "material/uniaxial/soil/QzSimple1.h"
 #include "material/uniaxial/soil/QzSimple2.h"
 #include "material/uniaxial/soil/TzSimple1.h"
+#include "material/uniaxial/soil/TzLiq1.h"
 #include "material/uniaxial/soil/TzSimple2.h"
 
 namespace {
@@ -77,7 +81,7 @@ bool refuse(const std::string &message) {
 }  // namespace
 
 SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv,
-                                               Domain *, UniaxialMaterial *&theMaterial) {
+                                               Domain *theDomain, UniaxialMaterial *&theMaterial) {
     theMaterial = nullptr;
     const SpringKeyword *row = nullptr;
     for (const auto &k : springKeywords)
@@ -157,8 +161,54 @@ SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, i
         return SoilSpringOutcome::Built;
     }
     case Family::PyLiq:
-    case Family::TzLiq:
-        break;
+    case Family::TzLiq: {
+        const bool py = row->family == Family::PyLiq;
+        int type;
+        double capacity, reference, drag = 0.0, dashpot, pRes = 0.0;
+        int i = 3;
+        if (!read.integer(i++, type, py ? "WARNING invalid soilType\n" : "WARNING invalid tzType\n") ||
+            !read.real(i++, capacity, py ? "WARNING invalid pult\n" : "WARNING invalid tult\n") ||
+            !read.real(i++, reference, py ? "WARNING invalid y50\n" : "WARNING invalid z50\n"))
+            return SoilSpringOutcome::Refused;
+        if (py && !read.real(i++, drag, "WARNING invalid drag\n"))
+            return SoilSpringOutcome::Refused;
+        if (!read.real(i++, dashpot, "WARNING invalid dashpot\n"))
+            return SoilSpringOutcome::Refused;
+        if (py && !read.real(i++, pRes, "WARNING invalid pRes\n"))
+            return SoilSpringOutcome::Refused;
+
+        std::shared_ptr<TimeSeries> series;
+        int seriesTag = 0, e1 = 0, e2 = 0;
+        const bool seriesForm = std::strcmp(argv[i], "-timeSeries") == 0;
+        if (seriesForm) {
+            if (!read.integer(i + 1, seriesTag, "WARNING time Series\n"))
+                return SoilSpringOutcome::Refused;
+        } else if (!read.integer(i, e1, "WARNING invalid solidElem\n") ||
+                   !read.integer(i + 1, e2, "WARNING invalid solidElem\n")) {
+            return SoilSpringOutcome::Refused;
+        }
+        if (py ? refuse(PySimple1::checkParameters(type, capacity, reference))
+               : refuse(TzSimple1::checkParameters(type, capacity, reference)))
+            return SoilSpringOutcome::Refused;
+        if (seriesForm) {
+            // a tag that names no series is refused: the spring would have nothing to read
+            series.reset(getTimeSeries(seriesTag));
+            if (!series) {
+                errorStream << "WARNING time Series\n" << "uniaxialMaterial " << argv[1] << ": " << tag << "\n";
+                return SoilSpringOutcome::Refused;
+            }
+        }
+        if (py) {
+            theMaterial = seriesForm ? new PyLiq1(tag, type, capacity, reference, drag, dashpot, pRes, theDomain,
+                                                  series, seriesTag)
+                                     : new PyLiq1(tag, type, capacity, reference, drag, dashpot, pRes, e1, e2,
+                                                  theDomain);
+        } else {
+            theMaterial = seriesForm ? new TzLiq1(tag, type, capacity, reference, dashpot, theDomain, series, seriesTag)
+                                     : new TzLiq1(tag, type, capacity, reference, dashpot, e1, e2, theDomain);
+        }
+        return SoilSpringOutcome::Built;
+    }
     }
     return SoilSpringOutcome::NotAvailable;
 }
