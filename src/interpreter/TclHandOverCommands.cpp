@@ -1,6 +1,7 @@
 // Model commands with small bodies of their own: loadPackage, setElementRayleighFactors and the
 // soil-spring generator commands.
 #include <cstring>
+#include <string>
 
 #include "interpreter/PluginServices.h"
 #include "core/StandardStream.h"
@@ -8,6 +9,7 @@
 #include "domain/Element.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/soil/generators/PySimple1Gen.h"
 
 // Entry function of a command package: called with the command's words, the Domain and the builder.
 typedef int (*PackageFunction)(ClientData, Tcl_Interp *, int, const char **, Domain *, TclModelBuilder *);
@@ -64,8 +66,8 @@ int TclModelBuilder_setElementRayleighFactors(ClientData, Tcl_Interp *interp, in
     return TCL_OK;
 }
 
-// The soil-spring generators write model files from soil-profile files; their generator classes
-// are part of the soil-spring family, which this build does not have yet.
+// The soil-spring generators write model files from soil-profile files. TzSimple1Gen is not
+// part of this build yet.
 static int springGenerator(const char *name, int argc) {
     if (argc != 6 && argc != 7) {
         errorStream << "WARNING " << name << " file1? file2? file3? file4? file5? <file6?>"
@@ -76,8 +78,17 @@ static int springGenerator(const char *name, int argc) {
     return TCL_ERROR;
 }
 
-int TclModelBuilder_PySimple1Gen(ClientData, Tcl_Interp *, int argc, const char **) {
-    return springGenerator("PySimple1Gen", argc);
+int TclModelBuilder_PySimple1Gen(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    if (argc != 6 && argc != 7)
+        return springGenerator("PySimple1Gen", argc);
+    PySimple1Gen generator;
+    std::string error;
+    if (!generator.WritePySimple1(argv[1], argv[2], argv[3], argv[4], argv[5], argc == 7 ? argv[6] : nullptr,
+                                  error)) {
+        errorStream << "WARNING PySimple1Gen: " << error.c_str() << "\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
 }
 
 int TclModelBuilder_TzSimple1Gen(ClientData, Tcl_Interp *, int argc, const char **) {
