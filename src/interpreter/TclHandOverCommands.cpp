@@ -10,6 +10,7 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/soil/generators/PySimple1Gen.h"
+#include "material/uniaxial/soil/generators/TzSimple1Gen.h"
 
 // Entry function of a command package: called with the command's words, the Domain and the builder.
 typedef int (*PackageFunction)(ClientData, Tcl_Interp *, int, const char **, Domain *, TclModelBuilder *);
@@ -66,15 +67,11 @@ int TclModelBuilder_setElementRayleighFactors(ClientData, Tcl_Interp *interp, in
     return TCL_OK;
 }
 
-// The soil-spring generators write model files from soil-profile files. TzSimple1Gen is not
-// part of this build yet.
-static int springGenerator(const char *name, int argc) {
-    if (argc != 6 && argc != 7) {
-        errorStream << "WARNING " << name << " file1? file2? file3? file4? file5? <file6?>"
-                    << "Must have either 5 or 6 arguments." << "\n";
-        return TCL_ERROR;
-    }
-    errorStream << "WARNING " << name << " - the soil-spring generators are not available yet in this build\n";
+// The soil-spring generators write model files from soil-profile files: the refusal of a
+// wrong word count.
+static int springGenerator(const char *name, int) {
+    errorStream << "WARNING " << name << " file1? file2? file3? file4? file5? <file6?>"
+                << "Must have either 5 or 6 arguments." << "\n";
     return TCL_ERROR;
 }
 
@@ -91,8 +88,17 @@ int TclModelBuilder_PySimple1Gen(ClientData, Tcl_Interp *, int argc, const char 
     return TCL_OK;
 }
 
-int TclModelBuilder_TzSimple1Gen(ClientData, Tcl_Interp *, int argc, const char **) {
-    return springGenerator("TzSimple1Gen", argc);
+int TclModelBuilder_TzSimple1Gen(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    if (argc != 6 && argc != 7)
+        return springGenerator("TzSimple1Gen", argc);
+    TzSimple1Gen generator;
+    std::string error;
+    if (!generator.WriteTzSimple1(argv[1], argv[2], argv[3], argv[4], argv[5], argc == 7 ? argv[6] : nullptr,
+                                  error)) {
+        errorStream << "WARNING TzSimple1Gen: " << error.c_str() << "\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
 }
 
 int TclModelBuilder_ShallowFoundationGen(ClientData, Tcl_Interp *interp, int argc, const char **argv) {

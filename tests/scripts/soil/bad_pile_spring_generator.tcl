@@ -59,3 +59,15 @@ checkError {PySimple1Gen b_soil.txt b_nodes.txt b_springs.txt b_piles.txt no_dir
 # the generator still works on good files
 PySimple1Gen b_soil.txt b_nodes.txt b_springs.txt b_piles.txt b_mat.tcl
 check {[file exists b_mat.tcl]} "good files write the material file"
+
+# TzSimple1Gen: an unknown layer type and a missing file.
+writeFile b_soil.txt "tz5 0 -10 10 10 3.14159 3.14159 40 40\n"
+set f [open b_run.tcl w]
+puts $f "model basic -ndm 2 -ndf 3"
+puts $f "puts \"refused \[catch {TzSimple1Gen b_soil.txt b_nodes.txt b_springs.txt b_piles.txt b_tmat.tcl}\]\""
+puts $f "puts \"refused \[catch {TzSimple1Gen b_none.txt b_nodes.txt b_springs.txt b_piles.txt b_tmat.tcl}\]\""
+close $f
+set out [exec $env(TREMVALE) b_run.tcl 2>@1]
+check {[string first "MatType tz5Is not supported in TzSimple1Gen." $out] >= 0} "t-z type refused:\n$out"
+check {[string first "File b_none.txtdoes not exist.  Must exit." $out] >= 0} "t-z missing file:\n$out"
+check {[regexp -all {refused 1} $out] == 2 && ![file exists b_tmat.tcl]} "t-z refusals write nothing:\n$out"

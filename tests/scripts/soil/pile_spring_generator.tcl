@@ -95,3 +95,53 @@ checkEqual [lindex $lines 4] "uniaxialMaterial PySimple1 205 1 145 0.025 0.3 1" 
 # node 3 straddles the edge of the mp range at -2: the five points below it are multiplied,
 # 50 * 0.1 * (5 * 4 + 0.2 * 8.75) + 0.5 * 50 * 0.1 * (5 * 4 + 0.2 * 11.25) = 164.375
 checkEqual [lindex $lines 2] "uniaxialMaterial PySimple1 203 1 164.375 0.025 0.3 1" "node 3: the range edge"
+
+# TzSimple1Gen on the same pile in an adhesion layer (perimeter 3.14159, ca 40): tult = ca p
+# over the tributary lengths, z50 = p 0.005/3.14159 0.125 = 0.000625; a vertical load 1 on the
+# whole pile. Under P = 10 at its head the rigid pile settles P/sum(k_i), k_i = 0.572757 tult/z50.
+wipe
+pileFiles "tz1 0 -10 10 10 3.14159 3.14159 40 40\nload 0 -10 1 1\nsp 0 -10 0.001 0.001\n"
+file delete -force tmat.tcl tpat.tcl
+model basic -ndm 2 -ndf 3
+TzSimple1Gen soil.txt nodes.txt springs.txt piles.txt tmat.tcl tpat.tcl
+set tults {62.8318 125.664 125.664 125.664 125.664 125.664 125.664 125.664 125.664 125.664 62.8318}
+set i 0
+foreach line [readLines tmat.tcl uniaxialMaterial] {
+    checkEqual $line "uniaxialMaterial TzSimple1 [expr {201 + $i}] 1 [lindex $tults $i] 0.000625 0" "t-z line $i"
+    incr i
+}
+checkEqual $i 11 "one t-z line per spring"
+set loads {}
+foreach line [readLines tpat.tcl load] { lappend loads [lrange $line 2 end] }
+checkEqual [lindex $loads 0] {0.0 0.5 0.0} "vertical head load"
+checkEqual [lindex $loads 5] {0.0 1 0.0} "vertical load of an inner node"
+set sps [readLines tpat.tcl sp]
+checkEqual [llength $sps] 11 "an sp line per free end"
+checkEqual [lindex $sps 0] "sp 101 2 0.001" "sp in DOF 2"
+
+wipe
+model basic -ndm 2 -ndf 3
+source nodes.txt
+for {set i 101} {$i <= 111} {incr i} { fix $i 1 1 1 }
+for {set i 1} {$i <= 11} {incr i} { fix $i 1 0 1 }
+geomTransf Linear 1
+source piles.txt
+source tmat.tcl
+set f [open springs.txt]; set text [string map {"-dir 1" "-dir 2"} [read $f]]; close $f
+eval $text
+timeSeries Linear 1
+pattern Plain 1 1 { load 1 0.0 -1.0 0.0 }
+system BandGeneral; numberer RCM; constraints Plain
+test NormDispIncr 1e-18 20; algorithm Newton
+integrator LoadControl 0.001; analysis Static
+check {[analyze 1] == 0} "t-z pile analysis"
+set sum 0.0
+foreach t $tults { set sum [expr {$sum + 0.572757 * $t / 0.000625}] }
+checkClose [expr {10.0 / $sum}] 8.68361e-6 1e-5 "closed form of the settlement under P = 10"
+# the t-z curve has no elastic range: a small load (P = 0.001) settles by the initial tangents,
+# P = 10 (z = 0.014 z50) a little more
+checkClose [expr {-[nodeDisp 1 2] / (0.001 / $sum)}] 1.0 1e-5 "settlement of the rigid pile under a small load"
+integrator LoadControl 9.999
+check {[analyze 1] == 0} "t-z pile analysis to P = 10"
+set ratio [expr {-[nodeDisp 1 2] / (10.0 / $sum)}]
+check {$ratio > 1.0 && $ratio < 1.002} "settlement under P = 10 slightly above the initial-tangent value: $ratio"

@@ -60,8 +60,8 @@ double PileSoilFiles::Record::at(double z) const { return interpolate(valueTop, 
 
 bool PileSoilFiles::read(const char *soilFile, const char *nodeFile, const char *springFile, const char *pileFile,
                          const std::vector<LayerType> &layerTypes, const char *invalidTypeMessage,
-                         std::string &error) {
-    if (!readSoil(soilFile, layerTypes, invalidTypeMessage, error) || !readNodes(nodeFile, error) ||
+                         const char *multiplierKeyword, std::string &error) {
+    if (!readSoil(soilFile, layerTypes, invalidTypeMessage, multiplierKeyword, error) || !readNodes(nodeFile, error) ||
         !readElements(springFile, true, error) || !readElements(pileFile, false, error))
         return false;
     std::set<int> known;
@@ -141,7 +141,7 @@ bool PileSoilFiles::readElements(const char *file, bool springForm, std::string 
 }
 
 bool PileSoilFiles::readSoil(const char *file, const std::vector<LayerType> &layerTypes,
-                             const char *invalidTypeMessage, std::string &error) {
+                             const char *invalidTypeMessage, const char *multiplierKeyword, std::string &error) {
     std::ifstream in(file);
     if (!in) {
         error = std::string("File ") + file + "does not exist.  Must exit.";
@@ -173,7 +173,11 @@ bool PileSoilFiles::readSoil(const char *file, const std::vector<LayerType> &lay
             if (!w.empty() && w[0] == t.word)
                 type = &t;
         if (type == nullptr) {
-            error = where(file, lineNo) + invalidTypeMessage;
+            std::string message = invalidTypeMessage;
+            const size_t at = message.find("{type}");
+            if (at != std::string::npos)
+                message.replace(at, 6, w.empty() ? std::string() : w[0]);
+            error = where(file, lineNo) + message;
             return false;
         }
         Layer layer;
@@ -213,7 +217,7 @@ bool PileSoilFiles::readSoil(const char *file, const std::vector<LayerType> &lay
     for (size_t i = numLayers; i < lines.size(); i++) {
         const int lineNo = static_cast<int>(i) + 1;
         const auto w = words(lines[i]);
-        if (w.empty() || (w[0] != "load" && w[0] != "sp" && w[0] != "mp"))
+        if (w.empty() || (w[0] != "load" && w[0] != "sp" && w[0] != multiplierKeyword))
             continue;
         Record r;
         r.keyword = w[0];

@@ -49,9 +49,11 @@ class PileSoilFiles {
         std::vector<const char *> fields;
     };
 
-    // Reads all four files; false with `error` set when any is refused.
+    // Reads all four files; false with `error` set when any is refused. The records are "load",
+    // "sp" and `multiplierKeyword` lines; "{type}" in the invalid-type message stands for the word.
     bool read(const char *soilFile, const char *nodeFile, const char *springFile, const char *pileFile,
-              const std::vector<LayerType> &layerTypes, const char *invalidTypeMessage, std::string &error);
+              const std::vector<LayerType> &layerTypes, const char *invalidTypeMessage, const char *multiplierKeyword,
+              std::string &error);
 
     // Vertical stress at z: the weight of the layers above; out of the profile 0 with a message.
     double vstress(double z) const;
@@ -78,7 +80,7 @@ class PileSoilFiles {
     bool readNodes(const char *file, std::string &error);
     bool readElements(const char *file, bool springForm, std::string &error);
     bool readSoil(const char *file, const std::vector<LayerType> &layerTypes, const char *invalidTypeMessage,
-                  std::string &error);
+                  const char *multiplierKeyword, std::string &error);
 };
 
 #endif

@@ -98,7 +98,7 @@ bool PySimple1Gen::WritePySimple1(const char *soil, const char *nodes, const cha
         {"py3", false, {"b", "phi", "r", "w", "Cd"}},
         {"py4", true, {"pult", "y50", "Cd"}},
     };
-    if (!files.read(soil, nodes, springs, piles, types, "Invalid MatType in PySimple1Gen.", error))
+    if (!files.read(soil, nodes, springs, piles, types, "Invalid MatType in PySimple1Gen.", "mp", error))
         return false;
 
     const double zTop = files.profileTop(), zBot = files.profileBottom();
