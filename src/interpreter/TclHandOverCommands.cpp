@@ -10,6 +10,7 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/soil/generators/PySimple1Gen.h"
+#include "material/uniaxial/soil/generators/ShallowFoundationGen.h"
 #include "material/uniaxial/soil/generators/TzSimple1Gen.h"
 
 // Entry function of a command package: called with the command's words, the Domain and the builder.
@@ -121,6 +122,15 @@ int TclModelBuilder_ShallowFoundationGen(ClientData, Tcl_Interp *interp, int arg
         errorStream << "WARNING invalid FoundationMatType: " << argv[4] << USAGE;
         return TCL_ERROR;
     }
-    errorStream << "WARNING ShallowFoundationGen - the shallow-foundation generator is not available yet in this build\n";
-    return TCL_ERROR;
+    int id, cn, type;
+    Tcl_GetInt(interp, argv[1], &id);
+    Tcl_GetInt(interp, argv[2], &cn);
+    Tcl_GetInt(interp, argv[4], &type);
+    ShallowFoundationGen generator;
+    std::string error;
+    if (!generator.WriteFoundation(argv[1], cn, argv[3], type, error)) {
+        errorStream << "WARNING ShallowFoundationGen: " << error.c_str() << "\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
 }
