@@ -4,6 +4,11 @@
 #include <memory>
 
 #include "../../../core/AllocationCounter.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/pattern/PathTimeSeries.h"
+#include "material/uniaxial/soil/PyLiq1.h"
 #include "material/uniaxial/soil/PySimple1.h"
 #include "material/uniaxial/soil/PySimple2.h"
 #include "material/uniaxial/soil/QzSimple1.h"
@@ -205,4 +210,34 @@ TEST(SoilSpring, PyZorvRevertAndZero) {
     std::unique_ptr<UniaxialMaterial> copy(spring.getCopy());
     EXPECT_EQ(copy->getClassTag(), 49);
     EXPECT_DOUBLE_EQ(copy->getStress(), 0.0);
+}
+
+// PyLiq1, series form (type 1, pult 100, y50 0.01, pRes 10): p' from 100 to 0 caps ru at 0.9;
+// when p' recovers to 60 the spring reloads on the line of slope (pult/y50)(1 - 0.9) = 1000,
+// the tangent it reports. A copy shares the series; a stage other than 0 or 1 is refused.
+TEST(SoilSpring, PyLiq1ReloadingLine) {
+    Domain domain;
+    double t[] = {0.0, 1.0, 2.0}, p[] = {100.0, 0.0, 60.0};
+    auto series = std::make_shared<PathTimeSeries>(5, Vector(p, 3), Vector(t, 3));
+    PyLiq1 spring(1, 1, 100.0, 0.01, 0.0, 0.0, 10.0, &domain, series, 5);
+    Information stage;
+    stage.setInt(1);
+    ASSERT_EQ(spring.updateParameter(1, stage), 0);
+    const double y = 0.0343602;  // p-y force 80 (0.8 pult)
+    for (int i = 1; i <= 100; i++) {
+        domain.setCurrentTime(0.01 * i);
+        ASSERT_EQ(spring.setTrialStrain(y * i / 100.0), 0);
+        spring.commitState();
+    }
+    EXPECT_NEAR(spring.getAppliedRatio(), 0.9, 1e-12);
+    EXPECT_NEAR(spring.getStress(), 8.0, 1e-4);
+    domain.setCurrentTime(2.0);
+    ASSERT_EQ(spring.setTrialStrain(y + 1.0e-6), 0);
+    EXPECT_NEAR(spring.getTangent(), 1000.0, 1e-9);
+    EXPECT_NEAR(spring.getStress(), 0.1 * 80.0 + 1000.0 * 1.0e-6, 1e-3);
+    std::unique_ptr<UniaxialMaterial> copy(spring.getCopy());
+    EXPECT_DOUBLE_EQ(copy->getTangent(), 1000.0);
+    stage.setInt(2);
+    EXPECT_EQ(spring.updateParameter(1, stage), -1);
+    EXPECT_EQ(PyLiq1::getLoadStage(), 1);
 }
