@@ -4,6 +4,8 @@
 //   InlineLinear   : floor, the elastic law written inline (stress = E eps, tangent = E)
 //   Elastic, ElasticPP, Series (elastic-plastic + elastic), Cable (bisection), PlasticDamage,
 //   each a copy driven through the UniaxialMaterial interface; QuarnJ2 (3-D J2 plasticity).
+//   PySimple1, TzSimple1, QzSimple1 (soil springs, capacity 100, y50 0.01, cycles of +-3 y50)
+//   against Steel01 on the same history (yield strain 0.01).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -32,6 +34,10 @@
 #include "material/uniaxial/ElasticPPMaterial.h"
 #include "material/uniaxial/PlasticDamageMaterial.h"
 #include "material/uniaxial/SeriesMaterial.h"
+#include "material/uniaxial/Steel01.h"
+#include "material/uniaxial/soil/PySimple1.h"
+#include "material/uniaxial/soil/QzSimple1.h"
+#include "material/uniaxial/soil/TzSimple1.h"
 
 namespace {
 
@@ -132,6 +138,27 @@ void BM_QuarnJ2(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// Soil springs on cycles of +-3 y50, against Steel01 on the same history.
+void BM_PySimple1(benchmark::State &state) {
+    PySimple1 m(1, 205, 1, 100.0, 0.01, 0.3, 0.0);
+    run(state, m, history(0.03));
+}
+
+void BM_TzSimple1(benchmark::State &state) {
+    TzSimple1 m(1, 206, 1, 100.0, 0.01, 0.0);
+    run(state, m, history(0.03));
+}
+
+void BM_QzSimple1(benchmark::State &state) {
+    QzSimple1 m(1, 1, 100.0, 0.01, 0.1, 0.0);
+    run(state, m, history(0.03));
+}
+
+void BM_Steel01SoilHistory(benchmark::State &state) {
+    Steel01 m(1, 100.0, 10000.0, 0.02);
+    run(state, m, history(0.03));
+}
+
 // Every other material of the family on the same kind of history (amplitude 0.006).
 void registerTheRest() {
     static ElasticMaterial el(1, 1000.0);
@@ -174,6 +201,10 @@ BENCHMARK(BM_Series);
 BENCHMARK(BM_Cable);
 BENCHMARK(BM_PlasticDamage);
 BENCHMARK(BM_QuarnJ2);
+BENCHMARK(BM_PySimple1);
+BENCHMARK(BM_TzSimple1);
+BENCHMARK(BM_QzSimple1);
+BENCHMARK(BM_Steel01SoilHistory);
 int main(int argc, char **argv) {
     registerTheRest();
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // Model commands with small bodies of their own: loadPackage, setElementRayleighFactors and the
 // soil-spring generator commands.
 #include <cstring>
+#include <string>
 
 #include "interpreter/PluginServices.h"
 #include "core/StandardStream.h"
@@ -8,6 +9,9 @@
 #include "domain/Element.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/uniaxial/soil/generators/PySimple1Gen.h"
+#include "material/uniaxial/soil/generators/ShallowFoundationGen.h"
+#include "material/uniaxial/soil/generators/TzSimple1Gen.h"
 
 // Entry function of a command package: called with the command's words, the Domain and the builder.
 typedef int (*PackageFunction)(ClientData, Tcl_Interp *, int, const char **, Domain *, TclModelBuilder *);
@@ -64,24 +68,38 @@ int TclModelBuilder_setElementRayleighFactors(ClientData, Tcl_Interp *interp, in
     return TCL_OK;
 }
 
-// The soil-spring generators write model files from soil-profile files; their generator classes
-// are part of the soil-spring family, which this build does not have yet.
-static int springGenerator(const char *name, int argc) {
-    if (argc != 6 && argc != 7) {
-        errorStream << "WARNING " << name << " file1? file2? file3? file4? file5? <file6?>"
-                    << "Must have either 5 or 6 arguments." << "\n";
-        return TCL_ERROR;
-    }
-    errorStream << "WARNING " << name << " - the soil-spring generators are not available yet in this build\n";
+// The soil-spring generators write model files from soil-profile files: the refusal of a
+// wrong word count.
+static int springGenerator(const char *name, int) {
+    errorStream << "WARNING " << name << " file1? file2? file3? file4? file5? <file6?>"
+                << "Must have either 5 or 6 arguments." << "\n";
     return TCL_ERROR;
 }
 
-int TclModelBuilder_PySimple1Gen(ClientData, Tcl_Interp *, int argc, const char **) {
-    return springGenerator("PySimple1Gen", argc);
+int TclModelBuilder_PySimple1Gen(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    if (argc != 6 && argc != 7)
+        return springGenerator("PySimple1Gen", argc);
+    PySimple1Gen generator;
+    std::string error;
+    if (!generator.WritePySimple1(argv[1], argv[2], argv[3], argv[4], argv[5], argc == 7 ? argv[6] : nullptr,
+                                  error)) {
+        errorStream << "WARNING PySimple1Gen: " << error.c_str() << "\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
 }
 
-int TclModelBuilder_TzSimple1Gen(ClientData, Tcl_Interp *, int argc, const char **) {
-    return springGenerator("TzSimple1Gen", argc);
+int TclModelBuilder_TzSimple1Gen(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    if (argc != 6 && argc != 7)
+        return springGenerator("TzSimple1Gen", argc);
+    TzSimple1Gen generator;
+    std::string error;
+    if (!generator.WriteTzSimple1(argv[1], argv[2], argv[3], argv[4], argv[5], argc == 7 ? argv[6] : nullptr,
+                                  error)) {
+        errorStream << "WARNING TzSimple1Gen: " << error.c_str() << "\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
 }
 
 int TclModelBuilder_ShallowFoundationGen(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -104,6 +122,15 @@ int TclModelBuilder_ShallowFoundationGen(ClientData, Tcl_Interp *interp, int arg
         errorStream << "WARNING invalid FoundationMatType: " << argv[4] << USAGE;
         return TCL_ERROR;
     }
-    errorStream << "WARNING ShallowFoundationGen - the shallow-foundation generator is not available yet in this build\n";
-    return TCL_ERROR;
+    int id, cn, type;
+    Tcl_GetInt(interp, argv[1], &id);
+    Tcl_GetInt(interp, argv[2], &cn);
+    Tcl_GetInt(interp, argv[4], &type);
+    ShallowFoundationGen generator;
+    std::string error;
+    if (!generator.WriteFoundation(argv[1], cn, argv[3], type, error)) {
+        errorStream << "WARNING ShallowFoundationGen: " << error.c_str() << "\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
 }

@@ -12,6 +12,7 @@
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
 #include "interpreter/element/beamcolumn/TclDispBeamColumnIntCommand.h"
 #include "interpreter/element/shell/TclShellElementCommands.h"
+#include "interpreter/element/surfaceload/TclSurfaceLoadCommand.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
@@ -75,7 +76,7 @@ const CursorRow cursorRows[] = {
     {{"SSPquadUP", "SSPQuadUP"}, nullptr, nullptr},
     {{"SSPbrick", "SSPBrick"}, nullptr, nullptr},
     {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},
-    {{"SurfaceLoad"}, nullptr, nullptr},
+    {{"SurfaceLoad"}, TVL_SurfaceLoad, nullptr},
     {{"TPB1D"}, nullptr, nullptr},
     {{"elasticTubularJoint", "ElasticTubularJoint"}, TVL_ElasticTubularJoint, nullptr},
     {{"quad3d", "Quad3d"}, TVL_FourNodeQuad3d, nullptr},

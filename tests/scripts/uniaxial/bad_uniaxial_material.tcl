@@ -64,7 +64,7 @@ set bad {
     {10 {uniaxialMaterial ConcretePlasticDamage 10 30000 0.1 10 0 -20 -30 0.9 0}}
     {10 {uniaxialMaterial Steel01 10 400 200000}}
     {10 {uniaxialMaterial Concrete02 10 -30 -0.002 -20 -0.006 0.1 3}}
-    {10 {uniaxialMaterial PySimple1 10 1 1 1 1}}
+    {10 {uniaxialMaterial PySimple1 10 3 1 1 1}}
     {10 {uniaxialMaterial elastic 10 100.0}}
     {10 {uniaxialMaterial ../../tmp/evil 10 100.0}}
     {10 {uniaxialMaterial}}

@@ -15,6 +15,8 @@
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
 #include "interpreter/material/uniaxial/hysteretic/SnapMaterialParsers.h"
 #include "interpreter/material/uniaxial/limitcurve/LimitCurveCommands.h"
+#include "interpreter/material/uniaxial/soil/TclPyZorvCommand.h"
+#include "interpreter/material/uniaxial/soil/TclSoilSpringMaterialCommand.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/ENTMaterial.h"
 #include "material/uniaxial/EPPGapMaterial.h"
@@ -338,8 +340,8 @@ const KeywordRow keywordTable[] = {
     {"InitStrain", Route::Parser, TVL_InitStrainMaterial},
     {"InitStressMaterial", Route::Parser, TVL_InitStressMaterial},
     {"InitStress", Route::Parser, TVL_InitStressMaterial},
-    {"pyZORV", Route::NotYet, nullptr},
-    {"PYZORV", Route::NotYet, nullptr},
+    {"pyZORV", Route::Parser, TVL_pyZORV},
+    {"PYZORV", Route::Parser, TVL_pyZORV},
     {"Elastic2", Route::Elastic2, nullptr},
     {"ReinforcingSteel", Route::Command, nullptr, nullptr, TVL_ReinforcingSteel},
     {"ENT", Route::ENT, nullptr},
@@ -391,12 +393,6 @@ const KeywordRow keywordTable[] = {
     {"SteelMP", Route::Inline, nullptr, TclCommand_SteelMP},
     {"SmoothPSConcrete", Route::Inline, nullptr, TclCommand_SmoothPSConcrete},
     {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
-};
-
-// Type words of the soil-spring family, which comes after the Kalvex, Sluvan and snap families
-// and is not part of this build yet.
-const char *const laterFamilyTypes[] = {
-    "PySimple1", "PyLiq1", "QzSimple1", "TzSimple1", "TzLiq1",                                // soil springs
 };
 
 int notAvailable(Tcl_Interp *interp, const char *type) {
@@ -926,9 +922,16 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
                 return TCL_ERROR;
             if (snap == SnapOutcome::WellFormed && theMaterial == nullptr)
                 return notAvailable(interp, type);
-            for (const char *later : laterFamilyTypes)
-                if (std::strcmp(type, later) == 0)
+            if (theMaterial == nullptr) {
+                const SoilSpringOutcome soil =
+                    TclSoilSpringMaterialCommand(clientData, interp, argc, argv, theDomain, theMaterial);
+                if (soil == SoilSpringOutcome::Refused) {
+                    errorStream << "WARNING could not create uniaxialMaterial " << type << "\n";
+                    return TCL_ERROR;
+                }
+                if (soil == SoilSpringOutcome::NotAvailable)
                     return notAvailable(interp, type);
+            }
         }
         if (theMaterial == nullptr)
             theMaterial = TclModelBuilder_defineLimitStateMaterial(clientData, interp, argc, argv);

@@ -81,10 +81,10 @@ TEST_F(UniaxialMaterialCommand, KeywordOrderAndCommonEnding) {
     EXPECT_EQ(run(interp, "uniaxialMaterial Elastic 1 300.0"), TCL_ERROR);  // duplicate: the first stays
     EXPECT_DOUBLE_EQ(getUniaxialMaterial(1)->getInitialTangent(), 100.0);
     EXPECT_EQ(run(interp, "uniaxialMaterial Elastic"), TCL_ERROR);
-    // a family keyword goes to its family parser (Sluvan here), a later family says not available
+    // a family keyword goes to its family parser (Sluvan here)
     EXPECT_EQ(run(interp, "uniaxialMaterial Hardening02 2 200 10 0 0"), TCL_OK);
     EXPECT_DOUBLE_EQ(getUniaxialMaterial(2)->getInitialTangent(), 200.0);
     EXPECT_EQ(run(interp, "uniaxialMaterial Steel01 3 400 2e5"), TCL_ERROR);  // too few words
-    EXPECT_EQ(run(interp, "uniaxialMaterial PySimple1 3 1 1 1 1"), TCL_ERROR);
+    EXPECT_EQ(run(interp, "uniaxialMaterial PySimple1 3 0 1 1 1"), TCL_ERROR);  // soil type 0 refused
     EXPECT_EQ(getUniaxialMaterial(3), nullptr);
 }

@@ -1,0 +1,35 @@
+#include "interpreter/material/uniaxial/soil/TclPyZorvCommand.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+#include "interpreter/ParserCursor.h"
+#include "material/uniaxial/soil/pyZORV.h"
+
+UniaxialMaterial *TVL_pyZORV() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        bannerShown = true;
+        TVL_ReportMessage("pyZORV unaxial material - p-y spring of two cube-root plastic springs and a drag slider\n"
+                          "  of the Tremvale soil-spring library\n");
+    }
+    if (TVL_GetRemainingInputCount() != 5) {
+        errorStream << "Invalid #args,  want: uniaxialMaterial pyZORV tag? soilType? pult? y50? Cd? " << "\n";
+        return nullptr;
+    }
+    int ints[2];
+    int numData = 2;
+    if (TVL_GetIntInput(&numData, ints) != 0) {
+        errorStream << "WARNING invalid tag or soilType uniaxialMaterial pyZORVMaterial" << "\n";
+        return nullptr;
+    }
+    double v[3];
+    numData = 3;
+    // the cube-root backbone divides by pult and y50
+    if (TVL_GetDoubleInput(&numData, v) != 0 || !(v[0] > 0.0) || !(v[1] > 0.0) || !std::isfinite(v[0]) ||
+        !std::isfinite(v[1]) || !std::isfinite(v[2])) {
+        errorStream << "Invalid pyData data for material uniaxial pyZORV " << ints[0] << "\n";
+        return nullptr;
+    }
+    return new pyZORV(ints[0], ints[1], v[0], v[1], v[2]);
+}

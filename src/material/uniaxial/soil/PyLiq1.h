@@ -1,0 +1,46 @@
+#ifndef PyLiq1_h
+#define PyLiq1_h
+
+#include <memory>
+
+#include "material/uniaxial/soil/LiquefactionRatio.h"
+#include "material/uniaxial/soil/PySimple1.h"
+
+class Domain;
+class TimeSeries;
+
+// A p-y spring softened by the pore-pressure ratio of the soil around it: (1 - ru) times the
+// PySimple1 force, ru at most 1 - pRes/pult, following the class's material stage (0 elastic
+// soil, ru = 0; 1 ru follows the source). The stage is one value for every PyLiq1.
+class PyLiq1 : public PySimple1 {
+  public:
+    PyLiq1(int tag, int soilType, double pult, double y50, double drag, double dashpot, double pRes, int solidElem1,
+           int solidElem2, Domain *domain);
+    PyLiq1(int tag, int soilType, double pult, double y50, double drag, double dashpot, double pRes, Domain *domain,
+           std::shared_ptr<TimeSeries> series, int seriesTag);
+
+    int setTrialStrain(double strain, double strainRate = 0.0) override;
+    double getStress() override;
+    double getTangent() override { return liq.getTangent(); }
+    double getDampingTangent() override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    UniaxialMaterial *getCopy() override;
+
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    double getAppliedRatio() const { return liq.getAppliedRatio(); }
+    static int getLoadStage() { return loadStage; }
+
+  private:
+    double pRes;
+    int solidElem1 = 0, solidElem2 = 0, seriesTag = 0;
+    LiquefactionRatio liq;
+    static int loadStage;
+};
+
+#endif

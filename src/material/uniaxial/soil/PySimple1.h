@@ -1,0 +1,82 @@
+#ifndef PySimple1_h
+#define PySimple1_h
+
+#include <string>
+
+#include "material/uniaxial/UniaxialMaterial.h"
+
+// Lateral soil reaction p on a pile against its lateral displacement y: three springs in series
+// carrying the same force,
+//   near field  elastic kNF = 50 pult/y50 within a moving range of width 2 C pult, then
+//               p = pult - (pult - pin) (y0/(y0 + y - yin))^n toward the capacity;
+//   gap         closure 1.8 pult r (1/(r + yright - y) - 1/(r + y - yleft)), r = y50/50, whose
+//               boundaries are pushed apart by plastic movement, in parallel with a drag spring
+//               (capacity drag pult);
+//   far field   linear kFar.
+// A dashpot acts on the far-field share of the velocity. The second form (class tag 210,
+// PySimple2) has its own soil type 2 constants.
+class PySimple1 : public UniaxialMaterial {
+  public:
+    PySimple1(int tag, int classTag, int soilType, double pult, double y50, double drag, double dashpot);
+    // For the object broker: soil type 0, nothing initialised.
+    explicit PySimple1(int classTag = 205);
+
+    // The text that refuses the parameters, empty when they are acceptable (types 1 and 2,
+    // positive capacity and reference displacement).
+    static std::string checkParameters(int soilType, double pult, double y50);
+
+    int setTrialStrain(double strain, double strainRate = 0.0) override;
+    double getStrain() override { return T.strain; }
+    double getStrainRate() override { return strainRate; }
+    double getStress() override;
+    double getTangent() override { return T.tangent; }
+    double getInitialTangent() override { return initialTangent; }
+    double getDampingTangent() override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    UniaxialMaterial *getCopy() override;
+
+    const char *classTypeName() const override;
+    // Persistence waits for the channels.
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    // Force carried by the gap (closure plus drag) and the far field, for checks of the chain.
+    double getGapForce() const { return T.gapP; }
+    double getFarFieldShare() const;
+
+  protected:
+    struct State {
+        double strain = 0.0, stress = 0.0, tangent = 0.0;
+        // near field: upper and lower ends of the elastic range, force, displacement, tangent
+        double nfPinr = 0.0, nfPinl = 0.0, nfYinr = 0.0, nfYinl = 0.0, nfP = 0.0, nfY = 0.0, nfTangent = 0.0;
+        // drag: force and displacement at the last reversal
+        double dragPin = 0.0, dragYin = 0.0, dragP = 0.0, dragY = 0.0, dragTangent = 0.0;
+        // closure: gap boundaries
+        double closeYleft = 0.0, closeYright = 0.0, closeP = 0.0, closeY = 0.0, closeTangent = 0.0;
+        double gapY = 0.0, gapP = 0.0, gapTangent = 0.0;
+        double farY = 0.0, farP = 0.0, farTangent = 0.0;
+    };
+
+    void copyStateFrom(const PySimple1 &other);
+
+    int soilType;
+    double pult, y50, drag, dashpot;
+    double y0 = 0.0, n = 0.0, C0 = 0.0, nd = 1.0, kNF = 0.0;
+    double strainRate = 0.0;
+    double initialTangent = 0.0;
+    State T, C;
+
+  private:
+    void nearFieldStep(double dy, double dyPrev);
+    void closureStep(double y, double dy);
+    void dragStep(double y, double dy);
+    void gapStep(double dy, double dyPrev);
+    void farFieldStep(double u);
+    double capacityClamp() const { return 0.999999999999 * pult; }
+};
+
+#endif

@@ -1,0 +1,62 @@
+#ifndef TzSimple1_h
+#define TzSimple1_h
+
+#include <string>
+
+#include "material/uniaxial/UniaxialMaterial.h"
+
+// Shaft friction t along a pile against its axial displacement z: a near-field plastic spring
+//   t = tult - (tult - tin) (z0/(z0 + z - zin))^n   (mirrored after a reversal at (zin, tin)),
+// in series with a linear far-field spring kFar; a dashpot acts on the far-field share of the
+// velocity. The second form (class tag 211, TzSimple2) has z0 = 0.26 z50 for type 2.
+class TzSimple1 : public UniaxialMaterial {
+  public:
+    TzSimple1(int tag, int classTag, int tzType, double tult, double z50, double dashpot);
+    explicit TzSimple1(int classTag = 206);
+
+    // The text that refuses the parameters, empty when they are acceptable.
+    static std::string checkParameters(int tzType, double tult, double z50);
+
+    int setTrialStrain(double strain, double strainRate = 0.0) override;
+    double getStrain() override { return T.strain; }
+    double getStrainRate() override { return strainRate; }
+    double getStress() override;
+    double getTangent() override { return T.tangent; }
+    double getInitialTangent() override { return initialTangent; }
+    double getDampingTangent() override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    UniaxialMaterial *getCopy() override;
+
+    const char *classTypeName() const override;
+    // Persistence waits for the channels.
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    double getFarFieldShare() const;
+
+  protected:
+    struct State {
+        double strain = 0.0, stress = 0.0, tangent = 0.0;
+        double nfTin = 0.0, nfZin = 0.0, nfT = 0.0, nfZ = 0.0, nfTangent = 0.0;
+        double farZ = 0.0, farT = 0.0, farTangent = 0.0;
+    };
+
+    void copyStateFrom(const TzSimple1 &other);
+
+    int tzType;
+    double tult, z50, dashpot;
+    double z0 = 0.0, n = 0.0;
+    double strainRate = 0.0;
+    double initialTangent = 0.0;
+    State T, C;
+
+  private:
+    void nearFieldStep(double dz, double dzPrev);
+    double capacityClamp() const { return 0.999999999999 * tult; }
+};
+
+#endif

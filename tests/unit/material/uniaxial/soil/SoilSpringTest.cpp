@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "../../../core/AllocationCounter.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/pattern/PathTimeSeries.h"
+#include "material/uniaxial/soil/PyLiq1.h"
+#include "material/uniaxial/soil/PySimple1.h"
+#include "material/uniaxial/soil/PySimple2.h"
+#include "material/uniaxial/soil/QzSimple1.h"
+#include "material/uniaxial/soil/QzSimple2.h"
+#include "material/uniaxial/soil/TzSimple1.h"
+#include "material/uniaxial/soil/TzSimple2.h"
+#include "material/uniaxial/soil/pyZORV.h"
+
+namespace {
+
+// Unit springs (capacity 1, reference displacement 1) in their six classes and both types.
+std::unique_ptr<UniaxialMaterial> makeSpring(int kind, int type, double dashpot) {
+    switch (kind) {
+    case 0: return std::make_unique<PySimple1>(1, 205, type, 1.0, 1.0, 0.0, dashpot);
+    case 1: return std::make_unique<PySimple2>(1, type, 1.0, 1.0, 0.0, dashpot);
+    case 2: return std::make_unique<TzSimple1>(1, 206, type, 1.0, 1.0, dashpot);
+    case 3: return std::make_unique<TzSimple2>(1, type, 1.0, 1.0, dashpot);
+    case 4: return std::make_unique<QzSimple1>(1, type, 1.0, 1.0, 0.0, dashpot);
+    default: return std::make_unique<QzSimple2>(1, type, 1.0, 1.0, 0.0, dashpot);
+    }
+}
+
+}  // namespace
+
+// The far-field share at rest is the far-field flexibility over the chain's.
+TEST(SoilSpring, FarFieldShareAtRest) {
+    struct Row {
+        double share;
+        double got;
+    } rows[] = {
+        {0.967901, PySimple1(1, 205, 1, 1.0, 1.0, 0.0, 0.0).getFarFieldShare()},
+        {0.982690, PySimple1(1, 205, 2, 1.0, 1.0, 0.0, 0.0).getFarFieldShare()},
+        {0.809081, TzSimple1(1, 206, 1, 1.0, 1.0, 0.0).getFarFieldShare()},
+        {0.408607, TzSimple1(1, 206, 2, 1.0, 1.0, 0.0).getFarFieldShare()},
+    };
+    for (const auto &r : rows)
+        EXPECT_NEAR(r.got, r.share, 2e-6);
+
+    // q-z in bearing: near field, closed gap (1000) and far field
+    QzSimple1 qz(1, 1, 1.0, 1.0, 0.0, 0.0);
+    qz.setTrialStrain(-1.0e-4);
+    qz.commitState();
+    EXPECT_NEAR(qz.getFarFieldShare(), 0.999423, 2e-6);
+}
+
+// getStress adds dashpot * rate * (far-field share of the step); the damping tangent is the same
+// coefficient.
+TEST(SoilSpring, DashpotActsOnTheFarFieldShare) {
+    for (int kind = 0; kind < 6; kind++) {
+        auto spring = makeSpring(kind, 1, 0.01);
+        auto plain = makeSpring(kind, 1, 0.0);
+        const double strain = kind >= 4 ? -0.05 : 0.05;
+        spring->setTrialStrain(strain, 2.0);
+        plain->setTrialStrain(strain, 2.0);
+        const double share = kind < 2 ? static_cast<PySimple1 *>(spring.get())->getFarFieldShare()
+                             : kind < 4 ? static_cast<TzSimple1 *>(spring.get())->getFarFieldShare()
+                                        : static_cast<QzSimple1 *>(spring.get())->getFarFieldShare();
+        EXPECT_GT(share, 0.0);
+        EXPECT_LE(share, 1.0);
+        EXPECT_NEAR(spring->getStress(), plain->getStress() + 0.01 * 2.0 * share, 1e-12) << kind;
+        EXPECT_NEAR(spring->getDampingTangent(), 0.01 * share, 1e-12) << kind;
+        // the stress without dashpot is the same chain
+        EXPECT_DOUBLE_EQ(spring->getTangent(), plain->getTangent());
+    }
+}
+
+// A dashpot force that would pass the capacity is clamped; the p-y damping tangent is then 0,
+// the t-z one stays positive.
+TEST(SoilSpring, DashpotClampedAtCapacity) {
+    PySimple1 py(1, 205, 1, 1.0, 1.0, 0.0, 1000.0);
+    py.setTrialStrain(0.5, 10.0);
+    EXPECT_NEAR(py.getStress(), 0.999999999999, 1e-15);
+    EXPECT_EQ(py.getDampingTangent(), 0.0);
+    TzSimple1 tz(1, 206, 1, 1.0, 1.0, 1000.0);
+    tz.setTrialStrain(0.5, 10.0);
+    EXPECT_NEAR(tz.getStress(), 0.999999999999, 1e-15);
+    EXPECT_GT(tz.getDampingTangent(), 0.0);
+}
+
+// revertToLastCommit restores every component; a copy continues from the same state; the
+// initial tangent stays the new spring's.
+TEST(SoilSpring, RevertCopyAndInitialTangent) {
+    for (int kind = 0; kind < 6; kind++) {
+        for (int type = 1; type <= 2; type++) {
+            auto spring = makeSpring(kind, type, 0.0);
+            const double k0 = spring->getTangent();
+            const double sign = kind >= 4 ? -1.0 : 1.0;
+            spring->setTrialStrain(sign * 2.0);
+            spring->commitState();
+            const double s = spring->getStress(), k = spring->getTangent();
+            spring->setTrialStrain(-sign * 1.0);
+            spring->revertToLastCommit();
+            EXPECT_DOUBLE_EQ(spring->getStress(), s);
+            EXPECT_DOUBLE_EQ(spring->getTangent(), k);
+            EXPECT_DOUBLE_EQ(spring->getStrain(), sign * 2.0);
+            EXPECT_DOUBLE_EQ(spring->getInitialTangent(), k0);
+
+            std::unique_ptr<UniaxialMaterial> copy(spring->getCopy());
+            EXPECT_EQ(copy->getClassTag(), spring->getClassTag());
+            EXPECT_STREQ(copy->classTypeName(), spring->classTypeName());
+            for (double e : {sign * 2.5, sign * 1.0, -sign * 0.5}) {
+                spring->setTrialStrain(e);
+                copy->setTrialStrain(e);
+                spring->commitState();
+                copy->commitState();
+                EXPECT_DOUBLE_EQ(copy->getStress(), spring->getStress()) << kind << " " << type;
+            }
+            spring->revertToStart();
+            EXPECT_EQ(spring->getStress(), 0.0);
+            EXPECT_DOUBLE_EQ(spring->getTangent(), k0);
+        }
+    }
+}
+
+// A trial at the current strain changes nothing; an increment of 500 y50 is split into 100
+// sub-steps and ends at the requested strain, below the capacity.
+TEST(SoilSpring, SameStrainAndLargeIncrement) {
+    PySimple1 py(1, 205, 1, 1.0, 1.0, 0.3, 0.0);
+    py.setTrialStrain(0.7);
+    const double s = py.getStress();
+    py.setTrialStrain(0.7);
+    EXPECT_DOUBLE_EQ(py.getStress(), s);
+    py.setTrialStrain(500.0);
+    EXPECT_DOUBLE_EQ(py.getStrain(), 500.0);
+    EXPECT_LT(py.getStress(), 1.0);
+    EXPECT_GT(py.getStress(), 0.99);
+}
+
+// Cycling the q-z spring with growing amplitude widens the near field's elastic range, never
+// beyond C = 0.35; the widened range survives revertToLastCommit and copies, and a trial that is
+// reverted does not widen it.
+TEST(SoilSpring, QzElasticRangeWidensOnlyAtCommit) {
+    QzSimple1 qz(1, 1, 1.0, 1.0, 0.1, 0.0);
+    EXPECT_DOUBLE_EQ(qz.getElasticRatio(), 0.2);
+    qz.setTrialStrain(-3.0);
+    qz.commitState();
+    qz.setTrialStrain(-2.9);  // reversal after bearing at about -0.9
+    qz.revertToLastCommit();
+    EXPECT_DOUBLE_EQ(qz.getElasticRatio(), 0.2);
+    double amplitude = 1.0;
+    for (int cycle = 0; cycle < 6; cycle++, amplitude *= 2.0) {
+        for (double e : {-amplitude, 0.5 * amplitude}) {
+            for (int i = 1; i <= 50; i++) {
+                qz.setTrialStrain(qz.getStrain() + (e - qz.getStrain()) / (51 - i));
+                qz.commitState();
+            }
+        }
+    }
+    EXPECT_GT(qz.getElasticRatio(), 0.2);
+    EXPECT_LE(qz.getElasticRatio(), 0.35);
+    const double c = qz.getElasticRatio();
+    qz.setTrialStrain(qz.getStrain() - 1.0);
+    qz.revertToLastCommit();
+    EXPECT_DOUBLE_EQ(qz.getElasticRatio(), c);
+    std::unique_ptr<QzSimple1> copy(static_cast<QzSimple1 *>(qz.getCopy()));
+    EXPECT_DOUBLE_EQ(copy->getElasticRatio(), c);
+    // a suction of 0 is raised to 1e-12
+    EXPECT_DOUBLE_EQ(QzSimple1(2, 1, 1.0, 1.0, 0.0, 0.0).getSuction(), 1.0e-12);
+}
+
+// The state update allocates nothing.
+TEST(SoilSpring, TrialsDoNotAllocate) {
+    PySimple1 py(1, 205, 1, 100.0, 0.01, 0.3, 1.0);
+    TzSimple1 tz(1, 206, 1, 100.0, 0.01, 1.0);
+    QzSimple1 qz(1, 1, 100.0, 0.01, 0.1, 1.0);
+    const long before = allocationCount();
+    for (int i = 0; i < 200; i++) {
+        const double e = 0.05 * std::sin(0.1 * i);
+        py.setTrialStrain(e, 1.0);
+        tz.setTrialStrain(e, 1.0);
+        qz.setTrialStrain(e, 1.0);
+        py.getStress();
+        tz.getStress();
+        qz.getStress();
+        py.commitState();
+        tz.commitState();
+        qz.commitState();
+    }
+    EXPECT_EQ(allocationCount(), before);
+}
+
+// pyZORV: revertToLastCommit restores the committed totals; y = 0 gives springs 1 and 2 no force
+// whatever their history; with Cd = 0 the slider carries nothing.
+TEST(SoilSpring, PyZorvRevertAndZero) {
+    pyZORV spring(1, 1, 100.0, 0.01, 0.0);
+    for (int i = 1; i <= 100; i++) {
+        spring.setTrialStrain(-0.08 * i / 100.0);
+        spring.commitState();
+    }
+    EXPECT_NEAR(spring.getStress(), -498.0, 1e-9);
+    spring.setTrialStrain(-0.04);
+    EXPECT_GT(spring.getStress(), -498.0);
+    spring.revertToLastCommit();
+    EXPECT_NEAR(spring.getStress(), -498.0, 1e-9);
+    EXPECT_DOUBLE_EQ(spring.getStrain(), -0.08);
+    spring.setTrialStrain(0.0);
+    EXPECT_EQ(spring.getStress(), 0.0);
+    EXPECT_DOUBLE_EQ(spring.getTangent(), 2.0 * 5000.0 / 2.0);
+    std::unique_ptr<UniaxialMaterial> copy(spring.getCopy());
+    EXPECT_EQ(copy->getClassTag(), 49);
+    EXPECT_DOUBLE_EQ(copy->getStress(), 0.0);
+}
+
+// PyLiq1, series form (type 1, pult 100, y50 0.01, pRes 10): p' from 100 to 0 caps ru at 0.9;
+// when p' recovers to 60 the spring reloads on the line of slope (pult/y50)(1 - 0.9) = 1000,
+// the tangent it reports. A copy shares the series; a stage other than 0 or 1 is refused.
+TEST(SoilSpring, PyLiq1ReloadingLine) {
+    Domain domain;
+    double t[] = {0.0, 1.0, 2.0}, p[] = {100.0, 0.0, 60.0};
+    auto series = std::make_shared<PathTimeSeries>(5, Vector(p, 3), Vector(t, 3));
+    PyLiq1 spring(1, 1, 100.0, 0.01, 0.0, 0.0, 10.0, &domain, series, 5);
+    Information stage;
+    stage.setInt(1);
+    ASSERT_EQ(spring.updateParameter(1, stage), 0);
+    const double y = 0.0343602;  // p-y force 80 (0.8 pult)
+    for (int i = 1; i <= 100; i++) {
+        domain.setCurrentTime(0.01 * i);
+        ASSERT_EQ(spring.setTrialStrain(y * i / 100.0), 0);
+        spring.commitState();
+    }
+    EXPECT_NEAR(spring.getAppliedRatio(), 0.9, 1e-12);
+    EXPECT_NEAR(spring.getStress(), 8.0, 1e-4);
+    domain.setCurrentTime(2.0);
+    ASSERT_EQ(spring.setTrialStrain(y + 1.0e-6), 0);
+    EXPECT_NEAR(spring.getTangent(), 1000.0, 1e-9);
+    EXPECT_NEAR(spring.getStress(), 0.1 * 80.0 + 1000.0 * 1.0e-6, 1e-3);
+    std::unique_ptr<UniaxialMaterial> copy(spring.getCopy());
+    EXPECT_DOUBLE_EQ(copy->getTangent(), 1000.0);
+    stage.setInt(2);
+    EXPECT_EQ(spring.updateParameter(1, stage), -1);
+    EXPECT_EQ(PyLiq1::getLoadStage(), 1);
+}
