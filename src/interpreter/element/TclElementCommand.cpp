@@ -11,6 +11,7 @@
 #include "interpreter/element/beamcolumn/TclBeamWithHingesCommand.h"
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
+#include "interpreter/element/up/TclUpElementCommands.h"
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
@@ -88,7 +89,7 @@ const CommandRow commandRows[] = {
     {{"enhancedQuad"}, TclModelBuilder_addEnhancedQuad, nullptr},
     {{"bbarQuad", "mixedQuad"}, TclModelBuilder_addConstantPressureVolumeQuad, nullptr},
     {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad, nullptr},
-    {{"quadUP"}, nullptr, nullptr},
+    {{"quadUP"}, TclModelBuilder_addFourNodeQuadUP, nullptr},
     {{"brickUP"}, nullptr, nullptr},
     {{"9_4_QuadUP"}, nullptr, nullptr},
     {{"20_8_BrickUP"}, nullptr, nullptr},

@@ -1,0 +1,143 @@
+# One-dimensional consolidation of a saturated column through the u-p quadrilateral, against
+# Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
+# lateral rollers, its base fixed and impervious, its top drained (p fixed) and loaded by a step
+# q = 100. Skeleton ElasticIsotropic E 1e4, nu 0.25, rho 0: constrained modulus M = 12000; k = 1e-4,
+# fluid bulk 2.2e9: cv = k / (1/M + 1/bulk), Tv = cv t / H^2.
+#   U(Tv) = 1 - sum 2/M_m^2 exp(-M_m^2 Tv),  p/q = sum (2/M_m) sin(M_m z/H) exp(-M_m^2 Tv),
+#   M_m = pi (2m + 1)/2, z the depth below the top.
+# The pore pressure is the velocity of the pressure DOF. Newmark 0.6/0.3025 damps the oscillation the
+# step load starts in it. Closed (every p free) and run with 0.5/0.25 the column is undrained at
+# every step: p = q Kf / (Kf + M) at every node and the settlement q H / (M + Kf).
+# Under gravity (b = -9.81, rho 2, rho_f 1) the drained column settles to p = rho_f g d, the
+# effective vertical stress -(rho - rho_f) g d at each element centre, a third of it laterally, and
+# the base reaction carries the weight rho g H.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+set pi [expr {acos(-1.0)}]
+set H 10.0; set nEle 20; set h [expr {$H/$nEle}]
+set E 1.0e4; set nu 0.25; set k 1.0e-4; set q 100.0
+set M [expr {$E*(1 - $nu)/((1 + $nu)*(1 - 2*$nu))}]
+
+proc seriesU {Tv} {
+    global pi
+    set U 1.0
+    for {set m 0} {$m < 200} {incr m} {
+        set Mm [expr {$pi*(2*$m + 1)/2.0}]
+        set U [expr {$U - 2.0/($Mm*$Mm)*exp(-$Mm*$Mm*$Tv)}]
+    }
+    return $U
+}
+proc seriesP {Tv z} {
+    global pi H
+    set p 0.0
+    for {set m 0} {$m < 200} {incr m} {
+        set Mm [expr {$pi*(2*$m + 1)/2.0}]
+        set p [expr {$p + 2.0/$Mm*sin($Mm*$z/$H)*exp(-$Mm*$Mm*$Tv)}]
+    }
+    return $p
+}
+foreach {Tv U pBase} {0.1 0.356823 0.949306 0.5 0.763950 0.370777 1.0 0.931260 0.107977} {
+    checkClose [seriesU $Tv] $U 1e-6 "series U at $Tv"
+    checkClose [seriesP $Tv $H] $pBase 1e-6 "series base pressure at $Tv"
+}
+
+# The column of `kind`: node 2j+1 at (0, j h), 2j+2 at (1, j h); `drained` fixes p on top.
+# Returns the cv of the element's constituents.
+proc column {kind bulk rho rhoF b drained} {
+    global nEle h E nu k
+    wipe
+    model basic -ndm 2 -ndf 3
+    for {set j 0} {$j <= $nEle} {incr j} {
+        node [expr {2*$j + 1}] 0.0 [expr {$j*$h}]
+        node [expr {2*$j + 2}] 1.0 [expr {$j*$h}]
+        set top [expr {$j == $nEle && $drained}]
+        fix [expr {2*$j + 1}] 1 [expr {$j == 0}] $top
+        fix [expr {2*$j + 2}] 1 [expr {$j == 0}] $top
+    }
+    nDMaterial ElasticIsotropic 1 $E $nu $rho
+    for {set j 1} {$j <= $nEle} {incr j} {
+        set a [expr {2*$j - 1}]
+        set ns [list $a [expr {$a + 1}] [expr {$a + 3}] [expr {$a + 2}]]
+        switch $kind {
+            quadUP { element quadUP $j {*}$ns 1.0 1 $bulk $rhoF $k $k 0.0 $b }
+        }
+    }
+    global M
+    return [expr {$k/(1.0/$M + 1.0/$bulk)}]
+}
+proc transient {gamma beta} {
+    constraints Plain; numberer RCM; system BandGeneral
+    test NormDispIncr 1e-12 10; algorithm Newton
+    integrator Newmark $gamma $beta; analysis Transient
+}
+proc stepLoad {} {
+    global q nEle
+    timeSeries Constant 1
+    pattern Plain 1 1 {
+        load [expr {2*$nEle + 1}] 0.0 [expr {-$q/2}] 0.0
+        load [expr {2*$nEle + 2}] 0.0 [expr {-$q/2}] 0.0
+    }
+}
+
+foreach kind {quadUP} {
+    # ---- Terzaghi ----
+    set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
+    checkClose $cv 1.2 1e-5 "cv of the constituents"
+    stepLoad
+    transient 0.6 0.3025
+    set dt [expr {1e-3*$H*$H/$cv}]
+    set done 0
+    foreach Tv {0.1 0.5 1.0} {
+        set n [expr {round($Tv/1e-3) - $done}]
+        check {[analyze $n $dt] == 0} "$kind: consolidation to Tv $Tv"
+        incr done $n
+        set U [expr {-[nodeDisp [expr {2*$nEle + 1}] 2]/($q*$H/$M)}]
+        check {abs($U - [seriesU $Tv]) < 0.003} "$kind: U at Tv $Tv is $U, series [seriesU $Tv]"
+        for {set j 0} {$j <= $nEle} {incr j} {
+            set z [expr {$H - $j*$h}]
+            foreach n [list [expr {2*$j + 1}] [expr {2*$j + 2}]] {
+                set p [expr {[nodeVel $n 3]/$q}]
+                check {abs($p - [seriesP $Tv $z]) < 0.005} "$kind: p/q at node $n (depth $z) Tv $Tv is $p, series [seriesP $Tv $z]"
+            }
+        }
+    }
+
+    # ---- undrained: the closed column, average acceleration ----
+    foreach bulk [list $M 2.2e9] {
+        column $kind $bulk 0.0 1.0 0.0 0
+        stepLoad
+        transient 0.5 0.25
+        set pExpected [expr {$q*$bulk/($bulk + $M)}]
+        set sExpected [expr {$q*$H/($M + $bulk)}]
+        for {set step 1} {$step <= 5} {incr step} {
+            check {[analyze 1 0.1] == 0} "$kind closed: step $step"
+            foreach n [getNodeTags] {
+                checkClose [expr {[nodeVel $n 3]/$pExpected}] 1.0 1e-9 "$kind closed (bulk $bulk): p at node $n step $step"
+            }
+            checkClose [expr {-[nodeDisp [expr {2*$nEle + 1}] 2]/$sExpected}] 1.0 1e-9 "$kind closed (bulk $bulk): settlement"
+        }
+    }
+
+    # ---- gravity: the drained column settles to the hydrostatic state ----
+    set g 9.81; set rho 2.0; set rhoF 1.0
+    set cv [column $kind 2.2e9 $rho $rhoF [expr {-$g}] 1]
+    transient 0.6 0.3025
+    check {[analyze 100 [expr {0.05*$H*$H/$cv}]] == 0} "$kind gravity: to Tv 5"
+    for {set j 0} {$j <= $nEle} {incr j} {
+        set d [expr {$H - $j*$h}]
+        if {$d == 0.0} continue
+        checkClose [expr {[nodeVel [expr {2*$j + 1}] 3]/($rhoF*$g*$d)}] 1.0 1e-4 "$kind gravity: p at depth $d"
+    }
+    for {set j 1} {$j <= $nEle} {incr j} {
+        set d [expr {$H - ($j - 0.5)*$h}]
+        set sv [expr {-($rho - $rhoF)*$g*$d}]
+        foreach p {1 2 3 4} {
+            set s [eleResponse $j material $p stress]
+            checkClose [expr {[lindex $s 1]/$sv}] 1.0 1e-4 "$kind gravity: element $j point $p vertical effective stress"
+            checkClose [expr {[lindex $s 0]/$sv}] [expr {1.0/3.0}] 1e-4 "$kind gravity: element $j point $p lateral"
+        }
+    }
+    reactions -incIneria
+    set R [expr {[nodeReaction 1 2] + [nodeReaction 2 2]}]
+    checkClose [expr {$R/($rho*$g*$H)}] 1.0 1e-6 "$kind gravity: the base carries the weight"
+}
+puts "consolidation: Terzaghi, undrained and gravity columns"
