@@ -12,6 +12,7 @@
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/element/up/TclUpElementCommands.h"
+#include "interpreter/element/ssp/TclSSPElementCommands.h"
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
@@ -66,7 +67,7 @@ const CursorRow cursorRows[] = {
     {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
     {{"BeamEndContact3dp", "BeamEndContact3Dp"}, nullptr, nullptr},
     {{"Tri31", "tri31"}, TVL_Tri31, nullptr},
-    {{"SSPquad", "SSPQuad"}, nullptr, nullptr},
+    {{"SSPquad", "SSPQuad"}, TVL_SSPquad, nullptr},
     {{"SSPquadUP", "SSPQuadUP"}, nullptr, nullptr},
     {{"SSPbrick", "SSPBrick"}, nullptr, nullptr},
     {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},

@@ -1,0 +1,9 @@
+#ifndef TclSSPElementCommands_h
+#define TclSSPElementCommands_h
+
+class Element;
+
+// Parsers of the stabilized single-point elements: each returns the checked element or none.
+Element *TVL_SSPquad();
+
+#endif
