@@ -47,33 +47,39 @@ SSPquad::SSPquad(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, con
 
 SSPquad::~SSPquad() { delete material; }
 
-int SSPquad::checkSetDomain(Domain *theDomain) {
-    Node *found[4];
+int SSPquad::checkNodes(Domain &domain, const ID &tags, int ndf, const char *className, int tag, double xy[4][2]) {
     for (int a = 0; a < 4; a++) {
-        found[a] = theDomain->getNode(nodeTags(a));
-        if (found[a] == nullptr)
-            return 0;  // the Domain reports a missing node
-        if (found[a]->getDofCount() != 2 || found[a]->getCoordinates().Size() != 2) {
-            errorStream << "SSPquad::setDomain - node " << nodeTags(a) << " has " << found[a]->getDofCount()
-                        << " DOFs, needs 2\n";
+        Node *n = domain.getNode(tags(a));
+        if (n == nullptr)
+            return 1;
+        if (n->getDofCount() != ndf || n->getCoordinates().Size() != 2) {
+            errorStream << className << "::setDomain - node " << tags(a) << " has " << n->getDofCount()
+                        << " DOFs, needs " << ndf << "\n";
             return -1;
         }
+        xy[a][0] = n->getCoordinates()(0);
+        xy[a][1] = n->getCoordinates()(1);
     }
-    double x[4][2], d0, d1, d2;
-    for (int a = 0; a < 4; a++) {
-        const Vector &c = found[a]->getCoordinates();
-        x[a][0] = c(0);
-        x[a][1] = c(1);
-    }
-    determinantCoefficients(x, d0, d1, d2);
-    bool positive = d0 > 0.0;
-    for (int I = 0; I < 4; I++)
-        positive = positive && d0 + 3.0 * d1 * xiNode[I] + 3.0 * d2 * etaNode[I] > 0.0;
-    if (!positive) {
-        errorStream << "WARNING SSPquad: Determinant<=0 in tag " << getTag() << "\n";
+    if (!hasPositiveJacobian(xy)) {
+        errorStream << "WARNING " << className << ": Determinant<=0 in tag " << tag << "\n";
         return -1;
     }
     return 0;
+}
+
+bool SSPquad::hasPositiveJacobian(const double xy[4][2]) {
+    double d0, d1, d2;
+    determinantCoefficients(xy, d0, d1, d2);
+    bool positive = d0 > 0.0;
+    for (int I = 0; I < 4; I++)
+        positive = positive && d0 + 3.0 * d1 * xiNode[I] + 3.0 * d2 * etaNode[I] > 0.0;
+    return positive;
+}
+
+int SSPquad::checkSetDomain(Domain *theDomain) {
+    double x[4][2];
+    const int r = checkNodes(*theDomain, nodeTags, 2, "SSPquad", getTag(), x);
+    return r < 0 ? -1 : 0;
 }
 
 void SSPquad::setDomain(Domain *theDomain) {
@@ -92,14 +98,20 @@ void SSPquad::setDomain(Domain *theDomain) {
         xy[a][0] = c(0);
         xy[a][1] = c(1);
     }
-    determinantCoefficients(xy, detJ0, detJ1, detJ2);
-    computeStabilization();
+    double d[3];
+    setUp(xy, thickness, material->getInitialTangent(), d, Bx, By, stabilization);
+    detJ0 = d[0];
+    detJ1 = d[1];
+    detJ2 = d[2];
     DomainComponent::setDomain(theDomain);
 }
 
 double SSPquad::nodalShare(int I) const { return detJ0 + detJ1 * xiNode[I] + detJ2 * etaNode[I]; }
 
-void SSPquad::computeStabilization() {
+void SSPquad::setUp(const double xy[4][2], double thickness, const Matrix &C, double detJ[3], double Bx[4],
+                    double By[4], Matrix &stabilization) {
+    determinantCoefficients(xy, detJ[0], detJ[1], detJ[2]);
+    const double detJ0 = detJ[0];
     // centre Jacobian J = [[dx/dxi, dx/deta], [dy/dxi, dy/deta]] and its inverse Q
     double J00 = 0.0, J01 = 0.0, J10 = 0.0, J11 = 0.0;
     for (int I = 0; I < 4; I++) {
@@ -134,7 +146,6 @@ void SSPquad::computeStabilization() {
     const double H00 = f * (a1[0] * a1[0] + a2[0] * a2[0]);
     const double H01 = f * (a1[0] * a1[1] + a2[0] * a2[1]);
     const double H11 = f * (a1[1] * a1[1] + a2[1] * a2[1]);
-    const Matrix &C = material->getInitialTangent();
     const double s = C(0, 0) + C(1, 1) - C(0, 1) - C(1, 0);
     double K[2][2];
     K[0][0] = 0.25 * s * (H00 * Q10 * Q10 + H01 * Q00 * Q10 + H11 * Q00 * Q00);

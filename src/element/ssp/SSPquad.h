@@ -64,8 +64,19 @@ class SSPquad : public Element {
 
     const Matrix &getStabilization() const { return stabilization; }
 
+    // The one-point set-up shared with SSPquadUP, from the corner coordinates xy (counter-clockwise):
+    // the determinant coefficients detJ[0..2], the centre derivatives Bx, By and the 8 x 8 hourglass
+    // stiffness for the initial tangent C and thickness t.
+    static void setUp(const double xy[4][2], double t, const Matrix &C, double detJ[3], double Bx[4], double By[4],
+                      Matrix &stabilization);
+    // det J > 0 at the centre and at the four corners.
+    static bool hasPositiveJacobian(const double xy[4][2]);
+    // The creation check of both quadrilaterals: nodes with ndf DOFs and 2 coordinates (their
+    // coordinates go to xy), positive Jacobian. Writes the refusal and returns -1; 1 when a node is
+    // missing (left to the Domain), 0 when the element can attach.
+    static int checkNodes(Domain &domain, const ID &tags, int ndf, const char *className, int tag, double xy[4][2]);
+
   private:
-    void computeStabilization();
     double nodalShare(int I) const;
 
     NDMaterial *material;

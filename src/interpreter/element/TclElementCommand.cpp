@@ -68,7 +68,7 @@ const CursorRow cursorRows[] = {
     {{"BeamEndContact3dp", "BeamEndContact3Dp"}, nullptr, nullptr},
     {{"Tri31", "tri31"}, TVL_Tri31, nullptr},
     {{"SSPquad", "SSPQuad"}, TVL_SSPquad, nullptr},
-    {{"SSPquadUP", "SSPQuadUP"}, nullptr, nullptr},
+    {{"SSPquadUP", "SSPQuadUP"}, TVL_SSPquadUP, nullptr},
     {{"SSPbrick", "SSPBrick"}, nullptr, nullptr},
     {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},
     {{"SurfaceLoad"}, nullptr, nullptr},

@@ -1,4 +1,4 @@
-# The stabilized single-point quadrilateral.
+# The stabilized single-point quadrilaterals (SSPquad; SSPquadUP with every pressure fixed).
 # Patch: five distorted quadrilaterals on 0.24 x 0.12, E = 1e6, nu = 0.25, t = 0.001, every boundary
 # node moved along u = 1e-3 (x + y/2), v = 1e-3 (y + x/2): the interior nodes land on the field and
 # every centre stress is the constant one (plane stress (1333.33, 1333.33, 400), plane strain
@@ -43,6 +43,29 @@ foreach {type expected} {PlaneStress {1333.3333333333333 1333.3333333333333 400.
         set s [eleResponse $e stress]
         foreach i {0 1 2} { checkClose [lindex $s $i] [lindex $expected $i] 1e-9 "$type patch: element $e stress $i" }
     }
+}
+
+# the u-p form with every pressure fixed is the same plane-strain element
+wipe
+model basic -ndm 2 -ndf 3
+nDMaterial ElasticIsotropic 1 1e6 0.25
+foreach {n c} $corners { node $n {*}$c; fix $n 0 0 1 }
+set e 1
+foreach q $quads { element SSPquadUP $e {*}$q 1 0.001 2.2e6 1.0 1e-4 1e-4 1.0 1e-6; incr e }
+timeSeries Linear 1
+pattern Plain 1 1 {
+    foreach {n c} $corners {
+        if {[onBoundary {*}$c]} { lassign [field2d {*}$c] u v; sp $n 1 $u; sp $n 2 $v }
+    }
+}
+solve
+foreach {n c} $corners {
+    if {[onBoundary {*}$c]} continue
+    foreach dof {1 2} value [field2d {*}$c] { checkClose [nodeDisp $n $dof] $value 1e-13 "SSPquadUP patch: node $n dof $dof" }
+}
+foreach e [getEleTags] {
+    set s [eleResponse $e stress]
+    foreach i {0 1 2} value {1600.0 1600.0 400.0} { checkClose [lindex $s $i] $value 1e-9 "SSPquadUP patch: element $e stress $i" }
 }
 
 # ---- zero-energy modes of a free distorted element ----

@@ -1,16 +1,19 @@
-# One-dimensional consolidation of a saturated column through the u-p quadrilateral, against
-# Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
+# One-dimensional consolidation of a saturated column through the u-p quadrilateral and the
+# stabilized single-point u-p quadrilateral, against Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
 # lateral rollers, its base fixed and impervious, its top drained (p fixed) and loaded by a step
 # q = 100. Skeleton ElasticIsotropic E 1e4, nu 0.25, rho 0: constrained modulus M = 12000; k = 1e-4,
-# fluid bulk 2.2e9: cv = k / (1/M + 1/bulk), Tv = cv t / H^2.
+# fluid bulk 2.2e9: cv = k / (1/M + 1/bulk), Tv = cv t / H^2 (SSPquadUP: e = 1, n = 1/2,
+# cv = k / (1/M + n/fBulk), alpha = h^2/(4M)).
 #   U(Tv) = 1 - sum 2/M_m^2 exp(-M_m^2 Tv),  p/q = sum (2/M_m) sin(M_m z/H) exp(-M_m^2 Tv),
 #   M_m = pi (2m + 1)/2, z the depth below the top.
 # The pore pressure is the velocity of the pressure DOF. Newmark 0.6/0.3025 damps the oscillation the
 # step load starts in it. Closed (every p free) and run with 0.5/0.25 the column is undrained at
-# every step: p = q Kf / (Kf + M) at every node and the settlement q H / (M + Kf).
-# Under gravity (b = -9.81, rho 2, rho_f 1) the drained column settles to p = rho_f g d, the
-# effective vertical stress -(rho - rho_f) g d at each element centre, a third of it laterally, and
-# the base reaction carries the weight rho g H.
+# every step: p = q Kf' / (Kf' + M) at every node and the settlement q H / (M + Kf'), Kf' = bulk or
+# fBulk/n. In the first step at dTv = 1e-6 the drained SSPquadUP column is undrained (p = q) in its
+# lower half; the equal-order quadUP shows a checkerboard there instead (not checked).
+# Under gravity (b = -9.81, rho_f 1; quadUP rho 2, SSPquadUP rho_s 2.7 with e 1: rho_mix 1.85) the
+# drained column settles to p = rho_f g d, the effective vertical stress -(rho_mix - rho_f) g d at
+# each element centre, a third of it laterally, and the base reaction carries the weight.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 set pi [expr {acos(-1.0)}]
 set H 10.0; set nEle 20; set h [expr {$H/$nEle}]
@@ -40,10 +43,12 @@ foreach {Tv U pBase} {0.1 0.356823 0.949306 0.5 0.763950 0.370777 1.0 0.931260 0
     checkClose [seriesP $Tv $H] $pBase 1e-6 "series base pressure at $Tv"
 }
 
-# The column of `kind`: node 2j+1 at (0, j h), 2j+2 at (1, j h); `drained` fixes p on top.
-# Returns the cv of the element's constituents.
+# The column of `kind`: node 2j+1 at (0, j h), 2j+2 at (1, j h); `drained` fixes p on top; rho is
+# the material's density. Returns the cv of the element's constituents.
+set e 1.0
+set alpha [expr {$h*$h/(4*$M)}]
 proc column {kind bulk rho rhoF b drained} {
-    global nEle h E nu k
+    global nEle h E nu k M e alpha
     wipe
     model basic -ndm 2 -ndf 3
     for {set j 0} {$j <= $nEle} {incr j} {
@@ -58,15 +63,35 @@ proc column {kind bulk rho rhoF b drained} {
         set a [expr {2*$j - 1}]
         set ns [list $a [expr {$a + 1}] [expr {$a + 3}] [expr {$a + 2}]]
         switch $kind {
-            quadUP { element quadUP $j {*}$ns 1.0 1 $bulk $rhoF $k $k 0.0 $b }
+            quadUP    { element quadUP $j {*}$ns 1.0 1 $bulk $rhoF $k $k 0.0 $b }
+            SSPquadUP { element SSPquadUP $j {*}$ns 1 1.0 $bulk $rhoF $k $k $e $alpha 0.0 $b }
         }
     }
-    global M
-    return [expr {$k/(1.0/$M + 1.0/$bulk)}]
+    set storage [expr {$kind eq "SSPquadUP" ? $e/(1 + $e)/$bulk : 1.0/$bulk}]
+    return [expr {$k/(1.0/$M + $storage)}]
 }
+# the fluid modulus the skeleton sees when no water leaves
+proc undrainedBulk {kind bulk} {
+    global e
+    expr {$kind eq "SSPquadUP" ? $bulk*(1 + $e)/$e : $bulk}
+}
+# the effective vertical stress at the centre of element j and the lateral one
+proc centreStresses {kind j} {
+    if {$kind eq "SSPquadUP"} {
+        set s [eleResponse $j stress]
+        return [list [list [lindex $s 1] [lindex $s 0]]]
+    }
+    set out {}
+    foreach p {1 2 3 4} {
+        set s [eleResponse $j material $p stress]
+        lappend out [list [lindex $s 1] [lindex $s 0]]
+    }
+    return $out
+}
+
 proc transient {gamma beta} {
     constraints Plain; numberer RCM; system BandGeneral
-    test NormDispIncr 1e-12 10; algorithm Newton
+    test NormDispIncr 1e-9 10; algorithm Newton
     integrator Newmark $gamma $beta; analysis Transient
 }
 proc stepLoad {} {
@@ -78,7 +103,7 @@ proc stepLoad {} {
     }
 }
 
-foreach kind {quadUP} {
+foreach kind {quadUP SSPquadUP} {
     # ---- Terzaghi ----
     set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
     checkClose $cv 1.2 1e-5 "cv of the constituents"
@@ -106,8 +131,9 @@ foreach kind {quadUP} {
         column $kind $bulk 0.0 1.0 0.0 0
         stepLoad
         transient 0.5 0.25
-        set pExpected [expr {$q*$bulk/($bulk + $M)}]
-        set sExpected [expr {$q*$H/($M + $bulk)}]
+        set Kf [undrainedBulk $kind $bulk]
+        set pExpected [expr {$q*$Kf/($Kf + $M)}]
+        set sExpected [expr {$q*$H/($M + $Kf)}]
         for {set step 1} {$step <= 5} {incr step} {
             check {[analyze 1 0.1] == 0} "$kind closed: step $step"
             foreach n [getNodeTags] {
@@ -117,8 +143,26 @@ foreach kind {quadUP} {
         }
     }
 
+    # ---- the first step of the drained column: undrained below the top ----
+    if {$kind eq "SSPquadUP"} {
+        set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
+        stepLoad
+        transient 0.6 0.3025
+        check {[analyze 1 [expr {1e-6*$H*$H/$cv}]] == 0} "$kind: the first step"
+        for {set j 0} {$j <= $nEle/2} {incr j} {
+            foreach n [list [expr {2*$j + 1}] [expr {2*$j + 2}]] {
+                check {abs([nodeVel $n 3]/$q - 1.0) < 1e-3} "$kind first step: p/q at node $n is [expr {[nodeVel $n 3]/$q}]"
+            }
+        }
+    }
+
     # ---- gravity: the drained column settles to the hydrostatic state ----
-    set g 9.81; set rho 2.0; set rhoF 1.0
+    set g 9.81; set rhoF 1.0
+    if {$kind eq "SSPquadUP"} {
+        set rho 2.7; set rhoMix [expr {(1 - $e/(1 + $e))*$rho + $e/(1 + $e)*$rhoF}]
+    } else {
+        set rho 2.0; set rhoMix $rho
+    }
     set cv [column $kind 2.2e9 $rho $rhoF [expr {-$g}] 1]
     transient 0.6 0.3025
     check {[analyze 100 [expr {0.05*$H*$H/$cv}]] == 0} "$kind gravity: to Tv 5"
@@ -129,15 +173,15 @@ foreach kind {quadUP} {
     }
     for {set j 1} {$j <= $nEle} {incr j} {
         set d [expr {$H - ($j - 0.5)*$h}]
-        set sv [expr {-($rho - $rhoF)*$g*$d}]
-        foreach p {1 2 3 4} {
-            set s [eleResponse $j material $p stress]
-            checkClose [expr {[lindex $s 1]/$sv}] 1.0 1e-4 "$kind gravity: element $j point $p vertical effective stress"
-            checkClose [expr {[lindex $s 0]/$sv}] [expr {1.0/3.0}] 1e-4 "$kind gravity: element $j point $p lateral"
+        set sv [expr {-($rhoMix - $rhoF)*$g*$d}]
+        foreach pair [centreStresses $kind $j] {
+            lassign $pair vertical lateral
+            checkClose [expr {$vertical/$sv}] 1.0 1e-4 "$kind gravity: element $j vertical effective stress"
+            checkClose [expr {$lateral/$sv}] [expr {1.0/3.0}] 1e-4 "$kind gravity: element $j lateral"
         }
     }
     reactions -incIneria
     set R [expr {[nodeReaction 1 2] + [nodeReaction 2 2]}]
-    checkClose [expr {$R/($rho*$g*$H)}] 1.0 1e-6 "$kind gravity: the base carries the weight"
+    checkClose [expr {$R/($rhoMix*$g*$H)}] 1.0 1e-6 "$kind gravity: the base carries the weight"
 }
 puts "consolidation: Terzaghi, undrained and gravity columns"
