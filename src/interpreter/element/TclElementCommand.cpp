@@ -91,7 +91,7 @@ const CommandRow commandRows[] = {
     {{"bbarQuad", "mixedQuad"}, TclModelBuilder_addConstantPressureVolumeQuad, nullptr},
     {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad, nullptr},
     {{"quadUP"}, TclModelBuilder_addFourNodeQuadUP, nullptr},
-    {{"brickUP"}, nullptr, nullptr},
+    {{"brickUP"}, TclModelBuilder_addBrickUP, nullptr},
     {{"9_4_QuadUP"}, nullptr, nullptr},
     {{"20_8_BrickUP"}, nullptr, nullptr},
     {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick, nullptr},

@@ -1,5 +1,5 @@
-# One-dimensional consolidation of a saturated column through the u-p quadrilateral and the
-# stabilized single-point u-p quadrilateral, against Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
+# One-dimensional consolidation of a saturated column through the u-p quadrilateral, the stabilized
+# single-point u-p quadrilateral and the u-p brick (a 1 x 1 column), against Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
 # lateral rollers, its base fixed and impervious, its top drained (p fixed) and loaded by a step
 # q = 100. Skeleton ElasticIsotropic E 1e4, nu 0.25, rho 0: constrained modulus M = 12000; k = 1e-4,
 # fluid bulk 2.2e9: cv = k / (1/M + 1/bulk), Tv = cv t / H^2 (SSPquadUP: e = 1, n = 1/2,
@@ -47,16 +47,34 @@ foreach {Tv U pBase} {0.1 0.356823 0.949306 0.5 0.763950 0.370777 1.0 0.931260 0
 # the material's density. Returns the cv of the element's constituents.
 set e 1.0
 set alpha [expr {$h*$h/(4*$M)}]
+# Node tags of level j (2 per level in the plane, 4 in the brick column), the vertical and the
+# pressure DOF of the kind.
+proc is3d {kind} { expr {$kind eq "brickUP"} }
+proc level {kind j} {
+    if {[is3d $kind]} { return [list [expr {4*$j + 1}] [expr {4*$j + 2}] [expr {4*$j + 3}] [expr {4*$j + 4}]] }
+    list [expr {2*$j + 1}] [expr {2*$j + 2}]
+}
+proc vdof {kind} { expr {[is3d $kind] ? 3 : 2} }
+proc pdof {kind} { expr {[is3d $kind] ? 4 : 3} }
 proc column {kind bulk rho rhoF b drained} {
     global nEle h E nu k M e alpha
     wipe
-    model basic -ndm 2 -ndf 3
-    for {set j 0} {$j <= $nEle} {incr j} {
-        node [expr {2*$j + 1}] 0.0 [expr {$j*$h}]
-        node [expr {2*$j + 2}] 1.0 [expr {$j*$h}]
-        set top [expr {$j == $nEle && $drained}]
-        fix [expr {2*$j + 1}] 1 [expr {$j == 0}] $top
-        fix [expr {2*$j + 2}] 1 [expr {$j == 0}] $top
+    if {[is3d $kind]} {
+        model basic -ndm 3 -ndf 4
+        for {set j 0} {$j <= $nEle} {incr j} {
+            foreach n [level $kind $j] xy {{0 0} {1 0} {1 1} {0 1}} {
+                node $n {*}$xy [expr {$j*$h}]
+                fix $n 1 1 [expr {$j == 0}] [expr {$j == $nEle && $drained}]
+            }
+        }
+    } else {
+        model basic -ndm 2 -ndf 3
+        for {set j 0} {$j <= $nEle} {incr j} {
+            foreach n [level $kind $j] x {0.0 1.0} {
+                node $n $x [expr {$j*$h}]
+                fix $n 1 [expr {$j == 0}] [expr {$j == $nEle && $drained}]
+            }
+        }
     }
     nDMaterial ElasticIsotropic 1 $E $nu $rho
     for {set j 1} {$j <= $nEle} {incr j} {
@@ -65,6 +83,7 @@ proc column {kind bulk rho rhoF b drained} {
         switch $kind {
             quadUP    { element quadUP $j {*}$ns 1.0 1 $bulk $rhoF $k $k 0.0 $b }
             SSPquadUP { element SSPquadUP $j {*}$ns 1 1.0 $bulk $rhoF $k $k $e $alpha 0.0 $b }
+            brickUP   { element brickUP $j {*}[level $kind [expr {$j - 1}]] {*}[level $kind $j] 1 $bulk $rhoF $k $k $k 0.0 0.0 $b }
         }
     }
     set storage [expr {$kind eq "SSPquadUP" ? $e/(1 + $e)/$bulk : 1.0/$bulk}]
@@ -82,6 +101,11 @@ proc centreStresses {kind j} {
         return [list [list [lindex $s 1] [lindex $s 0]]]
     }
     set out {}
+    if {[is3d $kind]} {
+        set s [eleResponse $j stresses]
+        for {set g 0} {$g < 8} {incr g} { lappend out [list [lindex $s [expr {6*$g + 2}]] [lindex $s [expr {6*$g}]]] }
+        return $out
+    }
     foreach p {1 2 3 4} {
         set s [eleResponse $j material $p stress]
         lappend out [list [lindex $s 1] [lindex $s 0]]
@@ -94,20 +118,27 @@ proc transient {gamma beta} {
     test NormDispIncr 1e-9 10; algorithm Newton
     integrator Newmark $gamma $beta; analysis Transient
 }
-proc stepLoad {} {
+proc stepLoad {kind} {
     global q nEle
     timeSeries Constant 1
     pattern Plain 1 1 {
-        load [expr {2*$nEle + 1}] 0.0 [expr {-$q/2}] 0.0
-        load [expr {2*$nEle + 2}] 0.0 [expr {-$q/2}] 0.0
+        set top [level $kind $nEle]
+        foreach n $top {
+            set f [lrepeat [pdof $kind] 0.0]
+            lset f [expr {[vdof $kind] - 1}] [expr {-$q/[llength $top]}]
+            load $n {*}$f
+        }
     }
 }
+# the settlement of the top and the pore pressure of a node
+proc settlement {kind} { global nEle; expr {-[nodeDisp [lindex [level $kind $nEle] 0] [vdof $kind]]} }
+proc pore {kind n} { nodeVel $n [pdof $kind] }
 
-foreach kind {quadUP SSPquadUP} {
+foreach kind {quadUP SSPquadUP brickUP} {
     # ---- Terzaghi ----
     set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
     checkClose $cv 1.2 1e-5 "cv of the constituents"
-    stepLoad
+    stepLoad $kind
     transient 0.6 0.3025
     set dt [expr {1e-3*$H*$H/$cv}]
     set done 0
@@ -115,12 +146,12 @@ foreach kind {quadUP SSPquadUP} {
         set n [expr {round($Tv/1e-3) - $done}]
         check {[analyze $n $dt] == 0} "$kind: consolidation to Tv $Tv"
         incr done $n
-        set U [expr {-[nodeDisp [expr {2*$nEle + 1}] 2]/($q*$H/$M)}]
+        set U [expr {[settlement $kind]/($q*$H/$M)}]
         check {abs($U - [seriesU $Tv]) < 0.003} "$kind: U at Tv $Tv is $U, series [seriesU $Tv]"
         for {set j 0} {$j <= $nEle} {incr j} {
             set z [expr {$H - $j*$h}]
-            foreach n [list [expr {2*$j + 1}] [expr {2*$j + 2}]] {
-                set p [expr {[nodeVel $n 3]/$q}]
+            foreach n [level $kind $j] {
+                set p [expr {[pore $kind $n]/$q}]
                 check {abs($p - [seriesP $Tv $z]) < 0.005} "$kind: p/q at node $n (depth $z) Tv $Tv is $p, series [seriesP $Tv $z]"
             }
         }
@@ -129,7 +160,7 @@ foreach kind {quadUP SSPquadUP} {
     # ---- undrained: the closed column, average acceleration ----
     foreach bulk [list $M 2.2e9] {
         column $kind $bulk 0.0 1.0 0.0 0
-        stepLoad
+        stepLoad $kind
         transient 0.5 0.25
         set Kf [undrainedBulk $kind $bulk]
         set pExpected [expr {$q*$Kf/($Kf + $M)}]
@@ -137,21 +168,21 @@ foreach kind {quadUP SSPquadUP} {
         for {set step 1} {$step <= 5} {incr step} {
             check {[analyze 1 0.1] == 0} "$kind closed: step $step"
             foreach n [getNodeTags] {
-                checkClose [expr {[nodeVel $n 3]/$pExpected}] 1.0 1e-9 "$kind closed (bulk $bulk): p at node $n step $step"
+                checkClose [expr {[pore $kind $n]/$pExpected}] 1.0 1e-9 "$kind closed (bulk $bulk): p at node $n step $step"
             }
-            checkClose [expr {-[nodeDisp [expr {2*$nEle + 1}] 2]/$sExpected}] 1.0 1e-9 "$kind closed (bulk $bulk): settlement"
+            checkClose [expr {[settlement $kind]/$sExpected}] 1.0 1e-9 "$kind closed (bulk $bulk): settlement"
         }
     }
 
     # ---- the first step of the drained column: undrained below the top ----
     if {$kind eq "SSPquadUP"} {
         set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
-        stepLoad
+        stepLoad $kind
         transient 0.6 0.3025
         check {[analyze 1 [expr {1e-6*$H*$H/$cv}]] == 0} "$kind: the first step"
         for {set j 0} {$j <= $nEle/2} {incr j} {
-            foreach n [list [expr {2*$j + 1}] [expr {2*$j + 2}]] {
-                check {abs([nodeVel $n 3]/$q - 1.0) < 1e-3} "$kind first step: p/q at node $n is [expr {[nodeVel $n 3]/$q}]"
+            foreach n [level $kind $j] {
+                check {abs([pore $kind $n]/$q - 1.0) < 1e-3} "$kind first step: p/q at node $n is [expr {[pore $kind $n]/$q}]"
             }
         }
     }
@@ -169,7 +200,7 @@ foreach kind {quadUP SSPquadUP} {
     for {set j 0} {$j <= $nEle} {incr j} {
         set d [expr {$H - $j*$h}]
         if {$d == 0.0} continue
-        checkClose [expr {[nodeVel [expr {2*$j + 1}] 3]/($rhoF*$g*$d)}] 1.0 1e-4 "$kind gravity: p at depth $d"
+        checkClose [expr {[pore $kind [lindex [level $kind $j] 0]]/($rhoF*$g*$d)}] 1.0 1e-4 "$kind gravity: p at depth $d"
     }
     for {set j 1} {$j <= $nEle} {incr j} {
         set d [expr {$H - ($j - 0.5)*$h}]
@@ -181,7 +212,8 @@ foreach kind {quadUP SSPquadUP} {
         }
     }
     reactions -incIneria
-    set R [expr {[nodeReaction 1 2] + [nodeReaction 2 2]}]
+    set R 0.0
+    foreach n [level $kind 0] { set R [expr {$R + [nodeReaction $n [vdof $kind]]}] }
     checkClose [expr {$R/($rhoMix*$g*$H)}] 1.0 1e-6 "$kind gravity: the base carries the weight"
 }
 puts "consolidation: Terzaghi, undrained and gravity columns"

@@ -11,4 +11,7 @@ class TclModelBuilder;
 int TclModelBuilder_addFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                       TclModelBuilder *theBuilder);
 
+int TclModelBuilder_addBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
+                               TclModelBuilder *theBuilder);
+
 #endif

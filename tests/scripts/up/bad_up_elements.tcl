@@ -1,4 +1,4 @@
-# Bad input for the u-p quadrilateral: every refusal writes its message and fails the command with a
+# Bad input for the u-p quadrilateral and brick: every refusal writes its message and fails the command with a
 # Tcl error, nothing is added, and the program goes on.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
@@ -56,4 +56,35 @@ nDMaterial BeamFiber 5 1
 checkCases {{{element quadUP 2 1 2 3 4 1.0 5 2.2e6 1.0 1e-4 1e-4} "FourNodeQuadUP::FourNodeQuadUP -- failed to get a copy of material model"}}
 # the program goes on: the element that was taken still answers
 check {[llength [eleResponse 100 forces]] == 12} "element 100 answers"
-puts "bad quadUP input refused"
+
+# ---- the brick ----
+checkCases {{{element brickUP 1 1 2 3 4 1 2 3 4 1 2.2e6 1.0 1e-4 1e-4 1e-4}
+             "WARNING -- model dimensions and/or nodal DOF not compatible with brickUP element"}}
+model basic -ndm 3 -ndf 3
+foreach {n x y z} {31 0 0 0 32 1 0 0 33 1 1 0 34 0 1 0 35 0 0 1 36 1 0 1 37 1 1 1 38 0 1 1} { node $n $x $y $z }
+model basic -ndm 3 -ndf 4
+foreach {n x y z} {41 0 0 0 42 1 0 0 43 1 1 0 44 0 1 0 45 0 0 1 46 1 0 1 47 1 1 1 48 0 1 1} { node $n $x $y $z }
+nDMaterial ElasticIsotropic 1 1e4 0.25
+set cube {41 42 43 44 45 46 47 48}
+element brickUP 300 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4
+set want "Want: element brickUP eleTag? N1? N2? N3? N4? N5? N6? N7? N8? matTag? bulk? rhof? perm_x? perm_y? perm_z? <b1? b2? b3?>"
+set tail "brickUP element: 3"
+checkCases [list \
+    [list [list element brickUP 3 {*}$cube 1 2.2e6 1.0 1e-4 1e-4] "WARNING insufficient arguments\nInput command: element brickUP 3 $cube 1 2.2e6 1.0 1e-4 1e-4 \n$want"] \
+    [list [list element brickUP x {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING invalid brickUP eleTag\n"] \
+    [list [list element brickUP 3 41 42 43 44 45 46 47 x 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING invalid Node number\n$tail"] \
+    [list [list element brickUP 3 {*}$cube m 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING invalid matID\n$tail"] \
+    [list [list element brickUP 3 {*}$cube 1 -2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING invalid fluid bulk modulus\n$tail"] \
+    [list [list element brickUP 3 {*}$cube 1 2.2e6 -1.0 1e-4 1e-4 1e-4] "WARNING invalid fluid mass density\n$tail"] \
+    [list [list element brickUP 3 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 -1e-4] "WARNING invalid permeability_z\n$tail"] \
+    [list [list element brickUP 3 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4 0 0 z] "WARNING invalid b3\n$tail"] \
+    [list [list element brickUP 3 {*}$cube 9 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING material not found\nMaterial: 9\n$tail"] \
+    [list [list element brickUP 3 45 46 47 48 41 42 43 44 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING BrickUP: Determinant<=0 in tag 3"] \
+    [list [list element brickUP 3 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4] "FATAL ERROR BrickUP (3): has differing number of DOFs at its nodes"] \
+    [list [list element brickUP 300 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING could not add element to the domain\nbrickUP element: 300"] \
+]
+nDMaterial ElasticIsotropic 2 1e4 0.25
+nDMaterial BeamFiber 5 2
+checkCases [list [list [list element brickUP 3 {*}$cube 5 2.2e6 1.0 1e-4 1e-4 1e-4] "BrickUP::constructor - failed to get a material of type: ThreeDimensional"]]
+check {[llength [eleResponse 300 stresses]] == 48} "element 300 answers"
+puts "bad quadUP and brickUP input refused"
