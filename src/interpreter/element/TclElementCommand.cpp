@@ -95,7 +95,7 @@ const CommandRow commandRows[] = {
     {{"9_4_QuadUP"}, nullptr, nullptr},
     {{"20_8_BrickUP"}, nullptr, nullptr},
     {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick, nullptr},
-    {{"bbarQuadUP"}, nullptr, nullptr},
+    {{"bbarQuadUP"}, TclModelBuilder_addBBarFourNodeQuadUP, nullptr},
     {{"bbarBrickUP"}, nullptr, nullptr},
     {{"genericClient"}, nullptr, nullptr},
     {{"genericCopy"}, nullptr, nullptr},

@@ -1,4 +1,4 @@
-# Bad input for the u-p quadrilateral and brick: every refusal writes its message and fails the command with a
+# Bad input for the u-p quadrilaterals and brick: every refusal writes its message and fails the command with a
 # Tcl error, nothing is added, and the program goes on.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
@@ -51,6 +51,17 @@ checkCases [list \
     {{element quadUP 1 11 12 13 14 1.0 1 2.2e6 1.0 1e-4 1e-4}   "FourNodeQuadUP::setDomain - node 11 has 2 DOFs, needs 3"} \
     [list {element quadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "WARNING could not add element to the domain\nFourNodeQuadUP element: 100"] \
 ]
+# the B-bar form shares the words and checks, with its own texts
+set wantBbar "Want: element bbarQuadUP eleTag? iNode? jNode? kNode? lNode? thk? type? matTag? bulk? rho? perm_x? perm_y? <b1? b2? pressure? dM? dK?>"
+checkCases [list \
+    [list {element bbarQuadUP 1 1 2 3 4 1.0 1 2.2e6 1.0 1e-4} "WARNING insufficient arguments\nInput command: element bbarQuadUP 1 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 \n$wantBbar"] \
+    {{element bbarQuadUP x 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4}   "WARNING invalid BBarFourNodeQuadUP eleTag\n"} \
+    {{element bbarQuadUP 1 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 -1e-4}  "WARNING invalid vertical permeability\nBBarFourNodeQuadUP element: 1"} \
+    {{element bbarQuadUP 1 1 2 3 4 1.0 9 2.2e6 1.0 1e-4 1e-4}   "WARNING material not found\nMaterial: 9\nBBarFourNodeQuadUP element: 1"} \
+    {{element bbarQuadUP 1 1 4 3 2 1.0 1 2.2e6 1.0 1e-4 1e-4}   "WARNING BBarFourNodeQuadUP: Determinant<=0 in tag 1"} \
+    {{element bbarQuadUP 1 11 12 13 14 1.0 1 2.2e6 1.0 1e-4 1e-4} "BBarFourNodeQuadUP::setDomain - node 11 has 2 DOFs, needs 3"} \
+    {{element bbarQuadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "WARNING could not add element to the domain\nBBarFourNodeQuadUP element: 100"} \
+]
 # a material without a plane-strain copy
 nDMaterial BeamFiber 5 1
 checkCases {{{element quadUP 2 1 2 3 4 1.0 5 2.2e6 1.0 1e-4 1e-4} "FourNodeQuadUP::FourNodeQuadUP -- failed to get a copy of material model"}}
@@ -87,4 +98,4 @@ nDMaterial ElasticIsotropic 2 1e4 0.25
 nDMaterial BeamFiber 5 2
 checkCases [list [list [list element brickUP 3 {*}$cube 5 2.2e6 1.0 1e-4 1e-4 1e-4] "BrickUP::constructor - failed to get a material of type: ThreeDimensional"]]
 check {[llength [eleResponse 300 stresses]] == 48} "element 300 answers"
-puts "bad quadUP and brickUP input refused"
+puts "bad quadUP, bbarQuadUP and brickUP input refused"

@@ -14,4 +14,7 @@ int TclModelBuilder_addFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, 
 int TclModelBuilder_addBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                TclModelBuilder *theBuilder);
 
+int TclModelBuilder_addBBarFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, const char **argv,
+                                          Domain *theDomain, TclModelBuilder *theBuilder);
+
 #endif
