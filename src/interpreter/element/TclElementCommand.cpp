@@ -96,7 +96,7 @@ const CommandRow commandRows[] = {
     {{"20_8_BrickUP"}, nullptr, nullptr},
     {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick, nullptr},
     {{"bbarQuadUP"}, TclModelBuilder_addBBarFourNodeQuadUP, nullptr},
-    {{"bbarBrickUP"}, nullptr, nullptr},
+    {{"bbarBrickUP"}, TclModelBuilder_addBBarBrickUP, nullptr},
     {{"genericClient"}, nullptr, nullptr},
     {{"genericCopy"}, nullptr, nullptr},
     {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick, nullptr},

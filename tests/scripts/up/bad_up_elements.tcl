@@ -1,4 +1,4 @@
-# Bad input for the u-p quadrilaterals and brick: every refusal writes its message and fails the command with a
+# Bad input for the u-p quadrilaterals and bricks: every refusal writes its message and fails the command with a
 # Tcl error, nothing is added, and the program goes on.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
@@ -70,7 +70,9 @@ check {[llength [eleResponse 100 forces]] == 12} "element 100 answers"
 
 # ---- the brick ----
 checkCases {{{element brickUP 1 1 2 3 4 1 2 3 4 1 2.2e6 1.0 1e-4 1e-4 1e-4}
-             "WARNING -- model dimensions and/or nodal DOF not compatible with brickUP element"}}
+             "WARNING -- model dimensions and/or nodal DOF not compatible with brickUP element"}
+            {{element bbarBrickUP 1 1 2 3 4 1 2 3 4 1 2.2e6 1.0 1e-4 1e-4 1e-4}
+             "WARNING -- model dimensions and/or nodal DOF not compatible with BBarBrickUP element"}}
 model basic -ndm 3 -ndf 3
 foreach {n x y z} {31 0 0 0 32 1 0 0 33 1 1 0 34 0 1 0 35 0 0 1 36 1 0 1 37 1 1 1 38 0 1 1} { node $n $x $y $z }
 model basic -ndm 3 -ndf 4
@@ -94,8 +96,17 @@ checkCases [list \
     [list [list element brickUP 3 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4] "FATAL ERROR BrickUP (3): has differing number of DOFs at its nodes"] \
     [list [list element brickUP 300 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING could not add element to the domain\nbrickUP element: 300"] \
 ]
+# the B-bar brick: its own texts
+checkCases [list \
+    [list [list element bbarBrickUP 3 {*}$cube 1 2.2e6 1.0 1e-4 1e-4] "Want: element BBarBrickUP eleTag? N1? N2? N3? N4? N5? N6? N7? N8? matTag? bulk? rhof? perm_x? perm_y? perm_z? <b1? b2? b3?>"] \
+    [list [list element bbarBrickUP x {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING invalid BBarBrickUP eleTag\n"] \
+    [list [list element bbarBrickUP 3 {*}$cube 1 2.2e6 1.0 x 1e-4 1e-4] "WARNING invalid permeability_x\nBBarBrickUP element: 3"] \
+    [list [list element bbarBrickUP 3 {*}$cube 9 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING material not found\nMaterial: 9\nBBarBrickUP element: 3"] \
+    [list [list element bbarBrickUP 3 45 46 47 48 41 42 43 44 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING BBarBrickUP: Determinant<=0 in tag 3"] \
+    [list [list element bbarBrickUP 3 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4] "FATAL ERROR BBarBrickUP (3): has differing number of DOFs at its nodes"] \
+]
 nDMaterial ElasticIsotropic 2 1e4 0.25
 nDMaterial BeamFiber 5 2
 checkCases [list [list [list element brickUP 3 {*}$cube 5 2.2e6 1.0 1e-4 1e-4 1e-4] "BrickUP::constructor - failed to get a material of type: ThreeDimensional"]]
 check {[llength [eleResponse 300 stresses]] == 48} "element 300 answers"
-puts "bad quadUP, bbarQuadUP and brickUP input refused"
+puts "bad quadUP, bbarQuadUP, brickUP and bbarBrickUP input refused"

@@ -1,6 +1,6 @@
 # One-dimensional consolidation of a saturated column through the u-p quadrilateral (plain and
-# B-bar), the stabilized single-point u-p quadrilateral and the u-p brick (a 1 x 1 column), against
-# Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
+# B-bar), the stabilized single-point u-p quadrilateral and the u-p brick (plain and B-bar, a 1 x 1
+# column), against Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
 # lateral rollers, its base fixed and impervious, its top drained (p fixed) and loaded by a step
 # q = 100. Skeleton ElasticIsotropic E 1e4, nu 0.25, rho 0: constrained modulus M = 12000; k = 1e-4,
 # fluid bulk 2.2e9: cv = k / (1/M + 1/bulk), Tv = cv t / H^2 (SSPquadUP: e = 1, n = 1/2,
@@ -50,7 +50,7 @@ set e 1.0
 set alpha [expr {$h*$h/(4*$M)}]
 # Node tags of level j (2 per level in the plane, 4 in the brick column), the vertical and the
 # pressure DOF of the kind.
-proc is3d {kind} { expr {$kind eq "brickUP"} }
+proc is3d {kind} { expr {$kind in {brickUP bbarBrickUP}} }
 proc level {kind j} {
     if {[is3d $kind]} { return [list [expr {4*$j + 1}] [expr {4*$j + 2}] [expr {4*$j + 3}] [expr {4*$j + 4}]] }
     list [expr {2*$j + 1}] [expr {2*$j + 2}]
@@ -85,7 +85,9 @@ proc column {kind bulk rho rhoF b drained} {
             quadUP    { element quadUP $j {*}$ns 1.0 1 $bulk $rhoF $k $k 0.0 $b }
             bbarQuadUP { element bbarQuadUP $j {*}$ns 1.0 1 $bulk $rhoF $k $k 0.0 $b }
             SSPquadUP { element SSPquadUP $j {*}$ns 1 1.0 $bulk $rhoF $k $k $e $alpha 0.0 $b }
-            brickUP   { element brickUP $j {*}[level $kind [expr {$j - 1}]] {*}[level $kind $j] 1 $bulk $rhoF $k $k $k 0.0 0.0 $b }
+            brickUP - bbarBrickUP {
+                element $kind $j {*}[level $kind [expr {$j - 1}]] {*}[level $kind $j] 1 $bulk $rhoF $k $k $k 0.0 0.0 $b
+            }
         }
     }
     set storage [expr {$kind eq "SSPquadUP" ? $e/(1 + $e)/$bulk : 1.0/$bulk}]
@@ -136,7 +138,7 @@ proc stepLoad {kind} {
 proc settlement {kind} { global nEle; expr {-[nodeDisp [lindex [level $kind $nEle] 0] [vdof $kind]]} }
 proc pore {kind n} { nodeVel $n [pdof $kind] }
 
-foreach kind {quadUP bbarQuadUP SSPquadUP brickUP} {
+foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP} {
     # ---- Terzaghi ----
     set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
     checkClose $cv 1.2 1e-5 "cv of the constituents"

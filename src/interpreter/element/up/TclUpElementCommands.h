@@ -17,4 +17,7 @@ int TclModelBuilder_addBrickUP(ClientData, Tcl_Interp *interp, int argc, const c
 int TclModelBuilder_addBBarFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                                           Domain *theDomain, TclModelBuilder *theBuilder);
 
+int TclModelBuilder_addBBarBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
+                                   TclModelBuilder *theBuilder);
+
 #endif

@@ -1,4 +1,6 @@
-// The u-p brick on a distorted hexahedron: pressure rows and columns of K are zero, the
+// The u-p bricks. B-bar: the tangent is the derivative of the resisting force on a distorted brick,
+// the coupling column i between node a and pressure b is -Nbar_a,i int N_b, the mass is the plain
+// brick's. The plain brick on an affine hexahedron: pressure rows and columns of K are zero, the
 // compressibility block sums to -V/bulk and the solid mass to rho V per direction, M and C are
 // symmetric, the coupling columns sum to zero over the nodes, a uniform pressure against u = x gives
 // -V, "vPerm" sets ky and kz together, and nothing is allocated once warmed up.
@@ -12,6 +14,7 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/up/BBarBrickUP.h"
 #include "element/up/BrickUP.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
 
@@ -113,4 +116,97 @@ TEST(BrickUPTest, StateDeterminationAllocatesNothingAfterWarmUp) {
     for (int i = 0; i < 5; i++)
         pass();
     EXPECT_EQ(allocationCount() - before, 0);
+}
+
+namespace {
+const double distortedBrick[8][3] = {{0, 0, 0},       {1.1, -0.05, 0.05}, {1.35, 1.3, -0.05}, {-0.05, 1.2, 0},
+                                     {0.05, 0, 1.3},  {1.3, 0.05, 1.35},  {1.4, 1.35, 1.3},   {0, 1.25, 1.25}};
+struct BbarSpecimen {
+    std::unique_ptr<Domain> domain = std::make_unique<Domain>();
+    BBarBrickUP *element = nullptr;
+    BrickUP *plain = nullptr;
+};
+BbarSpecimen buildBbar(NDMaterial &m) {
+    BbarSpecimen s;
+    int tags[8], plainTags[8];
+    for (int a = 0; a < 8; a++) {
+        s.domain->addNode(new Node(a + 1, 4, distortedBrick[a][0], distortedBrick[a][1], distortedBrick[a][2]));
+        s.domain->addNode(new Node(a + 11, 4, distortedBrick[a][0], distortedBrick[a][1], distortedBrick[a][2]));
+        tags[a] = a + 1;
+        plainTags[a] = a + 11;
+    }
+    s.element = new BBarBrickUP(1, tags, m, 2.0e6, 1.0, 1e-3, 2e-3, 3e-3);
+    s.plain = new BrickUP(2, plainTags, m, 2.0e6, 1.0, 1e-3, 2e-3, 3e-3);
+    EXPECT_EQ(s.element->checkSetDomain(s.domain.get()), 0);
+    EXPECT_TRUE(s.domain->addElement(s.element));
+    EXPECT_TRUE(s.domain->addElement(s.plain));
+    return s;
+}
+void setBbarDisplacements(BbarSpecimen &s, const double u[32]) {
+    for (int a = 0; a < 8; a++) {
+        Vector d(4);
+        for (int i = 0; i < 4; i++)
+            d(i) = u[4 * a + i];
+        s.domain->getNode(a + 1)->setTrialDisp(d);
+    }
+    s.element->update();
+}
+}  // namespace
+
+TEST(BBarBrickUPTest, TangentIsTheDerivativeOfTheForce) {
+    ElasticIsotropicMaterial m(1, 1000.0, 0.45, 0.0);
+    BbarSpecimen s = buildBbar(m);
+    double u[32];
+    for (int i = 0; i < 32; i++)
+        u[i] = i % 4 == 3 ? 0.0 : 1e-3 * std::sin(1.0 + 0.7 * i);
+    setBbarDisplacements(s, u);
+    Matrix K(s.element->getTangentStiff());
+    const double h = 1e-7;
+    for (int j = 0; j < 32; j++) {
+        if (j % 4 == 3)
+            continue;
+        double up[32], um[32];
+        for (int i = 0; i < 32; i++)
+            up[i] = um[i] = u[i];
+        up[j] += h;
+        um[j] -= h;
+        setBbarDisplacements(s, up);
+        Vector fp(s.element->getResistingForce());
+        setBbarDisplacements(s, um);
+        Vector fm(s.element->getResistingForce());
+        for (int i = 0; i < 32; i++)
+            EXPECT_NEAR(K(i, j), (fp(i) - fm(i)) / (2 * h), 1e-5 * (1.0 + std::fabs(K(i, j)))) << i << "," << j;
+    }
+}
+
+TEST(BBarBrickUPTest, CouplingIsTheAveragedDerivativeAndTheMassIsThePlainOne) {
+    ElasticIsotropicMaterial m(1, 1000.0, 0.3, 1.6);
+    BbarSpecimen s = buildBbar(m);
+    Matrix C(s.element->getDampMatrix()), M(s.element->getMass());
+    Matrix Cp(s.plain->getDampMatrix()), Mp(s.plain->getMass());
+    // sum over b of the plain coupling is -int N_a,i = -V Nbar_a,i; the B-bar coupling factorizes
+    // as -Nbar_a,i int N_b, whose sum over b is the same
+    double V = 0.0;
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++)
+            V -= Mp(4 * a + 3, 4 * b + 3) * 2.0e6;
+    for (int a = 0; a < 8; a++)
+        for (int i = 0; i < 3; i++) {
+            double sb = 0.0, sp = 0.0;
+            for (int b = 0; b < 8; b++) {
+                sb += C(4 * a + i, 4 * b + 3);
+                sp += Cp(4 * a + i, 4 * b + 3);
+            }
+            EXPECT_NEAR(sb, sp, 1e-12);
+            const double nbar = -sb / V;
+            for (int b = 0; b < 8; b++) {
+                double intN = 0.0;  // int N_b from the compressibility block: sum over c of int N_b N_c
+                for (int c = 0; c < 8; c++)
+                    intN -= Mp(4 * b + 3, 4 * c + 3) * 2.0e6;
+                EXPECT_NEAR(C(4 * a + i, 4 * b + 3), -nbar * intN, 1e-12);
+            }
+        }
+    for (int i = 0; i < 32; i++)
+        for (int j = 0; j < 32; j++)
+            EXPECT_NEAR(M(i, j), Mp(i, j), 1e-15);
 }
