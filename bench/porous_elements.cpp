@@ -3,7 +3,7 @@
 // getTangentStiff, getDampMatrix and getMass, ns per iteration, with an elastic material and with J2
 // plasticity on its plastic branch, and the operator-new calls per iteration after warm-up (must
 // be 0). Comparators: quad for quadUP, bbarQuadUP, SSPquad and SSPquadUP; stdBrick for brickUP
-// (and SSP bricks when they come); bbarBrick for bbarBrickUP.
+// and SSPbrick; bbarBrick for bbarBrickUP.
 //
 // Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1.
 #include <benchmark/benchmark.h>
@@ -21,6 +21,7 @@
 #include "element/solid/BbarBrick.h"
 #include "element/solid/Brick.h"
 #include "element/solid/FourNodeQuad.h"
+#include "element/ssp/SSPbrick.h"
 #include "element/ssp/SSPquad.h"
 #include "element/ssp/SSPquadUP.h"
 #include "element/up/BBarBrickUP.h"
@@ -72,6 +73,8 @@ void build(Single &s, const std::string &kind, NDMaterial &m) {
             s.element = new Brick(1, tags, m);
         else if (kind == "bbarBrick")
             s.element = new BbarBrick(1, tags, m);
+        else if (kind == "SSPbrick")
+            s.element = new SSPbrick(1, tags, m);
         else if (kind == "brickUP")
             s.element = new BrickUP(1, tags, m, 2.2e6, 1.0, 1e-4, 1e-4, 1e-4);
         else
@@ -126,7 +129,7 @@ void BM_NewtonIteration(benchmark::State &state, const char *kind, bool plastic)
 }
 
 const char *const kinds[] = {"quad", "quadUP", "bbarQuadUP", "SSPquad", "SSPquadUP",
-                             "stdBrick", "brickUP", "bbarBrick", "bbarBrickUP"};
+                             "stdBrick", "brickUP", "SSPbrick", "bbarBrick", "bbarBrickUP"};
 }  // namespace
 
 int main(int argc, char **argv) {

@@ -69,7 +69,7 @@ const CursorRow cursorRows[] = {
     {{"Tri31", "tri31"}, TVL_Tri31, nullptr},
     {{"SSPquad", "SSPQuad"}, TVL_SSPquad, nullptr},
     {{"SSPquadUP", "SSPQuadUP"}, TVL_SSPquadUP, nullptr},
-    {{"SSPbrick", "SSPBrick"}, nullptr, nullptr},
+    {{"SSPbrick", "SSPBrick"}, TVL_SSPbrick, nullptr},
     {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},
     {{"SurfaceLoad"}, nullptr, nullptr},
     {{"TPB1D"}, nullptr, nullptr},

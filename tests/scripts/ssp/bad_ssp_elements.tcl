@@ -1,4 +1,4 @@
-# Bad input for the stabilized single-point quadrilaterals: every refusal writes its message and fails
+# Bad input for the stabilized single-point elements: every refusal writes its message and fails
 # the command with a Tcl error, nothing is added, and the program goes on.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
@@ -69,7 +69,29 @@ checkCases [list \
 nDMaterial BeamFiber 5 1
 checkCases {{{element SSPquadUP 3 21 22 23 24 5 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6} "SSPquadUP::SSPquadUP - failed to get copy of material model"}}
 
+# the brick
+model basic -ndm 3 -ndf 4
+foreach {n x y z} {31 0 0 0 32 1 0 0 33 1 1 0 34 0 1 0 35 0 0 1 36 1 0 1 37 1 1 1 38 0 1 1} { node $n $x $y $z }
+model basic -ndm 3 -ndf 3
+foreach {n x y z} {41 0 0 0 42 1 0 0 43 1 1 0 44 0 1 0 45 0 0 1 46 1 0 1 47 1 1 1 48 0 1 1} { node $n $x $y $z }
+nDMaterial ElasticIsotropic 1 1000 0.3
+nDMaterial BeamFiber 5 1
+element SSPbrick 300 41 42 43 44 45 46 47 48 1
+checkCases {
+    {{element SSPbrick 4 41 42 43 44 45 46 47 48}     "Invalid #args, want: element SSPbrick eleTag? iNode? jNode? kNode? lNode? mNode? nNode? pNode? qNode? matTag? <b1? b2? b3?>"}
+    {{element SSPbrick 4 41 42 43 44 45 46 47 x 1}   "WARNING invalid integer data: element SSPbrick 4"}
+    {{element SSPbrick 4 41 42 43 44 45 46 47 48 9}  "WARNING element SSPbrick 4\n Material: 9not found"}
+    {{element SSPbrick 4 41 42 43 44 45 46 47 48 1 0 0 z} "WARNING invalid optional data: element SSPbrick 4"}
+    {{element SSPbrick 4 41 42 43 44 45 46 47 48 5}  "SSPbrick::SSPbrick - failed to get copy of material model"}
+    {{element SSPbrick 4 45 46 47 48 41 42 43 44 1}  "WARNING SSPbrick: Determinant<=0 in tag 4"}
+    {{element SSPbrick 4 31 32 33 34 35 36 37 38 1}  "SSPbrick::setDomain - node 31 has 4 DOFs, needs 3"}
+    {{element SSPbrick 300 41 42 43 44 45 46 47 48 1} "could not add element"}
+}
+# twelve words: the surplus is ignored
+element SSPbrick 5 41 42 43 44 45 46 47 48 1 0.0 -9.81
+check {[lsearch [getEleTags] 5] >= 0} "twelve words build"
+
 # surplus words past the body force are ignored: eleven words build with no body force
 element SSPquad 2 1 2 3 4 1 PlaneStrain 1.0 0.0 -9.81 7
 check {[lsearch [getEleTags] 2] >= 0} "eleven words build"
-puts "bad SSPquad and SSPquadUP input refused"
+puts "bad SSPquad, SSPquadUP and SSPbrick input refused"

@@ -1,4 +1,4 @@
-# The stabilized single-point quadrilaterals (SSPquad; SSPquadUP with every pressure fixed).
+# The stabilized single-point elements (SSPquad; SSPquadUP with every pressure fixed; SSPbrick).
 # Patch: five distorted quadrilaterals on 0.24 x 0.12, E = 1e6, nu = 0.25, t = 0.001, every boundary
 # node moved along u = 1e-3 (x + y/2), v = 1e-3 (y + x/2): the interior nodes land on the field and
 # every centre stress is the constant one (plane stress (1333.33, 1333.33, 400), plane strain
@@ -8,10 +8,13 @@
 # Cantilever 10 x 1, E = 1000, nu = 0, tip load 1 (consistent), plane stress: the stabilization
 # (4/3) G t b/a is softer than bending needs, so the mean tip deflection converges from above to
 # Timoshenko's 4.024 (10 x 1: 8.0000, 20 x 2: 4.5886) where the plain quad converges from below.
+# SSPbrick: the 3-D patch (u = A x on a 2 x 2 x 2 cube, centre node moved) is exact, a free element
+# has six zero eigenvalues of 24, and the cantilever in z gives the enhanced quadrilateral's values
+# (10 x 1 x 1: 4.0100, 20 x 2 x 2: 4.0175).
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
-proc solve {{tol 1e-14}} {
-    constraints Transformation; numberer Plain; system FullGeneral
+proc solve {{tol 1e-14} {soe FullGeneral}} {
+    constraints Transformation; numberer RCM; system $soe
     test NormDispIncr $tol 10; algorithm Newton; integrator LoadControl 1.0; analysis Static
     check {[analyze 1] == 0} "the analysis converges"
 }
@@ -104,7 +107,7 @@ proc cantilever {kind nx ny} {
             load $n 0.0 [expr {($y == 0 || $y == $ny ? 0.5 : 1.0)/$ny}]
         }
     }
-    solve 1e-10
+    solve 1e-10 UmfPack
     set sum 0.0
     foreach n $tip { set sum [expr {$sum + [nodeDisp $n 2]}] }
     return [expr {$sum/[llength $tip]}]
@@ -113,4 +116,85 @@ checkClose [cantilever SSPquad 10 1] 8.0 1e-4 "SSPquad 10 x 1"
 checkClose [cantilever SSPquad 20 2] 4.5886 1e-4 "SSPquad 20 x 2"
 check {[cantilever SSPquad 20 2] > 4.024 && [cantilever quad 20 2] < 4.024} "SSPquad from above, quad from below"
 check {[cantilever SSPquad 40 4] < [cantilever SSPquad 20 2]} "SSPquad converges"
-puts "SSPquad: patches, modes and the cantilever"
+
+# ---- SSPbrick: the 3-D patch (2 x 2 x 2 on the unit cube, centre node at (0.45, 0.55, 0.5)) ----
+set A {{1e-3 0.4e-3 0.2e-3} {0.6e-3 2e-3 0.3e-3} {0.4e-3 0.5e-3 3e-3}}
+proc field3d {x y z} {
+    global A
+    set u {}
+    foreach row $A { lappend u [expr {[lindex $row 0]*$x + [lindex $row 1]*$y + [lindex $row 2]*$z}] }
+    return $u
+}
+proc brickGrid {} {
+    for {set k 0} {$k < 3} {incr k} { for {set j 0} {$j < 3} {incr j} { for {set i 0} {$i < 3} {incr i} {
+        set p [list [expr {$i/2.0}] [expr {$j/2.0}] [expr {$k/2.0}]]
+        if {$i == 1 && $j == 1 && $k == 1} { set p {0.45 0.55 0.5} }
+        node [expr {1 + $i + 3*$j + 9*$k}] {*}$p
+    } } }
+    set e 1
+    for {set k 0} {$k < 2} {incr k} { for {set j 0} {$j < 2} {incr j} { for {set i 0} {$i < 2} {incr i} {
+        set a [expr {1 + $i + 3*$j + 9*$k}]
+        element SSPbrick $e $a [expr {$a + 1}] [expr {$a + 4}] [expr {$a + 3}] [expr {$a + 9}] [expr {$a + 10}] [expr {$a + 13}] [expr {$a + 12}] 1
+        incr e
+    } } }
+}
+wipe
+model basic -ndm 3 -ndf 3
+nDMaterial ElasticIsotropic 1 1e6 0.25
+brickGrid
+timeSeries Linear 1
+pattern Plain 1 1 {
+    foreach n [getNodeTags] {
+        if {$n == 14} continue
+        set d 1
+        foreach u [field3d {*}[nodeCoord $n]] { sp $n $d $u; incr d }
+    }
+}
+solve
+foreach d {1 2 3} value {0.77e-3 1.52e-3 1.955e-3} { checkClose [nodeDisp 14 $d] $value 1e-13 "SSPbrick patch: centre dof $d" }
+foreach e [getEleTags] {
+    set s [eleResponse $e stress]
+    foreach i {0 1 2 3 4 5} value {3200.0 4000.0 4800.0 400.0 320.0 240.0} { checkClose [lindex $s $i] $value 1e-9 "SSPbrick patch: element $e stress $i" }
+}
+
+# ---- SSPbrick: six zero eigenvalues of 24 for a free distorted element ----
+wipe
+model basic -ndm 3 -ndf 3
+nDMaterial ElasticIsotropic 1 5.2 0.3 1.0
+foreach {n x y z} {1 0 0 0 2 1.1 -0.05 0.05 3 1.35 1.3 -0.05 4 -0.05 1.2 0 5 0.05 0 1.3 6 1.3 0.05 1.35 7 1.4 1.35 1.3 8 0 1.25 1.25} { node $n $x $y $z }
+element SSPbrick 1 1 2 3 4 5 6 7 8 1
+set lambdas [eigen -fullGenLapack 24]
+set lmax 0.0
+foreach l $lambdas { if {abs($l) > $lmax} { set lmax [expr {abs($l)}] } }
+set zeros 0
+foreach l $lambdas { if {abs($l) < 1e-8*$lmax} { incr zeros } }
+checkEqual $zeros 6 "SSPbrick: six zero eigenvalues (rigid motions)"
+check {[lindex [lsort -real $lambdas] 6] > 1e-3*$lmax} "SSPbrick: the seventh eigenvalue is clearly positive"
+
+# ---- SSPbrick cantilever 10 x 1 x 1 and 20 x 2 x 2: the enhanced quadrilateral's values ----
+proc brickCantilever {nx ny nz} {
+    wipe
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 1000.0 0.0
+    block3D $nx $ny $nz 1 1 SSPbrick 1 {1 0 0 0 2 10 0 0 3 10 1 0 4 0 1 0 5 0 0 1 6 10 0 1 7 10 1 1 8 0 1 1}
+    set tip {}
+    foreach n [getNodeTags] {
+        if {abs([nodeCoord $n 1]) < 1e-12} { fix $n 1 1 1 }
+        if {abs([nodeCoord $n 1] - 10) < 1e-12} { lappend tip $n }
+    }
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        foreach n $tip {
+            set y [expr {round([nodeCoord $n 2]*$ny)}]; set z [expr {round([nodeCoord $n 3]*$nz)}]
+            set k [expr {($y == 0 || $y == $ny ? 1 : 2) * ($z == 0 || $z == $nz ? 1 : 2)}]
+            load $n 0 0 [expr {0.25*$k/($ny*$nz)}]
+        }
+    }
+    solve 1e-10 UmfPack
+    set sum 0.0
+    foreach n $tip { set sum [expr {$sum + [nodeDisp $n 3]}] }
+    return [expr {$sum/[llength $tip]}]
+}
+checkClose [brickCantilever 10 1 1] 4.0100 1e-4 "SSPbrick 10 x 1 x 1"
+checkClose [brickCantilever 20 2 2] 4.0175 1e-4 "SSPbrick 20 x 2 x 2"
+puts "SSPquad, SSPquadUP and SSPbrick: patches, modes and cantilevers"

@@ -6,5 +6,6 @@ class Element;
 // Parsers of the stabilized single-point elements: each returns the checked element or none.
 Element *TVL_SSPquad();
 Element *TVL_SSPquadUP();
+Element *TVL_SSPbrick();
 
 #endif
