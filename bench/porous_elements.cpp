@@ -2,8 +2,8 @@
 // One element through one Newmark Newton iteration: update, getResistingForceIncInertia,
 // getTangentStiff, getDampMatrix and getMass, ns per iteration, with an elastic material and with J2
 // plasticity on its plastic branch, and the operator-new calls per iteration after warm-up (must
-// be 0). Comparators: quad for quadUP, bbarQuadUP, SSPquad and SSPquadUP; stdBrick for brickUP
-// and SSPbrick; bbarBrick for bbarBrickUP.
+// be 0). Comparators: quad for quadUP, bbarQuadUP, SSPquad and SSPquadUP; stdBrick for brickUP,
+// SSPbrick and SSPbrickUP; bbarBrick for bbarBrickUP.
 //
 // Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1.
 #include <benchmark/benchmark.h>
@@ -22,6 +22,7 @@
 #include "element/solid/Brick.h"
 #include "element/solid/FourNodeQuad.h"
 #include "element/ssp/SSPbrick.h"
+#include "element/ssp/SSPbrickUP.h"
 #include "element/ssp/SSPquad.h"
 #include "element/ssp/SSPquadUP.h"
 #include "element/up/BBarBrickUP.h"
@@ -75,6 +76,8 @@ void build(Single &s, const std::string &kind, NDMaterial &m) {
             s.element = new BbarBrick(1, tags, m);
         else if (kind == "SSPbrick")
             s.element = new SSPbrick(1, tags, m);
+        else if (kind == "SSPbrickUP")
+            s.element = new SSPbrickUP(1, tags, m, 2.2e6, 1.0, 1e-4, 1e-4, 1e-4, 1.0, 1e-6);
         else if (kind == "brickUP")
             s.element = new BrickUP(1, tags, m, 2.2e6, 1.0, 1e-4, 1e-4, 1e-4);
         else
@@ -129,7 +132,7 @@ void BM_NewtonIteration(benchmark::State &state, const char *kind, bool plastic)
 }
 
 const char *const kinds[] = {"quad", "quadUP", "bbarQuadUP", "SSPquad", "SSPquadUP",
-                             "stdBrick", "brickUP", "SSPbrick", "bbarBrick", "bbarBrickUP"};
+                             "stdBrick", "brickUP", "SSPbrick", "SSPbrickUP", "bbarBrick", "bbarBrickUP"};
 }  // namespace
 
 int main(int argc, char **argv) {

@@ -71,7 +71,8 @@ bool SSPbrick::hasPositiveJacobian(const double x[8][3]) {
     return true;
 }
 
-void SSPbrick::setUp(const double x[8][3], const Matrix &C, double &V, double w[8], double b[8][3], Matrix &stab) {
+void SSPbrick::setUp(const double x[8][3], const Matrix &C, double &V, double w[8], double b[8][3], Matrix &stab,
+                     bool fullModeCoupling) {
     // centre Jacobian and Q = J0^-1 (Q(r, a) = dxi_r/dx_a)
     double J0[3][3], Q[3][3];
     const double centre[3] = {0, 0, 0};
@@ -149,7 +150,7 @@ void SSPbrick::setUp(const double x[8][3], const Matrix &C, double &V, double w[
     double blk[3][3];
     for (int k = 0; k < 4; k++)
         for (int l = 0; l < 4; l++) {
-            const bool shear = (k == 3) != (l == 3);
+            const bool shear = !fullModeCoupling && (k == 3) != (l == 3);
             fullForm(Hkl[k][l], C00, C01, C33, shear, blk);
             for (int a = 0; a < 3; a++)
                 for (int c = 0; c < 3; c++)

@@ -68,9 +68,11 @@ class SSPbrick : public Element {
     double getNodalWeight(int i) const { return weight[i]; }
 
     // The one-point set-up from the corner coordinates x[node][axis] and the initial tangent C:
-    // volume, nodal weights, mean derivatives b[node][axis] and the 24 x 24 stabilization.
+    // volume, nodal weights, mean derivatives b[node][axis] and the 24 x 24 stabilization. The blocks
+    // coupling the xi eta zeta mode with the others take the shear form (SSPbrick) or the full form
+    // (SSPbrickUP); the two agree on parallelepipeds.
     static void setUp(const double x[8][3], const Matrix &C, double &volume, double weight[8], double b[8][3],
-                      Matrix &stabilization);
+                      Matrix &stabilization, bool fullModeCoupling = false);
     // det J > 0 at the centre and the eight corners.
     static bool hasPositiveJacobian(const double x[8][3]);
 

@@ -70,7 +70,7 @@ const CursorRow cursorRows[] = {
     {{"SSPquad", "SSPQuad"}, TVL_SSPquad, nullptr},
     {{"SSPquadUP", "SSPQuadUP"}, TVL_SSPquadUP, nullptr},
     {{"SSPbrick", "SSPBrick"}, TVL_SSPbrick, nullptr},
-    {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},
+    {{"SSPbrickUP", "SSPBrickUP"}, TVL_SSPbrickUP, nullptr},
     {{"SurfaceLoad"}, nullptr, nullptr},
     {{"TPB1D"}, nullptr, nullptr},
     {{"elasticTubularJoint", "ElasticTubularJoint"}, nullptr, nullptr},

@@ -87,6 +87,23 @@ checkCases {
     {{element SSPbrick 4 31 32 33 34 35 36 37 38 1}  "SSPbrick::setDomain - node 31 has 4 DOFs, needs 3"}
     {{element SSPbrick 300 41 42 43 44 45 46 47 48 1} "could not add element"}
 }
+# the u-p brick on the four-DOF nodes
+set want "Invalid #args, want: element SSPbrickUP eleTag? iNode? jNode? kNode? lNode? mNode? nNode? pNode? qNode? matTag? fBulk? fDen? k1? k2? k3? e? alpha? <b1? b2? b3?>"
+element SSPbrickUP 400 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6
+checkCases [list \
+    [list {element SSPbrickUP 6 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0} $want] \
+    {{element SSPbrickUP 6 31 32 33 34 35 36 37 x 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "WARNING invalid integer data: element SSPbrickUP 6"} \
+    {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 9 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "WARNING element SSPbrickUP 6\n Material: 9not found"} \
+    {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 1 0.0 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "WARNING invalid double data: element SSPbrickUP 6"} \
+    {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 -1e-4 1e-4 1.0 1e-6} "WARNING invalid double data: element SSPbrickUP 6"} \
+    {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 -1e-6} "WARNING invalid double data: element SSPbrickUP 6"} \
+    {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6 0 0 z} "WARNING invalid optional data: element SSPbrickUP 6"} \
+    {{element SSPbrickUP 6 35 36 37 38 31 32 33 34 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "WARNING SSPbrickUP: Determinant<=0 in tag 6"} \
+    {{element SSPbrickUP 6 41 42 43 44 45 46 47 48 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "SSPbrickUP::setDomain - node 41 has 3 DOFs, needs 4"} \
+    {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 5 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "SSPbrickUP::SSPbrickUP - failed to get copy of material model"} \
+    {{element SSPbrickUP 400 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "could not add element"} \
+]
+
 # twelve words: the surplus is ignored
 element SSPbrick 5 41 42 43 44 45 46 47 48 1 0.0 -9.81
 check {[lsearch [getEleTags] 5] >= 0} "twelve words build"
@@ -94,4 +111,4 @@ check {[lsearch [getEleTags] 5] >= 0} "twelve words build"
 # surplus words past the body force are ignored: eleven words build with no body force
 element SSPquad 2 1 2 3 4 1 PlaneStrain 1.0 0.0 -9.81 7
 check {[lsearch [getEleTags] 2] >= 0} "eleven words build"
-puts "bad SSPquad, SSPquadUP and SSPbrick input refused"
+puts "bad SSPquad, SSPquadUP, SSPbrick and SSPbrickUP input refused"

@@ -1,4 +1,5 @@
-# The stabilized single-point elements (SSPquad; SSPquadUP with every pressure fixed; SSPbrick).
+# The stabilized single-point elements (SSPquad and SSPbrick; SSPquadUP and SSPbrickUP with every
+# pressure fixed).
 # Patch: five distorted quadrilaterals on 0.24 x 0.12, E = 1e6, nu = 0.25, t = 0.001, every boundary
 # node moved along u = 1e-3 (x + y/2), v = 1e-3 (y + x/2): the interior nodes land on the field and
 # every centre stress is the constant one (plane stress (1333.33, 1333.33, 400), plane strain
@@ -157,6 +158,37 @@ foreach e [getEleTags] {
     foreach i {0 1 2 3 4 5} value {3200.0 4000.0 4800.0 400.0 320.0 240.0} { checkClose [lindex $s $i] $value 1e-9 "SSPbrick patch: element $e stress $i" }
 }
 
+# the u-p brick with every pressure fixed is the same patch
+wipe
+model basic -ndm 3 -ndf 4
+nDMaterial ElasticIsotropic 1 1e6 0.25
+for {set k 0} {$k < 3} {incr k} { for {set j 0} {$j < 3} {incr j} { for {set i 0} {$i < 3} {incr i} {
+    set p [list [expr {$i/2.0}] [expr {$j/2.0}] [expr {$k/2.0}]]
+    if {$i == 1 && $j == 1 && $k == 1} { set p {0.45 0.55 0.5} }
+    node [expr {1 + $i + 3*$j + 9*$k}] {*}$p
+    fix [expr {1 + $i + 3*$j + 9*$k}] 0 0 0 1
+} } }
+set e 1
+for {set k 0} {$k < 2} {incr k} { for {set j 0} {$j < 2} {incr j} { for {set i 0} {$i < 2} {incr i} {
+    set a [expr {1 + $i + 3*$j + 9*$k}]
+    element SSPbrickUP $e $a [expr {$a + 1}] [expr {$a + 4}] [expr {$a + 3}] [expr {$a + 9}] [expr {$a + 10}] [expr {$a + 13}] [expr {$a + 12}] 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6
+    incr e
+} } }
+timeSeries Linear 1
+pattern Plain 1 1 {
+    foreach n [getNodeTags] {
+        if {$n == 14} continue
+        set d 1
+        foreach u [field3d {*}[nodeCoord $n]] { sp $n $d $u; incr d }
+    }
+}
+solve
+foreach d {1 2 3} value {0.77e-3 1.52e-3 1.955e-3} { checkClose [nodeDisp 14 $d] $value 1e-13 "SSPbrickUP patch: centre dof $d" }
+foreach e [getEleTags] {
+    set s [eleResponse $e stress]
+    foreach i {0 1 2 3 4 5} value {3200.0 4000.0 4800.0 400.0 320.0 240.0} { checkClose [lindex $s $i] $value 1e-9 "SSPbrickUP patch: element $e stress $i" }
+}
+
 # ---- SSPbrick: six zero eigenvalues of 24 for a free distorted element ----
 wipe
 model basic -ndm 3 -ndf 3
@@ -197,4 +229,4 @@ proc brickCantilever {nx ny nz} {
 }
 checkClose [brickCantilever 10 1 1] 4.0100 1e-4 "SSPbrick 10 x 1 x 1"
 checkClose [brickCantilever 20 2 2] 4.0175 1e-4 "SSPbrick 20 x 2 x 2"
-puts "SSPquad, SSPquadUP and SSPbrick: patches, modes and cantilevers"
+puts "SSPquad, SSPquadUP, SSPbrick and SSPbrickUP: patches, modes and cantilevers"

@@ -1,18 +1,18 @@
 # One-dimensional consolidation of a saturated column through the u-p quadrilateral (plain and
-# B-bar), the stabilized single-point u-p quadrilateral and the u-p brick (plain and B-bar, a 1 x 1
-# column), against Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
+# B-bar), the u-p brick (plain and B-bar, a 1 x 1 column) and the stabilized single-point u-p
+# quadrilateral and brick, against Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
 # lateral rollers, its base fixed and impervious, its top drained (p fixed) and loaded by a step
 # q = 100. Skeleton ElasticIsotropic E 1e4, nu 0.25, rho 0: constrained modulus M = 12000; k = 1e-4,
-# fluid bulk 2.2e9: cv = k / (1/M + 1/bulk), Tv = cv t / H^2 (SSPquadUP: e = 1, n = 1/2,
+# fluid bulk 2.2e9: cv = k / (1/M + 1/bulk), Tv = cv t / H^2 (SSP elements: e = 1, n = 1/2,
 # cv = k / (1/M + n/fBulk), alpha = h^2/(4M)).
 #   U(Tv) = 1 - sum 2/M_m^2 exp(-M_m^2 Tv),  p/q = sum (2/M_m) sin(M_m z/H) exp(-M_m^2 Tv),
 #   M_m = pi (2m + 1)/2, z the depth below the top.
 # The pore pressure is the velocity of the pressure DOF. Newmark 0.6/0.3025 damps the oscillation the
 # step load starts in it. Closed (every p free) and run with 0.5/0.25 the column is undrained at
 # every step: p = q Kf' / (Kf' + M) at every node and the settlement q H / (M + Kf'), Kf' = bulk or
-# fBulk/n. In the first step at dTv = 1e-6 the drained SSPquadUP column is undrained (p = q) in its
+# fBulk/n. In the first step at dTv = 1e-6 the drained SSP columns are undrained (p = q) in their
 # lower half; the equal-order quadUP shows a checkerboard there instead (not checked).
-# Under gravity (b = -9.81, rho_f 1; quadUP rho 2, SSPquadUP rho_s 2.7 with e 1: rho_mix 1.85) the
+# Under gravity (b = -9.81, rho_f 1; u-p quads and bricks rho 2, SSP rho_s 2.7 with e 1: rho_mix 1.85) the
 # drained column settles to p = rho_f g d, the effective vertical stress -(rho_mix - rho_f) g d at
 # each element centre, a third of it laterally, and the base reaction carries the weight.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
@@ -50,7 +50,8 @@ set e 1.0
 set alpha [expr {$h*$h/(4*$M)}]
 # Node tags of level j (2 per level in the plane, 4 in the brick column), the vertical and the
 # pressure DOF of the kind.
-proc is3d {kind} { expr {$kind in {brickUP bbarBrickUP}} }
+proc is3d {kind} { expr {$kind in {brickUP bbarBrickUP SSPbrickUP}} }
+proc isSSP {kind} { expr {$kind in {SSPquadUP SSPbrickUP}} }
 proc level {kind j} {
     if {[is3d $kind]} { return [list [expr {4*$j + 1}] [expr {4*$j + 2}] [expr {4*$j + 3}] [expr {4*$j + 4}]] }
     list [expr {2*$j + 1}] [expr {2*$j + 2}]
@@ -85,24 +86,31 @@ proc column {kind bulk rho rhoF b drained} {
             quadUP    { element quadUP $j {*}$ns 1.0 1 $bulk $rhoF $k $k 0.0 $b }
             bbarQuadUP { element bbarQuadUP $j {*}$ns 1.0 1 $bulk $rhoF $k $k 0.0 $b }
             SSPquadUP { element SSPquadUP $j {*}$ns 1 1.0 $bulk $rhoF $k $k $e $alpha 0.0 $b }
+            SSPbrickUP {
+                element SSPbrickUP $j {*}[level $kind [expr {$j - 1}]] {*}[level $kind $j] 1 $bulk $rhoF $k $k $k $e $alpha 0.0 0.0 $b
+            }
             brickUP - bbarBrickUP {
                 element $kind $j {*}[level $kind [expr {$j - 1}]] {*}[level $kind $j] 1 $bulk $rhoF $k $k $k 0.0 0.0 $b
             }
         }
     }
-    set storage [expr {$kind eq "SSPquadUP" ? $e/(1 + $e)/$bulk : 1.0/$bulk}]
+    set storage [expr {[isSSP $kind] ? $e/(1 + $e)/$bulk : 1.0/$bulk}]
     return [expr {$k/(1.0/$M + $storage)}]
 }
 # the fluid modulus the skeleton sees when no water leaves
 proc undrainedBulk {kind bulk} {
     global e
-    expr {$kind eq "SSPquadUP" ? $bulk*(1 + $e)/$e : $bulk}
+    expr {[isSSP $kind] ? $bulk*(1 + $e)/$e : $bulk}
 }
 # the effective vertical stress at the centre of element j and the lateral one
 proc centreStresses {kind j} {
     if {$kind eq "SSPquadUP"} {
         set s [eleResponse $j stress]
         return [list [list [lindex $s 1] [lindex $s 0]]]
+    }
+    if {$kind eq "SSPbrickUP"} {
+        set s [eleResponse $j stress]
+        return [list [list [lindex $s 2] [lindex $s 0]]]
     }
     set out {}
     if {[is3d $kind]} {
@@ -138,7 +146,7 @@ proc stepLoad {kind} {
 proc settlement {kind} { global nEle; expr {-[nodeDisp [lindex [level $kind $nEle] 0] [vdof $kind]]} }
 proc pore {kind n} { nodeVel $n [pdof $kind] }
 
-foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP} {
+foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP SSPbrickUP} {
     # ---- Terzaghi ----
     set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
     checkClose $cv 1.2 1e-5 "cv of the constituents"
@@ -179,7 +187,7 @@ foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP} {
     }
 
     # ---- the first step of the drained column: undrained below the top ----
-    if {$kind eq "SSPquadUP"} {
+    if {[isSSP $kind]} {
         set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
         stepLoad $kind
         transient 0.6 0.3025
@@ -193,7 +201,7 @@ foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP} {
 
     # ---- gravity: the drained column settles to the hydrostatic state ----
     set g 9.81; set rhoF 1.0
-    if {$kind eq "SSPquadUP"} {
+    if {[isSSP $kind]} {
         set rho 2.7; set rhoMix [expr {(1 - $e/(1 + $e))*$rho + $e/(1 + $e)*$rhoF}]
     } else {
         set rho 2.0; set rhoMix $rho

@@ -7,5 +7,6 @@ class Element;
 Element *TVL_SSPquad();
 Element *TVL_SSPquadUP();
 Element *TVL_SSPbrick();
+Element *TVL_SSPbrickUP();
 
 #endif
