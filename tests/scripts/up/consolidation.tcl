@@ -11,7 +11,8 @@
 # step load starts in it. Closed (every p free) and run with 0.5/0.25 the column is undrained at
 # every step: p = q Kf' / (Kf' + M) at every node and the settlement q H / (M + Kf'), Kf' = bulk or
 # fBulk/n. In the first step at dTv = 1e-6 the drained SSP columns are undrained (p = q) in their
-# lower half; the equal-order quadUP shows a checkerboard there instead (not checked).
+# lower half; the equal-order quadUP shows the checkerboard 0.4185, 1.5824, 0.4147, 1.5900, ...,
+# 0.0863, 1.9553, 0 there instead (recorded).
 # Under gravity (b = -9.81, rho_f 1; u-p quads and bricks rho 2, SSP rho_s 2.7 with e 1: rho_mix 1.85) the
 # drained column settles to p = rho_f g d, the effective vertical stress -(rho_mix - rho_f) g d at
 # each element centre, a third of it laterally, and the base reaction carries the weight.
@@ -187,6 +188,18 @@ foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP SSPbrickUP} {
     }
 
     # ---- the first step of the drained column: undrained below the top ----
+    if {$kind eq "quadUP"} {
+        # the equal-order checkerboard of the undrained limit, p/q from the base up
+        set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
+        stepLoad $kind
+        transient 0.6 0.3025
+        check {[analyze 1 [expr {1e-6*$H*$H/$cv}]] == 0} "$kind: the first step"
+        foreach j {0 1 2 3 18 19 20} expected {0.4185 1.5824 0.4147 1.5900 0.0863 1.9553 0.0} {
+            foreach n [level $kind $j] {
+                check {abs([pore $kind $n]/$q - $expected) < 1e-4} "$kind first step: p/q at level $j is [expr {[pore $kind $n]/$q}], checkerboard $expected"
+            }
+        }
+    }
     if {[isSSP $kind]} {
         set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
         stepLoad $kind
