@@ -92,7 +92,7 @@ const CommandRow commandRows[] = {
     {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad, nullptr},
     {{"quadUP"}, TclModelBuilder_addFourNodeQuadUP, nullptr},
     {{"brickUP"}, TclModelBuilder_addBrickUP, nullptr},
-    {{"9_4_QuadUP"}, nullptr, nullptr},
+    {{"9_4_QuadUP"}, TclModelBuilder_addNineFourNodeQuadUP, nullptr},
     {{"20_8_BrickUP"}, nullptr, nullptr},
     {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick, nullptr},
     {{"bbarQuadUP"}, TclModelBuilder_addBBarFourNodeQuadUP, nullptr},

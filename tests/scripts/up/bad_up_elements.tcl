@@ -62,6 +62,30 @@ checkCases [list \
     {{element bbarQuadUP 1 11 12 13 14 1.0 1 2.2e6 1.0 1e-4 1e-4} "BBarFourNodeQuadUP::setDomain - node 11 has 2 DOFs, needs 3"} \
     {{element bbarQuadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "WARNING could not add element to the domain\nBBarFourNodeQuadUP element: 100"} \
 ]
+# the nine-four node quadrilateral: corners with 3 DOFs, the others with 2
+model basic -ndm 2 -ndf 2
+node 55 0.5 0; node 56 1 0.5; node 57 0.5 1; node 58 0 0.5; node 59 0.5 0.5
+model basic -ndm 2 -ndf 3
+nDMaterial ElasticIsotropic 1 1e4 0.25
+node 65 0.5 0; node 66 1 0.5; node 67 0.5 1; node 68 0 0.5; node 69 0.5 0.5
+set nine {1 2 3 4 55 56 57 58 59}
+set tail9 "9_4_QuadUP element: 7"
+checkCases [list \
+    [list [list element 9_4_QuadUP 7 {*}$nine 1.0 1 2.2e6 1.0 1e-4] "Want: element 9_4_QuadUP eleTag? Node1? Node2? Node3? Node4? Node5? Node6? Node7? Node8? Node9? thk? matTag? bulk? rhof? perm_x? perm_y? <b1? b2?>"] \
+    [list [list element 9_4_QuadUP x {*}$nine 1.0 1 2.2e6 1.0 1e-4 1e-4] "WARNING invalid 9_4_QuadUP eleTag\n"] \
+    [list [list element 9_4_QuadUP 7 1 2 3 4 55 56 57 58 n 1.0 1 2.2e6 1.0 1e-4 1e-4] "WARNING invalid Node\n$tail9"] \
+    [list [list element 9_4_QuadUP 7 {*}$nine 1.0 1 0.0 1.0 1e-4 1e-4] "WARNING invalid fluid bulk modulus\n$tail9"] \
+    [list [list element 9_4_QuadUP 7 {*}$nine 1.0 9 2.2e6 1.0 1e-4 1e-4] "WARNING material not found\nMaterial: 9\n$tail9"] \
+    [list [list element 9_4_QuadUP 7 1 2 3 4 65 66 67 68 69 1.0 1 2.2e6 1.0 1e-4 1e-4] "FATAL ERROR NineFourNodeQuadUP, has wrong number of DOFs at its nodes 7"] \
+    [list [list element 9_4_QuadUP 7 1 4 3 2 58 57 56 55 59 1.0 1 2.2e6 1.0 1e-4 1e-4] "WARNING NineFourNodeQuadUP: Determinant<=0 in tag 7"] \
+]
+model basic -ndm 3 -ndf 3
+checkCases [list [list [list element 9_4_QuadUP 7 {*}$nine 1.0 1 2.2e6 1.0 1e-4 1e-4] "WARNING -- model dimensions not compatible with 9-4-NodeQuadUP element"]]
+model basic -ndm 2 -ndf 3
+nDMaterial ElasticIsotropic 1 1e4 0.25
+element 9_4_QuadUP 7 {*}$nine 1.0 1 2.2e6 1.0 1e-4 1e-4
+check {[llength [eleResponse 7 forces]] == 22} "a nine-four element builds and answers"
+
 # a material without a plane-strain copy
 nDMaterial BeamFiber 5 1
 checkCases {{{element quadUP 2 1 2 3 4 1.0 5 2.2e6 1.0 1e-4 1e-4} "FourNodeQuadUP::FourNodeQuadUP -- failed to get a copy of material model"}}
@@ -109,4 +133,4 @@ nDMaterial ElasticIsotropic 2 1e4 0.25
 nDMaterial BeamFiber 5 2
 checkCases [list [list [list element brickUP 3 {*}$cube 5 2.2e6 1.0 1e-4 1e-4 1e-4] "BrickUP::constructor - failed to get a material of type: ThreeDimensional"]]
 check {[llength [eleResponse 300 stresses]] == 48} "element 300 answers"
-puts "bad quadUP, bbarQuadUP, brickUP and bbarBrickUP input refused"
+puts "bad quadUP, bbarQuadUP, 9_4_QuadUP, brickUP and bbarBrickUP input refused"

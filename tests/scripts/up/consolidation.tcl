@@ -1,5 +1,5 @@
-# One-dimensional consolidation of a saturated column through the u-p quadrilateral (plain and
-# B-bar), the u-p brick (plain and B-bar, a 1 x 1 column) and the stabilized single-point u-p
+# One-dimensional consolidation of a saturated column through the u-p quadrilateral (plain, B-bar and
+# nine-four node; consistent edge loads 1/6, 2/3, 1/6), the u-p brick (plain and B-bar, a 1 x 1 column) and the stabilized single-point u-p
 # quadrilateral and brick, against Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
 # lateral rollers, its base fixed and impervious, its top drained (p fixed) and loaded by a step
 # q = 100. Skeleton ElasticIsotropic E 1e4, nu 0.25, rho 0: constrained modulus M = 12000; k = 1e-4,
@@ -10,12 +10,12 @@
 # The pore pressure is the velocity of the pressure DOF. Newmark 0.6/0.3025 damps the oscillation the
 # step load starts in it. Closed (every p free) and run with 0.5/0.25 the column is undrained at
 # every step: p = q Kf' / (Kf' + M) at every node and the settlement q H / (M + Kf'), Kf' = bulk or
-# fBulk/n. In the first step at dTv = 1e-6 the drained SSP columns are undrained (p = q) in their
+# fBulk/n. In the first step at dTv = 1e-6 the drained 9-4 and SSP columns are undrained (p = q) in their
 # lower half; the equal-order quadUP shows the checkerboard 0.4185, 1.5824, 0.4147, 1.5900, ...,
 # 0.0863, 1.9553, 0 there instead (recorded).
 # Under gravity (b = -9.81, rho_f 1; u-p quads and bricks rho 2, SSP rho_s 2.7 with e 1: rho_mix 1.85) the
 # drained column settles to p = rho_f g d, the effective vertical stress -(rho_mix - rho_f) g d at
-# each element centre, a third of it laterally, and the base reaction carries the weight.
+# each element centre (9-4: at each point's depth), a third of it laterally, and the base reaction carries the weight.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 set pi [expr {acos(-1.0)}]
 set H 10.0; set nEle 20; set h [expr {$H/$nEle}]
@@ -71,6 +71,20 @@ proc column {kind bulk rho rhoF b drained} {
             }
         }
     } else {
+        if {$kind eq "9_4_QuadUP"} {
+            # mid-side and centre nodes carry no pressure: 1000 + j on level j, 2000 + j / 3000 + j on
+            # the left / right side and 4000 + j at the centre of element j + 1
+            model basic -ndm 2 -ndf 2
+            for {set j 0} {$j <= $nEle} {incr j} {
+                node [expr {1000 + $j}] 0.5 [expr {$j*$h}]
+                fix [expr {1000 + $j}] 1 [expr {$j == 0}]
+                if {$j == $nEle} continue
+                foreach n [list [expr {2000 + $j}] [expr {3000 + $j}] [expr {4000 + $j}]] x {0.0 1.0 0.5} {
+                    node $n $x [expr {($j + 0.5)*$h}]
+                    fix $n 1 0
+                }
+            }
+        }
         model basic -ndm 2 -ndf 3
         for {set j 0} {$j <= $nEle} {incr j} {
             foreach n [level $kind $j] x {0.0 1.0} {
@@ -86,6 +100,11 @@ proc column {kind bulk rho rhoF b drained} {
         switch $kind {
             quadUP    { element quadUP $j {*}$ns 1.0 1 $bulk $rhoF $k $k 0.0 $b }
             bbarQuadUP { element bbarQuadUP $j {*}$ns 1.0 1 $bulk $rhoF $k $k 0.0 $b }
+            9_4_QuadUP {
+                set i [expr {$j - 1}]
+                element 9_4_QuadUP $j {*}$ns [expr {1000 + $i}] [expr {3000 + $i}] [expr {1000 + $j}] [expr {2000 + $i}] \
+                    [expr {4000 + $i}] 1.0 1 $bulk $rhoF $k $k 0.0 $b
+            }
             SSPquadUP { element SSPquadUP $j {*}$ns 1 1.0 $bulk $rhoF $k $k $e $alpha 0.0 $b }
             SSPbrickUP {
                 element SSPbrickUP $j {*}[level $kind [expr {$j - 1}]] {*}[level $kind $j] 1 $bulk $rhoF $k $k $k $e $alpha 0.0 0.0 $b
@@ -136,18 +155,28 @@ proc stepLoad {kind} {
     timeSeries Constant 1
     pattern Plain 1 1 {
         set top [level $kind $nEle]
-        foreach n $top {
-            set f [lrepeat [pdof $kind] 0.0]
-            lset f [expr {[vdof $kind] - 1}] [expr {-$q/[llength $top]}]
-            load $n {*}$f
+        if {$kind eq "9_4_QuadUP"} {
+            # consistent loads of the quadratic edge: 1/6, 2/3, 1/6
+            foreach n $top { load $n 0.0 [expr {-$q/6}] 0.0 }
+        } else {
+            foreach n $top {
+                set f [lrepeat [pdof $kind] 0.0]
+                lset f [expr {[vdof $kind] - 1}] [expr {-$q/[llength $top]}]
+                load $n {*}$f
+            }
         }
+    }
+    if {$kind eq "9_4_QuadUP"} {
+        # the mid-side node has two DOFs: its load goes in under a two-DOF builder
+        model basic -ndm 2 -ndf 2
+        load [expr {1000 + $nEle}] 0.0 [expr {-2*$q/3}] -pattern 1
     }
 }
 # the settlement of the top and the pore pressure of a node
 proc settlement {kind} { global nEle; expr {-[nodeDisp [lindex [level $kind $nEle] 0] [vdof $kind]]} }
 proc pore {kind n} { nodeVel $n [pdof $kind] }
 
-foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP SSPbrickUP} {
+foreach kind {quadUP bbarQuadUP 9_4_QuadUP SSPquadUP brickUP bbarBrickUP SSPbrickUP} {
     # ---- Terzaghi ----
     set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
     checkClose $cv 1.2 1e-5 "cv of the constituents"
@@ -180,7 +209,9 @@ foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP SSPbrickUP} {
         set sExpected [expr {$q*$H/($M + $Kf)}]
         for {set step 1} {$step <= 5} {incr step} {
             check {[analyze 1 0.1] == 0} "$kind closed: step $step"
-            foreach n [getNodeTags] {
+            set pressureNodes {}
+            for {set j 0} {$j <= $nEle} {incr j} { lappend pressureNodes {*}[level $kind $j] }
+            foreach n $pressureNodes {
                 checkClose [expr {[pore $kind $n]/$pExpected}] 1.0 1e-9 "$kind closed (bulk $bulk): p at node $n step $step"
             }
             checkClose [expr {[settlement $kind]/$sExpected}] 1.0 1e-9 "$kind closed (bulk $bulk): settlement"
@@ -200,7 +231,7 @@ foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP SSPbrickUP} {
             }
         }
     }
-    if {[isSSP $kind]} {
+    if {[isSSP $kind] || $kind eq "9_4_QuadUP"} {
         set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
         stepLoad $kind
         transient 0.6 0.3025
@@ -228,6 +259,17 @@ foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP SSPbrickUP} {
         checkClose [expr {[pore $kind [lindex [level $kind $j] 0]]/($rhoF*$g*$d)}] 1.0 1e-4 "$kind gravity: p at depth $d"
     }
     for {set j 1} {$j <= $nEle} {incr j} {
+        if {$kind eq "9_4_QuadUP"} {
+            # the quadratic column is exact: every point at its own depth
+            foreach p {1 2 3 4 5 6 7 8 9} t {-1 -1 1 1 -1 0 1 0 0} {
+                set d [expr {$H - ($j - 0.5 + 0.5*sqrt(0.6)*$t)*$h}]
+                set sv [expr {-($rhoMix - $rhoF)*$g*$d}]
+                set s [eleResponse $j material $p stress]
+                checkClose [expr {[lindex $s 1]/$sv}] 1.0 1e-4 "$kind gravity: element $j point $p vertical effective stress"
+                checkClose [expr {[lindex $s 0]/$sv}] [expr {1.0/3.0}] 1e-4 "$kind gravity: element $j point $p lateral"
+            }
+            continue
+        }
         set d [expr {$H - ($j - 0.5)*$h}]
         set sv [expr {-($rhoMix - $rhoF)*$g*$d}]
         foreach pair [centreStresses $kind $j] {
@@ -239,6 +281,7 @@ foreach kind {quadUP bbarQuadUP SSPquadUP brickUP bbarBrickUP SSPbrickUP} {
     reactions -incIneria
     set R 0.0
     foreach n [level $kind 0] { set R [expr {$R + [nodeReaction $n [vdof $kind]]}] }
+    if {$kind eq "9_4_QuadUP"} { set R [expr {$R + [nodeReaction 1000 2]}] }
     checkClose [expr {$R/($rhoMix*$g*$H)}] 1.0 1e-6 "$kind gravity: the base carries the weight"
 }
 puts "consolidation: Terzaghi, undrained and gravity columns"

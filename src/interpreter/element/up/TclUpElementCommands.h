@@ -20,4 +20,7 @@ int TclModelBuilder_addBBarFourNodeQuadUP(ClientData, Tcl_Interp *interp, int ar
 int TclModelBuilder_addBBarBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                    TclModelBuilder *theBuilder);
 
+int TclModelBuilder_addNineFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, const char **argv,
+                                          Domain *theDomain, TclModelBuilder *theBuilder);
+
 #endif
