@@ -93,7 +93,7 @@ const CommandRow commandRows[] = {
     {{"quadUP"}, TclModelBuilder_addFourNodeQuadUP, nullptr},
     {{"brickUP"}, TclModelBuilder_addBrickUP, nullptr},
     {{"9_4_QuadUP"}, TclModelBuilder_addNineFourNodeQuadUP, nullptr},
-    {{"20_8_BrickUP"}, nullptr, nullptr},
+    {{"20_8_BrickUP"}, TclModelBuilder_addTwentyEightNodeBrickUP, nullptr},
     {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick, nullptr},
     {{"bbarQuadUP"}, TclModelBuilder_addBBarFourNodeQuadUP, nullptr},
     {{"bbarBrickUP"}, TclModelBuilder_addBBarBrickUP, nullptr},

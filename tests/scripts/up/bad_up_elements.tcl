@@ -96,7 +96,9 @@ check {[llength [eleResponse 100 forces]] == 12} "element 100 answers"
 checkCases {{{element brickUP 1 1 2 3 4 1 2 3 4 1 2.2e6 1.0 1e-4 1e-4 1e-4}
              "WARNING -- model dimensions and/or nodal DOF not compatible with brickUP element"}
             {{element bbarBrickUP 1 1 2 3 4 1 2 3 4 1 2.2e6 1.0 1e-4 1e-4 1e-4}
-             "WARNING -- model dimensions and/or nodal DOF not compatible with BBarBrickUP element"}}
+             "WARNING -- model dimensions and/or nodal DOF not compatible with BBarBrickUP element"}
+            {{element 20_8_BrickUP 1 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4 1 2.2e6 1.0 1e-4 1e-4 1e-4}
+             "WARNING -- model dimensions and/or nodal DOF not compatible with 20_8_BrickUP element"}}
 model basic -ndm 3 -ndf 3
 foreach {n x y z} {31 0 0 0 32 1 0 0 33 1 1 0 34 0 1 0 35 0 0 1 36 1 0 1 37 1 1 1 38 0 1 1} { node $n $x $y $z }
 model basic -ndm 3 -ndf 4
@@ -129,8 +131,19 @@ checkCases [list \
     [list [list element bbarBrickUP 3 45 46 47 48 41 42 43 44 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING BBarBrickUP: Determinant<=0 in tag 3"] \
     [list [list element bbarBrickUP 3 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4] "FATAL ERROR BBarBrickUP (3): has differing number of DOFs at its nodes"] \
 ]
+# the twenty-eight node brick: corners with 4 DOFs, mid-edge nodes with 3 (here the 3-DOF nodes 31-38
+# stand in for twelve mid-edge nodes only in the DOF check)
+set twenty [concat $cube {31 32 33 34 35 36 37 38 31 32 33 34}]
+checkCases [list \
+    [list [list element 20_8_BrickUP 8 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "Want: element 20_8_BrickUP eleTag? N1? ... N20? matTag? bulk? rhof? perm_x? perm_y? perm_z? <b1? b2? b3?>"] \
+    [list [list element 20_8_BrickUP x {*}$twenty 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING invalid 20_8_BrickUP eleTag\n"] \
+    [list [list element 20_8_BrickUP 8 {*}$twenty 1 2.2e6 1.0 1e-4 1e-4 -1e-4] "WARNING invalid permeability_z\n20_8_BrickUP element: 8"] \
+    [list [list element 20_8_BrickUP 8 {*}$twenty 9 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING material not found\nMaterial: 9\n20_8_BrickUP element: 8"] \
+    [list [list element 20_8_BrickUP 8 {*}$twenty 1 2.2e6 1.0 1e-4 1e-4 1e-4] "TwentyEightNodeBrickUP::Jacobian3d - Non-positive Jacobian"] \
+    [list [list element 20_8_BrickUP 8 {*}[lrepeat 20 41] 1 2.2e6 1.0 1e-4 1e-4 1e-4] "FATAL ERROR TwentyEightNodeBrickUP (8): has wrong number of DOFs at its nodes"] \
+]
 nDMaterial ElasticIsotropic 2 1e4 0.25
 nDMaterial BeamFiber 5 2
 checkCases [list [list [list element brickUP 3 {*}$cube 5 2.2e6 1.0 1e-4 1e-4 1e-4] "BrickUP::constructor - failed to get a material of type: ThreeDimensional"]]
 check {[llength [eleResponse 300 stresses]] == 48} "element 300 answers"
-puts "bad quadUP, bbarQuadUP, 9_4_QuadUP, brickUP and bbarBrickUP input refused"
+puts "bad input of the u-p quadrilaterals and bricks refused"

@@ -1,7 +1,8 @@
-# One-dimensional consolidation of a saturated column through the u-p quadrilateral (plain, B-bar and
-# nine-four node; consistent edge loads 1/6, 2/3, 1/6), the u-p brick (plain and B-bar, a 1 x 1 column) and the stabilized single-point u-p
-# quadrilateral and brick, against Terzaghi's series. The column is one element wide, H = 10 (the drainage length), 20 elements, on
-# lateral rollers, its base fixed and impervious, its top drained (p fixed) and loaded by a step
+# One-dimensional consolidation of a saturated column through the u-p quadrilateral (plain, B-bar
+# and nine-four node; consistent edge loads 1/6, 2/3, 1/6), the u-p brick (plain, B-bar and
+# twenty-eight node, a 1 x 1 column; face loads -1/12 at the corners, 1/3 at the mid-edges) and the
+# stabilized single-point u-p quadrilateral and brick, against Terzaghi's series. The column is one
+# element wide, H = 10 (the drainage length), 20 elements, on lateral rollers, its base fixed and impervious, its top drained (p fixed) and loaded by a step
 # q = 100. Skeleton ElasticIsotropic E 1e4, nu 0.25, rho 0: constrained modulus M = 12000; k = 1e-4,
 # fluid bulk 2.2e9: cv = k / (1/M + 1/bulk), Tv = cv t / H^2 (SSP elements: e = 1, n = 1/2,
 # cv = k / (1/M + n/fBulk), alpha = h^2/(4M)).
@@ -10,12 +11,12 @@
 # The pore pressure is the velocity of the pressure DOF. Newmark 0.6/0.3025 damps the oscillation the
 # step load starts in it. Closed (every p free) and run with 0.5/0.25 the column is undrained at
 # every step: p = q Kf' / (Kf' + M) at every node and the settlement q H / (M + Kf'), Kf' = bulk or
-# fBulk/n. In the first step at dTv = 1e-6 the drained 9-4 and SSP columns are undrained (p = q) in their
+# fBulk/n. In the first step at dTv = 1e-6 the drained 9-4, 20-8 and SSP columns are undrained (p = q) in their
 # lower half; the equal-order quadUP shows the checkerboard 0.4185, 1.5824, 0.4147, 1.5900, ...,
 # 0.0863, 1.9553, 0 there instead (recorded).
 # Under gravity (b = -9.81, rho_f 1; u-p quads and bricks rho 2, SSP rho_s 2.7 with e 1: rho_mix 1.85) the
 # drained column settles to p = rho_f g d, the effective vertical stress -(rho_mix - rho_f) g d at
-# each element centre (9-4: at each point's depth), a third of it laterally, and the base reaction carries the weight.
+# each element centre (9-4, 20-8: at each point's depth), a third of it laterally, and the base reaction carries the weight.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 set pi [expr {acos(-1.0)}]
 set H 10.0; set nEle 20; set h [expr {$H/$nEle}]
@@ -51,18 +52,36 @@ set e 1.0
 set alpha [expr {$h*$h/(4*$M)}]
 # Node tags of level j (2 per level in the plane, 4 in the brick column), the vertical and the
 # pressure DOF of the kind.
-proc is3d {kind} { expr {$kind in {brickUP bbarBrickUP SSPbrickUP}} }
+proc is3d {kind} { expr {$kind in {brickUP bbarBrickUP SSPbrickUP 20_8_BrickUP}} }
 proc isSSP {kind} { expr {$kind in {SSPquadUP SSPbrickUP}} }
 proc level {kind j} {
     if {[is3d $kind]} { return [list [expr {4*$j + 1}] [expr {4*$j + 2}] [expr {4*$j + 3}] [expr {4*$j + 4}]] }
     list [expr {2*$j + 1}] [expr {2*$j + 2}]
 }
+proc midEdges {j} { list [expr {1000 + 4*$j + 1}] [expr {1000 + 4*$j + 2}] [expr {1000 + 4*$j + 3}] [expr {1000 + 4*$j + 4}] }
+proc verticalEdges {j} { list [expr {2000 + 4*$j + 1}] [expr {2000 + 4*$j + 2}] [expr {2000 + 4*$j + 3}] [expr {2000 + 4*$j + 4}] }
 proc vdof {kind} { expr {[is3d $kind] ? 3 : 2} }
 proc pdof {kind} { expr {[is3d $kind] ? 4 : 3} }
 proc column {kind bulk rho rhoF b drained} {
     global nEle h E nu k M e alpha
     wipe
     if {[is3d $kind]} {
+        if {$kind eq "20_8_BrickUP"} {
+            # mid-edge nodes carry no pressure: 1000 + 4j + 1..4 on level j (edges 1-2, 2-3, 3-4, 4-1),
+            # 2000 + 4j + 1..4 on the vertical edges of element j + 1
+            model basic -ndm 3 -ndf 3
+            for {set j 0} {$j <= $nEle} {incr j} {
+                foreach n [midEdges $j] xy {{0.5 0} {1 0.5} {0.5 1} {0 0.5}} {
+                    node $n {*}$xy [expr {$j*$h}]
+                    fix $n 1 1 [expr {$j == 0}]
+                }
+                if {$j == $nEle} continue
+                foreach n [verticalEdges $j] xy {{0 0} {1 0} {1 1} {0 1}} {
+                    node $n {*}$xy [expr {($j + 0.5)*$h}]
+                    fix $n 1 1 0
+                }
+            }
+        }
         model basic -ndm 3 -ndf 4
         for {set j 0} {$j <= $nEle} {incr j} {
             foreach n [level $kind $j] xy {{0 0} {1 0} {1 1} {0 1}} {
@@ -108,6 +127,11 @@ proc column {kind bulk rho rhoF b drained} {
             SSPquadUP { element SSPquadUP $j {*}$ns 1 1.0 $bulk $rhoF $k $k $e $alpha 0.0 $b }
             SSPbrickUP {
                 element SSPbrickUP $j {*}[level $kind [expr {$j - 1}]] {*}[level $kind $j] 1 $bulk $rhoF $k $k $k $e $alpha 0.0 0.0 $b
+            }
+            20_8_BrickUP {
+                set i [expr {$j - 1}]
+                element 20_8_BrickUP $j {*}[level $kind $i] {*}[level $kind $j] {*}[midEdges $i] {*}[midEdges $j] \
+                    {*}[verticalEdges $i] 1 $bulk $rhoF $k $k $k 0.0 0.0 $b
             }
             brickUP - bbarBrickUP {
                 element $kind $j {*}[level $kind [expr {$j - 1}]] {*}[level $kind $j] 1 $bulk $rhoF $k $k $k 0.0 0.0 $b
@@ -158,6 +182,9 @@ proc stepLoad {kind} {
         if {$kind eq "9_4_QuadUP"} {
             # consistent loads of the quadratic edge: 1/6, 2/3, 1/6
             foreach n $top { load $n 0.0 [expr {-$q/6}] 0.0 }
+        } elseif {$kind eq "20_8_BrickUP"} {
+            # consistent loads of the serendipity face: -1/12 at the corners, 1/3 at the mid-edges
+            foreach n $top { load $n 0.0 0.0 [expr {$q/12}] 0.0 }
         } else {
             foreach n $top {
                 set f [lrepeat [pdof $kind] 0.0]
@@ -171,12 +198,16 @@ proc stepLoad {kind} {
         model basic -ndm 2 -ndf 2
         load [expr {1000 + $nEle}] 0.0 [expr {-2*$q/3}] -pattern 1
     }
+    if {$kind eq "20_8_BrickUP"} {
+        model basic -ndm 3 -ndf 3
+        foreach n [midEdges $nEle] { load $n 0.0 0.0 [expr {-$q/3}] -pattern 1 }
+    }
 }
 # the settlement of the top and the pore pressure of a node
 proc settlement {kind} { global nEle; expr {-[nodeDisp [lindex [level $kind $nEle] 0] [vdof $kind]]} }
 proc pore {kind n} { nodeVel $n [pdof $kind] }
 
-foreach kind {quadUP bbarQuadUP 9_4_QuadUP SSPquadUP brickUP bbarBrickUP SSPbrickUP} {
+foreach kind {quadUP bbarQuadUP 9_4_QuadUP SSPquadUP brickUP bbarBrickUP 20_8_BrickUP SSPbrickUP} {
     # ---- Terzaghi ----
     set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
     checkClose $cv 1.2 1e-5 "cv of the constituents"
@@ -231,7 +262,7 @@ foreach kind {quadUP bbarQuadUP 9_4_QuadUP SSPquadUP brickUP bbarBrickUP SSPbric
             }
         }
     }
-    if {[isSSP $kind] || $kind eq "9_4_QuadUP"} {
+    if {[isSSP $kind] || $kind in {9_4_QuadUP 20_8_BrickUP}} {
         set cv [column $kind 2.2e9 0.0 1.0 0.0 1]
         stepLoad $kind
         transient 0.6 0.3025
@@ -270,6 +301,18 @@ foreach kind {quadUP bbarQuadUP 9_4_QuadUP SSPquadUP brickUP bbarBrickUP SSPbric
             }
             continue
         }
+        if {$kind eq "20_8_BrickUP"} {
+            set s [eleResponse $j stresses]
+            set p 0
+            foreach z {-1 -1 -1 -1 1 1 1 1 -1 -1 -1 -1 1 1 1 1 0 0 0 0 0 0 1 0 0 -1 0} {
+                set d [expr {$H - ($j - 0.5 + 0.5*sqrt(0.6)*$z)*$h}]
+                set sv [expr {-($rhoMix - $rhoF)*$g*$d}]
+                checkClose [expr {[lindex $s [expr {6*$p + 2}]]/$sv}] 1.0 1e-4 "$kind gravity: element $j point $p vertical effective stress"
+                checkClose [expr {[lindex $s [expr {6*$p}]]/$sv}] [expr {1.0/3.0}] 1e-4 "$kind gravity: element $j point $p lateral"
+                incr p
+            }
+            continue
+        }
         set d [expr {$H - ($j - 0.5)*$h}]
         set sv [expr {-($rhoMix - $rhoF)*$g*$d}]
         foreach pair [centreStresses $kind $j] {
@@ -282,6 +325,7 @@ foreach kind {quadUP bbarQuadUP 9_4_QuadUP SSPquadUP brickUP bbarBrickUP SSPbric
     set R 0.0
     foreach n [level $kind 0] { set R [expr {$R + [nodeReaction $n [vdof $kind]]}] }
     if {$kind eq "9_4_QuadUP"} { set R [expr {$R + [nodeReaction 1000 2]}] }
+    if {$kind eq "20_8_BrickUP"} { foreach n [midEdges 0] { set R [expr {$R + [nodeReaction $n 3]}] } }
     checkClose [expr {$R/($rhoMix*$g*$H)}] 1.0 1e-6 "$kind gravity: the base carries the weight"
 }
 puts "consolidation: Terzaghi, undrained and gravity columns"

@@ -23,4 +23,7 @@ int TclModelBuilder_addBBarBrickUP(ClientData, Tcl_Interp *interp, int argc, con
 int TclModelBuilder_addNineFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                                           Domain *theDomain, TclModelBuilder *theBuilder);
 
+int TclModelBuilder_addTwentyEightNodeBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv,
+                                              Domain *theDomain, TclModelBuilder *theBuilder);
+
 #endif
