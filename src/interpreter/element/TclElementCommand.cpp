@@ -14,6 +14,8 @@
 #include "interpreter/element/shell/TclShellElementCommands.h"
 #include "interpreter/element/surfaceload/TclSurfaceLoadCommand.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
+#include "interpreter/element/up/TclUpElementCommands.h"
+#include "interpreter/element/ssp/TclSSPElementCommands.h"
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
@@ -72,10 +74,10 @@ const CursorRow cursorRows[] = {
     {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
     {{"BeamEndContact3dp", "BeamEndContact3Dp"}, nullptr, nullptr},
     {{"Tri31", "tri31"}, TVL_Tri31, nullptr},
-    {{"SSPquad", "SSPQuad"}, nullptr, nullptr},
-    {{"SSPquadUP", "SSPQuadUP"}, nullptr, nullptr},
-    {{"SSPbrick", "SSPBrick"}, nullptr, nullptr},
-    {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},
+    {{"SSPquad", "SSPQuad"}, TVL_SSPquad, nullptr},
+    {{"SSPquadUP", "SSPQuadUP"}, TVL_SSPquadUP, nullptr},
+    {{"SSPbrick", "SSPBrick"}, TVL_SSPbrick, nullptr},
+    {{"SSPbrickUP", "SSPBrickUP"}, TVL_SSPbrickUP, nullptr},
     {{"SurfaceLoad"}, TVL_SurfaceLoad, nullptr},
     {{"TPB1D"}, nullptr, nullptr},
     {{"elasticTubularJoint", "ElasticTubularJoint"}, TVL_ElasticTubularJoint, nullptr},
@@ -95,13 +97,13 @@ const CommandRow commandRows[] = {
     {{"enhancedQuad"}, TclModelBuilder_addEnhancedQuad, nullptr},
     {{"bbarQuad", "mixedQuad"}, TclModelBuilder_addConstantPressureVolumeQuad, nullptr},
     {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad, nullptr},
-    {{"quadUP"}, nullptr, nullptr},
-    {{"brickUP"}, nullptr, nullptr},
-    {{"9_4_QuadUP"}, nullptr, nullptr},
-    {{"20_8_BrickUP"}, nullptr, nullptr},
+    {{"quadUP"}, TclModelBuilder_addFourNodeQuadUP, nullptr},
+    {{"brickUP"}, TclModelBuilder_addBrickUP, nullptr},
+    {{"9_4_QuadUP"}, TclModelBuilder_addNineFourNodeQuadUP, nullptr},
+    {{"20_8_BrickUP"}, TclModelBuilder_addTwentyEightNodeBrickUP, nullptr},
     {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick, nullptr},
-    {{"bbarQuadUP"}, nullptr, nullptr},
-    {{"bbarBrickUP"}, nullptr, nullptr},
+    {{"bbarQuadUP"}, TclModelBuilder_addBBarFourNodeQuadUP, nullptr},
+    {{"bbarBrickUP"}, TclModelBuilder_addBBarBrickUP, nullptr},
     {{"genericClient"}, nullptr, nullptr},
     {{"genericCopy"}, nullptr, nullptr},
     {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick, nullptr},

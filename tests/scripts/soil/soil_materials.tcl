@@ -1,6 +1,6 @@
 # The soil keywords of nDMaterial build with their documented word lists, defaults and WARNING
 # resets; updateMaterialStage on a material that no element uses is refused and leaves no
-# parameter behind. (Stress paths through elements come with the solid elements; the material
+# parameter behind. (Stress paths through the solid elements are in soil_elements.tcl; the material
 # responses are checked by the unit drivers.)
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 

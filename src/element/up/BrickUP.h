@@ -1,0 +1,87 @@
+#ifndef BrickUP_h
+#define BrickUP_h
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
+
+class NDMaterial;
+class Node;
+
+// Trilinear eight-node brick of a fluid-saturated porous medium in u-p form: nodes (ux, uy, uz, p),
+// one three-dimensional material copy at each point of the 2x2x2 Gauss rule (the third natural
+// coordinate fastest). As in the u-p quadrilateral the pressure is the velocity of its DOF:
+//   K = [Ks 0; 0 0],   C = [C_R  -Q; -Q^T  -H],   M = [Ms 0; 0 -S]
+//   Q_ab = int N_a,i N_b,  H_ab = int (kx N_a,x N_b,x + ky N_a,y N_b,y + kz N_a,z N_b,z),
+//   S_ab = int N_a N_b / bulk,
+// consistent solid mass with the material's (mixture) density; b is an acceleration and drives the
+// flux rho_f (k b).grad N_a.
+class BrickUP : public Element {
+  public:
+    BrickUP(int tag, const int nodeTags[8], NDMaterial &m, double bulk, double fluidDensity, double kx, double ky,
+            double kz, double b1 = 0.0, double b2 = 0.0, double b3 = 0.0);
+    ~BrickUP() override;
+
+    const char *classTypeName() const override { return "BrickUP"; }
+
+    bool hasMaterials() const { return materials != nullptr; }
+    // Creation check: nodes with 4 DOFs and 3 coordinates, det J positive at every point.
+    int checkSetDomain(Domain *theDomain);
+
+    int getNodeCount() const override { return 8; }
+    const ID &getNodeTags() override { return nodeTags; }
+    Node **getNodes() override { return nodes; }
+    int getDofCount() override { return 32; }
+    void setDomain(Domain *theDomain) override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    int update() override;
+
+    const Matrix &getTangentStiff() override;
+    const Matrix &getInitialStiff() override;
+    const Matrix &getDampMatrix() override;
+    const Matrix &getMass() override;
+
+    void clearLoads() override;
+    int addLoad(ElementalLoad *theLoad, double loadFactor) override;
+    int addInertiaLoadToUnbalance(const Vector &accel) override;
+
+    const Vector &getResistingForce() override;
+    const Vector &getResistingForceIncInertia() override;
+
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &eleInfo) override;
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+  private:
+    void evaluateShape();
+    void formStiffness(bool initial, Matrix &into);
+
+    NDMaterial **materials;
+    ID nodeTags;
+    Node *nodes[8];
+    double bodyForce[3];
+    double appliedBodyForce[3];
+    int useAppliedBodyForce;
+    double fluidDensity, fluidBulk;
+    double perm[3];
+    Vector inertiaLoad;
+    Matrix *initialStiffness;
+
+    // shared by every BrickUP: a result is valid until the next call on any of them
+    static double shape[8][4][8];  // point, (dN/dx, dN/dy, dN/dz, N), node
+    static double dV[8];
+    static Matrix resultMatrix;
+    static Matrix dampWork;
+    static Vector resultVector;
+};
+
+#endif

@@ -1,0 +1,95 @@
+#ifndef FourNodeQuadUP_h
+#define FourNodeQuadUP_h
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
+
+class NDMaterial;
+class Node;
+
+// Plane-strain bilinear quadrilateral of a fluid-saturated porous medium in u-p form: nodes carry
+// (ux, uy, p), the skeleton is one material copy at each point of the 2x2 Gauss rule. With the
+// pressure as the velocity of its DOF the coupled equations take the structural form
+//   K = [Ks 0; 0 0],   C = [C_R  -Q; -Q^T  -H],   M = [Ms 0; 0 -S]
+//   Q_ab = int dN_a/dx_i N_b,  H_ab = int (kx N_a,x N_b,x + ky N_a,y N_b,y),  S_ab = int N_a N_b / Kf,
+// C_R the Rayleigh part (its mass term on the displacement entries only). The body force b acts per
+// unit mass on the mixture density of the material and drives the flux rho_f (k b).grad N_a.
+class FourNodeQuadUP : public Element {
+  public:
+    FourNodeQuadUP(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, const char *type, double thickness,
+                   double fluidBulk, double fluidDensity, double kx, double ky, double b1 = 0.0, double b2 = 0.0,
+                   double pressure = 0.0);
+    FourNodeQuadUP();
+    ~FourNodeQuadUP() override;
+
+    const char *classTypeName() const override { return "FourNodeQuadUP"; }
+
+    // False when the material gave no copy.
+    bool hasMaterials() const { return materials != nullptr; }
+    // Creation check before the Domain takes the element: nodes with 3 DOFs and 2 coordinates, det J
+    // positive at every point. Writes the refusal and returns -1; missing nodes are left to the Domain.
+    int checkSetDomain(Domain *theDomain);
+
+    int getNodeCount() const override { return 4; }
+    const ID &getNodeTags() override { return nodeTags; }
+    Node **getNodes() override { return nodes; }
+    int getDofCount() override { return 12; }
+    void setDomain(Domain *theDomain) override;
+
+    int commitState() override;
+    int revertToLastCommit() override;
+    int revertToStart() override;
+    int update() override;
+
+    const Matrix &getTangentStiff() override;
+    const Matrix &getInitialStiff() override;
+    const Matrix &getDampMatrix() override;
+    const Matrix &getMass() override;
+
+    void clearLoads() override;
+    int addLoad(ElementalLoad *theLoad, double loadFactor) override;
+    int addInertiaLoadToUnbalance(const Vector &accel) override;
+
+    const Vector &getResistingForce() override;
+    const Vector &getResistingForceIncInertia() override;
+
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &eleInfo) override;
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    double getPermeability(int i) const { return i == 0 ? kx : ky; }
+
+  private:
+    void nodeCoordinates(Node *const which[4], double xy[4][2]) const;
+    // shape tables of the four points from the undeformed coordinates; dV = det J t w
+    void evaluateShape();
+    void formStiffness(bool initial, Matrix &into);
+    void formPressureLoad();
+
+    NDMaterial **materials;
+    ID nodeTags;
+    Node *nodes[4];
+    Vector inertiaLoad;
+    Vector pressureLoad;
+    double bodyForce[2];
+    double appliedBodyForce[2];
+    int useAppliedBodyForce;
+    double thickness, fluidBulk, fluidDensity, kx, ky, pressure;
+    Matrix *initialStiffness;
+
+    // shared by every FourNodeQuadUP: a result is valid until the next call on any of them
+    static double shape[4][3][4];  // point, (dN/dx, dN/dy, N), node
+    static double dV[4];
+    static Matrix resultMatrix;
+    static Matrix dampWork;
+    static Vector resultVector;
+};
+
+#endif
