@@ -318,6 +318,14 @@ int ZeroLength::updateStrains() {
             diffv[i] -= v0[i];
     // the second-node half of the transformation, column-major with one row per material
     const double *t = tran1d + N * m;
+    if (m == 1) {  // one spring: no loop around the material's call
+        double strain = 0.0, rate = 0.0;
+        for (int j = 0; j < N; j++) {
+            strain += t[j] * diff[j];
+            rate += t[j] * diffv[j];
+        }
+        return theMaterial1d[0]->setTrialStrain(strain, rate);
+    }
     int ret = 0;
     for (int mat = 0; mat < m; mat++) {
         double strain = 0.0, rate = 0.0;
@@ -413,6 +421,12 @@ int ZeroLength::addInertiaLoadToUnbalance(const Vector &) { return 0; }
 template <int NDOF>
 void ZeroLength::sumForces(double *p) {
     const int m = numMaterials1d;
+    if (m == 1) {  // one spring: the same sums onto zero, in one pass
+        const double force = theMaterial1d[0]->getStress();
+        for (int i = 0; i < NDOF; i++)
+            p[i] = 0.0 + tran1d[i] * force;
+        return;
+    }
     for (int i = 0; i < NDOF; i++)
         p[i] = 0.0;
     for (int mat = 0; mat < m; mat++) {
