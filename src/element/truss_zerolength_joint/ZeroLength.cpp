@@ -276,6 +276,8 @@ int ZeroLength::commitState() {
     int code = Kc != nullptr ? Element::commitState() : 0;
     if (code != 0)
         errorStream << "ZeroLength::commitState () - failed in base class";
+    if (numMaterials1d == 1)
+        return code + theMaterial1d[0]->commitState();
     for (int i = 0; i < numMaterials1d; i++)
         code += theMaterial1d[i]->commitState();
     return code;
@@ -299,7 +301,7 @@ int ZeroLength::revertToStart() {
 // trial arrays; the sums run in the order of the full row product, so each strain is the same
 // to the bit. N, the DOFs of a node, is fixed at compile time so that the short loops unroll.
 template <int N>
-int ZeroLength::updateStrains() {
+inline int ZeroLength::updateStrains() {
     const int m = numMaterials1d;
     const double *u1 = &theNodes[0]->getTrialDisp()(0);
     const double *u2 = &theNodes[1]->getTrialDisp()(0);
@@ -419,7 +421,7 @@ int ZeroLength::addInertiaLoadToUnbalance(const Vector &) { return 0; }
 
 // P = sum s_i t_i^T, material after material onto zero
 template <int NDOF>
-void ZeroLength::sumForces(double *p) {
+inline void ZeroLength::sumForces(double *p) {
     const int m = numMaterials1d;
     if (m == 1) {  // one spring: the same sums onto zero, in one pass
         const double force = theMaterial1d[0]->getStress();
