@@ -42,8 +42,7 @@ int TransientIntegrator::formTangent(int statFlag) {
 }
 
 int TransientIntegrator::formEleResidual(FE_Element *theEle) {
-    theEle->zeroResidual();
-    theEle->addRIncInertiaToResidual(1.0);
+    theEle->formResidualIncInertia();
     return 0;
 }
 
