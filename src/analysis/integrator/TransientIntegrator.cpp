@@ -47,7 +47,6 @@ int TransientIntegrator::formEleResidual(FE_Element *theEle) {
 }
 
 int TransientIntegrator::formNodUnbalance(DOF_Group *theDof) {
-    theDof->zeroUnbalance();
-    theDof->addPIncInertiaToUnbalance(1.0);
+    theDof->formUnbalanceIncInertia();
     return 0;
 }
