@@ -188,6 +188,29 @@ void DOF_Group::addPIncInertiaToUnbalance(double fact) {
     }
 }
 
+void DOF_Group::formUnbalanceIncInertia() {
+    if (myNode == nullptr) {  // the messages of the two steps
+        zeroUnbalance();
+        addPIncInertiaToUnbalance(1.0);
+        return;
+    }
+    const Vector &load = myNode->getunbalLoadWithInertia();
+    Vector &unbal = *unbalance;
+    const int n = unbal.Size();
+    if (load.Size() != n) {
+        zeroEntries(unbal);
+        errorStream << "DOF_Group::addPIncInertiaToUnbalance() - "
+                    << " invoking addVector() on the unbalance failed\n";
+        return;
+    }
+    if (n == 0)
+        return;
+    double *u = &unbal(0);
+    // 0.0 + load as the zeroed entry plus the load: a load of -0.0 gives +0.0
+    for (int i = 0; i < n; i++)
+        u[i] = 0.0 + load(i);
+}
+
 // unbalance += fact load, entry by entry (fact times load is load itself for fact 1 and its
 // negation for fact -1, so this is Vector::addVector to the bit); -1 when the sizes differ.
 int DOF_Group::addToUnbalance(const Vector &load, double fact) {

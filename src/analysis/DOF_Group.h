@@ -46,6 +46,9 @@ class DOF_Group : public TaggedObject {
     virtual void zeroUnbalance();
     virtual void addPtoUnbalance(double fact = 1.0);
     virtual void addPIncInertiaToUnbalance(double fact = 1.0);
+    // unbalance = the node's load including inertia: zeroUnbalance then addPIncInertiaToUnbalance(1.0)
+    // in one pass, to the bit (the transient integrators' unbalance, formed once per node and step).
+    virtual void formUnbalanceIncInertia();
     virtual void addM_Force(const Vector &accel, double fact = 1.0);
 
     virtual const Vector &getTangForce(const Vector &disp, double fact = 1.0);

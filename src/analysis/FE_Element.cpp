@@ -248,6 +248,27 @@ void FE_Element::addRIncInertiaToResidual(double fact) {
     }
 }
 
+void FE_Element::formResidualIncInertia() {
+    if (myEle == nullptr) {  // the messages of the two steps
+        zeroResidual();
+        addRIncInertiaToResidual(1.0);
+        return;
+    }
+    const Vector &force = myEle->getResistingForceIncInertia();
+    Vector &residual = *theResidual;
+    const int size = residual.Size();
+    const int n = size < force.Size() ? size : force.Size();
+    if (size == 0)
+        return;
+    double *r = &residual(0);
+    const double b = -1.0;
+    // 0.0 + b f as the zeroed entry plus the subtracted force: a force of -0.0 gives +0.0
+    for (int i = 0; i < n; i++)
+        r[i] = 0.0 + b * force(i);
+    for (int i = n; i < size; i++)
+        r[i] = 0.0;
+}
+
 // residual -= fact force, entry by entry: (-fact) force is the force itself or its negation
 // for fact -1 or 1, so this is Vector::addVector to the bit.
 void FE_Element::subtractFromResidual(const Vector &force, double fact) {

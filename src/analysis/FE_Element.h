@@ -40,6 +40,9 @@ class FE_Element : public TaggedObject {
     virtual void zeroResidual();
     virtual void addRtoResidual(double fact = 1.0);
     virtual void addRIncInertiaToResidual(double fact = 1.0);
+    // residual = -(resisting force including inertia): zeroResidual then addRIncInertiaToResidual(1.0)
+    // in one pass, to the bit (the transient integrators' residual, formed once per element and step).
+    void formResidualIncInertia();
 
     virtual const Vector &getTangForce(const Vector &x, double fact = 1.0);
     virtual const Vector &getKForce(const Vector &x, double fact = 1.0);

@@ -24,6 +24,10 @@ class LagrangeDOF_Group : public DOF_Group {
     void zeroUnbalance() override;
     void addPtoUnbalance(double fact = 1.0) override;
     void addPIncInertiaToUnbalance(double fact = 1.0) override;
+    void formUnbalanceIncInertia() override {
+        zeroUnbalance();
+        addPIncInertiaToUnbalance(1.0);
+    }
     void addM_Force(const Vector &accel, double fact = 1.0) override;
 
     const Vector &getTangForce(const Vector &disp, double fact = 1.0) override;

@@ -42,13 +42,11 @@ int TransientIntegrator::formTangent(int statFlag) {
 }
 
 int TransientIntegrator::formEleResidual(FE_Element *theEle) {
-    theEle->zeroResidual();
-    theEle->addRIncInertiaToResidual(1.0);
+    theEle->formResidualIncInertia();
     return 0;
 }
 
 int TransientIntegrator::formNodUnbalance(DOF_Group *theDof) {
-    theDof->zeroUnbalance();
-    theDof->addPIncInertiaToUnbalance(1.0);
+    theDof->formUnbalanceIncInertia();
     return 0;
 }

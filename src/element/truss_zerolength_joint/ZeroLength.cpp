@@ -56,7 +56,7 @@ ZeroLength::ZeroLength(int tag, int dim, int Nd1, int Nd2, const Vector &x, cons
                        UniaxialMaterial **theMat, const ID &direction, int doRayleigh)
     : Element(tag, 5000), elemType(0), connectedExternalNodes(2), dimension(dim), numDOF(0), transformation(3, 3),
       useRayleighDamping(doRayleigh), theMatrix(nullptr), theVector(nullptr), numMaterials1d(n1dMat),
-      theMaterial1d(nullptr), dir1d(nullptr), t1d(nullptr), d0(nullptr), v0(nullptr), startStateRead(false), valid(true) {
+      theMaterial1d(nullptr), dir1d(nullptr), t1d(nullptr), tran1d(nullptr), d0(nullptr), v0(nullptr), startStateRead(false), valid(true) {
     theNodes[0] = theNodes[1] = nullptr;
     theMaterial1d = new UniaxialMaterial *[numMaterials1d];
     dir1d = new ID(numMaterials1d);
@@ -77,7 +77,7 @@ ZeroLength::ZeroLength(int tag, int dim, int Nd1, int Nd2, const Vector &x, cons
 ZeroLength::ZeroLength()
     : Element(0, 5000), elemType(0), connectedExternalNodes(2), dimension(0), numDOF(0), transformation(3, 3),
       useRayleighDamping(0), theMatrix(nullptr), theVector(nullptr), numMaterials1d(0), theMaterial1d(nullptr),
-      dir1d(nullptr), t1d(nullptr), d0(nullptr), v0(nullptr), startStateRead(false), valid(true) {
+      dir1d(nullptr), t1d(nullptr), tran1d(nullptr), d0(nullptr), v0(nullptr), startStateRead(false), valid(true) {
     theNodes[0] = theNodes[1] = nullptr;
 }
 
@@ -160,6 +160,7 @@ void ZeroLength::setDomain(Domain *theDomain) {
     theVector = &work().vector(2);
     delete t1d;
     t1d = nullptr;
+    tran1d = nullptr;
 
     theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
     theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
@@ -228,6 +229,7 @@ void ZeroLength::setDomain(Domain *theDomain) {
 
 void ZeroLength::setTran1d(int type, int numMat) {
     t1d = new Matrix(numMat, numDOF);
+    tran1d = &(*t1d)(0, 0);
     Matrix &tran = *t1d;
     tran.Zero();
     const int n = numDOF / 2;
@@ -269,18 +271,13 @@ void ZeroLength::setTran1d(int type, int numMat) {
     }
 }
 
-double ZeroLength::computeCurrentStrain1d(int mat, const double *diff) const {
-    const int n = numDOF / 2;
-    double strain = 0.0;
-    for (int j = 0; j < n; j++)
-        strain += (*t1d)(mat, n + j) * diff[j];
-    return strain;
-}
-
 int ZeroLength::commitState() {
-    int code = Element::commitState();
+    // the base class only keeps the committed stiffness, present for betaKc damping
+    int code = Kc != nullptr ? Element::commitState() : 0;
     if (code != 0)
         errorStream << "ZeroLength::commitState () - failed in base class";
+    if (numMaterials1d == 1)
+        return code + theMaterial1d[0]->commitState();
     for (int i = 0; i < numMaterials1d; i++)
         code += theMaterial1d[i]->commitState();
     return code;
@@ -300,23 +297,58 @@ int ZeroLength::revertToStart() {
     return code;
 }
 
+// e_i = t_i (u2 - u1 - u0) and its rate from the node velocities, read straight from the nodes'
+// trial arrays; the sums run in the order of the full row product, so each strain is the same
+// to the bit. N, the DOFs of a node, is fixed at compile time so that the short loops unroll.
+template <int N>
+inline int ZeroLength::updateStrains() {
+    const int m = numMaterials1d;
+    const double *u1 = &theNodes[0]->getTrialDisp()(0);
+    const double *u2 = &theNodes[1]->getTrialDisp()(0);
+    const double *v1 = &theNodes[0]->getTrialVel()(0);
+    const double *v2 = &theNodes[1]->getTrialVel()(0);
+    double diff[N], diffv[N];
+    for (int i = 0; i < N; i++) {
+        diff[i] = u2[i] - u1[i];
+        diffv[i] = v2[i] - v1[i];
+    }
+    if (d0 != nullptr)
+        for (int i = 0; i < N; i++)
+            diff[i] -= d0[i];
+    if (v0 != nullptr)
+        for (int i = 0; i < N; i++)
+            diffv[i] -= v0[i];
+    // the second-node half of the transformation, column-major with one row per material
+    const double *t = tran1d + N * m;
+    if (m == 1) {  // one spring: no loop around the material's call
+        double strain = 0.0, rate = 0.0;
+        for (int j = 0; j < N; j++) {
+            strain += t[j] * diff[j];
+            rate += t[j] * diffv[j];
+        }
+        return theMaterial1d[0]->setTrialStrain(strain, rate);
+    }
+    int ret = 0;
+    for (int mat = 0; mat < m; mat++) {
+        double strain = 0.0, rate = 0.0;
+        for (int j = 0; j < N; j++) {
+            strain += t[j * m + mat] * diff[j];
+            rate += t[j * m + mat] * diffv[j];
+        }
+        ret += theMaterial1d[mat]->setTrialStrain(strain, rate);
+    }
+    return ret;
+}
+
 int ZeroLength::update() {
     if (t1d == nullptr || theNodes[0] == nullptr)
         return 0;
-    const int n = numDOF / 2;
-    const Vector &disp1 = theNodes[0]->getTrialDisp();
-    const Vector &disp2 = theNodes[1]->getTrialDisp();
-    const Vector &vel1 = theNodes[0]->getTrialVel();
-    const Vector &vel2 = theNodes[1]->getTrialVel();
-    double diff[6], diffv[6];
-    for (int i = 0; i < n; i++) {
-        diff[i] = disp2(i) - disp1(i) - (d0 != nullptr ? d0[i] : 0.0);
-        diffv[i] = vel2(i) - vel1(i) - (v0 != nullptr ? v0[i] : 0.0);
+    switch (numDOF) {
+    case 2: return updateStrains<1>();
+    case 4: return updateStrains<2>();
+    case 6: return updateStrains<3>();
+    default: return updateStrains<6>();
     }
-    int ret = 0;
-    for (int mat = 0; mat < numMaterials1d; mat++)
-        ret += theMaterial1d[mat]->setTrialStrain(computeCurrentStrain1d(mat, diff), computeCurrentStrain1d(mat, diffv));
-    return ret;
 }
 
 void ZeroLength::addSymmetric(Matrix &K, int mat, double k) const {
@@ -387,15 +419,36 @@ int ZeroLength::addLoad(ElementalLoad *, double) {
 
 int ZeroLength::addInertiaLoadToUnbalance(const Vector &) { return 0; }
 
+// P = sum s_i t_i^T, material after material onto zero
+template <int NDOF>
+inline void ZeroLength::sumForces(double *p) {
+    const int m = numMaterials1d;
+    if (m == 1) {  // one spring: the same sums onto zero, in one pass
+        const double force = theMaterial1d[0]->getStress();
+        for (int i = 0; i < NDOF; i++)
+            p[i] = 0.0 + tran1d[i] * force;
+        return;
+    }
+    for (int i = 0; i < NDOF; i++)
+        p[i] = 0.0;
+    for (int mat = 0; mat < m; mat++) {
+        const double force = theMaterial1d[mat]->getStress();
+        for (int i = 0; i < NDOF; i++)
+            p[i] += tran1d[i * m + mat] * force;
+    }
+}
+
 const Vector &ZeroLength::getResistingForce() {
     Vector &P = *theVector;
-    P.Zero();
-    if (t1d == nullptr)
+    if (t1d == nullptr) {
+        P.Zero();
         return P;
-    for (int mat = 0; mat < numMaterials1d; mat++) {
-        const double force = theMaterial1d[mat]->getStress();
-        for (int i = 0; i < numDOF; i++)
-            P(i) += (*t1d)(mat, i) * force;
+    }
+    switch (numDOF) {
+    case 2: sumForces<2>(&P(0)); break;
+    case 4: sumForces<4>(&P(0)); break;
+    case 6: sumForces<6>(&P(0)); break;
+    default: sumForces<12>(&P(0)); break;
     }
     return P;
 }

@@ -13,7 +13,7 @@ class Vector;
 // Local axes (rows of the orientation matrix): x, y = (x cross yprime) cross x, z = x cross y, normalised.
 // Spring i: strain e_i = t_i (u2 - u1), K = sum E_i t_i^T t_i, P = sum s_i t_i^T, with t_i the row of the
 // 1d transformation that picks the relative translation (or rotation) along the spring's axis.
-class ZeroLength : public Element {
+class ZeroLength final : public Element {
   public:
     ZeroLength(int tag, int dimension, int Nd1, int Nd2, const Vector &x, const Vector &yprime, int numMaterials,
                UniaxialMaterial **theMaterials, const ID &direction, int doRayleighDamping = 0);
@@ -70,7 +70,10 @@ class ZeroLength : public Element {
     void setUp(int Nd1, int Nd2, const Vector &x, const Vector &yprime);
     void checkDirection(ID &dir);
     void setTran1d(int elemType, int numMat);
-    double computeCurrentStrain1d(int mat, const double *diff) const;
+    template <int N>
+    int updateStrains();
+    template <int NDOF>
+    void sumForces(double *p);
     void addSymmetric(Matrix &K, int mat, double k) const;
 
     int elemType;
@@ -86,6 +89,7 @@ class ZeroLength : public Element {
     UniaxialMaterial **theMaterial1d;
     ID *dir1d;
     Matrix *t1d;
+    const double *tran1d;  // the entries of t1d, column-major, one row per material
     double *d0;  // initial displacement offset (node DOF count), or null
     double *v0;  // initial velocity offset, or null
     bool startStateRead;  // the offsets were read when the element joined the domain

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -41,6 +43,7 @@ class Block : public Element {
     const Matrix &getTangentStiff() override { return K; }
     const Matrix &getInitialStiff() override { return K; }
     const Vector &getResistingForce() override { return P; }
+    Vector &force() { return P; }
     void Print(TVL_Stream &, int) override {}
     int sendSelf(int, Channel &) override { return -1; }
     int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
@@ -224,4 +227,46 @@ TEST(WorkObjects, TransformationMatrixLayout) {
     EXPECT_DOUBLE_EQ(u(2), 3.0);
     domain.getNode(1)->setDofGroup(nullptr);
     domain.getNode(2)->setDofGroup(nullptr);
+}
+
+// The transient integrators form residuals and unbalances in one pass; the result must be that of
+// zeroing and then subtracting (adding) the force, bit for bit, a force of -0.0 giving +0.0.
+TEST(WorkObjects, OnePassResidualAndUnbalanceMatchTheTwoSteps) {
+    Domain domain;
+    for (int i = 1; i <= 4; i++)
+        domain.addNode(new Node(i, 1, double(i)));
+    Block block(1, {1, 2, 3, 4}, 1.0);
+    block.setDomain(&domain);
+    const double force[4] = {-0.0, 0.0, 1.5e-300, -2.25};
+    for (int i = 0; i < 4; i++)
+        block.force()(i) = force[i];
+    FE_Element fe(0, &block);
+    fe.formResidualIncInertia();
+    const Vector onePass = fe.getResidual(nullptr);
+    fe.zeroResidual();
+    fe.addRIncInertiaToResidual(1.0);
+    const Vector &twoSteps = fe.getResidual(nullptr);
+    ASSERT_EQ(onePass.Size(), 4);
+    EXPECT_EQ(std::memcmp(&onePass(0), &twoSteps(0), 4 * sizeof(double)), 0);
+    EXPECT_FALSE(std::signbit(onePass(0)));  // -(-0.0) onto zero: +0.0
+    EXPECT_FALSE(std::signbit(onePass(1)));  // -(+0.0) onto zero: +0.0, not -0.0
+    EXPECT_EQ(onePass(3), 2.25);
+
+    Node *node = new Node(9, 3, 0.0);
+    domain.addNode(node);
+    Vector load(3);
+    load(0) = -0.0;
+    load(1) = 4.0;
+    load(2) = -1e-310;
+    node->addunbalLoad(load, 1.0);
+    DOF_Group group(0, node);
+    group.formUnbalanceIncInertia();
+    const Vector unbalOnePass = group.getUnbalance(nullptr);
+    group.zeroUnbalance();
+    group.addPIncInertiaToUnbalance(1.0);
+    const Vector &unbalTwoSteps = group.getUnbalance(nullptr);
+    ASSERT_EQ(unbalOnePass.Size(), 3);
+    EXPECT_EQ(std::memcmp(&unbalOnePass(0), &unbalTwoSteps(0), 3 * sizeof(double)), 0);
+    EXPECT_EQ(unbalOnePass(1), 4.0);
+    EXPECT_EQ(unbalOnePass(2), -1e-310);
 }
