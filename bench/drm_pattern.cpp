@@ -6,7 +6,8 @@
 //     force of all 13,500 bricks); counters: ratio applyLoad / loop, and operator-new calls
 //     per applyLoad after the first (must be 0).
 // (b) DRMRecord/S: applyLoad at every record step of a 220-step record, averaged per step,
-//     at S = 10 and S = 200 steps per window; counter window_moves.
+//     at S = 10 and S = 200 steps per window; counters window_moves, move_ms (the extra time of
+//     a step that moves the window) and move_ms_per_step (that cost spread over the record).
 //
 // Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1.
 #include <benchmark/benchmark.h>
@@ -141,16 +142,33 @@ void BM_DRMApplyLoad(benchmark::State &state) {
 
 void BM_DRMRecord(benchmark::State &state) {
     int S = static_cast<int>(state.range(0));
-    double perStep = 0.0;
+    double perStep = 0.0, moveCost = 0.0;
     Model m(S);  // one pass through the record: the window moves forward only
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int s = 1; s <= numSteps; ++s) m.pattern->applyLoad(s * dt);
-        perStep = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / numSteps;
+        double plain = 0.0, moving = 0.0;
+        int nPlain = 0, nMoving = 0;
+        auto start = std::chrono::steady_clock::now();
+        for (int s = 1; s <= numSteps; ++s) {
+            int before = m.handler->getWindowMoves();
+            auto t0 = std::chrono::steady_clock::now();
+            m.pattern->applyLoad(s * dt);
+            double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (m.handler->getWindowMoves() != before) {
+                moving += t;
+                ++nMoving;
+            } else {
+                plain += t;
+                ++nPlain;
+            }
+        }
+        perStep = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / numSteps;
+        // A moving step's extra time over a plain one is the cost of the move (reading S + 1 steps).
+        if (nMoving > 0 && nPlain > 0) moveCost = moving / nMoving - plain / nPlain;
     }
-    int moves = m.handler->getWindowMoves();
     state.counters["per_step_ms"] = 1e3 * perStep;
-    state.counters["window_moves"] = moves;
+    state.counters["window_moves"] = m.handler->getWindowMoves();
+    state.counters["move_ms"] = 1e3 * moveCost;
+    state.counters["move_ms_per_step"] = 1e3 * moveCost * m.handler->getWindowMoves() / numSteps;
 }
 }  // namespace
 
