@@ -38,7 +38,7 @@ set cases {
     {pattern Uniform 2 x 9.81 -accel header.txt 0.02}        {the block of load commands must follow}
     {pattern Uniform 2 q 9.81 -accel header.txt 0.02 {}}     {WARNING cannot read direction for excitation}
     {pattern Uniform 2 z 9.81 -accel header.txt 0.02 {}}     {WARNING invalid direction z}
-    {pattern DRMLoadPattern 2 -inputdata drm.txt}            {not available yet}
+    {pattern DRMLoadPattern 2 -inputdata drm.txt}            {could not open input file drm.txt}
     {groundMotion 1 Plain -accel 1}                          {no multi-support pattern}
     {pattern MultiSupport 1 { groundMotion 1 Plain -accel 1 }}  {WARNING could not add load pattern to the domain}
     {pattern MultiSupport 3 { groundMotion 1 Plain -accel 1; groundMotion 1 Plain -accel 1 }} {WARNING could not add ground motion with tag 1 to pattern}

@@ -18,6 +18,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/domain/pattern/TclDRMLoadPatternCommand.h"
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
 #include "interpreter/WordRanges.h"
 
@@ -251,9 +252,8 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
         activeMultiSupportPattern = theMultiSupport;
         commandEndMarker = 2;
     } else if (std::strcmp(type, "DRMLoadPattern") == 0) {
-        errorStream << "WARNING pattern DRMLoadPattern " << tag
-                    << " - the DRM load pattern is not available yet in this build\n";
-        return TCL_ERROR;
+        thePattern = TclDRMLoadPatternForm(interp, argc, argv, tag, theDomain, commandEndMarker);
+        if (thePattern == nullptr) return TCL_ERROR;
     } else {
         errorStream << "WARNING unknown pattern type " << type << " - want: pattern patternType " << tag
                     << " \t valid types: Plain, UniformExcitation, MultiSupportExciatation \n";
