@@ -129,10 +129,13 @@ TEST(DRMBoundaryLayerDecoratorTest, ForcesAreTheCouplingBlocksWithTheirSigns) {
     EXPECT_EQ(F.Norm(), 0.0);
 }
 
-// Plane files of a free field v_y = s * (x + 2 y) per record step s, unit grids on [0, 4]^3.
+// Plane files of a free field v_y = s * (x + 2 y) per record step s, unit grids on [0, 4]^3. The
+// names carry the test's name: ctest runs the tests of this file at once in one directory.
 std::vector<std::string> writePlanes(const std::vector<double> &steps) {
     std::vector<std::string> names;
-    for (const char *l : {"1", "2", "3", "4", "5a", "5b"}) names.push_back(std::string("drm_unit_") + l + ".txt");
+    const std::string prefix =
+        std::string("drm_unit_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
+    for (const char *l : {"1", "2", "3", "4", "5a", "5b"}) names.push_back(prefix + l + ".txt");
     std::vector<FILE *> f;
     for (auto &n : names) f.push_back(std::fopen(n.c_str(), "w"));
     auto put = [](FILE *out, double v) { std::fprintf(out, "0 %.17g 0\n", v); };
