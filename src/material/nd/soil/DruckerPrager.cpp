@@ -147,8 +147,9 @@ int DruckerPrager::returnMapping() {
         normXi2 += (i < 3 ? 1.0 : 2.0) * xi[i] * xi[i];
     }
     const double normXi = std::sqrt(normXi2);
-    const double f1 = normXi + rho * I1 - sqrtTwoThirds * yieldStrength(hardening);
-    const double f2 = I1 - cutoffStrength(cutoffSoftening);
+    const bool plastic = stage >= 2.0;
+    const double f1 = plastic ? normXi + rho * I1 - sqrtTwoThirds * yieldStrength(hardening) : 0.0;
+    const double f2 = plastic ? I1 - cutoffStrength(cutoffSoftening) : 0.0;
 
     updatePressureModuli();
 
@@ -158,7 +159,7 @@ int DruckerPrager::returnMapping() {
         return -1;
     }
 
-    if ((f1 <= 0.0 && f2 <= 0.0) || stage < 2.0) {
+    if (!plastic || (f1 <= 0.0 && f2 <= 0.0)) {
         tangent = elasticStiffness;
         fillState(I1, normXi);
         return 0;
