@@ -159,6 +159,20 @@ TEST_F(DruckerPragerTest, KinematicHardeningFollowsTheClosedForms) {
     // the cyclic loop closes: back to +0.01 at the first peak
     r = walk(*m, shear(-0.01), shear(0.01), 200);
     EXPECT_NEAR(r.stress(3), 13.6088349, 1e-7);
+
+    // the same in pascals (every modulus and strength times 1e6): the local solve converges to the
+    // round-off of the stresses, not to an absolute 1e-10
+    DruckerPrager3D pa(2, K0 * 1e6, G0 * 1e6, 20.0e6, 0.0, 0.0, 0, 0, 0, 0, H * 1e6, 0.0, 0.0);
+    r = walk(pa, StrainState{}, shear(0.01), 100);
+    ASSERT_EQ(r.result, 0);
+    EXPECT_NEAR(r.stress(3), 13.6088349e6, 1e-1);
+    // and with the exponential saturation, whose Newton ends at the round-off of 1e7
+    DruckerPrager3D sat(3, K0 * 1e6, G0 * 1e6, 20.0e6, 0.2, 0.1, 30.0e6, 10.0e6, 50.0, 0, 0.0, 0.0, 0.0);
+    DruckerPrager3D satKPa(3, K0, G0, 20.0, 0.2, 0.1, 30.0, 10.0, 50.0, 0, 0.0, 0.0, 0.0);
+    Reading big = walk(sat, StrainState{}, shear(0.02, -0.001), 50);
+    Reading small = walk(satKPa, StrainState{}, shear(0.02, -0.001), 50);
+    ASSERT_EQ(big.result, 0);
+    EXPECT_NEAR(big.stress(3), 1e6 * small.stress(3), 1e-8 * std::fabs(big.stress(3)));
 }
 
 // Stage 0 is elastic past the cone; the first stage-1 integration at p = 303 (atm 101) doubles K and
