@@ -132,6 +132,23 @@ TEST_F(DruckerPragerTest, TensionCutOffReturnsI1) {
         EXPECT_NEAR(m->getState()(3), 0.0, 1e-14);  // no deviatoric flow
     }
     EXPECT_NEAR(1.39519e-3, (180.0 - I0) / 9.0e4, 1e-8);
+    // at the apex the flow direction is zero and the tangent stays finite
+    auto apex = make3D(20.0, 0.3, 0.0);
+    ASSERT_EQ(apex->setTrialStrain(six(0.002, 0.002, 0.002)), 0);
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            EXPECT_TRUE(std::isfinite(apex->getTangent()(i, j)));
+}
+
+// The plane-strain initial tangent is the elastic block, also at a plastic state.
+TEST_F(DruckerPragerTest, PlaneStrainInitialTangentIsElastic) {
+    DruckerPragerPlaneStrain m(1, K0, G0, 20.0, 0.0, 0.0, 0, 0, 0, 0, 0, 0, 0.0);
+    walk(m, StrainState{}, shear(0.01), 10);
+    EXPECT_LT(m.getTangent()(2, 2), 1.0);  // perfectly plastic in shear
+    const Matrix &D0 = m.getInitialTangent();
+    EXPECT_DOUBLE_EQ(D0(0, 0), K0 + 4.0 / 3.0 * G0);
+    EXPECT_DOUBLE_EQ(D0(0, 1), K0 - 2.0 / 3.0 * G0);
+    EXPECT_DOUBLE_EQ(D0(2, 2), G0);
 }
 
 // Linear kinematic hardening (rho 0, H 800, theta 0): isochoric 0.004 (-1, 1/2, 1/2) gives
