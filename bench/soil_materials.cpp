@@ -14,6 +14,8 @@
 #include "material/nd/ElasticIsotropicMaterial.h"
 #include "material/nd/J2ThreeDimensional.h"
 #include "material/nd/soil/ContactMaterial2D.h"
+#include "material/nd/soil/DruckerPrager3D.h"
+#include "material/nd/soil/DruckerPragerPlaneStrain.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureDependentElastic3D.h"
@@ -153,6 +155,24 @@ void BM_ContactMaterial2D(benchmark::State &state) {
     benchmark::DoNotOptimize(sink);
 }
 
+// Drucker-Prager with the clay's K and G, a cone well inside the history (most steps plastic), every
+// hardening term on; the stage is class-wide: 0 elastic, 2 plastic.
+template <class M>
+void runDruckerPrager(benchmark::State &state, double stage) {
+    M m(8, 3000.0, 1000.0, 5.0, 0.1, 0.05, 8.0, 5.0, 10.0, 1.0, 10.0, 0.5, 0.0);
+    DruckerPrager::setStage(stage);
+    run(state, m, 0.01, -1.0e-3);
+    DruckerPrager::setStage(2.0);
+}
+void BM_DruckerPrager3D_Stage0(benchmark::State &state) { runDruckerPrager<DruckerPrager3D>(state, 0.0); }
+void BM_DruckerPrager3D_Plastic(benchmark::State &state) { runDruckerPrager<DruckerPrager3D>(state, 2.0); }
+void BM_DruckerPragerPlaneStrain_Stage0(benchmark::State &state) {
+    runDruckerPrager<DruckerPragerPlaneStrain>(state, 0.0);
+}
+void BM_DruckerPragerPlaneStrain_Plastic(benchmark::State &state) {
+    runDruckerPrager<DruckerPragerPlaneStrain>(state, 2.0);
+}
+
 // comparators on the same history
 void BM_ElasticIsotropicThreeDimensional(benchmark::State &state) {
     ElasticIsotropicMaterial law(5, 1.0e5, 0.25, 0.0);
@@ -180,5 +200,9 @@ BENCHMARK(BM_PressureDependMultiYieldPlaneStrain_Stage1);
 BENCHMARK(BM_FluidSolidPorous_Sand3D_Stage1);
 BENCHMARK(BM_PressureDependentElastic3D);
 BENCHMARK(BM_ContactMaterial2D);
+BENCHMARK(BM_DruckerPrager3D_Stage0);
+BENCHMARK(BM_DruckerPrager3D_Plastic);
+BENCHMARK(BM_DruckerPragerPlaneStrain_Stage0);
+BENCHMARK(BM_DruckerPragerPlaneStrain_Plastic);
 
 BENCHMARK_MAIN();

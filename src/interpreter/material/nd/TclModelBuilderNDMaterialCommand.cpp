@@ -154,7 +154,7 @@ bool notBuiltYet(const char *w) {
     return isOneOf(w, {"ReinforcedConcretePlaneStress", "ReinforceConcretePlaneStress", "FAReinforceConcretePlaneStress",
                        "FAReinforcedConcretePlaneStress", "RAFourSteelRCPlaneStress", "FAFourSteelRCPlaneStress",
                        "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
-                       "RAFourSteetPCPlaneStress", "FAFourSteelPCPlaneStress", "DruckerPrager", "BoundingCamClay",
+                       "RAFourSteetPCPlaneStress", "FAFourSteelPCPlaneStress", "BoundingCamClay",
                        "ManzariDafalias", "MultiYieldSurfaceClay", "PressureDependMultiYield02"});
 }
 
@@ -205,6 +205,9 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (strcmp(key, "InitialStateAnalysisWrapper") == 0) {
         if ((material = TVL_InitialStateAnalysisWrapper()) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "DruckerPrager") == 0) {
+        if ((material = TVL_DruckerPrager()) == nullptr)
             return TCL_ERROR;
     } else if (strcmp(key, "ContactMaterial2D") == 0) {
         if ((material = TVL_ContactMaterial2D()) == nullptr)

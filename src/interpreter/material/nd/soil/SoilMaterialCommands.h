@@ -15,6 +15,7 @@ NDMaterial *TclCommand_FluidSolidPorous(Tcl_Interp *interp, int argc, const char
 NDMaterial *TclCommand_PressureDependentElastic3D(Tcl_Interp *interp, int argc, const char **argv);
 NDMaterial *TVL_InitialStateAnalysisWrapper();
 NDMaterial *TVL_ContactMaterial2D();
+NDMaterial *TVL_DruckerPrager();
 
 // Shared word readers of these parsers.
 namespace SoilCommandWords {

@@ -11,6 +11,8 @@
 #include "domain/Information.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
 #include "material/nd/soil/ContactMaterial2D.h"
+#include "material/nd/soil/DruckerPrager3D.h"
+#include "material/nd/soil/DruckerPragerPlaneStrain.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
@@ -97,6 +99,18 @@ TEST(SoilAllocationTest, CyclicShearAllocatesNothingAfterWarmUp) {
         {"pressure-dependent elastic", [] { return std::make_unique<PressureDependentElastic3D>(8, 1.0e5, 0.25, 0.0); },
          -1},
         {"initial-state wrapper", [] { return std::make_unique<InitialStateAnalysisWrapper>(9, elastic, 3); }, -1},
+        {"Drucker-Prager 3-D",
+         [] {
+             return std::make_unique<DruckerPrager3D>(10, 1.0e4, 6.0e3, 20.0, 0.2, 0.1, 30.0, 10.0, 50.0, 10.0, 500.0,
+                                                      0.5, 0.0);
+         },
+         -1},
+        {"Drucker-Prager plane strain",
+         [] {
+             return std::make_unique<DruckerPragerPlaneStrain>(11, 1.0e4, 6.0e3, 20.0, 0.2, 0.1, 30.0, 10.0, 50.0,
+                                                               10.0, 500.0, 0.5, 0.0);
+         },
+         -1},
     };
     for (const Case &c : cases) {
         std::unique_ptr<NDMaterial> m = c.make();

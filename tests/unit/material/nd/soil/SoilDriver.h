@@ -78,6 +78,52 @@ inline Reading walk(NDMaterial &m, const StrainState &from, const StrainState &t
     return r;
 }
 
+// Mixed-control triaxial step of a three-dimensional material: e11 imposed, the lateral stresses
+// sigma22 = sigma33 = `lateral` held by Newton on e22, e33 with the material's tangent. Returns the
+// Newton iterations, or -1 when the material fails or the lateral stresses do not settle.
+inline int triaxialStep(NDMaterial &m, double e11, double lateral, double &e22, double &e33) {
+    Vector e(6);
+    for (int it = 0; it < 50; it++) {
+        e(0) = e11, e(1) = e22, e(2) = e33;
+        if (m.setTrialStrain(e) != 0)
+            return -1;
+        const Vector &s = m.getStress();
+        double r1 = s(1) - lateral, r2 = s(2) - lateral;
+        if (std::fabs(r1) + std::fabs(r2) < 1.0e-10 * (1.0 + std::fabs(lateral)))
+            return it;
+        const Matrix &D = m.getTangent();
+        double a = D(1, 1), b = D(1, 2), c = D(2, 1), d = D(2, 2), det = a * d - b * c;
+        e22 -= (d * r1 - b * r2) / det;
+        e33 -= (-c * r1 + a * r2) / det;
+    }
+    return -1;
+}
+
+// Central-difference tangent of the stress at `strain` against the material's tangent there:
+// the largest entry difference over the largest tangent entry. Leaves the trial at `strain`.
+inline double tangentError(NDMaterial &m, const Vector &strain, double h) {
+    m.setTrialStrain(strain);
+    Matrix D = m.getTangent();
+    const int n = strain.Size();
+    double worst = 0.0, scale = 0.0;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < n; j++)
+            scale = std::fmax(scale, std::fabs(D(i, j)));
+    for (int j = 0; j < n; j++) {
+        Vector plus = strain, minus = strain;
+        plus(j) += h;
+        minus(j) -= h;
+        m.setTrialStrain(plus);
+        Vector sp = m.getStress();
+        m.setTrialStrain(minus);
+        Vector sm = m.getStress();
+        for (int i = 0; i < n; i++)
+            worst = std::fmax(worst, std::fabs((sp(i) - sm(i)) / (2.0 * h) - D(i, j)));
+    }
+    m.setTrialStrain(strain);
+    return worst / scale;
+}
+
 // Shear stress tau_12 in either layout.
 inline double tau12(const NDMaterial &m, const Vector &stress) { return m.getOrder() == 3 ? stress(2) : stress(3); }
 inline double mean(const NDMaterial &m, const Vector &stress) {
