@@ -6,6 +6,7 @@
 
 #include "interpreter/PluginServices.h"
 #include "core/StandardStream.h"
+#include "interpreter/element/bearing/TclSliderBearingCommand.h"
 #include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclBeamWithHingesCommand.h"
@@ -119,8 +120,8 @@ const CommandRow commandRows[] = {
     {{"actuator"}, nullptr, nullptr},
     {{"corotActuator"}, nullptr, nullptr},
     {{"adapter"}, nullptr, nullptr},
-    {{"flatSliderBearing"}, nullptr, nullptr},
-    {{"singleFPBearing"}, nullptr, nullptr},
+    {{"flatSliderBearing"}, TclModelBuilder_addFlatSliderBearing, nullptr},
+    {{"singleFPBearing"}, TclModelBuilder_addSingleFPBearing, nullptr},
     {{"elastomericBearing"}, nullptr, nullptr},
     {{"twoNodeLink"}, nullptr, nullptr},
 };
