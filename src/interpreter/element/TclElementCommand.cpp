@@ -6,6 +6,7 @@
 
 #include "interpreter/PluginServices.h"
 #include "core/StandardStream.h"
+#include "interpreter/element/bearing/TclElastomericBearingCommand.h"
 #include "interpreter/element/bearing/TclSliderBearingCommand.h"
 #include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
@@ -122,7 +123,7 @@ const CommandRow commandRows[] = {
     {{"adapter"}, nullptr, nullptr},
     {{"flatSliderBearing"}, TclModelBuilder_addFlatSliderBearing, nullptr},
     {{"singleFPBearing"}, TclModelBuilder_addSingleFPBearing, nullptr},
-    {{"elastomericBearing"}, nullptr, nullptr},
+    {{"elastomericBearing"}, TclModelBuilder_addElastomericBearing, nullptr},
     {{"twoNodeLink"}, nullptr, nullptr},
 };
 
