@@ -8,6 +8,7 @@
 #include "core/StandardStream.h"
 #include "interpreter/element/bearing/TclElastomericBearingCommand.h"
 #include "interpreter/element/bearing/TclSliderBearingCommand.h"
+#include "interpreter/element/bearing/TclTwoNodeLinkCommand.h"
 #include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclBeamWithHingesCommand.h"
@@ -124,7 +125,7 @@ const CommandRow commandRows[] = {
     {{"flatSliderBearing"}, TclModelBuilder_addFlatSliderBearing, nullptr},
     {{"singleFPBearing"}, TclModelBuilder_addSingleFPBearing, nullptr},
     {{"elastomericBearing"}, TclModelBuilder_addElastomericBearing, nullptr},
-    {{"twoNodeLink"}, nullptr, nullptr},
+    {{"twoNodeLink"}, TclModelBuilder_addTwoNodeLink, nullptr},
 };
 
 // The position of the beamWithHinges substring rule within commandRows: after the force/disp row.
