@@ -154,7 +154,8 @@ bool notBuiltYet(const char *w) {
     return isOneOf(w, {"ReinforcedConcretePlaneStress", "ReinforceConcretePlaneStress", "FAReinforceConcretePlaneStress",
                        "FAReinforcedConcretePlaneStress", "RAFourSteelRCPlaneStress", "FAFourSteelRCPlaneStress",
                        "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
-                       "RAFourSteetPCPlaneStress", "FAFourSteelPCPlaneStress", "DruckerPrager", "BoundingCamClay",
+                       "RAFourSteetPCPlaneStress", "RAFourSteelPCPlaneStress", "FAFourSteelPCPlaneStress",
+                       "DruckerPrager", "BoundingCamClay",
                        "ManzariDafalias", "MultiYieldSurfaceClay", "PressureDependMultiYield02"});
 }
 
