@@ -8,6 +8,7 @@
 #include "core/StandardStream.h"
 #include "interpreter/element/bearing/TclElastomericBearingCommand.h"
 #include "interpreter/element/bearing/TclSliderBearingCommand.h"
+#include "interpreter/element/bearing/TclTPB1DCommand.h"
 #include "interpreter/element/bearing/TclTwoNodeLinkCommand.h"
 #include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
@@ -79,7 +80,7 @@ const CursorRow cursorRows[] = {
     {{"SSPbrick", "SSPBrick"}, nullptr, nullptr},
     {{"SSPbrickUP", "SSPBrickUP"}, nullptr, nullptr},
     {{"SurfaceLoad"}, nullptr, nullptr},
-    {{"TPB1D"}, nullptr, nullptr},
+    {{"TPB1D"}, TVL_TPB1D, nullptr},
     {{"elasticTubularJoint", "ElasticTubularJoint"}, TVL_ElasticTubularJoint, nullptr},
     {{"quad3d", "Quad3d"}, TVL_FourNodeQuad3d, nullptr},
 };

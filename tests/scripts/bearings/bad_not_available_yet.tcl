@@ -1,4 +1,4 @@
-# Keywords of the panel materials, the triple pendulum bearings and the 3-D bearings are known and
+# Keywords of the panel materials, the triple friction pendulum and the 3-D bearings are known and
 # answer clearly that they are not available yet: a message and a Tcl error, nothing added.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
@@ -17,7 +17,6 @@ set pending {
         {nDMaterial RAFourSteetPCPlaneStress 11}
         {nDMaterial RAFourSteelPCPlaneStress 11}
         {nDMaterial FAFourSteelPCPlaneStress 11}
-        {element TPB1D 1 1 2 1 0.02 0.06 0.10 0.5 2.5 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 1000.0}
         {element TFP 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8}
         {element TFPbearing 1 1 2}
     }
