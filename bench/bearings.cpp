@@ -1,4 +1,4 @@
-// State determination of the plane bearings and the two-node link under a cyclic lateral drift with
+// State determination of the plane bearings, TPB1D and the two-node link under a cyclic lateral drift with
 // the axial spring in compression (about 1000); one iteration = update + tangent + resisting force +
 // commit at the next point of the history. Compare each to BM_ZeroLengthSteel01 (three Steel01
 // springs in the three directions of a plane zero-length element).
@@ -17,6 +17,7 @@
 #include "element/bearing/ElastomericBearing2d.h"
 #include "element/bearing/FlatSliderSimple2d.h"
 #include "element/bearing/SingleFPSimple2d.h"
+#include "element/bearing/TPB1D.h"
 #include "element/bearing/TwoNodeLink.h"
 #include "element/bearing/VDependentFriction.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
@@ -118,6 +119,14 @@ void BM_TwoNodeLink2d(benchmark::State &state) {
     run(state, new TwoNodeLink(1, 2, 1, 2, dirs, mats, y, x, Vector(), Vector(), 0.0), domain);
 }
 
+void BM_TPB1D(benchmark::State &state) {
+    const double mu[3] = {0.02, 0.06, 0.10}, R[3] = {0.5, 2.5, 3.75}, h[3] = {0.1, 0.5, 0.75};
+    const double D[3] = {0.3, 0.8, 1.0}, d[3] = {0.25, 0.3, 0.3};
+    Domain domain;
+    nodes(domain);
+    run(state, new TPB1D(1, 1, 2, 0, mu, R, h, D, d, 1000.0), domain);
+}
+
 void BM_ZeroLengthSteel01(benchmark::State &state) {
     Steel01 steel(1, 10.0, 1000.0, 0.1);
     UniaxialMaterial *mats[3] = {&steel, &steel, &steel};
@@ -138,5 +147,6 @@ BENCHMARK(BM_SingleFPSimple2dCoulomb);
 BENCHMARK(BM_SingleFPSimple2dVDependent);
 BENCHMARK(BM_FlatSliderSimple2d);
 BENCHMARK(BM_TwoNodeLink2d);
+BENCHMARK(BM_TPB1D);
 BENCHMARK(BM_ZeroLengthSteel01);
 BENCHMARK_MAIN();
