@@ -1,6 +1,7 @@
 #include "interpreter/ModelRegistries.h"
 
 #include "domain/pattern/TimeSeries.h"
+#include "element/bearing/FrictionModelLibrary.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/backbone/HystereticBackbone.h"
 #include "material/damage/DamageModelLibrary.h"
@@ -11,7 +12,6 @@ void clearModelRegistries() {
     clearAllCrdTransf();
     clearAllDamageModels();
     clearHystereticBackbones();
-    // TODO: friction models
-    // empty their registries here once those families are built.
+    clearAllFrictionModels();
     clearAllUniaxialMaterials();
 }

@@ -25,7 +25,6 @@ PENDING(yieldSurface_BC)
 PENDING(ysEvolutionModel)
 PENDING(plasticMaterial)
 PENDING(cyclicModel)
-PENDING(frictionModel)
 PENDING(hystereticBackbone)
 
 // elements

@@ -6,6 +6,10 @@
 
 #include "interpreter/PluginServices.h"
 #include "core/StandardStream.h"
+#include "interpreter/element/bearing/TclElastomericBearingCommand.h"
+#include "interpreter/element/bearing/TclSliderBearingCommand.h"
+#include "interpreter/element/bearing/TclTPB1DCommand.h"
+#include "interpreter/element/bearing/TclTwoNodeLinkCommand.h"
 #include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
 #include "interpreter/element/beamcolumn/TclBeamWithHingesCommand.h"
@@ -79,7 +83,7 @@ const CursorRow cursorRows[] = {
     {{"SSPbrick", "SSPBrick"}, TVL_SSPbrick, nullptr},
     {{"SSPbrickUP", "SSPBrickUP"}, TVL_SSPbrickUP, nullptr},
     {{"SurfaceLoad"}, TVL_SurfaceLoad, nullptr},
-    {{"TPB1D"}, nullptr, nullptr},
+    {{"TPB1D"}, TVL_TPB1D, nullptr},
     {{"elasticTubularJoint", "ElasticTubularJoint"}, TVL_ElasticTubularJoint, nullptr},
     {{"quad3d", "Quad3d"}, TVL_FourNodeQuad3d, nullptr},
 };
@@ -122,10 +126,10 @@ const CommandRow commandRows[] = {
     {{"actuator"}, nullptr, nullptr},
     {{"corotActuator"}, nullptr, nullptr},
     {{"adapter"}, nullptr, nullptr},
-    {{"flatSliderBearing"}, nullptr, nullptr},
-    {{"singleFPBearing"}, nullptr, nullptr},
-    {{"elastomericBearing"}, nullptr, nullptr},
-    {{"twoNodeLink"}, nullptr, nullptr},
+    {{"flatSliderBearing"}, TclModelBuilder_addFlatSliderBearing, nullptr},
+    {{"singleFPBearing"}, TclModelBuilder_addSingleFPBearing, nullptr},
+    {{"elastomericBearing"}, TclModelBuilder_addElastomericBearing, nullptr},
+    {{"twoNodeLink"}, TclModelBuilder_addTwoNodeLink, nullptr},
 };
 
 // The position of the beamWithHinges substring rule within commandRows: after the force/disp row.

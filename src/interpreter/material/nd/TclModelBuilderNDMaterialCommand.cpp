@@ -154,7 +154,8 @@ bool notBuiltYet(const char *w) {
     return isOneOf(w, {"ReinforcedConcretePlaneStress", "ReinforceConcretePlaneStress", "FAReinforceConcretePlaneStress",
                        "FAReinforcedConcretePlaneStress", "RAFourSteelRCPlaneStress", "FAFourSteelRCPlaneStress",
                        "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
-                       "RAFourSteetPCPlaneStress", "FAFourSteelPCPlaneStress", "BoundingCamClay",
+                       "RAFourSteetPCPlaneStress", "RAFourSteelPCPlaneStress", "FAFourSteelPCPlaneStress",
+                       "BoundingCamClay",
                        "ManzariDafalias", "MultiYieldSurfaceClay", "PressureDependMultiYield02"});
 }
 

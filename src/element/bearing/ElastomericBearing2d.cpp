@@ -1,0 +1,90 @@
+#include "element/bearing/ElastomericBearing2d.h"
+
+#include <cmath>
+
+#include "core/TVL_Stream.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+ElastomericBearing2d::ElastomericBearing2d(int tag, int Nd1, int Nd2, double ke, double fy, double alpha,
+                                           UniaxialMaterial **mats, const Vector &x, const Vector &y, double sDI,
+                                           double m)
+    : SimpleBearing2d(tag, 9905, Nd1, Nd2, mats, x, y, sDI, m), k0((1.0 - alpha) * ke), qYield((1.0 - alpha) * fy),
+      k2(alpha * ke), shearPlastic(0.0), shearPlasticCommitted(0.0) {
+    kbInit[0] = theMaterials[0]->getInitialTangent();
+    kbInit[1] = ke;
+    kbInit[2] = theMaterials[1]->getInitialTangent();
+    for (int i = 0; i < 3; i++)
+        kb[i] = kbInit[i];
+}
+
+int ElastomericBearing2d::update() {
+    formBasic();
+    theMaterials[0]->setTrialStrain(ub[0], ubdot[0]);
+    qb[0] = theMaterials[0]->getStress();
+    kb[0] = theMaterials[0]->getTangent();
+
+    // return map of the plastic component from the committed slip
+    const double q = k0 * (ub[1] - shearPlasticCommitted);
+    const double f = std::fabs(q) - qYield;
+    if (f > 0.0) {
+        const double dir = q > 0.0 ? 1.0 : -1.0;
+        shearPlastic = shearPlasticCommitted + f / k0 * dir;
+        qb[1] = qYield * dir + k2 * ub[1];
+        kb[1] = k2;
+    } else {
+        // elastic: the slip of a rejected plastic trial is not kept
+        shearPlastic = shearPlasticCommitted;
+        qb[1] = q + k2 * ub[1];
+        kb[1] = k0 + k2;
+    }
+
+    theMaterials[1]->setTrialStrain(ub[2], ubdot[2]);
+    qb[2] = theMaterials[1]->getStress();
+    kb[2] = theMaterials[1]->getTangent();
+    return 0;
+}
+
+int ElastomericBearing2d::commitState() {
+    shearPlasticCommitted = shearPlastic;
+    return theMaterials[0]->commitState() + theMaterials[1]->commitState();
+}
+
+int ElastomericBearing2d::revertToLastCommit() {
+    return theMaterials[0]->revertToLastCommit() + theMaterials[1]->revertToLastCommit();
+}
+
+int ElastomericBearing2d::revertToStart() {
+    for (int i = 0; i < 3; i++) {
+        ub[i] = qb[i] = 0.0;
+        kb[i] = kbInit[i];
+    }
+    shearPlastic = shearPlasticCommitted = 0.0;
+    return theMaterials[0]->revertToStart() + theMaterials[1]->revertToStart();
+}
+
+// h = N/2 at each end: moments h (uJy - uIy) corrected by the end rotations about the shear point.
+void ElastomericBearing2d::addGeometricTangent(double kl[6][6]) {
+    const double h = 0.5 * qb[0], sL = shearDistI * length, tL = (1.0 - shearDistI) * length;
+    kl[2][1] -= h;
+    kl[2][4] += h;
+    kl[5][1] -= h;
+    kl[5][4] += h;
+    kl[2][2] += h * sL;
+    kl[5][2] -= h * sL;
+    kl[2][5] -= h * tL;
+    kl[5][5] += h * tL;
+}
+
+void ElastomericBearing2d::addGeometricForce(double ql[6]) {
+    const double h = 0.5 * qb[0], sL = shearDistI * length, tL = (1.0 - shearDistI) * length;
+    const double d = h * (uLocal[4] - uLocal[1]);
+    ql[2] += d + h * sL * uLocal[2] - h * tL * uLocal[5];
+    ql[5] += d - h * sL * uLocal[2] + h * tL * uLocal[5];
+}
+
+void ElastomericBearing2d::printOwn(TVL_Stream &s) {
+    s << "  k0: " << k0 << "  qYield: " << qYield << "  k2: " << k2 << "\n";
+    s << "  Material ux: " << theMaterials[0]->getTag() << "\n";
+    s << "  Material rz: " << theMaterials[1]->getTag() << "\n";
+    s << "  shearDistI: " << shearDistI << "  mass: " << mass << "\n";
+}

@@ -1,0 +1,15 @@
+#ifndef TclElastomericBearingCommand_h
+#define TclElastomericBearingCommand_h
+
+#include <tcl.h>
+
+class Domain;
+class TclModelBuilder;
+
+// element elastomericBearing eleTag iNode jNode ke fy alpha -P matTag -Mz matTag
+//     <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> <-mass m>
+// Plane models (ndm 2, ndf 3) only so far.
+int TclModelBuilder_addElastomericBearing(ClientData, Tcl_Interp *interp, int argc, const char **argv,
+                                          Domain *theDomain, TclModelBuilder *theBuilder);
+
+#endif

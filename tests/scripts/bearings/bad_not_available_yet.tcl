@@ -1,0 +1,43 @@
+# Keywords of the panel materials, the triple friction pendulum and the 3-D bearings are known and
+# answer clearly that they are not available yet: a message and a Tcl error, nothing added.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+set pending {
+    {model basic -ndm 2 -ndf 3} {
+        {uniaxialMaterial ConcreteZ01 1 -30.0 -0.002}
+        {uniaxialMaterial ConcreteL01 1 -30.0 -0.002}
+        {uniaxialMaterial SteelZ01 2 400.0 200000.0 30.0 0.01}
+        {uniaxialMaterial TendonL01 3 1600.0 195000.0 1860.0 0.002 0.004}
+        {nDMaterial ReinforcedConcretePlaneStress 10 0.0 2 2 1 1 0.0 1.5707963267949 0.01 0.01 30.0 400.0 200000.0 0.002}
+        {nDMaterial FAReinforcedConcretePlaneStress 10 0.0 2 2 1 1 0.0 1.5707963267949 0.01 0.01 30.0 400.0 200000.0 0.002}
+        {nDMaterial PrestressedConcretePlaneStress 11 0.0 3 2 4 4 0.0 1.5707963267949 0.005 0.01 0.0 30.0 1600.0 400.0 200000.0 0.002}
+        {nDMaterial FAPrestressedConcretePlaneStress 11}
+        {nDMaterial RAFourSteelRCPlaneStress 11}
+        {nDMaterial FAFourSteelRCPlaneStress 11}
+        {nDMaterial RAFourSteetPCPlaneStress 11}
+        {nDMaterial RAFourSteelPCPlaneStress 11}
+        {nDMaterial FAFourSteelPCPlaneStress 11}
+        {element TFP 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8}
+        {element TFPbearing 1 1 2}
+    }
+    {model basic -ndm 3 -ndf 6} {
+        {element elastomericBearing 1 1 2 1000.0 10.0 0.1 -P 1 -T 1 -My 1 -Mz 1}
+        {element singleFPBearing 1 1 2 1 2.2 0.2 0.001 -P 1 -T 1 -My 1 -Mz 1}
+        {element flatSliderBearing 1 1 2 1 0.001 -P 1 -T 1 -My 1 -Mz 1}
+    }
+}
+foreach {modelCmd cmds} $pending {
+    wipe
+    eval $modelCmd
+    foreach cmd $cmds {
+        set f [open one_pending_cmd.tcl w]
+        puts $f $modelCmd
+        puts $f "uniaxialMaterial Elastic 1 1.0"
+        puts $f "frictionModel Coulomb 1 0.05"
+        puts $f "puts \[catch {$cmd}\]"
+        close $f
+        set out [exec $env(TREMVALE) one_pending_cmd.tcl 2>@1]
+        check {[string first "not available yet" $out] >= 0} "'$cmd' says it is not available yet: $out"
+        check {[string index [string trim $out] end] eq "1"} "'$cmd' is a Tcl error: $out"
+    }
+}
