@@ -21,6 +21,7 @@
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
 #include "interpreter/element/contact/TclZeroLengthContactCommand.h"
+#include "interpreter/element/contact/TclSimpleContactCommand.h"
 #include "interpreter/element/joint/TclJointCommands.h"
 #include "interpreter/element/routine/TclFTrussCommand.h"
 #include "domain/Domain.h"
@@ -61,7 +62,7 @@ const CursorRow cursorRows[] = {
     {{"zeroLengthInterface2D"}, TVL_ZeroLengthInterface2D, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, TVL_ModElasticBeam2d, nullptr},
     {{"pyMacro2D", "PY_Macro2D"}, nullptr, nullptr},
-    {{"SimpleContact2d", "SimpleContact2D"}, nullptr, nullptr},
+    {{"SimpleContact2d", "SimpleContact2D"}, TVL_SimpleContact2D, nullptr},
     {{"SimpleContact3d", "SimpleContact3D"}, nullptr, nullptr},
     {{"BeamContact3d", "BeamContact3D"}, nullptr, nullptr},
     {{"BeamContact3dp", "BeamContact3Dp"}, nullptr, nullptr},

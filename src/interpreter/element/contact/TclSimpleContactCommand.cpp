@@ -1,0 +1,52 @@
+#include "interpreter/element/contact/TclSimpleContactCommand.h"
+
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "element/contact/SimpleContact2D.h"
+#include "interpreter/ParserCursor.h"
+
+namespace {
+// Refuses an element whose material is not a contact material or that cannot join the model; the
+// element (and its material copy) is freed.
+template <class E> Element *checkedContact(E *element) {
+    Domain *theDomain = theParserCursor.domain;
+    if (!element->hasMaterial() || (theDomain != nullptr && element->checkSetDomain(theDomain) != 0)) {
+        delete element;
+        return nullptr;
+    }
+    return element;
+}
+}  // namespace
+
+Element *TVL_SimpleContact2D() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        TVL_ReportMessage("SimpleContact2D - node-to-segment contact with a Lagrange multiplier");
+        bannerShown = true;
+    }
+    if (TVL_GetRemainingInputCount() != 8) {
+        errorStream << "Invalid #args,  want: element SimpleContact2D eleTag? iNode? jNode? slaveNode? lambdaNode? "
+                       "matTag? tolGap? tolForce?\n";
+        return nullptr;
+    }
+    int iData[6];
+    int numData = 6;
+    if (TVL_GetIntInput(&numData, iData) != 0) {
+        errorStream << "WARNING invalid integer data: element SimpleContact2DElement" << "\n";
+        return nullptr;
+    }
+    double dData[2];
+    numData = 2;
+    if (TVL_GetDoubleInput(&numData, dData) != 0) {
+        errorStream << "WARNING invalid data: element SimpleContact2D " << iData[0] << "\n";
+        return nullptr;
+    }
+    NDMaterial *material = TVL_GetNDMaterial(iData[5]);
+    if (material == nullptr) {
+        errorStream << "WARNING element SimpleContact2D " << iData[0] << "\n"
+                    << " Material: " << iData[5] << "not found\n";
+        return nullptr;
+    }
+    return checkedContact(
+        new SimpleContact2D(iData[0], iData[1], iData[2], iData[3], iData[4], *material, dData[0], dData[1]));
+}

@@ -1,0 +1,47 @@
+# Bad node-to-segment and node-to-surface contact input: each command fails with its message and a
+# Tcl error, and nothing is added to the model (a refused element frees its material copy).
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+logFile run_simple.log
+proc logText {} {
+    set f [open run_simple.log]; set t [read $f]; close $f
+    return $t
+}
+proc checkCases {cases} {
+    set tags [getEleTags]
+    foreach case $cases {
+        lassign $case command expected
+        set before [string length [logText]]
+        if {![catch {uplevel #0 $command} result]} {
+            error "check failed: '$command' succeeded, expected an error"
+        }
+        set written [string range [logText] $before end]
+        check {[string first $expected $written] >= 0} "'$command' wrote '$expected' (wrote: $written)"
+        checkEqual [getEleTags] $tags "'$command' added nothing"
+    }
+}
+
+model basic -ndm 2 -ndf 3
+node 21 3 0
+model basic -ndm 2 -ndf 2
+node 1 0 0; node 2 2 0; node 3 0.5 0; node 4 0 0; node 5 0 0
+nDMaterial ContactMaterial2D 1 0.3 2000.0 0.0 0.0
+nDMaterial ElasticIsotropic 2 1000.0 0.25
+element SimpleContact2D 100 1 2 3 4 1 1e-6 1e-6
+checkCases {
+    {{element SimpleContact2D 1 1 2 3 4 1 1e-6}          "Invalid #args,  want: element SimpleContact2D eleTag? iNode? jNode? slaveNode? lambdaNode? matTag? tolGap? tolForce?"}
+    {{element SimpleContact2D 1 1 2 3 4 1 1e-6 1e-6 0}   "Invalid #args,  want: element SimpleContact2D"}
+    {{element SimpleContact2D 1 1 2 x 4 1 1e-6 1e-6}     "WARNING invalid integer data: element SimpleContact2DElement"}
+    {{element SimpleContact2D 1 1 2 3 4 1.5 1e-6 1e-6}    "WARNING invalid integer data: element SimpleContact2DElement"}
+    {{element SimpleContact2D 1 1 2 3 4 1 1e-6 tol}      "WARNING invalid data: element SimpleContact2D 1"}
+    {{element SimpleContact2D 1 1 2 3 4 7 1e-6 1e-6}     " Material: 7not found"}
+    {{element SimpleContact2D 1 1 2 3 4 2 1e-6 1e-6}     "SimpleContact2D::SimpleContact2D - material needs to be of type Contact2D for ele: 1"}
+    {{element SimpleContact2D 1 1 2 3 9 1 1e-6 1e-6}     "node 9 does not exist in the model"}
+    {{element SimpleContact2D 1 1 21 3 4 1 1e-6 1e-6}    "node 21 needs 2 dof"}
+    {{element SimpleContact2D 1 1 5 3 4 1 1e-6 1e-6}     "SimpleContact2D::SimpleContact2D - node 1 and node 2 share same coordinates"}
+    {{element SimpleContact2D 1 1 2 3 4 1 3.0 1e-6}      "SimpleContact2D::SimpleContact2D - node 1 and node 2 share same coordinates"}
+    {{element SimpleContact2D 100 1 2 3 4 1 1e-6 1e-6}   "already exists"}
+}
+# the refused forms leave a model that still runs
+element SimpleContact2d 101 1 2 3 5 1 1e-6 1e-6
+checkEqual [lsort -integer [getEleTags]] {100 101} "the lower-case spelling builds"
