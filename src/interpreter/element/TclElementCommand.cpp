@@ -63,7 +63,7 @@ const CursorRow cursorRows[] = {
     {{"ModElasticBeam2d", "modElasticBeam2d"}, TVL_ModElasticBeam2d, nullptr},
     {{"pyMacro2D", "PY_Macro2D"}, nullptr, nullptr},
     {{"SimpleContact2d", "SimpleContact2D"}, TVL_SimpleContact2D, nullptr},
-    {{"SimpleContact3d", "SimpleContact3D"}, nullptr, nullptr},
+    {{"SimpleContact3d", "SimpleContact3D"}, TVL_SimpleContact3D, nullptr},
     {{"BeamContact3d", "BeamContact3D"}, nullptr, nullptr},
     {{"BeamContact3dp", "BeamContact3Dp"}, nullptr, nullptr},
     {{"TFPbearing", "TFP"}, nullptr, nullptr},

@@ -42,6 +42,33 @@ checkCases {
     {{element SimpleContact2D 1 1 2 3 4 1 3.0 1e-6}      "SimpleContact2D::SimpleContact2D - node 1 and node 2 share same coordinates"}
     {{element SimpleContact2D 100 1 2 3 4 1 1e-6 1e-6}   "already exists"}
 }
-# the refused forms leave a model that still runs
 element SimpleContact2d 101 1 2 3 5 1 1e-6 1e-6
 checkEqual [lsort -integer [getEleTags]] {100 101} "the lower-case spelling builds"
+
+# --- node-to-surface contact
+wipe
+logFile run_simple.log
+model basic -ndm 3 -ndf 6
+node 31 0 0 0
+model basic -ndm 3 -ndf 3
+node 1 -2 -1 0; node 2 2 -1 0; node 3 2 1 0; node 4 -2 1 0; node 5 0.4 0.3 0; node 6 0 0 0
+node 7 2 -1 0; node 8 -2 -1 0
+nDMaterial ContactMaterial3D 1 0.3 2000.0 0.0 0.0
+nDMaterial ContactMaterial2D 2 0.3 2000.0 0.0 0.0
+element SimpleContact3D 100 1 2 3 4 5 6 1 1e-6 1e-6
+checkCases {
+    {{element SimpleContact3D 1 1 2 3 4 5 6 1 1e-6}          "Invalid #args,  want: element SimpleContact3D eleTag? iNode? jNode? kNode? lNode? slaveNode? lambdaNode? matTag? tolGap? tolForce?"}
+    {{element SimpleContact3D 1 1 2 3 4 5 6 1 1e-6 1e-6 1}   "Invalid #args,  want: element SimpleContact3D"}
+    {{element SimpleContact3D 1 1 2 3 4 5 x 1 1e-6 1e-6}     "WARNING invalid integer data: element SimpleContact3DElement"}
+    {{element SimpleContact3D 1 1 2 3 4 5 6 1 1e-6 big}      "WARNING invalid data: element SimpleContact3D 1"}
+    {{element SimpleContact3D 1 1 2 3 4 5 6 9 1e-6 1e-6}     " Material: 9not found"}
+    {{element SimpleContact3D 1 1 2 3 4 5 6 2 1e-6 1e-6}     "SimpleContact3D::SimpleContact3D - material needs to be of type Contact3D for ele: 1"}
+    {{element SimpleContact3D 1 1 2 3 4 5 66 1 1e-6 1e-6}    "node 66 does not exist in the model"}
+    {{element SimpleContact3D 1 1 2 3 4 5 31 1 1e-6 1e-6}    "node 31 needs 3 dof"}
+    {{element SimpleContact3D 1 1 8 3 4 5 6 1 1e-6 1e-6}     "SimpleContact3D::SimpleContact3D - node 1 and node 2 share same coordinates"}
+    {{element SimpleContact3D 1 1 2 3 8 5 6 1 1e-6 1e-6}     "SimpleContact3D::SimpleContact3D - node 1 and node 4 share same coordinates"}
+    {{element SimpleContact3D 1 1 2 2 1 5 6 1 1e-6 1e-6}     "SimpleContact3D::SimpleContact3D - node 2 and node 3 share same coordinates"}
+}
+element SimpleContact3d 101 1 2 3 4 5 6 1 1e-6 1e-6
+checkEqual [lsort -integer [getEleTags]] {100 101} "the lower-case spelling builds"
+file delete run_simple.log

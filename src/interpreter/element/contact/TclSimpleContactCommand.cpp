@@ -3,6 +3,7 @@
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "element/contact/SimpleContact2D.h"
+#include "element/contact/SimpleContact3D.h"
 #include "interpreter/ParserCursor.h"
 
 namespace {
@@ -49,4 +50,37 @@ Element *TVL_SimpleContact2D() {
     }
     return checkedContact(
         new SimpleContact2D(iData[0], iData[1], iData[2], iData[3], iData[4], *material, dData[0], dData[1]));
+}
+
+Element *TVL_SimpleContact3D() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        TVL_ReportMessage("SimpleContact3D - node-to-surface contact with a Lagrange multiplier");
+        bannerShown = true;
+    }
+    if (TVL_GetRemainingInputCount() != 10) {
+        errorStream << "Invalid #args,  want: element SimpleContact3D eleTag? iNode? jNode? kNode? lNode? slaveNode? "
+                       "lambdaNode? matTag? tolGap? tolForce?\n";
+        return nullptr;
+    }
+    int iData[8];
+    int numData = 8;
+    if (TVL_GetIntInput(&numData, iData) != 0) {
+        errorStream << "WARNING invalid integer data: element SimpleContact3DElement" << "\n";
+        return nullptr;
+    }
+    double dData[2];
+    numData = 2;
+    if (TVL_GetDoubleInput(&numData, dData) != 0) {
+        errorStream << "WARNING invalid data: element SimpleContact3D " << iData[0] << "\n";
+        return nullptr;
+    }
+    NDMaterial *material = TVL_GetNDMaterial(iData[7]);
+    if (material == nullptr) {
+        errorStream << "WARNING element SimpleContact3D " << iData[0] << "\n"
+                    << " Material: " << iData[7] << "not found\n";
+        return nullptr;
+    }
+    return checkedContact(new SimpleContact3D(iData[0], iData[1], iData[2], iData[3], iData[4], iData[5], iData[6],
+                                              *material, dData[0], dData[1]));
 }

@@ -5,5 +5,7 @@ class Element;
 
 // element SimpleContact2D eleTag iNode jNode slaveNode lambdaNode matTag tolGap tolForce
 Element *TVL_SimpleContact2D();
+// element SimpleContact3D eleTag iNode jNode kNode lNode slaveNode lambdaNode matTag tolGap tolForce
+Element *TVL_SimpleContact3D();
 
 #endif
