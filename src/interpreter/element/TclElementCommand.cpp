@@ -70,7 +70,7 @@ const CursorRow cursorRows[] = {
     {{"shell", "shellMITC4", "Shell", "ShellMITC4"}, TVL_ShellMITC4, nullptr},
     {{"shellNL", "ShellNL"}, TVL_ShellNL, nullptr},
     {{"CoupledZeroLength", "ZeroLengthCoupled"}, TVL_CoupledZeroLength, nullptr},
-    {{"BeamContact2d", "BeamContact2D"}, nullptr, nullptr},
+    {{"BeamContact2d", "BeamContact2D"}, TVL_BeamContact2D, nullptr},
     {{"BeamContact2dp", "BeamContact2Dp"}, nullptr, nullptr},
     {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
     {{"BeamEndContact3dp", "BeamEndContact3Dp"}, nullptr, nullptr},

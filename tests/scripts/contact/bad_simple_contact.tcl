@@ -72,3 +72,31 @@ checkCases {
 element SimpleContact3d 101 1 2 3 4 5 6 1 1e-6 1e-6
 checkEqual [lsort -integer [getEleTags]] {100 101} "the lower-case spelling builds"
 file delete run_simple.log
+
+# --- 2-D beam contact: beam ends of 3 DOFs, slave and multiplier of 2
+wipe
+logFile run_simple.log
+model basic -ndm 2 -ndf 3
+node 1 0 0; node 2 2 0; node 7 0 0
+model basic -ndm 2 -ndf 2
+node 3 0.5 0.1; node 4 0 0; node 6 1.0 0.0
+nDMaterial ContactMaterial2D 1 0.3 2000.0 0.0 0.0
+nDMaterial ElasticIsotropic 2 1000.0 0.25
+element BeamContact2D 100 1 2 3 4 1 0.2 1e-8 1e-8
+checkCases {
+    {{element BeamContact2D 1 1 2 3 4 1 0.2 1e-8}           "Invalid #args, want: element BeamContact2D eleTag? iNode? jNode? slaveNode? lambdaNode? matTag? width? gapTol? forceTol? <cSwitch>?"}
+    {{element BeamContact2D 1 1 2 3 x 1 0.2 1e-8 1e-8}      "WARNING invalid integer data: element BeamContact2D"}
+    {{element BeamContact2D 1 1 2 3 4 1 0.2 tol 1e-8}       "WARNING invalid data: element BeamContact2D 0.2"}
+    {{element BeamContact2D 1 1 2 3 4 1 0.2 1e-8 1e-8 on}   "WARNING invalid initial contact flag: element BeamContact2D 1"}
+    {{element BeamContact2D 1 1 2 3 4 1 0.2 1e-8 1e-8 0.5}  "WARNING invalid initial contact flag: element BeamContact2D 1"}
+    {{element BeamContact2D 1 1 2 3 4 9 0.2 1e-8 1e-8}      " Material: 9not found"}
+    {{element BeamContact2D 1 1 2 3 4 2 0.2 1e-8 1e-8}      "BeamContact2D::BeamContact2D - material needs to be of type ContactMaterial2D for ele: 1"}
+    {{element BeamContact2D 1 1 2 3 44 1 0.2 1e-8 1e-8}     "node 44 does not exist in the model"}
+    {{element BeamContact2D 1 1 2 7 4 1 0.2 1e-8 1e-8}      "node 7 needs 2 dof"}
+    {{element BeamContact2D 1 1 3 3 4 1 0.2 1e-8 1e-8}      "node 3 needs 3 dof"}
+    {{element BeamContact2D 1 1 7 3 4 1 0.2 1e-8 1e-8}      "the beam ends 1 and 7 share the same coordinates"}
+    {{element BeamContact2D 1 1 2 6 4 1 0.2 1e-8 1e-8}      "the slave node 6 lies on the beam axis"}
+}
+element BeamContact2d 101 1 2 3 6 1 0.2 1e-8 1e-8 1
+checkEqual [lsort -integer [getEleTags]] {100 101} "the lower-case spelling builds"
+file delete run_simple.log

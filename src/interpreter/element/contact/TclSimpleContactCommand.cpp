@@ -2,6 +2,7 @@
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
+#include "element/contact/BeamContact2D.h"
 #include "element/contact/SimpleContact2D.h"
 #include "element/contact/SimpleContact3D.h"
 #include "interpreter/ParserCursor.h"
@@ -83,4 +84,44 @@ Element *TVL_SimpleContact3D() {
     }
     return checkedContact(new SimpleContact3D(iData[0], iData[1], iData[2], iData[3], iData[4], iData[5], iData[6],
                                               *material, dData[0], dData[1]));
+}
+
+Element *TVL_BeamContact2D() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        TVL_ReportMessage("BeamContact2D - contact of a node with the surface of a 2-D beam, Lagrange multiplier");
+        bannerShown = true;
+    }
+    if (TVL_GetRemainingInputCount() < 9) {
+        errorStream << "Invalid #args, want: element BeamContact2D eleTag? iNode? jNode? slaveNode? lambdaNode? "
+                       "matTag? width? gapTol? forceTol? <cSwitch>?\n";
+        return nullptr;
+    }
+    int iData[6] = {0, 0, 0, 0, 0, 0};
+    int numData = 6;
+    if (TVL_GetIntInput(&numData, iData) != 0) {
+        errorStream << "WARNING invalid integer data: element BeamContact2D " << iData[0] << "\n";
+        return nullptr;
+    }
+    double dData[3] = {0.0, 0.0, 0.0};
+    numData = 3;
+    if (TVL_GetDoubleInput(&numData, dData) != 0) {
+        errorStream << "WARNING invalid data: element BeamContact2D " << dData[0] << "\n";
+        return nullptr;
+    }
+    NDMaterial *material = TVL_GetNDMaterial(iData[5]);
+    if (material == nullptr) {
+        errorStream << "WARNING element BeamContact2D " << iData[0] << "\n"
+                    << " Material: " << iData[5] << "not found\n";
+        return nullptr;
+    }
+    int cSwitch = 0;
+    numData = 1;
+    while (TVL_GetRemainingInputCount() > 0)
+        if (TVL_GetIntInput(&numData, &cSwitch) != 0) {
+            errorStream << "WARNING invalid initial contact flag: element BeamContact2D " << iData[0] << "\n";
+            return nullptr;
+        }
+    return checkedContact(new BeamContact2D(iData[0], iData[1], iData[2], iData[3], iData[4], *material, dData[0],
+                                            dData[1], dData[2], cSwitch));
 }

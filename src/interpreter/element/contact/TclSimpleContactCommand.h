@@ -7,5 +7,7 @@ class Element;
 Element *TVL_SimpleContact2D();
 // element SimpleContact3D eleTag iNode jNode kNode lNode slaveNode lambdaNode matTag tolGap tolForce
 Element *TVL_SimpleContact3D();
+// element BeamContact2D eleTag iNode jNode slaveNode lambdaNode matTag width gapTol forceTol <cSwitch>
+Element *TVL_BeamContact2D();
 
 #endif
