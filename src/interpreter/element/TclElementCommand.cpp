@@ -71,7 +71,7 @@ const CursorRow cursorRows[] = {
     {{"shellNL", "ShellNL"}, TVL_ShellNL, nullptr},
     {{"CoupledZeroLength", "ZeroLengthCoupled"}, TVL_CoupledZeroLength, nullptr},
     {{"BeamContact2d", "BeamContact2D"}, TVL_BeamContact2D, nullptr},
-    {{"BeamContact2dp", "BeamContact2Dp"}, nullptr, nullptr},
+    {{"BeamContact2dp", "BeamContact2Dp"}, TVL_BeamContact2Dp, nullptr},
     {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
     {{"BeamEndContact3dp", "BeamEndContact3Dp"}, nullptr, nullptr},
     {{"Tri31", "tri31"}, TVL_Tri31, nullptr},

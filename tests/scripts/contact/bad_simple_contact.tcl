@@ -96,7 +96,17 @@ checkCases {
     {{element BeamContact2D 1 1 3 3 4 1 0.2 1e-8 1e-8}      "node 3 needs 3 dof"}
     {{element BeamContact2D 1 1 7 3 4 1 0.2 1e-8 1e-8}      "the beam ends 1 and 7 share the same coordinates"}
     {{element BeamContact2D 1 1 2 6 4 1 0.2 1e-8 1e-8}      "the slave node 6 lies on the beam axis"}
+    {{element BeamContact2Dp 1 1 2 3 1 0.2}                 "Invalid #args, want: element BeamContact2Dp eleTag? iNode? jNode? slaveNode? matTag? width? penalty? <cSwitch>?"}
+    {{element BeamContact2Dp 1 1 2 x 1 0.2 1e5}             "WARNING invalid integer data: element BeamContact2Dp"}
+    {{element BeamContact2Dp 1 1 2 3 1 0.2 stiff}           "WARNING invalid data: element BeamContact2Dp 1"}
+    {{element BeamContact2Dp 1 1 2 3 1 0.2 1e5 x}           "WARNING invalid initial contact flag: element BeamContact2Dp 1"}
+    {{element BeamContact2Dp 1 1 2 3 9 0.2 1e5}             " Material: 9not found"}
+    {{element BeamContact2Dp 1 1 2 3 2 0.2 1e5}             "BeamContact2Dp::BeamContact2Dp - material needs to be of type ContactMaterial2D for ele: 1"}
+    {{element BeamContact2Dp 1 1 2 7 1 0.2 1e5}             "node 7 needs 2 dof"}
+    {{element BeamContact2Dp 1 1 7 3 1 0.2 1e5}             "the beam ends 1 and 7 share the same coordinates"}
+    {{element BeamContact2Dp 1 1 2 6 1 0.2 1e5}             "the slave node 6 lies on the beam axis"}
 }
 element BeamContact2d 101 1 2 3 6 1 0.2 1e-8 1e-8 1
-checkEqual [lsort -integer [getEleTags]] {100 101} "the lower-case spelling builds"
+element BeamContact2dp 102 1 2 3 1 0.2 1e5 1
+checkEqual [lsort -integer [getEleTags]] {100 101 102} "the lower-case spellings build"
 file delete run_simple.log

@@ -3,6 +3,7 @@
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "element/contact/BeamContact2D.h"
+#include "element/contact/BeamContact2Dp.h"
 #include "element/contact/SimpleContact2D.h"
 #include "element/contact/SimpleContact3D.h"
 #include "interpreter/ParserCursor.h"
@@ -124,4 +125,44 @@ Element *TVL_BeamContact2D() {
         }
     return checkedContact(new BeamContact2D(iData[0], iData[1], iData[2], iData[3], iData[4], *material, dData[0],
                                             dData[1], dData[2], cSwitch));
+}
+
+Element *TVL_BeamContact2Dp() {
+    static bool bannerShown = false;
+    if (!bannerShown) {
+        TVL_ReportMessage("BeamContact2Dp - contact of a node with the surface of a 2-D beam, penalty form");
+        bannerShown = true;
+    }
+    if (TVL_GetRemainingInputCount() < 7) {
+        errorStream << "Invalid #args, want: element BeamContact2Dp eleTag? iNode? jNode? slaveNode? matTag? width? "
+                       "penalty? <cSwitch>?\n";
+        return nullptr;
+    }
+    int iData[5] = {0, 0, 0, 0, 0};
+    int numData = 5;
+    if (TVL_GetIntInput(&numData, iData) != 0) {
+        errorStream << "WARNING invalid integer data: element BeamContact2Dp " << iData[0] << "\n";
+        return nullptr;
+    }
+    double dData[2] = {0.0, 0.0};
+    numData = 2;
+    if (TVL_GetDoubleInput(&numData, dData) != 0) {
+        errorStream << "WARNING invalid data: element BeamContact2Dp " << iData[0] << "\n";
+        return nullptr;
+    }
+    NDMaterial *material = TVL_GetNDMaterial(iData[4]);
+    if (material == nullptr) {
+        errorStream << "WARNING element BeamContact2Dp " << iData[0] << "\n"
+                    << " Material: " << iData[4] << "not found\n";
+        return nullptr;
+    }
+    int cSwitch = 0;
+    numData = 1;
+    while (TVL_GetRemainingInputCount() > 0)
+        if (TVL_GetIntInput(&numData, &cSwitch) != 0) {
+            errorStream << "WARNING invalid initial contact flag: element BeamContact2Dp " << iData[0] << "\n";
+            return nullptr;
+        }
+    return checkedContact(
+        new BeamContact2Dp(iData[0], iData[1], iData[2], iData[3], *material, dData[0], dData[1], cSwitch));
 }

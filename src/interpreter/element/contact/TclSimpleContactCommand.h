@@ -9,5 +9,7 @@ Element *TVL_SimpleContact2D();
 Element *TVL_SimpleContact3D();
 // element BeamContact2D eleTag iNode jNode slaveNode lambdaNode matTag width gapTol forceTol <cSwitch>
 Element *TVL_BeamContact2D();
+// element BeamContact2Dp eleTag iNode jNode slaveNode matTag width penalty <cSwitch>
+Element *TVL_BeamContact2Dp();
 
 #endif
