@@ -5,20 +5,18 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/contact/BeamSurface2D.h"
 #include "element/contact/ContactFlags.h"
 
 class ContactMaterial2D;
 class NDMaterial;
 class Node;
 
-// Frictional contact of a slave node with the surface of a 2-D beam of half-width R, the multiplier
-// lambda being the first DOF of a fourth node. The centreline is the cubic Hermite curve
-//   xc(xi) = N1 x1 + N2 L t1 + N3 x2 + N4 L t2,   xi in (0, 1),
-// with end tangents t1, t2 turned by the end rotations; the slave is projected onto it at each commit
-// (normal n, unit surface tangent g^), and within a step
-//   gap = (x_s - xc) . n - R,  slip = g^ . ((x_s - xc) - rho S a1),
+// Frictional contact of a slave node with the surface of a 2-D beam (BeamSurface2D: gap, slip, Bn, Bs
+// from the Hermite centreline), the multiplier lambda being the first DOF of a fourth node:
 //   in contact: R = s1 Bs - lambda Bn, R_lambda = -gap, K(a,lambda) = C12 Bs(a) - Bn(a), K(lambda,a) = -Bn(a),
 //               K += C11 Bs Bs^T;  open: R_lambda = lambda with a unit diagonal.
+// The contact point and the contact state change only at commits.
 class BeamContact2D : public Element {
   public:
     BeamContact2D(int tag, int iNode, int jNode, int slaveNode, int lambdaNode, NDMaterial &material, double width,
@@ -67,17 +65,11 @@ class BeamContact2D : public Element {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
-    double getXi() const { return xi; }
+    double getXi() const { return surface.xi; }
     double getGap() const { return gap; }
     const ContactFlags &getFlags() const { return flags; }
 
   private:
-    void shapes(double at);
-    void centreline(const double t1v[2], const double t2v[2], double out[3][2]) const;
-    void updateEndTangents();
-    bool project(double start);
-    void updateSurfaceTangent();
-    void computeB();
     void startGeometry();
 
     ID nodeTags;
@@ -85,15 +77,11 @@ class BeamContact2D : public Element {
     ContactMaterial2D *contactMaterial;
     Matrix stiff, zeroMatrix;
     Vector resid;
-    double radius, gapTol, forceTol;
+    double gapTol, forceTol;
     int cSwitch;
     ContactFlags flags;
-    double xi, gap, lambda, L, rho;
-    double N[4], dN[4], ddN[4];
-    double n[2], g[2], e[2], t1[2], t2[2];
-    double X1[2], X2[2], Xs[2], x1[2], x2[2], xs[2];
-    double d1[3], d2[3];
-    double Bn[8], Bs[8];
+    BeamSurface2D surface;
+    double gap, lambda;
     Vector strainWork, response2, response6;
 };
 
