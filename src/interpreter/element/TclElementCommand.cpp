@@ -25,6 +25,7 @@
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
 #include "interpreter/element/contact/TclZeroLengthContactCommand.h"
+#include "interpreter/element/contact/TclSimpleContactCommand.h"
 #include "interpreter/element/joint/TclJointCommands.h"
 #include "interpreter/element/routine/TclFTrussCommand.h"
 #include "domain/Domain.h"
@@ -65,16 +66,16 @@ const CursorRow cursorRows[] = {
     {{"zeroLengthInterface2D"}, TVL_ZeroLengthInterface2D, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, TVL_ModElasticBeam2d, nullptr},
     {{"pyMacro2D", "PY_Macro2D"}, nullptr, nullptr},
-    {{"SimpleContact2d", "SimpleContact2D"}, nullptr, nullptr},
-    {{"SimpleContact3d", "SimpleContact3D"}, nullptr, nullptr},
+    {{"SimpleContact2d", "SimpleContact2D"}, TVL_SimpleContact2D, nullptr},
+    {{"SimpleContact3d", "SimpleContact3D"}, TVL_SimpleContact3D, nullptr},
     {{"BeamContact3d", "BeamContact3D"}, nullptr, nullptr},
     {{"BeamContact3dp", "BeamContact3Dp"}, nullptr, nullptr},
     {{"TFPbearing", "TFP"}, nullptr, nullptr},
     {{"shell", "shellMITC4", "Shell", "ShellMITC4"}, TVL_ShellMITC4, nullptr},
     {{"shellNL", "ShellNL"}, TVL_ShellNL, nullptr},
     {{"CoupledZeroLength", "ZeroLengthCoupled"}, TVL_CoupledZeroLength, nullptr},
-    {{"BeamContact2d", "BeamContact2D"}, nullptr, nullptr},
-    {{"BeamContact2dp", "BeamContact2Dp"}, nullptr, nullptr},
+    {{"BeamContact2d", "BeamContact2D"}, TVL_BeamContact2D, nullptr},
+    {{"BeamContact2dp", "BeamContact2Dp"}, TVL_BeamContact2Dp, nullptr},
     {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
     {{"BeamEndContact3dp", "BeamEndContact3Dp"}, nullptr, nullptr},
     {{"Tri31", "tri31"}, TVL_Tri31, nullptr},

@@ -39,6 +39,7 @@ class ContactMaterial3D : public NDMaterial {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
 
     bool isSlipping() const { return slipping; }
+    double getTensileStrength() const { return t; }
     // the class-wide friction switch (1: friction on)
     static int frictionSwitch();
     static void setFrictionSwitch(int value);

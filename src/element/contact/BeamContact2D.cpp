@@ -1,0 +1,249 @@
+#include "element/contact/BeamContact2D.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "material/nd/soil/ContactMaterial2D.h"
+#include "recorder/ElementResponse.h"
+
+BeamContact2D::BeamContact2D(int tag, int iNode, int jNode, int slaveNode, int lambdaNode, NDMaterial &material,
+                             double width, double gapTol, double forceTol, int cSwitch)
+    : Element(tag, 15), nodeTags(4), theNodes{}, contactMaterial(nullptr), stiff(10, 10), zeroMatrix(10, 10),
+      resid(10), gapTol(gapTol), forceTol(forceTol), cSwitch(cSwitch), surface(0.5 * width), gap(0.0),
+      lambda(0.0), strainWork(3), response2(2), response6(6) {
+    nodeTags(0) = iNode;
+    nodeTags(1) = jNode;
+    nodeTags(2) = slaveNode;
+    nodeTags(3) = lambdaNode;
+    NDMaterial *copy = material.getCopy("ContactMaterial2D");
+    contactMaterial = dynamic_cast<ContactMaterial2D *>(copy);
+    if (contactMaterial == nullptr) {
+        delete copy;
+        errorStream << "BeamContact2D::BeamContact2D - material needs to be of type ContactMaterial2D for ele: "
+                    << tag << "\n";
+        errorStream << "BeamContact2D::BeamContact2D - failed allocate material model pointer\n";
+    }
+    flags.start(cSwitch == 0);
+}
+
+BeamContact2D::~BeamContact2D() { delete contactMaterial; }
+
+int BeamContact2D::checkSetDomain(Domain *theDomain) {
+    const int wanted[4] = {3, 3, 2, 2};
+    Node *nodes[4];
+    for (int k = 0; k < 4; k++) {
+        nodes[k] = theDomain->getNode(nodeTags(k));
+        if (nodes[k] == nullptr) {
+            errorStream << "BeamContact2D::setDomain() - element " << getTag() << " node " << nodeTags(k)
+                        << " does not exist in the model\n";
+            return -1;
+        }
+        if (nodes[k]->getDofCount() != wanted[k]) {
+            errorStream << "BeamContact2D::setDomain() - element " << getTag() << " node " << nodeTags(k)
+                        << " needs " << wanted[k] << " dof, has " << nodes[k]->getDofCount() << "\n";
+            return -1;
+        }
+        if (nodes[k]->getCoordinates().Size() != 2) {
+            errorStream << "BeamContact2D::setDomain() - element " << getTag() << " node " << nodeTags(k)
+                        << " needs 2 coordinates\n";
+            return -1;
+        }
+    }
+    const Vector &a = nodes[0]->getCoordinates();
+    const Vector &b = nodes[1]->getCoordinates();
+    const Vector &s = nodes[2]->getCoordinates();
+    const double dx = b(0) - a(0), dy = b(1) - a(1), len2 = dx * dx + dy * dy;
+    if (len2 == 0.0) {
+        errorStream << "BeamContact2D::setDomain() - element " << getTag() << ": the beam ends " << nodeTags(0)
+                    << " and " << nodeTags(1) << " share the same coordinates\n";
+        return -1;
+    }
+    // the undeformed beam is straight: the slave must lie off its axis
+    const double cross = dx * (s(1) - a(1)) - dy * (s(0) - a(0));
+    if (cross == 0.0) {
+        errorStream << "BeamContact2D::setDomain() - element " << getTag() << ": the slave node " << nodeTags(2)
+                    << " lies on the beam axis\n";
+        return -1;
+    }
+    return 0;
+}
+
+// The undeformed straight beam, the projection from xi0 = (x_s - x1) . (x2 - x1) / L^2 and the start
+// flags from cSwitch.
+void BeamContact2D::startGeometry() {
+    surface.start(theNodes[0]->getCoordinates(), theNodes[1]->getCoordinates(), theNodes[2]->getCoordinates(),
+                  theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), gapTol, getTag(), "BeamContact2D");
+    flags.start(cSwitch == 0);
+    flags.inBounds = surface.xi > 0.0 && surface.xi < 1.0;
+    flags.inContact = flags.wasInContact && flags.inBounds;
+}
+
+void BeamContact2D::setDomain(Domain *theDomain) {
+    if (theDomain == nullptr || checkSetDomain(theDomain) != 0) {
+        for (auto &node : theNodes)
+            node = nullptr;
+        return;
+    }
+    for (int k = 0; k < 4; k++)
+        theNodes[k] = theDomain->getNode(nodeTags(k));
+    startGeometry();
+    gap = lambda = 0.0;
+    DomainComponent::setDomain(theDomain);
+}
+
+int BeamContact2D::update() {
+    if (theNodes[0] == nullptr)
+        return -1;
+    double slip = 0.0;
+    gap = surface.measure(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), theNodes[2]->getTrialDisp(),
+                          slip);
+    lambda = theNodes[3]->getTrialDisp()(0);
+    flags.shouldBeReleased = lambda <= -forceTol;
+    if (flags.inContact) {
+        strainWork(0) = gap;
+        strainWork(1) = slip;
+        strainWork(2) = lambda;
+        contactMaterial->setTrialStrain(strainWork);
+    } else if (flags.toBeReleased) {
+        strainWork(0) = gap;
+        strainWork(1) = 0.0;
+        strainWork(2) = lambda;
+        contactMaterial->setTrialStrain(strainWork);
+    }
+    return 0;
+}
+
+int BeamContact2D::commitState() {
+    if (!surface.refresh(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), gapTol, getTag(),
+                         "BeamContact2D"))
+        errorStream << "WARNING BeamContact2D::commitState() - element " << getTag()
+                    << ": the slave node lies on the centreline, the last normal is kept\n";
+    flags.commit(gap < gapTol, surface.xi > 0.0 && surface.xi < 1.0);
+    if (Element::commitState() != 0)
+        errorStream << "BeamContact2D::commitState() - failed in base class";
+    return contactMaterial->commitState();
+}
+
+int BeamContact2D::revertToLastCommit() { return contactMaterial->revertToLastCommit(); }
+
+int BeamContact2D::revertToStart() {
+    if (theNodes[0] != nullptr)
+        startGeometry();
+    else
+        flags.start(cSwitch == 0);
+    return contactMaterial->revertToStart();
+}
+
+const Matrix &BeamContact2D::getTangentStiff() {
+    stiff.Zero();
+    if (flags.inContact) {
+        const Matrix &C = contactMaterial->getTangent();
+        const double Css = C(1, 1), Csl = C(1, 2);
+        for (int i = 0; i < 8; i++) {
+            for (int j = 0; j < 8; j++)
+                stiff(i, j) = Css * surface.Bs[i] * surface.Bs[j];
+            stiff(8, i) = -surface.Bn[i];
+            stiff(i, 8) = Csl * surface.Bs[i] - surface.Bn[i];
+        }
+        stiff(9, 9) = 1.0;
+    } else {
+        stiff(8, 8) = 1.0;
+        stiff(9, 9) = 1.0;
+    }
+    return stiff;
+}
+
+// A multiplier row takes no damping.
+const Matrix &BeamContact2D::getDampMatrix() {
+    zeroMatrix.Zero();
+    return zeroMatrix;
+}
+
+const Matrix &BeamContact2D::getMass() {
+    zeroMatrix.Zero();
+    return zeroMatrix;
+}
+
+const Vector &BeamContact2D::getResistingForce() {
+    resid.Zero();
+    if (flags.inContact) {
+        const Vector &s = contactMaterial->getStress();
+        for (int i = 0; i < 8; i++)
+            resid(i) = s(1) * surface.Bs[i] - lambda * surface.Bn[i];
+        resid(8) = -gap;
+    } else {
+        resid(8) = lambda;
+    }
+    return resid;
+}
+
+Response *BeamContact2D::setResponse(const char **argv, int argc, TVL_Stream &) {
+    if (argc < 1)
+        return nullptr;
+    const char *w = argv[0];
+    if (std::strcmp(w, "force") == 0 || std::strcmp(w, "forces") == 0)
+        return new ElementResponse(this, 1, Vector(2));
+    if (std::strcmp(w, "frictionforce") == 0 || std::strcmp(w, "frictionforces") == 0)
+        return new ElementResponse(this, 2, Vector(2));
+    if (std::strcmp(w, "forcescalar") == 0 || std::strcmp(w, "forcescalars") == 0)
+        return new ElementResponse(this, 3, Vector(2));
+    if (std::strcmp(w, "masterforce") == 0 || std::strcmp(w, "masterforces") == 0)
+        return new ElementResponse(this, 4, Vector(6));
+    errorStream << "BeamContact2D::setResponse(const char **argv, int argc, TVL_Stream &eleInfo): " << w
+                << " unknown request" << "\n";
+    return nullptr;
+}
+
+// 1 the contact force on the slave, 2 s1 g^, 3 (s0, s1), 4 the forces on the beam ends.
+int BeamContact2D::getResponse(int responseID, Information &eleInfo) {
+    const Vector &s = contactMaterial->getStress();
+    switch (responseID) {
+    case 1: {
+        const Vector &F = getResistingForce();
+        response2(0) = -F(6);
+        response2(1) = -F(7);
+        return eleInfo.setVector(response2);
+    }
+    case 2:
+        response2(0) = s(1) * surface.g[0];
+        response2(1) = s(1) * surface.g[1];
+        return eleInfo.setVector(response2);
+    case 3:
+        response2(0) = s(0);
+        response2(1) = s(1);
+        return eleInfo.setVector(response2);
+    case 4: {
+        const Vector &F = getResistingForce();
+        for (int i = 0; i < 6; i++)
+            response6(i) = -F(i);
+        return eleInfo.setVector(response6);
+    }
+    default:
+        errorStream << "BeamContact2D::getResponse(int responseID = " << responseID << ", Information &eleInfo); "
+                    << " unknown request" << "\n";
+        return -1;
+    }
+}
+
+int BeamContact2D::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1 || std::strcmp(argv[0], "friction") != 0)
+        return -1;
+    return param.addTarget(1, this);
+}
+
+int BeamContact2D::updateParameter(int parameterID, Information &info) {
+    return contactMaterial->updateParameter(parameterID, info);
+}
+
+void BeamContact2D::Print(TVL_Stream &s, int) {
+    s << "BeamContact2D, element id:  " << getTag() << "\n";
+    s << "   Connected external nodes:  ";
+    for (int k = 0; k < 4; k++)
+        s << nodeTags(k) << " ";
+}

@@ -1,0 +1,233 @@
+#include "element/contact/BeamContact2Dp.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Domain.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "material/nd/soil/ContactMaterial2D.h"
+#include "recorder/ElementResponse.h"
+
+BeamContact2Dp::BeamContact2Dp(int tag, int iNode, int jNode, int slaveNode, NDMaterial &material, double width,
+                               double penalty, int cSwitch)
+    : Element(tag, 24), nodeTags(3), theNodes{}, contactMaterial(nullptr), stiff(8, 8), zeroMatrix(8, 8),
+      resid(8), penalty(penalty), normalForce(0.0), cSwitch(cSwitch), surface(0.5 * width), gap(0.0),
+      strainWork(3), response2(2), response6(6) {
+    nodeTags(0) = iNode;
+    nodeTags(1) = jNode;
+    nodeTags(2) = slaveNode;
+    NDMaterial *copy = material.getCopy("ContactMaterial2D");
+    contactMaterial = dynamic_cast<ContactMaterial2D *>(copy);
+    if (contactMaterial == nullptr) {
+        delete copy;
+        errorStream << "BeamContact2Dp::BeamContact2Dp - material needs to be of type ContactMaterial2D for ele: "
+                    << tag << "\n";
+        errorStream << "BeamContact2Dp::BeamContact2Dp - failed allocate material model pointer\n";
+    }
+    flags.start(cSwitch == 0);
+}
+
+BeamContact2Dp::~BeamContact2Dp() { delete contactMaterial; }
+
+int BeamContact2Dp::checkSetDomain(Domain *theDomain) {
+    const int wanted[3] = {3, 3, 2};
+    Node *nodes[3];
+    for (int k = 0; k < 3; k++) {
+        nodes[k] = theDomain->getNode(nodeTags(k));
+        if (nodes[k] == nullptr) {
+            errorStream << "BeamContact2Dp::setDomain() - element " << getTag() << " node " << nodeTags(k)
+                        << " does not exist in the model\n";
+            return -1;
+        }
+        if (nodes[k]->getDofCount() != wanted[k]) {
+            errorStream << "BeamContact2Dp::setDomain() - element " << getTag() << " node " << nodeTags(k)
+                        << " needs " << wanted[k] << " dof, has " << nodes[k]->getDofCount() << "\n";
+            return -1;
+        }
+        if (nodes[k]->getCoordinates().Size() != 2) {
+            errorStream << "BeamContact2Dp::setDomain() - element " << getTag() << " node " << nodeTags(k)
+                        << " needs 2 coordinates\n";
+            return -1;
+        }
+    }
+    const Vector &a = nodes[0]->getCoordinates();
+    const Vector &b = nodes[1]->getCoordinates();
+    const Vector &s = nodes[2]->getCoordinates();
+    const double dx = b(0) - a(0), dy = b(1) - a(1), len2 = dx * dx + dy * dy;
+    if (len2 == 0.0) {
+        errorStream << "BeamContact2Dp::setDomain() - element " << getTag() << ": the beam ends " << nodeTags(0)
+                    << " and " << nodeTags(1) << " share the same coordinates\n";
+        return -1;
+    }
+    // the undeformed beam is straight: the slave must lie off its axis
+    const double cross = dx * (s(1) - a(1)) - dy * (s(0) - a(0));
+    if (cross == 0.0) {
+        errorStream << "BeamContact2Dp::setDomain() - element " << getTag() << ": the slave node " << nodeTags(2)
+                    << " lies on the beam axis\n";
+        return -1;
+    }
+    return 0;
+}
+
+// The undeformed straight beam, the projection from xi0 = (x_s - x1) . (x2 - x1) / L^2 and the start
+// flags from cSwitch.
+void BeamContact2Dp::startGeometry() {
+    surface.start(theNodes[0]->getCoordinates(), theNodes[1]->getCoordinates(), theNodes[2]->getCoordinates(),
+                  theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), 1.0e-10, getTag(), "BeamContact2Dp");
+    flags.start(cSwitch == 0);
+    flags.inBounds = surface.xi > 0.0 && surface.xi < 1.0;
+    flags.inContact = flags.wasInContact && flags.inBounds;
+}
+
+void BeamContact2Dp::setDomain(Domain *theDomain) {
+    if (theDomain == nullptr || checkSetDomain(theDomain) != 0) {
+        for (auto &node : theNodes)
+            node = nullptr;
+        return;
+    }
+    for (int k = 0; k < 3; k++)
+        theNodes[k] = theDomain->getNode(nodeTags(k));
+    startGeometry();
+    gap = normalForce = 0.0;
+    DomainComponent::setDomain(theDomain);
+}
+
+int BeamContact2Dp::update() {
+    if (theNodes[0] == nullptr)
+        return -1;
+    double slip = 0.0;
+    gap = surface.measure(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), theNodes[2]->getTrialDisp(),
+                          slip);
+    // contact is decided here: a penetration within the beam carries penalty * gap at once
+    if (gap < 0.0 && flags.inBounds) {
+        flags.inContact = true;
+    } else {
+        gap = 0.0;
+        flags.inContact = false;
+    }
+    normalForce = flags.inContact ? penalty * gap : 0.0;
+    strainWork(0) = gap;
+    strainWork(1) = flags.inContact ? slip : 0.0;
+    strainWork(2) = -normalForce;
+    contactMaterial->setTrialStrain(strainWork);
+    return 0;
+}
+
+int BeamContact2Dp::commitState() {
+    if (!surface.refresh(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), 1.0e-10, getTag(),
+                         "BeamContact2Dp"))
+        errorStream << "WARNING BeamContact2Dp::commitState() - element " << getTag()
+                    << ": the slave node lies on the centreline, the last normal is kept\n";
+    flags.wasInContact = gap < 0.0;
+    flags.inBounds = surface.xi > 0.0 && surface.xi < 1.0;
+    flags.inContact = flags.wasInContact && flags.inBounds;
+    if (Element::commitState() != 0)
+        errorStream << "BeamContact2Dp::commitState() - failed in base class";
+    return contactMaterial->commitState();
+}
+
+int BeamContact2Dp::revertToLastCommit() { return contactMaterial->revertToLastCommit(); }
+
+int BeamContact2Dp::revertToStart() {
+    if (theNodes[0] != nullptr)
+        startGeometry();
+    else
+        flags.start(cSwitch == 0);
+    return contactMaterial->revertToStart();
+}
+
+const Matrix &BeamContact2Dp::getTangentStiff() {
+    stiff.Zero();
+    if (flags.inContact) {
+        const Matrix &C = contactMaterial->getTangent();
+        const double Css = C(1, 1), Csl = C(1, 2);
+        for (int i = 0; i < 8; i++)
+            for (int j = 0; j < 8; j++)
+                stiff(i, j) = Css * surface.Bs[i] * surface.Bs[j] + penalty * surface.Bn[i] * surface.Bn[j] - penalty * Csl * surface.Bs[i] * surface.Bn[j];
+    }
+    return stiff;
+}
+
+const Matrix &BeamContact2Dp::getMass() {
+    zeroMatrix.Zero();
+    return zeroMatrix;
+}
+
+const Vector &BeamContact2Dp::getResistingForce() {
+    resid.Zero();
+    if (flags.inContact) {
+        const Vector &s = contactMaterial->getStress();
+        for (int i = 0; i < 8; i++)
+            resid(i) = normalForce * surface.Bn[i] + s(1) * surface.Bs[i];
+    }
+    return resid;
+}
+
+Response *BeamContact2Dp::setResponse(const char **argv, int argc, TVL_Stream &) {
+    if (argc < 1)
+        return nullptr;
+    const char *w = argv[0];
+    if (std::strcmp(w, "force") == 0 || std::strcmp(w, "forces") == 0)
+        return new ElementResponse(this, 1, Vector(2));
+    if (std::strcmp(w, "frictionforce") == 0 || std::strcmp(w, "frictionforces") == 0)
+        return new ElementResponse(this, 2, Vector(2));
+    if (std::strcmp(w, "forcescalar") == 0 || std::strcmp(w, "forcescalars") == 0)
+        return new ElementResponse(this, 3, Vector(2));
+    if (std::strcmp(w, "masterforce") == 0 || std::strcmp(w, "masterforces") == 0)
+        return new ElementResponse(this, 4, Vector(6));
+    errorStream << "BeamContact2Dp::setResponse(const char **argv, int argc, TVL_Stream &eleInfo): " << w
+                << " unknown request" << "\n";
+    return nullptr;
+}
+
+// 1 the contact force on the slave, 2 s1 g^, 3 (s0, s1), 4 the forces on the beam ends.
+int BeamContact2Dp::getResponse(int responseID, Information &eleInfo) {
+    const Vector &s = contactMaterial->getStress();
+    switch (responseID) {
+    case 1: {
+        const Vector &F = getResistingForce();
+        response2(0) = -F(6);
+        response2(1) = -F(7);
+        return eleInfo.setVector(response2);
+    }
+    case 2:
+        response2(0) = s(1) * surface.g[0];
+        response2(1) = s(1) * surface.g[1];
+        return eleInfo.setVector(response2);
+    case 3:
+        response2(0) = s(0);
+        response2(1) = s(1);
+        return eleInfo.setVector(response2);
+    case 4: {
+        const Vector &F = getResistingForce();
+        for (int i = 0; i < 6; i++)
+            response6(i) = -F(i);
+        return eleInfo.setVector(response6);
+    }
+    default:
+        errorStream << "BeamContact2Dp::getResponse(int responseID = " << responseID << ", Information &eleInfo); "
+                    << " unknown request" << "\n";
+        return -1;
+    }
+}
+
+int BeamContact2Dp::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1 || std::strcmp(argv[0], "friction") != 0)
+        return -1;
+    return param.addTarget(1, this);
+}
+
+int BeamContact2Dp::updateParameter(int parameterID, Information &info) {
+    return contactMaterial->updateParameter(parameterID, info);
+}
+
+void BeamContact2Dp::Print(TVL_Stream &s, int) {
+    s << "BeamContact2Dp, element id:  " << getTag() << "\n";
+    s << "   Connected external nodes:  ";
+    for (int k = 0; k < 4; k++)
+        s << nodeTags(k) << " ";
+}
