@@ -74,9 +74,10 @@ RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TV
         }
         r->watched[i] = theElement;
         for (int k = 0; strains && k < nSections; k++) {
+            // sections count from 1 (0 would address every section at once)
             const std::string number = std::to_string(setup.sectionTags(k));
             const char *words[3] = {"section", number.c_str(), "fiberStrainRange"};
-            Response *h = theElement->setResponse(words, 3, *stream);
+            Response *h = setup.sectionTags(k) >= 1 ? theElement->setResponse(words, 3, *stream) : nullptr;
             if (h == nullptr) {
                 errorStream << "WARNING RemoveRecorder::RemoveRecorder() - section " << setup.sectionTags(k)
                             << " of element " << setup.elementTags(i) << " reports no fiber strains\n";

@@ -99,6 +99,8 @@ set bad {
         "WARNING RemoveRecorder::RemoveRecorder() - section 1 of element 1 reports no fiber strains\n"}
     {{recorder Collapse -ele 1 -sec 9 -crit minStrain -0.01}
         "WARNING RemoveRecorder::RemoveRecorder() - section 9 of element 1 reports no fiber strains\n"}
+    {{recorder Collapse -ele 1 -sec 0 -crit minStrain -0.01}
+        "WARNING RemoveRecorder::RemoveRecorder() - section 0 of element 1 reports no fiber strains\n"}
     {{recorder Collapse -ele 1 -sec 1 -crit maxStrain x}
         "WARNING recorder Remove -crit critTag? critValue?... invalid critValue x\n"}
     {{recorder Collapse -ele 1 -sec 1 -crit 1}

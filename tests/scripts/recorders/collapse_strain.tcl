@@ -78,4 +78,11 @@ foreach options {{-sec 1 -crit maxStrain 1.0} {-crit maxStrain 0.001}} {
     eval recorder Collapse -ele 1 $options
     checkEqual [stepsToRemoval 6] 0 "Collapse $options: nothing removed"
 }
+
+# section 0 (the element's every-section route) and a section beyond the element's are refused on
+# a fiber section too
+cantilever {element forceBeamColumn 1 1 2 1 Lobatto 1 3}
+foreach sec {0 4} {
+    checkError {recorder Collapse -ele 1 -sec $sec -crit maxStrain 0.01} "section $sec refused"
+}
 wipe
