@@ -48,6 +48,7 @@ RemoveRecorder::RemoveRecorder(const Setup &setup, Domain &theDomain, TVL_Stream
     : Recorder(15), s(setup), domain(&theDomain), outputStream(stream),
       responses(setup.elementTags.Size(), nullptr), watched(setup.elementTags.Size(), nullptr),
       strainResponses(setup.elementTags.Size() * setup.sectionTags.Size(), nullptr),
+      limitResponses(setup.elementTags.Size() * setup.sectionTags.Size(), nullptr),
       slavesPending(!(setup.slaveElementTags.Size() == 0 ||
                       (setup.slaveElementTags.Size() == 1 && setup.slaveElementTags(0) == 0))),
       nextSampleTime(0.0) {
@@ -59,10 +60,10 @@ RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TV
     const bool infill = !setup.infillFileName.empty();
     const char *word = infill ? "getRemCriteria2" : "getRemCriteria1";
     // strain criteria read the sections' fiber strains; any other criterion (or none) the element's own handle
-    bool strains = false, others = setup.criteria.Size() < 2;
+    bool strains = false, limits = false, others = setup.criteria.Size() < 2;
     for (int k = 0; 2 * k + 1 < setup.criteria.Size(); k++) {
         const int code = static_cast<int>(setup.criteria(2 * k));
-        (code == 1 || code == 2 ? strains : others) = true;
+        (code == 1 || code == 2 ? strains : code == 5 || code == 6 ? limits : others) = true;
     }
     const int nSections = setup.sectionTags.Size();
     for (int i = 0; i < setup.elementTags.Size(); i++) {
@@ -85,6 +86,18 @@ RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TV
                 return nullptr;
             }
             r->strainResponses[i * nSections + k] = h;
+        }
+        for (int k = 0; limits && k < nSections; k++) {
+            const std::string number = std::to_string(setup.sectionTags(k));
+            const char *words[3] = {"material", number.c_str(), "limitState"};
+            Response *h = theElement->setResponse(words, 3, *stream);
+            if (h == nullptr) {
+                errorStream << "WARNING RemoveRecorder::RemoveRecorder() - material " << setup.sectionTags(k)
+                            << " of element " << setup.elementTags(i) << " reports no limit state\n";
+                delete r;
+                return nullptr;
+            }
+            r->limitResponses[i * nSections + k] = h;
         }
         if (!others)
             continue;
@@ -130,6 +143,8 @@ RemoveRecorder::~RemoveRecorder() {
     for (Response *h : responses)
         delete h;
     for (Response *h : strainResponses)
+        delete h;
+    for (Response *h : limitResponses)
         delete h;
     delete outputStream;
     RemovedStore &st = store();
@@ -230,6 +245,19 @@ int RemoveRecorder::checkRemoval(int i, int section) {
             if (v == nullptr || v->Size() < 2)
                 continue;
             if (code == 1 ? (*v)(0) <= threshold : (*v)(1) >= threshold)
+                met++;
+            continue;
+        }
+        if (code == 5 || code == 6) {
+            // reached curve of the criterion's type: 1, anything else 0
+            Response *state = limitResponses[i * s.sectionTags.Size() + section];
+            if (state == nullptr || state->getResponse() < 0)
+                continue;
+            const Vector *v = state->getInformation().theVector;
+            if (v == nullptr || v->Size() < 2)
+                continue;
+            const double measured = (*v)(0) == (code == 5 ? 1.0 : 2.0) ? (*v)(1) : 0.0;
+            if (measured >= threshold)
                 met++;
             continue;
         }

@@ -24,8 +24,11 @@ class TVL_Stream;
 //
 // Criterion codes, per listed section: 1 the least fiber strain <= threshold, 2 the greatest fiber
 // strain >= threshold (the section's "fiberStrainRange" through the element's "section k" route);
+// 5 axial and 6 shear limit state: 1 once the limit curve of an axial (curve type 1) or shear (2)
+// limit-state material has been reached, else 0, >= threshold (its "limitState" through the
+// element's "material k" route, k the listed section number);
 // 7 infill wall (the element reports demand and capacity for the panel given by the check nodes).
-// Codes 3 to 6 are refused by the command: no element reports them.
+// Codes 3 and 4 are refused by the command: no element reports section damage indices.
 class RemoveRecorder : public Recorder {
   public:
     struct Setup {
@@ -44,7 +47,8 @@ class RemoveRecorder : public Recorder {
     };
 
     // Null after a message when a secondary element or the node is not in the Domain, a listed
-    // section of a strain criterion reports no fiber strains, or the log cannot be opened. The recorder owns the stream (also when it refuses).
+    // section of a strain criterion reports no fiber strains, a listed material of a limit-state
+    // criterion no limit state, or the log cannot be opened. The recorder owns the stream (also when it refuses).
     static RemoveRecorder *create(const Setup &setup, Domain &theDomain, TVL_Stream *stream);
     ~RemoveRecorder() override;
     RemoveRecorder(const RemoveRecorder &) = delete;
@@ -74,6 +78,7 @@ class RemoveRecorder : public Recorder {
     std::vector<Response *> responses;
     std::vector<Element *> watched;           // the listed elements the handles were made on
     std::vector<Response *> strainResponses;  // element i, section k at i * sections + k
+    std::vector<Response *> limitResponses;   // the same for the limit-state criteria
     bool slavesPending;
     double nextSampleTime;
     std::vector<int> reportedNodes;  // nodes kept by the Domain, reported once

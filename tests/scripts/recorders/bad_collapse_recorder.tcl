@@ -107,8 +107,12 @@ set bad {
         "WARNING recorder Remove -crit critTag? critValue?... invalid critValue \n"}
     {{recorder Collapse -ele 1 -sec 1 -crit axialDI 0.5}
         "WARNING recorder Collapse -crit axialDI - no element reports this criterion, not available in this build\n"}
+    {{recorder Collapse -ele 1 -sec 1 -crit flexureDI 0.5}
+        "WARNING recorder Collapse -crit flexureDI - no element reports this criterion, not available in this build\n"}
     {{recorder Collapse -ele 1 -sec 1 -crit 6 0.5}
-        "WARNING recorder Collapse -crit 6 - no element reports this criterion, not available in this build\n"}
+        "WARNING RemoveRecorder::RemoveRecorder() - material 1 of element 1 reports no limit state\n"}
+    {{recorder Collapse -ele 1 -sec 1 -crit axialLS y}
+        "WARNING recorder Remove -crit critTag? critValue?... invalid critValue y\n"}
     {{recorder Collapse -ele 1 -crit bending 0.01}
         "Error: RemoveRecorder - Removal Criteria bending not recognized\n"}
     {{recorder Collapse -ele 1 -crit INFILLWALL}
