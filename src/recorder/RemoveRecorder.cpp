@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -45,7 +46,9 @@ std::vector<int> RemoveRecorder::removedNodeTags() { return store().nodeTags; }
 
 RemoveRecorder::RemoveRecorder(const Setup &setup, Domain &theDomain, TVL_Stream *stream)
     : Recorder(15), s(setup), domain(&theDomain), outputStream(stream),
-      responses(setup.elementTags.Size(), nullptr),
+      responses(setup.elementTags.Size(), nullptr), watched(setup.elementTags.Size(), nullptr),
+      strainResponses(setup.elementTags.Size() * setup.sectionTags.Size(), nullptr),
+      limitResponses(setup.elementTags.Size() * setup.sectionTags.Size(), nullptr),
       slavesPending(!(setup.slaveElementTags.Size() == 0 ||
                       (setup.slaveElementTags.Size() == 1 && setup.slaveElementTags(0) == 0))),
       nextSampleTime(0.0) {
@@ -56,6 +59,13 @@ RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TV
     RemoveRecorder *r = new RemoveRecorder(setup, theDomain, stream);
     const bool infill = !setup.infillFileName.empty();
     const char *word = infill ? "getRemCriteria2" : "getRemCriteria1";
+    // strain criteria read the sections' fiber strains; any other criterion (or none) the element's own handle
+    bool strains = false, limits = false, others = setup.criteria.Size() < 2;
+    for (int k = 0; 2 * k + 1 < setup.criteria.Size(); k++) {
+        const int code = static_cast<int>(setup.criteria(2 * k));
+        (code == 1 || code == 2 ? strains : code == 5 || code == 6 ? limits : others) = true;
+    }
+    const int nSections = setup.sectionTags.Size();
     for (int i = 0; i < setup.elementTags.Size(); i++) {
         Element *theElement = theDomain.getElement(setup.elementTags(i));
         if (theElement == nullptr) {
@@ -63,6 +73,34 @@ RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TV
                         << " exists in Domain\n";
             continue;
         }
+        r->watched[i] = theElement;
+        for (int k = 0; strains && k < nSections; k++) {
+            // sections count from 1 (0 would address every section at once)
+            const std::string number = std::to_string(setup.sectionTags(k));
+            const char *words[3] = {"section", number.c_str(), "fiberStrainRange"};
+            Response *h = setup.sectionTags(k) >= 1 ? theElement->setResponse(words, 3, *stream) : nullptr;
+            if (h == nullptr) {
+                errorStream << "WARNING RemoveRecorder::RemoveRecorder() - section " << setup.sectionTags(k)
+                            << " of element " << setup.elementTags(i) << " reports no fiber strains\n";
+                delete r;
+                return nullptr;
+            }
+            r->strainResponses[i * nSections + k] = h;
+        }
+        for (int k = 0; limits && k < nSections; k++) {
+            const std::string number = std::to_string(setup.sectionTags(k));
+            const char *words[3] = {"material", number.c_str(), "limitState"};
+            Response *h = theElement->setResponse(words, 3, *stream);
+            if (h == nullptr) {
+                errorStream << "WARNING RemoveRecorder::RemoveRecorder() - material " << setup.sectionTags(k)
+                            << " of element " << setup.elementTags(i) << " reports no limit state\n";
+                delete r;
+                return nullptr;
+            }
+            r->limitResponses[i * nSections + k] = h;
+        }
+        if (!others)
+            continue;
         const char *argv[1] = {word};
         Response *h = theElement->setResponse(argv, 1, *stream);
         if (h == nullptr)
@@ -103,6 +141,10 @@ RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TV
 // recorder refers to any more.
 RemoveRecorder::~RemoveRecorder() {
     for (Response *h : responses)
+        delete h;
+    for (Response *h : strainResponses)
+        delete h;
+    for (Response *h : limitResponses)
         delete h;
     delete outputStream;
     RemovedStore &st = store();
@@ -145,11 +187,12 @@ int RemoveRecorder::record(int, double timeStamp) {
                 removed++;
                 continue;
             }
+            // an element replaced under the same tag is not the one the handles were made on
             Element *theElement = domain->getElement(tag);
-            if (theElement != nullptr && s.sectionTags.Size() > 0) {
+            if (theElement != nullptr && theElement == watched[i] && s.sectionTags.Size() > 0) {
                 int met = 0;
                 for (int k = 0; k < s.sectionTags.Size(); k++) {
-                    const int c = checkRemoval(i, s.sectionTags(k));
+                    const int c = checkRemoval(i, k);
                     if (c < 0)
                         return -1;
                     met += c;
@@ -185,19 +228,45 @@ int RemoveRecorder::record(int, double timeStamp) {
 }
 
 // Number of criteria met by one section (a failing response meets none), or -1 for an unknown code.
-int RemoveRecorder::checkRemoval(int i, int sectionTag) {
+int RemoveRecorder::checkRemoval(int i, int section) {
+    const int sectionTag = s.sectionTags(section);
     Response *h = responses[i];
-    if (h == nullptr)
-        return 0;
     int met = 0;
     for (int k = 0; 2 * k + 1 < s.criteria.Size(); k++) {
         const int code = static_cast<int>(s.criteria(2 * k));
+        const double threshold = s.criteria(2 * k + 1);
         if (code == 0)
             continue;
+        if (code == 1 || code == 2) {
+            Response *range = strainResponses[i * s.sectionTags.Size() + section];
+            if (range == nullptr || range->getResponse() < 0)
+                continue;
+            const Vector *v = range->getInformation().theVector;
+            if (v == nullptr || v->Size() < 2)
+                continue;
+            if (code == 1 ? (*v)(0) <= threshold : (*v)(1) >= threshold)
+                met++;
+            continue;
+        }
+        if (code == 5 || code == 6) {
+            // reached curve of the criterion's type: 1, anything else 0
+            Response *state = limitResponses[i * s.sectionTags.Size() + section];
+            if (state == nullptr || state->getResponse() < 0)
+                continue;
+            const Vector *v = state->getInformation().theVector;
+            if (v == nullptr || v->Size() < 2)
+                continue;
+            const double measured = (*v)(0) == (code == 5 ? 1.0 : 2.0) ? (*v)(1) : 0.0;
+            if (measured >= threshold)
+                met++;
+            continue;
+        }
         if (code != 7) {
             errorStream << "RemoveRecorder::checkRemoval() - Failed to identify removal criterion " << code << "\n";
             return -1;
         }
+        if (h == nullptr)
+            continue;
         ID request(6);
         request(0) = sectionTag;
         request(1) = 7;

@@ -22,8 +22,13 @@ class TVL_Stream;
 // store shared by every removal recorder and are deleted with the last of them; a log file lists
 // every removal with its time.
 //
-// Criterion codes: 7 (infill wall: the element reports demand and capacity for the panel given
-// by the check nodes); codes 1 to 6 are refused by the command until an element reports them.
+// Criterion codes, per listed section: 1 the least fiber strain <= threshold, 2 the greatest fiber
+// strain >= threshold (the section's "fiberStrainRange" through the element's "section k" route);
+// 5 axial and 6 shear limit state: 1 once the limit curve of an axial (curve type 1) or shear (2)
+// limit-state material has been reached, else 0, >= threshold (its "limitState" through the
+// element's "material k" route, k the listed section number);
+// 7 infill wall (the element reports demand and capacity for the panel given by the check nodes).
+// Codes 3 and 4 are refused by the command: no element reports section damage indices.
 class RemoveRecorder : public Recorder {
   public:
     struct Setup {
@@ -41,8 +46,9 @@ class RemoveRecorder : public Recorder {
         Setup() : elementTags(0), sectionTags(0), slaveElementTags(0), criteria(0), elementMasses(0) {}
     };
 
-    // Null after a message when a secondary element or the node is not in the Domain, or the log
-    // cannot be opened. The recorder owns the stream (also when it refuses).
+    // Null after a message when a secondary element or the node is not in the Domain, a listed
+    // section of a strain criterion reports no fiber strains, a listed material of a limit-state
+    // criterion no limit state, or the log cannot be opened. The recorder owns the stream (also when it refuses).
     static RemoveRecorder *create(const Setup &setup, Domain &theDomain, TVL_Stream *stream);
     ~RemoveRecorder() override;
     RemoveRecorder(const RemoveRecorder &) = delete;
@@ -58,7 +64,8 @@ class RemoveRecorder : public Recorder {
 
   private:
     RemoveRecorder(const Setup &setup, Domain &theDomain, TVL_Stream *stream);
-    int checkRemoval(int i, int sectionTag);
+    // criteria met by section number k of listed element i, -1 for an unknown code
+    int checkRemoval(int i, int k);
     void updateMassAndLoads(Element &theElement, double mass);
     void elimElem(int tag, double time);
     // true when the node left the Domain (or was not in it)
@@ -69,6 +76,9 @@ class RemoveRecorder : public Recorder {
     Domain *domain;
     TVL_Stream *outputStream;
     std::vector<Response *> responses;
+    std::vector<Element *> watched;           // the listed elements the handles were made on
+    std::vector<Response *> strainResponses;  // element i, section k at i * sections + k
+    std::vector<Response *> limitResponses;   // the same for the limit-state criteria
     bool slavesPending;
     double nextSampleTime;
     std::vector<int> reportedNodes;  // nodes kept by the Domain, reported once

@@ -11,6 +11,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "element/joint/MP_Joint2D.h"
+#include "material/damage/DamageModel.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
 
@@ -31,7 +32,8 @@ const int internalDOF[5] = {15, 14, 15, 14, 14};
 
 Joint2D::Joint2D(int tag, int nI, int nJ, int nK, int nL, int nC, UniaxialMaterial *given[5], Domain *theDomain,
                  int largeDisp)
-    : Element(tag, 9902), springs{nullptr, nullptr, nullptr, nullptr, nullptr}, externalNodes(5),
+    : Element(tag, 9902), springs{nullptr, nullptr, nullptr, nullptr, nullptr},
+      damageModels{nullptr, nullptr, nullptr, nullptr, nullptr}, damageTrial(3), externalNodes(5),
       internalConstraints(4), fixedEnd{1, 1, 1, 1, 0}, nodes{nullptr, nullptr, nullptr, nullptr, nullptr},
       numDOF(16), loadSensitivity(16), valid(false) {
     const int tags[5] = {nI, nJ, nK, nL, nC};
@@ -118,10 +120,25 @@ Joint2D::Joint2D(int tag, int nI, int nJ, int nK, int nL, int nC, UniaxialMateri
     valid = true;
 }
 
+Joint2D::Joint2D(int tag, int nI, int nJ, int nK, int nL, int nC, UniaxialMaterial *given[5], Domain *theDomain,
+                 int largeDisp, DamageModel *damage[5])
+    : Joint2D(tag, nI, nJ, nK, nL, nC, given, theDomain, largeDisp) {
+    if (!valid)
+        return;
+    for (int i = 0; i < 5; i++) {
+        if (damage[i] == nullptr || springs[i] == nullptr)
+            continue;
+        damageModels[i] = damage[i]->getCopy();
+        damageModels[i]->revertToStart();
+    }
+}
+
 Joint2D::~Joint2D() {
     internals.release();
     for (UniaxialMaterial *s : springs)
         delete s;
+    for (DamageModel *d : damageModels)
+        delete d;
 }
 
 void Joint2D::setDomain(Domain *theDomain) {
@@ -164,33 +181,47 @@ int Joint2D::update() {
     return 0;
 }
 
+// Each spring commits, then its damage model takes the committed (deformation, moment, initial
+// tangent) and commits too: damage only grows at commits.
 int Joint2D::commitState() {
-    for (UniaxialMaterial *s : springs)
-        if (s != nullptr) {
-            const int result = s->commitState();
-            if (result != 0)
-                return result;
-        }
-    return 0;
+    int result = 0;
+    for (int i = 0; i < 5; i++) {
+        UniaxialMaterial *s = springs[i];
+        if (s == nullptr)
+            continue;
+        if ((result = s->commitState()) != 0)
+            return result;
+        DamageModel *d = damageModels[i];
+        if (d == nullptr)
+            continue;
+        damageTrial(0) = s->getStrain();
+        damageTrial(1) = s->getStress();
+        damageTrial(2) = s->getInitialTangent();
+        if ((result = d->setTrial(damageTrial)) != 0 || (result = d->commitState()) != 0)
+            return result;
+    }
+    return result;
 }
 
 int Joint2D::revertToLastCommit() {
-    for (UniaxialMaterial *s : springs)
-        if (s != nullptr) {
-            const int result = s->revertToLastCommit();
-            if (result != 0)
-                return result;
-        }
+    for (int i = 0; i < 5; i++) {
+        int result = springs[i] != nullptr ? springs[i]->revertToLastCommit() : 0;
+        if (result == 0 && damageModels[i] != nullptr)
+            result = damageModels[i]->revertToLastCommit();
+        if (result != 0)
+            return result;
+    }
     return 0;
 }
 
 int Joint2D::revertToStart() {
-    for (UniaxialMaterial *s : springs)
-        if (s != nullptr) {
-            const int result = s->revertToStart();
-            if (result != 0)
-                return result;
-        }
+    for (int i = 0; i < 5; i++) {
+        int result = springs[i] != nullptr ? springs[i]->revertToStart() : 0;
+        if (result == 0 && damageModels[i] != nullptr)
+            result = damageModels[i]->revertToStart();
+        if (result != 0)
+            return result;
+    }
     return 0;
 }
 
@@ -380,8 +411,8 @@ int Joint2D::getResponse(int responseID, Information &eleInfo) {
             out(i) = k0 != 0.0 ? strain - stress / k0 : 0.0;
             break;
         }
-        default:  // 8: no damage models in this build
-            out(i) = 0.0;
+        default:  // 8
+            out(i) = damageModels[i] != nullptr ? damageModels[i]->getDamage() : 0.0;
         }
     }
     return 0;

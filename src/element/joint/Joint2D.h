@@ -6,6 +6,7 @@
 #include "domain/Element.h"
 #include "element/joint/JointInternals.h"
 
+class DamageModel;
 class Node;
 class UniaxialMaterial;
 
@@ -16,11 +17,16 @@ class UniaxialMaterial;
 //   I: th_I - th_C3,  J: th_J - th_C2,  K: th_K - th_C3,  L: th_L - th_C2,  panel: th_C3 - th_C2
 // An absent member-end spring makes that end fixed (its rotation tied to the same DOF of C).
 // Element DOFs: I 0-2, J 3-5, K 6-8, L 9-11, C 12-15. No mass, no damping, no element loads.
+// A spring may carry a damage model, fed (deformation, moment, initial tangent) at every commit.
 class Joint2D : public Element {
   public:
     // springs[0..3] may be null (fixed ends); springs[4], the panel, must be given.
     Joint2D(int tag, int nodeI, int nodeJ, int nodeK, int nodeL, int internalNodeTag, UniaxialMaterial *springs[5],
             Domain *theDomain, int largeDisp);
+    // The same with a damage model per spring position (each may be null; one on an absent spring
+    // is not kept); the element takes reset copies.
+    Joint2D(int tag, int nodeI, int nodeJ, int nodeK, int nodeL, int internalNodeTag, UniaxialMaterial *springs[5],
+            Domain *theDomain, int largeDisp, DamageModel *damage[5]);
     ~Joint2D() override;
 
     const char *classTypeName() const override { return "Joint2D"; }
@@ -72,6 +78,8 @@ class Joint2D : public Element {
     double deformationSensitivity(int spring, int gradIndex);
 
     UniaxialMaterial *springs[5];
+    DamageModel *damageModels[5];
+    Vector damageTrial;  // (deformation, moment, initial tangent) handed to a damage model
     ID externalNodes;        // I, J, K, L, C
     ID internalConstraints;  // MP_Joint2D tags of I, J, K, L
     int fixedEnd[5];

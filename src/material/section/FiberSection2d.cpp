@@ -267,11 +267,26 @@ int FiberSection2d::closestFiber(double yC, int matTag) const {
     return best;
 }
 
+bool FiberSection2d::getFiberStrainRange(double &minStrain, double &maxStrain) {
+    if (theMaterials.empty())
+        return false;
+    minStrain = maxStrain = theMaterials[0]->getStrain();
+    for (UniaxialMaterial *m : theMaterials) {
+        const double e = m->getStrain();
+        if (e < minStrain)
+            minStrain = e;
+        if (e > maxStrain)
+            maxStrain = e;
+    }
+    return true;
+}
+
 Response *FiberSection2d::setResponse(const char **argv, int argc, TVL_Stream &output) {
     if (argc > 0) {
         const char *w = argv[0];
         bool base = strcmp(w, "deformations") == 0 || strcmp(w, "deformation") == 0 || strcmp(w, "forces") == 0 ||
-                    strcmp(w, "force") == 0 || strcmp(w, "forceAndDeformation") == 0;
+                    strcmp(w, "force") == 0 || strcmp(w, "forceAndDeformation") == 0 ||
+                    strcmp(w, "fiberStrainRange") == 0;
         if (base)
             return SectionForceDeformation::setResponse(argv, argc, output);
     }

@@ -259,11 +259,26 @@ static int nearestFiber(const std::vector<double> &y, const std::vector<double> 
     return best;
 }
 
+bool FiberSection3d::getFiberStrainRange(double &minStrain, double &maxStrain) {
+    if (theMaterials.empty())
+        return false;
+    minStrain = maxStrain = theMaterials[0]->getStrain();
+    for (UniaxialMaterial *m : theMaterials) {
+        const double e = m->getStrain();
+        if (e < minStrain)
+            minStrain = e;
+        if (e > maxStrain)
+            maxStrain = e;
+    }
+    return true;
+}
+
 Response *FiberSection3d::setResponse(const char **argv, int argc, TVL_Stream &output) {
     if (argc > 0) {
         const char *w = argv[0];
         if (strcmp(w, "deformations") == 0 || strcmp(w, "deformation") == 0 || strcmp(w, "forces") == 0 ||
-            strcmp(w, "force") == 0 || strcmp(w, "forceAndDeformation") == 0)
+            strcmp(w, "force") == 0 || strcmp(w, "forceAndDeformation") == 0 ||
+                    strcmp(w, "fiberStrainRange") == 0)
             return SectionForceDeformation::setResponse(argv, argc, output);
     }
     output.tag("SectionOutput");

@@ -29,6 +29,7 @@ class FiberSection3d : public SectionForceDeformation {
 
     void Print(TVL_Stream &s, int flag = 0) override;
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    bool getFiberStrainRange(double &minStrain, double &maxStrain) override;
     int getResponse(int responseID, Information &info) override;
 
     int setTrialSectionDeformation(const Vector &deformation) override;

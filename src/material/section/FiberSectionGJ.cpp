@@ -123,6 +123,10 @@ void FiberSectionGJ::Print(TVL_Stream &out, int flag) {
     }
 }
 
+bool FiberSectionGJ::getFiberStrainRange(double &minStrain, double &maxStrain) {
+    return bending->getFiberStrainRange(minStrain, maxStrain);
+}
+
 Response *FiberSectionGJ::setResponse(const char **argv, int argc, TVL_Stream &output) {
     Response *r = SectionForceDeformation::setResponse(argv, argc, output);
     if (r != nullptr)

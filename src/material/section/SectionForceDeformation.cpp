@@ -125,6 +125,13 @@ Response *SectionForceDeformation::setResponse(const char **argv, int argc, TVL_
             for (int i = 0; i < n; i++)
                 output.tag("ResponseType", resultantLabel(codes(i)));
             r = new MaterialResponse(this, 4, Vector(2 * n));
+        } else if (strcmp(w, "fiberStrainRange") == 0) {
+            double lo, hi;
+            if (getFiberStrainRange(lo, hi)) {
+                output.tag("ResponseType", "minStrain");
+                output.tag("ResponseType", "maxStrain");
+                r = new MaterialResponse(this, 9, Vector(2));
+            }
         }
     }
     output.endTag();
@@ -145,6 +152,16 @@ int SectionForceDeformation::getResponse(int responseID, Information &info) {
         for (int i = 0; i < n && i < s.Size(); i++)
             both(n + i) = s(i);
         return info.setVector(both);
+    }
+    case 9: {
+        if (info.theVector == nullptr || info.theVector->Size() != 2)
+            return -1;
+        double lo, hi;
+        if (!getFiberStrainRange(lo, hi))
+            return -1;
+        (*info.theVector)(0) = lo;
+        (*info.theVector)(1) = hi;
+        return 0;
     }
     default: return -1;
     }

@@ -43,6 +43,8 @@ class SectionForceDeformation : public Material {
     virtual const Matrix &getSectionFlexibility();
     virtual const Matrix &getInitialFlexibility();
     virtual double getRho() { return 0.0; }
+    // The least and the greatest trial fiber strain; false for a section without fibers.
+    virtual bool getFiberStrainRange(double &minStrain, double &maxStrain) { return false; }
 
     virtual int commitState() = 0;
     virtual int revertToLastCommit() = 0;

@@ -36,6 +36,7 @@ model basic -ndm 2 -ndf 2
 node 7 0 1
 model basic -ndm 2 -ndf 3
 uniaxialMaterial Elastic 5 1e4
+damageModel ParkAng 1 0.1 0.1 1.0
 checkCases {
     {{element Joint2D 1 1 2 3 4 100 5}                   "WARNING incorrect number of arguments\n"}
     {{element Joint2D 1 1 2 3 4 100 5 0 1 2 3}           "WARNING incorrect number of arguments\n"}
@@ -49,9 +50,17 @@ checkCases {
     {{element Joint2D 1 1 2 3 4 100 5 0.5}               "WARNING invalid largeDisp\nJoint2D element: 1"}
     {{element Joint2D 1 1 2 3 4 100 0 x 0 0 5 0}         "WARNING invalid material ID for spring J\n"}
     {{element Joint2D 1 1 2 3 4 100 0 9 0 0 5 0}         "WARNING material not found\nMaterial: 9"}
-    {{element Joint2D 1 1 2 3 4 100 5 0 -damage 1}       "not available yet"}
     {{element Joint2D 1 1 2 3 4 100 5 0 -dmg 1}          "WARNING incorrect command line\n"}
-    {{element Joint2D 1 1 2 3 4 100 0 0 0 0 5 0 -damage 1 2 3 4 5} "not available yet"}
+    {{element Joint2D 1 1 2 3 4 100 5 0 -damage x}       "WARNING invalid damageID\nJoint2D element: 1"}
+    {{element Joint2D 1 1 2 3 4 100 5 0 -damage 9}       "DamageModel *getDamageModel(int tag) - none found with tag: 9"}
+    {{element Joint2D 1 1 2 3 4 100 5 0 -damage 0}       "WARNING damage model not found\nDamage Model: 0\nJoint2D element: 1"}
+    {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 1 0 0 9} "WARNING damage model not found\nDamage Model: 9\nJoint2D element: 1"}
+    {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 5 0 0 1} "WARNING damage model not found\nDamage Model: 5\nJoint2D element: 1"}
+    {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 y 0 0 1} "WARNING invalid damage model ID for spring J\nJoint2D element: 1"}
+    {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 1 0 0 z} "WARNING invalid panel DmgID\nJoint2D element: 1"}
+    {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damages 0 1 0 0 1} "WARNING incorrect command line\n"}
+    {{element Joint2D 1 1 2 3 4 100 5 0 -damage 1 2}     "WARNING incorrect number of arguments\n"}
+    {{element Joint2D 1 1 2 3 99 100 5 0 -damage 1}      "WARNING Joint2D::setDomain(): Nd4: 99does not exist in model for element"}
     {{element Joint2D 1 1 2 3 5 100 5 0}                 "WARNING Joint2D::(): can not construct a paralelogram over external nodes\n"}
     {{element Joint2D 1 1 2 6 4 100 5 0}                 "WARNING Joint2D::(): zero length\n"}
     {{element Joint2D 1 1 2 7 4 100 5 0}                 "WARNING Joint2D::Joint2D: has incorrect degrees of freedom"}
@@ -68,6 +77,11 @@ checkCases {
 check {[lsearch [getNodeTags] 101] < 0} "a joint refused by the Domain leaves no node 101"
 remove element 1
 check {[lsearch [getNodeTags] 100] < 0} "remove element takes the internal node away"
+# joints holding damage-model copies: removed, and left to wipe
+element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 1 0 0 1
+checkEqual [llength [eleResponse 1 damage]] 5 "a joint with damage models answers damage"
+remove element 1
+element Joint2D 2 1 2 3 4 100 5 0 -damage 1
 wipe
 checkEqual [getNodeTags] "" "wipe leaves no node"
 
@@ -103,7 +117,7 @@ node 1 -1 0 0; node 2 1 0 0; node 3 0 -1 0; node 4 0 1 0; node 5 0 0 -1; node 6 
 uniaxialMaterial Elastic 5 1e4
 checkCases {
     {{element Joint3D 1 1 2 3 4 5 6 100 5 5 0}           "WARNING incorrect number of arguments\n"}
-    {{element Joint3D 1 1 2 3 4 5 6 100 5 5 5 0 -damage 1 2 3} "Joint3D -damage"}
+    {{element Joint3D 1 1 2 3 4 5 6 100 5 5 5 0 -damage 1 2 3} "WARNING Joint3D -damage: the damage-model form is not supported"}
     {{element Joint3D 1 1 2 3 4 5 6 100 5 x 5 0}         "WARNING invalid material ID for spring Y\n"}
     {{element Joint3D 1 1 2 3 4 5 6 100 5 5 9 0}         "WARNING material not found\nMaterial: 9\nJoint3D element: 1"}
     {{element Joint3D 1 1 2 3 4 5 6 100 5 5 5 big}       "WARNING invalid largeDisp\nJoint3D element: 1"}

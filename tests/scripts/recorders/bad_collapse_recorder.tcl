@@ -95,8 +95,24 @@ check {abs([lindex [lindex $rows 3] 0]) > 0.1} "forces before the removal"
 set bad {
     {{recorder Collapse -ele}
         "WARNING recorder Collapse -ele eleID <eleID2? ...>  -node nodeID <-time> <-file fileName?> ? \n or recorder Collapse"}
-    {{recorder Collapse -ele 1 -crit maxStrain 0.01}
-        "WARNING recorder Collapse -crit maxStrain - no element reports this criterion yet"}
+    {{recorder Collapse -ele 1 -sec 1 -crit maxStrain 0.01}
+        "WARNING RemoveRecorder::RemoveRecorder() - section 1 of element 1 reports no fiber strains\n"}
+    {{recorder Collapse -ele 1 -sec 9 -crit minStrain -0.01}
+        "WARNING RemoveRecorder::RemoveRecorder() - section 9 of element 1 reports no fiber strains\n"}
+    {{recorder Collapse -ele 1 -sec 0 -crit minStrain -0.01}
+        "WARNING RemoveRecorder::RemoveRecorder() - section 0 of element 1 reports no fiber strains\n"}
+    {{recorder Collapse -ele 1 -sec 1 -crit maxStrain x}
+        "WARNING recorder Remove -crit critTag? critValue?... invalid critValue x\n"}
+    {{recorder Collapse -ele 1 -sec 1 -crit 1}
+        "WARNING recorder Remove -crit critTag? critValue?... invalid critValue \n"}
+    {{recorder Collapse -ele 1 -sec 1 -crit axialDI 0.5}
+        "WARNING recorder Collapse -crit axialDI - no element reports this criterion, not available in this build\n"}
+    {{recorder Collapse -ele 1 -sec 1 -crit flexureDI 0.5}
+        "WARNING recorder Collapse -crit flexureDI - no element reports this criterion, not available in this build\n"}
+    {{recorder Collapse -ele 1 -sec 1 -crit 6 0.5}
+        "WARNING RemoveRecorder::RemoveRecorder() - material 1 of element 1 reports no limit state\n"}
+    {{recorder Collapse -ele 1 -sec 1 -crit axialLS y}
+        "WARNING recorder Remove -crit critTag? critValue?... invalid critValue y\n"}
     {{recorder Collapse -ele 1 -crit bending 0.01}
         "Error: RemoveRecorder - Removal Criteria bending not recognized\n"}
     {{recorder Collapse -ele 1 -crit INFILLWALL}

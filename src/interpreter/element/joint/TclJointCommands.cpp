@@ -11,6 +11,7 @@
 #include "element/joint/Joint3D.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
+#include "material/damage/DamageModelLibrary.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 
 namespace {
@@ -32,6 +33,15 @@ UniaxialMaterial *lookUp(int matTag, const char *element, int tag) {
         errorStream << "WARNING material not found\n" << "Material: " << matTag << "\n" << element << " element: " << tag
                     << "\n";
     return material;
+}
+
+// A damage-model tag looked up at once; null after the messages when no model has it.
+DamageModel *lookUpDamage(int dmgTag, int tag) {
+    DamageModel *model = getDamageModel(dmgTag);
+    if (model == nullptr)
+        errorStream << "WARNING damage model not found\n" << "Damage Model: " << dmgTag << "\n" << "Joint2D element: "
+                    << tag << "\n";
+    return model;
 }
 
 bool readNodes(Tcl_Interp *interp, const char **words, int count, int *nodes, const char *names) {
@@ -118,10 +128,38 @@ int TclModelBuilder_addJoint2D(ClientData, Tcl_Interp *interp, int argc, const c
             errorStream << "WARNING incorrect command line\n" << "Joint2D element: " << tag << "\n";
             return TCL_ERROR;
         }
-        errorStream << "WARNING Joint2D -damage: damage models are not available yet in this build\n"
-                    << "Joint2D element: " << tag << "\n";
-        Tcl_SetResult(interp, const_cast<char *>("Joint2D -damage not available yet"), TCL_STATIC);
-        return TCL_ERROR;
+        DamageModel *damage[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        if (argc == 12) {
+            int dmgTag;
+            if (Tcl_GetInt(interp, argv[11], &dmgTag) != TCL_OK) {
+                errorStream << "WARNING invalid damageID\n" << "Joint2D element: " << tag << "\n";
+                return TCL_ERROR;
+            }
+            if ((damage[4] = lookUpDamage(dmgTag, tag)) == nullptr)
+                return TCL_ERROR;
+        } else {
+            // 0, or a damage model on an absent member-end spring, means none
+            const char *names = "IJKL";
+            for (int i = 0; i < 5; i++) {
+                int dmgTag;
+                if (Tcl_GetInt(interp, argv[15 + i], &dmgTag) != TCL_OK) {
+                    if (i < 4)
+                        errorStream << "WARNING invalid damage model ID for spring " << names[i] << "\n";
+                    else
+                        errorStream << "WARNING invalid panel DmgID\n";
+                    errorStream << "Joint2D element: " << tag << "\n";
+                    return TCL_ERROR;
+                }
+                if (dmgTag == 0 || springs[i] == nullptr)
+                    continue;
+                if ((damage[i] = lookUpDamage(dmgTag, tag)) == nullptr)
+                    return TCL_ERROR;
+            }
+        }
+        Tcl_ResetResult(interp);
+        return addJoint(
+            new Joint2D(tag, nodes[0], nodes[1], nodes[2], nodes[3], nodes[4], springs, theDomain, largeDisp, damage),
+            theDomain);
     }
     Tcl_ResetResult(interp);
     return addJoint(new Joint2D(tag, nodes[0], nodes[1], nodes[2], nodes[3], nodes[4], springs, theDomain, largeDisp),
@@ -176,9 +214,11 @@ int TclModelBuilder_addJoint3D(ClientData, Tcl_Interp *interp, int argc, const c
     if (!readLargeDisp(interp, argv[13], largeDisp, "Joint3D", tag))
         return TCL_ERROR;
     if (argc == 18) {
-        errorStream << "WARNING Joint3D -damage: the damage-model form is not available yet in this build\n"
+        // the joint block's springs carry no damage models: the form is refused, its words unread
+        errorStream << "WARNING Joint3D -damage: the damage-model form is not supported, Joint3D springs carry no "
+                       "damage models\n"
                     << "Joint3D element: " << tag << "\n";
-        Tcl_SetResult(interp, const_cast<char *>("Joint3D -damage not available yet"), TCL_STATIC);
+        Tcl_SetResult(interp, const_cast<char *>("Joint3D -damage form not supported"), TCL_STATIC);
         return TCL_ERROR;
     }
     Tcl_ResetResult(interp);

@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include <cstring>
+
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "domain/Information.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"
+#include "recorder/MaterialResponse.h"
 
 namespace {
 double degradation(double peak, double rot1, double beta) {
@@ -376,4 +381,20 @@ void LimitStateMaterial::Print(TVL_Stream &s, int) {
     s << "CstateFlag: " << CstateFlag << "\n";
     s << "Cstress: " << C.stress << "\n";
     s << "Cstrain: " << C.strain << "\n";
+}
+
+Response *LimitStateMaterial::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    if (argc > 0 && std::strcmp(argv[0], "limitState") == 0)
+        return new MaterialResponse(this, 30, Vector(2));
+    return UniaxialMaterial::setResponse(argv, argc, output);
+}
+
+int LimitStateMaterial::getResponse(int responseID, Information &info) {
+    if (responseID != 30)
+        return UniaxialMaterial::getResponse(responseID, info);
+    if (info.theVector == nullptr || info.theVector->Size() != 2)
+        return -1;
+    (*info.theVector)(0) = curveType;
+    (*info.theVector)(1) = CstateFlag >= 1 ? 1.0 : 0.0;
+    return 0;
 }

@@ -44,6 +44,9 @@ class LimitStateMaterial : public UniaxialMaterial {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // "limitState": (curve type, 1 once the curve has been reached else 0); other words the base's.
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &info) override;
     int updateParameter(int parameterID, Information &info) override { return 0; }
     int activateParameter(int parameterID) override { return 0; }
 
