@@ -17,16 +17,19 @@
 namespace {
 
 // One setter per interpreter, kept to the end of the process: curve copies inside materials
-// hold it.
+// hold it, and may still be destroyed during the exit. The table itself is never destroyed, so
+// it outlives every static destructor and the setters stay reachable.
 ScriptVariableSetter *variablesOf(Tcl_Interp *interp) {
-    static std::vector<TclScriptVariableSetter *> setters;
-    static std::vector<Tcl_Interp *> interps;
-    for (size_t i = 0; i < interps.size(); i++)
-        if (interps[i] == interp)
-            return setters[i];
-    interps.push_back(interp);
-    setters.push_back(new TclScriptVariableSetter(interp));
-    return setters.back();
+    struct Entry {
+        Tcl_Interp *interp;
+        TclScriptVariableSetter *setter;
+    };
+    static std::vector<Entry> *table = new std::vector<Entry>();
+    for (const Entry &e : *table)
+        if (e.interp == interp)
+            return e.setter;
+    table->push_back({interp, new TclScriptVariableSetter(interp)});
+    return table->back().setter;
 }
 
 // Reads the words of one limitCurve command in order; the first that cannot be read is reported
