@@ -26,6 +26,5 @@ PENDING(ysEvolutionModel)
 PENDING(plasticMaterial)
 PENDING(cyclicModel)
 PENDING(frictionModel)
-PENDING(hystereticBackbone)
 
 // elements
