@@ -23,7 +23,6 @@ static int notAvailable(Tcl_Interp *interp, const char *name) {
 // later
 PENDING(yieldSurface_BC)
 PENDING(ysEvolutionModel)
-PENDING(cyclicModel)
 PENDING(frictionModel)
 
 // elements
