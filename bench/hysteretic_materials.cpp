@@ -48,8 +48,8 @@ void run(benchmark::State &state, UniaxialMaterial *material, double yieldStrain
         state.SkipWithError("non-finite response");
 }
 
-TrilinearBackbone backbone() {
-    TrilinearBackbone b;
+TrilinearEnvelope backbone() {
+    TrilinearEnvelope b;
     const double v[12] = {10, 0.01, 15, 0.02, 20, 0.04, -10, -0.01, -15, -0.02, -20, -0.04};
     b.set(v);
     return b;

@@ -23,8 +23,5 @@ static int notAvailable(Tcl_Interp *interp, const char *name) {
 // later
 PENDING(yieldSurface_BC)
 PENDING(ysEvolutionModel)
-PENDING(plasticMaterial)
-PENDING(cyclicModel)
-PENDING(hystereticBackbone)
 
 // elements

@@ -15,7 +15,7 @@ double degradation(double peak, double rot1, double beta) {
 }
 }  // namespace
 
-HystereticMaterial::HystereticMaterial(int tag, const TrilinearBackbone &backbone, double px, double py, double d1,
+HystereticMaterial::HystereticMaterial(int tag, const TrilinearEnvelope &backbone, double px, double py, double d1,
                                        double d2, double b)
     : UniaxialMaterial(tag, 7), bb(backbone), pinchX(px), pinchY(py), damfc1(d1), damfc2(d2), beta(b) {
     computeDerived();
@@ -26,7 +26,7 @@ HystereticMaterial *HystereticMaterial::twoPoint(int tag, double mom1p, double r
                                                  double mom1n, double rot1n, double mom2n, double rot2n,
                                                  double pinchX, double pinchY, double damfc1, double damfc2,
                                                  double beta) {
-    TrilinearBackbone b;
+    TrilinearEnvelope b;
     const double v[12] = {mom1p, rot1p, 0.5 * (mom1p + mom2p), 0.5 * (rot1p + rot2p), mom2p, rot2p,
                           mom1n, rot1n, 0.5 * (mom1n + mom2n), 0.5 * (rot1n + rot2n), mom2n, rot2n};
     b.set(v);
@@ -35,8 +35,8 @@ HystereticMaterial *HystereticMaterial::twoPoint(int tag, double mom1p, double r
     return new HystereticMaterial(tag, b, pinchX, pinchY, damfc1, damfc2, beta);
 }
 
-const char *HystereticMaterial::invalidInput(const TrilinearBackbone &backbone, double beta) {
-    TrilinearBackbone b = backbone;
+const char *HystereticMaterial::invalidInput(const TrilinearEnvelope &backbone, double beta) {
+    TrilinearEnvelope b = backbone;
     b.computeSlopes();
     if (!(std::fmax(b.E1p, std::fmax(b.E2p, b.E3p)) > 0.0))
         return "EmaxPos";

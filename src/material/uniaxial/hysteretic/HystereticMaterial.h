@@ -2,7 +2,7 @@
 #define HystereticMaterial_h
 
 #include "material/uniaxial/UniaxialMaterial.h"
-#include "material/uniaxial/hysteretic/TrilinearBackbone.h"
+#include "material/uniaxial/hysteretic/TrilinearEnvelope.h"
 
 // Pinching hysteretic law on a trilinear backbone. Reloading toward the positive side aims at
 // the largest positive strain reached (posPeak) along a pinched path: from the release strain
@@ -15,7 +15,7 @@
 class HystereticMaterial : public UniaxialMaterial {
   public:
     // Three-point backbone: mom1p rot1p mom2p rot2p mom3p rot3p mom1n ... rot3n.
-    HystereticMaterial(int tag, const TrilinearBackbone &backbone, double pinchX, double pinchY, double damfc1,
+    HystereticMaterial(int tag, const TrilinearEnvelope &backbone, double pinchX, double pinchY, double damfc1,
                        double damfc2, double beta);
     // Two-point backbone: the second point of each side becomes the third, the midpoint of the
     // first and the given second the second. Writes the stored positive points on the error stream.
@@ -44,7 +44,7 @@ class HystereticMaterial : public UniaxialMaterial {
     // The backbone and factors that make every division of the law well defined: ordered
     // strains, a positive largest slope on each side, a positive backbone area, beta >= 0.
     // Returns the name of the first offending value, or null.
-    static const char *invalidInput(const TrilinearBackbone &backbone, double beta);
+    static const char *invalidInput(const TrilinearEnvelope &backbone, double beta);
 
   private:
     struct State {
@@ -60,7 +60,7 @@ class HystereticMaterial : public UniaxialMaterial {
     void loadPositive(double dStrain);
     void loadNegative(double dStrain);
 
-    TrilinearBackbone bb;
+    TrilinearEnvelope bb;
     double pinchX, pinchY, damfc1, damfc2, beta;
     double EmaxPos = 0.0, EmaxNeg = 0.0, energyA = 0.0;
     double kp = 1.0, kn = 1.0;  // unloading-stiffness degradation of the committed peaks

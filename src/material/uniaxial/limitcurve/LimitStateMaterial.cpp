@@ -18,7 +18,7 @@ double degradation(double peak, double rot1, double beta) {
 }
 }  // namespace
 
-LimitStateMaterial::LimitStateMaterial(int tag, int f, const TrilinearBackbone &backbone, double px, double py,
+LimitStateMaterial::LimitStateMaterial(int tag, int f, const TrilinearEnvelope &backbone, double px, double py,
                                        double d1, double d2, double b, LimitCurve *curve, int type, int deg)
     : UniaxialMaterial(tag, 1972), form(f), bb(backbone), construction(backbone), pinchX(px), pinchY(py),
       damfc1(d1), damfc2(d2), beta(b), theCurve(curve != nullptr ? curve->getCopy() : nullptr),
@@ -28,8 +28,8 @@ LimitStateMaterial::LimitStateMaterial(int tag, int f, const TrilinearBackbone &
 
 LimitStateMaterial::~LimitStateMaterial() { delete theCurve; }
 
-const char *LimitStateMaterial::invalidInput(const TrilinearBackbone &backbone, double beta) {
-    TrilinearBackbone b = backbone;
+const char *LimitStateMaterial::invalidInput(const TrilinearEnvelope &backbone, double beta) {
+    TrilinearEnvelope b = backbone;
     b.computeSlopes();
     if (!(b.E1p > 0.0))
         return "E1p";

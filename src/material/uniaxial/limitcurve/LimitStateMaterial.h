@@ -2,7 +2,7 @@
 #define LimitStateMaterial_h
 
 #include "material/uniaxial/UniaxialMaterial.h"
-#include "material/uniaxial/hysteretic/TrilinearBackbone.h"
+#include "material/uniaxial/hysteretic/TrilinearEnvelope.h"
 
 class LimitCurve;
 
@@ -19,7 +19,7 @@ class LimitStateMaterial : public UniaxialMaterial {
   public:
     // form 1: three-point backbone; form 2: two-point backbone, whose second point (given as both
     // second and third point) is split at its middle; form 3: three-point with a curve (copied).
-    LimitStateMaterial(int tag, int form, const TrilinearBackbone &backbone, double pinchX, double pinchY,
+    LimitStateMaterial(int tag, int form, const TrilinearEnvelope &backbone, double pinchX, double pinchY,
                        double damfc1, double damfc2, double beta, LimitCurve *curve = nullptr, int curveType = 0,
                        int degrade = 0);
     ~LimitStateMaterial() override;
@@ -53,7 +53,7 @@ class LimitStateMaterial : public UniaxialMaterial {
     // The backbone and factors that make every division of the law well defined (the strains
     // are checked on their own): positive first slopes, a positive backbone area, beta >= 0.
     // Returns the name of the first offending value, or null.
-    static const char *invalidInput(const TrilinearBackbone &backbone, double beta);
+    static const char *invalidInput(const TrilinearEnvelope &backbone, double beta);
 
     double getLoadLoss() const { return loadLoss; }
     int getCurveState() const { return CstateFlag; }
@@ -73,7 +73,7 @@ class LimitStateMaterial : public UniaxialMaterial {
     void mirrorEnvelope();
 
     int form;
-    TrilinearBackbone bb, construction;
+    TrilinearEnvelope bb, construction;
     double pinchX, pinchY, damfc1, damfc2, beta;
     double energyA = 0.0, initialE1p = 0.0, initialE1n = 0.0;
     double kp = 1.0, kn = 1.0;

@@ -58,7 +58,7 @@ UniaxialMaterial *TclCommand_Hysteretic(ClientData, Tcl_Interp *interp, int argc
     if (!readValues(interp, argv, 3, count, threePoint ? threeNames : twoNames, v, label, tag))
         return nullptr;
 
-    TrilinearBackbone backbone;
+    TrilinearEnvelope backbone;
     double pinchX, pinchY, damfc1, damfc2, beta;
     if (threePoint) {
         backbone.set(v);

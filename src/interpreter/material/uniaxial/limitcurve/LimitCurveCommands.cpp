@@ -6,7 +6,7 @@
 #include "core/StandardStream.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/uniaxial/limitcurve/TclScriptVariableSetter.h"
-#include "material/uniaxial/hysteretic/TrilinearBackbone.h"
+#include "material/uniaxial/hysteretic/TrilinearEnvelope.h"
 #include "material/uniaxial/limitcurve/AxialCurve.h"
 #include "material/uniaxial/limitcurve/LimitCurveLibrary.h"
 #include "material/uniaxial/limitcurve/LimitStateMaterial.h"
@@ -290,7 +290,7 @@ UniaxialMaterial *TclModelBuilder_defineLimitStateMaterial(ClientData, Tcl_Inter
 
     // The two-point form stores its given second point as second and third point and splits the
     // branch at its middle: the checks hold the backbone the law uses.
-    TrilinearBackbone given, used;
+    TrilinearEnvelope given, used;
     if (!threePoint) {
         v[4] = v[2], v[5] = v[3], v[10] = v[8], v[11] = v[9];
     }

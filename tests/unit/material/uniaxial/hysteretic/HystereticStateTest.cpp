@@ -25,8 +25,8 @@ namespace {
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-TrilinearBackbone backbone() {
-    TrilinearBackbone b;
+TrilinearEnvelope backbone() {
+    TrilinearEnvelope b;
     const double v[12] = {10, 0.01, 15, 0.02, 20, 0.04, -10, -0.01, -15, -0.02, -20, -0.04};
     b.set(v);
     return b;

@@ -1,5 +1,5 @@
-#ifndef TrilinearBackbone_h
-#define TrilinearBackbone_h
+#ifndef TrilinearEnvelope_h
+#define TrilinearEnvelope_h
 
 class TVL_Stream;
 
@@ -12,7 +12,7 @@ class TVL_Stream;
 //                   = mom3p                        beyond rot3p when E3p <= 0
 // and the mirror for negative strains. A near-zero tangent of 1e-9 times the first slope stands
 // for the flat parts. Shared by the pinching hysteretic and the limit-state materials.
-struct TrilinearBackbone {
+struct TrilinearEnvelope {
     double mom1p = 0.0, rot1p = 0.0, mom2p = 0.0, rot2p = 0.0, mom3p = 0.0, rot3p = 0.0;
     double mom1n = 0.0, rot1n = 0.0, mom2n = 0.0, rot2n = 0.0, mom3n = 0.0, rot3n = 0.0;
     double E1p = 0.0, E2p = 0.0, E3p = 0.0, E1n = 0.0, E2n = 0.0, E3n = 0.0;

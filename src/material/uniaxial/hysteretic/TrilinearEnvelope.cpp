@@ -1,8 +1,8 @@
-#include "material/uniaxial/hysteretic/TrilinearBackbone.h"
+#include "material/uniaxial/hysteretic/TrilinearEnvelope.h"
 
 #include "core/TVL_Stream.h"
 
-void TrilinearBackbone::set(const double v[12]) {
+void TrilinearEnvelope::set(const double v[12]) {
     mom1p = v[0];
     rot1p = v[1];
     mom2p = v[2];
@@ -17,33 +17,33 @@ void TrilinearBackbone::set(const double v[12]) {
     rot3n = v[11];
 }
 
-void TrilinearBackbone::computePositiveSlopes() {
+void TrilinearEnvelope::computePositiveSlopes() {
     E1p = mom1p / rot1p;
     E2p = (mom2p - mom1p) / (rot2p - rot1p);
     E3p = (mom3p - mom2p) / (rot3p - rot2p);
 }
 
-void TrilinearBackbone::computeNegativeSlopes() {
+void TrilinearEnvelope::computeNegativeSlopes() {
     E1n = mom1n / rot1n;
     E2n = (mom2n - mom1n) / (rot2n - rot1n);
     E3n = (mom3n - mom2n) / (rot3n - rot2n);
 }
 
-void TrilinearBackbone::computeSlopes() {
+void TrilinearEnvelope::computeSlopes() {
     computePositiveSlopes();
     computeNegativeSlopes();
 }
 
-bool TrilinearBackbone::strainsOrdered() const {
+bool TrilinearEnvelope::strainsOrdered() const {
     return rot1p > 0.0 && rot2p > rot1p && rot3p > rot2p && rot1n < 0.0 && rot2n < rot1n && rot3n < rot2n;
 }
 
-double TrilinearBackbone::area() const {
+double TrilinearEnvelope::area() const {
     return 0.5 * (mom1p * rot1p + (mom1p + mom2p) * (rot2p - rot1p) + (mom2p + mom3p) * (rot3p - rot2p) +
                   mom1n * rot1n + (mom1n + mom2n) * (rot2n - rot1n) + (mom2n + mom3n) * (rot3n - rot2n));
 }
 
-double TrilinearBackbone::posEnvStress(double x) const {
+double TrilinearEnvelope::posEnvStress(double x) const {
     if (x <= 0.0)
         return 0.0;
     if (x <= rot1p)
@@ -55,7 +55,7 @@ double TrilinearBackbone::posEnvStress(double x) const {
     return mom3p;
 }
 
-double TrilinearBackbone::posEnvTangent(double x) const {
+double TrilinearEnvelope::posEnvTangent(double x) const {
     if (x < 0.0)
         return E1p * 1.0e-9;
     if (x <= rot1p)
@@ -67,7 +67,7 @@ double TrilinearBackbone::posEnvTangent(double x) const {
     return E1p * 1.0e-9;
 }
 
-double TrilinearBackbone::negEnvStress(double x) const {
+double TrilinearEnvelope::negEnvStress(double x) const {
     if (x >= 0.0)
         return 0.0;
     if (x >= rot1n)
@@ -79,7 +79,7 @@ double TrilinearBackbone::negEnvStress(double x) const {
     return mom3n;
 }
 
-double TrilinearBackbone::negEnvTangent(double x) const {
+double TrilinearEnvelope::negEnvTangent(double x) const {
     if (x > 0.0)
         return E1n * 1.0e-9;
     if (x >= rot1n)
@@ -91,7 +91,7 @@ double TrilinearBackbone::negEnvTangent(double x) const {
     return E1n * 1.0e-9;
 }
 
-double TrilinearBackbone::posZeroLimit(double x) const {
+double TrilinearEnvelope::posZeroLimit(double x) const {
     const double none = 1.0e16;
     if (x <= rot1p)
         return none;
@@ -105,7 +105,7 @@ double TrilinearBackbone::posZeroLimit(double x) const {
     return limit;
 }
 
-double TrilinearBackbone::negZeroLimit(double x) const {
+double TrilinearEnvelope::negZeroLimit(double x) const {
     const double none = -1.0e16;
     if (x >= rot1n)
         return none;
@@ -119,7 +119,7 @@ double TrilinearBackbone::negZeroLimit(double x) const {
     return limit;
 }
 
-void TrilinearBackbone::print(TVL_Stream &s) const {
+void TrilinearEnvelope::print(TVL_Stream &s) const {
     s << "mom1p: " << mom1p << "\n" << "rot1p: " << rot1p << "\n" << "E1p: " << E1p << "\n";
     s << "mom2p: " << mom2p << "\n" << "rot2p: " << rot2p << "\n" << "E2p: " << E2p << "\n";
     s << "mom3p: " << mom3p << "\n" << "rot3p: " << rot3p << "\n" << "E3p: " << E3p << "\n";

@@ -1,0 +1,74 @@
+#include "material/backbone/ReeseSandBackbone.h"
+
+#include <cmath>
+
+#include "core/TVL_Stream.h"
+
+namespace {
+// The derived constants: the slope m of the straight segment, the parabola's exponent 1/n and
+// factor C (through (ym, pm) with slope m there), and yk where kx y meets the parabola.
+struct SandShape {
+    double m, n, C, yk;
+    SandShape(double kx, double ym, double pm, double yu, double pu) {
+        m = (pu - pm) / (yu - ym);
+        n = pm / (m * ym);
+        C = pm / std::pow(ym, 1.0 / n);
+        yk = std::pow(C / kx, n / (n - 1.0));
+    }
+};
+}  // namespace
+
+ReeseSandBackbone::ReeseSandBackbone(int tag, double kx_, double ym_, double pm_, double yu_, double pu_)
+    : HystereticBackbone(tag, 12), kx(kx_), ym(ym_), pm(pm_), yu(yu_), pu(pu_) {}
+
+const char *ReeseSandBackbone::invalidInput(double kx, double ym, double pm, double yu, double pu) {
+    if (!std::isfinite(kx) || !std::isfinite(ym) || !std::isfinite(pm) || !std::isfinite(yu) || !std::isfinite(pu))
+        return "the values must be finite";
+    if (ym <= 0.0) return "ym must be positive";
+    if (yu == ym) return "yu must differ from ym";
+    const SandShape c(kx, ym, pm, yu, pu);
+    if (std::fabs(c.n - 1.0) <= 1e-12) return "pm = m ym (with m = (pu - pm) / (yu - ym)) leaves no parabola";
+    if (!std::isfinite(c.m) || !std::isfinite(c.n) || !std::isfinite(c.C) || !std::isfinite(c.yk))
+        return "the parabola through (ym, pm) has no finite constants";
+    return nullptr;
+}
+
+double ReeseSandBackbone::getStress(double y) {
+    const double s = y > 0.0 ? 1.0 : -1.0;
+    const double ay = std::fabs(y);
+    const SandShape c(kx, ym, pm, yu, pu);
+    double p;
+    if (ay <= c.yk)
+        p = kx * ay;
+    else if (ay <= ym)
+        p = c.C * std::pow(ay, 1.0 / c.n);
+    else if (ay <= yu)
+        p = pm + c.m * (ay - ym);
+    else
+        p = pu;
+    return s * p;
+}
+
+double ReeseSandBackbone::getTangent(double y) {
+    const double ay = std::fabs(y);
+    const SandShape c(kx, ym, pm, yu, pu);
+    if (ay <= c.yk) return kx;
+    if (ay <= ym) return c.C / c.n * std::pow(ay, 1.0 / c.n - 1.0);
+    if (ay <= yu) return c.m;
+    return kx * 0.001;
+}
+
+double ReeseSandBackbone::getEnergy(double) { return 0.0; }
+
+double ReeseSandBackbone::getYieldStrain() { return 0.0; }
+
+HystereticBackbone *ReeseSandBackbone::getCopy() { return new ReeseSandBackbone(getTag(), kx, ym, pm, yu, pu); }
+
+void ReeseSandBackbone::Print(TVL_Stream &s, int) {
+    s << "ReeseSandBackbone, tag: " << getTag() << "\n";
+    s << "\tkx: " << kx << "\n";
+    s << "\tym: " << ym << "\n";
+    s << "\tpm: " << pm << "\n";
+    s << "\tyu: " << yu << "\n";
+    s << "\tpu: " << pu << "\n";
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "material/cyclic/BilinearCyclic.h"
+#include "material/cyclic/LinearCyclic.h"
+#include "material/cyclic/QuadraticCyclic.h"
+
+namespace {
+
+// Raw hinge history (force, deformation, yielding, resultant factor handed over at the commit).
+// Normalised by the first yield (10, 0.01): yield at (1, 1), peak (2, 1.2), unloading to (1.5, 0.6)
+// starts a full-cycle task towards the mirrored first yield (-1, -1), the force crosses zero at
+// (0.5, -0.2), and the negative first yield at (-1, -1) reaches the target.
+struct Step {
+    double force, deformation;
+    bool yielding;
+    double resultant;
+};
+const Step history[] = {
+    {10, 0.01, true, 0.8}, {12, 0.02, true, 0.7}, {6, 0.015, false, 0.6}, {-2, 0.005, false, 0.5},
+    {-10, -0.01, true, 0.4},
+};
+
+std::vector<double> run(CyclicModel &m, std::vector<double> *duringStep = nullptr) {
+    std::vector<double> factors;
+    for (const Step &s : history) {
+        m.setCurrent(s.force, s.deformation, s.yielding);
+        if (duringStep) duringStep->push_back(m.getCurrentFactor());
+        m.commitState(s.resultant);
+        factors.push_back(m.getCurrentFactor());
+    }
+    return factors;
+}
+
+}  // namespace
+
+TEST(CyclicModel, LinearAndBilinearFollowTheTask) {
+    // the zero-crossing step of the bilinear law: secant from (0.5, -0.2) to the target (-1, -1)
+    // over k_init = 1, blended half and half with the resultant factor 0.6
+    const double secant = 0.8 / 1.5;
+    struct Case {
+        const char *name;
+        CyclicModel *model;
+        double expected[5];
+    } cases[] = {
+        {"linear", new LinearCyclic(1), {1, 1, 0.7, 0.6, 0.6}},
+        {"bilinear w 0.5", new BilinearCyclic(2, 0.5), {1, 1, 0.7, 0.5 * 0.6 + 0.5 * secant, 0.5 * 0.6 + 0.5 * secant}},
+        {"bilinear w 0", new BilinearCyclic(3, 0.0), {1, 1, 0.7, 0.6, 0.6}},
+    };
+    for (Case &c : cases) {
+        std::unique_ptr<CyclicModel> owner(c.model);
+        std::unique_ptr<CyclicModel> m(owner->getCopy());
+        EXPECT_EQ(m->getCurrentFactor(), 1.0);
+        std::vector<double> during;
+        const std::vector<double> f = run(*m, &during);
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(f[i], c.expected[i], 1e-12) << c.name << " step " << i;
+        // the first unloading step is stiffened with the last commit's resultant factor
+        EXPECT_EQ(during[2], 0.7) << c.name;
+        // a copy keeps none of the history
+        std::unique_ptr<CyclicModel> fresh(m->getCopy());
+        EXPECT_EQ(fresh->getCurrentFactor(), 1.0);
+    }
+}
+
+TEST(CyclicModel, QuadraticFollowsTheFittedParabola) {
+    QuadraticCyclic m(4, 0.5, 0.5);
+    const std::vector<double> f = run(m);
+    // the fit of the full-cycle task started at (2, 1.2) with resFactor 0.7 and k_init 1
+    const double du = 1.2 / 0.7, x0 = 2 - du;
+    const double p[3][2] = {{2, 1.2}, {2 - 0.5 * du, 0.6}, {0, 0}};
+    const double L1 = std::hypot(0.6, p[1][0] - x0), L2 = std::hypot(1.0, -1 - x0);
+    const double p3[2] = {x0 + (-1 - x0) * L1 / L2, -L1 / L2};
+    const double xs[3] = {p[0][0], p[1][0], p3[0]}, ys[3] = {p[0][1], p[1][1], p3[1]};
+    // derivative of the Lagrange parabola through the three points at d = 1.5: the secant over the
+    // symmetric interval around the trial point
+    double slope = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3, k = (i + 2) % 3;
+        slope += ys[i] * ((1.5 - xs[j]) + (1.5 - xs[k])) / ((xs[i] - xs[j]) * (xs[i] - xs[k]));
+    }
+    EXPECT_NEAR(f[2], std::fabs(slope), 1e-9);
+    // the zero crossing at -0.2 lies between the first and third fitted forces: the parabola again
+    // (secant over (0.5 +- 0.5))
+    double slope2 = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3, k = (i + 2) % 3;
+        slope2 += ys[i] * ((0.5 - xs[j]) + (0.5 - xs[k])) / ((xs[i] - xs[j]) * (xs[i] - xs[k]));
+    }
+    EXPECT_NEAR(f[3], std::min(1.0, std::fabs(slope2)), 1e-9);
+    EXPECT_EQ(f[4], f[3]);  // the target is reached: the committed factor is held
+}
+
+TEST(CyclicModel, FirstYieldAnyDirectionNormalisesToOne) {
+    // a first yield with negative raw values is recorded as the positive first yield at (1, 1)
+    LinearCyclic m(1);
+    m.setCurrent(-10, -0.01, true);
+    m.commitState(0.9);
+    EXPECT_EQ(m.getCurrentFactor(), 1.0);
+    // a step back of the same sign, then the mirrored target: a full-cycle task with resFactor
+    m.setCurrent(-5, -0.005, false);
+    m.commitState(0.8);
+    EXPECT_EQ(m.getCurrentFactor(), 0.9);
+    // before any yield a zero force gives no NaN
+    LinearCyclic z(2);
+    z.setCurrent(0.0, 0.0, false);
+    z.commitState(0.5);
+    EXPECT_EQ(z.getCurrentFactor(), 1.0);
+}
