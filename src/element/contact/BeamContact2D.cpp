@@ -1,7 +1,6 @@
 #include "element/contact/BeamContact2D.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -9,8 +8,8 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/contact/BeamContactOutput.h"
 #include "material/nd/soil/ContactMaterial2D.h"
-#include "recorder/ElementResponse.h"
 
 BeamContact2D::BeamContact2D(int tag, int iNode, int jNode, int slaveNode, int lambdaNode, NDMaterial &material,
                              double width, double gapTol, double forceTol, int cSwitch)
@@ -184,57 +183,16 @@ const Vector &BeamContact2D::getResistingForce() {
 }
 
 Response *BeamContact2D::setResponse(const char **argv, int argc, TVL_Stream &) {
-    if (argc < 1)
-        return nullptr;
-    const char *w = argv[0];
-    if (std::strcmp(w, "force") == 0 || std::strcmp(w, "forces") == 0)
-        return new ElementResponse(this, 1, Vector(2));
-    if (std::strcmp(w, "frictionforce") == 0 || std::strcmp(w, "frictionforces") == 0)
-        return new ElementResponse(this, 2, Vector(2));
-    if (std::strcmp(w, "forcescalar") == 0 || std::strcmp(w, "forcescalars") == 0)
-        return new ElementResponse(this, 3, Vector(2));
-    if (std::strcmp(w, "masterforce") == 0 || std::strcmp(w, "masterforces") == 0)
-        return new ElementResponse(this, 4, Vector(6));
-    errorStream << "BeamContact2D::setResponse(const char **argv, int argc, TVL_Stream &eleInfo): " << w
-                << " unknown request" << "\n";
-    return nullptr;
+    return BeamContactOutput::setResponse(this, "BeamContact2D", argv, argc);
 }
 
-// 1 the contact force on the slave, 2 s1 g^, 3 (s0, s1), 4 the forces on the beam ends.
 int BeamContact2D::getResponse(int responseID, Information &eleInfo) {
-    const Vector &s = contactMaterial->getStress();
-    switch (responseID) {
-    case 1: {
-        const Vector &F = getResistingForce();
-        response2(0) = -F(6);
-        response2(1) = -F(7);
-        return eleInfo.setVector(response2);
-    }
-    case 2:
-        response2(0) = s(1) * surface.g[0];
-        response2(1) = s(1) * surface.g[1];
-        return eleInfo.setVector(response2);
-    case 3:
-        response2(0) = s(0);
-        response2(1) = s(1);
-        return eleInfo.setVector(response2);
-    case 4: {
-        const Vector &F = getResistingForce();
-        for (int i = 0; i < 6; i++)
-            response6(i) = -F(i);
-        return eleInfo.setVector(response6);
-    }
-    default:
-        errorStream << "BeamContact2D::getResponse(int responseID = " << responseID << ", Information &eleInfo); "
-                    << " unknown request" << "\n";
-        return -1;
-    }
+    return BeamContactOutput::getResponse(this, "BeamContact2D", responseID, *contactMaterial, surface, response2, response6,
+                                          eleInfo);
 }
 
 int BeamContact2D::setParameter(const char **argv, int argc, Parameter &param) {
-    if (argc < 1 || std::strcmp(argv[0], "friction") != 0)
-        return -1;
-    return param.addTarget(1, this);
+    return BeamContactOutput::setParameter(this, argv, argc, param);
 }
 
 int BeamContact2D::updateParameter(int parameterID, Information &info) {
@@ -242,8 +200,5 @@ int BeamContact2D::updateParameter(int parameterID, Information &info) {
 }
 
 void BeamContact2D::Print(TVL_Stream &s, int) {
-    s << "BeamContact2D, element id:  " << getTag() << "\n";
-    s << "   Connected external nodes:  ";
-    for (int k = 0; k < 4; k++)
-        s << nodeTags(k) << " ";
+    BeamContactOutput::print(s, "BeamContact2D", getTag(), nodeTags);
 }

@@ -9,6 +9,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "element/contact/FrictionReturn.h"
+#include "element/contact/ZeroLengthContactNodes.h"
 
 namespace {
 struct Contact3DWork {
@@ -88,35 +89,13 @@ int ZeroLengthContact3D::checkSetDomain(Domain *theDomain) {
 
 void ZeroLengthContact3D::setDomain(Domain *theDomain) {
     numDOF = 0;
-    if (theDomain == nullptr) {
-        theNodes[0] = theNodes[1] = nullptr;
+    if (!ZeroLengthContactNodes::find(theDomain, connectedExternalNodes, theNodes, "ZeroLengthContact3D", getTag()))
         return;
-    }
-    theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
-    theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
-    for (int k = 0; k < 2; k++)
-        if (theNodes[k] == nullptr) {
-            errorStream << "WARNING ZeroLengthContact3D::setDomain() - Nd" << k + 1 << ": " << connectedExternalNodes(k)
-                        << " does not exist in " << "model for ZeroLengthContact3D ele: " << getTag() << "\n";
-            theNodes[0] = theNodes[1] = nullptr;
-            return;
-        }
     if (checkSetDomain(theDomain) != 0) {
         theNodes[0] = theNodes[1] = nullptr;
         return;
     }
-    const Vector &X1 = theNodes[0]->getCoordinates();
-    const Vector &X2 = theNodes[1]->getCoordinates();
-    double L2 = 0.0, v1 = 0.0, v2 = 0.0;
-    for (int i = 0; i < 3; i++) {
-        L2 += (X1(i) - X2(i)) * (X1(i) - X2(i));
-        v1 += X1(i) * X1(i);
-        v2 += X2(i) * X2(i);
-    }
-    const double L = std::sqrt(L2);
-    if (L > 1e-6 * std::sqrt(v1 > v2 ? v1 : v2))
-        errorStream << "WARNING ZeroLengthContact3D::setDomain(): Element " << getTag() << " has L= " << L
-                    << ", which is greater than the tolerance\n";
+    ZeroLengthContactNodes::checkLength(theNodes, 3, "ZeroLengthContact3D", getTag());
     DomainComponent::setDomain(theDomain);
     numDOF = 6;
 }

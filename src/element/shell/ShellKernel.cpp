@@ -1,10 +1,28 @@
 #include "element/shell/ShellKernel.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
+#include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
 #include "core/Vector.h"
+#include "domain/Element.h"
+#include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/solid/SolidElementSupport.h"
+#include "material/section/SectionForceDeformation.h"
+#include "recorder/ElementResponse.h"
+
+namespace {
+const char *const stressLabels[8] = {"p11", "p22", "p1212", "m11", "m22", "m12", "q1", "q2"};
+const char *const strainLabels[8] = {"eps11", "eps22", "gamma12", "theta11", "theta22", "theta33", "gamma13",
+                                     "gamma23"};
+const int maxNodes = 9;
+}  // namespace
 
 namespace ShellKernel {
 
@@ -166,6 +184,125 @@ void addPointInertia(int numNodes, Node *const *nodes, const double *N, double r
                 for (int c = 0; c < 3; c++)
                     (*mass)(6 * j + c, 6 * k + c) += t * N[k] * rho;
     }
+}
+
+bool anyMass(int numPoints, SectionForceDeformation *const *sections) {
+    bool any = false;
+    for (int i = 0; i < numPoints; i++)
+        if (sections[i]->getRho() != 0.0)
+            any = true;
+    return any;
+}
+
+int addInertiaLoad(int numNodes, Node *const *nodes, const Vector &accel, const Matrix &M, Vector *&appliedLoad) {
+    const int size = 6 * numNodes;
+    double r[6 * maxNodes];
+    for (int n = 0; n < numNodes; n++) {
+        const Vector &v = nodes[n]->getRV(accel);
+        for (int c = 0; c < 6; c++)
+            r[6 * n + c] = v(c);
+    }
+    if (appliedLoad == nullptr)
+        appliedLoad = new Vector(size);
+    for (int a = 0; a < size; a++) {
+        double v = 0.0;
+        for (int b = 0; b < size; b++)
+            v += M(a, b) * r[b];
+        (*appliedLoad)(a) -= v;
+    }
+    return 0;
+}
+
+Response *setResponse(Element *element, const char *className, const ID &nodeTags, int numPoints,
+                      const double (*gaussPoint)[2], SectionForceDeformation *const *sections, const Vector &residual,
+                      const char **argv, int argc, TVL_Stream &output) {
+    openElementOutput(output, className, element->getTag(), nodeTags);
+    Response *response = nullptr;
+    const char *w = argc > 0 ? argv[0] : "";
+    if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
+        strcmp(w, "globalForces") == 0) {
+        char label[16];
+        for (int i = 1; i <= 6 * nodeTags.Size(); i++) {
+            std::snprintf(label, sizeof(label), "P%d", i);
+            output.tag("ResponseType", label);
+        }
+        response = new ElementResponse(element, 1, residual);
+    } else if (strcmp(w, "material") == 0 || strcmp(w, "Material") == 0) {
+        if (argc < 2) {
+            errorStream << className << "::setResponse() - need to specify more data\n";
+        } else {
+            const int n = std::atoi(argv[1]);
+            if (n >= 1 && n <= numPoints) {
+                output.tag("GaussPoint");
+                output.attr("number", n);
+                output.attr("eta", gaussPoint[n - 1][0]);
+                output.attr("neta", gaussPoint[n - 1][1]);
+                response = sections[n - 1]->setResponse(argv + 2, argc - 2, output);
+                output.endTag();
+            }
+        }
+    } else if (strcmp(w, "stresses") == 0 || strcmp(w, "strains") == 0) {
+        const bool stresses = strcmp(w, "stresses") == 0;
+        for (int i = 0; i < numPoints; i++) {
+            output.tag("GaussPoint");
+            output.attr("number", i + 1);
+            output.attr("eta", gaussPoint[i][0]);
+            output.attr("neta", gaussPoint[i][1]);
+            output.tag("SectionForceDeformation");
+            output.attr("classType", sections[i]->getClassTag());
+            output.attr("tag", sections[i]->getTag());
+            for (int k = 0; k < 8; k++)
+                output.tag("ResponseType", stresses ? stressLabels[k] : strainLabels[k]);
+            output.endTag();
+            output.endTag();
+        }
+        response = new ElementResponse(element, stresses ? 2 : 3, Vector(8 * numPoints));
+    }
+    output.endTag();
+    return response;
+}
+
+int getSectionResponse(int responseID, int numPoints, SectionForceDeformation *const *sections, Vector &values,
+                       Information &eleInfo) {
+    if (responseID != 2 && responseID != 3)
+        return -1;
+    for (int i = 0; i < numPoints; i++) {
+        const Vector &v = responseID == 2 ? sections[i]->getStressResultant() : sections[i]->getSectionDeformation();
+        for (int k = 0; k < 8; k++)
+            values(8 * i + k) = v(k);
+    }
+    return eleInfo.setVector(values);
+}
+
+void print(TVL_Stream &s, int flag, const char *printName, const char *title, int tag, const ID &nodeTags,
+           int numPoints, SectionForceDeformation *const *sections) {
+    const int numNodes = nodeTags.Size();
+    if (flag == -1) {
+        s << printName << "\t" << tag << "\t" << tag << "\t" << 1;
+        for (int n = 0; n < numNodes; n++)
+            s << "\t" << nodeTags(n);
+        s << "\t0.00" << "\n";
+        s << "PROP_3D\t" << tag << "\t" << tag << "\t" << 1 << "\t" << -1 << "\tSHELL\t1.0" << "\n";
+        return;
+    }
+    if (flag < -1) {
+        for (int i = 0; i < numPoints; i++) {
+            const Vector &v = sections[i]->getStressResultant();
+            s << "STRESS\t" << tag << "\t" << (-1 - flag) << "\t" << i << "\tTOP";
+            for (int k = 0; k < 6; k++)
+                s << "\t" << v(k);
+            s << "\n";
+        }
+        return;
+    }
+    s << "\n";
+    s << title << " \n";
+    s << "Element Number: " << tag << "\n";
+    for (int n = 0; n < numNodes; n++)
+        s << "Node " << n + 1 << " : " << nodeTags(n) << "\n";
+    s << "Material Information : \n ";
+    sections[0]->Print(s, flag);
+    s << "\n";
 }
 
 }  // namespace ShellKernel

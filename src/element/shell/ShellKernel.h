@@ -1,8 +1,14 @@
 #ifndef ShellKernel_h
 #define ShellKernel_h
 
+class Element;
+class ID;
+class Information;
 class Matrix;
 class Node;
+class Response;
+class SectionForceDeformation;
+class TVL_Stream;
 class Vector;
 
 // The parts the flat shells share, over n nodes of six DOFs (ux, uy, uz, rx, ry, rz in global axes)
@@ -15,7 +21,8 @@ class Vector;
 //  - the drilling row d_n = (N,x e2/2 - N,y e1/2, -N e3), strain (dv/dx - du/dy)/2 - theta3;
 //  - the point sums P_j += Bf_j^T sigma + d_j tau and K_jk += Bf_j^T D B_k + k_d dV d_j^T d_k, where Bf
 //    is B with its bending block negated (the sections return a negative definite bending block);
-//  - the consistent translational mass rho N_j N_k dV.
+//  - the consistent translational mass rho N_j N_k dV;
+//  - the element-level services over the points' sections: inertia load, recorder responses, printing.
 namespace ShellKernel {
 
 // false when s1 or the orthogonalised s2 vanish
@@ -42,6 +49,27 @@ void addPointStiffness(int numNodes, const double (*B)[8][6], const double (*d)[
 // mass(6j + c, 6k + c) += rho N_j N_k dV
 void addPointInertia(int numNodes, Node *const *nodes, const double *N, double rho, double dV, Vector &residual,
                      Matrix *mass);
+
+// true when any point's section carries mass
+bool anyMass(int numPoints, SectionForceDeformation *const *sections);
+
+// appliedLoad -= M r with r_n = R_n accel the nodes' influence of the ground acceleration; the load vector
+// (6 numNodes) is made on first use
+int addInertiaLoad(int numNodes, Node *const *nodes, const Vector &accel, const Matrix &M, Vector *&appliedLoad);
+
+// recorder responses: 1 the 6 numNodes global forces in residual, 2 / 3 the 8 stress resultants /
+// deformations of each point (gaussPoint holds the points' (xi, eta))
+Response *setResponse(Element *element, const char *className, const ID &nodeTags, int numPoints,
+                      const double (*gaussPoint)[2], SectionForceDeformation *const *sections, const Vector &residual,
+                      const char **argv, int argc, TVL_Stream &output);
+// responses 2 and 3 into values (8 numPoints); -1 for any other id
+int getSectionResponse(int responseID, int numPoints, SectionForceDeformation *const *sections, Vector &values,
+                       Information &eleInfo);
+
+// flag -1: the element and property lines; flag < -1: each point's first six stress resultants;
+// otherwise the title, the nodes and the first section
+void print(TVL_Stream &s, int flag, const char *printName, const char *title, int tag, const ID &nodeTags,
+           int numPoints, SectionForceDeformation *const *sections);
 
 }  // namespace ShellKernel
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -14,13 +12,9 @@
 #include "element/shell/ShellKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
-#include "recorder/ElementResponse.h"
 
 namespace {
 const double oneOverRoot3 = 1.0 / std::sqrt(3.0);
-const char *const stressLabels[8] = {"p11", "p22", "p1212", "m11", "m22", "m12", "q1", "q2"};
-const char *const strainLabels[8] = {"eps11", "eps22", "gamma12", "theta11", "theta22", "theta33", "gamma13",
-                                     "gamma23"};
 }  // namespace
 
 const double ShellMITC4::gaussPoint[4][2] = {
@@ -344,28 +338,9 @@ int ShellMITC4::addLoad(ElementalLoad *theLoad, double loadFactor) {
 }
 
 int ShellMITC4::addInertiaLoadToUnbalance(const Vector &accel) {
-    bool anyMass = false;
-    for (SectionForceDeformation *s : sections)
-        if (s->getRho() != 0.0)
-            anyMass = true;
-    if (!anyMass)
+    if (!ShellKernel::anyMass(4, sections))
         return 0;
-    double r[24];
-    for (int n = 0; n < 4; n++) {
-        const Vector &rv = nodes[n]->getRV(accel);
-        for (int c = 0; c < 6; c++)
-            r[6 * n + c] = rv(c);
-    }
-    const Matrix &M = getMass();
-    if (appliedLoad == nullptr)
-        appliedLoad = new Vector(24);
-    for (int a = 0; a < 24; a++) {
-        double v = 0.0;
-        for (int b = 0; b < 24; b++)
-            v += M(a, b) * r[b];
-        (*appliedLoad)(a) -= v;
-    }
-    return 0;
+    return ShellKernel::addInertiaLoad(4, nodes, accel, getMass(), appliedLoad);
 }
 
 const Vector &ShellMITC4::getResistingForce() {
@@ -388,94 +363,17 @@ const Vector &ShellMITC4::getResistingForceIncInertia() {
 }
 
 Response *ShellMITC4::setResponse(const char **argv, int argc, TVL_Stream &output) {
-    openElementOutput(output, "ShellMITC4", getTag(), nodeTags);
-    Response *r = nullptr;
-    const char *w = argc > 0 ? argv[0] : "";
-    if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
-        strcmp(w, "globalForces") == 0) {
-        char label[16];
-        for (int i = 1; i <= 24; i++) {
-            std::snprintf(label, sizeof(label), "P%d", i);
-            output.tag("ResponseType", label);
-        }
-        r = new ElementResponse(this, 1, residual);
-    } else if (strcmp(w, "material") == 0 || strcmp(w, "Material") == 0) {
-        if (argc < 2) {
-            errorStream << "ShellMITC4::setResponse() - need to specify more data\n";
-        } else {
-            const int n = std::atoi(argv[1]);
-            if (n >= 1 && n <= 4) {
-                output.tag("GaussPoint");
-                output.attr("number", n);
-                output.attr("eta", gaussPoint[n - 1][0]);
-                output.attr("neta", gaussPoint[n - 1][1]);
-                r = sections[n - 1]->setResponse(argv + 2, argc - 2, output);
-                output.endTag();
-            }
-        }
-    } else if (strcmp(w, "stresses") == 0 || strcmp(w, "strains") == 0) {
-        const bool stresses = strcmp(w, "stresses") == 0;
-        for (int i = 0; i < 4; i++) {
-            output.tag("GaussPoint");
-            output.attr("number", i + 1);
-            output.attr("eta", gaussPoint[i][0]);
-            output.attr("neta", gaussPoint[i][1]);
-            output.tag("SectionForceDeformation");
-            output.attr("classType", sections[i]->getClassTag());
-            output.attr("tag", sections[i]->getTag());
-            for (int k = 0; k < 8; k++)
-                output.tag("ResponseType", stresses ? stressLabels[k] : strainLabels[k]);
-            output.endTag();
-            output.endTag();
-        }
-        r = new ElementResponse(this, stresses ? 2 : 3, Vector(32));
-    }
-    output.endTag();
-    return r;
+    return ShellKernel::setResponse(this, "ShellMITC4", nodeTags, 4, gaussPoint, sections, residual, argv, argc,
+                                    output);
 }
 
 int ShellMITC4::getResponse(int responseID, Information &eleInfo) {
     static Vector values(32);
-    switch (responseID) {
-    case 1:
+    if (responseID == 1)
         return eleInfo.setVector(getResistingForce());
-    case 2:
-    case 3:
-        for (int i = 0; i < 4; i++) {
-            const Vector &v =
-                responseID == 2 ? sections[i]->getStressResultant() : sections[i]->getSectionDeformation();
-            for (int k = 0; k < 8; k++)
-                values(8 * i + k) = v(k);
-        }
-        return eleInfo.setVector(values);
-    default:
-        return -1;
-    }
+    return ShellKernel::getSectionResponse(responseID, 4, sections, values, eleInfo);
 }
 
 void ShellMITC4::Print(TVL_Stream &s, int flag) {
-    if (flag == -1) {
-        s << "EL_ShellMITC4\t" << getTag() << "\t" << getTag() << "\t" << 1 << "\t" << nodeTags(0) << "\t"
-          << nodeTags(1) << "\t" << nodeTags(2) << "\t" << nodeTags(3) << "\t0.00" << "\n";
-        s << "PROP_3D\t" << getTag() << "\t" << getTag() << "\t" << 1 << "\t" << -1 << "\tSHELL\t1.0" << "\n";
-        return;
-    }
-    if (flag < -1) {
-        for (int i = 0; i < 4; i++) {
-            const Vector &v = sections[i]->getStressResultant();
-            s << "STRESS\t" << getTag() << "\t" << (-1 - flag) << "\t" << i << "\tTOP";
-            for (int k = 0; k < 6; k++)
-                s << "\t" << v(k);
-            s << "\n";
-        }
-        return;
-    }
-    s << "\n";
-    s << "MITC4 Non-Locking Four Node Shell \n";
-    s << "Element Number: " << getTag() << "\n";
-    for (int n = 0; n < 4; n++)
-        s << "Node " << n + 1 << " : " << nodeTags(n) << "\n";
-    s << "Material Information : \n ";
-    sections[0]->Print(s, flag);
-    s << "\n";
+    ShellKernel::print(s, flag, "EL_ShellMITC4", "MITC4 Non-Locking Four Node Shell", getTag(), nodeTags, 4, sections);
 }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -14,14 +12,10 @@
 #include "element/shell/ShellKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
-#include "recorder/ElementResponse.h"
 
 namespace {
 const double r = std::sqrt(3.0) / std::sqrt(5.0);
 const double corner = 25.0 / 81.0, side = 40.0 / 81.0, centre = 64.0 / 81.0;
-const char *const stressLabels[8] = {"p11", "p22", "p1212", "m11", "m22", "m12", "q1", "q2"};
-const char *const strainLabels[8] = {"eps11", "eps22", "gamma12", "theta11", "theta22", "theta33", "gamma13",
-                                     "gamma23"};
 }  // namespace
 
 const double ShellNL::gaussPoint[9][2] = {{-r, -r}, {0.0, -r}, {r, -r}, {r, 0.0}, {r, r},
@@ -322,28 +316,9 @@ int ShellNL::addLoad(ElementalLoad *theLoad, double loadFactor) {
 }
 
 int ShellNL::addInertiaLoadToUnbalance(const Vector &accel) {
-    bool anyMass = false;
-    for (SectionForceDeformation *s : sections)
-        if (s->getRho() != 0.0)
-            anyMass = true;
-    if (!anyMass)
+    if (!ShellKernel::anyMass(9, sections))
         return 0;
-    double rv[54];
-    for (int n = 0; n < 9; n++) {
-        const Vector &v = nodes[n]->getRV(accel);
-        for (int c = 0; c < 6; c++)
-            rv[6 * n + c] = v(c);
-    }
-    const Matrix &M = getMass();
-    if (appliedLoad == nullptr)
-        appliedLoad = new Vector(54);
-    for (int a = 0; a < 54; a++) {
-        double v = 0.0;
-        for (int b = 0; b < 54; b++)
-            v += M(a, b) * rv[b];
-        (*appliedLoad)(a) -= v;
-    }
-    return 0;
+    return ShellKernel::addInertiaLoad(9, nodes, accel, getMass(), appliedLoad);
 }
 
 const Vector &ShellNL::getResistingForce() {
@@ -366,96 +341,17 @@ const Vector &ShellNL::getResistingForceIncInertia() {
 }
 
 Response *ShellNL::setResponse(const char **argv, int argc, TVL_Stream &output) {
-    openElementOutput(output, "ShellNL", getTag(), nodeTags);
-    Response *response = nullptr;
-    const char *w = argc > 0 ? argv[0] : "";
-    if (strcmp(w, "force") == 0 || strcmp(w, "forces") == 0 || strcmp(w, "globalForce") == 0 ||
-        strcmp(w, "globalForces") == 0) {
-        char label[16];
-        for (int i = 1; i <= 54; i++) {
-            std::snprintf(label, sizeof(label), "P%d", i);
-            output.tag("ResponseType", label);
-        }
-        response = new ElementResponse(this, 1, residual);
-    } else if (strcmp(w, "material") == 0 || strcmp(w, "Material") == 0) {
-        if (argc < 2) {
-            errorStream << "ShellNL::setResponse() - need to specify more data\n";
-        } else {
-            const int n = std::atoi(argv[1]);
-            if (n >= 1 && n <= 9) {
-                output.tag("GaussPoint");
-                output.attr("number", n);
-                output.attr("eta", gaussPoint[n - 1][0]);
-                output.attr("neta", gaussPoint[n - 1][1]);
-                response = sections[n - 1]->setResponse(argv + 2, argc - 2, output);
-                output.endTag();
-            }
-        }
-    } else if (strcmp(w, "stresses") == 0 || strcmp(w, "strains") == 0) {
-        const bool stresses = strcmp(w, "stresses") == 0;
-        for (int i = 0; i < 9; i++) {
-            output.tag("GaussPoint");
-            output.attr("number", i + 1);
-            output.attr("eta", gaussPoint[i][0]);
-            output.attr("neta", gaussPoint[i][1]);
-            output.tag("SectionForceDeformation");
-            output.attr("classType", sections[i]->getClassTag());
-            output.attr("tag", sections[i]->getTag());
-            for (int k = 0; k < 8; k++)
-                output.tag("ResponseType", stresses ? stressLabels[k] : strainLabels[k]);
-            output.endTag();
-            output.endTag();
-        }
-        response = new ElementResponse(this, stresses ? 2 : 3, Vector(72));
-    }
-    output.endTag();
-    return response;
+    return ShellKernel::setResponse(this, "ShellNL", nodeTags, 9, gaussPoint, sections, residual, argv, argc,
+                                    output);
 }
 
 int ShellNL::getResponse(int responseID, Information &eleInfo) {
     static Vector values(72);
-    switch (responseID) {
-    case 1:
+    if (responseID == 1)
         return eleInfo.setVector(getResistingForce());
-    case 2:
-    case 3:
-        for (int i = 0; i < 9; i++) {
-            const Vector &v =
-                responseID == 2 ? sections[i]->getStressResultant() : sections[i]->getSectionDeformation();
-            for (int k = 0; k < 8; k++)
-                values(8 * i + k) = v(k);
-        }
-        return eleInfo.setVector(values);
-    default:
-        return -1;
-    }
+    return ShellKernel::getSectionResponse(responseID, 9, sections, values, eleInfo);
 }
 
 void ShellNL::Print(TVL_Stream &s, int flag) {
-    if (flag == -1) {
-        s << "EL_ShellNL\t" << getTag() << "\t" << getTag() << "\t" << 1;
-        for (int n = 0; n < 9; n++)
-            s << "\t" << nodeTags(n);
-        s << "\t0.00" << "\n";
-        s << "PROP_3D\t" << getTag() << "\t" << getTag() << "\t" << 1 << "\t" << -1 << "\tSHELL\t1.0" << "\n";
-        return;
-    }
-    if (flag < -1) {
-        for (int i = 0; i < 9; i++) {
-            const Vector &v = sections[i]->getStressResultant();
-            s << "STRESS\t" << getTag() << "\t" << (-1 - flag) << "\t" << i << "\tTOP";
-            for (int k = 0; k < 6; k++)
-                s << "\t" << v(k);
-            s << "\n";
-        }
-        return;
-    }
-    s << "\n";
-    s << "NL Nine Node Shell \n";
-    s << "Element Number: " << getTag() << "\n";
-    for (int n = 0; n < 9; n++)
-        s << "Node " << n + 1 << " : " << nodeTags(n) << "\n";
-    s << "Material Information : \n ";
-    sections[0]->Print(s, flag);
-    s << "\n";
+    ShellKernel::print(s, flag, "EL_ShellNL", "NL Nine Node Shell", getTag(), nodeTags, 9, sections);
 }
