@@ -14,6 +14,10 @@ int TclModelBuilder_addFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, 
 int TclModelBuilder_addBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                TclModelBuilder *theBuilder);
 
+// the quadUP and bbarQuadUP parser; bbar picks the B-bar element and its messages
+int parseFourNodeQuadUP(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
+                        TclModelBuilder *theBuilder, bool bbar);
+
 int TclModelBuilder_addBBarFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                                           Domain *theDomain, TclModelBuilder *theBuilder);
 
