@@ -21,6 +21,10 @@ int parseFourNodeQuadUP(Tcl_Interp *interp, int argc, const char **argv, Domain 
 int TclModelBuilder_addBBarFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                                           Domain *theDomain, TclModelBuilder *theBuilder);
 
+// the brickUP and bbarBrickUP parser; bbar picks the B-bar element and its messages
+int parseBrickUP(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain, TclModelBuilder *theBuilder,
+                 bool bbar);
+
 int TclModelBuilder_addBBarBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                    TclModelBuilder *theBuilder);
 
