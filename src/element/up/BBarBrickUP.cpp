@@ -1,121 +1,17 @@
 #include "element/up/BBarBrickUP.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-
-#include "core/StandardStream.h"
-#include "core/TVL_Stream.h"
-#include "domain/Domain.h"
-#include "domain/ElementalLoad.h"
-#include "domain/Information.h"
-#include "domain/Node.h"
-#include "domain/Parameter.h"
-#include "element/solid/BrickShapeFunctions.h"
-#include "element/solid/SolidElementSupport.h"
-#include "material/nd/NDMaterial.h"
-#include "recorder/ElementResponse.h"
-
-double BBarBrickUP::shape[8][4][8];
-double BBarBrickUP::dV[8];
 double BBarBrickUP::bbar[8][8][6][3];
-double BBarBrickUP::rRows[8][8][3];
-Matrix BBarBrickUP::resultMatrix(32, 32);
-Matrix BBarBrickUP::dampWork(32, 32);
-Vector BBarBrickUP::resultVector(32);
+double BBarBrickUP::rRows[8][3][8];
+double BBarBrickUP::volRows[8][3][8];
 
-namespace {
-// Gauss point g = 4i + 2j + k at (s_i, s_j, s_k)
-void gaussPoint(int g, double natural[3]) {
-    const double s = 1.0 / std::sqrt(3.0);
-    natural[0] = (g / 4) == 0 ? -s : s;
-    natural[1] = ((g / 2) % 2) == 0 ? -s : s;
-    natural[2] = (g % 2) == 0 ? -s : s;
-}
-const char *const stressLabels[6] = {"sigma11", "sigma22", "sigma33", "sigma12", "sigma13", "sigma23"};
-}  // namespace
-
-BBarBrickUP::BBarBrickUP(int tag, const int tags[8], NDMaterial &m, double bulk, double rhoF, double kx, double ky, double kz,
-                 double b1, double b2, double b3)
-    : Element(tag, 7016), materials(nullptr), nodeTags(8), nodes{}, bodyForce{b1, b2, b3}, appliedBodyForce{0, 0, 0},
-      useAppliedBodyForce(0), fluidDensity(rhoF), fluidBulk(bulk), perm{kx, ky, kz}, inertiaLoad(32),
-      initialStiffness(nullptr) {
-    for (int a = 0; a < 8; a++)
-        nodeTags(a) = tags[a];
-    NDMaterial **copies = new NDMaterial *[8];
-    for (int i = 0; i < 8; i++) {
-        copies[i] = m.getCopy("ThreeDimensional");
-        if (copies[i] == nullptr) {
-            errorStream << "BBarBrickUP::constructor - failed to get a material of type: ThreeDimensional\n";
-            for (int j = 0; j < i; j++)
-                delete copies[j];
-            delete[] copies;
-            return;
-        }
-    }
-    materials = copies;
-}
-
-BBarBrickUP::~BBarBrickUP() {
-    if (materials != nullptr) {
-        for (int i = 0; i < 8; i++)
-            delete materials[i];
-        delete[] materials;
-    }
-    delete initialStiffness;
-}
-
-int BBarBrickUP::checkSetDomain(Domain *theDomain) {
-    Node *found[8];
-    double crd[3][8];
-    for (int a = 0; a < 8; a++) {
-        found[a] = theDomain->getNode(nodeTags(a));
-        if (found[a] == nullptr)
-            return 0;  // the Domain reports a missing node
-        if (found[a]->getDofCount() != 4 || found[a]->getCoordinates().Size() != 3) {
-            errorStream << "FATAL ERROR BBarBrickUP (" << getTag() << "): has differing number of DOFs at its nodes\n";
-            return -1;
-        }
-        for (int d = 0; d < 3; d++)
-            crd[d][a] = found[a]->getCoordinates()(d);
-    }
-    double s[4][8], natural[3], det;
-    for (int g = 0; g < 8; g++) {
-        gaussPoint(g, natural);
-        computeBrickShapeFunctions(natural, det, s, crd);
-        if (!(det > 0.0)) {
-            errorStream << "WARNING BBarBrickUP: Determinant<=0 in tag " << getTag() << "\n";
-            return -1;
-        }
-    }
-    return 0;
-}
-
-void BBarBrickUP::setDomain(Domain *theDomain) {
-    if (theDomain == nullptr) {
-        for (Node *&n : nodes)
-            n = nullptr;
-        return;
-    }
-    for (int a = 0; a < 8; a++) {
-        nodes[a] = theDomain->getNode(nodeTags(a));
-        if (nodes[a] == nullptr || nodes[a]->getDofCount() != 4)
-            return;
-    }
-    DomainComponent::setDomain(theDomain);
-}
+BBarBrickUP::BBarBrickUP(int tag, const int tags[8], NDMaterial &m, double bulk, double rhoF, double kx, double ky,
+                         double kz, double b1, double b2, double b3)
+    : BrickUP(tag, 7016, "BBarBrickUP", tags, m, bulk, rhoF, kx, ky, kz, b1, b2, b3) {}
 
 void BBarBrickUP::evaluateShape() {
-    double crd[3][8], natural[3];
-    for (int a = 0; a < 8; a++) {
-        const Vector &c = nodes[a]->getCoordinates();
-        for (int d = 0; d < 3; d++)
-            crd[d][a] = c(d);
-    }
+    BrickUP::evaluateShape();
     double avg[3][8] = {}, V = 0.0;
     for (int g = 0; g < 8; g++) {
-        gaussPoint(g, natural);
-        computeBrickShapeFunctions(natural, dV[g], shape[g], crd);
         V += dV[g];
         for (int d = 0; d < 3; d++)
             for (int a = 0; a < 8; a++)
@@ -134,327 +30,49 @@ void BBarBrickUP::evaluateShape() {
             B[3][0] = n[1]; B[3][1] = n[0]; B[3][2] = 0.0;
             B[4][0] = 0.0;  B[4][1] = n[2]; B[4][2] = n[1];
             B[5][0] = n[2]; B[5][1] = 0.0;  B[5][2] = n[0];
-            for (int d = 0; d < 3; d++)
-                rRows[g][a][d] = B[d][d];
+            for (int d = 0; d < 3; d++) {
+                rRows[g][d][a] = B[d][d];
+                volRows[g][d][a] = B[0][d] + B[1][d] + B[2][d];
+            }
         }
 }
 
-int BBarBrickUP::commitState() {
-    int result = Element::commitState();
-    if (result != 0)
-        errorStream << "BBarBrickUP::commitState () - failed in base class";
-    return result + commitMaterials(materials, 8);
-}
-
-int BBarBrickUP::revertToLastCommit() { return revertMaterials(materials, 8); }
-
-int BBarBrickUP::revertToStart() { return revertMaterialsToStart(materials, 8); }
-
-int BBarBrickUP::update() {
-    static Vector eps(6);
-    double u[8][3];
-    for (int a = 0; a < 8; a++) {
-        const Vector &d = nodes[a]->getTrialDisp();
-        for (int i = 0; i < 3; i++)
-            u[a][i] = d(i);
-    }
-    evaluateShape();
-    int result = 0;
-    for (int g = 0; g < 8; g++) {
-        for (int r = 0; r < 6; r++) {
-            double e = 0.0;
-            for (int a = 0; a < 8; a++)
-                e += bbar[g][a][r][0] * u[a][0] + bbar[g][a][r][1] * u[a][1] + bbar[g][a][r][2] * u[a][2];
-            eps(r) = e;
-        }
-        result += materials[g]->setTrialStrain(eps);
-    }
-    return result;
-}
-
-void BBarBrickUP::formStiffness(bool initial, Matrix &into) {
-    into.Zero();
-    evaluateShape();
-    for (int g = 0; g < 8; g++) {
-        double D[6][6];
-        scaledSolidTangent(initial ? materials[g]->getInitialTangent() : materials[g]->getTangent(), dV[g], D);
-        for (int a = 0; a < 8; a++) {
-            double BtD[3][6];  // Bbar_a^T D
-            for (int i = 0; i < 3; i++)
-                for (int s = 0; s < 6; s++) {
-                    double v = 0.0;
-                    for (int r = 0; r < 6; r++)
-                        v += bbar[g][a][r][i] * D[r][s];
-                    BtD[i][s] = v;
-                }
-            for (int b = 0; b < 8; b++)
-                for (int i = 0; i < 3; i++)
-                    for (int j = 0; j < 3; j++) {
-                        double v = 0.0;
-                        for (int s = 0; s < 6; s++)
-                            v += BtD[i][s] * bbar[g][b][s][j];
-                        into(4 * a + i, 4 * b + j) += v;
-                    }
-        }
-    }
-}
-
-const Matrix &BBarBrickUP::getTangentStiff() {
-    formStiffness(false, resultMatrix);
-    return resultMatrix;
-}
-
-const Matrix &BBarBrickUP::getInitialStiff() {
-    if (initialStiffness == nullptr) {
-        formStiffness(true, resultMatrix);
-        initialStiffness = new Matrix(resultMatrix);
-    }
-    return *initialStiffness;
-}
-
-const Matrix &BBarBrickUP::getMass() {
-    resultMatrix.Zero();
-    evaluateShape();
-    for (int g = 0; g < 8; g++) {
-        const double rho = materials[g]->getRho();
-        const double *N = shape[g][3];
+void BBarBrickUP::pointStrain(int g, const double u[8][3], Vector &eps) const {
+    for (int r = 0; r < 6; r++) {
+        double e = 0.0;
         for (int a = 0; a < 8; a++)
-            for (int b = 0; b < 8; b++) {
-                const double NN = N[a] * N[b] * dV[g];
-                for (int i = 0; i < 3; i++)
-                    resultMatrix(4 * a + i, 4 * b + i) += rho * NN;
-                resultMatrix(4 * a + 3, 4 * b + 3) -= NN / fluidBulk;
-            }
+            e += bbar[g][a][r][0] * u[a][0] + bbar[g][a][r][1] * u[a][1] + bbar[g][a][r][2] * u[a][2];
+        eps(r) = e;
     }
-    return resultMatrix;
 }
 
-const Matrix &BBarBrickUP::getDampMatrix() {
-    dampWork.Zero();
-    if (betaK != 0.0)
-        dampWork.addMatrix(1.0, getTangentStiff(), betaK);
-    if (betaK0 != 0.0)
-        dampWork.addMatrix(1.0, getInitialStiff(), betaK0);
-    if (betaKc != 0.0 && Kc != nullptr)
-        dampWork.addMatrix(1.0, *Kc, betaKc);
-    if (alphaM != 0.0) {
-        const Matrix &M = getMass();
-        for (int a = 0; a < 8; a++)
-            for (int b = 0; b < 8; b++)
-                for (int i = 0; i < 3; i++)
-                    dampWork(4 * a + i, 4 * b + i) += alphaM * M(4 * a + i, 4 * b + i);
-    }
-    evaluateShape();
-    for (int a = 0; a < 8; a++)
-        for (int b = 0; b < 8; b++) {
-            double q[3] = {0.0, 0.0, 0.0}, h = 0.0;
-            for (int g = 0; g < 8; g++) {
-                const double(&s)[4][8] = shape[g];
-                for (int i = 0; i < 3; i++) {
-                    const double vol = bbar[g][a][0][i] + bbar[g][a][1][i] + bbar[g][a][2][i];
-                    q[i] += dV[g] * vol * s[3][b];
-                    h += dV[g] * perm[i] * rRows[g][a][i] * rRows[g][b][i];
-                }
-            }
-            for (int i = 0; i < 3; i++) {
-                dampWork(4 * a + i, 4 * b + 3) -= q[i];
-                dampWork(4 * b + 3, 4 * a + i) = dampWork(4 * a + i, 4 * b + 3);
-            }
-            dampWork(4 * a + 3, 4 * b + 3) -= h;
-        }
-    resultMatrix = dampWork;
-    return resultMatrix;
-}
-
-void BBarBrickUP::clearLoads() {
-    inertiaLoad.Zero();
-    useAppliedBodyForce = 0;
-    appliedBodyForce[0] = appliedBodyForce[1] = appliedBodyForce[2] = 0.0;
-}
-
-int BBarBrickUP::addLoad(ElementalLoad *theLoad, double loadFactor) {
-    int type;
-    theLoad->getData(type);
-    if (type == 7 || type == 10) {
-        useAppliedBodyForce = 1;
-        for (int i = 0; i < 3; i++)
-            appliedBodyForce[i] += loadFactor * bodyForce[i];
-        return 0;
-    }
-    errorStream << "BBarBrickUP::addLoad - load type unknown for ele with tag: " << getTag() << "\n";
-    return -1;
-}
-
-int BBarBrickUP::addInertiaLoadToUnbalance(const Vector &accel) {
-    double r[32];
+void BBarBrickUP::addPointStiffness(int g, const double D[6][6], Matrix &into) const {
     for (int a = 0; a < 8; a++) {
-        const Vector &Ra = nodes[a]->getRV(accel);
-        if (Ra.Size() != 4) {
-            errorStream << "BBarBrickUP::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
-            return -1;
-        }
+        double BtD[3][6];  // Bbar_a^T D
         for (int i = 0; i < 3; i++)
-            r[4 * a + i] = Ra(i);
-        r[4 * a + 3] = 0.0;
-    }
-    const Matrix &M = getMass();
-    for (int i = 0; i < 32; i++)
-        for (int j = 0; j < 32; j++)
-            inertiaLoad(i) -= M(i, j) * r[j];
-    return 0;
-}
-
-const Vector &BBarBrickUP::getResistingForce() {
-    resultVector.Zero();
-    evaluateShape();
-    const double *f = useAppliedBodyForce == 1 ? appliedBodyForce : bodyForce;
-    for (int g = 0; g < 8; g++) {
-        const Vector &sigma = materials[g]->getStress();
-        double s[6];
-        for (int i = 0; i < 6; i++)
-            s[i] = sigma(i) * dV[g];
-        const double rho = materials[g]->getRho();
-        const double(&sh)[4][8] = shape[g];
-        for (int a = 0; a < 8; a++) {
-            for (int i = 0; i < 3; i++) {
+            for (int s = 0; s < 6; s++) {
                 double v = 0.0;
                 for (int r = 0; r < 6; r++)
-                    v += bbar[g][a][r][i] * s[r];
-                resultVector(4 * a + i) += v - rho * dV[g] * f[i] * sh[3][a];
+                    v += bbar[g][a][r][i] * D[r][s];
+                BtD[i][s] = v;
             }
-            const double *R = rRows[g][a];
-            resultVector(4 * a + 3) += fluidDensity * dV[g] * (perm[0] * f[0] * R[0] + perm[1] * f[1] * R[1] + perm[2] * f[2] * R[2]);
-        }
-    }
-    resultVector -= inertiaLoad;
-    return resultVector;
-}
-
-const Vector &BBarBrickUP::getResistingForceIncInertia() {
-    double a[32], v[32];
-    for (int n = 0; n < 8; n++) {
-        const Vector &acc = nodes[n]->getTrialAccel();
-        const Vector &vel = nodes[n]->getTrialVel();
-        for (int d = 0; d < 4; d++) {
-            a[4 * n + d] = acc(d);
-            v[4 * n + d] = vel(d);
-        }
-    }
-    getResistingForce();
-    const Matrix &M = getMass();
-    for (int i = 0; i < 32; i++)
-        for (int j = 0; j < 32; j++)
-            resultVector(i) += M(i, j) * a[j];
-    const Matrix &C = getDampMatrix();
-    for (int i = 0; i < 32; i++)
-        for (int j = 0; j < 32; j++)
-            resultVector(i) += C(i, j) * v[j];
-    return resultVector;
-}
-
-Response *BBarBrickUP::setResponse(const char **argv, int argc, TVL_Stream &output) {
-    Response *response = nullptr;
-    openElementOutput(output, "BBarBrickUP", getTag(), nodeTags);
-    if (argc > 0) {
-        const char *w = argv[0];
-        if (std::strcmp(w, "force") == 0 || std::strcmp(w, "forces") == 0) {
-            char label[16];
-            for (int j = 1; j <= 8; j++)
-                for (const char *fmt : {"P1_%d", "P2_%d", "P3_%d", "Pp_%d"}) {
-                    std::snprintf(label, sizeof(label), fmt, j);
-                    output.tag("ResponseType", label);
+        for (int b = 0; b < 8; b++)
+            for (int i = 0; i < 3; i++)
+                for (int j = 0; j < 3; j++) {
+                    double v = 0.0;
+                    for (int s = 0; s < 6; s++)
+                        v += BtD[i][s] * bbar[g][b][s][j];
+                    into(4 * a + i, 4 * b + j) += v;
                 }
-            response = new ElementResponse(this, 1, resultVector);
-        } else if (std::strcmp(w, "stiff") == 0 || std::strcmp(w, "stiffness") == 0) {
-            response = new ElementResponse(this, 2, resultMatrix);
-        } else if (std::strcmp(w, "mass") == 0) {
-            response = new ElementResponse(this, 3, resultMatrix);
-        } else if (std::strcmp(w, "damp") == 0) {
-            response = new ElementResponse(this, 4, resultMatrix);
-        } else if (std::strcmp(w, "material") == 0 || std::strcmp(w, "integrPoint") == 0) {
-            response = pointMaterialResponse(argv, argc, output, materials, 8, nullptr);
-        } else if (std::strcmp(w, "stresses") == 0) {
-            writePointOutputs(output, materials, 8, nullptr, stressLabels, 6);
-            response = new ElementResponse(this, 5, Vector(48));
-        }
-    }
-    output.endTag();
-    return response;
-}
-
-int BBarBrickUP::getResponse(int responseID, Information &eleInfo) {
-    switch (responseID) {
-    case 1:
-        return eleInfo.setVector(getResistingForce());
-    case 2:
-        return eleInfo.setMatrix(getTangentStiff());
-    case 3:
-        return eleInfo.setMatrix(getMass());
-    case 4:
-        return eleInfo.setMatrix(getDampMatrix());
-    case 5: {
-        static Vector stresses(48);
-        for (int g = 0; g < 8; g++) {
-            const Vector &s = materials[g]->getStress();
-            for (int i = 0; i < 6; i++)
-                stresses(6 * g + i) = s(i);
-        }
-        return eleInfo.setVector(stresses);
-    }
-    default:
-        return -1;
     }
 }
 
-int BBarBrickUP::setParameter(const char **argv, int argc, Parameter &param) {
-    if (argc < 1)
-        return -1;
-    if (std::strcmp(argv[0], "hPerm") == 0)
-        return param.addTarget(3, this);
-    if (std::strcmp(argv[0], "vPerm") == 0)
-        return param.addTarget(4, this);
-    if (std::strcmp(argv[0], "materialState") == 0)
-        return param.addTarget(5, this);
-    int result = -1;
-    for (int g = 0; g < 8; g++) {
-        const int r = materials[g]->setParameter(argv, argc, param);
-        if (r != -1)
-            result = r;
-    }
-    return result;
-}
-
-int BBarBrickUP::updateParameter(int parameterID, Information &info) {
-    switch (parameterID) {
-    case 3:
-        perm[0] = info.theDouble;
-        return 0;
-    case 4:
-        perm[1] = perm[2] = info.theDouble;
-        return 0;
-    case 5:
-        return updateMaterialParameters(materials, 8, 5, info);
-    default:
-        return -1;
-    }
-}
-
-void BBarBrickUP::Print(TVL_Stream &s, int flag) {
-    if (flag == 2) {
-        s << "#Brick\n";
-        for (int a = 0; a < 8 && nodes[a] != nullptr; a++) {
-            const Vector &c = nodes[a]->getCoordinates();
-            const Vector &d = nodes[a]->getDisp();
-            s << "#NODE " << c(0) << " " << c(1) << " " << c(2) << " " << d(0) << " " << d(1) << " " << d(2) << "\n";
-        }
-        printPointAverages(s, materials, 8, 6);
-        return;
-    }
-    s << "\n" << "Eight Node BBarBrickUP \n" << "Element Number: " << getTag() << "\n";
+void BBarBrickUP::pointStressForce(int g, const double s[6], double out[8][3]) const {
     for (int a = 0; a < 8; a++)
-        s << "Node " << a + 1 << " : " << nodeTags(a) << "\n";
-    s << "Material Information : \n ";
-    if (materials != nullptr)
-        materials[0]->Print(s, flag);
-    s << "\n";
+        for (int i = 0; i < 3; i++) {
+            double v = 0.0;
+            for (int r = 0; r < 6; r++)
+                v += bbar[g][a][r][i] * s[r];
+            out[a][i] = v;
+        }
 }

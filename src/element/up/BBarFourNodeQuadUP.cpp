@@ -1,93 +1,33 @@
 #include "element/up/BBarFourNodeQuadUP.h"
 
-#include <cstdio>
-#include <cstring>
-
-#include "core/StandardStream.h"
-#include "core/TVL_Stream.h"
-#include "domain/Domain.h"
-#include "domain/ElementalLoad.h"
 #include "domain/Information.h"
-#include "domain/Node.h"
-#include "domain/Parameter.h"
-#include "element/solid/FourNodeQuadKernel.h"
-#include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
-#include "recorder/ElementResponse.h"
 
-double BBarFourNodeQuadUP::shape[4][3][4];
-double BBarFourNodeQuadUP::dV[4];
 double BBarFourNodeQuadUP::bbar[4][4][4][2];
 double BBarFourNodeQuadUP::modified[4][2][4];
 double BBarFourNodeQuadUP::averaged[2][4];
-Matrix BBarFourNodeQuadUP::resultMatrix(12, 12);
-Matrix BBarFourNodeQuadUP::dampWork(12, 12);
-Vector BBarFourNodeQuadUP::resultVector(12);
-
-namespace {
-const double (*const gaussPoint)[2] = FourNodeQuadKernel::gaussPoint;
-}
 
 BBarFourNodeQuadUP::BBarFourNodeQuadUP(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, const char *type,
-                               double t, double bulk, double rhoF, double permX, double permY, double b1, double b2,
-                               double p)
-    : Element(tag, 7015), materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
-      inertiaLoad(12), pressureLoad(12), bodyForce{b1, b2}, appliedBodyForce{0.0, 0.0}, useAppliedBodyForce(0),
-      thickness(t), fluidBulk(bulk), fluidDensity(rhoF), kx(permX), ky(permY), pressure(p),
-      initialStiffness(nullptr) {
-    nodeTags(0) = nd1;
-    nodeTags(1) = nd2;
-    nodeTags(2) = nd3;
-    nodeTags(3) = nd4;
-    NDMaterial **copies = new NDMaterial *[4];
-    for (int i = 0; i < 4; i++) {
-        copies[i] = m.getCopy(type);
-        if (copies[i] != nullptr) {
+                                       double t, double bulk, double rhoF, double permX, double permY, double b1,
+                                       double b2, double p)
+    : FourNodeQuadUP(tag, 7015, "BBarFourNodeQuadUP", nd1, nd2, nd3, nd4, m, type, t, bulk, rhoF, permX, permY, b1, b2,
+                     p) {
+    // the soils report all four stress components (11, 22, 33, 12) to this element
+    if (materials != nullptr)
+        for (int i = 0; i < 4; i++) {
             Information full;
-            copies[i]->updateParameter(20, full);
+            materials[i]->updateParameter(20, full);
         }
-        if (copies[i] == nullptr) {
-            errorStream << "BBarFourNodeQuadUP::BBarFourNodeQuadUP -- failed to get a copy of material model\n";
-            for (int j = 0; j < i; j++)
-                delete copies[j];
-            delete[] copies;
-            return;
-        }
-    }
-    materials = copies;
 }
 
-BBarFourNodeQuadUP::BBarFourNodeQuadUP()
-    : Element(0, 7015), materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
-      inertiaLoad(12), pressureLoad(12), bodyForce{0.0, 0.0}, appliedBodyForce{0.0, 0.0}, useAppliedBodyForce(0),
-      thickness(0.0), fluidBulk(0.0), fluidDensity(0.0), kx(0.0), ky(0.0), pressure(0.0),
-      initialStiffness(nullptr) {}
-
-BBarFourNodeQuadUP::~BBarFourNodeQuadUP() {
-    if (materials != nullptr) {
-        for (int i = 0; i < 4; i++)
-            delete materials[i];
-        delete[] materials;
-    }
-    delete initialStiffness;
-}
-
-void BBarFourNodeQuadUP::nodeCoordinates(Node *const which[4], double xy[4][2]) const {
-    for (int a = 0; a < 4; a++) {
-        const Vector &crd = which[a]->getCoordinates();
-        xy[a][0] = crd(0);
-        xy[a][1] = crd(1);
-    }
-}
+BBarFourNodeQuadUP::BBarFourNodeQuadUP() : FourNodeQuadUP(7015) {}
 
 void BBarFourNodeQuadUP::evaluateShape() {
-    double xy[4][2];
-    nodeCoordinates(nodes, xy);
+    FourNodeQuadUP::evaluateShape();
     double V = 0.0;
     for (int a = 0; a < 4; a++)
         averaged[0][a] = averaged[1][a] = 0.0;
     for (int i = 0; i < 4; i++) {
-        dV[i] = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape[i]) * thickness;
         V += dV[i];
         for (int a = 0; a < 4; a++) {
             averaged[0][a] += dV[i] * shape[i][0][a];
@@ -115,360 +55,45 @@ void BBarFourNodeQuadUP::evaluateShape() {
         }
 }
 
-int BBarFourNodeQuadUP::checkSetDomain(Domain *theDomain) {
-    Node *found[4];
+void BBarFourNodeQuadUP::pointStrain(int i, const double u[4][2], Vector &eps) const {
+    eps.Zero();
     for (int a = 0; a < 4; a++) {
-        found[a] = theDomain->getNode(nodeTags(a));
-        if (found[a] == nullptr)
-            return 0;  // the Domain reports a missing node
-        if (found[a]->getDofCount() != 3 || found[a]->getCoordinates().Size() != 2) {
-            errorStream << "BBarFourNodeQuadUP::setDomain - node " << nodeTags(a) << " has " << found[a]->getDofCount()
-                        << " DOFs, needs 3\n";
-            return -1;
-        }
-    }
-    double xy[4][2], s[3][4];
-    nodeCoordinates(found, xy);
-    for (int i = 0; i < 4; i++) {
-        const double detJ = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, s);
-        if (!(detJ > 0.0)) {
-            errorStream << "WARNING BBarFourNodeQuadUP: Determinant<=0 in tag " << getTag() << "\n";
-            return -1;
-        }
-    }
-    return 0;
-}
-
-void BBarFourNodeQuadUP::setDomain(Domain *theDomain) {
-    if (theDomain == nullptr) {
-        for (Node *&n : nodes)
-            n = nullptr;
-        return;
-    }
-    for (int a = 0; a < 4; a++) {
-        nodes[a] = theDomain->getNode(nodeTags(a));
-        if (nodes[a] == nullptr || nodes[a]->getDofCount() != 3)
-            return;
-    }
-    DomainComponent::setDomain(theDomain);
-    formPressureLoad();
-}
-
-void BBarFourNodeQuadUP::formPressureLoad() {
-    pressureLoad.Zero();
-    if (pressure == 0.0)
-        return;
-    double xy[4][2], load[8];
-    nodeCoordinates(nodes, xy);
-    ::formEdgePressureLoad(4, xy, pressure * thickness, load);
-    for (int a = 0; a < 4; a++) {
-        pressureLoad(3 * a) = load[2 * a];
-        pressureLoad(3 * a + 1) = load[2 * a + 1];
+        eps(0) += bbar[i][0][a][0] * u[a][0] + bbar[i][0][a][1] * u[a][1];
+        eps(1) += bbar[i][1][a][0] * u[a][0] + bbar[i][1][a][1] * u[a][1];
+        eps(2) += bbar[i][3][a][0] * u[a][0] + bbar[i][3][a][1] * u[a][1];
     }
 }
 
-int BBarFourNodeQuadUP::commitState() {
-    int result = Element::commitState();
-    if (result != 0)
-        errorStream << "FourNodeQuad_UP::commitState () - failed in base class";
-    return result + commitMaterials(materials, 4);
-}
-
-int BBarFourNodeQuadUP::revertToLastCommit() { return revertMaterials(materials, 4); }
-
-int BBarFourNodeQuadUP::revertToStart() { return revertMaterialsToStart(materials, 4); }
-
-int BBarFourNodeQuadUP::update() {
-    static Vector eps(3);
-    double u[4][2];
-    for (int a = 0; a < 4; a++) {
-        const Vector &d = nodes[a]->getTrialDisp();
-        u[a][0] = d(0);
-        u[a][1] = d(1);
-    }
-    evaluateShape();
-    int result = 0;
-    for (int i = 0; i < 4; i++) {
-        eps.Zero();
-        for (int a = 0; a < 4; a++) {
-            eps(0) += bbar[i][0][a][0] * u[a][0] + bbar[i][0][a][1] * u[a][1];
-            eps(1) += bbar[i][1][a][0] * u[a][0] + bbar[i][1][a][1] * u[a][1];
-            eps(2) += bbar[i][3][a][0] * u[a][0] + bbar[i][3][a][1] * u[a][1];
-        }
-        result += materials[i]->setTrialStrain(eps);
-    }
-    return result;
-}
-
-void BBarFourNodeQuadUP::formStiffness(bool initial, Matrix &into) {
-    into.Zero();
-    evaluateShape();
-    for (int i = 0; i < 4; i++) {
-        const Matrix &D = initial ? materials[i]->getInitialTangent() : materials[i]->getTangent();
-        // rows used: (11, 22, 33, 12) with four components, (11, 22, 12) with three
-        const int n = D.noRows() >= 4 ? 4 : 3;
-        const int rows[4] = {0, 1, n == 4 ? 2 : 3, 3};
-        for (int a = 0; a < 4; a++)
-            for (int ca = 0; ca < 2; ca++) {
-                double BtD[4];
-                for (int s = 0; s < n; s++) {
-                    double v = 0.0;
-                    for (int r = 0; r < n; r++)
-                        v += bbar[i][rows[r]][a][ca] * D(r, s);
-                    BtD[s] = v * dV[i];
-                }
-                for (int b = 0; b < 4; b++)
-                    for (int cb = 0; cb < 2; cb++) {
-                        double v = 0.0;
-                        for (int s = 0; s < n; s++)
-                            v += BtD[s] * bbar[i][rows[s]][b][cb];
-                        into(3 * a + ca, 3 * b + cb) += v;
-                    }
-            }
-    }
-}
-
-const Matrix &BBarFourNodeQuadUP::getTangentStiff() {
-    formStiffness(false, resultMatrix);
-    return resultMatrix;
-}
-
-const Matrix &BBarFourNodeQuadUP::getInitialStiff() {
-    if (initialStiffness == nullptr) {
-        formStiffness(true, resultMatrix);
-        initialStiffness = new Matrix(resultMatrix);
-    }
-    return *initialStiffness;
-}
-
-const Matrix &BBarFourNodeQuadUP::getMass() {
-    resultMatrix.Zero();
-    evaluateShape();
-    for (int i = 0; i < 4; i++) {
-        const double rho = materials[i]->getRho();
-        for (int a = 0; a < 4; a++)
-            for (int b = 0; b < 4; b++) {
-                const double NN = shape[i][2][a] * shape[i][2][b] * dV[i];
-                resultMatrix(3 * a, 3 * b) += rho * NN;
-                resultMatrix(3 * a + 1, 3 * b + 1) += rho * NN;
-                resultMatrix(3 * a + 2, 3 * b + 2) -= NN / fluidBulk;
-            }
-    }
-    return resultMatrix;
-}
-
-const Matrix &BBarFourNodeQuadUP::getDampMatrix() {
-    dampWork.Zero();
-    if (betaK != 0.0)
-        dampWork.addMatrix(1.0, getTangentStiff(), betaK);
-    if (betaK0 != 0.0)
-        dampWork.addMatrix(1.0, getInitialStiff(), betaK0);
-    if (betaKc != 0.0 && Kc != nullptr)
-        dampWork.addMatrix(1.0, *Kc, betaKc);
-    if (alphaM != 0.0) {
-        const Matrix &M = getMass();
-        for (int a = 0; a < 4; a++)
-            for (int b = 0; b < 4; b++) {
-                dampWork(3 * a, 3 * b) += alphaM * M(3 * a, 3 * b);
-                dampWork(3 * a + 1, 3 * b + 1) += alphaM * M(3 * a + 1, 3 * b + 1);
-            }
-    }
-    evaluateShape();
+void BBarFourNodeQuadUP::addPointStiffness(int i, const Matrix &D, Matrix &into) const {
+    // rows used: (11, 22, 33, 12) with four components, (11, 22, 12) with three
+    const int n = D.noRows() >= 4 ? 4 : 3;
+    const int rows[4] = {0, 1, n == 4 ? 2 : 3, 3};
     for (int a = 0; a < 4; a++)
-        for (int b = 0; b < 4; b++) {
-            double qx = 0.0, qy = 0.0, h = 0.0;
-            for (int i = 0; i < 4; i++) {
-                const double(&s)[3][4] = shape[i];
-                qx += dV[i] * averaged[0][a] * s[2][b];
-                qy += dV[i] * averaged[1][a] * s[2][b];
-                h += dV[i] * (kx * modified[i][0][a] * modified[i][0][b] + ky * modified[i][1][a] * modified[i][1][b]);
-            }
-            dampWork(3 * a, 3 * b + 2) -= qx;
-            dampWork(3 * a + 1, 3 * b + 2) -= qy;
-            dampWork(3 * b + 2, 3 * a) = dampWork(3 * a, 3 * b + 2);
-            dampWork(3 * b + 2, 3 * a + 1) = dampWork(3 * a + 1, 3 * b + 2);
-            dampWork(3 * a + 2, 3 * b + 2) -= h;
-        }
-    resultMatrix = dampWork;
-    return resultMatrix;
-}
-
-void BBarFourNodeQuadUP::clearLoads() {
-    inertiaLoad.Zero();
-    useAppliedBodyForce = 0;
-    appliedBodyForce[0] = appliedBodyForce[1] = 0.0;
-}
-
-int BBarFourNodeQuadUP::addLoad(ElementalLoad *theLoad, double loadFactor) {
-    int type;
-    theLoad->getData(type);
-    if (type == 10) {
-        useAppliedBodyForce = 1;
-        appliedBodyForce[0] += loadFactor * bodyForce[0];
-        appliedBodyForce[1] += loadFactor * bodyForce[1];
-        return 0;
-    }
-    errorStream << "BBarFourNodeQuad::addLoad - load type unknown for ele with tag: " << getTag() << "\n";
-    return -1;
-}
-
-int BBarFourNodeQuadUP::addInertiaLoadToUnbalance(const Vector &accel) {
-    double r[12];
-    for (int a = 0; a < 4; a++) {
-        const Vector &Ra = nodes[a]->getRV(accel);
-        if (Ra.Size() != 3) {
-            errorStream << "BBarFourNodeQuadUP::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
-            return -1;
-        }
-        r[3 * a] = Ra(0);
-        r[3 * a + 1] = Ra(1);
-        r[3 * a + 2] = 0.0;
-    }
-    const Matrix &M = getMass();
-    for (int i = 0; i < 12; i++)
-        for (int j = 0; j < 12; j++)
-            inertiaLoad(i) -= M(i, j) * r[j];
-    return 0;
-}
-
-const Vector &BBarFourNodeQuadUP::getResistingForce() {
-    resultVector.Zero();
-    evaluateShape();
-    const double *b = useAppliedBodyForce == 1 ? appliedBodyForce : bodyForce;
-    for (int i = 0; i < 4; i++) {
-        const Vector &sigma = materials[i]->getStress();
-        const double rho = materials[i]->getRho();
-        const double(&s)[3][4] = shape[i];
-        const int n = sigma.Size() >= 4 ? 4 : 3;
-        const int rows[4] = {0, 1, n == 4 ? 2 : 3, 3};
-        for (int a = 0; a < 4; a++) {
-            for (int ca = 0; ca < 2; ca++) {
+        for (int ca = 0; ca < 2; ca++) {
+            double BtD[4];
+            for (int s = 0; s < n; s++) {
                 double v = 0.0;
                 for (int r = 0; r < n; r++)
-                    v += bbar[i][rows[r]][a][ca] * sigma(r);
-                resultVector(3 * a + ca) += dV[i] * (v - rho * s[2][a] * b[ca]);
+                    v += bbar[i][rows[r]][a][ca] * D(r, s);
+                BtD[s] = v * dV[i];
             }
-            resultVector(3 * a + 2) +=
-                dV[i] * fluidDensity * (kx * b[0] * modified[i][0][a] + ky * b[1] * modified[i][1][a]);
-        }
-    }
-    if (pressure != 0.0)
-        resultVector -= pressureLoad;
-    resultVector -= inertiaLoad;
-    return resultVector;
-}
-
-const Vector &BBarFourNodeQuadUP::getResistingForceIncInertia() {
-    double a[12], v[12];
-    for (int n = 0; n < 4; n++) {
-        const Vector &acc = nodes[n]->getTrialAccel();
-        const Vector &vel = nodes[n]->getTrialVel();
-        for (int d = 0; d < 3; d++) {
-            a[3 * n + d] = acc(d);
-            v[3 * n + d] = vel(d);
-        }
-    }
-    getResistingForce();
-    const Matrix &M = getMass();
-    for (int i = 0; i < 12; i++)
-        for (int j = 0; j < 12; j++)
-            resultVector(i) += M(i, j) * a[j];
-    const Matrix &C = getDampMatrix();
-    for (int i = 0; i < 12; i++)
-        for (int j = 0; j < 12; j++)
-            resultVector(i) += C(i, j) * v[j];
-    return resultVector;
-}
-
-Response *BBarFourNodeQuadUP::setResponse(const char **argv, int argc, TVL_Stream &output) {
-    Response *response = nullptr;
-    openElementOutput(output, "BBarFourNodeQuadUP", getTag(), nodeTags);
-    if (argc > 0) {
-        const char *w = argv[0];
-        if (std::strcmp(w, "force") == 0 || std::strcmp(w, "forces") == 0) {
-            char label[16];
-            for (int i = 1; i <= 4; i++) {
-                for (const char *f : {"P1_%d", "P2_%d", "Pp_%d"}) {
-                    std::snprintf(label, sizeof(label), f, i);
-                    output.tag("ResponseType", label);
+            for (int b = 0; b < 4; b++)
+                for (int cb = 0; cb < 2; cb++) {
+                    double v = 0.0;
+                    for (int s = 0; s < n; s++)
+                        v += BtD[s] * bbar[i][rows[s]][b][cb];
+                    into(3 * a + ca, 3 * b + cb) += v;
                 }
-            }
-            response = new ElementResponse(this, 1, resultVector);
-        } else if (std::strcmp(w, "stiff") == 0 || std::strcmp(w, "stiffness") == 0) {
-            response = new ElementResponse(this, 2, resultMatrix);
-        } else if (std::strcmp(w, "material") == 0 || std::strcmp(w, "integrPoint") == 0) {
-            response = pointMaterialResponse(argv, argc, output, materials, 4, gaussPoint);
         }
-    }
-    output.endTag();
-    return response;
 }
 
-int BBarFourNodeQuadUP::getResponse(int responseID, Information &eleInfo) {
-    if (responseID == 1)
-        return eleInfo.setVector(getResistingForce());
-    if (responseID == 2)
-        return eleInfo.setMatrix(getTangentStiff());
-    return -1;
-}
-
-int BBarFourNodeQuadUP::setParameter(const char **argv, int argc, Parameter &param) {
-    if (argc < 1)
-        return -1;
-    static const char *const names[5] = {"rho", "pressure", "hPerm", "vPerm", "materialState"};
-    for (int i = 0; i < 5; i++)
-        if (std::strcmp(argv[0], names[i]) == 0)
-            return param.addTarget(i + 1, this);
-    return setSolidParameter(argv, argc, param, *this, materials, 4, false, false);
-}
-
-int BBarFourNodeQuadUP::updateParameter(int parameterID, Information &info) {
-    switch (parameterID) {
-    case 1:
-        fluidDensity = info.theDouble;
-        return 0;
-    case 2:
-        pressure = info.theDouble;
-        formPressureLoad();
-        return 0;
-    case 3:
-        kx = info.theDouble;
-        return 0;
-    case 4:
-        ky = info.theDouble;
-        return 0;
-    case 5:
-        return updateMaterialParameters(materials, 4, 5, info);
-    default:
-        break;
-    }
-    if (parameterID >= 100) {
-        const int k = parameterID / 100;
-        if (k >= 1 && k <= 4)
-            return materials[k - 1]->updateParameter(parameterID % 100, info);
-    }
-    return -1;
-}
-
-void BBarFourNodeQuadUP::Print(TVL_Stream &s, int flag) {
-    s << "\nBBarFourNodeQuadUP, element id:  " << getTag() << "\n";
-    s << "\tConnected external nodes:  ";
-    for (int a = 0; a < 4; a++)
-        s << nodeTags(a) << " ";
-    s << "\n";
-    s << "\tthickness:  " << thickness << "\n";
-    s << "\tmass density:  " << fluidDensity << "\n";
-    s << "\tsurface pressure:  " << pressure << "\n";
-    s << "\tbody forces:  " << bodyForce[0] << " " << bodyForce[1] << "\n";
-    if (materials == nullptr)
-        return;
-    materials[0]->Print(s, flag);
-    s << "\tStress (xx yy xy)" << "\n";
-    for (int i = 0; i < 4; i++) {
-        s << "\t\tGauss point " << i + 1 << ": ";
-        const Vector &sig = materials[i]->getStress();
-        for (int c = 0; c < sig.Size(); c++)
-            s << sig(c) << " ";
-        s << "\n";
+void BBarFourNodeQuadUP::addPointStress(int i, int a, const Vector &sigma, double rho, const double *b) const {
+    const int n = sigma.Size() >= 4 ? 4 : 3;
+    const int rows[4] = {0, 1, n == 4 ? 2 : 3, 3};
+    for (int ca = 0; ca < 2; ca++) {
+        double v = 0.0;
+        for (int r = 0; r < n; r++)
+            v += bbar[i][rows[r]][a][ca] * sigma(r);
+        resultVector(3 * a + ca) += dV[i] * (v - rho * shape[i][2][a] * b[ca]);
     }
 }

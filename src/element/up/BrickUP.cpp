@@ -35,7 +35,11 @@ const char *const stressLabels[6] = {"sigma11", "sigma22", "sigma33", "sigma12",
 
 BrickUP::BrickUP(int tag, const int tags[8], NDMaterial &m, double bulk, double rhoF, double kx, double ky, double kz,
                  double b1, double b2, double b3)
-    : Element(tag, 7011), materials(nullptr), nodeTags(8), nodes{}, bodyForce{b1, b2, b3}, appliedBodyForce{0, 0, 0},
+    : BrickUP(tag, 7011, "BrickUP", tags, m, bulk, rhoF, kx, ky, kz, b1, b2, b3) {}
+
+BrickUP::BrickUP(int tag, int classTag, const char *name, const int tags[8], NDMaterial &m, double bulk, double rhoF,
+                 double kx, double ky, double kz, double b1, double b2, double b3)
+    : Element(tag, classTag), materials(nullptr), nodeTags(8), nodes{}, bodyForce{b1, b2, b3}, appliedBodyForce{0, 0, 0},
       useAppliedBodyForce(0), fluidDensity(rhoF), fluidBulk(bulk), perm{kx, ky, kz}, inertiaLoad(32),
       initialStiffness(nullptr) {
     for (int a = 0; a < 8; a++)
@@ -44,7 +48,7 @@ BrickUP::BrickUP(int tag, const int tags[8], NDMaterial &m, double bulk, double 
     for (int i = 0; i < 8; i++) {
         copies[i] = m.getCopy("ThreeDimensional");
         if (copies[i] == nullptr) {
-            errorStream << "BrickUP::constructor - failed to get a material of type: ThreeDimensional\n";
+            errorStream << name << "::constructor - failed to get a material of type: ThreeDimensional\n";
             for (int j = 0; j < i; j++)
                 delete copies[j];
             delete[] copies;
@@ -71,7 +75,7 @@ int BrickUP::checkSetDomain(Domain *theDomain) {
         if (found[a] == nullptr)
             return 0;  // the Domain reports a missing node
         if (found[a]->getDofCount() != 4 || found[a]->getCoordinates().Size() != 3) {
-            errorStream << "FATAL ERROR BrickUP (" << getTag() << "): has differing number of DOFs at its nodes\n";
+            errorStream << "FATAL ERROR " << classTypeName() << " (" << getTag() << "): has differing number of DOFs at its nodes\n";
             return -1;
         }
         for (int d = 0; d < 3; d++)
@@ -82,7 +86,7 @@ int BrickUP::checkSetDomain(Domain *theDomain) {
         gaussPoint(g, natural);
         computeBrickShapeFunctions(natural, det, s, crd);
         if (!(det > 0.0)) {
-            errorStream << "WARNING BrickUP: Determinant<=0 in tag " << getTag() << "\n";
+            errorStream << "WARNING " << classTypeName() << ": Determinant<=0 in tag " << getTag() << "\n";
             return -1;
         }
     }
@@ -119,7 +123,7 @@ void BrickUP::evaluateShape() {
 int BrickUP::commitState() {
     int result = Element::commitState();
     if (result != 0)
-        errorStream << "BrickUP::commitState () - failed in base class";
+        errorStream << classTypeName() << "::commitState () - failed in base class";
     return result + commitMaterials(materials, 8);
 }
 
@@ -138,10 +142,7 @@ int BrickUP::update() {
     evaluateShape();
     int result = 0;
     for (int g = 0; g < 8; g++) {
-        double e[6];
-        solidStrain(8, &shape[g][0][0], 8, u, e);
-        for (int i = 0; i < 6; i++)
-            eps(i) = e[i];
+        pointStrain(g, u, eps);
         result += materials[g]->setTrialStrain(eps);
     }
     return result;
@@ -150,18 +151,38 @@ int BrickUP::update() {
 void BrickUP::formStiffness(bool initial, Matrix &into) {
     into.Zero();
     evaluateShape();
-    static Matrix block(24, 24);
     for (int g = 0; g < 8; g++) {
         double D[6][6];
         scaledSolidTangent(initial ? materials[g]->getInitialTangent() : materials[g]->getTangent(), dV[g], D);
-        block.Zero();
-        addSolidStiffnessBlocks(block, 8, &shape[g][0][0], 8, D);
-        for (int a = 0; a < 8; a++)
-            for (int b = 0; b < 8; b++)
-                for (int i = 0; i < 3; i++)
-                    for (int j = 0; j < 3; j++)
-                        into(4 * a + i, 4 * b + j) += block(3 * a + i, 3 * b + j);
+        addPointStiffness(g, D, into);
     }
+}
+
+void BrickUP::pointStrain(int g, const double u[8][3], Vector &eps) const {
+    double e[6];
+    solidStrain(8, &shape[g][0][0], 8, u, e);
+    for (int i = 0; i < 6; i++)
+        eps(i) = e[i];
+}
+
+void BrickUP::addPointStiffness(int g, const double D[6][6], Matrix &into) const {
+    static Matrix block(24, 24);
+    block.Zero();
+    addSolidStiffnessBlocks(block, 8, &shape[g][0][0], 8, D);
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++)
+            for (int i = 0; i < 3; i++)
+                for (int j = 0; j < 3; j++)
+                    into(4 * a + i, 4 * b + j) += block(3 * a + i, 3 * b + j);
+}
+
+void BrickUP::pointStressForce(int g, const double s[6], double out[8][3]) const {
+    static Vector work(24);
+    work.Zero();
+    addSolidInternalForce(work, 8, &shape[g][0][0], 8, s);
+    for (int a = 0; a < 8; a++)
+        for (int i = 0; i < 3; i++)
+            out[a][i] = work(3 * a + i);
 }
 
 const Matrix &BrickUP::getTangentStiff() {
@@ -216,8 +237,9 @@ const Matrix &BrickUP::getDampMatrix() {
             for (int g = 0; g < 8; g++) {
                 const double(&s)[4][8] = shape[g];
                 for (int i = 0; i < 3; i++) {
-                    q[i] += dV[g] * s[i][a] * s[3][b];
-                    h += dV[g] * perm[i] * s[i][a] * s[i][b];
+                    const double *c = couplingDerivative(g, i), *k = fluxDerivative(g, i);
+                    q[i] += dV[g] * c[a] * s[3][b];
+                    h += dV[g] * perm[i] * k[a] * k[b];
                 }
             }
             for (int i = 0; i < 3; i++) {
@@ -245,7 +267,7 @@ int BrickUP::addLoad(ElementalLoad *theLoad, double loadFactor) {
             appliedBodyForce[i] += loadFactor * bodyForce[i];
         return 0;
     }
-    errorStream << "BrickUP::addLoad - load type unknown for ele with tag: " << getTag() << "\n";
+    errorStream << classTypeName() << "::addLoad - load type unknown for ele with tag: " << getTag() << "\n";
     return -1;
 }
 
@@ -254,7 +276,7 @@ int BrickUP::addInertiaLoadToUnbalance(const Vector &accel) {
     for (int a = 0; a < 8; a++) {
         const Vector &Ra = nodes[a]->getRV(accel);
         if (Ra.Size() != 4) {
-            errorStream << "BrickUP::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+            errorStream << classTypeName() << "::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
             return -1;
         }
         for (int i = 0; i < 3; i++)
@@ -272,21 +294,21 @@ const Vector &BrickUP::getResistingForce() {
     resultVector.Zero();
     evaluateShape();
     const double *f = useAppliedBodyForce == 1 ? appliedBodyForce : bodyForce;
-    static Vector work(24);
     for (int g = 0; g < 8; g++) {
         const Vector &sigma = materials[g]->getStress();
         double s[6];
         for (int i = 0; i < 6; i++)
             s[i] = sigma(i) * dV[g];
-        work.Zero();
-        addSolidInternalForce(work, 8, &shape[g][0][0], 8, s);
+        double div[8][3];
+        pointStressForce(g, s, div);
         const double rho = materials[g]->getRho();
         const double(&sh)[4][8] = shape[g];
+        const double *k0 = fluxDerivative(g, 0), *k1 = fluxDerivative(g, 1), *k2 = fluxDerivative(g, 2);
         for (int a = 0; a < 8; a++) {
             for (int i = 0; i < 3; i++)
-                resultVector(4 * a + i) += work(3 * a + i) - rho * dV[g] * f[i] * sh[3][a];
+                resultVector(4 * a + i) += div[a][i] - rho * dV[g] * f[i] * sh[3][a];
             resultVector(4 * a + 3) +=
-                fluidDensity * dV[g] * (perm[0] * f[0] * sh[0][a] + perm[1] * f[1] * sh[1][a] + perm[2] * f[2] * sh[2][a]);
+                fluidDensity * dV[g] * (perm[0] * f[0] * k0[a] + perm[1] * f[1] * k1[a] + perm[2] * f[2] * k2[a]);
         }
     }
     resultVector -= inertiaLoad;
@@ -317,7 +339,7 @@ const Vector &BrickUP::getResistingForceIncInertia() {
 
 Response *BrickUP::setResponse(const char **argv, int argc, TVL_Stream &output) {
     Response *response = nullptr;
-    openElementOutput(output, "BrickUP", getTag(), nodeTags);
+    openElementOutput(output, classTypeName(), getTag(), nodeTags);
     if (argc > 0) {
         const char *w = argv[0];
         if (std::strcmp(w, "force") == 0 || std::strcmp(w, "forces") == 0) {
@@ -413,7 +435,7 @@ void BrickUP::Print(TVL_Stream &s, int flag) {
         printPointAverages(s, materials, 8, 6);
         return;
     }
-    s << "\n" << "Eight Node BrickUP \n" << "Element Number: " << getTag() << "\n";
+    s << "\n" << "Eight Node " << classTypeName() << " \n" << "Element Number: " << getTag() << "\n";
     for (int a = 0; a < 8; a++)
         s << "Node " << a + 1 << " : " << nodeTags(a) << "\n";
     s << "Material Information : \n ";

@@ -61,11 +61,33 @@ class BrickUP : public Element {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
-  private:
-    void evaluateShape();
-    void formStiffness(bool initial, Matrix &into);
+  protected:
+    // for a derived form: its element class tag and the name its constructor reports a failure with
+    BrickUP(int tag, int classTag, const char *name, const int nodeTags[8], NDMaterial &m, double bulk,
+            double fluidDensity, double kx, double ky, double kz, double b1, double b2, double b3);
+
+    // shape tables of the eight points from the undeformed coordinates
+    virtual void evaluateShape();
+    // strain (11, 22, 33, 12, 23, 13) of point g from the nodal displacements u
+    virtual void pointStrain(int g, const double u[8][3], Vector &eps) const;
+    // adds B^T D B of point g (D already scaled by dV) to the displacement entries of into
+    virtual void addPointStiffness(int g, const double D[6][6], Matrix &into) const;
+    // out[a] = B_a^T s of point g, s the stress scaled by dV
+    virtual void pointStressForce(int g, const double s[6], double out[8][3]) const;
+    // the derivative tables of node shape functions along dir at point g: the coupling Q uses the
+    // first, the permeability H and the gravity flux the second
+    virtual const double *couplingDerivative(int g, int dir) const { return shape[g][dir]; }
+    virtual const double *fluxDerivative(int g, int dir) const { return shape[g][dir]; }
+
+    // shared by every BrickUP and derived form: valid until the next call on any of them
+    static double shape[8][4][8];  // point, (dN/dx, dN/dy, dN/dz, N), node
+    static double dV[8];
 
     NDMaterial **materials;
+
+  private:
+    void formStiffness(bool initial, Matrix &into);
+
     ID nodeTags;
     Node *nodes[8];
     double bodyForce[3];
@@ -76,9 +98,6 @@ class BrickUP : public Element {
     Vector inertiaLoad;
     Matrix *initialStiffness;
 
-    // shared by every BrickUP: a result is valid until the next call on any of them
-    static double shape[8][4][8];  // point, (dN/dx, dN/dy, dN/dz, N), node
-    static double dV[8];
     static Matrix resultMatrix;
     static Matrix dampWork;
     static Vector resultVector;

@@ -28,7 +28,12 @@ const double (*const gaussPoint)[2] = FourNodeQuadKernel::gaussPoint;
 FourNodeQuadUP::FourNodeQuadUP(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, const char *type,
                                double t, double bulk, double rhoF, double permX, double permY, double b1, double b2,
                                double p)
-    : Element(tag, 7005), materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
+    : FourNodeQuadUP(tag, 7005, "FourNodeQuadUP", nd1, nd2, nd3, nd4, m, type, t, bulk, rhoF, permX, permY, b1, b2, p) {}
+
+FourNodeQuadUP::FourNodeQuadUP(int tag, int classTag, const char *name, int nd1, int nd2, int nd3, int nd4,
+                               NDMaterial &m, const char *type, double t, double bulk, double rhoF, double permX,
+                               double permY, double b1, double b2, double p)
+    : Element(tag, classTag), materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
       inertiaLoad(12), pressureLoad(12), bodyForce{b1, b2}, appliedBodyForce{0.0, 0.0}, useAppliedBodyForce(0),
       thickness(t), fluidBulk(bulk), fluidDensity(rhoF), kx(permX), ky(permY), pressure(p),
       initialStiffness(nullptr) {
@@ -40,7 +45,7 @@ FourNodeQuadUP::FourNodeQuadUP(int tag, int nd1, int nd2, int nd3, int nd4, NDMa
     for (int i = 0; i < 4; i++) {
         copies[i] = m.getCopy(type);
         if (copies[i] == nullptr) {
-            errorStream << "FourNodeQuadUP::FourNodeQuadUP -- failed to get a copy of material model\n";
+            errorStream << name << "::" << name << " -- failed to get a copy of material model\n";
             for (int j = 0; j < i; j++)
                 delete copies[j];
             delete[] copies;
@@ -50,8 +55,10 @@ FourNodeQuadUP::FourNodeQuadUP(int tag, int nd1, int nd2, int nd3, int nd4, NDMa
     materials = copies;
 }
 
-FourNodeQuadUP::FourNodeQuadUP()
-    : Element(0, 7005), materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
+FourNodeQuadUP::FourNodeQuadUP() : FourNodeQuadUP(7005) {}
+
+FourNodeQuadUP::FourNodeQuadUP(int classTag)
+    : Element(0, classTag), materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
       inertiaLoad(12), pressureLoad(12), bodyForce{0.0, 0.0}, appliedBodyForce{0.0, 0.0}, useAppliedBodyForce(0),
       thickness(0.0), fluidBulk(0.0), fluidDensity(0.0), kx(0.0), ky(0.0), pressure(0.0),
       initialStiffness(nullptr) {}
@@ -87,7 +94,7 @@ int FourNodeQuadUP::checkSetDomain(Domain *theDomain) {
         if (found[a] == nullptr)
             return 0;  // the Domain reports a missing node
         if (found[a]->getDofCount() != 3 || found[a]->getCoordinates().Size() != 2) {
-            errorStream << "FourNodeQuadUP::setDomain - node " << nodeTags(a) << " has " << found[a]->getDofCount()
+            errorStream << classTypeName() << "::setDomain - node " << nodeTags(a) << " has " << found[a]->getDofCount()
                         << " DOFs, needs 3\n";
             return -1;
         }
@@ -97,7 +104,7 @@ int FourNodeQuadUP::checkSetDomain(Domain *theDomain) {
     for (int i = 0; i < 4; i++) {
         const double detJ = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, s);
         if (!(detJ > 0.0)) {
-            errorStream << "WARNING FourNodeQuadUP: Determinant<=0 in tag " << getTag() << "\n";
+            errorStream << "WARNING " << classTypeName() << ": Determinant<=0 in tag " << getTag() << "\n";
             return -1;
         }
     }
@@ -154,7 +161,7 @@ int FourNodeQuadUP::update() {
     evaluateShape();
     int result = 0;
     for (int i = 0; i < 4; i++) {
-        FourNodeQuadKernel::strain(shape[i], u, eps);
+        pointStrain(i, u, eps);
         result += materials[i]->setTrialStrain(eps);
     }
     return result;
@@ -170,8 +177,22 @@ void FourNodeQuadUP::formStiffness(bool initial, Matrix &into) {
     evaluateShape();
     for (int i = 0; i < 4; i++) {
         const Matrix &D = initial ? materials[i]->getInitialTangent() : materials[i]->getTangent();
-        FourNodeQuadKernel::addStiffness(into, displacementDofs, shape[i], D, dV[i]);
+        addPointStiffness(i, D, into);
     }
+}
+
+void FourNodeQuadUP::pointStrain(int i, const double u[4][2], Vector &eps) const {
+    FourNodeQuadKernel::strain(shape[i], u, eps);
+}
+
+void FourNodeQuadUP::addPointStiffness(int i, const Matrix &D, Matrix &into) const {
+    FourNodeQuadKernel::addStiffness(into, displacementDofs, shape[i], D, dV[i]);
+}
+
+void FourNodeQuadUP::addPointStress(int i, int a, const Vector &sigma, double rho, const double *b) const {
+    const double(&s)[3][4] = shape[i];
+    resultVector(3 * a) += dV[i] * (s[0][a] * sigma(0) + s[1][a] * sigma(2) - rho * s[2][a] * b[0]);
+    resultVector(3 * a + 1) += dV[i] * (s[1][a] * sigma(1) + s[0][a] * sigma(2) - rho * s[2][a] * b[1]);
 }
 
 const Matrix &FourNodeQuadUP::getTangentStiff() {
@@ -225,9 +246,11 @@ const Matrix &FourNodeQuadUP::getDampMatrix() {
             double qx = 0.0, qy = 0.0, h = 0.0;
             for (int i = 0; i < 4; i++) {
                 const double(&s)[3][4] = shape[i];
-                qx += dV[i] * s[0][a] * s[2][b];
-                qy += dV[i] * s[1][a] * s[2][b];
-                h += dV[i] * (kx * s[0][a] * s[0][b] + ky * s[1][a] * s[1][b]);
+                const double *cx = couplingDerivative(i, 0), *cy = couplingDerivative(i, 1);
+                const double *fx = fluxDerivative(i, 0), *fy = fluxDerivative(i, 1);
+                qx += dV[i] * cx[a] * s[2][b];
+                qy += dV[i] * cy[a] * s[2][b];
+                h += dV[i] * (kx * fx[a] * fx[b] + ky * fy[a] * fy[b]);
             }
             dampWork(3 * a, 3 * b + 2) -= qx;
             dampWork(3 * a + 1, 3 * b + 2) -= qy;
@@ -254,7 +277,7 @@ int FourNodeQuadUP::addLoad(ElementalLoad *theLoad, double loadFactor) {
         appliedBodyForce[1] += loadFactor * bodyForce[1];
         return 0;
     }
-    errorStream << "FourNodeQuadUP::addLoad - load type unknown for ele with tag: " << getTag() << "\n";
+    errorStream << loadMessageName() << "::addLoad - load type unknown for ele with tag: " << getTag() << "\n";
     return -1;
 }
 
@@ -263,7 +286,7 @@ int FourNodeQuadUP::addInertiaLoadToUnbalance(const Vector &accel) {
     for (int a = 0; a < 4; a++) {
         const Vector &Ra = nodes[a]->getRV(accel);
         if (Ra.Size() != 3) {
-            errorStream << "FourNodeQuadUP::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
+            errorStream << classTypeName() << "::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
             return -1;
         }
         r[3 * a] = Ra(0);
@@ -284,11 +307,10 @@ const Vector &FourNodeQuadUP::getResistingForce() {
     for (int i = 0; i < 4; i++) {
         const Vector &sigma = materials[i]->getStress();
         const double rho = materials[i]->getRho();
-        const double(&s)[3][4] = shape[i];
+        const double *fx = fluxDerivative(i, 0), *fy = fluxDerivative(i, 1);
         for (int a = 0; a < 4; a++) {
-            resultVector(3 * a) += dV[i] * (s[0][a] * sigma(0) + s[1][a] * sigma(2) - rho * s[2][a] * b[0]);
-            resultVector(3 * a + 1) += dV[i] * (s[1][a] * sigma(1) + s[0][a] * sigma(2) - rho * s[2][a] * b[1]);
-            resultVector(3 * a + 2) += dV[i] * fluidDensity * (kx * b[0] * s[0][a] + ky * b[1] * s[1][a]);
+            addPointStress(i, a, sigma, rho, b);
+            resultVector(3 * a + 2) += dV[i] * fluidDensity * (kx * b[0] * fx[a] + ky * b[1] * fy[a]);
         }
     }
     if (pressure != 0.0)
@@ -321,7 +343,7 @@ const Vector &FourNodeQuadUP::getResistingForceIncInertia() {
 
 Response *FourNodeQuadUP::setResponse(const char **argv, int argc, TVL_Stream &output) {
     Response *response = nullptr;
-    openElementOutput(output, "FourNodeQuadUP", getTag(), nodeTags);
+    openElementOutput(output, classTypeName(), getTag(), nodeTags);
     if (argc > 0) {
         const char *w = argv[0];
         if (std::strcmp(w, "force") == 0 || std::strcmp(w, "forces") == 0) {
@@ -390,7 +412,7 @@ int FourNodeQuadUP::updateParameter(int parameterID, Information &info) {
 }
 
 void FourNodeQuadUP::Print(TVL_Stream &s, int flag) {
-    s << "\nFourNodeQuadUP, element id:  " << getTag() << "\n";
+    s << "\n" << classTypeName() << ", element id:  " << getTag() << "\n";
     s << "\tConnected external nodes:  ";
     for (int a = 0; a < 4; a++)
         s << nodeTags(a) << " ";

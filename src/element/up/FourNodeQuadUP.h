@@ -66,14 +66,40 @@ class FourNodeQuadUP : public Element {
 
     double getPermeability(int i) const { return i == 0 ? kx : ky; }
 
+  protected:
+    // for a derived form: its element class tag and the name its constructor reports a failure with
+    FourNodeQuadUP(int tag, int classTag, const char *name, int nd1, int nd2, int nd3, int nd4, NDMaterial &m,
+                   const char *type, double thickness, double fluidBulk, double fluidDensity, double kx, double ky,
+                   double b1, double b2, double pressure);
+    explicit FourNodeQuadUP(int classTag);
+
+    // shape tables of the four points from the undeformed coordinates; dV = det J t w
+    virtual void evaluateShape();
+    // strain (11, 22, 12) of point i from the nodal displacements u
+    virtual void pointStrain(int i, const double u[4][2], Vector &eps) const;
+    // adds B^T D B dV of point i to the displacement entries of into
+    virtual void addPointStiffness(int i, const Matrix &D, Matrix &into) const;
+    // adds B_a^T sigma dV of point i to the displacement entries of node a in resultVector
+    virtual void addPointStress(int i, int a, const Vector &sigma, double rho, const double *b) const;
+    // the derivative tables of node shape functions along dir at point i: the coupling Q uses the
+    // first, the permeability H and the gravity flux the second
+    virtual const double *couplingDerivative(int i, int dir) const { return shape[i][dir]; }
+    virtual const double *fluxDerivative(int i, int dir) const { return shape[i][dir]; }
+    // prefix of the unknown-load message
+    virtual const char *loadMessageName() const { return "FourNodeQuadUP"; }
+
+    // shared by every FourNodeQuadUP and derived form: valid until the next call on any of them
+    static double shape[4][3][4];  // point, (dN/dx, dN/dy, N), node
+    static double dV[4];
+    static Vector resultVector;
+
+    NDMaterial **materials;
+
   private:
     void nodeCoordinates(Node *const which[4], double xy[4][2]) const;
-    // shape tables of the four points from the undeformed coordinates; dV = det J t w
-    void evaluateShape();
     void formStiffness(bool initial, Matrix &into);
     void formPressureLoad();
 
-    NDMaterial **materials;
     ID nodeTags;
     Node *nodes[4];
     Vector inertiaLoad;
@@ -84,12 +110,8 @@ class FourNodeQuadUP : public Element {
     double thickness, fluidBulk, fluidDensity, kx, ky, pressure;
     Matrix *initialStiffness;
 
-    // shared by every FourNodeQuadUP: a result is valid until the next call on any of them
-    static double shape[4][3][4];  // point, (dN/dx, dN/dy, N), node
-    static double dV[4];
     static Matrix resultMatrix;
     static Matrix dampWork;
-    static Vector resultVector;
 };
 
 #endif

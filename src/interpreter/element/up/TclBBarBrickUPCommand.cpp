@@ -1,73 +1,7 @@
 #include "interpreter/element/up/TclUpElementCommands.h"
 
-#include "core/StandardStream.h"
-#include "domain/Domain.h"
-#include "element/up/BBarBrickUP.h"
-#include "interpreter/TclModelBuilder.h"
-#include "material/nd/NDMaterial.h"
-
 // element bbarBrickUP eleTag N1 ... N8 matTag bulk rhof perm_x perm_y perm_z <b1 <b2 <b3>>>
 int TclModelBuilder_addBBarBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
-                               TclModelBuilder *theBuilder) {
-    if (theBuilder == nullptr) {
-        errorStream << "WARNING builder has been destroyed\n";
-        return TCL_ERROR;
-    }
-    if (theBuilder->getNDM() != 3 || theBuilder->getNDF() != 4) {
-        errorStream << "WARNING -- model dimensions and/or nodal DOF not compatible with BBarBrickUP element\n";
-        return TCL_ERROR;
-    }
-    if (argc < 17) {
-        errorStream << "WARNING insufficient arguments\n";
-        printCommand(argc, argv);
-        errorStream << "Want: element BBarBrickUP eleTag? N1? N2? N3? N4? N5? N6? N7? N8? matTag? bulk? rhof? perm_x? "
-                       "perm_y? perm_z? <b1? b2? b3?>\n";
-        return TCL_ERROR;
-    }
-    int tag;
-    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid BBarBrickUP eleTag" << "\n";
-        return TCL_ERROR;
-    }
-    auto fail = [tag](const char *what) {
-        errorStream << "WARNING invalid " << what << "\n" << "BBarBrickUP element: " << tag << "\n";
-        return TCL_ERROR;
-    };
-    int nodes[8];
-    for (int a = 0; a < 8; a++)
-        if (Tcl_GetInt(interp, argv[3 + a], &nodes[a]) != TCL_OK)
-            return fail("Node number");
-    int matTag;
-    if (Tcl_GetInt(interp, argv[11], &matTag) != TCL_OK)
-        return fail("matID");
-    // bulk positive; rho_f and the permeabilities not negative
-    double values[5];
-    static const char *const names[5] = {"fluid bulk modulus", "fluid mass density", "permeability_x",
-                                         "permeability_y", "permeability_z"};
-    for (int i = 0; i < 5; i++)
-        if (Tcl_GetDouble(interp, argv[12 + i], &values[i]) != TCL_OK ||
-            (i == 0 ? !(values[i] > 0.0) : !(values[i] >= 0.0)))
-            return fail(names[i]);
-    double b[3] = {0.0, 0.0, 0.0};
-    static const char *const bNames[3] = {"b1", "b2", "b3"};
-    for (int i = 0; i < 3 && 17 + i < argc; i++)
-        if (Tcl_GetDouble(interp, argv[17 + i], &b[i]) != TCL_OK)
-            return fail(bNames[i]);
-    NDMaterial *material = theBuilder->getNDMaterial(matTag);
-    if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\nBBarBrickUP element: " << tag << "\n";
-        return TCL_ERROR;
-    }
-    BBarBrickUP *element = new BBarBrickUP(tag, nodes, *material, values[0], values[1], values[2], values[3], values[4], b[0],
-                                   b[1], b[2]);
-    if (!element->hasMaterials() || element->checkSetDomain(theDomain) != 0) {
-        delete element;
-        return TCL_ERROR;
-    }
-    if (!theDomain->addElement(element)) {
-        errorStream << "WARNING could not add element to the domain\n" << "BBarBrickUP element: " << tag << "\n";
-        delete element;
-        return TCL_ERROR;
-    }
-    return TCL_OK;
+                                   TclModelBuilder *theBuilder) {
+    return parseBrickUP(interp, argc, argv, theDomain, theBuilder, true);
 }

@@ -2,6 +2,7 @@
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
+#include "element/up/BBarBrickUP.h"
 #include "element/up/BrickUP.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/nd/NDMaterial.h"
@@ -9,28 +10,34 @@
 // element brickUP eleTag N1 ... N8 matTag bulk rhof perm_x perm_y perm_z <b1 <b2 <b3>>>
 int TclModelBuilder_addBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                TclModelBuilder *theBuilder) {
+    return parseBrickUP(interp, argc, argv, theDomain, theBuilder, false);
+}
+
+int parseBrickUP(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain, TclModelBuilder *theBuilder,
+                 bool bbar) {
+    const char *name = bbar ? "BBarBrickUP" : "brickUP";
     if (theBuilder == nullptr) {
         errorStream << "WARNING builder has been destroyed\n";
         return TCL_ERROR;
     }
     if (theBuilder->getNDM() != 3 || theBuilder->getNDF() != 4) {
-        errorStream << "WARNING -- model dimensions and/or nodal DOF not compatible with brickUP element\n";
+        errorStream << "WARNING -- model dimensions and/or nodal DOF not compatible with " << name << " element\n";
         return TCL_ERROR;
     }
     if (argc < 17) {
         errorStream << "WARNING insufficient arguments\n";
         printCommand(argc, argv);
-        errorStream << "Want: element brickUP eleTag? N1? N2? N3? N4? N5? N6? N7? N8? matTag? bulk? rhof? perm_x? "
+        errorStream << "Want: element " << name << " eleTag? N1? N2? N3? N4? N5? N6? N7? N8? matTag? bulk? rhof? perm_x? "
                        "perm_y? perm_z? <b1? b2? b3?>\n";
         return TCL_ERROR;
     }
     int tag;
     if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid brickUP eleTag" << "\n";
+        errorStream << "WARNING invalid " << name << " eleTag" << "\n";
         return TCL_ERROR;
     }
-    auto fail = [tag](const char *what) {
-        errorStream << "WARNING invalid " << what << "\n" << "brickUP element: " << tag << "\n";
+    auto fail = [tag, name](const char *what) {
+        errorStream << "WARNING invalid " << what << "\n" << name << " element: " << tag << "\n";
         return TCL_ERROR;
     };
     int nodes[8];
@@ -55,17 +62,19 @@ int TclModelBuilder_addBrickUP(ClientData, Tcl_Interp *interp, int argc, const c
             return fail(bNames[i]);
     NDMaterial *material = theBuilder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\nbrickUP element: " << tag << "\n";
+        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\n" << name << " element: " << tag << "\n";
         return TCL_ERROR;
     }
-    BrickUP *element = new BrickUP(tag, nodes, *material, values[0], values[1], values[2], values[3], values[4], b[0],
-                                   b[1], b[2]);
+    BrickUP *element =
+        bbar ? new BBarBrickUP(tag, nodes, *material, values[0], values[1], values[2], values[3], values[4], b[0], b[1],
+                               b[2])
+             : new BrickUP(tag, nodes, *material, values[0], values[1], values[2], values[3], values[4], b[0], b[1], b[2]);
     if (!element->hasMaterials() || element->checkSetDomain(theDomain) != 0) {
         delete element;
         return TCL_ERROR;
     }
     if (!theDomain->addElement(element)) {
-        errorStream << "WARNING could not add element to the domain\n" << "brickUP element: " << tag << "\n";
+        errorStream << "WARNING could not add element to the domain\n" << name << " element: " << tag << "\n";
         delete element;
         return TCL_ERROR;
     }

@@ -2,6 +2,7 @@
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
+#include "element/up/BBarFourNodeQuadUP.h"
 #include "element/up/FourNodeQuadUP.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/nd/NDMaterial.h"
@@ -9,6 +10,12 @@
 // element quadUP eleTag iNode jNode kNode lNode thk matTag bulk rhof perm_x perm_y <b1 b2 pressure>
 int TclModelBuilder_addFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                       TclModelBuilder *theBuilder) {
+    return parseFourNodeQuadUP(interp, argc, argv, theDomain, theBuilder, false);
+}
+
+int parseFourNodeQuadUP(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
+                        TclModelBuilder *theBuilder, bool bbar) {
+    const char *name = bbar ? "BBarFourNodeQuadUP" : "FourNodeQuadUP";
     if (theBuilder == nullptr) {
         errorStream << "WARNING builder has been destroyed\n";
         return TCL_ERROR;
@@ -20,17 +27,17 @@ int TclModelBuilder_addFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, 
     if (argc < 13) {
         errorStream << "WARNING insufficient arguments\n";
         printCommand(argc, argv);
-        errorStream << "Want: element FourNodeQuadUP eleTag? iNode? jNode? kNode? lNode? thk? type? matTag? bulk? "
+        errorStream << "Want: element " << (bbar ? "bbarQuadUP" : "FourNodeQuadUP") << " eleTag? iNode? jNode? kNode? lNode? thk? type? matTag? bulk? "
                        "rho? perm_x? perm_y? <b1? b2? pressure? dM? dK?>\n";
         return TCL_ERROR;
     }
     int tag;
     if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid FourNodeQuadUP eleTag" << "\n";
+        errorStream << "WARNING invalid " << name << " eleTag" << "\n";
         return TCL_ERROR;
     }
-    auto fail = [tag](const char *what) {
-        errorStream << "WARNING invalid " << what << "\n" << "FourNodeQuadUP element: " << tag << "\n";
+    auto fail = [tag, name](const char *what) {
+        errorStream << "WARNING invalid " << what << "\n" << name << " element: " << tag << "\n";
         return TCL_ERROR;
     };
     int nodes[4];
@@ -58,19 +65,21 @@ int TclModelBuilder_addFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, 
             return fail(optionalNames[i]);
     NDMaterial *material = theBuilder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\nFourNodeQuadUP element: " << tag
+        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\n" << name << " element: " << tag
                     << "\n";
         return TCL_ERROR;
     }
-    FourNodeQuadUP *element = new FourNodeQuadUP(tag, nodes[0], nodes[1], nodes[2], nodes[3], *material, "PlaneStrain",
-                                                 thickness, values[0], values[1], values[2], values[3], optional[0],
-                                                 optional[1], optional[2]);
+    FourNodeQuadUP *element =
+        bbar ? new BBarFourNodeQuadUP(tag, nodes[0], nodes[1], nodes[2], nodes[3], *material, "PlaneStrain", thickness,
+                                      values[0], values[1], values[2], values[3], optional[0], optional[1], optional[2])
+             : new FourNodeQuadUP(tag, nodes[0], nodes[1], nodes[2], nodes[3], *material, "PlaneStrain", thickness,
+                                  values[0], values[1], values[2], values[3], optional[0], optional[1], optional[2]);
     if (!element->hasMaterials() || element->checkSetDomain(theDomain) != 0) {
         delete element;
         return TCL_ERROR;
     }
     if (!theDomain->addElement(element)) {
-        errorStream << "WARNING could not add element to the domain\n" << "FourNodeQuadUP element: " << tag << "\n";
+        errorStream << "WARNING could not add element to the domain\n" << name << " element: " << tag << "\n";
         delete element;
         return TCL_ERROR;
     }

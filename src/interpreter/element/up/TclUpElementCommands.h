@@ -14,8 +14,16 @@ int TclModelBuilder_addFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, 
 int TclModelBuilder_addBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                TclModelBuilder *theBuilder);
 
+// the quadUP and bbarQuadUP parser; bbar picks the B-bar element and its messages
+int parseFourNodeQuadUP(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
+                        TclModelBuilder *theBuilder, bool bbar);
+
 int TclModelBuilder_addBBarFourNodeQuadUP(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                                           Domain *theDomain, TclModelBuilder *theBuilder);
+
+// the brickUP and bbarBrickUP parser; bbar picks the B-bar element and its messages
+int parseBrickUP(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain, TclModelBuilder *theBuilder,
+                 bool bbar);
 
 int TclModelBuilder_addBBarBrickUP(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                    TclModelBuilder *theBuilder);
