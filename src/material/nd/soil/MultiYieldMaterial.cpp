@@ -1,6 +1,9 @@
 #include "material/nd/soil/MultiYieldMaterial.h"
 
+#include <cstring>
+
 #include "core/Vector.h"
+#include "domain/Parameter.h"
 #include "material/nd/soil/MultiYieldSupport.h"
 
 using namespace MultiYieldSupport;
@@ -72,4 +75,16 @@ const char *MultiYieldMaterial::getType() const {
 int MultiYieldMaterial::getOrder() const {
     int nd = layout();
     return (nd == 2 || nd == 0) ? 3 : 6;
+}
+
+int MultiYieldMaterial::setParameter(const char **argv, int argc, Parameter &param) {
+    if (!namesMaterial(argv, argc, getTag()))
+        return -1;
+    if (std::strcmp(argv[0], "updateMaterialStage") == 0)
+        return param.addTarget(1, this);
+    if (std::strcmp(argv[0], "shearModulus") == 0)
+        return param.addTarget(10, this);
+    if (std::strcmp(argv[0], "bulkModulus") == 0)
+        return param.addTarget(11, this);
+    return -1;
 }

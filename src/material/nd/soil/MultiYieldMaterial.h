@@ -23,6 +23,9 @@ class MultiYieldMaterial : public NDMaterial {
     int revertToLastCommit() override;
     const char *getType() const override;
     int getOrder() const override;
+    // Targets of "updateMaterialStage" (id 1), "shearModulus" (10) and "bulkModulus" (11) when the
+    // second word names this material.
+    int setParameter(const char **argv, int argc, Parameter &param) override;
 
     // Elastic-plastic sub-steps of the last stress update (0 when it was elastic).
     int getSubSteps() const { return subSteps; }

@@ -1121,18 +1121,6 @@ int PressureDependMultiYield::getResponse(int responseID, Information &info) {
 
 // ---------------------------------------------------------------- parameters
 
-int PressureDependMultiYield::setParameter(const char **argv, int argc, Parameter &param) {
-    if (!namesMaterial(argv, argc, getTag()))
-        return -1;
-    if (std::strcmp(argv[0], "updateMaterialStage") == 0)
-        return param.addTarget(1, this);
-    if (std::strcmp(argv[0], "shearModulus") == 0)
-        return param.addTarget(10, this);
-    if (std::strcmp(argv[0], "bulkModulus") == 0)
-        return param.addTarget(11, this);
-    return -1;
-}
-
 // Every id acts on the row, so on every copy: the stage (0, 1 or 2; others refused), the reference
 // moduli (refused when not positive), and id 20 that turns a plane-strain row to six-component output.
 int PressureDependMultiYield::updateParameter(int id, Information &info) {

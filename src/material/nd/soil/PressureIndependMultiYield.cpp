@@ -771,18 +771,6 @@ int PressureIndependMultiYield::getResponse(int responseID, Information &info) {
 
 // ---------------------------------------------------------------- parameters
 
-int PressureIndependMultiYield::setParameter(const char **argv, int argc, Parameter &param) {
-    if (!namesMaterial(argv, argc, getTag()))
-        return -1;
-    if (std::strcmp(argv[0], "updateMaterialStage") == 0)
-        return param.addTarget(1, this);
-    if (std::strcmp(argv[0], "shearModulus") == 0)
-        return param.addTarget(10, this);
-    if (std::strcmp(argv[0], "bulkModulus") == 0)
-        return param.addTarget(11, this);
-    return -1;
-}
-
 // Stage (id 1) for every copy; the moduli (10, 11) of this copy, refused when not positive; id 20
 // turns a plane-strain row to six-component output.
 int PressureIndependMultiYield::updateParameter(int id, Information &info) {

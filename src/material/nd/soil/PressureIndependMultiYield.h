@@ -57,7 +57,6 @@ class PressureIndependMultiYield : public MultiYieldMaterial {
     int getResponseSensitivity(int responseID, int gradNumber, Information &info) override { return -1; }
     int commitSensitivity(const Vector &strainSensitivity, int gradIndex, int numGrads) override { return 0; }
 
-    int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override { return 0; }
 
