@@ -41,6 +41,7 @@ Work &work() {
 }
 
 const char *const CLASS = "PressureDependMultiYield:: ";
+const char *const STRAIN = "Fatal:PressureDependMultiYield::";
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -242,9 +243,8 @@ PressureDependMultiYield::PressureDependMultiYield(int tag, int nd, double rho, 
                                                    double d1, double d2, double l1, double l2, double l4, int N,
                                                    const double *curve, double e, double vl1, double vl2, double vl3,
                                                    double atm, double cohesi, double hv, double pv)
-    : NDMaterial(tag, 101), tableRow(0), plasticStarted(0), activeSurface(0), committedActiveSurface(0),
-      pressureFactor(1.0), lockedConfinement(0.0), confinementLocked(false), minMeanStress(0.0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(0), subSteps(0), trialTouched(0) {
+    : MultiYieldMaterial(tag, 101, 0, 0, STRAIN), pressureFactor(1.0), lockedConfinement(0.0),
+      confinementLocked(false), minMeanStress(0.0) {
     Row r = makeRow(tag, nd, rho, G, K, phi, peak, refPress, n, phase, N, e, atm, cohesi);
     r.contractionParam1 = c1;
     r.dilationParam1 = d1;
@@ -274,22 +274,22 @@ PressureDependMultiYield::PressureDependMultiYield(int tag, int nd, double rho, 
 }
 
 PressureDependMultiYield::PressureDependMultiYield()
-    : NDMaterial(0, 101), tableRow(-1), plasticStarted(0), activeSurface(0), committedActiveSurface(0),
-      pressureFactor(1.0), lockedConfinement(0.0), confinementLocked(false), minMeanStress(0.0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(-1), subSteps(0), trialTouched(0) {}
+    : MultiYieldMaterial(0, 101, -1, -1, STRAIN), pressureFactor(1.0), lockedConfinement(0.0),
+      confinementLocked(false), minMeanStress(0.0) {}
 
 PressureDependMultiYield::PressureDependMultiYield(const PressureDependMultiYield &o)
-    : NDMaterial(o.getTag(), 101), tableRow(o.tableRow), plasticStarted(o.plasticStarted),
-      trialSurfaces(o.trialSurfaces), committedSurfaces(o.committedSurfaces), activeSurface(o.activeSurface),
-      committedActiveSurface(o.committedActiveSurface), pressureFactor(o.pressureFactor),
-      lockedConfinement(o.lockedConfinement), confinementLocked(o.confinementLocked), currentStress(o.currentStress),
-      trialStress(o.trialStress), currentStrain(o.currentStrain), strainIncrement(o.strainIncrement),
-      trial(o.trial), committed(o.committed), minMeanStress(o.minMeanStress), evaluated(o.evaluated),
-      evaluatedVersion(o.evaluatedVersion), evaluationResult(o.evaluationResult), subSteps(0), trialTouched(o.trialTouched) {}
+    : MultiYieldMaterial(o), pressureFactor(o.pressureFactor), lockedConfinement(o.lockedConfinement),
+      confinementLocked(o.confinementLocked), trial(o.trial), committed(o.committed), minMeanStress(o.minMeanStress) {}
 
 PressureDependMultiYield::~PressureDependMultiYield() = default;
 
 PressureDependMultiYield::Row &PressureDependMultiYield::row() const { return table()[tableRow]; }
+
+int PressureDependMultiYield::rowNd() const { return row().nd; }
+
+bool PressureDependMultiYield::rowUsable() const { return row().usable; }
+
+unsigned PressureDependMultiYield::rowVersion() const { return row().version; }
 
 int PressureDependMultiYield::getStage() const { return row().loadStage; }
 
@@ -301,50 +301,10 @@ double PressureDependMultiYield::getRho() { return tableRow < 0 ? 0.0 : row().rh
 
 // ---------------------------------------------------------------- trial strain and cached update
 
-int PressureDependMultiYield::setTrialStrain(const Vector &strain) {
-    if (tableRow < 0 || !row().usable)
-        return -1;
-    const Vector *full = fullStrain(strain, row().nd, "Fatal:PressureDependMultiYield::");
-    if (full == nullptr)
-        return -1;
-    MultiYieldSupport::strainIncrement(*full, currentStrain, strainIncrement);
-    evaluated = false;
-    return ensureEvaluated();
-}
-
-int PressureDependMultiYield::setTrialStrainIncr(const Vector &increment) {
-    if (tableRow < 0 || !row().usable)
-        return -1;
-    const Vector *full = fullStrain(increment, row().nd, "Fatal:PressureDependMultiYield::");
-    if (full == nullptr)
-        return -1;
-    strainIncrement.setData(*full, 1);
-    evaluated = false;
-    return ensureEvaluated();
-}
-
-int PressureDependMultiYield::ensureEvaluated() {
-    if (tableRow < 0)
-        return -1;
-    if (!evaluated || evaluatedVersion != row().version) {
-        evaluationResult = evaluate();
-        evaluated = true;
-        evaluatedVersion = row().version;
-    }
-    return evaluationResult;
-}
-
-const Vector &PressureDependMultiYield::getStress() {
-    ensureEvaluated();
-    return stressOut(trialStress, tableRow < 0 ? 3 : row().nd);
-}
-
-const Vector &PressureDependMultiYield::getStrain() { return strainOut(currentStrain, tableRow < 0 ? 3 : row().nd); }
-
 const Matrix &PressureDependMultiYield::getTangent() {
     ensureEvaluated();
     formTangent();
-    return tangentOut(work().tangent, tableRow < 0 ? 3 : row().nd);
+    return tangentOut(work().tangent, layout());
 }
 
 const Matrix &PressureDependMultiYield::getInitialTangent() {
@@ -1056,12 +1016,6 @@ int PressureDependMultiYield::commitState() {
     return 0;
 }
 
-int PressureDependMultiYield::revertToLastCommit() {
-    strainIncrement.reset();
-    evaluated = false;
-    return 0;
-}
-
 // Back to the constructed state, except while an initial-state analysis keeps the state reached.
 int PressureDependMultiYield::revertToStart() {
     if (theInitialStateAnalysisFlag || tableRow < 0)
@@ -1091,16 +1045,6 @@ NDMaterial *PressureDependMultiYield::getCopy(const char *type) {
     if (std::strcmp(type, "PlaneStrain") == 0 || std::strcmp(type, "ThreeDimensional") == 0)
         return getCopy();
     return nullptr;
-}
-
-const char *PressureDependMultiYield::getType() const {
-    int nd = tableRow < 0 ? 3 : row().nd;
-    return (nd == 2 || nd == 0) ? "PlaneStrain" : "ThreeDimensional";
-}
-
-int PressureDependMultiYield::getOrder() const {
-    int nd = tableRow < 0 ? 3 : row().nd;
-    return (nd == 2 || nd == 0) ? 3 : 6;
 }
 
 void PressureDependMultiYield::Print(TVL_Stream &s, int) {
@@ -1176,18 +1120,6 @@ int PressureDependMultiYield::getResponse(int responseID, Information &info) {
 }
 
 // ---------------------------------------------------------------- parameters
-
-int PressureDependMultiYield::setParameter(const char **argv, int argc, Parameter &param) {
-    if (!namesMaterial(argv, argc, getTag()))
-        return -1;
-    if (std::strcmp(argv[0], "updateMaterialStage") == 0)
-        return param.addTarget(1, this);
-    if (std::strcmp(argv[0], "shearModulus") == 0)
-        return param.addTarget(10, this);
-    if (std::strcmp(argv[0], "bulkModulus") == 0)
-        return param.addTarget(11, this);
-    return -1;
-}
 
 // Every id acts on the row, so on every copy: the stage (0, 1 or 2; others refused), the reference
 // moduli (refused when not positive), and id 20 that turns a plane-strain row to six-component output.

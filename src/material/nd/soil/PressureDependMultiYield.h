@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Matrix.h"
-#include "material/nd/NDMaterial.h"
+#include "material/nd/soil/MultiYieldMaterial.h"
 #include "material/nd/soil/MultiYieldSurface.h"
 #include "material/nd/soil/T2Vector.h"
 
@@ -22,7 +22,7 @@
 // scaled once to the confinement found at the first stage-2 evaluation. All material constants and
 // the stage live in a table shared by every copy of one material command. The stress update runs
 // when the trial strain is set and is kept until the trial strain, the stage or a modulus changes.
-class PressureDependMultiYield : public NDMaterial {
+class PressureDependMultiYield : public MultiYieldMaterial {
   public:
     PressureDependMultiYield(int tag, int nd, double rho, double refShearModul, double refBulkModul,
                              double frictionAng, double peakShearStra, double refPress, double pressDependCoe,
@@ -45,32 +45,20 @@ class PressureDependMultiYield : public NDMaterial {
                                double atm, double cohesi);
 
     const char *classTypeName() const override { return "PressureDependMultiYield"; }
-    // Elastic-plastic sub-steps of the last stress update (0 when it was elastic).
-    int getSubSteps() const { return subSteps; }
     double getRho() override;
 
-    int setTrialStrain(const Vector &strain) override;
-    int setTrialStrain(const Vector &strain, const Vector &rate) override { return setTrialStrain(strain); }
-    int setTrialStrainIncr(const Vector &strain) override;
-    int setTrialStrainIncr(const Vector &strain, const Vector &rate) override { return setTrialStrainIncr(strain); }
     const Matrix &getTangent() override;
     const Matrix &getInitialTangent() override;
-    const Vector &getStress() override;
-    const Vector &getStrain() override;
 
     int commitState() override;
-    int revertToLastCommit() override;
     int revertToStart() override;
 
     NDMaterial *getCopy() override;
     NDMaterial *getCopy(const char *type) override;
-    const char *getType() const override;
-    int getOrder() const override;
 
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &info) override;
 
-    int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override { return 0; }
 
@@ -79,7 +67,6 @@ class PressureDependMultiYield : public NDMaterial {
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int getStage() const;
-    int getActiveSurface() const { return activeSurface; }
     double getApexPressure() const;
     double getPhaseTransformationRatio() const;
 
@@ -115,8 +102,10 @@ class PressureDependMultiYield : public NDMaterial {
     static int normalise(Row &r, bool report);
     static int setUpSurfaces(Row &r, const double *userCurve, bool report);
 
-    int ensureEvaluated();
-    int evaluate();
+    int evaluate() override;
+    int rowNd() const override;
+    bool rowUsable() const override;
+    unsigned rowVersion() const override;
     double pressureFactorOf(const T2Vector &stress) const;
     double stageFactor();
     void elasticTrial(const T2Vector &base, const T2Vector &increment);
@@ -141,23 +130,11 @@ class PressureDependMultiYield : public NDMaterial {
     bool isCriticalState(const T2Vector &contact) const;
     static double octahedralShearOfDifference(const T2Vector &a, const T2Vector &b);
 
-    int tableRow;
-    int plasticStarted;
-    std::vector<MultiYieldSurface> trialSurfaces, committedSurfaces;  // 1 .. N, element 0 unused
-    int activeSurface, committedActiveSurface;
     double pressureFactor;     // of the moduli in the present step
     double lockedConfinement;  // mean stress fixed at the first stage-2 evaluation
     bool confinementLocked;
-    T2Vector currentStress, trialStress, currentStrain, strainIncrement;
     DilationState trial, committed;
     double minMeanStress;  // largest committed compression (most negative mean)
-
-    // the cached stress update
-    bool evaluated;
-    unsigned evaluatedVersion;
-    int evaluationResult;
-    int subSteps;  // of the last stress update
-    int trialTouched;  // trial surfaces 1..trialTouched may differ from the committed ones
 };
 
 #endif

@@ -37,6 +37,7 @@ Work &work() {
 }
 
 const char *const CLASS = "PressureIndependMultiYield::PressureIndependMultiYield: ";
+const char *const STRAIN = "Fatal:D2PressDepMYS::";
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -219,9 +220,8 @@ int PressureIndependMultiYield::checkParameters(int tag, int nd, double G, doubl
 PressureIndependMultiYield::PressureIndependMultiYield(int tag, int nd, double rho, double G, double K,
                                                        double cohesi, double peak, double phi, double refPress,
                                                        double n, int N, const double *curve)
-    : NDMaterial(tag, 102), tableRow(0), refShearModulus(G), refBulkModulus(K), startShearModulus(G),
-      startBulkModulus(K), plasticStarted(0), activeSurface(0), committedActiveSurface(0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(0), subSteps(0), trialTouched(0) {
+    : MultiYieldMaterial(tag, 102, 0, 0, STRAIN), refShearModulus(G), refBulkModulus(K), startShearModulus(G),
+      startBulkModulus(K) {
     Row r;
     r.tag = tag;
     r.nd = nd;
@@ -255,22 +255,22 @@ PressureIndependMultiYield::PressureIndependMultiYield(int tag, int nd, double r
 }
 
 PressureIndependMultiYield::PressureIndependMultiYield()
-    : NDMaterial(0, 102), tableRow(-1), refShearModulus(0.0), refBulkModulus(0.0), startShearModulus(0.0),
-      startBulkModulus(0.0), plasticStarted(0), activeSurface(0), committedActiveSurface(0), evaluated(false),
-      evaluatedVersion(0), evaluationResult(-1), subSteps(0), trialTouched(0) {}
+    : MultiYieldMaterial(0, 102, -1, -1, STRAIN), refShearModulus(0.0), refBulkModulus(0.0), startShearModulus(0.0),
+      startBulkModulus(0.0) {}
 
 PressureIndependMultiYield::PressureIndependMultiYield(const PressureIndependMultiYield &o)
-    : NDMaterial(o.getTag(), 102), tableRow(o.tableRow), refShearModulus(o.refShearModulus),
-      refBulkModulus(o.refBulkModulus), startShearModulus(o.startShearModulus), startBulkModulus(o.startBulkModulus),
-      plasticStarted(o.plasticStarted), trialSurfaces(o.trialSurfaces), committedSurfaces(o.committedSurfaces),
-      activeSurface(o.activeSurface), committedActiveSurface(o.committedActiveSurface),
-      currentStress(o.currentStress), trialStress(o.trialStress), currentStrain(o.currentStrain),
-      strainIncrement(o.strainIncrement), evaluated(o.evaluated), evaluatedVersion(o.evaluatedVersion),
-      evaluationResult(o.evaluationResult), subSteps(0), trialTouched(o.trialTouched) {}
+    : MultiYieldMaterial(o), refShearModulus(o.refShearModulus), refBulkModulus(o.refBulkModulus),
+      startShearModulus(o.startShearModulus), startBulkModulus(o.startBulkModulus) {}
 
 PressureIndependMultiYield::~PressureIndependMultiYield() = default;
 
 PressureIndependMultiYield::Row &PressureIndependMultiYield::row() const { return table()[tableRow]; }
+
+int PressureIndependMultiYield::rowNd() const { return row().nd; }
+
+bool PressureIndependMultiYield::rowUsable() const { return row().usable; }
+
+unsigned PressureIndependMultiYield::rowVersion() const { return row().version; }
 
 int PressureIndependMultiYield::getStage() const { return row().loadStage; }
 
@@ -278,55 +278,15 @@ double PressureIndependMultiYield::getRho() { return row().rho; }
 
 // ---------------------------------------------------------------- trial strain and cached update
 
-int PressureIndependMultiYield::setTrialStrain(const Vector &strain) {
-    if (tableRow < 0 || !row().usable)
-        return -1;
-    const Vector *full = fullStrain(strain, row().nd, "Fatal:D2PressDepMYS::");
-    if (full == nullptr)
-        return -1;
-    MultiYieldSupport::strainIncrement(*full, currentStrain, strainIncrement);
-    evaluated = false;
-    return ensureEvaluated();
-}
-
-int PressureIndependMultiYield::setTrialStrainIncr(const Vector &increment) {
-    if (tableRow < 0 || !row().usable)
-        return -1;
-    const Vector *full = fullStrain(increment, row().nd, "Fatal:D2PressDepMYS::");
-    if (full == nullptr)
-        return -1;
-    strainIncrement.setData(*full, 1);
-    evaluated = false;
-    return ensureEvaluated();
-}
-
-int PressureIndependMultiYield::ensureEvaluated() {
-    if (tableRow < 0)
-        return -1;
-    if (!evaluated || evaluatedVersion != row().version) {
-        evaluationResult = evaluate();
-        evaluated = true;
-        evaluatedVersion = row().version;
-    }
-    return evaluationResult;
-}
-
-const Vector &PressureIndependMultiYield::getStress() {
-    ensureEvaluated();
-    return stressOut(trialStress, tableRow < 0 ? 3 : row().nd);
-}
-
-const Vector &PressureIndependMultiYield::getStrain() { return strainOut(currentStrain, tableRow < 0 ? 3 : row().nd); }
-
 const Matrix &PressureIndependMultiYield::getTangent() {
     ensureEvaluated();
     formTangent();
-    return tangentOut(work().tangent, tableRow < 0 ? 3 : row().nd);
+    return tangentOut(work().tangent, layout());
 }
 
 const Matrix &PressureIndependMultiYield::getInitialTangent() {
     elasticTangent(work().tangent, refBulkModulus, refShearModulus);
-    return tangentOut(work().tangent, tableRow < 0 ? 3 : row().nd);
+    return tangentOut(work().tangent, layout());
 }
 
 // Tangent on surface j: the elastic one less the plastic part along w = s - alpha_j,
@@ -707,12 +667,6 @@ int PressureIndependMultiYield::commitState() {
     return 0;
 }
 
-int PressureIndependMultiYield::revertToLastCommit() {
-    strainIncrement.reset();
-    evaluated = false;
-    return 0;
-}
-
 // Back to the constructed state, except while an initial-state analysis keeps the state reached.
 int PressureIndependMultiYield::revertToStart() {
     if (theInitialStateAnalysisFlag || tableRow < 0)
@@ -740,16 +694,6 @@ NDMaterial *PressureIndependMultiYield::getCopy(const char *type) {
         std::strcmp(type, "ThreeDimensional") == 0)
         return getCopy();
     return nullptr;
-}
-
-const char *PressureIndependMultiYield::getType() const {
-    int nd = tableRow < 0 ? 3 : row().nd;
-    return (nd == 2 || nd == 0) ? "PlaneStrain" : "ThreeDimensional";
-}
-
-int PressureIndependMultiYield::getOrder() const {
-    int nd = tableRow < 0 ? 3 : row().nd;
-    return (nd == 2 || nd == 0) ? 3 : 6;
 }
 
 void PressureIndependMultiYield::Print(TVL_Stream &s, int) {
@@ -826,18 +770,6 @@ int PressureIndependMultiYield::getResponse(int responseID, Information &info) {
 }
 
 // ---------------------------------------------------------------- parameters
-
-int PressureIndependMultiYield::setParameter(const char **argv, int argc, Parameter &param) {
-    if (!namesMaterial(argv, argc, getTag()))
-        return -1;
-    if (std::strcmp(argv[0], "updateMaterialStage") == 0)
-        return param.addTarget(1, this);
-    if (std::strcmp(argv[0], "shearModulus") == 0)
-        return param.addTarget(10, this);
-    if (std::strcmp(argv[0], "bulkModulus") == 0)
-        return param.addTarget(11, this);
-    return -1;
-}
 
 // Stage (id 1) for every copy; the moduli (10, 11) of this copy, refused when not positive; id 20
 // turns a plane-strain row to six-component output.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Matrix.h"
-#include "material/nd/NDMaterial.h"
+#include "material/nd/soil/MultiYieldMaterial.h"
 #include "material/nd/soil/MultiYieldSurface.h"
 #include "material/nd/soil/T2Vector.h"
 
@@ -23,7 +23,7 @@
 // command), so a stage change through one copy reaches every copy; the two moduli belong to each copy.
 // The stress update runs when the trial strain is set and is kept until the trial strain, the stage or
 // a modulus changes.
-class PressureIndependMultiYield : public NDMaterial {
+class PressureIndependMultiYield : public MultiYieldMaterial {
   public:
     PressureIndependMultiYield(int tag, int nd, double rho, double refShearModul, double refBulkModul,
                                double cohesi, double peakShearStra, double frictionAng = 0.0,
@@ -41,34 +41,22 @@ class PressureIndependMultiYield : public NDMaterial {
                                int numberOfYieldSurf, const double *userCurve);
 
     const char *classTypeName() const override { return "PressureIndependMultiYield"; }
-    // Elastic-plastic sub-steps of the last stress update (0 when it was elastic).
-    int getSubSteps() const { return subSteps; }
     double getRho() override;
 
-    int setTrialStrain(const Vector &strain) override;
-    int setTrialStrain(const Vector &strain, const Vector &rate) override { return setTrialStrain(strain); }
-    int setTrialStrainIncr(const Vector &strain) override;
-    int setTrialStrainIncr(const Vector &strain, const Vector &rate) override { return setTrialStrainIncr(strain); }
     const Matrix &getTangent() override;
     const Matrix &getInitialTangent() override;
-    const Vector &getStress() override;
-    const Vector &getStrain() override;
 
     int commitState() override;
-    int revertToLastCommit() override;
     int revertToStart() override;
 
     NDMaterial *getCopy() override;
     NDMaterial *getCopy(const char *type) override;
-    const char *getType() const override;
-    int getOrder() const override;
 
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &info) override;
     int getResponseSensitivity(int responseID, int gradNumber, Information &info) override { return -1; }
     int commitSensitivity(const Vector &strainSensitivity, int gradIndex, int numGrads) override { return 0; }
 
-    int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override { return 0; }
 
@@ -77,7 +65,6 @@ class PressureIndependMultiYield : public NDMaterial {
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int getStage() const;
-    int getActiveSurface() const { return activeSurface; }
     double getShearModulus() const { return refShearModulus; }
     double getBulkModulus() const { return refBulkModulus; }
 
@@ -99,8 +86,10 @@ class PressureIndependMultiYield : public NDMaterial {
     static int normalise(Row &r, int tag, double G, bool report);
     static int setUpSurfaces(Row &r, int tag, double G, const double *userCurve, bool report);
 
-    int ensureEvaluated();
-    int evaluate();
+    int evaluate() override;
+    int rowNd() const override;
+    bool rowUsable() const override;
+    unsigned rowVersion() const override;
     void elasticTrial(const T2Vector &base, const T2Vector &increment);
     void startPlasticity();
     double yieldFunction(const T2Vector &stress, const MultiYieldSurface &surface) const;
@@ -113,20 +102,8 @@ class PressureIndependMultiYield : public NDMaterial {
     int subStepCount() const;
     void formTangent();
 
-    int tableRow;
     double refShearModulus, refBulkModulus;      // present moduli of this copy
     double startShearModulus, startBulkModulus;  // before the scaling at the start of plasticity
-    int plasticStarted;
-    std::vector<MultiYieldSurface> trialSurfaces, committedSurfaces;  // 1 .. N, element 0 unused
-    int activeSurface, committedActiveSurface;
-    T2Vector currentStress, trialStress, currentStrain, strainIncrement;
-
-    // the cached stress update
-    bool evaluated;
-    unsigned evaluatedVersion;
-    int evaluationResult;
-    int subSteps;  // of the last stress update
-    int trialTouched;  // trial surfaces 1..trialTouched may differ from the committed ones
 };
 
 #endif

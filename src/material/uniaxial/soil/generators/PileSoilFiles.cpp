@@ -308,3 +308,35 @@ void PileSoilFiles::tributaryBounds(int tag, double y, bool springConditions, do
             t2 = y + 0.5 * (elevation(e.node1) - y);
     }
 }
+
+void PileSoilFiles::writePattern(std::ostream &pattern, int dof) const {
+    enum { Unset, Load, Sp } marker = Unset;
+    double D = 0.0;
+    for (const auto &n : nodes) {
+        double t1, t2;
+        tributaryBounds(n.tag, n.y, false, t1, t2);
+        const double d = (t2 - t1) / 10.0;
+        double L = 0.0;
+        for (int k = 0; k < 10; k++) {
+            const double zk = t1 + 0.5 * d + k * d;
+            for (const auto &r : records)
+                if (r.keyword == "load" && r.covers(zk)) {
+                    L += r.at(zk) * std::fabs(d);
+                    marker = Load;
+                }
+        }
+        if (marker == Load && isPileNode(n.tag)) {
+            if (dof == 1)
+                pattern << "load " << n.tag << " " << L << " 0.0 0.0\n";
+            else
+                pattern << "load " << n.tag << " 0.0 " << L << " 0.0\n";
+        }
+        for (const auto &r : records)
+            if (r.keyword == "sp" && r.covers(n.y)) {
+                D = r.at(n.y);
+                marker = Sp;
+            }
+        if (marker == Sp && isSpringNode(n.tag) && !isPileNode(n.tag))
+            pattern << "sp " << n.tag << " " << dof << " " << D << "\n";
+    }
+}

@@ -1,6 +1,7 @@
 #ifndef PileSoilFiles_h
 #define PileSoilFiles_h
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ class PileSoilFiles {
 
     bool isPileNode(int tag) const;
     bool isSpringNode(int tag) const;
+    // The pattern lines for a spring along `dof` (1 horizontal, 2 vertical): on each pile node the
+    // "load" records integrated over its tributary length (ten midpoint parts) as a load along dof,
+    // and on each free spring end the "sp" record at its depth as a displacement of dof. A record
+    // kind, once met, stays in force for the nodes that follow.
+    void writePattern(std::ostream &pattern, int dof) const;
     // Tributary bounds of pile node `tag` at elevation y: midpoints toward its pile neighbours
     // (with `springConditions`, only toward neighbours that carry springs, the node too).
     void tributaryBounds(int tag, double y, bool springConditions, double &t1, double &t2) const;

@@ -121,33 +121,8 @@ bool TzSimple1Gen::WriteTzSimple1(const char *soil, const char *nodes, const cha
     }
 
     std::ostringstream pattern;
-    if (patternFile != nullptr) {
-        enum { Unset, Load, Sp } marker = Unset;
-        double D = 0.0;
-        for (const auto &n : files.nodes) {
-            double t1, t2;
-            files.tributaryBounds(n.tag, n.y, false, t1, t2);
-            const double d = (t2 - t1) / 10.0;
-            double L = 0.0;
-            for (int k = 0; k < 10; k++) {
-                const double zk = t1 + 0.5 * d + k * d;
-                for (const auto &r : files.records)
-                    if (r.keyword == "load" && r.covers(zk)) {
-                        L += r.at(zk) * std::fabs(d);
-                        marker = Load;
-                    }
-            }
-            if (marker == Load && files.isPileNode(n.tag))
-                pattern << "load " << n.tag << " 0.0 " << L << " 0.0\n";
-            for (const auto &r : files.records)
-                if (r.keyword == "sp" && r.covers(n.y)) {
-                    D = r.at(n.y);
-                    marker = Sp;
-                }
-            if (marker == Sp && files.isSpringNode(n.tag) && !files.isPileNode(n.tag))
-                pattern << "sp " << n.tag << " 2 " << D << "\n";
-        }
-    }
+    if (patternFile != nullptr)
+        files.writePattern(pattern, 2);
 
     // both outputs open before either is written, so a failure leaves no partial model
     std::ofstream out(materialFile);
