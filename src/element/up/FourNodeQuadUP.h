@@ -66,6 +66,10 @@ class FourNodeQuadUP : public Element {
 
     double getPermeability(int i) const { return i == 0 ? kx : ky; }
 
+    // The integration-point materials, in integration-point order (read by the liquefaction springs).
+    int getNumMaterials() const { return 4; }
+    NDMaterial *getMaterial(int i) const { return materials[i]; }
+
   private:
     void nodeCoordinates(Node *const which[4], double xy[4][2]) const;
     // shape tables of the four points from the undeformed coordinates; dV = det J t w
