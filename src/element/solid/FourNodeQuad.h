@@ -65,6 +65,10 @@ class FourNodeQuad : public Element {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
+    // The integration-point materials, in integration-point order (read by the liquefaction springs).
+    int getNumMaterials() const { return 4; }
+    NDMaterial *getMaterial(int i) const { return materials[i]; }
+
   protected:
     // The element on the plane axes (axis0, axis1) of nodes with dofPerNode DOFs, results in K and P.
     FourNodeQuad(int tag, int classTag, const char *className, int dofPerNode, Matrix &K, Vector &P, int nd1, int nd2,

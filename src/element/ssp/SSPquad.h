@@ -76,6 +76,10 @@ class SSPquad : public Element {
     // missing (left to the Domain), 0 when the element can attach.
     static int checkNodes(Domain &domain, const ID &tags, int ndf, const char *className, int tag, double xy[4][2]);
 
+    // The element's single material (read by the liquefaction springs).
+    int getNumMaterials() const { return 1; }
+    NDMaterial *getMaterial(int) const { return material; }
+
   private:
     double nodalShare(int I) const;
 

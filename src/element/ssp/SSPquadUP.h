@@ -62,6 +62,10 @@ class SSPquadUP : public Element {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
+    // The element's single material (read by the liquefaction springs).
+    int getNumMaterials() const { return 1; }
+    NDMaterial *getMaterial(int) const { return material; }
+
   private:
     void formSolidStiffness();
     void formPermeability();

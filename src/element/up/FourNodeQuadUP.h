@@ -66,6 +66,10 @@ class FourNodeQuadUP : public Element {
 
     double getPermeability(int i) const { return i == 0 ? kx : ky; }
 
+    // The integration-point materials, in integration-point order (read by the liquefaction springs).
+    int getNumMaterials() const { return 4; }
+    NDMaterial *getMaterial(int i) const { return materials[i]; }
+
   protected:
     // for a derived form: its element class tag and the name its constructor reports a failure with
     FourNodeQuadUP(int tag, int classTag, const char *name, int nd1, int nd2, int nd3, int nd4, NDMaterial &m,

@@ -61,6 +61,10 @@ class NineFourNodeQuadUP : public Element {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
+    // The integration-point materials, in integration-point order (read by the liquefaction springs).
+    int getNumMaterials() const { return 9; }
+    NDMaterial *getMaterial(int i) const { return materials[i]; }
+
   private:
     // global shape tables from the coordinates xy: nine-node at the 3x3 points (dVu), four-node at
     // the 2x2 points (dVp, corner map), nine-node at the 2x2 points (dVq); false for det J <= 0

@@ -62,6 +62,9 @@ class FluidSolidPorousMaterial : public NDMaterial {
         double pAtm = 101.0;
     };
 
+    // The trial excess pore pressure of the fluid.
+    double getTrialExcessPressure() const { return trialExcessPressure; }
+
   private:
     Row &row() const;
     // Volume strain of a strain in the layout of nd, or false (with the message) for a wrong size.

@@ -6,6 +6,14 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/pattern/TimeSeries.h"
+#include "element/solid/FourNodeQuad.h"
+#include "element/ssp/SSPquad.h"
+#include "element/ssp/SSPquadUP.h"
+#include "element/up/FourNodeQuadUP.h"
+#include "element/up/NineFourNodeQuadUP.h"
+#include "material/nd/NDMaterial.h"
+#include "material/nd/soil/FluidSolidPorousMaterial.h"
+#include "material/nd/soil/InitialStateAnalysisWrapper.h"
 
 LiquefactionRatio::LiquefactionRatio(const Family &f, int e1, int e2, Domain *domain)
     : family(f), solidElem1(e1), solidElem2(e2), theDomain(domain) {}
@@ -61,10 +69,66 @@ bool LiquefactionRatio::effectiveStress(double &p) const {
             return false;
         }
     }
-    // the porous soil materials these elements would carry are not part of this build
-    errorStream << "Element: " << solidElem1 << " cannot be used to read effective stress for a " << family.name
-                << " material.\n";
-    return false;
+    double sum = 0.0;
+    for (Element *e : {e1, e2}) {
+        double term;
+        if (!elementTerm(*e, term))
+            return false;
+        sum += term;
+    }
+    p = sum;
+    return true;
+}
+
+namespace {
+template <class E>
+NDMaterial *pointMaterial(Element &e, int i, int &count) {
+    auto &el = static_cast<E &>(e);
+    count = el.getNumMaterials();
+    return el.getMaterial(i);
+}
+}  // namespace
+
+// One element's share of p': half its average over its integration points of
+// 2/3 s(0) + 1/3 s(1) (less the excess pore pressure for the drained-fluid form carried by the
+// pure-solid elements), so the two elements' shares add up to the mean of their averages.
+bool LiquefactionRatio::elementTerm(Element &e, double &term) const {
+    const int c = e.getClassTag();
+    const bool fluidForm = c == 1010 || c == 18;
+    term = 0.0;
+    int count = 1;
+    for (int i = 0; i < count; ++i) {
+        NDMaterial *m = nullptr;
+        switch (c) {
+        case 1010: m = pointMaterial<FourNodeQuad>(e, i, count); break;
+        case 7005: m = pointMaterial<FourNodeQuadUP>(e, i, count); break;
+        case 7012: m = pointMaterial<NineFourNodeQuadUP>(e, i, count); break;
+        case 18: m = pointMaterial<SSPquad>(e, i, count); break;
+        default: m = pointMaterial<SSPquadUP>(e, i, count); break;
+        }
+        if (m == nullptr) {
+            errorStream << "Material: 0 cannot be used to read effective stress for a " << family.name
+                        << " material.\n";
+            return false;
+        }
+        // the coupled elements also take a wrapped multi-yield soil; the fluid form must be direct
+        int mc = m->getClassTag();
+        if (!fluidForm && mc == 14011)
+            mc = static_cast<InitialStateAnalysisWrapper *>(m)->getMainClassTag();
+        const bool accepted = fluidForm ? mc == 100 : (mc == 101 || mc == 103);
+        if (!accepted) {
+            errorStream << "Material: " << m->getTag() << " cannot be used to read effective stress for a "
+                        << family.name << " material.\n";
+            return false;
+        }
+        const Vector &st = m->getStress();
+        double v = 2.0 / 3.0 * st(0) + 1.0 / 3.0 * st(1);
+        if (fluidForm)
+            v -= static_cast<FluidSolidPorousMaterial *>(m)->getTrialExcessPressure();
+        term += v;
+    }
+    term /= 2.0 * count;
+    return true;
 }
 
 int LiquefactionRatio::trial(double strain, double ps, double ks, int loadStage) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 class Domain;
+class Element;
 class TimeSeries;
 
 // The pore-pressure rules shared by the liquefaction springs. A spring reports (1 - ru) times
@@ -41,6 +42,7 @@ class LiquefactionRatio {
     double getSourceRatio() const { return ru; }
 
   private:
+    bool elementTerm(Element &element, double &term) const;
     bool effectiveStress(double &p) const;
     void sourceTail() const;
 
