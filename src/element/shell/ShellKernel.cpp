@@ -13,6 +13,7 @@
 #include "domain/Element.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/ElementalUtilities.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
@@ -25,6 +26,16 @@ const int maxNodes = 9;
 }  // namespace
 
 namespace ShellKernel {
+
+double drillingStiffness(SectionForceDeformation &section) {
+    const Matrix &D0 = section.getInitialTangent();
+    Matrix membrane(3, 3);
+    for (int r = 0; r < 3; r++)
+        for (int c = 0; c < 3; c++)
+            membrane(r, c) = D0(r, c);
+    Vector eig = symmetricEigenvalues3(membrane);
+    return std::fmin(eig(0), std::fmin(eig(1), eig(2)));
+}
 
 bool formBasis(const double P[4][3], double e1[3], double e2[3], double e3[3]) {
     double s1[3], s2[3];

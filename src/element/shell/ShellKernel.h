@@ -25,6 +25,9 @@ class Vector;
 //  - the element-level services over the points' sections: inertia load, recorder responses, printing.
 namespace ShellKernel {
 
+// drilling penalty k_d: the smallest eigenvalue of the membrane block of the section's initial tangent
+double drillingStiffness(SectionForceDeformation &section);
+
 // false when s1 or the orthogonalised s2 vanish
 bool formBasis(const double corners[4][3], double e1[3], double e2[3], double e3[3]);
 

@@ -8,7 +8,6 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
-#include "element/ElementalUtilities.h"
 #include "element/shell/ShellKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
@@ -133,14 +132,7 @@ void ShellMITC4::setDomain(Domain *theDomain) {
             return;
         }
     }
-    // drilling penalty: the smallest eigenvalue of the initial membrane block
-    const Matrix &D0 = sections[0]->getInitialTangent();
-    Matrix membrane(3, 3);
-    for (int r = 0; r < 3; r++)
-        for (int c = 0; c < 3; c++)
-            membrane(r, c) = D0(r, c);
-    Vector eig = symmetricEigenvalues3(membrane);
-    drillStiffness = std::fmin(eig(0), std::fmin(eig(1), eig(2)));
+    drillStiffness = ShellKernel::drillingStiffness(*sections[0]);
     formReferenceBasis(nodes);
     tables.resize(4);
     for (int i = 0; i < 4; i++)
@@ -275,7 +267,6 @@ int ShellMITC4::update() {
     int result = 0;
     for (int i = 0; i < 4; i++) {
         const PointTable &t = tables[i];
-        const PointShape &p = t.p;
         double B[4][8][6], d[4][6];
         formRows(t, B, d);
         double epsDrill;

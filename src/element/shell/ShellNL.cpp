@@ -8,7 +8,6 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
-#include "element/ElementalUtilities.h"
 #include "element/shell/ShellKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
@@ -118,13 +117,7 @@ void ShellNL::setDomain(Domain *theDomain) {
             return;
         }
     }
-    const Matrix &D0 = sections[0]->getInitialTangent();
-    Matrix membrane(3, 3);
-    for (int a = 0; a < 3; a++)
-        for (int c = 0; c < 3; c++)
-            membrane(a, c) = D0(a, c);
-    Vector eig = symmetricEigenvalues3(membrane);
-    drillStiffness = std::fmin(eig(0), std::fmin(eig(1), eig(2)));
+    drillStiffness = ShellKernel::drillingStiffness(*sections[0]);
     formReferenceBasis(nodes);
     tables.resize(9);
     for (int i = 0; i < 9; i++)
@@ -229,7 +222,6 @@ int ShellNL::update() {
     int result = 0;
     for (int i = 0; i < 9; i++) {
         const PointTable &t = tables[i];
-        const PointShape &p = t.p;
         double B[9][8][6], d[9][6];
         formRows(t, B, d);
         double epsDrill;
