@@ -1,26 +1,10 @@
 # Bad element and transformation input: each command fails with its message and a Tcl error, and
 # nothing is added to the model.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) element_cases.tcl]
 
 logFile run.log
-proc logText {} {
-    set f [open run.log]; set t [read $f]; close $f
-    return $t
-}
 # Runs every {command expected-text} case: a Tcl error, the text in the log, the elements unchanged.
-proc checkCases {cases} {
-    set tags [getEleTags]
-    foreach case $cases {
-        lassign $case command expected
-        set before [string length [logText]]
-        if {![catch {uplevel #0 $command} result]} {
-            error "check failed: '$command' succeeded, expected an error"
-        }
-        set written [string range [logText] $before end]
-        check {[string first $expected $written] >= 0} "'$command' wrote '$expected' (wrote: $written)"
-        checkEqual [getEleTags] $tags "'$command' added nothing"
-    }
-}
 
 # --- plane model
 model basic -ndm 2 -ndf 3

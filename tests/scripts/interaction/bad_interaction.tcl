@@ -1,25 +1,9 @@
 # Bad FiberInt section and dispBeamColumnInt input: each command fails with its message and a Tcl
 # error, and nothing is added.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) element_cases.tcl]
 
 logFile run.log
-proc logText {} {
-    set f [open run.log]; set t [read $f]; close $f
-    return $t
-}
-proc checkCases {cases} {
-    set tags [getEleTags]
-    foreach case $cases {
-        lassign $case command expected
-        set before [string length [logText]]
-        if {![catch {uplevel #0 $command} result]} {
-            error "check failed: '$command' succeeded, expected an error"
-        }
-        set written [string range [logText] $before end]
-        check {[string first $expected $written] >= 0} "'$command' wrote '$expected' (wrote: $written)"
-        checkEqual [getEleTags] $tags "'$command' added nothing"
-    }
-}
 
 model basic -ndm 2 -ndf 3
 node 1 0 0; node 2 6 0
