@@ -71,6 +71,6 @@ int BeamContactOutput::setParameter(Element *element, const char **argv, int arg
 void BeamContactOutput::print(TVL_Stream &s, const char *className, int tag, const ID &nodeTags) {
     s << className << ", element id:  " << tag << "\n";
     s << "   Connected external nodes:  ";
-    for (int k = 0; k < 4; k++)
+    for (int k = 0; k < nodeTags.Size(); k++)
         s << nodeTags(k) << " ";
 }

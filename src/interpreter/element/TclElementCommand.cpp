@@ -26,6 +26,7 @@
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
 #include "interpreter/element/contact/TclZeroLengthContactCommand.h"
 #include "interpreter/element/contact/TclSimpleContactCommand.h"
+#include "interpreter/element/contact/TclBeamContact3DCommand.h"
 #include "interpreter/element/joint/TclJointCommands.h"
 #include "interpreter/element/routine/TclFTrussCommand.h"
 #include "domain/Domain.h"
@@ -68,8 +69,8 @@ const CursorRow cursorRows[] = {
     {{"pyMacro2D", "PY_Macro2D"}, nullptr, nullptr},
     {{"SimpleContact2d", "SimpleContact2D"}, TVL_SimpleContact2D, nullptr},
     {{"SimpleContact3d", "SimpleContact3D"}, TVL_SimpleContact3D, nullptr},
-    {{"BeamContact3d", "BeamContact3D"}, nullptr, nullptr},
-    {{"BeamContact3dp", "BeamContact3Dp"}, nullptr, nullptr},
+    {{"BeamContact3d", "BeamContact3D"}, TVL_BeamContact3D, nullptr},
+    {{"BeamContact3dp", "BeamContact3Dp"}, TVL_BeamContact3Dp, nullptr},
     {{"TFPbearing", "TFP"}, nullptr, nullptr},
     {{"shell", "shellMITC4", "Shell", "ShellMITC4"}, TVL_ShellMITC4, nullptr},
     {{"shellNL", "ShellNL"}, TVL_ShellNL, nullptr},
