@@ -27,6 +27,7 @@
 #include "interpreter/element/contact/TclZeroLengthContactCommand.h"
 #include "interpreter/element/contact/TclSimpleContactCommand.h"
 #include "interpreter/element/contact/TclBeamContact3DCommand.h"
+#include "interpreter/element/contact/TclBeamEndContactCommand.h"
 #include "interpreter/element/joint/TclJointCommands.h"
 #include "interpreter/element/routine/TclFTrussCommand.h"
 #include "domain/Domain.h"
@@ -77,8 +78,8 @@ const CursorRow cursorRows[] = {
     {{"CoupledZeroLength", "ZeroLengthCoupled"}, TVL_CoupledZeroLength, nullptr},
     {{"BeamContact2d", "BeamContact2D"}, TVL_BeamContact2D, nullptr},
     {{"BeamContact2dp", "BeamContact2Dp"}, TVL_BeamContact2Dp, nullptr},
-    {{"BeamEndContact3d", "BeamEndContact3D"}, nullptr, nullptr},
-    {{"BeamEndContact3dp", "BeamEndContact3Dp"}, nullptr, nullptr},
+    {{"BeamEndContact3d", "BeamEndContact3D"}, TVL_BeamEndContact3D, nullptr},
+    {{"BeamEndContact3dp", "BeamEndContact3Dp"}, TVL_BeamEndContact3Dp, nullptr},
     {{"Tri31", "tri31"}, TVL_Tri31, nullptr},
     {{"SSPquad", "SSPQuad"}, TVL_SSPquad, nullptr},
     {{"SSPquadUP", "SSPQuadUP"}, TVL_SSPquadUP, nullptr},

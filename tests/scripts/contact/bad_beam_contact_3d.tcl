@@ -52,6 +52,29 @@ element BeamContact3d 101 1 2 3 5 0.5 1 1 1e-8 1e-8 1
 element BeamContact3dp 102 1 2 3 0.5 1 1 1e5 1
 checkEqual [lsort -integer [getEleTags]] {100 101 102} "the lower-case spellings build"
 
+# --- beam-end contact: iNode the beam end (6 DOFs), jNode fixes the axis; slave and multiplier 3 DOFs
+checkCases {
+    {{element BeamEndContact3D 1 2 1 3 4 0.5 1e-8}           "Invalid #args, want: element BeamEndContact3D eleTag? iNode? jNode? slaveNode? lambdaNode? radius? gapTol? forceTol <cFlag>?"}
+    {{element BeamEndContact3D 1 2 1 x 4 0.5 1e-8 1e-8}      "WARNING invalid integer data: element BeamEndContact3D 1"}
+    {{element BeamEndContact3D 1 2 1 3 4 0.5 tol 1e-8}       "WARNING invalid double data: element BeamEndContact3D 1"}
+    {{element BeamEndContact3D 1 2 1 3 4 0.5 1e-8 1e-8 1.5}  "WARNING invalid initial contact flag: element BeamEndContact3D 1"}
+    {{element BeamEndContact3D 1 2 1 3 44 0.5 1e-8 1e-8}     "node 44 does not exist in the model"}
+    {{element BeamEndContact3D 1 8 1 3 4 0.5 1e-8 1e-8}      "node 8 needs 6 dof"}
+    {{element BeamEndContact3D 1 2 1 9 4 0.5 1e-8 1e-8}      "node 9 needs 3 dof"}
+    {{element BeamEndContact3D 1 2 55 3 4 0.5 1e-8 1e-8}     "jNode 55 does not exist in the model"}
+    {{element BeamEndContact3D 1 1 7 3 4 0.5 1e-8 1e-8}      "jNode 7 does not fix a beam axis with iNode 1"}
+    {{element BeamEndContact3Dp 1 2 1 3 0.5}                 "Invalid #args, want: element BeamEndContact3Dp eleTag? iNode? jNode? slaveNode? radius? penalty? <cFlag>?"}
+    {{element BeamEndContact3Dp 1 2 1 3.5 0.5 1e6}           "WARNING invalid integer data: element BeamEndContact3Dp 1"}
+    {{element BeamEndContact3Dp 1 2 1 3 0.5 stiff}           "WARNING invalid double data: element BeamEndContact3Dp 1"}
+    {{element BeamEndContact3Dp 1 2 1 3 0.5 1e6 on}          "WARNING invalid initial contact flag: element BeamEndContact3Dp 1"}
+    {{element BeamEndContact3Dp 1 2 1 9 0.5 1e6}             "node 9 needs 3 dof"}
+    {{element BeamEndContact3Dp 1 2 55 3 0.5 1e6}            "jNode 55 does not exist in the model"}
+    {{element BeamEndContact3Dp 1 2 2 3 0.5 1e6}             "jNode 2 does not fix a beam axis with iNode 2"}
+}
+element BeamEndContact3d 103 2 1 3 5 0.5 1e-8 1e-8 1
+element BeamEndContact3dp 104 2 1 3 0.5 1e6
+checkEqual [lsort -integer [getEleTags]] {100 101 102 103 104} "the beam-end forms build"
+
 # a 2-D transformation has no 3-D copy
 model basic -ndm 2 -ndf 3
 geomTransf Linear 2

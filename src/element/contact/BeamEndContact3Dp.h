@@ -1,0 +1,70 @@
+#ifndef BeamEndContact3Dp_h
+#define BeamEndContact3Dp_h
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
+#include "element/contact/BeamEndFace.h"
+
+class Node;
+
+// Penalty form of the beam-end contact: a slave node against the end face of a 3-D beam
+// (BeamEndFace) with the normal force N = penalty * gap while the slave penetrates:
+//   F_i = -N n, F_s = N n,   K = p [n n^T, -n n^T; -n n^T, n n^T] on the translations.
+// Every update decides the contact from the current gap (gap < 1e-6 R within the face).
+class BeamEndContact3Dp : public Element {
+  public:
+    BeamEndContact3Dp(int tag, int iNode, int jNode, int slaveNode, double radius, double penalty, int cFlag);
+
+    int checkSetDomain(Domain *theDomain);
+
+    const char *classTypeName() const override { return "BeamEndContact3Dp"; }
+    int getNodeCount() const override { return 2; }
+    const ID &getNodeTags() override { return nodeTags; }
+    Node **getNodes() override { return theNodes; }
+    int getDofCount() override { return 9; }
+    void setDomain(Domain *theDomain) override;
+
+    int commitState() override;
+    int revertToLastCommit() override { return 0; }
+    int revertToStart() override;
+    int update() override;
+
+    const Matrix &getTangentStiff() override;
+    const Matrix &getInitialStiff() override { return getTangentStiff(); }
+
+    void clearLoads() override {}
+    int addLoad(ElementalLoad *theLoad, double loadFactor) override { return 0; }
+    int addInertiaLoadToUnbalance(const Vector &accel) override { return 0; }
+
+    const Vector &getResistingForce() override;
+    const Vector &getResistingForceIncInertia() override { return getResistingForce(); }
+
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &eleInfo) override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    double getGap() const { return gap; }
+    bool isInContact() const { return inContact; }
+
+  private:
+    void startGeometry();
+
+    ID nodeTags;
+    Node *theNodes[2];
+    Node *farNode;
+    int jNode;
+    double penalty;
+    int cFlag;
+    bool inContact, wasInContact, inBounds;
+    BeamEndFace face;
+    double gap, normalForce;
+    Matrix stiff;
+    Vector resid, response3, response6;
+};
+
+#endif
