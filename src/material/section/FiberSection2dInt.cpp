@@ -24,18 +24,13 @@ const int MAX_STRIP_FIBERS = 998;
 double softenCompression(bool hasEc, double ec, double ep, double &sigma, double &tangent) {
     if (!hasEc || ec == 0.0)
         return 0.0;  // a law that does not tell its peak strain is not softened
+    // no softening (beta 1) for a stress in tension or a compressed other direction
+    if (sigma > 0.0 || ep < 0.0)
+        return 0.0;
     double beta = 1.0 / (1.0 + 0.27 * (-ep / ec - 0.37));
-    double d;
-    if (beta > 1.0 || ep < 0.0) {
-        beta = 1.0;
-        d = 0.0;
-    } else {
-        d = 0.27 * beta * beta / ec;
-    }
-    if (sigma > 0.0) {
-        beta = 1.0;
-        d = 0.0;
-    }
+    if (beta > 1.0)
+        return 0.0;
+    const double d = 0.27 * beta * beta / ec;
     const double dsigma = d * sigma;
     sigma *= beta;
     tangent *= beta;
@@ -158,6 +153,7 @@ FiberSection2dInt::FiberSection2dInt(int tag, int nF, Fiber **fibers, int nH, Fi
                                    &stripExCommitted, &stripEy, &stripE1, &stripE2, &stripAlphaCommitted, &stripSx,
                                    &stripSy, &stripS1, &stripS2})
         a->assign(nStrips, 0.0);
+    sizeWork();
     valid = true;
 }
 
@@ -190,14 +186,22 @@ double FiberSection2dInt::thickness(int j) const {
 // theta is the direction of the second copy from X (the first works at theta + 90 deg), with
 // tan 2 theta = gamma / (eX - eY); at zero shear the committed shear strain decides the orientation.
 // With t = tan(theta): cos 2theta = (1 - t^2) / (1 + t^2), sin 2theta = 2t / (1 + t^2), so the principal
-// strains and directions need one arc tangent (for theta itself) and no other trigonometric call.
+// strains and directions need no trigonometric call. theta itself (one arc tangent) is wanted only for
+// the converged strip: below t = 1e8 it lies more than 1e-8 under 90 deg, so the general branch is
+// certain and the arc tangent is left pending.
 void FiberSection2dInt::principal(double eX, double eY, double gamma, double gammaCommitted, double &theta,
-                                  double &eps1, double &eps2, double &c2, double &s2) const {
+                                  double &tanTheta, bool &thetaPending, double &eps1, double &eps2, double &c2,
+                                  double &s2) const {
+    thetaPending = false;
     if (std::fabs(gamma) > EPS) {
         const double r = (eY - eX) / gamma;
         const double t = r + std::sqrt(r * r + 1.0);
-        theta = std::atan(t);
-        if (std::fabs(theta - RIGHT_ANGLE) > EPS) {
+        const bool general = t < 1.0e8 || std::fabs((theta = std::atan(t)) - RIGHT_ANGLE) > EPS;
+        if (general) {
+            if (t < 1.0e8) {
+                thetaPending = true;
+                tanTheta = t;
+            }
             eps1 = eY - 0.5 * gamma * t;
             eps2 = eX + 0.5 * gamma * t;
             const double tt = t * t;
@@ -220,13 +224,36 @@ void FiberSection2dInt::principal(double eX, double eY, double gamma, double gam
     s2 = std::sin(2.0 * theta);
 }
 
-// One evaluation of strip j at the transverse strain eX; with fromCurrentState the materials are read as
-// they are (after a revert) instead of being given trial strains.
-void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma, double L, bool fromCurrentState,
-                                      StripSums &z) {
-    z = StripSums{};
+// The horizontal fibers' shares of the strips depend on the element length only.
+void FiberSection2dInt::prepareHorizontalShares(double L) {
+    if (hShare.size() != static_cast<size_t>(numHFibers) * nStrips || steelSig.size() != static_cast<size_t>(numFibers))
+        sizeWork();
+    if (L == hShareL)
+        return;
+    for (int k = 0; k < numHFibers; k++)
+        for (int j = 0; j < nStrips; j++)
+            hShare[k * nStrips + j] = L > 0.0 ? hA[k] * stripArea[j] / (thickness(j) * L) : 0.0;
+    hShareL = L;
+}
+
+void FiberSection2dInt::sizeWork() {
+    hShare.assign(static_cast<size_t>(numHFibers) * nStrips, 0.0);
+    hShareL = -1.0;
+    steelSig.assign(numFibers, 0.0);
+    steelTan.assign(numFibers, 0.0);
+}
+
+// One evaluation of strip j at the transverse strain eX.
+void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma, StripPass pass, StripSums &z) {
+    // field by field: a block clear of the whole struct costs more than the evaluation's arithmetic
+    z.N = z.V = z.Rx = z.S1 = z.S2 = z.E1 = z.E2 = z.O1 = z.O2 = 0.0;
+    z.Ac = z.As = z.Ks = z.Kh = z.Ah = 0.0;
+    z.sx = z.sy = z.s1 = z.s2 = 0.0;
+    z.theta = z.eps1 = z.eps2 = z.tanTheta = 0.0;
+    z.thetaPending = false;
     double c2, s2;
-    if (fromCurrentState) {
+    const bool current = pass == StripPass::Current;
+    if (current) {
         z.theta = stripAlpha[j];
         c2 = std::cos(2.0 * z.theta);
         s2 = std::sin(2.0 * z.theta);
@@ -239,14 +266,14 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
             z.eps2 = eX + 0.5 * gamma * t;
         }
     } else {
-        principal(eX, eY, gamma, eCommit(2), z.theta, z.eps1, z.eps2, c2, s2);
+        principal(eX, eY, gamma, eCommit(2), z.theta, z.tanTheta, z.thetaPending, z.eps1, z.eps2, c2, s2);
     }
     for (int n = stripStart[j]; n < stripStart[j + 1]; n++) {
         const int i = stripFibers[n];
         const double A = fiberA[i];
         if (concrete[i]) {
             double sig1, tan1, sig2, tan2;
-            if (fromCurrentState) {
+            if (current) {
                 sig1 = theMaterials[i]->getStress();
                 tan1 = theMaterials[i]->getTangent();
                 sig2 = theMaterials2[i]->getStress();
@@ -270,11 +297,16 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
             z.Ac += A;
         } else {
             double sig, tan;
-            if (fromCurrentState) {
+            if (current) {
                 sig = theMaterials[i]->getStress();
                 tan = theMaterials[i]->getTangent();
-            } else {
+            } else if (pass == StripPass::Trial) {
                 theMaterials[i]->setTrial(eY, sig, tan, 0.0);
+                steelSig[i] = sig;
+                steelTan[i] = tan;
+            } else {
+                sig = steelSig[i];
+                tan = steelTan[i];
             }
             z.N += A * sig;
             z.As += A;
@@ -282,22 +314,27 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
             z.sy += A * sig;
         }
     }
-    const double tj = thickness(j);
     for (int k = 0; k < numHFibers; k++) {
         UniaxialMaterial *m = theHMaterials[k * nStrips + j];
         double sig, tan;
-        if (fromCurrentState) {
+        if (current) {
             sig = m->getStress();
             tan = m->getTangent();
         } else {
             m->setTrial(eX, sig, tan, 0.0);
         }
-        const double ck = L > 0.0 ? hA[k] * stripArea[j] / (tj * L) : 0.0;
+        const double ck = hShare[k * nStrips + j];
         z.Rx += ck * sig;
         z.Kh += ck * tan;
         z.sx += ck * sig;
         z.Ah += hA[k];
     }
+}
+
+// The averages and the orientation of the evaluation the strip keeps.
+void FiberSection2dInt::finishStrip(StripSums &z) const {
+    if (z.thetaPending)
+        z.theta = std::atan(z.tanTheta);
     z.s1 = z.Ac != 0.0 ? z.S1 / z.Ac : 0.0;
     z.s2 = z.Ac != 0.0 ? z.S2 / z.Ac : 0.0;
     z.sx = z.Ah != 0.0 ? z.sx / z.Ah : 0.0;
@@ -398,6 +435,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
     }
     for (double &k : ks)
         k = 0.0;
+    prepareHorizontalShares(L);
     const double e0 = e(0), kappa = e(1), gamma = e(2);
     StripSums z{};
     for (int j = 0; j < nStrips; j++) {
@@ -425,8 +463,10 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
         double pos = -1.0, neg = -1.0, upper = 1.0, lower = -1.0;
         int n = 1;
         double evalX = eX;
+        StripPass pass = StripPass::Trial;
         while (true) {
-            evaluateStrip(j, eX, eY, gamma, L, false, z);
+            evaluateStrip(j, eX, eY, gamma, pass, z);
+            pass = StripPass::RepeatTrial;
             evalX = eX;
             if (std::fabs(z.Rx) < RX_TOL)
                 break;
@@ -452,6 +492,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
             if (n > 200)
                 break;
         }
+        finishStrip(z);
         stripAlpha[j] = z.theta;
         stripIter[j] = n;
         stripEx[j] = eX;
@@ -506,6 +547,7 @@ int FiberSection2dInt::revertToLastCommitInt(double L) {
         k = 0.0;
     for (double &v : s)
         v = 0.0;
+    prepareHorizontalShares(L);
     const double gamma = e(2);
     StripSums z{};
     for (int j = 0; j < nStrips; j++) {
@@ -516,7 +558,8 @@ int FiberSection2dInt::revertToLastCommitInt(double L) {
             stripSigmaY[j] = stripTau[j] = 0.0;
             continue;
         }
-        evaluateStrip(j, eX, eY, gamma, L, true, z);
+        evaluateStrip(j, eX, eY, gamma, StripPass::Current, z);
+        finishStrip(z);
         double kNE, dNg, dVe, kVG;
         stripTangent(eX, eY, gamma, z, kNE, dNg, dVe, kVG);
         assemble(j, kNE, dNg, dVe, kVG);
@@ -626,6 +669,7 @@ SectionForceDeformation *FiberSection2dInt::getCopy() {
         c->ks[i] = ks[i];
     for (int i = 0; i < 3; i++)
         c->s[i] = s[i];
+    c->sizeWork();
     c->valid = valid;
     for (UniaxialMaterial *m : c->theMaterials)
         if (m == nullptr)
