@@ -189,7 +189,7 @@ double FiberSection2dInt::thickness(int j) const {
 // strains and directions need no trigonometric call. theta itself (one arc tangent) is wanted only for
 // the converged strip: below t = 1e8 it lies more than 1e-8 under 90 deg, so the general branch is
 // certain and the arc tangent is left pending.
-void FiberSection2dInt::principal(double eX, double eY, double gamma, double gammaCommitted, double &theta,
+inline void FiberSection2dInt::principal(double eX, double eY, double gamma, double gammaCommitted, double &theta,
                                   double &tanTheta, bool &thetaPending, double &eps1, double &eps2, double &c2,
                                   double &s2) const {
     thetaPending = false;
@@ -226,7 +226,8 @@ void FiberSection2dInt::principal(double eX, double eY, double gamma, double gam
 
 // The horizontal fibers' shares of the strips depend on the element length only.
 void FiberSection2dInt::prepareHorizontalShares(double L) {
-    if (hShare.size() != static_cast<size_t>(numHFibers) * nStrips || steelSig.size() != static_cast<size_t>(numFibers))
+    if (hShare.size() != static_cast<size_t>(numHFibers) * nStrips || steelSig.size() != static_cast<size_t>(numFibers) ||
+        hSig.size() != static_cast<size_t>(numHFibers))
         sizeWork();
     if (L == hShareL)
         return;
@@ -240,10 +241,14 @@ void FiberSection2dInt::sizeWork() {
     hShare.assign(static_cast<size_t>(numHFibers) * nStrips, 0.0);
     hShareL = -1.0;
     steelSig.assign(numFibers, 0.0);
+    hSig.assign(numHFibers, 0.0);
+    hTan.assign(numHFibers, 0.0);
     steelTan.assign(numFibers, 0.0);
 }
 
-// One evaluation of strip j at the transverse strain eX.
+// One evaluation of strip j at the transverse strain eX. The materials that do not follow the principal
+// strains (horizontal fibers on eX, vertical steel on eY) are updated first, so that their calls run
+// while the orientation is solved; their terms are summed in the fixed order all the same.
 void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma, StripPass pass, StripSums &z) {
     // field by field: a block clear of the whole struct costs more than the evaluation's arithmetic
     z.N = z.V = z.Rx = z.S1 = z.S2 = z.E1 = z.E2 = z.O1 = z.O2 = 0.0;
@@ -251,8 +256,23 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
     z.sx = z.sy = z.s1 = z.s2 = 0.0;
     z.theta = z.eps1 = z.eps2 = z.tanTheta = 0.0;
     z.thetaPending = false;
-    double c2, s2;
     const bool current = pass == StripPass::Current;
+    for (int k = 0; k < numHFibers; k++) {
+        UniaxialMaterial *m = theHMaterials[k * nStrips + j];
+        if (current) {
+            hSig[k] = m->getStress();
+            hTan[k] = m->getTangent();
+        } else {
+            m->setTrial(eX, hSig[k], hTan[k], 0.0);
+        }
+    }
+    if (pass == StripPass::Trial)
+        for (int n = stripStart[j]; n < stripStart[j + 1]; n++) {
+            const int i = stripFibers[n];
+            if (!concrete[i])
+                theMaterials[i]->setTrial(eY, steelSig[i], steelTan[i], 0.0);
+        }
+    double c2, s2;
     if (current) {
         z.theta = stripAlpha[j];
         c2 = std::cos(2.0 * z.theta);
@@ -268,6 +288,7 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
     } else {
         principal(eX, eY, gamma, eCommit(2), z.theta, z.tanTheta, z.thetaPending, z.eps1, z.eps2, c2, s2);
     }
+    circleGeometry(eX, eY, gamma, z);
     for (int n = stripStart[j]; n < stripStart[j + 1]; n++) {
         const int i = stripFibers[n];
         const double A = fiberA[i];
@@ -300,10 +321,6 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
             if (current) {
                 sig = theMaterials[i]->getStress();
                 tan = theMaterials[i]->getTangent();
-            } else if (pass == StripPass::Trial) {
-                theMaterials[i]->setTrial(eY, sig, tan, 0.0);
-                steelSig[i] = sig;
-                steelTan[i] = tan;
             } else {
                 sig = steelSig[i];
                 tan = steelTan[i];
@@ -315,18 +332,10 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
         }
     }
     for (int k = 0; k < numHFibers; k++) {
-        UniaxialMaterial *m = theHMaterials[k * nStrips + j];
-        double sig, tan;
-        if (current) {
-            sig = m->getStress();
-            tan = m->getTangent();
-        } else {
-            m->setTrial(eX, sig, tan, 0.0);
-        }
         const double ck = hShare[k * nStrips + j];
-        z.Rx += ck * sig;
-        z.Kh += ck * tan;
-        z.sx += ck * sig;
+        z.Rx += ck * hSig[k];
+        z.Kh += ck * hTan[k];
+        z.sx += ck * hSig[k];
         z.Ah += hA[k];
     }
 }
@@ -341,26 +350,37 @@ void FiberSection2dInt::finishStrip(StripSums &z) const {
     z.sy = z.As != 0.0 ? z.sy / z.As : 0.0;
 }
 
-// dRx / deX: with Delta = eY - eX, R = sqrt(gamma^2 + Delta^2), q = sign(gamma) Delta / R, a = (1 - q) / 2,
-// b = (1 + q) / 2 (eps1 moves with b deX, eps2 with a deX):
+// Formed at the start of an evaluation, so that its square root and divisions run beside the material
+// updates instead of after them.
+void FiberSection2dInt::circleGeometry(double eX, double eY, double gamma, StripSums &z) {
+    z.Delta = eY - eX;
+    z.R = std::sqrt(gamma * gamma + z.Delta * z.Delta);
+    if (z.R == 0.0) {
+        z.sg = z.q = z.a = z.b = z.D3 = 0.0;
+        return;
+    }
+    z.sg = gamma >= 0.0 || std::fabs(gamma) <= EPS ? 1.0 : -1.0;
+    z.q = z.sg * z.Delta / z.R;
+    z.a = 0.5 * (1.0 - z.q);
+    z.b = 0.5 * (1.0 + z.q);
+    z.D3 = 1.0 / (2.0 * z.R * z.R * z.R);
+}
+
+// dRx / deX (eps1 moves with b deX, eps2 with a deX):
 //   D = -sign(gamma) gamma^2 / (2 R^3) (S1 - S2) + b (b E1 + a O1) + a (a E2 + b O2) + Kh
-double FiberSection2dInt::transverseDerivative(double eX, double eY, double gamma, const StripSums &z) const {
-    const double Delta = eY - eX;
-    const double R = std::sqrt(gamma * gamma + Delta * Delta);
-    if (R == 0.0)
+double FiberSection2dInt::transverseDerivative(double gamma, const StripSums &z) {
+    if (z.R == 0.0)
         return 0.5 * (z.E1 + z.E2) + z.Kh;
-    const double sg = gamma >= 0.0 || std::fabs(gamma) <= EPS ? 1.0 : -1.0;
-    const double q = sg * Delta / R, a = 0.5 * (1.0 - q), b = 0.5 * (1.0 + q);
-    const double D3 = 1.0 / (2.0 * R * R * R);
-    return -sg * gamma * gamma * D3 * (z.S1 - z.S2) + b * (b * z.E1 + a * z.O1) + a * (a * z.E2 + b * z.O2) + z.Kh;
+    const double sg = z.sg, a = z.a, b = z.b;
+    return -sg * gamma * gamma * z.D3 * (z.S1 - z.S2) + b * (b * z.E1 + a * z.O1) + a * (a * z.E2 + b * z.O2) + z.Kh;
 }
 
 // The strip's axial and shear forces differentiated with eX following the transverse equilibrium:
 //   kNE = dN/deY, dNg = dN/dgamma, dVe = dV/deY, kVG = dV/dgamma.
 // Along the principal axes (zero shear, theta 0 or 90 deg) the axial copy and the transverse copy
 // decouple and the shear stiffness is the secant of Mohr's circle, (S1 - S2) / (2 (eps1 - eps2)).
-void FiberSection2dInt::stripTangent(double eX, double eY, double gamma, const StripSums &z, double &kNE,
-                                     double &dNg, double &dVe, double &kVG) const {
+void FiberSection2dInt::stripTangent(double gamma, const StripSums &z, double &kNE, double &dNg, double &dVe,
+                                     double &kVG) {
     const double theta = z.theta;
     if (std::fabs(gamma) <= EPS || std::fabs(theta) <= EPS || std::fabs(theta - RIGHT_ANGLE) <= EPS) {
         const bool firstAxial = std::fabs(theta) <= EPS;  // theta 0: the first copy carries eY
@@ -374,12 +394,9 @@ void FiberSection2dInt::stripTangent(double eX, double eY, double gamma, const S
         dNg = dVe = 0.0;
         return;
     }
-    const double Delta = eY - eX;
-    const double R = std::sqrt(gamma * gamma + Delta * Delta);
-    const double sg = gamma >= 0.0 ? 1.0 : -1.0;
-    const double q = sg * Delta / R, a = 0.5 * (1.0 - q), b = 0.5 * (1.0 + q);
+    // here |gamma| > EPS, so R > 0 and sign(gamma) is that of the geometry
+    const double Delta = z.Delta, R = z.R, sg = z.sg, a = z.a, b = z.b, D3 = z.D3;
     const double g = std::fabs(gamma) / (2.0 * R);
-    const double D3 = 1.0 / (2.0 * R * R * R);
     const double dS = z.S1 - z.S2;
     const double E1 = z.E1, E2 = z.E2, O1 = z.O1, O2 = z.O2;
     const double N_eX = sg * gamma * gamma * D3 * dS + a * (E1 * b + O1 * a) + b * (E2 * a + O2 * b);
@@ -462,12 +479,10 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
         double eX = stripExCommitted[j];
         double pos = -1.0, neg = -1.0, upper = 1.0, lower = -1.0;
         int n = 1;
-        double evalX = eX;
         StripPass pass = StripPass::Trial;
         while (true) {
             evaluateStrip(j, eX, eY, gamma, pass, z);
             pass = StripPass::RepeatTrial;
-            evalX = eX;
             if (std::fabs(z.Rx) < RX_TOL)
                 break;
             if (z.Rx > 0.0)
@@ -479,7 +494,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
                 lower = std::fmax(lower, std::fmin(pos, neg));
             }
             if (n <= 50 || pos == -1.0 || neg == -1.0) {
-                const double D = transverseDerivative(eX, eY, gamma, z);
+                const double D = transverseDerivative(gamma, z);
                 if (D == 0.0 || !std::isfinite(D)) {
                     n = 201;
                     break;
@@ -504,7 +519,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
         stripS1[j] = z.s1;
         stripS2[j] = z.s2;
         double kNE, dNg, dVe, kVG;
-        stripTangent(evalX, eY, gamma, z, kNE, dNg, dVe, kVG);
+        stripTangent(gamma, z, kNE, dNg, dVe, kVG);
         assemble(j, kNE, dNg, dVe, kVG);
         s[0] += z.N;
         s[1] += z.N * stripY[j];
@@ -561,7 +576,7 @@ int FiberSection2dInt::revertToLastCommitInt(double L) {
         evaluateStrip(j, eX, eY, gamma, StripPass::Current, z);
         finishStrip(z);
         double kNE, dNg, dVe, kVG;
-        stripTangent(eX, eY, gamma, z, kNE, dNg, dVe, kVG);
+        stripTangent(gamma, z, kNE, dNg, dVe, kVG);
         assemble(j, kNE, dNg, dVe, kVG);
         s[0] += z.N;
         s[1] += z.N * stripY[j];
