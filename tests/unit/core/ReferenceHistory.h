@@ -18,11 +18,11 @@
 
 class ReferenceHistory {
   public:
-    // `tolerance` relative to the largest magnitude of the same group of values in a sample
-    // (groups: consecutive ranges given by `groupSizes`, e.g. 6 forces, then 21 stiffnesses).
-    ReferenceHistory(const std::string &fileName, std::vector<int> groupSizes, double tolerance)
-        : path(std::string(TREMVALE_TEST_DATA_DIR) + "/" + fileName), groups(std::move(groupSizes)),
-          tol(tolerance), writing(std::getenv("TREMVALE_WRITE_REFERENCE") != nullptr) {
+    // Each value is compared within `tolerance` times the largest magnitude of its group in the
+    // sample (groups: consecutive ranges, e.g. 6 forces, then 21 stiffnesses).
+    ReferenceHistory(const std::string &fileName, double tolerance)
+        : path(std::string(TREMVALE_TEST_DATA_DIR) + "/" + fileName), tol(tolerance),
+          writing(std::getenv("TREMVALE_WRITE_REFERENCE") != nullptr) {
         if (!writing) {
             std::ifstream in(path);
             std::string line;
@@ -40,8 +40,8 @@ class ReferenceHistory {
 
     bool loaded() const { return writing || !stored.empty(); }
 
-    // Compares (or records) the values of one sample.
-    void sample(long step, const std::vector<double> &values) {
+    // Compares (or records) the values of one sample, grouped by `groups` sizes.
+    void sample(long step, const std::vector<double> &values, const std::vector<int> &groups) {
         if (writing) {
             written.push_back({step, values});
             return;
@@ -52,6 +52,7 @@ class ReferenceHistory {
         ASSERT_EQ(ref.values.size(), values.size()) << "step " << step;
         size_t first = 0;
         for (int size : groups) {
+            ASSERT_LE(first + size, values.size());
             double scale = 0.0;
             for (size_t i = first; i < first + size; i++)
                 scale = std::fmax(scale, std::fabs(ref.values[i]));
@@ -90,7 +91,6 @@ class ReferenceHistory {
         std::vector<double> values;
     };
     std::string path;
-    std::vector<int> groups;
     double tol;
     bool writing;
     std::vector<Sample> stored, written;

@@ -130,7 +130,7 @@ TEST(WallHistory, CyclicDriftKeepsTheStoredResponse) {
     ASSERT_TRUE(domain.addElement(beam));
     Node *tip = domain.getNode(2);
 
-    ReferenceHistory reference("dispBeamColumnInt_wall_history.txt", {6, 21}, 1e-12);
+    ReferenceHistory reference("dispBeamColumnInt_wall_history.txt", 1e-12);
     ASSERT_TRUE(reference.loaded());
     const double PI = 3.141592653589793;
     auto sample = [&](long step) {
@@ -142,7 +142,7 @@ TEST(WallHistory, CyclicDriftKeepsTheStoredResponse) {
         for (int i = 0; i < 6; i++)
             for (int j = i; j < 6; j++)
                 values.push_back(K(i, j));
-        reference.sample(step, values);
+        reference.sample(step, values, {6, 21});
     };
     Vector u(3);
     for (long step = 0; step < 1200; step++) {
