@@ -24,18 +24,13 @@ const int MAX_STRIP_FIBERS = 998;
 double softenCompression(bool hasEc, double ec, double ep, double &sigma, double &tangent) {
     if (!hasEc || ec == 0.0)
         return 0.0;  // a law that does not tell its peak strain is not softened
+    // no softening (beta 1) for a stress in tension or a compressed other direction
+    if (sigma > 0.0 || ep < 0.0)
+        return 0.0;
     double beta = 1.0 / (1.0 + 0.27 * (-ep / ec - 0.37));
-    double d;
-    if (beta > 1.0 || ep < 0.0) {
-        beta = 1.0;
-        d = 0.0;
-    } else {
-        d = 0.27 * beta * beta / ec;
-    }
-    if (sigma > 0.0) {
-        beta = 1.0;
-        d = 0.0;
-    }
+    if (beta > 1.0)
+        return 0.0;
+    const double d = 0.27 * beta * beta / ec;
     const double dsigma = d * sigma;
     sigma *= beta;
     tangent *= beta;
@@ -158,6 +153,7 @@ FiberSection2dInt::FiberSection2dInt(int tag, int nF, Fiber **fibers, int nH, Fi
                                    &stripExCommitted, &stripEy, &stripE1, &stripE2, &stripAlphaCommitted, &stripSx,
                                    &stripSy, &stripS1, &stripS2})
         a->assign(nStrips, 0.0);
+    sizeWork();
     valid = true;
 }
 
@@ -190,14 +186,22 @@ double FiberSection2dInt::thickness(int j) const {
 // theta is the direction of the second copy from X (the first works at theta + 90 deg), with
 // tan 2 theta = gamma / (eX - eY); at zero shear the committed shear strain decides the orientation.
 // With t = tan(theta): cos 2theta = (1 - t^2) / (1 + t^2), sin 2theta = 2t / (1 + t^2), so the principal
-// strains and directions need one arc tangent (for theta itself) and no other trigonometric call.
-void FiberSection2dInt::principal(double eX, double eY, double gamma, double gammaCommitted, double &theta,
-                                  double &eps1, double &eps2, double &c2, double &s2) const {
+// strains and directions need no trigonometric call. theta itself (one arc tangent) is wanted only for
+// the converged strip: below t = 1e8 it lies more than 1e-8 under 90 deg, so the general branch is
+// certain and the arc tangent is left pending.
+inline void FiberSection2dInt::principal(double eX, double eY, double gamma, double gammaCommitted, double &theta,
+                                  double &tanTheta, bool &thetaPending, double &eps1, double &eps2, double &c2,
+                                  double &s2) const {
+    thetaPending = false;
     if (std::fabs(gamma) > EPS) {
         const double r = (eY - eX) / gamma;
         const double t = r + std::sqrt(r * r + 1.0);
-        theta = std::atan(t);
-        if (std::fabs(theta - RIGHT_ANGLE) > EPS) {
+        const bool general = t < 1.0e8 || std::fabs((theta = std::atan(t)) - RIGHT_ANGLE) > EPS;
+        if (general) {
+            if (t < 1.0e8) {
+                thetaPending = true;
+                tanTheta = t;
+            }
             eps1 = eY - 0.5 * gamma * t;
             eps2 = eX + 0.5 * gamma * t;
             const double tt = t * t;
@@ -220,13 +224,56 @@ void FiberSection2dInt::principal(double eX, double eY, double gamma, double gam
     s2 = std::sin(2.0 * theta);
 }
 
-// One evaluation of strip j at the transverse strain eX; with fromCurrentState the materials are read as
-// they are (after a revert) instead of being given trial strains.
-void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma, double L, bool fromCurrentState,
-                                      StripSums &z) {
-    z = StripSums{};
+// The horizontal fibers' shares of the strips depend on the element length only.
+void FiberSection2dInt::prepareHorizontalShares(double L) {
+    if (hShare.size() != static_cast<size_t>(numHFibers) * nStrips || steelSig.size() != static_cast<size_t>(numFibers) ||
+        hSig.size() != static_cast<size_t>(numHFibers))
+        sizeWork();
+    if (L == hShareL)
+        return;
+    for (int k = 0; k < numHFibers; k++)
+        for (int j = 0; j < nStrips; j++)
+            hShare[k * nStrips + j] = L > 0.0 ? hA[k] * stripArea[j] / (thickness(j) * L) : 0.0;
+    hShareL = L;
+}
+
+void FiberSection2dInt::sizeWork() {
+    hShare.assign(static_cast<size_t>(numHFibers) * nStrips, 0.0);
+    hShareL = -1.0;
+    steelSig.assign(numFibers, 0.0);
+    hSig.assign(numHFibers, 0.0);
+    hTan.assign(numHFibers, 0.0);
+    steelTan.assign(numFibers, 0.0);
+}
+
+// One evaluation of strip j at the transverse strain eX. The materials that do not follow the principal
+// strains (horizontal fibers on eX, vertical steel on eY) are updated first, so that their calls run
+// while the orientation is solved; their terms are summed in the fixed order all the same.
+void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma, StripPass pass, StripSums &z) {
+    // field by field: a block clear of the whole struct costs more than the evaluation's arithmetic
+    z.N = z.V = z.Rx = z.S1 = z.S2 = z.E1 = z.E2 = z.O1 = z.O2 = 0.0;
+    z.Ac = z.As = z.Ks = z.Kh = z.Ah = 0.0;
+    z.sx = z.sy = z.s1 = z.s2 = 0.0;
+    z.theta = z.eps1 = z.eps2 = z.tanTheta = 0.0;
+    z.thetaPending = false;
+    const bool current = pass == StripPass::Current;
+    for (int k = 0; k < numHFibers; k++) {
+        UniaxialMaterial *m = theHMaterials[k * nStrips + j];
+        if (current) {
+            hSig[k] = m->getStress();
+            hTan[k] = m->getTangent();
+        } else {
+            m->setTrial(eX, hSig[k], hTan[k], 0.0);
+        }
+    }
+    if (pass == StripPass::Trial)
+        for (int n = stripStart[j]; n < stripStart[j + 1]; n++) {
+            const int i = stripFibers[n];
+            if (!concrete[i])
+                theMaterials[i]->setTrial(eY, steelSig[i], steelTan[i], 0.0);
+        }
     double c2, s2;
-    if (fromCurrentState) {
+    if (current) {
         z.theta = stripAlpha[j];
         c2 = std::cos(2.0 * z.theta);
         s2 = std::sin(2.0 * z.theta);
@@ -239,14 +286,15 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
             z.eps2 = eX + 0.5 * gamma * t;
         }
     } else {
-        principal(eX, eY, gamma, eCommit(2), z.theta, z.eps1, z.eps2, c2, s2);
+        principal(eX, eY, gamma, eCommit(2), z.theta, z.tanTheta, z.thetaPending, z.eps1, z.eps2, c2, s2);
     }
+    circleGeometry(eX, eY, gamma, z);
     for (int n = stripStart[j]; n < stripStart[j + 1]; n++) {
         const int i = stripFibers[n];
         const double A = fiberA[i];
         if (concrete[i]) {
             double sig1, tan1, sig2, tan2;
-            if (fromCurrentState) {
+            if (current) {
                 sig1 = theMaterials[i]->getStress();
                 tan1 = theMaterials[i]->getTangent();
                 sig2 = theMaterials2[i]->getStress();
@@ -270,11 +318,12 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
             z.Ac += A;
         } else {
             double sig, tan;
-            if (fromCurrentState) {
+            if (current) {
                 sig = theMaterials[i]->getStress();
                 tan = theMaterials[i]->getTangent();
             } else {
-                theMaterials[i]->setTrial(eY, sig, tan, 0.0);
+                sig = steelSig[i];
+                tan = steelTan[i];
             }
             z.N += A * sig;
             z.As += A;
@@ -282,48 +331,56 @@ void FiberSection2dInt::evaluateStrip(int j, double eX, double eY, double gamma,
             z.sy += A * sig;
         }
     }
-    const double tj = thickness(j);
     for (int k = 0; k < numHFibers; k++) {
-        UniaxialMaterial *m = theHMaterials[k * nStrips + j];
-        double sig, tan;
-        if (fromCurrentState) {
-            sig = m->getStress();
-            tan = m->getTangent();
-        } else {
-            m->setTrial(eX, sig, tan, 0.0);
-        }
-        const double ck = L > 0.0 ? hA[k] * stripArea[j] / (tj * L) : 0.0;
-        z.Rx += ck * sig;
-        z.Kh += ck * tan;
-        z.sx += ck * sig;
+        const double ck = hShare[k * nStrips + j];
+        z.Rx += ck * hSig[k];
+        z.Kh += ck * hTan[k];
+        z.sx += ck * hSig[k];
         z.Ah += hA[k];
     }
+}
+
+// The averages and the orientation of the evaluation the strip keeps.
+void FiberSection2dInt::finishStrip(StripSums &z) const {
+    if (z.thetaPending)
+        z.theta = std::atan(z.tanTheta);
     z.s1 = z.Ac != 0.0 ? z.S1 / z.Ac : 0.0;
     z.s2 = z.Ac != 0.0 ? z.S2 / z.Ac : 0.0;
     z.sx = z.Ah != 0.0 ? z.sx / z.Ah : 0.0;
     z.sy = z.As != 0.0 ? z.sy / z.As : 0.0;
 }
 
-// dRx / deX: with Delta = eY - eX, R = sqrt(gamma^2 + Delta^2), q = sign(gamma) Delta / R, a = (1 - q) / 2,
-// b = (1 + q) / 2 (eps1 moves with b deX, eps2 with a deX):
+// Formed at the start of an evaluation, so that its square root and divisions run beside the material
+// updates instead of after them.
+void FiberSection2dInt::circleGeometry(double eX, double eY, double gamma, StripSums &z) {
+    z.Delta = eY - eX;
+    z.R = std::sqrt(gamma * gamma + z.Delta * z.Delta);
+    if (z.R == 0.0) {
+        z.sg = z.q = z.a = z.b = z.D3 = 0.0;
+        return;
+    }
+    z.sg = gamma >= 0.0 || std::fabs(gamma) <= EPS ? 1.0 : -1.0;
+    z.q = z.sg * z.Delta / z.R;
+    z.a = 0.5 * (1.0 - z.q);
+    z.b = 0.5 * (1.0 + z.q);
+    z.D3 = 1.0 / (2.0 * z.R * z.R * z.R);
+}
+
+// dRx / deX (eps1 moves with b deX, eps2 with a deX):
 //   D = -sign(gamma) gamma^2 / (2 R^3) (S1 - S2) + b (b E1 + a O1) + a (a E2 + b O2) + Kh
-double FiberSection2dInt::transverseDerivative(double eX, double eY, double gamma, const StripSums &z) const {
-    const double Delta = eY - eX;
-    const double R = std::sqrt(gamma * gamma + Delta * Delta);
-    if (R == 0.0)
+double FiberSection2dInt::transverseDerivative(double gamma, const StripSums &z) {
+    if (z.R == 0.0)
         return 0.5 * (z.E1 + z.E2) + z.Kh;
-    const double sg = gamma >= 0.0 || std::fabs(gamma) <= EPS ? 1.0 : -1.0;
-    const double q = sg * Delta / R, a = 0.5 * (1.0 - q), b = 0.5 * (1.0 + q);
-    const double D3 = 1.0 / (2.0 * R * R * R);
-    return -sg * gamma * gamma * D3 * (z.S1 - z.S2) + b * (b * z.E1 + a * z.O1) + a * (a * z.E2 + b * z.O2) + z.Kh;
+    const double sg = z.sg, a = z.a, b = z.b;
+    return -sg * gamma * gamma * z.D3 * (z.S1 - z.S2) + b * (b * z.E1 + a * z.O1) + a * (a * z.E2 + b * z.O2) + z.Kh;
 }
 
 // The strip's axial and shear forces differentiated with eX following the transverse equilibrium:
 //   kNE = dN/deY, dNg = dN/dgamma, dVe = dV/deY, kVG = dV/dgamma.
 // Along the principal axes (zero shear, theta 0 or 90 deg) the axial copy and the transverse copy
 // decouple and the shear stiffness is the secant of Mohr's circle, (S1 - S2) / (2 (eps1 - eps2)).
-void FiberSection2dInt::stripTangent(double eX, double eY, double gamma, const StripSums &z, double &kNE,
-                                     double &dNg, double &dVe, double &kVG) const {
+void FiberSection2dInt::stripTangent(double gamma, const StripSums &z, double &kNE, double &dNg, double &dVe,
+                                     double &kVG) {
     const double theta = z.theta;
     if (std::fabs(gamma) <= EPS || std::fabs(theta) <= EPS || std::fabs(theta - RIGHT_ANGLE) <= EPS) {
         const bool firstAxial = std::fabs(theta) <= EPS;  // theta 0: the first copy carries eY
@@ -337,12 +394,9 @@ void FiberSection2dInt::stripTangent(double eX, double eY, double gamma, const S
         dNg = dVe = 0.0;
         return;
     }
-    const double Delta = eY - eX;
-    const double R = std::sqrt(gamma * gamma + Delta * Delta);
-    const double sg = gamma >= 0.0 ? 1.0 : -1.0;
-    const double q = sg * Delta / R, a = 0.5 * (1.0 - q), b = 0.5 * (1.0 + q);
+    // here |gamma| > EPS, so R > 0 and sign(gamma) is that of the geometry
+    const double Delta = z.Delta, R = z.R, sg = z.sg, a = z.a, b = z.b, D3 = z.D3;
     const double g = std::fabs(gamma) / (2.0 * R);
-    const double D3 = 1.0 / (2.0 * R * R * R);
     const double dS = z.S1 - z.S2;
     const double E1 = z.E1, E2 = z.E2, O1 = z.O1, O2 = z.O2;
     const double N_eX = sg * gamma * gamma * D3 * dS + a * (E1 * b + O1 * a) + b * (E2 * a + O2 * b);
@@ -398,6 +452,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
     }
     for (double &k : ks)
         k = 0.0;
+    prepareHorizontalShares(L);
     const double e0 = e(0), kappa = e(1), gamma = e(2);
     StripSums z{};
     for (int j = 0; j < nStrips; j++) {
@@ -424,10 +479,10 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
         double eX = stripExCommitted[j];
         double pos = -1.0, neg = -1.0, upper = 1.0, lower = -1.0;
         int n = 1;
-        double evalX = eX;
+        StripPass pass = StripPass::Trial;
         while (true) {
-            evaluateStrip(j, eX, eY, gamma, L, false, z);
-            evalX = eX;
+            evaluateStrip(j, eX, eY, gamma, pass, z);
+            pass = StripPass::RepeatTrial;
             if (std::fabs(z.Rx) < RX_TOL)
                 break;
             if (z.Rx > 0.0)
@@ -439,7 +494,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
                 lower = std::fmax(lower, std::fmin(pos, neg));
             }
             if (n <= 50 || pos == -1.0 || neg == -1.0) {
-                const double D = transverseDerivative(eX, eY, gamma, z);
+                const double D = transverseDerivative(gamma, z);
                 if (D == 0.0 || !std::isfinite(D)) {
                     n = 201;
                     break;
@@ -452,6 +507,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
             if (n > 200)
                 break;
         }
+        finishStrip(z);
         stripAlpha[j] = z.theta;
         stripIter[j] = n;
         stripEx[j] = eX;
@@ -463,7 +519,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
         stripS1[j] = z.s1;
         stripS2[j] = z.s2;
         double kNE, dNg, dVe, kVG;
-        stripTangent(evalX, eY, gamma, z, kNE, dNg, dVe, kVG);
+        stripTangent(gamma, z, kNE, dNg, dVe, kVG);
         assemble(j, kNE, dNg, dVe, kVG);
         s[0] += z.N;
         s[1] += z.N * stripY[j];
@@ -506,6 +562,7 @@ int FiberSection2dInt::revertToLastCommitInt(double L) {
         k = 0.0;
     for (double &v : s)
         v = 0.0;
+    prepareHorizontalShares(L);
     const double gamma = e(2);
     StripSums z{};
     for (int j = 0; j < nStrips; j++) {
@@ -516,9 +573,10 @@ int FiberSection2dInt::revertToLastCommitInt(double L) {
             stripSigmaY[j] = stripTau[j] = 0.0;
             continue;
         }
-        evaluateStrip(j, eX, eY, gamma, L, true, z);
+        evaluateStrip(j, eX, eY, gamma, StripPass::Current, z);
+        finishStrip(z);
         double kNE, dNg, dVe, kVG;
-        stripTangent(eX, eY, gamma, z, kNE, dNg, dVe, kVG);
+        stripTangent(gamma, z, kNE, dNg, dVe, kVG);
         assemble(j, kNE, dNg, dVe, kVG);
         s[0] += z.N;
         s[1] += z.N * stripY[j];
@@ -626,6 +684,7 @@ SectionForceDeformation *FiberSection2dInt::getCopy() {
         c->ks[i] = ks[i];
     for (int i = 0; i < 3; i++)
         c->s[i] = s[i];
+    c->sizeWork();
     c->valid = valid;
     for (UniaxialMaterial *m : c->theMaterials)
         if (m == nullptr)

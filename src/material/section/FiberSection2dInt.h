@@ -78,14 +78,27 @@ class FiberSection2dInt : public SectionForceDeformation {
         double Ac, As, Ks, Kh, Ah;
         double sx, sy, s1, s2;
         double theta, eps1, eps2;
+        double tanTheta;    // tan(theta) of a general orientation whose arc tangent is not taken yet
+        bool thetaPending;  // theta = atan(tanTheta) still to be formed
+        // Mohr-circle geometry of the evaluation: R = sqrt(gamma^2 + Delta^2) (Delta = eY - eX),
+        // q = sign(gamma) Delta / R, a = (1 - q) / 2, b = (1 + q) / 2, D3 = 1 / (2 R^3)
+        double Delta, R, sg, q, a, b, D3;
     };
 
-    void evaluateStrip(int j, double eX, double eY, double gamma, double L, bool fromCurrentState, StripSums &out);
-    void principal(double eX, double eY, double gamma, double gammaCommitted, double &theta, double &eps1, double &eps2,
-                   double &c2, double &s2) const;
-    double transverseDerivative(double eX, double eY, double gamma, const StripSums &z) const;
-    void stripTangent(double eX, double eY, double gamma, const StripSums &z, double &kNE, double &dNg, double &dVe,
-                      double &kVG) const;
+    // How a strip evaluation reaches its materials: trial strains for all of them, trial strains for
+    // those that follow eX (the vertical steel keeps the answers of the strip's first evaluation, its
+    // strain eY being the same), or the materials' current state (after a revert).
+    enum class StripPass { Trial, RepeatTrial, Current };
+
+    void evaluateStrip(int j, double eX, double eY, double gamma, StripPass pass, StripSums &out);
+    void finishStrip(StripSums &z) const;
+    void principal(double eX, double eY, double gamma, double gammaCommitted, double &theta, double &tanTheta,
+                   bool &thetaPending, double &eps1, double &eps2, double &c2, double &s2) const;
+    void prepareHorizontalShares(double L);
+    void sizeWork();
+    static void circleGeometry(double eX, double eY, double gamma, StripSums &z);
+    static double transverseDerivative(double gamma, const StripSums &z);
+    static void stripTangent(double gamma, const StripSums &z, double &kNE, double &dNg, double &dVe, double &kVG);
     void addInitialShare(int j, double *k) const;
     void assemble(int j, double kNE, double dNg, double dVe, double kVG);
     double thickness(int j) const;
@@ -102,6 +115,10 @@ class FiberSection2dInt : public SectionForceDeformation {
     int numHFibers;
     std::vector<UniaxialMaterial *> theHMaterials;  // horizontal fiber k, strip j at k * nStrips + j
     std::vector<double> hY, hA;
+    std::vector<double> hShare;  // A_k A_j / (t_j L) of horizontal fiber k in strip j, for the length hShareL
+    double hShareL = -1.0;
+    std::vector<double> steelSig, steelTan;  // answers of the vertical steel at the strip's first evaluation
+    std::vector<double> hSig, hTan;          // answers of the horizontal fibers in the current evaluation
 
     int nStrips, NStrip1, NStrip2, NStrip3;
     double t1, t2, t3;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "../../core/ReferenceHistory.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -96,4 +99,73 @@ TEST_F(Wall, BadInputSectionOrTransformationOfAnotherKindIsRefused) {
     EXPECT_FALSE(b.isValid());
     DispBeamColumn2dInt c(3, 1, 2, 1, right, transfInt, 0.5);
     EXPECT_TRUE(c.isValid());
+}
+
+// A 3 m wall of 20 strips (concrete and steel, two horizontal steel fibers) through cycles of growing
+// drift with a varying axial strain, cracking, yielding and crushing, with reverted trials along the
+// way: its resisting force and tangent stay within 1e-12 of the stored history.
+TEST(WallHistory, CyclicDriftKeepsTheStoredResponse) {
+    Concrete01 concrete(1, -30e3, -0.002, -6e3, -0.006);
+    Steel01 steel(1001, 420e3, 2e8, 0.01);
+    std::vector<Fiber *> vertical, horizontal;
+    for (int j = 0; j < 20; j++) {
+        const double y = -0.95 + 0.1 * j;
+        vertical.push_back(new UniaxialFiber2d(2 * j, concrete, 0.02, y));
+        vertical.push_back(new UniaxialFiber2d(2 * j + 1, steel, 0.0002, y));
+    }
+    for (int k = 0; k < 2; k++)
+        horizontal.push_back(new UniaxialFiber2d(k, steel, 0.0001, k == 0 ? -0.5 : 0.5));
+    FiberSection2dInt section(1, 40, vertical.data(), 2, horizontal.data(), 20, 0.2, 0, 0.2, 0, 0.2);
+    for (Fiber *f : vertical)
+        delete f;
+    for (Fiber *f : horizontal)
+        delete f;
+    ASSERT_TRUE(section.isValid());
+    SectionForceDeformation *secs[5] = {&section, &section, &section, &section, &section};
+    Domain domain;
+    domain.addNode(new Node(1, 3, 0.0, 0.0));
+    domain.addNode(new Node(2, 3, 3.0, 0.0));
+    LinearCrdTransf2dInt transf(1, Vector(2), Vector(2));
+    auto *beam = new DispBeamColumn2dInt(1, 1, 2, 5, secs, transf, 0.4);
+    ASSERT_TRUE(domain.addElement(beam));
+    Node *tip = domain.getNode(2);
+
+    ReferenceHistory reference("dispBeamColumnInt_wall_history.txt", 1e-12);
+    ASSERT_TRUE(reference.loaded());
+    const double PI = 3.141592653589793;
+    auto sample = [&](long step) {
+        const Vector &P = beam->getResistingForce();
+        std::vector<double> values(6);
+        for (int i = 0; i < 6; i++)
+            values[i] = P(i);
+        const Matrix &K = beam->getTangentStiff();
+        for (int i = 0; i < 6; i++)
+            for (int j = i; j < 6; j++)
+                values.push_back(K(i, j));
+        reference.sample(step, values, {6, 21});
+    };
+    Vector u(3);
+    for (long step = 0; step < 1200; step++) {
+        const double amplitude = 0.03 * (0.25 + 0.75 * std::fmod(step / 400.0, 1.0));
+        u(0) = -0.0009 * std::fabs(std::sin(2.0 * PI * step / 170.0));
+        u(1) = amplitude * std::sin(2.0 * PI * step / 100.0);
+        u(2) = 0.5 * u(1);
+        if (step % 37 == 5) {
+            // a trial beyond the step, abandoned
+            Vector v(u);
+            v(1) *= 1.5;
+            tip->setTrialDisp(v);
+            beam->update();
+            beam->revertToLastCommit();
+            sample(-step);
+        }
+        tip->setTrialDisp(u);
+        beam->update();
+        if (step % 10 == 0)
+            sample(step);
+        beam->commitState();
+    }
+    reference.finish();
+    if (HasFailure())
+        std::printf("largest relative deviation %.3g\n", reference.worstDeviation());
 }

@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "SoilDriver.h"
+#include "core/ReferenceHistory.h"
 #include "core/DummyStream.h"
 #include "domain/Information.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
@@ -301,4 +303,41 @@ TEST(PressureDependMultiYieldBadInputTest, CheckParametersRefusals) {
     EXPECT_EQ(PressureDependMultiYield::checkParameters(9, 3, 0, G, K, 30, 0.1, 100, -1, 35, 0, nullptr, 0, 100, -2), 0);
     EXPECT_EQ(PressureDependMultiYield::checkParameters(9, 2, 0, G, K, 30, 0.1, 100, 0.5, 25, 60, nullptr, 0.6, 100, 0.3),
               0);
+}
+
+// Growing cycles of shear over a confined state with a slower axial swing, 3-D and plane strain,
+// without and with the perfectly plastic zone: stress and tangent stay within 1e-12 of the stored
+// history (the stress update may be reorganised, its results not).
+TEST(PressureDependMultiYieldTest, CyclicHistoryKeepsTheStoredResponse) {
+    const double PI = 3.14159265358979323846;
+    struct Case {
+        int nd;
+        double l1, l2, l4;
+    };
+    const Case cases[] = {{3, 0.0, 0.0, 0.0}, {2, 0.0, 0.0, 0.0}, {3, 10.0, 0.01, 1.0}, {2, 10.0, 0.01, 1.0}};
+    ReferenceHistory reference("pressureDependMultiYield_history.txt", 1e-12);
+    ASSERT_TRUE(reference.loaded());
+    for (const Case &c : cases) {
+        auto m = sand(0.1, 0.3, c.nd, c.l1, c.l2, c.l4);
+        walk(*m, StrainState(), shear(0.0, -1.0e-3), 1);
+        setStage(*m, 1);
+        for (long k = 1; k <= 1200; k++) {
+            StrainState s = shear(0.005 * (1 + k % 400) / 400.0 * std::sin(2 * PI * k / 40.0), -1.0e-3);
+            s.e11 += 0.0008 * std::sin(2 * PI * k / 130.0);
+            ASSERT_EQ(m->setTrialStrain(s.in(*m)), 0) << k;
+            const Vector &stress = m->getStress();
+            const Matrix &D = m->getTangent();
+            if (k % 20 == 0) {
+                std::vector<double> values;
+                for (int i = 0; i < stress.Size(); i++)
+                    values.push_back(stress(i));
+                for (int i = 0; i < D.noRows(); i++)
+                    for (int j = 0; j < D.noCols(); j++)
+                        values.push_back(D(i, j));
+                reference.sample(k, values, {stress.Size(), D.noRows() * D.noCols()});
+            }
+            m->commitState();
+        }
+    }
+    reference.finish();
 }
