@@ -21,6 +21,8 @@
 #include "element/bearing/FlatSliderSimple3d.h"
 #include "element/bearing/SingleFPSimple2d.h"
 #include "element/bearing/SingleFPSimple3d.h"
+#include "element/bearing/TFP_Bearing.h"
+#include "element/bearing/TFP_Bearing2d.h"
 #include "element/bearing/TPB1D.h"
 #include "element/bearing/TwoNodeLink.h"
 #include "element/bearing/VDependentFriction.h"
@@ -61,6 +63,7 @@ void run(benchmark::State &state, Element *element, Domain &domain) {
         benchmark::DoNotOptimize(element->getTangentStiff());
         benchmark::DoNotOptimize(element->getResistingForce());
         element->commitState();
+        top->commitState();  // the triple pendulum measures its increment from the committed displacement
     }
 }
 
@@ -131,6 +134,17 @@ void BM_TPB1D(benchmark::State &state) {
     run(state, new TPB1D(1, 1, 2, 0, mu, R, h, D, d, 1000.0), domain);
 }
 
+// The triple friction pendulum of the script tests; its explicit update sub-steps whenever a rim is
+// reached or the tangent changes within the step.
+const double tfpR[4] = {2.5, 2.5, 0.5, 0.5}, tfpDo[4] = {0.2, 0.2, 1.0, 1.0}, tfpDin[4] = {0, 0, 0, 0};
+const double tfpMu[4] = {0.06, 0.10, 0.02, 0.02}, tfpH[4] = {0.5, 0.5, 0.1, 0.1};
+
+void BM_TFP_Bearing2d(benchmark::State &state) {
+    Domain domain;
+    nodes(domain);
+    run(state, new TFP_Bearing2d(1, 1, 2, tfpR, tfpDo, tfpDin, tfpMu, tfpH, 0.0, 1000.0, 1e8, 1e-3), domain);
+}
+
 void BM_ZeroLengthSteel01(benchmark::State &state) {
     Steel01 steel(1, 10.0, 1000.0, 0.1);
     UniaxialMaterial *mats[3] = {&steel, &steel, &steel};
@@ -166,6 +180,7 @@ void run3d(benchmark::State &state, Element *element, Domain &domain) {
         benchmark::DoNotOptimize(element->getTangentStiff());
         benchmark::DoNotOptimize(element->getResistingForce());
         element->commitState();
+        top->commitState();  // the triple pendulum measures its increment from the committed displacement
     }
 }
 
@@ -210,6 +225,11 @@ void BM_FlatSliderSimple3d(benchmark::State &state) {
     run3d(state, new FlatSliderSimple3d(1, 1, 2, frn, 0.001, m.four, m.x, m.y, 0.0, 0, 0.0, 20, 1e-12), domain);
 }
 
+void BM_TFP_Bearing(benchmark::State &state) {
+    Domain domain;
+    run3d(state, new TFP_Bearing(1, 1, 2, tfpR, tfpDo, tfpDin, tfpMu, tfpH, 0.0, 1000.0, 1e8, 1e-3), domain);
+}
+
 void BM_ZeroLengthSteel01_3d(benchmark::State &state) {
     Steel01 steel(1, 10.0, 1000.0, 0.1);
     UniaxialMaterial *mats[6] = {&steel, &steel, &steel, &steel, &steel, &steel};
@@ -231,10 +251,12 @@ BENCHMARK(BM_SingleFPSimple2dVDependent);
 BENCHMARK(BM_FlatSliderSimple2d);
 BENCHMARK(BM_TwoNodeLink2d);
 BENCHMARK(BM_TPB1D);
+BENCHMARK(BM_TFP_Bearing2d);
 BENCHMARK(BM_ZeroLengthSteel01);
 BENCHMARK(BM_ElastomericBearing3d);
 BENCHMARK(BM_SingleFPSimple3dCoulomb);
 BENCHMARK(BM_SingleFPSimple3dVDependent);
 BENCHMARK(BM_FlatSliderSimple3d);
+BENCHMARK(BM_TFP_Bearing);
 BENCHMARK(BM_ZeroLengthSteel01_3d);
 BENCHMARK_MAIN();

@@ -1,4 +1,4 @@
-# Keywords of the panel materials and the triple friction pendulum are known and
+# Keywords of the panel materials are known and
 # answer clearly that they are not available yet: a message and a Tcl error, nothing added.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
@@ -17,8 +17,6 @@ set pending {
         {nDMaterial RAFourSteetPCPlaneStress 11}
         {nDMaterial RAFourSteelPCPlaneStress 11}
         {nDMaterial FAFourSteelPCPlaneStress 11}
-        {element TFP 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8}
-        {element TFPbearing 1 1 2}
     }
 }
 foreach {modelCmd cmds} $pending {
