@@ -1,7 +1,8 @@
 // State determination of the plane bearings, TPB1D and the two-node link under a cyclic lateral drift with
 // the axial spring in compression (about 1000); one iteration = update + tangent + resisting force +
 // commit at the next point of the history. Compare each to BM_ZeroLengthSteel01 (three Steel01
-// springs in the three directions of a plane zero-length element).
+// springs in the three directions of a plane zero-length element); the spatial bearings compare to
+// BM_ZeroLengthSteel01_3d (six Steel01 springs of a spatial zero-length element).
 //
 // Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1 build/release/bearings.
 
@@ -15,8 +16,13 @@
 #include "domain/Node.h"
 #include "element/bearing/CoulombFriction.h"
 #include "element/bearing/ElastomericBearing2d.h"
+#include "element/bearing/ElastomericBearing3d.h"
 #include "element/bearing/FlatSliderSimple2d.h"
+#include "element/bearing/FlatSliderSimple3d.h"
 #include "element/bearing/SingleFPSimple2d.h"
+#include "element/bearing/SingleFPSimple3d.h"
+#include "element/bearing/TFP_Bearing.h"
+#include "element/bearing/TFP_Bearing2d.h"
 #include "element/bearing/TPB1D.h"
 #include "element/bearing/TwoNodeLink.h"
 #include "element/bearing/VDependentFriction.h"
@@ -57,6 +63,7 @@ void run(benchmark::State &state, Element *element, Domain &domain) {
         benchmark::DoNotOptimize(element->getTangentStiff());
         benchmark::DoNotOptimize(element->getResistingForce());
         element->commitState();
+        top->commitState();  // the triple pendulum measures its increment from the committed displacement
     }
 }
 
@@ -127,6 +134,17 @@ void BM_TPB1D(benchmark::State &state) {
     run(state, new TPB1D(1, 1, 2, 0, mu, R, h, D, d, 1000.0), domain);
 }
 
+// The triple friction pendulum of the script tests; its explicit update sub-steps whenever a rim is
+// reached or the tangent changes within the step.
+const double tfpR[4] = {2.5, 2.5, 0.5, 0.5}, tfpDo[4] = {0.2, 0.2, 1.0, 1.0}, tfpDin[4] = {0, 0, 0, 0};
+const double tfpMu[4] = {0.06, 0.10, 0.02, 0.02}, tfpH[4] = {0.5, 0.5, 0.1, 0.1};
+
+void BM_TFP_Bearing2d(benchmark::State &state) {
+    Domain domain;
+    nodes(domain);
+    run(state, new TFP_Bearing2d(1, 1, 2, tfpR, tfpDo, tfpDin, tfpMu, tfpH, 0.0, 1000.0, 1e8, 1e-3), domain);
+}
+
 void BM_ZeroLengthSteel01(benchmark::State &state) {
     Steel01 steel(1, 10.0, 1000.0, 0.1);
     UniaxialMaterial *mats[3] = {&steel, &steel, &steel};
@@ -140,6 +158,91 @@ void BM_ZeroLengthSteel01(benchmark::State &state) {
     run(state, new ZeroLength(1, 2, 1, 2, x, y, 3, mats, dirs), domain);
 }
 
+// Spatial: node 2 on node 1, local x = global Z, the drift along 30 degrees in plan.
+void run3d(benchmark::State &state, Element *element, Domain &domain) {
+    domain.addNode(new Node(1, 6, 0.0, 0.0, 0.0));
+    domain.addNode(new Node(2, 6, 0.0, 0.0, 0.0));
+    domain.addElement(element);
+    Node *top = domain.getNode(2);
+    Vector u(6), v(6);
+    const double c = std::cos(PI / 6.0), s = std::sin(PI / 6.0);
+    long step = 0;
+    for (auto _ : state) {
+        const double x = history(step, 0.1);
+        const double rate = (history(step + 1, 0.1) - x) / 0.01;
+        u(0) = c * x, u(1) = s * x;
+        v(0) = c * rate, v(1) = s * rate;
+        u(2) = -1e-5;  // axial compression of the 1e8 axial spring
+        step++;
+        top->setTrialDisp(u);
+        top->setTrialVel(v);
+        element->update();
+        benchmark::DoNotOptimize(element->getTangentStiff());
+        benchmark::DoNotOptimize(element->getResistingForce());
+        element->commitState();
+        top->commitState();  // the triple pendulum measures its increment from the committed displacement
+    }
+}
+
+struct Materials3d {
+    ElasticMaterial axial{1, 1e8};
+    ElasticMaterial torsion{2, 1e6};
+    ElasticMaterial moment{3, 1e6};
+    UniaxialMaterial *four[4] = {&axial, &torsion, &moment, &moment};
+    Vector x{3}, y{3};
+    Materials3d() {
+        x(2) = 1.0;
+        y(0) = 1.0;
+    }
+};
+
+void BM_ElastomericBearing3d(benchmark::State &state) {
+    Materials3d m;
+    Domain domain;
+    run3d(state, new ElastomericBearing3d(1, 1, 2, 1000.0, 10.0, 0.1, m.four, m.x, m.y, 0.5, 0.0), domain);
+}
+
+void BM_SingleFPSimple3dCoulomb(benchmark::State &state) {
+    Materials3d m;
+    CoulombFriction frn(1, 0.05);
+    Domain domain;
+    run3d(state, new SingleFPSimple3d(1, 1, 2, frn, 2.2, 0.2, 0.001, m.four, m.x, m.y, 0.0, 0, 0.0, 20, 1e-12),
+          domain);
+}
+
+void BM_SingleFPSimple3dVDependent(benchmark::State &state) {
+    Materials3d m;
+    VDependentFriction frn(1, 0.04, 0.10, 25.0);
+    Domain domain;
+    run3d(state, new SingleFPSimple3d(1, 1, 2, frn, 2.2, 0.2, 0.001, m.four, m.x, m.y, 0.0, 0, 0.0, 20, 1e-12),
+          domain);
+}
+
+void BM_FlatSliderSimple3d(benchmark::State &state) {
+    Materials3d m;
+    CoulombFriction frn(1, 0.05);
+    Domain domain;
+    run3d(state, new FlatSliderSimple3d(1, 1, 2, frn, 0.001, m.four, m.x, m.y, 0.0, 0, 0.0, 20, 1e-12), domain);
+}
+
+void BM_TFP_Bearing(benchmark::State &state) {
+    Domain domain;
+    run3d(state, new TFP_Bearing(1, 1, 2, tfpR, tfpDo, tfpDin, tfpMu, tfpH, 0.0, 1000.0, 1e8, 1e-3), domain);
+}
+
+void BM_ZeroLengthSteel01_3d(benchmark::State &state) {
+    Steel01 steel(1, 10.0, 1000.0, 0.1);
+    UniaxialMaterial *mats[6] = {&steel, &steel, &steel, &steel, &steel, &steel};
+    ID dirs(6);
+    for (int i = 0; i < 6; i++)
+        dirs(i) = i;
+    Vector x(3), y(3);
+    x(0) = 1.0;
+    y(1) = 1.0;
+    Domain domain;
+    run3d(state, new ZeroLength(1, 3, 1, 2, x, y, 6, mats, dirs), domain);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ElastomericBearing2d);
@@ -148,5 +251,12 @@ BENCHMARK(BM_SingleFPSimple2dVDependent);
 BENCHMARK(BM_FlatSliderSimple2d);
 BENCHMARK(BM_TwoNodeLink2d);
 BENCHMARK(BM_TPB1D);
+BENCHMARK(BM_TFP_Bearing2d);
 BENCHMARK(BM_ZeroLengthSteel01);
+BENCHMARK(BM_ElastomericBearing3d);
+BENCHMARK(BM_SingleFPSimple3dCoulomb);
+BENCHMARK(BM_SingleFPSimple3dVDependent);
+BENCHMARK(BM_FlatSliderSimple3d);
+BENCHMARK(BM_TFP_Bearing);
+BENCHMARK(BM_ZeroLengthSteel01_3d);
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "core/StandardStream.h"
 #include "interpreter/element/bearing/TclElastomericBearingCommand.h"
 #include "interpreter/element/bearing/TclSliderBearingCommand.h"
+#include "interpreter/element/bearing/TclTFPBearingCommand.h"
 #include "interpreter/element/bearing/TclTPB1DCommand.h"
 #include "interpreter/element/bearing/TclTwoNodeLinkCommand.h"
 #include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
@@ -72,7 +73,7 @@ const CursorRow cursorRows[] = {
     {{"SimpleContact3d", "SimpleContact3D"}, TVL_SimpleContact3D, nullptr},
     {{"BeamContact3d", "BeamContact3D"}, TVL_BeamContact3D, nullptr},
     {{"BeamContact3dp", "BeamContact3Dp"}, TVL_BeamContact3Dp, nullptr},
-    {{"TFPbearing", "TFP"}, nullptr, nullptr},
+    {{"TFPbearing", "TFP"}, TVL_TFP_Bearing, nullptr},
     {{"shell", "shellMITC4", "Shell", "ShellMITC4"}, TVL_ShellMITC4, nullptr},
     {{"shellNL", "ShellNL"}, TVL_ShellNL, nullptr},
     {{"CoupledZeroLength", "ZeroLengthCoupled"}, TVL_CoupledZeroLength, nullptr},

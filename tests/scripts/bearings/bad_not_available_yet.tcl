@@ -1,4 +1,4 @@
-# Keywords of the panel materials, the triple friction pendulum and the 3-D bearings are known and
+# Keywords of the panel materials are known and
 # answer clearly that they are not available yet: a message and a Tcl error, nothing added.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
@@ -17,13 +17,6 @@ set pending {
         {nDMaterial RAFourSteetPCPlaneStress 11}
         {nDMaterial RAFourSteelPCPlaneStress 11}
         {nDMaterial FAFourSteelPCPlaneStress 11}
-        {element TFP 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8}
-        {element TFPbearing 1 1 2}
-    }
-    {model basic -ndm 3 -ndf 6} {
-        {element elastomericBearing 1 1 2 1000.0 10.0 0.1 -P 1 -T 1 -My 1 -Mz 1}
-        {element singleFPBearing 1 1 2 1 2.2 0.2 0.001 -P 1 -T 1 -My 1 -Mz 1}
-        {element flatSliderBearing 1 1 2 1 0.001 -P 1 -T 1 -My 1 -Mz 1}
     }
 }
 foreach {modelCmd cmds} $pending {

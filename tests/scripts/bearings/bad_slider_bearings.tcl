@@ -70,15 +70,9 @@ foreach row $bad {
 element flatSliderBearing 1 1 3 1 0.001 -P 1 -Mz 2
 element singleFPBearing 2 1 2 1 2.2 0.2 0.001 -P 1 -Mz 2 -orient 0 1 0 -1 0 0
 
-# wrong DOF count and the 3-D form
+# wrong DOF count
 wipe
 model basic -ndm 2 -ndf 2
 frictionModel Coulomb 1 0.05
 uniaxialMaterial Elastic 1 1e8
 checkError {element flatSliderBearing 1 1 2 1 0.001 -P 1 -Mz 1} "ndf 2"
-wipe
-model basic -ndm 3 -ndf 6
-frictionModel Coulomb 1 0.05
-uniaxialMaterial Elastic 1 1e8
-set msg [checkError {element singleFPBearing 1 1 2 1 2.2 0.2 0.001 -P 1 -T 1 -My 1 -Mz 1} "3-D"]
-check {[string first "not available yet" $msg] >= 0} "3-D slider says it is not available yet: $msg"

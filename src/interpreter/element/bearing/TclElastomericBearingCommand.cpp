@@ -6,6 +6,7 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "element/bearing/ElastomericBearing2d.h"
+#include "element/bearing/ElastomericBearing3d.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
@@ -17,24 +18,29 @@ int TclModelBuilder_addElastomericBearing(ClientData, Tcl_Interp *interp, int ar
         return TCL_ERROR;
     }
     const int ndm = theBuilder->getNDM(), ndf = theBuilder->getNDF();
-    if (ndm == 3) {
-        errorStream << "WARNING element elastomericBearing - the 3-D form is not available yet in this build\n";
-        Tcl_AppendResult(interp, "element type elastomericBearing in 3-D not available yet", nullptr);
-        return TCL_ERROR;
-    }
-    if (ndm != 2) {
+    if (ndm != 2 && ndm != 3) {
         errorStream << "WARNING elastomericBearing command only works when ndm is 2 or 3, ndm: " << ndm << "\n";
         return TCL_ERROR;
     }
-    if (ndf != 3) {
+    const bool space = ndm == 3;
+    if (!space && ndf != 3) {
         errorStream << "WARNING invalid ndf: " << ndf << ", for plane problem need 3 - elastomericBearing\n";
         return TCL_ERROR;
     }
-    if (argc - 1 < 11) {
+    if (space && ndf != 6) {
+        errorStream << "WARNING invalid ndf: " << ndf << ", for space problem need 6 - elastomericBearing \n";
+        return TCL_ERROR;
+    }
+    const int numMatWanted = space ? 4 : 2;
+    if (argc - 1 < (space ? 15 : 11)) {
         errorStream << "WARNING insufficient arguments\n";
         printCommand(argc, argv);
-        errorStream << "Want: elastomericBearing eleTag iNode jNode ke fy alpha -P matTag -Mz matTag <-orient x1 x2 "
-                       "x3 y1 y2 y3> <-shearDist sDratio> <-mass m>\n";
+        if (space)
+            errorStream << "Want: elastomericBearing eleTag iNode jNode ke fy alpha -P matTag -T matTag -My matTag "
+                           "-Mz matTag <-orient <x1 x2 x3> y1 y2 y3> <-shearDist sDratio> <-mass m>\n";
+        else
+            errorStream << "Want: elastomericBearing eleTag iNode jNode ke fy alpha -P matTag -Mz matTag <-orient x1 "
+                           "x2 x3 y1 y2 y3> <-shearDist sDratio> <-mass m>\n";
         return TCL_ERROR;
     }
     int tag, iNode, jNode;
@@ -62,16 +68,21 @@ int TclModelBuilder_addElastomericBearing(ClientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
         }
     const int first = 8, last = argc - 1;
-    UniaxialMaterial *theMaterials[2] = {nullptr, nullptr};
+    UniaxialMaterial *theMaterials[4] = {nullptr, nullptr, nullptr, nullptr};
     int numMat = 0;
-    const char *flags[] = {"-P", "-Mz"};
-    for (int m = 0; m < 2; m++)
+    const char *flags2[] = {"-P", "-Mz"};
+    const char *flags3[] = {"-P", "-T", "-My", "-Mz"};
+    const char *tagNames3[] = {"axial", "torsional", "moment y", "moment z"};
+    for (int m = 0; m < numMatWanted; m++)
         for (int k = first; k < last; k++) {
-            if (std::strcmp(argv[k], flags[m]) != 0)
+            if (std::strcmp(argv[k], space ? flags3[m] : flags2[m]) != 0)
                 continue;
             int matTag;
             if (Tcl_GetInt(interp, argv[k + 1], &matTag) != TCL_OK) {
-                errorStream << "WARNING invalid matTag\n";
+                if (space)
+                    errorStream << "WARNING invalid " << tagNames3[m] << " matTag\n";
+                else
+                    errorStream << "WARNING invalid matTag\n";
                 elementLine();
                 return TCL_ERROR;
             }
@@ -84,35 +95,46 @@ int TclModelBuilder_addElastomericBearing(ClientData, Tcl_Interp *interp, int ar
             numMat++;
         }
     // count the filled slots: a flag given twice does not stand for a missing one
-    const int filled = (theMaterials[0] != nullptr) + (theMaterials[1] != nullptr);
-    if (numMat != 2 || filled != 2) {
+    int filled = 0;
+    for (int m = 0; m < numMatWanted; m++)
+        filled += theMaterials[m] != nullptr;
+    if (numMat != numMatWanted || filled != numMatWanted) {
         errorStream << "WARNING wrong number of materials\n"
-                    << "got " << (numMat != 2 ? numMat : filled) << " materials, but want 2 materials\n";
+                    << "got " << (numMat != numMatWanted ? numMat : filled) << " materials, but want "
+                    << numMatWanted << " materials\n";
         elementLine();
         return TCL_ERROR;
     }
     Vector x(0), y(0);
+    if (space) {
+        y.resize(3);
+        y(1) = 1.0;
+    }
     double shearDistI = 0.5, mass = 0.0;
     for (int k = first; k <= last; k++) {
         if (std::strcmp(argv[k], "-orient") == 0) {
             int j = k + 1;
             while (j <= last && std::strcmp(argv[j], "-shearDist") != 0 && std::strcmp(argv[j], "-mass") != 0)
                 j++;
-            if (j - k - 1 != 6) {
+            const int count = j - k - 1;
+            if (count != 6 && !(space && count == 3)) {
                 errorStream << "WARNING insufficient arguments after -orient flag\n";
                 elementLine();
                 return TCL_ERROR;
             }
-            x.resize(3);
+            // three values give local y alone, six give x then y
+            const int xCount = count == 6 ? 3 : 0;
+            if (xCount == 3)
+                x.resize(3);
             y.resize(3);
-            for (int i = 0; i < 6; i++) {
+            for (int i = 0; i < count; i++) {
                 double value;
                 if (Tcl_GetDouble(interp, argv[k + 1 + i], &value) != TCL_OK) {
                     errorStream << "WARNING invalid -orient value\n";
                     elementLine();
                     return TCL_ERROR;
                 }
-                (i < 3 ? x(i) : y(i - 3)) = value;
+                (i < xCount ? x(i) : y(i - xCount)) = value;
             }
         } else if (std::strcmp(argv[k], "-shearDist") == 0 && k < last) {
             if (Tcl_GetDouble(interp, argv[k + 1], &shearDistI) != TCL_OK) {
@@ -129,8 +151,19 @@ int TclModelBuilder_addElastomericBearing(ClientData, Tcl_Interp *interp, int ar
         }
     }
     Tcl_ResetResult(interp);
-    ElastomericBearing2d *theElement = new ElastomericBearing2d(tag, iNode, jNode, values[0], values[1], values[2],
-                                                                theMaterials, x, y, shearDistI, mass);
+    if (space) {
+        auto *theElement = new ElastomericBearing3d(tag, iNode, jNode, values[0], values[1], values[2], theMaterials,
+                                                    x, y, shearDistI, mass);
+        if (theElement->checkSetDomain(theDomain) != 0 || !theDomain->addElement(theElement)) {
+            errorStream << "WARNING could not add element to the domain\n";
+            elementLine();
+            delete theElement;
+            return TCL_ERROR;
+        }
+        return TCL_OK;
+    }
+    auto *theElement = new ElastomericBearing2d(tag, iNode, jNode, values[0], values[1], values[2], theMaterials, x,
+                                                y, shearDistI, mass);
     if (theElement->checkSetDomain(theDomain) != 0 || !theDomain->addElement(theElement)) {
         errorStream << "WARNING could not add element to the domain\n";
         elementLine();

@@ -6,9 +6,11 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "element/bearing/FlatSliderSimple2d.h"
+#include "element/bearing/FlatSliderSimple3d.h"
 #include "element/bearing/FrictionModel.h"
 #include "element/bearing/FrictionModelLibrary.h"
 #include "element/bearing/SingleFPSimple2d.h"
+#include "element/bearing/SingleFPSimple3d.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
@@ -29,26 +31,28 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
         return TCL_ERROR;
     }
     const int ndm = theBuilder->getNDM(), ndf = theBuilder->getNDF();
-    if (ndm == 3) {
-        errorStream << "WARNING element " << name << " - the 3-D form is not available yet in this build\n";
-        Tcl_AppendResult(interp, "element type ", name, " in 3-D not available yet", nullptr);
-        return TCL_ERROR;
-    }
-    if (ndm != 2) {
+    if (ndm != 2 && ndm != 3) {
         errorStream << "WARNING " << name << " command only works when ndm is 2 or 3, ndm: " << ndm << "\n";
         return TCL_ERROR;
     }
-    if (ndf != 3) {
+    const bool space = ndm == 3;
+    if (!space && ndf != 3) {
         errorStream << "WARNING invalid ndf: " << ndf << ", for plane problem need 3 - " << name << "\n";
         return TCL_ERROR;
     }
+    if (space && ndf != 6) {
+        errorStream << "WARNING invalid ndf: " << ndf << ", for space problem need 6 - " << name << " \n";
+        return TCL_ERROR;
+    }
+    const int numMatWanted = space ? 4 : 2;
     const int numPositional = pendulum ? 7 : 5;  // eleTag iNode jNode frnMdlTag (R h) uy
-    if (argc - 2 < numPositional + 4) {
+    if (argc - 2 < numPositional + 2 * numMatWanted) {
         errorStream << "WARNING insufficient arguments\n";
         printCommand(argc, argv);
         errorStream << "Want: " << name << " eleTag iNode jNode frnMdlTag " << (pendulum ? "R h " : "")
-                    << "uy -P matTag -Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> <-doRayleigh> "
-                       "<-mass m> <-iter maxIter tol>\n";
+                    << (space ? "uy -P matTag -T matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> "
+                              : "uy -P matTag -Mz matTag <-orient x1 x2 x3 y1 y2 y3> ")
+                    << "<-shearDist sDratio> <-doRayleigh> <-mass m> <-iter maxIter tol>\n";
         return TCL_ERROR;
     }
     auto w = [&](int k) { return argv[1 + k]; };
@@ -85,16 +89,21 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
     const int first = numPositional + 1;  // first word of flags and options
     const int last = argc - 2;            // index of the last word
     // materials: one scan per flag; a flag counts only with a word after it
-    UniaxialMaterial *theMaterials[2] = {nullptr, nullptr};
+    UniaxialMaterial *theMaterials[4] = {nullptr, nullptr, nullptr, nullptr};
     int numMat = 0;
-    const char *matFlags[] = {"-P", "-Mz"};
-    for (int m = 0; m < 2; m++)
+    const char *flags2[] = {"-P", "-Mz"};
+    const char *flags3[] = {"-P", "-T", "-My", "-Mz"};
+    const char *tagNames3[] = {"axial", "torsional", "moment y", "moment z"};
+    for (int m = 0; m < numMatWanted; m++)
         for (int k = first; k < last; k++) {
-            if (std::strcmp(w(k), matFlags[m]) != 0)
+            if (std::strcmp(w(k), space ? flags3[m] : flags2[m]) != 0)
                 continue;
             int matTag;
             if (Tcl_GetInt(interp, w(k + 1), &matTag) != TCL_OK) {
-                errorStream << "WARNING invalid matTag\n";
+                if (space)
+                    errorStream << "WARNING invalid " << tagNames3[m] << " matTag\n";
+                else
+                    errorStream << "WARNING invalid matTag\n";
                 elementLine();
                 return TCL_ERROR;
             }
@@ -107,14 +116,21 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
             numMat++;
         }
     // count the filled slots: a flag given twice does not stand for a missing one
-    const int filled = (theMaterials[0] != nullptr) + (theMaterials[1] != nullptr);
-    if (numMat != 2 || filled != 2) {
+    int filled = 0;
+    for (int m = 0; m < numMatWanted; m++)
+        filled += theMaterials[m] != nullptr;
+    if (numMat != numMatWanted || filled != numMatWanted) {
         errorStream << "WARNING wrong number of materials\n"
-                    << "got " << (numMat != 2 ? numMat : filled) << " materials, but want 2 materials\n";
+                    << "got " << (numMat != numMatWanted ? numMat : filled) << " materials, but want "
+                    << numMatWanted << " materials\n";
         elementLine();
         return TCL_ERROR;
     }
     Vector x(0), y(0);
+    if (space) {
+        y.resize(3);
+        y(1) = 1.0;
+    }
     double shearDistI = 0.0, mass = 0.0, tol = 1e-12;
     int addRayleigh = 0, maxIter = 20;
     for (int k = first; k <= last; k++) {
@@ -123,21 +139,24 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
             while (j <= last && !isOptionFlag(w(j)))
                 j++;
             const int count = j - k - 1;
-            if (count != 6) {
+            if (count != 6 && !(space && count == 3)) {
                 errorStream << "WARNING insufficient arguments after -orient flag\n";
                 elementLine();
                 return TCL_ERROR;
             }
-            x.resize(3);
+            // three values give local y alone, six give x then y
+            const int xCount = count == 6 ? 3 : 0;
+            if (xCount == 3)
+                x.resize(3);
             y.resize(3);
-            for (int i = 0; i < 6; i++) {
+            for (int i = 0; i < count; i++) {
                 double value;
                 if (Tcl_GetDouble(interp, w(k + 1 + i), &value) != TCL_OK) {
                     errorStream << "WARNING invalid -orient value\n";
                     elementLine();
                     return TCL_ERROR;
                 }
-                (i < 3 ? x(i) : y(i - 3)) = value;
+                (i < xCount ? x(i) : y(i - xCount)) = value;
             }
         } else if (std::strcmp(w(k), "-shearDist") == 0 && k < last) {
             if (Tcl_GetDouble(interp, w(k + 1), &shearDistI) != TCL_OK) {
@@ -184,14 +203,27 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
         return TCL_ERROR;
     }
     Element *theElement;
-    SliderBearing2d *slider;
-    if (pendulum)
-        theElement = slider = new SingleFPSimple2d(tag, iNode, jNode, *theFrnModel, R, h, uy, theMaterials, x, y,
-                                                   shearDistI, addRayleigh, mass, maxIter, tol);
-    else
-        theElement = slider = new FlatSliderSimple2d(tag, iNode, jNode, *theFrnModel, uy, theMaterials, x, y,
-                                                     shearDistI, addRayleigh, mass, maxIter, tol);
-    if (slider->checkSetDomain(theDomain) != 0 || !theDomain->addElement(theElement)) {
+    int check;
+    if (space) {
+        SliderBearing3d *slider;
+        if (pendulum)
+            theElement = slider = new SingleFPSimple3d(tag, iNode, jNode, *theFrnModel, R, h, uy, theMaterials, x, y,
+                                                       shearDistI, addRayleigh, mass, maxIter, tol);
+        else
+            theElement = slider = new FlatSliderSimple3d(tag, iNode, jNode, *theFrnModel, uy, theMaterials, x, y,
+                                                         shearDistI, addRayleigh, mass, maxIter, tol);
+        check = slider->checkSetDomain(theDomain);
+    } else {
+        SliderBearing2d *slider;
+        if (pendulum)
+            theElement = slider = new SingleFPSimple2d(tag, iNode, jNode, *theFrnModel, R, h, uy, theMaterials, x, y,
+                                                       shearDistI, addRayleigh, mass, maxIter, tol);
+        else
+            theElement = slider = new FlatSliderSimple2d(tag, iNode, jNode, *theFrnModel, uy, theMaterials, x, y,
+                                                         shearDistI, addRayleigh, mass, maxIter, tol);
+        check = slider->checkSetDomain(theDomain);
+    }
+    if (check != 0 || !theDomain->addElement(theElement)) {
         errorStream << "WARNING could not add element to the domain\n";
         elementLine();
         delete theElement;

@@ -11,7 +11,7 @@ int TclModelBuilder_addSingleFPBearing(ClientData, Tcl_Interp *interp, int argc,
                                        TclModelBuilder *theBuilder);
 // element flatSliderBearing eleTag iNode jNode frnMdlTag uy -P matTag -Mz matTag <options>
 // options: -orient x1 x2 x3 y1 y2 y3, -shearDist s, -doRayleigh, -mass m, -iter maxIter tol.
-// Plane models (ndm 2, ndf 3) only so far.
+// Spatial models (ndm 3, ndf 6): -P -T -My -Mz and -orient <x1 x2 x3> y1 y2 y3.
 int TclModelBuilder_addFlatSliderBearing(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                                          Domain *theDomain, TclModelBuilder *theBuilder);
 

@@ -1,0 +1,21 @@
+#ifndef FlatSliderSimple3d_h
+#define FlatSliderSimple3d_h
+
+#include "element/bearing/SliderBearing3d.h"
+
+// Spatial flat slider bearing: friction smoothed by k0 = mu N / uy, no restoring force.
+class FlatSliderSimple3d : public SliderBearing3d {
+  public:
+    FlatSliderSimple3d(int tag, int Nd1, int Nd2, FrictionModel &theFrnModel, double uy,
+                       UniaxialMaterial **theMaterials, const Vector &x, const Vector &y, double shearDistI,
+                       int addRayleigh, double mass, int maxIter, double tol);
+    const char *classTypeName() const override { return "FlatSliderSimple3d"; }
+
+  protected:
+    void printGeometry(TVL_Stream &s) override;
+
+  private:
+    double uyValue;
+};
+
+#endif

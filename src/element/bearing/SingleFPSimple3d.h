@@ -1,0 +1,22 @@
+#ifndef SingleFPSimple3d_h
+#define SingleFPSimple3d_h
+
+#include "element/bearing/SliderBearing3d.h"
+
+// Spatial single friction pendulum bearing: a slider on a concave surface of radius R, pivot height h,
+// effective radius Reff = R - h; restoring stiffness N / Reff on top of the friction.
+class SingleFPSimple3d : public SliderBearing3d {
+  public:
+    SingleFPSimple3d(int tag, int Nd1, int Nd2, FrictionModel &theFrnModel, double R, double h, double uy,
+                     UniaxialMaterial **theMaterials, const Vector &x, const Vector &y, double shearDistI,
+                     int addRayleigh, double mass, int maxIter, double tol);
+    const char *classTypeName() const override { return "SingleFPSimple3d"; }
+
+  protected:
+    void printGeometry(TVL_Stream &s) override;
+
+  private:
+    double R, h, uyValue;
+};
+
+#endif

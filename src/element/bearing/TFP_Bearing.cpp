@@ -1,0 +1,15 @@
+#include "element/bearing/TFP_Bearing.h"
+
+#include <cstring>
+
+TFP_Bearing::TFP_Bearing(int tag, int Nd1, int Nd2, const double R[4], const double dOut[4], const double dIn[4],
+                         const double mu[4], const double h[4], double H0, double a, double kv, double K)
+    : TFPBearingElement(tag, 20, Nd1, Nd2, R, dOut, dIn, mu, h, H0, a, kv, K, false) {}
+
+bool TFP_Bearing::isSurfaceDispWord(const char *w) const {
+    return std::strcmp(w, "v") == 0 || std::strcmp(w, "relativeDisp") == 0;
+}
+
+bool TFP_Bearing::isPlasticDispWord(const char *w) const {
+    return std::strcmp(w, "vp") == 0 || std::strcmp(w, "plasticDisp") == 0;
+}
