@@ -49,6 +49,7 @@ RemoveRecorder::RemoveRecorder(const Setup &setup, Domain &theDomain, TVL_Stream
       responses(setup.elementTags.Size(), nullptr), watched(setup.elementTags.Size(), nullptr),
       strainResponses(setup.elementTags.Size() * setup.sectionTags.Size(), nullptr),
       limitResponses(setup.elementTags.Size() * setup.sectionTags.Size(), nullptr),
+      damageResponses(setup.elementTags.Size() * setup.sectionTags.Size(), nullptr),
       slavesPending(!(setup.slaveElementTags.Size() == 0 ||
                       (setup.slaveElementTags.Size() == 1 && setup.slaveElementTags(0) == 0))),
       nextSampleTime(0.0) {
@@ -60,10 +61,13 @@ RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TV
     const bool infill = !setup.infillFileName.empty();
     const char *word = infill ? "getRemCriteria2" : "getRemCriteria1";
     // strain criteria read the sections' fiber strains; any other criterion (or none) the element's own handle
-    bool strains = false, limits = false, others = setup.criteria.Size() < 2;
+    bool strains = false, limits = false, damages = false, others = setup.criteria.Size() < 2;
     for (int k = 0; 2 * k + 1 < setup.criteria.Size(); k++) {
         const int code = static_cast<int>(setup.criteria(2 * k));
-        (code == 1 || code == 2 ? strains : code == 5 || code == 6 ? limits : others) = true;
+        (code == 1 || code == 2   ? strains
+         : code == 3 || code == 4 ? damages
+         : code == 5 || code == 6 ? limits
+                                  : others) = true;
     }
     const int nSections = setup.sectionTags.Size();
     for (int i = 0; i < setup.elementTags.Size(); i++) {
@@ -86,6 +90,23 @@ RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TV
                 return nullptr;
             }
             r->strainResponses[i * nSections + k] = h;
+        }
+        for (int k = 0; damages && k < nSections; k++) {
+            const std::string number = std::to_string(setup.sectionTags(k));
+            const char *words[3] = {"section", number.c_str(), "damageIndex"};
+            Response *h = setup.sectionTags(k) >= 1 ? theElement->setResponse(words, 3, *stream) : nullptr;
+            if (h == nullptr && setup.sectionTags(k) == 1) {
+                // an element with a single section (zero-length section) names it without a number
+                const char *single[2] = {"section", "damageIndex"};
+                h = theElement->setResponse(single, 2, *stream);
+            }
+            if (h == nullptr) {
+                errorStream << "WARNING RemoveRecorder::RemoveRecorder() - section " << setup.sectionTags(k)
+                            << " of element " << setup.elementTags(i) << " reports no damage index\n";
+                delete r;
+                return nullptr;
+            }
+            r->damageResponses[i * nSections + k] = h;
         }
         for (int k = 0; limits && k < nSections; k++) {
             const std::string number = std::to_string(setup.sectionTags(k));
@@ -145,6 +166,8 @@ RemoveRecorder::~RemoveRecorder() {
     for (Response *h : strainResponses)
         delete h;
     for (Response *h : limitResponses)
+        delete h;
+    for (Response *h : damageResponses)
         delete h;
     delete outputStream;
     RemovedStore &st = store();
@@ -245,6 +268,18 @@ int RemoveRecorder::checkRemoval(int i, int section) {
             if (v == nullptr || v->Size() < 2)
                 continue;
             if (code == 1 ? (*v)(0) <= threshold : (*v)(1) >= threshold)
+                met++;
+            continue;
+        }
+        if (code == 3 || code == 4) {
+            // (axial, flexural) damage index of the section
+            Response *index = damageResponses[i * s.sectionTags.Size() + section];
+            if (index == nullptr || index->getResponse() < 0)
+                continue;
+            const Vector *v = index->getInformation().theVector;
+            if (v == nullptr || v->Size() < 2)
+                continue;
+            if ((*v)(code == 3 ? 0 : 1) >= threshold)
                 met++;
             continue;
         }

@@ -24,11 +24,13 @@ class TVL_Stream;
 //
 // Criterion codes, per listed section: 1 the least fiber strain <= threshold, 2 the greatest fiber
 // strain >= threshold (the section's "fiberStrainRange" through the element's "section k" route);
+// 3 axial and 4 flexural damage index >= threshold: the largest damage index of the section's
+// components under the axial code, or under the moment codes (its "damageIndex" through the
+// element's "section k" route; an element with one section also answers without the number);
 // 5 axial and 6 shear limit state: 1 once the limit curve of an axial (curve type 1) or shear (2)
 // limit-state material has been reached, else 0, >= threshold (its "limitState" through the
 // element's "material k" route, k the listed section number);
 // 7 infill wall (the element reports demand and capacity for the panel given by the check nodes).
-// Codes 3 and 4 are refused by the command: no element reports section damage indices.
 class RemoveRecorder : public Recorder {
   public:
     struct Setup {
@@ -47,7 +49,8 @@ class RemoveRecorder : public Recorder {
     };
 
     // Null after a message when a secondary element or the node is not in the Domain, a listed
-    // section of a strain criterion reports no fiber strains, a listed material of a limit-state
+    // section of a strain criterion reports no fiber strains, one of a damage criterion no damage
+    // index, a listed material of a limit-state
     // criterion no limit state, or the log cannot be opened. The recorder owns the stream (also when it refuses).
     static RemoveRecorder *create(const Setup &setup, Domain &theDomain, TVL_Stream *stream);
     ~RemoveRecorder() override;
@@ -79,6 +82,7 @@ class RemoveRecorder : public Recorder {
     std::vector<Element *> watched;           // the listed elements the handles were made on
     std::vector<Response *> strainResponses;  // element i, section k at i * sections + k
     std::vector<Response *> limitResponses;   // the same for the limit-state criteria
+    std::vector<Response *> damageResponses;  // the same for the damage-index criteria
     bool slavesPending;
     double nextSampleTime;
     std::vector<int> reportedNodes;  // nodes kept by the Domain, reported once

@@ -794,7 +794,8 @@ Recorder *parseRemoveRecorder(int argc, const char **argv) {
                 criteria.push_back(100.0);
                 sections = {0, 1};
                 pos += 2;
-            } else if (oneOf(name, {"minStrain", "1", "maxStrain", "2", "axialLS", "5", "shearLS", "6"})) {
+            } else if (oneOf(name, {"minStrain", "1", "maxStrain", "2", "axialDI", "3", "flexureDI", "4", "axialLS",
+                                    "5", "shearLS", "6"})) {
                 double value;
                 if (pos + 2 >= argc || Tcl_GetDouble(nullptr, argv[pos + 2], &value) != TCL_OK) {
                     errorStream << "WARNING recorder Remove -crit critTag? critValue?... invalid critValue "
@@ -803,15 +804,12 @@ Recorder *parseRemoveRecorder(int argc, const char **argv) {
                 }
                 criteria.push_back(oneOf(name, {"minStrain", "1"})   ? 1.0
                                    : oneOf(name, {"maxStrain", "2"}) ? 2.0
+                                   : oneOf(name, {"axialDI", "3"})   ? 3.0
+                                   : oneOf(name, {"flexureDI", "4"}) ? 4.0
                                    : oneOf(name, {"axialLS", "5"})   ? 5.0
                                                                      : 6.0);
                 criteria.push_back(value);
                 pos += 3;
-            } else if (oneOf(name, {"axialDI", "3", "flexureDI", "4"})) {
-                // no section reports a damage index to this recorder
-                errorStream << "WARNING recorder Collapse -crit " << name
-                            << " - no element reports this criterion, not available in this build\n";
-                return nullptr;
             } else {
                 errorStream << "Error: RemoveRecorder - Removal Criteria " << name << " not recognized" << "\n";
                 return nullptr;

@@ -106,3 +106,15 @@ void GenericSection1d::Print(TVL_Stream &s, int) {
     s << "\tResponse code: " << code << "\n";
     s << "\tUniaxialMaterial: " << theModel->getTag() << "\n";
 }
+
+bool GenericSection1d::getDamageIndices(double &axial, double &flexure) {
+    axial = flexure = 0.0;
+    double D;
+    if (!theModel->getDamageIndex(D))
+        return false;
+    if (code == SECTION_RESPONSE_P)
+        axial = D;
+    else if (code == SECTION_RESPONSE_MZ || code == SECTION_RESPONSE_MY)
+        flexure = D;
+    return true;
+}

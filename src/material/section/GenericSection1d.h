@@ -35,6 +35,7 @@ class GenericSection1d : public SectionForceDeformation {
     int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    bool getDamageIndices(double &axial, double &flexure) override;
 
   private:
     UniaxialMaterial *theModel;

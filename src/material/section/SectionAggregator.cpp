@@ -203,11 +203,29 @@ const ID &SectionAggregator::getType() {
     return code;
 }
 
+// The inner section's indices combined with those of the added laws, by the code each law carries.
+bool SectionAggregator::getDamageIndices(double &axial, double &flexure) {
+    axial = flexure = 0.0;
+    bool reported = theSection != nullptr && theSection->getDamageIndices(axial, flexure);
+    for (int j = 0; j < numMats; j++) {
+        double D;
+        if (!theAdditions[j]->getDamageIndex(D))
+            continue;
+        reported = true;
+        const int c = matCodes(j);
+        if (c == SECTION_RESPONSE_P && D > axial)
+            axial = D;
+        else if ((c == SECTION_RESPONSE_MZ || c == SECTION_RESPONSE_MY) && D > flexure)
+            flexure = D;
+    }
+    return reported;
+}
+
 Response *SectionAggregator::setResponse(const char **argv, int argc, TVL_Stream &output) {
     if (argc > 0) {
         const char *w = argv[0];
         if (strcmp(w, "deformations") == 0 || strcmp(w, "deformation") == 0 || strcmp(w, "forces") == 0 ||
-            strcmp(w, "force") == 0 || strcmp(w, "forceAndDeformation") == 0)
+            strcmp(w, "force") == 0 || strcmp(w, "forceAndDeformation") == 0 || strcmp(w, "damageIndex") == 0)
             return SectionForceDeformation::setResponse(argv, argc, output);
     }
     return theSection != nullptr ? theSection->setResponse(argv, argc, output) : nullptr;

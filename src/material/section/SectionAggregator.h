@@ -47,6 +47,7 @@ class SectionAggregator : public SectionForceDeformation {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int getNamedVariable(const char *name, Information &info) override;
+    bool getDamageIndices(double &axial, double &flexure) override;
 
   private:
     void init(int numAdditions, UniaxialMaterial **mats, const ID &codes);

@@ -125,6 +125,13 @@ Response *SectionForceDeformation::setResponse(const char **argv, int argc, TVL_
             for (int i = 0; i < n; i++)
                 output.tag("ResponseType", resultantLabel(codes(i)));
             r = new MaterialResponse(this, 4, Vector(2 * n));
+        } else if (strcmp(w, "damageIndex") == 0) {
+            double axial, flexure;
+            if (getDamageIndices(axial, flexure)) {
+                output.tag("ResponseType", "axialDI");
+                output.tag("ResponseType", "flexureDI");
+                r = new MaterialResponse(this, 10, Vector(2));
+            }
         } else if (strcmp(w, "fiberStrainRange") == 0) {
             double lo, hi;
             if (getFiberStrainRange(lo, hi)) {
@@ -161,6 +168,16 @@ int SectionForceDeformation::getResponse(int responseID, Information &info) {
             return -1;
         (*info.theVector)(0) = lo;
         (*info.theVector)(1) = hi;
+        return 0;
+    }
+    case 10: {
+        if (info.theVector == nullptr || info.theVector->Size() != 2)
+            return -1;
+        double axial, flexure;
+        if (!getDamageIndices(axial, flexure))
+            return -1;
+        (*info.theVector)(0) = axial;
+        (*info.theVector)(1) = flexure;
         return 0;
     }
     default: return -1;

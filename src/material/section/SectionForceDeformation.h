@@ -45,6 +45,9 @@ class SectionForceDeformation : public Material {
     virtual double getRho() { return 0.0; }
     // The least and the greatest trial fiber strain; false for a section without fibers.
     virtual bool getFiberStrainRange(double &minStrain, double &maxStrain) { return false; }
+    // The largest damage index of the components under the axial code and under the two moment
+    // codes (0 where none reports one); false when no component reports a damage index.
+    virtual bool getDamageIndices(double &axial, double &flexure) { return false; }
 
     virtual int commitState() = 0;
     virtual int revertToLastCommit() = 0;

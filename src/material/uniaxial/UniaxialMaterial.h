@@ -37,6 +37,9 @@ class UniaxialMaterial : public Material {
     virtual double getDampingTangent() { return 0.0; }  // stress per unit strain rate
     virtual double getSecant();                          // stress/strain, the tangent at zero strain
     virtual double reservedQuery() { return 0.0; }
+    // The largest committed index of the damage models that drive this law; false for a law
+    // without damage models.
+    virtual bool getDamageIndex(double &index) { return false; }
 
     virtual int commitState() = 0;
     virtual int revertToLastCommit() = 0;

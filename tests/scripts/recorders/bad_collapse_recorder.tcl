@@ -106,9 +106,9 @@ set bad {
     {{recorder Collapse -ele 1 -sec 1 -crit 1}
         "WARNING recorder Remove -crit critTag? critValue?... invalid critValue \n"}
     {{recorder Collapse -ele 1 -sec 1 -crit axialDI 0.5}
-        "WARNING recorder Collapse -crit axialDI - no element reports this criterion, not available in this build\n"}
+        "WARNING RemoveRecorder::RemoveRecorder() - section 1 of element 1 reports no damage index\n"}
     {{recorder Collapse -ele 1 -sec 1 -crit flexureDI 0.5}
-        "WARNING recorder Collapse -crit flexureDI - no element reports this criterion, not available in this build\n"}
+        "WARNING RemoveRecorder::RemoveRecorder() - section 1 of element 1 reports no damage index\n"}
     {{recorder Collapse -ele 1 -sec 1 -crit 6 0.5}
         "WARNING RemoveRecorder::RemoveRecorder() - material 1 of element 1 reports no limit state\n"}
     {{recorder Collapse -ele 1 -sec 1 -crit axialLS y}

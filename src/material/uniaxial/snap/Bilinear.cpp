@@ -330,3 +330,15 @@ void Bilinear::Print(TVL_Stream &s, int) {
     s << "ek: " << trial[ek] << "\n";
     s << "\n";
 }
+
+bool Bilinear::getDamageIndex(double &index) {
+    bool any = false;
+    index = 0.0;
+    for (DamageModel *m : models)
+        if (m != nullptr) {
+            const double D = m->getDamage();
+            index = !any || D > index ? D : index;
+            any = true;
+        }
+    return any;
+}

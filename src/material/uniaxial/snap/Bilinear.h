@@ -51,6 +51,8 @@ class Bilinear : public UniaxialMaterial {
     enum Record { dP, fP, ek, kUnload, fyPos, fyNeg, capPos, capNeg, fCapMinPos, fCapMaxNeg, RecordSize };
     double getTrialRecord(int i) const { return trial[i]; }
 
+    bool getDamageIndex(double &index) override;
+
   private:
     enum { Strength, Stiffness, Capping };
     void derive();

@@ -87,3 +87,15 @@ void CloughDamage::crossingFactors(double &betaS, double &betaA, double &betaC) 
     betaA = damageOf(Accelerated, "Total loss for accelerated stiffness degradation\n");
     betaC = damageOf(Capping, "Total loss for capping degradation\n");
 }
+
+bool CloughDamage::getDamageIndex(double &index) {
+    bool any = false;
+    index = 0.0;
+    for (DamageModel *m : models)
+        if (m != nullptr) {
+            const double D = m->getDamage();
+            index = !any || D > index ? D : index;
+            any = true;
+        }
+    return any;
+}

@@ -31,6 +31,8 @@ class CloughDamage : public SnapHysteresis {
     double reversalStiffness(bool towardsPositive) override;
     void crossingFactors(double &betaS, double &betaA, double &betaC) override;
 
+    bool getDamageIndex(double &index) override;
+
   private:
     enum { Strength, Stiffness, Accelerated, Capping };
     double damageOf(int which, const char *lossMessage);

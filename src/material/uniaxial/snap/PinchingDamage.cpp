@@ -105,3 +105,15 @@ void PinchingDamage::crossing(bool positiveSide, bool) {
     t[kExcursion] = t[kUnload];
     t[energyExcursion] = 0.0;
 }
+
+bool PinchingDamage::getDamageIndex(double &index) {
+    bool any = false;
+    index = 0.0;
+    for (DamageModel *m : models)
+        if (m != nullptr) {
+            const double D = m->getDamage();
+            index = !any || D > index ? D : index;
+            any = true;
+        }
+    return any;
+}

@@ -34,6 +34,8 @@ class PinchingDamage : public Pinching {
     int targetMin() const override { return dMinTarget; }
     void crossing(bool positiveSide, bool reversedNow) override;
 
+    bool getDamageIndex(double &index) override;
+
   private:
     enum { Strength, Stiffness, Accelerated, Capping };
     double sideDamage(int which, bool positiveSide, const char *lossMessage);
