@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "SoilDriver.h"
+#include "core/AllocationCounter.h"
 #include "domain/Information.h"
 #include "domain/StepState.h"
 #include "material/nd/soil/ManzariDafalias.h"
@@ -410,4 +411,38 @@ TEST(ManzariDafaliasTest, StageIsKeptAndChangesNothing) {
     }
     for (int i = 0; i < 6; i++)
         EXPECT_DOUBLE_EQ(a->getStress()(i), b->getStress()(i));
+}
+
+// The corrector works on fixed storage: a plastic cyclic shear history allocates nothing per call
+// (trial, stress, tangent, commit) once warm, in both forms.
+TEST(ManzariDafaliasTest, CyclicShearAllocatesNothingAfterWarmUp) {
+    ManzariDafalias proto(1, 0, 8.0e4, 0, 0.2, 0.5, 100, 0.7, 5000, 0.01, 0.89, 1.25, 1.0, 1.4, 3.1, 4.4, 0.8, 0.02,
+                          100, 0.01, 4.0, 600, 0.8, 2.0);
+    for (const char *form : {"PlaneStrain", "ThreeDimensional"}) {
+        SCOPED_TRACE(form);
+        std::unique_ptr<NDMaterial> m(proto.getCopy(form));
+        const bool plane = m->getOrder() == 3;
+        const double ev = plane ? isoStrain / 2.0 : isoStrain / 3.0, PI = 3.14159265358979323846;
+        Vector e(m->getOrder());
+        long before = 0;
+        int plastic = 0;
+        for (int k = 0; k <= 400; k++) {
+            if (k == 200)
+                before = allocationCount();
+            const double g = k == 0 ? 0.0 : 0.002 * std::sin(2 * PI * k / 100.0);
+            e(0) = e(1) = ev;
+            if (plane)
+                e(2) = g;
+            else
+                e(2) = ev, e(3) = g;
+            ASSERT_EQ(m->setTrialStrain(e), 0);
+            m->getStress();
+            m->getTangent();
+            m->commitState();
+            if (k >= 200 && static_cast<ManzariDafalias *>(m.get())->getState()(5) > 0.0)
+                plastic++;
+        }
+        EXPECT_EQ(allocationCount() - before, 0);
+        EXPECT_GT(plastic, 100);
+    }
 }
