@@ -156,7 +156,7 @@ bool notBuiltYet(const char *w) {
                        "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
                        "RAFourSteetPCPlaneStress", "RAFourSteelPCPlaneStress", "FAFourSteelPCPlaneStress",
                        "BoundingCamClay",
-                       "ManzariDafalias", "MultiYieldSurfaceClay", "PressureDependMultiYield02"});
+                       "MultiYieldSurfaceClay", "PressureDependMultiYield02"});
 }
 
 }  // namespace
@@ -209,6 +209,9 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (strcmp(key, "DruckerPrager") == 0) {
         if ((material = TVL_DruckerPrager()) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "ManzariDafalias") == 0) {
+        if ((material = TVL_ManzariDafalias()) == nullptr)
             return TCL_ERROR;
     } else if (strcmp(key, "ContactMaterial2D") == 0) {
         if ((material = TVL_ContactMaterial2D()) == nullptr)

@@ -16,6 +16,7 @@ NDMaterial *TclCommand_PressureDependentElastic3D(Tcl_Interp *interp, int argc, 
 NDMaterial *TVL_InitialStateAnalysisWrapper();
 NDMaterial *TVL_ContactMaterial2D();
 NDMaterial *TVL_DruckerPrager();
+NDMaterial *TVL_ManzariDafalias();
 
 // Shared word readers of these parsers.
 namespace SoilCommandWords {

@@ -1,0 +1,552 @@
+#include "material/nd/soil/ManzariDafalias.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+#include "domain/StepState.h"
+#include "material/nd/soil/ManzariDafalias3D.h"
+#include "material/nd/soil/ManzariDafaliasPlaneStrain.h"
+#include "material/nd/soil/SoilFormSupport.h"
+#include "recorder/MaterialResponse.h"
+#include "system_of_eqn/LapackRoutines.h"
+
+extern "C" void dgetf2_(int *m, int *n, double *a, int *lda, int *ipiv, int *info);
+
+namespace {
+const double PI = 4.0 * std::atan(1.0);
+const double k23 = std::sqrt(2.0 / 3.0);
+// the angle guard: the square root of the machine epsilon
+const double angleGuard = std::sqrt(2.220446049250313e-16);
+// weights of the tensor contraction on six-entry stress-like vectors
+const double w[6] = {1.0, 1.0, 1.0, 2.0, 2.0, 2.0};
+inline double one(int i) { return i < 3 ? 1.0 : 0.0; }
+inline double trace(const double *v) { return v[0] + v[1] + v[2]; }
+inline double contract(const double *a, const double *b) {
+    double s = 0.0;
+    for (int i = 0; i < 6; i++)
+        s += w[i] * a[i] * b[i];
+    return s;
+}
+inline double macaulay(double x) { return x > 0.0 ? x : 0.0; }
+inline double step(double x) { return x > 0.0 ? 1.0 : 0.0; }
+inline double signOf(double x) { return x < 0.0 ? -1.0 : 1.0; }
+// determinant of the symmetric tensor (11 22 33 12 23 31)
+inline double det(const double *t) {
+    return t[0] * t[1] * t[2] + 2.0 * t[3] * t[4] * t[5] - t[0] * t[4] * t[4] - t[1] * t[5] * t[5] -
+           t[2] * t[3] * t[3];
+}
+// t.t of the symmetric tensor in the same layout
+inline void square(const double *t, double *s) {
+    s[0] = t[0] * t[0] + t[3] * t[3] + t[5] * t[5];
+    s[1] = t[3] * t[3] + t[1] * t[1] + t[4] * t[4];
+    s[2] = t[5] * t[5] + t[4] * t[4] + t[2] * t[2];
+    s[3] = t[0] * t[3] + t[3] * t[1] + t[5] * t[4];
+    s[4] = t[3] * t[5] + t[1] * t[4] + t[4] * t[2];
+    s[5] = t[0] * t[5] + t[3] * t[4] + t[5] * t[2];
+}
+inline void deviator(const double *v, double *d) {
+    const double m = trace(v) / 3.0;
+    for (int i = 0; i < 6; i++)
+        d[i] = v[i] - m * one(i);
+}
+}  // namespace
+
+ManzariDafalias::ManzariDafalias(int tag, int, double k0, double spareValue, double poisson, double exponentK,
+                                 double pRef, double a0, double hardening0, double cmValue, double mE, double mC,
+                                 double kBE, double kBC, double kDE, double kDC, double eC0, double lam,
+                                 double pcReference, double mInit, double zLimit, double czValue, double eInit,
+                                 double density)
+    : NDMaterial(tag, 14012), K0(k0), spare(spareValue), nu(poisson), nK(exponentK), pa(pRef), A0(a0),
+      h0(hardening0), cm(cmValue), Me(mE), Mc(mC), kbe(kBE), kbc(kBC), kde(kDE), kdc(kDC), ec0(eC0), lambda(lam),
+      pcRef(pcReference), m0(mInit), zMax(zLimit), cz(czValue), e0(eInit), rho(density), bulkModulus(0.0),
+      shearModulus(0.0), materialStage(0.0), iterationCount(0), strain(6), stress(6), tangent(6, 6),
+      tangentC(6, 6), stateResponse(7), stateResponseC(7), dilatancy(0.0) {
+    initializeState();
+}
+
+ManzariDafalias::ManzariDafalias()
+    : ManzariDafalias(0, 14012, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                      1.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
+
+void ManzariDafalias::initializeState() {
+    for (int i = 0; i < 6; i++) {
+        epsT[i] = epsC[i] = elasticStrainT[i] = elasticStrainC[i] = 0.0;
+        stressT[i] = stressC[i] = alphaT[i] = alphaC[i] = fabricT[i] = fabricC[i] = 0.0;
+    }
+    yieldSizeT = yieldSizeC = m0;
+    plasticMultiplier = 0.0;
+    iterationCount = 0;
+    strain.Zero();
+    stress.Zero();
+    tangent.Zero();
+    tangentC.Zero();
+    stateResponse.Zero();
+    stateResponseC.Zero();
+}
+
+double ManzariDafalias::lodeInterpolation(double th, double c) {
+    const double C = std::cos(th - PI / 3.0);
+    const double D = 4.0 * (1.0 - c * c) * C * C;
+    return ((2.0 * c - 1.0) * std::sqrt(5.0 * c * c + D - 4.0 * c) + 2.0 * (1.0 - c * c) * C) /
+           ((1.0 - 2.0 * c) * (1.0 - 2.0 * c) + D);
+}
+
+double ManzariDafalias::lodeInterpolationSlope(double th, double c) {
+    const double C = std::cos(th - PI / 3.0), dC = -std::sin(th - PI / 3.0);
+    const double D = 4.0 * (1.0 - c * c) * C * C, dDv = 8.0 * (1.0 - c * c) * C * dC;
+    const double root = std::sqrt(5.0 * c * c + D - 4.0 * c);
+    const double num = (2.0 * c - 1.0) * root + 2.0 * (1.0 - c * c) * C;
+    const double dNum = (2.0 * c - 1.0) * 0.5 * dDv / root + 2.0 * (1.0 - c * c) * dC;
+    const double den = (1.0 - 2.0 * c) * (1.0 - 2.0 * c) + D;
+    return (dNum * den - num * dDv) / (den * den);
+}
+
+double ManzariDafalias::lodeAngle(const double *v) {
+    double t[6];
+    deviator(v, t);
+    const double J2 = 0.5 * contract(t, t);
+    if (J2 <= 0.0)
+        return 0.0;
+    double x = 1.5 * std::sqrt(3.0) * det(t) / std::pow(J2, 1.5);
+    x = x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x);
+    return std::acos(x) / 3.0;
+}
+
+// sigma = sigma_n + C (eps_e - eps_e_n), C = 2G Idev + K 1 (x) 1, with the secant bulk modulus of
+// dp/dv = K0 (p/pa)^nK over the step (the tangent one for a step without volume change).
+void ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE, const double *epsEN, double *s,
+                                          bool frozenModuli) {
+    if (!frozenModuli) {
+        double pn = trace(sigN) / 3.0;
+        if (pn < pa / 100.0)
+            pn = pa / 100.0;
+        const double dv = trace(epsE) - trace(epsEN);
+        double K;
+        if (std::fabs(dv) < 1.0e-13)
+            K = K0 * std::pow(pn / pa, nK);
+        else
+            K = (std::pow(std::pow(pn, 1.0 - nK) + (1.0 - nK) * K0 * dv / std::pow(pa, nK), 1.0 / (1.0 - nK)) - pn) /
+                dv;
+        bulkModulus = K;
+        shearModulus = 1.5 * K * (1.0 - 2.0 * nu) / (1.0 + nu);
+    }
+    const double K = bulkModulus, G = shearModulus;
+    double de[6];
+    for (int i = 0; i < 6; i++)
+        de[i] = epsE[i] - epsEN[i];
+    const double dv = de[0] + de[1] + de[2];
+    for (int i = 0; i < 3; i++)
+        s[i] = sigN[i] + K * dv + 2.0 * G * (de[i] - dv / 3.0);
+    for (int i = 3; i < 6; i++)
+        s[i] = sigN[i] + G * de[i];
+}
+
+void ManzariDafalias::fillTangent(Matrix &C) const {
+    const double K = bulkModulus, G = shearModulus;
+    C.Zero();
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            C(i, j) = K + 2.0 * G * ((i == j ? 1.0 : 0.0) - 1.0 / 3.0);
+    for (int i = 3; i < 6; i++)
+        C(i, i) = G;
+}
+
+// One evaluation of the corrector at x = (eps_e, alpha, m, z, dl): the residual R and, when J is
+// given, its derivative with K, G frozen (column-major). Each intermediate quantity carries its
+// gradient over the 20 unknowns, so the Jacobian follows by the chain rule.
+bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, double *J) {
+    const int N = numUnknowns;
+    const double *epsE = x, *alpha = x + 6, *z = x + 13;
+    const double m = x[12], dl = x[19];
+
+    double sg[6];
+    elasticStressUpdate(stressC, epsE, elasticStrainC, sg, frozenModuli);
+    const double K = bulkModulus, G = shearModulus;
+    const double p = trace(sg) / 3.0;
+    if (!(p > 0.0))
+        return false;
+    double F[6];
+    for (int i = 0; i < 6; i++)
+        F[i] = sg[i] - p * one(i) - p * alpha[i];
+    const double normF = std::sqrt(contract(F, F));
+    if (!(normF > 0.0))
+        return false;
+    double n[6];
+    for (int i = 0; i < 6; i++)
+        n[i] = F[i] / normF;
+    const double psi = e0 - (1.0 + e0) * trace(epsT) - (ec0 - lambda * std::log(p / pcRef));
+    const double th = lodeAngle(F);
+    const double gM = lodeInterpolation(th, Me / Mc), gB = lodeInterpolation(th, kbe / kbc),
+                 gD = lodeInterpolation(th, kde / kdc);
+    const double Mb = gB * kbc * macaulay(-psi) + gM * Mc - m;
+    const double Md = gD * kdc * psi + gM * Mc - m;
+    double d[6], b[6];
+    for (int i = 0; i < 6; i++) {
+        d[i] = k23 * Md * n[i] - alpha[i];
+        b[i] = k23 * Mb * n[i] - alpha[i];
+    }
+    const double bref = 2.0 * k23 * Mb;
+    const double zn = contract(z, n), dn = contract(d, n), bn = contract(b, n);
+    const double Ad = A0 * (1.0 + macaulay(zn));
+    const double D = Ad * dn;
+    const double h = h0 * std::fabs(bn) / (bref - std::fabs(bn));
+    const double negD = macaulay(-D);
+    dilatancy = D;
+
+    for (int i = 0; i < 6; i++) {
+        R[i] = epsE[i] - (elasticStrainC[i] + epsT[i] - epsC[i]) + dl * w[i] * (n[i] + D / 3.0 * one(i));
+        R[6 + i] = alpha[i] - alphaC[i] - dl * h * b[i];
+        R[13 + i] = z[i] - fabricC[i] + dl * cz * negD * (zMax * n[i] + z[i]);
+    }
+    R[12] = m - yieldSizeC - dl * cm * (1.0 + e0) * D;
+    R[19] = normF - k23 * m * p;
+    for (int i = 0; i < N; i++)
+        if (!std::isfinite(R[i]))
+            return false;
+    if (J == nullptr)
+        return true;
+
+    // gradients over the unknowns (column j); only eps_e, alpha, m, z enter the state
+    double dP[N] = {}, dF[6][N] = {}, dNormF[N], dN[6][N];
+    for (int j = 0; j < 3; j++)
+        dP[j] = K;
+    for (int i = 0; i < 6; i++) {
+        for (int j = 0; j < 6; j++) {
+            const double Cij = i < 3 && j < 3 ? K + 2.0 * G * ((i == j ? 1.0 : 0.0) - 1.0 / 3.0) : (i == j ? G : 0.0);
+            dF[i][j] = Cij - (one(i) + alpha[i]) * dP[j];
+        }
+        dF[i][6 + i] -= p;
+    }
+    for (int j = 0; j < N; j++) {
+        double s = 0.0;
+        for (int k = 0; k < 6; k++)
+            s += w[k] * n[k] * dF[k][j];
+        dNormF[j] = s;
+    }
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < N; j++)
+            dN[i][j] = (dF[i][j] - n[i] * dNormF[j]) / normF;
+
+    // Lode angle: d theta = -d(cos 3 theta) / (3 sin 3 theta), at an angle kept off the ends where
+    // the interpolations are flat
+    double t[6], t2[6], dxdF[6];
+    deviator(F, t);
+    square(t, t2);
+    const double J2 = 0.5 * contract(t, t), J3 = det(t);
+    const double tr2 = trace(t2) / 3.0;
+    for (int k = 0; k < 6; k++)
+        dxdF[k] = J2 < 1.0e-30 ? 0.0 : 1.5 * std::sqrt(3.0) * w[k] * ((t2[k] - tr2 * one(k)) / std::pow(J2, 1.5) -
+                                                 1.5 * J3 * t[k] / std::pow(J2, 2.5));
+    double thG = th;
+    if (thG <= angleGuard)
+        thG = angleGuard;
+    else if (PI / 3.0 - thG <= angleGuard)
+        thG = PI / 3.0 - angleGuard;
+    const double dThdX = -1.0 / (3.0 * std::sin(3.0 * thG));
+    const double sM = lodeInterpolationSlope(thG, Me / Mc) * dThdX, sB = lodeInterpolationSlope(thG, kbe / kbc) * dThdX,
+                 sD = lodeInterpolationSlope(thG, kde / kdc) * dThdX;
+
+    double dMb[N], dMd[N];
+    for (int j = 0; j < N; j++) {
+        double dx = 0.0;
+        for (int k = 0; k < 6; k++)
+            dx += dxdF[k] * dF[k][j];
+        const double dpsi = lambda / p * dP[j];
+        dMb[j] = kbc * (macaulay(-psi) * sB * dx - step(-psi) * gB * dpsi) + Mc * sM * dx;
+        dMd[j] = kdc * (psi * sD * dx + gD * dpsi) + Mc * sM * dx;
+    }
+    dMb[12] -= 1.0;
+    dMd[12] -= 1.0;
+
+    double dDil[N], dH[N];
+    const double den = (bref - std::fabs(bn)) * (bref - std::fabs(bn));
+    for (int j = 0; j < N; j++) {
+        double ddn = 0.0, dbn = 0.0, dzn = 0.0;
+        for (int k = 0; k < 6; k++) {
+            const double ddk = k23 * (n[k] * dMd[j] + Md * dN[k][j]) - (j == 6 + k ? 1.0 : 0.0);
+            const double dbk = k23 * (n[k] * dMb[j] + Mb * dN[k][j]) - (j == 6 + k ? 1.0 : 0.0);
+            ddn += w[k] * (n[k] * ddk + d[k] * dN[k][j]);
+            dbn += w[k] * (n[k] * dbk + b[k] * dN[k][j]);
+            dzn += w[k] * (z[k] * dN[k][j] + (j == 13 + k ? n[k] : 0.0));
+        }
+        dDil[j] = A0 * step(zn) * dzn * dn + Ad * ddn;
+        dH[j] = h0 * (bref * signOf(bn) * dbn - std::fabs(bn) * 2.0 * k23 * dMb[j]) / den;
+    }
+
+    for (int c = 0; c < N * N; c++)
+        J[c] = 0.0;
+    auto at = [J](int i, int j) -> double & { return J[i + numUnknowns * j]; };
+    const double c1 = cm * (1.0 + e0);
+    for (int j = 0; j < N; j++) {
+        const double dNegD = -step(-D) * dDil[j];
+        for (int i = 0; i < 6; i++) {
+            const double dbij = k23 * (n[i] * dMb[j] + Mb * dN[i][j]) - (j == 6 + i ? 1.0 : 0.0);
+            at(i, j) = dl * w[i] * (dN[i][j] + one(i) * dDil[j] / 3.0);
+            at(6 + i, j) = -dl * (dH[j] * b[i] + h * dbij);
+            at(13 + i, j) = dl * cz * (dNegD * (zMax * n[i] + z[i]) + negD * (zMax * dN[i][j] + (j == 13 + i ? 1.0 : 0.0)));
+        }
+        at(12, j) = -dl * c1 * dDil[j];
+        at(19, j) = dNormF[j] - k23 * m * dP[j];
+    }
+    for (int i = 0; i < 6; i++) {
+        at(i, i) += 1.0;
+        at(6 + i, 6 + i) += 1.0;
+        at(13 + i, 13 + i) += 1.0;
+        at(i, 19) = w[i] * (n[i] + D / 3.0 * one(i));
+        at(6 + i, 19) = -h * b[i];
+        at(13 + i, 19) = cz * negD * (zMax * n[i] + z[i]);
+    }
+    at(12, 12) += 1.0;
+    at(12, 19) = -c1 * D;
+    at(19, 12) -= k23 * p;
+    for (int c = 0; c < N * N; c++)
+        if (!std::isfinite(J[c]))
+            return false;
+    return true;
+}
+
+bool ManzariDafalias::computeResidual(const double *x, double *R, bool frozenModuli) {
+    return evaluate(x, frozenModuli, R, nullptr);
+}
+
+bool ManzariDafalias::computeJacobian(const double *x, double *R, double *J) { return evaluate(x, false, R, J); }
+
+// Newton on the 20 unknowns until the residual norm (the yield row divided by the pressure scale
+// of the step) is below 1e-10; false after 200 steps, on a singular matrix or a state without meaning.
+bool ManzariDafalias::newtonSolve(double *x) {
+    const int N = numUnknowns;
+    double pScale = trace(stressC) / 3.0;
+    if (pScale < pa / 100.0)
+        pScale = pa / 100.0;
+    iterationCount = 0;
+    while (true) {
+        if (!evaluate(x, false, RWork, JWork))
+            return false;
+        double norm2 = 0.0;
+        for (int i = 0; i < 19; i++)
+            norm2 += RWork[i] * RWork[i];
+        norm2 += (RWork[19] / pScale) * (RWork[19] / pScale);
+        if (std::sqrt(norm2) < 1.0e-10)
+            return true;
+        if (iterationCount >= 200)
+            return false;
+        iterationCount++;
+        // unblocked LU and its solve: for a 20x20 matrix a threaded factorisation only costs time
+        int n = N, nrhs = 1, info = 0;
+        dgetf2_(&n, &n, JWork, &n, pivots, &info);
+        if (info != 0)
+            return false;
+        dgetrs_("N", &n, &nrhs, JWork, &n, pivots, RWork, &n, &info, 1);
+        if (info != 0)
+            return false;
+        for (int i = 0; i < N; i++)
+            x[i] -= RWork[i];
+    }
+}
+
+void ManzariDafalias::fillState() {
+    const double pm = trace(stressT) / 3.0;
+    double s[6];
+    deviator(stressT, s);
+    stateResponse(0) = pm;
+    stateResponse(1) = std::sqrt(1.5 * contract(s, s));
+    stateResponse(2) = e0 - (1.0 + e0) * trace(epsT);
+    stateResponse(3) = pm > 0.0 ? stateResponse(2) - (ec0 - lambda * std::log(pm / pcRef)) : 0.0;
+    stateResponse(4) = yieldSizeT;
+    stateResponse(5) = plasticMultiplier;
+    stateResponse(6) = iterationCount;
+}
+
+void ManzariDafalias::publishTrial() {
+    for (int i = 0; i < 6; i++) {
+        strain(i) = epsT[i];
+        stress(i) = stressT[i];
+    }
+}
+
+void ManzariDafalias::restoreCommitted() {
+    for (int i = 0; i < 6; i++) {
+        epsT[i] = epsC[i];
+        elasticStrainT[i] = elasticStrainC[i];
+        stressT[i] = stressC[i];
+        alphaT[i] = alphaC[i];
+        fabricT[i] = fabricC[i];
+    }
+    yieldSizeT = yieldSizeC;
+    tangent = tangentC;
+    stateResponse = stateResponseC;
+    plasticMultiplier = stateResponseC(5);
+    publishTrial();
+}
+
+int ManzariDafalias::implicitIntegrate() {
+    for (int i = 0; i < 6; i++)
+        epsT[i] = strain(i);
+    double epsETrial[6], sigTrial[6];
+    for (int i = 0; i < 6; i++)
+        epsETrial[i] = elasticStrainC[i] + epsT[i] - epsC[i];
+    elasticStressUpdate(stressC, epsETrial, elasticStrainC, sigTrial, false);
+
+    double s[6];
+    const double pTrial = trace(sigTrial) / 3.0;
+    for (int i = 0; i < 6; i++)
+        s[i] = sigTrial[i] - pTrial * one(i) - pTrial * alphaC[i];
+    const double f = std::sqrt(contract(s, s)) - k23 * yieldSizeC * pTrial;
+    if (!std::isfinite(f)) {
+        errorStream << "ManzariDafalias::implicitIntegrate - the trial stress is not finite\n";
+        restoreCommitted();
+        return -1;
+    }
+    if (f <= 1.0e-5) {
+        for (int i = 0; i < 6; i++) {
+            elasticStrainT[i] = epsETrial[i];
+            stressT[i] = sigTrial[i];
+            alphaT[i] = alphaC[i];
+            fabricT[i] = fabricC[i];
+        }
+        yieldSizeT = yieldSizeC;
+        plasticMultiplier = 0.0;
+        iterationCount = 0;
+    } else {
+        for (int i = 0; i < 6; i++) {
+            xWork[i] = epsETrial[i];
+            xWork[6 + i] = alphaC[i];
+            xWork[13 + i] = fabricC[i];
+        }
+        xWork[12] = yieldSizeC;
+        xWork[19] = 0.0;
+        if (!newtonSolve(xWork)) {
+            errorStream << "ManzariDafalias::implicitIntegrate - the plastic corrector failed after " << iterationCount
+                        << " Newton iterations (p <= 0, a singular or non-finite Jacobian, or no convergence)\n";
+            restoreCommitted();
+            return -1;
+        }
+        for (int i = 0; i < 6; i++) {
+            elasticStrainT[i] = xWork[i];
+            alphaT[i] = xWork[6 + i];
+            fabricT[i] = xWork[13 + i];
+        }
+        yieldSizeT = xWork[12];
+        plasticMultiplier = xWork[19];
+        elasticStressUpdate(stressC, elasticStrainT, elasticStrainC, stressT, false);
+    }
+    fillTangent(tangent);
+    fillState();
+    publishTrial();
+    return 0;
+}
+
+int ManzariDafalias::commitState() {
+    for (int i = 0; i < 6; i++) {
+        epsC[i] = epsT[i];
+        elasticStrainC[i] = elasticStrainT[i];
+        stressC[i] = stressT[i];
+        alphaC[i] = alphaT[i];
+        fabricC[i] = fabricT[i];
+    }
+    yieldSizeC = yieldSizeT;
+    tangentC = tangent;
+    stateResponseC = stateResponse;
+    return 0;
+}
+
+int ManzariDafalias::revertToLastCommit() {
+    restoreCommitted();
+    return 0;
+}
+
+// The state reached in an initial-state analysis survives the domain's revertToStart.
+int ManzariDafalias::revertToStart() {
+    if (!theInitialStateAnalysisFlag)
+        initializeState();
+    return 0;
+}
+
+NDMaterial *ManzariDafalias::getCopy(const char *type) {
+    SoilFormSupport::Form form = SoilFormSupport::Form::PlaneStrain;
+    if (type == nullptr || std::strcmp(type, "PlanStrain2D") != 0)
+        form = SoilFormSupport::formOf(type, "ManzariDafalias", false);
+    switch (form) {
+    case SoilFormSupport::Form::PlaneStrain:
+        return new ManzariDafaliasPlaneStrain(getTag(), K0, spare, nu, nK, pa, A0, h0, cm, Me, Mc, kbe, kbc, kde, kdc,
+                                              ec0, lambda, pcRef, m0, zMax, cz, e0, rho);
+    case SoilFormSupport::Form::ThreeDimensional:
+        return new ManzariDafalias3D(getTag(), K0, spare, nu, nK, pa, A0, h0, cm, Me, Mc, kbe, kbc, kde, kdc, ec0,
+                                     lambda, pcRef, m0, zMax, cz, e0, rho);
+    default:
+        return nullptr;
+    }
+}
+
+NDMaterial *ManzariDafalias::getCopy() {
+    SoilFormSupport::refuseOnPrototype("ManzariDafalias", "getCopy");
+    return nullptr;
+}
+const char *ManzariDafalias::getType() const {
+    SoilFormSupport::refuseOnPrototype("ManzariDafalias", "getType");
+    return "ManzariDafalias";
+}
+int ManzariDafalias::getOrder() const {
+    SoilFormSupport::refuseOnPrototype("ManzariDafalias", "getOrder");
+    return 0;
+}
+
+Response *ManzariDafalias::setResponse(const char **argv, int argc, TVL_Stream &) {
+    if (argc < 1)
+        return nullptr;
+    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
+        return new MaterialResponse(this, 1, getStress());
+    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
+        return new MaterialResponse(this, 2, getStrain());
+    if (std::strcmp(argv[0], "state") == 0)
+        return new MaterialResponse(this, 3, stateResponse);
+    return nullptr;
+}
+
+int ManzariDafalias::getResponse(int responseID, Information &info) {
+    switch (responseID) {
+    case 1:
+        info.setVector(getStress());
+        return 0;
+    case 2:
+        info.setVector(getStrain());
+        return 0;
+    case 3:
+        info.setVector(stateResponse);
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+int ManzariDafalias::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 2 || std::atoi(argv[1]) != getTag() || std::strcmp(argv[0], "updateMaterialStage") != 0)
+        return -1;
+    return param.addTarget(1, this);
+}
+
+// The stage is kept (1 an integer, 5 a double) and changes nothing: the model is the same at every
+// stage, its gravity state coming from an initial-state analysis.
+int ManzariDafalias::updateParameter(int parameterID, Information &info) {
+    if (parameterID == 1)
+        materialStage = static_cast<double>(info.theInt);
+    else if (parameterID == 5)
+        materialStage = info.theDouble;
+    return 0;
+}
+
+int ManzariDafalias::sendSelf(int, Channel &) {
+    errorStream << "ManzariDafalias::sendSelf - failed to send vector to channel\n";
+    return -1;
+}
+int ManzariDafalias::recvSelf(int, Channel &, FEM_ObjectBroker &) {
+    errorStream << "ManzariDafalias::recvSelf - failed to recv vector from channel\n";
+    return -1;
+}
+
+void ManzariDafalias::Print(TVL_Stream &s, int) { s << "ManzariDafalias\n"; }

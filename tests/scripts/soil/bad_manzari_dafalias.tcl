@@ -1,0 +1,49 @@
+# Bad input to nDMaterial ManzariDafalias: each is a Tcl error with its message, and nothing is
+# built (the tag stays free).
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) element_cases.tcl]
+logFile run.log
+
+model basic -ndm 3 -ndf 3
+# K0 spare nu nK pa A0 h0 cm Me Mc kbe kbc kde kdc ec0 lambda pcRef m0 zMax cz e0 rho
+proc md {args} {
+    set v {8.0e4 0 0.2 0.5 100.0 0.7 5000.0 0.01 0.89 1.25 1.0 1.4 3.1 4.4 0.8 0.02 100.0 0.01 4.0 600.0 0.8 2.0}
+    foreach {position value} $args { lset v $position $value }
+    return $v
+}
+set data "WARNING invalid material data for nDMaterial ManzariDafalias material  with tag: 9"
+checkCases [list \
+    [list "nDMaterial ManzariDafalias 9 [lrange [md] 0 end-1]" "Want: nDMaterial ManzariDafalias tag? \n"] \
+    [list "nDMaterial ManzariDafalias x [md]" "WARNING invalid nDMaterial ManzariDafalias material  tag\n"] \
+    [list "nDMaterial ManzariDafalias 9.5 [md]" "WARNING invalid nDMaterial ManzariDafalias material  tag\n"] \
+    [list "nDMaterial ManzariDafalias 9 [md 6 h0]" "$data\n"] \
+    [list "nDMaterial ManzariDafalias 9 [md 0 0.0]" "$data - K0 must be positive"] \
+    [list "nDMaterial ManzariDafalias 9 [md 2 0.5]" "$data - nu must lie in (-1, 0.5)"] \
+    [list "nDMaterial ManzariDafalias 9 [md 2 -1.0]" "$data - nu must lie in (-1, 0.5)"] \
+    [list "nDMaterial ManzariDafalias 9 [md 3 1.0]" "$data - nK must differ from 1"] \
+    [list "nDMaterial ManzariDafalias 9 [md 4 0.0]" "$data - pa must be positive"] \
+    [list "nDMaterial ManzariDafalias 9 [md 16 -100.0]" "$data - pcRef must be positive"] \
+]
+# none of the refusals took tag 9
+nDMaterial ManzariDafalias 9 {*}[md]
+checkError {nDMaterial ElasticIsotropic 9 1.0 0.2} "tag 9 is taken"
+
+# a trial the model cannot carry fails the analysis step, and the script goes on: a fast-hardening
+# sand sheared undrained until its mean stress would fall below zero
+nDMaterial ManzariDafalias 10 {*}[md 6 100.0]
+foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+element stdBrick 1 1 2 3 4 5 6 7 8 10
+set e0 [expr {(sqrt(101.0) - 1.0) * 10.0 / (0.5 * 8.0e4) / 3.0}]
+timeSeries Linear 1
+pattern Plain 1 1 {
+    foreach n [getNodeTags] {
+        set x [nodeCoord $n 1]; set y [nodeCoord $n 2]; set z [nodeCoord $n 3]
+        sp $n 1 [expr {($e0 + 0.02) * $x}]
+        sp $n 2 [expr {($e0 - 0.01) * $y}]
+        sp $n 3 [expr {($e0 - 0.01) * $z}]
+    }
+}
+constraints Transformation; numberer Plain; system UmfPack
+test NormDispIncr 1e-12 10 0; algorithm Newton; integrator LoadControl 0.005; analysis Static
+check {[analyze 200] != 0} "the analysis stops at the failed trial"
+check {[string first "ManzariDafalias::implicitIntegrate" [logText]] >= 0} "the failure names the model"
