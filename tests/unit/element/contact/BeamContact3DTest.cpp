@@ -27,7 +27,8 @@ struct Model {
         domain.addNode(new Node(4, 3, 0.0, 0.0, 0.0));
         Vector xz(3);
         xz(2) = 1.0;
-        LinearCrdTransf3d transf(1, xz);
+        Vector offset(3);
+    LinearCrdTransf3d transf(1, xz, offset, offset);
         ContactMaterial3D material(1, 0.3, 2000.0, 0.0, 0.0);
         if (lagrange)
             contact = new BeamContact3D(1, 1, 2, 3, 4, 0.5, transf, material, 1e-8, 1e-8, 0);
