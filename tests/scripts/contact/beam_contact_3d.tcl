@@ -69,6 +69,11 @@ set master [eleResponse 1 masterforce]
 foreach k {0 1 2} want {0 -30 -40} {
     checkClose [expr {[lindex $master $k] + [lindex $master [expr {$k + 3}]]}] $want 1e-9 "beam-end forces sum"
 }
+# the end moments of the Hermite rows, (H2 L, H4 L) = (0.28125, -0.09375) times -lambda (a1 x n):
+# with the end forces they balance the load's moment (0, 20, -15) about node 1
+foreach m [eleResponse 1 mastermoment] want {0 11.25 -8.4375 0 -3.75 2.8125} {
+    checkClose $m $want 1e-9 "beam-end moments"
+}
 checkEqual [llength [eleResponse 1 masterreaction]] 12 "masterreaction has 12 entries"
 
 # --- stick and slide along x, then a loop that dissipates 2 * 15 * (0.2 - 0.075) = 3.75
@@ -79,6 +84,7 @@ foreach {k d H} {10 0.025 10.0  15 0.0375 15.0  16 0.04 15.0  40 0.1 15.0} {
     checkClose [lindex $push [expr {2 * $k - 1}]] $H 1e-7 "push: H at d = $d"
 }
 checkClose [nodeDisp 4 1] 50.0 1e-8 "sliding keeps lambda = 50"
+checkClose [lindex [eleResponse 1 slip] 0] 0.00125 1e-9 "the slip of the last step: 0.0025 along g1 = (0.5, 0, 0)"
 check {abs([nodeDisp 3 2]) < 1e-10 && abs([nodeDisp 3 3]) < 1e-10} "sliding keeps the slave on the surface"
 set back [steps 80 -0.0025]
 foreach {k d H} {10 0.075 5.0  30 0.025 -15.0  80 -0.1 -15.0} {

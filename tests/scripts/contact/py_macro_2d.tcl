@@ -53,8 +53,15 @@ for {set step 1} {$step <= 100} {incr step} {
     checkClose [lindex [eleResponse 1 force] 2] $F 1e-10 "force at step $step"
     checkClose [eleResponse 1 deformation] $U 1e-14 "deformation at step $step"
     set Uc $U; set zc $z; set Ec $E; set r1c $r1; set r2c $r2; set tc $step
+    if {$step == 1} { set firstState [eleResponse 1 state] }
 }
 check {$r1 < 0.9 && $above > 10} "the strength degraded (r1 = $r1) and |z| passed zt ($above steps)"
+# reset starts afresh: the first step repeats the first step of the run
+reset
+checkEqual [analyze 1] 0 "first step after reset"
+foreach got [eleResponse 1 state] want $firstState name {z r1 r2 E} {
+    checkClose $got $want 1e-14 "after reset $name repeats the first step"
+}
 
 # --- without degradation or recovery (zt 100, energy scale 1e20) small steps follow the closed form
 # of dz/dU = (K/C)(1 - tanh(a z) / tanh(a)) from 0:
