@@ -195,3 +195,33 @@ foreach {P force} {2.5 0  5 0.990099  7.5 3.465347  10 5.940594  7.5 3.465347  5
     checkClose [lindex [eleResponse 1 forcescalar] 0] $force 1e-6 "penalty: normal force at P = $P"
     check {[testIter] <= 4} "at most 4 iterations at step [getTime]"
 }
+
+# --- a flexible cantilever: node 1 fixed, node 2 free, one elastic beam of EI = 1e6; the slave at
+# (0.5, 0.3, 0.4) pressed by 50 along -n loads the beam through the Hermite rows (forces and end
+# moments), which are the consistent loads of a point load at a = 0.5: the tip deflects along -n by
+# P a^2 (3 L - a) / (6 EI) and turns by P a^2 / (2 EI), and the slave follows the contact surface, whose
+# centreline is the Hermite cubic of the end values: H3 d_tip + H4 L theta_tip at xi = 0.25
+# (lambda = 50, no penetration).
+wipe
+model basic -ndm 3 -ndf 3
+node 3 0.5 0.3 0.4; node 4 0 0 0
+timeSeries Constant 1
+pattern Plain 1 1 { load 3 0 -30.0 -40.0 }
+model basic -ndm 3 -ndf 6
+node 1 0 0 0; node 2 2 0 0
+fix 1 1 1 1 1 1 1
+nDMaterial ContactMaterial3D 1 0.3 2000.0 0.0 0.0
+geomTransf Linear 1 0 0 1
+element elasticBeamColumn 10 1 2 1.0 1e6 1e6 1.0 1.0 1.0 1
+element BeamContact3D 1 1 2 3 4 0.5 1 1 1e-8 1e-8
+system BandGeneral; numberer Plain; constraints Plain
+test NormDispIncr 1e-14 20; algorithm Newton
+integrator LoadControl 1.0; analysis Static
+checkEqual [analyze 1] 0 "cantilever pressed"
+set dtip [expr {50.0 * 0.25 * 5.5 / 6e6}]
+set da [expr {0.15625 * $dtip - 0.09375 * 50.0 * 0.25 / 2e6}]
+checkClose [nodeDisp 4 1] 50.0 1e-6 "cantilever: lambda = load"
+foreach k {2 3} c {0.6 0.8} {
+    checkClose [expr {[nodeDisp 2 $k] / (-$c * $dtip)}] 1.0 1e-5 "cantilever: tip deflection, dof $k"
+    checkClose [expr {[nodeDisp 3 $k] / (-$c * $da)}] 1.0 1e-5 "cantilever: the slave follows the surface, dof $k"
+}
