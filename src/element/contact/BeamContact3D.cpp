@@ -153,10 +153,11 @@ const Matrix &BeamContact3D::getTangentStiff() {
         for (int i = 0; i < 15; i++)
             stiff(i, 15) += C(1, 3) * Bs[i][0] + C(2, 3) * Bs[i][1];
     const double c11 = C(1, 1), c21 = C(2, 1), c12 = C(1, 2), c22 = C(2, 2);
-    for (int i = 0; i < 15; i++)
+    for (int i = 0; i < 15; i++) {
+        const double a = Bs[i][0] * c11 + Bs[i][1] * c21, b = Bs[i][0] * c12 + Bs[i][1] * c22;
         for (int j = 0; j < 15; j++)
-            stiff(i, j) += Bs[i][0] * c11 * Bs[j][0] + Bs[i][1] * c21 * Bs[j][0] + Bs[i][0] * c12 * Bs[j][1] +
-                           Bs[i][1] * c22 * Bs[j][1];
+            stiff(i, j) += a * Bs[j][0] + b * Bs[j][1];
+    }
     return stiff;
 }
 

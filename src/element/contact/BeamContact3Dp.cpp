@@ -146,11 +146,12 @@ const Matrix &BeamContact3Dp::getTangentStiff() {
     const double (*Bs)[2] = surface.Bs;
     const double *Bn = surface.Bn;
     const double c11 = C(1, 1), c21 = C(2, 1), c22 = C(2, 2), c13 = C(1, 3), c23 = C(2, 3), p = penalty;
+    // the tangential block is used as symmetric (C(2,1) in both off-diagonal places)
     for (int i = 0; i < 15; i++) {
-        const double coupling = p * (c13 * Bs[i][0] + c23 * Bs[i][1]);
+        const double a = Bs[i][0] * c11 + Bs[i][1] * c21, b = Bs[i][0] * c21 + Bs[i][1] * c22;
+        const double n = p * Bn[i] + p * (c13 * Bs[i][0] + c23 * Bs[i][1]);
         for (int j = 0; j < 15; j++)
-            stiff(i, j) = Bs[i][0] * c11 * Bs[j][0] + (Bs[i][1] * Bs[j][0] + Bs[i][0] * Bs[j][1]) * c21 +
-                          Bs[i][1] * c22 * Bs[j][1] + p * Bn[i] * Bn[j] + coupling * Bn[j];
+            stiff(i, j) = a * Bs[j][0] + b * Bs[j][1] + n * Bn[j];
     }
     return stiff;
 }

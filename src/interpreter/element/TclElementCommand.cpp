@@ -29,6 +29,7 @@
 #include "interpreter/element/contact/TclSimpleContactCommand.h"
 #include "interpreter/element/contact/TclBeamContact3DCommand.h"
 #include "interpreter/element/contact/TclBeamEndContactCommand.h"
+#include "interpreter/element/contact/TclPY_Macro2DCommand.h"
 #include "interpreter/element/joint/TclJointCommands.h"
 #include "interpreter/element/routine/TclFTrussCommand.h"
 #include "domain/Domain.h"
@@ -68,7 +69,7 @@ const CursorRow cursorRows[] = {
     {{"zeroLengthContactNTS2D"}, TVL_ZeroLengthContactNTS2D, nullptr},
     {{"zeroLengthInterface2D"}, TVL_ZeroLengthInterface2D, nullptr},
     {{"ModElasticBeam2d", "modElasticBeam2d"}, TVL_ModElasticBeam2d, nullptr},
-    {{"pyMacro2D", "PY_Macro2D"}, nullptr, nullptr},
+    {{"pyMacro2D", "PY_Macro2D"}, TVL_PY_Macro2D, nullptr},
     {{"SimpleContact2d", "SimpleContact2D"}, TVL_SimpleContact2D, nullptr},
     {{"SimpleContact3d", "SimpleContact3D"}, TVL_SimpleContact3D, nullptr},
     {{"BeamContact3d", "BeamContact3D"}, TVL_BeamContact3D, nullptr},

@@ -74,6 +74,15 @@ checkCases {
 element BeamEndContact3d 103 2 1 3 5 0.5 1e-8 1e-8 1
 element BeamEndContact3dp 104 2 1 3 0.5 1e6
 checkEqual [lsort -integer [getEleTags]] {100 101 102 103 104} "the beam-end forms build"
+# the printout lists the element's own nodes, three for the penalty beam form, two for the beam end
+foreach ele {102 104} want {"BeamContact3Dp, element id:  102\n   Connected external nodes:  1 2 3 "
+                            "BeamEndContact3Dp, element id:  104\n   Connected external nodes:  2 3 "} {
+    file delete -force print_contact.out
+    print print_contact.out -ele $ele
+    set f [open print_contact.out]; set text [read $f]; close $f
+    file delete print_contact.out
+    checkEqual [string trimright $text "\n"] [string trimright $want "\n"] "print of element $ele"
+}
 
 # a 2-D transformation has no 3-D copy
 model basic -ndm 2 -ndf 3

@@ -97,4 +97,11 @@ checkCases {
 element BeamContact2d 101 1 2 3 6 1 0.2 1e-8 1e-8 1
 element BeamContact2dp 102 1 2 3 1 0.2 1e5 1
 checkEqual [lsort -integer [getEleTags]] {100 101 102} "the lower-case spellings build"
+# the penalty form prints its own three nodes
+file delete -force print_contact2d.out
+print print_contact2d.out -ele 102
+set f [open print_contact2d.out]; set text [read $f]; close $f
+file delete print_contact2d.out
+checkEqual [string trimright $text "\n"] "BeamContact2Dp, element id:  102\n   Connected external nodes:  1 2 3 " \
+    "print of the penalty beam contact"
 file delete run_simple.log

@@ -69,6 +69,11 @@ set master [eleResponse 1 masterforce]
 foreach k {0 1 2} want {0 -30 -40} {
     checkClose [expr {[lindex $master $k] + [lindex $master [expr {$k + 3}]]}] $want 1e-9 "beam-end forces sum"
 }
+# the end moments of the Hermite rows, (H2 L, H4 L) = (0.28125, -0.09375) times -lambda (a1 x n):
+# with the end forces they balance the load's moment (0, 20, -15) about node 1
+foreach m [eleResponse 1 mastermoment] want {0 11.25 -8.4375 0 -3.75 2.8125} {
+    checkClose $m $want 1e-9 "beam-end moments"
+}
 checkEqual [llength [eleResponse 1 masterreaction]] 12 "masterreaction has 12 entries"
 
 # --- stick and slide along x, then a loop that dissipates 2 * 15 * (0.2 - 0.075) = 3.75
@@ -79,6 +84,7 @@ foreach {k d H} {10 0.025 10.0  15 0.0375 15.0  16 0.04 15.0  40 0.1 15.0} {
     checkClose [lindex $push [expr {2 * $k - 1}]] $H 1e-7 "push: H at d = $d"
 }
 checkClose [nodeDisp 4 1] 50.0 1e-8 "sliding keeps lambda = 50"
+checkClose [lindex [eleResponse 1 slip] 0] 0.00125 1e-9 "the slip of the last step: 0.0025 along g1 = (0.5, 0, 0)"
 check {abs([nodeDisp 3 2]) < 1e-10 && abs([nodeDisp 3 3]) < 1e-10} "sliding keeps the slave on the surface"
 set back [steps 80 -0.0025]
 foreach {k d H} {10 0.075 5.0  30 0.025 -15.0  80 -0.1 -15.0} {
@@ -188,4 +194,34 @@ foreach {P force} {2.5 0  5 0.990099  7.5 3.465347  10 5.940594  7.5 3.465347  5
     checkClose [nodeDisp 3 3] $u 1e-10 "penalty: u_z at P = $P"
     checkClose [lindex [eleResponse 1 forcescalar] 0] $force 1e-6 "penalty: normal force at P = $P"
     check {[testIter] <= 4} "at most 4 iterations at step [getTime]"
+}
+
+# --- a flexible cantilever: node 1 fixed, node 2 free, one elastic beam of EI = 1e6; the slave at
+# (0.5, 0.3, 0.4) pressed by 50 along -n loads the beam through the Hermite rows (forces and end
+# moments), which are the consistent loads of a point load at a = 0.5: the tip deflects along -n by
+# P a^2 (3 L - a) / (6 EI) and turns by P a^2 / (2 EI), and the slave follows the contact surface, whose
+# centreline is the Hermite cubic of the end values: H3 d_tip + H4 L theta_tip at xi = 0.25
+# (lambda = 50, no penetration).
+wipe
+model basic -ndm 3 -ndf 3
+node 3 0.5 0.3 0.4; node 4 0 0 0
+timeSeries Constant 1
+pattern Plain 1 1 { load 3 0 -30.0 -40.0 }
+model basic -ndm 3 -ndf 6
+node 1 0 0 0; node 2 2 0 0
+fix 1 1 1 1 1 1 1
+nDMaterial ContactMaterial3D 1 0.3 2000.0 0.0 0.0
+geomTransf Linear 1 0 0 1
+element elasticBeamColumn 10 1 2 1.0 1e6 1e6 1.0 1.0 1.0 1
+element BeamContact3D 1 1 2 3 4 0.5 1 1 1e-8 1e-8
+system BandGeneral; numberer Plain; constraints Plain
+test NormDispIncr 1e-14 20; algorithm Newton
+integrator LoadControl 1.0; analysis Static
+checkEqual [analyze 1] 0 "cantilever pressed"
+set dtip [expr {50.0 * 0.25 * 5.5 / 6e6}]
+set da [expr {0.15625 * $dtip - 0.09375 * 50.0 * 0.25 / 2e6}]
+checkClose [nodeDisp 4 1] 50.0 1e-6 "cantilever: lambda = load"
+foreach k {2 3} c {0.6 0.8} {
+    checkClose [expr {[nodeDisp 2 $k] / (-$c * $dtip)}] 1.0 1e-5 "cantilever: tip deflection, dof $k"
+    checkClose [expr {[nodeDisp 3 $k] / (-$c * $da)}] 1.0 1e-5 "cantilever: the slave follows the surface, dof $k"
 }

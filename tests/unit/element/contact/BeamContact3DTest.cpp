@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
+#include <algorithm>
 
 #include "../../core/AllocationCounter.h"
 #include "core/Matrix.h"
@@ -27,7 +27,8 @@ struct Model {
         domain.addNode(new Node(4, 3, 0.0, 0.0, 0.0));
         Vector xz(3);
         xz(2) = 1.0;
-        LinearCrdTransf3d transf(1, xz);
+        Vector offset(3);
+    LinearCrdTransf3d transf(1, xz, offset, offset);
         ContactMaterial3D material(1, 0.3, 2000.0, 0.0, 0.0);
         if (lagrange)
             contact = new BeamContact3D(1, 1, 2, 3, 4, 0.5, transf, material, 1e-8, 1e-8, 0);
@@ -106,7 +107,8 @@ TEST(BeamContact3DTest, TangentIsTheForceDerivative) {
     }
 }
 
-// After warm-up, update, tangent, force and the commit (the contact search) allocate nothing.
+// After warm-up, update, tangent, force and the commit (the contact search) allocate nothing; only the
+// penalty form takes Rayleigh damping.
 TEST(BeamContact3DTest, NoAllocationPerCall) {
     for (bool lagrange : {true, false}) {
         Model m(lagrange);
@@ -125,5 +127,17 @@ TEST(BeamContact3DTest, NoAllocationPerCall) {
             m.contact->commitState();
         }
         EXPECT_EQ(allocationCount() - before, 0) << (lagrange ? "BeamContact3D" : "BeamContact3Dp");
+        // stiffness-proportional damping: none on a multiplier form (its lambda row would damp the
+        // gap), the base's beta K on the penalty form
+        m.contact->setRayleighDampingFactors(0.0, 0.1, 0.0, 0.0);
+        const Matrix K(m.contact->getTangentStiff());
+        const Matrix &C = m.contact->getDampMatrix();
+        double largest = 0.0;
+        for (int i = 0; i < m.size; i++)
+            for (int j = 0; j < m.size; j++) {
+                EXPECT_NEAR(C(i, j), lagrange ? 0.0 : 0.1 * K(i, j), 1e-9 * (1.0 + std::fabs(K(i, j))));
+                largest = std::max(largest, std::fabs(K(i, j)));
+            }
+        EXPECT_GT(largest, 1.0);
     }
 }

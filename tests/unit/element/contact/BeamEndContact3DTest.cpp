@@ -50,7 +50,8 @@ struct EndModel {
 
 // On a face turned by an end rotation, with the slave pressed in, the tangent is the derivative of
 // the resisting force in the translations and the multiplier (the rotations take no stiffness); the
-// force on the slave lies along the turned normal. After warm-up nothing allocates.
+// force on the slave lies along the turned normal. After warm-up nothing allocates; only the penalty
+// form takes Rayleigh damping.
 TEST(BeamEndContact3DTest, TangentAlongTheTurnedNormal) {
     for (bool lagrange : {true, false}) {
         EndModel m(lagrange);
@@ -89,5 +90,12 @@ TEST(BeamEndContact3DTest, TangentAlongTheTurnedNormal) {
         m.contact->getResistingForce();
         m.contact->commitState();
         EXPECT_EQ(allocationCount() - before, 0);
+        m.contact->setRayleighDampingFactors(0.0, 0.1, 0.0, 0.0);
+        const Matrix Kt(m.contact->getTangentStiff());
+        const Matrix &C = m.contact->getDampMatrix();
+        for (int i = 0; i < m.size; i++)
+            for (int j = 0; j < m.size; j++)
+                EXPECT_NEAR(C(i, j), lagrange ? 0.0 : 0.1 * Kt(i, j), 1e-9 * (1.0 + std::fabs(Kt(i, j))))
+                    << "damping only on the penalty form";
     }
 }
