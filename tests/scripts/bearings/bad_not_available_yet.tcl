@@ -4,10 +4,6 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 set pending {
     {model basic -ndm 2 -ndf 3} {
-        {uniaxialMaterial ConcreteZ01 1 -30.0 -0.002}
-        {uniaxialMaterial ConcreteL01 1 -30.0 -0.002}
-        {uniaxialMaterial SteelZ01 2 400.0 200000.0 30.0 0.01}
-        {uniaxialMaterial TendonL01 3 1600.0 195000.0 1860.0 0.002 0.004}
         {nDMaterial ReinforcedConcretePlaneStress 10 0.0 2 2 1 1 0.0 1.5707963267949 0.01 0.01 30.0 400.0 200000.0 0.002}
         {nDMaterial FAReinforcedConcretePlaneStress 10 0.0 2 2 1 1 0.0 1.5707963267949 0.01 0.01 30.0 400.0 200000.0 0.002}
         {nDMaterial PrestressedConcretePlaneStress 11 0.0 3 2 4 4 0.0 1.5707963267949 0.005 0.01 0.0 30.0 1600.0 400.0 200000.0 0.002}
