@@ -1,18 +1,9 @@
-# Keywords of the panel materials, the triple friction pendulum and the 3-D bearings are known and
+# Keywords of the triple friction pendulum and the 3-D bearings are known and
 # answer clearly that they are not available yet: a message and a Tcl error, nothing added.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 set pending {
     {model basic -ndm 2 -ndf 3} {
-        {nDMaterial ReinforcedConcretePlaneStress 10 0.0 2 2 1 1 0.0 1.5707963267949 0.01 0.01 30.0 400.0 200000.0 0.002}
-        {nDMaterial FAReinforcedConcretePlaneStress 10 0.0 2 2 1 1 0.0 1.5707963267949 0.01 0.01 30.0 400.0 200000.0 0.002}
-        {nDMaterial PrestressedConcretePlaneStress 11 0.0 3 2 4 4 0.0 1.5707963267949 0.005 0.01 0.0 30.0 1600.0 400.0 200000.0 0.002}
-        {nDMaterial FAPrestressedConcretePlaneStress 11}
-        {nDMaterial RAFourSteelRCPlaneStress 11}
-        {nDMaterial FAFourSteelRCPlaneStress 11}
-        {nDMaterial RAFourSteetPCPlaneStress 11}
-        {nDMaterial RAFourSteelPCPlaneStress 11}
-        {nDMaterial FAFourSteelPCPlaneStress 11}
         {element TFP 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8}
         {element TFPbearing 1 1 2}
     }
