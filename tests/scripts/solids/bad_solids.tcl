@@ -168,9 +168,9 @@ checkCases {
     {{element enhancedQuad 1 1 2 3 4 PlaneStress 1}         "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n"} \
 }
 
-# ---- soil and panel materials still to come are not available yet ------------------------------
+# ---- soil materials still to come are not available yet ----------------------------------------
 foreach kw {BoundingCamClay MultiYieldSurfaceClay
-            PressureDependMultiYield02 ReinforcedConcretePlaneStress RAFourSteetPCPlaneStress} {
+            PressureDependMultiYield02} {
     checkCases [list [list "nDMaterial $kw 9 1 2 3" "WARNING nDMaterial $kw - material not available yet in this build\n"]]
 }
 

@@ -18,6 +18,7 @@
 #include "interpreter/material/nd/TclQuarnMaterialCommand.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 #include "interpreter/material/nd/cyclic/TclMultiaxialCyclicPlasticityCommand.h"
+#include "interpreter/material/nd/panel/PanelMaterialParsers.h"
 #include "interpreter/material/nd/user/TclPlaneStressUserMaterialCommand.h"
 #include "material/nd/BeamFiberMaterial.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
@@ -151,11 +152,7 @@ bool isOneOf(const char *w, std::initializer_list<const char *> names) {
 
 // Keywords whose materials belong to families not built yet.
 bool notBuiltYet(const char *w) {
-    return isOneOf(w, {"ReinforcedConcretePlaneStress", "ReinforceConcretePlaneStress", "FAReinforceConcretePlaneStress",
-                       "FAReinforcedConcretePlaneStress", "RAFourSteelRCPlaneStress", "FAFourSteelRCPlaneStress",
-                       "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
-                       "RAFourSteetPCPlaneStress", "RAFourSteelPCPlaneStress", "FAFourSteelPCPlaneStress",
-                       "BoundingCamClay",
+    return isOneOf(w, {"BoundingCamClay",
                        "MultiYieldSurfaceClay", "PressureDependMultiYield02"});
 }
 
@@ -238,6 +235,9 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
         errorStream << "nDMaterial Bidirectional is now a section model, please "
                     << "change to 'section Bidirectional'" << "\n";
         return TCL_ERROR;
+    } else if (isPanelMaterialKeyword(key)) {
+        if ((material = TVL_PanelMaterial(key)) == nullptr)
+            return TCL_ERROR;
     } else if (notBuiltYet(key)) {
         errorStream << "WARNING nDMaterial " << key << " - material not available yet in this build\n";
         return TCL_ERROR;

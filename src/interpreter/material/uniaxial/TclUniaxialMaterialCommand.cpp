@@ -15,6 +15,7 @@
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
 #include "interpreter/material/uniaxial/hysteretic/SnapMaterialParsers.h"
 #include "interpreter/material/uniaxial/limitcurve/LimitCurveCommands.h"
+#include "interpreter/material/uniaxial/panel/PanelConstituentParsers.h"
 #include "interpreter/material/uniaxial/soil/TclPyZorvCommand.h"
 #include "interpreter/material/uniaxial/soil/TclSoilSpringMaterialCommand.h"
 #include "material/uniaxial/CableMaterial.h"
@@ -370,14 +371,14 @@ const KeywordRow keywordTable[] = {
     {"TARN", Route::Parser, TVL_TARNMaterial},
     {"BilinMaterial", Route::Parser, TVL_Bilin},
     {"Bilin", Route::Parser, TVL_Bilin},
-    {"ConcreteZ01Material", Route::NotYet, nullptr},
-    {"ConcreteZ01", Route::NotYet, nullptr},
-    {"ConcreteL01Material", Route::NotYet, nullptr},
-    {"ConcreteL01", Route::NotYet, nullptr},
-    {"SteelZ01Material", Route::NotYet, nullptr},
-    {"SteelZ01", Route::NotYet, nullptr},
-    {"TendonL01Material", Route::NotYet, nullptr},
-    {"TendonL01", Route::NotYet, nullptr},
+    {"ConcreteZ01Material", Route::Parser, TVL_ConcreteZ01},
+    {"ConcreteZ01", Route::Parser, TVL_ConcreteZ01},
+    {"ConcreteL01Material", Route::Parser, TVL_ConcreteL01},
+    {"ConcreteL01", Route::Parser, TVL_ConcreteL01},
+    {"SteelZ01Material", Route::Parser, TVL_SteelZ01},
+    {"SteelZ01", Route::Parser, TVL_SteelZ01},
+    {"TendonL01Material", Route::Parser, TVL_TendonL01},
+    {"TendonL01", Route::Parser, TVL_TendonL01},
     {"ConfinedConcrete01", Route::Parser, TVL_ConfinedConcrete01},
     {"ConfinedConcrete", Route::Parser, TVL_ConfinedConcrete01},
     {"Cable", Route::Cable, nullptr},

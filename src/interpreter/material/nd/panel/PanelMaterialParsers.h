@@ -1,0 +1,14 @@
+#ifndef PanelMaterialParsers_h
+#define PanelMaterialParsers_h
+
+class NDMaterial;
+
+// True when the word names a membrane panel material of the nDMaterial command.
+bool isPanelMaterialKeyword(const char *word);
+
+// Cursor parser of the membrane panel materials (the cursor on the material tag):
+//   nDMaterial <panel keyword> tag rho <constituent tags> <parameters>
+// Returns the new panel, or null after its message.
+NDMaterial *TVL_PanelMaterial(const char *keyword);
+
+#endif

@@ -1,0 +1,100 @@
+#include "interpreter/material/uniaxial/panel/PanelConstituentParsers.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+#include "interpreter/ParserCursor.h"
+#include "material/uniaxial/panel/ConcreteL01.h"
+#include "material/uniaxial/panel/ConcreteZ01.h"
+#include "material/uniaxial/panel/SteelZ01.h"
+#include "material/uniaxial/panel/TendonL01.h"
+
+namespace {
+
+bool allFinite(const double *v, int n) {
+    for (int i = 0; i < n; i++)
+        if (!std::isfinite(v[i]))
+            return false;
+    return true;
+}
+
+// Both concrete laws: tag, fpc, epsc0. A zero strength or peak strain would divide by zero in
+// every branch, so it is refused with the usage line.
+UniaxialMaterial *parseConcrete(const char *name, bool linear) {
+    if (TVL_GetRemainingInputCount() < 3) {
+        errorStream << "Want: uniaxialMaterial " << name << " tag? fpc? epsc0?" << "\n";
+        return nullptr;
+    }
+    int one = 1, tag;
+    if (TVL_GetIntInput(&one, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial " << name << " tag" << "\n";
+        return nullptr;
+    }
+    int two = 2;
+    double data[2];
+    if (TVL_GetDoubleInput(&two, data) != 0 || !allFinite(data, 2) || data[0] == 0.0 || data[1] == 0.0) {
+        errorStream << "Invalid Args want: uniaxialMaterial " << name << " tag? fpc? epsc0?" << "\n";
+        return nullptr;
+    }
+    if (linear)
+        return new ConcreteL01(tag, data[0], data[1]);
+    return new ConcreteZ01(tag, data[0], data[1]);
+}
+
+}  // namespace
+
+UniaxialMaterial *TVL_ConcreteZ01() { return parseConcrete("ConcreteZ01", false); }
+
+UniaxialMaterial *TVL_ConcreteL01() { return parseConcrete("ConcreteL01", true); }
+
+// The law divides by fy, E0, the concrete strength (through B) and the reference strain, so
+// those must be positive.
+UniaxialMaterial *TVL_SteelZ01() {
+    const char *usage = "Invalid Args want: uniaxialMaterial SteelZ01 tag? fy? E0? fpc? rou? <ac?> <rc?>";
+    if (TVL_GetRemainingInputCount() < 5) {
+        errorStream << usage << "\n";
+        return nullptr;
+    }
+    int one = 1, tag;
+    if (TVL_GetIntInput(&one, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial SteelZ01 tag" << "\n";
+        return nullptr;
+    }
+    int count = TVL_GetRemainingInputCount();
+    if (count != 4 && count != 6) {
+        errorStream << usage << "\n";
+        return nullptr;
+    }
+    double data[6] = {0.0, 0.0, 0.0, 0.0, 1.9, 10.0};
+    if (TVL_GetDoubleInput(&count, data) != 0 || !allFinite(data, 6) || !(data[0] > 0.0) || !(data[1] > 0.0) ||
+        data[2] == 0.0 || !(data[4] > 0.0) || !(data[5] > 0.0)) {
+        errorStream << usage << "\n";
+        return nullptr;
+    }
+    return new SteelZ01(tag, data[0], data[1], data[2], data[3], data[4], data[5]);
+}
+
+UniaxialMaterial *TVL_TendonL01() {
+    const char *usage = "Invalid Args want: uniaxialMaterial TendonL01 tag? fpy? Eps? fpu? rou? epsp? <ac?> <rc?>";
+    if (TVL_GetRemainingInputCount() < 6) {
+        errorStream << usage << "\n";
+        return nullptr;
+    }
+    int one = 1, tag;
+    if (TVL_GetIntInput(&one, &tag) != 0) {
+        errorStream << "WARNING invalid uniaxialMaterial TendonL01 tag" << "\n";
+        return nullptr;
+    }
+    int count = TVL_GetRemainingInputCount();
+    if (count != 5 && count != 7) {
+        errorStream << usage << "\n";
+        return nullptr;
+    }
+    double data[7] = {0.0, 0.0, 0.0, 0.0, 0.0, 1.9, 10.0};
+    if (TVL_GetDoubleInput(&count, data) != 0 || !allFinite(data, 7) || !(data[0] > 0.0) || !(data[1] > 0.0) ||
+        !(data[2] > 0.0) || !(data[5] > 0.0) || !(data[6] > 0.0)) {
+        errorStream << usage << "\n";
+        return nullptr;
+    }
+    return new TendonL01(tag, data[0], data[1], data[2], data[3], data[4], data[5], data[6]);
+}

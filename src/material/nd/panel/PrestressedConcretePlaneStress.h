@@ -1,0 +1,26 @@
+#ifndef PrestressedConcretePlaneStress_h
+#define PrestressedConcretePlaneStress_h
+
+#include "material/nd/panel/PanelMaterial.h"
+
+// Prestressed concrete panel, rotating angle: a tendon and a steel layer (tendon1, steel1, concrete1,
+// concrete2; angle1 angle2 rou1 rou2 pstrain fpc fy1 fy2 E0 epsc0).
+class PrestressedConcretePlaneStress : public PanelMaterial {
+  public:
+    static const Layout &layoutData() {
+        static const Layout data = {"PrestressedConcretePlaneStress", 108, 2, 1, false, RatioRule::Own, 10,
+                                     " PrestressedConcretePlaneStress::PrestressedConcretePlaneStress - failed to set appropriate materials tag: ", true};
+        return data;
+    }
+
+    PrestressedConcretePlaneStress(int tag, double rho, UniaxialMaterial *const *constituents, const double *parameters)
+        : PanelMaterial(tag, layoutData(), rho, constituents, parameters) {}
+
+  protected:
+    PanelMaterial *build(int tag, double rho, UniaxialMaterial *const *constituents,
+                         const double *parameters) const override {
+        return new PrestressedConcretePlaneStress(tag, rho, constituents, parameters);
+    }
+};
+
+#endif

@@ -1,0 +1,549 @@
+#include "material/uniaxial/panel/SmearedSteelLaw.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "recorder/MaterialResponse.h"
+
+namespace {
+// A straight segment from (e1, s1) to (e2, s2) evaluated at eps.
+void onLine(double eps, double e1, double s1, double e2, double s2, double &stress, double &tangent) {
+    tangent = (s2 - s1) / (e2 - e1);
+    stress = (eps - e1) * tangent + s1;
+}
+constexpr int tendonStepLimit = 100000;
+}  // namespace
+
+SmearedSteelLaw::SmearedSteelLaw(int tag, int classTag, bool isTendon, double fy_, double E0_, double strength_,
+                                 double rou_, double prestrain, double ac_, double rc_)
+    : UniaxialMaterial(tag, classTag), tendon(isTendon), fy(fy_), E0(E0_), strength(strength_), rou(rou_),
+      epsp(prestrain), ac(ac_), rc(rc_) {
+    epsy = fy / E0;
+    if (tendon) {
+        B = 0.0;
+        epsn = 0.7 * strength / E0;
+    } else {
+        if (strength < 0.0)
+            strength = -strength;
+        if (rou < 0.0025)
+            rou = 0.0025;
+        double fcr = 0.31 * std::sqrt(strength);
+        B = std::pow(fcr / fy, 1.5) / rou;
+        epsn = epsy * (0.91 - 2.0 * B) / (0.98 - 0.25 * B);
+    }
+    revertToStart();
+}
+
+double SmearedSteelLaw::reversalStrain(double stress, double eps_r, double sig_r, double eps_m) const {
+    double p = (eps_m > epsn || eps_m < 0.0) ? std::fabs((eps_m - epsn) / epsn) : std::fabs((-eps_m - epsn) / epsn);
+    double A = rc * std::pow(p, -0.2);
+    double K = std::pow(ac * std::pow(p, -0.1), -A);
+    double ds = stress - sig_r;
+    return eps_r + ds / E0 * (1.0 + K * std::pow(std::fabs(ds / fy), A - 1.0));
+}
+
+double SmearedSteelLaw::tendonEnvelopeStress(double eps) const {
+    double Ep = 1.046 * E0;
+    double g = Ep * eps / (0.963 * strength);
+    return Ep * eps / std::pow(1.0 + std::pow(g, 5.0), 0.2);
+}
+
+// Above eps_n: a bar follows sigma = (0.91 - 2B) fy + (0.02 + 0.25B) E0 eps; a tendon
+// sigma = E' eps / (1 + g^5)^0.2 with E' = 1.046 Eps and g = E' eps / (0.963 fpu).
+void SmearedSteelLaw::upperEnvelope() {
+    if (tendon) {
+        double Ep = 1.046 * E0;
+        double g = Ep * Tstrain / (0.963 * strength);
+        double g5 = std::pow(g, 5.0);
+        Tstress = Ep * Tstrain / std::pow(1.0 + g5, 0.2);
+        Ttangent = Ep / std::pow(1.0 + g5, 1.2);
+    } else {
+        Tstress = (0.91 - 2.0 * B) * fy + (0.02 + 0.25 * B) * E0 * Tstrain;
+        Ttangent = (0.02 + 0.25 * B) * E0;
+    }
+}
+
+void SmearedSteelLaw::compressionEnvelope() {
+    Tstress = (Tstrain + epsy) * 0.001 * E0 - fy;
+    Ttangent = 0.001 * E0;
+}
+
+void SmearedSteelLaw::firstLoadingEnvelope() {
+    if (Tstrain > epsn) {
+        upperEnvelope();
+    } else if (Tstrain < -epsy) {
+        compressionEnvelope();
+    } else {
+        Tstress = E0 * Tstrain;
+        Ttangent = E0;
+    }
+}
+
+void SmearedSteelLaw::tensionEnvelope() {
+    if (Tstrain > epsn) {
+        upperEnvelope();
+    } else {
+        Tstress = (Tstrain - epsn) * 0.001 * E0 + E0 * epsn;
+        Ttangent = 0.001 * E0;
+    }
+}
+
+void SmearedSteelLaw::unloadFromTension() {
+    reverseFromTenStrain = Cstrain;
+    reverseFromTenStress = Cstress;
+    approachToComEnvelopeStrain = reversalStrain(-fy, Cstrain, Cstress, Cstrain);
+    approachToComEnvelopeStress = (approachToComEnvelopeStrain + epsy) * 0.001 * E0 - fy;
+}
+
+// Steps of 1e-4 along the strain from start until the line sigma = (C - start) slope +
+// startStress meets the tendon envelope: within 0.01, or where the difference changes sign
+// (interpolated between the two steps).
+double SmearedSteelLaw::stepToEnvelope(double start, double startStress, double slope, bool &found) const {
+    double C = start;
+    double diff = startStress - tendonEnvelopeStress(C);
+    found = true;
+    for (int step = 0; step < tendonStepLimit; step++) {
+        if (!(std::fabs(diff) > 0.01))
+            return C;
+        double nextC = C + 0.0001;
+        double nextDiff = (nextC - start) * slope + startStress - tendonEnvelopeStress(nextC);
+        if ((diff > 0.0) != (nextDiff > 0.0))
+            return C - diff * (nextC - C) / (nextDiff - diff);
+        C = nextC;
+        diff = nextDiff;
+    }
+    found = false;
+    return C;
+}
+
+// Reloading from the compression side at the committed point: the line from zero stress on
+// the elastic unloading through the reversal curve at 0.65 fy, then (past 0.65 fy) a line of a
+// quarter of that slope, until either meets the tension envelope.
+void SmearedSteelLaw::reloadFromCompression() {
+    const double er = Cstrain, sr = Cstress;
+    reverseFromComStrain = er;
+    reverseFromComStress = sr;
+    const double eps0 = er - sr / E0;
+    const double eps65 = reversalStrain(0.65 * fy, er, sr, er);
+    const double S = 0.65 * fy / (eps65 - eps0);
+    double ei, si;
+    bool found = true;
+    if (tendon) {
+        ei = stepToEnvelope(eps0, 0.0, S, found);
+        si = (ei - eps0) * S;
+        if (found && si >= 0.65 * fy) {
+            ei = stepToEnvelope(eps65, 0.65 * fy, S / 4.0, found);
+            si = (ei - eps65) * S / 4.0 + 0.65 * fy;
+        }
+    } else {
+        ei = ((0.91 - 2.0 * B) * fy + S * eps0) / (S - 0.25 * B * E0 - 0.02 * E0);
+        si = (ei - eps0) * S;
+        if (!(si < 0.65 * fy)) {
+            ei = ((0.26 - 2.0 * B) * fy + S / 4.0 * eps65) / (S / 4.0 - 0.25 * B * E0 - 0.02 * E0);
+            si = (ei - eps65) * S / 4.0 + 0.65 * fy;
+        }
+    }
+    if (!found || epsn > ei) {
+        double sn = E0 * epsn;
+        ei = reversalStrain(sn, er, sr, er);
+        si = 0.001 * E0 * (ei - epsn) + sn;
+    }
+    approachToTenEnvelopeStrain = ei;
+    approachToTenEnvelopeStress = si;
+}
+
+void SmearedSteelLaw::downwardBranch() {
+    const double et = TreverseTopStrain[TreverseTopNum], st = TreverseTopStress[TreverseTopNum];
+    const double eb = TreverseBottomStrain[TreverseBottomNum], sb = TreverseBottomStress[TreverseBottomNum];
+    const double em = std::fabs(et) > std::fabs(eb) ? et : eb;
+    downZeroStrain = reversalStrain(0.0, et, st, em);
+    if (sb > -0.65 * fy) {
+        downMidStrain = eb;
+        downMidStress = sb;
+    } else {
+        downMidStress = -0.65 * fy;
+        downMidStrain = reversalStrain(-0.65 * fy, et, st, em);
+    }
+    if (Tstrain >= downZeroStrain) {
+        TloopPathState = 1;
+        onLine(Tstrain, downZeroStrain, 0.0, et, st, Tstress, Ttangent);
+    } else if (Tstrain >= downMidStrain) {
+        TloopPathState = 2;
+        onLine(Tstrain, downZeroStrain, 0.0, downMidStrain, downMidStress, Tstress, Ttangent);
+    } else {
+        TloopPathState = 3;
+        onLine(Tstrain, downMidStrain, downMidStress, eb, sb, Tstress, Ttangent);
+    }
+}
+
+void SmearedSteelLaw::upwardBranch() {
+    const double et = TreverseTopStrain[TreverseTopNum], st = TreverseTopStress[TreverseTopNum];
+    const double eb = TreverseBottomStrain[TreverseBottomNum], sb = TreverseBottomStress[TreverseBottomNum];
+    const double em = std::fabs(et) > std::fabs(eb) ? et : eb;
+    upZeroStrain = reversalStrain(0.0, eb, sb, em);
+    if (0.65 * fy > st) {
+        upMidStrain = et;
+        upMidStress = st;
+    } else {
+        upMidStress = 0.65 * fy;
+        upMidStrain = reversalStrain(0.65 * fy, eb, sb, em);
+    }
+    if (Tstrain <= upZeroStrain) {
+        TloopPathState = 4;
+        onLine(Tstrain, eb, sb, upZeroStrain, 0.0, Tstress, Ttangent);
+    } else if (Tstrain <= upMidStrain) {
+        TloopPathState = 5;
+        onLine(Tstrain, upZeroStrain, 0.0, upMidStrain, upMidStress, Tstress, Ttangent);
+    } else {
+        TloopPathState = 6;
+        onLine(Tstrain, upMidStrain, upMidStress, et, st, Tstress, Ttangent);
+    }
+}
+
+void SmearedSteelLaw::clearLoops() {
+    TloopPathState = 0;
+    TreverseTopNum = TreverseBottomNum = 0;
+    for (int i = 0; i < loopSize; i++)
+        TreverseTopStrain[i] = TreverseTopStress[i] = TreverseBottomStrain[i] = TreverseBottomStress[i] = 0.0;
+}
+
+// A full memory keeps its outer loops: the new reversal takes the place of the innermost one.
+void SmearedSteelLaw::pushBottom() {
+    if (TreverseBottomNum + 1 >= loopSize) {
+        errorStream << " " << name() << "::determineTrialLoop -- overflowed the size of the array storing the loop!\n";
+        errorStream << " Size of the array : " << loopSize << "\n";
+    } else {
+        TreverseBottomNum++;
+    }
+    TreverseBottomStrain[TreverseBottomNum] = Cstrain;
+    TreverseBottomStress[TreverseBottomNum] = Cstress;
+}
+
+void SmearedSteelLaw::pushTop() {
+    if (TreverseTopNum + 1 >= loopSize) {
+        errorStream << " " << name() << "::determineTrialLoop -- overflowed the size of the array storing the loop!\n";
+        errorStream << " Size of the array : " << loopSize << "\n";
+    } else {
+        TreverseTopNum++;
+    }
+    TreverseTopStrain[TreverseTopNum] = Cstrain;
+    TreverseTopStress[TreverseTopNum] = Cstress;
+}
+
+void SmearedSteelLaw::determineTrialLoop(double dStrain) {
+    const double eps = Tstrain;
+    if (eps > TreverseTopStrain[TreverseTopNum]) {
+        // the strain leaves inner loops through their top: they are closed and forgotten
+        while (TreverseTopNum > 0 && eps > TreverseTopStrain[TreverseTopNum]) {
+            TreverseTopStrain[TreverseTopNum] = TreverseTopStress[TreverseTopNum] = 0.0;
+            TreverseTopNum--;
+            if (TreverseBottomNum > 0) {
+                TreverseBottomStrain[TreverseBottomNum] = TreverseBottomStress[TreverseBottomNum] = 0.0;
+                TreverseBottomNum--;
+            }
+        }
+        upwardBranch();
+    } else if (TreverseBottomStrain[TreverseBottomNum] > eps) {
+        while (TreverseBottomNum > 0 && TreverseBottomStrain[TreverseBottomNum] > eps) {
+            TreverseBottomStrain[TreverseBottomNum] = TreverseBottomStress[TreverseBottomNum] = 0.0;
+            TreverseBottomNum--;
+            if (TreverseTopNum > 0) {
+                TreverseTopStrain[TreverseTopNum] = TreverseTopStress[TreverseTopNum] = 0.0;
+                TreverseTopNum--;
+            }
+        }
+        downwardBranch();
+    } else if ((TloopPathState == 2 || TloopPathState == 3) && dStrain > 0.0) {
+        pushBottom();
+        upwardBranch();
+    } else if ((TloopPathState == 5 || TloopPathState == 6) && dStrain < 0.0) {
+        pushTop();
+        downwardBranch();
+    } else if (TloopPathState >= 1 && TloopPathState <= 3) {
+        downwardBranch();
+    } else if (TloopPathState >= 4 && TloopPathState <= 6) {
+        upwardBranch();
+    } else {
+        errorStream << " " << name() << "::determineTrialLoop -- improper TloopPathState : " << TloopPathState << "\n";
+    }
+}
+
+void SmearedSteelLaw::determineTrialState(double dStrain) {
+    const double eps = Tstrain;
+    int state = TloadingState;
+    if (state == 1) {
+        if (TmaxStrain > epsn && dStrain < 0.0)
+            state = 2;
+        else if (TminStrain < -epsy && dStrain > 0.0)
+            state = 3;
+        else
+            state = -1;  // still on the first-loading envelope
+    }
+    switch (state) {
+    case 0:
+        TloadingState = 1;
+        firstLoadingEnvelope();
+        break;
+    case -1:
+        firstLoadingEnvelope();
+        break;
+    case 2:
+        if (dStrain >= 0.0) {
+            TloadingState = 2;
+            tensionEnvelope();
+            break;
+        }
+        unloadFromTension();
+        if (approachToComEnvelopeStrain > eps) {
+            TloadingState = 3;
+            compressionEnvelope();
+        } else {
+            TreverseTopNum = TreverseBottomNum = 0;
+            TloadingState = 4;
+            TreverseTopStrain[0] = reverseFromTenStrain;
+            TreverseTopStress[0] = reverseFromTenStress;
+            TreverseBottomStrain[0] = approachToComEnvelopeStrain;
+            TreverseBottomStress[0] = approachToComEnvelopeStress;
+            downwardBranch();
+        }
+        break;
+    case 3:
+        if (dStrain <= 0.0) {
+            TloadingState = 3;
+            compressionEnvelope();
+            break;
+        }
+        reloadFromCompression();
+        if (approachToTenEnvelopeStrain < eps) {
+            TloadingState = 2;
+            tensionEnvelope();
+        } else {
+            TreverseTopNum = TreverseBottomNum = 0;
+            TloadingState = 5;
+            TreverseTopStrain[0] = approachToTenEnvelopeStrain;
+            TreverseTopStress[0] = approachToTenEnvelopeStress;
+            TreverseBottomStrain[0] = reverseFromComStrain;
+            TreverseBottomStress[0] = reverseFromComStress;
+            upwardBranch();
+        }
+        break;
+    case 4:
+        if (eps > reverseFromTenStrain || std::fabs(eps - reverseFromTenStrain) < 1e-6) {
+            clearLoops();
+            TloadingState = 2;
+            tensionEnvelope();
+        } else if (eps < approachToComEnvelopeStrain || std::fabs(eps - approachToComEnvelopeStrain) < 1e-6) {
+            clearLoops();
+            TloadingState = 3;
+            compressionEnvelope();
+        } else {
+            determineTrialLoop(dStrain);
+        }
+        break;
+    case 5:
+        if (eps < reverseFromComStrain) {
+            clearLoops();
+            TloadingState = 3;
+            compressionEnvelope();
+        } else if (eps > approachToTenEnvelopeStrain) {
+            clearLoops();
+            TloadingState = 2;
+            tensionEnvelope();
+        } else {
+            determineTrialLoop(dStrain);
+        }
+        break;
+    default:
+        errorStream << name() << "::determineTrialState -- Improper TloadingState : " << TloadingState << " for "
+                    << name() << "\n";
+    }
+    if (eps > TmaxStrain)
+        TmaxStrain = eps;
+    if (eps < TminStrain)
+        TminStrain = eps;
+}
+
+void SmearedSteelLaw::copyCommittedToTrial() {
+    TminStrain = CminStrain;
+    TmaxStrain = CmaxStrain;
+    TloadingState = CloadingState;
+    TloopPathState = CloopPathState;
+    std::memcpy(TreverseTopStrain, CreverseTopStrain, sizeof(TreverseTopStrain));
+    std::memcpy(TreverseTopStress, CreverseTopStress, sizeof(TreverseTopStress));
+    std::memcpy(TreverseBottomStrain, CreverseBottomStrain, sizeof(TreverseBottomStrain));
+    std::memcpy(TreverseBottomStress, CreverseBottomStress, sizeof(TreverseBottomStress));
+    TreverseTopNum = CreverseTopNum;
+    TreverseBottomNum = CreverseBottomNum;
+}
+
+// A strain that does not move from the committed one leaves the committed point as the trial.
+int SmearedSteelLaw::setTrialStrain(double strain, double strainRate) {
+    copyCommittedToTrial();
+    Tstrain = strain + epsp;
+    dStrain = Tstrain - Cstrain;
+    if (std::fabs(dStrain) > 1e-10) {
+        determineTrialState(dStrain);
+    } else {
+        Tstrain = Cstrain;
+        Tstress = Cstress;
+        Ttangent = Ctangent;
+    }
+    return 0;
+}
+
+int SmearedSteelLaw::setTrial(double strain, double &stress, double &tangent, double strainRate) {
+    copyCommittedToTrial();
+    Tstrain = strain + epsp;
+    dStrain = Tstrain - Cstrain;
+    determineTrialState(dStrain);
+    stress = Tstress;
+    tangent = Ttangent;
+    return 0;
+}
+
+double SmearedSteelLaw::getTangent() {
+    if (Ttangent == 0.0) {
+        errorStream << " " << name() << ":getTangent() -- Ttangent = 0.0\n";
+        errorStream << " Tstrain = " << Tstrain << "\n";
+        errorStream << " Tstress = " << Tstress << "\n";
+        errorStream << " CloadingState = " << CloadingState << "\n";
+        errorStream << " CloopPathState = " << CloopPathState << "\n";
+        errorStream << " TloadingState = " << TloadingState << "\n";
+        errorStream << " TloopPathState = " << TloopPathState << "\n";
+        errorStream << " Cstrain = " << Cstrain << "\n";
+        errorStream << " Cstress = " << Cstress << "\n";
+        errorStream << " dStrain = " << dStrain << "\n";
+        errorStream << " TreverseTopStrain[TreverseTopNum] = " << TreverseTopStrain[TreverseTopNum] << "\n";
+        errorStream << " TreverseBottomStrain[TreverseBottomNum] = " << TreverseBottomStrain[TreverseBottomNum]
+                    << "\n";
+        errorStream << " TreverseBottomNum = " << TreverseBottomNum << "\n";
+        errorStream << " approachToComEnvelopeStrain = " << approachToComEnvelopeStrain << "\n";
+    }
+    return Ttangent;
+}
+
+int SmearedSteelLaw::commitState() {
+    CminStrain = TminStrain;
+    CmaxStrain = TmaxStrain;
+    CloadingState = TloadingState;
+    CloopPathState = TloopPathState;
+    std::memcpy(CreverseTopStrain, TreverseTopStrain, sizeof(CreverseTopStrain));
+    std::memcpy(CreverseTopStress, TreverseTopStress, sizeof(CreverseTopStress));
+    std::memcpy(CreverseBottomStrain, TreverseBottomStrain, sizeof(CreverseBottomStrain));
+    std::memcpy(CreverseBottomStress, TreverseBottomStress, sizeof(CreverseBottomStress));
+    CreverseTopNum = TreverseTopNum;
+    CreverseBottomNum = TreverseBottomNum;
+    Cstrain = Tstrain;
+    Cstress = Tstress;
+    Ctangent = Ttangent;
+    return 0;
+}
+
+int SmearedSteelLaw::revertToLastCommit() {
+    copyCommittedToTrial();
+    Tstrain = Cstrain;
+    Tstress = Cstress;
+    Ttangent = Ctangent;
+    return 0;
+}
+
+int SmearedSteelLaw::revertToStart() {
+    CminStrain = TminStrain = CmaxStrain = TmaxStrain = 0.0;
+    CloadingState = TloadingState = CloopPathState = TloopPathState = 0;
+    for (int i = 0; i < loopSize; i++) {
+        CreverseTopStrain[i] = CreverseTopStress[i] = CreverseBottomStrain[i] = CreverseBottomStress[i] = 0.0;
+        TreverseTopStrain[i] = TreverseTopStress[i] = TreverseBottomStrain[i] = TreverseBottomStress[i] = 0.0;
+    }
+    CreverseTopNum = CreverseBottomNum = TreverseTopNum = TreverseBottomNum = 0;
+    Cstrain = Cstress = Tstrain = Tstress = 0.0;
+    Ctangent = Ttangent = E0;
+    reverseFromTenStrain = reverseFromTenStress = 0.0;
+    approachToComEnvelopeStrain = approachToComEnvelopeStress = 0.0;
+    reverseFromComStrain = reverseFromComStress = 0.0;
+    approachToTenEnvelopeStrain = approachToTenEnvelopeStress = 0.0;
+    downZeroStrain = downMidStrain = downMidStress = 0.0;
+    upZeroStrain = upMidStrain = upMidStress = 0.0;
+    dStrain = 0.0;
+    return 0;
+}
+
+void SmearedSteelLaw::copyFrom(const SmearedSteelLaw &o) {
+    CminStrain = o.CminStrain;
+    TminStrain = o.TminStrain;
+    CmaxStrain = o.CmaxStrain;
+    TmaxStrain = o.TmaxStrain;
+    CloadingState = o.CloadingState;
+    TloadingState = o.TloadingState;
+    CloopPathState = o.CloopPathState;
+    TloopPathState = o.TloopPathState;
+    std::memcpy(CreverseTopStrain, o.CreverseTopStrain, sizeof(CreverseTopStrain));
+    std::memcpy(CreverseTopStress, o.CreverseTopStress, sizeof(CreverseTopStress));
+    std::memcpy(CreverseBottomStrain, o.CreverseBottomStrain, sizeof(CreverseBottomStrain));
+    std::memcpy(CreverseBottomStress, o.CreverseBottomStress, sizeof(CreverseBottomStress));
+    std::memcpy(TreverseTopStrain, o.TreverseTopStrain, sizeof(TreverseTopStrain));
+    std::memcpy(TreverseTopStress, o.TreverseTopStress, sizeof(TreverseTopStress));
+    std::memcpy(TreverseBottomStrain, o.TreverseBottomStrain, sizeof(TreverseBottomStrain));
+    std::memcpy(TreverseBottomStress, o.TreverseBottomStress, sizeof(TreverseBottomStress));
+    CreverseTopNum = o.CreverseTopNum;
+    CreverseBottomNum = o.CreverseBottomNum;
+    TreverseTopNum = o.TreverseTopNum;
+    TreverseBottomNum = o.TreverseBottomNum;
+    Cstrain = o.Cstrain;
+    Cstress = o.Cstress;
+    Ctangent = o.Ctangent;
+    Tstrain = o.Tstrain;
+    Tstress = o.Tstress;
+    Ttangent = o.Ttangent;
+    reverseFromTenStrain = o.reverseFromTenStrain;
+    reverseFromTenStress = o.reverseFromTenStress;
+    approachToComEnvelopeStrain = o.approachToComEnvelopeStrain;
+    approachToComEnvelopeStress = o.approachToComEnvelopeStress;
+    reverseFromComStrain = o.reverseFromComStrain;
+    reverseFromComStress = o.reverseFromComStress;
+    approachToTenEnvelopeStrain = o.approachToTenEnvelopeStrain;
+    approachToTenEnvelopeStress = o.approachToTenEnvelopeStress;
+    downZeroStrain = o.downZeroStrain;
+    downMidStrain = o.downMidStrain;
+    downMidStress = o.downMidStress;
+    upZeroStrain = o.upZeroStrain;
+    upMidStrain = o.upMidStrain;
+    upMidStress = o.upMidStress;
+    dStrain = o.dStrain;
+}
+
+Response *SmearedSteelLaw::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    if (argc > 0 && std::strcmp(argv[0], "getCommittedStrain") == 0)
+        return new MaterialResponse(this, 100, 0.0);
+    return UniaxialMaterial::setResponse(argv, argc, output);
+}
+
+int SmearedSteelLaw::getResponse(int responseID, Information &info) {
+    if (responseID == 100) {
+        info.setDouble(Cstrain);
+        return 0;
+    }
+    return UniaxialMaterial::getResponse(responseID, info);
+}
+
+// No channel transport is part of this build.
+int SmearedSteelLaw::sendSelf(int commitTag, Channel &theChannel) {
+    errorStream << name() << "::sendSelf() - failed to send data\n";
+    return -1;
+}
+
+int SmearedSteelLaw::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    errorStream << name() << "::recvSelf() - failed to receive data\n";
+    return -1;
+}
+
+void SmearedSteelLaw::Print(TVL_Stream &s, int flag) {
+    s << name() << " tag: " << getTag() << "\n";
+    s << " Strain = " << Tstrain << "\n";
+    s << " Stress = " << Tstress << "\n";
+    s << " Tangent = " << getTangent() << "\n";
+    s << " LoadingState = " << TloadingState << "\n";
+    s << " LoopPathState = " << TloopPathState << "\n";
+}
