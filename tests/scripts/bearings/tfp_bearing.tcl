@@ -11,7 +11,6 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 set tfp {1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8}
 
 proc tfpModel {ndm} {
-    global tfp
     wipe
     if {$ndm == 2} {
         model basic -ndm 2 -ndf 3
@@ -28,7 +27,7 @@ proc tfpModel {ndm} {
         fix 2 0 0 0 1 1 1
         set gravity {load 2 0 0 -1000 0 0 0}
     }
-    eval element TFP $tfp
+    element TFP 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8
     pattern Plain 1 Linear $gravity
     constraints Plain
     numberer Plain
@@ -88,6 +87,7 @@ foreach word {v V vp Vp} {
     checkEqual [llength $r] 8 "eight entries of $word"
     foreach value [lrange $r 4 7] { checkClose $value 0.0 1e-15 "planar y entries of $word stay 0" }
 }
+checkError {eleResponse 1 relativeDisp} "relativeDisp is a spatial word only"
 set U [eleResponse 1 V]
 checkClose [expr {[lindex $U 0] + [lindex $U 1] + [lindex $U 2] + [lindex $U 3]}] -0.3 1e-8 \
     "surface displacements add up to x_i - x_j"
@@ -122,4 +122,5 @@ foreach {dof index} {1 6 2 7} {
     checkClose [lindex $f 2] 1000.0 1e-8 "spatial vertical force"
     checkEqual [llength [eleResponse 1 relativeDisp]] 8 "relativeDisp in 3-D"
     checkEqual [llength [eleResponse 1 plasticDisp]] 8 "plasticDisp in 3-D"
+    checkError {eleResponse 1 V} "V is a planar word only"
 }
