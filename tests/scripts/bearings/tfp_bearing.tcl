@@ -10,9 +10,15 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 set tfp {1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8}
 
-proc tfpModel {ndm} {
+proc tfpModel {ndm {ndf 6}} {
     wipe
-    if {$ndm == 2} {
+    if {$ndm == 3 && $ndf == 3} {
+        model basic -ndm 3 -ndf 3
+        node 1 0 0 0
+        node 2 0 0 0
+        fix 1 1 1 1
+        set gravity {load 2 0 0 -1000}
+    } elseif {$ndm == 2} {
         model basic -ndm 2 -ndf 3
         node 1 0 0
         node 2 0 0
@@ -112,13 +118,15 @@ analysis Static
 check {[analyze 1] == 0} "lift step"
 checkClose [lindex [eleForce 1] 1] 0.0 1e-15 "no vertical force in uplift"
 
-# spatial form: regime I along either horizontal direction, forces equal and opposite
-foreach {dof index} {1 6 2 7} {
-    tfpModel 3
+# spatial form, 6 and 3 DOF per node: regime I along either horizontal direction, forces equal and
+# opposite
+foreach {ndf dof index} {6 1 6 6 2 7 3 1 3 3 2 4} {
+    tfpModel 3 $ndf
     set F [pushForces $dof $index 0.02]
-    checkClose [secant $F 0.004 0.02] 1250.0 0.05 "spatial regime I slope along dof $dof"
+    checkClose [secant $F 0.004 0.02] 1250.0 0.05 "spatial regime I slope along dof $dof (ndf $ndf)"
     set f [eleForce 1]
-    checkClose [lindex $f [expr {$index - 6}]] [expr {-[lindex $f $index]}] 1e-10 "spatial forces opposite"
+    checkEqual [llength $f] [expr {2 * $ndf}] "element force size (ndf $ndf)"
+    checkClose [lindex $f [expr {$index - $ndf}]] [expr {-[lindex $f $index]}] 1e-10 "spatial forces opposite"
     checkClose [lindex $f 2] 1000.0 1e-8 "spatial vertical force"
     checkEqual [llength [eleResponse 1 relativeDisp]] 8 "relativeDisp in 3-D"
     checkEqual [llength [eleResponse 1 plasticDisp]] 8 "plasticDisp in 3-D"
