@@ -132,3 +132,29 @@ foreach {ndf dof index} {6 1 6 6 2 7 3 1 3 3 2 4} {
     checkEqual [llength [eleResponse 1 plasticDisp]] 8 "plasticDisp in 3-D"
     checkError {eleResponse 1 V} "V is a planar word only"
 }
+
+# planar form carrying a mass W/g under a ground acceleration 3 sin(2 pi t): every step the bearing
+# force balances the inertia, and the bearing moves past the inner sliders' regime
+tfpModel 2
+set m [expr {1000.0 / 9.81}]
+mass 2 $m 0 0
+wipeAnalysis
+timeSeries Trig 1 0.0 10.0 1.0 -factor 3.0
+pattern UniformExcitation 2 1 -accel 1
+constraints Plain
+numberer Plain
+system BandGeneral
+test NormDispIncr 1e-10 100
+algorithm Newton
+integrator Newmark 0.5 0.25
+analysis Transient
+set umax 0.0
+set pi [expr {acos(-1.0)}]
+for {set i 0} {$i < 1000} {incr i} {
+    check {[analyze 1 0.001] == 0} "transient step $i"
+    set V [lindex [eleForce 1] 3]
+    set ag [expr {3.0 * sin(2.0 * $pi * [getTime])}]
+    checkClose [expr {$V + $m * ([nodeAccel 2 1] + $ag)}] 0.0 1e-7 "TFP dynamic balance at step $i"
+    set umax [expr {max($umax, abs([nodeDisp 2 1]))}]
+}
+check {$umax > 0.05} "the bearing slides on its outer surfaces: peak $umax"
