@@ -14,7 +14,7 @@ const int maxSubSteps = 100000;
 TripleFrictionPendulum::TripleFrictionPendulum(const double r[4], const double dO[4], const double dI[4],
                                                const double m[4], const double hh[4], double h0, double aa,
                                                double k, double kV, bool plane)
-    : H0(h0), a(aa), K(k), kv(kV), planar(plane), Nc(aa), Nt(aa), K22(4, 4), K22inv(4, 4) {
+    : H0(h0), a(aa), K(k), kv(kV), planar(plane), Nc(aa), Nt(aa), K22(4, 4), K21(4, 4), Y(4, 4), subSteps(0) {
     for (int i = 0; i < 4; i++) {
         R[i] = r[i];
         dOut[i] = dO[i];
@@ -30,7 +30,6 @@ TripleFrictionPendulum::TripleFrictionPendulum(const double r[4], const double d
     std::memset(Kr, 0, sizeof(Kr));
     std::memset(T, 0, sizeof(T));
     std::memset(Kc, 0, sizeof(Kc));
-    std::memset(K21, 0, sizeof(K21));
 }
 
 bool TripleFrictionPendulum::fail(const char *what) {
@@ -139,7 +138,7 @@ int TripleFrictionPendulum::evaluate(const double U[8], const double vp[8], cons
     T[7][6] = (Ly[2] - Ly[0]) * Ly[3] / Sy;
     T[7][7] = -(Ly[2] + Ly[1]) * Ly[3] / Sy;
 
-    // surface tangent, then Kg = T^T Kt T
+    // surface tangent, then Kg = T^T Kt T over the non-zero entries of each column of T (at most 3)
     double Kt[8][8], KtT[8][8], Kg[8][8];
     for (int i = 0; i < 8; i++)
         for (int j = 0; j < 8; j++)
@@ -148,45 +147,45 @@ int TripleFrictionPendulum::evaluate(const double U[8], const double vp[8], cons
         Kt[0][0] += Ni[0] / S[2];
         Kt[1][1] += Ni[1] / S[5];
     }
-    for (int i = 0; i < 8; i++)
-        for (int j = 0; j < 8; j++) {
+    static const int colRows[8][3] = {{2, 3, -1}, {6, 7, -1}, {2, 3, -1}, {6, 7, -1},
+                                      {0, 2, 3},  {1, 2, 3},  {4, 6, 7},  {5, 6, 7}};
+    for (int j = 0; j < 8; j++) {
+        const int *rows = colRows[j];
+        const int nr = rows[2] < 0 ? 2 : 3;
+        for (int i = 0; i < 8; i++) {
             double s = 0.0;
-            for (int k = 0; k < 8; k++)
-                s += Kt[i][k] * T[k][j];
+            for (int r = 0; r < nr; r++)
+                s += Kt[i][rows[r]] * T[rows[r]][j];
             KtT[i][j] = s;
         }
-    for (int i = 0; i < 8; i++)
+    }
+    for (int i = 0; i < 8; i++) {
+        const int *rows = colRows[i];
+        const int nr = rows[2] < 0 ? 2 : 3;
         for (int j = 0; j < 8; j++) {
             double s = 0.0;
-            for (int k = 0; k < 8; k++)
-                s += T[k][i] * KtT[k][j];
+            for (int r = 0; r < nr; r++)
+                s += T[rows[r]][i] * KtT[rows[r]][j];
             Kg[i][j] = s;
         }
+    }
 
-    // static condensation of the internal coordinates
+    // static condensation of the internal coordinates: Y = K22^-1 K21, Kc = K11 - K21^T Y
     for (int i = 0; i < 4; i++)
         for (int j = 0; j < 4; j++) {
-            K21[i][j] = Kg[4 + i][j];
+            K21(i, j) = Kg[4 + i][j];
             K22(i, j) = Kg[4 + i][4 + j];
         }
-    if (K22.Invert(K22inv) != 0) {
+    if (K22.Solve(K21, Y) != 0) {
         fail("the internal stiffness of the surfaces is singular");
         return -1;
     }
-    double Y[4][4];  // K22inv K21
-    for (int i = 0; i < 4; i++)
-        for (int j = 0; j < 4; j++) {
-            double s = 0.0;
-            for (int k = 0; k < 4; k++)
-                s += K22inv(i, k) * K21[k][j];
-            Y[i][j] = s;
-        }
     bool finite = true;
     for (int i = 0; i < 4; i++)
         for (int j = 0; j < 4; j++) {
             double s = Kg[i][j];
             for (int k = 0; k < 4; k++)
-                s -= K21[k][i] * Y[k][j];
+                s -= K21(k, i) * Y(k, j);
             Kc[i][j] = s;
             finite = finite && std::isfinite(s);
         }
@@ -200,20 +199,13 @@ int TripleFrictionPendulum::evaluate(const double U[8], const double vp[8], cons
 }
 
 void TripleFrictionPendulum::surfaceIncrement(const double d[4], double dU[8]) const {
-    double g[8], t[4];
+    double g[8];
     for (int i = 0; i < 4; i++) {
         g[i] = d[i];
         double s = 0.0;
         for (int j = 0; j < 4; j++)
-            s += K21[i][j] * d[j];
-        t[i] = s;
-    }
-    // theta = -K22^-1 K21 d
-    for (int i = 0; i < 4; i++) {
-        double s = 0.0;
-        for (int j = 0; j < 4; j++)
-            s += K22inv(i, j) * t[j];
-        g[4 + i] = -s;
+            s += Y(i, j) * d[j];
+        g[4 + i] = -s;  // theta
     }
     for (int i = 0; i < 8; i++) {
         double s = 0.0;
@@ -224,6 +216,7 @@ void TripleFrictionPendulum::surfaceIncrement(const double d[4], double dU[8]) c
 }
 
 int TripleFrictionPendulum::update(const double dd[4]) {
+    subSteps = 0;
     // first evaluation at the committed state
     const int flag1 = evaluate(Uc, vpc, qc, Nc, Fc, buffer1);
     if (flag1 < 0)
@@ -275,6 +268,7 @@ int TripleFrictionPendulum::update(const double dd[4]) {
         return -1;
     }
     const int n = static_cast<int>(count);
+    subSteps = n;
     double delta[4], dF[4] = {0.0, 0.0, 0.0, 0.0}, sumU[8], qs[8], vps[8], Us[8], Fs[4];
     for (int i = 0; i < 4; i++)
         delta[i] = n > 0 ? dd[i] / n : 0.0;

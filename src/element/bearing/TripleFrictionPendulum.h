@@ -34,13 +34,15 @@ class TripleFrictionPendulum {
     const double *getSurfaceDisp() const { return Ut; }
     const double *getPlasticDisp() const { return vpt; }
     double getAxialForce() const { return Nt; }
+    // Sub-steps taken by the latest update (0 when the step needed none).
+    int getSubStepCount() const { return subSteps; }
 
   private:
-    // One evaluation of the four surfaces: vpOut, Kf, Kr, T, Kc, K21, K22inv. 1 when a slider is beyond
-    // its capacity, else 0; -1 after a message when the arithmetic fails.
+    // One evaluation of the four surfaces: vpOut, Kf, Kr, T, Kc, K21 and Y = K22^-1 K21. 1 when a
+    // slider is beyond its capacity, else 0; -1 after a message when the arithmetic fails.
     int evaluate(const double U[8], const double vp[8], const double q[8], double N, const double F[4],
                  double vpOut[8]);
-    // dU = T [d; -K22inv K21 d] for a nodal increment d.
+    // dU = T [d; -Y d] for a nodal increment d.
     void surfaceIncrement(const double d[4], double dU[8]) const;
     bool fail(const char *what);
 
@@ -51,9 +53,10 @@ class TripleFrictionPendulum {
     double vpt[8], Ut[8], qt[8], Ft[4], Nt;
 
     // work objects of the latest evaluation
-    double Kf[8][8], Kr[8][8], T[8][8], Kc[4][4], K21[4][4];
-    Matrix K22, K22inv;
+    double Kf[8][8], Kr[8][8], T[8][8], Kc[4][4];
+    Matrix K22, K21, Y;  // Y = K22^-1 K21, one LAPACK solve
     double buffer1[8], buffer2[8];
+    int subSteps;
 };
 
 #endif

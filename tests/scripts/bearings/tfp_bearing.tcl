@@ -10,10 +10,15 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 set tfp {1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8}
 
-proc tfpModel {ndm} {
-    global tfp
+proc tfpModel {ndm {ndf 6}} {
     wipe
-    if {$ndm == 2} {
+    if {$ndm == 3 && $ndf == 3} {
+        model basic -ndm 3 -ndf 3
+        node 1 0 0 0
+        node 2 0 0 0
+        fix 1 1 1 1
+        set gravity {load 2 0 0 -1000}
+    } elseif {$ndm == 2} {
         model basic -ndm 2 -ndf 3
         node 1 0 0
         node 2 0 0
@@ -28,7 +33,7 @@ proc tfpModel {ndm} {
         fix 2 0 0 0 1 1 1
         set gravity {load 2 0 0 -1000 0 0 0}
     }
-    eval element TFP $tfp
+    element TFP 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8
     pattern Plain 1 Linear $gravity
     constraints Plain
     numberer Plain
@@ -88,6 +93,7 @@ foreach word {v V vp Vp} {
     checkEqual [llength $r] 8 "eight entries of $word"
     foreach value [lrange $r 4 7] { checkClose $value 0.0 1e-15 "planar y entries of $word stay 0" }
 }
+checkError {eleResponse 1 relativeDisp} "relativeDisp is a spatial word only"
 set U [eleResponse 1 V]
 checkClose [expr {[lindex $U 0] + [lindex $U 1] + [lindex $U 2] + [lindex $U 3]}] -0.3 1e-8 \
     "surface displacements add up to x_i - x_j"
@@ -112,14 +118,43 @@ analysis Static
 check {[analyze 1] == 0} "lift step"
 checkClose [lindex [eleForce 1] 1] 0.0 1e-15 "no vertical force in uplift"
 
-# spatial form: regime I along either horizontal direction, forces equal and opposite
-foreach {dof index} {1 6 2 7} {
-    tfpModel 3
+# spatial form, 6 and 3 DOF per node: regime I along either horizontal direction, forces equal and
+# opposite
+foreach {ndf dof index} {6 1 6 6 2 7 3 1 3 3 2 4} {
+    tfpModel 3 $ndf
     set F [pushForces $dof $index 0.02]
-    checkClose [secant $F 0.004 0.02] 1250.0 0.05 "spatial regime I slope along dof $dof"
+    checkClose [secant $F 0.004 0.02] 1250.0 0.05 "spatial regime I slope along dof $dof (ndf $ndf)"
     set f [eleForce 1]
-    checkClose [lindex $f [expr {$index - 6}]] [expr {-[lindex $f $index]}] 1e-10 "spatial forces opposite"
+    checkEqual [llength $f] [expr {2 * $ndf}] "element force size (ndf $ndf)"
+    checkClose [lindex $f [expr {$index - $ndf}]] [expr {-[lindex $f $index]}] 1e-10 "spatial forces opposite"
     checkClose [lindex $f 2] 1000.0 1e-8 "spatial vertical force"
     checkEqual [llength [eleResponse 1 relativeDisp]] 8 "relativeDisp in 3-D"
     checkEqual [llength [eleResponse 1 plasticDisp]] 8 "plasticDisp in 3-D"
+    checkError {eleResponse 1 V} "V is a planar word only"
 }
+
+# planar form carrying a mass W/g under a ground acceleration 3 sin(2 pi t): every step the bearing
+# force balances the inertia, and the bearing moves past the inner sliders' regime
+tfpModel 2
+set m [expr {1000.0 / 9.81}]
+mass 2 $m 0 0
+wipeAnalysis
+timeSeries Trig 1 0.0 10.0 1.0 -factor 3.0
+pattern UniformExcitation 2 1 -accel 1
+constraints Plain
+numberer Plain
+system BandGeneral
+test NormDispIncr 1e-10 100
+algorithm Newton
+integrator Newmark 0.5 0.25
+analysis Transient
+set umax 0.0
+set pi [expr {acos(-1.0)}]
+for {set i 0} {$i < 1000} {incr i} {
+    check {[analyze 1 0.001] == 0} "transient step $i"
+    set V [lindex [eleForce 1] 3]
+    set ag [expr {3.0 * sin(2.0 * $pi * [getTime])}]
+    checkClose [expr {$V + $m * ([nodeAccel 2 1] + $ag)}] 0.0 1e-7 "TFP dynamic balance at step $i"
+    set umax [expr {max($umax, abs([nodeDisp 2 1]))}]
+}
+check {$umax > 0.05} "the bearing slides on its outer surfaces: peak $umax"

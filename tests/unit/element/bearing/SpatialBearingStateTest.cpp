@@ -114,4 +114,26 @@ TEST(SpatialBearingState, SingleFPAllocatesNothingAndHoldsThePendulumStiffness) 
     checkState(f, e, d, {0, 1}, 0.05, 5);
 }
 
+// A lateral displacement at or beyond the effective radius has no arm length: a failed update with
+// its message, never a non-finite force.
+TEST(SpatialBearingStateBadInput, PendulumDisplacementBeyondTheRadiusFails) {
+    Fixture f;
+    CoulombFriction frn(1, 0.05);
+    auto *e = new SingleFPSimple3d(1, 1, 2, frn, 2.2, 0.2, 0.001, f.mats, Vector(), f.y, 0.0, 0, 0.0, 20, 1e-12);
+    ASSERT_TRUE(f.domain.addElement(e));
+    for (double ux : {2.0, 2.5}) {
+        f.u.Zero();
+        f.u(0) = ux;
+        f.u(2) = -1e-5;
+        f.domain.getNode(2)->setTrialDisp(f.u);
+        EXPECT_EQ(e->update(), -1) << ux;
+    }
+    f.u(0) = 0.1;
+    f.domain.getNode(2)->setTrialDisp(f.u);
+    EXPECT_EQ(e->update(), 0);
+    const Vector &P = e->getResistingForce();
+    for (int i = 0; i < 12; i++)
+        EXPECT_TRUE(std::isfinite(P(i)));
+}
+
 }  // namespace

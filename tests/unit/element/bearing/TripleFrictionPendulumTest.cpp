@@ -71,6 +71,20 @@ TEST(TripleFrictionPendulum, RevertToStartClearsTheSurfacesButKeepsTheAxialForce
     EXPECT_NEAR(k, 1e8 * 2.220446049250313e-16, 1e-20);
 }
 
+TEST(TripleFrictionPendulum, SubStepsOfTenThousandthsOnceASliderIsAtItsRim) {
+    TripleFrictionPendulum b = bearing(true);
+    const double small[4] = {0.0, 0.0, 0.00025, 0.0};
+    ASSERT_EQ(b.update(small), 0);
+    EXPECT_EQ(b.getSubStepCount(), 0);  // inner surfaces sticking, nothing changes within the step
+    push(b, 0.002, 0.0, 150);           // surface 1 beyond its capacity 0.1
+    ASSERT_GT(std::fabs(b.getSurfaceDisp()[0]), 0.1);
+    ASSERT_EQ(b.update(small), 0);
+    EXPECT_EQ(b.getSubStepCount(), 3);
+    const double larger[4] = {0.0, 0.0, 0.0021, 0.0};
+    ASSERT_EQ(b.update(larger), 0);
+    EXPECT_EQ(b.getSubStepCount(), 21);
+}
+
 TEST(TripleFrictionPendulum, StateDeterminationAllocatesNothing) {
     TripleFrictionPendulum b = bearing(false);
     push(b, 0.002, 0.001, 5);
