@@ -78,6 +78,14 @@ set bad {
         "WARNING: TclModelYS_EvolutionCommand - no YieldSurface_BC with id = 99 exists\n"}
     {{ysEvolutionModel isotropic2D01 10 -0.1 1 1}
         "WARNING ysEvolutionModel - minIsoFactor < 0\n"}
+    {{section YS_Section2D01 1 1000 10 50}
+        "WARNING invalid number of arguments\nInput command: section YS_Section2D01 1 1000 10 50 \nWant: section YS_Section2D01 tag? E? A? Iz? ysTag? <algo?>\n"}
+    {{section YS_Section2D02 1 1000 10 50 x 1}
+        "WARNING maxPlstkRot \n section: 1\n"}
+    {{section YS_Section2D01 1 1000 10 50 99}
+        "WARNING yield surface does not exist\nyieldSurface: 99\nsection YieldSurface: 1\n"}
+    {{section YS_Section2d01 1 1000 10 50 1 z}
+        "WARNING invalid algo\n section: 1\n"}
     {{ysEvolutionModel isotropic2D01 2 0.1 1 1}
         "WARNING could not add hardening model to the domain\nIsotropic2D01 \n"}
 }
@@ -91,7 +99,8 @@ foreach row $bad {
     puts $f "puts \"<<end>>\""
 }
 close $f
-# nothing was added under tag 10: it is still free for both tables
+# nothing was added under tag 10 (1 for sections): it is still free
+section YS_Section2D01 1 1000 10 50 1
 yieldSurface_BC Orbison2D 10 100 500 1
 ysEvolutionModel null 10 1.0 1.0
 # out-of-range direction and residual algorithm: warnings, the model is built
