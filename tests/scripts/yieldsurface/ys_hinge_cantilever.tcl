@@ -87,3 +87,32 @@ foreach {name evol reverse at} {
     checkClose [pushTo $at 0.002] [expr {1.5 - 15 * (0.2 - $at)}] 1e-4 "$name: reverse yield point"
     checkClose [pushTo -0.2 0.002] $reverse 1e-4 "$name: reverse hardened load"
 }
+
+# inelastic2dYS02, isotropic, linear cyclic model, wt 0.01, power 1, algo 0: after the plastic
+# rotation 0.001 the bending stiffness unloads at 15 exp(-0.001 / 0.01) = 13.5726
+column 0 {ysEvolutionModel isotropic2D01 1 0.1 1 1} 02 {cyclicModel linear 1}
+pushTo [expr {1 / 15.0}] [expr {1 / 150.0}]
+set H0 [pushTo 0.2 0.002]
+set H1 [pushTo 0.15 0.001]
+checkClose [expr {($H0 - $H1) / 0.05}] [expr {15 * exp(-0.1)}] 1e-5 "inelastic2dYS02: degraded unloading slope"
+
+# Normality at P = 0.5 Py: past yield the hinge flows along the gradient, so the chord shortening
+# per chord rotation (from the node positions) is (gy / Py) / (gx / Mp) at the base force point,
+# 0.212684 length per radian for Orbison at y = 0.5.
+proc chord {} {
+    set x [nodeDisp 2 1]
+    set y [expr {100.0 + [nodeDisp 2 2]}]
+    return [list [expr {sqrt($x * $x + $y * $y)}] [expr {atan2($x, $y)}]]
+}
+column 250.0 {ysEvolutionModel null 1 1 1}
+pushTo 0.2 0.01
+lassign [chord] L1 r1
+pushTo 0.4 0.01
+lassign [chord] L2 r2
+set f [eleResponse 1 force]
+set x [expr {abs([lindex $f 2]) / 100.0}]
+set y [expr {[lindex $f 0] / 500.0}]
+set gx [expr {(2 * $x + 7.34 * $x * $y * $y) / 100.0}]
+set gy [expr {(2.3 * $y - 0.9 * pow($y, 5) + 7.34 * $x * $x * $y) / 500.0}]
+checkClose [expr {$gy / $gx / 0.212684}] 1.0 1e-3 "gradient ratio at the measured point"
+checkClose [expr {($L1 - $L2) / ($r2 - $r1) / ($gy / $gx)}] 1.0 0.02 "chord shortening per chord rotation"
