@@ -9,3 +9,5 @@ endforeach()
 # The transient step benchmark counts the heap allocations of a step with the unit tests' counter.
 target_sources(newmark_linear PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)
 target_include_directories(newmark_linear PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_sources(yield_surface_beam PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)
+target_include_directories(yield_surface_beam PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)

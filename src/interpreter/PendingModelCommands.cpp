@@ -4,7 +4,7 @@
 // Model commands whose implementation has not landed yet. Each says so clearly and fails.
 // Delete a line when its command is implemented.
 
-static int notAvailable(Tcl_Interp *interp, const char *name) {
+[[maybe_unused]] static int notAvailable(Tcl_Interp *interp, const char *name) {
     errorStream << "WARNING " << name << " - command not available yet in this build\n";
     Tcl_AppendResult(interp, name, " - command not available yet", nullptr);
     return TCL_ERROR;
@@ -21,7 +21,5 @@ static int notAvailable(Tcl_Interp *interp, const char *name) {
 // sections
 
 // later
-PENDING(yieldSurface_BC)
-PENDING(ysEvolutionModel)
 
 // elements

@@ -32,6 +32,7 @@
 #include "interpreter/element/contact/TclPY_Macro2DCommand.h"
 #include "interpreter/element/joint/TclJointCommands.h"
 #include "interpreter/element/routine/TclFTrussCommand.h"
+#include "interpreter/element/updatedlagrangian/TclUpdatedLagrangianCommands.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -124,9 +125,9 @@ const CommandRow commandRows[] = {
     {{"zeroLengthND"}, TclModelBuilder_addZeroLengthND, nullptr},
     {{"Joint2D", "Joint2d"}, TclModelBuilder_addJoint2D, nullptr},
     {{"Joint3D", "Joint3d"}, TclModelBuilder_addJoint3D, nullptr},
-    {{"inelastic2dYS01", "inelastic2dYS02", "inelastic2dYS03", "inelastic2dYS04", "inelastic2dYS05"}, nullptr,
-     nullptr},
-    {{"element2dGNL", "elastic2dGNL"}, nullptr, nullptr},
+    {{"inelastic2dYS01", "inelastic2dYS02", "inelastic2dYS03", "inelastic2dYS04", "inelastic2dYS05"},
+     TclModelBuilder_addElement2dYS, nullptr},
+    {{"element2dGNL", "elastic2dGNL"}, TclModelBuilder_addElastic2dGNL, nullptr},
     {{"beamColumnJoint"}, TclModelBuilder_addBeamColumnJoint, nullptr},
     {{"actuator"}, nullptr, nullptr},
     {{"corotActuator"}, nullptr, nullptr},

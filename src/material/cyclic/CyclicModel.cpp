@@ -172,3 +172,9 @@ void CyclicModel::Print(TVL_Stream &s, int) {
 void CyclicModel::printLawEnd(TVL_Stream &s) {
     s << "----------------------------------------" << "----------------------------------------" << "\n";
 }
+
+void CyclicModel::revertToLastCommit() {
+    f_curr = f_hist;
+    d_curr = d_hist;
+    state = state_hist;
+}

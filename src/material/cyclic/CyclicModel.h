@@ -24,6 +24,8 @@ class CyclicModel : public TaggedObject, public MovableObject {
     void setCurrent(double force, double deformation, bool yielding);
     // Computes this step's factor, then takes the owner's resultant factor for the next.
     int commitState(double resultantFactor);
+    // The trial point goes back to the committed one (a failed step of the owner).
+    void revertToLastCommit();
 
     int sendSelf(int, Channel &) override { return -1; }
     int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }

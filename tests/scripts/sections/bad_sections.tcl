@@ -37,7 +37,7 @@ checkError {section soilFootingSection2d 8 2.0 100.0 1.0 1200.0 500.0 0.1 0.0} "
 # so many intervals (L / deltaL) that their count does not fit an int
 checkError {section soilFootingSection2d 8 2.0 100.0 1.0e300 1200.0 500.0 0.1 0.1} "footing of 1e301 intervals"
 checkError {section soilFootingSection2d 8 2.0 100.0 1.0 1200.0 500.0 0.1 1.0e-7} "footing of 1e7 intervals"
-checkError {section YS_Section2D01 8 1} "yield-surface sections are not available yet"
+checkError {section YS_Section2D01 8 1} "yield-surface section with too few words"
 
 # nDMaterial checks
 checkError {nDMaterial ElasticIsotropic 1} "too few words"

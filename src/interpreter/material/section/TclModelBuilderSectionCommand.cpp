@@ -25,6 +25,7 @@
 #include "material/section/WideFlangeSectionIntegration.h"
 #include "interpreter/material/section/geometry/TclFiberSectionCommands.h"
 #include "interpreter/material/section/shell/TclShellSectionCommands.h"
+#include "interpreter/material/section/yieldsurface/TclYieldSurfaceSectionCommand.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 
@@ -385,11 +386,6 @@ SectionForceDeformation *parseSoilFooting(Tcl_Interp *interp, int argc, const ch
     return new SoilFootingSection2d(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
 }
 
-int notAvailable(const char *keyword) {
-    errorStream << "WARNING section " << keyword << " - section type not available yet in this build\n";
-    return TCL_ERROR;
-}
-
 }  // namespace
 
 int TclModelBuilder_section(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -440,7 +436,7 @@ int TclModelBuilder_section(ClientData clientData, Tcl_Interp *interp, int argc,
         section = parseSoilFooting(interp, argc, argv);
     else if (strcmp(key, "YS_Section2D01") == 0 || strcmp(key, "YS_Section2d01") == 0 ||
              strcmp(key, "YS_Section2D02") == 0 || strcmp(key, "YS_Section2d02") == 0)
-        return notAvailable(key);
+        section = TclYieldSurfaceSectionCommand(interp, argc, argv, builder);
     else {
         errorStream << "WARNING could not create section " << key << "\n";
         return TCL_ERROR;
