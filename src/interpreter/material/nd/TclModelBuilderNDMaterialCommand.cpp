@@ -156,7 +156,7 @@ bool notBuiltYet(const char *w) {
                        "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
                        "RAFourSteetPCPlaneStress", "RAFourSteelPCPlaneStress", "FAFourSteelPCPlaneStress",
                        "BoundingCamClay",
-                       "ManzariDafalias", "MultiYieldSurfaceClay"});
+                       "ManzariDafalias"});
 }
 
 }  // namespace
@@ -200,6 +200,9 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (strcmp(key, "PressureDependMultiYield02") == 0) {
         if ((material = TclCommand_PressureDependMultiYield02(interp, argc, argv)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "MultiYieldSurfaceClay") == 0) {
+        if ((material = TclCommand_MultiYieldSurfaceClay(interp, argc, argv)) == nullptr)
             return TCL_ERROR;
     } else if (strcmp(key, "FluidSolidPorous") == 0) {
         if ((material = TclCommand_FluidSolidPorous(interp, argc, argv, builder)) == nullptr)

@@ -15,6 +15,7 @@
 #include "material/nd/soil/DruckerPragerPlaneStrain.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureDependentElastic3D.h"
@@ -109,6 +110,10 @@ TEST(SoilAllocationTest, CyclicShearAllocatesNothingAfterWarmUp) {
                                                                  25.0, 0.1, 0.0, 0.1, 0.0);
          },
          0},
+        {"multi-yield clay 3-D",
+         [] { return std::make_unique<MultiYieldSurfaceClay>(15, 3, 0.0, 1000.0, 3000.0, 10.0, 0.05); }, -1},
+        {"multi-yield clay plane strain",
+         [] { return std::make_unique<MultiYieldSurfaceClay>(16, 2, 0.0, 1000.0, 3000.0, 10.0, 0.05); }, -1},
         {"porous sand",
          [] {
              PressureDependMultiYield sand(6, 3, 0.0, 1.0e4, 3.0e4, 30.0, 0.1, 100.0, 0.5, 25.0, 0.1, 0.3, 0.0, 0.0,

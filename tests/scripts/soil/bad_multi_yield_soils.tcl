@@ -1,5 +1,6 @@
-# Bad input to nDMaterial PressureDependMultiYield02 and its stage switch: each is a Tcl error with
-# its WARNING or FATAL text, and nothing is built (the tag stays free).
+# Bad input to nDMaterial PressureDependMultiYield02, its stage switch and nDMaterial
+# MultiYieldSurfaceClay: each is a Tcl error with its WARNING or FATAL text, and nothing is built
+# (the tag stays free).
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 source [file join $env(TREMVALE_TEST_LIB) element_cases.tcl]
 logFile run.log
@@ -45,3 +46,26 @@ checkError {updateMaterialStage -material 9 -stage 3} "stage 3"
 nDMaterial PressureDependMultiYield02 10 2 2.0 1.0e4 3.0e4 30.0 {*}$tail
 checkError {element stdBrick 2 1 2 3 4 5 6 7 8 10} "a plane-strain sand in a brick"
 checkEqual [llength [getEleTags]] 1 "the refused brick was not added"
+
+# ---- nDMaterial MultiYieldSurfaceClay: the same refusals with the clay's own texts ----
+set clay {3 0.0 1000.0 3000.0 10.0 0.05}
+foreach {words why text} [list \
+    {MultiYieldSurfaceClay 19 3 0.0 1000.0 3000.0 10.0} "too few words" "WARNING insufficient arguments" \
+    "MultiYieldSurfaceClay x $clay" "a non-integer tag" "WARNING invalid MultiYieldSurfaceClay tag" \
+    {MultiYieldSurfaceClay 19 3 0.0 G 3000.0 10.0 0.05} "an unreadable modulus" "WARNING invalid refShearModul" \
+    {MultiYieldSurfaceClay 19 4 0.0 1000.0 3000.0 10.0 0.05} "nd 4" "FATAL:MultiYieldSurfaceClay:: dimension error" \
+    {MultiYieldSurfaceClay 19 3 0.0 0.0 3000.0 10.0 0.05} "a zero shear modulus" "refShearModulus <= 0" \
+    {MultiYieldSurfaceClay 19 3 0.0 1000.0 3000.0 0.0 0.05 0.0} "no strength" "frictionAngle && cohesion <= 0." \
+    {MultiYieldSurfaceClay 19 3 0.0 1000.0 3000.0 10.0 0.0} "a zero peak strain" "peakShearStra <= 0" \
+    {MultiYieldSurfaceClay 19 3 0.0 1000.0 3000.0 10.0 0.05 0.0 0.0} "a zero reference pressure" "refPress <= 0" \
+    "MultiYieldSurfaceClay 19 $clay 0.0 100.0 0.0 -2 0.001 0.9" "a curve one pair short" "4 numbers wanted" \
+    "MultiYieldSurfaceClay 19 $clay 0.0 100.0 0.0 -1 0.001 0.9" "a one-point curve" "needs at least 2 points" \
+    "MultiYieldSurfaceClay 19 $clay 0.0 100.0 0.0 -2 0.001 0.9 0.002 0.4" "a falling curve" \
+        "has plastic modulus < 0." \
+] {
+    set before [string length [logText]]
+    checkError "nDMaterial $words" "nDMaterial $words: $why"
+    set written [string range [logText] $before end]
+    check {[string first $text $written] >= 0} "nDMaterial $words: $why wrote '$text' (wrote: $written)"
+}
+nDMaterial MultiYieldSurfaceClay 19 {*}$clay
