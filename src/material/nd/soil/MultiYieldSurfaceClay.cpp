@@ -293,6 +293,7 @@ void MultiYieldSurfaceClay::rebuildSurfaces() {
                                      confinementFactor * surfaces[k].getPlasticShearModulus());
     trialSurfaces = committedSurfaces;
     committedActiveSurface = activeSurface = 0;
+    trialTouched = 0;
     G = confinementFactor * G0;
     K = confinementFactor * K0;
 }
@@ -360,7 +361,7 @@ void MultiYieldSurfaceClay::alignInnerSurfaces(bool withSensitivity) {
     }
 }
 
-// Elastic trial deviator s = s_0 + 2G de (volume left 0 until the end); D = diag(2G, 2G, 2G, G, G, G).
+// Elastic trial deviator s = s_0 + 2G de (volume left 0 until the end).
 void MultiYieldSurfaceClay::trialFrom(const T2Vector &start, bool withSensitivity) {
     Work &w = work();
     const Vector &s0 = start.deviator();
@@ -368,9 +369,6 @@ void MultiYieldSurfaceClay::trialFrom(const T2Vector &start, bool withSensitivit
     for (int i = 0; i < 6; i++)
         w.dev(i) = s0(i) + 2.0 * G * de(i);
     trialStress.setData(w.dev, 0.0);
-    w.D.Zero();
-    for (int i = 0; i < 6; i++)
-        w.D(i, i) = i < 3 ? 2.0 * G : G;
     if (withSensitivity) {
         double dG = parameterID == 1 ? 1.0 : 0.0;
         for (int i = 0; i < 6; i++)
@@ -612,18 +610,21 @@ int MultiYieldSurfaceClay::update(int mode) {
     const int N = numSurfaces();
     const bool sens = mode > 0;
     Work &w = work();
-    if (plasticStarted == 0)
+    if (plasticStarted == 0) {
         transition();
-    for (int k = 1; k <= N; k++)
+        trialTouched = N;
+    }
+    // only the surfaces an earlier trial moved (the active one and those inside) differ
+    for (int k = 1; k <= trialTouched && k <= N; k++)
         trialSurfaces[k] = committedSurfaces[k];
     activeSurface = committedActiveSurface;
+    trialTouched = activeSurface;
     w.subIncrement = strainIncrement;
-    trialFrom(currentStress, false);
+    trialFrom(currentStress, sens);
     if (reverses()) {
         alignInnerSurfaces(sens);
         activeSurface = 0;
     }
-    trialFrom(currentStress, sens);
     bool plastic = true;
     if (activeSurface == 0) {
         if (crossesNext())
@@ -632,21 +633,29 @@ int MultiYieldSurfaceClay::update(int mode) {
             plastic = false;
     }
     if (plastic) {
+        // D = d(trial deviator) / d(strain increment) before the return: diag(2G, 2G, 2G, G, G, G)
+        Matrix &D = w.D;
+        D.Zero();
+        for (int i = 0; i < 6; i++)
+            D(i, i) = i < 3 ? 2.0 * G : G;
         correct(sens);
         if (mode != 1 && moveActiveSurface(mode == 2) != 0)
             return -1;
+        if (activeSurface > trialTouched)
+            trialTouched = activeSurface;
+        // the deviatoric projection of the normal strains, then the bulk part
+        for (int i = 0; i < 6; i++) {
+            double rowSum = (D(i, 0) + D(i, 1) + D(i, 2)) / 3.0;
+            for (int j = 0; j < 3; j++)
+                D(i, j) -= rowSum;
+        }
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++)
+                D(i, j) += K;
+        consistentTangent = D;
+    } else {
+        elasticTangent(consistentTangent, K, G);
     }
-    // the deviatoric projection of the normal strains, then the bulk part
-    Matrix &D = w.D;
-    for (int i = 0; i < 6; i++) {
-        double rowSum = (D(i, 0) + D(i, 1) + D(i, 2)) / 3.0;
-        for (int j = 0; j < 3; j++)
-            D(i, j) -= rowSum;
-    }
-    for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++)
-            D(i, j) += K;
-    consistentTangent = D;
     trialStress.setData(w.dev, currentStress.volume() + 3.0 * K * strainIncrement.volume());
     const Vector &s = trialStress.tensorValue();
     for (int i = 0; i < 6; i++)
@@ -665,8 +674,7 @@ int MultiYieldSurfaceClay::evaluate() { return update(0); }
 
 const Matrix &MultiYieldSurfaceClay::getTangent() {
     ensureEvaluated();
-    work().tangent = consistentTangent;
-    return tangentOut(work().tangent, layout());
+    return tangentOut(consistentTangent, layout());
 }
 
 const Matrix &MultiYieldSurfaceClay::getInitialTangent() {
@@ -682,8 +690,9 @@ int MultiYieldSurfaceClay::commitState() {
     add(currentStrain, strainIncrement, currentStrain);
     strainIncrement.reset();
     committedActiveSurface = activeSurface;
-    for (int k = 1; k <= numSurfaces(); k++)
+    for (int k = 1; k <= trialTouched && k <= numSurfaces(); k++)
         committedSurfaces[k] = trialSurfaces[k];
+    trialTouched = 0;
     evaluated = false;
     return 0;
 }

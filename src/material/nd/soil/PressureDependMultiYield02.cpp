@@ -433,6 +433,15 @@ int PressureDependMultiYield02::evaluate() {
     subSteps = 0;
     const Row &r = row();
     Work &w = work();
+    if (r.loadStage == 0) {
+        // linear elastic with the reference moduli: s = s_c + 2G de, p = p_c + 3K dv
+        const Vector &sc = currentStress.deviator();
+        const Vector &de = strainIncrement.deviator();
+        for (int i = 0; i < 6; i++)
+            w.v2(i) = sc(i) + 2.0 * r.refShearModul * de(i);
+        trialStress.setData(w.v2, currentStress.volume() + 3.0 * r.refBulkModul * strainIncrement.volume());
+        return 0;
+    }
     if (r.loadStage != 1) {
         formTangent();
         const Matrix &D = w.tangent;
@@ -847,8 +856,8 @@ int PressureDependMultiYield02::volumeFlow(const T2Vector &contact, double &V) {
         if (trial.onPPZ == 1) {
             V = 0.0;
         } else if (trial.onPPZ == 2) {
-            V = std::pow((std::fabs(contact.volume()) + pres) / atm, -r.dilationParam3) * (rc - 1.0) * (rc - 1.0) *
-                (std::pow(trial.dilationStrainInPPZ, r.dilationParam2) + r.dilationParam1);
+            V = powerOf((std::fabs(contact.volume()) + pres) / atm, -r.dilationParam3) * (rc - 1.0) * (rc - 1.0) *
+                (powerOf(trial.dilationStrainInPPZ, r.dilationParam2) + r.dilationParam1);
             V = std::fmin(std::fabs(V), 50000.0);
         } else {
             errorStream << "FATAL: Wrong onPPZ value: " << trial.onPPZ << "\n";
@@ -867,7 +876,7 @@ int PressureDependMultiYield02::volumeFlow(const T2Vector &contact, double &V) {
             if (norm != 0.0)
                 c = (ss && w.v3) / norm / stepStartStress.deviatorLength();
         }
-        double h = std::fmax(std::pow((std::fabs(contact.volume()) + pres) / atm, r.contractionParam3), 0.1);
+        double h = std::fmax(powerOf((std::fabs(contact.volume()) + pres) / atm, r.contractionParam3), 0.1);
         double x = c * rc - 1.0;
         V = -std::fabs((r.contractionParam2 * trial.liquefactionStrainSum + r.contractionParam1) * x * x * h);
         if (trial.onPPZ > 0)
