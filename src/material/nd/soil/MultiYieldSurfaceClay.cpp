@@ -1,6 +1,7 @@
 #include "material/nd/soil/MultiYieldSurfaceClay.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -1008,7 +1009,24 @@ Response *MultiYieldSurfaceClay::setResponse(const char **argv, int argc, TVL_St
             backbone(0, 2 * j) = std::trunc(backbone(0, 2 * j));
         return new MaterialResponse(this, 4, backbone);
     }
+    bool stressWord = std::strcmp(argv[0], "stressSensitivity") == 0 || std::strcmp(argv[0], "stresssensitivity") == 0;
+    bool strainWord = std::strcmp(argv[0], "strainSensitivity") == 0 || std::strcmp(argv[0], "strainsensitivity") == 0;
+    if ((stressWord || strainWord) && argc >= 2) {
+        int g = std::atoi(argv[1]);
+        if (g < 1)
+            return nullptr;
+        return new MaterialResponse(this, (stressWord ? 100 : 500) + g, committedSensitivity(g, stressWord));
+    }
     return nullptr;
+}
+
+// Rows 6..11 (stress) or 0..5 (strain, tensor shear) of the committed derivatives of gradient g,
+// zero before the first commit of that gradient; nd 2 gives entries 11, 22, 12.
+const Vector &MultiYieldSurfaceClay::committedSensitivity(int g, bool stress) {
+    Work &w = work();
+    for (int i = 0; i < 6; i++)
+        w.v3(i) = SHVs != nullptr && g - 1 < SHVs->noCols() ? (*SHVs)(i + (stress ? 6 : 0), g - 1) : 0.0;
+    return sensitivityOut(w.v3);
 }
 
 int MultiYieldSurfaceClay::getResponse(int responseID, Information &info) {
@@ -1046,6 +1064,16 @@ int MultiYieldSurfaceClay::getResponse(int responseID, Information &info) {
         return 0;
     }
     default:
+        if (responseID > 100 && responseID < 500) {
+            if (info.theVector != nullptr)
+                *info.theVector = committedSensitivity(responseID - 100, true);
+            return 0;
+        }
+        if (responseID > 500) {
+            if (info.theVector != nullptr)
+                *info.theVector = committedSensitivity(responseID - 500, false);
+            return 0;
+        }
         return -1;
     }
 }

@@ -116,6 +116,7 @@ class MultiYieldSurfaceClay : public MultiYieldMaterial {
     void readCommittedSensitivity(int g);
     const Vector &sensitivityOut(const Vector &six);
     const Vector &stressOutput();
+    const Vector &committedSensitivity(int g, bool stress);
 
     double G0, K0;               // moduli as given (or as set by a parameter)
     double G, K;                 // moduli in use: G0, K0 times the confinement factor of the transition

@@ -458,10 +458,8 @@ int PressureDependMultiYield02::evaluate() {
         return 0;
     }
     if (plasticStarted == 0) {
-        if (!pressureFrozen) {
-            frozenPressure = currentStress.volume();
-            pressureFrozen = true;
-        }
+        frozenPressure = currentStress.volume();
+        pressureFrozen = true;
         placeSurfaces();
     }
     for (int i = 1; i <= trialTouched; i++)

@@ -55,6 +55,7 @@ struct Backbone {
     }
 };
 
+double meanOfStress(const Vector &s) { return (s(0) + s(1) + s(2)) / 3.0; }
 double tauOf(const NDMaterial &m, const Vector &s) { return m.getOrder() == 3 ? s(2) : s(3); }
 
 }  // namespace
@@ -193,6 +194,15 @@ TEST(MultiYieldSurfaceClayTest, StressSensitivityAgainstCentralDifferences) {
                 worst = std::fmax(worst, std::fabs(ds(i) - (spc(i) - sm(i)) / (2.0 * h)) / std::fmax(scale, 1e-3));
         }
         EXPECT_LT(worst, 1e-5) << "parameter " << p.id;
+        // the committed derivative is what the sensitivity record reports
+        DummyStream out;
+        const char *words[] = {"stressSensitivity", "1"};
+        std::unique_ptr<Response> rec(m->setResponse(words, 2, out));
+        ASSERT_NE(rec, nullptr);
+        rec->getResponse();
+        Vector last = m->getStressSensitivity(0, false);
+        for (int i = 0; i < 6; i++)
+            EXPECT_NEAR((*rec->getInformation().theVector)(i), last(i), 1e-12);
     }
     // sensitivity is refused where the derivative rules do not reach
     MultiYieldSurfaceClay frictional(3, 3, 0.0, G, K, c, gp, 30.0, 100.0, 0.0, N);
@@ -200,6 +210,22 @@ TEST(MultiYieldSurfaceClayTest, StressSensitivityAgainstCentralDifferences) {
     const double curve[] = {1e-3, 0.9, 1e-2, 0.5, 0.05, 0.2};
     MultiYieldSurfaceClay fromCurve(4, 3, 0.0, G, K, c, gp, 0.0, 100.0, 0.0, 3, curve);
     EXPECT_EQ(fromCurve.activateParameter(1), -1);
+}
+
+// With a friction angle the first evaluation scales G, K and the surfaces once by the confinement
+// factor ((p_res - p) / (p_ref + p_res))^n of the committed stress (zero here: p = 0).
+TEST(MultiYieldSurfaceClayTest, FrictionAngleTransition) {
+    MultiYieldSurfaceClay m(6, 3, 0.0, G, K, c, gp, 30.0, 100.0, 0.5, N);
+    double s = std::sin(30.0 * 3.14159265358979 / 180.0), M = 6.0 * s / (3.0 - s);
+    double pres = 3.0 * c / (std::sqrt(2.0) * M), f = std::sqrt(pres / (100.0 + pres));
+    EXPECT_NEAR(m.getResidualPressure(), pres, 1e-12);
+    double R1 = m.getCommittedSurface(1).getSize();
+    m.setTrialStrain(vec({-1e-4, -1e-4, -1e-4, 0.0, 0.0, 0.0}));
+    m.getStress();
+    EXPECT_NEAR(m.getShearModulus(), f * G, 1e-9);
+    EXPECT_NEAR(m.getBulkModulus(), f * K, 1e-9);
+    EXPECT_NEAR(m.getCommittedSurface(1).getSize(), pres * R1, 1e-12);
+    EXPECT_NEAR(meanOfStress(m.getStress()), 3.0 * f * K * -1e-4, 1e-9);
 }
 
 // A user curve with phi 0 sets the cohesion to sqrt(3)/2 of the last point's stress.
