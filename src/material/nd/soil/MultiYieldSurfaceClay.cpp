@@ -867,6 +867,8 @@ int MultiYieldSurfaceClay::setUpSurfaceSensitivity(int g) {
         }
         if (i == N)
             dH = 0.0;
+        if (i == 1 && g == 1)
+            errorStream.setPrecision(16);  // derivative messages from here on carry full precision
         sizeSens[base + i] = dR;
         modulusSens[base + i] = dH;
     }
