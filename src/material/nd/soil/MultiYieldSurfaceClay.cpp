@@ -386,48 +386,71 @@ void MultiYieldSurfaceClay::correct(bool withSensitivity) {
     Work &w = work();
     const int N = numSurfaces();
     const double dG = parameterID == 1 ? 1.0 : 0.0;
+    // the 6x6 work in local arrays (row-major, shear rows weighted twice in the contractions)
+    static const double weight[6] = {1.0, 1.0, 1.0, 2.0, 2.0, 2.0};
+    double D[6][6], dC[6][6], dN[6][6];
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            D[i][j] = w.D(i, j);
     bool crossed = false;
     for (int pass = 0; pass <= N; pass++) {
         const int a = activeSurface;
         const MultiYieldSurface &surface = trialSurfaces[a];
         const Vector &ca = surface.getCenter();
         const double Ra = surface.getSize(), Ha = surface.getPlasticShearModulus();
-        // contact stress and its derivative
-        for (int i = 0; i < 6; i++)
-            w.t(i) = w.dev(i) - ca(i);
-        double x = std::sqrt(1.5 * (w.t && w.t));
+        double t[6], u[6], n[6], sv[6], dx[6], ww[6], g[6];
+        // contact stress C = c_a + (R_a / x) t and dC = (R_a / x) D - (R_a / x^2) t (x)' dx
+        double tt = 0.0;
+        for (int i = 0; i < 6; i++) {
+            t[i] = w.dev(i) - ca(i);
+            tt += weight[i] * t[i] * t[i];
+        }
+        double x = std::sqrt(1.5 * tt);
         if (!(x > 0.0))
-            return;
-        for (int i = 0; i < 6; i++)
-            w.contact(i) = ca(i) + (Ra / x) * w.t(i);
-        doubledotproduct(w.dx, w.t, w.D);
-        for (int j = 0; j < 6; j++)
-            w.dx(j) *= 3.0 / (2.0 * x);
-        for (int i = 0; i < 6; i++)
-            for (int j = 0; j < 6; j++)
-                w.dC(i, j) = (Ra / x) * w.D(i, j) - (Ra / (x * x)) * w.t(i) * w.dx(j);
-        // normal and its derivative
-        for (int i = 0; i < 6; i++)
-            w.u(i) = w.contact(i) - ca(i);
-        double L = std::sqrt(w.u && w.u);
-        for (int i = 0; i < 6; i++)
-            w.n(i) = w.u(i) / L;
-        doubledotproduct(w.w, w.u, w.dC);
+            break;
+        const double rx = Ra / x;
+        for (int j = 0; j < 6; j++) {
+            double sum = 0.0;
+            for (int k = 0; k < 6; k++)
+                sum += weight[k] * t[k] * D[k][j];
+            dx[j] = sum * 3.0 / (2.0 * x);
+        }
         for (int i = 0; i < 6; i++)
             for (int j = 0; j < 6; j++)
-                w.dN(i, j) = w.dC(i, j) / L - w.u(i) * w.w(j) / (L * L * L);
-        // loading function and its derivative
-        double A = Ha + 2.0 * G;
+                dC[i][j] = rx * D[i][j] - (rx / x) * t[i] * dx[j];
+        // normal n = u / L, u = C - c_a = (R_a / x) t, and dn = dC / L - u (x)' (u && dC) / L^3
+        double uu = 0.0;
+        for (int i = 0; i < 6; i++) {
+            u[i] = rx * t[i];
+            uu += weight[i] * u[i] * u[i];
+        }
+        const double L = std::sqrt(uu);
         for (int i = 0; i < 6; i++)
-            w.s(i) = w.dev(i) - w.contact(i);
-        double F = (w.n && w.s) / A;
+            n[i] = u[i] / L;
+        for (int j = 0; j < 6; j++) {
+            double sum = 0.0;
+            for (int k = 0; k < 6; k++)
+                sum += weight[k] * u[k] * dC[k][j];
+            ww[j] = sum;
+        }
+        const double L3 = L * L * L;
         for (int i = 0; i < 6; i++)
             for (int j = 0; j < 6; j++)
-                w.m6(i, j) = w.D(i, j) - w.dC(i, j);
-        doubledotproduct(w.g, w.n, w.m6);
-        doubledotproduct(w.v1, w.s, w.dN);
-        for (int j = 0; j < 6; j++)
-            w.g(j) = (w.g(j) + w.v1(j)) / A;
+                dN[i][j] = dC[i][j] / L - u[i] * ww[j] / L3;
+        // loading function F = n && (s - C) / (H_a + 2G) and its derivative g
+        const double A = Ha + 2.0 * G;
+        double ns = 0.0;
+        for (int i = 0; i < 6; i++) {
+            sv[i] = w.dev(i) - (ca(i) + u[i]);
+            ns += weight[i] * n[i] * sv[i];
+        }
+        double F = ns / A;
+        for (int j = 0; j < 6; j++) {
+            double sum = 0.0;
+            for (int k = 0; k < 6; k++)
+                sum += weight[k] * (n[k] * (D[k][j] - dC[k][j]) + sv[k] * dN[k][j]);
+            g[j] = sum / A;
+        }
         double scale = 1.0, dScale = 0.0;
         if (crossed && a > 1) {
             double Hp = trialSurfaces[a - 1].getPlasticShearModulus();
@@ -439,6 +462,12 @@ void MultiYieldSurfaceClay::correct(bool withSensitivity) {
         }
         if (withSensitivity) {
             // derivative of the same return with respect to the parameter
+            for (int i = 0; i < 6; i++) {
+                w.t(i) = t[i];
+                w.u(i) = u[i];
+                w.n(i) = n[i];
+                w.s(i) = sv[i];
+            }
             const double dRa = sizeSensitivity(a), dHa = modulusSensitivity(a);
             const double *dca = centerSensitivity(gradNumber, a);
             for (int i = 0; i < 6; i++)
@@ -450,10 +479,9 @@ void MultiYieldSurfaceClay::correct(bool withSensitivity) {
                 w.v2(i) = w.dContact(i) - dca[i];  // du
             double duu = w.v2 && w.u;
             for (int i = 0; i < 6; i++) {
-                w.dn(i) = w.v2(i) / L - duu * w.u(i) / (L * L * L);
+                w.dn(i) = w.v2(i) / L - duu * w.u(i) / L3;
                 w.ds(i) = w.dDev(i) - w.dContact(i);
             }
-            double ns = w.n && w.s;
             double dF0 = (((w.dn && w.s) + (w.n && w.ds)) * A - ns * (2.0 * dG + dHa)) / (A * A);
             double dF = scale * dF0 + dScale * (ns / A);
             double Fs = scale * F;
@@ -461,19 +489,21 @@ void MultiYieldSurfaceClay::correct(bool withSensitivity) {
                 w.dDev(i) -= (2.0 * G * dF + 2.0 * dG * Fs) * w.n(i) + 2.0 * G * Fs * w.dn(i);
         }
         F *= scale;
-        for (int j = 0; j < 6; j++)
-            w.g(j) *= scale;
+        const double twoG = 2.0 * G;
         for (int i = 0; i < 6; i++) {
-            w.dev(i) -= 2.0 * G * F * w.n(i);
+            w.dev(i) -= twoG * F * n[i];
             for (int j = 0; j < 6; j++)
-                w.D(i, j) -= 2.0 * G * (w.n(i) * w.g(j) + F * w.dN(i, j));
+                D[i][j] -= twoG * (n[i] * scale * g[j] + F * dN[i][j]);
         }
         trialStress.setData(w.dev, 0.0);
         if (!crossesNext())
-            return;
+            break;
         activeSurface++;
         crossed = true;
     }
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            w.D(i, j) = D[i][j];
 }
 
 // Mroz translation of the active surface a towards a + 1 so that the two touch at the conjugate
