@@ -3,7 +3,8 @@
 // soils (20 surfaces, 3-D and plane strain, elastic stage 0 and plastic stage 1), the porous
 // wrapper, the pressure-dependent elastic solid and the 2-D contact. Counter "subSteps": mean
 // elastic-plastic sub-steps per call of the multi-yield updates. Comparators: the elastic
-// isotropic solid (for stage 0) and the J2 plastic update on the same history.
+// isotropic solid (for stage 0) and the J2 plastic update on the same history. The second-generation
+// sand and the multi-yield clay also run a constant-volume cyclic triaxial history.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,7 +18,9 @@
 #include "material/nd/soil/DruckerPrager3D.h"
 #include "material/nd/soil/DruckerPragerPlaneStrain.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
+#include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
+#include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureDependentElastic3D.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
 
@@ -44,13 +47,26 @@ void fill(Vector &e, long k, double peak, double normal) {
     }
 }
 
+// Step k of the triaxial history: axial strain of the same cyclic form at constant volume,
+// (e0 + ea, e0 - ea / 2, e0 - ea / 2).
+void fillTriaxial(Vector &e, long k, double peak, double normal) {
+    double ea = peak * (1 + k % 400) / 400.0 * std::sin(2 * PI * static_cast<double>(k) / 40.0);
+    e(0) = normal + ea;
+    e(1) = e(2) = normal - 0.5 * ea;
+}
+
+bool triaxialHistory = false;  // the history of the next run
+
 template <class Material>
 void run(benchmark::State &state, Material &m, double peak, double normal, const int *subSteps = nullptr) {
     Vector e(m.getOrder());
     double sink = 0;
     long k = 0, steps = 0;
     for (auto _ : state) {
-        fill(e, k++, peak, normal);
+        if (triaxialHistory)
+            fillTriaxial(e, k++, peak, normal);
+        else
+            fill(e, k++, peak, normal);
         m.setTrialStrain(e);
         sink += m.getStress()(0) + m.getTangent()(0, 0);
         if (subSteps != nullptr)
@@ -173,6 +189,37 @@ void BM_DruckerPragerPlaneStrain_Plastic(benchmark::State &state) {
     runDruckerPrager<DruckerPragerPlaneStrain>(state, 2.0);
 }
 
+// the second-generation sand: the first-generation sand's moduli and angles, contraction 0.1,
+// dilation 0.1, liquefaction strain growth 1 (PPZ on)
+PressureDependMultiYield02 *sand02(int nd) {
+    return new PressureDependMultiYield02(9, nd, 0.0, 1.0e4, 3.0e4, 30.0, 0.1, 100.0, 0.5, 25.0, 0.1, 0.0, 0.1, 0.0);
+}
+void runSand02(benchmark::State &state, int nd, int stage, bool triaxial) {
+    std::unique_ptr<PressureDependMultiYield02> m(sand02(nd));
+    triaxialHistory = triaxial;
+    runMultiYield(state, *m, stage, 0.005, -1.0e-3);
+    triaxialHistory = false;
+}
+void BM_PressureDependMultiYield02_3D_Stage0(benchmark::State &state) { runSand02(state, 3, 0, false); }
+void BM_PressureDependMultiYield02_3D_Stage1(benchmark::State &state) { runSand02(state, 3, 1, false); }
+void BM_PressureDependMultiYield02_3D_Stage1_Triaxial(benchmark::State &state) { runSand02(state, 3, 1, true); }
+void BM_PressureDependMultiYield02_PlaneStrain_Stage0(benchmark::State &state) { runSand02(state, 2, 0, false); }
+void BM_PressureDependMultiYield02_PlaneStrain_Stage1(benchmark::State &state) { runSand02(state, 2, 1, false); }
+
+// the multi-yield clay (plastic from the start): the pressure-independent clay's constants; the
+// elastic rows keep the history inside the first of the 20 surfaces (R_1 / sqrt(3) / G = 6.1e-4)
+void runClay(benchmark::State &state, int nd, double peak, bool triaxial) {
+    MultiYieldSurfaceClay m(10, nd, 0.0, 1000.0, 3000.0, 10.0, 0.05);
+    triaxialHistory = triaxial;
+    run(state, m, peak, -1.0e-3);
+    triaxialHistory = false;
+}
+void BM_MultiYieldSurfaceClay3D_Elastic(benchmark::State &state) { runClay(state, 3, 0.0005, false); }
+void BM_MultiYieldSurfaceClay3D_Plastic(benchmark::State &state) { runClay(state, 3, 0.01, false); }
+void BM_MultiYieldSurfaceClay3D_Plastic_Triaxial(benchmark::State &state) { runClay(state, 3, 0.01, true); }
+void BM_MultiYieldSurfaceClayPlaneStrain_Elastic(benchmark::State &state) { runClay(state, 2, 0.0005, false); }
+void BM_MultiYieldSurfaceClayPlaneStrain_Plastic(benchmark::State &state) { runClay(state, 2, 0.01, false); }
+
 // comparators on the same history
 void BM_ElasticIsotropicThreeDimensional(benchmark::State &state) {
     ElasticIsotropicMaterial law(5, 1.0e5, 0.25, 0.0);
@@ -184,11 +231,18 @@ void BM_J2ThreeDimensional_Plastic(benchmark::State &state) {
     J2ThreeDimensional m(7, 3000.0, 1000.0, 5.0, 8.0, 10.0, 10.0);
     run(state, m, 0.01, -1.0e-3);
 }
+void BM_J2ThreeDimensional_Plastic_Triaxial(benchmark::State &state) {
+    J2ThreeDimensional m(7, 3000.0, 1000.0, 5.0, 8.0, 10.0, 10.0);
+    triaxialHistory = true;
+    run(state, m, 0.01, -1.0e-3);
+    triaxialHistory = false;
+}
 
 }  // namespace
 
 BENCHMARK(BM_ElasticIsotropicThreeDimensional);
 BENCHMARK(BM_J2ThreeDimensional_Plastic);
+BENCHMARK(BM_J2ThreeDimensional_Plastic_Triaxial);
 BENCHMARK(BM_PressureIndependMultiYield3D_Stage0);
 BENCHMARK(BM_PressureIndependMultiYield3D_Stage1);
 BENCHMARK(BM_PressureIndependMultiYieldPlaneStrain_Stage0);
@@ -204,5 +258,15 @@ BENCHMARK(BM_DruckerPrager3D_Stage0);
 BENCHMARK(BM_DruckerPrager3D_Plastic);
 BENCHMARK(BM_DruckerPragerPlaneStrain_Stage0);
 BENCHMARK(BM_DruckerPragerPlaneStrain_Plastic);
+BENCHMARK(BM_PressureDependMultiYield02_3D_Stage0);
+BENCHMARK(BM_PressureDependMultiYield02_3D_Stage1);
+BENCHMARK(BM_PressureDependMultiYield02_3D_Stage1_Triaxial);
+BENCHMARK(BM_PressureDependMultiYield02_PlaneStrain_Stage0);
+BENCHMARK(BM_PressureDependMultiYield02_PlaneStrain_Stage1);
+BENCHMARK(BM_MultiYieldSurfaceClay3D_Elastic);
+BENCHMARK(BM_MultiYieldSurfaceClay3D_Plastic);
+BENCHMARK(BM_MultiYieldSurfaceClay3D_Plastic_Triaxial);
+BENCHMARK(BM_MultiYieldSurfaceClayPlaneStrain_Elastic);
+BENCHMARK(BM_MultiYieldSurfaceClayPlaneStrain_Plastic);
 
 BENCHMARK_MAIN();

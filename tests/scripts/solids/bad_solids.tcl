@@ -169,8 +169,7 @@ checkCases {
 }
 
 # ---- soil materials still to come are not available yet ----------------------------------------
-foreach kw {BoundingCamClay MultiYieldSurfaceClay
-            PressureDependMultiYield02} {
+foreach kw {BoundingCamClay} {
     checkCases [list [list "nDMaterial $kw 9 1 2 3" "WARNING nDMaterial $kw - material not available yet in this build\n"]]
 }
 

@@ -152,8 +152,7 @@ bool isOneOf(const char *w, std::initializer_list<const char *> names) {
 
 // Keywords whose materials belong to families not built yet.
 bool notBuiltYet(const char *w) {
-    return isOneOf(w, {"BoundingCamClay",
-                       "MultiYieldSurfaceClay", "PressureDependMultiYield02"});
+    return isOneOf(w, {"BoundingCamClay"});
 }
 
 }  // namespace
@@ -194,6 +193,12 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (strcmp(key, "PressureDependMultiYield") == 0) {
         if ((material = TclCommand_PressureDependMultiYield(interp, argc, argv)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "PressureDependMultiYield02") == 0) {
+        if ((material = TclCommand_PressureDependMultiYield02(interp, argc, argv)) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "MultiYieldSurfaceClay") == 0) {
+        if ((material = TclCommand_MultiYieldSurfaceClay(interp, argc, argv)) == nullptr)
             return TCL_ERROR;
     } else if (strcmp(key, "FluidSolidPorous") == 0) {
         if ((material = TclCommand_FluidSolidPorous(interp, argc, argv, builder)) == nullptr)

@@ -11,6 +11,8 @@ class TclModelBuilder;
 // gives null before anything is built.
 NDMaterial *TclCommand_PressureIndependMultiYield(Tcl_Interp *interp, int argc, const char **argv);
 NDMaterial *TclCommand_PressureDependMultiYield(Tcl_Interp *interp, int argc, const char **argv);
+NDMaterial *TclCommand_PressureDependMultiYield02(Tcl_Interp *interp, int argc, const char **argv);
+NDMaterial *TclCommand_MultiYieldSurfaceClay(Tcl_Interp *interp, int argc, const char **argv);
 NDMaterial *TclCommand_FluidSolidPorous(Tcl_Interp *interp, int argc, const char **argv, TclModelBuilder *builder);
 NDMaterial *TclCommand_PressureDependentElastic3D(Tcl_Interp *interp, int argc, const char **argv);
 NDMaterial *TVL_InitialStateAnalysisWrapper();

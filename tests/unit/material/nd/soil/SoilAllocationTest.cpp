@@ -15,7 +15,9 @@
 #include "material/nd/soil/DruckerPragerPlaneStrain.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
+#include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureDependentElastic3D.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
 
@@ -89,6 +91,29 @@ TEST(SoilAllocationTest, CyclicShearAllocatesNothingAfterWarmUp) {
                                                                0.1, 0.3, 0.3, 10.0, 0.02, 1.0);
          },
          1},
+        {"second-generation sand 3-D",
+         [] {
+             return std::make_unique<PressureDependMultiYield02>(12, 3, 0.0, 1.0e4, 3.0e4, 30.0, 0.1, 100.0, 0.5,
+                                                                 25.0, 0.1, 0.0, 0.1, 0.0);
+         },
+         1},
+        {"second-generation sand plane strain, PPZ widening",
+         [] {
+             return std::make_unique<PressureDependMultiYield02>(13, 2, 0.0, 1.0e4, 3.0e4, 30.0, 0.1, 100.0, 0.5,
+                                                                 25.0, 0.05, 0.2, 0.2, 0.1, 20, nullptr, 5.0, 3.0, 1.0,
+                                                                 0.5);
+         },
+         1},
+        {"second-generation sand elastic",
+         [] {
+             return std::make_unique<PressureDependMultiYield02>(14, 3, 0.0, 1.0e4, 3.0e4, 30.0, 0.1, 100.0, 0.5,
+                                                                 25.0, 0.1, 0.0, 0.1, 0.0);
+         },
+         0},
+        {"multi-yield clay 3-D",
+         [] { return std::make_unique<MultiYieldSurfaceClay>(15, 3, 0.0, 1000.0, 3000.0, 10.0, 0.05); }, -1},
+        {"multi-yield clay plane strain",
+         [] { return std::make_unique<MultiYieldSurfaceClay>(16, 2, 0.0, 1000.0, 3000.0, 10.0, 0.05); }, -1},
         {"porous sand",
          [] {
              PressureDependMultiYield sand(6, 3, 0.0, 1.0e4, 3.0e4, 30.0, 0.1, 100.0, 0.5, 25.0, 0.1, 0.3, 0.0, 0.0,

@@ -1,0 +1,456 @@
+// Second-generation multi-yield sand through the NDMaterial interface. Set-up values of the
+// reference sand (phi 30, phase transformation 25, cohesion 0.1, p_ref 100, N 20):
+// M = 6 sin(phi) / (3 - sin(phi)) = 1.2, Mpt = 0.98383159, p_res = 2c / M = 1/6, sizes j M / N.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "SoilDriver.h"
+#include "core/DummyStream.h"
+#include "domain/Information.h"
+#include "material/nd/soil/PressureDependMultiYield02.h"
+#include "recorder/Response.h"
+
+using namespace soiltest;
+
+namespace {
+
+const double G = 1.0e4, K = 3.0e4, p0 = 100.0, M = 1.2, Mpt = 0.98383159, pres = 0.2 / 1.2;
+const int N = 20;
+const double ev0 = -p0 / K / 3.0;  // normal strain of the isotropic state at mean -p0
+
+struct Sand {
+    int nd = 3;
+    double phaseAngle = 25.0, c1 = 0.1, c3 = 0.0, d1 = 0.1, d3 = 0.0, l1 = 1.0, l2 = 0.0, cohesion = 0.1;
+    std::unique_ptr<PressureDependMultiYield02> make(int tag = 1) const {
+        return std::unique_ptr<PressureDependMultiYield02>(new PressureDependMultiYield02(
+            tag, nd, 2.0, G, K, 30.0, 0.1, p0, 0.5, phaseAngle, c1, c3, d1, d3, N, nullptr, 5.0, 3.0, l1, l2, 0.6,
+            0.9, 0.02, 0.7, 101.0, cohesion, 0.0, 1.0));
+    }
+};
+
+// No plastic volume change at all: no contraction (c1 0, no liquefaction strain), and the phase
+// transformation at the failure ratio, where the dilation flow (r/Mpt - 1)^2 vanishes.
+Sand deviatoricOnly() {
+    Sand s;
+    s.phaseAngle = 30.0;
+    s.c1 = 0.0;
+    s.l1 = 0.0;
+    return s;
+}
+
+int setStage(NDMaterial &m, int stage) {
+    Information info;
+    info.theInt = stage;
+    return m.updateParameter(1, info);
+}
+
+double meanOf(const Vector &s) { return (s(0) + s(1) + s(2)) / 3.0; }
+
+// Isotropic consolidation to -p0 in stage 0, then stage 1.
+void consolidate(NDMaterial &m) {
+    Reading r = walk(m, StrainState(), shear(0.0, ev0), 1);
+    ASSERT_NEAR(meanOf(r.stress), -p0, 1e-9);
+    ASSERT_EQ(setStage(m, 1), 0);
+}
+
+}  // namespace
+
+TEST(PressureDependMultiYield02Test, SetUpOfTheSurfaces) {
+    auto m = Sand().make();
+    EXPECT_NEAR(m->getResidualPressure(), pres, 1e-14);
+    EXPECT_NEAR(m->getPhaseTransformationRatio(), Mpt, 1e-8);
+    for (int j = 1; j <= N; j++)
+        EXPECT_NEAR(m->getCommittedSurface(j).getSize(), j * M / N, 1e-12) << j;
+    EXPECT_EQ(m->getCommittedSurface(N).getPlasticShearModulus(), 0.0);
+    for (int j = 1; j < N; j++) {
+        double H = m->getCommittedSurface(j).getPlasticShearModulus();
+        EXPECT_GT(H, 0.0);
+        EXPECT_LT(H, 1.0e30);
+        if (j > 1)  // the hyperbola softens outwards
+            EXPECT_LT(H, m->getCommittedSurface(j - 1).getPlasticShearModulus());
+    }
+    // the phase-transformation strain lies on the hyperbola between the surfaces around Mpt
+    double P = p0 + pres, tauMax = std::sqrt(2.0) * P * M / 3.0, gp = 0.1;
+    double gr = tauMax * gp / (G * gp - tauMax);
+    double tauPT = Mpt * std::sqrt(2.0) * P / 3.0, gammaPT = tauPT * gr / (G * gr - tauPT);
+    EXPECT_NEAR(m->getPhaseTransformationStrain(), gammaPT, 0.02 * gammaPT);
+
+    struct Reset {
+        const char *what;
+        int surfaces;
+        double cohesion;
+        int wantSurfaces;
+        double wantResidual;
+    };
+    const Reset resets[] = {
+        {"no cohesion: 1e-4 atm", 20, 0.0, 20, 0.0101},
+        {"negative cohesion becomes 0.3", 20, -1.0, 20, 0.6 / 1.2},
+        {"0 surfaces become 10", 0, 0.1, 10, pres},
+        {"150 surfaces become 100", 150, 0.1, 100, pres},
+    };
+    for (const Reset &r : resets) {
+        PressureDependMultiYield02 x(2, 3, 0.0, G, K, 30.0, 0.1, p0, 0.5, 25.0, 0.1, 0.0, 0.1, 0.0, r.surfaces, nullptr,
+                                     5.0, 3.0, 1.0, 0.0, 0.6, 0.9, 0.02, 0.7, 101.0, r.cohesion);
+        EXPECT_EQ(x.getNumberOfSurfaces(), r.wantSurfaces) << r.what;
+        EXPECT_NEAR(x.getResidualPressure(), r.wantResidual, 1e-12) << r.what;
+    }
+}
+
+// A user curve fixes the strength by its last point: M = sqrt(3) tau_N / p_ref without cohesion,
+// and a phase-transformation angle above the derived friction angle is lowered to it.
+TEST(PressureDependMultiYield02Test, UserCurve) {
+    const double curve[] = {1e-4, 0.9, 1e-3, 0.6, 1e-2, 0.2};
+    PressureDependMultiYield02 m(3, 3, 0.0, G, K, 30.0, 0.1, p0, 0.5, 80.0, 0.1, 0.0, 0.1, 0.0, 3, curve, 5.0, 3.0,
+                                 1.0, 0.0, 0.6, 0.9, 0.02, 0.7, 101.0, 0.0);
+    double Mc = std::sqrt(3.0) * G * 0.2 * 1e-2 / p0, s = 3.0 * Mc / (Mc + 6.0);
+    EXPECT_NEAR(m.getFrictionAngle(), std::asin(s) * 180.0 / 3.14159265358979, 1e-10);
+    EXPECT_NEAR(m.getPhaseTransformationRatio(), Mc, 1e-10);
+    EXPECT_NEAR(m.getCommittedSurface(3).getSize(), Mc * p0 / (p0 + 0.0101), 1e-12);
+}
+
+// The backbone response evaluates the nest at a confinement: at p_ref the outer corner is the
+// peak strain of the hyperbola, scaled from octahedral to engineering shear by sqrt(1.5).
+TEST(PressureDependMultiYield02Test, BackboneResponse) {
+    auto m = Sand().make();
+    DummyStream out;
+    const char *words[] = {"backbone", "100", "0"};
+    std::unique_ptr<Response> r(m->setResponse(words, 3, out));
+    ASSERT_NE(r, nullptr);
+    r->getResponse();
+    const Matrix &b = *r->getInformation().theMatrix;
+    ASSERT_EQ(b.noRows(), N + 1);
+    ASSERT_EQ(b.noCols(), 4);
+    double P = p0 + pres, f = std::sqrt(P / (p0 + pres));
+    double tauMax = std::sqrt(2.0) * P * M / 3.0, gp = 0.1, gr = tauMax * gp / (G * gp - tauMax);
+    double tau1 = tauMax / N, gamma1 = tau1 * gr / (G * gr - tau1), c = std::sqrt(1.5);
+    EXPECT_NEAR(b(1, 0), c * tau1 / (f * G), 1e-12);
+    EXPECT_NEAR(b(1, 1), f * G, 1e-9);
+    EXPECT_NEAR(b(N, 0), c * (gp - gamma1) + c * tau1 / G, 1e-9);
+    EXPECT_NEAR(b(N, 0) * b(N, 1), P * M / std::sqrt(3.0), 1e-9);
+    for (int k = 1; k <= N; k++)  // a confinement of 0 leaves its pair untouched
+        EXPECT_EQ(b(k, 2), 0.0);
+}
+
+// Stage 0 is elastic with the reference moduli whatever the confinement; stage 2 freezes the
+// moduli at the confinement found at the first plastic or stage-2 evaluation.
+TEST(PressureDependMultiYield02Test, ElasticStages) {
+    PressureDependMultiYield02 soft(4, 3, 0.0, 100.0, 200.0, 30.0, 0.1, p0, 0.5, 25.0, 0.1, 0.0, 0.1, 0.0);
+    const Matrix &D = soft.getTangent();
+    EXPECT_DOUBLE_EQ(D(0, 0), 200.0 + 4.0 * 100.0 / 3.0);
+    EXPECT_DOUBLE_EQ(D(0, 1), 200.0 - 2.0 * 100.0 / 3.0);
+    EXPECT_DOUBLE_EQ(D(3, 3), 100.0);
+    Vector big = vec({-0.1, -0.1, -0.1, 0.02, 0.0, 0.0});  // far beyond the strength: still linear
+    ASSERT_EQ(soft.setTrialStrain(big), 0);
+    EXPECT_NEAR(soft.getStress()(3), 100.0 * 0.02, 1e-12);
+    EXPECT_NEAR(meanOf(soft.getStress()), -0.1 * 3.0 * 200.0, 1e-9);
+
+    auto m = Sand().make();
+    walk(*m, StrainState(), shear(0.0, 0.25 * ev0), 1);  // mean -25
+    ASSERT_EQ(setStage(*m, 2), 0);
+    double f = std::sqrt((25.0 + pres) / (p0 + pres));
+    EXPECT_NEAR(m->getTangent()(3, 3), f * G, 1e-9);
+    walk(*m, shear(0.0, 0.25 * ev0), shear(0.0, 4.0 * ev0), 1);  // to mean -400: the factor stays
+    EXPECT_NEAR(m->getTangent()(3, 3), f * G, 1e-9);
+    EXPECT_NEAR(m->getInitialTangent()(3, 3), f * G, 1e-9);
+    EXPECT_NEAR(meanOf(m->getStress()), -25.0 - f * 3.75 * p0, 1e-9);  // 3 f K dv, dv = 3.75 ev0
+    EXPECT_EQ(setStage(*m, 5), -1);  // no such stage
+    EXPECT_EQ(m->getStage(), 2);
+}
+
+// Simple shear on the isotropic state without plastic volume change: elastic up to the first
+// surface, tau_y = M_1 (p0 + p_res) / sqrt(3), and the plateau tau = M (p0 + p_res) / sqrt(3) on
+// the outer surface, the mean stress untouched.
+TEST(PressureDependMultiYield02Test, FirstYieldAndPlateau) {
+    auto m = deviatoricOnly().make();
+    consolidate(*m);
+    const double tauY = (M / N) * (p0 + pres) / std::sqrt(3.0), gammaY = tauY / G;
+    Reading r = walk(*m, shear(0.0, ev0), shear(0.999 * gammaY, ev0), 1);
+    EXPECT_NEAR(r.stress(3), 0.999 * tauY, 1e-10);
+    EXPECT_DOUBLE_EQ(r.tangent(3, 3), G);
+    r = walk(*m, shear(0.999 * gammaY, ev0), shear(1.2 * gammaY, ev0), 1);
+    EXPECT_LT(r.stress(3), 1.2 * tauY - 1e-6);
+    EXPECT_GT(r.stress(3), tauY);
+    EXPECT_LT(r.tangent(3, 3), G);
+    double previous = r.stress(3);
+    bool rising = true;
+    r = walk(*m, shear(1.2 * gammaY, ev0), shear(0.2, ev0), 2000, [&](int, const Vector &s, const Matrix &) {
+        rising = rising && s(3) >= previous - 1e-12;
+        previous = s(3);
+        EXPECT_NEAR(meanOf(s), -p0, 1e-9);
+    });
+    EXPECT_TRUE(rising);
+    EXPECT_NEAR(r.stress(3), M * (p0 + pres) / std::sqrt(3.0), 1e-9);
+}
+
+// Undrained triaxial compression: |p| falls while the stress ratio is below Mpt and rises above
+// it, the turn within a step of Mpt; dilation puts the state on the PPZ.
+TEST(PressureDependMultiYield02Test, PhaseTransformationTurnsContractionIntoDilation) {
+    auto m = Sand().make();
+    consolidate(*m);
+    double minP = 1e30, ratioAtMin = 0.0, pEnd = 0.0, previousP = p0;
+    int fallsAbove = 0, risesBelow = 0;
+    walk(*m, triaxial(0.0, ev0), triaxial(0.05, ev0), 500, [&](int, const Vector &s, const Matrix &) {
+        double p = -meanOf(s), ratio = (s(0) - s(1)) / (p + pres);
+        if (p < minP) {
+            minP = p;
+            ratioAtMin = ratio;
+        }
+        if (ratio > Mpt + 0.02 && p < previousP - 1e-9)
+            fallsAbove++;
+        if (ratio < Mpt - 0.02 && p > previousP + 1e-9)
+            risesBelow++;
+        previousP = p;
+        pEnd = p;
+    });
+    EXPECT_LT(minP, 0.95 * p0);
+    EXPECT_NEAR(ratioAtMin, Mpt, 0.02);
+    EXPECT_EQ(fallsAbove, 0);
+    EXPECT_EQ(risesBelow, 0);
+    EXPECT_GT(pEnd, minP + 5.0);
+    EXPECT_EQ(m->getOnPPZ(), 2);
+}
+
+// Undrained cyclic simple shear with liquefactionParam1 > 0: strain-controlled cycles lose mean
+// stress cycle by cycle with the stress ratio bounded by the outer surface; stress-controlled
+// cycles then show the shear strain growing at low mean stress (cyclic mobility).
+TEST(PressureDependMultiYield02Test, CyclicSimpleShearLiquefies) {
+    {
+        auto m = Sand().make();
+        consolidate(*m);
+        double gamma = 0.0, previous = p0, worstRatio = 0.0;
+        auto bound = [&](int, const Vector &s, const Matrix &) {
+            worstRatio = std::fmax(worstRatio, std::sqrt(3.0) * std::fabs(s(3)) / (-meanOf(s) + pres));
+        };
+        for (int half = 0; half < 12; half++) {
+            double target = half % 2 == 0 ? 0.003 : -0.003;
+            Reading r = walk(*m, shear(gamma, ev0), shear(target, ev0), half == 0 ? 40 : 80, bound);
+            ASSERT_EQ(r.result, 0);
+            gamma = target;
+            double p = -meanOf(r.stress);
+            EXPECT_LT(p, previous) << "half cycle " << half;
+            previous = p;
+        }
+        EXPECT_LT(previous, 0.5 * p0);
+        EXPECT_LE(worstRatio, M + 1e-9);
+    }
+    {
+        auto m = Sand().make();
+        consolidate(*m);
+        Vector e = shear(0.0, ev0).in(*m);
+        // tau(gamma) - target on the committed state
+        auto residual = [&](double g, double target) {
+            e(3) = g;
+            EXPECT_EQ(m->setTrialStrain(e), 0);
+            return m->getStress()(3) - target;
+        };
+        // the strain that carries `target`, bracketed by doubling steps then bisected; false when
+        // no strain up to 1 carries it
+        auto solve = [&](double &g, double target) {
+            double r0 = residual(g, target);
+            if (std::fabs(r0) < 1e-9)
+                return true;
+            double direction = r0 > 0.0 ? -1.0 : 1.0, step = 1e-5, a = g, b = g;
+            for (;;) {
+                b = a + direction * step;
+                if (std::fabs(b) > 1.0)
+                    return false;
+                if (residual(b, target) * r0 <= 0.0)
+                    break;
+                a = b;
+                step *= 2.0;
+            }
+            for (int it = 0; it < 200 && std::fabs(b - a) > 1e-15; it++) {
+                double c = 0.5 * (a + b);
+                if (residual(c, target) * r0 > 0.0)
+                    a = c;
+                else
+                    b = c;
+            }
+            g = b;
+            residual(g, target);
+            return true;
+        };
+        double gamma = 0.0, firstPeak = 0.0, lastPeak = 0.0, lastP = p0;
+        for (int cycle = 0; cycle < 4; cycle++) {
+            double peak = 0.0;
+            bool carried = true;
+            for (int k = 1; k <= 80 && carried; k++) {
+                carried = solve(gamma, 20.0 * std::sin(2.0 * 3.14159265358979 * k / 80.0));
+                m->commitState();
+                peak = std::fmax(peak, std::fabs(gamma));
+            }
+            if (cycle == 0)
+                firstPeak = peak;
+            lastPeak = peak;
+            lastP = -meanOf(m->getStress());
+            if (!carried)
+                break;  // the stress amplitude can no longer be carried: liquefied
+        }
+        // the mean stress fell every cycle (87, 69, 44 here) before the fourth lost almost all of it
+        EXPECT_LT(lastP, 0.1 * p0);
+        EXPECT_GT(lastPeak, 10.0 * firstPeak);
+    }
+}
+
+// The plane-strain form gives the 11, 22, 12 entries of the three-dimensional one on the same
+// strain path; after parameter id 20 it answers in six entries.
+TEST(PressureDependMultiYield02Test, PlaneStrainAgreesWithThreeDimensions) {
+    Sand plane;
+    plane.nd = 2;
+    auto m2 = plane.make(5);
+    auto m3 = Sand().make(6);
+    StrainState a;  // plane-strain consolidation: e33 = 0
+    a.e11 = a.e22 = 1.5 * ev0;
+    StrainState b = a, c = a;
+    b.e11 += 0.001;
+    b.g12 = 0.004;
+    c.g12 = -0.002;
+    for (NDMaterial *m : {static_cast<NDMaterial *>(m2.get()), static_cast<NDMaterial *>(m3.get())}) {
+        walk(*m, StrainState(), a, 1);
+        setStage(*m, 1);
+    }
+    Reading r2 = walk(*m2, a, b, 40), r3 = walk(*m3, a, b, 40);
+    r2 = walk(*m2, b, c, 60);
+    r3 = walk(*m3, b, c, 60);
+    ASSERT_EQ(r2.stress.Size(), 3);
+    const int map[3] = {0, 1, 3};
+    for (int i = 0; i < 3; i++) {
+        EXPECT_NEAR(r2.stress(i), r3.stress(map[i]), 1e-9);
+        for (int j = 0; j < 3; j++)
+            EXPECT_NEAR(r2.tangent(i, j), r3.tangent(map[i], map[j]), 1e-6);
+    }
+    EXPECT_STREQ(m2->getType(), "PlaneStrain");
+    Information info;
+    ASSERT_EQ(m2->updateParameter(20, info), 0);
+    ASSERT_EQ(m2->setTrialStrain(c.in(*m2)), 0);
+    ASSERT_EQ(m2->getStress().Size(), 6);
+    EXPECT_NEAR(m2->getStress()(2), r3.stress(2), 1e-9);
+    EXPECT_EQ(m2->getTangent().noRows(), 6);
+    EXPECT_EQ(m2->getOrder(), 3);
+}
+
+// The tangent is the derivative of the stress wherever the step is elastic: stage 0, stage 2,
+// inside the first surface and on unloading from a plastic state.
+TEST(PressureDependMultiYield02Test, TangentAgreesWithCentralDifferencesOnElasticSteps) {
+    Vector at = vec({ev0 + 2e-4, ev0 - 1e-4, ev0, 1e-4, 5e-5, -5e-5});
+    {
+        auto m = Sand().make();
+        EXPECT_LT(tangentError(*m, at, 1e-7), 1e-8) << "stage 0";
+        walk(*m, StrainState(), shear(0.0, ev0), 1);
+        setStage(*m, 2);
+        EXPECT_LT(tangentError(*m, at, 1e-7), 1e-8) << "stage 2";
+    }
+    {
+        auto m = Sand().make();
+        consolidate(*m);
+        EXPECT_LT(tangentError(*m, at, 1e-8), 1e-6) << "inside the first surface";
+        walk(*m, shear(0.0, ev0), shear(0.004, ev0), 40);
+        Vector back = shear(0.0039, ev0).in(*m);
+        EXPECT_LT(tangentError(*m, back, 1e-8), 1e-6) << "unloading";
+    }
+}
+
+// Evaluation is repeatable, revert returns to the committed state, a mid-history copy continues
+// identically, and the records have the documented layouts.
+TEST(PressureDependMultiYield02Test, StateCopiesAndRecords) {
+    auto m = Sand().make();
+    consolidate(*m);
+    walk(*m, triaxial(0.0, ev0), triaxial(0.01, ev0), 100);
+    Vector next = triaxial(0.0105, ev0).in(*m);
+    ASSERT_EQ(m->setTrialStrain(next), 0);
+    Vector first = m->getStress();
+    m->setTrialStrain(triaxial(0.02, ev0).in(*m));
+    m->setTrialStrain(next);
+    for (int i = 0; i < 6; i++)
+        EXPECT_DOUBLE_EQ(m->getStress()(i), first(i));
+    Vector committed = walk(*m, triaxial(0.01, ev0), triaxial(0.01, ev0), 1).stress;
+    m->setTrialStrain(next);
+    m->revertToLastCommit();
+    for (int i = 0; i < 6; i++)
+        EXPECT_DOUBLE_EQ(m->getStress()(i), committed(i));
+
+    std::unique_ptr<NDMaterial> copy(m->getCopy("ThreeDimensional"));
+    ASSERT_NE(copy, nullptr);
+    Reading x = walk(*m, triaxial(0.01, ev0), triaxial(-0.01, ev0), 90);
+    Reading y = walk(*copy, triaxial(0.01, ev0), triaxial(-0.01, ev0), 90);
+    for (int i = 0; i < 6; i++) {
+        EXPECT_DOUBLE_EQ(x.stress(i), y.stress(i));
+        EXPECT_DOUBLE_EQ(x.tangent(i, i), y.tangent(i, i));
+    }
+    EXPECT_EQ(m->getCopy("PlaneStrain"), nullptr);  // a 3-D material has no plane form
+    EXPECT_EQ(m->getCopy("PlaneStress"), nullptr);
+    std::unique_ptr<NDMaterial> named(m->getCopy("PressureDependMultiYield02"));
+    EXPECT_NE(named, nullptr);
+
+    DummyStream out;
+    const char *words[] = {"stress"};
+    std::unique_ptr<Response> rec(m->setResponse(words, 1, out));
+    rec->getResponse();
+    const Vector &v = *rec->getInformation().theVector;
+    ASSERT_EQ(v.Size(), 7);
+    double p = -meanOf(x.stress), q = std::fabs(x.stress(0) - x.stress(1));
+    EXPECT_NEAR(v(6), q / (p + pres) / M, 1e-9);  // triaxial: sqrt(1.5 s && s) = |q|
+    Sand plane;
+    plane.nd = 2;
+    auto m2 = plane.make(7);
+    walk(*m2, StrainState(), shear(0.001, ev0), 1);
+    std::unique_ptr<Response> rec2(m2->setResponse(words, 1, out));
+    rec2->getResponse();
+    ASSERT_EQ(rec2->getInformation().theVector->Size(), 5);
+    // the out-of-plane normal stress (K - 2G/3)(e11 + e22)
+    EXPECT_NEAR((*rec2->getInformation().theVector)(2), (K - 2.0 * G / 3.0) * 2.0 * ev0, 1e-9);
+    EXPECT_EQ((*rec2->getInformation().theVector)(4), 0.0);          // no ratio outside stage 1
+}
+
+// A copy switched to another stage switches every copy of its command; stage and moduli words.
+TEST(PressureDependMultiYield02Test, StageAndModuliReachEveryCopy) {
+    auto m = Sand().make(8);
+    std::unique_ptr<NDMaterial> copy(m->getCopy());
+    ASSERT_EQ(setStage(*copy, 1), 0);
+    EXPECT_EQ(m->getStage(), 1);
+    Information info;
+    info.theDouble = 2.0 * G;
+    ASSERT_EQ(copy->updateParameter(10, info), 0);
+    ASSERT_EQ(setStage(*m, 0), 0);
+    EXPECT_DOUBLE_EQ(m->getTangent()(3, 3), 2.0 * G);
+}
+
+// The constructor's refusals, each with its message; a wrong strain size fails the trial.
+TEST(PressureDependMultiYield02BadInputTest, Refusals) {
+    struct Bad {
+        const char *what;
+        int nd;
+        double rho, G, K, phi, peak, pr, phase, e;
+    };
+    const Bad bad[] = {
+        {"dimension", 1, 0, G, K, 30, 0.1, p0, 25, 0.6},        {"G", 3, 0, 0, K, 30, 0.1, p0, 25, 0.6},
+        {"K", 3, 0, G, -1, 30, 0.1, p0, 25, 0.6},               {"phi 0", 3, 0, G, K, 0, 0.1, p0, 25, 0.6},
+        {"phi 90", 3, 0, G, K, 90, 0.1, p0, 25, 0.6},           {"phase", 3, 0, G, K, 30, 0.1, p0, 0, 0.6},
+        {"peak strain", 3, 0, G, K, 30, 0, p0, 25, 0.6},        {"ref pressure", 3, 0, G, K, 30, 0.1, 0, 25, 0.6},
+        {"rho", 3, -1, G, K, 30, 0.1, p0, 25, 0.6},             {"void ratio", 3, 0, G, K, 30, 0.1, p0, 25, -0.1},
+    };
+    for (const Bad &b : bad)
+        EXPECT_EQ(PressureDependMultiYield02::checkParameters(1, b.nd, b.rho, b.G, b.K, b.phi, b.peak, b.pr, 0.5,
+                                                              b.phase, 20, nullptr, b.e, 0.9, 101.0, 0.1),
+                  -1)
+            << b.what;
+    EXPECT_EQ(PressureDependMultiYield02::checkParameters(1, 3, 0, G, K, 30, 0.1, p0, 0.5, 25, 20, nullptr, 0.0,
+                                                          0.9, 101.0, 0.1),
+              0);  // a void ratio and density of 0 are accepted
+    const double onePoint[] = {1e-3, 0.5};
+    const double softening[] = {1e-4, 0.9, 1e-3, 0.01, 1e-2, 0.2};  // tau falls from point 1 to 2
+    const double tooStrong[] = {1e-4, 1.0, 1e-1, 1.0};               // sin(phi) > 1
+    for (const double *c : {onePoint, softening, tooStrong}) {
+        int n = c == onePoint ? 1 : (c == softening ? 3 : 2);
+        EXPECT_EQ(PressureDependMultiYield02::checkParameters(1, 3, 0, G, K, 30, 0.1, p0, 0.5, 25, n, c, 0.6, 0.9,
+                                                              101.0, 0.0),
+                  -1);
+    }
+    auto m = Sand().make();
+    Vector committed = walk(*m, StrainState(), shear(0.001, ev0), 1).stress;
+    EXPECT_EQ(m->setTrialStrain(vec({0.0, 0.0, 0.0})), -1);
+    for (int i = 0; i < 6; i++)
+        EXPECT_DOUBLE_EQ(m->getStress()(i), committed(i));
+}
