@@ -169,7 +169,7 @@ checkCases {
 }
 
 # ---- soil and panel materials still to come are not available yet ------------------------------
-foreach kw {BoundingCamClay MultiYieldSurfaceClay
+foreach kw {MultiYieldSurfaceClay
             PressureDependMultiYield02 ReinforcedConcretePlaneStress RAFourSteetPCPlaneStress} {
     checkCases [list [list "nDMaterial $kw 9 1 2 3" "WARNING nDMaterial $kw - material not available yet in this build\n"]]
 }

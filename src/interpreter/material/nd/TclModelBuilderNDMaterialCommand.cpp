@@ -155,7 +155,6 @@ bool notBuiltYet(const char *w) {
                        "FAReinforcedConcretePlaneStress", "RAFourSteelRCPlaneStress", "FAFourSteelRCPlaneStress",
                        "PrestressedConcretePlaneStress", "FAPrestressedConcretePlaneStress",
                        "RAFourSteetPCPlaneStress", "RAFourSteelPCPlaneStress", "FAFourSteelPCPlaneStress",
-                       "BoundingCamClay",
                        "MultiYieldSurfaceClay", "PressureDependMultiYield02"});
 }
 
@@ -209,6 +208,9 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
     } else if (strcmp(key, "DruckerPrager") == 0) {
         if ((material = TVL_DruckerPrager()) == nullptr)
+            return TCL_ERROR;
+    } else if (strcmp(key, "BoundingCamClay") == 0) {
+        if ((material = TVL_BoundingCamClay()) == nullptr)
             return TCL_ERROR;
     } else if (strcmp(key, "ManzariDafalias") == 0) {
         if ((material = TVL_ManzariDafalias()) == nullptr)

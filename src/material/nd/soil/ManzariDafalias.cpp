@@ -325,7 +325,8 @@ bool ManzariDafalias::newtonSolve(double *x) {
         pScale = pa / 100.0;
     iterationCount = 0;
     while (true) {
-        if (!evaluate(x, false, RWork, JWork))
+        // the residual alone decides convergence; the Jacobian is formed only for a further step
+        if (!evaluate(x, false, RWork, nullptr))
             return false;
         double norm2 = 0.0;
         for (int i = 0; i < 19; i++)
@@ -336,6 +337,7 @@ bool ManzariDafalias::newtonSolve(double *x) {
         if (iterationCount >= 200)
             return false;
         iterationCount++;
+        evaluate(x, false, RWork, JWork);
         // unblocked LU and its solve: for a 20x20 matrix a threaded factorisation only costs time
         int n = N, nrhs = 1, info = 0;
         dgetf2_(&n, &n, JWork, &n, pivots, &info);
