@@ -71,3 +71,56 @@ checkClose $p $pCritical 1e-4 "critical state: p"
 checkClose $q [expr {sqrt(1.5) * abs($pCritical)}] 1e-4 "critical state: q"
 check {[lindex [eleResponse 1 material 1 state] 3] > 0.0} "state: deviatoric plastic strain"
 checkClose [lindex [eleResponse 1 material 1 strain] 0] [expr {$e0 - 0.2}] 1e-12 "strain response"
+
+# Drained triaxial compression under lateral nodal loads: sigma2 = sigma3 = -100 held by the loads,
+# the axial strain imposed on the x = 1 face; with the consistent tangent the global Newton
+# converges in a few iterations. At q = 100 (p = -133.333): e_v - e_v0 = -0.118019 for steps of
+# 1e-4 (the closed form -kappa ln(|p|/100) - (lambda - kappa) ln(H/50) = -0.118043).
+wipe
+model basic -ndm 3 -ndf 3
+nDMaterial BoundingCamClay 1 2.0 1.0 1.0e4 1.0 1000.0 0.0 0.2 0.0 1.0
+foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} {
+    node $n $x $y $z
+    fix $n [expr {$x == 0}] [expr {$y == 0}] [expr {$z == 0}]
+}
+element stdBrick 1 1 2 3 4 5 6 7 8 1
+timeSeries Linear 1
+pattern Plain 1 1 {
+    foreach n [getNodeTags] {
+        load $n [expr {-25.0 * [nodeCoord $n 1]}] [expr {-25.0 * [nodeCoord $n 2]}] [expr {-25.0 * [nodeCoord $n 3]}]
+    }
+}
+constraints Transformation; numberer Plain; system UmfPack
+test NormDispIncr 1e-10 20 0; algorithm Newton; integrator LoadControl 1.0; analysis Static
+updateMaterialStage -material 1 -stage 0
+check {[analyze 1] == 0} "isotropic loading in the elastic stage"
+checkClose [lindex [stressInvariants] 0] -100.0 1e-9 "elastic stage: p"
+loadConst -time 0.0
+updateMaterialStage -material 1 -stage 1
+set u0 [nodeDisp 2 1]
+# the first stage-1 step fixes the reference volume of the elastic law at the strain it meets, so it
+# is taken without a new strain
+set values [list $u0]
+for {set k 0} {$k <= 3001} {incr k} { lappend values [expr {$u0 - 1e-4 * $k}] }
+timeSeries Path 2 -dt 1.0 -values $values
+pattern Plain 2 2 {
+    foreach n {2 3 6 7} { sp $n 1 1.0 }
+}
+check {[analyze 1] == 0} "first elastoplastic step"
+checkClose [lindex [stressInvariants] 0] -100.0 1e-9 "stage 1 continues from the calibrated stress"
+set last {0.0 0.0}
+set volumeAt100 ""
+for {set k 1} {$k <= 3000 && $volumeAt100 eq ""} {incr k} {
+    check {[analyze 1] == 0} "drained step $k"
+    check {[testIter] <= 4} "drained step $k: [testIter] global iterations"
+    lassign [stressInvariants] p q
+    set v [expr {[nodeDisp 7 1] + [nodeDisp 7 2] + [nodeDisp 7 3]}]
+    if {$q >= 100.0} {
+        lassign $last q0 v0
+        set volumeAt100 [expr {$v0 + ($v - $v0) * (100.0 - $q0) / ($q - $q0) + 0.01}]
+        checkClose $p [expr {-100.0 - $q / 3.0}] 1e-6 "drained: p = -100 - q/3"
+    }
+    set last [list $q $v]
+}
+check {$volumeAt100 ne ""} "q reaches 100"
+checkClose $volumeAt100 -0.118019 2e-5 "drained: volume change at q = 100"
