@@ -202,6 +202,23 @@ TEST_F(BoundingCamClayTest, DrainedTriaxialTendsToTheCriticalState) {
     EXPECT_NEAR(lastQ, 3.0 * M * 100.0 / (3.0 - M), 0.3);
 }
 
+// The exact Newton matrix with the sizes of the same pass converges in a few passes for a step of
+// 1e-3, whatever its direction.
+TEST_F(BoundingCamClayTest, PlasticStepOfOneThousandthTakesFewPasses) {
+    const double e0 = -0.01 / 3.0;
+    const Vector steps[] = {vec({e0 - 1e-3, e0 - 1e-3, e0 - 1e-3, 0, 0, 0}), vec({e0 - 1e-3, e0 + 5e-4, e0 + 5e-4, 0, 0, 0}),
+                            vec({e0, e0, e0, 1e-3, 0, 0}), vec({e0 - 5e-4, e0 + 2e-4, e0 - 1e-4, 6e-4, -3e-4, 2e-4})};
+    for (const Vector &e : steps) {
+        Params prm;
+        prm.OCR = 1.2;
+        prm.h = 10.0;
+        auto mat = calibrated(prm);
+        ASSERT_EQ(mat->setTrialStrain(e), 0);
+        EXPECT_GE(mat->getIterations(), 1);
+        EXPECT_LE(mat->getIterations(), 6);
+    }
+}
+
 // The consistent tangent against central differences of the stress, at plastic states with
 // overconsolidation, hardening, the volume-shear coupling and a general 3-D increment.
 TEST_F(BoundingCamClayTest, ConsistentTangentMatchesCentralDifferences) {
@@ -276,6 +293,8 @@ TEST_F(BoundingCamClayTest, FormsCopiesAndTypeWords) {
     }
     EXPECT_EQ(proto.getCopy(), nullptr);
     EXPECT_EQ(proto.getOrder(), 0);
+    EXPECT_STREQ(proto.getType(), "BoundingCamClay");
+    EXPECT_DOUBLE_EQ(proto.getRho(), 2.0);
 
     // plane strain and 3-D agree on (e11, e22, g12) paths, in both stages
     std::unique_ptr<NDMaterial> plane(proto.getCopy("PlaneStrain")), solid(proto.getCopy("3D"));

@@ -304,6 +304,7 @@ TEST(ManzariDafaliasTest, CopiesAndTypeWords) {
     }
     EXPECT_EQ(proto.getCopy(), nullptr);
     EXPECT_EQ(proto.getOrder(), 0);
+    EXPECT_STREQ(proto.getType(), "ManzariDafalias");
     EXPECT_DOUBLE_EQ(proto.getRho(), 2.0);
 
     // a mid-history copy continues identically; getCopy(type) of a used object starts fresh
