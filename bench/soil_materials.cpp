@@ -1,7 +1,7 @@
 // Soil stress updates: ns per call of trial strain + stress + tangent (and the commit the history
 // needs) on a growing-amplitude cyclic shear history over a confined state, for both multi-yield
 // soils (20 surfaces, 3-D and plane strain, elastic stage 0 and plastic stage 1), the porous
-// wrapper, the pressure-dependent elastic solid and the 2-D contact. Counter "subSteps": mean
+// wrapper, the pressure-dependent elastic solid, the 2-D contact, Drucker-Prager, Manzari-Dafalias and the bounding-surface Cam-clay. Counter "subSteps": mean
 // elastic-plastic sub-steps per call of the multi-yield updates. Comparators: the elastic
 // isotropic solid (for stage 0) and the J2 plastic update on the same history. The second-generation
 // sand and the multi-yield clay also run a constant-volume cyclic triaxial history.
@@ -14,11 +14,15 @@
 #include "domain/Information.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
 #include "material/nd/J2ThreeDimensional.h"
+#include "material/nd/soil/BoundingCamClay3D.h"
+#include "material/nd/soil/BoundingCamClayPlaneStrain.h"
 #include "material/nd/soil/ContactMaterial2D.h"
 #include "material/nd/soil/DruckerPrager3D.h"
 #include "material/nd/soil/DruckerPragerPlaneStrain.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/MultiYieldSurfaceClay.h"
+#include "material/nd/soil/ManzariDafalias3D.h"
+#include "material/nd/soil/ManzariDafaliasPlaneStrain.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureDependentElastic3D.h"
@@ -219,6 +223,134 @@ void BM_MultiYieldSurfaceClay3D_Plastic(benchmark::State &state) { runClay(state
 void BM_MultiYieldSurfaceClay3D_Plastic_Triaxial(benchmark::State &state) { runClay(state, 3, 0.01, true); }
 void BM_MultiYieldSurfaceClayPlaneStrain_Elastic(benchmark::State &state) { runClay(state, 2, 0.0005, false); }
 void BM_MultiYieldSurfaceClayPlaneStrain_Plastic(benchmark::State &state) { runClay(state, 2, 0.01, false); }
+// Manzari-Dafalias (the command's example sand, compression positive) consolidated to p = 100, then
+// undrained cyclic simple shear or triaxial (e11 = a, e22 = e33 = -a/2) of amplitude growing to `peak`
+// over 400 steps; the sand is consolidated afresh every 400 steps so that the history never
+// liquefies it completely. `peak` 2e-6 stays inside the yield cone. Counters: Newton iterations per
+// plastic call, the share of plastic calls, failed trials.
+template <class M>
+void runManzariDafalias(benchmark::State &state, double peak, bool triaxialPath) {
+    M m(9, 8.0e4, 0, 0.2, 0.5, 100, 0.7, 5000, 0.01, 0.89, 1.25, 1.0, 1.4, 3.1, 4.4, 0.8, 0.02, 100, 0.01, 4.0, 600,
+        0.8, 2.0);
+    const bool plane = m.getOrder() == 3;
+    const double ev = (std::sqrt(101.0) - 1.0) * 10.0 / (0.5 * 8.0e4) / (plane ? 2.0 : 3.0);
+    Vector e(m.getOrder());
+    double sink = 0;
+    long k = 0, plastic = 0, iterations = 0, failed = 0;
+    for (auto _ : state) {
+        const long step = k % 400;
+        if (step == 0)
+            m.revertToStart();
+        const double a = step == 0 ? 0.0 : peak * (1 + step) / 400.0 * std::sin(2 * PI * static_cast<double>(k) / 40.0);
+        k++;
+        e.Zero();
+        e(0) = e(1) = ev;
+        if (plane)
+            e(2) = a;
+        else if (triaxialPath) {
+            e(2) = ev;
+            e(0) += a;
+            e(1) -= 0.5 * a;
+            e(2) -= 0.5 * a;
+        } else {
+            e(2) = ev;
+            e(3) = a;
+        }
+        if (m.setTrialStrain(e) != 0)
+            failed++;
+        sink += m.getStress()(0) + m.getTangent()(0, 0);
+        const Vector &st = m.getState();
+        if (st(5) > 0.0) {
+            plastic++;
+            iterations += static_cast<long>(st(6));
+        }
+        m.commitState();
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["newtonPerPlastic"] = plastic > 0 ? static_cast<double>(iterations) / plastic : 0.0;
+    state.counters["plasticShare"] = static_cast<double>(plastic) / static_cast<double>(k);
+    state.counters["failed"] = static_cast<double>(failed);
+}
+void BM_ManzariDafalias3D_Elastic(benchmark::State &state) {
+    runManzariDafalias<ManzariDafalias3D>(state, 2.0e-6, false);
+}
+void BM_ManzariDafalias3D_PlasticShear(benchmark::State &state) {
+    runManzariDafalias<ManzariDafalias3D>(state, 1.0e-3, false);
+}
+void BM_ManzariDafalias3D_PlasticTriaxial(benchmark::State &state) {
+    runManzariDafalias<ManzariDafalias3D>(state, 1.0e-3, true);
+}
+void BM_ManzariDafaliasPlaneStrain_Elastic(benchmark::State &state) {
+    runManzariDafalias<ManzariDafaliasPlaneStrain>(state, 2.0e-6, false);
+}
+void BM_ManzariDafaliasPlaneStrain_PlasticShear(benchmark::State &state) {
+    runManzariDafalias<ManzariDafaliasPlaneStrain>(state, 1.0e-3, false);
+}
+
+// Bounding-surface Cam-clay (OCR 1.5, h 10) calibrated in stage 0 at -0.005 per normal strain, then
+// cyclic simple shear or triaxial of amplitude growing to `peak` over 400 steps at constant volume,
+// calibrated afresh every 400 steps; stage 0 throughout for the elastic rows. Counters as for
+// Manzari-Dafalias (Newton passes per plastic call).
+template <class M>
+void runBoundingCamClay(benchmark::State &state, double peak, bool triaxialPath, bool elastic) {
+    M m(10, 1.0, 1.0e4, 1.5, 1000.0, 0.0, 0.2, 10.0, 1.0, 2.0);
+    const bool plane = m.getOrder() == 3;
+    Vector e(m.getOrder());
+    double sink = 0;
+    long k = 0, plastic = 0, iterations = 0, failed = 0;
+    for (auto _ : state) {
+        const long step = k % 400;
+        if (step == 0) {
+            m.revertToStart();
+            BoundingCamClay::setStage(0.0);
+        } else if (step == 1 && !elastic) {
+            BoundingCamClay::setStage(1.0);
+        }
+        const double a = step == 0 ? 0.0 : peak * (1 + step) / 400.0 * std::sin(2 * PI * static_cast<double>(k) / 40.0);
+        k++;
+        e.Zero();
+        e(0) = e(1) = -0.005;
+        if (plane)
+            e(2) = a;
+        else if (triaxialPath) {
+            e(2) = -0.005;
+            e(0) += a;
+            e(1) -= 0.5 * a;
+            e(2) -= 0.5 * a;
+        } else {
+            e(2) = -0.005;
+            e(3) = a;
+        }
+        if (m.setTrialStrain(e) != 0)
+            failed++;
+        sink += m.getStress()(0) + m.getTangent()(0, 0);
+        if (m.getIterations() > 0) {
+            plastic++;
+            iterations += m.getIterations();
+        }
+        m.commitState();
+    }
+    BoundingCamClay::setStage(1.0);
+    benchmark::DoNotOptimize(sink);
+    state.counters["newtonPerPlastic"] = plastic > 0 ? static_cast<double>(iterations) / plastic : 0.0;
+    state.counters["plasticShare"] = static_cast<double>(plastic) / static_cast<double>(k);
+    state.counters["failed"] = static_cast<double>(failed);
+}
+void BM_BoundingCamClay3D_Stage0(benchmark::State &state) {
+    runBoundingCamClay<BoundingCamClay3D>(state, 0.01, false, true);
+}
+void BM_BoundingCamClay3D_PlasticShear(benchmark::State &state) {
+    runBoundingCamClay<BoundingCamClay3D>(state, 0.01, false, false);
+}
+void BM_BoundingCamClay3D_PlasticTriaxial(benchmark::State &state) {
+    runBoundingCamClay<BoundingCamClay3D>(state, 0.01, true, false);
+}
+void BM_BoundingCamClayPlaneStrain_Stage0(benchmark::State &state) {
+    runBoundingCamClay<BoundingCamClayPlaneStrain>(state, 0.01, false, true);
+}
+void BM_BoundingCamClayPlaneStrain_PlasticShear(benchmark::State &state) {
+    runBoundingCamClay<BoundingCamClayPlaneStrain>(state, 0.01, false, false);
+}
 
 // comparators on the same history
 void BM_ElasticIsotropicThreeDimensional(benchmark::State &state) {
@@ -268,5 +400,15 @@ BENCHMARK(BM_MultiYieldSurfaceClay3D_Plastic);
 BENCHMARK(BM_MultiYieldSurfaceClay3D_Plastic_Triaxial);
 BENCHMARK(BM_MultiYieldSurfaceClayPlaneStrain_Elastic);
 BENCHMARK(BM_MultiYieldSurfaceClayPlaneStrain_Plastic);
+BENCHMARK(BM_ManzariDafalias3D_Elastic);
+BENCHMARK(BM_ManzariDafalias3D_PlasticShear);
+BENCHMARK(BM_ManzariDafalias3D_PlasticTriaxial);
+BENCHMARK(BM_ManzariDafaliasPlaneStrain_Elastic);
+BENCHMARK(BM_ManzariDafaliasPlaneStrain_PlasticShear);
+BENCHMARK(BM_BoundingCamClay3D_Stage0);
+BENCHMARK(BM_BoundingCamClay3D_PlasticShear);
+BENCHMARK(BM_BoundingCamClay3D_PlasticTriaxial);
+BENCHMARK(BM_BoundingCamClayPlaneStrain_Stage0);
+BENCHMARK(BM_BoundingCamClayPlaneStrain_PlasticShear);
 
 BENCHMARK_MAIN();

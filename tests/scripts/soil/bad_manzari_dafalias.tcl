@@ -28,22 +28,20 @@ checkCases [list \
 nDMaterial ManzariDafalias 9 {*}[md]
 checkError {nDMaterial ElasticIsotropic 9 1.0 0.2} "tag 9 is taken"
 
-# a trial the model cannot carry fails the analysis step, and the script goes on: a fast-hardening
-# sand sheared undrained until its mean stress would fall below zero
-nDMaterial ManzariDafalias 10 {*}[md 6 100.0]
+# a trial the model cannot carry fails the analysis step, and the script goes on: an extension
+# beyond the range of the pressure-dependent elastic law (no pressure is left for it)
+nDMaterial ManzariDafalias 10 {*}[md]
 foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
 element stdBrick 1 1 2 3 4 5 6 7 8 10
-set e0 [expr {(sqrt(101.0) - 1.0) * 10.0 / (0.5 * 8.0e4) / 3.0}]
 timeSeries Linear 1
 pattern Plain 1 1 {
     foreach n [getNodeTags] {
-        set x [nodeCoord $n 1]; set y [nodeCoord $n 2]; set z [nodeCoord $n 3]
-        sp $n 1 [expr {($e0 + 0.02) * $x}]
-        sp $n 2 [expr {($e0 - 0.01) * $y}]
-        sp $n 3 [expr {($e0 - 0.01) * $z}]
+        foreach dof {1 2 3} { sp $n $dof [expr {-1.0e-3 * [nodeCoord $n $dof]}] }
     }
 }
 constraints Transformation; numberer Plain; system UmfPack
-test NormDispIncr 1e-12 10 0; algorithm Newton; integrator LoadControl 0.005; analysis Static
-check {[analyze 200] != 0} "the analysis stops at the failed trial"
+test NormDispIncr 1e-12 10 0; algorithm Newton; integrator LoadControl 1.0; analysis Static
+check {[analyze 1] != 0} "the analysis stops at the failed trial"
 check {[string first "ManzariDafalias::implicitIntegrate" [logText]] >= 0} "the failure names the model"
+lassign [eleResponse 1 stresses] s11 s22 s33
+checkEqual [expr {$s11 + $s22 + $s33}] 0.0 "the material keeps its committed (zero) stress"

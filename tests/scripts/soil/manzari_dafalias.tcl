@@ -85,3 +85,41 @@ foreach cycle {1 2 3} {
     set last $p
 }
 check {$last < 30.0} "three cycles liquefy the sand ($last)"
+
+# Drained triaxial compression under lateral nodal loads (the model's compression is the element's
+# positive strain, so the loads pull): sigma2 = sigma3 = 100 held, the axial strain imposed on the
+# x = 1 face to 30 % in 300 steps. The elements get the elastic tangent, so the global Newton needs
+# more iterations. The end is near the critical state: q -> 3 Mc 100/(3 - Mc) = 214.286,
+# e -> ec0 - lambda ln(p/pcRef) = 0.789220.
+wipe
+model basic -ndm 3 -ndf 3
+nDMaterial ManzariDafalias 1 {*}$constants
+foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} {
+    node $n $x $y $z
+    fix $n [expr {$x == 0}] [expr {$y == 0}] [expr {$z == 0}]
+}
+element stdBrick 1 1 2 3 4 5 6 7 8 1
+timeSeries Linear 1
+pattern Plain 1 1 {
+    foreach n [getNodeTags] {
+        load $n [expr {25.0 * [nodeCoord $n 1]}] [expr {25.0 * [nodeCoord $n 2]}] [expr {25.0 * [nodeCoord $n 3]}]
+    }
+}
+constraints Transformation; numberer Plain; system UmfPack
+test NormDispIncr 1e-12 200 0; algorithm Newton; integrator LoadControl 1.0; analysis Static
+check {[analyze 1] == 0} "isotropic consolidation by loads"
+checkClose [meanStress] 100.0 1e-8 "consolidation: p"
+loadConst -time 0.0
+set u0 [nodeDisp 2 1]
+set values {}
+for {set k 0} {$k <= 301} {incr k} { lappend values [expr {$u0 + 1e-3 * $k}] }
+timeSeries Path 2 -dt 1.0 -values $values
+pattern Plain 2 2 {
+    foreach n {2 3 6 7} { sp $n 1 1.0 }
+}
+check {[analyze 300] == 0} "drained triaxial"
+lassign [eleResponse 1 stresses] s11 s22 s33
+checkClose $s22 100.0 1e-7 "lateral stress held"
+set qCritical [expr {3.0 * 1.25 * 100.0 / 1.75}]
+checkClose [expr {$s11 - $s22}] $qCritical 5e-3 "near the critical state: q"
+checkClose [lindex [eleResponse 1 material 1 state] 2] 0.789220 5e-4 "near the critical state: void ratio"

@@ -168,11 +168,6 @@ checkCases {
     {{element enhancedQuad 1 1 2 3 4 PlaneStress 1}         "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n"} \
 }
 
-# ---- soil materials still to come are not available yet ----------------------------------------
-foreach kw {BoundingCamClay} {
-    checkCases [list [list "nDMaterial $kw 9 1 2 3" "WARNING nDMaterial $kw - material not available yet in this build\n"]]
-}
-
 # a body force per unit mass on a density-free material does nothing: the element is made, with a
 # warning written once
 wipe

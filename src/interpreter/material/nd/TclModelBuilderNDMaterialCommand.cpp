@@ -150,11 +150,6 @@ bool isOneOf(const char *w, std::initializer_list<const char *> names) {
     return false;
 }
 
-// Keywords whose materials belong to families not built yet.
-bool notBuiltYet(const char *w) {
-    return isOneOf(w, {"BoundingCamClay"});
-}
-
 }  // namespace
 
 int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -212,6 +207,9 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
     } else if (strcmp(key, "DruckerPrager") == 0) {
         if ((material = TVL_DruckerPrager()) == nullptr)
             return TCL_ERROR;
+    } else if (strcmp(key, "BoundingCamClay") == 0) {
+        if ((material = TVL_BoundingCamClay()) == nullptr)
+            return TCL_ERROR;
     } else if (strcmp(key, "ManzariDafalias") == 0) {
         if ((material = TVL_ManzariDafalias()) == nullptr)
             return TCL_ERROR;
@@ -243,9 +241,6 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
     } else if (isPanelMaterialKeyword(key)) {
         if ((material = TVL_PanelMaterial(key)) == nullptr)
             return TCL_ERROR;
-    } else if (notBuiltYet(key)) {
-        errorStream << "WARNING nDMaterial " << key << " - material not available yet in this build\n";
-        return TCL_ERROR;
     } else {
         material = TclQuarnMaterialCommand(clientData, interp, argc, argv);
         if (material == nullptr) {

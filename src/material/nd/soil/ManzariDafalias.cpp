@@ -129,9 +129,11 @@ void ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE
         double K;
         if (std::fabs(dv) < 1.0e-13)
             K = K0 * std::pow(pn / pa, nK);
-        else
-            K = (std::pow(std::pow(pn, 1.0 - nK) + (1.0 - nK) * K0 * dv / std::pow(pa, nK), 1.0 / (1.0 - nK)) - pn) /
-                dv;
+        else {
+            // p^(1 - nK) reached by the step; at zero or below the law has no pressure for it
+            const double base = std::pow(pn, 1.0 - nK) + (1.0 - nK) * K0 * dv / std::pow(pa, nK);
+            K = base > 0.0 ? (std::pow(base, 1.0 / (1.0 - nK)) - pn) / dv : std::nan("");
+        }
         bulkModulus = K;
         shearModulus = 1.5 * K * (1.0 - 2.0 * nu) / (1.0 + nu);
     }
@@ -317,25 +319,28 @@ bool ManzariDafalias::computeResidual(const double *x, double *R, bool frozenMod
 bool ManzariDafalias::computeJacobian(const double *x, double *R, double *J) { return evaluate(x, false, R, J); }
 
 // Newton on the 20 unknowns until the residual norm (the yield row divided by the pressure scale
-// of the step) is below 1e-10; false after 200 steps, on a singular matrix or a state without meaning.
+// of the step) is below 1e-10, each step halved (up to 10 times) while it does not reduce that
+// norm or leaves the admissible range; false after 200 steps or on a singular matrix.
 bool ManzariDafalias::newtonSolve(double *x) {
     const int N = numUnknowns;
     double pScale = trace(stressC) / 3.0;
     if (pScale < pa / 100.0)
         pScale = pa / 100.0;
-    iterationCount = 0;
-    while (true) {
-        if (!evaluate(x, false, RWork, JWork))
-            return false;
-        double norm2 = 0.0;
+    auto norm = [pScale](const double *R) {
+        double s = 0.0;
         for (int i = 0; i < 19; i++)
-            norm2 += RWork[i] * RWork[i];
-        norm2 += (RWork[19] / pScale) * (RWork[19] / pScale);
-        if (std::sqrt(norm2) < 1.0e-10)
-            return true;
+            s += R[i] * R[i];
+        return std::sqrt(s + (R[19] / pScale) * (R[19] / pScale));
+    };
+    iterationCount = 0;
+    if (!evaluate(x, false, RWork, nullptr))
+        return false;
+    double current = norm(RWork);
+    while (current >= 1.0e-10) {
         if (iterationCount >= 200)
             return false;
         iterationCount++;
+        evaluate(x, false, RWork, JWork);
         // unblocked LU and its solve: for a 20x20 matrix a threaded factorisation only costs time
         int n = N, nrhs = 1, info = 0;
         dgetf2_(&n, &n, JWork, &n, pivots, &info);
@@ -344,9 +349,28 @@ bool ManzariDafalias::newtonSolve(double *x) {
         dgetrs_("N", &n, &nrhs, JWork, &n, pivots, RWork, &n, &info, 1);
         if (info != 0)
             return false;
+        double step[N], trial[N];
         for (int i = 0; i < N; i++)
-            x[i] -= RWork[i];
+            step[i] = RWork[i];
+        double t = 1.0;
+        bool accepted = false;
+        for (int cut = 0; cut <= 10 && !accepted; cut++, t *= 0.5) {
+            for (int i = 0; i < N; i++)
+                trial[i] = x[i] - t * step[i];
+            if (!evaluate(trial, false, RWork, nullptr))
+                continue;
+            const double next = norm(RWork);
+            if (next < current || cut == 10) {
+                for (int i = 0; i < N; i++)
+                    x[i] = trial[i];
+                current = next;
+                accepted = true;
+            }
+        }
+        if (!accepted)
+            return false;
     }
+    return true;
 }
 
 void ManzariDafalias::fillState() {

@@ -19,6 +19,7 @@ NDMaterial *TVL_InitialStateAnalysisWrapper();
 NDMaterial *TVL_ContactMaterial2D();
 NDMaterial *TVL_DruckerPrager();
 NDMaterial *TVL_ManzariDafalias();
+NDMaterial *TVL_BoundingCamClay();
 
 // Shared word readers of these parsers.
 namespace SoilCommandWords {

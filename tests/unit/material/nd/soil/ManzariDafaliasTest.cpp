@@ -304,6 +304,7 @@ TEST(ManzariDafaliasTest, CopiesAndTypeWords) {
     }
     EXPECT_EQ(proto.getCopy(), nullptr);
     EXPECT_EQ(proto.getOrder(), 0);
+    EXPECT_STREQ(proto.getType(), "ManzariDafalias");
     EXPECT_DOUBLE_EQ(proto.getRho(), 2.0);
 
     // a mid-history copy continues identically; getCopy(type) of a used object starts fresh
@@ -361,35 +362,44 @@ TEST(ManzariDafaliasTest, TrialsIntegrateFromTheCommittedState) {
     EXPECT_DOUBLE_EQ(m->getState()(4), 0.01);  // m0
 }
 
-// A state the model cannot carry (here the mean stress of a fast-hardening undrained path falling
-// to zero) fails the trial: -1, one line, the committed state kept.
+// A state the model cannot carry fails the trial: -1, one line, the committed state kept. From
+// p = 100 the secant law p^0.5 = 10 + 0.5 K0 dv / pa^0.5 has no pressure for dv < -2.5e-3, with or
+// without shear (the shear case reaches the plastic corrector first).
 TEST(ManzariDafaliasTest, BadInputStateFailsTheTrialAndKeepsTheCommittedState) {
+    const double ev3 = isoStrain / 3.0;
+    for (double g : {0.0, 0.01}) {
+        SCOPED_TRACE(g);
+        auto m = consolidated();
+        const Vector committed = m->getStress();
+        EXPECT_EQ(m->setTrialStrain(vec({ev3 - 1e-3, ev3 - 1e-3, ev3 - 1e-3, g, 0, 0})), -1);
+        for (int i = 0; i < 6; i++)
+            EXPECT_DOUBLE_EQ(m->getStress()(i), committed(i));
+        EXPECT_DOUBLE_EQ(m->getStrain()(0), ev3);
+        EXPECT_DOUBLE_EQ(m->getState()(0), 100.0);
+        // the material goes on from its committed state
+        ASSERT_EQ(m->setTrialStrain(vec({ev3 + 1e-4, ev3, ev3, 0, 0, 0})), 0);
+        EXPECT_GT(meanOf(m->getStress()), 100.0);
+    }
+    // a strain of the wrong size is refused
+    auto m = consolidated();
+    EXPECT_EQ(m->setTrialStrain(vec({1e-3, 0, 0})), -1);
+}
+
+// Undrained compression of a fast-hardening sand (h0 = 100) takes the mean stress close to zero
+// near an axial strain of 0.44 %: the corrector's damped Newton keeps every step admissible.
+TEST(ManzariDafaliasTest, FastHardeningSandApproachesZeroMeanStress) {
     Constants c;
     c.h0 = 100.0;
     auto m = consolidated(c);
     const double ev3 = isoStrain / 3.0;
-    double failedAt = -1.0;
-    for (int k = 1; k <= 1000; k++) {
-        const double ea = 1e-4 * k;
-        const StrainState s = triaxial(ea, ev3);
-        const Vector before = m->getStress();
-        if (m->setTrialStrain(s.in(*m)) != 0) {
-            failedAt = ea;
-            for (int i = 0; i < 6; i++)
-                EXPECT_DOUBLE_EQ(m->getStress()(i), before(i));
-            EXPECT_NEAR(m->getStrain()(0), ev3 + ea - 1e-4, 1e-15);
-            break;
-        }
+    double lowest = 100.0;
+    for (int k = 1; k <= 60; k++) {
+        ASSERT_EQ(m->setTrialStrain(triaxial(1e-4 * k, ev3).in(*m)), 0) << k;
+        EXPECT_GT(meanOf(m->getStress()), 0.0);
+        lowest = std::fmin(lowest, meanOf(m->getStress()));
         m->commitState();
     }
-    EXPECT_GT(failedAt, 0.003);
-    EXPECT_LT(failedAt, 0.006);
-    EXPECT_GT(meanOf(m->getStress()), 0.0);
-    // the material goes on from its committed state
-    m->revertToLastCommit();
-    EXPECT_EQ(m->setTrialStrain(m->getStrain()), 0);
-    // a strain of the wrong size is refused
-    EXPECT_EQ(m->setTrialStrain(vec({1e-3, 0, 0})), -1);
+    EXPECT_LT(lowest, 0.5);
 }
 
 TEST(ManzariDafaliasTest, StageIsKeptAndChangesNothing) {
