@@ -7,10 +7,10 @@
 #include "core/StandardStream.h"
 
 namespace {
-Vector &workVector() {
-    static Vector work(6);
-    return work;
-}
+// shared result of the engineering forms and the unit tensor (a namespace-scope object: no
+// initialisation check per call)
+Vector theWorkVector(6);
+inline Vector &workVector() { return theWorkVector; }
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
@@ -19,13 +19,6 @@ T2Vector::T2Vector() : store{}, components(store, 6), deviatoric(store + 6, 6), 
 T2Vector::T2Vector(const Vector &init, int engineeringShear) : T2Vector() { setData(init, engineeringShear); }
 
 T2Vector::T2Vector(const T2Vector &other) : T2Vector() { *this = other; }
-
-T2Vector &T2Vector::operator=(const T2Vector &other) {
-    for (int i = 0; i < 12; i++)
-        store[i] = other.store[i];
-    meanValue = other.meanValue;
-    return *this;
-}
 
 void T2Vector::split() {
     meanValue = (store[0] + store[1] + store[2]) / 3.0;
@@ -49,22 +42,6 @@ void T2Vector::setData(const Vector &init, int engineeringShear) {
     split();
 }
 
-void T2Vector::setData(const Vector &d, double v) {
-    if (d.Size() != 6) {
-        errorStream << "FATAL:T2Vector::T2Vector(Vector &, double): vector size not equal 6" << "\n";
-        reset();
-        return;
-    }
-    meanValue = v;
-    double m = (d(0) + d(1) + d(2)) / 3.0;
-    for (int i = 0; i < 3; i++) {
-        store[6 + i] = d(i) - m;
-        store[i] = store[6 + i] + v;
-    }
-    for (int i = 3; i < 6; i++)
-        store[i] = store[6 + i] = d(i);
-}
-
 int T2Vector::reset() {
     for (double &x : store)
         x = 0.0;
@@ -72,35 +49,18 @@ int T2Vector::reset() {
     return 1;
 }
 
-const Vector &T2Vector::tensorValue(int engineeringShear) const {
-    if (engineeringShear == 0)
-        return components;
+const Vector &T2Vector::engineeringForm(const double *src) {
     Vector &work = workVector();
     for (int i = 0; i < 3; i++)
-        work(i) = store[i];
+        work(i) = src[i];
     for (int i = 3; i < 6; i++)
-        work(i) = 2.0 * store[i];
+        work(i) = 2.0 * src[i];
     return work;
 }
 
-const Vector &T2Vector::deviator(int engineeringShear) const {
-    if (engineeringShear == 0)
-        return deviatoric;
-    Vector &work = workVector();
-    for (int i = 0; i < 3; i++)
-        work(i) = store[6 + i];
-    for (int i = 3; i < 6; i++)
-        work(i) = 2.0 * store[6 + i];
-    return work;
-}
-
-double T2Vector::tensorLength() const { return std::sqrt(components && components); }
-
-double T2Vector::deviatorLength() const { return std::sqrt(deviatoric && deviatoric); }
-
-double T2Vector::octahedralShear(int engineeringShear) const {
-    double oct = std::sqrt(1.0 / 3.0) * deviatorLength();
-    return engineeringShear == 0 ? oct : 2.0 * oct;
+void T2Vector::sizeError(const char *which) {
+    errorStream << which << "\n";
+    reset();
 }
 
 // A vanishing denominator is replaced by the limit, as unitT2Vector does with a vanishing length.
@@ -125,11 +85,15 @@ const Vector &T2Vector::unitT2Vector() const {
     return work;
 }
 
-int T2Vector::isZero() const {
+void T2Vector::normalise() {
+    double length = tensorLength();
+    if (length <= T2_LOW_LIMIT) {
+        errorStream << "WARNING:T2Vector::unitT2Vector(): vector length <=" << T2_LOW_LIMIT << "\n";
+        length = T2_LOW_LIMIT;
+    }
     for (int i = 0; i < 6; i++)
-        if (store[i] != 0.0)
-            return 0;
-    return 1;
+        store[i] = store[i] / length;
+    split();
 }
 
 double doubleDotSizeError() {
