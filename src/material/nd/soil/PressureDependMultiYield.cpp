@@ -525,9 +525,7 @@ const T2Vector &PressureDependMultiYield::surfaceNormal(const T2Vector &stress, 
     for (int i = 0; i < 6; i++)
         y(i) = 3.0 * (s(i) - p * alpha(i));
     double yv = ((alpha && alpha) - 2.0 / 3.0 * r * r) * p - (s && alpha);
-    w.normal.setData(y, yv);
-    // Q = Y / |Y| in place (what unitT2Vector and setData would give, without the work vector)
-    w.normal.normalise();
+    w.normal.setUnit(y, yv);  // Q = Y / |Y|
     return w.normal;
 }
 

@@ -28,20 +28,6 @@ void T2Vector::split() {
         store[6 + i] = store[i];
 }
 
-void T2Vector::setData(const Vector &init, int engineeringShear) {
-    if (init.Size() != 6) {
-        errorStream << "FATAL:T2Vector::T2Vector(Vector &): vector size not equal to 6" << "\n";
-        reset();
-        return;
-    }
-    for (int i = 0; i < 6; i++)
-        store[i] = init(i);
-    if (engineeringShear == 1)
-        for (int i = 3; i < 6; i++)
-            store[i] *= 0.5;
-    split();
-}
-
 int T2Vector::reset() {
     for (double &x : store)
         x = 0.0;
@@ -83,6 +69,31 @@ const Vector &T2Vector::unitT2Vector() const {
     for (int i = 0; i < 6; i++)
         work(i) = store[i] / length;
     return work;
+}
+
+void T2Vector::setUnit(const Vector &d, double v) {
+    if (d.Size() != 6) {
+        setData(d, v);  // the message and the zero tensor
+        normalise();
+        return;
+    }
+    double t[6];
+    const double m = (d(0) + d(1) + d(2)) / 3.0;
+    for (int i = 0; i < 3; i++)
+        t[i] = (d(i) - m) + v;
+    for (int i = 3; i < 6; i++)
+        t[i] = d(i);
+    double sum = 0.0;  // t && t, in the order of operator&&
+    for (int i = 0; i < 3; i++)
+        sum += t[i] * t[i] + 2.0 * t[i + 3] * t[i + 3];
+    double length = std::sqrt(sum);
+    if (length <= T2_LOW_LIMIT) {
+        errorStream << "WARNING:T2Vector::unitT2Vector(): vector length <=" << T2_LOW_LIMIT << "\n";
+        length = T2_LOW_LIMIT;
+    }
+    for (int i = 0; i < 6; i++)
+        t[i] = t[i] / length;
+    assign(t);
 }
 
 void T2Vector::normalise() {

@@ -43,10 +43,15 @@ class T2Vector {
     const Vector &unitT2Vector() const;
     // This tensor becomes t / |t| (the same numbers as setData(unitT2Vector())).
     void normalise();
+    // The unit tensor of the tensor with this deviator and mean: the numbers of setData(deviator,
+    // volume) followed by normalise(), worked out without storing the intermediate tensor.
+    void setUnit(const Vector &deviator, double volume);
     int isZero() const;
 
   private:
     void split();
+    // store t (six entries) with its split; the same numbers as copying t in and split()
+    void assign(const double *t);
     // the shared work vector holding src (six entries) with entries 3..5 doubled
     static const Vector &engineeringForm(const double *src);
     void sizeError(const char *which);
@@ -78,6 +83,32 @@ inline T2Vector &T2Vector::operator=(const T2Vector &other) {
         store[i] = other.store[i];
     meanValue = other.meanValue;
     return *this;
+}
+
+inline void T2Vector::assign(const double *t) {
+    meanValue = (t[0] + t[1] + t[2]) / 3.0;
+    for (int i = 0; i < 3; i++) {
+        store[i] = t[i];
+        store[6 + i] = t[i] - meanValue;
+    }
+    for (int i = 3; i < 6; i++)
+        store[i] = store[6 + i] = t[i];
+}
+
+// The entries are worked on as locals and stored once (reading back entries just stored one by one
+// as pairs stalls the loads).
+inline void T2Vector::setData(const Vector &init, int engineeringShear) {
+    if (init.Size() != 6) {
+        sizeError("FATAL:T2Vector::T2Vector(Vector &): vector size not equal to 6");
+        return;
+    }
+    double t[6];
+    for (int i = 0; i < 6; i++)
+        t[i] = init(i);
+    if (engineeringShear == 1)
+        for (int i = 3; i < 6; i++)
+            t[i] *= 0.5;
+    assign(t);
 }
 
 inline void T2Vector::setData(const Vector &d, double v) {
