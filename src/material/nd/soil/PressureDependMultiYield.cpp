@@ -31,6 +31,11 @@ struct Work {
     T2Vector reference;     // stress the load reversal is measured from
     T2Vector contact;       // contact stress on the active surface
     T2Vector normal;        // unit normal of the active surface
+    // what `normal` was formed from (deviatoric stress, p', centre, size), bit for bit: a stress update
+    // asks for the same normal more than once (a load-reversal test and the first sub-step's test
+    // at the committed stress)
+    double normalKey[14] = {};
+    bool normalKeyValid = false;
     T2Vector scratch;
     Vector v1{6}, v2{6}, v3{6};
     Matrix tangent{6, 6};
@@ -521,6 +526,17 @@ const T2Vector &PressureDependMultiYield::surfaceNormal(const T2Vector &stress, 
     const Vector &alpha = surface.getCenter();
     const Vector &s = stress.deviator();
     double p = stress.volume() - row().apexPressure, r = surface.getSize();
+    double key[14];
+    for (int i = 0; i < 6; i++) {
+        key[i] = s(i);
+        key[7 + i] = alpha(i);
+    }
+    key[6] = p;
+    key[13] = r;
+    if (w.normalKeyValid && std::memcmp(key, w.normalKey, sizeof key) == 0)
+        return w.normal;
+    std::memcpy(w.normalKey, key, sizeof key);
+    w.normalKeyValid = true;
     Vector &y = w.v3;
     for (int i = 0; i < 6; i++)
         y(i) = 3.0 * (s(i) - p * alpha(i));
