@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 #include "core/StandardStream.h"
@@ -480,8 +481,39 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
         double pos = -1.0, neg = -1.0, upper = 1.0, lower = -1.0;
         int n = 1;
         StripPass pass = StripPass::Trial;
+        // A Newton iteration that does not converge (a kink of a material law) often cycles through the
+        // same few transverse strains until the bisection takes over; the last evaluations are kept by
+        // the bits of their eX and reused, as an evaluation is a function of eX alone within the step.
+        // If the last one used was such a copy, the materials are given that eX again at the end.
+        struct Seen {
+            std::uint64_t bits;
+            StripSums z;
+        };
+        Seen seen[4];
+        int seenCount = 0, seenNext = 0;
+        bool fromCopy = false;
+        double evalX = eX;
         while (true) {
-            evaluateStrip(j, eX, eY, gamma, pass, z);
+            std::uint64_t bits;
+            std::memcpy(&bits, &eX, sizeof bits);
+            int hit = -1;
+            for (int c = 0; c < seenCount; c++)
+                if (seen[c].bits == bits) {
+                    hit = c;
+                    break;
+                }
+            if (hit >= 0) {
+                z = seen[hit].z;
+            } else {
+                evaluateStrip(j, eX, eY, gamma, pass, z);
+                seen[seenNext].bits = bits;
+                seen[seenNext].z = z;
+                seenNext = (seenNext + 1) % 4;
+                if (seenCount < 4)
+                    seenCount++;
+            }
+            fromCopy = hit >= 0;
+            evalX = eX;
             pass = StripPass::RepeatTrial;
             if (std::fabs(z.Rx) < RX_TOL)
                 break;
@@ -507,6 +539,8 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
             if (n > 200)
                 break;
         }
+        if (fromCopy)
+            evaluateStrip(j, evalX, eY, gamma, StripPass::RepeatTrial, z);
         finishStrip(z);
         stripAlpha[j] = z.theta;
         stripIter[j] = n;

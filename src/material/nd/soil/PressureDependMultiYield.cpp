@@ -19,10 +19,10 @@ const double PI = 3.14159265358979;
 const double LOW = T2_LOW_LIMIT;
 const double HELD = 1.0e30;  // volumetric flow that signals a stress held in the PPZ
 
-std::vector<PressureDependMultiYield::Row> &table() {
-    static std::vector<PressureDependMultiYield::Row> rows;
-    return rows;
-}
+// Namespace-scope objects rather than function statics: the stress update reaches them many times
+// per call, and a function static pays its initialisation check each time.
+std::vector<PressureDependMultiYield::Row> rows;
+inline std::vector<PressureDependMultiYield::Row> &table() { return rows; }
 
 // Class-wide work objects of the stress update.
 struct Work {
@@ -31,18 +31,23 @@ struct Work {
     T2Vector reference;     // stress the load reversal is measured from
     T2Vector contact;       // contact stress on the active surface
     T2Vector normal;        // unit normal of the active surface
+    // what `normal` was formed from (deviatoric stress, p', centre, size), bit for bit: a stress update
+    // asks for the same normal more than once (a load-reversal test and the first sub-step's test
+    // at the committed stress)
+    double normalKey[14] = {};
+    bool normalKeyValid = false;
     T2Vector scratch;
     Vector v1{6}, v2{6}, v3{6};
     Matrix tangent{6, 6};
 };
-Work &work() {
-    static Work w;
-    return w;
-}
+Work theWork;
+inline Work &work() { return theWork; }
 
 const char *const CLASS = "PressureDependMultiYield:: ";
 const char *const STRAIN = "Fatal:PressureDependMultiYield::";
 }  // namespace
+
+inline PressureDependMultiYield::Row &PressureDependMultiYield::row() const { return table()[tableRow]; }
 
 // ---------------------------------------------------------------- construction
 
@@ -283,7 +288,6 @@ PressureDependMultiYield::PressureDependMultiYield(const PressureDependMultiYiel
 
 PressureDependMultiYield::~PressureDependMultiYield() = default;
 
-PressureDependMultiYield::Row &PressureDependMultiYield::row() const { return table()[tableRow]; }
 
 int PressureDependMultiYield::rowNd() const { return row().nd; }
 
@@ -522,12 +526,22 @@ const T2Vector &PressureDependMultiYield::surfaceNormal(const T2Vector &stress, 
     const Vector &alpha = surface.getCenter();
     const Vector &s = stress.deviator();
     double p = stress.volume() - row().apexPressure, r = surface.getSize();
+    double key[14];
+    for (int i = 0; i < 6; i++) {
+        key[i] = s(i);
+        key[7 + i] = alpha(i);
+    }
+    key[6] = p;
+    key[13] = r;
+    if (w.normalKeyValid && std::memcmp(key, w.normalKey, sizeof key) == 0)
+        return w.normal;
+    std::memcpy(w.normalKey, key, sizeof key);
+    w.normalKeyValid = true;
     Vector &y = w.v3;
     for (int i = 0; i < 6; i++)
         y(i) = 3.0 * (s(i) - p * alpha(i));
     double yv = ((alpha && alpha) - 2.0 / 3.0 * r * r) * p - (s && alpha);
-    w.normal.setData(y, yv);
-    w.normal.setData(w.normal.unitT2Vector());
+    w.normal.setUnit(y, yv);  // Q = Y / |Y|
     return w.normal;
 }
 
@@ -988,8 +1002,18 @@ bool PressureDependMultiYield::isCriticalState(const T2Vector &T) const {
         return r.volLimit3 != 0.0 ? r.volLimit1 - r.volLimit2 * std::pow(x, r.volLimit3)
                                   : r.volLimit1 - r.volLimit2 * std::log(x);
     };
-    double e1 = voidRatio(currentStrain), c1 = critical(currentStress.volume());
-    double e2 = voidRatio(work().subStrain), c2 = critical(T.volume());
+    const double pc = currentStress.volume();
+    if (!(pc == criticalMean)) {
+        criticalVoidRatio = critical(pc);
+        criticalMean = pc;
+    }
+    double e1 = voidRatio(currentStrain), c1 = criticalVoidRatio;
+    const double pt = T.volume();
+    if (!(pt == trialCriticalMean)) {
+        trialCriticalVoidRatio = critical(pt);
+        trialCriticalMean = pt;
+    }
+    double e2 = voidRatio(work().subStrain), c2 = trialCriticalVoidRatio;
     bool bothBelow = e1 < c1 && e2 < c2, bothAbove = e1 > c1 && e2 > c2;
     return !(bothBelow || bothAbove);
 }

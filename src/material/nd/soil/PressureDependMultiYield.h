@@ -1,6 +1,7 @@
 #ifndef PressureDependMultiYield_h
 #define PressureDependMultiYield_h
 
+#include <limits>
 #include <vector>
 
 #include "core/Matrix.h"
@@ -135,6 +136,10 @@ class PressureDependMultiYield : public MultiYieldMaterial {
     bool confinementLocked;
     DilationState trial, committed;
     double minMeanStress;  // largest committed compression (most negative mean)
+    // critical void ratios at the committed mean stress (asked for at every sub-step) and at the last
+    // trial mean asked for, kept so that each power is taken once
+    mutable double criticalMean = std::numeric_limits<double>::quiet_NaN(), criticalVoidRatio = 0.0;
+    mutable double trialCriticalMean = std::numeric_limits<double>::quiet_NaN(), trialCriticalVoidRatio = 0.0;
 };
 
 #endif

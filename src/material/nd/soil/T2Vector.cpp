@@ -7,10 +7,10 @@
 #include "core/StandardStream.h"
 
 namespace {
-Vector &workVector() {
-    static Vector work(6);
-    return work;
-}
+// shared result of the engineering forms and the unit tensor (a namespace-scope object: no
+// initialisation check per call)
+Vector theWorkVector(6);
+inline Vector &workVector() { return theWorkVector; }
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
@@ -20,49 +20,12 @@ T2Vector::T2Vector(const Vector &init, int engineeringShear) : T2Vector() { setD
 
 T2Vector::T2Vector(const T2Vector &other) : T2Vector() { *this = other; }
 
-T2Vector &T2Vector::operator=(const T2Vector &other) {
-    for (int i = 0; i < 12; i++)
-        store[i] = other.store[i];
-    meanValue = other.meanValue;
-    return *this;
-}
-
 void T2Vector::split() {
     meanValue = (store[0] + store[1] + store[2]) / 3.0;
     for (int i = 0; i < 3; i++)
         store[6 + i] = store[i] - meanValue;
     for (int i = 3; i < 6; i++)
         store[6 + i] = store[i];
-}
-
-void T2Vector::setData(const Vector &init, int engineeringShear) {
-    if (init.Size() != 6) {
-        errorStream << "FATAL:T2Vector::T2Vector(Vector &): vector size not equal to 6" << "\n";
-        reset();
-        return;
-    }
-    for (int i = 0; i < 6; i++)
-        store[i] = init(i);
-    if (engineeringShear == 1)
-        for (int i = 3; i < 6; i++)
-            store[i] *= 0.5;
-    split();
-}
-
-void T2Vector::setData(const Vector &d, double v) {
-    if (d.Size() != 6) {
-        errorStream << "FATAL:T2Vector::T2Vector(Vector &, double): vector size not equal 6" << "\n";
-        reset();
-        return;
-    }
-    meanValue = v;
-    double m = (d(0) + d(1) + d(2)) / 3.0;
-    for (int i = 0; i < 3; i++) {
-        store[6 + i] = d(i) - m;
-        store[i] = store[6 + i] + v;
-    }
-    for (int i = 3; i < 6; i++)
-        store[i] = store[6 + i] = d(i);
 }
 
 int T2Vector::reset() {
@@ -72,35 +35,18 @@ int T2Vector::reset() {
     return 1;
 }
 
-const Vector &T2Vector::tensorValue(int engineeringShear) const {
-    if (engineeringShear == 0)
-        return components;
+const Vector &T2Vector::engineeringForm(const double *src) {
     Vector &work = workVector();
     for (int i = 0; i < 3; i++)
-        work(i) = store[i];
+        work(i) = src[i];
     for (int i = 3; i < 6; i++)
-        work(i) = 2.0 * store[i];
+        work(i) = 2.0 * src[i];
     return work;
 }
 
-const Vector &T2Vector::deviator(int engineeringShear) const {
-    if (engineeringShear == 0)
-        return deviatoric;
-    Vector &work = workVector();
-    for (int i = 0; i < 3; i++)
-        work(i) = store[6 + i];
-    for (int i = 3; i < 6; i++)
-        work(i) = 2.0 * store[6 + i];
-    return work;
-}
-
-double T2Vector::tensorLength() const { return std::sqrt(components && components); }
-
-double T2Vector::deviatorLength() const { return std::sqrt(deviatoric && deviatoric); }
-
-double T2Vector::octahedralShear(int engineeringShear) const {
-    double oct = std::sqrt(1.0 / 3.0) * deviatorLength();
-    return engineeringShear == 0 ? oct : 2.0 * oct;
+void T2Vector::sizeError(const char *which) {
+    errorStream << which << "\n";
+    reset();
 }
 
 // A vanishing denominator is replaced by the limit, as unitT2Vector does with a vanishing length.
@@ -125,11 +71,40 @@ const Vector &T2Vector::unitT2Vector() const {
     return work;
 }
 
-int T2Vector::isZero() const {
+void T2Vector::setUnit(const Vector &d, double v) {
+    if (d.Size() != 6) {
+        setData(d, v);  // the message and the zero tensor
+        normalise();
+        return;
+    }
+    double t[6];
+    const double m = (d(0) + d(1) + d(2)) / 3.0;
+    for (int i = 0; i < 3; i++)
+        t[i] = (d(i) - m) + v;
+    for (int i = 3; i < 6; i++)
+        t[i] = d(i);
+    double sum = 0.0;  // t && t, in the order of operator&&
+    for (int i = 0; i < 3; i++)
+        sum += t[i] * t[i] + 2.0 * t[i + 3] * t[i + 3];
+    double length = std::sqrt(sum);
+    if (length <= T2_LOW_LIMIT) {
+        errorStream << "WARNING:T2Vector::unitT2Vector(): vector length <=" << T2_LOW_LIMIT << "\n";
+        length = T2_LOW_LIMIT;
+    }
     for (int i = 0; i < 6; i++)
-        if (store[i] != 0.0)
-            return 0;
-    return 1;
+        t[i] = t[i] / length;
+    assign(t);
+}
+
+void T2Vector::normalise() {
+    double length = tensorLength();
+    if (length <= T2_LOW_LIMIT) {
+        errorStream << "WARNING:T2Vector::unitT2Vector(): vector length <=" << T2_LOW_LIMIT << "\n";
+        length = T2_LOW_LIMIT;
+    }
+    for (int i = 0; i < 6; i++)
+        store[i] = store[i] / length;
+    split();
 }
 
 double doubleDotSizeError() {

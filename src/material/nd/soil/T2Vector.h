@@ -1,6 +1,8 @@
 #ifndef T2Vector_h
 #define T2Vector_h
 
+#include <cmath>
+
 #include "core/Vector.h"
 
 class Matrix;
@@ -39,10 +41,20 @@ class T2Vector {
     double deviatorRatio(double residualPressure = 0.0) const;
     // t / |t|, in the shared work vector.
     const Vector &unitT2Vector() const;
+    // This tensor becomes t / |t| (the same numbers as setData(unitT2Vector())).
+    void normalise();
+    // The unit tensor of the tensor with this deviator and mean: the numbers of setData(deviator,
+    // volume) followed by normalise(), worked out without storing the intermediate tensor.
+    void setUnit(const Vector &deviator, double volume);
     int isZero() const;
 
   private:
     void split();
+    // store t (six entries) with its split; the same numbers as copying t in and split()
+    void assign(const double *t);
+    // the shared work vector holding src (six entries) with entries 3..5 doubled
+    static const Vector &engineeringForm(const double *src);
+    void sizeError(const char *which);
 
     double store[12];
     Vector components;  // view on store[0..5]
@@ -65,6 +77,79 @@ inline double operator&&(const Vector &a, const Vector &b) {
         sum += a(i) * b(i) + 2.0 * a(i + 3) * b(i + 3);
     return sum;
 }
+// The accessors are used many times per stress update of the multi-yield soils: inline.
+inline T2Vector &T2Vector::operator=(const T2Vector &other) {
+    for (int i = 0; i < 12; i++)
+        store[i] = other.store[i];
+    meanValue = other.meanValue;
+    return *this;
+}
+
+inline void T2Vector::assign(const double *t) {
+    meanValue = (t[0] + t[1] + t[2]) / 3.0;
+    for (int i = 0; i < 3; i++) {
+        store[i] = t[i];
+        store[6 + i] = t[i] - meanValue;
+    }
+    for (int i = 3; i < 6; i++)
+        store[i] = store[6 + i] = t[i];
+}
+
+// The entries are worked on as locals and stored once (reading back entries just stored one by one
+// as pairs stalls the loads).
+inline void T2Vector::setData(const Vector &init, int engineeringShear) {
+    if (init.Size() != 6) {
+        sizeError("FATAL:T2Vector::T2Vector(Vector &): vector size not equal to 6");
+        return;
+    }
+    double t[6];
+    for (int i = 0; i < 6; i++)
+        t[i] = init(i);
+    if (engineeringShear == 1)
+        for (int i = 3; i < 6; i++)
+            t[i] *= 0.5;
+    assign(t);
+}
+
+inline void T2Vector::setData(const Vector &d, double v) {
+    if (d.Size() != 6) {
+        sizeError("FATAL:T2Vector::T2Vector(Vector &, double): vector size not equal 6");
+        return;
+    }
+    meanValue = v;
+    double m = (d(0) + d(1) + d(2)) / 3.0;
+    for (int i = 0; i < 3; i++) {
+        store[6 + i] = d(i) - m;
+        store[i] = store[6 + i] + v;
+    }
+    for (int i = 3; i < 6; i++)
+        store[i] = store[6 + i] = d(i);
+}
+
+inline const Vector &T2Vector::tensorValue(int engineeringShear) const {
+    return engineeringShear == 0 ? components : engineeringForm(store);
+}
+
+inline const Vector &T2Vector::deviator(int engineeringShear) const {
+    return engineeringShear == 0 ? deviatoric : engineeringForm(store + 6);
+}
+
+inline double T2Vector::tensorLength() const { return std::sqrt(components && components); }
+
+inline double T2Vector::deviatorLength() const { return std::sqrt(deviatoric && deviatoric); }
+
+inline double T2Vector::octahedralShear(int engineeringShear) const {
+    double oct = std::sqrt(1.0 / 3.0) * deviatorLength();
+    return engineeringShear == 0 ? oct : 2.0 * oct;
+}
+
+inline int T2Vector::isZero() const {
+    for (int i = 0; i < 6; i++)
+        if (store[i] != 0.0)
+            return 0;
+    return 1;
+}
+
 // result_j = sum_{k<3} v_k M_kj + 2 v_{k+3} M_{k+3,j}
 void doubledotproduct(Vector &result, const Vector &v, const Matrix &m);
 // result_ij = sum_{k<3} A_ik B_kj + 2 A_i,k+3 B_k+3,j
