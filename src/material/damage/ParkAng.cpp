@@ -9,7 +9,8 @@
 #include "domain/Information.h"
 #include "material/damage/DamageResponse.h"
 
-ParkAng::ParkAng(int tag, double du, double b, double sy) : DamageModel(tag, 2), deltaU(du), beta(b), sigmaY(sy) {
+ParkAng::ParkAng(int tag, double du, double b, double sy) : DamageModel(tag, 2), deltaU(du), beta(b), sigmaY(sy),
+      defoFactor(1.0 / du), energyFactor(b / sy / du) {
     revertToStart();
 }
 
@@ -21,7 +22,7 @@ bool ParkAng::checkArguments(double, double, double sy) {
     return true;
 }
 
-int ParkAng::setTrial(const Vector &v) {
+inline int ParkAng::step(const Vector &v, double *t) const {
     if (v.Size() != 3) {
         errorStream << "WARNING: ParkAng::setTrial Wrong vector size for trial data" << "\n";
         return -1;
@@ -34,15 +35,17 @@ int ParkAng::setTrial(const Vector &v) {
     const double E = committed[Energy] + 0.5 * (F + committed[Force]) * (d - committed[Defo]);
     const double Ep = (K != 0.0) ? E - 0.5 * F * F / K : E;
     const double dMax = std::fabs(d) > std::fabs(committed[MaxDefo]) ? std::fabs(d) : std::fabs(committed[MaxDefo]);
-    const double index = Ep * beta / sigmaY / deltaU + dMax / deltaU;
-    trial[Force] = F;
-    trial[Defo] = d;
-    trial[Stiff] = K;
-    trial[Energy] = E;
-    trial[MaxDefo] = dMax;
-    trial[Damage] = index >= committed[Damage] ? index : committed[Damage];
+    const double index = Ep * energyFactor + dMax * defoFactor;
+    t[Force] = F;
+    t[Defo] = d;
+    t[Stiff] = K;
+    t[Energy] = E;
+    t[MaxDefo] = dMax;
+    t[Damage] = index >= committed[Damage] ? index : committed[Damage];
     return 0;
 }
+
+int ParkAng::setTrial(const Vector &v) { return step(v, trial); }
 
 double ParkAng::getDamage() { return trial[Damage]; }
 double ParkAng::getPosDamage() { return trial[Damage]; }
@@ -111,4 +114,16 @@ int ParkAng::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 void ParkAng::Print(TVL_Stream &s, int) {
     s << "ParkAng tag: " << getTag() << "\n";
     s << "  DeltaU: " << deltaU << " Beta: " << beta << "  SigmaY: " << sigmaY << "\n";
+}
+
+// The new record goes to trial and committed from registers (getDamage only reads it here).
+int ParkAng::commitTrial(const Vector &v) {
+    double t[N];
+    const int r = step(v, t);
+    if (r < 0)
+        std::memcpy(t, trial, sizeof t);
+    std::memcpy(lastCommitted, committed, sizeof committed);
+    std::memcpy(trial, t, sizeof t);
+    std::memcpy(committed, t, sizeof t);
+    return r;
 }

@@ -24,6 +24,7 @@ FatigueMaterial::~FatigueMaterial() { delete component; }
 
 void FatigueMaterial::clearCounting() {
     DI = DL = 0.0;
+    levelPending = false;
     rangeX = rangePrev = peakA = peakB = peakC = peakD = 0.0;
     peakCount = firstPeakFound = reserved = 0;
     slope = slopePrev = strainPrev = 0.0;
@@ -31,7 +32,66 @@ void FatigueMaterial::clearCounting() {
     cycleRange = cycleWeight = pendingRange1 = pendingWeight1 = pendingRange2 = pendingWeight2 = 0.0;
 }
 
-double FatigueMaterial::life(double range) const { return std::fabs(std::pow(range / E0, 1.0 / m)); }
+inline double FatigueMaterial::life(double range) const { return std::fabs(std::pow(range / E0, 1.0 / m)); }
+
+// weight / N(range), 0 below a range of 1e-10; the last two values are kept, since between two
+// reversals one of the two open-cycle terms keeps its range.
+inline double FatigueMaterial::termValue(double range, double weight) const {
+    if (range < 1.0e-10)
+        return 0.0;
+    for (const TermMemo &t : memo)
+        if (t.range == range && t.weight == weight)
+            return t.value;
+    TermMemo &t = memo[nextMemo];
+    nextMemo ^= 1;
+    t.range = range;
+    t.weight = weight;
+    t.value = weight / life(range);
+    return t.value;
+}
+
+// True when (DI + t1) + t2 is surely at most Dmax without computing the term that is not kept.
+// With m < 0 and E0 > 0 a term w (r/E0)^(-1/m) grows with r, so it stays below the rest
+// Dmax - DI - t(other) while r is below r* = E0 (rest/w)^(-m); ranges within 1e-9 of r* (or a
+// rest below 1e-6 Dmax, where rounding of the sums could matter) take the exact sum.
+inline bool FatigueMaterial::belowLimit(double r1, double w1, double r2, double w2) const {
+    if (!(m < 0.0 && E0 > 0.0))
+        return false;
+    const bool known1 = r1 < 1.0e-10 || isMemo(r1, w1), known2 = r2 < 1.0e-10 || isMemo(r2, w2);
+    if (known1 == known2)
+        return false;  // both known: the exact sum is cheap; neither: no bound kept for it
+    const double rKnown = known1 ? r1 : r2, wKnown = known1 ? w1 : w2;
+    const double rVar = known1 ? r2 : r1, wVar = known1 ? w2 : w1;
+    if (!(wVar > 0.0))
+        return false;
+    const double tKnown = termValue(rKnown, wKnown);
+    if (!(criticalDI == DI && criticalKnown == tKnown && criticalWeight == wVar)) {
+        criticalDI = DI;
+        criticalKnown = tKnown;
+        criticalWeight = wVar;
+        const double rest = Dmax - DI - tKnown;
+        criticalRange = rest > 1.0e-6 * Dmax ? E0 * std::pow(rest / wVar, -m) : 0.0;
+    }
+    return rVar < criticalRange * (1.0 - 1.0e-9);
+}
+
+inline bool FatigueMaterial::isMemo(double range, double weight) const {
+    for (const TermMemo &t : memo)
+        if (t.range == range && t.weight == weight)
+            return true;
+    return false;
+}
+
+double FatigueMaterial::getDamageLevel() const { return damageLevel(); }
+
+inline double FatigueMaterial::damageLevel() const {
+    if (levelPending) {
+        DL = DI + termValue(levelTerms[0], levelTerms[1]);
+        DL += termValue(levelTerms[2], levelTerms[3]);
+        levelPending = false;
+    }
+    return DL;
+}
 
 int FatigueMaterial::setTrialStrain(double strain, double rate) {
     trialStrain = strain;
@@ -59,6 +119,7 @@ int FatigueMaterial::commitState() {
         failed = true;
         errorStream << "FatigueMaterial: material tag " << getTag() << " failed from excessive strain\n";
         DI = DL = Dmax;
+        levelPending = false;
         return 0;
     }
     if (started == 0) {
@@ -117,6 +178,7 @@ int FatigueMaterial::commitState() {
             }
         }
         DL = DI;
+        levelPending = false;
         if (DI >= Dmax) {
             failed = true;
             errorStream << "FatigueMaterial: material tag " << getTag() << " failed at peak\n";
@@ -125,36 +187,53 @@ int FatigueMaterial::commitState() {
         }
     }
 
-    // the damage of the cycle still open at the committed strain
+    // the damage of the cycle still open at the committed strain: DL = (DI + first) + second
     if (!failed) {
-        auto term = [this](double range, double weight, double &recRange, double &recWeight) {
-            if (range < 1.0e-10) {
-                recRange = recWeight = 0.0;
-                return 0.0;
-            }
-            recRange = range;
-            recWeight = weight;
-            return weight / life(range);
+        auto record = [](double range, double weight, double &recRange, double &recWeight) {
+            recRange = range < 1.0e-10 ? 0.0 : range;
+            recWeight = range < 1.0e-10 ? 0.0 : weight;
         };
+        double r1 = 0.0, w1 = 0.0, r2 = 0.0, w2 = 0.0;
+        bool open = true;
         if (peakB == 0.0 && peakC == 0.0 && peakD == 0.0) {
             rangeX = std::fabs(trialStrain - peakA);
-            DL = DI + term(rangeX, 0.5, pendingRange1, pendingWeight1);
+            r1 = rangeX, w1 = 0.5;
+            record(r1, w1, pendingRange1, pendingWeight1);
             pendingRange2 = pendingWeight2 = 0.0;
         } else if (peakB != 0.0 && peakC == 0.0 && peakD == 0.0) {
             rangeX = std::fabs(trialStrain - peakB);
-            DL = DI + term(rangeX, 0.5, pendingRange1, pendingWeight1);
-            DL += term(rangePrev, 0.5, pendingRange2, pendingWeight2);
+            r1 = rangeX, w1 = 0.5, r2 = rangePrev, w2 = 0.5;
+            record(r1, w1, pendingRange1, pendingWeight1);
+            record(r2, w2, pendingRange2, pendingWeight2);
         } else if (peakB != 0.0 && peakC != 0.0 && peakD == 0.0) {
             if (std::fabs(peakA - trialStrain) <= std::fabs(peakA - peakB)) {
-                DL = DI + term(std::fabs(peakC - trialStrain), 1.0, pendingRange2, pendingWeight2);
-                DL += term(std::fabs(peakA - peakB), 0.5, pendingRange1, pendingWeight1);
+                r1 = std::fabs(peakC - trialStrain), w1 = 1.0, r2 = std::fabs(peakA - peakB), w2 = 0.5;
+                record(r1, w1, pendingRange2, pendingWeight2);
+                record(r2, w2, pendingRange1, pendingWeight1);
             } else {
                 rangeX = std::fabs(trialStrain - peakA);
-                DL = DI + term(rangePrev, 1.0, pendingRange2, pendingWeight2);
-                DL += term(rangeX, 0.5, pendingRange1, pendingWeight1);
+                r1 = rangePrev, w1 = 1.0, r2 = rangeX, w2 = 0.5;
+                record(r1, w1, pendingRange2, pendingWeight2);
+                record(r2, w2, pendingRange1, pendingWeight1);
             }
+        } else {
+            open = false;  // DL stays as it was
         }
-        if (DL > Dmax && component->getStress() > 0.0) {
+        bool exceeds;
+        if (open && belowLimit(r1, w1, r2, w2)) {
+            // surely DL <= Dmax: the level is summed only when asked for
+            levelPending = true;
+            levelTerms[0] = r1, levelTerms[1] = w1, levelTerms[2] = r2, levelTerms[3] = w2;
+            exceeds = false;
+        } else {
+            if (open) {
+                DL = DI + termValue(r1, w1);
+                DL += termValue(r2, w2);
+                levelPending = false;
+            }
+            exceeds = damageLevel() > Dmax;
+        }
+        if (exceeds && component->getStress() > 0.0) {
             DI = DL;
             failed = true;
             errorStream << "FatigueMaterial: material tag " << getTag() << " failed at pseudo peak\n";
@@ -241,12 +320,12 @@ int FatigueMaterial::getResponse(int responseID, Information &info) {
 
 void FatigueMaterial::Print(TVL_Stream &s, int flag) {
     if (flag == 100) {
-        s << DL << "\n";
+        s << damageLevel() << "\n";
         return;
     }
     s << "FatigueMaterial tag: " << getTag() << "\n";
     s << "\tMaterial: " << component->getTag() << "\n";
     s << "\tDI: " << DI << " Dmax: " << Dmax << "\n";
     s << "\tE0: " << E0 << " m: " << m << "\n";
-    s << "\tDL: " << DL << "\n";
+    s << "\tDL: " << damageLevel() << "\n";
 }

@@ -41,14 +41,18 @@ class FatigueMaterial : public UniaxialMaterial {
 
     bool hasFailed() const { return failed; }
     double getDamageIndex() const { return DI; }
-    double getDamageLevel() const { return DL; }
+    double getDamageLevel() const;
 
   private:
-    double life(double range) const;  // |N(range)|
+    inline double life(double range) const;  // |N(range)|
+    inline double termValue(double range, double weight) const;
+    inline bool isMemo(double range, double weight) const;
+    inline bool belowLimit(double r1, double w1, double r2, double w2) const;
+    inline double damageLevel() const;
     void clearCounting();
 
     UniaxialMaterial *component;
-    double DI, DL, Dmax, E0, m, minStrain, maxStrain;
+    double DI, Dmax, E0, m, minStrain, maxStrain;
     double rangeX, rangePrev, peakA, peakB, peakC, peakD;
     int peakCount, firstPeakFound, reserved;
     double slope, slopePrev, strainPrev;
@@ -56,6 +60,18 @@ class FatigueMaterial : public UniaxialMaterial {
     bool failed;
     double trialStrain;
     double cycleRange, cycleWeight, pendingRange1, pendingWeight1, pendingRange2, pendingWeight2;
+    // DL is summed lazily from levelTerms (r1, w1, r2, w2) while levelPending; the commit only
+    // needs to know that it stays at most Dmax
+    mutable double DL;
+    mutable bool levelPending = false;
+    double levelTerms[4] = {0.0, 0.0, 0.0, 0.0};
+    struct TermMemo {
+        double range = -1.0, weight = 0.0, value = 0.0;
+    };
+    mutable TermMemo memo[2];
+    mutable int nextMemo = 0;
+    // the bound r* of belowLimit for (DI, known term, weight of the other)
+    mutable double criticalDI = -1.0, criticalKnown = -1.0, criticalWeight = -1.0, criticalRange = 0.0;
 };
 
 #endif

@@ -187,11 +187,8 @@ int Bilinear::commitState() {
     trialInfo(1) = committed[fP];
     trialInfo(2) = committed[kUnload];
     for (DamageModel *m : models)
-        if (m != nullptr) {
-            m->setTrial(trialInfo);
-            m->getDamage();  // the models that record their index in getDamage need it
-            m->commitState();
-        }
+        if (m != nullptr)
+            m->commitTrial(trialInfo);
     return 0;
 }
 
