@@ -25,6 +25,7 @@ FatigueMaterial::~FatigueMaterial() { delete component; }
 void FatigueMaterial::clearCounting() {
     DI = DL = 0.0;
     levelPending = false;
+    countingEpoch++;
     rangeX = rangePrev = peakA = peakB = peakC = peakD = 0.0;
     peakCount = firstPeakFound = reserved = 0;
     slope = slopePrev = strainPrev = 0.0;
@@ -34,60 +35,30 @@ void FatigueMaterial::clearCounting() {
 
 inline double FatigueMaterial::life(double range) const { return std::fabs(std::pow(range / E0, 1.0 / m)); }
 
-// weight / N(range), 0 below a range of 1e-10; the last two values are kept, since between two
-// reversals one of the two open-cycle terms keeps its range.
+// weight / N(range), 0 below a range of 1e-10
 inline double FatigueMaterial::termValue(double range, double weight) const {
-    if (range < 1.0e-10)
-        return 0.0;
-    for (const TermMemo &t : memo)
-        if (t.range == range && t.weight == weight)
-            return t.value;
-    TermMemo &t = memo[nextMemo];
-    nextMemo ^= 1;
-    t.range = range;
-    t.weight = weight;
-    t.value = weight / life(range);
-    return t.value;
+    return range < 1.0e-10 ? 0.0 : weight / life(range);
 }
 
-// True when (DI + t1) + t2 is surely at most Dmax without computing the term that is not kept.
-// With m < 0 and E0 > 0 a term w (r/E0)^(-1/m) grows with r, so it stays below the rest
-// Dmax - DI - t(other) while r is below r* = E0 (rest/w)^(-m); ranges within 1e-9 of r* (or a
-// rest below 1e-6 Dmax, where rounding of the sums could matter) take the exact sum.
-inline bool FatigueMaterial::belowLimit(double r1, double w1, double r2, double w2) const {
-    if (!(m < 0.0 && E0 > 0.0))
-        return false;
-    const bool known1 = r1 < 1.0e-10 || isMemo(r1, w1), known2 = r2 < 1.0e-10 || isMemo(r2, w2);
-    if (known1 == known2)
-        return false;  // both known: the exact sum is cheap; neither: no bound kept for it
-    const double rKnown = known1 ? r1 : r2, wKnown = known1 ? w1 : w2;
-    const double rVar = known1 ? r2 : r1, wVar = known1 ? w2 : w1;
-    if (!(wVar > 0.0))
-        return false;
-    const double tKnown = termValue(rKnown, wKnown);
-    if (!(criticalDI == DI && criticalKnown == tKnown && criticalWeight == wVar)) {
-        criticalDI = DI;
-        criticalKnown = tKnown;
-        criticalWeight = wVar;
-        const double rest = Dmax - DI - tKnown;
-        criticalRange = rest > 1.0e-6 * Dmax ? E0 * std::pow(rest / wVar, -m) : 0.0;
-    }
-    return rVar < criticalRange * (1.0 - 1.0e-9);
-}
-
-inline bool FatigueMaterial::isMemo(double range, double weight) const {
-    for (const TermMemo &t : memo)
-        if (t.range == range && t.weight == weight)
-            return true;
-    return false;
+// The fixed term of an open-cycle case and the bound r* on the moving range below which DL stays
+// at most Dmax. With m < 0 and E0 > 0 a term w (r/E0)^(-1/m) grows with r, so it stays below the
+// rest Dmax - DI - fixed while r < r* = E0 (rest/w)^(-m); ranges within 1e-9 of r* (or a rest
+// below 1e-6 Dmax, where rounding of the sums could matter) take the exact sum.
+inline void FatigueMaterial::setBound(int openCase, double rFixed, double wFixed, double wMoving) {
+    boundCase = openCase;
+    boundEpoch = countingEpoch;
+    levelFixed = termValue(rFixed, wFixed);
+    const double rest = Dmax - DI - levelFixed;
+    boundRange = (m < 0.0 && E0 > 0.0 && wMoving > 0.0 && rest > 1.0e-6 * Dmax) ? E0 * std::pow(rest / wMoving, -m) : 0.0;
 }
 
 double FatigueMaterial::getDamageLevel() const { return damageLevel(); }
 
 inline double FatigueMaterial::damageLevel() const {
     if (levelPending) {
-        DL = DI + termValue(levelTerms[0], levelTerms[1]);
-        DL += termValue(levelTerms[2], levelTerms[3]);
+        const double moving = termValue(levelMoving, levelWeight);
+        DL = DI + (levelMovingFirst ? moving : levelFixed);
+        DL += levelMovingFirst ? levelFixed : moving;
         levelPending = false;
     }
     return DL;
@@ -123,6 +94,7 @@ int FatigueMaterial::commitState() {
         return 0;
     }
     if (started == 0) {
+        countingEpoch++;
         peakA = strainPrev = trialStrain;
         started = 1;
         peakCount = 0;
@@ -134,6 +106,7 @@ int FatigueMaterial::commitState() {
 
     // a reversal of the committed strain: strainPrev is a peak
     if (sign(slopePrev) != 0 && sign(slopePrev) != sign(slope)) {
+        countingEpoch++;
         if (firstPeakFound == 0) {
             peakB = strainPrev;
             firstPeakFound = 1;
@@ -187,51 +160,55 @@ int FatigueMaterial::commitState() {
         }
     }
 
-    // the damage of the cycle still open at the committed strain: DL = (DI + first) + second
+    // the damage of the cycle still open at the committed strain: DL = (DI + first) + second, one
+    // of the two terms following the committed strain, the other fixed until the next reversal
     if (!failed) {
         auto record = [](double range, double weight, double &recRange, double &recWeight) {
             recRange = range < 1.0e-10 ? 0.0 : range;
             recWeight = range < 1.0e-10 ? 0.0 : weight;
         };
-        double r1 = 0.0, w1 = 0.0, r2 = 0.0, w2 = 0.0;
-        bool open = true;
+        int openCase = 0;
+        bool movingFirst = true;
+        double rMoving = 0.0, wMoving = 0.0, rFixed = 0.0, wFixed = 0.0;
         if (peakB == 0.0 && peakC == 0.0 && peakD == 0.0) {
             rangeX = std::fabs(trialStrain - peakA);
-            r1 = rangeX, w1 = 0.5;
-            record(r1, w1, pendingRange1, pendingWeight1);
+            openCase = 1, rMoving = rangeX, wMoving = 0.5;
+            record(rMoving, wMoving, pendingRange1, pendingWeight1);
             pendingRange2 = pendingWeight2 = 0.0;
         } else if (peakB != 0.0 && peakC == 0.0 && peakD == 0.0) {
             rangeX = std::fabs(trialStrain - peakB);
-            r1 = rangeX, w1 = 0.5, r2 = rangePrev, w2 = 0.5;
-            record(r1, w1, pendingRange1, pendingWeight1);
-            record(r2, w2, pendingRange2, pendingWeight2);
+            openCase = 2, rMoving = rangeX, wMoving = 0.5, rFixed = rangePrev, wFixed = 0.5;
+            record(rMoving, wMoving, pendingRange1, pendingWeight1);
+            record(rFixed, wFixed, pendingRange2, pendingWeight2);
         } else if (peakB != 0.0 && peakC != 0.0 && peakD == 0.0) {
             if (std::fabs(peakA - trialStrain) <= std::fabs(peakA - peakB)) {
-                r1 = std::fabs(peakC - trialStrain), w1 = 1.0, r2 = std::fabs(peakA - peakB), w2 = 0.5;
-                record(r1, w1, pendingRange2, pendingWeight2);
-                record(r2, w2, pendingRange1, pendingWeight1);
+                openCase = 3, rMoving = std::fabs(peakC - trialStrain), wMoving = 1.0;
+                rFixed = std::fabs(peakA - peakB), wFixed = 0.5;
+                record(rMoving, wMoving, pendingRange2, pendingWeight2);
+                record(rFixed, wFixed, pendingRange1, pendingWeight1);
             } else {
                 rangeX = std::fabs(trialStrain - peakA);
-                r1 = rangePrev, w1 = 1.0, r2 = rangeX, w2 = 0.5;
-                record(r1, w1, pendingRange2, pendingWeight2);
-                record(r2, w2, pendingRange1, pendingWeight1);
+                openCase = 4, movingFirst = false, rFixed = rangePrev, wFixed = 1.0, rMoving = rangeX, wMoving = 0.5;
+                record(rFixed, wFixed, pendingRange2, pendingWeight2);
+                record(rMoving, wMoving, pendingRange1, pendingWeight1);
             }
-        } else {
-            open = false;  // DL stays as it was
         }
         bool exceeds;
-        if (open && belowLimit(r1, w1, r2, w2)) {
-            // surely DL <= Dmax: the level is summed only when asked for
-            levelPending = true;
-            levelTerms[0] = r1, levelTerms[1] = w1, levelTerms[2] = r2, levelTerms[3] = w2;
-            exceeds = false;
-        } else {
-            if (open) {
-                DL = DI + termValue(r1, w1);
-                DL += termValue(r2, w2);
-                levelPending = false;
+        if (openCase != 0) {
+            if (boundCase != openCase || boundEpoch != countingEpoch)
+                setBound(openCase, rFixed, wFixed, wMoving);
+            levelMoving = rMoving;
+            levelWeight = wMoving;
+            levelMovingFirst = movingFirst;
+            if (rMoving < boundRange * (1.0 - 1.0e-9)) {
+                levelPending = true;  // surely DL <= Dmax: summed only when asked for
+                exceeds = false;
+            } else {
+                levelPending = true;
+                exceeds = damageLevel() > Dmax;
             }
-            exceeds = damageLevel() > Dmax;
+        } else {
+            exceeds = damageLevel() > Dmax;  // DL stays as it was
         }
         if (exceeds && component->getStress() > 0.0) {
             DI = DL;

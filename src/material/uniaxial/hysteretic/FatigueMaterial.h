@@ -46,8 +46,7 @@ class FatigueMaterial : public UniaxialMaterial {
   private:
     inline double life(double range) const;  // |N(range)|
     inline double termValue(double range, double weight) const;
-    inline bool isMemo(double range, double weight) const;
-    inline bool belowLimit(double r1, double w1, double r2, double w2) const;
+    inline void setBound(int openCase, double rFixed, double wFixed, double wMoving);
     inline double damageLevel() const;
     void clearCounting();
 
@@ -60,18 +59,17 @@ class FatigueMaterial : public UniaxialMaterial {
     bool failed;
     double trialStrain;
     double cycleRange, cycleWeight, pendingRange1, pendingWeight1, pendingRange2, pendingWeight2;
-    // DL is summed lazily from levelTerms (r1, w1, r2, w2) while levelPending; the commit only
-    // needs to know that it stays at most Dmax
+    // While levelPending, DL = (DI + first) + second is summed when asked for from the moving
+    // term (levelMoving, levelWeight) and the fixed one (levelFixed); levelMovingFirst gives the order.
     mutable double DL;
     mutable bool levelPending = false;
-    double levelTerms[4] = {0.0, 0.0, 0.0, 0.0};
-    struct TermMemo {
-        double range = -1.0, weight = 0.0, value = 0.0;
-    };
-    mutable TermMemo memo[2];
-    mutable int nextMemo = 0;
-    // the bound r* of belowLimit for (DI, known term, weight of the other)
-    mutable double criticalDI = -1.0, criticalKnown = -1.0, criticalWeight = -1.0, criticalRange = 0.0;
+    bool levelMovingFirst = true;
+    double levelMoving = 0.0, levelWeight = 0.0, levelFixed = 0.0;
+    // the fixed term and the bound on the moving range, for one open-cycle case between two
+    // reversals (countingEpoch counts the changes of the peaks and of DI)
+    int boundCase = 0;
+    long countingEpoch = 0, boundEpoch = -1;
+    double boundRange = 0.0;
 };
 
 #endif
