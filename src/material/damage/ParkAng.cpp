@@ -22,7 +22,8 @@ bool ParkAng::checkArguments(double, double, double sy) {
     return true;
 }
 
-inline int ParkAng::step(const Vector &v, double *t) const {
+template <bool commit>
+inline int ParkAng::step(const Vector &v) {
     if (v.Size() != 3) {
         errorStream << "WARNING: ParkAng::setTrial Wrong vector size for trial data" << "\n";
         return -1;
@@ -36,16 +37,25 @@ inline int ParkAng::step(const Vector &v, double *t) const {
     const double Ep = (K != 0.0) ? E - 0.5 * F * F / K : E;
     const double dMax = std::fabs(d) > std::fabs(committed[MaxDefo]) ? std::fabs(d) : std::fabs(committed[MaxDefo]);
     const double index = Ep * energyFactor + dMax * defoFactor;
-    t[Force] = F;
-    t[Defo] = d;
-    t[Stiff] = K;
-    t[Energy] = E;
-    t[MaxDefo] = dMax;
-    t[Damage] = index >= committed[Damage] ? index : committed[Damage];
+    const double D = index >= committed[Damage] ? index : committed[Damage];
+    // stored from registers into both records: no copy reads the fresh trial entries back
+    auto store = [&](double *t) {
+        t[Force] = F;
+        t[Defo] = d;
+        t[Stiff] = K;
+        t[Energy] = E;
+        t[MaxDefo] = dMax;
+        t[Damage] = D;
+    };
+    store(trial);
+    if (commit) {
+        std::memcpy(lastCommitted, committed, sizeof committed);
+        store(committed);
+    }
     return 0;
 }
 
-int ParkAng::setTrial(const Vector &v) { return step(v, trial); }
+int ParkAng::setTrial(const Vector &v) { return step<false>(v); }
 
 double ParkAng::getDamage() { return trial[Damage]; }
 double ParkAng::getPosDamage() { return trial[Damage]; }
@@ -116,14 +126,10 @@ void ParkAng::Print(TVL_Stream &s, int) {
     s << "  DeltaU: " << deltaU << " Beta: " << beta << "  SigmaY: " << sigmaY << "\n";
 }
 
-// The new record goes to trial and committed from registers (getDamage only reads it here).
+// getDamage only reads the trial index here
 int ParkAng::commitTrial(const Vector &v) {
-    double t[N];
-    const int r = step(v, t);
+    const int r = step<true>(v);
     if (r < 0)
-        std::memcpy(t, trial, sizeof t);
-    std::memcpy(lastCommitted, committed, sizeof committed);
-    std::memcpy(trial, t, sizeof t);
-    std::memcpy(committed, t, sizeof t);
+        commitState();
     return r;
 }
