@@ -13,6 +13,13 @@ Response *DamageModel::setResponse(const char **argv, int argc) {
     return nullptr;
 }
 
+int DamageModel::commitTrial(const Vector &v) {
+    const int r = setTrial(v);
+    getDamage();
+    const int c = commitState();
+    return r < 0 ? r : c;
+}
+
 int DamageModel::getResponse(int responseID, Information &info) {
     if (responseID == 1)
         return info.setDouble(getDamage());

@@ -21,7 +21,7 @@ bool HystereticEnergy::checkArguments(double et, double cp) {
     return true;
 }
 
-double HystereticEnergy::share(double H, double remaining) const {
+inline double HystereticEnergy::share(double H, double remaining) const {
     double ratio = remaining > 0.0 ? H / remaining : 1.0;
     if (!(ratio > 0.0))
         ratio = 0.0;
@@ -30,7 +30,7 @@ double HystereticEnergy::share(double H, double remaining) const {
     return Cpower == 1.0 ? ratio : std::pow(ratio, Cpower);
 }
 
-int HystereticEnergy::setTrial(const Vector &v) {
+inline int HystereticEnergy::step(const Vector &v) {
     if (v.Size() < 3) {
         errorStream << "WARNING: HystereticEnergy::setTrial Wrong vector size for trial data" << "\n";
         return -1;
@@ -82,7 +82,7 @@ int HystereticEnergy::setTrial(const Vector &v) {
 }
 
 // The half cycle closed in this trial step enters only after it is committed.
-double HystereticEnergy::getDamage() {
+inline double HystereticEnergy::damage() {
     const double d = trial[Share], Dc = committed[CycleDamage];
     double D = d + Dc - d * Dc;
     if (committed[Damage] > D)
@@ -94,9 +94,16 @@ double HystereticEnergy::getDamage() {
 double HystereticEnergy::getPosDamage() { return getDamage(); }
 double HystereticEnergy::getNegDamage() { return getDamage(); }
 
-int HystereticEnergy::commitState() {
+inline void HystereticEnergy::shift() {
     std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
+}
+
+int HystereticEnergy::setTrial(const Vector &v) { return step(v); }
+double HystereticEnergy::getDamage() { return damage(); }
+
+int HystereticEnergy::commitState() {
+    shift();
     return 0;
 }
 
@@ -147,4 +154,11 @@ int HystereticEnergy::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; 
 void HystereticEnergy::Print(TVL_Stream &s, int) {
     s << "HystereticEnergy tag: " << getTag() << "\n";
     s << "  Etotal: " << Etotal << " Cpower: " << Cpower << "\n";
+}
+
+int HystereticEnergy::commitTrial(const Vector &v) {
+    const int r = step(v);
+    damage();
+    shift();
+    return r;
 }

@@ -19,6 +19,7 @@ class HystereticEnergy : public DamageModel {
     double getPosDamage() override;
     double getNegDamage() override;
     int commitState() override;
+    int commitTrial(const Vector &trialVector) override;
     int revertToLastCommit() override;
     int revertToStart() override;
     DamageModel *getCopy() override;
@@ -30,9 +31,13 @@ class HystereticEnergy : public DamageModel {
     const char *classTypeName() const override { return "HystereticEnergy"; }
 
   private:
+    // the bodies of setTrial, getDamage and commitState, inlined into commitTrial
+    inline int step(const Vector &trialVector);
+    inline double damage();
+    inline void shift();
     enum { Defo, Force, Stiff, Energy, HalfEnergy, Share, CycleDamage, Damage, N };
     // (H / remaining capacity)^Cpower, the ratio limited to [0, 1] (a spent capacity counts as 1)
-    double share(double H, double remaining) const;
+    inline double share(double H, double remaining) const;
     double Etotal, Cpower;
     double trial[N], committed[N], lastCommitted[N];
 };

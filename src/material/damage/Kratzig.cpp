@@ -27,7 +27,7 @@ Kratzig::Kratzig(int tag, double pos, double neg) : DamageModel(tag, 3), ultimat
     revertToStart();
 }
 
-int Kratzig::setTrial(const Vector &v) {
+inline int Kratzig::step(const Vector &v) {
     if (v.Size() < 3) {
         errorStream << "WARNING: Kratzig::setTrial Wrong vector size for trial data" << "\n";
         return -1;
@@ -116,9 +116,15 @@ double Kratzig::getNegDamage() {
            (std::fabs(ultimateNegDisp) + std::fabs(trial[NegFollower]));
 }
 
-int Kratzig::commitState() {
+inline void Kratzig::shift() {
     std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
+}
+
+int Kratzig::setTrial(const Vector &v) { return step(v); }
+
+int Kratzig::commitState() {
+    shift();
     return 0;
 }
 
@@ -176,4 +182,10 @@ int Kratzig::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 void Kratzig::Print(TVL_Stream &s, int) {
     s << "CumulativePeak tag: " << getTag() << "\n";
     s << " UltimatePosValue: " << ultimatePosDisp << " UltimateNegValue: " << ultimateNegDisp << "\n";
+}
+
+int Kratzig::commitTrial(const Vector &v) {
+    const int r = step(v);
+    shift();
+    return r;
 }

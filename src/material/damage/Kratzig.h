@@ -21,6 +21,7 @@ class Kratzig : public DamageModel {
     double getPosDamage() override;
     double getNegDamage() override;
     int commitState() override;
+    int commitTrial(const Vector &trialVector) override;
     int revertToLastCommit() override;
     int revertToStart() override;
     DamageModel *getCopy() override;
@@ -32,6 +33,9 @@ class Kratzig : public DamageModel {
     const char *classTypeName() const override { return "Kratzig"; }
 
   private:
+    // the bodies of setTrial and commitState, inlined into commitTrial
+    inline int step(const Vector &trialVector);
+    inline void shift();
     enum { Defo, Force, Stiff, PosFollower, PosPrimary, NegFollower, NegPrimary, PosPeak, NegPeak, Damage, N };
     double ultimatePosDisp, ultimateNegDisp;
     double trial[N], committed[N], lastCommitted[N];

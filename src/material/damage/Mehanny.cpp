@@ -26,16 +26,24 @@ bool Mehanny::checkArguments(double a, double b, double g, double pos, double, d
     return true;
 }
 
+namespace {
+// x^p, skipping the power for the common exponent 1 (same result)
+double power(double x, double p) { return p == 1.0 ? x : std::pow(x, p); }
+}  // namespace
+
 Mehanny::Mehanny(int tag, double a, double b, double g, double pos, double neg, double absTol, double relTol,
                  double posMod, double negMod)
     : DamageModel(tag, 4), Alpha(a), Beta(b), Gamma(g), ultimatePosDisp(pos), ultimateNegDisp(neg),
       AbsTol(absTol < 0.0 ? 1.0 : absTol), RelTol(relTol < 0.0 ? 1.0 : relTol),
       posmodifier(posMod < 0.0 ? 1.0 : posMod), negmodifier(negMod < 0.0 ? 1.0 : negMod) {
     ultimateNegDisp = (neg == 0.0) ? pos : std::fabs(neg);
+    posCapacity = power(ultimatePosDisp, Alpha);
+    negCapacity = power(std::fabs(ultimateNegDisp), Alpha);
+    invGamma = 1.0 / Gamma;
     revertToStart();
 }
 
-int Mehanny::setTrial(const Vector &v) {
+inline int Mehanny::step(const Vector &v) {
     if (v.Size() != 3) {
         errorStream << "WARNING: Mehanny::setTrial Wrong vector size for trial data" << "\n";
         return -1;
@@ -44,7 +52,7 @@ int Mehanny::setTrial(const Vector &v) {
     return processData(x);
 }
 
-int Mehanny::processData(double x) {
+inline int Mehanny::processData(double x) {
     for (int i = Collected; i <= Damage; i++)
         trial[i] = committed[i];
     const double dx = x - committed[PlasticDefo];
@@ -102,37 +110,40 @@ int Mehanny::processData(double x) {
     return 0;
 }
 
-namespace {
-// x^p, skipping the power for the common exponent 1 (same result)
-double power(double x, double p) { return p == 1.0 ? x : std::pow(x, p); }
-}  // namespace
 
-double Mehanny::negIndex() const {
+inline double Mehanny::negIndex() const {
     const double nf = power(std::fabs(trial[NegFollower]), Beta);
-    return power((power(std::fabs(trial[NegPrimary]), Alpha) + nf) / (power(std::fabs(ultimateNegDisp), Alpha) + nf),
+    return power((power(std::fabs(trial[NegPrimary]), Alpha) + nf) / (negCapacity + nf),
                  Gamma);
 }
 
-double Mehanny::posIndex() const {
+inline double Mehanny::posIndex() const {
     const double pf = power(trial[PosFollower], Beta);
-    return power((power(trial[PosPrimary], Alpha) + pf) / (power(ultimatePosDisp, Alpha) + pf), Gamma);
+    return power((power(trial[PosPrimary], Alpha) + pf) / (posCapacity + pf), Gamma);
 }
 
-double Mehanny::getDamage() {
-    double D = power(negIndex() + posIndex(), 1.0 / Gamma);
+inline double Mehanny::damage() {
+    double D = power(negIndex() + posIndex(), invGamma);
     if (committed[Damage] > D)
         D = committed[Damage];
     trial[Damage] = D;
     return D;
 }
 
-double Mehanny::getPosDamage() { return power(negmodifier * negIndex() + posIndex(), 1.0 / Gamma); }
+double Mehanny::getPosDamage() { return power(negmodifier * negIndex() + posIndex(), invGamma); }
 
-double Mehanny::getNegDamage() { return power(negIndex() + posmodifier * posIndex(), 1.0 / Gamma); }
+double Mehanny::getNegDamage() { return power(negIndex() + posmodifier * posIndex(), invGamma); }
 
-int Mehanny::commitState() {
+inline void Mehanny::shift() {
     std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
+}
+
+int Mehanny::setTrial(const Vector &v) { return step(v); }
+double Mehanny::getDamage() { return damage(); }
+
+int Mehanny::commitState() {
+    shift();
     return 0;
 }
 
@@ -192,4 +203,11 @@ void Mehanny::Print(TVL_Stream &s, int) {
     s << "CumulativePeak tag: " << getTag() << "\n";
     s << "  Alpha: " << Alpha << " Beta: " << Beta << "  Gamma: " << Gamma << "\n";
     s << " UltimatePosValue: " << ultimatePosDisp << " UltimateNegValue: " << ultimateNegDisp << "\n";
+}
+
+int Mehanny::commitTrial(const Vector &v) {
+    const int r = step(v);
+    damage();
+    shift();
+    return r;
 }

@@ -28,6 +28,7 @@ class Mehanny : public DamageModel {
     double getPosDamage() override;
     double getNegDamage() override;
     int commitState() override;
+    int commitTrial(const Vector &trialVector) override;
     int revertToLastCommit() override;
     int revertToStart() override;
     DamageModel *getCopy() override;
@@ -39,12 +40,17 @@ class Mehanny : public DamageModel {
     const char *classTypeName() const override { return "Mehanny"; }
 
   private:
+    // the bodies of setTrial, getDamage and commitState, inlined into commitTrial
+    inline int step(const Vector &trialVector);
+    inline double damage();
+    inline void shift();
     enum { PlasticDefo, Increment, Collected, PosCycle, NegCycle, PosFollower, PosPrimary, NegFollower, NegPrimary,
            Damage, N };
-    int processData(double x);
-    double posIndex() const;
-    double negIndex() const;
+    inline int processData(double x);
+    inline double posIndex() const;
+    inline double negIndex() const;
     double Alpha, Beta, Gamma, ultimatePosDisp, ultimateNegDisp, AbsTol, RelTol, posmodifier, negmodifier;
+    double posCapacity, negCapacity, invGamma;  // ultimatePosDisp^Alpha, |ultimateNegDisp|^Alpha, 1 / Gamma
     double trial[N], committed[N], lastCommitted[N];
 };
 

@@ -120,3 +120,10 @@ void NormalizedPeak::Print(TVL_Stream &s, int) {
     s << "  MaximumValue: " << maxValue << " MinimumValue: " << minValue << "\n";
     s << " Response type: " << responseName.c_str() << "\n";
 }
+
+int NormalizedPeak::commitTrial(const Vector &v) {
+    const int r = NormalizedPeak::setTrial(v);
+    NormalizedPeak::getDamage();
+    const int c = NormalizedPeak::commitState();
+    return r < 0 ? r : c;
+}

@@ -26,6 +26,7 @@ class NormalizedPeak : public DamageModel {
     double getPosDamage() override;
     double getNegDamage() override;
     int commitState() override;
+    int commitTrial(const Vector &trialVector) override;
     int revertToLastCommit() override;
     int revertToStart() override;
     DamageModel *getCopy() override;

@@ -9,7 +9,8 @@
 #include "domain/Information.h"
 #include "material/damage/DamageResponse.h"
 
-ParkAng::ParkAng(int tag, double du, double b, double sy) : DamageModel(tag, 2), deltaU(du), beta(b), sigmaY(sy) {
+ParkAng::ParkAng(int tag, double du, double b, double sy) : DamageModel(tag, 2), deltaU(du), beta(b), sigmaY(sy),
+      defoFactor(1.0 / du), energyFactor(b / sy / du) {
     revertToStart();
 }
 
@@ -21,7 +22,8 @@ bool ParkAng::checkArguments(double, double, double sy) {
     return true;
 }
 
-int ParkAng::setTrial(const Vector &v) {
+template <bool commit>
+inline int ParkAng::step(const Vector &v) {
     if (v.Size() != 3) {
         errorStream << "WARNING: ParkAng::setTrial Wrong vector size for trial data" << "\n";
         return -1;
@@ -34,15 +36,26 @@ int ParkAng::setTrial(const Vector &v) {
     const double E = committed[Energy] + 0.5 * (F + committed[Force]) * (d - committed[Defo]);
     const double Ep = (K != 0.0) ? E - 0.5 * F * F / K : E;
     const double dMax = std::fabs(d) > std::fabs(committed[MaxDefo]) ? std::fabs(d) : std::fabs(committed[MaxDefo]);
-    const double index = Ep * beta / sigmaY / deltaU + dMax / deltaU;
-    trial[Force] = F;
-    trial[Defo] = d;
-    trial[Stiff] = K;
-    trial[Energy] = E;
-    trial[MaxDefo] = dMax;
-    trial[Damage] = index >= committed[Damage] ? index : committed[Damage];
+    const double index = Ep * energyFactor + dMax * defoFactor;
+    const double D = index >= committed[Damage] ? index : committed[Damage];
+    // stored from registers into both records: no copy reads the fresh trial entries back
+    auto store = [&](double *t) {
+        t[Force] = F;
+        t[Defo] = d;
+        t[Stiff] = K;
+        t[Energy] = E;
+        t[MaxDefo] = dMax;
+        t[Damage] = D;
+    };
+    store(trial);
+    if (commit) {
+        std::memcpy(lastCommitted, committed, sizeof committed);
+        store(committed);
+    }
     return 0;
 }
+
+int ParkAng::setTrial(const Vector &v) { return step<false>(v); }
 
 double ParkAng::getDamage() { return trial[Damage]; }
 double ParkAng::getPosDamage() { return trial[Damage]; }
@@ -111,4 +124,12 @@ int ParkAng::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 void ParkAng::Print(TVL_Stream &s, int) {
     s << "ParkAng tag: " << getTag() << "\n";
     s << "  DeltaU: " << deltaU << " Beta: " << beta << "  SigmaY: " << sigmaY << "\n";
+}
+
+// getDamage only reads the trial index here
+int ParkAng::commitTrial(const Vector &v) {
+    const int r = step<true>(v);
+    if (r < 0)
+        commitState();
+    return r;
 }

@@ -18,6 +18,7 @@ class ParkAng : public DamageModel {
     double getPosDamage() override;
     double getNegDamage() override;
     int commitState() override;
+    int commitTrial(const Vector &trialVector) override;
     int revertToLastCommit() override;
     int revertToStart() override;
     DamageModel *getCopy() override;
@@ -29,8 +30,14 @@ class ParkAng : public DamageModel {
     const char *classTypeName() const override { return "ParkAng"; }
 
   private:
+    // The trial record from the committed one (the body of setTrial); with commit the committed
+    // record moves to the last committed one and takes the new values too (the body of
+    // commitState). A refused vector (-1) leaves the trial record as it was.
+    template <bool commit>
+    inline int step(const Vector &trialVector);
     enum { Force, Defo, Stiff, Energy, MaxDefo, Damage, N };
     double deltaU, beta, sigmaY;
+    double defoFactor, energyFactor;  // 1 / deltaU and beta / (sigmaY deltaU)
     double trial[N], committed[N], lastCommitted[N];
 };
 

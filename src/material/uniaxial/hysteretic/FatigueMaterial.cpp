@@ -24,6 +24,8 @@ FatigueMaterial::~FatigueMaterial() { delete component; }
 
 void FatigueMaterial::clearCounting() {
     DI = DL = 0.0;
+    levelPending = false;
+    countingEpoch++;
     rangeX = rangePrev = peakA = peakB = peakC = peakD = 0.0;
     peakCount = firstPeakFound = reserved = 0;
     slope = slopePrev = strainPrev = 0.0;
@@ -31,7 +33,36 @@ void FatigueMaterial::clearCounting() {
     cycleRange = cycleWeight = pendingRange1 = pendingWeight1 = pendingRange2 = pendingWeight2 = 0.0;
 }
 
-double FatigueMaterial::life(double range) const { return std::fabs(std::pow(range / E0, 1.0 / m)); }
+inline double FatigueMaterial::life(double range) const { return std::fabs(std::pow(range / E0, 1.0 / m)); }
+
+// weight / N(range), 0 below a range of 1e-10
+inline double FatigueMaterial::termValue(double range, double weight) const {
+    return range < 1.0e-10 ? 0.0 : weight / life(range);
+}
+
+// The fixed term of an open-cycle case and the bound r* on the moving range below which DL stays
+// at most Dmax. With m < 0 and E0 > 0 a term w (r/E0)^(-1/m) grows with r, so it stays below the
+// rest Dmax - DI - fixed while r < r* = E0 (rest/w)^(-m); ranges within 1e-9 of r* (or a rest
+// below 1e-6 Dmax, where rounding of the sums could matter) take the exact sum.
+inline void FatigueMaterial::setBound(int openCase, double rFixed, double wFixed, double wMoving) {
+    boundCase = openCase;
+    boundEpoch = countingEpoch;
+    levelFixed = termValue(rFixed, wFixed);
+    const double rest = Dmax - DI - levelFixed;
+    boundRange = (m < 0.0 && E0 > 0.0 && wMoving > 0.0 && rest > 1.0e-6 * Dmax) ? E0 * std::pow(rest / wMoving, -m) : 0.0;
+}
+
+double FatigueMaterial::getDamageLevel() const { return damageLevel(); }
+
+inline double FatigueMaterial::damageLevel() const {
+    if (levelPending) {
+        const double moving = termValue(levelMoving, levelWeight);
+        DL = DI + (levelMovingFirst ? moving : levelFixed);
+        DL += levelMovingFirst ? levelFixed : moving;
+        levelPending = false;
+    }
+    return DL;
+}
 
 int FatigueMaterial::setTrialStrain(double strain, double rate) {
     trialStrain = strain;
@@ -59,9 +90,11 @@ int FatigueMaterial::commitState() {
         failed = true;
         errorStream << "FatigueMaterial: material tag " << getTag() << " failed from excessive strain\n";
         DI = DL = Dmax;
+        levelPending = false;
         return 0;
     }
     if (started == 0) {
+        countingEpoch++;
         peakA = strainPrev = trialStrain;
         started = 1;
         peakCount = 0;
@@ -73,6 +106,7 @@ int FatigueMaterial::commitState() {
 
     // a reversal of the committed strain: strainPrev is a peak
     if (sign(slopePrev) != 0 && sign(slopePrev) != sign(slope)) {
+        countingEpoch++;
         if (firstPeakFound == 0) {
             peakB = strainPrev;
             firstPeakFound = 1;
@@ -117,6 +151,7 @@ int FatigueMaterial::commitState() {
             }
         }
         DL = DI;
+        levelPending = false;
         if (DI >= Dmax) {
             failed = true;
             errorStream << "FatigueMaterial: material tag " << getTag() << " failed at peak\n";
@@ -125,36 +160,57 @@ int FatigueMaterial::commitState() {
         }
     }
 
-    // the damage of the cycle still open at the committed strain
+    // the damage of the cycle still open at the committed strain: DL = (DI + first) + second, one
+    // of the two terms following the committed strain, the other fixed until the next reversal
     if (!failed) {
-        auto term = [this](double range, double weight, double &recRange, double &recWeight) {
-            if (range < 1.0e-10) {
-                recRange = recWeight = 0.0;
-                return 0.0;
-            }
-            recRange = range;
-            recWeight = weight;
-            return weight / life(range);
+        auto record = [](double range, double weight, double &recRange, double &recWeight) {
+            recRange = range < 1.0e-10 ? 0.0 : range;
+            recWeight = range < 1.0e-10 ? 0.0 : weight;
         };
+        int openCase = 0;
+        bool movingFirst = true;
+        double rMoving = 0.0, wMoving = 0.0, rFixed = 0.0, wFixed = 0.0;
         if (peakB == 0.0 && peakC == 0.0 && peakD == 0.0) {
             rangeX = std::fabs(trialStrain - peakA);
-            DL = DI + term(rangeX, 0.5, pendingRange1, pendingWeight1);
+            openCase = 1, rMoving = rangeX, wMoving = 0.5;
+            record(rMoving, wMoving, pendingRange1, pendingWeight1);
             pendingRange2 = pendingWeight2 = 0.0;
         } else if (peakB != 0.0 && peakC == 0.0 && peakD == 0.0) {
             rangeX = std::fabs(trialStrain - peakB);
-            DL = DI + term(rangeX, 0.5, pendingRange1, pendingWeight1);
-            DL += term(rangePrev, 0.5, pendingRange2, pendingWeight2);
+            openCase = 2, rMoving = rangeX, wMoving = 0.5, rFixed = rangePrev, wFixed = 0.5;
+            record(rMoving, wMoving, pendingRange1, pendingWeight1);
+            record(rFixed, wFixed, pendingRange2, pendingWeight2);
         } else if (peakB != 0.0 && peakC != 0.0 && peakD == 0.0) {
             if (std::fabs(peakA - trialStrain) <= std::fabs(peakA - peakB)) {
-                DL = DI + term(std::fabs(peakC - trialStrain), 1.0, pendingRange2, pendingWeight2);
-                DL += term(std::fabs(peakA - peakB), 0.5, pendingRange1, pendingWeight1);
+                openCase = 3, rMoving = std::fabs(peakC - trialStrain), wMoving = 1.0;
+                rFixed = std::fabs(peakA - peakB), wFixed = 0.5;
+                record(rMoving, wMoving, pendingRange2, pendingWeight2);
+                record(rFixed, wFixed, pendingRange1, pendingWeight1);
             } else {
                 rangeX = std::fabs(trialStrain - peakA);
-                DL = DI + term(rangePrev, 1.0, pendingRange2, pendingWeight2);
-                DL += term(rangeX, 0.5, pendingRange1, pendingWeight1);
+                openCase = 4, movingFirst = false, rFixed = rangePrev, wFixed = 1.0, rMoving = rangeX, wMoving = 0.5;
+                record(rFixed, wFixed, pendingRange2, pendingWeight2);
+                record(rMoving, wMoving, pendingRange1, pendingWeight1);
             }
         }
-        if (DL > Dmax && component->getStress() > 0.0) {
+        bool exceeds;
+        if (openCase != 0) {
+            if (boundCase != openCase || boundEpoch != countingEpoch)
+                setBound(openCase, rFixed, wFixed, wMoving);
+            levelMoving = rMoving;
+            levelWeight = wMoving;
+            levelMovingFirst = movingFirst;
+            if (rMoving < boundRange * (1.0 - 1.0e-9)) {
+                levelPending = true;  // surely DL <= Dmax: summed only when asked for
+                exceeds = false;
+            } else {
+                levelPending = true;
+                exceeds = damageLevel() > Dmax;
+            }
+        } else {
+            exceeds = damageLevel() > Dmax;  // DL stays as it was
+        }
+        if (exceeds && component->getStress() > 0.0) {
             DI = DL;
             failed = true;
             errorStream << "FatigueMaterial: material tag " << getTag() << " failed at pseudo peak\n";
@@ -241,12 +297,12 @@ int FatigueMaterial::getResponse(int responseID, Information &info) {
 
 void FatigueMaterial::Print(TVL_Stream &s, int flag) {
     if (flag == 100) {
-        s << DL << "\n";
+        s << damageLevel() << "\n";
         return;
     }
     s << "FatigueMaterial tag: " << getTag() << "\n";
     s << "\tMaterial: " << component->getTag() << "\n";
     s << "\tDI: " << DI << " Dmax: " << Dmax << "\n";
     s << "\tE0: " << E0 << " m: " << m << "\n";
-    s << "\tDL: " << DL << "\n";
+    s << "\tDL: " << damageLevel() << "\n";
 }

@@ -41,14 +41,17 @@ class FatigueMaterial : public UniaxialMaterial {
 
     bool hasFailed() const { return failed; }
     double getDamageIndex() const { return DI; }
-    double getDamageLevel() const { return DL; }
+    double getDamageLevel() const;
 
   private:
-    double life(double range) const;  // |N(range)|
+    inline double life(double range) const;  // |N(range)|
+    inline double termValue(double range, double weight) const;
+    inline void setBound(int openCase, double rFixed, double wFixed, double wMoving);
+    inline double damageLevel() const;
     void clearCounting();
 
     UniaxialMaterial *component;
-    double DI, DL, Dmax, E0, m, minStrain, maxStrain;
+    double DI, Dmax, E0, m, minStrain, maxStrain;
     double rangeX, rangePrev, peakA, peakB, peakC, peakD;
     int peakCount, firstPeakFound, reserved;
     double slope, slopePrev, strainPrev;
@@ -56,6 +59,17 @@ class FatigueMaterial : public UniaxialMaterial {
     bool failed;
     double trialStrain;
     double cycleRange, cycleWeight, pendingRange1, pendingWeight1, pendingRange2, pendingWeight2;
+    // While levelPending, DL = (DI + first) + second is summed when asked for from the moving
+    // term (levelMoving, levelWeight) and the fixed one (levelFixed); levelMovingFirst gives the order.
+    mutable double DL;
+    mutable bool levelPending = false;
+    bool levelMovingFirst = true;
+    double levelMoving = 0.0, levelWeight = 0.0, levelFixed = 0.0;
+    // the fixed term and the bound on the moving range, for one open-cycle case between two
+    // reversals (countingEpoch counts the changes of the peaks and of DI)
+    int boundCase = 0;
+    long countingEpoch = 0, boundEpoch = -1;
+    double boundRange = 0.0;
 };
 
 #endif

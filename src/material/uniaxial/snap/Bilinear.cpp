@@ -32,6 +32,7 @@ Bilinear::Bilinear(int tag, const double *p, DamageModel *strength, DamageModel 
         r[fCapMinPos] = fCap0Pos;
         r[fCapMaxNeg] = fCap0Neg;
     }
+    setTrialInfo();
 }
 
 Bilinear::~Bilinear() {
@@ -177,26 +178,30 @@ int Bilinear::setTrialStrain(double d, double) {
     t[ek] = delta != 0.0 ? (force - c[fP]) / delta : t[kUnload];
     t[dP] = d;
     t[fP] = force;
+    setTrialInfo();
     return 0;
 }
 
 int Bilinear::commitState() {
     std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
-    trialInfo(0) = committed[dP];
-    trialInfo(1) = committed[fP];
-    trialInfo(2) = committed[kUnload];
     for (DamageModel *m : models)
-        if (m != nullptr) {
-            m->setTrial(trialInfo);
-            m->getDamage();  // the models that record their index in getDamage need it
-            m->commitState();
-        }
+        if (m != nullptr)
+            m->commitTrial(trialInfo);
     return 0;
+}
+
+// (d, F, kUnload) of the trial record for the models at the next commit, filled with the trial
+// itself so that the commit reads entries stored long before
+void Bilinear::setTrialInfo() {
+    trialInfo(0) = trial[dP];
+    trialInfo(1) = trial[fP];
+    trialInfo(2) = trial[kUnload];
 }
 
 int Bilinear::revertToLastCommit() {
     std::memcpy(trial, committed, sizeof trial);
+    setTrialInfo();
     for (DamageModel *m : models)
         if (m != nullptr)
             m->revertToLastCommit();
@@ -218,6 +223,7 @@ int Bilinear::revertToStart() {
     for (DamageModel *m : models)
         if (m != nullptr)
             m->revertToStart();
+    setTrialInfo();
     return 0;
 }
 
@@ -229,6 +235,7 @@ UniaxialMaterial *Bilinear::getCopy() {
     std::memcpy(copy->committed, committed, sizeof committed);
     std::memcpy(copy->lastCommitted, lastCommitted, sizeof lastCommitted);
     copy->parameterID = parameterID;
+    copy->setTrialInfo();
     return copy;
 }
 

@@ -21,18 +21,12 @@ int PinchingDamage::commitState() {
     trialInfo(0) = committed[dP];
     trialInfo(1) = committed[fP];
     trialInfo(2) = committed[kUnload];
-    if (models[Stiffness] != nullptr) {
-        models[Stiffness]->setTrial(trialInfo);
-        models[Stiffness]->getDamage();  // the models that record their index in getDamage need it
-        models[Stiffness]->commitState();
-    }
+    if (models[Stiffness] != nullptr)
+        models[Stiffness]->commitTrial(trialInfo);
     trialInfo(2) = 0.0;
     for (int which : {Strength, Accelerated, Capping})
-        if (models[which] != nullptr) {
-            models[which]->setTrial(trialInfo);
-            models[which]->getDamage();
-            models[which]->commitState();
-        }
+        if (models[which] != nullptr)
+            models[which]->commitTrial(trialInfo);
     return 0;
 }
 

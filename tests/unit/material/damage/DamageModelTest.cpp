@@ -292,3 +292,29 @@ TEST(DamageModels, CopyRevertAndRefusedVectorsKeepTheHistory) {
             EXPECT_DOUBLE_EQ(step(*m, h[i]), step(*fresh, h[i]));
     }
 }
+
+// A material commits its models with commitTrial; it must leave every model exactly where
+// setTrial, getDamage and commitState leave it, also after a refused vector (the committed record
+// then takes the unchanged trial) and for the pos/neg indices and the copies made later.
+TEST(DamageModels, CommitTrialIsTheThreeCallStep) {
+    const std::vector<Point> h = cyclicHistory();
+    for (const ModelCase &c : modelCases()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<DamageModel> fused(c.make()), plain(c.make());
+        for (size_t i = 0; i < h.size(); i++) {
+            const Vector v = i == 25 ? Vector(2) : trialVector(h[i]);
+            const int rf = fused->commitTrial(v);
+            const int rp = plain->setTrial(v);
+            plain->getDamage();
+            plain->commitState();
+            EXPECT_EQ(rf, rp) << "step " << i;
+            EXPECT_EQ(fused->getDamage(), plain->getDamage()) << "step " << i;
+            EXPECT_EQ(fused->getPosDamage(), plain->getPosDamage()) << "step " << i;
+            EXPECT_EQ(fused->getNegDamage(), plain->getNegDamage()) << "step " << i;
+        }
+        EXPECT_GT(plain->getDamage(), 0.0);
+        std::unique_ptr<DamageModel> a(fused->getCopy()), b(plain->getCopy());
+        for (int i = 0; i < 10; i++)
+            EXPECT_EQ(step(*a, h[i]), step(*b, h[i])) << "copy step " << i;
+    }
+}

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <memory>
 
+#include "core/DummyStream.h"
+#include "core/Vector.h"
 #include "domain/Information.h"
 #include "material/backbone/HystereticBackbone.h"
 #include "material/uniaxial/ElasticMaterial.h"
 #include "material/uniaxial/hysteretic/BackboneMaterial.h"
 #include "material/uniaxial/hysteretic/FatigueMaterial.h"
 #include "material/uniaxial/hysteretic/HyperbolicGapMaterial.h"
+#include "recorder/Response.h"
 
 namespace {
 double commitAt(UniaxialMaterial &m, double e) {
@@ -163,4 +166,43 @@ TEST(Backbone, StressIsReadOffTheCurveWithoutHistory) {
     EXPECT_NEAR(copy->getStress(), m.getStress(), 1e-15);
     clearHystereticBackbones();
     EXPECT_NEAR(copy->getTangent(), 1.0e4 / std::pow(std::cosh(1.0), 2.0), 1e-9);  // its own copy
+}
+
+// The level is summed only when asked for while it surely stays below Dmax. On a growing,
+// irregular history it must still equal DI + sum w / N(r) over the open-cycle records at every
+// commit, and no commit may pass Dmax with a positive stress without failing.
+TEST(Fatigue, LevelFromTheOpenCycleRecordsAtEveryCommit) {
+    ElasticMaterial elastic(1, 1000.0);
+    for (double Dmax : {1.0, 0.3}) {
+        SCOPED_TRACE(Dmax);
+        FatigueMaterial f(2, elastic, Dmax, 0.05, -0.5);
+        const char *words[1] = {"cyclesAndRange"};
+        DummyStream out;
+        std::unique_ptr<Response> records(f.setResponse(words, 1, out));
+        ASSERT_NE(records, nullptr);
+        auto life = [](double r) { return std::pow(r / 0.05, 1.0 / -0.5); };
+        int failedAt = -1, checked = 0;
+        for (int i = 0; i < 20000; i++) {
+            const double x = 0.0001 * (1.0 + 0.002 * i) * (std::sin(0.37 * i) + 0.3 * std::sin(1.3 * i));
+            f.setTrialStrain(x);
+            const double stress = f.getStress();
+            f.commitState();
+            if (f.hasFailed()) {
+                failedAt = i;
+                break;
+            }
+            ASSERT_EQ(records->getResponse(), 0);
+            const Vector &r = *records->getInformation().theVector;
+            double level = f.getDamageIndex();
+            for (int k : {2, 4})
+                if (r(k) > 0.0)
+                    level += r(k) / life(r(k + 1));
+            EXPECT_NEAR(f.getDamageLevel(), level, 1e-12 * (1.0 + level)) << "commit " << i;
+            EXPECT_FALSE(level > Dmax && stress > 0.0) << "commit " << i << " passed Dmax without failing";
+            checked++;
+        }
+        EXPECT_GT(checked, 1000);
+        ASSERT_GE(failedAt, 0);
+        EXPECT_GT(f.getDamageIndex(), Dmax - 1e-12);
+    }
 }

@@ -263,6 +263,11 @@ TEST(SnapBilinear, StrengthIndexLowersTheYieldForcesFromTheInputValues) {
     std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
     m.setTrialStrain(-2.0);
     m.revertToLastCommit();
+    // a commit straight after the revert gives the model the committed point, not the abandoned -2
+    m.commitState();
+    copy->commitState();
+    EXPECT_EQ(m.getResponse(6, info), 0);
+    EXPECT_NEAR((*info.theVector)(0), 0.4, 1e-12);
     for (double x : cyclicHistory())
         EXPECT_DOUBLE_EQ(commitAt(m, x), commitAt(*copy, x));
 }
