@@ -41,6 +41,33 @@ foreach {bb points} $table {
     }
 }
 
+# hand values, printed to six or more digits: {backbone strain stress tangent}; a tangent of ""
+# is not checked
+set handValues {
+    101 0.005   12.2222222  555.555556
+    103 0.02    8.296228    ""
+    103 0.01    5           420.7355
+    104 0.01    50          1666.667
+    105 0.002   20          ""
+    105 0.01    43.527528   870.5506
+    105 0.04    60          500
+    106 0.004   31.622777   ""
+    106 0.012   49.272256   ""
+    106 0.2     8.788092    100
+    107 -0.001  -22.364338  16469.85
+    108 0.005   60.586207   200
+    108 0.05    85.127950   292.323
+    108 -0.05   -85.127950  292.323
+}
+foreach {mat e s t} $handValues {
+    uniaxialTest $mat
+    strainUniaxialTest $e
+    checkClose [stressUniaxialTest] $s 2e-7 "backbone material $mat stress at $e (hand value)"
+    if {$t ne ""} {
+        checkClose [tangUniaxialTest] $t 2e-6 "backbone material $mat tangent at $e (hand value)"
+    }
+}
+
 # the material keeps its copy after the registry is cleared by a wipe
 uniaxialTest 101
 strainUniaxialTest 0.005
