@@ -108,3 +108,32 @@ TEST(CyclicModel, FirstYieldAnyDirectionNormalisesToOne) {
     z.commitState(0.5);
     EXPECT_EQ(z.getCurrentFactor(), 1.0);
 }
+
+// The seven-step hand history: two positive yields, a negative yield, unloading that starts a
+// full-cycle task towards (-3, -1.2) in first-yield units, a zero crossing, and a yield beyond the
+// target that ends the task. Factors after each commit, by hand.
+TEST(CyclicModel, SevenStepHandHistory) {
+    const Step steps[] = {
+        {10, 0.01, true, 1.0},    {12, 0.03, true, 0.9},   {-10, -0.01, true, 0.85}, {-12, -0.03, true, 0.8},
+        {-6, -0.02, false, 0.8}, {4, 0.01, false, 0.75}, {12.5, 0.035, true, 0.7},
+    };
+    struct Case {
+        const char *name;
+        CyclicModel *model;
+        double expected[7];
+        double tol;
+    } cases[] = {
+        {"linear", new LinearCyclic(1), {1, 1, 1, 1, 0.8, 0.8, 0.8}, 1e-12},
+        {"bilinear w 0.5", new BilinearCyclic(2, 0.5), {1, 1, 1, 1, 0.8, 0.6, 0.6}, 1e-12},
+        {"bilinear w 1", new BilinearCyclic(3, 1.0), {1, 1, 1, 1, 0.8, 0.4, 0.4}, 1e-12},
+        {"quadratic w 0.5 r 0.5", new QuadraticCyclic(4, 0.5, 0.5), {1, 1, 1, 1, 0.648149, 0.6, 0.6}, 1e-6},
+    };
+    for (Case &c : cases) {
+        std::unique_ptr<CyclicModel> m(c.model);
+        for (int i = 0; i < 7; ++i) {
+            m->setCurrent(steps[i].force, steps[i].deformation, steps[i].yielding);
+            m->commitState(steps[i].resultant);
+            EXPECT_NEAR(m->getCurrentFactor(), c.expected[i], c.tol) << c.name << " step " << i;
+        }
+    }
+}
