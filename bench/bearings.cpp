@@ -46,7 +46,11 @@ void nodes(Domain &domain) {
     domain.addNode(new Node(2, 3, 0.0, 0.0));
 }
 
-void run(benchmark::State &state, Element *element, Domain &domain) {
+// Called after each update (the triple pendulum counts its sub-steps there).
+void noHook() {}
+
+template <class Hook = void (*)()>
+void run(benchmark::State &state, Element *element, Domain &domain, Hook hook = noHook) {
     domain.addElement(element);
     Node *top = domain.getNode(2);
     Vector u(3), v(3);
@@ -60,6 +64,7 @@ void run(benchmark::State &state, Element *element, Domain &domain) {
         top->setTrialDisp(u);
         top->setTrialVel(v);
         element->update();
+        hook();
         benchmark::DoNotOptimize(element->getTangentStiff());
         benchmark::DoNotOptimize(element->getResistingForce());
         element->commitState();
@@ -139,10 +144,21 @@ void BM_TPB1D(benchmark::State &state) {
 const double tfpR[4] = {2.5, 2.5, 0.5, 0.5}, tfpDo[4] = {0.2, 0.2, 1.0, 1.0}, tfpDin[4] = {0, 0, 0, 0};
 const double tfpMu[4] = {0.06, 0.10, 0.02, 0.02}, tfpH[4] = {0.5, 0.5, 0.1, 0.1};
 
+// Reports the mean number of sub-steps per update beside the time.
+template <class Runner> void runTFP(benchmark::State &state, TFPBearingElement *e, Domain &domain, Runner runner) {
+    long subSteps = 0, calls = 0;
+    runner(state, e, domain, [&]() {
+        subSteps += e->getSubStepCount();
+        calls++;
+    });
+    state.counters["subSteps"] = calls > 0 ? double(subSteps) / calls : 0.0;
+}
+
 void BM_TFP_Bearing2d(benchmark::State &state) {
     Domain domain;
     nodes(domain);
-    run(state, new TFP_Bearing2d(1, 1, 2, tfpR, tfpDo, tfpDin, tfpMu, tfpH, 0.0, 1000.0, 1e8, 1e-3), domain);
+    auto *e = new TFP_Bearing2d(1, 1, 2, tfpR, tfpDo, tfpDin, tfpMu, tfpH, 0.0, 1000.0, 1e8, 1e-3);
+    runTFP(state, e, domain, [](benchmark::State &s, Element *el, Domain &d, auto after) { run(s, el, d, after); });
 }
 
 void BM_ZeroLengthSteel01(benchmark::State &state) {
@@ -159,7 +175,8 @@ void BM_ZeroLengthSteel01(benchmark::State &state) {
 }
 
 // Spatial: node 2 on node 1, local x = global Z, the drift along 30 degrees in plan.
-void run3d(benchmark::State &state, Element *element, Domain &domain) {
+template <class Hook = void (*)()>
+void run3d(benchmark::State &state, Element *element, Domain &domain, Hook hook = noHook) {
     domain.addNode(new Node(1, 6, 0.0, 0.0, 0.0));
     domain.addNode(new Node(2, 6, 0.0, 0.0, 0.0));
     domain.addElement(element);
@@ -177,6 +194,7 @@ void run3d(benchmark::State &state, Element *element, Domain &domain) {
         top->setTrialDisp(u);
         top->setTrialVel(v);
         element->update();
+        hook();
         benchmark::DoNotOptimize(element->getTangentStiff());
         benchmark::DoNotOptimize(element->getResistingForce());
         element->commitState();
@@ -227,7 +245,8 @@ void BM_FlatSliderSimple3d(benchmark::State &state) {
 
 void BM_TFP_Bearing(benchmark::State &state) {
     Domain domain;
-    run3d(state, new TFP_Bearing(1, 1, 2, tfpR, tfpDo, tfpDin, tfpMu, tfpH, 0.0, 1000.0, 1e8, 1e-3), domain);
+    auto *e = new TFP_Bearing(1, 1, 2, tfpR, tfpDo, tfpDin, tfpMu, tfpH, 0.0, 1000.0, 1e8, 1e-3);
+    runTFP(state, e, domain, [](benchmark::State &s, Element *el, Domain &d, auto after) { run3d(s, el, d, after); });
 }
 
 void BM_ZeroLengthSteel01_3d(benchmark::State &state) {

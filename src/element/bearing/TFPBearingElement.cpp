@@ -13,8 +13,7 @@ TFPBearingElement::TFPBearingElement(int tag, int classTag, int Nd1, int Nd2, co
                                      const double dIn[4], const double mu[4], const double h[4], double H0, double a,
                                      double kv, double K, bool plane)
     : Element(tag, classTag), connectedExternalNodes(2), theNodes{nullptr, nullptr}, numDOF(0), planar(plane),
-      pendulum(R, dOut, dIn, mu, h, H0, a, K, kv, plane), theMatrix(nullptr), theVector(nullptr),
-      surfaceVector(8) {
+      pendulum(R, dOut, dIn, mu, h, H0, a, K, kv, plane), theMatrix(nullptr), theVector(nullptr), surfaceVector(8) {
     connectedExternalNodes(0) = Nd1;
     connectedExternalNodes(1) = Nd2;
 }
@@ -24,7 +23,9 @@ TFPBearingElement::~TFPBearingElement() {
     delete theVector;
 }
 
-bool TFPBearingElement::acceptsDofCount(int ndf) const { return planar ? (ndf == 2 || ndf == 3) : (ndf == 3 || ndf == 6); }
+bool TFPBearingElement::acceptsDofCount(int ndf) const {
+    return planar ? (ndf == 2 || ndf == 3) : (ndf == 3 || ndf == 6);
+}
 
 int TFPBearingElement::checkSetDomain(Domain *theDomain) {
     Node *n[2];

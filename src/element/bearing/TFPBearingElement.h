@@ -24,6 +24,9 @@ class TFPBearingElement : public Element {
     // DOF count. 0, or -1 after the message.
     int checkSetDomain(Domain *theDomain);
 
+    // Sub-steps of the latest update (0 when the step needed none).
+    int getSubStepCount() const { return pendulum.getSubStepCount(); }
+
     int getNodeCount() const override { return 2; }
     const ID &getNodeTags() override { return connectedExternalNodes; }
     Node **getNodes() override { return theNodes; }

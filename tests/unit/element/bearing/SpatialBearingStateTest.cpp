@@ -47,7 +47,8 @@ struct Fixture {
 void checkState(Fixture &f, Element *e, const double d[6], std::initializer_list<int> columns, double tol,
                 int skipRow = -1) {
     ASSERT_TRUE(f.domain.addElement(e));
-    const double history[3][6] = {{0.01, 0.0, -1e-5, 0, 0, 0}, {0.05, 0.02, -1e-5, 0, 0, 0}, {-0.03, -0.01, -1e-5, 0, 0, 0}};
+    const double history[3][6] = {
+        {0.01, 0.0, -1e-5, 0, 0, 0}, {0.05, 0.02, -1e-5, 0, 0, 0}, {-0.03, -0.01, -1e-5, 0, 0, 0}};
     for (const auto &h : history) {
         f.set(e, h);
         e->getTangentStiff();
@@ -80,8 +81,8 @@ void checkState(Fixture &f, Element *e, const double d[6], std::initializer_list
             if (r == skipRow)
                 continue;
             const double fd = (up(r) - down(r)) / (2.0 * step);
-            EXPECT_NEAR(K(r, 6 + c), fd, tol * (1.0 + std::fabs(fd))) << e->classTypeName() << " K(" << r << ", "
-                                                                      << 6 + c << ")";
+            EXPECT_NEAR(K(r, 6 + c), fd, tol * (1.0 + std::fabs(fd)))
+                << e->classTypeName() << " K(" << r << ", " << 6 + c << ")";
         }
     }
 }
@@ -101,8 +102,8 @@ TEST(SpatialBearingState, FlatSliderSlidingTangentIsTheForceSlope) {
     Fixture f;
     CoulombFriction frn(1, 0.05);
     const double d[6] = {0.06, 0.05, -1e-5, 0.0, 0.0, 0.0};
-    checkState(f, new FlatSliderSimple3d(1, 1, 2, frn, 0.001, f.mats, Vector(), f.y, 0.5, 0, 0.0, 20, 1e-12), d,
-               {0, 1}, 1e-5, 5);
+    checkState(f, new FlatSliderSimple3d(1, 1, 2, frn, 0.001, f.mats, Vector(), f.y, 0.5, 0, 0.0, 20, 1e-12), d, {0, 1},
+               1e-5, 5);
 }
 
 TEST(SpatialBearingState, SingleFPAllocatesNothingAndHoldsThePendulumStiffness) {

@@ -12,7 +12,9 @@ namespace {
 const double R[4] = {2.5, 2.5, 0.5, 0.5}, dOut[4] = {0.2, 0.2, 1.0, 1.0}, dIn[4] = {0, 0, 0, 0};
 const double mu[4] = {0.06, 0.10, 0.02, 0.02}, h[4] = {0.5, 0.5, 0.1, 0.1};
 
-TripleFrictionPendulum bearing(bool planar) { return TripleFrictionPendulum(R, dOut, dIn, mu, h, 0.0, 1000.0, 1e-3, 1e8, planar); }
+TripleFrictionPendulum bearing(bool planar) {
+    return TripleFrictionPendulum(R, dOut, dIn, mu, h, 0.0, 1000.0, 1e-3, 1e8, planar);
+}
 
 // pushes node j by dx (and dy) in n committed steps
 void push(TripleFrictionPendulum &b, double dx, double dy, int n) {
@@ -75,8 +77,8 @@ TEST(TripleFrictionPendulum, SubStepsOfTenThousandthsOnceASliderIsAtItsRim) {
     TripleFrictionPendulum b = bearing(true);
     const double small[4] = {0.0, 0.0, 0.00025, 0.0};
     ASSERT_EQ(b.update(small), 0);
-    EXPECT_EQ(b.getSubStepCount(), 0);  // inner surfaces sticking, nothing changes within the step
-    push(b, 0.002, 0.0, 150);           // surface 1 beyond its capacity 0.1
+    EXPECT_EQ(b.getSubStepCount(), 0); // inner surfaces sticking, nothing changes within the step
+    push(b, 0.002, 0.0, 150);          // surface 1 beyond its capacity 0.1
     ASSERT_GT(std::fabs(b.getSurfaceDisp()[0]), 0.1);
     ASSERT_EQ(b.update(small), 0);
     EXPECT_EQ(b.getSubStepCount(), 3);
