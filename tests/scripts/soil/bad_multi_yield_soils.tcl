@@ -69,3 +69,8 @@ foreach {words why text} [list \
     check {[string first $text $written] >= 0} "nDMaterial $words: $why wrote '$text' (wrote: $written)"
 }
 nDMaterial MultiYieldSurfaceClay 19 {*}$clay
+# the clay has no stages: a switch of a clay an element uses finds no target and is refused
+element stdBrick 3 1 2 3 4 5 6 7 8 19
+set before [getParamTags]
+checkError {updateMaterialStage -material 19 -stage 1} "updateMaterialStage on a clay"
+checkEqual [getParamTags] $before "the refused switch adds no parameter"
