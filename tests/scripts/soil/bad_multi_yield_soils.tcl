@@ -21,6 +21,8 @@ foreach {words why text} [list \
     "PressureDependMultiYield02 9 $head 30.0 0.1 100.0 0.5 0.0 0.1 0.0 0.1 0.0" "a zero phase-transformation angle" \
         "phaseTransformAng 0<= 0" \
     "PressureDependMultiYield02 9 $sand 20 5.0 3.0 1.0 0.0 -0.6" "a negative void ratio" "e <= 0" \
+    "PressureDependMultiYield02 9 $sand 20 5.0 3.0 1.0 0.0 0.6 0.9 0.02 0.7 0.0" "a zero atmospheric pressure" \
+        "atmospheric pressure <= 0" \
     "PressureDependMultiYield02 9 $sand -3 0.001 0.8 0.01 0.5" "a curve one pair short" "6 numbers wanted" \
     "PressureDependMultiYield02 9 $sand -1 0.001 0.8" "a one-point curve" "needs at least 2 points" \
     "PressureDependMultiYield02 9 $sand -2 0.001 0.8 x 0.5" "an unreadable curve point" "WARNING invalid user G/Gmax curve point" \
@@ -69,3 +71,8 @@ foreach {words why text} [list \
     check {[string first $text $written] >= 0} "nDMaterial $words: $why wrote '$text' (wrote: $written)"
 }
 nDMaterial MultiYieldSurfaceClay 19 {*}$clay
+# the clay has no stages: a switch of a clay an element uses finds no target and is refused
+element stdBrick 3 1 2 3 4 5 6 7 8 19
+set before [getParamTags]
+checkError {updateMaterialStage -material 19 -stage 1} "updateMaterialStage on a clay"
+checkEqual [getParamTags] $before "the refused switch adds no parameter"

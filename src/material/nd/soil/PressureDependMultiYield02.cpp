@@ -249,6 +249,12 @@ int PressureDependMultiYield02::checkParameters(int tag, int nd, double rho, dou
     Row r = makeRow(tag, nd, rho, G, K, phi, peak, refPress, n, phase, N, e, vl1, cohesi);
     if (normalise(r, false) != 0)
         return -1;
+    if (!(atm > 0.0)) {
+        // the residual pressure, the contraction and dilation rules and the critical-state line
+        // all divide by it
+        errorStream << "FATAL:PressureDependMultiYield02:: atmospheric pressure <= 0" << "\n";
+        return -1;
+    }
     return buildSurfaces(r, curve, atm, false);
 }
 
@@ -273,7 +279,7 @@ PressureDependMultiYield02::PressureDependMultiYield02(int tag, int nd, double r
     r.volLimit3 = vl3;
     r.Hv = hv;
     r.Pv = pv;
-    bool ok = normalise(r, true) == 0;
+    bool ok = normalise(r, true) == 0 && atm > 0.0;
     if (ok)
         atmPressure() = atm;
     ok = ok && buildSurfaces(r, curve, atmPressure(), true) == 0;
