@@ -183,6 +183,13 @@ TEST(PanelMaterials, BadInputStrainOfAnotherSizeIsRefused) {
     EXPECT_EQ(panel.setTrialStrain(Vector(2)), -1);
     EXPECT_EQ(panel.setTrialStrain(Vector(4)), -1);
     EXPECT_EQ(panel.getStress()(0), 0.0);
+
+    // a strain that is not a number (a diverged iteration) ends the angle search like any other
+    FAReinforcedConcretePlaneStress fa(11, 0.0, f.constituents, f.parameters);
+    EXPECT_EQ(fa.setTrialStrain(strain(std::nan(""), 0.0, 1e-4)), 0);
+    EXPECT_LE(fa.getEvaluationCount(), 182);
+    EXPECT_EQ(fa.setTrialStrain(strain(HUGE_VAL, -HUGE_VAL, 1e-4)), 0);
+    EXPECT_LE(fa.getEvaluationCount(), 182);
 }
 
 TEST(PanelMaterials, BadInputConstituentWithoutItsResponseWordLeavesAnIncompletePanel) {
