@@ -4,7 +4,9 @@
 #     ascending  sigma = fpc (2r - r^2), r = eps/epsc0;  descending fpc (1 - ((r-1)/3)^2),
 #     residual 0.2 fpc; tension 3875 sqrt(30) eps to 0.00008, then fcr (0.00008/eps)^0.4.
 #     Unloading from -0.001 (-22.5) runs with slope a to zero stress at -0.00025, then in tension
-#     on the line through (-0.00025, 0) and (0.00008, fcr).
+#     on the line through (-0.00025, 0) and (0.00008, fcr). Unloading from cracked tension at
+#     (0.0006, 0.7583991) runs to (0.0002, -0.2 fcr), then towards sigma_c = 0.8 sigma_4 - 1.5 fcr
+#     on the envelope, at -6.5753914e-5.
 #   ConcreteL01: straight 1.4 fpc eps/epsc0 (slope 21000) up to 84% of the peak, above it the
 #     parabola with tangent 1.4 fpc/epsc0 (1 - r).
 #   SteelZ01 400 200000 30 0.01: B = (fcr/fy)^1.5/rou = 0.0276563, eps_n = 0.002 (0.91 - 2B)/
@@ -36,6 +38,10 @@ set cases [list \
     [list "ConcreteZ01 a zero increment counts as unloading" $Z01 {{-0.001 -22.5 -} {-0.001 -22.5 30000.0}}] \
     [list "ConcreteZ01 reloading rejoins the envelope" $Z01 \
         {{-0.001 -22.5 -} {-0.0005 -7.5 -} {-0.0015 -28.125 7500.0}}] \
+    [list "ConcreteZ01 unloading from cracked tension towards -0.2 fcr at a third of the strain" $Z01 \
+        {{0.0006 0.758399112 -} {0.0004 0.209405563 2744.96774}}] \
+    [list "ConcreteZ01 unloading from cracked tension past a third of the strain" $Z01 \
+        {{0.0006 0.758399112 -} {0.0001 -0.941875489 6022.87504}}] \
     [list "ConcreteL01 straight initial branch" $L01 {{-0.0005 -10.5 21000.0}}] \
     [list "ConcreteL01 84% of the peak is on the line" $L01 {{-0.0012 -25.2 21000.0}}] \
     [list "ConcreteL01 parabola above 84%" $L01 {{-0.0016 -28.8 4200.0}}] \

@@ -91,8 +91,12 @@ PanelMaterial::PanelMaterial(int tag, const Layout &layout_, double rho_, Uniaxi
     for (int m = 0; m < constituentCount; m++) {
         materials[m] = constituents[m] != nullptr ? constituents[m]->getCopy() : nullptr;
         if (materials[m] == nullptr) {
-            errorStream << " " << layout.name << "::" << layout.name << " - failed to get a copy of constituent "
-                        << m + 1 << "\n";
+            static const char *steels[] = {"steel1", "steel2", "steel3", "steel4"};
+            static const char *tendons[] = {"tendon1", "tendon2"};
+            const char *role = m >= L ? (m == L ? "concrete1" : "concrete2")
+                                      : (m < layout.tendons ? tendons[m] : steels[m - layout.tendons]);
+            errorStream << " " << layout.name << "::" << layout.name << " - failed to get a copy for " << role
+                        << "\n";
             complete = false;
             return;
         }

@@ -91,6 +91,15 @@ TEST(PanelMaterials, FixedAngleSearchEndsOnTheStrutAxesOrItsBestCandidate) {
     EXPECT_EQ(fa.getEvaluationCount(), 1);
     EXPECT_NEAR(fa.getStrainAngle(), 0.7853981633975, 1e-13);
 
+    // bars of 2% and 0.5% turn the principal stress 0.0032 off the 45-degree struts: within tolerance
+    RCFixture g;
+    g.parameters[2] = 0.02;
+    g.parameters[3] = 0.005;
+    FAReinforcedConcretePlaneStress unequal(12, 0.0, g.constituents, g.parameters);
+    unequal.setTrialStrain(strain(0.0, 0.0, 1e-4));
+    EXPECT_EQ(unequal.getEvaluationCount(), 1);
+    EXPECT_NEAR(std::fabs(unequal.getStressAngle() - 0.7853981633975), 0.0032, 0.0002);
+
     fa.setTrialStrain(strain(2e-4, 1e-4, 3e-4));
     EXPECT_GT(fa.getEvaluationCount(), 1);
     EXPECT_LE(fa.getEvaluationCount(), 182);
@@ -174,6 +183,13 @@ TEST(PanelMaterials, BadInputStrainOfAnotherSizeIsRefused) {
     EXPECT_EQ(panel.setTrialStrain(Vector(2)), -1);
     EXPECT_EQ(panel.setTrialStrain(Vector(4)), -1);
     EXPECT_EQ(panel.getStress()(0), 0.0);
+
+    // a strain that is not a number (a diverged iteration) ends the angle search like any other
+    FAReinforcedConcretePlaneStress fa(11, 0.0, f.constituents, f.parameters);
+    EXPECT_EQ(fa.setTrialStrain(strain(std::nan(""), 0.0, 1e-4)), 0);
+    EXPECT_LE(fa.getEvaluationCount(), 182);
+    EXPECT_EQ(fa.setTrialStrain(strain(HUGE_VAL, -HUGE_VAL, 1e-4)), 0);
+    EXPECT_LE(fa.getEvaluationCount(), 182);
 }
 
 TEST(PanelMaterials, BadInputConstituentWithoutItsResponseWordLeavesAnIncompletePanel) {
