@@ -92,6 +92,8 @@ TEST(BeamSurface3DTest, ClosestPointByHand) {
     Vector zero6(6), zero3(3);
     EXPECT_NEAR(s.measure(zero6, zero6, zero3, nullptr), 0.5, 1e-14);
     const double H[4] = {0.84375, 0.28125, 0.15625, -0.09375};
+    for (int k = 0; k < 4; k++)
+        EXPECT_NEAR(s.H[k], H[k], 1e-14) << "Hermite weight " << k << " (L in H2, H4)";
     for (int i = 0; i < 3; i++) {
         EXPECT_NEAR(s.Bn[i], H[0] * n[i], 1e-14);
         EXPECT_NEAR(s.Bn[3 + i], H[1] * axn[i], 1e-14);
