@@ -77,3 +77,49 @@ endModel lagrange -5.0 {0 0 0} 0.6
 checkEqual [analyze 1] 0 "outside the face"
 checkClose [nodeDisp 3 3] -0.005 1e-12 "outside the face: no contact"
 checkClose [nodeDisp 4 1] 0.0 1e-12 "outside the face: lambda = 0"
+
+# --- a slave pushed along the beam axis onto the end face: far node 1 at (-1,0,0), beam end 2 at the
+# origin (face normal (1,0,0)), slave 3 at (0, 0.2, 0) held in y and z and loaded by (-100, 0, 0).
+# With the end held: lambda = 100 and no penetration; turned by theta_z = 0.01 the face takes the slave
+# to u_x = -0.2 tan 0.01 with lambda = 100 / cos 0.01. With the end free on a bar of EA 1e4, L 1 the
+# slave follows it to -100 / 1e4; the penalty form penetrates by 100 / 1e6.
+proc axialModel {form thetaZ endFree} {
+    wipe
+    model basic -ndm 3 -ndf 3
+    node 3 0 0.2 0; node 4 0 0 0
+    fix 3 0 1 1
+    if {$form ne "lagrange"} { fix 4 1 1 1 }
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 3 -100 0 0 }
+    model basic -ndm 3 -ndf 6
+    node 1 -1 0 0; node 2 0 0 0
+    fix 1 1 1 1 1 1 1
+    if {$endFree} {
+        fix 2 0 1 1 1 1 1
+        geomTransf Linear 1 0 0 1
+        element elasticBeamColumn 5 1 2 1.0 1e4 1e4 1.0 1.0 1.0 1
+    } else {
+        fix 2 1 1 1 1 1 0
+        timeSeries Constant 2
+        pattern Plain 2 2 "sp 2 6 $thetaZ"
+    }
+    if {$form eq "lagrange"} {
+        element BeamEndContact3D 1 2 1 3 4 0.5 1e-10 1e-10
+    } else {
+        element BeamEndContact3Dp 1 2 1 3 0.5 1e6
+    }
+    system BandGeneral; numberer Plain; constraints Transformation
+    test NormDispIncr 1e-12 20; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+}
+foreach {form thetaZ endFree ux lambda} [list \
+        lagrange 0.0  0 0.0                          100.0 \
+        lagrange 0.01 0 [expr {-0.2 * tan(0.01)}]    [expr {100.0 / cos(0.01)}] \
+        lagrange 0.0  1 -0.01                        100.0 \
+        penalty  0.0  0 -1e-4                        {}] {
+    set label "$form, theta_z $thetaZ, end free $endFree"
+    axialModel $form $thetaZ $endFree
+    checkEqual [analyze 1] 0 "$label: pressed"
+    checkClose [nodeDisp 3 1] $ux 1e-12 "$label: slave u_x"
+    if {$lambda ne ""} { checkClose [nodeDisp 4 1] $lambda 1e-8 "$label: lambda" }
+}

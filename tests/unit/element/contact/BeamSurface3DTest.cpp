@@ -58,11 +58,14 @@ TEST(BeamSurface3DTest, RotationMatrix) {
             for (int j = 0; j < 3; j++)
                 EXPECT_NEAR(R[i][j], C[i][j], 2e-15) << "t = " << t;
     }
-    const double tz[3] = {0, 0, 0.7};
-    BeamSurface3D::rotationMatrix(tz, R);
-    EXPECT_NEAR(R[0][0], std::cos(0.7), 1e-15);
-    EXPECT_NEAR(R[1][0], std::sin(0.7), 1e-15);
-    EXPECT_NEAR(R[2][0], 0.0, 1e-15);
+    // a turn t about z takes e_x to (cos t, sin t, 0): a quarter turn maps x onto y
+    for (double t : {0.7, M_PI / 2}) {
+        const double tz[3] = {0, 0, t};
+        BeamSurface3D::rotationMatrix(tz, R);
+        EXPECT_NEAR(R[0][0], std::cos(t), 1e-15) << "t = " << t;
+        EXPECT_NEAR(R[1][0], std::sin(t), 1e-15) << "t = " << t;
+        EXPECT_NEAR(R[2][0], 0.0, 1e-15) << "t = " << t;
+    }
 }
 
 // Slave (0.5, 0.6, 0.8) beside the straight beam: xi = 0.25, n = (0, 0.6, 0.8), gap 0.5, Qc = I,
@@ -89,6 +92,8 @@ TEST(BeamSurface3DTest, ClosestPointByHand) {
     Vector zero6(6), zero3(3);
     EXPECT_NEAR(s.measure(zero6, zero6, zero3, nullptr), 0.5, 1e-14);
     const double H[4] = {0.84375, 0.28125, 0.15625, -0.09375};
+    for (int k = 0; k < 4; k++)
+        EXPECT_NEAR(s.H[k], H[k], 1e-14) << "Hermite weight " << k << " (L in H2, H4)";
     for (int i = 0; i < 3; i++) {
         EXPECT_NEAR(s.Bn[i], H[0] * n[i], 1e-14);
         EXPECT_NEAR(s.Bn[3 + i], H[1] * axn[i], 1e-14);
@@ -153,6 +158,31 @@ TEST(BeamSurface3DTest, BentBeamProjectionAndRows) {
         EXPECT_NEAR(-s.Bn[dof], (gp - gm) / (2 * h), 1e-8) << "Bn at DOF " << dof;
         EXPECT_NEAR(s.Bs[dof][0], (sp[0] - sm[0]) / (2 * h), 1e-8) << "Bs1 at DOF " << dof;
         EXPECT_NEAR(s.Bs[dof][1], (sp[1] - sm[1]) / (2 * h), 1e-8) << "Bs2 at DOF " << dof;
+    }
+}
+
+// End rotations theta_z = +0.2 and -0.2 bow the beam symmetrically in the xy plane: the centreline
+// midpoint is xc = (1, 0.5 sin 0.2, 0) (H2 = -H4 = 0.25 at xi = 0.5, L = 2), so the slave at (1, 1, 0)
+// projects to xi = 0.5 with n = (0, 1, 0), gap 1 - 0.5 sin 0.2 - 0.5 = 0.4006653 and no twist. The
+// same point is found when Newton starts from xi = 0.3 (slave placed at (0.6, 1, 0), then moved).
+TEST(BeamSurface3DTest, SymmetricallyBentBeamByHand) {
+    struct Row {
+        double X, ux;
+        const char *label;
+    } rows[] = {{1.0, 0.0, "from xi = 0.5"}, {0.6, 0.4, "from xi = 0.3"}};
+    for (const Row &r : rows) {
+        BeamSurface3D s(0.5);
+        s.start(vec({0, 0, 0}), vec({2, 0, 0}), vec({r.X, 1, 0}), I3, 1e-12, 1, "test");
+        EXPECT_NEAR(s.xi, r.X / 2, 1e-14) << r.label;
+        const Vector ua = vec({0, 0, 0, 0, 0, 0.2}), ub = vec({0, 0, 0, 0, 0, -0.2}), us = vec({r.ux, 0, 0});
+        s.measure(ua, ub, us, nullptr);
+        EXPECT_EQ(s.refresh(ua, ub, us, 1e-12, 1, "test"), BeamSurface3D::Found) << r.label;
+        EXPECT_NEAR(s.xi, 0.5, 1e-12) << r.label;
+        EXPECT_NEAR(s.n[0], 0.0, 1e-12) << r.label;
+        EXPECT_NEAR(s.n[1], 1.0, 1e-12) << r.label;
+        EXPECT_NEAR(s.n[2], 0.0, 1e-12) << r.label;
+        EXPECT_NEAR(s.chi, 0.0, 1e-14) << r.label;
+        EXPECT_NEAR(s.measure(ua, ub, us, nullptr), 0.5 - 0.5 * std::sin(0.2), 1e-12) << r.label;
     }
 }
 
