@@ -226,7 +226,7 @@ void BM_MultiYieldSurfaceClayPlaneStrain_Plastic(benchmark::State &state) { runC
 // Manzari-Dafalias (the command's example sand, compression positive) consolidated to p = 100, then
 // undrained cyclic simple shear or triaxial (e11 = a, e22 = e33 = -a/2) of amplitude growing to `peak`
 // over 400 steps; the sand is consolidated afresh every 400 steps so that the history never
-// liquefies it completely. `peak` 2e-6 stays inside the yield cone. Counters: Newton iterations per
+// liquefies it completely. `peak` 2e-6 stays inside the yield cone (after the consolidation step). Counters: Newton iterations per
 // plastic call, the share of plastic calls, failed trials.
 template <class M>
 void runManzariDafalias(benchmark::State &state, double peak, bool triaxialPath) {
@@ -244,7 +244,9 @@ void runManzariDafalias(benchmark::State &state, double peak, bool triaxialPath)
         const double a = step == 0 ? 0.0 : peak * (1 + step) / 400.0 * std::sin(2 * PI * static_cast<double>(k) / 40.0);
         k++;
         e.Zero();
-        e(0) = e(1) = ev;
+        // plane strain consolidates anisotropically onto the cone; a hundredth less volume takes the
+        // elastic row back inside it
+        e(0) = e(1) = plane && peak < 1.0e-5 && step > 0 ? 0.99 * ev : ev;
         if (plane)
             e(2) = a;
         else if (triaxialPath) {

@@ -161,7 +161,7 @@ void ManzariDafalias::fillTangent(Matrix &C) const {
 // One evaluation of the corrector at x = (eps_e, alpha, m, z, dl): the residual R and, when J is
 // given, its derivative with K, G frozen (column-major). Each intermediate quantity carries its
 // gradient over the 20 unknowns, so the Jacobian follows by the chain rule.
-bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, double *J) {
+bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli) {
     const int N = numUnknowns;
     const double *epsE = x, *alpha = x + 6, *z = x + 13;
     const double m = x[12], dl = x[19];
@@ -214,13 +214,34 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
         return true;
 
     // gradients over the unknowns (column j); only eps_e, alpha, m, z enter the state
-    double dP[N] = {}, dF[6][N] = {}, dNormF[N], dN[6][N];
+    // With exact moduli the secant K(dv) (and G = c K) moves with the elastic volume of the step:
+    // d(sigma) gains dK/d(dv) (dv 1 + 2c dev(d eps_e)) (x) 1, and dp/d(eps_e) is the tangent
+    // modulus at the end of the step.
+    double dP[N] = {}, dF[6][N] = {}, dNormF[N], dN[6][N], extra[6] = {0, 0, 0, 0, 0, 0};
+    double Kend = K;
+    const double dvStep = trace(epsE) - trace(elasticStrainC);
+    if (exactModuli) {
+        double pn = trace(stressC) / 3.0;
+        if (pn < pa / 100.0)
+            pn = pa / 100.0;
+        // without volume change the secant is the tangent, and its slope half the tangent's
+        double dKdv = 0.5 * nK * K * K / pn;
+        if (std::fabs(dvStep) >= 1.0e-13) {
+            Kend = K0 * std::pow((pn + K * dvStep) / pa, nK);
+            dKdv = (Kend - K) / dvStep;
+        }
+        const double c = G / K;
+        for (int i = 0; i < 6; i++) {
+            const double dev = i < 3 ? epsE[i] - elasticStrainC[i] - dvStep / 3.0 : 0.5 * (epsE[i] - elasticStrainC[i]);
+            extra[i] = dKdv * (dvStep * one(i) + 2.0 * c * dev);
+        }
+    }
     for (int j = 0; j < 3; j++)
-        dP[j] = K;
+        dP[j] = Kend;
     for (int i = 0; i < 6; i++) {
         for (int j = 0; j < 6; j++) {
             const double Cij = i < 3 && j < 3 ? K + 2.0 * G * ((i == j ? 1.0 : 0.0) - 1.0 / 3.0) : (i == j ? G : 0.0);
-            dF[i][j] = Cij - (one(i) + alpha[i]) * dP[j];
+            dF[i][j] = Cij + extra[i] * one(j) - (one(i) + alpha[i]) * dP[j];
         }
         dF[i][6 + i] -= p;
     }
@@ -241,9 +262,10 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
     square(t, t2);
     const double J2 = 0.5 * contract(t, t), J3 = det(t);
     const double tr2 = trace(t2) / 3.0;
+    const double J2r = std::sqrt(J2), J2to15 = J2 * J2r, J2to25 = J2 * J2to15;
     for (int k = 0; k < 6; k++)
-        dxdF[k] = J2 < 1.0e-30 ? 0.0 : 1.5 * std::sqrt(3.0) * w[k] * ((t2[k] - tr2 * one(k)) / std::pow(J2, 1.5) -
-                                                 1.5 * J3 * t[k] / std::pow(J2, 2.5));
+        dxdF[k] = J2 < 1.0e-30 ? 0.0
+                               : 1.5 * std::sqrt(3.0) * w[k] * ((t2[k] - tr2 * one(k)) / J2to15 - 1.5 * J3 * t[k] / J2to25);
     double thG = th;
     if (thG <= angleGuard)
         thG = angleGuard;
@@ -316,11 +338,14 @@ bool ManzariDafalias::computeResidual(const double *x, double *R, bool frozenMod
     return evaluate(x, frozenModuli, R, nullptr);
 }
 
-bool ManzariDafalias::computeJacobian(const double *x, double *R, double *J) { return evaluate(x, false, R, J); }
+bool ManzariDafalias::computeJacobian(const double *x, double *R, double *J, bool exactModuli) {
+    return evaluate(x, false, R, J, exactModuli);
+}
 
-// Newton on the 20 unknowns until the residual norm (the yield row divided by the pressure scale
-// of the step) is below 1e-10, each step halved (up to 10 times) while it does not reduce that
-// norm or leaves the admissible range; false after 200 steps or on a singular matrix.
+// Newton on the 20 unknowns (the matrix with the secant moduli moving) until the residual norm
+// (the yield row divided by the pressure scale of the step) is below 1e-10, each step halved (up
+// to 10 times) while it does not reduce that norm or leaves the admissible range; false after 200
+// steps or on a singular matrix.
 bool ManzariDafalias::newtonSolve(double *x) {
     const int N = numUnknowns;
     double pScale = trace(stressC) / 3.0;
@@ -340,7 +365,7 @@ bool ManzariDafalias::newtonSolve(double *x) {
         if (iterationCount >= 200)
             return false;
         iterationCount++;
-        evaluate(x, false, RWork, JWork);
+        evaluate(x, false, RWork, JWork, true);
         // unblocked LU and its solve: for a 20x20 matrix a threaded factorisation only costs time
         int n = N, nrhs = 1, info = 0;
         dgetf2_(&n, &n, JWork, &n, pivots, &info);

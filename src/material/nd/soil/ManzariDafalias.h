@@ -13,8 +13,8 @@
 //   flow        d(eps_p) = dl (n + D/3 1),  D = A0 (1 + <z:n>) (d:n),  d = sqrt(2/3)(M^d - m) n - alpha
 //   hardening   d(alpha) = dl h b,  b = sqrt(2/3)(M^b - m) n - alpha,  h = h0 |b:n| / (bref - |b:n|)
 //               dm = dl cm (1 + e0) D,  dz = -dl cz <-D> (zMax n + z)
-// integrated by backward Euler on the 20 unknowns (eps_e, alpha, m, z, dl) with Newton's method and
-// the exact Jacobian of the residual at frozen K, G, solved by LU. ':' is the tensor contraction
+// integrated by backward Euler on the 20 unknowns (eps_e, alpha, m, z, dl) with a damped Newton
+// method on the exact Jacobian of the residual (the secant moduli included), solved by LU. ':' is the tensor contraction
 // (shear entries counted twice); plastic strains carry engineering shears.
 //
 // Every trial integrates from the committed state; commitState moves it, revertToLastCommit returns
@@ -60,9 +60,10 @@ class ManzariDafalias : public NDMaterial {
     // state; with `frozenModuli` the K, G of the last evaluation are used instead of the secant
     // ones at x. False when the state has no meaning there (p <= 0, F = 0, a non-finite value).
     bool computeResidual(const double *x, double *R, bool frozenModuli = false);
-    // The residual and its exact derivative at x with K, G frozen at their values there, J
-    // column-major (J[i + 20 j] = dR_i/dx_j). False as computeResidual.
-    bool computeJacobian(const double *x, double *R, double *J);
+    // The residual and its exact derivative at x, J column-major (J[i + 20 j] = dR_i/dx_j): with K,
+    // G frozen at their values there, or with `exactModuli` including the change of the secant
+    // moduli (the Newton matrix of the corrector). False as computeResidual.
+    bool computeJacobian(const double *x, double *R, double *J, bool exactModuli = false);
     // Dilatancy D and loading direction n of the last residual evaluation.
     double lastDilatancy() const { return dilatancy; }
 
@@ -101,7 +102,7 @@ class ManzariDafalias : public NDMaterial {
     void publishTrial();
     void restoreCommitted();
     bool newtonSolve(double *x);
-    bool evaluate(const double *x, bool frozenModuli, double *R, double *J);
+    bool evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli = false);
     void fillState();
 
     // results of the last evaluation and Newton work storage

@@ -56,8 +56,8 @@ std::unique_ptr<ManzariDafalias3D> consolidated(const Constants &c = Constants()
 }  // namespace
 
 
-// The Newton matrix is the exact derivative of the residual with the moduli frozen: against central
-// differences of computeResidual, block by block, at compression, extension and general states,
+// The Newton matrix is the exact derivative of the residual, with the moduli frozen and with the
+// secant moduli moving: against central differences of computeResidual, block by block, at compression, extension and general states,
 // with and without plastic flow, dilation and contraction, a loose and a dense state.
 TEST(ManzariDafaliasTest, JacobianMatchesCentralDifferencesOfTheResidual) {
     struct Case {
@@ -86,14 +86,18 @@ TEST(ManzariDafaliasTest, JacobianMatchesCentralDifferencesOfTheResidual) {
         auto mat = consolidated(constants);
         double x[N];
         for (int i = 0; i < 6; i++) {
-            x[i] = (i < 3 ? isoStrain / 3.0 : 0.0) + c.dev[i];
+            // a step with a volume change of 1e-4: the secant modulus of a nearly isochoric step
+            // is a difference of nearly equal numbers, too rough for differences of 1e-8
+            x[i] = (i < 3 ? isoStrain / 3.0 + 1e-4 / 3.0 : 0.0) + c.dev[i];
             x[6 + i] = c.alpha[i];
             x[13 + i] = c.z[i];
         }
         x[12] = c.m;
         x[19] = c.dl;
+        for (bool exact : {false, true}) {
+        SCOPED_TRACE(exact ? "with the secant moduli moving" : "K, G frozen");
         double R[N], J[N * N], Rp[N], Rm[N], Jfd[N * N];
-        ASSERT_TRUE(mat->computeJacobian(x, R, J));
+        ASSERT_TRUE(mat->computeJacobian(x, R, J, exact));
         EXPECT_EQ(c.dilatancySign, mat->lastDilatancy() > 0.0 ? 1 : -1);
         for (int j = 0; j < N; j++) {
             const double h = j < 6 ? 1e-8 : 1e-6;
@@ -102,8 +106,10 @@ TEST(ManzariDafaliasTest, JacobianMatchesCentralDifferencesOfTheResidual) {
                 xp[i] = xm[i] = x[i];
             xp[j] += h;
             xm[j] -= h;
-            ASSERT_TRUE(mat->computeResidual(xp, Rp, true));
-            ASSERT_TRUE(mat->computeResidual(xm, Rm, true));
+            ASSERT_TRUE(mat->computeResidual(xp, Rp, !exact));
+            ASSERT_TRUE(mat->computeResidual(xm, Rm, !exact));
+            if (!exact) // the frozen moduli are those at x
+                mat->computeJacobian(x, R, J, exact);
             for (int i = 0; i < N; i++)
                 Jfd[i + N * j] = (Rp[i] - Rm[i]) / (2.0 * h);
         }
@@ -117,6 +123,7 @@ TEST(ManzariDafaliasTest, JacobianMatchesCentralDifferencesOfTheResidual) {
                     }
                 EXPECT_LE(worst, 1e-6 * std::fmax(scale, 1.0)) << "block " << bi << ", " << bj;
             }
+        }
     }
 }
 
