@@ -32,6 +32,9 @@ class HystereticEnergy : public DamageModel {
 
   private:
     // the bodies of setTrial, getDamage and commitState, inlined into commitTrial
+    // with commit the index is taken too and the committed record moves to the last committed
+    // one and takes the new values, stored from registers
+    template <bool commit>
     inline int step(const Vector &trialVector);
     inline double damage();
     inline void shift();

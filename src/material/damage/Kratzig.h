@@ -34,6 +34,9 @@ class Kratzig : public DamageModel {
 
   private:
     // the bodies of setTrial and commitState, inlined into commitTrial
+    // with commit the committed record also moves to the last committed one and takes the new
+    // values, stored from registers
+    template <bool commit>
     inline int step(const Vector &trialVector);
     inline void shift();
     enum { Defo, Force, Stiff, PosFollower, PosPrimary, NegFollower, NegPrimary, PosPeak, NegPeak, Damage, N };
