@@ -20,7 +20,7 @@ CloughDamage::~CloughDamage() {
         delete m;
 }
 
-void CloughDamage::setTrialInfo() {
+inline void CloughDamage::setTrialInfo() {
     trialInfo(0) = trialInfoNoK(0) = trial[dP];
     trialInfo(1) = trialInfoNoK(1) = trial[fP];
     trialInfo(2) = trial[kUnload];

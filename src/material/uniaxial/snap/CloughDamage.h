@@ -39,7 +39,7 @@ class CloughDamage : public SnapHysteresis {
     double damageOf(int which, const char *lossMessage);
     double params[8];
     DamageModel *models[4];
-    void setTrialInfo();
+    inline void setTrialInfo();
     // (d, F, kUnload) for the stiffness model and (d, F, 0) for the others, of the trial record:
     // filled with each trial, so the commit reads entries stored long before
     Vector trialInfo, trialInfoNoK;
