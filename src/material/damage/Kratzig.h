@@ -33,9 +33,9 @@ class Kratzig : public DamageModel {
     const char *classTypeName() const override { return "Kratzig"; }
 
   private:
-    // the bodies of setTrial and commitState, inlined into commitTrial
-    // with commit the committed record also moves to the last committed one and takes the new
-    // values, stored from registers
+    // The bodies of setTrial and commitState, inlined into commitTrial. step<true> also moves the
+    // committed record to the last committed one, storing the new values into both trial and
+    // committed from registers.
     template <bool commit>
     inline int step(const Vector &trialVector);
     inline void shift();
