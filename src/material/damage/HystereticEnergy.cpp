@@ -30,6 +30,7 @@ inline double HystereticEnergy::share(double H, double remaining) const {
     return Cpower == 1.0 ? ratio : std::pow(ratio, Cpower);
 }
 
+template <bool commit>
 inline int HystereticEnergy::step(const Vector &v) {
     if (v.Size() < 3) {
         errorStream << "WARNING: HystereticEnergy::setTrial Wrong vector size for trial data" << "\n";
@@ -71,13 +72,27 @@ inline int HystereticEnergy::step(const Vector &v) {
             Ee = 0.0;
     }
     const double d = share(H - Ee, (Etotal - Ee) - (E - Ee));
-    trial[Defo] = u;
-    trial[Force] = F;
-    trial[Stiff] = K;
-    trial[Energy] = E;
-    trial[HalfEnergy] = H;
-    trial[Share] = d;
-    trial[CycleDamage] = Dc;
+    auto store = [&](double *t) {
+        t[Defo] = u;
+        t[Force] = F;
+        t[Stiff] = K;
+        t[Energy] = E;
+        t[HalfEnergy] = H;
+        t[Share] = d;
+        t[CycleDamage] = Dc;
+    };
+    store(trial);
+    if (commit) {
+        // the index of damage(), from the committed record before it moves
+        const double Dcc = committed[CycleDamage];
+        double D = d + Dcc - d * Dcc;
+        if (committed[Damage] > D)
+            D = committed[Damage];
+        trial[Damage] = D;
+        std::memcpy(lastCommitted, committed, sizeof committed);
+        store(committed);
+        committed[Damage] = D;
+    }
     return 0;
 }
 
@@ -99,7 +114,7 @@ inline void HystereticEnergy::shift() {
     std::memcpy(committed, trial, sizeof trial);
 }
 
-int HystereticEnergy::setTrial(const Vector &v) { return step(v); }
+int HystereticEnergy::setTrial(const Vector &v) { return step<false>(v); }
 double HystereticEnergy::getDamage() { return damage(); }
 
 int HystereticEnergy::commitState() {
@@ -157,8 +172,10 @@ void HystereticEnergy::Print(TVL_Stream &s, int) {
 }
 
 int HystereticEnergy::commitTrial(const Vector &v) {
-    const int r = step(v);
-    damage();
-    shift();
+    const int r = step<true>(v);
+    if (r < 0) {
+        damage();
+        shift();
+    }
     return r;
 }

@@ -31,7 +31,10 @@ class HystereticEnergy : public DamageModel {
     const char *classTypeName() const override { return "HystereticEnergy"; }
 
   private:
-    // the bodies of setTrial, getDamage and commitState, inlined into commitTrial
+    // The bodies of setTrial, getDamage and commitState, inlined into commitTrial. step<true> also
+    // takes the index and moves the committed record to the last committed one, storing the new
+    // values into both trial and committed from registers.
+    template <bool commit>
     inline int step(const Vector &trialVector);
     inline double damage();
     inline void shift();

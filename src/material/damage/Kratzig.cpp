@@ -27,6 +27,7 @@ Kratzig::Kratzig(int tag, double pos, double neg) : DamageModel(tag, 3), ultimat
     revertToStart();
 }
 
+template <bool commit>
 inline int Kratzig::step(const Vector &v) {
     if (v.Size() < 3) {
         errorStream << "WARNING: Kratzig::setTrial Wrong vector size for trial data" << "\n";
@@ -92,16 +93,24 @@ inline int Kratzig::step(const Vector &v) {
     const double Dp = (PP + PF) / (PF + ultimatePosDisp);
     const double Dn = (NP + NF) / (NF + ultimateNegDisp);
     const double D = Dp + Dn - Dp * Dn;
-    trial[Defo] = u;
-    trial[Force] = F;
-    trial[Stiff] = K;
-    trial[PosFollower] = PF;
-    trial[PosPrimary] = PP;
-    trial[NegFollower] = NF;
-    trial[NegPrimary] = NP;
-    trial[PosPeak] = Ppk;
-    trial[NegPeak] = Npk;
-    trial[Damage] = committed[Damage] > D ? committed[Damage] : D;
+    const double Dr = committed[Damage] > D ? committed[Damage] : D;
+    auto store = [&](double *t) {
+        t[Defo] = u;
+        t[Force] = F;
+        t[Stiff] = K;
+        t[PosFollower] = PF;
+        t[PosPrimary] = PP;
+        t[NegFollower] = NF;
+        t[NegPrimary] = NP;
+        t[PosPeak] = Ppk;
+        t[NegPeak] = Npk;
+        t[Damage] = Dr;
+    };
+    store(trial);
+    if (commit) {
+        std::memcpy(lastCommitted, committed, sizeof committed);
+        store(committed);
+    }
     return 0;
 }
 
@@ -121,7 +130,7 @@ inline void Kratzig::shift() {
     std::memcpy(committed, trial, sizeof trial);
 }
 
-int Kratzig::setTrial(const Vector &v) { return step(v); }
+int Kratzig::setTrial(const Vector &v) { return step<false>(v); }
 
 int Kratzig::commitState() {
     shift();
@@ -185,7 +194,8 @@ void Kratzig::Print(TVL_Stream &s, int) {
 }
 
 int Kratzig::commitTrial(const Vector &v) {
-    const int r = step(v);
-    shift();
+    const int r = step<true>(v);
+    if (r < 0)
+        shift();
     return r;
 }

@@ -193,7 +193,7 @@ int Bilinear::commitState() {
 
 // (d, F, kUnload) of the trial record for the models at the next commit, filled with the trial
 // itself so that the commit reads entries stored long before
-void Bilinear::setTrialInfo() {
+inline void Bilinear::setTrialInfo() {
     trialInfo(0) = trial[dP];
     trialInfo(1) = trial[fP];
     trialInfo(2) = trial[kUnload];

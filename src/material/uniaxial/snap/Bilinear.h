@@ -59,7 +59,7 @@ class Bilinear : public UniaxialMaterial {
     double positiveBound(double d, double *t) const;
     double negativeBound(double d, double *t) const;
     double damageOf(int which) const;
-    void setTrialInfo();
+    inline void setTrialInfo();
 
     double elstk, fyieldPos, fyieldNeg, alfa, alfaCap, capDispPos, capDispNeg, Resfac;
     int flagCapenv;

@@ -7,12 +7,12 @@
 
 CloughDamage::CloughDamage(int tag, const double *p, DamageModel *strength, DamageModel *stiffness,
                            DamageModel *accelerated, DamageModel *capping)
-    : SnapHysteresis(tag, 3004, p), trialInfo(3) {
+    : SnapHysteresis(tag, 3004, p), trialInfo(3), trialInfoNoK(3) {
     std::memcpy(params, p, sizeof params);
     DamageModel *given[4] = {strength, stiffness, accelerated, capping};
     for (int i = 0; i < 4; i++)
         models[i] = given[i] != nullptr ? given[i]->getCopy() : nullptr;
-
+    setTrialInfo();
 }
 
 CloughDamage::~CloughDamage() {
@@ -20,22 +20,32 @@ CloughDamage::~CloughDamage() {
         delete m;
 }
 
+inline void CloughDamage::setTrialInfo() {
+    trialInfo(0) = trialInfoNoK(0) = trial[dP];
+    trialInfo(1) = trialInfoNoK(1) = trial[fP];
+    trialInfo(2) = trial[kUnload];
+    trialInfoNoK(2) = 0.0;
+}
+
+int CloughDamage::setTrialStrain(double strain, double strainRate) {
+    const int r = SnapHysteresis::setTrialStrain(strain, strainRate);
+    setTrialInfo();
+    return r;
+}
+
 int CloughDamage::commitState() {
     SnapHysteresis::commitState();
-    trialInfo(0) = committed[dP];
-    trialInfo(1) = committed[fP];
-    trialInfo(2) = committed[kUnload];
     if (models[Stiffness] != nullptr)
         models[Stiffness]->commitTrial(trialInfo);
-    trialInfo(2) = 0.0;
     for (int which : {Strength, Accelerated, Capping})
         if (models[which] != nullptr)
-            models[which]->commitTrial(trialInfo);
+            models[which]->commitTrial(trialInfoNoK);
     return 0;
 }
 
 int CloughDamage::revertToLastCommit() {
     SnapHysteresis::revertToLastCommit();
+    setTrialInfo();
     for (DamageModel *m : models)
         if (m != nullptr)
             m->revertToLastCommit();
@@ -44,6 +54,7 @@ int CloughDamage::revertToLastCommit() {
 
 int CloughDamage::revertToStart() {
     SnapHysteresis::revertToStart();
+    setTrialInfo();
     for (DamageModel *m : models)
         if (m != nullptr)
             m->revertToStart();
@@ -54,6 +65,7 @@ UniaxialMaterial *CloughDamage::getCopy() {
     CloughDamage *copy = new CloughDamage(getTag(), params, models[Strength], models[Stiffness],
                                           models[Accelerated], models[Capping]);
     copy->copyRecords(*this);
+    copy->setTrialInfo();
     return copy;
 }
 

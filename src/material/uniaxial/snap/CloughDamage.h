@@ -22,23 +22,27 @@ class CloughDamage : public SnapHysteresis {
     CloughDamage &operator=(const CloughDamage &) = delete;
 
     const char *classTypeName() const override { return "CloughDamage"; }
+    int setTrialStrain(double strain, double strainRate = 0.0) override;
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override;
     UniaxialMaterial *getCopy() override;
+    bool getDamageIndex(double &index) override;
 
   protected:
     double reversalStiffness(bool towardsPositive) override;
     void crossingFactors(double &betaS, double &betaA, double &betaC) override;
 
-    bool getDamageIndex(double &index) override;
 
   private:
     enum { Strength, Stiffness, Accelerated, Capping };
     double damageOf(int which, const char *lossMessage);
     double params[8];
     DamageModel *models[4];
-    Vector trialInfo;  // (d, F, K) handed to the models at commit
+    inline void setTrialInfo();
+    // (d, F, kUnload) for the stiffness model and (d, F, 0) for the others, of the trial record:
+    // filled with each trial, so the commit reads entries stored long before
+    Vector trialInfo, trialInfoNoK;
 };
 
 #endif

@@ -26,6 +26,7 @@ class PinchingDamage : public Pinching {
     int revertToLastCommit() override;
     int revertToStart() override;
     UniaxialMaterial *getCopy() override;
+    bool getDamageIndex(double &index) override;
 
   protected:
     double reversalStiffness(bool towardsPositive) override;
@@ -34,7 +35,6 @@ class PinchingDamage : public Pinching {
     int targetMin() const override { return dMinTarget; }
     void crossing(bool positiveSide, bool reversedNow) override;
 
-    bool getDamageIndex(double &index) override;
 
   private:
     enum { Strength, Stiffness, Accelerated, Capping };

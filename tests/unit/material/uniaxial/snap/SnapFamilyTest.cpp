@@ -165,10 +165,16 @@ TEST(SnapCloughDamage, StrengthIndexScalesTheYieldForceAtEachCrossing) {
     EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::fyNeg), before * (1.0 - D), 1e-12);  // compounded
     EXPECT_NEAR(before, -7.0, 1e-12);
 
-    // a revert discards the trial together with the models' trials
+    // a revert discards the trial together with the models' trials; a commit straight after it
+    // gives the model the committed point, not the abandoned 0.9
     std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
     m.setTrialStrain(0.9);
     m.revertToLastCommit();
+    m.commitState();
+    copy->commitState();
+    double index = 0.0;
+    ASSERT_TRUE(m.getDamageIndex(index));
+    EXPECT_NEAR(index, D, 1e-12);
     for (double x : cyclicHistory())
         EXPECT_DOUBLE_EQ(commitAt(m, x), commitAt(*copy, x));
 }
