@@ -204,5 +204,9 @@ BENCHMARK(BM_DruckerPrager3D_Stage0);
 BENCHMARK(BM_DruckerPrager3D_Plastic);
 BENCHMARK(BM_DruckerPragerPlaneStrain_Stage0);
 BENCHMARK(BM_DruckerPragerPlaneStrain_Plastic);
+// The same histories at a fixed length, for instruction counts (bench/state_profile.sh).
+BENCHMARK(BM_J2ThreeDimensional_Plastic)->Iterations(20000);
+BENCHMARK(BM_PressureDependMultiYield3D_Stage1)->Iterations(20000);
+BENCHMARK(BM_PressureDependMultiYieldPlaneStrain_Stage1)->Iterations(20000);
 
 BENCHMARK_MAIN();
