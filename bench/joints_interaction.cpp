@@ -164,4 +164,7 @@ BENCHMARK(BM_ForceBeamColumn2d);
 BENCHMARK(BM_DispBeamColumn2dInt);
 BENCHMARK(BM_Joint2D);
 BENCHMARK(BM_BeamColumnJoint2d);
+// The same histories at a fixed length (three drift ramps), for instruction counts (bench/state_profile.sh).
+BENCHMARK(BM_ForceBeamColumn2d)->Iterations(1200);
+BENCHMARK(BM_DispBeamColumn2dInt)->Iterations(1200);
 BENCHMARK_MAIN();

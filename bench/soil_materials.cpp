@@ -412,5 +412,9 @@ BENCHMARK(BM_BoundingCamClay3D_PlasticShear);
 BENCHMARK(BM_BoundingCamClay3D_PlasticTriaxial);
 BENCHMARK(BM_BoundingCamClayPlaneStrain_Stage0);
 BENCHMARK(BM_BoundingCamClayPlaneStrain_PlasticShear);
+// The same histories at a fixed length, for instruction counts (bench/state_profile.sh).
+BENCHMARK(BM_J2ThreeDimensional_Plastic)->Iterations(20000);
+BENCHMARK(BM_PressureDependMultiYield3D_Stage1)->Iterations(20000);
+BENCHMARK(BM_PressureDependMultiYieldPlaneStrain_Stage1)->Iterations(20000);
 
 BENCHMARK_MAIN();

@@ -20,6 +20,23 @@ const int MAX_STRIPS = 100;
 const int MAX_FIBERS = 1000;
 const int MAX_STRIP_FIBERS = 998;
 
+// fmin and fmax as the C library computes them on x86-64 (the first argument when it is the smaller
+// or larger, else the second; a NaN argument gives the other), inline.
+inline double minOf(double a, double b) {
+    if (a != a)
+        return b;
+    if (b != b)
+        return a;
+    return a < b ? a : b;
+}
+inline double maxOf(double a, double b) {
+    if (a != a)
+        return b;
+    if (b != b)
+        return a;
+    return a > b ? a : b;
+}
+
 // Compression softening of one concrete copy by the strain ep of the other direction: the stress and
 // tangent are scaled by beta, and the derivative of the softened stress with respect to ep is returned.
 double softenCompression(bool hasEc, double ec, double ep, double &sigma, double &tangent) {
@@ -369,7 +386,7 @@ void FiberSection2dInt::circleGeometry(double eX, double eY, double gamma, Strip
 
 // dRx / deX (eps1 moves with b deX, eps2 with a deX):
 //   D = -sign(gamma) gamma^2 / (2 R^3) (S1 - S2) + b (b E1 + a O1) + a (a E2 + b O2) + Kh
-double FiberSection2dInt::transverseDerivative(double gamma, const StripSums &z) {
+inline double FiberSection2dInt::transverseDerivative(double gamma, const StripSums &z) {
     if (z.R == 0.0)
         return 0.5 * (z.E1 + z.E2) + z.Kh;
     const double sg = z.sg, a = z.a, b = z.b;
@@ -491,6 +508,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
         };
         Seen seen[4];
         int seenCount = 0, seenNext = 0;
+        const StripSums *cur = nullptr;  // the evaluation at evalX
         bool fromCopy = false;
         double evalX = eX;
         while (true) {
@@ -502,36 +520,35 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
                     hit = c;
                     break;
                 }
-            if (hit >= 0) {
-                z = seen[hit].z;
-            } else {
-                evaluateStrip(j, eX, eY, gamma, pass, z);
-                seen[seenNext].bits = bits;
-                seen[seenNext].z = z;
+            fromCopy = hit >= 0;
+            if (!fromCopy) {
+                hit = seenNext;
                 seenNext = (seenNext + 1) % 4;
                 if (seenCount < 4)
                     seenCount++;
+                seen[hit].bits = bits;
+                evaluateStrip(j, eX, eY, gamma, pass, seen[hit].z);
             }
-            fromCopy = hit >= 0;
+            cur = &seen[hit].z;
             evalX = eX;
             pass = StripPass::RepeatTrial;
-            if (std::fabs(z.Rx) < RX_TOL)
+            if (std::fabs(cur->Rx) < RX_TOL)
                 break;
-            if (z.Rx > 0.0)
+            if (cur->Rx > 0.0)
                 pos = eX;
             else
                 neg = eX;
             if (pos != -1.0 && neg != -1.0) {
-                upper = std::fmin(upper, std::fmax(pos, neg));
-                lower = std::fmax(lower, std::fmin(pos, neg));
+                upper = minOf(upper, maxOf(pos, neg));
+                lower = maxOf(lower, minOf(pos, neg));
             }
             if (n <= 50 || pos == -1.0 || neg == -1.0) {
-                const double D = transverseDerivative(gamma, z);
+                const double D = transverseDerivative(gamma, *cur);
                 if (D == 0.0 || !std::isfinite(D)) {
                     n = 201;
                     break;
                 }
-                eX = eX - z.Rx / D;
+                eX = eX - cur->Rx / D;
             } else {
                 eX = 0.5 * (lower + upper);
             }
@@ -541,6 +558,8 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
         }
         if (fromCopy)
             evaluateStrip(j, evalX, eY, gamma, StripPass::RepeatTrial, z);
+        else
+            z = *cur;
         finishStrip(z);
         stripAlpha[j] = z.theta;
         stripIter[j] = n;

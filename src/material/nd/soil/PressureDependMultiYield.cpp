@@ -1,6 +1,7 @@
 #include "material/nd/soil/PressureDependMultiYield.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "core/StandardStream.h"
@@ -526,16 +527,25 @@ const T2Vector &PressureDependMultiYield::surfaceNormal(const T2Vector &stress, 
     const Vector &alpha = surface.getCenter();
     const Vector &s = stress.deviator();
     double p = stress.volume() - row().apexPressure, r = surface.getSize();
-    double key[14];
-    for (int i = 0; i < 6; i++) {
-        key[i] = s(i);
-        key[7 + i] = alpha(i);
-    }
-    key[6] = p;
-    key[13] = r;
-    if (w.normalKeyValid && std::memcmp(key, w.normalKey, sizeof key) == 0)
+    // compared element by element from the values at hand (a block compare of a key just stored
+    // waits for the stores)
+    auto same = [](double a, double b) {
+        std::uint64_t x, y;
+        std::memcpy(&x, &a, sizeof x);
+        std::memcpy(&y, &b, sizeof y);
+        return x == y;
+    };
+    bool hit = w.normalKeyValid && same(p, w.normalKey[6]) && same(r, w.normalKey[13]);
+    for (int i = 0; i < 6 && hit; i++)
+        hit = same(s(i), w.normalKey[i]) && same(alpha(i), w.normalKey[7 + i]);
+    if (hit)
         return w.normal;
-    std::memcpy(w.normalKey, key, sizeof key);
+    for (int i = 0; i < 6; i++) {
+        w.normalKey[i] = s(i);
+        w.normalKey[7 + i] = alpha(i);
+    }
+    w.normalKey[6] = p;
+    w.normalKey[13] = r;
     w.normalKeyValid = true;
     Vector &y = w.v3;
     for (int i = 0; i < 6; i++)
@@ -736,14 +746,22 @@ int PressureDependMultiYield::updateActiveSurface() {
     const Vector &an = next.getCenter();
     const Vector &s = trialStress.deviator();
     double p = trialStress.volume() - r.apexPressure;
-    Vector &t1 = w.v1;
-    Vector &t2 = w.v2;
+    // t1, t2 as locals: their products are formed from the values at hand (operator&& on Vectors
+    // just written entry by entry waits for the stores), in operator&&'s order
+    double t1[6], t2[6];
     for (int i = 0; i < 6; i++) {
-        t1(i) = s(i) - p * aj(i);
-        t2(i) = p * (aj(i) - an(i));
+        t1[i] = s(i) - p * aj(i);
+        t2[i] = p * (aj(i) - an(i));
     }
+    auto dot = [](const double *a, const double *b) {
+        double sum = 0.0;
+        for (int i = 0; i < 3; i++)
+            sum += a[i] * b[i] + 2.0 * a[i + 3] * b[i + 3];
+        return sum;
+    };
+    const double t1t1 = dot(t1, t1);
     double rj = surface.getSize(), rn = next.getSize();
-    double A = t1 && t1, B = 2.0 * (t1 && t2), C = (t2 && t2) - 2.0 / 3.0 * rn * rn * p * p;
+    double A = t1t1, B = 2.0 * dot(t1, t2), C = dot(t2, t2) - 2.0 / 3.0 * rn * rn * p * p;
     double x = second_order_eqn(A, B, C, 0);
     if (x < 0.0)
         return -1;
@@ -754,22 +772,25 @@ int PressureDependMultiYield::updateActiveSurface() {
     double ratio = rj / rn;
     Vector &W = w.v3;
     for (int i = 0; i < 6; i++)
-        W(i) = (1.0 - ratio) * (x * t1(i) + p * aj(i)) - p * (aj(i) - ratio * an(i));
+        W(i) = (1.0 - ratio) * (x * t1[i] + p * aj(i)) - p * (aj(i) - ratio * an(i));
     T2Vector &mu = w.scratch;
     mu.setData(W);
     if (mu.deviatorLength() < LOW)
         return 0;
     const Vector &m = mu.deviator();
-    A = (m && m) * p * p;
-    B = 2.0 * p * (t1 && m);
+    double md[6];
+    for (int i = 0; i < 6; i++)
+        md[i] = m(i);
+    A = dot(md, md) * p * p;
+    B = 2.0 * p * dot(t1, md);
     if (std::fabs(B) < LOW)
         B = 0.0;
-    C = (t1 && t1) - 2.0 / 3.0 * rj * rj * p * p;
-    if (std::fabs(C) < LOW || std::fabs(C) / (t1 && t1) < LOW)
+    C = t1t1 - 2.0 / 3.0 * rj * rj * p * p;
+    if (std::fabs(C) < LOW || std::fabs(C) / t1t1 < LOW)
         return 0;
     if (B > 0.0 || C < 0.0) {
         errorStream << "FATAL:PressureDependMultiYield::updateActiveSurface(): error in surface motion.\n"
-                    << "A= " << A << " B= " << B << " C= " << C << " (t1&&t1)= " << (t1 && t1) << "\n";
+                    << "A= " << A << " B= " << B << " C= " << C << " (t1&&t1)= " << t1t1 << "\n";
         return -1;
     }
     double l = second_order_eqn(A, B, C, 1);
