@@ -100,9 +100,10 @@ int InelasticYS2DGNL::update() {
         for (int j = 0; j < 6; ++j) s += K(i, j) * dwork(j);
         ftrial(i) = s;
     }
-    // a force point that is not a number cannot be located: the state determination fails
-    if (ys1->getTrialForceLocation(ftrial) == -2 || ys2->getTrialForceLocation(ftrial) == -2) return -1;
+    unlocated = false;
     predictorCorrector(ftrial);
+    // a force point that is not a number cannot be located: the state determination fails
+    if (unlocated) return -1;
     checkAxialBalance();
     return finite(eleForce) ? 0 : -1;
 }
@@ -114,7 +115,9 @@ void InelasticYS2DGNL::checkEndStatus(bool &d1, bool &d2, const Vector &f) {
     bool *flag[2] = {&end1Plastify, &end2Plastify};
     bool *drift[2] = {&d1, &d2};
     for (int e = 0; e < 2; ++e) {
-        if (ys[e]->getTrialForceLocation(fv) == -1) continue;
+        const int loc = ys[e]->getTrialForceLocation(fv);
+        if (loc == -2) unlocated = true;
+        if (loc == -1 || loc == -2) continue;
         *flag[e] = true;
         const int c = ys[e]->getCommitForceLocation();
         if (c == 0) {

@@ -55,6 +55,7 @@ class InelasticYS2DGNL : public UpdatedLagrangianBeam2D {
     int currentAlgo, forceBalanceAlgo;
     bool splitStep = false;
     bool isUpdated = false;
+    bool unlocated = false;  // a trial force point that is not a number
 
   private:
     void attachSurfaces(YieldSurface_BC *a, YieldSurface_BC *b);

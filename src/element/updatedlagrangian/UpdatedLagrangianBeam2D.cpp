@@ -168,30 +168,22 @@ void UpdatedLagrangianBeam2D::addInternalGeomStiff(Matrix &K) {
     K(5, 2) -= P * l / 30;
 }
 
-// K <- T^T K T with T the block rotation [[c, s, 0], [-s, c, 0], [0, 0, 1]] per node.
+// K <- T^T K T with T the block rotation [[c, s, 0], [-s, c, 0], [0, 0, 1]] per node: each
+// translation pair of columns, then of rows, turns by the chord angle; rotations pass unchanged.
 void UpdatedLagrangianBeam2D::transformToGlobal(Matrix &K) {
-    double T[6][6] = {};
-    for (int b = 0; b < 2; ++b) {
-        const int o = 3 * b;
-        T[o][o] = cs;
-        T[o][o + 1] = sn;
-        T[o + 1][o] = -sn;
-        T[o + 1][o + 1] = cs;
-        T[o + 2][o + 2] = 1;
+    if (cs == 1.0 && sn == 0.0) return;
+    for (int o : {0, 3}) {
+        for (int i = 0; i < 6; ++i) {
+            const double a = K(i, o), b = K(i, o + 1);
+            K(i, o) = a * cs - b * sn;
+            K(i, o + 1) = a * sn + b * cs;
+        }
+        for (int j = 0; j < 6; ++j) {
+            const double a = K(o, j), b = K(o + 1, j);
+            K(o, j) = cs * a - sn * b;
+            K(o + 1, j) = sn * a + cs * b;
+        }
     }
-    double KT[6][6];
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) {
-            double s = 0;
-            for (int k = 0; k < 6; ++k) s += K(i, k) * T[k][j];
-            KT[i][j] = s;
-        }
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) {
-            double s = 0;
-            for (int k = 0; k < 6; ++k) s += T[k][i] * KT[k][j];
-            K(i, j) = s;
-        }
 }
 
 void UpdatedLagrangianBeam2D::localToGlobalForce(const Vector &F, Vector &P) const {

@@ -94,7 +94,7 @@ double YieldSurface_BC2D::getDrift(double x, double y) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     const double sd = hull(x, y);
-    const double R = std::sqrt(x * x + y * y);
+    const double R2 = x * x + y * y;
 
     // where the ray from the origin through (x, y) meets the inner rhombus
     double x0, y0;
@@ -120,8 +120,9 @@ double YieldSurface_BC2D::getDrift(double x, double y) {
         x0 = -b / (a - m);
         y0 = a * x0 + b;
     }
-    const double R0 = std::sqrt(x0 * x0 + y0 * y0);
-    if (R0 > R) return sd;
+    const double R0sq = x0 * x0 + y0 * y0;
+    if (R0sq > R2) return sd;  // inside the rhombus: the hull value
+    const double R0 = std::sqrt(R0sq), R = std::sqrt(R2);
     if (R0 == 0.0 || !std::isfinite(R0)) {
         errorStream << "ERROR: YieldSurface_BC2D::getDrift(..) - R0 = 0 (yPos=" << yPos << ", yNeg=" << yNeg << "\n";
         return sd;
@@ -236,14 +237,14 @@ double YieldSurface_BC2D::interpolateClose(double xi, double yi, double xj, doub
 
 int YieldSurface_BC2D::commitState(Vector &force) {
     YieldSurface_BC::commitState(force);
-    status_hist = getTrialForceLocation(force);
+    const double driftNew = getTrialDrift(force);
+    status_hist = forceLocation(driftNew);
     if (status_hist == 1)
         errorStream << "WARNING - YieldSurface_BC2D::commitState(..) [" << getTag() << "]\n"
                     << "Can't commit with force outside the surface\n"
                     << "\a";
-    const double driftOld = getDrift(fx_hist, fy_hist);
-    const double driftNew = getTrialDrift(force);
-    isLoading = status_hist >= 0 || driftNew > driftOld;
+    // loading: on or outside the surface, or moving towards it
+    isLoading = status_hist >= 0 || driftNew > getDrift(fx_hist, fy_hist);
     evolutionModel->commitState();
     toSurfaceCoord(force, fx_hist, fy_hist);
     evolutionModel->setDeformable(fy_hist / yPos > 0.85);

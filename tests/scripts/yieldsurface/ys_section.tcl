@@ -90,3 +90,24 @@ strainSection 0 0.006
 strainSection 0 0.005
 checkClose [lindex [tangSection] 3] [expr {5e4 * 0.68}] 1e-6 "degraded elastic tangent"
 checkClose [M] [expr {140 - 0.001 * 5e4 * 0.68}] 1e-6 "degraded unloading"
+
+# Shape capacities through the tester (algo 0: after the first crossing the force returns at the
+# axial force it is given): ElTawil2D (Mbal 100 at Nbal -300, Ny 1000, -800) gives
+# 100 (1 - 0.5^1.6) = 67.0123 at N = -650 and 100 (1 - 0.5^1.9) = 73.2057 at N = +250;
+# Attalla2D with unit capacities 0.573160 at N = -0.5.
+yieldSurface_BC ElTawil2D 20 100 300 1000 -800 4
+yieldSurface_BC Attalla2D 21 1.0 1.0 4
+proc capacityAt {secTag N kappa} {
+    sectionTest $secTag
+    strainSection 0 $kappa
+    # a second step puts the axial force at N from the committed state
+    set e0 [expr {($N - [N]) / 1e4}]
+    strainSection $e0 [expr {2 * $kappa}]
+    checkClose [N] $N 1e-9 "section $secTag: axial force"
+    return [M]
+}
+section YS_Section2D01 20 1000 10 50 20 0
+section YS_Section2D01 21 1000 10 50 21 0
+checkClose [capacityAt 20 -650.0 0.003] [expr {100 * (1 - pow(0.5, 1.6))}] 1e-5 "ElTawil2D at N = -650"
+checkClose [capacityAt 20 250.0 0.003] [expr {100 * (1 - pow(0.5, 1.9))}] 1e-5 "ElTawil2D at N = +250"
+checkClose [capacityAt 21 -0.5 0.0001] 0.573160 1e-5 "Attalla2D at N = -0.5"

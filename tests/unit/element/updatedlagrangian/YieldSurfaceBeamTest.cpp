@@ -139,3 +139,13 @@ TEST(YieldSurfaceBeam, RevertAndRevertToStartRestoreTheState) {
         clean.commit();
     }
 }
+
+TEST(YieldSurfaceBeamBadInput, NonFiniteDisplacementFailsTheUpdate) {
+    HingeBeam b;
+    b.tip->setTrialDisp(vec({0, NAN, 0}));
+    EXPECT_EQ(b.beam->update(), -1);
+    // a finite trial afterwards is determined as usual
+    b.tip->setTrialDisp(vec({0, 0.01, 0}));
+    EXPECT_EQ(b.beam->update(), 0);
+    EXPECT_NEAR(b.beam->getResistingForce()(4), 12 * 1000 * 5000 * 0.01 / 1e6, 1e-7);  // 12 EI v / L^3
+}
