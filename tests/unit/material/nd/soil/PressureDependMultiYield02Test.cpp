@@ -175,6 +175,7 @@ TEST(PressureDependMultiYield02Test, BackboneResponse) {
                             {0.02230715, 2488.7986},
                             {0.12215173, 568.12540}};
     const double factor = 1.9987517;
+    EXPECT_NEAR(b5(5, 0) * b5(5, 1), std::sqrt(1.5) * 56.662823, 1e-5);  // the outer corner carries tau_max
     for (int k = 1; k <= 5; k++) {
         EXPECT_NEAR(b5(k, 0), hand[k - 1].gamma, 5e-9) << k;
         EXPECT_NEAR(b5(k, 1), hand[k - 1].secant, 1e-4) << k;
