@@ -433,10 +433,13 @@ void MultiYieldSurfaceClay::correct(bool withSensitivity) {
                 sum += weight[k] * u[k] * dC[k][j];
             ww[j] = sum;
         }
-        const double L3 = L * L * L;
-        for (int i = 0; i < 6; i++)
+        // reciprocals: 36 products in place of 72 divisions in the pass's costliest loop
+        const double L3 = L * L * L, rL = 1.0 / L, rL3 = rL / (L * L);
+        for (int i = 0; i < 6; i++) {
+            const double ui = u[i] * rL3;
             for (int j = 0; j < 6; j++)
-                dN[i][j] = dC[i][j] / L - u[i] * ww[j] / L3;
+                dN[i][j] = dC[i][j] * rL - ui * ww[j];
+        }
         // loading function F = n && (s - C) / (H_a + 2G) and its derivative g
         const double A = Ha + 2.0 * G;
         double ns = 0.0;

@@ -40,6 +40,9 @@ struct Work {
     Vector v1{6}, v2{6}, v3{6};
     Matrix tangent{6, 6};
     Matrix initial{6, 6};
+    // moduli of the elastic tangent `tangent` holds (0, 0 when it holds a plastic one): an elastic
+    // call with the same moduli finds it formed
+    double tangentK = 0.0, tangentG = 0.0;
 };
 Work &work() {
     static Work w;
@@ -346,18 +349,20 @@ double PressureDependMultiYield02::frozenFactor() {
 //   D_ij = D'_ij - c2 n_d,i n_d,j - c1 [i,j < 3],
 //   Den = f H + 2G' n_d && n_d + 9K' n_v^2,  c1 = 9K'^2 n_v^2 / Den,  c2 = 4G'^2 / Den.
 void PressureDependMultiYield02::formTangent() {
-    Matrix &D = work().tangent;
+    Work &w = work();
+    Matrix &D = w.tangent;
     const Row &r = row();
     const double G = r.refShearModul, K = r.refBulkModul;
-    if (r.loadStage == 0) {
-        elasticTangent(D, K, G);
+    if (r.loadStage == 0 || r.loadStage == 2) {
+        double f = r.loadStage == 2 ? frozenFactor() : 1.0;
+        if (w.tangentK != f * K || w.tangentG != f * G) {
+            elasticTangent(D, f * K, f * G);
+            w.tangentK = f * K;
+            w.tangentG = f * G;
+        }
         return;
     }
-    if (r.loadStage == 2) {
-        double f = frozenFactor();
-        elasticTangent(D, f * K, f * G);
-        return;
-    }
+    w.tangentK = w.tangentG = 0.0;
     double fu = pressureFactorOf(stepStartStress);
     double Gp = fu * G, Kp = fu * K;
     if (r.Hv != 0.0 && trialStress.volume() <= extremePressure && strainIncrement.volume() < 0.0) {

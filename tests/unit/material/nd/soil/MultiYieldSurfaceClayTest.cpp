@@ -79,8 +79,13 @@ TEST(MultiYieldSurfaceClayTest, SurfacesAndTheirLog) {
     EXPECT_EQ(header, "strain             stress");
     EXPECT_EQ(lines, 3);  // the second material's lines only
     EXPECT_NEAR(stress, 2.0 * c, 1e-4);
-    for (int i = 1; i <= N; i++)
+    // sizes 4.2426407 i and the moduli of the chords, worked by hand for the reference clay
+    const double hardening[N] = {2664.1791, 1094.0594, 460.62992, 155.17241, 0.0};
+    for (int i = 1; i <= N; i++) {
         EXPECT_NEAR(m->getCommittedSurface(i).getSize(), 3.0 * i * c / (std::sqrt(2.0) * N), 1e-12);
+        EXPECT_NEAR(m->getCommittedSurface(i).getSize(), 4.2426407 * i, 1e-6);
+        EXPECT_NEAR(m->getCommittedSurface(i).getPlasticShearModulus(), hardening[i - 1], 1e-4) << i;
+    }
     EXPECT_EQ(m->getCommittedSurface(N).getPlasticShearModulus(), 0.0);
 }
 
@@ -90,23 +95,35 @@ TEST(MultiYieldSurfaceClayTest, BackboneAndMasing) {
     const Backbone f;
     for (int nd : {3, 2}) {
         auto m = clay(nd);
+        // (gamma, tau worked by hand from the corners 2.4494897 i and the slopes 571.2, 353.6,
+        // 187.2, 72.0; 0 where only the formula is checked)
+        struct Point {
+            double gamma, hand;
+        };
         double previous = 0.0;
-        for (double g : {0.002, 0.005, 0.01, 0.02, 0.03, 0.05, 0.07}) {
-            Reading r = walk(*m, shear(previous), shear(g), 20);
-            EXPECT_NEAR(tauOf(*m, r.stress), f(g), 1e-8) << nd << " virgin at " << g;
-            previous = g;
+        for (Point pt : {Point{0.002, 2.0}, Point{0.005, 3.9063412}, Point{0.01, 6.0524891},
+                         Point{0.02, 8.5343621}, Point{0.03, 10.0319602}, Point{0.05, 11.4719602},
+                         Point{0.07, 0.0}}) {
+            Reading r = walk(*m, shear(previous), shear(pt.gamma), 20);
+            EXPECT_NEAR(tauOf(*m, r.stress), f(pt.gamma), 1e-8) << nd << " virgin at " << pt.gamma;
+            if (pt.hand != 0.0)
+                EXPECT_NEAR(tauOf(*m, r.stress), pt.hand, 1e-6) << nd << " virgin at " << pt.gamma;
+            previous = pt.gamma;
         }
         auto one = clay(nd);
-        EXPECT_NEAR(tauOf(*one, walk(*one, shear(0.0), shear(0.03), 1).stress), f(0.03), 1e-8) << "one step";
+        EXPECT_NEAR(tauOf(*one, walk(*one, shear(0.0), shear(0.03), 1).stress), 10.0319602, 1e-6) << "one step";
 
         auto h = clay(nd);
         walk(*h, shear(0.0), shear(0.03), 30);
         const double ta = f(0.03);
         previous = 0.03;
-        for (double g : {0.025, 0.02, 0.0, -0.01, -0.03}) {
-            Reading r = walk(*h, shear(previous), shear(g), 20);
-            EXPECT_NEAR(tauOf(*h, r.stress), ta - 2.0 * f((0.03 - g) / 2.0), 1e-8) << nd << " unloading at " << g;
-            previous = g;
+        for (Point pt : {Point{0.025, 5.0752778}, Point{0.02, 2.2192778}, Point{0.0, -5.1647640},
+                         Point{-0.01, -7.0367640}, Point{-0.03, -10.0319602}}) {
+            Reading r = walk(*h, shear(previous), shear(pt.gamma), 20);
+            EXPECT_NEAR(tauOf(*h, r.stress), ta - 2.0 * f((0.03 - pt.gamma) / 2.0), 1e-8)
+                << nd << " unloading at " << pt.gamma;
+            EXPECT_NEAR(tauOf(*h, r.stress), pt.hand, 1e-6) << nd << " unloading at " << pt.gamma;
+            previous = pt.gamma;
         }
         walk(*h, shear(previous), shear(-0.05), 20);
         const double tb = f(-0.05);
@@ -126,17 +143,21 @@ TEST(MultiYieldSurfaceClayTest, ConsistentTangent) {
         const char *what;
         StrainState to;
         Vector at;
+        double h, tolerance;
     };
     const Case cases[] = {
-        {"across two surfaces", shear(0.006), vec({0.0, 0.0, 0.0, 0.0095, 0.0, 0.0})},
-        {"on the outer surface", shear(0.06), vec({0.0, 0.0, 0.0, 0.062, 0.0, 0.0})},
-        {"after a reversal", shear(0.03), vec({0.0, 0.0, 0.0, 0.012, 0.0, 0.0})},
-        {"general 3-D", shear(0.01), vec({0.004, -0.001, -0.0015, 0.012, 0.003, -0.002})},
+        {"across two surfaces", shear(0.006), vec({0.0, 0.0, 0.0, 0.0095, 0.0, 0.0}), 1e-7, 1e-8},
+        {"on the outer surface", shear(0.06), vec({0.0, 0.0, 0.0, 0.062, 0.0, 0.0}), 1e-7, 1e-8},
+        {"after a reversal", shear(0.03), vec({0.0, 0.0, 0.0, 0.012, 0.0, 0.0}), 1e-7, 1e-8},
+        {"general 3-D", shear(0.01), vec({0.004, -0.001, -0.0015, 0.012, 0.003, -0.002}), 1e-7, 1e-8},
+        // a 3-D step that stays on surface 2: the differences' error falls as h^2 (4.5e-11 at
+        // h 1e-7, 4e-12 at 3e-8), so a tangent off by any real amount shows here
+        {"3-D on surface 2", shear(0.01), vec({5e-4, -2e-4, -3e-4, 0.0102, 4e-4, -3e-4}), 3e-8, 2e-11},
     };
     for (const Case &k : cases) {
         auto m = clay();
         walk(*m, shear(0.0), k.to, 10);
-        EXPECT_LT(tangentError(*m, k.at, 1e-7), 1e-8) << k.what;
+        EXPECT_LT(tangentError(*m, k.at, k.h), k.tolerance) << k.what;
     }
     auto fresh = clay();
     const Matrix &D = fresh->getTangent();  // before any stress: the elastic tangent

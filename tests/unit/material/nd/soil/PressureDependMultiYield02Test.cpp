@@ -21,11 +21,11 @@ const int N = 20;
 const double ev0 = -p0 / K / 3.0;  // normal strain of the isotropic state at mean -p0
 
 struct Sand {
-    int nd = 3;
+    int nd = 3, surfaces = N;
     double phaseAngle = 25.0, c1 = 0.1, c3 = 0.0, d1 = 0.1, d3 = 0.0, l1 = 1.0, l2 = 0.0, cohesion = 0.1;
     std::unique_ptr<PressureDependMultiYield02> make(int tag = 1) const {
         return std::unique_ptr<PressureDependMultiYield02>(new PressureDependMultiYield02(
-            tag, nd, 2.0, G, K, 30.0, 0.1, p0, 0.5, phaseAngle, c1, c3, d1, d3, N, nullptr, 5.0, 3.0, l1, l2, 0.6,
+            tag, nd, 2.0, G, K, 30.0, 0.1, p0, 0.5, phaseAngle, c1, c3, d1, d3, surfaces, nullptr, 5.0, 3.0, l1, l2, 0.6,
             0.9, 0.02, 0.7, 101.0, cohesion, 0.0, 1.0));
     }
 };
@@ -37,6 +37,16 @@ Sand deviatoricOnly() {
     s.phaseAngle = 30.0;
     s.c1 = 0.0;
     s.l1 = 0.0;
+    return s;
+}
+
+// The five-surface sand of the command's example line (dilationParam1 0.3), whose set-up and
+// backbone are worked by hand: tau_max = sqrt(2) 100.1666667 1.2 / 3 = 56.662823,
+// gamma_r = tau_max gamma_p / (G gamma_p - tau_max) = 0.0060066353.
+Sand exampleLine() {
+    Sand s;
+    s.surfaces = 5;
+    s.d1 = 0.3;
     return s;
 }
 
@@ -76,6 +86,18 @@ TEST(PressureDependMultiYield02Test, SetUpOfTheSurfaces) {
     double gr = tauMax * gp / (G * gp - tauMax);
     double tauPT = Mpt * std::sqrt(2.0) * P / 3.0, gammaPT = tauPT * gr / (G * gr - tauPT);
     EXPECT_NEAR(m->getPhaseTransformationStrain(), gammaPT, 0.02 * gammaPT);
+
+    // five surfaces: sizes 0.24 j, the chord moduli, and the phase-transformation strain
+    // interpolated between the hyperbola's strains at surfaces 4 and 5 (Mpt lies in their span)
+    auto five = exampleLine().make();
+    EXPECT_NEAR(five->getResidualPressure(), 0.1666667, 1e-7);
+    EXPECT_NEAR(five->getPhaseTransformationRatio(), 0.98383159, 1e-8);
+    const double hardening[5] = {20419.432, 7406.0914, 2383.2014, 281.94140, 0.0};
+    for (int j = 1; j <= 5; j++) {
+        EXPECT_NEAR(five->getCommittedSurface(j).getSize(), 0.24 * j, 1e-12) << j;
+        EXPECT_NEAR(five->getCommittedSurface(j).getPlasticShearModulus(), hardening[j - 1], 1e-3) << j;
+    }
+    EXPECT_NEAR(five->getPhaseTransformationStrain(), 0.026572310, 1e-9);
 
     struct Reset {
         const char *what;
@@ -131,6 +153,35 @@ TEST(PressureDependMultiYield02Test, BackboneResponse) {
     EXPECT_NEAR(b(N, 0) * b(N, 1), P * M / std::sqrt(3.0), 1e-9);
     for (int k = 1; k <= N; k++)  // a confinement of 0 leaves its pair untouched
         EXPECT_EQ(b(k, 2), 0.0);
+
+    // the example line at 100 and 400: strains and secants worked by hand at 100; at 400 the
+    // moduli rise by sqrt(400.1666667 / 100.1666667) = 1.9987517 and the sizes by its square,
+    // so strains and secants both carry the factor
+    auto five = exampleLine().make();
+    const char *two[] = {"backbone", "100", "400"};
+    std::unique_ptr<Response> r5(five->setResponse(two, 3, out));
+    ASSERT_NE(r5, nullptr);
+    r5->getResponse();
+    const Matrix &b5 = *r5->getInformation().theMatrix;
+    ASSERT_EQ(b5.noRows(), 6);
+    EXPECT_EQ(b5(0, 0), 100.0);
+    EXPECT_EQ(b5(0, 2), 400.0);
+    struct Corner {
+        double gamma, secant;
+    };
+    const Corner hand[5] = {{0.00138795, 10000.0},
+                            {0.00413534, 6712.6277},
+                            {0.00927142, 4491.0590},
+                            {0.02230715, 2488.7986},
+                            {0.12215173, 568.12540}};
+    const double factor = 1.9987517;
+    EXPECT_NEAR(b5(5, 0) * b5(5, 1), std::sqrt(1.5) * 56.662823, 1e-5);  // the outer corner carries tau_max
+    for (int k = 1; k <= 5; k++) {
+        EXPECT_NEAR(b5(k, 0), hand[k - 1].gamma, 5e-9) << k;
+        EXPECT_NEAR(b5(k, 1), hand[k - 1].secant, 1e-4) << k;
+        EXPECT_NEAR(b5(k, 2), factor * hand[k - 1].gamma, 1e-8) << k;
+        EXPECT_NEAR(b5(k, 3), factor * hand[k - 1].secant, 1e-3) << k;
+    }
 }
 
 // Stage 0 is elastic with the reference moduli whatever the confinement; stage 2 freezes the
@@ -182,6 +233,30 @@ TEST(PressureDependMultiYield02Test, FirstYieldAndPlateau) {
     });
     EXPECT_TRUE(rising);
     EXPECT_NEAR(r.stress(3), M * (p0 + pres) / std::sqrt(3.0), 1e-9);
+
+    // The example line with PT = phi and c1 = d1 = 0 (no flow: (r_c - 1)^2 is 0 on the outer
+    // surface) under constant-volume triaxial compression: q = 3G ea up to the first surface,
+    // 0.24 (p0 + p_res) = 24.04 at ea 8.0133e-4, then the plateau 1.2 (p0 + p_res) = 120.2,
+    // p held at -100 throughout
+    Sand flowless = exampleLine();
+    flowless.phaseAngle = 30.0;
+    flowless.c1 = flowless.d1 = 0.0;
+    auto t = flowless.make();
+    consolidate(*t);
+    const double qY = 0.24 * (p0 + pres), eaY = qY / (3.0 * G);
+    EXPECT_NEAR(qY, 24.04, 1e-12);
+    EXPECT_NEAR(eaY, 8.0133e-4, 1e-8);
+    r = walk(*t, triaxial(0.0, ev0), triaxial(0.999 * eaY, ev0), 1);
+    EXPECT_NEAR(r.stress(0) - r.stress(1), 3.0 * G * 0.999 * eaY, 1e-9);
+    r = walk(*t, triaxial(0.999 * eaY, ev0), triaxial(0.1, ev0), 1000, [&](int, const Vector &s, const Matrix &) {
+        EXPECT_NEAR(meanOf(s), -p0, 1e-9);
+    });
+    EXPECT_NEAR(r.stress(0) - r.stress(1), 120.2, 1e-9);
+    // stage 2 from mean -400 freezes the moduli at 1.9987517 times the reference ones
+    auto deep = flowless.make();
+    walk(*deep, StrainState(), shear(0.0, 4.0 * ev0), 1);
+    ASSERT_EQ(setStage(*deep, 2), 0);
+    EXPECT_NEAR(deep->getTangent()(3, 3) / G, 1.9987517, 1e-7);
 }
 
 // Undrained triaxial compression: |p| falls while the stress ratio is below Mpt and rises above
