@@ -5,7 +5,9 @@
 #include "analysis/DirectIntegrationAnalysis.h"
 #include "analysis/StaticAnalysis.h"
 #include "analysis/VariableTimeStepDirectIntegrationAnalysis.h"
+#include "analysis/integrator/TransientIntegrator.h"
 #include "analysis/sensitivity/NewStaticSensitivityIntegrator.h"
+#include "analysis/sensitivity/NewmarkSensitivityIntegrator.h"
 #include "analysis/sensitivity/SensitivityAlgorithm.h"
 #include "analysis/sensitivity/StaticSensitivityIntegrator.h"
 #include "core/DummyStream.h"
@@ -52,7 +54,15 @@ void dropSensitivityObjects() {
     theSensitivityIntegrator = nullptr;
 }
 
+// The Newmark sensitivity integrator defined by `integrator`, when it is still the transient scheme.
+static SensitivityIntegrator *definedTransientSensitivityIntegrator() {
+    return dynamic_cast<NewmarkSensitivityIntegrator *>(theTransientIntegrator);
+}
+
 void renewSensitivityLinks() {
+    if (theSensitivityIntegrator != nullptr && theSensitivityIntegrator != theStaticSensitivityIntegrator &&
+        theSensitivityIntegrator != definedTransientSensitivityIntegrator())
+        theSensitivityIntegrator = nullptr;
     if (theStaticSensitivityIntegrator != nullptr)
         theStaticSensitivityIntegrator->setSensitivityLinks(theAnalysisModel, theSOE);
     if (theSensitivityAlgorithm == nullptr)
@@ -72,19 +82,25 @@ static int TclCommand_sensitivityIntegrator(ClientData, Tcl_Interp *, int argc, 
     if (isStatic || isNewStatic) {
         if (theAnalysisModel == nullptr)
             theAnalysisModel = new AnalysisModel();
-        // the algorithm keeps its link to the integrator it replaces only through the shell
-        if (theSensitivityAlgorithm != nullptr)
-            theSensitivityAlgorithm->setLinks(theAlgorithm, nullptr);
         delete theStaticSensitivityIntegrator;
         theStaticSensitivityIntegrator = isStatic ? new StaticSensitivityIntegrator(theAnalysisModel, theSOE)
                                                   : new NewStaticSensitivityIntegrator(theAnalysisModel, theSOE);
         theSensitivityIntegrator = theStaticSensitivityIntegrator;
+        // an existing algorithm follows the new integrator, never the deleted one
+        if (theSensitivityAlgorithm != nullptr)
+            theSensitivityAlgorithm->setLinks(theAlgorithm, theSensitivityIntegrator);
         return TCL_OK;
     }
     if (argc >= 2 && std::strcmp(argv[1], "-definedAbove") == 0) {
-        // The Newmark sensitivity integrators are not available yet, so none can have been defined.
-        errorStream << "ERROR: No sensitivity integrator has been specified. " << "\n";
-        return TCL_ERROR;
+        SensitivityIntegrator *defined = definedTransientSensitivityIntegrator();
+        if (defined == nullptr) {
+            errorStream << "ERROR: No sensitivity integrator has been specified. " << "\n";
+            return TCL_ERROR;
+        }
+        if (theSensitivityAlgorithm != nullptr)
+            theSensitivityAlgorithm->setLinks(theAlgorithm, defined);
+        theSensitivityIntegrator = defined;
+        return TCL_OK;
     }
     errorStream << "WARNING: Invalid type of sensitivity integrator." << "\n";
     return TCL_ERROR;

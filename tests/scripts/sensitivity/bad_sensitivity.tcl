@@ -81,3 +81,40 @@ wipeReliability
 reliability
 wipe
 check {[catch computeGradients] == 0} "computeGradients after wipe"
+
+# The Newmark sensitivity integrator: its words, and the slot it leaves when another scheme
+# replaces it.
+model basic -ndm 1 -ndf 1
+node 1 0; node 2 1 -mass 1.0
+fix 1 1
+uniaxialMaterial Elastic 1 100.0
+element truss 1 1 2 1.0 1
+timeSeries Constant 1
+pattern Plain 1 1 { load 2 1.0 }
+parameter 1 element 1 E
+checkEqual [checkError {integrator NewmarkWithSensitivity 0.5} "one word"] \
+    "WARNING integrator Newmark gamma beta <alphaM?  betaKcurrent?  betaKi? betaKlastCommitted?> <-assemble tag?> " \
+    "NewmarkWithSensitivity usage"
+checkCases {
+    {{integrator NewmarkWithSensitivity 0.5 0.25 0 0 x 0}       "WARNING: Error in input to Newmark sensitivity integrator"}
+    {{integrator NewmarkWithSensitivity 0.5 0.25 0 0 0 0 -a 1}  "WARNING: Error in input to Newmark sensitivity integrator"}
+}
+integrator NewmarkWithSensitivity 0.5 0.25
+analysis Transient
+sensitivityIntegrator -definedAbove
+sensitivityAlgorithm -computeAtEachStep
+check {[analyze 2 0.01] == 0} "transient steps with sensitivities"
+check {[sensNodeDisp 2 1 1] != 0.0} "the stiffness sensitivity was computed"
+# a plain Newmark replaces the sensitivity scheme: the algorithm loses its integrator and says so
+integrator Newmark 0.5 0.25
+checkEqual [analyze 1 0.01] -5 "a step whose sensitivity integrator was replaced reverts"
+checkCases {
+    {{sensitivityIntegrator -definedAbove}      "ERROR: No sensitivity integrator has been specified. "}
+}
+system UmfPack
+analysis Static
+remove sensitivityAlgorithm
+wipeAnalysis
+checkError {sensitivityIntegrator -definedAbove} "the Newmark sensitivity integrator went with wipeAnalysis"
+check {[catch computeGradients] == 0} "nothing left to compute"
+wipeReliability
