@@ -48,12 +48,16 @@ int NewmarkSensitivityIntegrator::activateParameter(int parameterID) {
     return 0;
 }
 
-void NewmarkSensitivityIntegrator::gatherCommittedSensitivities(int g) {
-    AnalysisModel *theModel = getAnalysisModel();
-    int size = getLinearSOE()->getNumEqn();
+void NewmarkSensitivityIntegrator::sizeWorkVectors(int size) {
     for (Vector *v : {&dispSens, &velSens, &accSens, &accSensPredictor, &velSensPredictor, &newVelSens, &newAccSens})
         if (v->Size() != size)
             v->resize(size);
+}
+
+void NewmarkSensitivityIntegrator::gatherCommittedSensitivities(int g) {
+    AnalysisModel *theModel = getAnalysisModel();
+    int size = getLinearSOE()->getNumEqn();
+    sizeWorkVectors(size);
     dispSens.Zero();
     velSens.Zero();
     accSens.Zero();
@@ -70,6 +74,10 @@ void NewmarkSensitivityIntegrator::gatherCommittedSensitivities(int g) {
             accSens(e) = dofPtr->getAccSensitivity(g)(j);
         }
     }
+    formPredictors();
+}
+
+void NewmarkSensitivityIntegrator::formPredictors() {
     double gamma = getGamma(), beta = getBeta(), c2 = getC2(), c3 = getC3();
     double f2 = -c3, f3 = -c2 / gamma, f4 = 1.0 - 1.0 / (2.0 * beta);
     double f6 = -c2, f7 = 1.0 - gamma / beta;

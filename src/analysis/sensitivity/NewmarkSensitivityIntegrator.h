@@ -41,9 +41,12 @@ class NewmarkSensitivityIntegrator : public SensitivityIntegrator, public Newmar
     // the -assemble tag; nothing assembles a sensitivity load in advance, so it is only kept
     int getAssembleOption() const { return assembleOption; }
 
-  private:
-    // U, V, A of gradNumber in equation numbering, and the two predictors from them
-    void gatherCommittedSensitivities(int gradNumber);
+  protected:
+    // U, V, A of gradNumber in equation numbering (read from the nodes), and the two predictors
+    // from them
+    virtual void gatherCommittedSensitivities(int gradNumber);
+    void formPredictors();
+    void sizeWorkVectors(int size);
 
     int activeParameterID = 0;
     int formingPseudoLoad = 0;

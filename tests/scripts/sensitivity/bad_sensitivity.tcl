@@ -103,6 +103,9 @@ integrator NewmarkWithSensitivity 0.5 0.25
 analysis Transient
 sensitivityIntegrator -definedAbove
 sensitivityAlgorithm -computeAtEachStep
+checkCases {
+    {{integrator NewNewmarkWithSensitivity 0.5 0.25}  "For the TransientAnalysis, the integrator must be "}
+}
 check {[analyze 2 0.01] == 0} "transient steps with sensitivities"
 check {[sensNodeDisp 2 1 1] != 0.0} "the stiffness sensitivity was computed"
 # a plain Newmark replaces the sensitivity scheme: the algorithm loses its integrator and says so

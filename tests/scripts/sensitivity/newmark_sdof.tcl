@@ -1,7 +1,7 @@
 # A linear oscillator (m = 1, k = 100) under a constant load P = 1, 100 average-acceleration
 # steps of 0.01 from rest: displacement, velocity and acceleration sensitivities to k, the node
 # mass and P against the differentiated Newmark recurrence, central differences of full
-# reanalyses and the hand values.
+# reanalyses and the hand values; the scheme that keeps its own history gives the same numbers.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 logFile run.log
@@ -10,7 +10,7 @@ reliability
 set gamma 0.5; set beta 0.25; set dt 0.01; set nSteps 100
 set base {k 100.0 m 1.0 P 1.0}
 
-proc runOscillator {values sens} {
+proc runOscillator {values sens {scheme NewmarkWithSensitivity}} {
     global gamma beta dt nSteps
     dict with values {}
     wipe
@@ -27,7 +27,7 @@ proc runOscillator {values sens} {
         parameter 1 element 1 E
         parameter 2 node 2 mass 1
         parameter 3 loadPattern 1 loadAtNode 2 1
-        integrator NewmarkWithSensitivity $gamma $beta
+        integrator $scheme $gamma $beta
         analysis Transient
         sensitivityIntegrator -definedAbove
         sensitivityAlgorithm -computeAtEachStep
@@ -88,3 +88,14 @@ foreach name {k m P} g $got {
     set fd [expr {($up - $dn) / (2 * $h)}]
     checkClose [lindex $g 0] $fd [expr {1e-6 * abs($fd)}] "du/d$name against central differences"
 }
+
+# the history-keeping scheme, defined before the analysis, repeats every number
+set u2 [runOscillator $base 1 NewNewmarkWithSensitivity]
+checkClose $u2 $u 1e-15 "u with the history-keeping scheme"
+foreach p {1 2 3} g $got {
+    foreach cmd {sensNodeDisp sensNodeVel sensNodeAccel} value $g {
+        checkClose [$cmd 2 1 $p] $value [expr {1e-12 * max(abs($value), 1.0)}] "$cmd of parameter $p, history-keeping scheme"
+    }
+}
+# with a transient analysis in place it is refused
+check {[catch {integrator NewNewmarkWithSensitivity 0.5 0.25}] == 1} "history-keeping scheme under an ordinary analysis"

@@ -31,6 +31,7 @@
 #include "analysis/integrator/HHTHSIncrLimit.h"
 #include "analysis/integrator/HHTHSIncrReduct.h"
 #include "analysis/integrator/Newmark.h"
+#include "analysis/sensitivity/NewNewmarkSensitivityIntegrator.h"
 #include "analysis/sensitivity/NewmarkSensitivityIntegrator.h"
 #include "analysis/integrator/Newmark1.h"
 #include "analysis/integrator/NewmarkExplicit.h"
@@ -540,7 +541,7 @@ const std::vector<Keyword> &keywordTable() {
 
 // NewmarkWithSensitivity gamma beta <alphaM betaK betaKi betaKc> <-assemble tag>, always in
 // displacement form.
-static int newmarkSensitivityKeyword(Tcl_Interp *interp, int argc, const char **argv) {
+static int newmarkSensitivityKeyword(Tcl_Interp *interp, int argc, const char **argv, bool withHistory) {
     int k = argc - 2;
     if (k != 2 && k != 4 && k != 6 && k != 8) {
         Tcl_SetResult(interp,
@@ -565,6 +566,20 @@ static int newmarkSensitivityKeyword(Tcl_Interp *interp, int argc, const char **
         int at = k == 4 ? 4 : 8;
         if (std::strcmp(argv[at], "-assemble") != 0 || Tcl_GetInt(interp, argv[at + 1], &assemble) != TCL_OK)
             return bad();
+    }
+    if (withHistory) {
+        // an ordinary transient analysis runs the scheme that reads the nodes
+        if (theTransientAnalysis != nullptr) {
+            errorStream << "For the TransientAnalysis, the integrator must be " << "\n"
+                        << "NewmarkSensitivityIntegrator " << "\n";
+            return TCL_ERROR;
+        }
+        if (k >= 6)
+            installTransientIntegrator(
+                new NewNewmarkSensitivityIntegrator(assemble, gamma, beta, R[0], R[1], R[2], R[3]));
+        else
+            installTransientIntegrator(new NewNewmarkSensitivityIntegrator(assemble, gamma, beta));
+        return TCL_OK;
     }
     if (k >= 6)
         installTransientIntegrator(new NewmarkSensitivityIntegrator(assemble, gamma, beta, R[0], R[1], R[2], R[3]));
@@ -650,12 +665,9 @@ int transientIntegratorKeyword(Tcl_Interp *interp, int argc, const char **argv, 
         if (std::strcmp(type, kw.name) == 0)
             return runKeyword(interp, argc, argv, kw);
     if (std::strcmp(type, "NewmarkWithSensitivity") == 0)
-        return newmarkSensitivityKeyword(interp, argc, argv);
-    if (std::strcmp(type, "NewNewmarkWithSensitivity") == 0) {
-        errorStream << "WARNING integrator " << type << " - sensitivity integrators are not available yet in this build\n";
-        Tcl_AppendResult(interp, "integrator ", type, " - not available yet", nullptr);
-        return TCL_ERROR;
-    }
+        return newmarkSensitivityKeyword(interp, argc, argv, false);
+    if (std::strcmp(type, "NewNewmarkWithSensitivity") == 0)
+        return newmarkSensitivityKeyword(interp, argc, argv, true);
     handled = false;
     return TCL_OK;
 }
