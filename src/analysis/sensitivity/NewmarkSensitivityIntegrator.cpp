@@ -126,9 +126,11 @@ int NewmarkSensitivityIntegrator::formSensitivityRHS(int g) {
             Node *theNode = theDomain->getNode(theLoad->getNodeTag());
             if (theNode == nullptr || dof > theNode->getDofCount())
                 continue;
-            Vector unit(theNode->getDofCount());
-            unit(dof - 1) = theLoad->isConstant() ? 1.0 : thePattern->getLoadFactor();
-            theNode->addunbalLoad(unit, 1.0);
+            if (unitLoad.Size() != theNode->getDofCount())
+                unitLoad.resize(theNode->getDofCount());
+            unitLoad.Zero();
+            unitLoad(dof - 1) = theLoad->isConstant() ? 1.0 : thePattern->getLoadFactor();
+            theNode->addunbalLoad(unitLoad, 1.0);
         }
     }
 

@@ -56,6 +56,7 @@ class NewmarkSensitivityIntegrator : public SensitivityIntegrator, public Newmar
     Vector dispSens, velSens, accSens;            // committed sensitivities of one parameter
     Vector accSensPredictor, velSensPredictor;    // the parts of a', v' free of u
     Vector newVelSens, newAccSens;                // the sensitivities stored by saveSensitivity
+    Vector unitLoad;                              // a node's load per unit load parameter
 };
 
 #endif
