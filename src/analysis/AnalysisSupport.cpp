@@ -8,6 +8,7 @@
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/FE_Element.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
+#include "analysis/sensitivity/SensitivityAlgorithm.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -122,16 +123,6 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
 
 bool handlerHasMultipliers(ConstraintHandler &handler) { return handler.getClassTag() == 2; }
 
-// Sensitivity algorithms arrive with the sensitivity analysis; until then the drivers never hold
-// one (their setters refuse it), so there is nothing to run or delete.
-int computeSensitivities(SensitivityAlgorithm *) { return 0; }
-
-void deleteSensitivityAlgorithm(SensitivityAlgorithm *) {}
-
-int refuseSensitivityAlgorithm(const char *who, SensitivityAlgorithm *theAlgorithm) {
-    if (theAlgorithm == nullptr)
-        return 0;
-    errorStream << "WARNING " << who << "::setSensitivityAlgorithm() - sensitivity algorithms are not"
-                << " available yet in this build\n";
-    return -1;
+int computeSensitivities(SensitivityAlgorithm *theAlgorithm) {
+    return theAlgorithm == nullptr ? 0 : theAlgorithm->computeSensitivities();
 }

@@ -35,10 +35,8 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
 // True when the handler adds multiplier unknowns (the eigen analyses refuse them).
 bool handlerHasMultipliers(ConstraintHandler &handler);
 
-// The sensitivity algorithm hooks of the drivers (sensitivity analysis is not built yet: a driver
-// never holds one). refuseSensitivityAlgorithm reports a non-null algorithm and answers -1.
+// Runs the sensitivity algorithm a driver holds after a converged step (0 when it holds none).
+// The driver does not own the algorithm: the shell that made it deletes it after detaching it.
 int computeSensitivities(SensitivityAlgorithm *theAlgorithm);
-void deleteSensitivityAlgorithm(SensitivityAlgorithm *theAlgorithm);
-int refuseSensitivityAlgorithm(const char *who, SensitivityAlgorithm *theAlgorithm);
 
 #endif

@@ -45,7 +45,6 @@ void DirectIntegrationAnalysis::clearAll() {
     delete theSOE;
     delete theEigenSOE;
     delete theTest;
-    deleteSensitivityAlgorithm(theSensitivityAlgorithm);
     theAnalysisModel = nullptr;
     theConstraintHandler = nullptr;
     theDOF_Numberer = nullptr;
@@ -203,9 +202,6 @@ int DirectIntegrationAnalysis::setConvergenceTest(ConvergenceTest &theNewTest) {
 }
 
 int DirectIntegrationAnalysis::setSensitivityAlgorithm(SensitivityAlgorithm *theNewSensitivityAlgorithm) {
-    if (refuseSensitivityAlgorithm("DirectIntegrationAnalysis", theNewSensitivityAlgorithm) < 0)
-        return -1;
-    deleteSensitivityAlgorithm(theSensitivityAlgorithm);
-    theSensitivityAlgorithm = nullptr;
+    theSensitivityAlgorithm = theNewSensitivityAlgorithm;
     return 0;
 }

@@ -49,7 +49,6 @@ void StaticAnalysis::clearAll() {
     theSOE = nullptr;
     theTest = nullptr;
     theEigenSOE = nullptr;
-    deleteSensitivityAlgorithm(theSensitivityAlgorithm);
     theSensitivityAlgorithm = nullptr;
 }
 
@@ -197,9 +196,6 @@ int StaticAnalysis::setConvergenceTest(ConvergenceTest &theNewTest) {
 }
 
 int StaticAnalysis::setSensitivityAlgorithm(SensitivityAlgorithm *theNewSensitivityAlgorithm) {
-    if (refuseSensitivityAlgorithm("StaticAnalysis", theNewSensitivityAlgorithm) < 0)
-        return -1;
-    deleteSensitivityAlgorithm(theSensitivityAlgorithm);
-    theSensitivityAlgorithm = nullptr;
+    theSensitivityAlgorithm = theNewSensitivityAlgorithm;
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "domain/pattern/TimeSeries.h"
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/sensitivity/SensitivityShell.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/ParserCursor.h"
@@ -178,7 +179,7 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
         return TCL_ERROR;
     }
     if (strcmp(type, "sensitivityAlgorithm") == 0) {
-        // No sensitivity algorithm can be set in this build, so there is none to remove.
+        removeSensitivityAlgorithm();
         return TCL_OK;
     }
     errorStream << "WARNING remove " << type << " not supported" << "\n";

@@ -27,6 +27,16 @@ class Newmark : public TransientIntegrator {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
+  protected:
+    // read by the sensitivity scheme, which differentiates this one
+    double getGamma() const { return gamma; }
+    double getBeta() const { return beta; }
+    double getC2() const { return c2; }
+    double getC3() const { return c3; }
+    bool isDisplacementForm() const { return displacementForm; }
+    const Vector *getTrialVel() const { return Udot; }
+    const Vector *getTrialAccel() const { return Udotdot; }
+
   private:
     void deleteVectors();
 

@@ -206,11 +206,16 @@ void LoadPattern::Print(TVL_Stream &s, int flag) {
     theSPs->Print(s, flag);
 }
 
+// Adds d(lambda)/d(theta) P of every nodal load; the pattern's own factor is left as applied (a
+// constant pattern, or a series that does not depend on theta, adds nothing).
 void LoadPattern::applyLoadSensitivity(double pseudoTime) {
-    if (theSeries != nullptr && isVariable != 0) loadFactor = theSeries->getFactorSensitivity(pseudoTime);
+    double factorSensitivity = 0.0;
+    if (theSeries != nullptr && isVariable != 0) factorSensitivity = theSeries->getFactorSensitivity(pseudoTime);
+    if (factorSensitivity == 0.0) return;
     NodalLoad *nodLoad;
     NodalLoadIter &nodLoads = getNodalLoads();
-    while ((nodLoad = nodLoads()) != nullptr) nodLoad->applyLoad(loadFactor);
+    while ((nodLoad = nodLoads()) != nullptr)
+        if (!nodLoad->isConstant()) nodLoad->applyLoad(factorSensitivity);
 }
 
 const Vector &LoadPattern::getLoadParameterList(int gradientNumber) {

@@ -31,6 +31,7 @@
 #include "interpreter/ModelBuilder.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/sensitivity/SensitivityShell.h"
 #include "system_of_eqn/ArpackSOE.h"
 #include "system_of_eqn/BandGenLinLapackSolver.h"
 #include "system_of_eqn/BandGenLinSOE.h"
@@ -185,6 +186,7 @@ int TclCommand_analysis(ClientData, Tcl_Interp *interp, int argc, const char **a
         else if (theTransientAnalysis != nullptr)
             theTransientAnalysis->setEigenSOE(*theEigenSOE);
     }
+    renewSensitivityLinks();
     return TCL_OK;
 }
 

@@ -51,6 +51,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/sensitivity/SensitivityShell.h"
 #include "interpreter/WordRanges.h"
 #include "system_of_eqn/BandGenLinLapackSolver.h"
 #include "system_of_eqn/BandGenLinSOE.h"
@@ -214,6 +215,7 @@ int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const
         theStaticAnalysis->setLinearSOE(*theSOE);
     if (theTransientAnalysis != nullptr)
         theTransientAnalysis->setLinearSOE(*theSOE);
+    renewSensitivityLinks();
     return TCL_OK;
 }
 
@@ -483,6 +485,7 @@ int TclCommand_algorithm(ClientData, Tcl_Interp *interp, int argc, const char **
         delete theAlgorithm;
         theAlgorithm = theNewAlgo;
     }
+    renewSensitivityLinks();
     return TCL_OK;
 }
 

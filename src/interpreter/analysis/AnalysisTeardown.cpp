@@ -16,6 +16,7 @@
 #include "analysis/integrator/StaticIntegrator.h"
 #include "analysis/integrator/TransientIntegrator.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/sensitivity/SensitivityShell.h"
 #include "system_of_eqn/EigenSOE.h"
 #include "system_of_eqn/LinearSOE.h"
 
@@ -46,6 +47,8 @@ template <class Piece> static void deleteIfLoose(Piece *&piece, const std::vecto
 }
 
 void clearAnalysisPieces() {
+    // the sensitivity pieces point into the analysis pieces: they go first
+    dropSensitivityObjects();
     // Pieces made by their commands but not (or no longer) handed to a driver belong to the shell alone:
     // `analysis` was never given, or a driver of the other kind was built. They go first.
     std::vector<const void *> held;

@@ -61,7 +61,7 @@ expectFailure "" {integrator Foo} "WARNING No Integrator type exists"
 expectFailure "" {integrator LoadControl} "WARNING incorrect # args - integrator LoadControl dlam"
 expectFailure "" {integrator Newmark 0.5} "WARNING - incorrect number of args want Newmark"
 expectFailure "" {integrator Newmark 0.5 x} "WARNING - invalid args want Newmark"
-expectFailure "" {integrator NewmarkWithSensitivity 0.5 0.25} "not available yet"
+expectFailure "" {integrator NewNewmarkWithSensitivity 0.5 x} "WARNING: Error in input to Newmark sensitivity integrator"
 
 expectFailure $model {eigen} "WARNING want - eigen <type> numModes?"
 expectFailure $model {eigen -fast 2} "eigen - unknown option specified -fast"

@@ -50,7 +50,9 @@ foreach {words text} {
     {NewmarkHSFixedNumIter 0.5 0.25 0.1}     "WARNING integrator NewmarkHSFixedNumIter gamma beta"
     {HHTGeneralizedExplicit 2.0 0.5}         "no beta for rhoB 2 or alphaF 1"
     {HHTGeneralizedExplicit 0.5 1.0}         "no beta for rhoB 2 or alphaF 1"
-    {NewmarkWithSensitivity 0.5 0.25}        "not available yet"
+    {NewmarkWithSensitivity 0.5 x}           "WARNING: Error in input to Newmark sensitivity integrator"
+    {NewmarkWithSensitivity 0.5 0.25 -add 1} "WARNING: Error in input to Newmark sensitivity integrator"
+    {NewNewmarkWithSensitivity 0.5 0.25 1 2} "WARNING: Error in input to Newmark sensitivity integrator"
 } {
     set out [exec $env(TREMVALE) << "
         model basic -ndm 1 -ndf 1

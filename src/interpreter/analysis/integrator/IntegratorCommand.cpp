@@ -25,6 +25,7 @@
 #include "interpreter/analysis/integrator/IntegratorTransientCommand.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/sensitivity/SensitivityShell.h"
 
 namespace {
 
@@ -240,6 +241,8 @@ void installTransientIntegrator(TransientIntegrator *theNew) {
         delete theTransientIntegrator;
         theTransientIntegrator = theNew;
     }
+    // a sensitivity integrator that was the replaced scheme is gone with it
+    renewSensitivityLinks();
 }
 
 int TclCommand_integrator(ClientData, Tcl_Interp *interp, int argc, const char **argv) {

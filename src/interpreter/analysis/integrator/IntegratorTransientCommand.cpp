@@ -31,6 +31,8 @@
 #include "analysis/integrator/HHTHSIncrLimit.h"
 #include "analysis/integrator/HHTHSIncrReduct.h"
 #include "analysis/integrator/Newmark.h"
+#include "analysis/sensitivity/NewNewmarkSensitivityIntegrator.h"
+#include "analysis/sensitivity/NewmarkSensitivityIntegrator.h"
 #include "analysis/integrator/Newmark1.h"
 #include "analysis/integrator/NewmarkExplicit.h"
 #include "analysis/integrator/NewmarkHSFixedNumIter.h"
@@ -537,6 +539,55 @@ const std::vector<Keyword> &keywordTable() {
     return table;
 }
 
+// NewmarkWithSensitivity gamma beta <alphaM betaK betaKi betaKc> <-assemble tag>, always in
+// displacement form.
+static int newmarkSensitivityKeyword(Tcl_Interp *interp, int argc, const char **argv, bool withHistory) {
+    int k = argc - 2;
+    if (k != 2 && k != 4 && k != 6 && k != 8) {
+        Tcl_SetResult(interp,
+                      const_cast<char *>("WARNING integrator Newmark gamma beta <alphaM?  betaKcurrent?  betaKi? "
+                                         "betaKlastCommitted?> <-assemble tag?> "),
+                      TCL_STATIC);
+        return TCL_ERROR;
+    }
+    auto bad = []() {
+        errorStream << "WARNING: Error in input to Newmark sensitivity integrator" << "\n";
+        return TCL_ERROR;
+    };
+    double gamma, beta, R[4] = {0.0, 0.0, 0.0, 0.0};
+    int assemble = 0;
+    if (Tcl_GetDouble(interp, argv[2], &gamma) != TCL_OK || Tcl_GetDouble(interp, argv[3], &beta) != TCL_OK)
+        return bad();
+    if (k >= 6)
+        for (int i = 0; i < 4; i++)
+            if (Tcl_GetDouble(interp, argv[4 + i], &R[i]) != TCL_OK)
+                return bad();
+    if (k == 4 || k == 8) {
+        int at = k == 4 ? 4 : 8;
+        if (std::strcmp(argv[at], "-assemble") != 0 || Tcl_GetInt(interp, argv[at + 1], &assemble) != TCL_OK)
+            return bad();
+    }
+    if (withHistory) {
+        // an ordinary transient analysis runs the scheme that reads the nodes
+        if (theTransientAnalysis != nullptr) {
+            errorStream << "For the TransientAnalysis, the integrator must be " << "\n"
+                        << "NewmarkSensitivityIntegrator " << "\n";
+            return TCL_ERROR;
+        }
+        if (k >= 6)
+            installTransientIntegrator(
+                new NewNewmarkSensitivityIntegrator(assemble, gamma, beta, R[0], R[1], R[2], R[3]));
+        else
+            installTransientIntegrator(new NewNewmarkSensitivityIntegrator(assemble, gamma, beta));
+        return TCL_OK;
+    }
+    if (k >= 6)
+        installTransientIntegrator(new NewmarkSensitivityIntegrator(assemble, gamma, beta, R[0], R[1], R[2], R[3]));
+    else
+        installTransientIntegrator(new NewmarkSensitivityIntegrator(assemble, gamma, beta));
+    return TCL_OK;
+}
+
 // Newmark gamma beta <-form D|A>.
 int newmarkKeyword(Tcl_Interp *interp, int argc, const char **argv) {
     int k = argc - 2;
@@ -613,11 +664,10 @@ int transientIntegratorKeyword(Tcl_Interp *interp, int argc, const char **argv, 
     for (const Keyword &kw : keywordTable())
         if (std::strcmp(type, kw.name) == 0)
             return runKeyword(interp, argc, argv, kw);
-    if (std::strcmp(type, "NewmarkWithSensitivity") == 0 || std::strcmp(type, "NewNewmarkWithSensitivity") == 0) {
-        errorStream << "WARNING integrator " << type << " - sensitivity integrators are not available yet in this build\n";
-        Tcl_AppendResult(interp, "integrator ", type, " - not available yet", nullptr);
-        return TCL_ERROR;
-    }
+    if (std::strcmp(type, "NewmarkWithSensitivity") == 0)
+        return newmarkSensitivityKeyword(interp, argc, argv, false);
+    if (std::strcmp(type, "NewNewmarkWithSensitivity") == 0)
+        return newmarkSensitivityKeyword(interp, argc, argv, true);
     handled = false;
     return TCL_OK;
 }

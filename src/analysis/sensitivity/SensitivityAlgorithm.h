@@ -1,0 +1,38 @@
+#ifndef SensitivityAlgorithm_h
+#define SensitivityAlgorithm_h
+
+class Domain;
+class EquiSolnAlgo;
+class SensitivityIntegrator;
+
+// Direct differentiation of the converged response: the tangent of the step is re-formed and
+// factored once, then for each parameter θ of the Domain (alone active)
+//   K_T du/dθ = R_θ
+// is back-substituted with the pseudo-load R_θ of the sensitivity integrator, and the solution is
+// stored at the nodes and committed by the elements. Holds no state between calls and owns
+// none of its pointers.
+class SensitivityAlgorithm {
+  public:
+    SensitivityAlgorithm(Domain *theDomain, EquiSolnAlgo *theAlgorithm, SensitivityIntegrator *theIntegrator,
+                         int analysisType);
+
+    // 0, or -1 with a message when a piece is missing, the tangent cannot be formed or a solve
+    // fails; every parameter is inactive on return.
+    int computeSensitivities();
+    bool shouldComputeAtEachStep() const { return analysisType == 1; }
+
+    // The shell hands over the pieces that replaced the ones linked so far.
+    void setLinks(EquiSolnAlgo *theNewAlgorithm, SensitivityIntegrator *theNewIntegrator);
+    EquiSolnAlgo *getAlgorithm() const { return theAlgorithm; }
+    SensitivityIntegrator *getSensitivityIntegrator() const { return theSensitivityIntegrator; }
+
+  private:
+    void deactivateAll();
+
+    Domain *theDomain;
+    EquiSolnAlgo *theAlgorithm;
+    SensitivityIntegrator *theSensitivityIntegrator;
+    int analysisType;  // 1: after every converged step, 2: on command only
+};
+
+#endif

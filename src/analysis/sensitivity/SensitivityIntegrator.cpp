@@ -1,0 +1,3 @@
+#include "analysis/sensitivity/SensitivityIntegrator.h"
+
+SensitivityIntegrator::~SensitivityIntegrator() = default;

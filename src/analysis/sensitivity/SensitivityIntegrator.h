@@ -1,0 +1,29 @@
+#ifndef SensitivityIntegrator_h
+#define SensitivityIntegrator_h
+
+class Vector;
+
+// The scheme-specific half of direct differentiation. After a converged step the sensitivity
+// algorithm solves K_T du/dθ = R_θ once per parameter θ; the integrator assembles the pseudo-load
+//   R_θ = dP/dθ - ∂F_int/∂θ|_u   (plus the inertia and damping terms of a dynamic scheme),
+// stores the solved du/dθ (and, for a dynamic scheme, dv/dθ and da/dθ) at the nodes and lets
+// the elements commit the derivatives of their state. Gradient numbers are the Domain's
+// 0-based parameter indices.
+class SensitivityIntegrator {
+  public:
+    SensitivityIntegrator() = default;
+    SensitivityIntegrator(const SensitivityIntegrator &) = delete;
+    SensitivityIntegrator &operator=(const SensitivityIntegrator &) = delete;
+    virtual ~SensitivityIntegrator();
+
+    virtual int formSensitivityRHS(int gradNumber) = 0;
+    virtual int formIndependentSensitivityRHS() = 0;
+    virtual int saveSensitivity(const Vector &v, int gradNumber, int numGrads) = 0;
+    virtual int commitSensitivity(int gradNumber, int numGrads) = 0;
+    virtual int updateGradNumber(int gradNumber) = 0;
+    virtual int setUpParameterHistory(int numGrads) = 0;
+    virtual bool isStaticScheme() = 0;
+    virtual bool acceptsGradNumberUpdate() = 0;
+};
+
+#endif

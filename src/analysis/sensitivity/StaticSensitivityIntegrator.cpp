@@ -1,0 +1,112 @@
+#include "analysis/sensitivity/StaticSensitivityIntegrator.h"
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/DOF_Group.h"
+#include "analysis/DOF_GrpIter.h"
+#include "analysis/FE_EleIter.h"
+#include "analysis/FE_Element.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/LoadPatternIter.h"
+#include "domain/NodalLoad.h"
+#include "domain/NodalLoadIter.h"
+#include "domain/Node.h"
+#include "domain/pattern/LoadPattern.h"
+#include "system_of_eqn/LinearSOE.h"
+
+StaticSensitivityIntegrator::StaticSensitivityIntegrator(AnalysisModel *theModel, LinearSOE *theLinSOE)
+    : StaticIntegrator(13), theAnalysisModel(theModel), theSOE(theLinSOE), unitLoad(1), unitID(1) {}
+
+StaticSensitivityIntegrator::~StaticSensitivityIntegrator() = default;
+
+void StaticSensitivityIntegrator::setSensitivityLinks(AnalysisModel *theModel, LinearSOE *theLinSOE) {
+    theAnalysisModel = theModel;
+    theSOE = theLinSOE;
+}
+
+int StaticSensitivityIntegrator::formEleResidual(FE_Element *theEle) {
+    theEle->zeroResidual();
+    theEle->addResistingForceSensitivity(gradNumber, 1.0);
+    return 0;
+}
+
+int StaticSensitivityIntegrator::formSensitivityRHS(int newGradNumber) {
+    gradNumber = newGradNumber;
+    if (theAnalysisModel == nullptr || theSOE == nullptr) {
+        errorStream << "WARNING StaticSensitivityIntegrator::formSensitivityRHS() - no analysis model or system"
+                    << " linked\n";
+        return -1;
+    }
+    // -∂F/∂θ of every element (the FE element residual is minus the resisting force)
+    FE_EleIter &theEles = theAnalysisModel->getFEs();
+    FE_Element *elePtr;
+    while ((elePtr = theEles()) != nullptr)
+        theSOE->addB(elePtr->getResidual(this), elePtr->getID(), 1.0);
+
+    // +λ at every degree of freedom whose applied load is the active parameter
+    Domain *theDomain = theAnalysisModel->getDomainPtr();
+    if (theDomain == nullptr)
+        return 0;
+    LoadPatternIter &thePatterns = theDomain->getLoadPatterns();
+    LoadPattern *thePattern;
+    while ((thePattern = thePatterns()) != nullptr) {
+        NodalLoadIter &theLoads = thePattern->getNodalLoads();
+        NodalLoad *theLoad;
+        while ((theLoad = theLoads()) != nullptr) {
+            int dof = static_cast<int>(theLoad->getParameterIdVector()(0));
+            if (dof <= 0)
+                continue;
+            Node *theNode = theDomain->getNode(theLoad->getNodeTag());
+            if (theNode == nullptr || theNode->getDofGroup() == nullptr) {
+                errorStream << "WARNING StaticSensitivityIntegrator::formSensitivityRHS() - node "
+                            << theLoad->getNodeTag() << " of a load parameter not found\n";
+                continue;
+            }
+            const ID &nodeID = theNode->getDofGroup()->getID();
+            if (dof > nodeID.Size())
+                continue;
+            int eq = nodeID(dof - 1);
+            if (eq < 0)
+                continue;
+            unitID(0) = eq;
+            unitLoad(0) = theLoad->isConstant() ? 1.0 : thePattern->getLoadFactor();
+            theSOE->addB(unitLoad, unitID, 1.0);
+        }
+    }
+    return 0;
+}
+
+int StaticSensitivityIntegrator::formIndependentSensitivityRHS() { return 0; }
+
+int StaticSensitivityIntegrator::saveSensitivity(const Vector &v, int newGradNumber, int numGrads) {
+    if (theAnalysisModel == nullptr)
+        return -1;
+    DOF_GrpIter &theDOFs = theAnalysisModel->getDOFs();
+    DOF_Group *dofPtr;
+    while ((dofPtr = theDOFs()) != nullptr)
+        dofPtr->saveDispSensitivity(v, newGradNumber, numGrads);
+    return 0;
+}
+
+int StaticSensitivityIntegrator::commitSensitivity(int newGradNumber, int numGrads) {
+    if (theAnalysisModel == nullptr)
+        return -1;
+    FE_EleIter &theEles = theAnalysisModel->getFEs();
+    FE_Element *elePtr;
+    while ((elePtr = theEles()) != nullptr)
+        elePtr->commitSensitivity(newGradNumber, numGrads);
+    return 0;
+}
+
+static int refuseGradNumberUpdate() {
+    errorStream << "Fatal NewmarkSensitivityIntegrator::updateGradNumber";
+    errorStream << "This function should not be called from this object\n";
+    errorStream << "This function should be called from NewNewmarkSensitivityIntegrator\n";
+    return -1;
+}
+
+int StaticSensitivityIntegrator::updateGradNumber(int) { return refuseGradNumberUpdate(); }
+
+int StaticSensitivityIntegrator::setUpParameterHistory(int) { return refuseGradNumberUpdate(); }
+
+void StaticSensitivityIntegrator::Print(TVL_Stream &s, int) { s << "\tStaticSensitivityIntegrator\n"; }

@@ -1,0 +1,291 @@
+#include <cstring>
+#include <string>
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/DirectIntegrationAnalysis.h"
+#include "analysis/StaticAnalysis.h"
+#include "analysis/VariableTimeStepDirectIntegrationAnalysis.h"
+#include "analysis/integrator/TransientIntegrator.h"
+#include "analysis/sensitivity/NewStaticSensitivityIntegrator.h"
+#include "analysis/sensitivity/NewmarkSensitivityIntegrator.h"
+#include "analysis/sensitivity/SensitivityAlgorithm.h"
+#include "analysis/sensitivity/StaticSensitivityIntegrator.h"
+#include "core/DummyStream.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "domain/ParameterIter.h"
+#include "interpreter/ResultFormat.h"
+#include "interpreter/ShellState.h"
+#include "interpreter/reliability/ReliabilityCommandSet.h"
+#include "interpreter/sensitivity/SensitivityShell.h"
+#include "recorder/Response.h"
+
+SensitivityAlgorithm *theSensitivityAlgorithm = nullptr;
+SensitivityIntegrator *theSensitivityIntegrator = nullptr;
+// the static sensitivity integrator the shell made (and owns), or null
+static StaticSensitivityIntegrator *theStaticSensitivityIntegrator = nullptr;
+
+static void detachSensitivityAlgorithm() {
+    if (theStaticAnalysis != nullptr)
+        theStaticAnalysis->setSensitivityAlgorithm(nullptr);
+    if (theTransientAnalysis != nullptr)
+        theTransientAnalysis->setSensitivityAlgorithm(nullptr);
+    if (theVariableTimeStepAnalysis != nullptr)
+        theVariableTimeStepAnalysis->setSensitivityAlgorithm(nullptr);
+}
+
+void removeSensitivityAlgorithm() {
+    if (theSensitivityAlgorithm == nullptr)
+        return;
+    detachSensitivityAlgorithm();
+    delete theSensitivityAlgorithm;
+    theSensitivityAlgorithm = nullptr;
+}
+
+void dropSensitivityObjects() {
+    removeSensitivityAlgorithm();
+    delete theStaticSensitivityIntegrator;
+    theStaticSensitivityIntegrator = nullptr;
+    theSensitivityIntegrator = nullptr;
+}
+
+// The Newmark sensitivity integrator defined by `integrator`, when it is still the transient scheme.
+static SensitivityIntegrator *definedTransientSensitivityIntegrator() {
+    return dynamic_cast<NewmarkSensitivityIntegrator *>(theTransientIntegrator);
+}
+
+void renewSensitivityLinks() {
+    if (theSensitivityIntegrator != nullptr && theSensitivityIntegrator != theStaticSensitivityIntegrator &&
+        theSensitivityIntegrator != definedTransientSensitivityIntegrator())
+        theSensitivityIntegrator = nullptr;
+    if (theStaticSensitivityIntegrator != nullptr)
+        theStaticSensitivityIntegrator->setSensitivityLinks(theAnalysisModel, theSOE);
+    if (theSensitivityAlgorithm == nullptr)
+        return;
+    theSensitivityAlgorithm->setLinks(theAlgorithm, theSensitivityIntegrator);
+    if (!theSensitivityAlgorithm->shouldComputeAtEachStep())
+        return;
+    if (theStaticAnalysis != nullptr)
+        theStaticAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
+    else if (theTransientAnalysis != nullptr)
+        theTransientAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
+}
+
+static int TclCommand_sensitivityIntegrator(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    bool isStatic = argc >= 2 && std::strcmp(argv[1], "-static") == 0;
+    bool isNewStatic = argc >= 2 && std::strcmp(argv[1], "-newstatic") == 0;
+    if (isStatic || isNewStatic) {
+        if (theAnalysisModel == nullptr)
+            theAnalysisModel = new AnalysisModel();
+        delete theStaticSensitivityIntegrator;
+        theStaticSensitivityIntegrator = isStatic ? new StaticSensitivityIntegrator(theAnalysisModel, theSOE)
+                                                  : new NewStaticSensitivityIntegrator(theAnalysisModel, theSOE);
+        theSensitivityIntegrator = theStaticSensitivityIntegrator;
+        // an existing algorithm follows the new integrator, never the deleted one
+        if (theSensitivityAlgorithm != nullptr)
+            theSensitivityAlgorithm->setLinks(theAlgorithm, theSensitivityIntegrator);
+        return TCL_OK;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "-definedAbove") == 0) {
+        SensitivityIntegrator *defined = definedTransientSensitivityIntegrator();
+        if (defined == nullptr) {
+            errorStream << "ERROR: No sensitivity integrator has been specified. " << "\n";
+            return TCL_ERROR;
+        }
+        if (theSensitivityAlgorithm != nullptr)
+            theSensitivityAlgorithm->setLinks(theAlgorithm, defined);
+        theSensitivityIntegrator = defined;
+        return TCL_OK;
+    }
+    errorStream << "WARNING: Invalid type of sensitivity integrator." << "\n";
+    return TCL_ERROR;
+}
+
+static int TclCommand_sensitivityAlgorithm(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    if (argc < 2) {
+        errorStream << "ERROR: Wrong number of parameters to sensitivity algorithm." << "\n";
+        return TCL_ERROR;
+    }
+    if (theReliabilityCommands == nullptr) {
+        errorStream << "The command 'reliability' needs to be issued before " << "\n"
+                    << " the sensitivity algorithm can be created." << "\n";
+        return TCL_ERROR;
+    }
+    if (theSensitivityIntegrator == nullptr) {
+        errorStream << "The sensitivity integrator needs to be instantiated before " << "\n"
+                    << " the sensitivity algorithm can be created." << "\n";
+        return TCL_ERROR;
+    }
+    int analysisType;
+    if (std::strcmp(argv[1], "-computeAtEachStep") == 0)
+        analysisType = 1;
+    else if (std::strcmp(argv[1], "-computeByCommand") == 0)
+        analysisType = 2;
+    else {
+        errorStream << "Unknown sensitivity algorithm option: " << argv[1] << "\n";
+        return TCL_ERROR;
+    }
+    removeSensitivityAlgorithm();
+    theSensitivityAlgorithm =
+        new SensitivityAlgorithm(&theDomain, theAlgorithm, theSensitivityIntegrator, analysisType);
+    if (analysisType == 1) {
+        if (theStaticAnalysis != nullptr)
+            theStaticAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
+        else if (theTransientAnalysis != nullptr)
+            theTransientAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
+        else if (theVariableTimeStepAnalysis != nullptr)
+            theVariableTimeStepAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
+    }
+    return TCL_OK;
+}
+
+// A failed computation (its message already written) is a Tcl error; none defined is a success.
+static int TclCommand_computeGradients(ClientData, Tcl_Interp *interp, int, const char **) {
+    if (theSensitivityAlgorithm == nullptr)
+        return TCL_OK;
+    if (theSensitivityAlgorithm->computeSensitivities() < 0) {
+        Tcl_SetResult(interp, const_cast<char *>("computeGradients - the sensitivity computation failed"),
+                      TCL_STATIC);
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+static void setFormattedResult(Tcl_Interp *interp, double value) {
+    std::string text;
+    appendFormatted(text, "%35.20f", value);
+    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
+}
+
+enum class NodeQuantity { Disp, Vel, Accel };
+
+static int nodeSensitivityQuery(Tcl_Interp *interp, int argc, const char **argv, const char *name,
+                                NodeQuantity what) {
+    if (argc < 4) {
+        std::string usage = std::string("WARNING want - ") + name + " nodeTag? dof? paramTag?\n";
+        Tcl_SetResult(interp, const_cast<char *>(usage.c_str()), TCL_VOLATILE);
+        return TCL_ERROR;
+    }
+    static const char *argNames[] = {"nodeTag? ", "dof? ", "paramTag? "};
+    int values[3];
+    for (int i = 0; i < 3; i++) {
+        if (Tcl_GetInt(interp, argv[i + 1], &values[i]) != TCL_OK) {
+            errorStream << "WARNING " << name << " nodeTag? dof? paramTag? - could not read " << argNames[i]
+                        << "\n";
+            return TCL_ERROR;
+        }
+    }
+    Node *theNode = theDomain.getNode(values[0]);
+    if (theNode == nullptr) {
+        errorStream << name << ": node " << values[0] << " not found" << "\n";
+        return TCL_ERROR;
+    }
+    if (values[1] < 1 || values[1] > theNode->getDofCount()) {
+        errorStream << name << ": dof " << values[1] << " out of range for node " << values[0] << "\n";
+        return TCL_ERROR;
+    }
+    Parameter *theParam = theDomain.getParameter(values[2]);
+    if (theParam == nullptr) {
+        errorStream << name << ": parameter " << values[2] << " not found" << "\n";
+        return TCL_ERROR;
+    }
+    int gradIndex = theParam->getGradIndex();
+    double value = 0.0;
+    switch (what) {
+    case NodeQuantity::Disp:
+        value = theNode->getDispSensitivity(values[1], gradIndex);
+        break;
+    case NodeQuantity::Vel:
+        value = theNode->getVelSensitivity(values[1], gradIndex);
+        break;
+    case NodeQuantity::Accel:
+        value = theNode->getAccelSensitivity(values[1], gradIndex);
+        break;
+    }
+    setFormattedResult(interp, value);
+    return TCL_OK;
+}
+
+static int TclCommand_sensNodeDisp(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return nodeSensitivityQuery(interp, argc, argv, "sensNodeDisp", NodeQuantity::Disp);
+}
+static int TclCommand_sensNodeVel(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return nodeSensitivityQuery(interp, argc, argv, "sensNodeVel", NodeQuantity::Vel);
+}
+static int TclCommand_sensNodeAccel(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return nodeSensitivityQuery(interp, argc, argv, "sensNodeAccel", NodeQuantity::Accel);
+}
+
+static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 5) {
+        Tcl_SetResult(interp, const_cast<char *>("WARNING want - sensSectionForce eleTag? secNum? dof? paramTag?\n"),
+                      TCL_STATIC);
+        return TCL_ERROR;
+    }
+    static const char *argNames[] = {"eleTag? ", "secNum? ", "dof? ", "paramTag? "};
+    int values[4];
+    for (int i = 0; i < 4; i++) {
+        if (Tcl_GetInt(interp, argv[i + 1], &values[i]) != TCL_OK) {
+            errorStream << "WARNING sensSectionForce eleTag? secNum? dof? paramTag?- could not read " << argNames[i]
+                        << "\n";
+            return TCL_ERROR;
+        }
+    }
+    // The parameter is looked up before anything is deactivated, so a bad tag changes nothing.
+    Parameter *theParam = theDomain.getParameter(values[3]);
+    if (theParam == nullptr) {
+        errorStream << "sensSectionForce: parameter " << values[3] << " not found" << "\n";
+        return TCL_ERROR;
+    }
+    ParameterIter &params = theDomain.getParameters();
+    Parameter *aParam;
+    while ((aParam = params()) != nullptr)
+        aParam->activate(false);
+    theParam->activate(true);
+    int gradIndex = theParam->getGradIndex();
+
+    Element *theElement = theDomain.getElement(values[0]);
+    if (theElement == nullptr) {
+        errorStream << "WARNING sensSectionForce element with tag " << values[0] << " not found in domain " << "\n";
+        return TCL_ERROR;
+    }
+    std::string secText = std::to_string(values[1]);
+    const char *words[] = {"section", secText.c_str(), "dsdh"};
+    DummyStream dummy;
+    Response *theResponse = theElement->setResponse(words, 3, dummy);
+    if (theResponse == nullptr) {
+        Tcl_SetResult(interp, const_cast<char *>("0.0"), TCL_STATIC);
+        return TCL_OK;
+    }
+    theResponse->getResponseSensitivity(gradIndex);
+    const Vector &data = theResponse->getInformation().getData();
+    if (values[2] < 1 || values[2] > data.Size()) {
+        errorStream << "sensSectionForce: dof " << values[2] << " out of range for section " << values[1]
+                    << " of element " << values[0] << "\n";
+        delete theResponse;
+        return TCL_ERROR;
+    }
+    double value = data(values[2] - 1);
+    delete theResponse;
+    setFormattedResult(interp, value);
+    return TCL_OK;
+}
+
+void registerSensitivityCommands(Tcl_Interp *interp) {
+    Tcl_CreateCommand(interp, "reliability", TclCommand_reliability, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "wipeReliability", TclCommand_wipeReliability, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "computeGradients", TclCommand_computeGradients, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "sensitivityAlgorithm", TclCommand_sensitivityAlgorithm, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "sensitivityIntegrator", TclCommand_sensitivityIntegrator, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "sensNodeDisp", TclCommand_sensNodeDisp, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "sensNodeVel", TclCommand_sensNodeVel, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "sensNodeAccel", TclCommand_sensNodeAccel, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "sensSectionForce", TclCommand_sensSectionForce, nullptr, nullptr);
+    theSensitivityAlgorithm = nullptr;
+    theSensitivityIntegrator = nullptr;
+}

@@ -1,0 +1,30 @@
+#ifndef SensitivityShell_h
+#define SensitivityShell_h
+
+#include <tcl.h>
+
+// Shell state of the sensitivity commands. The shell owns the sensitivity algorithm and the
+// static sensitivity integrators it makes; an analysis only holds the algorithm, so every piece
+// is detached from the analyses before it is deleted and relinked when `algorithm`, `system` or
+// `analysis` replace what it points to.
+
+class SensitivityAlgorithm;
+class SensitivityIntegrator;
+
+extern SensitivityAlgorithm *theSensitivityAlgorithm;
+extern SensitivityIntegrator *theSensitivityIntegrator;
+
+void registerSensitivityCommands(Tcl_Interp *interp);
+
+// After `algorithm`, `system` or `analysis`: point the sensitivity pieces at the current
+// algorithm, model and system, and hand an each-step algorithm to the current analysis.
+void renewSensitivityLinks();
+
+// Before the analysis pieces go (`wipe`, `wipeAnalysis`): detach and delete the sensitivity
+// algorithm and the shell's sensitivity integrator.
+void dropSensitivityObjects();
+
+// `remove sensitivityAlgorithm`: detach it from the analyses and delete it.
+void removeSensitivityAlgorithm();
+
+#endif
