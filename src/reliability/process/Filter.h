@@ -11,6 +11,10 @@ class Filter : public ReliabilityDomainComponent {
     virtual double getAmplitude(double time) = 0;
     virtual double getMaxAmplitude() = 0;
     virtual double getTimeOfMaxAmplitude() = 0;
+
+    // 0 for a period T > 0 and a damping ratio 0 <= zeta < 1; otherwise -1 after the
+    // message of the offending word (they would give an infinite wn or an imaginary wd).
+    static int checkPeriodAndDamping(double period, double damping);
 };
 
 #endif
