@@ -2,6 +2,7 @@
 
 #include "core/SimulationInformation.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/reliability/ReliabilityCommandSet.h"
 
 // Registers the global commands in their fixed order; `model` comes last.
 int registerGlobalCommands(Tcl_Interp *interp) {
@@ -81,6 +82,8 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     Tcl_CreateCommand(interp, "numIter", TclCommand_numIter, nullptr, nullptr);
     Tcl_CreateCommand(interp, "version", TclCommand_version, nullptr, nullptr);
     Tcl_CreateCommand(interp, "setParameter", TclCommand_setParameter, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "wipeReliability", TclCommand_wipeReliability, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "reliability", TclCommand_reliability, nullptr, nullptr);
 
     // a fresh shell: no analysis pieces yet
     theAnalysisModel = nullptr;
