@@ -3,6 +3,7 @@
 #include "core/SimulationInformation.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
+#include "interpreter/reliability/ReliabilityCommandSet.h"
 
 // Registers the global commands in their fixed order; `model` comes last.
 int registerGlobalCommands(Tcl_Interp *interp) {
@@ -83,6 +84,8 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     Tcl_CreateCommand(interp, "version", TclCommand_version, nullptr, nullptr);
     Tcl_CreateCommand(interp, "setParameter", TclCommand_setParameter, nullptr, nullptr);
     registerSensitivityCommands(interp);
+    Tcl_CreateCommand(interp, "wipeReliability", TclCommand_wipeReliability, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "reliability", TclCommand_reliability, nullptr, nullptr);
 
     // a fresh shell: no analysis pieces yet
     theAnalysisModel = nullptr;

@@ -4,26 +4,31 @@
 #include <tcl.h>
 
 class Domain;
+class ReliabilityDomain;
+class RandomNumberGenerator;
 
-// The reliability command set made by `reliability` and deleted by `wipeReliability`. Its
-// existence is what the sensitivity commands require; the reliability model commands register
-// through it as they arrive (none are available yet).
+// The reliability commands of one interpreter: owns the reliability domain and the
+// random-number generator, registers `filter`, `modulatingFunction`, `spectrum` and
+// `randomNumberGenerator`, and removes them again when it goes (`wipeReliability`).
 class ReliabilityCommandSet {
   public:
-    ReliabilityCommandSet(Domain &theDomain, Tcl_Interp *interp);
+    ReliabilityCommandSet(Domain &structuralDomain, Tcl_Interp *interp);
+    ~ReliabilityCommandSet();
     ReliabilityCommandSet(const ReliabilityCommandSet &) = delete;
     ReliabilityCommandSet &operator=(const ReliabilityCommandSet &) = delete;
-    ~ReliabilityCommandSet();
 
-    Domain &getStructuralDomain() { return theStructuralDomain; }
-    Tcl_Interp *getInterpreter() { return theInterp; }
+    ReliabilityDomain *getReliabilityDomain() { return theReliabilityDomain; }
+    RandomNumberGenerator *getRandomNumberGenerator() { return theRandomNumberGenerator; }
+    void setRandomNumberGenerator(RandomNumberGenerator *g);
+
+    // The command set of the process, or null before `reliability`.
+    static ReliabilityCommandSet *current();
 
   private:
-    Domain &theStructuralDomain;
-    Tcl_Interp *theInterp;
+    Tcl_Interp *interp;
+    ReliabilityDomain *theReliabilityDomain;
+    RandomNumberGenerator *theRandomNumberGenerator = nullptr;
 };
-
-extern ReliabilityCommandSet *theReliabilityCommands;
 
 int TclCommand_reliability(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_wipeReliability(ClientData, Tcl_Interp *interp, int argc, const char **argv);

@@ -111,7 +111,7 @@ static int TclCommand_sensitivityAlgorithm(ClientData, Tcl_Interp *, int argc, c
         errorStream << "ERROR: Wrong number of parameters to sensitivity algorithm." << "\n";
         return TCL_ERROR;
     }
-    if (theReliabilityCommands == nullptr) {
+    if (ReliabilityCommandSet::current() == nullptr) {
         errorStream << "The command 'reliability' needs to be issued before " << "\n"
                     << " the sensitivity algorithm can be created." << "\n";
         return TCL_ERROR;
@@ -277,8 +277,6 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
 }
 
 void registerSensitivityCommands(Tcl_Interp *interp) {
-    Tcl_CreateCommand(interp, "reliability", TclCommand_reliability, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "wipeReliability", TclCommand_wipeReliability, nullptr, nullptr);
     Tcl_CreateCommand(interp, "computeGradients", TclCommand_computeGradients, nullptr, nullptr);
     Tcl_CreateCommand(interp, "sensitivityAlgorithm", TclCommand_sensitivityAlgorithm, nullptr, nullptr);
     Tcl_CreateCommand(interp, "sensitivityIntegrator", TclCommand_sensitivityIntegrator, nullptr, nullptr);

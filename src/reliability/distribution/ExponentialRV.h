@@ -1,0 +1,29 @@
+#ifndef ExponentialRV_h
+#define ExponentialRV_h
+
+#include "reliability/distribution/RandomVariable.h"
+
+// Exponential distribution, F = 1 - exp(-lambda x).
+class ExponentialRV : public RandomVariable {
+  public:
+    ExponentialRV(int tag, const Vector &parameters);
+    ExponentialRV(int tag, double mean, double stdv);
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+    const char *getType() override;
+    double getMean() override;
+    double getStdv() override;
+    const Vector &getParameters() override;
+    int setParameters(double mean, double stdv) override;
+    double getPDFvalue(double x) override;
+    double getCDFvalue(double x) override;
+    double getInverseCDFvalue(double p) override;
+    int getCDFparameterSensitivity(Vector &out) override;
+    int getMeanSensitivity(Vector &out) override;
+    int getStdvSensitivity(Vector &out) override;
+
+  private:
+    double lambda;
+};
+
+#endif

@@ -1,0 +1,29 @@
+#ifndef UniformRV_h
+#define UniformRV_h
+
+#include "reliability/distribution/RandomVariable.h"
+
+// Uniform distribution on [a, b].
+class UniformRV : public RandomVariable {
+  public:
+    UniformRV(int tag, const Vector &parameters);
+    UniformRV(int tag, double mean, double stdv);
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+    const char *getType() override;
+    double getMean() override;
+    double getStdv() override;
+    const Vector &getParameters() override;
+    int setParameters(double mean, double stdv) override;
+    double getPDFvalue(double x) override;
+    double getCDFvalue(double x) override;
+    double getInverseCDFvalue(double p) override;
+    int getCDFparameterSensitivity(Vector &out) override;
+    int getMeanSensitivity(Vector &out) override;
+    int getStdvSensitivity(Vector &out) override;
+
+  private:
+    double a, b;
+};
+
+#endif

@@ -1,0 +1,132 @@
+#include "reliability/distribution/WeibullRV.h"
+
+#include <cmath>
+
+#include "core/StandardStream.h"
+
+WeibullRV::WeibullRV(int tag, const Vector &p) : RandomVariable(tag, 0), u(0.0), k(0.0) {
+    if (p.Size() != 2) {
+        errorStream << "Weibull RV requires 2 parameters, u and k, for RV with tag " << tag << "\n";
+        return;
+    }
+    u = p(0);
+    k = p(1);
+}
+
+WeibullRV::WeibullRV(int tag, double mean, double stdv) : RandomVariable(tag, 0), u(0.0), k(0.0) {
+    setParameters(mean, stdv);
+}
+
+void WeibullRV::Print(TVL_Stream &s, int) {
+    s << "Weibull RV #" << getTag() << "\n";
+    s << "\tu = " << u << "\n";
+    s << "\tk = " << k << "\n";
+}
+
+const char *WeibullRV::getType() { return "WEIBULL"; }
+double WeibullRV::getMean() { return u * gammaFunction(1.0 + 1.0 / k); }
+
+double WeibullRV::getStdv() {
+    double g1 = gammaFunction(1.0 + 1.0 / k);
+    return u * std::sqrt(gammaFunction(1.0 + 2.0 / k) - g1 * g1);
+}
+
+const Vector &WeibullRV::getParameters() {
+    static Vector v(2);
+    v(0) = u;
+    v(1) = k;
+    return v;
+}
+
+// Shape from the coefficient of variation: Gamma(1 + 2/k) / Gamma(1 + 1/k)^2 = 1 + CoV^2,
+// written F(k) = b Gamma(1/k)^2 - 2k Gamma(2/k) = 0. Newton from k = ln(1/(b - 1)) while its
+// steps shrink; bisection on [0.05, 1000] when Newton diverges or meets a non-number.
+int WeibullRV::solveShape(double mean, double stdv) {
+    double b = (stdv / mean) * (stdv / mean) + 1.0;
+    double kk = std::log(1.0 / (b - 1.0));
+    double previous = 10.0, step = 1.0;
+    bool failed = false;
+    for (int i = 0; i < 100; i++) {
+        double g1 = gammaFunction(1.0 / kk);
+        double F = b * g1 * g1 - 2.0 * kk * gammaFunction(2.0 / kk);
+        double dF = 2.0 * gammaFunction(1.0 + 2.0 / kk) *
+                    (harmonicNumber(2.0 / kk) - harmonicNumber(1.0 / kk));
+        double kNew = kk - F / dF;
+        step = std::fabs(kNew - kk);
+        if (!std::isfinite(step) || !std::isfinite(kNew) || kNew <= 0.0) {
+            failed = true;
+            break;
+        }
+        kk = kNew;
+        if (step > previous || step <= 1.0e-8)
+            break;
+        previous = step;
+    }
+    if (failed || step > 1.0e-8) {
+        double lo = 0.05, hi = 1000.0;
+        for (int i = 0; i < 200; i++) {
+            double mid = 0.5 * (lo + hi);
+            kk = mid;
+            double gm1 = gammaFunction(1.0 + 1.0 / mid), gl1 = gammaFunction(1.0 + 1.0 / lo);
+            double gm = gammaFunction(1.0 + 2.0 / mid) / (gm1 * gm1) - b;
+            double gl = gammaFunction(1.0 + 2.0 / lo) / (gl1 * gl1) - b;
+            if (std::fabs(gm) < 1.0e-12 || 0.5 * (hi - lo) < 1.0e-12)
+                break;
+            if ((gl > 0.0) == (gm > 0.0))
+                lo = mid;
+            else
+                hi = mid;
+        }
+    }
+    k = kk;
+    u = mean / gammaFunction(1.0 + 1.0 / k);
+    return 0;
+}
+
+int WeibullRV::setParameters(double mean, double stdv) {
+    if (!(mean > 0.0) || !(stdv > 0.0))
+        return -1;
+    return solveShape(mean, stdv);
+}
+
+double WeibullRV::getPDFvalue(double x) {
+    if (!(x > 0.0))
+        return 0.0;
+    return (k / u) * std::pow(x / u, k - 1.0) * std::exp(-std::pow(x / u, k));
+}
+
+double WeibullRV::getCDFvalue(double x) {
+    return x > 0.0 ? 1.0 - std::exp(-std::pow(x / u, k)) : 0.0;
+}
+
+double WeibullRV::getInverseCDFvalue(double p) {
+    return u * std::pow(-std::log(1.0 - p), 1.0 / k);
+}
+
+int WeibullRV::getCDFparameterSensitivity(Vector &out) {
+    double x = getCurrentValue(), f = getPDFvalue(x);
+    out(0) = -f * x / u;
+    out(1) = x > 0.0 ? f * x * std::log(x / u) / k : 0.0;
+    return 0;
+}
+
+// Forward differences through the moment solver, parameters restored afterwards.
+int WeibullRV::getMeanSensitivity(Vector &out) {
+    double m = getMean(), s = getStdv(), u0 = u, k0 = k, h = m / 1000.0;
+    setParameters(m + h, s);
+    out(0) = (u - u0) / h;
+    out(1) = (k - k0) / h;
+    u = u0;
+    k = k0;
+    return 0;
+}
+
+int WeibullRV::getStdvSensitivity(Vector &out) {
+    double m = getMean(), s = getStdv(), u0 = u, k0 = k, h = s / 1000.0;
+    setParameters(m, s + h);
+    out(0) = (u - u0) / h;
+    out(1) = (k - k0) / h;
+    u = u0;
+    k = k0;
+    return 0;
+}

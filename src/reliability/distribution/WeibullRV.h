@@ -1,0 +1,30 @@
+#ifndef WeibullRV_h
+#define WeibullRV_h
+
+#include "reliability/distribution/RandomVariable.h"
+
+// Weibull distribution, F = 1 - exp(-(x/u)^k).
+class WeibullRV : public RandomVariable {
+  public:
+    WeibullRV(int tag, const Vector &parameters);
+    WeibullRV(int tag, double mean, double stdv);
+
+    void Print(TVL_Stream &s, int flag = 0) override;
+    const char *getType() override;
+    double getMean() override;
+    double getStdv() override;
+    const Vector &getParameters() override;
+    int setParameters(double mean, double stdv) override;
+    double getPDFvalue(double x) override;
+    double getCDFvalue(double x) override;
+    double getInverseCDFvalue(double p) override;
+    int getCDFparameterSensitivity(Vector &out) override;
+    int getMeanSensitivity(Vector &out) override;
+    int getStdvSensitivity(Vector &out) override;
+
+  private:
+    double u, k;
+    int solveShape(double mean, double stdv);
+};
+
+#endif

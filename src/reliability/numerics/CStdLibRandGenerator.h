@@ -1,0 +1,35 @@
+#ifndef CStdLibRandGenerator_h
+#define CStdLibRandGenerator_h
+
+#include <cstdint>
+
+#include "core/Vector.h"
+#include "reliability/numerics/RandomNumberGenerator.h"
+
+// 15-bit linear congruential generator with the classic C-library recurrence
+//   x <- 214013 x + 2531011 (mod 2^32),  r = (x >> 16) & 0x7FFF,  0 <= r <= 32767,
+// kept in the object so that a seed reproduces its sequence on every platform (the host
+// rand may return more than 15 bits, and r/32767 would then exceed 1).
+// Uniforms are r/32767 scaled to [lower, upper]; standard normals are Phi^-1(r/32767) with
+// the ends 0 and 1 moved to 1e-7 and 0.9999999.
+class CStdLibRandGenerator : public RandomNumberGenerator {
+  public:
+    CStdLibRandGenerator();
+
+    int generateStandardNormals(int n, int seed) override;
+    int generateUniforms(int n, double lower, double upper, int seed) override;
+    const Vector &getGeneratedNumbers() override { return numbers; }
+    int getSeed() override { return seed; }
+    double getOneStandardNormal() override;
+    double getOneUniform(double lower, double upper) override;
+    void setSeed(int newSeed) override;
+
+    int draw();
+
+  private:
+    Vector numbers;
+    int seed = 0;
+    std::uint32_t state = 1;
+};
+
+#endif

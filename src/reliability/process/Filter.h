@@ -1,0 +1,20 @@
+#ifndef Filter_h
+#define Filter_h
+
+#include "reliability/domain/ReliabilityDomainComponent.h"
+
+// Impulse response h(t) of a linear system, the kernel of a filtered random process.
+class Filter : public ReliabilityDomainComponent {
+  public:
+    explicit Filter(int tag) : ReliabilityDomainComponent(tag) {}
+    void Print(TVL_Stream &, int = 0) override {}
+    virtual double getAmplitude(double time) = 0;
+    virtual double getMaxAmplitude() = 0;
+    virtual double getTimeOfMaxAmplitude() = 0;
+
+    // 0 for a period T > 0 and a damping ratio 0 <= zeta < 1; otherwise -1 after the
+    // message of the offending word (they would give an infinite wn or an imaginary wd).
+    static int checkPeriodAndDamping(double period, double damping);
+};
+
+#endif

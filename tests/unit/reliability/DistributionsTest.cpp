@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "reliability/distribution/BetaRV.h"
+#include "reliability/distribution/ChiSquareRV.h"
+#include "reliability/distribution/ExponentialRV.h"
+#include "reliability/distribution/GammaRV.h"
+#include "reliability/distribution/GumbelRV.h"
+#include "reliability/distribution/LaplaceRV.h"
+#include "reliability/distribution/LognormalRV.h"
+#include "reliability/distribution/NormalRV.h"
+#include "reliability/distribution/ParetoRV.h"
+#include "reliability/distribution/RayleighRV.h"
+#include "reliability/distribution/ShiftedExponentialRV.h"
+#include "reliability/distribution/ShiftedRayleighRV.h"
+#include "reliability/distribution/Type1LargestValueRV.h"
+#include "reliability/distribution/Type1SmallestValueRV.h"
+#include "reliability/distribution/Type2LargestValueRV.h"
+#include "reliability/distribution/Type3SmallestValueRV.h"
+#include "reliability/distribution/UniformRV.h"
+#include "reliability/distribution/WeibullRV.h"
+
+namespace {
+
+using RVPtr = std::unique_ptr<RandomVariable>;
+using FromParameters = std::function<RVPtr(const Vector &)>;
+using FromMoments = std::function<RVPtr(double, double)>;
+
+template <class T> FromParameters byParameters() {
+    return [](const Vector &p) { return RVPtr(new T(1, p)); };
+}
+template <class T> FromMoments byMoments() {
+    return [](double m, double s) { return RVPtr(new T(1, m, s)); };
+}
+
+Vector vec(std::initializer_list<double> v) {
+    Vector out(static_cast<int>(v.size()));
+    int i = 0;
+    for (double x : v)
+        out(i++) = x;
+    return out;
+}
+
+// Integral of g over [a, b] by 4-point Gauss-Legendre on n panels.
+double integrate(const std::function<double(double)> &g, double a, double b, int n = 4000) {
+    static const double xi[4] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563,
+                                 0.8611363115940526};
+    static const double wi[4] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461,
+                                 0.3478548451374538};
+    double h = (b - a) / n, sum = 0.0;
+    for (int k = 0; k < n; k++) {
+        double c = a + (k + 0.5) * h;
+        for (int i = 0; i < 4; i++)
+            sum += wi[i] * g(c + 0.5 * h * xi[i]);
+    }
+    return 0.5 * h * sum;
+}
+
+// Which moment sensitivities have a finite-difference reference through the moment
+// constructor: both, the mean only (one-moment laws), or none (no moment constructor).
+enum class MomentSensitivity { none, meanOnly, both, notSupplied };
+
+struct Case {
+    const char *name;
+    FromParameters make;
+    Vector parameters;
+    FromMoments fromMoments;   // null when the class has no moment constructor
+    double lo, hi;             // support, or the range the quadrature covers
+    double x;                  // a current value inside the support
+    bool cdfSensitivity;       // the class supplies dF/dtheta
+    MomentSensitivity moments;
+    double sensTol;            // relative: classes that difference internally are looser
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+std::vector<Case> cases() {
+    using MS = MomentSensitivity;
+    return {
+        {"Normal", byParameters<NormalRV>(), vec({1.5, 2.0}), byMoments<NormalRV>(), -24, 27, 2.3, true, MS::both, 1e-7},
+        {"Lognormal", byParameters<LognormalRV>(), vec({2.2594962, 0.2935604}), byMoments<LognormalRV>(), 0, 80, 12, true, MS::both, 1e-7},
+        {"LognormalMirrored", byParameters<LognormalRV>(), vec({-1.0, 0.5}), byMoments<LognormalRV>(), -60, 0, -3.1, true, MS::both, 1e-7},
+        {"Gamma", byParameters<GammaRV>(), vec({2.0, 1.0}), byMoments<GammaRV>(), 0, 60, 1.3, true, MS::both, 2e-3},
+        {"ShiftedExponential", byParameters<ShiftedExponentialRV>(), vec({0.5, 1.0}), byMoments<ShiftedExponentialRV>(), 1, 90, 2.5, true, MS::both, 1e-7},
+        {"ShiftedRayleigh", byParameters<ShiftedRayleighRV>(), vec({2.0, 1.0}), byMoments<ShiftedRayleighRV>(), 1, 20, 2.7, true, MS::both, 1e-7},
+        {"Exponential", byParameters<ExponentialRV>(), vec({0.5}), byMoments<ExponentialRV>(), 0, 90, 1.7, true, MS::meanOnly, 1e-7},
+        {"Rayleigh", byParameters<RayleighRV>(), vec({1.0}), nullptr, 0, 10, 0.8, true, MS::notSupplied, 1e-7},
+        {"Uniform", byParameters<UniformRV>(), vec({2.0, 4.0}), byMoments<UniformRV>(), 2, 4, 2.6, true, MS::both, 1e-7},
+        {"Beta", byParameters<BetaRV>(), vec({1.0, 3.0, 2.0, 3.0}), nullptr, 1, 3, 1.7, true, MS::notSupplied, 3e-3},
+        {"Type1LargestValue", byParameters<Type1LargestValueRV>(), vec({0.5, 1.5}), byMoments<Type1LargestValueRV>(), -15, 40, 1.1, true, MS::both, 1e-7},
+        {"Type1SmallestValue", byParameters<Type1SmallestValueRV>(), vec({0.5, 1.5}), byMoments<Type1SmallestValueRV>(), -40, 15, 0.1, true, MS::both, 1e-7},
+        {"Type2LargestValue", byParameters<Type2LargestValueRV>(), vec({1.0, 6.0}), byMoments<Type2LargestValueRV>(), 0, 400, 1.4, false, MS::none, 1e-7},
+        {"Type3SmallestValue", byParameters<Type3SmallestValueRV>(), vec({1.0, 3.0, 2.5}), nullptr, 1, 15, 2.2, false, MS::none, 1e-7},
+        {"Gumbel", byParameters<GumbelRV>(), vec({0.0, 1.0}), byMoments<GumbelRV>(), -8, 45, 0.7, true, MS::both, 1e-7},
+        {"Weibull", byParameters<WeibullRV>(), vec({1.129063, 2.101349}), byMoments<WeibullRV>(), 0, 8, 0.9, true, MS::both, 3e-3},
+        {"ChiSquare", byParameters<ChiSquareRV>(), vec({4.0}), byMoments<ChiSquareRV>(), 0, 100, 3.0, true, MS::meanOnly, 2e-3},
+        {"Laplace", byParameters<LaplaceRV>(), vec({0.0, 1.0}), byMoments<LaplaceRV>(), -45, 45, 0.4, false, MS::none, 1e-7},
+        {"Pareto", byParameters<ParetoRV>(), vec({6.0, 1.0}), nullptr, 1, 3000, 1.3, false, MS::none, 1e-7},
+    };
+}
+
+class Distribution : public ::testing::TestWithParam<Case> {};
+
+// F at three points against the integral of f from the lower end of the support.
+TEST_P(Distribution, DistributionFunctionIsTheIntegralOfTheDensity) {
+    const Case &c = GetParam();
+    RVPtr rv = c.make(c.parameters);
+    for (double t : {0.2, 0.5, 0.8}) {
+        double x = c.lo + t * (c.hi - c.lo);
+        if (c.hi - c.lo > 50)
+            x = rv->getInverseCDFvalue(t);
+        // Split at the median, where the Laplace density has its kink.
+        auto f = [&](double y) { return rv->getPDFvalue(y); };
+        double median = rv->getInverseCDFvalue(0.5);
+        double quad = x > median ? integrate(f, c.lo, median) + integrate(f, median, x)
+                                 : integrate(f, c.lo, x);
+        EXPECT_NEAR(rv->getCDFvalue(x), quad, 1e-9) << c.name << " at x = " << x;
+    }
+}
+
+TEST_P(Distribution, InverseDistributionFunctionRoundTrips) {
+    const Case &c = GetParam();
+    RVPtr rv = c.make(c.parameters);
+    for (double p : {1e-6, 0.025, 0.5, 0.975, 1.0 - 1e-6}) {
+        double x = rv->getInverseCDFvalue(p);
+        EXPECT_GE(x, c.lo) << c.name;
+        double q = std::fmin(p, 1.0 - p);
+        EXPECT_NEAR(rv->getCDFvalue(x), p, 1e-7 * q + 1e-14) << c.name << " at p = " << p;
+    }
+}
+
+TEST_P(Distribution, MomentsAreThoseOfTheDensity) {
+    const Case &c = GetParam();
+    RVPtr rv = c.make(c.parameters);
+    double m = integrate([&](double y) { return y * rv->getPDFvalue(y); }, c.lo, c.hi, 40000);
+    double v = integrate([&](double y) { return (y - m) * (y - m) * rv->getPDFvalue(y); }, c.lo,
+                         c.hi, 40000);
+    double s = rv->getStdv();
+    EXPECT_NEAR(rv->getMean(), m, 1e-6 * s) << c.name;
+    EXPECT_NEAR(s, std::sqrt(v), 1e-5 * s) << c.name;
+}
+
+TEST_P(Distribution, MomentConstructorReproducesItsMoments) {
+    const Case &c = GetParam();
+    if (!c.fromMoments)
+        GTEST_SKIP() << "no moment constructor";
+    RVPtr ref = c.make(c.parameters);
+    double m = ref->getMean(), s = ref->getStdv();
+    RVPtr rv = c.fromMoments(m, s);
+    EXPECT_NEAR(rv->getMean(), m, 1e-9 * std::fabs(m) + 1e-12) << c.name;
+    if (c.moments != MomentSensitivity::meanOnly)
+        EXPECT_NEAR(rv->getStdv(), s, 1e-9 * s) << c.name;
+    Vector p = rv->getParameters(), q = ref->getParameters();
+    for (int i = 0; i < p.Size(); i++)
+        EXPECT_NEAR(p(i), q(i), 1e-6 * (std::fabs(q(i)) + 1)) << c.name << " parameter " << i;
+    EXPECT_EQ(rv->setParameters(m, -1.0) == -1 || c.moments == MomentSensitivity::meanOnly, true)
+        << c.name << ": a negative standard deviation is refused";
+}
+
+// dF(x)/dtheta_i against central differences of fresh variables.
+TEST_P(Distribution, DistributionFunctionParameterSensitivities) {
+    const Case &c = GetParam();
+    RVPtr rv = c.make(c.parameters);
+    rv->setCurrentValue(c.x);
+    int n = c.parameters.Size();
+    Vector sens(n);
+    sens.Zero();
+    rv->getCDFparameterSensitivity(sens);
+    if (!c.cdfSensitivity) {
+        for (int i = 0; i < n; i++)
+            EXPECT_EQ(sens(i), 0.0) << c.name;
+        EXPECT_EQ(rv->getCDFMeanSensitivity(), 0.0);
+        return;
+    }
+    for (int i = 0; i < n; i++) {
+        Vector up(c.parameters), down(c.parameters);
+        double h = 1e-5 * (std::fabs(c.parameters(i)) + 1.0);
+        up(i) += h;
+        down(i) -= h;
+        double fd = (c.make(up)->getCDFvalue(c.x) - c.make(down)->getCDFvalue(c.x)) / (2 * h);
+        // The mirrored form is built from -lambda; its sensitivity is to lambda itself.
+        if (std::string(c.name) == "LognormalMirrored" && i == 0)
+            fd = -fd;
+        EXPECT_NEAR(sens(i), fd, c.sensTol * std::fabs(fd) + 1e-9) << c.name << " parameter " << i;
+    }
+}
+
+// d theta_i / d mean and d theta_i / d stdv against central differences of the moment
+// constructor, and dF/dmean = sum_i dF/dtheta_i dtheta_i/dmean against the same.
+TEST_P(Distribution, MomentSensitivities) {
+    const Case &c = GetParam();
+    if (c.moments == MomentSensitivity::none || c.moments == MomentSensitivity::notSupplied)
+        GTEST_SKIP() << "no finite-difference reference";
+    RVPtr rv = c.make(c.parameters);
+    rv->setCurrentValue(c.x);
+    double m = rv->getMean(), s = rv->getStdv();
+    int n = c.parameters.Size();
+    Vector dm(n), ds(n);
+    rv->getMeanSensitivity(dm);
+    rv->getStdvSensitivity(ds);
+    // Forward differences inside a class err by h theta''/2: compare on the scale theta/s.
+    Vector theta = rv->getParameters();
+    auto scale = [&](int i) { return std::fabs(theta(i)) / s; };
+    double h = 1e-4 * std::fabs(m) + 1e-5;  // above the moment solvers' tolerance
+    Vector pu = c.fromMoments(m + h, s)->getParameters();
+    Vector pd = c.fromMoments(m - h, s)->getParameters();
+    for (int i = 0; i < n; i++)
+        EXPECT_NEAR(dm(i), (pu(i) - pd(i)) / (2 * h), c.sensTol * scale(i) + 1e-7)
+            << c.name << " d/dmean " << i;
+    RVPtr mu = c.fromMoments(m + h, s), md = c.fromMoments(m - h, s);
+    double dFdm = (mu->getCDFvalue(c.x) - md->getCDFvalue(c.x)) / (2 * h);
+    EXPECT_NEAR(rv->getCDFMeanSensitivity(), dFdm, 5 * c.sensTol * std::fabs(dFdm) + 1e-7) << c.name;
+    if (c.moments != MomentSensitivity::both)
+        return;
+    h = 1e-4 * s;
+    pu = c.fromMoments(m, s + h)->getParameters();
+    pd = c.fromMoments(m, s - h)->getParameters();
+    for (int i = 0; i < n; i++)
+        EXPECT_NEAR(ds(i), (pu(i) - pd(i)) / (2 * h), c.sensTol * scale(i) + 1e-7)
+            << c.name << " d/dstdv " << i;
+}
+
+TEST_P(Distribution, StandardNormalMapRoundTrips) {
+    const Case &c = GetParam();
+    RVPtr rv = c.make(c.parameters);
+    rv->setCurrentValue(c.x);
+    double u = rv->getCurrentStandardNormalValue();
+    EXPECT_NEAR(rv->transformStandardNormalToX(u), c.x, 1e-8 * (1 + std::fabs(c.x))) << c.name;
+    // dx/du = phi(u) / f(x) at the current value.
+    double du = 1e-5;
+    double fd = (rv->transformStandardNormalToX(u + du) - rv->transformStandardNormalToX(u - du)) / (2 * du);
+    EXPECT_NEAR(rv->getDxDuValue(u), fd, 1e-6 * std::fabs(fd)) << c.name;
+}
+
+TEST_P(Distribution, WrongParameterCountGivesDefaults) {
+    const Case &c = GetParam();
+    RVPtr rv = c.make(Vector(7));
+    const Vector &p = rv->getParameters();
+    ASSERT_EQ(p.Size(), c.parameters.Size());
+    for (int i = 0; i < p.Size(); i++) {
+        bool one = (std::string(c.name) == "Uniform" || std::string(c.name) == "Beta") && i == 1;
+        EXPECT_EQ(p(i), one ? 1.0 : 0.0) << c.name << " parameter " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEighteen, Distribution, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case> &i) { return i.param.name; });
+
+// Hand values of the distributions.
+TEST(DistributionHandValues, QuantilesAndDistributionValues) {
+    EXPECT_NEAR(NormalRV(1, vec({0, 2})).getInverseCDFvalue(0.975), 3.919927969080, 1e-9);
+    EXPECT_NEAR(NormalRV(1, vec({0, 2})).getPDFvalue(0.0), 0.199471140201, 1e-12);
+    LognormalRV ln(1, 10.0, 3.0);
+    EXPECT_NEAR(ln.getParameters()(1), 0.2935604, 1e-7);
+    EXPECT_NEAR(ln.getParameters()(0), 2.2594962, 1e-7);
+    EXPECT_NEAR(ln.getInverseCDFvalue(0.975), 17.02808, 1e-4);
+    EXPECT_NEAR(GammaRV(1, vec({2, 1})).getInverseCDFvalue(0.5), 1.678347, 1e-6);
+    ChiSquareRV chi(1, 4.0, 0.0);
+    EXPECT_NEAR(chi.getCDFvalue(4.0), 0.593994150290, 1e-11);
+    EXPECT_NEAR(chi.getStdv(), std::sqrt(8.0), 1e-14);
+    EXPECT_NEAR(chi.getInverseCDFvalue(0.5), 3.356694, 1e-6);
+    EXPECT_NEAR(LaplaceRV(1, vec({0, 1})).getInverseCDFvalue(0.975), 2.995732, 1e-6);
+    EXPECT_DOUBLE_EQ(LaplaceRV(1, vec({0, 1})).getCDFvalue(0.0), 0.5);
+    EXPECT_NEAR(ParetoRV(1, vec({3, 1})).getInverseCDFvalue(0.5), std::cbrt(2.0), 1e-14);
+    GumbelRV g(1, vec({0, 1}));
+    EXPECT_NEAR(g.getCDFvalue(0.0), std::exp(-1.0), 1e-15);
+    EXPECT_NEAR(g.getInverseCDFvalue(0.5), 0.3665129, 1e-7);
+    EXPECT_NEAR(RayleighRV(1, vec({1})).getInverseCDFvalue(0.5), 0.8325546, 1e-7);
+    EXPECT_NEAR(Type2LargestValueRV(1, vec({1, 3})).getInverseCDFvalue(0.5), 1.129947, 1e-6);
+    UniformRV un(1, vec({2, 4}));
+    EXPECT_EQ(un.getPDFvalue(2.0), 0.5);
+    EXPECT_EQ(un.getPDFvalue(4.0), 0.5);
+    EXPECT_EQ(un.getCDFvalue(5.0), 1.0);
+    EXPECT_EQ(un.getCDFvalue(1.0), 0.0);
+}
+
+TEST(DistributionHandValues, BetaSimpsonAndIncompleteBetaBranches) {
+    BetaRV b22(1, vec({0, 1, 2, 2}));
+    EXPECT_NEAR(b22.getCDFvalue(0.25), 0.15625, 1e-12);
+    EXPECT_NEAR(b22.getCDFvalue(0.5), 0.5, 1e-12);
+    EXPECT_EQ(b22.getCDFvalue(0.0), 0.0);
+    EXPECT_EQ(b22.getCDFvalue(1.0), 1.0);
+    EXPECT_NEAR(b22.getInverseCDFvalue(0.5), 0.5, 1e-12);
+    BetaRV arcsine(1, vec({0, 1, 0.5, 0.5}));  // f is infinite at both ends
+    EXPECT_NEAR(arcsine.getCDFvalue(0.25), 1.0 / 3.0, 1e-12);
+    // Near b, 1 - x ~ 2.5e-12 carries only four or five digits in double precision.
+    for (double p : {1e-6, 0.025, 0.5, 0.975, 1 - 1e-6}) {
+        double q = std::fmin(p, 1 - p);
+        EXPECT_NEAR(arcsine.getCDFvalue(arcsine.getInverseCDFvalue(p)), p, 1e-4 * q) << p;
+    }
+}
+
+TEST(DistributionHandValues, WeibullMomentSolver) {
+    struct W { double mean, stdv, k, u; };
+    const W cases[] = {{1, 0.5, 2.101349, 1.129063}, {1, 0.1, 12.15343, 1.043038}, {1, 1, 1, 1}};
+    for (const W &w : cases) {
+        WeibullRV rv(1, w.mean, w.stdv);
+        EXPECT_NEAR(rv.getParameters()(1), w.k, 2e-6 * w.k) << "CoV " << w.stdv;
+        EXPECT_NEAR(rv.getParameters()(0), w.u, 2e-6) << "CoV " << w.stdv;
+        EXPECT_NEAR(rv.getStdv(), w.stdv, 1e-8);
+    }
+}
+
+TEST(DistributionHandValues, LognormalStandardNormalSensitivity) {
+    // u = (ln x - lambda)/zeta: du/dmean at x = 12 from mean 10, stdv 3.
+    LognormalRV ln(1, 10.0, 3.0);
+    ln.setCurrentValue(12.0);
+    Vector dm(2), ds(2);
+    ln.getMeanSensitivity(dm);
+    ln.getStdvSensitivity(ds);
+    double u = ln.getCurrentStandardNormalValue(), zeta = ln.getParameters()(1);
+    double dudm = -dm(0) / zeta - u / zeta * dm(1);
+    double duds = -ds(0) / zeta - u / zeta * ds(1);
+    EXPECT_NEAR(dudm, -0.2952026, 1e-6);
+    EXPECT_NEAR(duds, -0.1514760, 1e-6);
+}
+
+TEST(DistributionHandValues, MirroredLognormal) {
+    LognormalRV rv(1, -2.0, 1.0);
+    EXPECT_NEAR(rv.getMean(), -2.0, 1e-14);
+    EXPECT_NEAR(rv.getStdv(), 1.0, 1e-14);
+    EXPECT_EQ(rv.getCDFvalue(0.0), 1.0);
+    EXPECT_EQ(rv.getCDFvalue(3.0), 1.0);
+    EXPECT_LT(rv.getCDFvalue(-8.0), rv.getCDFvalue(-2.0));
+    LognormalRV fromParameters(1, vec({-1.0, 0.5}));
+    EXPECT_EQ(fromParameters.getParameters()(0), 1.0);
+    EXPECT_LT(fromParameters.getMean(), 0.0);
+}
+
+TEST(DistributionHandValues, BadMomentsAreRefused) {
+    WeibullRV w(1, vec({1, 2}));
+    EXPECT_EQ(w.setParameters(0.0, 1.0), -1);
+    EXPECT_EQ(w.setParameters(1.0, 0.0), -1);
+    EXPECT_EQ(w.getParameters()(1), 2.0);
+    GammaRV g(1, vec({2, 1}));
+    EXPECT_EQ(g.setParameters(-1.0, 1.0), -1);
+    EXPECT_EQ(g.getParameters()(0), 2.0);
+    LognormalRV l(1, vec({1, 0.2}));
+    EXPECT_EQ(l.setParameters(0.0, 1.0), -1);
+}
+
+TEST(DistributionHandValues, DifferenceStepOfAZeroParameterIsFinite) {
+    // a = 0 would step by 0/1000 and give 0/0.
+    BetaRV b(1, vec({0, 1, 2, 3}));
+    b.setCurrentValue(0.3);
+    Vector s(4);
+    b.getCDFparameterSensitivity(s);
+    for (int i = 0; i < 4; i++)
+        EXPECT_TRUE(std::isfinite(s(i))) << i;
+    // F = I_{(x-a)/(b-a)}: dF/da = -f (b - x)/(b - a) at a = 0, b = 1.
+    EXPECT_NEAR(s(0), -b.getPDFvalue(0.3) * 0.7, 5e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// Beta shapes from the moments on fixed [a, b]: with mu = (m - a)/(b - a) and
+// v = (s/(b - a))^2, q + r = mu (1 - mu)/v - 1, q = mu (q + r), r = (1 - mu)(q + r).
+void betaShapes(double a, double b, double m, double s, double &q, double &r) {
+    double mu = (m - a) / (b - a), v = (s / (b - a)) * (s / (b - a));
+    double t = mu * (1 - mu) / v - 1;
+    q = mu * t;
+    r = (1 - mu) * t;
+}
+
+TEST(DistributionHandValues, BetaMomentSensitivitiesAgainstItsMomentSolution) {
+    BetaRV rv(1, vec({1.0, 3.0, 2.0, 3.0}));
+    double m = rv.getMean(), s = rv.getStdv(), h = 1e-6, qu, ru, qd, rd;
+    Vector dm(4), ds(4);
+    rv.getMeanSensitivity(dm);
+    rv.getStdvSensitivity(ds);
+    betaShapes(1, 3, m + h, s, qu, ru);
+    betaShapes(1, 3, m - h, s, qd, rd);
+    EXPECT_NEAR(dm(2), (qu - qd) / (2 * h), 1e-6);
+    EXPECT_NEAR(dm(3), (ru - rd) / (2 * h), 1e-6);
+    betaShapes(1, 3, m, s + h, qu, ru);
+    betaShapes(1, 3, m, s - h, qd, rd);
+    EXPECT_NEAR(ds(2), (qu - qd) / (2 * h), 1e-5);
+    EXPECT_NEAR(ds(3), (ru - rd) / (2 * h), 1e-5);
+}
+
+}  // namespace
