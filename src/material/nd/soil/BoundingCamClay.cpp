@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -13,9 +14,6 @@
 #include "material/nd/soil/BoundingCamClayPlaneStrain.h"
 #include "material/nd/soil/SoilFormSupport.h"
 #include "recorder/MaterialResponse.h"
-#include "system_of_eqn/LapackRoutines.h"
-
-extern "C" void dgetf2_(int *m, int *n, double *a, int *lda, int *ipiv, int *info);
 
 double BoundingCamClay::stage = 1.0;
 
@@ -375,11 +373,9 @@ int BoundingCamClay::integrateStress() {
             break;
         iterations++;
         jacobian();
-        int eight = 8, nrhs = 1, info = 0;
-        dgetf2_(&eight, &eight, jac, &eight, pivots, &info);
-        if (info != 0)
+        if (SmallMatrix::luFactor<8>(jac, pivots) != 0)
             return fail("singular Newton matrix in the plastic return");
-        dgetrs_("N", &eight, &nrhs, jac, &eight, pivots, R, &eight, &info, 1);
+        SmallMatrix::luSolve<8>(jac, pivots, R);
         for (int i = 0; i < 8; i++)
             x[i] -= R[i];
     }
@@ -395,11 +391,10 @@ int BoundingCamClay::integrateStress() {
         rhs[6 + 8 * j] = (dH - g1 * dL) * one(j);
         rhs[7 + 8 * j] = -(dH / H * cln + 2.0 * l * dL) * one(j);
     }
-    int eight = 8, six = 6, info = 0;
-    dgetf2_(&eight, &eight, jac, &eight, pivots, &info);
-    if (info != 0)
+    if (SmallMatrix::luFactor<8>(jac, pivots) != 0)
         return fail("singular Newton matrix in the consistent tangent");
-    dgetrs_("N", &eight, &six, jac, &eight, pivots, rhs, &eight, &info, 1);
+    for (int j = 0; j < 6; j++)
+        SmallMatrix::luSolve<8>(jac, pivots, rhs + 8 * j);
     double T[36];
     for (int j = 0; j < 6; j++)
         for (int i = 0; i < 6; i++) {

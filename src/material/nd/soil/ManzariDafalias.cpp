@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -13,9 +14,6 @@
 #include "material/nd/soil/ManzariDafaliasPlaneStrain.h"
 #include "material/nd/soil/SoilFormSupport.h"
 #include "recorder/MaterialResponse.h"
-#include "system_of_eqn/LapackRoutines.h"
-
-extern "C" void dgetf2_(int *m, int *n, double *a, int *lda, int *ipiv, int *info);
 
 namespace {
 const double PI = 4.0 * std::atan(1.0);
@@ -366,14 +364,10 @@ bool ManzariDafalias::newtonSolve(double *x) {
             return false;
         iterationCount++;
         evaluate(x, false, RWork, JWork, true);
-        // unblocked LU and its solve: for a 20x20 matrix a threaded factorisation only costs time
-        int n = N, nrhs = 1, info = 0;
-        dgetf2_(&n, &n, JWork, &n, pivots, &info);
-        if (info != 0)
+        // fixed-size LU with partial pivoting in place, then the two substitutions on the residual
+        if (SmallMatrix::luFactor<N>(JWork, pivots) != 0)
             return false;
-        dgetrs_("N", &n, &nrhs, JWork, &n, pivots, RWork, &n, &info, 1);
-        if (info != 0)
-            return false;
+        SmallMatrix::luSolve<N>(JWork, pivots, RWork);
         double step[N], trial[N];
         for (int i = 0; i < N; i++)
             step[i] = RWork[i];
