@@ -63,7 +63,8 @@ ManzariDafalias::ManzariDafalias(int tag, int, double k0, double spareValue, dou
       h0(hardening0), cm(cmValue), Me(mE), Mc(mC), kbe(kBE), kbc(kBC), kde(kDE), kdc(kDC), ec0(eC0), lambda(lam),
       pcRef(pcReference), m0(mInit), zMax(zLimit), cz(czValue), e0(eInit), rho(density), bulkModulus(0.0),
       shearModulus(0.0), materialStage(0.0), iterationCount(0), strain(6), stress(6), tangent(6, 6),
-      tangentC(6, 6), stateResponse(7), stateResponseC(7), dilatancy(0.0) {
+      tangentC(6, 6), stateResponse(7), stateResponseC(7), dilatancy(0.0), powersPn(std::nan("")), powPaNK(0.0),
+      powPnOneMinusNK(0.0), tangentBulkN(0.0) {
     initializeState();
 }
 
@@ -87,21 +88,34 @@ void ManzariDafalias::initializeState() {
     stateResponseC.Zero();
 }
 
-double ManzariDafalias::lodeInterpolation(double th, double c) {
-    const double C = std::cos(th - PI / 3.0);
+// g from C = cos(theta - pi/3) and its slope from C and dC/dtheta = -sin(theta - pi/3), so that one
+// cosine (and one sine) serves the three interpolations of an evaluation.
+namespace {
+inline double lodeFromCos(double C, double c) {
     const double D = 4.0 * (1.0 - c * c) * C * C;
     return ((2.0 * c - 1.0) * std::sqrt(5.0 * c * c + D - 4.0 * c) + 2.0 * (1.0 - c * c) * C) /
            ((1.0 - 2.0 * c) * (1.0 - 2.0 * c) + D);
 }
-
-double ManzariDafalias::lodeInterpolationSlope(double th, double c) {
-    const double C = std::cos(th - PI / 3.0), dC = -std::sin(th - PI / 3.0);
+inline double lodeSlopeFromCos(double C, double dC, double c) {
     const double D = 4.0 * (1.0 - c * c) * C * C, dDv = 8.0 * (1.0 - c * c) * C * dC;
     const double root = std::sqrt(5.0 * c * c + D - 4.0 * c);
     const double num = (2.0 * c - 1.0) * root + 2.0 * (1.0 - c * c) * C;
     const double dNum = (2.0 * c - 1.0) * 0.5 * dDv / root + 2.0 * (1.0 - c * c) * dC;
     const double den = (1.0 - 2.0 * c) * (1.0 - 2.0 * c) + D;
     return (dNum * den - num * dDv) / (den * den);
+}
+// Lode angle of the deviator t with J2 = t:t / 2 > 0
+inline double lodeAngleOfDeviator(const double *t, double J2) {
+    double x = 1.5 * std::sqrt(3.0) * det(t) / std::pow(J2, 1.5);
+    x = x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x);
+    return std::acos(x) / 3.0;
+}
+}  // namespace
+
+double ManzariDafalias::lodeInterpolation(double th, double c) { return lodeFromCos(std::cos(th - PI / 3.0), c); }
+
+double ManzariDafalias::lodeInterpolationSlope(double th, double c) {
+    return lodeSlopeFromCos(std::cos(th - PI / 3.0), -std::sin(th - PI / 3.0), c);
 }
 
 double ManzariDafalias::lodeAngle(const double *v) {
@@ -110,9 +124,18 @@ double ManzariDafalias::lodeAngle(const double *v) {
     const double J2 = 0.5 * contract(t, t);
     if (J2 <= 0.0)
         return 0.0;
-    double x = 1.5 * std::sqrt(3.0) * det(t) / std::pow(J2, 1.5);
-    x = x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x);
-    return std::acos(x) / 3.0;
+    return lodeAngleOfDeviator(t, J2);
+}
+
+// The powers of the committed mean stress p_n (kept at pa/100 or above) in the secant law, formed
+// again only when p_n changes.
+void ManzariDafalias::updatePressurePowers(double pn) {
+    if (pn == powersPn)
+        return;
+    powersPn = pn;
+    powPaNK = std::pow(pa, nK);
+    powPnOneMinusNK = std::pow(pn, 1.0 - nK);
+    tangentBulkN = K0 * std::pow(pn / pa, nK);
 }
 
 // sigma = sigma_n + C (eps_e - eps_e_n), C = 2G Idev + K 1 (x) 1, with the secant bulk modulus of
@@ -123,13 +146,14 @@ void ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE
         double pn = trace(sigN) / 3.0;
         if (pn < pa / 100.0)
             pn = pa / 100.0;
+        updatePressurePowers(pn);
         const double dv = trace(epsE) - trace(epsEN);
         double K;
         if (std::fabs(dv) < 1.0e-13)
-            K = K0 * std::pow(pn / pa, nK);
+            K = tangentBulkN;
         else {
             // p^(1 - nK) reached by the step; at zero or below the law has no pressure for it
-            const double base = std::pow(pn, 1.0 - nK) + (1.0 - nK) * K0 * dv / std::pow(pa, nK);
+            const double base = powPnOneMinusNK + (1.0 - nK) * K0 * dv / powPaNK;
             K = base > 0.0 ? (std::pow(base, 1.0 / (1.0 - nK)) - pn) / dv : std::nan("");
         }
         bulkModulus = K;
@@ -156,36 +180,47 @@ void ManzariDafalias::fillTangent(Matrix &C) const {
         C(i, i) = G;
 }
 
-// One evaluation of the corrector at x = (eps_e, alpha, m, z, dl): the residual R and, when J is
-// given, its derivative with K, G frozen (column-major). Each intermediate quantity carries its
-// gradient over the 20 unknowns, so the Jacobian follows by the chain rule.
-bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli) {
-    const int N = numUnknowns;
+// The residual of the corrector at x = (eps_e, alpha, m, z, dl); the quantities it forms stay in
+// `ev` for the Jacobian at the same x.
+bool ManzariDafalias::residualAt(const double *x, bool frozenModuli, double *R) {
+    Evaluation &e = ev;
     const double *epsE = x, *alpha = x + 6, *z = x + 13;
     const double m = x[12], dl = x[19];
+    for (int i = 0; i < numUnknowns; i++)
+        e.x[i] = x[i];
 
-    double sg[6];
-    elasticStressUpdate(stressC, epsE, elasticStrainC, sg, frozenModuli);
-    const double K = bulkModulus, G = shearModulus;
-    const double p = trace(sg) / 3.0;
+    elasticStressUpdate(stressC, epsE, elasticStrainC, e.sg, frozenModuli);
+    const double p = trace(e.sg) / 3.0;
+    e.p = p;
     if (!(p > 0.0))
         return false;
-    double F[6];
+    double *F = e.F;
     for (int i = 0; i < 6; i++)
-        F[i] = sg[i] - p * one(i) - p * alpha[i];
+        F[i] = e.sg[i] - p * one(i) - p * alpha[i];
     const double normF = std::sqrt(contract(F, F));
+    e.normF = normF;
     if (!(normF > 0.0))
         return false;
-    double n[6];
+    double *n = e.n;
     for (int i = 0; i < 6; i++)
         n[i] = F[i] / normF;
     const double psi = e0 - (1.0 + e0) * trace(epsT) - (ec0 - lambda * std::log(p / pcRef));
-    const double th = lodeAngle(F);
-    const double gM = lodeInterpolation(th, Me / Mc), gB = lodeInterpolation(th, kbe / kbc),
-                 gD = lodeInterpolation(th, kde / kdc);
+    e.psi = psi;
+    // Lode angle of F from its deviator, kept for the gradient of cos 3 theta
+    deviator(F, e.t);
+    e.J2 = 0.5 * contract(e.t, e.t);
+    const double th = e.J2 <= 0.0 ? 0.0 : lodeAngleOfDeviator(e.t, e.J2);
+    e.theta = th;
+    const double Cth = std::cos(th - PI / 3.0);
+    const double gM = lodeFromCos(Cth, Me / Mc), gB = lodeFromCos(Cth, kbe / kbc), gD = lodeFromCos(Cth, kde / kdc);
+    e.gM = gM;
+    e.gB = gB;
+    e.gD = gD;
     const double Mb = gB * kbc * macaulay(-psi) + gM * Mc - m;
     const double Md = gD * kdc * psi + gM * Mc - m;
-    double d[6], b[6];
+    e.Mb = Mb;
+    e.Md = Md;
+    double *d = e.d, *b = e.b;
     for (int i = 0; i < 6; i++) {
         d[i] = k23 * Md * n[i] - alpha[i];
         b[i] = k23 * Mb * n[i] - alpha[i];
@@ -196,6 +231,14 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
     const double D = Ad * dn;
     const double h = h0 * std::fabs(bn) / (bref - std::fabs(bn));
     const double negD = macaulay(-D);
+    e.bref = bref;
+    e.zn = zn;
+    e.dn = dn;
+    e.bn = bn;
+    e.Ad = Ad;
+    e.D = D;
+    e.h = h;
+    e.negD = negD;
     dilatancy = D;
 
     for (int i = 0; i < 6; i++) {
@@ -205,17 +248,31 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
     }
     R[12] = m - yieldSizeC - dl * cm * (1.0 + e0) * D;
     R[19] = normF - k23 * m * p;
-    for (int i = 0; i < N; i++)
+    for (int i = 0; i < numUnknowns; i++)
         if (!std::isfinite(R[i]))
             return false;
-    if (J == nullptr)
-        return true;
+    return true;
+}
 
-    // gradients over the unknowns (column j); only eps_e, alpha, m, z enter the state
+// The derivative of the residual at the x of the last residualAt, column-major, with K, G frozen
+// or (exactModuli) with the secant moduli moving. Each intermediate quantity carries its gradient
+// over the unknowns it depends on: the stress and F over eps_e and alpha (columns 0-11), the
+// images and h also over m (12), the dilatancy also over z (13-18); dl (19) enters explicitly.
+bool ManzariDafalias::jacobianAtLast(double *J, bool exactModuli) {
+    const int N = numUnknowns, NS = 12, NM = 13, NZ = 19;
+    const Evaluation &e = ev;
+    const double *epsE = e.x, *alpha = e.x + 6, *z = e.x + 13;
+    const double m = e.x[12], dl = e.x[19];
+    const double K = bulkModulus, G = shearModulus;
+    const double p = e.p, normF = e.normF, psi = e.psi, th = e.theta, Mb = e.Mb, Md = e.Md, bref = e.bref;
+    const double zn = e.zn, dn = e.dn, bn = e.bn, Ad = e.Ad, D = e.D, h = e.h, negD = e.negD;
+    const double gB = e.gB, gD = e.gD;
+    const double *n = e.n, *d = e.d, *b = e.b;
+
     // With exact moduli the secant K(dv) (and G = c K) moves with the elastic volume of the step:
     // d(sigma) gains dK/d(dv) (dv 1 + 2c dev(d eps_e)) (x) 1, and dp/d(eps_e) is the tangent
     // modulus at the end of the step.
-    double dP[N] = {}, dF[6][N] = {}, dNormF[N], dN[6][N], extra[6] = {0, 0, 0, 0, 0, 0};
+    double extra[6] = {0, 0, 0, 0, 0, 0};
     double Kend = K;
     const double dvStep = trace(epsE) - trace(elasticStrainC);
     if (exactModuli) {
@@ -234,31 +291,34 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
             extra[i] = dKdv * (dvStep * one(i) + 2.0 * c * dev);
         }
     }
-    for (int j = 0; j < 3; j++)
-        dP[j] = Kend;
+    // dP is Kend on the normal elastic strains, dF spans columns 0-11
+    double dP[NS] = {Kend, Kend, Kend, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double dF[6][NS], dNormF[NS], dN[6][NS];
     for (int i = 0; i < 6; i++) {
         for (int j = 0; j < 6; j++) {
             const double Cij = i < 3 && j < 3 ? K + 2.0 * G * ((i == j ? 1.0 : 0.0) - 1.0 / 3.0) : (i == j ? G : 0.0);
             dF[i][j] = Cij + extra[i] * one(j) - (one(i) + alpha[i]) * dP[j];
         }
+        for (int j = 6; j < NS; j++)
+            dF[i][j] = 0.0;
         dF[i][6 + i] -= p;
     }
-    for (int j = 0; j < N; j++) {
+    for (int j = 0; j < NS; j++) {
         double s = 0.0;
         for (int k = 0; k < 6; k++)
             s += w[k] * n[k] * dF[k][j];
         dNormF[j] = s;
     }
     for (int i = 0; i < 6; i++)
-        for (int j = 0; j < N; j++)
+        for (int j = 0; j < NS; j++)
             dN[i][j] = (dF[i][j] - n[i] * dNormF[j]) / normF;
 
     // Lode angle: d theta = -d(cos 3 theta) / (3 sin 3 theta), at an angle kept off the ends where
     // the interpolations are flat
-    double t[6], t2[6], dxdF[6];
-    deviator(F, t);
+    double t2[6], dxdF[6];
+    const double *t = e.t;
     square(t, t2);
-    const double J2 = 0.5 * contract(t, t), J3 = det(t);
+    const double J2 = e.J2, J3 = det(t);
     const double tr2 = trace(t2) / 3.0;
     const double J2r = std::sqrt(J2), J2to15 = J2 * J2r, J2to25 = J2 * J2to15;
     for (int k = 0; k < 6; k++)
@@ -270,11 +330,12 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
     else if (PI / 3.0 - thG <= angleGuard)
         thG = PI / 3.0 - angleGuard;
     const double dThdX = -1.0 / (3.0 * std::sin(3.0 * thG));
-    const double sM = lodeInterpolationSlope(thG, Me / Mc) * dThdX, sB = lodeInterpolationSlope(thG, kbe / kbc) * dThdX,
-                 sD = lodeInterpolationSlope(thG, kde / kdc) * dThdX;
+    const double CG = std::cos(thG - PI / 3.0), dCG = -std::sin(thG - PI / 3.0);
+    const double sM = lodeSlopeFromCos(CG, dCG, Me / Mc) * dThdX, sB = lodeSlopeFromCos(CG, dCG, kbe / kbc) * dThdX,
+                 sD = lodeSlopeFromCos(CG, dCG, kde / kdc) * dThdX;
 
-    double dMb[N], dMd[N];
-    for (int j = 0; j < N; j++) {
+    double dMb[NM], dMd[NM];
+    for (int j = 0; j < NS; j++) {
         double dx = 0.0;
         for (int k = 0; k < 6; k++)
             dx += dxdF[k] * dF[k][j];
@@ -282,39 +343,46 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
         dMb[j] = kbc * (macaulay(-psi) * sB * dx - step(-psi) * gB * dpsi) + Mc * sM * dx;
         dMd[j] = kdc * (psi * sD * dx + gD * dpsi) + Mc * sM * dx;
     }
-    dMb[12] -= 1.0;
-    dMd[12] -= 1.0;
+    dMb[12] = -1.0;
+    dMd[12] = -1.0;
 
-    double dDil[N], dH[N];
+    // dDil over columns 0-18, dH and db over 0-12
+    double dDil[NZ], dH[NM], db[6][NM];
     const double den = (bref - std::fabs(bn)) * (bref - std::fabs(bn));
-    for (int j = 0; j < N; j++) {
+    for (int j = 0; j < NM; j++) {
         double ddn = 0.0, dbn = 0.0, dzn = 0.0;
         for (int k = 0; k < 6; k++) {
-            const double ddk = k23 * (n[k] * dMd[j] + Md * dN[k][j]) - (j == 6 + k ? 1.0 : 0.0);
-            const double dbk = k23 * (n[k] * dMb[j] + Mb * dN[k][j]) - (j == 6 + k ? 1.0 : 0.0);
-            ddn += w[k] * (n[k] * ddk + d[k] * dN[k][j]);
-            dbn += w[k] * (n[k] * dbk + b[k] * dN[k][j]);
-            dzn += w[k] * (z[k] * dN[k][j] + (j == 13 + k ? n[k] : 0.0));
+            const double dNkj = j < NS ? dN[k][j] : 0.0;
+            const double ddk = k23 * (n[k] * dMd[j] + Md * dNkj) - (j == 6 + k ? 1.0 : 0.0);
+            const double dbk = k23 * (n[k] * dMb[j] + Mb * dNkj) - (j == 6 + k ? 1.0 : 0.0);
+            db[k][j] = dbk;
+            ddn += w[k] * (n[k] * ddk + d[k] * dNkj);
+            dbn += w[k] * (n[k] * dbk + b[k] * dNkj);
+            dzn += w[k] * (z[k] * dNkj);
         }
         dDil[j] = A0 * step(zn) * dzn * dn + Ad * ddn;
         dH[j] = h0 * (bref * signOf(bn) * dbn - std::fabs(bn) * 2.0 * k23 * dMb[j]) / den;
     }
+    for (int k = 0; k < 6; k++)
+        dDil[13 + k] = A0 * step(zn) * (w[k] * n[k]) * dn;
 
     for (int c = 0; c < N * N; c++)
         J[c] = 0.0;
     auto at = [J](int i, int j) -> double & { return J[i + numUnknowns * j]; };
     const double c1 = cm * (1.0 + e0);
-    for (int j = 0; j < N; j++) {
+    for (int j = 0; j < NZ; j++) {
         const double dNegD = -step(-D) * dDil[j];
         for (int i = 0; i < 6; i++) {
-            const double dbij = k23 * (n[i] * dMb[j] + Mb * dN[i][j]) - (j == 6 + i ? 1.0 : 0.0);
-            at(i, j) = dl * w[i] * (dN[i][j] + one(i) * dDil[j] / 3.0);
-            at(6 + i, j) = -dl * (dH[j] * b[i] + h * dbij);
-            at(13 + i, j) = dl * cz * (dNegD * (zMax * n[i] + z[i]) + negD * (zMax * dN[i][j] + (j == 13 + i ? 1.0 : 0.0)));
+            const double dNij = j < NS ? dN[i][j] : 0.0;
+            at(i, j) = dl * w[i] * (dNij + one(i) * dDil[j] / 3.0);
+            if (j < NM)
+                at(6 + i, j) = -dl * (dH[j] * b[i] + h * db[i][j]);
+            at(13 + i, j) = dl * cz * (dNegD * (zMax * n[i] + z[i]) + negD * (zMax * dNij + (j == 13 + i ? 1.0 : 0.0)));
         }
         at(12, j) = -dl * c1 * dDil[j];
-        at(19, j) = dNormF[j] - k23 * m * dP[j];
     }
+    for (int j = 0; j < NS; j++)
+        at(19, j) = dNormF[j] - k23 * m * dP[j];
     for (int i = 0; i < 6; i++) {
         at(i, i) += 1.0;
         at(6 + i, 6 + i) += 1.0;
@@ -330,6 +398,12 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
         if (!std::isfinite(J[c]))
             return false;
     return true;
+}
+
+bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli) {
+    if (!residualAt(x, frozenModuli, R))
+        return false;
+    return J == nullptr || jacobianAtLast(J, exactModuli);
 }
 
 bool ManzariDafalias::computeResidual(const double *x, double *R, bool frozenModuli) {
@@ -356,14 +430,16 @@ bool ManzariDafalias::newtonSolve(double *x) {
         return std::sqrt(s + (R[19] / pScale) * (R[19] / pScale));
     };
     iterationCount = 0;
-    if (!evaluate(x, false, RWork, nullptr))
+    if (!residualAt(x, false, RWork))
         return false;
     double current = norm(RWork);
     while (current >= 1.0e-10) {
         if (iterationCount >= 200)
             return false;
         iterationCount++;
-        evaluate(x, false, RWork, JWork, true);
+        // the last residual evaluated is the one at x (the start or the accepted step)
+        if (!jacobianAtLast(JWork, true))
+            return false;
         // fixed-size LU with partial pivoting in place, then the two substitutions on the residual
         if (SmallMatrix::luFactor<N>(JWork, pivots) != 0)
             return false;
@@ -376,7 +452,7 @@ bool ManzariDafalias::newtonSolve(double *x) {
         for (int cut = 0; cut <= 10 && !accepted; cut++, t *= 0.5) {
             for (int i = 0; i < N; i++)
                 trial[i] = x[i] - t * step[i];
-            if (!evaluate(trial, false, RWork, nullptr))
+            if (!residualAt(trial, false, RWork))
                 continue;
             const double next = norm(RWork);
             if (next < current || cut == 10) {
