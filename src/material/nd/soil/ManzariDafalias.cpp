@@ -63,8 +63,8 @@ ManzariDafalias::ManzariDafalias(int tag, int, double k0, double spareValue, dou
       h0(hardening0), cm(cmValue), Me(mE), Mc(mC), kbe(kBE), kbc(kBC), kde(kDE), kdc(kDC), ec0(eC0), lambda(lam),
       pcRef(pcReference), m0(mInit), zMax(zLimit), cz(czValue), e0(eInit), rho(density), bulkModulus(0.0),
       shearModulus(0.0), materialStage(0.0), iterationCount(0), strain(6), stress(6), tangent(6, 6),
-      tangentC(6, 6), stateResponse(7), stateResponseC(7), dilatancy(0.0), powersPn(std::nan("")), powPaNK(0.0),
-      powPnOneMinusNK(0.0), tangentBulkN(0.0) {
+      tangentC(6, 6), stateResponse(7), stateResponseC(7), dilatancy(0.0), powersPn(std::nan("")),
+      powPaNK(std::pow(pa, nK)), powPnOneMinusNK(0.0) {
     initializeState();
 }
 
@@ -127,15 +127,18 @@ double ManzariDafalias::lodeAngle(const double *v) {
     return lodeAngleOfDeviator(t, J2);
 }
 
-// The powers of the committed mean stress p_n (kept at pa/100 or above) in the secant law, formed
+// (p/pa)^nK, by a square root for the usual exponent 1/2
+double ManzariDafalias::pressureFactor(double pRatio) const {
+    return nK == 0.5 ? std::sqrt(pRatio) : std::pow(pRatio, nK);
+}
+
+// p_n^(1 - nK) of the committed mean stress p_n (kept at pa/100 or above) in the secant law, formed
 // again only when p_n changes.
 void ManzariDafalias::updatePressurePowers(double pn) {
     if (pn == powersPn)
         return;
     powersPn = pn;
-    powPaNK = std::pow(pa, nK);
-    powPnOneMinusNK = std::pow(pn, 1.0 - nK);
-    tangentBulkN = K0 * std::pow(pn / pa, nK);
+    powPnOneMinusNK = nK == 0.5 ? std::sqrt(pn) : std::pow(pn, 1.0 - nK);
 }
 
 // sigma = sigma_n + C (eps_e - eps_e_n), C = 2G Idev + K 1 (x) 1, with the secant bulk modulus of
@@ -150,11 +153,12 @@ void ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE
         const double dv = trace(epsE) - trace(epsEN);
         double K;
         if (std::fabs(dv) < 1.0e-13)
-            K = tangentBulkN;
+            K = K0 * pressureFactor(pn / pa);
         else {
             // p^(1 - nK) reached by the step; at zero or below the law has no pressure for it
             const double base = powPnOneMinusNK + (1.0 - nK) * K0 * dv / powPaNK;
-            K = base > 0.0 ? (std::pow(base, 1.0 / (1.0 - nK)) - pn) / dv : std::nan("");
+            const double pEnd = nK == 0.5 ? base * base : std::pow(base, 1.0 / (1.0 - nK));
+            K = base > 0.0 ? (pEnd - pn) / dv : std::nan("");
         }
         bulkModulus = K;
         shearModulus = 1.5 * K * (1.0 - 2.0 * nu) / (1.0 + nu);
@@ -282,7 +286,7 @@ bool ManzariDafalias::jacobianAtLast(double *J, bool exactModuli) {
         // without volume change the secant is the tangent, and its slope half the tangent's
         double dKdv = 0.5 * nK * K * K / pn;
         if (std::fabs(dvStep) >= 1.0e-13) {
-            Kend = K0 * std::pow((pn + K * dvStep) / pa, nK);
+            Kend = K0 * pressureFactor((pn + K * dvStep) / pa);
             dKdv = (Kend - K) / dvStep;
         }
         const double c = G / K;
@@ -394,10 +398,11 @@ bool ManzariDafalias::jacobianAtLast(double *J, bool exactModuli) {
     at(12, 12) += 1.0;
     at(12, 19) = -c1 * D;
     at(19, 12) -= k23 * p;
+    // a non-finite entry makes the sum of the entries times zero NaN
+    double nonFinite = 0.0;
     for (int c = 0; c < N * N; c++)
-        if (!std::isfinite(J[c]))
-            return false;
-    return true;
+        nonFinite += 0.0 * J[c];
+    return nonFinite == 0.0;
 }
 
 bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli) {
@@ -552,7 +557,9 @@ int ManzariDafalias::implicitIntegrate() {
         }
         yieldSizeT = xWork[12];
         plasticMultiplier = xWork[19];
-        elasticStressUpdate(stressC, elasticStrainT, elasticStrainC, stressT, false);
+        // the last residual was evaluated at the solution: its stress and moduli are the trial's
+        for (int i = 0; i < 6; i++)
+            stressT[i] = ev.sg[i];
     }
     fillTangent(tangent);
     fillState();

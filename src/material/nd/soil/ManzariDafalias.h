@@ -106,6 +106,7 @@ class ManzariDafalias : public NDMaterial {
     bool residualAt(const double *x, bool frozenModuli, double *R);
     bool jacobianAtLast(double *J, bool exactModuli);
     void updatePressurePowers(double pn);
+    double pressureFactor(double pRatio) const;
     void fillState();
 
     // the quantities of the last residual evaluation, reused by its Jacobian
@@ -117,8 +118,8 @@ class ManzariDafalias : public NDMaterial {
     // results of the last evaluation and Newton work storage
     double dilatancy;
     Evaluation ev;
-    // p_n, pa^nK, p_n^(1 - nK) and the tangent bulk modulus at p_n of the last elastic update
-    double powersPn, powPaNK, powPnOneMinusNK, tangentBulkN;
+    // p_n of the last elastic update, pa^nK and p_n^(1 - nK)
+    double powersPn, powPaNK, powPnOneMinusNK;
     double xWork[numUnknowns], RWork[numUnknowns], JWork[numUnknowns * numUnknowns];
     int pivots[numUnknowns];
 };
