@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
@@ -374,16 +375,43 @@ bool ManzariDafalias::jacobianAtLast(double *J, bool exactModuli) {
         J[c] = 0.0;
     auto at = [J](int i, int j) -> double & { return J[i + numUnknowns * j]; };
     const double c1 = cm * (1.0 + e0);
-    for (int j = 0; j < NZ; j++) {
+    double dlw[6], zDir[6];
+    for (int i = 0; i < 6; i++) {
+        dlw[i] = dl * w[i];
+        zDir[i] = zMax * n[i] + z[i];
+    }
+    const double dlcz = dl * cz, minusDl = -dl;
+    // columns of eps_e and alpha (dN nonzero), of m (dN zero), of z (no alpha rows)
+    for (int j = 0; j < NS; j++) {
         const double dNegD = -step(-D) * dDil[j];
+        double *col = J + numUnknowns * j;
         for (int i = 0; i < 6; i++) {
-            const double dNij = j < NS ? dN[i][j] : 0.0;
-            at(i, j) = dl * w[i] * (dNij + one(i) * dDil[j] / 3.0);
-            if (j < NM)
-                at(6 + i, j) = -dl * (dH[j] * b[i] + h * db[i][j]);
-            at(13 + i, j) = dl * cz * (dNegD * (zMax * n[i] + z[i]) + negD * (zMax * dNij + (j == 13 + i ? 1.0 : 0.0)));
+            const double dNij = dN[i][j];
+            col[i] = dlw[i] * (dNij + one(i) * dDil[j] / 3.0);
+            col[6 + i] = minusDl * (dH[j] * b[i] + h * db[i][j]);
+            col[13 + i] = dlcz * (dNegD * zDir[i] + negD * (zMax * dNij + 0.0));
         }
-        at(12, j) = -dl * c1 * dDil[j];
+        col[12] = -dl * c1 * dDil[j];
+    }
+    {
+        const int j = 12;
+        const double dNegD = -step(-D) * dDil[j];
+        double *col = J + numUnknowns * j;
+        for (int i = 0; i < 6; i++) {
+            col[i] = dlw[i] * (0.0 + one(i) * dDil[j] / 3.0);
+            col[6 + i] = minusDl * (dH[j] * b[i] + h * db[i][j]);
+            col[13 + i] = dlcz * (dNegD * zDir[i] + negD * (zMax * 0.0 + 0.0));
+        }
+        col[12] = -dl * c1 * dDil[j];
+    }
+    for (int j = NM; j < NZ; j++) {
+        const double dNegD = -step(-D) * dDil[j];
+        double *col = J + numUnknowns * j;
+        for (int i = 0; i < 6; i++) {
+            col[i] = dlw[i] * (0.0 + one(i) * dDil[j] / 3.0);
+            col[13 + i] = dlcz * (dNegD * zDir[i] + negD * (zMax * 0.0 + (j == 13 + i ? 1.0 : 0.0)));
+        }
+        col[12] = -dl * c1 * dDil[j];
     }
     for (int j = 0; j < NS; j++)
         at(19, j) = dNormF[j] - k23 * m * dP[j];
@@ -398,11 +426,11 @@ bool ManzariDafalias::jacobianAtLast(double *J, bool exactModuli) {
     at(12, 12) += 1.0;
     at(12, 19) = -c1 * D;
     at(19, 12) -= k23 * p;
-    // a non-finite entry makes the sum of the entries times zero NaN
-    double nonFinite = 0.0;
+    // |J_c| <= the largest double fails for an infinite or NaN entry
+    bool finite = true;
     for (int c = 0; c < N * N; c++)
-        nonFinite += 0.0 * J[c];
-    return nonFinite == 0.0;
+        finite &= std::fabs(J[c]) <= std::numeric_limits<double>::max();
+    return finite;
 }
 
 bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli) {
