@@ -473,10 +473,8 @@ bool ManzariDafalias::newtonSolve(double *x) {
         // the last residual evaluated is the one at x (the start or the accepted step)
         if (!jacobianAtLast(JWork, true))
             return false;
-        // fixed-size LU with partial pivoting in place, then the two substitutions on the residual
-        if (SmallMatrix::luFactor<N>(JWork, pivots) != 0)
+        if (!solveNewtonSystem(JWork, RWork))
             return false;
-        SmallMatrix::luSolve<N>(JWork, pivots, RWork);
         double step[N], trial[N];
         for (int i = 0; i < N; i++)
             step[i] = RWork[i];
@@ -498,6 +496,43 @@ bool ManzariDafalias::newtonSolve(double *x) {
         if (!accepted)
             return false;
     }
+    return true;
+}
+
+// J dx = R in place on R, by fixed-size LU with partial pivoting. Without softening of the fabric
+// (D >= 0) its six rows are unit rows, dz = R_z: the other 14 equations, less their z columns times
+// R_z, are solved alone.
+bool ManzariDafalias::solveNewtonSystem(double *J, double *R) {
+    const int N = numUnknowns, NR = numUnknowns - 6;
+    bool unitRows = true;
+    for (int i = 13; i < 19 && unitRows; i++)
+        for (int j = 0; j < N; j++)
+            if (J[i + N * j] != (i == j ? 1.0 : 0.0)) {
+                unitRows = false;
+                break;
+            }
+    if (!unitRows) {
+        if (SmallMatrix::luFactor<N>(J, pivots) != 0)
+            return false;
+        SmallMatrix::luSolve<N>(J, pivots, R);
+        return true;
+    }
+    // unknowns and equations 0-12 and 19 of the full system
+    auto full = [](int k) { return k < 13 ? k : 19; };
+    for (int c = 0; c < NR; c++)
+        for (int r = 0; r < NR; r++)
+            reducedJ[r + NR * c] = J[full(r) + N * full(c)];
+    for (int r = 0; r < NR; r++) {
+        double b = R[full(r)];
+        for (int k = 13; k < 19; k++)
+            b -= J[full(r) + N * k] * R[k];
+        reducedR[r] = b;
+    }
+    if (SmallMatrix::luFactor<NR>(reducedJ, pivots) != 0)
+        return false;
+    SmallMatrix::luSolve<NR>(reducedJ, pivots, reducedR);
+    for (int r = 0; r < NR; r++)
+        R[full(r)] = reducedR[r];
     return true;
 }
 

@@ -102,6 +102,7 @@ class ManzariDafalias : public NDMaterial {
     void publishTrial();
     void restoreCommitted();
     bool newtonSolve(double *x);
+    bool solveNewtonSystem(double *J, double *R);
     bool evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli = false);
     bool residualAt(const double *x, bool frozenModuli, double *R);
     bool jacobianAtLast(double *J, bool exactModuli);
@@ -121,6 +122,7 @@ class ManzariDafalias : public NDMaterial {
     // p_n of the last elastic update, pa^nK and p_n^(1 - nK)
     double powersPn, powPaNK, powPnOneMinusNK;
     double xWork[numUnknowns], RWork[numUnknowns], JWork[numUnknowns * numUnknowns];
+    double reducedJ[(numUnknowns - 6) * (numUnknowns - 6)], reducedR[numUnknowns - 6];
     int pivots[numUnknowns];
 };
 
