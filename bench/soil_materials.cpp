@@ -417,4 +417,20 @@ BENCHMARK(BM_J2ThreeDimensional_Plastic)->Iterations(20000);
 BENCHMARK(BM_PressureDependMultiYield3D_Stage1)->Iterations(20000);
 BENCHMARK(BM_PressureDependMultiYieldPlaneStrain_Stage1)->Iterations(20000);
 
+// Fixed-length runs of the same histories (ten consolidation cycles of 400 calls) for instruction
+// counts, which bench/soil_profile.sh reads under callgrind.
+BENCHMARK(BM_ElasticIsotropicThreeDimensional)->Iterations(4000);
+BENCHMARK(BM_J2ThreeDimensional_Plastic)->Iterations(4000);
+BENCHMARK(BM_J2ThreeDimensional_Plastic_Triaxial)->Iterations(4000);
+BENCHMARK(BM_ManzariDafalias3D_Elastic)->Iterations(4000);
+BENCHMARK(BM_ManzariDafalias3D_PlasticShear)->Iterations(4000);
+BENCHMARK(BM_ManzariDafalias3D_PlasticTriaxial)->Iterations(4000);
+BENCHMARK(BM_ManzariDafaliasPlaneStrain_Elastic)->Iterations(4000);
+BENCHMARK(BM_ManzariDafaliasPlaneStrain_PlasticShear)->Iterations(4000);
+BENCHMARK(BM_BoundingCamClay3D_Stage0)->Iterations(4000);
+BENCHMARK(BM_BoundingCamClay3D_PlasticShear)->Iterations(4000);
+BENCHMARK(BM_BoundingCamClay3D_PlasticTriaxial)->Iterations(4000);
+BENCHMARK(BM_BoundingCamClayPlaneStrain_Stage0)->Iterations(4000);
+BENCHMARK(BM_BoundingCamClayPlaneStrain_PlasticShear)->Iterations(4000);
+
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -13,9 +14,6 @@
 #include "material/nd/soil/BoundingCamClayPlaneStrain.h"
 #include "material/nd/soil/SoilFormSupport.h"
 #include "recorder/MaterialResponse.h"
-#include "system_of_eqn/LapackRoutines.h"
-
-extern "C" void dgetf2_(int *m, int *n, double *a, int *lda, int *ipiv, int *info);
 
 double BoundingCamClay::stage = 1.0;
 
@@ -47,7 +45,7 @@ BoundingCamClay::BoundingCamClay(int tag, int, double c, double bulkModulus, dou
       loadingSizeCommitted(0.0), boundingSize(0.0), boundingSizeCommitted(0.0), distanceRatio(0.0),
       distanceRatioCommitted(0.0), refPressure(0.0), invLambdaKappa(0.0), pressureRatio(1.0), strain(6),
       plasticStrain(6), plasticStrainCommitted(6), stress(6), stressCommitted(6), projectionCenter(6),
-      projectionCenterCommitted(6), centerSet(false), refVolStrainSet(true), elasticStiffness(6, 6), tangent(6, 6),
+      projectionCenterCommitted(6), centerSet(false), refVolStrainSet(true), tangent(6, 6),
       state(7), strainCommitted(6), stateCommitted(7), tangentCommitted(6, 6), iterations(0) {
     initializeState();
 }
@@ -80,7 +78,7 @@ void BoundingCamClay::initializeState() {
     elasticStiffnessAt(s, false, D);
     for (int i = 0; i < 6; i++)
         for (int j = 0; j < 6; j++)
-            elasticStiffness(i, j) = tangent(i, j) = tangentCommitted(i, j) = D[i + 6 * j];
+            tangent(i, j) = tangentCommitted(i, j) = D[i + 6 * j];
     strainCommitted.Zero();
     stateCommitted.Zero();
     iterations = 0;
@@ -120,14 +118,24 @@ void BoundingCamClay::elasticLaw(const double *ee, ElasticState &s) const {
 void BoundingCamClay::elasticStiffnessAt(const ElasticState &s, bool withCoupling, double *D) const {
     const double kappa = swellingIndex;
     const double K = stage == 0.0 ? bulk : -s.p / kappa;
-    const double J = withCoupling ? 3.0 * alpha * refPressure * s.epsS * s.E / kappa : 0.0;
-    for (int j = 0; j < 6; j++)
-        for (int i = 0; i < 6; i++) {
-            double d = (i == j ? 2.0 * s.G * (i < 3 ? 1.0 : 0.5) : 0.0) + (i < 3 && j < 3 ? K - 2.0 * s.G / 3.0 : 0.0);
-            if (withCoupling)
-                d += sqrtTwoThirds * J * (one(i) * s.u[j] + s.u[i] * one(j));
-            D[i + 6 * j] = d;
-        }
+    const double lame = K - 2.0 * s.G / 3.0;
+    for (int c = 0; c < 36; c++)
+        D[c] = 0.0;
+    for (int j = 0; j < 3; j++)
+        for (int i = 0; i < 3; i++)
+            D[i + 6 * j] = lame;
+    for (int i = 0; i < 3; i++) {
+        D[i + 6 * i] = 2.0 * s.G + lame;
+        D[3 + i + 6 * (3 + i)] = s.G;
+    }
+    if (withCoupling) {
+        const double J = 3.0 * alpha * refPressure * s.epsS * s.E / kappa;
+        const double sJ = sqrtTwoThirds * J;
+        for (int j = 0; j < 6; j++)
+            for (int i = 0; i < 6; i++)
+                if (i < 3 || j < 3)
+                    D[i + 6 * j] += sJ * (i < 3 && j < 3 ? s.u[j] + s.u[i] : (i < 3 ? s.u[j] : s.u[i]));
+    }
 }
 
 void BoundingCamClay::fillState(double p, double q) {
@@ -215,8 +223,6 @@ int BoundingCamClay::integrateStress() {
             refVolStrainSet = false;
         }
         storeTangent(D);
-        for (int i = 0; i < 36; i++)
-            elasticStiffness(i % 6, i / 6) = D[i];
         for (int i = 0; i < 6; i++)
             stress(i) = sig[i];
         loadingSize = l;
@@ -270,8 +276,6 @@ int BoundingCamClay::integrateStress() {
         H = Hc;
         elasticStiffnessAt(es, true, D);
         storeTangent(D);
-        for (int i = 0; i < 36; i++)
-            elasticStiffness(i % 6, i / 6) = D[i];
         for (int i = 0; i < 6; i++)
             stress(i) = es.sig[i];
         loadingSize = l;
@@ -305,12 +309,12 @@ int BoundingCamClay::integrateStress() {
         const double den = 1.0 + theta * dEvp;
         if (!(den > 0.0))
             return false;
-        const double gm = h != 0.0 ? std::pow(g, m) : 0.0;
+        const double gm = h != 0.0 ? (m == 1.0 ? g : std::pow(g, m)) : 0.0;
         H = Hc / den;
         l = (lc - h * theta * gm * dEvp) / den;
         dH = theta * H / den;
         dL = theta * (h * gm + l) / den;
-        dG = h != 0.0 ? m * theta * h * std::pow(g, m - 1.0) * dEvp / den : 0.0;
+        dG = h != 0.0 ? m * theta * h * (m == 1.0 ? 1.0 : std::pow(g, m - 1.0)) * dEvp / den : 0.0;
         for (int i = 0; i < 6; i++) {
             cl[i] = H * (g * bc[i] - one(i) / C) / (g + 1.0);
             xi[i] = es.sig[i] - cl[i];
@@ -375,11 +379,9 @@ int BoundingCamClay::integrateStress() {
             break;
         iterations++;
         jacobian();
-        int eight = 8, nrhs = 1, info = 0;
-        dgetf2_(&eight, &eight, jac, &eight, pivots, &info);
-        if (info != 0)
+        if (SmallMatrix::luFactor<8>(jac, pivots) != 0)
             return fail("singular Newton matrix in the plastic return");
-        dgetrs_("N", &eight, &nrhs, jac, &eight, pivots, R, &eight, &info, 1);
+        SmallMatrix::luSolve<8>(jac, pivots, R);
         for (int i = 0; i < 8; i++)
             x[i] -= R[i];
     }
@@ -395,11 +397,10 @@ int BoundingCamClay::integrateStress() {
         rhs[6 + 8 * j] = (dH - g1 * dL) * one(j);
         rhs[7 + 8 * j] = -(dH / H * cln + 2.0 * l * dL) * one(j);
     }
-    int eight = 8, six = 6, info = 0;
-    dgetf2_(&eight, &eight, jac, &eight, pivots, &info);
-    if (info != 0)
+    if (SmallMatrix::luFactor<8>(jac, pivots) != 0)
         return fail("singular Newton matrix in the consistent tangent");
-    dgetrs_("N", &eight, &six, jac, &eight, pivots, rhs, &eight, &info, 1);
+    for (int j = 0; j < 6; j++)
+        SmallMatrix::luSolve<8>(jac, pivots, rhs + 8 * j);
     double T[36];
     for (int j = 0; j < 6; j++)
         for (int i = 0; i < 6; i++) {
@@ -411,8 +412,6 @@ int BoundingCamClay::integrateStress() {
             T[i + 6 * j] = s;
         }
     storeTangent(T);
-    for (int i = 0; i < 36; i++)
-        elasticStiffness(i % 6, i / 6) = D[i];
     for (int i = 0; i < 6; i++) {
         plasticStrain(i) = strain(i) - x[i];
         stress(i) = es.sig[i];

@@ -74,7 +74,7 @@ class BoundingCamClay : public NDMaterial {
     Vector strain, plasticStrain, plasticStrainCommitted, stress, stressCommitted, projectionCenter,
         projectionCenterCommitted;
     bool centerSet, refVolStrainSet;
-    Matrix elasticStiffness, tangent;
+    Matrix tangent;
     Vector state;
     // the committed strain, tangent and state that revertToLastCommit and a failed trial return to
     Vector strainCommitted, stateCommitted;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -13,9 +15,6 @@
 #include "material/nd/soil/ManzariDafaliasPlaneStrain.h"
 #include "material/nd/soil/SoilFormSupport.h"
 #include "recorder/MaterialResponse.h"
-#include "system_of_eqn/LapackRoutines.h"
-
-extern "C" void dgetf2_(int *m, int *n, double *a, int *lda, int *ipiv, int *info);
 
 namespace {
 const double PI = 4.0 * std::atan(1.0);
@@ -65,7 +64,8 @@ ManzariDafalias::ManzariDafalias(int tag, int, double k0, double spareValue, dou
       h0(hardening0), cm(cmValue), Me(mE), Mc(mC), kbe(kBE), kbc(kBC), kde(kDE), kdc(kDC), ec0(eC0), lambda(lam),
       pcRef(pcReference), m0(mInit), zMax(zLimit), cz(czValue), e0(eInit), rho(density), bulkModulus(0.0),
       shearModulus(0.0), materialStage(0.0), iterationCount(0), strain(6), stress(6), tangent(6, 6),
-      tangentC(6, 6), stateResponse(7), stateResponseC(7), dilatancy(0.0) {
+      tangentC(6, 6), stateResponse(7), stateResponseC(7), dilatancy(0.0), powersPn(std::nan("")),
+      powPaNK(std::pow(pa, nK)), powPnOneMinusNK(0.0) {
     initializeState();
 }
 
@@ -89,21 +89,34 @@ void ManzariDafalias::initializeState() {
     stateResponseC.Zero();
 }
 
-double ManzariDafalias::lodeInterpolation(double th, double c) {
-    const double C = std::cos(th - PI / 3.0);
+// g from C = cos(theta - pi/3) and its slope from C and dC/dtheta = -sin(theta - pi/3), so that one
+// cosine (and one sine) serves the three interpolations of an evaluation.
+namespace {
+inline double lodeFromCos(double C, double c) {
     const double D = 4.0 * (1.0 - c * c) * C * C;
     return ((2.0 * c - 1.0) * std::sqrt(5.0 * c * c + D - 4.0 * c) + 2.0 * (1.0 - c * c) * C) /
            ((1.0 - 2.0 * c) * (1.0 - 2.0 * c) + D);
 }
-
-double ManzariDafalias::lodeInterpolationSlope(double th, double c) {
-    const double C = std::cos(th - PI / 3.0), dC = -std::sin(th - PI / 3.0);
+inline double lodeSlopeFromCos(double C, double dC, double c) {
     const double D = 4.0 * (1.0 - c * c) * C * C, dDv = 8.0 * (1.0 - c * c) * C * dC;
     const double root = std::sqrt(5.0 * c * c + D - 4.0 * c);
     const double num = (2.0 * c - 1.0) * root + 2.0 * (1.0 - c * c) * C;
     const double dNum = (2.0 * c - 1.0) * 0.5 * dDv / root + 2.0 * (1.0 - c * c) * dC;
     const double den = (1.0 - 2.0 * c) * (1.0 - 2.0 * c) + D;
     return (dNum * den - num * dDv) / (den * den);
+}
+// Lode angle of the deviator t with J2 = t:t / 2 > 0
+inline double lodeAngleOfDeviator(const double *t, double J2) {
+    double x = 1.5 * std::sqrt(3.0) * det(t) / std::pow(J2, 1.5);
+    x = x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x);
+    return std::acos(x) / 3.0;
+}
+}  // namespace
+
+double ManzariDafalias::lodeInterpolation(double th, double c) { return lodeFromCos(std::cos(th - PI / 3.0), c); }
+
+double ManzariDafalias::lodeInterpolationSlope(double th, double c) {
+    return lodeSlopeFromCos(std::cos(th - PI / 3.0), -std::sin(th - PI / 3.0), c);
 }
 
 double ManzariDafalias::lodeAngle(const double *v) {
@@ -112,9 +125,21 @@ double ManzariDafalias::lodeAngle(const double *v) {
     const double J2 = 0.5 * contract(t, t);
     if (J2 <= 0.0)
         return 0.0;
-    double x = 1.5 * std::sqrt(3.0) * det(t) / std::pow(J2, 1.5);
-    x = x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x);
-    return std::acos(x) / 3.0;
+    return lodeAngleOfDeviator(t, J2);
+}
+
+// (p/pa)^nK, by a square root for the usual exponent 1/2
+double ManzariDafalias::pressureFactor(double pRatio) const {
+    return nK == 0.5 ? std::sqrt(pRatio) : std::pow(pRatio, nK);
+}
+
+// p_n^(1 - nK) of the committed mean stress p_n (kept at pa/100 or above) in the secant law, formed
+// again only when p_n changes.
+void ManzariDafalias::updatePressurePowers(double pn) {
+    if (pn == powersPn)
+        return;
+    powersPn = pn;
+    powPnOneMinusNK = nK == 0.5 ? std::sqrt(pn) : std::pow(pn, 1.0 - nK);
 }
 
 // sigma = sigma_n + C (eps_e - eps_e_n), C = 2G Idev + K 1 (x) 1, with the secant bulk modulus of
@@ -125,14 +150,16 @@ void ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE
         double pn = trace(sigN) / 3.0;
         if (pn < pa / 100.0)
             pn = pa / 100.0;
+        updatePressurePowers(pn);
         const double dv = trace(epsE) - trace(epsEN);
         double K;
         if (std::fabs(dv) < 1.0e-13)
-            K = K0 * std::pow(pn / pa, nK);
+            K = K0 * pressureFactor(pn / pa);
         else {
             // p^(1 - nK) reached by the step; at zero or below the law has no pressure for it
-            const double base = std::pow(pn, 1.0 - nK) + (1.0 - nK) * K0 * dv / std::pow(pa, nK);
-            K = base > 0.0 ? (std::pow(base, 1.0 / (1.0 - nK)) - pn) / dv : std::nan("");
+            const double base = powPnOneMinusNK + (1.0 - nK) * K0 * dv / powPaNK;
+            const double pEnd = nK == 0.5 ? base * base : std::pow(base, 1.0 / (1.0 - nK));
+            K = base > 0.0 ? (pEnd - pn) / dv : std::nan("");
         }
         bulkModulus = K;
         shearModulus = 1.5 * K * (1.0 - 2.0 * nu) / (1.0 + nu);
@@ -158,36 +185,47 @@ void ManzariDafalias::fillTangent(Matrix &C) const {
         C(i, i) = G;
 }
 
-// One evaluation of the corrector at x = (eps_e, alpha, m, z, dl): the residual R and, when J is
-// given, its derivative with K, G frozen (column-major). Each intermediate quantity carries its
-// gradient over the 20 unknowns, so the Jacobian follows by the chain rule.
-bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli) {
-    const int N = numUnknowns;
+// The residual of the corrector at x = (eps_e, alpha, m, z, dl); the quantities it forms stay in
+// `ev` for the Jacobian at the same x.
+bool ManzariDafalias::residualAt(const double *x, bool frozenModuli, double *R) {
+    Evaluation &e = ev;
     const double *epsE = x, *alpha = x + 6, *z = x + 13;
     const double m = x[12], dl = x[19];
+    for (int i = 0; i < numUnknowns; i++)
+        e.x[i] = x[i];
 
-    double sg[6];
-    elasticStressUpdate(stressC, epsE, elasticStrainC, sg, frozenModuli);
-    const double K = bulkModulus, G = shearModulus;
-    const double p = trace(sg) / 3.0;
+    elasticStressUpdate(stressC, epsE, elasticStrainC, e.sg, frozenModuli);
+    const double p = trace(e.sg) / 3.0;
+    e.p = p;
     if (!(p > 0.0))
         return false;
-    double F[6];
+    double *F = e.F;
     for (int i = 0; i < 6; i++)
-        F[i] = sg[i] - p * one(i) - p * alpha[i];
+        F[i] = e.sg[i] - p * one(i) - p * alpha[i];
     const double normF = std::sqrt(contract(F, F));
+    e.normF = normF;
     if (!(normF > 0.0))
         return false;
-    double n[6];
+    double *n = e.n;
     for (int i = 0; i < 6; i++)
         n[i] = F[i] / normF;
     const double psi = e0 - (1.0 + e0) * trace(epsT) - (ec0 - lambda * std::log(p / pcRef));
-    const double th = lodeAngle(F);
-    const double gM = lodeInterpolation(th, Me / Mc), gB = lodeInterpolation(th, kbe / kbc),
-                 gD = lodeInterpolation(th, kde / kdc);
+    e.psi = psi;
+    // Lode angle of F from its deviator, kept for the gradient of cos 3 theta
+    deviator(F, e.t);
+    e.J2 = 0.5 * contract(e.t, e.t);
+    const double th = e.J2 <= 0.0 ? 0.0 : lodeAngleOfDeviator(e.t, e.J2);
+    e.theta = th;
+    const double Cth = std::cos(th - PI / 3.0);
+    const double gM = lodeFromCos(Cth, Me / Mc), gB = lodeFromCos(Cth, kbe / kbc), gD = lodeFromCos(Cth, kde / kdc);
+    e.gM = gM;
+    e.gB = gB;
+    e.gD = gD;
     const double Mb = gB * kbc * macaulay(-psi) + gM * Mc - m;
     const double Md = gD * kdc * psi + gM * Mc - m;
-    double d[6], b[6];
+    e.Mb = Mb;
+    e.Md = Md;
+    double *d = e.d, *b = e.b;
     for (int i = 0; i < 6; i++) {
         d[i] = k23 * Md * n[i] - alpha[i];
         b[i] = k23 * Mb * n[i] - alpha[i];
@@ -198,6 +236,14 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
     const double D = Ad * dn;
     const double h = h0 * std::fabs(bn) / (bref - std::fabs(bn));
     const double negD = macaulay(-D);
+    e.bref = bref;
+    e.zn = zn;
+    e.dn = dn;
+    e.bn = bn;
+    e.Ad = Ad;
+    e.D = D;
+    e.h = h;
+    e.negD = negD;
     dilatancy = D;
 
     for (int i = 0; i < 6; i++) {
@@ -207,17 +253,31 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
     }
     R[12] = m - yieldSizeC - dl * cm * (1.0 + e0) * D;
     R[19] = normF - k23 * m * p;
-    for (int i = 0; i < N; i++)
+    for (int i = 0; i < numUnknowns; i++)
         if (!std::isfinite(R[i]))
             return false;
-    if (J == nullptr)
-        return true;
+    return true;
+}
 
-    // gradients over the unknowns (column j); only eps_e, alpha, m, z enter the state
+// The derivative of the residual at the x of the last residualAt, column-major, with K, G frozen
+// or (exactModuli) with the secant moduli moving. Each intermediate quantity carries its gradient
+// over the unknowns it depends on: the stress and F over eps_e and alpha (columns 0-11), the
+// images and h also over m (12), the dilatancy also over z (13-18); dl (19) enters explicitly.
+bool ManzariDafalias::jacobianAtLast(double *J, bool exactModuli) {
+    const int N = numUnknowns, NS = 12, NM = 13, NZ = 19;
+    const Evaluation &e = ev;
+    const double *epsE = e.x, *alpha = e.x + 6, *z = e.x + 13;
+    const double m = e.x[12], dl = e.x[19];
+    const double K = bulkModulus, G = shearModulus;
+    const double p = e.p, normF = e.normF, psi = e.psi, th = e.theta, Mb = e.Mb, Md = e.Md, bref = e.bref;
+    const double zn = e.zn, dn = e.dn, bn = e.bn, Ad = e.Ad, D = e.D, h = e.h, negD = e.negD;
+    const double gB = e.gB, gD = e.gD;
+    const double *n = e.n, *d = e.d, *b = e.b;
+
     // With exact moduli the secant K(dv) (and G = c K) moves with the elastic volume of the step:
     // d(sigma) gains dK/d(dv) (dv 1 + 2c dev(d eps_e)) (x) 1, and dp/d(eps_e) is the tangent
     // modulus at the end of the step.
-    double dP[N] = {}, dF[6][N] = {}, dNormF[N], dN[6][N], extra[6] = {0, 0, 0, 0, 0, 0};
+    double extra[6] = {0, 0, 0, 0, 0, 0};
     double Kend = K;
     const double dvStep = trace(epsE) - trace(elasticStrainC);
     if (exactModuli) {
@@ -227,7 +287,7 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
         // without volume change the secant is the tangent, and its slope half the tangent's
         double dKdv = 0.5 * nK * K * K / pn;
         if (std::fabs(dvStep) >= 1.0e-13) {
-            Kend = K0 * std::pow((pn + K * dvStep) / pa, nK);
+            Kend = K0 * pressureFactor((pn + K * dvStep) / pa);
             dKdv = (Kend - K) / dvStep;
         }
         const double c = G / K;
@@ -236,31 +296,34 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
             extra[i] = dKdv * (dvStep * one(i) + 2.0 * c * dev);
         }
     }
-    for (int j = 0; j < 3; j++)
-        dP[j] = Kend;
+    // dP is Kend on the normal elastic strains, dF spans columns 0-11
+    double dP[NS] = {Kend, Kend, Kend, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double dF[6][NS], dNormF[NS], dN[6][NS];
     for (int i = 0; i < 6; i++) {
         for (int j = 0; j < 6; j++) {
             const double Cij = i < 3 && j < 3 ? K + 2.0 * G * ((i == j ? 1.0 : 0.0) - 1.0 / 3.0) : (i == j ? G : 0.0);
             dF[i][j] = Cij + extra[i] * one(j) - (one(i) + alpha[i]) * dP[j];
         }
+        for (int j = 6; j < NS; j++)
+            dF[i][j] = 0.0;
         dF[i][6 + i] -= p;
     }
-    for (int j = 0; j < N; j++) {
+    for (int j = 0; j < NS; j++) {
         double s = 0.0;
         for (int k = 0; k < 6; k++)
             s += w[k] * n[k] * dF[k][j];
         dNormF[j] = s;
     }
     for (int i = 0; i < 6; i++)
-        for (int j = 0; j < N; j++)
+        for (int j = 0; j < NS; j++)
             dN[i][j] = (dF[i][j] - n[i] * dNormF[j]) / normF;
 
     // Lode angle: d theta = -d(cos 3 theta) / (3 sin 3 theta), at an angle kept off the ends where
     // the interpolations are flat
-    double t[6], t2[6], dxdF[6];
-    deviator(F, t);
+    double t2[6], dxdF[6];
+    const double *t = e.t;
     square(t, t2);
-    const double J2 = 0.5 * contract(t, t), J3 = det(t);
+    const double J2 = e.J2, J3 = det(t);
     const double tr2 = trace(t2) / 3.0;
     const double J2r = std::sqrt(J2), J2to15 = J2 * J2r, J2to25 = J2 * J2to15;
     for (int k = 0; k < 6; k++)
@@ -272,11 +335,12 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
     else if (PI / 3.0 - thG <= angleGuard)
         thG = PI / 3.0 - angleGuard;
     const double dThdX = -1.0 / (3.0 * std::sin(3.0 * thG));
-    const double sM = lodeInterpolationSlope(thG, Me / Mc) * dThdX, sB = lodeInterpolationSlope(thG, kbe / kbc) * dThdX,
-                 sD = lodeInterpolationSlope(thG, kde / kdc) * dThdX;
+    const double CG = std::cos(thG - PI / 3.0), dCG = -std::sin(thG - PI / 3.0);
+    const double sM = lodeSlopeFromCos(CG, dCG, Me / Mc) * dThdX, sB = lodeSlopeFromCos(CG, dCG, kbe / kbc) * dThdX,
+                 sD = lodeSlopeFromCos(CG, dCG, kde / kdc) * dThdX;
 
-    double dMb[N], dMd[N];
-    for (int j = 0; j < N; j++) {
+    double dMb[NM], dMd[NM];
+    for (int j = 0; j < NS; j++) {
         double dx = 0.0;
         for (int k = 0; k < 6; k++)
             dx += dxdF[k] * dF[k][j];
@@ -284,39 +348,73 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
         dMb[j] = kbc * (macaulay(-psi) * sB * dx - step(-psi) * gB * dpsi) + Mc * sM * dx;
         dMd[j] = kdc * (psi * sD * dx + gD * dpsi) + Mc * sM * dx;
     }
-    dMb[12] -= 1.0;
-    dMd[12] -= 1.0;
+    dMb[12] = -1.0;
+    dMd[12] = -1.0;
 
-    double dDil[N], dH[N];
+    // dDil over columns 0-18, dH and db over 0-12
+    double dDil[NZ], dH[NM], db[6][NM];
     const double den = (bref - std::fabs(bn)) * (bref - std::fabs(bn));
-    for (int j = 0; j < N; j++) {
+    for (int j = 0; j < NM; j++) {
         double ddn = 0.0, dbn = 0.0, dzn = 0.0;
         for (int k = 0; k < 6; k++) {
-            const double ddk = k23 * (n[k] * dMd[j] + Md * dN[k][j]) - (j == 6 + k ? 1.0 : 0.0);
-            const double dbk = k23 * (n[k] * dMb[j] + Mb * dN[k][j]) - (j == 6 + k ? 1.0 : 0.0);
-            ddn += w[k] * (n[k] * ddk + d[k] * dN[k][j]);
-            dbn += w[k] * (n[k] * dbk + b[k] * dN[k][j]);
-            dzn += w[k] * (z[k] * dN[k][j] + (j == 13 + k ? n[k] : 0.0));
+            const double dNkj = j < NS ? dN[k][j] : 0.0;
+            const double ddk = k23 * (n[k] * dMd[j] + Md * dNkj) - (j == 6 + k ? 1.0 : 0.0);
+            const double dbk = k23 * (n[k] * dMb[j] + Mb * dNkj) - (j == 6 + k ? 1.0 : 0.0);
+            db[k][j] = dbk;
+            ddn += w[k] * (n[k] * ddk + d[k] * dNkj);
+            dbn += w[k] * (n[k] * dbk + b[k] * dNkj);
+            dzn += w[k] * (z[k] * dNkj);
         }
         dDil[j] = A0 * step(zn) * dzn * dn + Ad * ddn;
         dH[j] = h0 * (bref * signOf(bn) * dbn - std::fabs(bn) * 2.0 * k23 * dMb[j]) / den;
     }
+    for (int k = 0; k < 6; k++)
+        dDil[13 + k] = A0 * step(zn) * (w[k] * n[k]) * dn;
 
     for (int c = 0; c < N * N; c++)
         J[c] = 0.0;
     auto at = [J](int i, int j) -> double & { return J[i + numUnknowns * j]; };
     const double c1 = cm * (1.0 + e0);
-    for (int j = 0; j < N; j++) {
-        const double dNegD = -step(-D) * dDil[j];
-        for (int i = 0; i < 6; i++) {
-            const double dbij = k23 * (n[i] * dMb[j] + Mb * dN[i][j]) - (j == 6 + i ? 1.0 : 0.0);
-            at(i, j) = dl * w[i] * (dN[i][j] + one(i) * dDil[j] / 3.0);
-            at(6 + i, j) = -dl * (dH[j] * b[i] + h * dbij);
-            at(13 + i, j) = dl * cz * (dNegD * (zMax * n[i] + z[i]) + negD * (zMax * dN[i][j] + (j == 13 + i ? 1.0 : 0.0)));
-        }
-        at(12, j) = -dl * c1 * dDil[j];
-        at(19, j) = dNormF[j] - k23 * m * dP[j];
+    double dlw[6], zDir[6];
+    for (int i = 0; i < 6; i++) {
+        dlw[i] = dl * w[i];
+        zDir[i] = zMax * n[i] + z[i];
     }
+    const double dlcz = dl * cz, minusDl = -dl;
+    // columns of eps_e and alpha (dN nonzero), of m (dN zero), of z (no alpha rows)
+    for (int j = 0; j < NS; j++) {
+        const double dNegD = -step(-D) * dDil[j];
+        double *col = J + numUnknowns * j;
+        for (int i = 0; i < 6; i++) {
+            const double dNij = dN[i][j];
+            col[i] = dlw[i] * (dNij + one(i) * dDil[j] / 3.0);
+            col[6 + i] = minusDl * (dH[j] * b[i] + h * db[i][j]);
+            col[13 + i] = dlcz * (dNegD * zDir[i] + negD * (zMax * dNij + 0.0));
+        }
+        col[12] = -dl * c1 * dDil[j];
+    }
+    {
+        const int j = 12;
+        const double dNegD = -step(-D) * dDil[j];
+        double *col = J + numUnknowns * j;
+        for (int i = 0; i < 6; i++) {
+            col[i] = dlw[i] * (0.0 + one(i) * dDil[j] / 3.0);
+            col[6 + i] = minusDl * (dH[j] * b[i] + h * db[i][j]);
+            col[13 + i] = dlcz * (dNegD * zDir[i] + negD * (zMax * 0.0 + 0.0));
+        }
+        col[12] = -dl * c1 * dDil[j];
+    }
+    for (int j = NM; j < NZ; j++) {
+        const double dNegD = -step(-D) * dDil[j];
+        double *col = J + numUnknowns * j;
+        for (int i = 0; i < 6; i++) {
+            col[i] = dlw[i] * (0.0 + one(i) * dDil[j] / 3.0);
+            col[13 + i] = dlcz * (dNegD * zDir[i] + negD * (zMax * 0.0 + (j == 13 + i ? 1.0 : 0.0)));
+        }
+        col[12] = -dl * c1 * dDil[j];
+    }
+    for (int j = 0; j < NS; j++)
+        at(19, j) = dNormF[j] - k23 * m * dP[j];
     for (int i = 0; i < 6; i++) {
         at(i, i) += 1.0;
         at(6 + i, 6 + i) += 1.0;
@@ -328,10 +426,17 @@ bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, do
     at(12, 12) += 1.0;
     at(12, 19) = -c1 * D;
     at(19, 12) -= k23 * p;
+    // |J_c| <= the largest double fails for an infinite or NaN entry
+    bool finite = true;
     for (int c = 0; c < N * N; c++)
-        if (!std::isfinite(J[c]))
-            return false;
-    return true;
+        finite &= std::fabs(J[c]) <= std::numeric_limits<double>::max();
+    return finite;
+}
+
+bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli) {
+    if (!residualAt(x, frozenModuli, R))
+        return false;
+    return J == nullptr || jacobianAtLast(J, exactModuli);
 }
 
 bool ManzariDafalias::computeResidual(const double *x, double *R, bool frozenModuli) {
@@ -358,21 +463,17 @@ bool ManzariDafalias::newtonSolve(double *x) {
         return std::sqrt(s + (R[19] / pScale) * (R[19] / pScale));
     };
     iterationCount = 0;
-    if (!evaluate(x, false, RWork, nullptr))
+    if (!residualAt(x, false, RWork))
         return false;
     double current = norm(RWork);
     while (current >= 1.0e-10) {
         if (iterationCount >= 200)
             return false;
         iterationCount++;
-        evaluate(x, false, RWork, JWork, true);
-        // unblocked LU and its solve: for a 20x20 matrix a threaded factorisation only costs time
-        int n = N, nrhs = 1, info = 0;
-        dgetf2_(&n, &n, JWork, &n, pivots, &info);
-        if (info != 0)
+        // the last residual evaluated is the one at x (the start or the accepted step)
+        if (!jacobianAtLast(JWork, true))
             return false;
-        dgetrs_("N", &n, &nrhs, JWork, &n, pivots, RWork, &n, &info, 1);
-        if (info != 0)
+        if (!solveNewtonSystem(JWork, RWork))
             return false;
         double step[N], trial[N];
         for (int i = 0; i < N; i++)
@@ -382,7 +483,7 @@ bool ManzariDafalias::newtonSolve(double *x) {
         for (int cut = 0; cut <= 10 && !accepted; cut++, t *= 0.5) {
             for (int i = 0; i < N; i++)
                 trial[i] = x[i] - t * step[i];
-            if (!evaluate(trial, false, RWork, nullptr))
+            if (!residualAt(trial, false, RWork))
                 continue;
             const double next = norm(RWork);
             if (next < current || cut == 10) {
@@ -395,6 +496,43 @@ bool ManzariDafalias::newtonSolve(double *x) {
         if (!accepted)
             return false;
     }
+    return true;
+}
+
+// J dx = R in place on R, by fixed-size LU with partial pivoting. Without softening of the fabric
+// (D >= 0) its six rows are unit rows, dz = R_z: the other 14 equations, less their z columns times
+// R_z, are solved alone.
+bool ManzariDafalias::solveNewtonSystem(double *J, double *R) {
+    const int N = numUnknowns, NR = numUnknowns - 6;
+    bool unitRows = true;
+    for (int i = 13; i < 19 && unitRows; i++)
+        for (int j = 0; j < N; j++)
+            if (J[i + N * j] != (i == j ? 1.0 : 0.0)) {
+                unitRows = false;
+                break;
+            }
+    if (!unitRows) {
+        if (SmallMatrix::luFactor<N>(J, pivots) != 0)
+            return false;
+        SmallMatrix::luSolve<N>(J, pivots, R);
+        return true;
+    }
+    // unknowns and equations 0-12 and 19 of the full system
+    auto full = [](int k) { return k < 13 ? k : 19; };
+    for (int c = 0; c < NR; c++)
+        for (int r = 0; r < NR; r++)
+            reducedJ[r + NR * c] = J[full(r) + N * full(c)];
+    for (int r = 0; r < NR; r++) {
+        double b = R[full(r)];
+        for (int k = 13; k < 19; k++)
+            b -= J[full(r) + N * k] * R[k];
+        reducedR[r] = b;
+    }
+    if (SmallMatrix::luFactor<NR>(reducedJ, pivots) != 0)
+        return false;
+    SmallMatrix::luSolve<NR>(reducedJ, pivots, reducedR);
+    for (int r = 0; r < NR; r++)
+        R[full(r)] = reducedR[r];
     return true;
 }
 
@@ -482,7 +620,9 @@ int ManzariDafalias::implicitIntegrate() {
         }
         yieldSizeT = xWork[12];
         plasticMultiplier = xWork[19];
-        elasticStressUpdate(stressC, elasticStrainT, elasticStrainC, stressT, false);
+        // the last residual was evaluated at the solution: its stress and moduli are the trial's
+        for (int i = 0; i < 6; i++)
+            stressT[i] = ev.sg[i];
     }
     fillTangent(tangent);
     fillState();

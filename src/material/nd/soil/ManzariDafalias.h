@@ -14,8 +14,8 @@
 //   hardening   d(alpha) = dl h b,  b = sqrt(2/3)(M^b - m) n - alpha,  h = h0 |b:n| / (bref - |b:n|)
 //               dm = dl cm (1 + e0) D,  dz = -dl cz <-D> (zMax n + z)
 // integrated by backward Euler on the 20 unknowns (eps_e, alpha, m, z, dl) with a damped Newton
-// method on the exact Jacobian of the residual (the secant moduli included), solved by LU. ':' is the tensor contraction
-// (shear entries counted twice); plastic strains carry engineering shears.
+// method on the exact Jacobian of the residual (the secant moduli included), solved by a fixed-size
+// LU. ':' is the tensor contraction (shear entries counted twice); plastic strains carry engineering shears.
 //
 // Every trial integrates from the committed state; commitState moves it, revertToLastCommit returns
 // to it. The object the command builds is a prototype: getCopy(type) gives ManzariDafaliasPlaneStrain
@@ -102,12 +102,27 @@ class ManzariDafalias : public NDMaterial {
     void publishTrial();
     void restoreCommitted();
     bool newtonSolve(double *x);
+    bool solveNewtonSystem(double *J, double *R);
     bool evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli = false);
+    bool residualAt(const double *x, bool frozenModuli, double *R);
+    bool jacobianAtLast(double *J, bool exactModuli);
+    void updatePressurePowers(double pn);
+    double pressureFactor(double pRatio) const;
     void fillState();
+
+    // the quantities of the last residual evaluation, reused by its Jacobian
+    struct Evaluation {
+        double x[numUnknowns], sg[6], F[6], n[6], t[6], d[6], b[6];
+        double p, normF, psi, J2, theta, gM, gB, gD, Mb, Md, bref, zn, dn, bn, Ad, D, h, negD;
+    };
 
     // results of the last evaluation and Newton work storage
     double dilatancy;
+    Evaluation ev;
+    // p_n of the last elastic update, pa^nK and p_n^(1 - nK)
+    double powersPn, powPaNK, powPnOneMinusNK;
     double xWork[numUnknowns], RWork[numUnknowns], JWork[numUnknowns * numUnknowns];
+    double reducedJ[(numUnknowns - 6) * (numUnknowns - 6)], reducedR[numUnknowns - 6];
     int pivots[numUnknowns];
 };
 
