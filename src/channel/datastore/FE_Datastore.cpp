@@ -33,8 +33,11 @@ int FE_Datastore::commitState(int commitTag) {
     }
     ID last(1);
     last(0) = lastDbTag;
-    if (sendID(0, 0, last) < 0)
+    if (sendID(0, 0, last) < 0) {
+        // without it a later run would hand out tags that are already in the store
         errorStream << "FE_Datastore::commitState - failed to get max lastDbTag data from database - problems may ariise\n";
+        return -1;
+    }
     return rc;
 }
 
@@ -45,9 +48,12 @@ int FE_Datastore::restoreState(int commitTag) {
     if (rc < 0)
         errorStream << "FE_Datastore::restoreState - domain failed to recvSelf\n";
     ID last(1);
-    if (recvID(0, 0, last) < 0)
+    if (recvID(0, 0, last) < 0) {
         errorStream << "FE_Datastore::restoreState - failed to get max lastDbTag data from database - problems may ariise\n";
-    else
+        return rc < 0 ? rc : -1;
+    }
+    // the counter never moves back, so tags handed out since stay unique
+    if (last(0) > lastDbTag)
         lastDbTag = last(0);
     return rc;
 }

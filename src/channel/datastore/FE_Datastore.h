@@ -27,9 +27,10 @@ class FE_Datastore : public Channel {
                 ChannelAddress *theAddress = nullptr) override;
 
     // The Domain's send result (its commit tag on success); the last database tag follows as
-    // a one-int record under database tag 0 and commit tag 0.
+    // a one-int record under database tag 0 and commit tag 0, and a save without it fails.
     virtual int commitState(int commitTag);
-    // The Domain's receive result; the last database tag is read back whatever it was.
+    // The Domain's receive result; the stored last database tag raises the counter (it never
+    // moves back), and a restore without it fails.
     virtual int restoreState(int commitTag);
 
     virtual int createTable(const char *tableName, int numColumns, char *columns[]);

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -26,7 +27,7 @@ constexpr int initialDoubles = 1024;
 
 FileDatastore::FileDatastore(const char *name, Domain &theDomain, FEM_ObjectBroker &theBroker)
     : FE_Datastore(theDomain, theBroker), dataBase(name != nullptr ? name : ""), currentCommitTag(-1),
-      bufferBytes(0) {
+      inSave(false), bufferBytes(0) {
     growBuffer(4 + 8 * static_cast<int64_t>(initialDoubles));
 }
 
@@ -269,6 +270,8 @@ int FileDatastore::sendID(int dbTag, int commitTag, const ID &theID, ChannelAddr
     if (entry == nullptr)
         return -1;
     size_t recordSize = 4 + 4 * static_cast<size_t>(n);
+    if (!firstWriteInSave(*entry, IDs, n, dbTag))
+        return -1;
     int64_t offset = placeRecord(*entry, dbTag, recordSize);
     int *payload = reinterpret_cast<int *>(buffer.get() + 4);
     for (int i = 0; i < n; i++)
@@ -299,6 +302,8 @@ int FileDatastore::sendVector(int dbTag, int commitTag, const Vector &theVector,
     if (entry == nullptr)
         return -1;
     size_t recordSize = 4 + 8 * static_cast<size_t>(n);
+    if (!firstWriteInSave(*entry, VECs, n, dbTag))
+        return -1;
     int64_t offset = placeRecord(*entry, dbTag, recordSize);
     if (n > 0)
         memcpy(buffer.get() + 4, &theVector(0), 8 * static_cast<size_t>(n));
@@ -328,6 +333,8 @@ int FileDatastore::sendMatrix(int dbTag, int commitTag, const Matrix &theMatrix,
     if (entry == nullptr)
         return -1;
     size_t recordSize = 4 + 8 * static_cast<size_t>(n);
+    if (!firstWriteInSave(*entry, MATs, n, dbTag))
+        return -1;
     int64_t offset = placeRecord(*entry, dbTag, recordSize);
     char *payload = buffer.get() + 4;
     for (int j = 0; j < cols; j++)
@@ -369,8 +376,32 @@ int FileDatastore::recvMsgUnknownSize(int, int, Message &, ChannelAddress *) {
     return -1;
 }
 
+bool FileDatastore::firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag) {
+    if (!inSave)
+        return true;
+    int64_t key = (static_cast<int64_t>(currentCommitTag) << 32) | static_cast<uint32_t>(dbTag);
+    std::vector<int64_t> &keys = entry.savedKeys;
+    if (keys.empty() || keys.back() < key) {
+        keys.push_back(key);  // the usual case: tags are written in rising order
+        return true;
+    }
+    auto it = std::lower_bound(keys.begin(), keys.end(), key);
+    if (it != keys.end() && *it == key) {
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": record written twice in one save: "
+                    << fileName(family, n, currentCommitTag).c_str() << " database tag " << dbTag << "\n";
+        return false;
+    }
+    keys.insert(it, key);
+    return true;
+}
+
 int FileDatastore::commitState(int commitTag) {
+    for (auto &family : theFiles)
+        for (auto &kv : family)
+            kv.second.savedKeys.clear();
+    inSave = true;
     int result = FE_Datastore::commitState(commitTag);
+    inSave = false;
     if (result == commitTag)
         closeFiles();
     return result;

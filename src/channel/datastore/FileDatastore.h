@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "channel/datastore/FE_Datastore.h"
 
@@ -32,7 +33,9 @@ class FileDatastore : public FE_Datastore {
     int sendID(int dbTag, int commitTag, const ID &theID, ChannelAddress *theAddress = nullptr) override;
     int recvID(int dbTag, int commitTag, ID &theID, ChannelAddress *theAddress = nullptr) override;
 
-    // A save that succeeds closes every file, writing its header.
+    // A save that succeeds closes every file, writing its header. Within a save each record
+    // is written once: a second write of one key fails the transfer (and so the save), since
+    // it would silently replace a record another object already owns.
     int commitState(int commitTag) override;
 
     // Text tables <name>.<table>: a line of column names, then one line per row; every field
@@ -53,6 +56,7 @@ class FileDatastore : public FE_Datastore {
         int maxDbTag = -1;      // largest database tag written; -1 for a file empty when opened
         int64_t position = -1;  // where the stream stands; -1 when unknown
         bool lastWasWrite = false;
+        std::vector<int64_t> savedKeys;  // (commit tag, database tag) written in this save, sorted
     };
     enum Family { IDs = 0, VECs = 1, MATs = 2 };
 
@@ -68,6 +72,8 @@ class FileDatastore : public FE_Datastore {
     int putRecord(FileEntry &entry, int dbTag, int64_t offset, size_t recordSize, const char *writeError);
     int64_t findRecord(FileEntry &entry, int dbTag, size_t recordSize);
 
+    bool firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag);
+
     int resizeInt(int n);     // room for n ints after the tag
     int resizeDouble(int n);  // room for n doubles after the tag
     int growBuffer(int64_t bytes);
@@ -75,6 +81,7 @@ class FileDatastore : public FE_Datastore {
     std::string dataBase;
     std::map<int, FileEntry> theFiles[3];
     int currentCommitTag;
+    bool inSave;
     std::unique_ptr<char[]> buffer;
     int64_t bufferBytes;
 };

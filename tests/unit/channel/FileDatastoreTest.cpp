@@ -232,7 +232,8 @@ TEST_F(FileDatastoreTest, CommitAndRestoreCarryTheLastDatabaseTag) {
     EXPECT_EQ(reread.restoreState(5), 5);
     EXPECT_EQ(model.header(0), 8);
     EXPECT_EQ(model.state(3), -2.5);
-    EXPECT_EQ(reread.getDbTag(), tagOfModel + 1);
+    // the stored counter is below the one of this process, which never moves back
+    EXPECT_EQ(reread.getDbTag(), tagOfModel + 3);
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(reread.restoreState(6), -1);
@@ -309,4 +310,48 @@ TEST(FE_DatastoreBase, TablesAreRefusedByTheBase) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "FE_Datastore::createTable - not yet implemented\nFE_Datastore::insertData - not yet implemented\n"
               "FE_Datastore::getData - not yet implemented\n");
+}
+
+// Within one save a key is written once; the same tag under another commit tag, or again in a
+// later save, is a different write.
+TEST_F(FileDatastoreTest, BadInputSecondWriteOfOneKeyFailsTheSave) {
+    struct TwiceDomain : Domain {
+        int secondTag = 0;
+        int sendSelf(int commitTag, Channel &ch) override {
+            Vector v(2);
+            if (ch.sendVector(3, commitTag, v) < 0 || ch.sendVector(3, 0, v) < 0 ||
+                ch.sendVector(secondTag, commitTag, v) < 0)
+                return -1;
+            return commitTag;
+        }
+    } model;
+    FileDatastore store(base().c_str(), model, broker);
+    model.secondTag = 4;
+    EXPECT_EQ(store.commitState(2), 2);
+    EXPECT_EQ(store.commitState(2), 2);  // saving the same commit again rewrites in place
+    EXPECT_EQ(contents(base() + ".VECs.2.2").size(), 4u + 2 * 20);
+
+    model.secondTag = 3;
+    testing::internal::CaptureStderr();
+    EXPECT_LT(store.commitState(2), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "FileDatastore - " + base() + ": record written twice in one save: " + base() +
+                  ".VECs.2.2 database tag 3\nFE_Datastore::commitState - domain failed to sendSelf\n");
+    // outside a save a record may be rewritten
+    EXPECT_EQ(store.sendVector(3, 2, Vector(2)), 0);
+    EXPECT_EQ(store.sendVector(3, 2, Vector(2)), 0);
+}
+
+TEST_F(FileDatastoreTest, BadInputSaveWithoutItsLastTagRecordFails) {
+    struct EmptyDomain : Domain {
+        int sendSelf(int commitTag, Channel &) override { return commitTag; }
+    } model;
+    FileDatastore store((dir + "/missing/db").c_str(), model, broker);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store.commitState(3), -1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("FileDatastore::sendID() - could not open file\n"
+                       "FE_Datastore::commitState - failed to get max lastDbTag data from database - problems may ariise\n"),
+              std::string::npos)
+        << err;
 }
