@@ -109,28 +109,38 @@ int FileDatastore::openFile(const std::string &name, FileEntry &entry) {
     return 0;
 }
 
-void FileDatastore::closeFiles() {
-    // IDs, then matrices, then vectors
+// Writes each open file's header and closes it; -1 when any file could not be written out
+// (the stream buffer reaches the disk only here, so a full disk shows up now).
+int FileDatastore::closeFiles() {
+    int result = 0;
     const Family order[3] = {IDs, MATs, VECs};
     for (Family family : order) {
         for (auto &kv : theFiles[family]) {
             FileEntry &entry = kv.second;
             if (entry.file == nullptr)
                 continue;
-            if (!ferror(entry.file) && fseeko(entry.file, 0, SEEK_SET) == 0)
-                fwrite(&entry.maxDbTag, 4, 1, entry.file);
-            fclose(entry.file);
+            bool written = !ferror(entry.file) && fseeko(entry.file, 0, SEEK_SET) == 0 &&
+                           fwrite(&entry.maxDbTag, 4, 1, entry.file) == 1;
+            if (fclose(entry.file) != 0 || !written) {
+                errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file "
+                            << fileName(family, kv.first, currentCommitTag).c_str() << "\n";
+                result = -1;
+            }
             entry.file = nullptr;
             entry.position = -1;
         }
     }
     currentCommitTag = -1;
+    return result;
 }
 
 FileDatastore::FileEntry *FileDatastore::findEntry(Family family, int n, int commitTag, const Texts &texts) {
-    if (commitTag != currentCommitTag)
-        closeFiles();
-    currentCommitTag = commitTag;
+    if (commitTag != currentCommitTag) {
+        int closed = closeFiles();
+        currentCommitTag = commitTag;
+        if (closed < 0)
+            return nullptr;  // records of the previous commit tag were lost
+    }
 
     int sized = (family == IDs) ? resizeInt(n) : resizeDouble(n);
     auto it = theFiles[family].find(n);
@@ -402,8 +412,8 @@ int FileDatastore::commitState(int commitTag) {
     inSave = true;
     int result = FE_Datastore::commitState(commitTag);
     inSave = false;
-    if (result == commitTag)
-        closeFiles();
+    if (result == commitTag && closeFiles() < 0)
+        return -1;
     return result;
 }
 

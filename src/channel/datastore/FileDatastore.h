@@ -62,7 +62,7 @@ class FileDatastore : public FE_Datastore {
 
     FileEntry *findEntry(Family family, int n, int commitTag, const Texts &texts);
     int openFile(const std::string &fileName, FileEntry &entry);
-    void closeFiles();
+    int closeFiles();
     std::string fileName(Family family, int n, int commitTag) const;
     std::string tablePath(const char *tableName) const;
 

@@ -17,6 +17,10 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 namespace {
 
 std::string intBytes(std::initializer_list<int> v) {
@@ -354,4 +358,25 @@ TEST_F(FileDatastoreTest, BadInputSaveWithoutItsLastTagRecordFails) {
                        "FE_Datastore::commitState - failed to get max lastDbTag data from database - problems may ariise\n"),
               std::string::npos)
         << err;
+}
+
+// The stream buffer reaches the disk when the save closes its files; a write refused there (a
+// file-size limit, in a child process) fails the save instead of passing for success.
+TEST_F(FileDatastoreTest, BadInputWriteRefusedByTheSystemFailsTheSave) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        TwoRecordDomain model;
+        model.state.resize(300);
+        FileDatastore store(base().c_str(), model, broker);
+        int result = store.commitState(1);
+        _exit(result == -1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
