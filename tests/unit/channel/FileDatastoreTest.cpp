@@ -13,6 +13,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/AllocationCounter.h"
 #include "core/StreamTestFiles.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -379,4 +380,38 @@ TEST_F(FileDatastoreTest, BadInputWriteRefusedByTheSystemFailsTheSave) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Once its buffer and files exist, the store allocates nothing per record: rewrites, reads in
+// order and out of order, and a whole second save of many records.
+TEST_F(FileDatastoreTest, NoAllocationPerRecordAfterWarmUp) {
+    struct ManyRecordsDomain : Domain {
+        Vector v{6};
+        ID id{4};
+        int sendSelf(int commitTag, Channel &ch) override {
+            for (int tag = 1; tag <= 200; tag++)
+                if (ch.sendVector(tag, commitTag, v) < 0 || ch.sendID(tag, commitTag, id) < 0)
+                    return -1;
+            return commitTag;
+        }
+    } model;
+    FileDatastore store(base().c_str(), model, broker);
+    ASSERT_EQ(store.commitState(1), 1);  // warm-up: entries and buffer
+    long before = allocationCount();
+    ASSERT_EQ(store.commitState(1), 1);
+    // a file name per file opened (three here) and the last-tag record; none of the 400 records
+    EXPECT_LE(allocationCount() - before, 10);
+
+    Vector v(6);
+    ID id(4);
+    ASSERT_EQ(store.recvVector(1, 1, v), 0);  // reopens the files closed by the save
+    ASSERT_EQ(store.recvID(1, 1, id), 0);
+    before = allocationCount();
+    for (int tag = 1; tag <= 200; tag++)
+        ASSERT_EQ(store.recvVector(tag, 1, v), 0);
+    for (int tag = 200; tag >= 1; tag -= 7)
+        ASSERT_EQ(store.recvVector(tag, 1, v), 0);
+    for (int tag = 1; tag <= 200; tag++)
+        ASSERT_EQ(store.sendID(tag, 1, id), 0);
+    EXPECT_EQ(allocationCount() - before, 0);
 }
