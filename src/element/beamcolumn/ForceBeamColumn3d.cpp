@@ -90,7 +90,7 @@ inline void bRow(int code, double xi, double L, double b[6]) {
 ForceBeamColumn3d::ForceBeamColumn3d(int tag, int nodeI, int nodeJ, int numSec, SectionForceDeformation **secPtrs,
                                      BeamIntegration &bi, CrdTransf &coordTransf, double r, int iters,
                                      double tolerance)
-    : Element(tag, 9878), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
+    : Element(tag, 9879), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
       rho(r), maxIters(iters), tol(tolerance), stateFlag(0), basicStiff(6, 6), basicForce(6),
       basicStiffCommit(6, 6), basicForceCommit(6), fs(nullptr), vs(nullptr), Ssr(nullptr), vscommit(nullptr),
       fsSubdivide(nullptr), vsSubdivide(nullptr), SsrSubdivide(nullptr), sectionHistory(nullptr), historyBlock(0), loadCount(0), loadCapacity(0),
@@ -115,7 +115,7 @@ ForceBeamColumn3d::ForceBeamColumn3d(int tag, int nodeI, int nodeJ, int numSec, 
 }
 
 ForceBeamColumn3d::ForceBeamColumn3d()
-    : Element(0, 9878), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
+    : Element(0, 9879), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
       rho(0.0), maxIters(0), tol(0.0), stateFlag(0), basicStiff(6, 6), basicForce(6), basicStiffCommit(6, 6),
       basicForceCommit(6), fs(nullptr), vs(nullptr), Ssr(nullptr), vscommit(nullptr), fsSubdivide(nullptr),
       vsSubdivide(nullptr), SsrSubdivide(nullptr), sectionHistory(nullptr), historyBlock(0), loadCount(0), loadCapacity(0), elementLoads(nullptr),

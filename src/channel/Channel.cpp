@@ -1,0 +1,7 @@
+#include "channel/Channel.h"
+
+namespace {
+int numChannels = 0;
+}
+
+Channel::Channel() : serialNumber(++numChannels) {}

@@ -1,0 +1,74 @@
+#include "channel/datastore/FE_Datastore.h"
+
+#include "core/ID.h"
+#include "core/MovableObject.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+
+namespace {
+int lastDbTag = 0;
+}
+
+FE_Datastore::FE_Datastore(Domain &domain, FEM_ObjectBroker &broker) : theDomain(&domain), theBroker(&broker) {}
+
+int FE_Datastore::getDbTag() { return ++lastDbTag; }
+
+int FE_Datastore::getLastDbTag() { return lastDbTag; }
+
+int FE_Datastore::sendObj(int commitTag, MovableObject &theObject, ChannelAddress *) {
+    return theObject.sendSelf(commitTag, *this);
+}
+
+int FE_Datastore::recvObj(int commitTag, MovableObject &theObject, FEM_ObjectBroker &broker, ChannelAddress *) {
+    return theObject.recvSelf(commitTag, *this, broker);
+}
+
+int FE_Datastore::commitState(int commitTag) {
+    if (theDomain == nullptr)
+        return 0;
+    int rc = theDomain->sendSelf(commitTag, *this);
+    if (rc < 0) {
+        errorStream << "FE_Datastore::commitState - domain failed to sendSelf\n";
+        return rc;
+    }
+    ID last(1);
+    last(0) = lastDbTag;
+    if (sendID(0, 0, last) < 0) {
+        // without it a later run would hand out tags that are already in the store
+        errorStream << "FE_Datastore::commitState - failed to get max lastDbTag data from database - problems may ariise\n";
+        return -1;
+    }
+    return rc;
+}
+
+int FE_Datastore::restoreState(int commitTag) {
+    if (theDomain == nullptr)
+        return 0;
+    int rc = theDomain->recvSelf(commitTag, *this, *theBroker);
+    if (rc < 0)
+        errorStream << "FE_Datastore::restoreState - domain failed to recvSelf\n";
+    ID last(1);
+    if (recvID(0, 0, last) < 0) {
+        errorStream << "FE_Datastore::restoreState - failed to get max lastDbTag data from database - problems may ariise\n";
+        return rc < 0 ? rc : -1;
+    }
+    // the counter never moves back, so tags handed out since stay unique
+    if (last(0) > lastDbTag)
+        lastDbTag = last(0);
+    return rc;
+}
+
+int FE_Datastore::createTable(const char *, int, char *[]) {
+    errorStream << "FE_Datastore::createTable - not yet implemented\n";
+    return -1;
+}
+
+int FE_Datastore::insertData(const char *, char *[], int, const Vector &) {
+    errorStream << "FE_Datastore::insertData - not yet implemented\n";
+    return -1;
+}
+
+int FE_Datastore::getData(const char *, Vector &) {
+    errorStream << "FE_Datastore::getData - not yet implemented\n";
+    return -1;
+}

@@ -1,0 +1,456 @@
+#include "channel/datastore/FileDatastore.h"
+
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "channel/Message.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+
+struct FileDatastore::Texts {
+    const char *resizeNew;
+    const char *resizeReopen;
+    const char *outOfMemory;
+    const char *couldNotOpen;
+    const char *notFound;  // receives only
+};
+
+namespace {
+const char *const infix[3] = {".IDs.", ".VECs.", ".MATs."};
+constexpr int initialDoubles = 1024;
+}
+
+FileDatastore::FileDatastore(const char *name, Domain &theDomain, FEM_ObjectBroker &theBroker)
+    : FE_Datastore(theDomain, theBroker), dataBase(name != nullptr ? name : ""), currentCommitTag(-1),
+      inSave(false), bufferBytes(0) {
+    growBuffer(4 + 8 * static_cast<int64_t>(initialDoubles));
+}
+
+FileDatastore::~FileDatastore() {
+    // Every path that writes ends with a successful commitState, which wrote the headers.
+    for (auto &family : theFiles)
+        for (auto &kv : family)
+            if (kv.second.file != nullptr)
+                fclose(kv.second.file);
+}
+
+std::string FileDatastore::fileName(Family family, int n, int commitTag) const {
+    char numbers[32];
+    snprintf(numbers, sizeof numbers, "%d.%d", n, commitTag);
+    return dataBase + infix[family] + numbers;
+}
+
+int FileDatastore::growBuffer(int64_t bytes) {
+    if (bytes <= 0) {
+        errorStream << "FileDatastore::resizeInt(int newSize) - invalidSize " << static_cast<double>(bytes) << "\n";
+        return -1;
+    }
+    char *fresh = new (std::nothrow) char[static_cast<size_t>(bytes)];
+    if (fresh == nullptr) {
+        errorStream << "FileDatastore::resizeInt(int newSize) - out of memory for size: "
+                    << static_cast<double>(bytes) << "\n";
+        return -1;
+    }
+    buffer.reset(fresh);
+    bufferBytes = bytes;
+    return 0;
+}
+
+int FileDatastore::resizeInt(int n) {
+    int64_t need = 4 + 4 * static_cast<int64_t>(n);
+    return bufferBytes < need ? growBuffer(need) : 0;
+}
+
+int FileDatastore::resizeDouble(int n) {
+    int64_t need = 4 + 8 * static_cast<int64_t>(n);
+    return bufferBytes < need ? growBuffer(need) : 0;
+}
+
+int FileDatastore::openFile(const std::string &name, FileEntry &entry) {
+    FILE *f = fopen(name.c_str(), "r+b");
+    if (f == nullptr)
+        f = fopen(name.c_str(), "w+b");
+    if (f == nullptr) {
+        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+        entry.file = nullptr;
+        return -1;
+    }
+    int64_t length = (fseeko(f, 0, SEEK_END) == 0) ? static_cast<int64_t>(ftello(f)) : -1;
+    if (length != 0 && length != -1) {
+        int header = 0;
+        if (length < 4 || fseeko(f, 0, SEEK_SET) != 0 || fread(&header, 4, 1, f) != 1) {
+            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+            fclose(f);
+            entry.file = nullptr;
+            return -1;
+        }
+        entry.maxDbTag = header;
+        entry.fileEnd = length;
+    } else {
+        int header = 0;
+        if (fseeko(f, 0, SEEK_SET) != 0 || fwrite(&header, 4, 1, f) != 1) {
+            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+            fclose(f);
+            entry.file = nullptr;
+            return -1;
+        }
+        entry.maxDbTag = -1;
+        entry.fileEnd = 4;
+    }
+    fseeko(f, 4, SEEK_SET);
+    entry.position = 4;
+    entry.lastWasWrite = false;
+    entry.file = f;
+    return 0;
+}
+
+// Writes each open file's header and closes it; -1 when any file could not be written out
+// (the stream buffer reaches the disk only here, so a full disk shows up now).
+int FileDatastore::closeFiles() {
+    int result = 0;
+    const Family order[3] = {IDs, MATs, VECs};
+    for (Family family : order) {
+        for (auto &kv : theFiles[family]) {
+            FileEntry &entry = kv.second;
+            if (entry.file == nullptr)
+                continue;
+            bool written = !ferror(entry.file) && fseeko(entry.file, 0, SEEK_SET) == 0 &&
+                           fwrite(&entry.maxDbTag, 4, 1, entry.file) == 1;
+            if (fclose(entry.file) != 0 || !written) {
+                errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file "
+                            << fileName(family, kv.first, currentCommitTag).c_str() << "\n";
+                result = -1;
+            }
+            entry.file = nullptr;
+            entry.position = -1;
+        }
+    }
+    currentCommitTag = -1;
+    return result;
+}
+
+FileDatastore::FileEntry *FileDatastore::findEntry(Family family, int n, int commitTag, const Texts &texts) {
+    if (commitTag != currentCommitTag) {
+        int closed = closeFiles();
+        currentCommitTag = commitTag;
+        if (closed < 0)
+            return nullptr;  // records of the previous commit tag were lost
+    }
+
+    int sized = (family == IDs) ? resizeInt(n) : resizeDouble(n);
+    auto it = theFiles[family].find(n);
+    if (it == theFiles[family].end()) {
+        if (sized < 0) {
+            errorStream << texts.resizeNew;
+            return nullptr;
+        }
+        FileEntry fresh;
+        if (openFile(fileName(family, n, commitTag), fresh) < 0) {
+            errorStream << texts.couldNotOpen;
+            return nullptr;
+        }
+        return &theFiles[family].emplace(n, fresh).first->second;
+    }
+    FileEntry &entry = it->second;
+    if (entry.file == nullptr) {
+        if (sized < 0) {
+            errorStream << texts.resizeReopen;
+            return nullptr;
+        }
+        if (openFile(fileName(family, n, currentCommitTag), entry) < 0) {
+            errorStream << texts.couldNotOpen;
+            return nullptr;
+        }
+    }
+    return &entry;
+}
+
+bool FileDatastore::readAt(FileEntry &entry, int64_t offset, size_t recordSize) {
+    if (entry.position != offset || entry.lastWasWrite) {
+        if (fseeko(entry.file, offset, SEEK_SET) != 0) {
+            entry.position = -1;
+            return false;
+        }
+    }
+    entry.lastWasWrite = false;
+    if (fread(buffer.get(), recordSize, 1, entry.file) != 1) {
+        clearerr(entry.file);
+        entry.position = -1;
+        return false;
+    }
+    entry.position = offset + static_cast<int64_t>(recordSize);
+    return true;
+}
+
+bool FileDatastore::writeAt(FileEntry &entry, int64_t offset, size_t recordSize) {
+    if (entry.position != offset || !entry.lastWasWrite) {
+        if (fseeko(entry.file, offset, SEEK_SET) != 0) {
+            entry.position = -1;
+            return false;
+        }
+    }
+    entry.lastWasWrite = true;
+    if (fwrite(buffer.get(), recordSize, 1, entry.file) != 1 || ferror(entry.file)) {
+        entry.position = -1;
+        return false;
+    }
+    entry.position = offset + static_cast<int64_t>(recordSize);
+    return true;
+}
+
+// Offset of the record with this tag: the record at the stream position is tried first, then a
+// scan from the first record. -1 when the file holds none.
+int64_t FileDatastore::findRecord(FileEntry &entry, int dbTag, size_t recordSize) {
+    int tag;
+    int64_t pos = entry.position;
+    if (pos >= 4 && pos < entry.fileEnd && readAt(entry, pos, recordSize)) {
+        memcpy(&tag, buffer.get(), 4);
+        if (tag == dbTag)
+            return pos;
+    }
+    for (int64_t offset = 4; offset < entry.fileEnd; offset += static_cast<int64_t>(recordSize)) {
+        if (!readAt(entry, offset, recordSize))
+            return -1;
+        memcpy(&tag, buffer.get(), 4);
+        if (tag == dbTag)
+            return offset;
+    }
+    return -1;
+}
+
+// Where a record with this tag goes: at the end for a tag above the file's largest, else
+// where the tag already lies, else at the end. Call before the payload is put in the buffer.
+int64_t FileDatastore::placeRecord(FileEntry &entry, int dbTag, size_t recordSize) {
+    if (entry.maxDbTag < dbTag) {
+        entry.maxDbTag = dbTag;
+        return entry.fileEnd;
+    }
+    int64_t offset = findRecord(entry, dbTag, recordSize);
+    return offset < 0 ? entry.fileEnd : offset;
+}
+
+int FileDatastore::putRecord(FileEntry &entry, int dbTag, int64_t offset, size_t recordSize, const char *writeError) {
+    memcpy(buffer.get(), &dbTag, 4);
+    if (!writeAt(entry, offset, recordSize)) {
+        errorStream << writeError;
+        return -1;
+    }
+    if (offset >= entry.fileEnd)
+        entry.fileEnd = offset + static_cast<int64_t>(recordSize);
+    return 0;
+}
+
+namespace {
+const FileDatastore::Texts sendIDTexts = {"FileDatastore::sendID() - failed in resizeInt()\n",
+                           "FileDatastore::sendID() - failed in resizeInt()\n",
+                           "FileDatastore::sendID() - out of memory\n",
+                           "FileDatastore::sendID() - could not open file\n", nullptr};
+const FileDatastore::Texts recvIDTexts = {"FileDatastore::recvID() - failed in resizeInt()\n",
+                           "FileDatastore::recvID() - failed in resizeInt()\n",
+                           "FileDatastore::recvID() - out of memory\n",
+                           "FileDatastore::recvID() - could not open file\n", "FileDatastore::recvID() - failed\n"};
+const FileDatastore::Texts sendVectorTexts = {"FileDatastore::sendVector() - failed in resizeInt()\n",
+                               "FileDatastore::sendVector() - failed in resizeInt()\n",
+                               "FileDatastore::sendVector() - out of memory\n",
+                               "FileDatastore::sendVector() - could not open file\n", nullptr};
+const FileDatastore::Texts recvVectorTexts = {"FileDatastore::recvVectrix() - failed in resizeDouble()\n",
+                               "FileDatastore::recvVectrix() - failed in resizeInt()\n",
+                               "FileDatastore::recvVectrix() - out of memory\n",
+                               "FileDatastore::recvVectrix() - could not open file\n",
+                               "FileDatastore::recvVector() - failed\n"};
+const FileDatastore::Texts sendMatrixTexts = {"FileDatastore::sendMatrix() - failed in resizeInt()\n",
+                               "FileDatastore::sendMatrix() - failed in resizeInt()\n",
+                               "FileDatastore::sendMatrix() - out of memory\n",
+                               "FileDatastore::sendMatrix() - could not open file\n", nullptr};
+const FileDatastore::Texts recvMatrixTexts = {"FileDatastore::recvMatrix() - failed in resizeDouble()\n",
+                               "FileDatastore::recvMatrix() - failed in resizeInt()\n",
+                               "FileDatastore::recvMatrix() - out of memory\n",
+                               "FileDatastore::recvMatrix() - could not open file\n",
+                               "FileDatastore::recvMatrix() - failed\n"};
+}  // namespace
+
+int FileDatastore::sendID(int dbTag, int commitTag, const ID &theID, ChannelAddress *) {
+    int n = theID.Size();
+    FileEntry *entry = findEntry(IDs, n, commitTag, sendIDTexts);
+    if (entry == nullptr)
+        return -1;
+    size_t recordSize = 4 + 4 * static_cast<size_t>(n);
+    if (!firstWriteInSave(*entry, IDs, n, dbTag))
+        return -1;
+    int64_t offset = placeRecord(*entry, dbTag, recordSize);
+    int *payload = reinterpret_cast<int *>(buffer.get() + 4);
+    for (int i = 0; i < n; i++)
+        payload[i] = theID(i);
+    return putRecord(*entry, dbTag, offset, recordSize, "FileDatastore::sendID() - error writing to file\n");
+}
+
+int FileDatastore::recvID(int dbTag, int commitTag, ID &theID, ChannelAddress *) {
+    int n = theID.Size();
+    FileEntry *entry = findEntry(IDs, n, commitTag, recvIDTexts);
+    if (entry == nullptr)
+        return -1;
+    size_t recordSize = 4 + 4 * static_cast<size_t>(n);
+    if (findRecord(*entry, dbTag, recordSize) < 0) {
+        errorStream << recvIDTexts.notFound;
+        return -1;
+    }
+    const int *payload = reinterpret_cast<const int *>(buffer.get() + 4);
+    for (int i = 0; i < n; i++)
+        theID(i) = payload[i];
+    return 0;
+}
+
+// Doubles follow a 4-byte tag, so they are copied bytewise rather than through a double*.
+int FileDatastore::sendVector(int dbTag, int commitTag, const Vector &theVector, ChannelAddress *) {
+    int n = theVector.Size();
+    FileEntry *entry = findEntry(VECs, n, commitTag, sendVectorTexts);
+    if (entry == nullptr)
+        return -1;
+    size_t recordSize = 4 + 8 * static_cast<size_t>(n);
+    if (!firstWriteInSave(*entry, VECs, n, dbTag))
+        return -1;
+    int64_t offset = placeRecord(*entry, dbTag, recordSize);
+    if (n > 0)
+        memcpy(buffer.get() + 4, &theVector(0), 8 * static_cast<size_t>(n));
+    return putRecord(*entry, dbTag, offset, recordSize, "FileDatastore::sendVector() - error writing to file\n");
+}
+
+int FileDatastore::recvVector(int dbTag, int commitTag, Vector &theVector, ChannelAddress *) {
+    int n = theVector.Size();
+    FileEntry *entry = findEntry(VECs, n, commitTag, recvVectorTexts);
+    if (entry == nullptr)
+        return -1;
+    size_t recordSize = 4 + 8 * static_cast<size_t>(n);
+    if (findRecord(*entry, dbTag, recordSize) < 0) {
+        errorStream << recvVectorTexts.notFound;
+        return -1;
+    }
+    if (n > 0)
+        memcpy(&theVector(0), buffer.get() + 4, 8 * static_cast<size_t>(n));
+    return 0;
+}
+
+// Entries column by column, the order in which a Matrix stores them.
+int FileDatastore::sendMatrix(int dbTag, int commitTag, const Matrix &theMatrix, ChannelAddress *) {
+    int rows = theMatrix.noRows(), cols = theMatrix.noCols();
+    int n = rows * cols;
+    FileEntry *entry = findEntry(MATs, n, commitTag, sendMatrixTexts);
+    if (entry == nullptr)
+        return -1;
+    size_t recordSize = 4 + 8 * static_cast<size_t>(n);
+    if (!firstWriteInSave(*entry, MATs, n, dbTag))
+        return -1;
+    int64_t offset = placeRecord(*entry, dbTag, recordSize);
+    char *payload = buffer.get() + 4;
+    for (int j = 0; j < cols; j++)
+        for (int i = 0; i < rows; i++, payload += 8)
+            memcpy(payload, &theMatrix(i, j), 8);
+    return putRecord(*entry, dbTag, offset, recordSize, "FileDatastore::sendMatrix() - error writing to file\n");
+}
+
+int FileDatastore::recvMatrix(int dbTag, int commitTag, Matrix &theMatrix, ChannelAddress *) {
+    int rows = theMatrix.noRows(), cols = theMatrix.noCols();
+    int n = rows * cols;
+    FileEntry *entry = findEntry(MATs, n, commitTag, recvMatrixTexts);
+    if (entry == nullptr)
+        return -1;
+    size_t recordSize = 4 + 8 * static_cast<size_t>(n);
+    if (findRecord(*entry, dbTag, recordSize) < 0) {
+        errorStream << recvMatrixTexts.notFound;
+        return -1;
+    }
+    const char *payload = buffer.get() + 4;
+    for (int j = 0; j < cols; j++)
+        for (int i = 0; i < rows; i++, payload += 8)
+            memcpy(&theMatrix(i, j), payload, 8);
+    return 0;
+}
+
+int FileDatastore::sendMsg(int, int, const Message &, ChannelAddress *) {
+    errorStream << "FileDatastore::sendMsg() - not yet implemented\n";
+    return -1;
+}
+
+int FileDatastore::recvMsg(int, int, Message &, ChannelAddress *) {
+    errorStream << "FileDatastore::recvMsg() - not yet implemented\n";
+    return -1;
+}
+
+int FileDatastore::recvMsgUnknownSize(int, int, Message &, ChannelAddress *) {
+    errorStream << "FileDatastore::recvMsgUnknownSize() - not yet implemented\n";
+    return -1;
+}
+
+bool FileDatastore::firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag) {
+    if (!inSave)
+        return true;
+    int64_t key = (static_cast<int64_t>(currentCommitTag) << 32) | static_cast<uint32_t>(dbTag);
+    std::vector<int64_t> &keys = entry.savedKeys;
+    if (keys.empty() || keys.back() < key) {
+        keys.push_back(key);  // the usual case: tags are written in rising order
+        return true;
+    }
+    auto it = std::lower_bound(keys.begin(), keys.end(), key);
+    if (it != keys.end() && *it == key) {
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": record written twice in one save: "
+                    << fileName(family, n, currentCommitTag).c_str() << " database tag " << dbTag << "\n";
+        return false;
+    }
+    keys.insert(it, key);
+    return true;
+}
+
+int FileDatastore::commitState(int commitTag) {
+    for (auto &family : theFiles)
+        for (auto &kv : family)
+            kv.second.savedKeys.clear();
+    inSave = true;
+    int result = FE_Datastore::commitState(commitTag);
+    inSave = false;
+    if (result == commitTag && closeFiles() < 0)
+        return -1;
+    return result;
+}
+
+// A table name may not leave the data base's directory nor name one of its record files.
+std::string FileDatastore::tablePath(const char *tableName) const {
+    if (tableName == nullptr || tableName[0] == '\0' || strchr(tableName, '/') != nullptr ||
+        strstr(tableName, "..") != nullptr || strcmp(tableName, "MANIFEST") == 0 || strcmp(tableName, "LOCK") == 0 ||
+        strncmp(tableName, "IDs.", 4) == 0 || strncmp(tableName, "VECs.", 5) == 0 ||
+        strncmp(tableName, "MATs.", 5) == 0)
+        return std::string();
+    return dataBase + "." + tableName;
+}
+
+int FileDatastore::createTable(const char *tableName, int numColumns, char *columns[]) {
+    std::string name = tablePath(tableName);
+    FILE *f = name.empty() ? nullptr : fopen(name.c_str(), "w");
+    if (f == nullptr) {
+        errorStream << "FileDatastore::insertData - failed to open file: "
+                    << (name.empty() ? (tableName != nullptr ? tableName : "") : name.c_str()) << "\n";
+        return -1;
+    }
+    for (int i = 0; i < numColumns; i++)
+        fprintf(f, "%s\t", columns[i]);
+    fputs("\n", f);
+    return fclose(f) == 0 ? 0 : -1;
+}
+
+int FileDatastore::insertData(const char *tableName, char *[], int, const Vector &data) {
+    std::string name = tablePath(tableName);
+    FILE *f = name.empty() ? nullptr : fopen(name.c_str(), "a");
+    if (f == nullptr) {
+        errorStream << "FileDatastore::insertData - failed to open file: "
+                    << (name.empty() ? (tableName != nullptr ? tableName : "") : name.c_str()) << "\n";
+        return -1;
+    }
+    for (int i = 0; i < data.Size(); i++)
+        fprintf(f, "%.16e\t", data(i));
+    fputs("\n", f);
+    return fclose(f) == 0 ? 0 : -1;
+}
