@@ -58,7 +58,12 @@ set cases {
     {Pattern no/such/dir/p.out 1}                       "could not open file no/such/dir/p.out"
     {Damage 1 -time -file d.out -section 1 -dof 1 -damage 1} "specified damage model not found"
     {Collapse -ele 1 -node 9}                           "WARNING recorder Collapse -node - invalid node 9"
-    {display w 0 0 10 10}                               "recorder type not available yet"
+    {display w 0 0 10}                                  "WARNING recorder display title xLoc yLoc pixelsX pixelsY <-file fileName?>"
+    {display w 0 0 ten 10}                              "WARNING recorder display title xLoc yLoc pixelsX pixelsY <-file fileName?>"
+    {display w 0 0 10 10 -file a b}                     "WARNING ran out of memory - recorder display"
+    {display w 0 0 0 10 -wipe}                          "window size 0 x 10 outside"
+    {display w 0 0 10 100000}                           "window size 10 x 100000 outside"
+    {plot d.out w 0 0 10 10 -columns 1 2}               "recorder type not available yet"
     {increments w 0 0 10 10}                            "WARNING recorder increments - only allowed as algorithmRecorder"
     {NoSuchRecorderType 1 2 3}                          "No recorder type exists for recorder of type:NoSuchRecorderType"
 }
