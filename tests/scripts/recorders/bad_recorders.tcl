@@ -63,7 +63,9 @@ set cases {
     {display w 0 0 10 10 -file a b}                     "WARNING ran out of memory - recorder display"
     {display w 0 0 0 10 -wipe}                          "window size 0 x 10 outside"
     {display w 0 0 10 100000}                           "window size 10 x 100000 outside"
-    {plot d.out w 0 0 10 10 -columns 1 2}               "recorder type not available yet"
+    {plot d.out w 0 0 10 10 -columns 1}                 "WARNING recorder display fileName? windowTitle? xLoc yLoc pixelsX pixelsY -columns"
+    {plot d.out w 0 0 10 10 -dT 1}                      "WARNING recorder display fileName? windowTitle? xLoc yLoc pixelsX pixelsY -columns"
+    {plotDifferent d.out e.out w 0 0 10 10 -columns 0 1} "FilePlotter::setCol() - the value 0 is less than 1"
     {increments w 0 0 10 10}                            "WARNING recorder increments - only allowed as algorithmRecorder"
     {NoSuchRecorderType 1 2 3}                          "No recorder type exists for recorder of type:NoSuchRecorderType"
 }
