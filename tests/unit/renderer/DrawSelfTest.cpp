@@ -6,7 +6,10 @@
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/crdtransf/LinearCrdTransf2d.h"
 #include "element/crdtransf/LinearCrdTransf3d.h"
+#include "core/ID.h"
+#include "element/truss_zerolength_joint/CorotTruss.h"
 #include "element/truss_zerolength_joint/Truss.h"
+#include "element/truss_zerolength_joint/ZeroLength.h"
 #include "material/uniaxial/ElasticMaterial.h"
 #include "renderer/PlainMap.h"
 #include "renderer/Renderer.h"
@@ -121,6 +124,13 @@ struct Fixture {
 
 Element *makeElement(const std::string &kind, Fixture &f) {
     if (kind == "Truss") return new Truss(1, 2, 1, 2, f.steel, 2.0);
+    if (kind == "CorotTruss") return new CorotTruss(1, 2, 1, 2, f.steel, 2.0);
+    if (kind == "ZeroLength") {
+        UniaxialMaterial *mats[1] = {&f.steel};
+        ID dirs(1);
+        dirs(0) = 0;
+        return new ZeroLength(1, 2, 1, 2, vec({1.0, 0.0, 0.0}), vec({0.0, 1.0, 0.0}), 1, mats, dirs);
+    }
     if (kind == "ElasticBeam2d") {
         LinearCrdTransf2d proto(1, Vector(2), Vector(2));
         return new ElasticBeam2d(1, 10.0, 1000.0, 50.0, 1, 2, proto);
@@ -161,6 +171,14 @@ TEST(DrawSelf, LineElementsAcrossDisplayModes) {
         {"Truss", -1, 2, true, {0.1, 0.2, 0}, {2.3, 1.4, 0}, 1.0f},
         {"Truss", -1, 1, true, X1, X2, 1.0f},
         {"Truss", -2, 2, true, X1, X2, 1.0f},
+        // corotational: the displaced shape whatever the mode
+        {"CorotTruss", -1, 2, true, {1, 2, 0}, {5, 0, 0}, 1.0f},
+        {"CorotTruss", 3, 0, true, {1, 2, 0}, {5, 0, 0}, 1.0f},
+        // zero-length: modes 1 and 2 only, value 0
+        {"ZeroLength", 1, 0, true, {1, 2, 0}, {5, 0, 0}, 0.0f},
+        {"ZeroLength", 2, 0, true, {1, 2, 0}, {5, 0, 0}, 0.0f},
+        {"ZeroLength", -1, 2, false, {}, {}, 0.0f},
+        {"ZeroLength", 0, 0, false, {}, {}, 0.0f},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind + " mode " + std::to_string(c.mode) + " eigen " + std::to_string(c.eigenAt));
