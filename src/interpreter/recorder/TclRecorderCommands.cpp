@@ -3,6 +3,7 @@
 // only then builds the recorder, so a refused command leaves nothing behind.
 
 #include "interpreter/recorder/DisplayRecorderCommand.h"
+#include "interpreter/recorder/IncrementsRecorderCommand.h"
 #include "interpreter/recorder/PlotRecorderCommand.h"
 #include <algorithm>
 #include <cstring>
@@ -865,10 +866,8 @@ Recorder *createRecorder(ClientData clientData, Tcl_Interp *interp, int argc, co
     if (oneOf(type, {"Remove", "ElementRemoval", "NodeRemoval", "Collapse"})) return parseRemoveRecorder(argc, argv);
     if (std::strcmp(type, "display") == 0) return parseDisplayRecorder(interp, argc, argv, theDomain);
     if (oneOf(type, {"plot", "plotDifferent"})) return parsePlotRecorder(interp, argc, argv);
-    if (std::strcmp(type, "increments") == 0) {
-        errorStream << "WARNING recorder " << type << " - recorder type not available yet in this build\n";
-        return nullptr;
-    }
+    if (std::strcmp(type, "increments") == 0)
+        return parseIncrementsRecorder(interp, argc, argv, theAlgorithmForIncrements);
     return loadExtensionRecorder(clientData, interp, argc, argv);
 }
 
