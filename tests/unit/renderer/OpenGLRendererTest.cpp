@@ -51,10 +51,11 @@ TEST(Renderer, RegistryReusesSlotsAndFindsByTitle) {
     auto *a = new OpenGLRenderer("RegA", 0, 0, 8, 8, map);
     auto *b = new OpenGLRenderer("RegB", 0, 0, 8, 8, map);
     ASSERT_TRUE(a->isValid());
-    EXPECT_EQ(Renderer::registrySize(), before + 2);
+    const int afterTwo = Renderer::registrySize();
+    EXPECT_LE(afterTwo, before + 2) << "free slots of earlier renderers are taken first";
     delete a;
     auto *c = new OpenGLRenderer("RegB", 0, 0, 16, 8, map);
-    EXPECT_EQ(Renderer::registrySize(), before + 2) << "the third renderer takes the freed slot";
+    EXPECT_EQ(Renderer::registrySize(), afterTwo) << "the third renderer takes the freed slot";
     const std::string file = tempPath("tremvale_registry");
     // c (16 wide) sits in the lower slot, b (8 wide) in the higher one.
     EXPECT_EQ(Renderer::saveImage("RegB", file.c_str()), 0);
