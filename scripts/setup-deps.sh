@@ -3,7 +3,8 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config gfortran
       tcl8.6-dev libopenblas-dev liblapack-dev libarpack2-dev libsuperlu-dev libsuitesparse-dev
-      libgtest-dev libbenchmark-dev libxml2-utils)
+      libgtest-dev libbenchmark-dev libxml2-utils
+      libosmesa6 libosmesa6-dev libgl-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,10 +11,11 @@ if(UNIT_TEST_SOURCES)
     TREMVALE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES LABELS unit TIMEOUT 300)
+    PROPERTIES LABELS unit TIMEOUT 300 ENVIRONMENT LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp)
   # Tests whose suite or name says BadInput also run in the sanitizer build.
   add_test(NAME unit_badinput COMMAND unit_tests --gtest_filter=*BadInput*)
-  set_tests_properties(unit_badinput PROPERTIES LABELS badinput WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(unit_badinput PROPERTIES LABELS badinput WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    ENVIRONMENT "TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
 endif()
 
 # Script tests: every tests/scripts/**/*.tcl (outside lib/) is a model run by the real program.
@@ -39,7 +40,7 @@ foreach(script ${SCRIPT_TESTS})
     WORKING_DIRECTORY ${workdir}
     LABELS "${labels}"
     TIMEOUT 600
-    ENVIRONMENT "TREMVALE=$<TARGET_FILE:tremvale>;TREMVALE_TEST_LIB=${CMAKE_SOURCE_DIR}/tests/scripts/lib;TREMVALE_BINARY_DIR=${CMAKE_BINARY_DIR};OPENBLAS_NUM_THREADS=1")
+    ENVIRONMENT "TREMVALE=$<TARGET_FILE:tremvale>;TREMVALE_TEST_LIB=${CMAKE_SOURCE_DIR}/tests/scripts/lib;TREMVALE_BINARY_DIR=${CMAKE_BINARY_DIR};OPENBLAS_NUM_THREADS=1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
 endforeach()
 
 # Extra test targets (shared libraries built for the extension-loading tests, and so on).

@@ -1,4 +1,7 @@
 #include "domain/Node.h"
+#include "renderer/Renderer.h"
+#include <cstdio>
+#include <cstring>
 
 #include <cstdlib>
 #include <cstring>
@@ -535,7 +538,20 @@ void Node::Print(TVL_Stream &s, int flag) {
     }
 }
 
-int Node::drawSelf(Renderer &, int, float) { return 0; }
+// Mode > 0: a point of that size at X + fact u (coloured by the value 0); mode -1: the tag as
+// text at that point; mode 0 and other negative modes draw nothing.
+int Node::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (displayMode == 0 || displayMode < -1) return 0;
+    static Vector point(3);
+    static char tagText[16];  // any int in decimal, with its sign and the terminator
+    point.Zero();
+    const Vector &x = getCoordinates();
+    const Vector &u = getDisp();
+    for (int i = 0; i < 3 && i < x.Size(); i++) point(i) = x(i) + (i < u.Size() ? fact * u(i) : 0.0);
+    if (displayMode > 0) return theRenderer.drawPoint(point, 0.0f, displayMode);
+    std::snprintf(tagText, sizeof(tagText), "%d", getTag());
+    return theRenderer.drawText(point, tagText, static_cast<int>(std::strlen(tagText)), 'l', 'b');
+}
 
 // Parameter codes: 1-3 mass (0,0),(1,1),(2,2); 4-6 coordinate 0-2; 7 mass xy; 8 mass xyz.
 int Node::setParameter(const char **argv, int argc, Parameter &param) {

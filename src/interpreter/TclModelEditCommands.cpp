@@ -1,5 +1,6 @@
 // Global commands that tear down and inspect the model and handle files: wipeAnalysis, wipe,
 // remove, print, logFile, source and stripXML.
+#include "interpreter/visualization/VideoCommands.h"
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -37,6 +38,7 @@ int TclCommand_wipeAnalysis(ClientData, Tcl_Interp *, int, const char **) {
 int TclCommand_wipe(ClientData, Tcl_Interp *, int, const char **) {
     clearAnalysisPieces();
     theDomain.clearAll();
+    deleteVideoPlayer();
     // The patterns are gone with the model: the builder no longer has a current one.
     activeLoadPattern = nullptr;
     activeMultiSupportPattern = nullptr;

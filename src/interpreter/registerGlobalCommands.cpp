@@ -1,3 +1,4 @@
+#include "interpreter/visualization/VideoCommands.h"
 #include "interpreter/GlobalCommands.h"
 
 #include "core/SimulationInformation.h"
@@ -10,6 +11,7 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     theSimulationInfoPtr = &theSimulationInfo;
     Tcl_CreateObjCommand(interp, "source", TclCommand_source, nullptr, nullptr);
     Tcl_CreateCommand(interp, "wipe", TclCommand_wipe, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "video", TclCommand_video, nullptr, nullptr);
     Tcl_CreateCommand(interp, "wipeAnalysis", TclCommand_wipeAnalysis, nullptr, nullptr);
     Tcl_CreateCommand(interp, "reset", TclCommand_reset, nullptr, nullptr);
     Tcl_CreateCommand(interp, "initialize", TclCommand_initialize, nullptr, nullptr);

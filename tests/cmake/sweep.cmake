@@ -16,7 +16,7 @@ foreach(case RANGE ${lastCase})
     WORKING_DIRECTORY ${workdir}
     LABELS "script;badinput"
     TIMEOUT 900
-    ENVIRONMENT "OPENBLAS_NUM_THREADS=1")
+    ENVIRONMENT "OPENBLAS_NUM_THREADS=1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
 endforeach()
 
 set(SWEEP_WORD_PARTS 4)
@@ -30,5 +30,5 @@ foreach(part RANGE ${lastPart})
     WORKING_DIRECTORY ${workdir}
     LABELS "script;badinput"
     TIMEOUT 900
-    ENVIRONMENT "OPENBLAS_NUM_THREADS=1")
+    ENVIRONMENT "OPENBLAS_NUM_THREADS=1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
 endforeach()

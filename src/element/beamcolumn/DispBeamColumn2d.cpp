@@ -1,4 +1,5 @@
 #include "element/beamcolumn/DispBeamColumn2d.h"
+#include "element/LineElementDrawing.h"
 #include "element/beamcolumn/PrismaticFixedEndForces.h"
 #include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
@@ -597,4 +598,9 @@ void DispBeamColumn2d::Print(TVL_Stream &s, int flag) {
     for (int i = 0; i < numSections; i++)
         if (sections != nullptr && sections[i] != nullptr)
             sections[i]->Print(s, flag);
+}
+
+// One line between the displaced (or mode-shape) end points.
+int DispBeamColumn2d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 2);
 }

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/LineElementDrawing.h"
 #include "element/beamcolumn/PrismaticFixedEndForces.h"
 #include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
@@ -556,4 +557,9 @@ void DispBeamColumn3d::Print(TVL_Stream &s, int) {
       << Vy + fixedEndReactions[1] << " " << q(3) << " " << Vz + fixedEndReactions[3] << " " << -q(5) << "\n";
     s << "\tEnd 2 Forces (P Mz Vy My Vz T): " << q(0) << " " << q(2) << " " << -Vy + fixedEndReactions[2] << " "
       << q(4) << " " << -Vz + fixedEndReactions[4] << " " << q(5) << "\n";
+}
+
+// One line between the displaced (or mode-shape) end points.
+int DispBeamColumn3d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 3);
 }

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticBeam2d.h"
+#include "element/LineElementDrawing.h"
 #include "element/beamcolumn/PrismaticFixedEndForces.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 
@@ -283,4 +284,9 @@ int ElasticBeam2d::updateParameter(int parameterID, Information &info) {
     default:
         return -1;
     }
+}
+
+// One line between the displaced (or mode-shape) end points.
+int ElasticBeam2d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 2);
 }

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticBeam3d.h"
+#include "element/LineElementDrawing.h"
 #include "element/beamcolumn/PrismaticFixedEndForces.h"
 
 #include <cstring>
@@ -375,4 +376,9 @@ int ElasticBeam3d::updateParameter(int parameterID, Information &info) {
         return -1;
     *targets[parameterID - 1] = info.theDouble;
     return 0;
+}
+
+// One line between the displaced (or mode-shape) end points.
+int ElasticBeam3d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 3);
 }

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticForceBeamColumn2d.h"
+#include "element/LineElementDrawing.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
@@ -623,4 +624,9 @@ void ElasticForceBeamColumn2d::Print(TVL_Stream &s, int flag) {
             s << "\numSections " << i << " :";
             sections[i]->Print(s, 0);
         }
+}
+
+// One line between the displaced (or mode-shape) end points.
+int ElasticForceBeamColumn2d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 2);
 }

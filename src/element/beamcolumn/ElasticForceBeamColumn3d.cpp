@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticForceBeamColumn3d.h"
+#include "element/LineElementDrawing.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/ElementLoadList.h"
@@ -630,4 +631,9 @@ void ElasticForceBeamColumn3d::Print(TVL_Stream &s, int flag) {
             s << "\numSections " << i << " :";
             sections[i]->Print(s, 0);
         }
+}
+
+// One line between the displaced (or mode-shape) end points.
+int ElasticForceBeamColumn3d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 3);
 }

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/LineElementDrawing.h"
 #include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
@@ -910,4 +911,9 @@ int ForceBeamColumn2d::commitGradient(int gradNumber, int numGrads) {
     }
     (void)W;
     return result;
+}
+
+// One line between the displaced (or mode-shape) end points.
+int ForceBeamColumn2d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 2);
 }

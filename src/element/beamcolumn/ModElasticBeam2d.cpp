@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ModElasticBeam2d.h"
+#include "element/LineElementDrawing.h"
 #include "element/beamcolumn/PrismaticFixedEndForces.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 
@@ -289,4 +290,9 @@ int ModElasticBeam2d::updateParameter(int parameterID, Information &info) {
         return -1;
     *targets[parameterID - 1] = info.theDouble;
     return 0;
+}
+
+// One line between the displaced (or mode-shape) end points.
+int ModElasticBeam2d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 2);
 }

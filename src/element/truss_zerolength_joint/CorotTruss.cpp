@@ -1,4 +1,6 @@
 #include "element/truss_zerolength_joint/CorotTruss.h"
+#include "element/LineElementDrawing.h"
+#include "renderer/Renderer.h"
 #include "element/truss_zerolength_joint/BarElementSupport.h"
 
 #include <cstdio>
@@ -277,4 +279,10 @@ int CorotTruss::updateParameter(int parameterID, Information &info) {
         return 0;
     }
     return -1;
+}
+
+// Whatever the mode: one line between the displaced end points.
+int CorotTruss::drawSelf(Renderer &theRenderer, int, float fact) {
+    if (geometry.getLn() == 0.0) return 0;
+    return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], 0, fact, dimension);
 }

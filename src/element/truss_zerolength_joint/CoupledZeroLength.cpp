@@ -1,4 +1,6 @@
 #include "element/truss_zerolength_joint/CoupledZeroLength.h"
+#include "element/LineElementDrawing.h"
+#include "renderer/Renderer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -313,4 +315,11 @@ void CoupledZeroLength::Print(TVL_Stream &s, int flag) {
     } else if (flag == 1) {
         s << getTag() << "  " << theMaterial->getStrain() << "  ";
     }
+}
+
+// Modes 1 and 2: one line between the displaced end points, value 0; nothing otherwise.
+int CoupledZeroLength::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (theNodes[0] == nullptr || theNodes[1] == nullptr || (displayMode != 1 && displayMode != 2)) return 0;
+    LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
+    return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), 0.0f, 0.0f, 1, 1);
 }

@@ -1,5 +1,7 @@
 #include "element/truss_zerolength_joint/Truss.h"
 #include "element/truss_zerolength_joint/BarElementSupport.h"
+#include "element/LineElementDrawing.h"
+#include "renderer/Renderer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -571,5 +573,20 @@ int Truss::commitGradient(int gradNumber, int numGrads) {
             de -= strain * dy / L2;
     }
     theMaterial->commitSensitivity(de, gradNumber, numGrads);
+    return 0;
+}
+
+// Mode 1 colours the bar by its axial force A sigma, mode 2 by its strain (the committed state,
+// as Print reads it); a negative mode draws that mode shape.
+int Truss::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (L == 0.0 || theNodes[0] == nullptr || theNodes[1] == nullptr) return 0;
+    if (displayMode == 1 || displayMode == 2) {
+        LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
+        const double strain = theMaterial != nullptr ? theMaterial->getStrain() : 0.0;
+        const double force = theMaterial != nullptr ? A * theMaterial->getStress() : 0.0;
+        const float value = static_cast<float>(displayMode == 2 ? strain : force);
+        return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), value, value, 1, 1);
+    }
+    if (displayMode < 0) return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, dimension);
     return 0;
 }

@@ -1,4 +1,6 @@
 #include "element/truss_zerolength_joint/TrussSection.h"
+#include "element/LineElementDrawing.h"
+#include "renderer/Renderer.h"
 #include "element/truss_zerolength_joint/BarElementSupport.h"
 
 #include <cmath>
@@ -394,4 +396,19 @@ int TrussSection::setParameter(const char **argv, int argc, Parameter &param) {
     if (argc < 2 || strstr(argv[0], "section") == nullptr || theSection == nullptr)
         return -1;
     return theSection->setParameter(argv + 1, argc - 1, param);
+}
+
+// Mode 1 colours the bar by its axial force N, mode 2 by its strain (the current state, not
+// updated); a negative mode draws that mode shape.
+int TrussSection::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (L == 0.0 || theNodes[0] == nullptr || theNodes[1] == nullptr) return 0;
+    if (displayMode == 1 || displayMode == 2) {
+        LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
+        const double strain = theSection != nullptr ? computeStrain() : 0.0;
+        const double N = theSection != nullptr ? axialForce() : 0.0;
+        const float value = static_cast<float>(displayMode == 2 ? strain : N);
+        return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), value, value, 1, 1);
+    }
+    if (displayMode < 0) return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, dimension);
+    return 0;
 }

@@ -1,4 +1,6 @@
 #include "element/truss_zerolength_joint/ZeroLength.h"
+#include "element/LineElementDrawing.h"
+#include "renderer/Renderer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -582,4 +584,11 @@ int ZeroLength::setParameter(const char **argv, int argc, Parameter &param) {
             result = r;
     }
     return result;
+}
+
+// Modes 1 and 2: one line between the displaced end points, value 0; nothing otherwise.
+int ZeroLength::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (theNodes[0] == nullptr || theNodes[1] == nullptr || (displayMode != 1 && displayMode != 2)) return 0;
+    LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
+    return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), 0.0f, 0.0f, 1, 1);
 }

@@ -1,4 +1,6 @@
 #include "element/truss_zerolength_joint/ZeroLengthSection.h"
+#include "element/LineElementDrawing.h"
+#include "renderer/Renderer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -279,4 +281,11 @@ void ZeroLengthSection::Print(TVL_Stream &s, int) {
     s << "ZeroLengthSection, tag: " << getTag() << "\n";
     s << "\tConnected Nodes: " << connectedExternalNodes << "\n";
     s << "\tSection, tag: " << (theSection != nullptr ? theSection->getTag() : 0) << "\n";
+}
+
+// Modes 1 and 2: one line between the displaced end points, value 0; nothing otherwise.
+int ZeroLengthSection::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (theNodes[0] == nullptr || theNodes[1] == nullptr || (displayMode != 1 && displayMode != 2)) return 0;
+    LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
+    return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), 0.0f, 0.0f, 1, 1);
 }

@@ -2,6 +2,9 @@
 // options, checks every node, element, dof and pattern it names, opens the output stream, and
 // only then builds the recorder, so a refused command leaves nothing behind.
 
+#include "interpreter/recorder/DisplayRecorderCommand.h"
+#include "interpreter/recorder/IncrementsRecorderCommand.h"
+#include "interpreter/recorder/PlotRecorderCommand.h"
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -861,10 +864,10 @@ Recorder *createRecorder(ClientData clientData, Tcl_Interp *interp, int argc, co
     if (oneOf(type, {"Damage", "ElementDamage", "damage", "elementDamage"}))
         return parseDamageRecorder(interp, argc, argv, theDomain);
     if (oneOf(type, {"Remove", "ElementRemoval", "NodeRemoval", "Collapse"})) return parseRemoveRecorder(argc, argv);
-    if (oneOf(type, {"display", "plot", "plotDifferent", "increments"})) {
-        errorStream << "WARNING recorder " << type << " - recorder type not available yet in this build\n";
-        return nullptr;
-    }
+    if (std::strcmp(type, "display") == 0) return parseDisplayRecorder(interp, argc, argv, theDomain);
+    if (oneOf(type, {"plot", "plotDifferent"})) return parsePlotRecorder(interp, argc, argv);
+    if (std::strcmp(type, "increments") == 0)
+        return parseIncrementsRecorder(interp, argc, argv, theAlgorithmForIncrements);
     return loadExtensionRecorder(clientData, interp, argc, argv);
 }
 

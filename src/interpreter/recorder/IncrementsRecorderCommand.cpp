@@ -1,0 +1,35 @@
+#include "interpreter/recorder/IncrementsRecorderCommand.h"
+
+#include "core/StandardStream.h"
+#include "recorder/AlgorithmIncrements.h"
+
+#include <tcl.h>
+
+#include <cstring>
+#include <memory>
+
+Recorder *parseIncrementsRecorder(Tcl_Interp *interp, int argc, const char **argv, EquiSolnAlgo *theAlgorithm) {
+    int loc[4];
+    bool ok = argc >= 7;
+    for (int k = 0; ok && k < 4; k++) ok = Tcl_GetInt(interp, argv[3 + k], &loc[k]) == TCL_OK;
+    if (!ok) {
+        errorStream << "WARNING recorder display windowTitle? xLoc yLoc pixelsX pixelsY \n";
+        return nullptr;
+    }
+    const char *fileName = nullptr;
+    bool display = false;
+    for (int i = 7; i < argc; i++) {
+        if (std::strcmp(argv[i], "-file") == 0) {
+            if (i + 1 < argc) fileName = argv[++i];
+        } else if (std::strcmp(argv[i], "-display") == 0) {
+            display = true;
+        }
+    }
+    std::unique_ptr<AlgorithmIncrements> r(
+        new AlgorithmIncrements(theAlgorithm, argv[2], loc[0], loc[1], loc[2], loc[3], display, fileName));
+    if (!r->isValid()) {
+        errorStream << "WARNING recorder increments - could not open a drawing surface for " << argv[2] << "\n";
+        return nullptr;
+    }
+    return r.release();
+}

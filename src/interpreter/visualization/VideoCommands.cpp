@@ -1,0 +1,55 @@
+#include "interpreter/visualization/VideoCommands.h"
+
+#include "core/StandardStream.h"
+#include "renderer/VideoPlayer.h"
+
+#include <tcl.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<VideoPlayer> &currentPlayer() {
+    static std::unique_ptr<VideoPlayer> player;
+    return player;
+}
+
+int playCommand(ClientData, Tcl_Interp *, int, const char **) {
+    VideoPlayer *p = currentPlayer().get();
+    if (p == nullptr) return TCL_OK;
+    return p->play() == 0 ? TCL_OK : TCL_ERROR;
+}
+
+}  // namespace
+
+void deleteVideoPlayer() { currentPlayer().reset(); }
+
+int TclCommand_video(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    const char *want = "want - video -window windowTitle? -file fileName?\n";
+    if (argc < 5) {
+        errorStream << "WARNING " << want;
+        return TCL_ERROR;
+    }
+    const char *window = nullptr, *file = nullptr, *image = nullptr, *offset = nullptr;
+    for (int i = 1; i < argc; i += 2) {
+        const char *opt = argv[i];
+        const char **slot = std::strcmp(opt, "-window") == 0   ? &window
+                            : std::strcmp(opt, "-file") == 0   ? &file
+                            : std::strcmp(opt, "-image") == 0  ? &image
+                            : std::strcmp(opt, "-offset") == 0 ? &offset
+                                                               : nullptr;
+        if (slot == nullptr || i + 1 >= argc) {
+            errorStream << "WARNING unknown " << opt << " " << want;
+            return TCL_ERROR;
+        }
+        *slot = argv[i + 1];
+    }
+    if (window == nullptr || file == nullptr) return TCL_ERROR;
+    currentPlayer().reset();
+    std::unique_ptr<VideoPlayer> p(new VideoPlayer(window, file, image, offset, 1.0));
+    if (!p->isValid()) return TCL_ERROR;
+    currentPlayer() = std::move(p);
+    Tcl_CreateCommand(interp, "play", playCommand, nullptr, nullptr);
+    return TCL_OK;
+}
