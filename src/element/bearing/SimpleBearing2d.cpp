@@ -8,10 +8,6 @@
 #include "domain/Node.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
-namespace {
-const double machineEps = 2.220446049250313e-16;
-}
-
 SimpleBearing2d::SimpleBearing2d(int tag, int classTag, int Nd1, int Nd2, UniaxialMaterial **mats, const Vector &x,
                                  const Vector &y, double sDI, double m)
     : SimpleBearingFrame(tag, classTag, Nd1, Nd2, 3, 2, mats, x, y, sDI, m) {
@@ -28,14 +24,7 @@ bool SimpleBearing2d::orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3
     const Vector &cJ = nodeJ->getCoordinates();
     const double dx = cJ(0) - cI(0), dy = cJ(1) - cI(1);
     len = std::sqrt(dx * dx + dy * dy);
-    bool fromNodes = false;
-    if (len > machineEps) {
-        if (orientX.Size() == 0)
-            fromNodes = true;
-        else if (report)
-            errorStream << "WARNING " << classTypeName() << "::setUp() - element: " << getTag() << "\n"
-                        << "ignoring nodes and using specified local x vector to determine orientation\n";
-    }
+    const bool fromNodes = axisFromNodes(len, report);
     if (fromNodes) {
         xl[0] = dx, xl[1] = dy, xl[2] = 0.0;
         yl[0] = -dy, yl[1] = dx, yl[2] = 0.0;

@@ -9,8 +9,6 @@
 #include "material/uniaxial/UniaxialMaterial.h"
 
 namespace {
-const double machineEps = 2.220446049250313e-16;
-
 // One row of the local-to-basic transformation A (6x12): at most four entries.
 struct BasicRow {
     int n;
@@ -48,14 +46,7 @@ bool SimpleBearing3d::orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3
     for (int i = 0; i < 3; i++)
         d[i] = (i < cJ.Size() ? cJ(i) : 0.0) - (i < cI.Size() ? cI(i) : 0.0);
     len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    bool fromNodes = false;
-    if (len > machineEps) {
-        if (orientX.Size() == 0)
-            fromNodes = true;
-        else if (report)
-            errorStream << "WARNING " << classTypeName() << "::setUp() - element: " << getTag() << "\n"
-                        << "ignoring nodes and using specified local x vector to determine orientation\n";
-    }
+    const bool fromNodes = axisFromNodes(len, report);
     if ((!fromNodes && orientX.Size() != 3) || orientY.Size() != 3) {
         errorStream << classTypeName() << "::setUp() - element: " << getTag() << "\n"
                     << "incorrect dimension of orientation vectors\n";

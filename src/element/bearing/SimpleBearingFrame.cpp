@@ -11,6 +11,10 @@
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
 
+namespace {
+const double machineEps = 2.220446049250313e-16;
+}
+
 SimpleBearingFrame::SimpleBearingFrame(int tag, int classTag, int Nd1, int Nd2, int nd, int nMat,
                                        UniaxialMaterial **mats, const Vector &x, const Vector &y, double sDI,
                                        double m)
@@ -51,6 +55,17 @@ int SimpleBearingFrame::checkSetDomain(Domain *theDomain) {
         }
     }
     return checkOrientation(nI, nJ) ? 0 : -1;
+}
+
+bool SimpleBearingFrame::axisFromNodes(double len, bool report) {
+    if (!(len > machineEps))
+        return false;
+    if (orientX.Size() == 0)
+        return true;
+    if (report)
+        errorStream << "WARNING " << classTypeName() << "::setUp() - element: " << getTag() << "\n"
+                    << "ignoring nodes and using specified local x vector to determine orientation\n";
+    return false;
 }
 
 void SimpleBearingFrame::setDomain(Domain *theDomain) {

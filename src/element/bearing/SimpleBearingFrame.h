@@ -59,6 +59,9 @@ class SimpleBearingFrame : public Element {
     virtual void printOwn(TVL_Stream &s) = 0;
     // Whether the element's Rayleigh damping forces enter the inertia-including force.
     virtual bool addsRayleighForces() const { return true; }
+    // Whether local x is the node axis: the nodes are apart (len) and no x vector was given. With
+    // report, says when a given x vector overrides the nodes.
+    bool axisFromNodes(double len, bool report);
 
     const int ndf;           // DOF per node, also the number of basic components
     const int numMaterials;  // uniaxial materials of the frame
