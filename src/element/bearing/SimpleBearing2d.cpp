@@ -1,41 +1,21 @@
 #include "element/bearing/SimpleBearing2d.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
-#include "domain/Domain.h"
-#include "domain/Information.h"
 #include "domain/Node.h"
 #include "material/uniaxial/UniaxialMaterial.h"
-#include "recorder/ElementResponse.h"
-
-namespace {
-const double machineEps = 2.220446049250313e-16;
-}
 
 SimpleBearing2d::SimpleBearing2d(int tag, int classTag, int Nd1, int Nd2, UniaxialMaterial **mats, const Vector &x,
                                  const Vector &y, double sDI, double m)
-    : Element(tag, classTag), connectedExternalNodes(2), theNodes{nullptr, nullptr},
-      theMaterials{mats[0]->getCopy(), mats[1]->getCopy()}, orientX(x), orientY(y), shearDistI(sDI), mass(m),
-      length(0.0), elementLoad(6), theMatrix(6, 6), theVector(6), basicVector(3), localVector(6) {
-    connectedExternalNodes(0) = Nd1;
-    connectedExternalNodes(1) = Nd2;
+    : SimpleBearingFrame(tag, classTag, Nd1, Nd2, 3, 2, mats, x, y, sDI, m) {
     std::memset(rot, 0, sizeof(rot));
     for (int i = 0; i < 3; i++) {
-        ub[i] = ubdot[i] = qb[i] = kb[i] = kbInit[i] = 0.0;
+        kb[i] = kbInit[i] = 0.0;
         rot[i][i] = 1.0;
     }
-    for (double &v : uLocal)
-        v = 0.0;
-}
-
-SimpleBearing2d::~SimpleBearing2d() {
-    delete theMaterials[0];
-    delete theMaterials[1];
 }
 
 // Local x along the bearing (node I to J unless given), local y orthogonal to it in the plane.
@@ -44,14 +24,7 @@ bool SimpleBearing2d::orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3
     const Vector &cJ = nodeJ->getCoordinates();
     const double dx = cJ(0) - cI(0), dy = cJ(1) - cI(1);
     len = std::sqrt(dx * dx + dy * dy);
-    bool fromNodes = false;
-    if (len > machineEps) {
-        if (orientX.Size() == 0)
-            fromNodes = true;
-        else if (report)
-            errorStream << "WARNING " << classTypeName() << "::setUp() - element: " << getTag() << "\n"
-                        << "ignoring nodes and using specified local x vector to determine orientation\n";
-    }
+    const bool fromNodes = axisFromNodes(len, report);
     if (fromNodes) {
         xl[0] = dx, xl[1] = dy, xl[2] = 0.0;
         yl[0] = -dy, yl[1] = dx, yl[2] = 0.0;
@@ -86,38 +59,9 @@ bool SimpleBearing2d::orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3
     return true;
 }
 
-int SimpleBearing2d::checkSetDomain(Domain *theDomain) {
-    Node *nI = theDomain->getNode(connectedExternalNodes(0));
-    Node *nJ = theDomain->getNode(connectedExternalNodes(1));
-    if (nI == nullptr || nJ == nullptr) {
-        errorStream << "WARNING " << classTypeName() << "::setDomain() - Nd" << (nI == nullptr ? 1 : 2) << ": "
-                    << connectedExternalNodes(nI == nullptr ? 0 : 1) << " does not exist in the model for "
-                    << classTypeName() << " ele: " << getTag() << "\n";
-        return -1;
-    }
-    for (int k = 0; k < 2; k++) {
-        Node *n = k == 0 ? nI : nJ;
-        if (n->getDofCount() != 3) {
-            errorStream << classTypeName() << "::setDomain() - node " << k + 1 << ": " << connectedExternalNodes(k)
-                        << " has incorrect number of DOF (not 3)\n";
-            return -1;
-        }
-    }
+bool SimpleBearing2d::checkOrientation(Node *nodeI, Node *nodeJ) {
     double xl[3], yl[3], len;
-    return orient(nI, nJ, xl, yl, len, false) ? 0 : -1;
-}
-
-void SimpleBearing2d::setDomain(Domain *theDomain) {
-    if (theDomain == nullptr) {
-        theNodes[0] = theNodes[1] = nullptr;
-        return;
-    }
-    if (checkSetDomain(theDomain) != 0)
-        return;
-    theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
-    theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
-    DomainComponent::setDomain(theDomain);
-    setUp();
+    return orient(nodeI, nodeJ, xl, yl, len, false);
 }
 
 void SimpleBearing2d::setUp() {
@@ -202,42 +146,8 @@ void SimpleBearing2d::basicDamping(const double cb[3], Matrix &C) {
     localToGlobal(rot, cl, C);
 }
 
-const Matrix &SimpleBearing2d::getMass() {
-    theMatrix.Zero();
-    if (mass != 0.0) {
-        const double m = 0.5 * mass;
-        theMatrix(0, 0) = theMatrix(1, 1) = theMatrix(3, 3) = theMatrix(4, 4) = m;
-    }
-    return theMatrix;
-}
-
-void SimpleBearing2d::clearLoads() { elementLoad.Zero(); }
-
-int SimpleBearing2d::addLoad(ElementalLoad *, double) {
-    errorStream << classTypeName() << "::addLoad() - load type unknown for element: " << getTag() << "\n";
-    return -1;
-}
-
-int SimpleBearing2d::addInertiaLoadToUnbalance(const Vector &accel) {
-    if (mass == 0.0)
-        return 0;
-    const Vector &Raccel1 = theNodes[0]->getRV(accel);
-    const Vector &Raccel2 = theNodes[1]->getRV(accel);
-    if (Raccel1.Size() != 3 || Raccel2.Size() != 3) {
-        errorStream << classTypeName() << "::addInertiaLoadToUnbalance() - "
-                    << "matrix and vector sizes are incompatible\n";
-        return -1;
-    }
-    const double m = 0.5 * mass;
-    for (int j = 0; j < 2; j++) {
-        elementLoad(j) -= m * Raccel1(j);
-        elementLoad(j + 3) -= m * Raccel2(j);
-    }
-    return 0;
-}
-
 // ql = A^T qb plus the P-Delta moments of the axial force.
-void SimpleBearing2d::localForce(double ql[6]) {
+void SimpleBearing2d::localForce(double *ql) {
     const double a = shearDistI * length, b = (1.0 - shearDistI) * length;
     ql[0] = -qb[0];
     ql[1] = -qb[1];
@@ -261,106 +171,17 @@ const Vector &SimpleBearing2d::getResistingForce() {
     return theVector;
 }
 
-const Vector &SimpleBearing2d::getResistingForceIncInertia() {
-    getResistingForce();
-    if (addsRayleighForces() && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0))
-        theVector += getDampingForces();
-    if (mass != 0.0) {
-        const Vector &a1 = theNodes[0]->getTrialAccel();
-        const Vector &a2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * mass;
-        for (int j = 0; j < 2; j++) {
-            theVector(j) += m * a1(j);
-            theVector(j + 3) += m * a2(j);
-        }
-    }
-    return theVector;
+const char *const *SimpleBearing2d::globalForceLabels() const {
+    static const char *const names[] = {"Px_1", "Py_1", "Mz_1", "Px_2", "Py_2", "Mz_2"};
+    return names;
 }
 
-// This program has no channel layer: nothing can be sent or received.
-int SimpleBearing2d::sendSelf(int, Channel &) {
-    errorStream << classTypeName() << "::sendSelf() - failed to send data\n";
-    return -1;
+const char *const *SimpleBearing2d::localForceLabels() const {
+    static const char *const names[] = {"N_1", "V_1", "M_1", "N_2", "V_2", "M_2"};
+    return names;
 }
 
-int SimpleBearing2d::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << classTypeName() << "::recvSelf() - failed to receive data\n";
-    return -1;
-}
-
-void SimpleBearing2d::Print(TVL_Stream &s, int flag) {
-    if (flag != 0)
-        return;
-    s << "Element: " << getTag() << "  type: " << classTypeName() << "  iNode: " << connectedExternalNodes(0)
-      << "  jNode: " << connectedExternalNodes(1) << "\n";
-    printOwn(s);
-    if (theNodes[0] != nullptr)
-        s << "  resisting force: " << getResistingForce() << "\n";
-}
-
-Response *SimpleBearing2d::setResponse(const char **argv, int argc, TVL_Stream &output) {
-    Response *theResponse = nullptr;
-    output.tag("ElementOutput");
-    output.attr("eleType", classTypeName());
-    output.attr("eleTag", getTag());
-    output.attr("node1", connectedExternalNodes(0));
-    output.attr("node2", connectedExternalNodes(1));
-    auto is = [&](const char *w) { return std::strcmp(argv[0], w) == 0; };
-    auto labels = [&](std::initializer_list<const char *> names) {
-        for (const char *n : names)
-            output.tag("ResponseType", n);
-    };
-    if (argc > 0) {
-        if (is("force") || is("forces") || is("globalForce") || is("globalForces")) {
-            labels({"Px_1", "Py_1", "Mz_1", "Px_2", "Py_2", "Mz_2"});
-            theResponse = new ElementResponse(this, 1, Vector(6));
-        } else if (is("localForce") || is("localForces")) {
-            labels({"N_1", "V_1", "M_1", "N_2", "V_2", "M_2"});
-            theResponse = new ElementResponse(this, 2, Vector(6));
-        } else if (is("basicForce") || is("basicForces")) {
-            labels({"qb1", "qb2", "qb3"});
-            theResponse = new ElementResponse(this, 3, Vector(3));
-        } else if (is("localDisplacement") || is("localDisplacements")) {
-            labels({"ux_1", "uy_1", "rz_1", "ux_2", "uy_2", "rz_2"});
-            theResponse = new ElementResponse(this, 4, Vector(6));
-        } else if (is("deformation") || is("deformations") || is("basicDeformation") || is("basicDeformations") ||
-                   is("basicDisplacement") || is("basicDisplacements")) {
-            labels({"ub1", "ub2", "ub3"});
-            theResponse = new ElementResponse(this, 5, Vector(3));
-        } else if (is("material") && argc > 2) {
-            const int n = std::atoi(argv[1]);
-            if (n >= 1 && n <= 2)
-                theResponse = theMaterials[n - 1]->setResponse(argv + 2, argc - 2, output);
-        }
-    }
-    output.endTag();
-    return theResponse;
-}
-
-int SimpleBearing2d::getResponse(int responseID, Information &eleInfo) {
-    switch (responseID) {
-    case 1:
-        return eleInfo.setVector(getResistingForce());
-    case 2: {
-        double ql[6];
-        localForce(ql);
-        for (int i = 0; i < 6; i++)
-            localVector(i) = ql[i];
-        return eleInfo.setVector(localVector);
-    }
-    case 3:
-        for (int i = 0; i < 3; i++)
-            basicVector(i) = qb[i];
-        return eleInfo.setVector(basicVector);
-    case 4:
-        for (int i = 0; i < 6; i++)
-            localVector(i) = uLocal[i];
-        return eleInfo.setVector(localVector);
-    case 5:
-        for (int i = 0; i < 3; i++)
-            basicVector(i) = ub[i];
-        return eleInfo.setVector(basicVector);
-    default:
-        return -1;
-    }
+const char *const *SimpleBearing2d::localDispLabels() const {
+    static const char *const names[] = {"ux_1", "uy_1", "rz_1", "ux_2", "uy_2", "rz_2"};
+    return names;
 }

@@ -1,21 +1,14 @@
 #include "element/bearing/SimpleBearing3d.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
-#include "domain/Domain.h"
-#include "domain/Information.h"
 #include "domain/Node.h"
 #include "material/uniaxial/UniaxialMaterial.h"
-#include "recorder/ElementResponse.h"
 
 namespace {
-const double machineEps = 2.220446049250313e-16;
-
 // One row of the local-to-basic transformation A (6x12): at most four entries.
 struct BasicRow {
     int n;
@@ -36,26 +29,12 @@ void basicRows(double a, double b, BasicRow rows[6]) {
 
 SimpleBearing3d::SimpleBearing3d(int tag, int classTag, int Nd1, int Nd2, UniaxialMaterial **mats, const Vector &x,
                                  const Vector &y, double sDI, double m)
-    : Element(tag, classTag), connectedExternalNodes(2), theNodes{nullptr, nullptr},
-      theMaterials{mats[0]->getCopy(), mats[1]->getCopy(), mats[2]->getCopy(), mats[3]->getCopy()}, orientX(x),
-      orientY(y), shearDistI(sDI), mass(m), length(0.0), elementLoad(12), theMatrix(12, 12), theVector(12),
-      basicVector(6), localVector(12) {
-    connectedExternalNodes(0) = Nd1;
-    connectedExternalNodes(1) = Nd2;
+    : SimpleBearingFrame(tag, classTag, Nd1, Nd2, 6, 4, mats, x, y, sDI, m) {
     std::memset(rot, 0, sizeof(rot));
     std::memset(kb, 0, sizeof(kb));
     std::memset(kbInit, 0, sizeof(kbInit));
     for (int i = 0; i < 3; i++)
         rot[i][i] = 1.0;
-    for (int i = 0; i < 6; i++)
-        ub[i] = ubdot[i] = qb[i] = 0.0;
-    for (double &v : uLocal)
-        v = 0.0;
-}
-
-SimpleBearing3d::~SimpleBearing3d() {
-    for (UniaxialMaterial *m : theMaterials)
-        delete m;
 }
 
 // Local x along the bearing (node I to J unless given), y made orthogonal to x, z = x cross y.
@@ -67,14 +46,7 @@ bool SimpleBearing3d::orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3
     for (int i = 0; i < 3; i++)
         d[i] = (i < cJ.Size() ? cJ(i) : 0.0) - (i < cI.Size() ? cI(i) : 0.0);
     len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    bool fromNodes = false;
-    if (len > machineEps) {
-        if (orientX.Size() == 0)
-            fromNodes = true;
-        else if (report)
-            errorStream << "WARNING " << classTypeName() << "::setUp() - element: " << getTag() << "\n"
-                        << "ignoring nodes and using specified local x vector to determine orientation\n";
-    }
+    const bool fromNodes = axisFromNodes(len, report);
     if ((!fromNodes && orientX.Size() != 3) || orientY.Size() != 3) {
         errorStream << classTypeName() << "::setUp() - element: " << getTag() << "\n"
                     << "incorrect dimension of orientation vectors\n";
@@ -107,38 +79,9 @@ bool SimpleBearing3d::orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3
     return true;
 }
 
-int SimpleBearing3d::checkSetDomain(Domain *theDomain) {
-    Node *nI = theDomain->getNode(connectedExternalNodes(0));
-    Node *nJ = theDomain->getNode(connectedExternalNodes(1));
-    if (nI == nullptr || nJ == nullptr) {
-        errorStream << "WARNING " << classTypeName() << "::setDomain() - Nd" << (nI == nullptr ? 1 : 2) << ": "
-                    << connectedExternalNodes(nI == nullptr ? 0 : 1) << " does not exist in the model for "
-                    << classTypeName() << " ele: " << getTag() << "\n";
-        return -1;
-    }
-    for (int k = 0; k < 2; k++) {
-        Node *n = k == 0 ? nI : nJ;
-        if (n->getDofCount() != 6) {
-            errorStream << classTypeName() << "::setDomain() - node " << k + 1 << ": " << connectedExternalNodes(k)
-                        << " has incorrect number of DOF (not 6)\n";
-            return -1;
-        }
-    }
+bool SimpleBearing3d::checkOrientation(Node *nodeI, Node *nodeJ) {
     double xl[3], yl[3], zl[3], len;
-    return orient(nI, nJ, xl, yl, zl, len, false) ? 0 : -1;
-}
-
-void SimpleBearing3d::setDomain(Domain *theDomain) {
-    if (theDomain == nullptr) {
-        theNodes[0] = theNodes[1] = nullptr;
-        return;
-    }
-    if (checkSetDomain(theDomain) != 0)
-        return;
-    theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
-    theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
-    DomainComponent::setDomain(theDomain);
-    setUp();
+    return orient(nodeI, nodeJ, xl, yl, zl, len, false);
 }
 
 void SimpleBearing3d::setUp() {
@@ -251,43 +194,8 @@ void SimpleBearing3d::basicDamping(const double cb[6], Matrix &C) {
     localToGlobal(cl, C);
 }
 
-const Matrix &SimpleBearing3d::getMass() {
-    theMatrix.Zero();
-    if (mass != 0.0) {
-        const double m = 0.5 * mass;
-        for (int i : {0, 1, 2, 6, 7, 8})
-            theMatrix(i, i) = m;
-    }
-    return theMatrix;
-}
-
-void SimpleBearing3d::clearLoads() { elementLoad.Zero(); }
-
-int SimpleBearing3d::addLoad(ElementalLoad *, double) {
-    errorStream << classTypeName() << "::addLoad() - load type unknown for element: " << getTag() << "\n";
-    return -1;
-}
-
-int SimpleBearing3d::addInertiaLoadToUnbalance(const Vector &accel) {
-    if (mass == 0.0)
-        return 0;
-    const Vector &Raccel1 = theNodes[0]->getRV(accel);
-    const Vector &Raccel2 = theNodes[1]->getRV(accel);
-    if (Raccel1.Size() != 6 || Raccel2.Size() != 6) {
-        errorStream << classTypeName() << "::addInertiaLoadToUnbalance() - "
-                    << "matrix and vector sizes are incompatible\n";
-        return -1;
-    }
-    const double m = 0.5 * mass;
-    for (int j = 0; j < 3; j++) {
-        elementLoad(j) -= m * Raccel1(j);
-        elementLoad(j + 6) -= m * Raccel2(j);
-    }
-    return 0;
-}
-
 // ql = A^T qb plus the class's second-order terms.
-void SimpleBearing3d::localForce(double ql[12]) {
+void SimpleBearing3d::localForce(double *ql) {
     const double a = shearDistI * length, b = (1.0 - shearDistI) * length;
     for (int k = 0; k < 6; k++) {
         ql[k] = -qb[k];
@@ -310,33 +218,6 @@ const Vector &SimpleBearing3d::getResistingForce() {
     return theVector;
 }
 
-const Vector &SimpleBearing3d::getResistingForceIncInertia() {
-    getResistingForce();
-    if (addsRayleighForces() && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0))
-        theVector += getDampingForces();
-    if (mass != 0.0) {
-        const Vector &a1 = theNodes[0]->getTrialAccel();
-        const Vector &a2 = theNodes[1]->getTrialAccel();
-        const double m = 0.5 * mass;
-        for (int j = 0; j < 3; j++) {
-            theVector(j) += m * a1(j);
-            theVector(j + 6) += m * a2(j);
-        }
-    }
-    return theVector;
-}
-
-// This program has no channel layer: nothing can be sent or received.
-int SimpleBearing3d::sendSelf(int, Channel &) {
-    errorStream << classTypeName() << "::sendSelf() - failed to send data\n";
-    return -1;
-}
-
-int SimpleBearing3d::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << classTypeName() << "::recvSelf() - failed to receive data\n";
-    return -1;
-}
-
 void SimpleBearing3d::printMaterials(TVL_Stream &s) {
     s << "  Material ux: " << theMaterials[0]->getTag() << "\n";
     s << "  Material rx: " << theMaterials[1]->getTag() << "\n";
@@ -344,79 +225,20 @@ void SimpleBearing3d::printMaterials(TVL_Stream &s) {
     s << "  Material rz: " << theMaterials[3]->getTag() << "\n";
 }
 
-void SimpleBearing3d::Print(TVL_Stream &s, int flag) {
-    if (flag != 0)
-        return;
-    s << "Element: " << getTag() << "  type: " << classTypeName() << "  iNode: " << connectedExternalNodes(0)
-      << "  jNode: " << connectedExternalNodes(1) << "\n";
-    printOwn(s);
-    if (theNodes[0] != nullptr)
-        s << "  resisting force: " << getResistingForce() << "\n";
+const char *const *SimpleBearing3d::globalForceLabels() const {
+    static const char *const names[] = {"Px_1", "Py_1", "Pz_1", "Mx_1", "My_1", "Mz_1",
+                                        "Px_2", "Py_2", "Pz_2", "Mx_2", "My_2", "Mz_2"};
+    return names;
 }
 
-Response *SimpleBearing3d::setResponse(const char **argv, int argc, TVL_Stream &output) {
-    Response *theResponse = nullptr;
-    output.tag("ElementOutput");
-    output.attr("eleType", classTypeName());
-    output.attr("eleTag", getTag());
-    output.attr("node1", connectedExternalNodes(0));
-    output.attr("node2", connectedExternalNodes(1));
-    auto is = [&](const char *w) { return std::strcmp(argv[0], w) == 0; };
-    auto labels = [&](std::initializer_list<const char *> names) {
-        for (const char *n : names)
-            output.tag("ResponseType", n);
-    };
-    if (argc > 0) {
-        if (is("force") || is("forces") || is("globalForce") || is("globalForces")) {
-            labels({"Px_1", "Py_1", "Pz_1", "Mx_1", "My_1", "Mz_1", "Px_2", "Py_2", "Pz_2", "Mx_2", "My_2", "Mz_2"});
-            theResponse = new ElementResponse(this, 1, Vector(12));
-        } else if (is("localForce") || is("localForces")) {
-            labels({"N_ 1", "Vy_1", "Vz_1", "T_1", "My_1", "Tz_1", "N_2", "Py_2", "Pz_2", "T_2", "My_2", "Mz_2"});
-            theResponse = new ElementResponse(this, 2, Vector(12));
-        } else if (is("basicForce") || is("basicForces")) {
-            labels({"qb1", "qb2", "qb3", "qb4", "qb5", "qb6"});
-            theResponse = new ElementResponse(this, 3, Vector(6));
-        } else if (is("localDisplacement") || is("localDisplacements")) {
-            labels({"ux_1", "uy_1", "uz_1", "rx_1", "ry_1", "rz_1", "ux_2", "uy_2", "uz_2", "rx_2", "ry_2", "rz_2"});
-            theResponse = new ElementResponse(this, 4, Vector(12));
-        } else if (is("deformation") || is("deformations") || is("basicDeformation") || is("basicDeformations") ||
-                   is("basicDisplacement") || is("basicDisplacements")) {
-            labels({"ub1", "ub2", "ub3", "ub4", "ub5", "ub6"});
-            theResponse = new ElementResponse(this, 5, Vector(6));
-        } else if (is("material") && argc > 2) {
-            const int n = std::atoi(argv[1]);
-            if (n >= 1 && n <= 4)
-                theResponse = theMaterials[n - 1]->setResponse(argv + 2, argc - 2, output);
-        }
-    }
-    output.endTag();
-    return theResponse;
+const char *const *SimpleBearing3d::localForceLabels() const {
+    static const char *const names[] = {"N_ 1", "Vy_1", "Vz_1", "T_1", "My_1", "Tz_1",
+                                        "N_2",  "Py_2", "Pz_2", "T_2", "My_2", "Mz_2"};
+    return names;
 }
 
-int SimpleBearing3d::getResponse(int responseID, Information &eleInfo) {
-    switch (responseID) {
-    case 1:
-        return eleInfo.setVector(getResistingForce());
-    case 2: {
-        double ql[12];
-        localForce(ql);
-        for (int i = 0; i < 12; i++)
-            localVector(i) = ql[i];
-        return eleInfo.setVector(localVector);
-    }
-    case 3:
-        for (int i = 0; i < 6; i++)
-            basicVector(i) = qb[i];
-        return eleInfo.setVector(basicVector);
-    case 4:
-        for (int i = 0; i < 12; i++)
-            localVector(i) = uLocal[i];
-        return eleInfo.setVector(localVector);
-    case 5:
-        for (int i = 0; i < 6; i++)
-            basicVector(i) = ub[i];
-        return eleInfo.setVector(basicVector);
-    default:
-        return -1;
-    }
+const char *const *SimpleBearing3d::localDispLabels() const {
+    static const char *const names[] = {"ux_1", "uy_1", "uz_1", "rx_1", "ry_1", "rz_1",
+                                        "ux_2", "uy_2", "uz_2", "rx_2", "ry_2", "rz_2"};
+    return names;
 }

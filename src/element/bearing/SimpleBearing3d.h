@@ -1,13 +1,7 @@
 #ifndef SimpleBearing3d_h
 #define SimpleBearing3d_h
 
-#include "core/ID.h"
-#include "core/Matrix.h"
-#include "core/Vector.h"
-#include "domain/Element.h"
-
-class UniaxialMaterial;
-class Node;
+#include "element/bearing/SimpleBearingFrame.h"
 
 // The frame of the spatial two-node bearings (6 DOF per node). Local axes: x along the bearing (node
 // I to J unless given), y from the given vector made orthogonal to x, z = x cross y. Basic system of
@@ -18,39 +12,15 @@ class Node;
 // Materials carry u0, u3, u4, u5 (axial, torsion, moment y, moment z); u1, u2 belong to the
 // subclass's shear model, as do the second-order terms. K = T^T (A^T kb A + Kg) T and
 // P = T^T (A^T qb + Pg) - Pload, with the products written out for the zero pattern of A and T.
-class SimpleBearing3d : public Element {
+class SimpleBearing3d : public SimpleBearingFrame {
   public:
     SimpleBearing3d(int tag, int classTag, int Nd1, int Nd2, UniaxialMaterial **theMaterials, const Vector &x,
                     const Vector &y, double shearDistI, double mass);
-    ~SimpleBearing3d() override;
-
-    // The checks of setDomain without changing the element: both nodes exist with 6 DOF and the
-    // orientation is usable. 0, or -1 after the message.
-    int checkSetDomain(Domain *theDomain);
-
-    int getNodeCount() const override { return 2; }
-    const ID &getNodeTags() override { return connectedExternalNodes; }
-    Node **getNodes() override { return theNodes; }
-    int getDofCount() override { return 12; }
-    void setDomain(Domain *theDomain) override;
 
     const Matrix &getTangentStiff() override;
     const Matrix &getInitialStiff() override;
-    const Matrix &getMass() override;
-
-    void clearLoads() override;
-    int addLoad(ElementalLoad *theLoad, double loadFactor) override;
-    int addInertiaLoadToUnbalance(const Vector &accel) override;
 
     const Vector &getResistingForce() override;
-    const Vector &getResistingForceIncInertia() override;
-
-    int sendSelf(int commitTag, Channel &theChannel) override;
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
-    void Print(TVL_Stream &s, int flag = 0) override;
-
-    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
-    int getResponse(int responseID, Information &eleInfo) override;
 
   protected:
     // uLocal, ub and the basic rates from the nodes' trial displacements and velocities.
@@ -60,39 +30,26 @@ class SimpleBearing3d : public Element {
     // The class's P-Delta terms, added in local coordinates.
     virtual void addGeometricTangent(double kl[12][12]) = 0;
     virtual void addGeometricForce(double ql[12]) = 0;
-    // The lines between the frame's first line and its resisting force.
-    virtual void printOwn(TVL_Stream &s) = 0;
-    // Whether the element's Rayleigh damping forces enter the inertia-including force.
-    virtual bool addsRayleighForces() const { return true; }
     // C = T^T A^T cb A T from the basic damping of the materials (cb diagonal).
     void basicDamping(const double cb[6], Matrix &C);
     void printMaterials(TVL_Stream &s);
 
-    ID connectedExternalNodes;
-    Node *theNodes[2];
-    UniaxialMaterial *theMaterials[4];  // axial, torsion, moment y, moment z
-    Vector orientX, orientY;
-    double shearDistI;
-    double mass;
-    double length;
+    bool checkOrientation(Node *nodeI, Node *nodeJ) override;
+    void setUp() override;
+    void localForce(double *ql) override;
+    const char *const *globalForceLabels() const override;
+    const char *const *localForceLabels() const override;
+    const char *const *localDispLabels() const override;
 
+    // theMaterials: axial, torsion, moment y, moment z
     double rot[3][3];  // node block of the global-to-local rotation: rows are the local unit axes
-    double ub[6], ubdot[6], qb[6];
     double kb[6][6];
     double kbInit[6][6];
-    double uLocal[12];
-    Vector elementLoad;
-    Matrix theMatrix;
-    Vector theVector;
 
   private:
     bool orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3], double zl[3], double &len, bool report);
-    void setUp();
-    void localForce(double ql[12]);
     void basicToLocal(const double k[6][6], double kl[12][12]);
     void localToGlobal(const double kl[12][12], Matrix &K);
-
-    Vector basicVector, localVector;
 };
 
 #endif

@@ -1,86 +1,29 @@
 #include "element/contact/BeamContact3D.h"
 
-#include "core/StandardStream.h"
-#include "core/TVL_Stream.h"
-#include "domain/Domain.h"
-#include "domain/Information.h"
 #include "domain/Node.h"
-#include "element/contact/BeamAttachment3D.h"
-#include "element/contact/BeamContact3DOutput.h"
-#include "element/contact/BeamContactOutput.h"
-#include "element/crdtransf/CrdTransf.h"
 #include "material/nd/ContactMaterial3D.h"
 
 BeamContact3D::BeamContact3D(int tag, int iNode, int jNode, int slaveNode, int lambdaNode, double radius,
                              CrdTransf &crdTransf, NDMaterial &material, double tolGap, double tolF, int cSwitch)
-    : Element(tag, 13), nodeTags(4), theNodes{}, transf(nullptr), contactMaterial(nullptr), stiff(18, 18),
-      zeroMatrix(18, 18), metric(2, 2), resid(18), tolGap(tolGap), tolF(tolF), cSwitch(cSwitch), surface(radius),
-      Q0{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, gap(0.0), lambda(0.0), strainWork(4), response3(3), response6(6),
-      response12(12) {
+    : BeamContact3DBase(tag, 13, "BeamContact3D", 4, radius, crdTransf, material, tolGap, cSwitch), tolGap(tolGap),
+      tolF(tolF) {
     nodeTags(0) = iNode;
     nodeTags(1) = jNode;
     nodeTags(2) = slaveNode;
     nodeTags(3) = lambdaNode;
-    NDMaterial *copy = material.getCopy("ContactMaterial3D");
-    contactMaterial = dynamic_cast<ContactMaterial3D *>(copy);
-    if (contactMaterial == nullptr) {
-        delete copy;
-        errorStream << "BeamContact3D::BeamContact3D - material needs to be of type Contact3D for ele: " << tag
-                    << "\n";
-    }
-    transf = crdTransf.getCopy3d();
-    if (transf == nullptr)
-        errorStream << "Error: BeamContact3d::BeamContact3d: could not create copy of coordinate transformation object"
-                    << "\n";
-    if (contactMaterial == nullptr)
-        errorStream << "BeamContact3D::BeamContact3D - failed allocate material model pointer\n";
     flags.start(cSwitch == 0);
     flags.inBounds = true;
 }
 
-BeamContact3D::~BeamContact3D() {
-    delete contactMaterial;
-    delete transf;
-}
-
-int BeamContact3D::checkSetDomain(Domain *theDomain) {
-    Node *nodes[4];
-    double Q[3][3];
-    return BeamAttachment3D::attach(theDomain, nodeTags, 4, *transf, surface.R, tolGap, getTag(), "BeamContact3D",
-                                    nodes, Q);
-}
-
-void BeamContact3D::passMetric() {
-    for (int i = 0; i < 2; i++)
-        for (int j = 0; j < 2; j++)
-            metric(i, j) = surface.M[i][j];
-    contactMaterial->setSurfaceMetric(metric);
-}
-
-// The undeformed beam with the transformation's local axes as end frames, the projection of the
-// slave, and the start flags from cSwitch.
-void BeamContact3D::startGeometry() {
-    surface.start(theNodes[0]->getCoordinates(), theNodes[1]->getCoordinates(), theNodes[2]->getCoordinates(), Q0,
-                  tolGap, getTag(), "BeamContact3D");
-    passMetric();
+void BeamContact3D::startFlags() {
     flags.start(cSwitch == 0);
     flags.inBounds = surface.xi > 0.0 && surface.xi < 1.0;
     flags.inContact = flags.wasInContact && flags.inBounds;
-    gap = lambda = 0.0;
-    slip.Zero();
 }
 
-void BeamContact3D::setDomain(Domain *theDomain) {
-    if (theDomain == nullptr ||
-        BeamAttachment3D::attach(theDomain, nodeTags, 4, *transf, surface.R, tolGap, getTag(), "BeamContact3D",
-                                 theNodes, Q0) != 0) {
-        for (auto &node : theNodes)
-            node = nullptr;
-        return;
-    }
-    startGeometry();
-    DomainComponent::setDomain(theDomain);
-}
+void BeamContact3D::resetFlags() { flags.start(cSwitch == 0); }
+
+void BeamContact3D::commitFlags() { flags.commit(gap < tolGap, surface.xi > 0.0 && surface.xi < 1.0); }
 
 int BeamContact3D::update() {
     if (theNodes[0] == nullptr)
@@ -106,32 +49,6 @@ int BeamContact3D::update() {
     strainWork(3) = lambda;
     contactMaterial->setTrialStrain(strainWork);
     return 0;
-}
-
-int BeamContact3D::commitState() {
-    const int status = surface.refresh(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(),
-                                       theNodes[2]->getTrialDisp(), tolGap, getTag(), "BeamContact3D");
-    if (status == BeamSurface3D::SlaveOnCentreline)
-        errorStream << "WARNING BeamContact3D::commitState() - element " << getTag()
-                    << ": the slave node lies on the centreline, the last normal is kept\n";
-    else if (status == BeamSurface3D::SingularMetric)
-        errorStream << "WARNING BeamContact3D::commitState() - element " << getTag()
-                    << ": singular surface metric, the last one is kept\n";
-    passMetric();
-    flags.commit(gap < tolGap, surface.xi > 0.0 && surface.xi < 1.0);
-    if (Element::commitState() != 0)
-        errorStream << "BeamContact3D::commitState () - failed in base class";
-    return contactMaterial->commitState();
-}
-
-int BeamContact3D::revertToLastCommit() { return contactMaterial->revertToLastCommit(); }
-
-int BeamContact3D::revertToStart() {
-    if (theNodes[0] != nullptr)
-        startGeometry();
-    else
-        flags.start(cSwitch == 0);
-    return contactMaterial->revertToStart();
 }
 
 const Matrix &BeamContact3D::getTangentStiff() {
@@ -167,11 +84,6 @@ const Matrix &BeamContact3D::getDampMatrix() {
     return zeroMatrix;
 }
 
-const Matrix &BeamContact3D::getMass() {
-    zeroMatrix.Zero();
-    return zeroMatrix;
-}
-
 const Vector &BeamContact3D::getResistingForce() {
     resid.Zero();
     if (flags.inContact) {
@@ -184,23 +96,3 @@ const Vector &BeamContact3D::getResistingForce() {
     }
     return resid;
 }
-
-Response *BeamContact3D::setResponse(const char **argv, int argc, TVL_Stream &) {
-    return BeamContact3DOutput::setResponse(this, "BeamContact3D", argv, argc);
-}
-
-int BeamContact3D::getResponse(int responseID, Information &eleInfo) {
-    Vector *work[3] = {&response3, &response6, &response12};
-    return BeamContact3DOutput::getResponse("BeamContact3D", responseID, *contactMaterial, surface, resid, slip,
-                                            work, eleInfo);
-}
-
-int BeamContact3D::setParameter(const char **argv, int argc, Parameter &param) {
-    return BeamContactOutput::setParameter(this, argv, argc, param);
-}
-
-int BeamContact3D::updateParameter(int parameterID, Information &info) {
-    return contactMaterial->updateParameter(parameterID, info);
-}
-
-void BeamContact3D::Print(TVL_Stream &s, int) { BeamContactOutput::print(s, "BeamContact3D", getTag(), nodeTags); }

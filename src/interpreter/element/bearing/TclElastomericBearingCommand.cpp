@@ -151,19 +151,13 @@ int TclModelBuilder_addElastomericBearing(ClientData, Tcl_Interp *interp, int ar
         }
     }
     Tcl_ResetResult(interp);
-    if (space) {
-        auto *theElement = new ElastomericBearing3d(tag, iNode, jNode, values[0], values[1], values[2], theMaterials,
-                                                    x, y, shearDistI, mass);
-        if (theElement->checkSetDomain(theDomain) != 0 || !theDomain->addElement(theElement)) {
-            errorStream << "WARNING could not add element to the domain\n";
-            elementLine();
-            delete theElement;
-            return TCL_ERROR;
-        }
-        return TCL_OK;
-    }
-    auto *theElement = new ElastomericBearing2d(tag, iNode, jNode, values[0], values[1], values[2], theMaterials, x,
-                                                y, shearDistI, mass);
+    SimpleBearingFrame *theElement;
+    if (space)
+        theElement = new ElastomericBearing3d(tag, iNode, jNode, values[0], values[1], values[2], theMaterials, x, y,
+                                              shearDistI, mass);
+    else
+        theElement = new ElastomericBearing2d(tag, iNode, jNode, values[0], values[1], values[2], theMaterials, x, y,
+                                              shearDistI, mass);
     if (theElement->checkSetDomain(theDomain) != 0 || !theDomain->addElement(theElement)) {
         errorStream << "WARNING could not add element to the domain\n";
         elementLine();

@@ -202,28 +202,23 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
         elementLine();
         return TCL_ERROR;
     }
-    Element *theElement;
-    int check;
+    SimpleBearingFrame *theElement;
     if (space) {
-        SliderBearing3d *slider;
         if (pendulum)
-            theElement = slider = new SingleFPSimple3d(tag, iNode, jNode, *theFrnModel, R, h, uy, theMaterials, x, y,
-                                                       shearDistI, addRayleigh, mass, maxIter, tol);
+            theElement = new SingleFPSimple3d(tag, iNode, jNode, *theFrnModel, R, h, uy, theMaterials, x, y, shearDistI,
+                                              addRayleigh, mass, maxIter, tol);
         else
-            theElement = slider = new FlatSliderSimple3d(tag, iNode, jNode, *theFrnModel, uy, theMaterials, x, y,
-                                                         shearDistI, addRayleigh, mass, maxIter, tol);
-        check = slider->checkSetDomain(theDomain);
+            theElement = new FlatSliderSimple3d(tag, iNode, jNode, *theFrnModel, uy, theMaterials, x, y, shearDistI,
+                                                addRayleigh, mass, maxIter, tol);
     } else {
-        SliderBearing2d *slider;
         if (pendulum)
-            theElement = slider = new SingleFPSimple2d(tag, iNode, jNode, *theFrnModel, R, h, uy, theMaterials, x, y,
-                                                       shearDistI, addRayleigh, mass, maxIter, tol);
+            theElement = new SingleFPSimple2d(tag, iNode, jNode, *theFrnModel, R, h, uy, theMaterials, x, y, shearDistI,
+                                              addRayleigh, mass, maxIter, tol);
         else
-            theElement = slider = new FlatSliderSimple2d(tag, iNode, jNode, *theFrnModel, uy, theMaterials, x, y,
-                                                         shearDistI, addRayleigh, mass, maxIter, tol);
-        check = slider->checkSetDomain(theDomain);
+            theElement = new FlatSliderSimple2d(tag, iNode, jNode, *theFrnModel, uy, theMaterials, x, y, shearDistI,
+                                                addRayleigh, mass, maxIter, tol);
     }
-    if (check != 0 || !theDomain->addElement(theElement)) {
+    if (theElement->checkSetDomain(theDomain) != 0 || !theDomain->addElement(theElement)) {
         errorStream << "WARNING could not add element to the domain\n";
         elementLine();
         delete theElement;

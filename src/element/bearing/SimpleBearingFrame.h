@@ -1,0 +1,88 @@
+#ifndef SimpleBearingFrame_h
+#define SimpleBearingFrame_h
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
+
+class UniaxialMaterial;
+class Node;
+
+// What the plane and spatial two-node bearings share: two nodes of ndf DOF each, a basic system of
+// ndf components (node J relative to node I), half the mass lumped on each node's translations, and
+// the recorder words. The dimension-specific frame (orientation, A and T) belongs to the subclass.
+class SimpleBearingFrame : public Element {
+  public:
+    SimpleBearingFrame(int tag, int classTag, int Nd1, int Nd2, int ndf, int numMaterials,
+                       UniaxialMaterial **theMaterials, const Vector &x, const Vector &y, double shearDistI,
+                       double mass);
+    ~SimpleBearingFrame() override;
+
+    // The checks of setDomain without changing the element: both nodes exist with ndf DOF and the
+    // orientation is usable. 0, or -1 after the message.
+    int checkSetDomain(Domain *theDomain);
+
+    int getNodeCount() const override { return 2; }
+    const ID &getNodeTags() override { return connectedExternalNodes; }
+    Node **getNodes() override { return theNodes; }
+    int getDofCount() override { return 2 * ndf; }
+    void setDomain(Domain *theDomain) override;
+
+    const Matrix &getMass() override;
+
+    void clearLoads() override;
+    int addLoad(ElementalLoad *theLoad, double loadFactor) override;
+    int addInertiaLoadToUnbalance(const Vector &accel) override;
+
+    const Vector &getResistingForceIncInertia() override;
+
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+    void Print(TVL_Stream &s, int flag = 0) override;
+
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &eleInfo) override;
+
+  protected:
+    // Whether the orientation from the nodes and vectors is usable (message when not).
+    virtual bool checkOrientation(Node *nodeI, Node *nodeJ) = 0;
+    // Length and rotation once the nodes are set.
+    virtual void setUp() = 0;
+    // ql = A^T qb plus the class's second-order terms, in local coordinates (2 ndf entries).
+    virtual void localForce(double *ql) = 0;
+    // The recorder labels of the global force, local force and local displacement (2 ndf each).
+    virtual const char *const *globalForceLabels() const = 0;
+    virtual const char *const *localForceLabels() const = 0;
+    virtual const char *const *localDispLabels() const = 0;
+    // The lines between the frame's first line and its resisting force.
+    virtual void printOwn(TVL_Stream &s) = 0;
+    // Whether the element's Rayleigh damping forces enter the inertia-including force.
+    virtual bool addsRayleighForces() const { return true; }
+    // Whether local x is the node axis: the nodes are apart (len) and no x vector was given. With
+    // report, says when a given x vector overrides the nodes.
+    bool axisFromNodes(double len, bool report);
+
+    const int ndf;           // DOF per node, also the number of basic components
+    const int numMaterials;  // uniaxial materials of the frame
+    ID connectedExternalNodes;
+    Node *theNodes[2];
+    UniaxialMaterial *theMaterials[4];
+    Vector orientX, orientY;
+    double shearDistI;
+    double mass;
+    double length;
+
+    double ub[6], ubdot[6], qb[6];
+    double uLocal[12];
+    Vector elementLoad;
+    Matrix theMatrix;
+    Vector theVector;
+
+  private:
+    int numTranslations() const { return ndf == 3 ? 2 : 3; }
+
+    Vector basicVector, localVector;
+};
+
+#endif
