@@ -339,6 +339,45 @@ double RandomVariable::standardNormalInversePhi(double p) {
 }
 
 // Piecewise series of H(x) = psi(x + 1) + gamma (Newton derivatives of the moment solvers).
+double RandomVariable::powerExtremeShape(double b, double s, double kFloor, double bisectLow) {
+    double kk = std::log(1.0 / (b - 1.0));
+    double previous = 10.0, step = 1.0;
+    bool failed = false;
+    for (int i = 0; i < 100; i++) {
+        double g1 = gammaFunction(s / kk);
+        double F = s * b * g1 * g1 - 2.0 * kk * gammaFunction(2.0 * s / kk);
+        double dF = 2.0 * gammaFunction(1.0 + 2.0 * s / kk) *
+                    (harmonicNumber(2.0 * s / kk) - harmonicNumber(s / kk));
+        double kNew = kk - F / dF;
+        step = std::fabs(kNew - kk);
+        if (!std::isfinite(step) || !std::isfinite(kNew) || kNew <= kFloor) {
+            failed = true;
+            break;
+        }
+        kk = kNew;
+        if (step > previous || step <= 1.0e-8)
+            break;
+        previous = step;
+    }
+    if (failed || step > 1.0e-8) {
+        double lo = bisectLow, hi = 1000.0;
+        for (int i = 0; i < 200; i++) {
+            double mid = 0.5 * (lo + hi);
+            kk = mid;
+            double gm1 = gammaFunction(1.0 + s / mid), gl1 = gammaFunction(1.0 + s / lo);
+            double gm = gammaFunction(1.0 + 2.0 * s / mid) / (gm1 * gm1) - b;
+            double gl = gammaFunction(1.0 + 2.0 * s / lo) / (gl1 * gl1) - b;
+            if (std::fabs(gm) < 1.0e-12 || 0.5 * (hi - lo) < 1.0e-12)
+                break;
+            if ((gl > 0.0) == (gm > 0.0))
+                lo = mid;
+            else
+                hi = mid;
+        }
+    }
+    return kk;
+}
+
 double RandomVariable::harmonicNumber(double x) {
     const double zeta3 = 1.2020569031595942, zeta5 = 1.03692775514337;
     const double pi2 = pi * pi, pi4 = pi2 * pi2;

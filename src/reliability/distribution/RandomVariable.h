@@ -61,6 +61,12 @@ class RandomVariable : public ReliabilityDomainComponent {
     static const double eulerGamma;
 
   protected:
+    // The shape k of a power-law extreme with Gamma(1 + 2s/k) / Gamma(1 + s/k)^2 = b, b = 1 + CoV^2:
+    // s = +1 the Weibull form, s = -1 the type-2 largest (finite variance needs k > kFloor = 2).
+    // Newton on F(k) = s b Gamma(s/k)^2 - 2k Gamma(2s/k) from k = ln(1/(b - 1)) while its steps
+    // shrink; bisection on [bisectLow, 1000] when Newton diverges or meets a non-number.
+    static double powerExtremeShape(double b, double s, double kFloor, double bisectLow);
+
     // Step of a forward difference in a parameter theta: theta/1000, or stdv/1000 when the
     // parameter is 0 (which would otherwise give 0/0).
     double differenceStep(double theta);

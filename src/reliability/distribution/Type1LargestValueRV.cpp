@@ -4,27 +4,34 @@
 
 #include "core/StandardStream.h"
 
-Type1LargestValueRV::Type1LargestValueRV(int tag, const Vector &p) : RandomVariable(tag, 0), u(0.0), alpha(0.0) {
+Type1LargestValueRV::Type1LargestValueRV(int tag, const Vector &p)
+    : Type1LargestValueRV(tag, p, "Type1LargestValue", "TYPE1LARGESTVALUE") {}
+
+Type1LargestValueRV::Type1LargestValueRV(int tag, double mean, double stdv)
+    : Type1LargestValueRV(tag, mean, stdv, "Type1LargestValue", "TYPE1LARGESTVALUE") {}
+
+Type1LargestValueRV::Type1LargestValueRV(int tag, const Vector &p, const char *name, const char *typeWord)
+    : RandomVariable(tag, 0), u(0.0), alpha(0.0), name(name), typeWord(typeWord) {
     if (p.Size() != 2) {
-        errorStream << "Type1LargestValue RV requires 2 parameters, u and alpha, for RV with tag " << tag
-                    << "\n";
+        errorStream << name << " RV requires 2 parameters, u and alpha, for RV with tag " << tag << "\n";
         return;
     }
     u = p(0);
     alpha = p(1);
 }
 
-Type1LargestValueRV::Type1LargestValueRV(int tag, double mean, double stdv) : RandomVariable(tag, 0), u(0.0), alpha(0.0) {
+Type1LargestValueRV::Type1LargestValueRV(int tag, double mean, double stdv, const char *name, const char *typeWord)
+    : RandomVariable(tag, 0), u(0.0), alpha(0.0), name(name), typeWord(typeWord) {
     setParameters(mean, stdv);
 }
 
 void Type1LargestValueRV::Print(TVL_Stream &s, int) {
-    s << "Type1LargestValue RV #" << getTag() << "\n";
+    s << name << " RV #" << getTag() << "\n";
     s << "\tu = " << u << "\n";
     s << "\talpha = " << alpha << "\n";
 }
 
-const char *Type1LargestValueRV::getType() { return "TYPE1LARGESTVALUE"; }
+const char *Type1LargestValueRV::getType() { return typeWord; }
 double Type1LargestValueRV::getMean() { return u + eulerGamma / alpha; }
 double Type1LargestValueRV::getStdv() { return pi / (alpha * std::sqrt(6.0)); }
 

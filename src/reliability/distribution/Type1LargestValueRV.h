@@ -22,8 +22,14 @@ class Type1LargestValueRV : public RandomVariable {
     int getMeanSensitivity(Vector &out) override;
     int getStdvSensitivity(Vector &out) override;
 
+  protected:
+    // The same law under another name: `name` in the messages and Print, `typeWord` from getType.
+    Type1LargestValueRV(int tag, const Vector &parameters, const char *name, const char *typeWord);
+    Type1LargestValueRV(int tag, double mean, double stdv, const char *name, const char *typeWord);
+
   private:
     double u, alpha;
+    const char *name, *typeWord;
 };
 
 #endif

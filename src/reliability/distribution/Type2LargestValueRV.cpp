@@ -41,47 +41,9 @@ const Vector &Type2LargestValueRV::getParameters() {
     return v;
 }
 
-// Shape from Gamma(1 - 2/k) / Gamma(1 - 1/k)^2 = 1 + CoV^2 (finite variance needs k > 2):
-// Newton on F(k) = -b Gamma(-1/k)^2 - 2k Gamma(-2/k), bisection on [2.05, 1000] when Newton
-// diverges or meets a non-number.
+// Shape from Gamma(1 - 2/k) / Gamma(1 - 1/k)^2 = 1 + CoV^2 (finite variance needs k > 2).
 int Type2LargestValueRV::solveShape(double mean, double stdv) {
-    double b = (stdv / mean) * (stdv / mean) + 1.0;
-    double kk = std::log(1.0 / (b - 1.0));
-    double previous = 10.0, step = 1.0;
-    bool failed = false;
-    for (int i = 0; i < 100; i++) {
-        double g1 = gammaFunction(-1.0 / kk);
-        double F = -b * g1 * g1 - 2.0 * kk * gammaFunction(-2.0 / kk);
-        double dF = 2.0 * gammaFunction(1.0 - 2.0 / kk) *
-                    (harmonicNumber(-2.0 / kk) - harmonicNumber(-1.0 / kk));
-        double kNew = kk - F / dF;
-        step = std::fabs(kNew - kk);
-        if (!std::isfinite(step) || !std::isfinite(kNew) || kNew <= 2.0) {
-            failed = true;
-            break;
-        }
-        kk = kNew;
-        if (step > previous || step <= 1.0e-8)
-            break;
-        previous = step;
-    }
-    if (failed || step > 1.0e-8) {
-        double lo = 2.05, hi = 1000.0;
-        for (int i = 0; i < 200; i++) {
-            double mid = 0.5 * (lo + hi);
-            kk = mid;
-            double gm1 = gammaFunction(1.0 - 1.0 / mid), gl1 = gammaFunction(1.0 - 1.0 / lo);
-            double gm = gammaFunction(1.0 - 2.0 / mid) / (gm1 * gm1) - b;
-            double gl = gammaFunction(1.0 - 2.0 / lo) / (gl1 * gl1) - b;
-            if (std::fabs(gm) < 1.0e-12 || 0.5 * (hi - lo) < 1.0e-12)
-                break;
-            if ((gl > 0.0) == (gm > 0.0))
-                lo = mid;
-            else
-                hi = mid;
-        }
-    }
-    k = kk;
+    k = powerExtremeShape((stdv / mean) * (stdv / mean) + 1.0, -1.0, 2.0, 2.05);
     u = mean / gammaFunction(1.0 - 1.0 / k);
     return 0;
 }

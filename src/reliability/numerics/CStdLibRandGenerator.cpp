@@ -19,14 +19,19 @@ int CStdLibRandGenerator::draw() {
     return static_cast<int>((state >> 16) & 0x7FFFu);
 }
 
-int CStdLibRandGenerator::generateStandardNormals(int n, int newSeed) {
-    static NormalRV standardNormal(1, 0.0, 1.0);
+int CStdLibRandGenerator::startDraws(int n, int newSeed) {
     if (newSeed != 0)
         setSeed(newSeed);
     if (n < 0)
         n = 0;
     if (numbers.Size() != n)
         numbers = n > 0 ? Vector(n) : Vector();
+    return n;
+}
+
+int CStdLibRandGenerator::generateStandardNormals(int n, int newSeed) {
+    static NormalRV standardNormal(1, 0.0, 1.0);
+    n = startDraws(n, newSeed);
     int r = 0;
     for (int i = 0; i < n; i++) {
         r = draw();
@@ -42,12 +47,7 @@ int CStdLibRandGenerator::generateStandardNormals(int n, int newSeed) {
 }
 
 int CStdLibRandGenerator::generateUniforms(int n, double lower, double upper, int newSeed) {
-    if (newSeed != 0)
-        setSeed(newSeed);
-    if (n < 0)
-        n = 0;
-    if (numbers.Size() != n)
-        numbers = n > 0 ? Vector(n) : Vector();
+    n = startDraws(n, newSeed);
     int r = 0;
     for (int i = 0; i < n; i++) {
         r = draw();

@@ -27,6 +27,9 @@ class CStdLibRandGenerator : public RandomNumberGenerator {
     int draw();
 
   private:
+    // Reseeds when `newSeed` is not 0 and sizes the numbers for n >= 0 draws; gives that count.
+    int startDraws(int n, int newSeed);
+
     Vector numbers;
     int seed = 0;
     std::uint32_t state = 1;

@@ -15,3 +15,15 @@ int Filter::checkPeriodAndDamping(double period, double damping) {
     }
     return 0;
 }
+
+double Filter::firstPeakTime(double wn, double zeta) {
+    double wd = wn * std::sqrt(1.0 - zeta * zeta);
+    return std::atan(wd / (zeta * wn)) / wd;
+}
+
+double Filter::firstPeakValue(double wn, double zeta) {
+    double wd = wn * std::sqrt(1.0 - zeta * zeta);
+    double t = firstPeakTime(wn, zeta);
+    return std::exp(-zeta * wn * t) * wd /
+           (std::sqrt((wd * wd + zeta * zeta * wn * wn) / (zeta * zeta * wn * wn)) * zeta * wn);
+}

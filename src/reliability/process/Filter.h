@@ -15,6 +15,12 @@ class Filter : public ReliabilityDomainComponent {
     // 0 for a period T > 0 and a damping ratio 0 <= zeta < 1; otherwise -1 after the
     // message of the offending word (they would give an infinite wn or an imaginary wd).
     static int checkPeriodAndDamping(double period, double damping);
+
+  protected:
+    // The first peak of the damped-oscillator displacement response sin(wd t) exp(-zeta wn t),
+    // wd = wn sqrt(1 - zeta^2): t* = atan(wd / (zeta wn)) / wd, and its value there.
+    static double firstPeakTime(double wn, double zeta);
+    static double firstPeakValue(double wn, double zeta);
 };
 
 #endif

@@ -14,15 +14,7 @@ double KooFilter::getAmplitude(double t) {
     return -(2.0 * zeta * wn * std::cos(wd * t) + (wn / std::sqrt(1.0 - zeta * zeta)) * std::sin(wd * t)) * std::exp(-zeta * wn * t);
 }
 
-// The first peak: t* = atan(wd / (zeta wn)) / wd, h(t*) = sin(wd t*) exp(-zeta wn t*).
-double KooFilter::getTimeOfMaxAmplitude() {
-    double wd = wn * std::sqrt(1.0 - zeta * zeta);
-    return std::atan(wd / (zeta * wn)) / wd;
-}
+// The first peak of the displacement response sin(wd t) exp(-zeta wn t).
+double KooFilter::getTimeOfMaxAmplitude() { return firstPeakTime(wn, zeta); }
 
-double KooFilter::getMaxAmplitude() {
-    double wd = wn * std::sqrt(1.0 - zeta * zeta);
-    double t = getTimeOfMaxAmplitude();
-    return std::exp(-zeta * wn * t) * wd /
-           (std::sqrt((wd * wd + zeta * zeta * wn * wn) / (zeta * zeta * wn * wn)) * zeta * wn);
-}
+double KooFilter::getMaxAmplitude() { return firstPeakValue(wn, zeta); }

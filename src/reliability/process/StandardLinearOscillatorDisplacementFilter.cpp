@@ -14,15 +14,7 @@ double StandardLinearOscillatorDisplacementFilter::getAmplitude(double t) {
     return std::sin(wd * t) * std::exp(-zeta * wn * t);
 }
 
-// The first peak: t* = atan(wd / (zeta wn)) / wd, h(t*) = sin(wd t*) exp(-zeta wn t*).
-double StandardLinearOscillatorDisplacementFilter::getTimeOfMaxAmplitude() {
-    double wd = wn * std::sqrt(1.0 - zeta * zeta);
-    return std::atan(wd / (zeta * wn)) / wd;
-}
+// The first peak of the displacement response sin(wd t) exp(-zeta wn t).
+double StandardLinearOscillatorDisplacementFilter::getTimeOfMaxAmplitude() { return firstPeakTime(wn, zeta); }
 
-double StandardLinearOscillatorDisplacementFilter::getMaxAmplitude() {
-    double wd = wn * std::sqrt(1.0 - zeta * zeta);
-    double t = getTimeOfMaxAmplitude();
-    return std::exp(-zeta * wn * t) * wd /
-           (std::sqrt((wd * wd + zeta * zeta * wn * wn) / (zeta * zeta * wn * wn)) * zeta * wn);
-}
+double StandardLinearOscillatorDisplacementFilter::getMaxAmplitude() { return firstPeakValue(wn, zeta); }

@@ -42,20 +42,7 @@ int AllIndependentTransformation::transform_u_to_x(const Vector &u, Vector &x) {
 int AllIndependentTransformation::getJacobian_z_x(const Vector &zz, Vector &dzdx) {
     if (!domainMatches(zz.Size()) || dzdx.Size() != n)
         return -1;
-    int result = 0;
-    for (int i = 0; i < n; i++) {
-        RandomVariable *rv = theDomain->getRandomVariablePtrFromIndex(i);
-        double g = rv->getDxDuValue(zz(i));
-        if (g == 0.0 || !std::isfinite(g)) {
-            errorStream << "NatafProbabilityTransformation::getJacobian_z_x() -- Error: gradient value \n"
-                        << "of RV with tag " << rv->getTag() << " is zero. \n";
-            dzdx(i) = 0.0;
-            result = -1;
-        } else {
-            dzdx(i) = 1.0 / g;
-        }
-    }
-    return result;
+    return inverseGradients(theDomain, n, zz, dzdx);
 }
 
 int AllIndependentTransformation::getJacobian_x_to_u(Matrix &J) {

@@ -4,6 +4,8 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 
+class ReliabilityDomain;
+
 // Map between the random variables x of the reliability domain (their current values) and
 // independent standard normal variables u, with its Jacobians and the derivative of u with
 // respect to the mean or standard deviation of one variable. Positions in x and u are the
@@ -18,6 +20,11 @@ class ProbabilityTransformation {
     virtual int getJacobian_u_to_x(const Vector &u, Matrix &J) = 0;  // du/dx at u
     virtual Vector meanSensitivityOf_x_to_u(const Vector &x, int rvTag) = 0;
     virtual Vector stdvSensitivityOf_x_to_u(const Vector &x, int rvTag) = 0;
+
+  protected:
+    // dz/dx = 1 / (dx/dz) of each of the n variables of `domain` at its standard normal z(i); a zero or
+    // non-finite dx/dz gives dz/dx = 0, a message naming the variable and the result -1.
+    static int inverseGradients(ReliabilityDomain *domain, int n, const Vector &z, Vector &dzdx);
 };
 
 #endif

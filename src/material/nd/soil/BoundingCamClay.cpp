@@ -450,10 +450,7 @@ int BoundingCamClay::revertToStart() {
 }
 
 NDMaterial *BoundingCamClay::getCopy(const char *type) {
-    SoilFormSupport::Form form = SoilFormSupport::Form::PlaneStrain;
-    if (type == nullptr || std::strcmp(type, "PlanStrain2D") != 0)
-        form = SoilFormSupport::formOf(type, "BoundingCamClay", false);
-    switch (form) {
+    switch (SoilFormSupport::formOfCopy(type, "BoundingCamClay")) {
     case SoilFormSupport::Form::PlaneStrain:
         return new BoundingCamClayPlaneStrain(getTag(), C, bulk, OCR, mu_o, alpha, lambda, h, m, massDensity);
     case SoilFormSupport::Form::ThreeDimensional:
@@ -477,42 +474,21 @@ int BoundingCamClay::getOrder() const {
 }
 
 Response *BoundingCamClay::setResponse(const char **argv, int argc, TVL_Stream &) {
-    if (argc < 1)
-        return nullptr;
-    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
-        return new MaterialResponse(this, 1, getStress());
-    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
-        return new MaterialResponse(this, 2, getStrain());
-    if (std::strcmp(argv[0], "state") == 0)
-        return new MaterialResponse(this, 3, state);
-    if (std::strcmp(argv[0], "center") == 0)
+    if (argc >= 1 && std::strcmp(argv[0], "center") == 0)
         return new MaterialResponse(this, 4, projectionCenter);
-    return nullptr;
+    return SoilFormSupport::formResponse(this, argv, argc, state);
 }
 
 int BoundingCamClay::getResponse(int responseID, Information &info) {
-    switch (responseID) {
-    case 1:
-        info.setVector(getStress());
-        return 0;
-    case 2:
-        info.setVector(getStrain());
-        return 0;
-    case 3:
-        info.setVector(state);
-        return 0;
-    case 4:
+    if (responseID == 4) {
         info.setVector(projectionCenter);
         return 0;
-    default:
-        return -1;
     }
+    return SoilFormSupport::formResponseValue(this, responseID, info, state);
 }
 
 int BoundingCamClay::setParameter(const char **argv, int argc, Parameter &param) {
-    if (argc < 2 || std::atoi(argv[1]) != getTag() || std::strcmp(argv[0], "updateMaterialStage") != 0)
-        return -1;
-    return param.addTarget(1, this);
+    return SoilFormSupport::stageParameter(this, argv, argc, param);
 }
 
 // 1 the stage (integer), 5 the stage (double), for every object of the family; only 0 and 1 exist,
@@ -530,13 +506,7 @@ int BoundingCamClay::updateParameter(int parameterID, Information &info) {
     return 0;
 }
 
-int BoundingCamClay::sendSelf(int, Channel &) {
-    errorStream << "BoundingCamClay::sendSelf - failed to send vector to channel\n";
-    return -1;
-}
-int BoundingCamClay::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "BoundingCamClay::recvSelf - failed to recv vector from channel\n";
-    return -1;
-}
+int BoundingCamClay::sendSelf(int, Channel &) { return SoilFormSupport::refuseSend("BoundingCamClay"); }
+int BoundingCamClay::recvSelf(int, Channel &, FEM_ObjectBroker &) { return SoilFormSupport::refuseRecv("BoundingCamClay"); }
 
 void BoundingCamClay::Print(TVL_Stream &s, int) { s << "BoundingCamClay\n"; }

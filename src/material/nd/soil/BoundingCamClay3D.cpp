@@ -1,6 +1,6 @@
 #include "material/nd/soil/BoundingCamClay3D.h"
 
-#include "core/StandardStream.h"
+#include "material/nd/soil/SoilFormSupport.h"
 
 BoundingCamClay3D::BoundingCamClay3D(int tag, double C, double bulk, double OCR, double mu_o, double alpha, double lambda, double h, double m, double massDensity)
     : BoundingCamClay(tag, 14008, C, bulk, OCR, mu_o, alpha, lambda, h, m, massDensity) {}
@@ -8,12 +8,8 @@ BoundingCamClay3D::BoundingCamClay3D(int tag, double C, double bulk, double OCR,
 BoundingCamClay3D::BoundingCamClay3D() : BoundingCamClay() {}
 
 int BoundingCamClay3D::setTrialStrain(const Vector &v) {
-    if (v.Size() != 6) {
-        errorStream << "BoundingCamClay3D::setTrialStrain - strain of size " << v.Size() << ", want 6\n";
+    if (!SoilFormSupport::takeFullStrain(v, strain, "BoundingCamClay3D"))
         return -1;
-    }
-    for (int i = 0; i < 6; i++)
-        strain(i) = v(i);
     return integrateStress();
 }
 

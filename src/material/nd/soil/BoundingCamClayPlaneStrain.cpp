@@ -1,22 +1,8 @@
 #include "material/nd/soil/BoundingCamClayPlaneStrain.h"
 
-#include "core/StandardStream.h"
 #include "material/nd/soil/SoilFormSupport.h"
 
-namespace {
-Vector &planeStrainResult() {
-    static Vector v(3);
-    return v;
-}
-Vector &planeStressResult() {
-    static Vector v(3);
-    return v;
-}
-Matrix &planeTangentResult() {
-    static Matrix m(3, 3);
-    return m;
-}
-}  // namespace
+using Results = SoilFormSupport::PlaneResults<BoundingCamClayPlaneStrain>;
 
 BoundingCamClayPlaneStrain::BoundingCamClayPlaneStrain(int tag, double C, double bulk, double OCR, double mu_o, double alpha, double lambda, double h, double m, double massDensity)
     : BoundingCamClay(tag, 14008, C, bulk, OCR, mu_o, alpha, lambda, h, m, massDensity) {}
@@ -24,25 +10,13 @@ BoundingCamClayPlaneStrain::BoundingCamClayPlaneStrain(int tag, double C, double
 BoundingCamClayPlaneStrain::BoundingCamClayPlaneStrain() : BoundingCamClay() {}
 
 int BoundingCamClayPlaneStrain::setTrialStrain(const Vector &v) {
-    if (v.Size() != 3) {
-        errorStream << "BoundingCamClayPlaneStrain::setTrialStrain - strain of size " << v.Size() << ", want 3\n";
+    if (!SoilFormSupport::takePlaneStrain(v, strain, "BoundingCamClayPlaneStrain"))
         return -1;
-    }
-    SoilFormSupport::spreadPlaneStrain(v, strain);
     return integrateStress();
 }
 
-const Matrix &BoundingCamClayPlaneStrain::getTangent() {
-    SoilFormSupport::planeMatrix(tangent, planeTangentResult());
-    return planeTangentResult();
-}
-const Vector &BoundingCamClayPlaneStrain::getStress() {
-    SoilFormSupport::planeVector(stress, planeStressResult());
-    return planeStressResult();
-}
-const Vector &BoundingCamClayPlaneStrain::getStrain() {
-    SoilFormSupport::planeVector(strain, planeStrainResult());
-    return planeStrainResult();
-}
+const Matrix &BoundingCamClayPlaneStrain::getTangent() { return Results::tangent(tangent); }
+const Vector &BoundingCamClayPlaneStrain::getStress() { return Results::stress(stress); }
+const Vector &BoundingCamClayPlaneStrain::getStrain() { return Results::strain(strain); }
 
 NDMaterial *BoundingCamClayPlaneStrain::getCopy() { return new BoundingCamClayPlaneStrain(*this); }

@@ -359,33 +359,13 @@ Response *DruckerPrager::setResponse(const char **argv, int argc, TVL_Stream &ou
     output.tag("NdMaterialOutput");
     output.attr("matType", "UnknownMovableObject");
     output.attr("matTag", getTag());
-    Response *r = nullptr;
-    if (argc > 0) {
-        if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
-            r = new MaterialResponse(this, 1, getStress());
-        else if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
-            r = new MaterialResponse(this, 2, getStrain());
-        else if (std::strcmp(argv[0], "state") == 0)
-            r = new MaterialResponse(this, 3, state);
-    }
+    Response *r = SoilFormSupport::formResponse(this, argv, argc, state);
     output.endTag();
     return r;
 }
 
 int DruckerPrager::getResponse(int responseID, Information &info) {
-    switch (responseID) {
-    case 1:
-        info.setVector(getStress());
-        return 0;
-    case 2:
-        info.setVector(getStrain());
-        return 0;
-    case 3:
-        info.setVector(state);
-        return 0;
-    default:
-        return -1;
-    }
+    return SoilFormSupport::formResponseValue(this, responseID, info, state);
 }
 
 int DruckerPrager::setParameter(const char **argv, int argc, Parameter &param) {
@@ -424,13 +404,7 @@ int DruckerPrager::updateParameter(int parameterID, Information &info) {
     return 0;
 }
 
-int DruckerPrager::sendSelf(int, Channel &) {
-    errorStream << "DruckerPrager::sendSelf - failed to send vector to channel\n";
-    return -1;
-}
-int DruckerPrager::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "DruckerPrager::recvSelf - failed to recv vector from channel\n";
-    return -1;
-}
+int DruckerPrager::sendSelf(int, Channel &) { return SoilFormSupport::refuseSend("DruckerPrager"); }
+int DruckerPrager::recvSelf(int, Channel &, FEM_ObjectBroker &) { return SoilFormSupport::refuseRecv("DruckerPrager"); }
 
 void DruckerPrager::Print(TVL_Stream &s, int) { s << "DruckerPrager\n"; }

@@ -1,6 +1,7 @@
 #include "material/nd/soil/DruckerPrager3D.h"
 
 #include "core/StandardStream.h"
+#include "material/nd/soil/SoilFormSupport.h"
 
 DruckerPrager3D::DruckerPrager3D(int tag, double K, double G, double sigma_y, double rho, double rho_bar, double Kinf,
                                  double Ko, double delta1, double delta2, double H, double theta, double massDensity,
@@ -15,11 +16,8 @@ int DruckerPrager3D::setTrialStrain(const Vector &v, const Vector &) {
 }
 
 int DruckerPrager3D::setTrialStrain(const Vector &v) {
-    if (v.Size() != 6) {
-        errorStream << "DruckerPrager3D::setTrialStrain - strain of size " << v.Size() << ", want 6\n";
+    if (!SoilFormSupport::takeFullStrain(v, strain, "DruckerPrager3D"))
         return -1;
-    }
-    strain = v;
     return returnMapping();
 }
 

@@ -1,22 +1,8 @@
 #include "material/nd/soil/DruckerPragerPlaneStrain.h"
 
-#include "core/StandardStream.h"
 #include "material/nd/soil/SoilFormSupport.h"
 
-namespace {
-Vector &planeStrainResult() {
-    static Vector v(3);
-    return v;
-}
-Vector &planeStressResult() {
-    static Vector v(3);
-    return v;
-}
-Matrix &planeTangentResult() {
-    static Matrix m(3, 3);
-    return m;
-}
-}  // namespace
+using Results = SoilFormSupport::PlaneResults<DruckerPragerPlaneStrain>;
 
 DruckerPragerPlaneStrain::DruckerPragerPlaneStrain(int tag, double K, double G, double sigma_y, double rho,
                                                    double rho_bar, double Kinf, double Ko, double delta1,
@@ -27,30 +13,15 @@ DruckerPragerPlaneStrain::DruckerPragerPlaneStrain(int tag, double K, double G, 
 DruckerPragerPlaneStrain::DruckerPragerPlaneStrain() : DruckerPrager() {}
 
 int DruckerPragerPlaneStrain::setTrialStrain(const Vector &v) {
-    if (v.Size() != 3) {
-        errorStream << "DruckerPragerPlaneStrain::setTrialStrain - strain of size " << v.Size() << ", want 3\n";
+    if (!SoilFormSupport::takePlaneStrain(v, strain, "DruckerPragerPlaneStrain"))
         return -1;
-    }
-    SoilFormSupport::spreadPlaneStrain(v, strain);
     return returnMapping();
 }
 
-const Matrix &DruckerPragerPlaneStrain::getTangent() {
-    SoilFormSupport::planeMatrix(tangent, planeTangentResult());
-    return planeTangentResult();
-}
+const Matrix &DruckerPragerPlaneStrain::getTangent() { return Results::tangent(tangent); }
 // the elastic block, as the three-dimensional form gives
-const Matrix &DruckerPragerPlaneStrain::getInitialTangent() {
-    SoilFormSupport::planeMatrix(elasticStiffness, planeTangentResult());
-    return planeTangentResult();
-}
-const Vector &DruckerPragerPlaneStrain::getStress() {
-    SoilFormSupport::planeVector(stress, planeStressResult());
-    return planeStressResult();
-}
-const Vector &DruckerPragerPlaneStrain::getStrain() {
-    SoilFormSupport::planeVector(strain, planeStrainResult());
-    return planeStrainResult();
-}
+const Matrix &DruckerPragerPlaneStrain::getInitialTangent() { return Results::tangent(elasticStiffness); }
+const Vector &DruckerPragerPlaneStrain::getStress() { return Results::stress(stress); }
+const Vector &DruckerPragerPlaneStrain::getStrain() { return Results::strain(strain); }
 
 NDMaterial *DruckerPragerPlaneStrain::getCopy() { return new DruckerPragerPlaneStrain(*this); }

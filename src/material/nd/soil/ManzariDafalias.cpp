@@ -657,10 +657,7 @@ int ManzariDafalias::revertToStart() {
 }
 
 NDMaterial *ManzariDafalias::getCopy(const char *type) {
-    SoilFormSupport::Form form = SoilFormSupport::Form::PlaneStrain;
-    if (type == nullptr || std::strcmp(type, "PlanStrain2D") != 0)
-        form = SoilFormSupport::formOf(type, "ManzariDafalias", false);
-    switch (form) {
+    switch (SoilFormSupport::formOfCopy(type, "ManzariDafalias")) {
     case SoilFormSupport::Form::PlaneStrain:
         return new ManzariDafaliasPlaneStrain(getTag(), K0, spare, nu, nK, pa, A0, h0, cm, Me, Mc, kbe, kbc, kde, kdc,
                                               ec0, lambda, pcRef, m0, zMax, cz, e0, rho);
@@ -686,37 +683,15 @@ int ManzariDafalias::getOrder() const {
 }
 
 Response *ManzariDafalias::setResponse(const char **argv, int argc, TVL_Stream &) {
-    if (argc < 1)
-        return nullptr;
-    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
-        return new MaterialResponse(this, 1, getStress());
-    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
-        return new MaterialResponse(this, 2, getStrain());
-    if (std::strcmp(argv[0], "state") == 0)
-        return new MaterialResponse(this, 3, stateResponse);
-    return nullptr;
+    return SoilFormSupport::formResponse(this, argv, argc, stateResponse);
 }
 
 int ManzariDafalias::getResponse(int responseID, Information &info) {
-    switch (responseID) {
-    case 1:
-        info.setVector(getStress());
-        return 0;
-    case 2:
-        info.setVector(getStrain());
-        return 0;
-    case 3:
-        info.setVector(stateResponse);
-        return 0;
-    default:
-        return -1;
-    }
+    return SoilFormSupport::formResponseValue(this, responseID, info, stateResponse);
 }
 
 int ManzariDafalias::setParameter(const char **argv, int argc, Parameter &param) {
-    if (argc < 2 || std::atoi(argv[1]) != getTag() || std::strcmp(argv[0], "updateMaterialStage") != 0)
-        return -1;
-    return param.addTarget(1, this);
+    return SoilFormSupport::stageParameter(this, argv, argc, param);
 }
 
 // The stage is kept (1 an integer, 5 a double) and changes nothing: the model is the same at every
@@ -729,13 +704,7 @@ int ManzariDafalias::updateParameter(int parameterID, Information &info) {
     return 0;
 }
 
-int ManzariDafalias::sendSelf(int, Channel &) {
-    errorStream << "ManzariDafalias::sendSelf - failed to send vector to channel\n";
-    return -1;
-}
-int ManzariDafalias::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "ManzariDafalias::recvSelf - failed to recv vector from channel\n";
-    return -1;
-}
+int ManzariDafalias::sendSelf(int, Channel &) { return SoilFormSupport::refuseSend("ManzariDafalias"); }
+int ManzariDafalias::recvSelf(int, Channel &, FEM_ObjectBroker &) { return SoilFormSupport::refuseRecv("ManzariDafalias"); }
 
 void ManzariDafalias::Print(TVL_Stream &s, int) { s << "ManzariDafalias\n"; }

@@ -1,10 +1,15 @@
 #include "material/nd/soil/SoilFormSupport.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
+#include "material/nd/NDMaterial.h"
+#include "recorder/MaterialResponse.h"
 
 namespace SoilFormSupport {
 
@@ -17,6 +22,12 @@ Form formOf(const char *type, const char *className, bool acceptPlaneStrain2D) {
     }
     errorStream << className << "::getCopy failed to get copy: " << (type != nullptr ? type : "") << "\n";
     return Form::None;
+}
+
+Form formOfCopy(const char *type, const char *className) {
+    if (type != nullptr && std::strcmp(type, "PlanStrain2D") == 0)
+        return Form::PlaneStrain;
+    return formOf(type, className, false);
 }
 
 void spreadPlaneStrain(const Vector &plane, Vector &full) {
@@ -39,8 +50,70 @@ void planeMatrix(const Matrix &full, Matrix &plane) {
             plane(i, j) = full(planeIndex[i], planeIndex[j]);
 }
 
+bool takePlaneStrain(const Vector &plane, Vector &full, const char *className) {
+    if (plane.Size() != 3) {
+        errorStream << className << "::setTrialStrain - strain of size " << plane.Size() << ", want 3\n";
+        return false;
+    }
+    spreadPlaneStrain(plane, full);
+    return true;
+}
+
+bool takeFullStrain(const Vector &strain, Vector &full, const char *className) {
+    if (strain.Size() != 6) {
+        errorStream << className << "::setTrialStrain - strain of size " << strain.Size() << ", want 6\n";
+        return false;
+    }
+    for (int i = 0; i < 6; i++)
+        full(i) = strain(i);
+    return true;
+}
+
 void refuseOnPrototype(const char *className, const char *operation) {
     errorStream << className << "::" << operation << " -- subclass responsibility\n";
+}
+
+Response *formResponse(NDMaterial *material, const char **argv, int argc, const Vector &state) {
+    if (argc < 1)
+        return nullptr;
+    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
+        return new MaterialResponse(material, 1, material->getStress());
+    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
+        return new MaterialResponse(material, 2, material->getStrain());
+    if (std::strcmp(argv[0], "state") == 0)
+        return new MaterialResponse(material, 3, state);
+    return nullptr;
+}
+
+int formResponseValue(NDMaterial *material, int responseID, Information &info, const Vector &state) {
+    switch (responseID) {
+    case 1:
+        info.setVector(material->getStress());
+        return 0;
+    case 2:
+        info.setVector(material->getStrain());
+        return 0;
+    case 3:
+        info.setVector(state);
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+int stageParameter(NDMaterial *material, const char **argv, int argc, Parameter &param) {
+    if (argc < 2 || std::atoi(argv[1]) != material->getTag() || std::strcmp(argv[0], "updateMaterialStage") != 0)
+        return -1;
+    return param.addTarget(1, material);
+}
+
+int refuseSend(const char *className) {
+    errorStream << className << "::sendSelf - failed to send vector to channel\n";
+    return -1;
+}
+int refuseRecv(const char *className) {
+    errorStream << className << "::recvSelf - failed to recv vector from channel\n";
+    return -1;
 }
 
 }  // namespace SoilFormSupport
