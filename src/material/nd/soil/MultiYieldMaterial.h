@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "core/Matrix.h"
+#include "domain/Information.h"
 #include "material/nd/NDMaterial.h"
 #include "material/nd/soil/MultiYieldSurface.h"
 #include "material/nd/soil/T2Vector.h"
@@ -41,6 +43,32 @@ class MultiYieldMaterial : public NDMaterial {
     int layout() const { return tableRow < 0 ? 3 : rowNd(); }
     int ensureEvaluated();
 
+    // How the "backbone" response keeps the confinements it read: as read, cut to whole numbers,
+    // or as read and echoed one a line to the error stream.
+    enum class Confinements { AsRead, Whole, Echoed };
+    // The responses every multi-yield material records: "stress"/"stresses" (id 1, sized as
+    // `stress`), "strain"/"strains" (2), "tangent" (3) and "backbone" p1 p2 ... (4: an (N + 1) x 2n
+    // matrix with p_i in row 0 of column 2(i - 1)); null for another word or a bad confinement.
+    Response *sharedResponse(const char **argv, int argc, const Vector &stress, int numSurfaces,
+                             Confinements kept);
+    // Ids 2 (the committed strain) and 3 (the tangent); -1 for another id.
+    int strainOrTangent(int responseID, Information &info);
+    // Id 4: each pair of backbone columns whose confinement p (row 0) is positive is filled by
+    // fill(matrix, column, p); another confinement is reported and its pair left as it is.
+    template <class Fill> int backboneResult(Information &info, Fill fill) {
+        if (info.theMatrix == nullptr)
+            return 0;
+        Matrix &m = *info.theMatrix;
+        for (int pair = 0; pair < m.noCols() / 2; pair++) {
+            double p = m(0, 2 * pair);
+            if (p <= 0.0)
+                reportConfinement(pair, p);
+            else
+                fill(m, 2 * pair, p);
+        }
+        return 0;
+    }
+
     int tableRow;
     int plasticStarted;
     std::vector<MultiYieldSurface> trialSurfaces, committedSurfaces;  // 1 .. N, element 0 unused
@@ -59,6 +87,7 @@ class MultiYieldMaterial : public NDMaterial {
     virtual int rowNd() const = 0;
     virtual bool rowUsable() const = 0;
     virtual unsigned rowVersion() const = 0;
+    void reportConfinement(int pair, double p) const;
 
     const char *strainPrefix;
 };

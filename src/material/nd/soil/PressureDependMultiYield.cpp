@@ -1102,21 +1102,8 @@ Response *PressureDependMultiYield::setResponse(const char **argv, int argc, TVL
     if (argc < 1 || tableRow < 0)
         return nullptr;
     const Row &r = row();
-    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
-        return new MaterialResponse(this, 1, stressRecord(currentStress, r.nd, 0.0));
-    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
-        return new MaterialResponse(this, 2, getStrain());
-    if (std::strcmp(argv[0], "tangent") == 0)
-        return new MaterialResponse(this, 3, getTangent());
-    if (std::strcmp(argv[0], "backbone") == 0) {
-        Matrix backbone(r.numberOfSurfaces + 1, 2 * (argc - 1));
-        if (argc < 2 || !readConfinements(argv, argc, backbone))
-            return nullptr;
-        for (int k = 1; k < argc; k++)
-            errorStream << backbone(0, 2 * (k - 1)) << "\n";
-        return new MaterialResponse(this, 4, backbone);
-    }
-    return nullptr;
+    return sharedResponse(argv, argc, stressRecord(currentStress, r.nd, 0.0), r.numberOfSurfaces,
+                          Confinements::Echoed);
 }
 
 int PressureDependMultiYield::getResponse(int responseID, Information &info) {
@@ -1133,34 +1120,16 @@ int PressureDependMultiYield::getResponse(int responseID, Information &info) {
             *info.theVector = stressRecord(currentStress, r.nd, ratio);
         return 0;
     }
-    case 2:
-        if (info.theVector != nullptr)
-            *info.theVector = getStrain();
-        return 0;
-    case 3:
-        if (info.theMatrix != nullptr)
-            *info.theMatrix = getTangent();
-        return 0;
     case 4: {
-        if (info.theMatrix == nullptr)
-            return 0;
-        Matrix &m = *info.theMatrix;
         const double a = r.apexPressure, pr = -r.refPress;
-        for (int pair = 0; pair < m.noCols() / 2; pair++) {
-            double p = m(0, 2 * pair);
-            if (p <= 0.0) {
-                errorStream << pair << "\nNDMaterial " << getTag() << ": invalid confinement for backbone recorder, "
-                            << p << "\n";
-                continue;
-            }
+        return backboneResult(info, [&](Matrix &m, int column, double p) {
             double q = p + a;
             double fp = std::pow(q / (pr + a), r.pressDependCoe);
-            fillBackbonePair(m, 2 * pair, committedSurfaces, N, fp * r.refShearModulus, q, fp);
-        }
-        return 0;
+            fillBackbonePair(m, column, committedSurfaces, N, fp * r.refShearModulus, q, fp);
+        });
     }
     default:
-        return -1;
+        return strainOrTangent(responseID, info);
     }
 }
 

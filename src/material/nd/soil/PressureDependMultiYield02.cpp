@@ -1106,21 +1106,7 @@ Response *PressureDependMultiYield02::setResponse(const char **argv, int argc, T
     if (argc < 1)
         return nullptr;
     const Row &r = row();
-    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
-        return new MaterialResponse(this, 1, stressRecord(currentStress, r.nd, 0.0));
-    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
-        return new MaterialResponse(this, 2, getStrain());
-    if (std::strcmp(argv[0], "tangent") == 0)
-        return new MaterialResponse(this, 3, getTangent());
-    if (std::strcmp(argv[0], "backbone") == 0) {
-        Matrix backbone(r.numberOfSurfaces + 1, 2 * (argc - 1));
-        if (argc < 2 || !readConfinements(argv, argc, backbone))
-            return nullptr;
-        for (int j = 0; j < argc - 1; j++)
-            backbone(0, 2 * j) = std::trunc(backbone(0, 2 * j));  // whole pressures, as integers are read
-        return new MaterialResponse(this, 4, backbone);
-    }
-    return nullptr;
+    return sharedResponse(argv, argc, stressRecord(currentStress, r.nd, 0.0), r.numberOfSurfaces, Confinements::Whole);
 }
 
 int PressureDependMultiYield02::getResponse(int responseID, Information &info) {
@@ -1135,33 +1121,15 @@ int PressureDependMultiYield02::getResponse(int responseID, Information &info) {
             *info.theVector = stressRecord(currentStress, r.nd, ratio);
         return 0;
     }
-    case 2:
-        if (info.theVector != nullptr)
-            *info.theVector = getStrain();
-        return 0;
-    case 3:
-        if (info.theMatrix != nullptr)
-            *info.theMatrix = getTangent();
-        return 0;
     case 4: {
-        if (info.theMatrix == nullptr)
-            return 0;
-        Matrix &bb = *info.theMatrix;
         const double pres = r.residualPress, pref = -r.refPress;
-        for (int j = 0; j < bb.noCols() / 2; j++) {
-            double p = bb(0, 2 * j);
-            if (p <= 0.0) {
-                errorStream << j << "\nNDMaterial " << getTag() << ": invalid confinement for backbone recorder, "
-                            << p << "\n";
-                continue;
-            }
+        return backboneResult(info, [&](Matrix &bb, int column, double p) {
             p += pres;
             double f = std::pow(p / (pref + pres), r.pressDependCoe);
-            fillBackbonePair(bb, 2 * j, committedSurfaces, N, f * r.refShearModul, p, f);
-        }
-        return 0;
+            fillBackbonePair(bb, column, committedSurfaces, N, f * r.refShearModul, p, f);
+        });
     }
     default:
-        return -1;
+        return strainOrTangent(responseID, info);
     }
 }

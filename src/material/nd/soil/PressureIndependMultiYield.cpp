@@ -706,19 +706,8 @@ Response *PressureIndependMultiYield::setResponse(const char **argv, int argc, T
     if (argc < 1 || tableRow < 0)
         return nullptr;
     const Row &r = row();
-    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
-        return new MaterialResponse(this, 1, stressRecord(currentStress, r.nd, 0.0));
-    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
-        return new MaterialResponse(this, 2, getStrain());
-    if (std::strcmp(argv[0], "tangent") == 0)
-        return new MaterialResponse(this, 3, getTangent());
-    if (std::strcmp(argv[0], "backbone") == 0) {
-        Matrix backbone(r.numberOfSurfaces + 1, 2 * (argc - 1));
-        if (argc < 2 || !readConfinements(argv, argc, backbone))
-            return nullptr;
-        return new MaterialResponse(this, 4, backbone);
-    }
-    return nullptr;
+    return sharedResponse(argv, argc, stressRecord(currentStress, r.nd, 0.0), r.numberOfSurfaces,
+                          Confinements::AsRead);
 }
 
 int PressureIndependMultiYield::getResponse(int responseID, Information &info) {
@@ -734,38 +723,20 @@ int PressureIndependMultiYield::getResponse(int responseID, Information &info) {
             *info.theVector = stressRecord(currentStress, r.nd, ratio);
         return 0;
     }
-    case 2:
-        if (info.theVector != nullptr)
-            *info.theVector = getStrain();
-        return 0;
-    case 3:
-        if (info.theMatrix != nullptr)
-            *info.theMatrix = getTangent();
-        return 0;
     case 4: {
-        if (info.theMatrix == nullptr)
-            return 0;
-        Matrix &m = *info.theMatrix;
         const double pr = -r.refPress, a = r.apexPressure;
-        for (int pair = 0; pair < m.noCols() / 2; pair++) {
-            double p = m(0, 2 * pair);
-            if (p <= 0.0) {
-                errorStream << pair << "\nNDMaterial " << getTag() << ": invalid confinement for backbone recorder, "
-                            << p << "\n";
-                continue;
-            }
+        return backboneResult(info, [&](Matrix &m, int column, double p) {
             double f = std::pow((p + a) / (pr + a), r.pressDependCoe);
             // with a friction angle the set-up ratios and moduli are scaled to p; without, the
             // surfaces are stresses and the present modulus holds
             if (r.frictionAngle > 0.0)
-                fillBackbonePair(m, 2 * pair, r.setupSurfaces, r.numberOfSurfaces, f * startShearModulus, p + a, f);
+                fillBackbonePair(m, column, r.setupSurfaces, r.numberOfSurfaces, f * startShearModulus, p + a, f);
             else
-                fillBackbonePair(m, 2 * pair, committedSurfaces, r.numberOfSurfaces, f * refShearModulus, f, f);
-        }
-        return 0;
+                fillBackbonePair(m, column, committedSurfaces, r.numberOfSurfaces, f * refShearModulus, f, f);
+        });
     }
     default:
-        return -1;
+        return strainOrTangent(responseID, info);
     }
 }
 
