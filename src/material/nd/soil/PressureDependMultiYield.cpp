@@ -501,16 +501,7 @@ int PressureDependMultiYield::evaluate() {
 }
 
 double PressureDependMultiYield::yieldFunction(const T2Vector &stress, const MultiYieldSurface &surface) const {
-    double p = stress.volume() - row().apexPressure;
-    const Vector &s = stress.deviator();
-    const Vector &alpha = surface.getCenter();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++) {
-        double a = s(i) - p * alpha(i), b = s(i + 3) - p * alpha(i + 3);
-        sum += a * a + 2.0 * b * b;
-    }
-    double rp = surface.getSize() * p;
-    return 1.5 * sum - rp * rp;
+    return coneYield(stress, surface, row().apexPressure);
 }
 
 bool PressureDependMultiYield::crossesNextSurface() const {
@@ -556,33 +547,13 @@ const T2Vector &PressureDependMultiYield::surfaceNormal(const T2Vector &stress, 
 }
 
 bool PressureDependMultiYield::isLoadReversal(const T2Vector &reference) {
-    const T2Vector &Q = surfaceNormal(reference, activeSurface);
-    const Vector &q = Q.tensorValue();
-    const Vector &tt = trialStress.tensorValue();
-    const Vector &tc = currentStress.tensorValue();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++)
-        sum += (tt(i) - tc(i)) * q(i) + 2.0 * (tt(i + 3) - tc(i + 3)) * q(i + 3);
-    return sum < 0.0;
+    return incrementAlong(trialStress, currentStress, surfaceNormal(reference, activeSurface)) < 0.0;
 }
 
 // Inner surfaces touch the active one j at the committed stress S:
 //   alpha_i = (s + (r_i / r_j)(p' alpha_j - s)) / p'.
 void PressureDependMultiYield::moveInnerSurfaces() {
-    int j = activeSurface;
-    if (j <= 1)
-        return;
-    const Vector &s = currentStress.deviator();
-    double p = currentStress.volume() - row().apexPressure;
-    const Vector &aj = trialSurfaces[j].getCenter();
-    double rj = trialSurfaces[j].getSize();
-    Vector &alpha = work().v1;
-    for (int i = 1; i < j; i++) {
-        double ratio = trialSurfaces[i].getSize() / rj;
-        for (int k = 0; k < 6; k++)
-            alpha(k) = (s(k) + ratio * (p * aj(k) - s(k))) / p;
-        trialSurfaces[i].setCenter(alpha);
-    }
+    alignInnerCones(trialSurfaces, activeSurface, currentStress, row().apexPressure, work().v1);
 }
 
 // Sub-steps: enough that one elastic-plastic sub-step moves the stress by about one surface
@@ -698,37 +669,7 @@ double PressureDependMultiYield::loadingFactor(const T2Vector &T, const T2Vector
 }
 
 void PressureDependMultiYield::backToSurface(T2Vector &stress, const std::vector<MultiYieldSurface> &surfaces, int i) {
-    const int N = row().numberOfSurfaces;
-    const double a = row().apexPressure;
-    Vector &d = work().v1;
-    const MultiYieldSurface &surface = surfaces[i];
-    const Vector &alpha = surface.getCenter();
-    for (int pass = 0; pass < 100; pass++) {
-        double F = yieldFunction(stress, surface);
-        double p = stress.volume() - a;
-        const Vector &s = stress.deviator();
-        if (i < N && F < 0.0) {
-            double c = -surface.getSize() * p, dd = std::sqrt(c * c + F);
-            if (dd <= LOW)
-                return;
-            double factor = (c - dd) / dd;
-            if (factor < 1.0e-13)
-                factor = 1.0e-13;
-            for (int k = 0; k < 6; k++)
-                d(k) = s(k) + factor * (s(k) - p * alpha(k));
-            stress.setData(d, stress.volume());
-            continue;
-        }
-        if (i == N && std::fabs(F) > LOW) {
-            double rp = p * surface.getSize(), dd = std::sqrt(rp * rp + F);
-            if (dd <= LOW)
-                return;
-            for (int k = 0; k < 6; k++)
-                d(k) = s(k) * (-rp) / dd;
-            stress.setData(d, stress.volume());
-        }
-        return;
-    }
+    pullBackToCone(stress, surfaces[i], i == row().numberOfSurfaces, row().apexPressure, work().v1);
 }
 
 // Translates the active surface j so that it touches surface j+1 where the line from the stress in

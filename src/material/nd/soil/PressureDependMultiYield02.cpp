@@ -536,16 +536,7 @@ int PressureDependMultiYield02::evaluate() {
 
 // f = 1.5 (s - p' a) && (s - p' a) - (p' M)^2.
 double PressureDependMultiYield02::yieldValue(const T2Vector &stress, const MultiYieldSurface &surface) const {
-    double p = stress.volume() - row().residualPress;
-    const Vector &s = stress.deviator();
-    const Vector &a = surface.getCenter();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++) {
-        double x = s(i) - p * a(i), y = s(i + 3) - p * a(i + 3);
-        sum += x * x + 2.0 * y * y;
-    }
-    double rp = surface.getSize() * p;
-    return 1.5 * sum - rp * rp;
+    return coneYield(stress, surface, row().residualPress);
 }
 
 bool PressureDependMultiYield02::reachesNextSurface() const {
@@ -574,32 +565,13 @@ const T2Vector &PressureDependMultiYield02::surfaceNormal(const T2Vector &stress
 bool PressureDependMultiYield02::unloadsFrom(const T2Vector &test) {
     if (activeSurface == 0)
         return false;
-    const Vector &n = surfaceNormal(test, activeSurface).tensorValue();
-    const Vector &t = trialStress.tensorValue();
-    const Vector &c = currentStress.tensorValue();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++)
-        sum += (t(i) - c(i)) * n(i) + 2.0 * (t(i + 3) - c(i + 3)) * n(i + 3);
-    return sum < 0.0;
+    return incrementAlong(trialStress, currentStress, surfaceNormal(test, activeSurface)) < 0.0;
 }
 
 // Inner surfaces touch the active one m at the committed stress:
 //   a_i = (s + (M_i / M_m)(p' a_m - s)) / p'.
 void PressureDependMultiYield02::alignInnerSurfaces() {
-    int m = activeSurface;
-    if (m <= 1)
-        return;
-    const Vector &s = currentStress.deviator();
-    double p = currentStress.volume() - row().residualPress;
-    const Vector &am = trialSurfaces[m].getCenter();
-    double Mm = trialSurfaces[m].getSize();
-    Vector &a = work().v1;
-    for (int i = 1; i < m; i++) {
-        double ratio = trialSurfaces[i].getSize() / Mm;
-        for (int k = 0; k < 6; k++)
-            a(k) = (s(k) + ratio * (p * am(k) - s(k))) / p;
-        trialSurfaces[i].setCenter(a);
-    }
+    alignInnerCones(trialSurfaces, activeSurface, currentStress, row().residualPress, work().v1);
 }
 
 // Substeps: about one surface spacing of stress per substep (at most N), at least one per 1e-5 of
@@ -714,35 +686,7 @@ int PressureDependMultiYield02::correctStress() {
 // Inner surface: the deviator is pushed out along s - p' a until f >= 0; outer surface: scaled
 // onto it. The volume is kept.
 void PressureDependMultiYield02::pullBack(T2Vector &stress, const std::vector<MultiYieldSurface> &surfaces, int k) {
-    const int N = row().numberOfSurfaces;
-    const double pres = row().residualPress;
-    const MultiYieldSurface &surface = surfaces[k];
-    const Vector &a = surface.getCenter();
-    Vector &d = work().v1;
-    for (int pass = 0; pass < 100; pass++) {
-        double f = yieldValue(stress, surface);
-        double p = stress.volume() - pres;
-        const Vector &s = stress.deviator();
-        if (k < N && f < 0.0) {
-            double c = -p * surface.getSize(), rr = std::sqrt(c * c + f);
-            if (!(rr > LOW))
-                return;
-            double factor = std::fmax((c - rr) / rr, 1.0e-13);
-            for (int i = 0; i < 6; i++)
-                d(i) = s(i) + factor * (s(i) - p * a(i));
-            stress.setData(d, stress.volume());
-            continue;
-        }
-        if (k == N && std::fabs(f) > LOW) {
-            double rp = p * surface.getSize(), rr = std::sqrt(rp * rp + f);
-            if (!(rr > LOW))
-                return;
-            for (int i = 0; i < 6; i++)
-                d(i) = s(i) * (-rp) / rr;
-            stress.setData(d, stress.volume());
-        }
-        return;
-    }
+    pullBackToCone(stress, surfaces[k], k == row().numberOfSurfaces, row().residualPress, work().v1);
 }
 
 // Moves the active surface m towards the next one n along the Mroz direction so that the two
