@@ -132,3 +132,29 @@ int MultiYieldMaterial::strainOrTangent(int responseID, Information &info) {
 void MultiYieldMaterial::reportConfinement(int pair, double p) const {
     errorStream << pair << "\nNDMaterial " << getTag() << ": invalid confinement for backbone recorder, " << p << "\n";
 }
+
+void MultiYieldMaterial::commitStressAndStrain() {
+    currentStress = trialStress;
+    add(currentStrain, strainIncrement, currentStrain);
+    strainIncrement.reset();
+}
+
+void MultiYieldMaterial::commitSurfaces() {
+    committedActiveSurface = activeSurface;
+    const int last = static_cast<int>(committedSurfaces.size()) - 1;
+    for (int k = 1; k <= trialTouched && k <= last; k++)
+        committedSurfaces[k] = trialSurfaces[k];
+    trialTouched = 0;
+}
+
+void MultiYieldMaterial::resetToSetup(const std::vector<MultiYieldSurface> &setup) {
+    plasticStarted = 0;
+    activeSurface = committedActiveSurface = 0;
+    trialSurfaces = committedSurfaces = setup;
+    trialTouched = 0;
+    currentStress.reset();
+    trialStress.reset();
+    currentStrain.reset();
+    strainIncrement.reset();
+    evaluated = false;
+}

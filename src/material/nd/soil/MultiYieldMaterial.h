@@ -43,6 +43,13 @@ class MultiYieldMaterial : public NDMaterial {
     int layout() const { return tableRow < 0 ? 3 : rowNd(); }
     int ensureEvaluated();
 
+    // The trial stress and the strain increment become the committed state (the increment is cleared).
+    void commitStressAndStrain();
+    // The active surface and the trial surfaces touched since the last commit become the committed ones.
+    void commitSurfaces();
+    // The built state: no plasticity, the given set-up surfaces (trial and committed), zero stress and strain.
+    void resetToSetup(const std::vector<MultiYieldSurface> &setup);
+
     // How the "backbone" response keeps the confinements it read: as read, cut to whole numbers,
     // or as read and echoed one a line to the error stream.
     enum class Confinements { AsRead, Whole, Echoed };

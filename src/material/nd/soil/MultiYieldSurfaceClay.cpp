@@ -720,13 +720,8 @@ int MultiYieldSurfaceClay::commitState() {
     int result = ensureEvaluated();
     if (result != 0)
         return result;
-    currentStress = trialStress;
-    add(currentStrain, strainIncrement, currentStrain);
-    strainIncrement.reset();
-    committedActiveSurface = activeSurface;
-    for (int k = 1; k <= trialTouched && k <= numSurfaces(); k++)
-        committedSurfaces[k] = trialSurfaces[k];
-    trialTouched = 0;
+    commitStressAndStrain();
+    commitSurfaces();
     evaluated = false;
     return 0;
 }

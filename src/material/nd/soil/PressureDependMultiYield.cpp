@@ -986,14 +986,9 @@ int PressureDependMultiYield::commitState() {
     int result = ensureEvaluated();
     if (result != 0)
         return result;
-    currentStress = trialStress;
-    add(currentStrain, strainIncrement, currentStrain);
-    strainIncrement.reset();
+    commitStressAndStrain();
     if (row().loadStage == 1) {
-        committedActiveSurface = activeSurface;
-        for (int i = 1; i <= trialTouched; i++)
-            committedSurfaces[i] = trialSurfaces[i];
-        trialTouched = 0;
+        commitSurfaces();
         committed = trial;
         if (currentStress.volume() < minMeanStress)
             minMeanStress = currentStress.volume();
@@ -1006,20 +1001,12 @@ int PressureDependMultiYield::commitState() {
 int PressureDependMultiYield::revertToStart() {
     if (theInitialStateAnalysisFlag || tableRow < 0)
         return 0;
-    plasticStarted = 0;
-    activeSurface = committedActiveSurface = 0;
-    trialSurfaces = committedSurfaces = row().setupSurfaces;
-    trialTouched = 0;
+    resetToSetup(row().setupSurfaces);
     pressureFactor = 1.0;
     lockedConfinement = 0.0;
     confinementLocked = false;
-    currentStress.reset();
-    trialStress.reset();
-    currentStrain.reset();
-    strainIncrement.reset();
     trial = committed = DilationState();
     minMeanStress = 0.0;
-    evaluated = false;
     return 0;
 }
 

@@ -947,14 +947,9 @@ int PressureDependMultiYield02::commitState() {
     int result = ensureEvaluated();
     if (result != 0)
         return result;
-    currentStress = trialStress;
-    add(currentStrain, strainIncrement, currentStrain);
-    strainIncrement.reset();
+    commitStressAndStrain();
     if (row().loadStage == 1) {
-        committedActiveSurface = activeSurface;
-        for (int i = 1; i <= trialTouched; i++)
-            committedSurfaces[i] = trialSurfaces[i];
-        trialTouched = 0;
+        commitSurfaces();
         committed = trial;
         extremePressure = std::fmin(extremePressure, currentStress.volume());
     }
@@ -966,23 +961,14 @@ int PressureDependMultiYield02::commitState() {
 int PressureDependMultiYield02::revertToStart() {
     if (theInitialStateAnalysisFlag)
         return 0;
-    plasticStarted = 0;
-    activeSurface = committedActiveSurface = 0;
-    committedSurfaces = row().setupSurfaces;
-    trialSurfaces = committedSurfaces;
-    trialTouched = 0;
+    resetToSetup(row().setupSurfaces);
     currentPressureFactor = 0.0;
     frozenPressure = row().refPress;
     pressureFrozen = false;
     damageIndex = 0.0;
     extremePressure = 0.0;
-    currentStress.reset();
-    trialStress.reset();
     stepStartStress.reset();
-    currentStrain.reset();
-    strainIncrement.reset();
     trial = committed = PPZState();
-    evaluated = false;
     return 0;
 }
 

@@ -654,15 +654,9 @@ int PressureIndependMultiYield::commitState() {
     int result = ensureEvaluated();
     if (result != 0)
         return result;
-    currentStress = trialStress;
-    add(currentStrain, strainIncrement, currentStrain);
-    strainIncrement.reset();
-    if (row().loadStage == 1) {
-        committedActiveSurface = activeSurface;
-        for (int i = 1; i <= trialTouched; i++)
-            committedSurfaces[i] = trialSurfaces[i];
-        trialTouched = 0;
-    }
+    commitStressAndStrain();
+    if (row().loadStage == 1)
+        commitSurfaces();
     evaluated = false;
     return 0;
 }
@@ -673,15 +667,7 @@ int PressureIndependMultiYield::revertToStart() {
         return 0;
     refShearModulus = startShearModulus;
     refBulkModulus = startBulkModulus;
-    plasticStarted = 0;
-    activeSurface = committedActiveSurface = 0;
-    trialSurfaces = committedSurfaces = row().setupSurfaces;
-    trialTouched = 0;
-    currentStress.reset();
-    trialStress.reset();
-    currentStrain.reset();
-    strainIncrement.reset();
-    evaluated = false;
+    resetToSetup(row().setupSurfaces);
     return 0;
 }
 
