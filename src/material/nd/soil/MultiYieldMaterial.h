@@ -50,6 +50,35 @@ class MultiYieldMaterial : public NDMaterial {
     // The built state: no plasticity, the given set-up surfaces (trial and committed), zero stress and strain.
     void resetToSetup(const std::vector<MultiYieldSurface> &setup);
 
+    // Parameter updates of a material that keeps its stage and reference moduli in its table row
+    // (so they act on every copy): id 1 the stage (0, 1 or 2; others refused), 10 and 11 the shear
+    // and bulk moduli (refused when not positive), 20 a plane-strain row turned to six-entry output.
+    template <class Row>
+    static int updateRowParameter(Row &r, double Row::*shear, double Row::*bulk, int id, Information &info) {
+        switch (id) {
+        case 1:
+            if (info.theInt < 0 || info.theInt > 2)
+                return -1;
+            r.loadStage = info.theInt;
+            break;
+        case 10:
+        case 11:
+            if (!(info.theDouble > 0.0))
+                return -1;
+            r.*(id == 10 ? shear : bulk) = info.theDouble;
+            break;
+        case 20:
+            if (r.nd != 2)
+                return 0;
+            r.nd = 0;
+            break;
+        default:
+            return 0;
+        }
+        r.version++;
+        return 0;
+    }
+
     // How the "backbone" response keeps the confinements it read: as read, cut to whole numbers,
     // or as read and echoed one a line to the error stream.
     enum class Confinements { AsRead, Whole, Echoed };

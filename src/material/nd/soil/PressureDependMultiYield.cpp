@@ -1068,27 +1068,5 @@ int PressureDependMultiYield::getResponse(int responseID, Information &info) {
 int PressureDependMultiYield::updateParameter(int id, Information &info) {
     if (tableRow < 0)
         return -1;
-    Row &r = row();
-    switch (id) {
-    case 1:
-        if (info.theInt < 0 || info.theInt > 2)
-            return -1;
-        r.loadStage = info.theInt;
-        break;
-    case 10:
-    case 11:
-        if (!(info.theDouble > 0.0))
-            return -1;
-        (id == 10 ? r.refShearModulus : r.refBulkModulus) = info.theDouble;
-        break;
-    case 20:
-        if (r.nd != 2)
-            return 0;
-        r.nd = 0;
-        break;
-    default:
-        return 0;
-    }
-    r.version++;
-    return 0;
+    return updateRowParameter(row(), &Row::refShearModulus, &Row::refBulkModulus, id, info);
 }

@@ -1005,29 +1005,7 @@ int PressureDependMultiYield02::setParameter(const char **argv, int argc, Parame
 // Every id acts on the row, so on every copy: the stage (0, 1 or 2; others refused), the reference
 // moduli (refused when not positive), and id 20 that turns a plane-strain row to six-entry output.
 int PressureDependMultiYield02::updateParameter(int id, Information &info) {
-    Row &r = row();
-    switch (id) {
-    case 1:
-        if (info.theInt < 0 || info.theInt > 2)
-            return -1;
-        r.loadStage = info.theInt;
-        break;
-    case 10:
-    case 11:
-        if (!(info.theDouble > 0.0))
-            return -1;
-        (id == 10 ? r.refShearModul : r.refBulkModul) = info.theDouble;
-        break;
-    case 20:
-        if (r.nd != 2)
-            return 0;
-        r.nd = 0;
-        break;
-    default:
-        return 0;
-    }
-    r.version++;
-    return 0;
+    return updateRowParameter(row(), &Row::refShearModul, &Row::refBulkModul, id, info);
 }
 
 // ---------------------------------------------------------------- responses
