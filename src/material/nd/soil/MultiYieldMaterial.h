@@ -79,6 +79,18 @@ class MultiYieldMaterial : public NDMaterial {
         return 0;
     }
 
+    // A row whose input was refused (reached only by direct use: the parser refuses such input
+    // before it builds anything) is kept but marked unusable, with at least one blank surface in
+    // `surfaces` and a valid layout, so the object answers without indexing past its surfaces.
+    template <class Row> static void markUnusable(Row &r, std::vector<MultiYieldSurface> &surfaces) {
+        r.usable = false;
+        if (r.numberOfSurfaces < 1)
+            r.numberOfSurfaces = 1;
+        surfaces.assign(r.numberOfSurfaces + 1, MultiYieldSurface());
+        if (r.nd != 2 && r.nd != 3)
+            r.nd = 3;
+    }
+
     // How the "backbone" response keeps the confinements it read: as read, cut to whole numbers,
     // or as read and echoed one a line to the error stream.
     enum class Confinements { AsRead, Whole, Echoed };

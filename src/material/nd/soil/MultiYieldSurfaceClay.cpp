@@ -244,15 +244,8 @@ MultiYieldSurfaceClay::MultiYieldSurfaceClay(int tag, int nd, double rho, double
     if (ok && curve != nullptr)
         r.curve.assign(curve, curve + 2 * r.numberOfSurfaces);
     ok = ok && buildSurfaces(r, Gref, curve, surfaces, true, true) == 0;
-    if (!ok) {
-        // reached only by direct use: the parser refuses such input before it builds anything
-        r.usable = false;
-        if (r.numberOfSurfaces < 1)
-            r.numberOfSurfaces = 1;
-        surfaces.assign(r.numberOfSurfaces + 1, MultiYieldSurface());
-        if (r.nd != 2 && r.nd != 3)
-            r.nd = 3;
-    }
+    if (!ok)
+        markUnusable(r, surfaces);
     r.loadStage = 1;
     table().push_back(r);
     tableRow = static_cast<int>(table().size()) - 1;

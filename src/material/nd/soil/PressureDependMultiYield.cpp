@@ -264,15 +264,8 @@ PressureDependMultiYield::PressureDependMultiYield(int tag, int nd, double rho, 
     r.Hv = hv;
     r.Pv = pv;
     bool ok = normalise(r, true) == 0 && setUpSurfaces(r, curve, true) == 0;
-    if (!ok) {
-        // reached only by direct use: the parser refuses such input before it builds anything
-        r.usable = false;
-        if (r.numberOfSurfaces < 1)
-            r.numberOfSurfaces = 1;
-        r.setupSurfaces.assign(r.numberOfSurfaces + 1, MultiYieldSurface());
-        if (r.nd != 2 && r.nd != 3)
-            r.nd = 3;
-    }
+    if (!ok)
+        markUnusable(r, r.setupSurfaces);
     r.refPress = -r.refPress;
     table().push_back(r);
     tableRow = static_cast<int>(table().size()) - 1;

@@ -239,15 +239,8 @@ PressureIndependMultiYield::PressureIndependMultiYield(int tag, int nd, double r
     }
     if (ok)
         ok = setUpSurfaces(r, tag, G, curve, true) == 0;
-    if (!ok) {
-        // reached only by direct use: the parser refuses such input before it builds anything
-        r.usable = false;
-        if (r.numberOfSurfaces < 1)
-            r.numberOfSurfaces = 1;
-        r.setupSurfaces.assign(r.numberOfSurfaces + 1, MultiYieldSurface());
-        if (r.nd != 2 && r.nd != 3)
-            r.nd = 3;
-    }
+    if (!ok)
+        markUnusable(r, r.setupSurfaces);
     r.refPress = -r.refPress;
     table().push_back(r);
     tableRow = static_cast<int>(table().size()) - 1;
