@@ -153,6 +153,18 @@ void fillBackbonePair(Matrix &backbone, int column, const std::vector<MultiYield
     }
 }
 
+double cylinderYield(const T2Vector &stress, const MultiYieldSurface &surface) {
+    const Vector &s = stress.deviator();
+    const Vector &a = surface.getCenter();
+    double sum = 0.0;
+    for (int i = 0; i < 3; i++) {
+        double x = s(i) - a(i), y = s(i + 3) - a(i + 3);
+        sum += x * x + 2.0 * y * y;
+    }
+    double r = surface.getSize();
+    return 1.5 * sum - r * r;
+}
+
 double coneYield(const T2Vector &stress, const MultiYieldSurface &surface, double shift) {
     double p = stress.volume() - shift;
     const Vector &s = stress.deviator();

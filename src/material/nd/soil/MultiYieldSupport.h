@@ -36,6 +36,8 @@ const Vector &stressRecord(const T2Vector &stress, int nd, double ratio);
 // shear diagonal.
 void elasticTangent(Matrix &D, double K, double G);
 
+// The pressure-independent (von Mises) cylinder of a surface: f = 1.5 (s - a) && (s - a) - r^2.
+double cylinderYield(const T2Vector &stress, const MultiYieldSurface &surface);
 // The pressure-dependent cone of a surface, with p' = p - shift (the apex or residual pressure):
 //   f = 1.5 (s - p' a) && (s - p' a) - (r p')^2.
 double coneYield(const T2Vector &stress, const MultiYieldSurface &surface, double shift);

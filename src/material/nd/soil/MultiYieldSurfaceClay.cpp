@@ -295,15 +295,7 @@ void MultiYieldSurfaceClay::rebuildSurfaces() {
 // ---------------------------------------------------------------- building blocks
 
 double MultiYieldSurfaceClay::yieldValue(const T2Vector &stress, const MultiYieldSurface &surface) const {
-    const Vector &s = stress.deviator();
-    const Vector &c = surface.getCenter();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++) {
-        double x = s(i) - c(i), y = s(i + 3) - c(i + 3);
-        sum += x * x + 2.0 * y * y;
-    }
-    double R = surface.getSize();
-    return 1.5 * sum - R * R;
+    return cylinderYield(stress, surface);
 }
 
 bool MultiYieldSurfaceClay::crossesNext() const {

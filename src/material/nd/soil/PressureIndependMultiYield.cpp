@@ -370,15 +370,7 @@ int PressureIndependMultiYield::evaluate() {
 }
 
 double PressureIndependMultiYield::yieldFunction(const T2Vector &stress, const MultiYieldSurface &surface) const {
-    const Vector &s = stress.deviator();
-    const Vector &alpha = surface.getCenter();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++) {
-        double a = s(i) - alpha(i), b = s(i + 3) - alpha(i + 3);
-        sum += a * a + 2.0 * b * b;
-    }
-    double r = surface.getSize();
-    return 1.5 * sum - r * r;
+    return cylinderYield(stress, surface);
 }
 
 bool PressureIndependMultiYield::crossesNextSurface() const {
