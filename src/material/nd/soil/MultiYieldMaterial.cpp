@@ -1,10 +1,13 @@
 #include "material/nd/soil/MultiYieldMaterial.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Parameter.h"
 #include "material/nd/soil/MultiYieldSupport.h"
+#include "recorder/MaterialResponse.h"
 
 using namespace MultiYieldSupport;
 
@@ -87,4 +90,71 @@ int MultiYieldMaterial::setParameter(const char **argv, int argc, Parameter &par
     if (std::strcmp(argv[0], "bulkModulus") == 0)
         return param.addTarget(11, this);
     return -1;
+}
+
+Response *MultiYieldMaterial::sharedResponse(const char **argv, int argc, const Vector &stress, int numSurfaces,
+                                             Confinements kept) {
+    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
+        return new MaterialResponse(this, 1, stress);
+    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
+        return new MaterialResponse(this, 2, getStrain());
+    if (std::strcmp(argv[0], "tangent") == 0)
+        return new MaterialResponse(this, 3, getTangent());
+    if (std::strcmp(argv[0], "backbone") != 0)
+        return nullptr;
+    Matrix backbone(numSurfaces + 1, 2 * (argc - 1));
+    if (argc < 2 || !readConfinements(argv, argc, backbone))
+        return nullptr;
+    for (int j = 0; j < argc - 1; j++) {
+        if (kept == Confinements::Whole)
+            backbone(0, 2 * j) = std::trunc(backbone(0, 2 * j));  // whole pressures, as integers are read
+        else if (kept == Confinements::Echoed)
+            errorStream << backbone(0, 2 * j) << "\n";
+    }
+    return new MaterialResponse(this, 4, backbone);
+}
+
+int MultiYieldMaterial::strainOrTangent(int responseID, Information &info) {
+    switch (responseID) {
+    case 2:
+        if (info.theVector != nullptr)
+            *info.theVector = getStrain();
+        return 0;
+    case 3:
+        if (info.theMatrix != nullptr)
+            *info.theMatrix = getTangent();
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+void MultiYieldMaterial::reportConfinement(int pair, double p) const {
+    errorStream << pair << "\nNDMaterial " << getTag() << ": invalid confinement for backbone recorder, " << p << "\n";
+}
+
+void MultiYieldMaterial::commitStressAndStrain() {
+    currentStress = trialStress;
+    add(currentStrain, strainIncrement, currentStrain);
+    strainIncrement.reset();
+}
+
+void MultiYieldMaterial::commitSurfaces() {
+    committedActiveSurface = activeSurface;
+    const int last = static_cast<int>(committedSurfaces.size()) - 1;
+    for (int k = 1; k <= trialTouched && k <= last; k++)
+        committedSurfaces[k] = trialSurfaces[k];
+    trialTouched = 0;
+}
+
+void MultiYieldMaterial::resetToSetup(const std::vector<MultiYieldSurface> &setup) {
+    plasticStarted = 0;
+    activeSurface = committedActiveSurface = 0;
+    trialSurfaces = committedSurfaces = setup;
+    trialTouched = 0;
+    currentStress.reset();
+    trialStress.reset();
+    currentStrain.reset();
+    strainIncrement.reset();
+    evaluated = false;
 }

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "core/Matrix.h"
+#include "domain/Information.h"
 #include "material/nd/NDMaterial.h"
 #include "material/nd/soil/MultiYieldSurface.h"
 #include "material/nd/soil/T2Vector.h"
@@ -41,6 +43,80 @@ class MultiYieldMaterial : public NDMaterial {
     int layout() const { return tableRow < 0 ? 3 : rowNd(); }
     int ensureEvaluated();
 
+    // The trial stress and the strain increment become the committed state (the increment is cleared).
+    void commitStressAndStrain();
+    // The active surface and the trial surfaces touched since the last commit become the committed ones.
+    void commitSurfaces();
+    // The built state: no plasticity, the given set-up surfaces (trial and committed), zero stress and strain.
+    void resetToSetup(const std::vector<MultiYieldSurface> &setup);
+
+    // Parameter updates of a material that keeps its stage and reference moduli in its table row
+    // (so they act on every copy): id 1 the stage (0, 1 or 2; others refused), 10 and 11 the shear
+    // and bulk moduli (refused when not positive), 20 a plane-strain row turned to six-entry output.
+    template <class Row>
+    static int updateRowParameter(Row &r, double Row::*shear, double Row::*bulk, int id, Information &info) {
+        switch (id) {
+        case 1:
+            if (info.theInt < 0 || info.theInt > 2)
+                return -1;
+            r.loadStage = info.theInt;
+            break;
+        case 10:
+        case 11:
+            if (!(info.theDouble > 0.0))
+                return -1;
+            r.*(id == 10 ? shear : bulk) = info.theDouble;
+            break;
+        case 20:
+            if (r.nd != 2)
+                return 0;
+            r.nd = 0;
+            break;
+        default:
+            return 0;
+        }
+        r.version++;
+        return 0;
+    }
+
+    // A row whose input was refused (reached only by direct use: the parser refuses such input
+    // before it builds anything) is kept but marked unusable, with at least one blank surface in
+    // `surfaces` and a valid layout, so the object answers without indexing past its surfaces.
+    template <class Row> static void markUnusable(Row &r, std::vector<MultiYieldSurface> &surfaces) {
+        r.usable = false;
+        if (r.numberOfSurfaces < 1)
+            r.numberOfSurfaces = 1;
+        surfaces.assign(r.numberOfSurfaces + 1, MultiYieldSurface());
+        if (r.nd != 2 && r.nd != 3)
+            r.nd = 3;
+    }
+
+    // How the "backbone" response keeps the confinements it read: as read, cut to whole numbers,
+    // or as read and echoed one a line to the error stream.
+    enum class Confinements { AsRead, Whole, Echoed };
+    // The responses every multi-yield material records: "stress"/"stresses" (id 1, sized as
+    // `stress`), "strain"/"strains" (2), "tangent" (3) and "backbone" p1 p2 ... (4: an (N + 1) x 2n
+    // matrix with p_i in row 0 of column 2(i - 1)); null for another word or a bad confinement.
+    Response *sharedResponse(const char **argv, int argc, const Vector &stress, int numSurfaces,
+                             Confinements kept);
+    // Ids 2 (the committed strain) and 3 (the tangent); -1 for another id.
+    int strainOrTangent(int responseID, Information &info);
+    // Id 4: each pair of backbone columns whose confinement p (row 0) is positive is filled by
+    // fill(matrix, column, p); another confinement is reported and its pair left as it is.
+    template <class Fill> int backboneResult(Information &info, Fill fill) {
+        if (info.theMatrix == nullptr)
+            return 0;
+        Matrix &m = *info.theMatrix;
+        for (int pair = 0; pair < m.noCols() / 2; pair++) {
+            double p = m(0, 2 * pair);
+            if (p <= 0.0)
+                reportConfinement(pair, p);
+            else
+                fill(m, 2 * pair, p);
+        }
+        return 0;
+    }
+
     int tableRow;
     int plasticStarted;
     std::vector<MultiYieldSurface> trialSurfaces, committedSurfaces;  // 1 .. N, element 0 unused
@@ -59,6 +135,7 @@ class MultiYieldMaterial : public NDMaterial {
     virtual int rowNd() const = 0;
     virtual bool rowUsable() const = 0;
     virtual unsigned rowVersion() const = 0;
+    void reportConfinement(int pair, double p) const;
 
     const char *strainPrefix;
 };

@@ -153,4 +153,84 @@ void fillBackbonePair(Matrix &backbone, int column, const std::vector<MultiYield
     }
 }
 
+double cylinderYield(const T2Vector &stress, const MultiYieldSurface &surface) {
+    const Vector &s = stress.deviator();
+    const Vector &a = surface.getCenter();
+    double sum = 0.0;
+    for (int i = 0; i < 3; i++) {
+        double x = s(i) - a(i), y = s(i + 3) - a(i + 3);
+        sum += x * x + 2.0 * y * y;
+    }
+    double r = surface.getSize();
+    return 1.5 * sum - r * r;
+}
+
+double coneYield(const T2Vector &stress, const MultiYieldSurface &surface, double shift) {
+    double p = stress.volume() - shift;
+    const Vector &s = stress.deviator();
+    const Vector &a = surface.getCenter();
+    double sum = 0.0;
+    for (int i = 0; i < 3; i++) {
+        double x = s(i) - p * a(i), y = s(i + 3) - p * a(i + 3);
+        sum += x * x + 2.0 * y * y;
+    }
+    double rp = surface.getSize() * p;
+    return 1.5 * sum - rp * rp;
+}
+
+void pullBackToCone(T2Vector &stress, const MultiYieldSurface &surface, bool outermost, double shift,
+                    Vector &scratch) {
+    const Vector &a = surface.getCenter();
+    for (int pass = 0; pass < 100; pass++) {
+        double f = coneYield(stress, surface, shift);
+        double p = stress.volume() - shift;
+        const Vector &s = stress.deviator();
+        if (!outermost && f < 0.0) {
+            double c = -p * surface.getSize(), rr = std::sqrt(c * c + f);
+            if (!(rr > T2_LOW_LIMIT))
+                return;
+            double factor = std::fmax((c - rr) / rr, 1.0e-13);
+            for (int i = 0; i < 6; i++)
+                scratch(i) = s(i) + factor * (s(i) - p * a(i));
+            stress.setData(scratch, stress.volume());
+            continue;
+        }
+        if (outermost && std::fabs(f) > T2_LOW_LIMIT) {
+            double rp = p * surface.getSize(), rr = std::sqrt(rp * rp + f);
+            if (!(rr > T2_LOW_LIMIT))
+                return;
+            for (int i = 0; i < 6; i++)
+                scratch(i) = s(i) * (-rp) / rr;
+            stress.setData(scratch, stress.volume());
+        }
+        return;
+    }
+}
+
+void alignInnerCones(std::vector<MultiYieldSurface> &surfaces, int m, const T2Vector &stress, double shift,
+                     Vector &scratch) {
+    if (m <= 1)
+        return;
+    const Vector &s = stress.deviator();
+    double p = stress.volume() - shift;
+    const Vector &am = surfaces[m].getCenter();
+    double Mm = surfaces[m].getSize();
+    for (int i = 1; i < m; i++) {
+        double ratio = surfaces[i].getSize() / Mm;
+        for (int k = 0; k < 6; k++)
+            scratch(k) = (s(k) + ratio * (p * am(k) - s(k))) / p;
+        surfaces[i].setCenter(scratch);
+    }
+}
+
+double incrementAlong(const T2Vector &trial, const T2Vector &committed, const T2Vector &normal) {
+    const Vector &n = normal.tensorValue();
+    const Vector &t = trial.tensorValue();
+    const Vector &c = committed.tensorValue();
+    double sum = 0.0;
+    for (int i = 0; i < 3; i++)
+        sum += (t(i) - c(i)) * n(i) + 2.0 * (t(i + 3) - c(i + 3)) * n(i + 3);
+    return sum;
+}
+
 }  // namespace MultiYieldSupport

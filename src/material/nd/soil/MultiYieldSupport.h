@@ -36,6 +36,23 @@ const Vector &stressRecord(const T2Vector &stress, int nd, double ratio);
 // shear diagonal.
 void elasticTangent(Matrix &D, double K, double G);
 
+// The pressure-independent (von Mises) cylinder of a surface: f = 1.5 (s - a) && (s - a) - r^2.
+double cylinderYield(const T2Vector &stress, const MultiYieldSurface &surface);
+// The pressure-dependent cone of a surface, with p' = p - shift (the apex or residual pressure):
+//   f = 1.5 (s - p' a) && (s - p' a) - (r p')^2.
+double coneYield(const T2Vector &stress, const MultiYieldSurface &surface, double shift);
+// Brings the stress back onto a cone surface: an inner surface (outermost false) that the stress
+// lies inside is reached along s - p' a, a few passes at most; on the outermost surface the
+// deviator is scaled to it. `scratch` holds six entries.
+void pullBackToCone(T2Vector &stress, const MultiYieldSurface &surface, bool outermost, double shift,
+                    Vector &scratch);
+// The cone surfaces 1 .. m-1 are moved to touch surface m at the stress:
+//   a_i = (s + (r_i / r_m)(p' a_m - s)) / p'.
+void alignInnerCones(std::vector<MultiYieldSurface> &surfaces, int m, const T2Vector &stress, double shift,
+                     Vector &scratch);
+// (trial - committed) && n, the stress increment along a normal (tensor shear counted twice).
+double incrementAlong(const T2Vector &trial, const T2Vector &committed, const T2Vector &normal);
+
 // The stage-protocol test: the second word names `tag` (read as C's atoi reads it).
 bool namesMaterial(const char **argv, int argc, int tag);
 

@@ -244,15 +244,8 @@ MultiYieldSurfaceClay::MultiYieldSurfaceClay(int tag, int nd, double rho, double
     if (ok && curve != nullptr)
         r.curve.assign(curve, curve + 2 * r.numberOfSurfaces);
     ok = ok && buildSurfaces(r, Gref, curve, surfaces, true, true) == 0;
-    if (!ok) {
-        // reached only by direct use: the parser refuses such input before it builds anything
-        r.usable = false;
-        if (r.numberOfSurfaces < 1)
-            r.numberOfSurfaces = 1;
-        surfaces.assign(r.numberOfSurfaces + 1, MultiYieldSurface());
-        if (r.nd != 2 && r.nd != 3)
-            r.nd = 3;
-    }
+    if (!ok)
+        markUnusable(r, surfaces);
     r.loadStage = 1;
     table().push_back(r);
     tableRow = static_cast<int>(table().size()) - 1;
@@ -302,15 +295,7 @@ void MultiYieldSurfaceClay::rebuildSurfaces() {
 // ---------------------------------------------------------------- building blocks
 
 double MultiYieldSurfaceClay::yieldValue(const T2Vector &stress, const MultiYieldSurface &surface) const {
-    const Vector &s = stress.deviator();
-    const Vector &c = surface.getCenter();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++) {
-        double x = s(i) - c(i), y = s(i + 3) - c(i + 3);
-        sum += x * x + 2.0 * y * y;
-    }
-    double R = surface.getSize();
-    return 1.5 * sum - R * R;
+    return cylinderYield(stress, surface);
 }
 
 bool MultiYieldSurfaceClay::crossesNext() const {
@@ -720,13 +705,8 @@ int MultiYieldSurfaceClay::commitState() {
     int result = ensureEvaluated();
     if (result != 0)
         return result;
-    currentStress = trialStress;
-    add(currentStrain, strainIncrement, currentStrain);
-    strainIncrement.reset();
-    committedActiveSurface = activeSurface;
-    for (int k = 1; k <= trialTouched && k <= numSurfaces(); k++)
-        committedSurfaces[k] = trialSurfaces[k];
-    trialTouched = 0;
+    commitStressAndStrain();
+    commitSurfaces();
     evaluated = false;
     return 0;
 }
@@ -1029,21 +1009,8 @@ const Vector &MultiYieldSurfaceClay::stressOutput() {
 Response *MultiYieldSurfaceClay::setResponse(const char **argv, int argc, TVL_Stream &) {
     if (argc < 1)
         return nullptr;
-    const Row &r = row();
-    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
-        return new MaterialResponse(this, 1, stressOutput());
-    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
-        return new MaterialResponse(this, 2, getStrain());
-    if (std::strcmp(argv[0], "tangent") == 0)
-        return new MaterialResponse(this, 3, getTangent());
-    if (std::strcmp(argv[0], "backbone") == 0) {
-        Matrix backbone(r.numberOfSurfaces + 1, 2 * (argc - 1));
-        if (argc < 2 || !readConfinements(argv, argc, backbone))
-            return nullptr;
-        for (int j = 0; j < argc - 1; j++)
-            backbone(0, 2 * j) = std::trunc(backbone(0, 2 * j));
-        return new MaterialResponse(this, 4, backbone);
-    }
+    if (Response *shared = sharedResponse(argv, argc, stressOutput(), row().numberOfSurfaces, Confinements::Whole))
+        return shared;
     bool stressWord = std::strcmp(argv[0], "stressSensitivity") == 0 || std::strcmp(argv[0], "stresssensitivity") == 0;
     bool strainWord = std::strcmp(argv[0], "strainSensitivity") == 0 || std::strcmp(argv[0], "strainsensitivity") == 0;
     if ((stressWord || strainWord) && argc >= 2) {
@@ -1073,30 +1040,12 @@ int MultiYieldSurfaceClay::getResponse(int responseID, Information &info) {
             *info.theVector = stressOutput();
         return 0;
     }
-    case 2:
-        if (info.theVector != nullptr)
-            *info.theVector = getStrain();
-        return 0;
-    case 3:
-        if (info.theMatrix != nullptr)
-            *info.theMatrix = getTangent();
-        return 0;
     case 4: {
-        if (info.theMatrix == nullptr)
-            return 0;
-        Matrix &bb = *info.theMatrix;
         const double pres = r.residualPress, pref = -r.refPress;
-        for (int j = 0; j < bb.noCols() / 2; j++) {
-            double p = bb(0, 2 * j);
-            if (p <= 0.0) {
-                errorStream << j << "\nNDMaterial " << getTag() << ": invalid confinement for backbone recorder, "
-                            << p << "\n";
-                continue;
-            }
+        return backboneResult(info, [&](Matrix &bb, int column, double p) {
             double f = std::pow((p + pres) / (pref + pres), r.pressDependCoe);
-            fillBackbonePair(bb, 2 * j, trialSurfaces, N, f * G, f, f);
-        }
-        return 0;
+            fillBackbonePair(bb, column, trialSurfaces, N, f * G, f, f);
+        });
     }
     default:
         if (responseID > 100 && responseID < 500) {
@@ -1109,6 +1058,6 @@ int MultiYieldSurfaceClay::getResponse(int responseID, Information &info) {
                 *info.theVector = committedSensitivity(responseID - 500, false);
             return 0;
         }
-        return -1;
+        return strainOrTangent(responseID, info);
     }
 }

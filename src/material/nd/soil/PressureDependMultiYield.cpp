@@ -264,15 +264,8 @@ PressureDependMultiYield::PressureDependMultiYield(int tag, int nd, double rho, 
     r.Hv = hv;
     r.Pv = pv;
     bool ok = normalise(r, true) == 0 && setUpSurfaces(r, curve, true) == 0;
-    if (!ok) {
-        // reached only by direct use: the parser refuses such input before it builds anything
-        r.usable = false;
-        if (r.numberOfSurfaces < 1)
-            r.numberOfSurfaces = 1;
-        r.setupSurfaces.assign(r.numberOfSurfaces + 1, MultiYieldSurface());
-        if (r.nd != 2 && r.nd != 3)
-            r.nd = 3;
-    }
+    if (!ok)
+        markUnusable(r, r.setupSurfaces);
     r.refPress = -r.refPress;
     table().push_back(r);
     tableRow = static_cast<int>(table().size()) - 1;
@@ -501,16 +494,7 @@ int PressureDependMultiYield::evaluate() {
 }
 
 double PressureDependMultiYield::yieldFunction(const T2Vector &stress, const MultiYieldSurface &surface) const {
-    double p = stress.volume() - row().apexPressure;
-    const Vector &s = stress.deviator();
-    const Vector &alpha = surface.getCenter();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++) {
-        double a = s(i) - p * alpha(i), b = s(i + 3) - p * alpha(i + 3);
-        sum += a * a + 2.0 * b * b;
-    }
-    double rp = surface.getSize() * p;
-    return 1.5 * sum - rp * rp;
+    return coneYield(stress, surface, row().apexPressure);
 }
 
 bool PressureDependMultiYield::crossesNextSurface() const {
@@ -556,33 +540,13 @@ const T2Vector &PressureDependMultiYield::surfaceNormal(const T2Vector &stress, 
 }
 
 bool PressureDependMultiYield::isLoadReversal(const T2Vector &reference) {
-    const T2Vector &Q = surfaceNormal(reference, activeSurface);
-    const Vector &q = Q.tensorValue();
-    const Vector &tt = trialStress.tensorValue();
-    const Vector &tc = currentStress.tensorValue();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++)
-        sum += (tt(i) - tc(i)) * q(i) + 2.0 * (tt(i + 3) - tc(i + 3)) * q(i + 3);
-    return sum < 0.0;
+    return incrementAlong(trialStress, currentStress, surfaceNormal(reference, activeSurface)) < 0.0;
 }
 
 // Inner surfaces touch the active one j at the committed stress S:
 //   alpha_i = (s + (r_i / r_j)(p' alpha_j - s)) / p'.
 void PressureDependMultiYield::moveInnerSurfaces() {
-    int j = activeSurface;
-    if (j <= 1)
-        return;
-    const Vector &s = currentStress.deviator();
-    double p = currentStress.volume() - row().apexPressure;
-    const Vector &aj = trialSurfaces[j].getCenter();
-    double rj = trialSurfaces[j].getSize();
-    Vector &alpha = work().v1;
-    for (int i = 1; i < j; i++) {
-        double ratio = trialSurfaces[i].getSize() / rj;
-        for (int k = 0; k < 6; k++)
-            alpha(k) = (s(k) + ratio * (p * aj(k) - s(k))) / p;
-        trialSurfaces[i].setCenter(alpha);
-    }
+    alignInnerCones(trialSurfaces, activeSurface, currentStress, row().apexPressure, work().v1);
 }
 
 // Sub-steps: enough that one elastic-plastic sub-step moves the stress by about one surface
@@ -698,37 +662,7 @@ double PressureDependMultiYield::loadingFactor(const T2Vector &T, const T2Vector
 }
 
 void PressureDependMultiYield::backToSurface(T2Vector &stress, const std::vector<MultiYieldSurface> &surfaces, int i) {
-    const int N = row().numberOfSurfaces;
-    const double a = row().apexPressure;
-    Vector &d = work().v1;
-    const MultiYieldSurface &surface = surfaces[i];
-    const Vector &alpha = surface.getCenter();
-    for (int pass = 0; pass < 100; pass++) {
-        double F = yieldFunction(stress, surface);
-        double p = stress.volume() - a;
-        const Vector &s = stress.deviator();
-        if (i < N && F < 0.0) {
-            double c = -surface.getSize() * p, dd = std::sqrt(c * c + F);
-            if (dd <= LOW)
-                return;
-            double factor = (c - dd) / dd;
-            if (factor < 1.0e-13)
-                factor = 1.0e-13;
-            for (int k = 0; k < 6; k++)
-                d(k) = s(k) + factor * (s(k) - p * alpha(k));
-            stress.setData(d, stress.volume());
-            continue;
-        }
-        if (i == N && std::fabs(F) > LOW) {
-            double rp = p * surface.getSize(), dd = std::sqrt(rp * rp + F);
-            if (dd <= LOW)
-                return;
-            for (int k = 0; k < 6; k++)
-                d(k) = s(k) * (-rp) / dd;
-            stress.setData(d, stress.volume());
-        }
-        return;
-    }
+    pullBackToCone(stress, surfaces[i], i == row().numberOfSurfaces, row().apexPressure, work().v1);
 }
 
 // Translates the active surface j so that it touches surface j+1 where the line from the stress in
@@ -1045,14 +979,9 @@ int PressureDependMultiYield::commitState() {
     int result = ensureEvaluated();
     if (result != 0)
         return result;
-    currentStress = trialStress;
-    add(currentStrain, strainIncrement, currentStrain);
-    strainIncrement.reset();
+    commitStressAndStrain();
     if (row().loadStage == 1) {
-        committedActiveSurface = activeSurface;
-        for (int i = 1; i <= trialTouched; i++)
-            committedSurfaces[i] = trialSurfaces[i];
-        trialTouched = 0;
+        commitSurfaces();
         committed = trial;
         if (currentStress.volume() < minMeanStress)
             minMeanStress = currentStress.volume();
@@ -1065,20 +994,12 @@ int PressureDependMultiYield::commitState() {
 int PressureDependMultiYield::revertToStart() {
     if (theInitialStateAnalysisFlag || tableRow < 0)
         return 0;
-    plasticStarted = 0;
-    activeSurface = committedActiveSurface = 0;
-    trialSurfaces = committedSurfaces = row().setupSurfaces;
-    trialTouched = 0;
+    resetToSetup(row().setupSurfaces);
     pressureFactor = 1.0;
     lockedConfinement = 0.0;
     confinementLocked = false;
-    currentStress.reset();
-    trialStress.reset();
-    currentStrain.reset();
-    strainIncrement.reset();
     trial = committed = DilationState();
     minMeanStress = 0.0;
-    evaluated = false;
     return 0;
 }
 
@@ -1102,21 +1023,8 @@ Response *PressureDependMultiYield::setResponse(const char **argv, int argc, TVL
     if (argc < 1 || tableRow < 0)
         return nullptr;
     const Row &r = row();
-    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
-        return new MaterialResponse(this, 1, stressRecord(currentStress, r.nd, 0.0));
-    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
-        return new MaterialResponse(this, 2, getStrain());
-    if (std::strcmp(argv[0], "tangent") == 0)
-        return new MaterialResponse(this, 3, getTangent());
-    if (std::strcmp(argv[0], "backbone") == 0) {
-        Matrix backbone(r.numberOfSurfaces + 1, 2 * (argc - 1));
-        if (argc < 2 || !readConfinements(argv, argc, backbone))
-            return nullptr;
-        for (int k = 1; k < argc; k++)
-            errorStream << backbone(0, 2 * (k - 1)) << "\n";
-        return new MaterialResponse(this, 4, backbone);
-    }
-    return nullptr;
+    return sharedResponse(argv, argc, stressRecord(currentStress, r.nd, 0.0), r.numberOfSurfaces,
+                          Confinements::Echoed);
 }
 
 int PressureDependMultiYield::getResponse(int responseID, Information &info) {
@@ -1133,34 +1041,16 @@ int PressureDependMultiYield::getResponse(int responseID, Information &info) {
             *info.theVector = stressRecord(currentStress, r.nd, ratio);
         return 0;
     }
-    case 2:
-        if (info.theVector != nullptr)
-            *info.theVector = getStrain();
-        return 0;
-    case 3:
-        if (info.theMatrix != nullptr)
-            *info.theMatrix = getTangent();
-        return 0;
     case 4: {
-        if (info.theMatrix == nullptr)
-            return 0;
-        Matrix &m = *info.theMatrix;
         const double a = r.apexPressure, pr = -r.refPress;
-        for (int pair = 0; pair < m.noCols() / 2; pair++) {
-            double p = m(0, 2 * pair);
-            if (p <= 0.0) {
-                errorStream << pair << "\nNDMaterial " << getTag() << ": invalid confinement for backbone recorder, "
-                            << p << "\n";
-                continue;
-            }
+        return backboneResult(info, [&](Matrix &m, int column, double p) {
             double q = p + a;
             double fp = std::pow(q / (pr + a), r.pressDependCoe);
-            fillBackbonePair(m, 2 * pair, committedSurfaces, N, fp * r.refShearModulus, q, fp);
-        }
-        return 0;
+            fillBackbonePair(m, column, committedSurfaces, N, fp * r.refShearModulus, q, fp);
+        });
     }
     default:
-        return -1;
+        return strainOrTangent(responseID, info);
     }
 }
 
@@ -1171,27 +1061,5 @@ int PressureDependMultiYield::getResponse(int responseID, Information &info) {
 int PressureDependMultiYield::updateParameter(int id, Information &info) {
     if (tableRow < 0)
         return -1;
-    Row &r = row();
-    switch (id) {
-    case 1:
-        if (info.theInt < 0 || info.theInt > 2)
-            return -1;
-        r.loadStage = info.theInt;
-        break;
-    case 10:
-    case 11:
-        if (!(info.theDouble > 0.0))
-            return -1;
-        (id == 10 ? r.refShearModulus : r.refBulkModulus) = info.theDouble;
-        break;
-    case 20:
-        if (r.nd != 2)
-            return 0;
-        r.nd = 0;
-        break;
-    default:
-        return 0;
-    }
-    r.version++;
-    return 0;
+    return updateRowParameter(row(), &Row::refShearModulus, &Row::refBulkModulus, id, info);
 }

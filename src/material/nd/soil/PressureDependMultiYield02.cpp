@@ -286,15 +286,8 @@ PressureDependMultiYield02::PressureDependMultiYield02(int tag, int nd, double r
     if (ok)
         atmPressure() = atm;
     ok = ok && buildSurfaces(r, curve, atmPressure(), true) == 0;
-    if (!ok) {
-        // reached only by direct use: the parser refuses such input before it builds anything
-        r.usable = false;
-        if (r.numberOfSurfaces < 1)
-            r.numberOfSurfaces = 1;
-        r.setupSurfaces.assign(r.numberOfSurfaces + 1, MultiYieldSurface());
-        if (r.nd != 2 && r.nd != 3)
-            r.nd = 3;
-    }
+    if (!ok)
+        markUnusable(r, r.setupSurfaces);
     r.refPress = -r.refPress;
     table().push_back(r);
     tableRow = static_cast<int>(table().size()) - 1;
@@ -536,16 +529,7 @@ int PressureDependMultiYield02::evaluate() {
 
 // f = 1.5 (s - p' a) && (s - p' a) - (p' M)^2.
 double PressureDependMultiYield02::yieldValue(const T2Vector &stress, const MultiYieldSurface &surface) const {
-    double p = stress.volume() - row().residualPress;
-    const Vector &s = stress.deviator();
-    const Vector &a = surface.getCenter();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++) {
-        double x = s(i) - p * a(i), y = s(i + 3) - p * a(i + 3);
-        sum += x * x + 2.0 * y * y;
-    }
-    double rp = surface.getSize() * p;
-    return 1.5 * sum - rp * rp;
+    return coneYield(stress, surface, row().residualPress);
 }
 
 bool PressureDependMultiYield02::reachesNextSurface() const {
@@ -574,32 +558,13 @@ const T2Vector &PressureDependMultiYield02::surfaceNormal(const T2Vector &stress
 bool PressureDependMultiYield02::unloadsFrom(const T2Vector &test) {
     if (activeSurface == 0)
         return false;
-    const Vector &n = surfaceNormal(test, activeSurface).tensorValue();
-    const Vector &t = trialStress.tensorValue();
-    const Vector &c = currentStress.tensorValue();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++)
-        sum += (t(i) - c(i)) * n(i) + 2.0 * (t(i + 3) - c(i + 3)) * n(i + 3);
-    return sum < 0.0;
+    return incrementAlong(trialStress, currentStress, surfaceNormal(test, activeSurface)) < 0.0;
 }
 
 // Inner surfaces touch the active one m at the committed stress:
 //   a_i = (s + (M_i / M_m)(p' a_m - s)) / p'.
 void PressureDependMultiYield02::alignInnerSurfaces() {
-    int m = activeSurface;
-    if (m <= 1)
-        return;
-    const Vector &s = currentStress.deviator();
-    double p = currentStress.volume() - row().residualPress;
-    const Vector &am = trialSurfaces[m].getCenter();
-    double Mm = trialSurfaces[m].getSize();
-    Vector &a = work().v1;
-    for (int i = 1; i < m; i++) {
-        double ratio = trialSurfaces[i].getSize() / Mm;
-        for (int k = 0; k < 6; k++)
-            a(k) = (s(k) + ratio * (p * am(k) - s(k))) / p;
-        trialSurfaces[i].setCenter(a);
-    }
+    alignInnerCones(trialSurfaces, activeSurface, currentStress, row().residualPress, work().v1);
 }
 
 // Substeps: about one surface spacing of stress per substep (at most N), at least one per 1e-5 of
@@ -714,35 +679,7 @@ int PressureDependMultiYield02::correctStress() {
 // Inner surface: the deviator is pushed out along s - p' a until f >= 0; outer surface: scaled
 // onto it. The volume is kept.
 void PressureDependMultiYield02::pullBack(T2Vector &stress, const std::vector<MultiYieldSurface> &surfaces, int k) {
-    const int N = row().numberOfSurfaces;
-    const double pres = row().residualPress;
-    const MultiYieldSurface &surface = surfaces[k];
-    const Vector &a = surface.getCenter();
-    Vector &d = work().v1;
-    for (int pass = 0; pass < 100; pass++) {
-        double f = yieldValue(stress, surface);
-        double p = stress.volume() - pres;
-        const Vector &s = stress.deviator();
-        if (k < N && f < 0.0) {
-            double c = -p * surface.getSize(), rr = std::sqrt(c * c + f);
-            if (!(rr > LOW))
-                return;
-            double factor = std::fmax((c - rr) / rr, 1.0e-13);
-            for (int i = 0; i < 6; i++)
-                d(i) = s(i) + factor * (s(i) - p * a(i));
-            stress.setData(d, stress.volume());
-            continue;
-        }
-        if (k == N && std::fabs(f) > LOW) {
-            double rp = p * surface.getSize(), rr = std::sqrt(rp * rp + f);
-            if (!(rr > LOW))
-                return;
-            for (int i = 0; i < 6; i++)
-                d(i) = s(i) * (-rp) / rr;
-            stress.setData(d, stress.volume());
-        }
-        return;
-    }
+    pullBackToCone(stress, surfaces[k], k == row().numberOfSurfaces, row().residualPress, work().v1);
 }
 
 // Moves the active surface m towards the next one n along the Mroz direction so that the two
@@ -1003,14 +940,9 @@ int PressureDependMultiYield02::commitState() {
     int result = ensureEvaluated();
     if (result != 0)
         return result;
-    currentStress = trialStress;
-    add(currentStrain, strainIncrement, currentStrain);
-    strainIncrement.reset();
+    commitStressAndStrain();
     if (row().loadStage == 1) {
-        committedActiveSurface = activeSurface;
-        for (int i = 1; i <= trialTouched; i++)
-            committedSurfaces[i] = trialSurfaces[i];
-        trialTouched = 0;
+        commitSurfaces();
         committed = trial;
         extremePressure = std::fmin(extremePressure, currentStress.volume());
     }
@@ -1022,23 +954,14 @@ int PressureDependMultiYield02::commitState() {
 int PressureDependMultiYield02::revertToStart() {
     if (theInitialStateAnalysisFlag)
         return 0;
-    plasticStarted = 0;
-    activeSurface = committedActiveSurface = 0;
-    committedSurfaces = row().setupSurfaces;
-    trialSurfaces = committedSurfaces;
-    trialTouched = 0;
+    resetToSetup(row().setupSurfaces);
     currentPressureFactor = 0.0;
     frozenPressure = row().refPress;
     pressureFrozen = false;
     damageIndex = 0.0;
     extremePressure = 0.0;
-    currentStress.reset();
-    trialStress.reset();
     stepStartStress.reset();
-    currentStrain.reset();
-    strainIncrement.reset();
     trial = committed = PPZState();
-    evaluated = false;
     return 0;
 }
 
@@ -1075,29 +998,7 @@ int PressureDependMultiYield02::setParameter(const char **argv, int argc, Parame
 // Every id acts on the row, so on every copy: the stage (0, 1 or 2; others refused), the reference
 // moduli (refused when not positive), and id 20 that turns a plane-strain row to six-entry output.
 int PressureDependMultiYield02::updateParameter(int id, Information &info) {
-    Row &r = row();
-    switch (id) {
-    case 1:
-        if (info.theInt < 0 || info.theInt > 2)
-            return -1;
-        r.loadStage = info.theInt;
-        break;
-    case 10:
-    case 11:
-        if (!(info.theDouble > 0.0))
-            return -1;
-        (id == 10 ? r.refShearModul : r.refBulkModul) = info.theDouble;
-        break;
-    case 20:
-        if (r.nd != 2)
-            return 0;
-        r.nd = 0;
-        break;
-    default:
-        return 0;
-    }
-    r.version++;
-    return 0;
+    return updateRowParameter(row(), &Row::refShearModul, &Row::refBulkModul, id, info);
 }
 
 // ---------------------------------------------------------------- responses
@@ -1106,21 +1007,7 @@ Response *PressureDependMultiYield02::setResponse(const char **argv, int argc, T
     if (argc < 1)
         return nullptr;
     const Row &r = row();
-    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
-        return new MaterialResponse(this, 1, stressRecord(currentStress, r.nd, 0.0));
-    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
-        return new MaterialResponse(this, 2, getStrain());
-    if (std::strcmp(argv[0], "tangent") == 0)
-        return new MaterialResponse(this, 3, getTangent());
-    if (std::strcmp(argv[0], "backbone") == 0) {
-        Matrix backbone(r.numberOfSurfaces + 1, 2 * (argc - 1));
-        if (argc < 2 || !readConfinements(argv, argc, backbone))
-            return nullptr;
-        for (int j = 0; j < argc - 1; j++)
-            backbone(0, 2 * j) = std::trunc(backbone(0, 2 * j));  // whole pressures, as integers are read
-        return new MaterialResponse(this, 4, backbone);
-    }
-    return nullptr;
+    return sharedResponse(argv, argc, stressRecord(currentStress, r.nd, 0.0), r.numberOfSurfaces, Confinements::Whole);
 }
 
 int PressureDependMultiYield02::getResponse(int responseID, Information &info) {
@@ -1135,33 +1022,15 @@ int PressureDependMultiYield02::getResponse(int responseID, Information &info) {
             *info.theVector = stressRecord(currentStress, r.nd, ratio);
         return 0;
     }
-    case 2:
-        if (info.theVector != nullptr)
-            *info.theVector = getStrain();
-        return 0;
-    case 3:
-        if (info.theMatrix != nullptr)
-            *info.theMatrix = getTangent();
-        return 0;
     case 4: {
-        if (info.theMatrix == nullptr)
-            return 0;
-        Matrix &bb = *info.theMatrix;
         const double pres = r.residualPress, pref = -r.refPress;
-        for (int j = 0; j < bb.noCols() / 2; j++) {
-            double p = bb(0, 2 * j);
-            if (p <= 0.0) {
-                errorStream << j << "\nNDMaterial " << getTag() << ": invalid confinement for backbone recorder, "
-                            << p << "\n";
-                continue;
-            }
+        return backboneResult(info, [&](Matrix &bb, int column, double p) {
             p += pres;
             double f = std::pow(p / (pref + pres), r.pressDependCoe);
-            fillBackbonePair(bb, 2 * j, committedSurfaces, N, f * r.refShearModul, p, f);
-        }
-        return 0;
+            fillBackbonePair(bb, column, committedSurfaces, N, f * r.refShearModul, p, f);
+        });
     }
     default:
-        return -1;
+        return strainOrTangent(responseID, info);
     }
 }

@@ -239,15 +239,8 @@ PressureIndependMultiYield::PressureIndependMultiYield(int tag, int nd, double r
     }
     if (ok)
         ok = setUpSurfaces(r, tag, G, curve, true) == 0;
-    if (!ok) {
-        // reached only by direct use: the parser refuses such input before it builds anything
-        r.usable = false;
-        if (r.numberOfSurfaces < 1)
-            r.numberOfSurfaces = 1;
-        r.setupSurfaces.assign(r.numberOfSurfaces + 1, MultiYieldSurface());
-        if (r.nd != 2 && r.nd != 3)
-            r.nd = 3;
-    }
+    if (!ok)
+        markUnusable(r, r.setupSurfaces);
     r.refPress = -r.refPress;
     table().push_back(r);
     tableRow = static_cast<int>(table().size()) - 1;
@@ -377,15 +370,7 @@ int PressureIndependMultiYield::evaluate() {
 }
 
 double PressureIndependMultiYield::yieldFunction(const T2Vector &stress, const MultiYieldSurface &surface) const {
-    const Vector &s = stress.deviator();
-    const Vector &alpha = surface.getCenter();
-    double sum = 0.0;
-    for (int i = 0; i < 3; i++) {
-        double a = s(i) - alpha(i), b = s(i + 3) - alpha(i + 3);
-        sum += a * a + 2.0 * b * b;
-    }
-    double r = surface.getSize();
-    return 1.5 * sum - r * r;
+    return cylinderYield(stress, surface);
 }
 
 bool PressureIndependMultiYield::crossesNextSurface() const {
@@ -654,15 +639,9 @@ int PressureIndependMultiYield::commitState() {
     int result = ensureEvaluated();
     if (result != 0)
         return result;
-    currentStress = trialStress;
-    add(currentStrain, strainIncrement, currentStrain);
-    strainIncrement.reset();
-    if (row().loadStage == 1) {
-        committedActiveSurface = activeSurface;
-        for (int i = 1; i <= trialTouched; i++)
-            committedSurfaces[i] = trialSurfaces[i];
-        trialTouched = 0;
-    }
+    commitStressAndStrain();
+    if (row().loadStage == 1)
+        commitSurfaces();
     evaluated = false;
     return 0;
 }
@@ -673,15 +652,7 @@ int PressureIndependMultiYield::revertToStart() {
         return 0;
     refShearModulus = startShearModulus;
     refBulkModulus = startBulkModulus;
-    plasticStarted = 0;
-    activeSurface = committedActiveSurface = 0;
-    trialSurfaces = committedSurfaces = row().setupSurfaces;
-    trialTouched = 0;
-    currentStress.reset();
-    trialStress.reset();
-    currentStrain.reset();
-    strainIncrement.reset();
-    evaluated = false;
+    resetToSetup(row().setupSurfaces);
     return 0;
 }
 
@@ -706,19 +677,8 @@ Response *PressureIndependMultiYield::setResponse(const char **argv, int argc, T
     if (argc < 1 || tableRow < 0)
         return nullptr;
     const Row &r = row();
-    if (std::strcmp(argv[0], "stress") == 0 || std::strcmp(argv[0], "stresses") == 0)
-        return new MaterialResponse(this, 1, stressRecord(currentStress, r.nd, 0.0));
-    if (std::strcmp(argv[0], "strain") == 0 || std::strcmp(argv[0], "strains") == 0)
-        return new MaterialResponse(this, 2, getStrain());
-    if (std::strcmp(argv[0], "tangent") == 0)
-        return new MaterialResponse(this, 3, getTangent());
-    if (std::strcmp(argv[0], "backbone") == 0) {
-        Matrix backbone(r.numberOfSurfaces + 1, 2 * (argc - 1));
-        if (argc < 2 || !readConfinements(argv, argc, backbone))
-            return nullptr;
-        return new MaterialResponse(this, 4, backbone);
-    }
-    return nullptr;
+    return sharedResponse(argv, argc, stressRecord(currentStress, r.nd, 0.0), r.numberOfSurfaces,
+                          Confinements::AsRead);
 }
 
 int PressureIndependMultiYield::getResponse(int responseID, Information &info) {
@@ -734,38 +694,20 @@ int PressureIndependMultiYield::getResponse(int responseID, Information &info) {
             *info.theVector = stressRecord(currentStress, r.nd, ratio);
         return 0;
     }
-    case 2:
-        if (info.theVector != nullptr)
-            *info.theVector = getStrain();
-        return 0;
-    case 3:
-        if (info.theMatrix != nullptr)
-            *info.theMatrix = getTangent();
-        return 0;
     case 4: {
-        if (info.theMatrix == nullptr)
-            return 0;
-        Matrix &m = *info.theMatrix;
         const double pr = -r.refPress, a = r.apexPressure;
-        for (int pair = 0; pair < m.noCols() / 2; pair++) {
-            double p = m(0, 2 * pair);
-            if (p <= 0.0) {
-                errorStream << pair << "\nNDMaterial " << getTag() << ": invalid confinement for backbone recorder, "
-                            << p << "\n";
-                continue;
-            }
+        return backboneResult(info, [&](Matrix &m, int column, double p) {
             double f = std::pow((p + a) / (pr + a), r.pressDependCoe);
             // with a friction angle the set-up ratios and moduli are scaled to p; without, the
             // surfaces are stresses and the present modulus holds
             if (r.frictionAngle > 0.0)
-                fillBackbonePair(m, 2 * pair, r.setupSurfaces, r.numberOfSurfaces, f * startShearModulus, p + a, f);
+                fillBackbonePair(m, column, r.setupSurfaces, r.numberOfSurfaces, f * startShearModulus, p + a, f);
             else
-                fillBackbonePair(m, 2 * pair, committedSurfaces, r.numberOfSurfaces, f * refShearModulus, f, f);
-        }
-        return 0;
+                fillBackbonePair(m, column, committedSurfaces, r.numberOfSurfaces, f * refShearModulus, f, f);
+        });
     }
     default:
-        return -1;
+        return strainOrTangent(responseID, info);
     }
 }
 

@@ -1,4 +1,7 @@
+#include <string>
+
 #include "core/StandardStream.h"
+#include "interpreter/WordRanges.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 
@@ -27,6 +30,43 @@ bool readCurve(Tcl_Interp *interp, int argc, const char **argv, int first, int n
     for (int i = 0; i < 2 * n; i++)
         if (!readNumber(interp, argv[first + i], points[i], "user G/Gmax curve point", command, tag))
             return false;
+    return true;
+}
+
+bool readTotalStressWords(Tcl_Interp *interp, int argc, const char **argv, const char *keyword, int &tag,
+                          double v[10], int &numSurfaces, std::vector<double> &curve) {
+    if (argc < 9) {
+        insufficient(argc, argv,
+                     (std::string("Want: nDMaterial ") + keyword +
+                      " tag? nd? \n"
+                      "rho? refShearModul? refBulkModul? \n"
+                      "cohesi? peakShearStra? frictionAng (=0)? \n"
+                      "refPress (=100)? pressDependCoe (=0.0)? numberOfYieldSurf (=20)? \n")
+                         .c_str());
+        return false;
+    }
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid " << keyword << " tag" << "\n";
+        return false;
+    }
+    static const char *const names[10] = {"nd",           "rho",           "refShearModul", "refBulkModul",
+                                          "cohesi",       "peakShearStra", "frictionAng",   "refPress",
+                                          "pressDependCoe", "numberOfYieldSurf"};
+    const std::string command = std::string("nDMaterial ") + keyword + ": ";
+    const double defaults[10] = {0, 0, 0, 0, 0, 0, 0.0, 100.0, 0.0, 20.0};
+    for (int i = 0; i < 10; i++)
+        v[i] = defaults[i];
+    for (int i = 0; i < 10 && 3 + i < argc; i++)
+        if (!readNumber(interp, argv[3 + i], v[i], names[i], command.c_str(), tag))
+            return false;
+    numSurfaces = truncateToInt(v[9]);
+    curve.clear();
+    if (v[9] > -40.0 && v[9] < 0.0 && numSurfaces < 0) {
+        numSurfaces = -numSurfaces;
+        curve.resize(2 * numSurfaces);
+        if (!readCurve(interp, argc, argv, 13, numSurfaces, curve.data(), command.c_str(), tag))
+            return false;
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <tcl.h>
 
+#include <vector>
+
 class NDMaterial;
 class TclModelBuilder;
 
@@ -31,6 +33,13 @@ bool readNumber(Tcl_Interp *interp, const char *word, double &value, const char 
 // one is no number.
 bool readCurve(Tcl_Interp *interp, int argc, const char **argv, int first, int n, double *points,
                const char *command, int tag);
+// The words the two total-stress multi-yield keywords share, "nDMaterial <keyword> tag nd rho
+// refShearModul refBulkModul cohesi peakShearStra <frictionAng 0> <refPress 100>
+// <pressDependCoe 0> <numberOfYieldSurf 20 | -n gamma1 ratio1 ...>", read into `v` (nd ..
+// numberOfYieldSurf) with the surface count and the user curve (empty for the automatic one);
+// false after the message of the first bad word.
+bool readTotalStressWords(Tcl_Interp *interp, int argc, const char **argv, const char *keyword, int &tag,
+                          double v[10], int &numSurfaces, std::vector<double> &curve);
 }  // namespace SoilCommandWords
 
 #endif
