@@ -157,6 +157,35 @@ void YieldSurface_BC2D::customizeInterpolate(double &xi, double &yi, double &xj,
     }
 }
 
+namespace {
+
+// Regula falsi for the fraction t of the segment (xi, yi) -> (xj, yj) where f changes sign, f
+// negative at the start and positive at the end. The function values at the two bracket ends are
+// kept from the evaluation that moved them, so each iteration evaluates f once. True with t when
+// |f(t)| <= 1e-7 within 1000 iterations; false when it does not converge or f stops being finite.
+template <class F>
+bool falsePosition(F f, double xi, double yi, double xj, double yj, double &t) {
+    double lo = 0.0, hi = 1.0;
+    double fLo = f(xi + lo * (xj - xi), yi + lo * (yj - yi));
+    double fHi = f(xi + hi * (xj - xi), yi + hi * (yj - yi));
+    for (int i = 0; i < 1000; ++i) {
+        t = hi - (lo - hi) * fHi / (fLo - fHi);
+        const double fT = f(xi + t * (xj - xi), yi + t * (yj - yi));
+        if ((fT >= 0 && fHi >= 0) || (fT < 0 && fHi < 0)) {
+            hi = t;
+            fHi = fT;
+        } else {
+            lo = t;
+            fLo = fT;
+        }
+        if (std::fabs(fT) <= 1.0e-7) return true;
+        if (!std::isfinite(fT)) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 double YieldSurface_BC2D::interpolate(double xi, double yi, double xj, double yj) {
     customizeInterpolate(xi, yi, xj, yj);
     const double di = getDrift(xi, yi), dj = getDrift(xj, yj);
@@ -177,19 +206,8 @@ double YieldSurface_BC2D::interpolate(double xi, double yi, double xj, double yj
         errorStream << "\a";
         return 0.0;
     }
-    double lo = 0.0, hi = 1.0;
-    for (int i = 0; i < 1000; ++i) {
-        const double fLo = getDrift(xi + lo * (xj - xi), yi + lo * (yj - yi));
-        const double fHi = getDrift(xi + hi * (xj - xi), yi + hi * (yj - yi));
-        const double t = hi - (lo - hi) * fHi / (fLo - fHi);
-        const double fT = getDrift(xi + t * (xj - xi), yi + t * (yj - yi));
-        if ((fT >= 0 && fHi >= 0) || (fT < 0 && fHi < 0))
-            hi = t;
-        else
-            lo = t;
-        if (std::fabs(fT) <= 1.0e-7) return t;
-        if (!std::isfinite(fT)) break;
-    }
+    double t;
+    if (falsePosition([this](double x, double y) { return getDrift(x, y); }, xi, yi, xj, yj, t)) return t;
     errorStream << "\nYieldSurface_BC2D::Interpolate()-> Error: Unable to converge\n"
                 << "xi, yi: " << xi << "," << yi << "\t xj, yj: " << xj << "," << yj << "\n"
                 << "Drift Point j = " << dj << "\n";
@@ -215,19 +233,8 @@ double YieldSurface_BC2D::interpolateClose(double xi, double yi, double xj, doub
         errorStream << "\a";
         return 0.0;
     }
-    double lo = 0.0, hi = 1.0;
-    for (int i = 0; i < 1000; ++i) {
-        const double fLo = hull(xi + lo * (xj - xi), yi + lo * (yj - yi));
-        const double fHi = hull(xi + hi * (xj - xi), yi + hi * (yj - yi));
-        const double t = hi - (lo - hi) * fHi / (fLo - fHi);
-        const double fT = hull(xi + t * (xj - xi), yi + t * (yj - yi));
-        if ((fT >= 0 && fHi >= 0) || (fT < 0 && fHi < 0))
-            hi = t;
-        else
-            lo = t;
-        if (std::fabs(fT) <= 1.0e-7) return t;
-        if (!std::isfinite(fT)) break;
-    }
+    double t;
+    if (falsePosition([this](double x, double y) { return hull(x, y); }, xi, yi, xj, yj, t)) return t;
     errorStream << "\nYieldSurface_BC2D::InterpolateClose()-> Error: Unable to converge\n"
                 << "xi, yi: " << xi << "," << yi << "\t xj, yj: " << xj << "," << yj << "\n";
     evolutionModel->Print(errorStream, 0);
