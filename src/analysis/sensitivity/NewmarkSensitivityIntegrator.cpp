@@ -191,21 +191,7 @@ int NewmarkSensitivityIntegrator::saveSensitivity(const Vector &u, int g, int nu
 }
 
 int NewmarkSensitivityIntegrator::commitSensitivity(int g, int numGrads) {
-    AnalysisModel *theModel = getAnalysisModel();
-    if (theModel == nullptr)
-        return -1;
-    FE_EleIter &theEles = theModel->getFEs();
-    FE_Element *elePtr;
-    while ((elePtr = theEles()) != nullptr)
-        elePtr->commitSensitivity(g, numGrads);
-    return 0;
-}
-
-static int refuseGradNumberUpdate() {
-    errorStream << "Fatal NewmarkSensitivityIntegrator::updateGradNumber";
-    errorStream << "This function should not be called from this object\n";
-    errorStream << "This function should be called from NewNewmarkSensitivityIntegrator\n";
-    return -1;
+    return commitElementSensitivities(getAnalysisModel(), g, numGrads);
 }
 
 int NewmarkSensitivityIntegrator::updateGradNumber(int) { return refuseGradNumberUpdate(); }

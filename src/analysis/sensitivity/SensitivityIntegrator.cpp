@@ -1,3 +1,25 @@
 #include "analysis/sensitivity/SensitivityIntegrator.h"
 
+#include "analysis/AnalysisModel.h"
+#include "analysis/FE_EleIter.h"
+#include "analysis/FE_Element.h"
+#include "core/StandardStream.h"
+
 SensitivityIntegrator::~SensitivityIntegrator() = default;
+
+int SensitivityIntegrator::commitElementSensitivities(AnalysisModel *theModel, int gradNumber, int numGrads) {
+    if (theModel == nullptr)
+        return -1;
+    FE_EleIter &theEles = theModel->getFEs();
+    FE_Element *elePtr;
+    while ((elePtr = theEles()) != nullptr)
+        elePtr->commitSensitivity(gradNumber, numGrads);
+    return 0;
+}
+
+int SensitivityIntegrator::refuseGradNumberUpdate() {
+    errorStream << "Fatal NewmarkSensitivityIntegrator::updateGradNumber";
+    errorStream << "This function should not be called from this object\n";
+    errorStream << "This function should be called from NewNewmarkSensitivityIntegrator\n";
+    return -1;
+}

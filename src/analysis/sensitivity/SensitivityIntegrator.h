@@ -1,6 +1,7 @@
 #ifndef SensitivityIntegrator_h
 #define SensitivityIntegrator_h
 
+class AnalysisModel;
 class Vector;
 
 // The scheme-specific half of direct differentiation. After a converged step the sensitivity
@@ -24,6 +25,12 @@ class SensitivityIntegrator {
     virtual int setUpParameterHistory(int numGrads) = 0;
     virtual bool isStaticScheme() = 0;
     virtual bool acceptsGradNumberUpdate() = 0;
+
+  protected:
+    // Every FE element of the model commits the derivatives of its state for one parameter.
+    static int commitElementSensitivities(AnalysisModel *theModel, int gradNumber, int numGrads);
+    // The answer of a scheme that keeps no parameter history to a gradient-number update.
+    static int refuseGradNumberUpdate();
 };
 
 #endif

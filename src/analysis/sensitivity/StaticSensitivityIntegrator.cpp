@@ -89,20 +89,7 @@ int StaticSensitivityIntegrator::saveSensitivity(const Vector &v, int newGradNum
 }
 
 int StaticSensitivityIntegrator::commitSensitivity(int newGradNumber, int numGrads) {
-    if (theAnalysisModel == nullptr)
-        return -1;
-    FE_EleIter &theEles = theAnalysisModel->getFEs();
-    FE_Element *elePtr;
-    while ((elePtr = theEles()) != nullptr)
-        elePtr->commitSensitivity(newGradNumber, numGrads);
-    return 0;
-}
-
-static int refuseGradNumberUpdate() {
-    errorStream << "Fatal NewmarkSensitivityIntegrator::updateGradNumber";
-    errorStream << "This function should not be called from this object\n";
-    errorStream << "This function should be called from NewNewmarkSensitivityIntegrator\n";
-    return -1;
+    return commitElementSensitivities(theAnalysisModel, newGradNumber, numGrads);
 }
 
 int StaticSensitivityIntegrator::updateGradNumber(int) { return refuseGradNumberUpdate(); }
