@@ -1,5 +1,7 @@
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 
+#include "channel/broker/BrokerEntries.h"
+
 #include <new>
 
 #include "core/ID.h"
@@ -27,7 +29,22 @@ const char *const loadKind = " - no Load type exists for class tag ";
 
 }  // namespace
 
-FEM_ObjectBrokerAllClasses::FEM_ObjectBrokerAllClasses() = default;
+FEM_ObjectBrokerAllClasses::FEM_ObjectBrokerAllClasses() {
+    enterDomainClasses(*this);
+    enterPatternClasses(*this);
+    enterAnalysisClasses(*this);
+    enterSystemOfEqnClasses(*this);
+    enterCrdTransfClasses(*this);
+    enterBeamIntegrationClasses(*this);
+    enterBeamColumnClasses(*this);
+    enterTrussZeroLengthClasses(*this);
+    enterSolidClasses(*this);
+    enterBearingClasses(*this);
+    enterUniaxialMaterialClasses(*this);
+    enterNDMaterialClasses(*this);
+    enterSectionClasses(*this);
+    enterRecorderClasses(*this);
+}
 FEM_ObjectBrokerAllClasses::~FEM_ObjectBrokerAllClasses() = default;
 
 FEM_ObjectBrokerAllClasses &FEM_ObjectBrokerAllClasses::instance() {
