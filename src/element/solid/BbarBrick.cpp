@@ -9,9 +9,7 @@ Matrix BbarBrick::tangentWork(24, 24);
 Matrix BbarBrick::massWork(24, 24);
 Vector BbarBrick::forceWork(24);
 
-namespace {
-// B-bar rows of node a (6 x 3) from the point's shape table and the element's mean shape table
-void formBbarMatrix(int a, const double shape[4][8], const double meanShape[4][8], double B[6][3]) {
+void BbarBrick::formBbarMatrix(int a, const double shape[4][8], const double meanShape[4][8], double B[6][3]) {
     const double third = 1.0 / 3.0;
     const double Nx = shape[0][a], Ny = shape[1][a], Nz = shape[2][a];
     const double C[3][3] = {{2.0 * Nx, -Ny, -Nz}, {-Nx, 2.0 * Ny, -Nz}, {-Nx, -Ny, 2.0 * Nz}};
@@ -29,6 +27,7 @@ void formBbarMatrix(int a, const double shape[4][8], const double meanShape[4][8
     B[5][2] = Nx;
 }
 
+namespace {
 // K(3a.., 3b..) += Bbar_a^T D Bbar_b for all node pairs of one point, D already times the volume
 void addBbarBlocks(Matrix &K, const double B[8][6][3], const double D[6][6]) {
     for (int a = 0; a < 8; a++) {
@@ -54,6 +53,10 @@ void addBbarBlocks(Matrix &K, const double B[8][6][3], const double D[6][6]) {
 
 BbarBrick::BbarBrick(int tag, const int tags[8], NDMaterial &m, double b1, double b2, double b3)
     : Brick(tag, 3457, "BbarBrick", tangentWork, massWork, forceWork, tags, m, b1, b2, b3) {}
+
+BbarBrick::BbarBrick(int tag, int classTag, const char *name, Matrix &theK, Matrix &theM, Vector &theP,
+                     const int tags[8], NDMaterial &m, double b1, double b2, double b3)
+    : Brick(tag, classTag, name, theK, theM, theP, tags, m, b1, b2, b3) {}
 
 BbarBrick::BbarBrick() : Brick(3457, "BbarBrick", tangentWork, massWork, forceWork) {}
 

@@ -19,13 +19,20 @@ class BbarBrick : public Brick {
     void Print(TVL_Stream &s, int flag = 0) override;
 
   protected:
+    // The B-bar brick under another class tag and name, with the work objects of that class.
+    BbarBrick(int tag, int classTag, const char *className, Matrix &K, Matrix &M, Vector &P, const int nodeTags[8],
+              NDMaterial &m, double b1, double b2, double b3);
+
     void formForceAndTangent(bool tangent) override;
     void formInitialStiffness() override;
     void reportRefusedLoad(int type) override;
 
-  private:
     // volume-averaged shape table of the element; returns the element volume
     static double formMeanShape(const PointTables &t, double meanShape[4][8]);
+    // B-bar rows (6 x 3) of node a from the point's shape table and the element's mean shape table
+    static void formBbarMatrix(int a, const double shape[4][8], const double meanShape[4][8], double B[6][3]);
+
+  private:
 
     static Matrix tangentWork;
     static Matrix massWork;

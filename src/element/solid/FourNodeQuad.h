@@ -89,12 +89,14 @@ class FourNodeQuad : public Element {
     Vector *P;      // the class's work vector (resisting force)
     bool cachesInitialStiffness;
 
-  private:
     void planeCoordinates(Node *const which[4], double xy[4][2]) const;
+
+  private:
     void formStiffness(bool initial);
     // point densities; returns their sum
     double pointDensities(double rhoAt[4]) const;
 
+  protected:
     NDMaterial **materials;
     ID nodeTags;
     Node *nodes[4];
@@ -106,6 +108,7 @@ class FourNodeQuad : public Element {
     double rho;
     Matrix *initialStiffness;
 
+  private:
     // shared by every FourNodeQuad: a result is valid until the next call on any of them
     static Matrix workMatrix;
     static Vector workVector;

@@ -103,7 +103,7 @@ const CommandRow commandRows[] = {
      TclModelBuilder_addForceBeamColumn, nullptr},
     // (the beamWithHinges substring rule is tried here, see below)
     {{"quad", "stdQuad"}, TclModelBuilder_addFourNodeQuad, nullptr},
-    {{"quadWithSensitivity"}, nullptr, nullptr},
+    {{"quadWithSensitivity"}, TclModelBuilder_addFourNodeQuadWithSensitivity, nullptr},
     {{"enhancedQuad"}, TclModelBuilder_addEnhancedQuad, nullptr},
     {{"bbarQuad", "mixedQuad"}, TclModelBuilder_addConstantPressureVolumeQuad, nullptr},
     {{"nineNodeMixedQuad", "nineNodeQuad"}, TclModelBuilder_addNineNodeMixedQuad, nullptr},
@@ -116,8 +116,7 @@ const CommandRow commandRows[] = {
     {{"bbarBrickUP"}, TclModelBuilder_addBBarBrickUP, nullptr},
     {{"genericClient"}, nullptr, nullptr},
     {{"genericCopy"}, nullptr, nullptr},
-    {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick, nullptr},
-    {{"bbarBrickWithSensitivity"}, nullptr, nullptr},
+    {{"stdBrick", "bbarBrick", "flBrick", "bbarBrickWithSensitivity"}, TclModelBuilder_addBrick, nullptr},
     {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
     {{"zeroLengthSection"}, TclModelBuilder_addZeroLengthSection, nullptr},
     {{"zeroLengthContact2D"}, TclModelBuilder_addZeroLengthContact2D, nullptr},

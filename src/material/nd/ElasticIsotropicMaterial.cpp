@@ -128,6 +128,18 @@ int ElasticIsotropicMaterial::updateParameter(int id, Information &info) {
     }
 }
 
+void ElasticIsotropicMaterial::lameSensitivity(double &dLambda, double &dMu) const {
+    dLambda = dMu = 0.0;
+    if (activeParameter == 1) {
+        dLambda = v / ((1.0 + v) * (1.0 - 2.0 * v));
+        dMu = 0.5 / (1.0 + v);
+    } else if (activeParameter == 2) {
+        const double d = (1.0 + v) * (1.0 - 2.0 * v);
+        dLambda = E * (1.0 + 2.0 * v * v) / (d * d);
+        dMu = -0.5 * E / ((1.0 + v) * (1.0 + v));
+    }
+}
+
 void ElasticIsotropicMaterial::Print(TVL_Stream &s, int) {
     s << "Elastic Isotropic Material Model" << "\n";
     s << "\tE:  " << E << "\n";

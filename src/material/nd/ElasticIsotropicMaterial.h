@@ -40,13 +40,24 @@ class ElasticIsotropicMaterial : public NDMaterial {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
-    int activateParameter(int parameterID) override { return 0; }
+    // Remembers which constant (1 E, 2 v) the sensitivity computation differentiates by; 0 for none.
+    int activateParameter(int parameterID) override {
+        activeParameter = parameterID;
+        return 0;
+    }
 
     double getE() const { return E; }
     double getNu() const { return v; }
 
   protected:
+    // Derivatives of the Lame constants lambda = E v / ((1+v)(1-2v)) and mu = E / (2(1+v)) by the
+    // active constant: by E they are lambda/E and mu/E; by v
+    //   dlambda/dv = E (1 + 2v^2) / ((1+v)(1-2v))^2,  dmu/dv = -E / (2 (1+v)^2).
+    // Both are 0 when neither E nor v is active.
+    void lameSensitivity(double &dLambda, double &dMu) const;
+
     double E, v, rho;
+    int activeParameter = 0;
 };
 
 #endif

@@ -75,3 +75,16 @@ NDMaterial *ElasticIsotropicPlaneStrain2D::getCopy() {
     c->committedStrain = committedStrain;
     return c;
 }
+
+// Plane strain: sigma = lambda (e11 + e22) (1, 1, 0) + mu (2 e11, 2 e22, g12), differentiated through
+// the Lame constants.
+const Vector &ElasticIsotropicPlaneStrain2D::getStressSensitivity(int, bool) {
+    static Vector ds(3);
+    double dl, dm;
+    lameSensitivity(dl, dm);
+    const double tr = strain(0) + strain(1);
+    ds(0) = dl * tr + 2.0 * dm * strain(0);
+    ds(1) = dl * tr + 2.0 * dm * strain(1);
+    ds(2) = dm * strain(2);
+    return ds;
+}

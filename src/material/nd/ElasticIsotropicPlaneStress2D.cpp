@@ -75,3 +75,27 @@ NDMaterial *ElasticIsotropicPlaneStress2D::getCopy() {
     c->committedStrain = committedStrain;
     return c;
 }
+
+// Plane stress: D = E/(1-v^2) [1, v, 0; v, 1, 0; 0, 0, (1-v)/2] is linear in E, so dD/dE = D/E; by v
+//   d(D11) = 2 E v/(1-v^2)^2,  d(D12) = E (1+v^2)/(1-v^2)^2,  d(D33) = -E/(2 (1+v)^2).
+const Vector &ElasticIsotropicPlaneStress2D::getStressSensitivity(int, bool) {
+    static Vector ds(3);
+    ds.Zero();
+    double d11 = 0.0, d12 = 0.0, d33 = 0.0;
+    if (activeParameter == 1) {
+        d11 = 1.0 / (1.0 - v * v);
+        d12 = v * d11;
+        d33 = 0.5 / (1.0 + v);
+    } else if (activeParameter == 2) {
+        const double q = 1.0 - v * v;
+        d11 = 2.0 * E * v / (q * q);
+        d12 = E * (1.0 + v * v) / (q * q);
+        d33 = -0.5 * E / ((1.0 + v) * (1.0 + v));
+    } else {
+        return ds;
+    }
+    ds(0) = d11 * strain(0) + d12 * strain(1);
+    ds(1) = d12 * strain(0) + d11 * strain(1);
+    ds(2) = d33 * strain(2);
+    return ds;
+}

@@ -22,6 +22,8 @@ class ElasticIsotropicPlaneStress2D : public ElasticIsotropicMaterial {
     int revertToLastCommit() override;
     int revertToStart() override;
     NDMaterial *getCopy() override;
+    // d(sigma)/d(theta) at the trial strain for the active constant (E or v), the strain held fixed.
+    const Vector &getStressSensitivity(int gradIndex, bool conditional) override;
     const char *getType() const override { return "PlaneStress"; }
     int getOrder() const override { return 3; }
     const char *classTypeName() const override { return "ElasticIsotropicPlaneStress2D"; }

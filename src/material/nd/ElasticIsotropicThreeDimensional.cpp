@@ -76,3 +76,17 @@ NDMaterial *ElasticIsotropicThreeDimensional::getCopy() {
     c->committedStrain = committedStrain;
     return c;
 }
+
+// sigma = lambda tr(e) I + 2 mu e (engineering shears: tau = mu g), differentiated through the Lame
+// constants.
+const Vector &ElasticIsotropicThreeDimensional::getStressSensitivity(int, bool) {
+    static Vector ds(6);
+    double dl, dm;
+    lameSensitivity(dl, dm);
+    const double tr = strain(0) + strain(1) + strain(2);
+    for (int i = 0; i < 3; i++) {
+        ds(i) = dl * tr + 2.0 * dm * strain(i);
+        ds(i + 3) = dm * strain(i + 3);
+    }
+    return ds;
+}

@@ -22,6 +22,8 @@ class ElasticIsotropicThreeDimensional : public ElasticIsotropicMaterial {
     int revertToLastCommit() override;
     int revertToStart() override;
     NDMaterial *getCopy() override;
+    // d(sigma)/d(theta) at the trial strain for the active constant (E or v), the strain held fixed.
+    const Vector &getStressSensitivity(int gradIndex, bool conditional) override;
     const char *getType() const override { return "ThreeDimensional"; }
     int getOrder() const override { return 6; }
     const char *classTypeName() const override { return "ElasticIsotropicThreeDimensional"; }

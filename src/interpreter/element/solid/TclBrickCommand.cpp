@@ -4,11 +4,12 @@
 #include <cstring>
 
 #include "element/solid/BbarBrick.h"
+#include "element/solid/BbarBrickWithSensitivity.h"
 #include "element/solid/Brick.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/nd/NDMaterial.h"
 
-// element stdBrick|bbarBrick eleTag node1 ... node8 matTag <b1 <b2 <b3>>>
+// element stdBrick|bbarBrick|bbarBrickWithSensitivity eleTag node1 ... node8 matTag <b1 <b2 <b3>>>
 int TclModelBuilder_addBrick(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                              TclModelBuilder *theBuilder) {
     if (theBuilder == nullptr) {
@@ -54,6 +55,8 @@ int TclModelBuilder_addBrick(ClientData, Tcl_Interp *interp, int argc, const cha
         element = new Brick(tag, nodes, *material, b[0], b[1], b[2]);
     } else if (std::strcmp(argv[1], "bbarBrick") == 0) {
         element = new BbarBrick(tag, nodes, *material, b[0], b[1], b[2]);
+    } else if (std::strcmp(argv[1], "bbarBrickWithSensitivity") == 0) {
+        element = new BbarBrickWithSensitivity(tag, nodes, *material, b[0], b[1], b[2]);
     } else {
         errorStream << "WARNING element " << argv[1] << " type not recognized\n";
         return TCL_ERROR;

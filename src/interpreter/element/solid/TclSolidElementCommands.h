@@ -11,6 +11,8 @@ class TclModelBuilder;
 // and add it to the Domain themselves; the cursor parsers (TVL_) return the checked element or none.
 int TclModelBuilder_addFourNodeQuad(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                     TclModelBuilder *theBuilder);
+int TclModelBuilder_addFourNodeQuadWithSensitivity(ClientData, Tcl_Interp *interp, int argc, const char **argv,
+                                                   Domain *theDomain, TclModelBuilder *theBuilder);
 int TclModelBuilder_addEnhancedQuad(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                     TclModelBuilder *theBuilder);
 int TclModelBuilder_addConstantPressureVolumeQuad(ClientData, Tcl_Interp *interp, int argc, const char **argv,

@@ -1,0 +1,98 @@
+#include "element/solid/FourNodeQuadWithSensitivity.h"
+
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "domain/Information.h"
+#include "domain/Node.h"
+#include "domain/Parameter.h"
+#include "element/solid/FourNodeQuadKernel.h"
+#include "material/nd/NDMaterial.h"
+
+Matrix FourNodeQuadWithSensitivity::workMatrix(8, 8);
+Vector FourNodeQuadWithSensitivity::workVector(8);
+
+FourNodeQuadWithSensitivity::FourNodeQuadWithSensitivity(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m,
+                                                         const char *type, double t, double p, double r, double b1,
+                                                         double b2)
+    : FourNodeQuad(tag, 100000011, "FourNodeQuadWithSensitivity", 2, workMatrix, workVector, nd1, nd2, nd3, nd4, m,
+                   type, t, p, r, b1, b2),
+      activeParameter(0) {
+    cachesInitialStiffness = true;
+}
+
+int FourNodeQuadWithSensitivity::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1 || materials == nullptr)
+        return -1;
+    if (std::strcmp(argv[0], "pressure") == 0)
+        return param.addTarget(2, this);
+    if (std::strstr(argv[0], "material") == nullptr)
+        return -1;
+    int result = -1;
+    for (int i = 0; i < 4; i++) {
+        result = materials[i]->setParameter(argv + 1, argc - 1, param);
+        if (result < 0) {
+            errorStream << "FourNodeQuadWithSensitivity::setParameter() can not set parameter! \n";
+            return -1;
+        }
+    }
+    return result;
+}
+
+int FourNodeQuadWithSensitivity::updateParameter(int parameterID, Information &info) {
+    if (parameterID != 2)
+        return -1;
+    pressure = info.theDouble;
+    formEdgePressureLoad();
+    return 0;
+}
+
+int FourNodeQuadWithSensitivity::activateParameter(int parameterID) {
+    activeParameter = parameterID;
+    return 0;
+}
+
+const Vector &FourNodeQuadWithSensitivity::getResistingForceSensitivity(int gradIndex) {
+    workVector.Zero();
+    double xy[4][2], shape[3][4];
+    planeCoordinates(nodes, xy);
+    const double noBodyForce[2] = {0.0, 0.0};
+    for (int i = 0; i < 4; i++) {
+        const double dV = FourNodeQuadKernel::evaluateShape(FourNodeQuadKernel::gaussPoint[i][0],
+                                                            FourNodeQuadKernel::gaussPoint[i][1], xy, shape) *
+                          thickness;
+        const Vector &ds = materials[i]->getStressSensitivity(gradIndex, true);
+        if (ds.Size() >= 3)  // a law without stress derivatives contributes nothing
+            FourNodeQuadKernel::addForce(workVector, dofMap, shape, ds, noBodyForce, dV);
+    }
+    if (activeParameter == 2) {
+        // P holds -p_edge(p), linear in p: its derivative is minus the edge load of a unit pressure
+        double unitLoad[8];
+        ::formEdgePressureLoad(4, xy, 1.0, unitLoad);
+        for (int k = 0; k < 8; k++)
+            workVector(dofMap[k]) -= unitLoad[k];
+    }
+    return workVector;
+}
+
+const Matrix &FourNodeQuadWithSensitivity::getMassGradient(int) {
+    workMatrix.Zero();
+    return workMatrix;
+}
+
+int FourNodeQuadWithSensitivity::commitGradient(int gradIndex, int numGrads) {
+    static Vector strainSensitivity(3);
+    double xy[4][2], du[4][2], shape[3][4];
+    planeCoordinates(nodes, xy);
+    for (int a = 0; a < 4; a++) {
+        du[a][0] = nodes[a]->getDispSensitivity(1, gradIndex);
+        du[a][1] = nodes[a]->getDispSensitivity(2, gradIndex);
+    }
+    for (int i = 0; i < 4; i++) {
+        FourNodeQuadKernel::evaluateShape(FourNodeQuadKernel::gaussPoint[i][0], FourNodeQuadKernel::gaussPoint[i][1],
+                                          xy, shape);
+        FourNodeQuadKernel::strain(shape, du, strainSensitivity);
+        materials[i]->commitSensitivity(strainSensitivity, gradIndex, numGrads);
+    }
+    return 0;
+}

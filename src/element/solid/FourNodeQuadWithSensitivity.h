@@ -1,0 +1,40 @@
+#ifndef FourNodeQuadWithSensitivity_h
+#define FourNodeQuadWithSensitivity_h
+
+#include "element/solid/FourNodeQuad.h"
+
+// The plane quadrilateral with direct-differentiation sensitivities. With the strain held at its
+// converged value, the derivative of the resisting force by the active parameter theta is
+//   dP/dtheta = sum_i B_i^T (dsigma_i/dtheta) t detJ_i  -  dp_edge/dtheta,
+// the stress derivatives coming from the point materials; when the edge pressure itself is the
+// parameter the second term is the edge load of a unit pressure. After the displacement
+// sensitivities are solved, each point material receives deps_i = B_i du/dtheta to carry its history
+// derivatives into the next step. Body force, thickness, density and node coordinates contribute no
+// term, and the mass has no gradient.
+class FourNodeQuadWithSensitivity : public FourNodeQuad {
+  public:
+    FourNodeQuadWithSensitivity(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, const char *type,
+                                double thickness, double pressure = 0.0, double rho = 0.0, double b1 = 0.0,
+                                double b2 = 0.0);
+
+    const char *classTypeName() const override { return "FourNodeQuadWithSensitivity"; }
+
+    // "pressure" registers the element (id 2); a first word containing "material" hands the rest of
+    // the words to each of the four materials, which register themselves.
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    int updateParameter(int parameterID, Information &info) override;
+    int activateParameter(int parameterID) override;
+
+    const Vector &getResistingForceSensitivity(int gradIndex) override;
+    const Matrix &getMassGradient(int gradIndex) override;
+    int commitGradient(int gradIndex, int numGrads) override;
+
+  private:
+    int activeParameter;
+
+    // shared by every FourNodeQuadWithSensitivity: a result is valid until the next call on any of them
+    static Matrix workMatrix;
+    static Vector workVector;
+};
+
+#endif
