@@ -19,6 +19,8 @@ TransientIntegrator *theTransientIntegrator = nullptr;
 StaticAnalysis *theStaticAnalysis = nullptr;
 DirectIntegrationAnalysis *theTransientAnalysis = nullptr;
 VariableTimeStepDirectIntegrationAnalysis *theVariableTimeStepAnalysis = nullptr;
+ReliabilityStaticAnalysis *theReliabilityStaticAnalysis = nullptr;
+ReliabilityDirectIntegrationAnalysis *theReliabilityTransientAnalysis = nullptr;
 
 SimulationInformation *theSimulationInfoPtr = nullptr;
 Timer *theTimer = nullptr;

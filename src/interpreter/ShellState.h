@@ -21,6 +21,8 @@ class TransientIntegrator;
 class StaticAnalysis;
 class DirectIntegrationAnalysis;
 class VariableTimeStepDirectIntegrationAnalysis;
+class ReliabilityStaticAnalysis;
+class ReliabilityDirectIntegrationAnalysis;
 class SimulationInformation;
 class Timer;
 
@@ -41,6 +43,11 @@ extern TransientIntegrator *theTransientIntegrator;
 extern StaticAnalysis *theStaticAnalysis;
 extern DirectIntegrationAnalysis *theTransientAnalysis;
 extern VariableTimeStepDirectIntegrationAnalysis *theVariableTimeStepAnalysis;
+// `analysis ReliabilityStatic` / `ReliabilityTransient`: drivers for the reliability tools. They only
+// refer to the shell's pieces, so the shell deletes them (never their pieces) before any piece they
+// refer to goes.
+extern ReliabilityStaticAnalysis *theReliabilityStaticAnalysis;
+extern ReliabilityDirectIntegrationAnalysis *theReliabilityTransientAnalysis;
 
 extern SimulationInformation *theSimulationInfoPtr;  // the run record, set at registration
 extern Timer *theTimer;                              // created by the first `start`

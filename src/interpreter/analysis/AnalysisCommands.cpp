@@ -20,6 +20,9 @@
 #include "analysis/VariableTimeStepDirectIntegrationAnalysis.h"
 #include "analysis/integrator/LoadControl.h"
 #include "analysis/integrator/Newmark.h"
+#include "analysis/sensitivity/ReliabilityDirectIntegrationAnalysis.h"
+#include "analysis/sensitivity/ReliabilityStaticAnalysis.h"
+#include "analysis/sensitivity/SensitivityAlgorithm.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -132,6 +135,46 @@ static void deleteAnalysisDrivers() {
     theVariableTimeStepAnalysis = nullptr;
 }
 
+// `analysis ReliabilityStatic|ReliabilityTransient`: a driver that runs the each-step sensitivity
+// algorithm after every converged step. The integrator of its kind and that algorithm must exist;
+// a refused command stores no analysis.
+static int buildReliabilityAnalysis(bool isStatic) {
+    const char *kind = isStatic ? "Static" : "Transient";
+    supplyDefaultPieces(kind, false);
+    if (isStatic && theStaticIntegrator == nullptr) {
+        errorStream << "Fatal ! theStaticIntegrator must be defined before defining\n"
+                    << "ReliabilityStaticAnalysis by NewStaticSensitivity\n";
+        return TCL_ERROR;
+    }
+    if (!isStatic && theTransientIntegrator == nullptr) {
+        errorStream << "Fatal ! theTransientIntegrator must be defined before defining\n"
+                    << "ReliabilityTransientAnalysis by NewNewmarkWithSensitivity\n";
+        return TCL_ERROR;
+    }
+    if (theSensitivityAlgorithm == nullptr || !theSensitivityAlgorithm->shouldComputeAtEachStep()) {
+        errorStream << "Faltal SensitivityAlgorithm must be definde before defining \n"
+                    << (isStatic ? "ReliabilityStaticAnalysis with computeateachstep\n"
+                                 : "ReliabilityTransientAnalysis with computeateachstep\n");
+        return TCL_ERROR;
+    }
+    supplyDefaultSOE(kind, false);
+    if (isStatic) {
+        delete theReliabilityStaticAnalysis;
+        theReliabilityStaticAnalysis = new ReliabilityStaticAnalysis(
+            theDomain, *theHandler, *theNumberer, *theAnalysisModel, *theAlgorithm, *theSOE, *theStaticIntegrator,
+            theTest);
+        theReliabilityStaticAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
+    } else {
+        delete theReliabilityTransientAnalysis;
+        theReliabilityTransientAnalysis = new ReliabilityDirectIntegrationAnalysis(
+            theDomain, *theHandler, *theNumberer, *theAnalysisModel, *theAlgorithm, *theSOE,
+            *theTransientIntegrator, theTest);
+        theReliabilityTransientAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
+    }
+    renewSensitivityLinks();
+    return TCL_OK;
+}
+
 int TclCommand_analysis(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2) {
         errorStream << "WARNING need to specify an analysis type (Static, Transient)\n";
@@ -144,10 +187,8 @@ int TclCommand_analysis(ClientData, Tcl_Interp *interp, int argc, const char **a
     bool isTransient = type == "Transient";
     bool isVariable =
         type == "VariableTimeStepTransient" || type == "TransientWithVariableTimeStep" || type == "VariableTransient";
-    if (type == "ReliabilityStatic" || type == "ReliabilityTransient") {
-        errorStream << "WARNING analysis " << argv[1] << " - not available yet in this build\n";
-        return TCL_ERROR;
-    }
+    if (type == "ReliabilityStatic" || type == "ReliabilityTransient")
+        return buildReliabilityAnalysis(type == "ReliabilityStatic");
     if (!isStatic && !isTransient && !isVariable) {
         errorStream << "WARNING No Analysis type exists (Static Transient only) \n";
         return TCL_ERROR;

@@ -51,6 +51,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "interpreter/WordRanges.h"
 #include "system_of_eqn/BandGenLinLapackSolver.h"
@@ -208,6 +209,7 @@ int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const
         }
     }
 
+    releaseReliabilityAnalyses(theSOE);
     if (!anyAnalysis())
         delete theSOE;
     theSOE = theNewSOE;
@@ -236,6 +238,7 @@ int TclCommand_numberer(ClientData, Tcl_Interp *, int argc, const char **argv) {
         errorStream << "WARNING No Numberer type exists (Plain, RCM only) \n";
         return TCL_ERROR;
     }
+    releaseReliabilityAnalyses(theNumberer);
     if (!driverHolds(theNumberer))
         delete theNumberer;
     theNumberer = theNewNumberer;
@@ -278,6 +281,7 @@ int TclCommand_constraints(ClientData, Tcl_Interp *interp, int argc, const char 
                     << " Lagrange, Transformation) only\n";
         return TCL_ERROR;
     }
+    releaseReliabilityAnalyses(theHandler);
     if (!driverHolds(theHandler))
         delete theHandler;
     theHandler = theNewHandler;
@@ -475,6 +479,7 @@ int TclCommand_algorithm(ClientData, Tcl_Interp *interp, int argc, const char **
     EquiSolnAlgo *theNewAlgo = buildAlgorithm(interp, argc, argv, failed);
     if (theNewAlgo == nullptr)
         return TCL_ERROR;
+    releaseReliabilityAnalyses(theAlgorithm);
     if (theStaticAnalysis != nullptr) {
         theAlgorithm = theNewAlgo;
         theStaticAnalysis->setAlgorithm(*theAlgorithm);
@@ -561,6 +566,7 @@ int TclCommand_test(ClientData, Tcl_Interp *interp, int argc, const char **argv)
             return TCL_ERROR;
         }
     }
+    releaseReliabilityAnalyses(theTest);
     if (theStaticAnalysis != nullptr) {
         theTest = theNewTest;
         theStaticAnalysis->setConvergenceTest(*theTest);

@@ -3,6 +3,7 @@
 #include <tcl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "analysis/AnalysisModel.h"
@@ -15,6 +16,8 @@
 #include "analysis/VariableTimeStepDirectIntegrationAnalysis.h"
 #include "analysis/integrator/StaticIntegrator.h"
 #include "analysis/integrator/TransientIntegrator.h"
+#include "analysis/sensitivity/ReliabilityDirectIntegrationAnalysis.h"
+#include "analysis/sensitivity/ReliabilityStaticAnalysis.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "system_of_eqn/EigenSOE.h"
@@ -46,7 +49,28 @@ template <class Piece> static void deleteIfLoose(Piece *&piece, const std::vecto
     piece = nullptr;
 }
 
+void releaseReliabilityAnalyses(const void *piece) {
+    auto refersTo = [piece](auto *analysis) {
+        if (piece == nullptr)
+            return true;
+        const void *pieces[] = {analysis->getAnalysisModel(),  analysis->getAlgorithm(),
+                                analysis->getConstraintHandler(), analysis->getDOF_Numberer(),
+                                analysis->getLinearSOE(),      analysis->getIntegrator(),
+                                analysis->getConvergenceTest()};
+        return std::find(std::begin(pieces), std::end(pieces), piece) != std::end(pieces);
+    };
+    if (theReliabilityStaticAnalysis != nullptr && refersTo(theReliabilityStaticAnalysis)) {
+        delete theReliabilityStaticAnalysis;
+        theReliabilityStaticAnalysis = nullptr;
+    }
+    if (theReliabilityTransientAnalysis != nullptr && refersTo(theReliabilityTransientAnalysis)) {
+        delete theReliabilityTransientAnalysis;
+        theReliabilityTransientAnalysis = nullptr;
+    }
+}
+
 void clearAnalysisPieces() {
+    releaseReliabilityAnalyses();
     // the sensitivity pieces point into the analysis pieces: they go first
     dropSensitivityObjects();
     // Pieces made by their commands but not (or no longer) handed to a driver belong to the shell alone:

@@ -8,6 +8,8 @@
 #include "analysis/integrator/TransientIntegrator.h"
 #include "analysis/sensitivity/NewStaticSensitivityIntegrator.h"
 #include "analysis/sensitivity/NewmarkSensitivityIntegrator.h"
+#include "analysis/sensitivity/ReliabilityDirectIntegrationAnalysis.h"
+#include "analysis/sensitivity/ReliabilityStaticAnalysis.h"
 #include "analysis/sensitivity/SensitivityAlgorithm.h"
 #include "analysis/sensitivity/StaticSensitivityIntegrator.h"
 #include "core/DummyStream.h"
@@ -37,6 +39,10 @@ static void detachSensitivityAlgorithm() {
         theTransientAnalysis->setSensitivityAlgorithm(nullptr);
     if (theVariableTimeStepAnalysis != nullptr)
         theVariableTimeStepAnalysis->setSensitivityAlgorithm(nullptr);
+    if (theReliabilityStaticAnalysis != nullptr)
+        theReliabilityStaticAnalysis->setSensitivityAlgorithm(nullptr);
+    if (theReliabilityTransientAnalysis != nullptr)
+        theReliabilityTransientAnalysis->setSensitivityAlgorithm(nullptr);
 }
 
 void removeSensitivityAlgorithm() {

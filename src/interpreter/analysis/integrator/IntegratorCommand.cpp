@@ -25,6 +25,7 @@
 #include "interpreter/analysis/integrator/IntegratorTransientCommand.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 
 namespace {
@@ -224,6 +225,7 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
 }  // namespace
 
 void installStaticIntegrator(StaticIntegrator *theNew) {
+    releaseReliabilityAnalyses(theStaticIntegrator);
     if (theStaticAnalysis != nullptr) {
         theStaticIntegrator = theNew;
         theStaticAnalysis->setIntegrator(*theStaticIntegrator);
@@ -234,6 +236,7 @@ void installStaticIntegrator(StaticIntegrator *theNew) {
 }
 
 void installTransientIntegrator(TransientIntegrator *theNew) {
+    releaseReliabilityAnalyses(theTransientIntegrator);
     if (theTransientAnalysis != nullptr) {
         theTransientIntegrator = theNew;
         theTransientAnalysis->setIntegrator(*theTransientIntegrator);

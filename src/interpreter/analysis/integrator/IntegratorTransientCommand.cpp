@@ -32,6 +32,7 @@
 #include "analysis/integrator/HHTHSIncrReduct.h"
 #include "analysis/integrator/Newmark.h"
 #include "analysis/sensitivity/NewNewmarkSensitivityIntegrator.h"
+#include "analysis/sensitivity/ReliabilityDirectIntegrationAnalysis.h"
 #include "analysis/sensitivity/NewmarkSensitivityIntegrator.h"
 #include "analysis/integrator/Newmark1.h"
 #include "analysis/integrator/NewmarkExplicit.h"
@@ -574,12 +575,13 @@ static int newmarkSensitivityKeyword(Tcl_Interp *interp, int argc, const char **
                         << "NewmarkSensitivityIntegrator " << "\n";
             return TCL_ERROR;
         }
-        if (k >= 6)
-            installTransientIntegrator(
-                new NewNewmarkSensitivityIntegrator(assemble, gamma, beta, R[0], R[1], R[2], R[3]));
-        else
-            installTransientIntegrator(new NewNewmarkSensitivityIntegrator(assemble, gamma, beta));
-        return TCL_OK;
+        auto *scheme = k >= 6 ? new NewNewmarkSensitivityIntegrator(assemble, gamma, beta, R[0], R[1], R[2], R[3])
+                              : new NewNewmarkSensitivityIntegrator(assemble, gamma, beta);
+        // a reliability transient analysis takes the new scheme in place of the one it runs
+        const bool linked = theReliabilityTransientAnalysis == nullptr ||
+                            theReliabilityTransientAnalysis->setIntegrator(*scheme) == 0;
+        installTransientIntegrator(scheme);
+        return linked ? TCL_OK : TCL_ERROR;
     }
     if (k >= 6)
         installTransientIntegrator(new NewmarkSensitivityIntegrator(assemble, gamma, beta, R[0], R[1], R[2], R[3]));

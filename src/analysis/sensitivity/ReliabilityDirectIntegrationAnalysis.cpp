@@ -1,0 +1,101 @@
+#include "analysis/sensitivity/ReliabilityDirectIntegrationAnalysis.h"
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/AnalysisSupport.h"
+#include "analysis/ConstraintHandler.h"
+#include "analysis/EquiSolnAlgo.h"
+#include "analysis/integrator/TransientIntegrator.h"
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+
+ReliabilityDirectIntegrationAnalysis::ReliabilityDirectIntegrationAnalysis(
+    Domain &theDomain, ConstraintHandler &theHandler, DOF_Numberer &theNumberer, AnalysisModel &theModel,
+    EquiSolnAlgo &theSolnAlgo, LinearSOE &theSOE, TransientIntegrator &theIntegrator, ConvergenceTest *theTest)
+    : DirectIntegrationAnalysis(theDomain, theHandler, theNumberer, theModel, theSolnAlgo, theSOE, theIntegrator,
+                                theTest) {}
+
+ReliabilityDirectIntegrationAnalysis::~ReliabilityDirectIntegrationAnalysis() = default;
+
+int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
+    int result = 0;
+    Domain *domain = getDomainPtr();
+    auto reportTime = [domain]() { errorStream << " at time " << domain->getCurrentTime() << "\n"; };
+    for (int i = 0; i < numSteps; i++) {
+        if (i % 100 == 0)
+            errorStream << "step " << i << "\n";
+        if (theAnalysisModel->newStepDomain(dT) < 0) {
+            errorStream << "DirectIntegrationAnalysis::analyze() - the AnalysisModel failed";
+            reportTime();
+            domain->revertToLastCommit();
+            return -2;
+        }
+        if (rebuildIfDomainChanged(*this, domainStamp) < 0) {
+            errorStream << "DirectIntegrationAnalysis::analyze() - domainChanged() failed\n";
+            return -1;
+        }
+        if (theIntegrator->newStep(dT) < 0) {
+            errorStream << "DirectIntegrationAnalysis::analyze() - the Integrator failed";
+            reportTime();
+            domain->revertToLastCommit();
+            return -2;
+        }
+        if (theAlgorithm->solveCurrentStep() < 0) {
+            errorStream << "DirectIntegrationAnalysis::analyze() - the Algorithm failed";
+            reportTime();
+            domain->revertToLastCommit();
+            theIntegrator->revertToLastStep();
+            return -3;
+        }
+        if (computeSensitivities(theSensitivityAlgorithm) < 0) {
+            errorStream << "StaticAnalysis::analyze() - the SensitivityAlgorithm failed"
+                        << " at iteration: " << i << " with domain at load factor " << domain->getCurrentTime()
+                        << "\n";
+            domain->revertToLastCommit();
+            theIntegrator->revertToLastStep();
+            return -5;
+        }
+        result = theIntegrator->commit();
+        if (result < 0) {
+            errorStream << "DirectIntegrationAnalysis::analyze() - " << "the Integrator failed to commit";
+            reportTime();
+            domain->revertToLastCommit();
+            theIntegrator->revertToLastStep();
+            return -4;
+        }
+    }
+    return result;
+}
+
+int ReliabilityDirectIntegrationAnalysis::setIntegrator(TransientIntegrator &theNewIntegrator) {
+    theIntegrator = &theNewIntegrator;
+    theIntegrator->setLinks(*theAnalysisModel, *theSOE, theTest);
+    theConstraintHandler->setLinks(*getDomainPtr(), *theAnalysisModel, *theIntegrator);
+    theAlgorithm->setLinks(*theAnalysisModel, *theIntegrator, *theSOE, theTest);
+    const int stamp = getDomainPtr()->updateChangeStamp();
+    if (stamp != domainStamp || domainStamp == 0) {
+        if (rebuildIfDomainChanged(*this, domainStamp) < 0) {
+            errorStream << "DirectIntegrationAnalysis::setAlgorithm() - " << "domainChanged failed";
+            return -1;
+        }
+        return 0;
+    }
+    if (theIntegrator->domainChanged() < 0) {
+        errorStream << "DirectIntegrationAnalysis::setAlgorithm() - " << "Integrator::domainChanged failed";
+        return -1;
+    }
+    return 0;
+}
+
+const Matrix *ReliabilityDirectIntegrationAnalysis::getEachStepResult() {
+    errorStream << "ERROR in DirectIntegrationAnalysis::getEachStepResult\n"
+                << "theGFunEachStepEvaluator is NULL\n"
+                << "when calling getEachStepResult()\n";
+    return nullptr;
+}
+
+const Matrix *ReliabilityDirectIntegrationAnalysis::getEachStepConvFlag() {
+    errorStream << "ERROR in DirectIntegrationAnalysis::getEachStepResult\n"
+                << "theGFunEachStepEvaluator is NULL\n"
+                << "when calling getEachStepConvFlag()\n";
+    return nullptr;
+}

@@ -1,0 +1,32 @@
+#ifndef ReliabilityDirectIntegrationAnalysis_h
+#define ReliabilityDirectIntegrationAnalysis_h
+
+#include "analysis/DirectIntegrationAnalysis.h"
+
+class Matrix;
+
+// The transient analysis of the reliability tools: the fixed-step loop of DirectIntegrationAnalysis
+// with the sensitivity algorithm run after every converged step and before its commit, and a
+// progress line "step i" every 100 steps. The analysis only refers to its pieces: the destructor
+// and setIntegrator delete nothing, and the shell never calls clearAll on it.
+class ReliabilityDirectIntegrationAnalysis : public DirectIntegrationAnalysis {
+  public:
+    ReliabilityDirectIntegrationAnalysis(Domain &theDomain, ConstraintHandler &theHandler, DOF_Numberer &theNumberer,
+                                         AnalysisModel &theModel, EquiSolnAlgo &theSolnAlgo, LinearSOE &theSOE,
+                                         TransientIntegrator &theIntegrator, ConvergenceTest *theTest = nullptr);
+    ~ReliabilityDirectIntegrationAnalysis() override;
+
+    // 0 after the last step (the last commit's value), or -1 ... -5 as DirectIntegrationAnalysis.
+    int analyze(int numSteps, double dT) override;
+
+    // Links the new scheme in place of the old one, which is not deleted; the changed Domain, or
+    // else the new scheme alone, then takes the model into account. 0, or -1 with a message.
+    int setIntegrator(TransientIntegrator &theNewIntegrator);
+
+    // Per-step limit-state values and convergence flags of the random-vibration analyses. No
+    // per-step evaluator exists in this build: each getter says so and returns null.
+    const Matrix *getEachStepResult();
+    const Matrix *getEachStepConvFlag();
+};
+
+#endif
