@@ -38,11 +38,68 @@ Group groupOf(const char *type) {
     return NONE;
 }
 
+// The long rows of the pairs with a Beta variable: cubic polynomials in rho, the Beta variable's
+// relative mean q = (mu - a)/(b - a) and relative spread s = sigma/(b - a), and the other
+// variable's coefficient of variation d.
+double lognormalBetaFactor(double r, double q, double s, double d) {
+    return 0.979 + 0.053 * r + 0.181 * q + 0.293 * s + 0.002 * d - 0.004 * r * r - 0.181 * q * q + 5.796 * s * s +
+           0.277 * d * d - 0.107 * r * q - 0.619 * r * s - 0.190 * r * d - 3.976 * q * s - 0.097 * q * d +
+           0.133 * s * d - 14.402 * s * s * s - 0.069 * d * d * d + 0.031 * r * r * s + 0.015 * r * r * d +
+           3.976 * q * q * s + 0.097 * q * q * d - 0.430 * s * s * d + 0.113 * s * d * d + 1.239 * r * q * s +
+           0.380 * r * q * d;
+}
+
+// two forms, chosen on the sign of the given rho
+double gammaBetaFactor(double r, double q, double s, double d) {
+    if (r > 0.0)
+        return 0.931 + 0.050 * r + 0.366 * q + 0.549 * s + 0.181 * d - 0.055 * r * r - 0.515 * q * q +
+               4.804 * s * s - 0.484 * d * d - 0.064 * r * q - 0.637 * r * s + 0.032 * r * d - 4.059 * q * s -
+               0.319 * q * d - 0.211 * s * d + 0.052 * r * r * r + 0.227 * q * q * q - 10.220 * s * s * s +
+               0.559 * d * d * d - 0.042 * r * r * q + 0.223 * r * r * s - 0.172 * r * r * d + 0.028 * r * q * q +
+               0.695 * r * s * s + 0.126 * r * d * d + 3.845 * q * q * s + 0.019 * q * q * d - 1.244 * q * s * s +
+               0.008 * q * d * d - 2.075 * s * s * d + 0.167 * s * d * d + 0.666 * r * q * s + 0.386 * r * q * d -
+               0.517 * r * s * d + 2.125 * q * s * d;
+    return 1.025 + 0.050 * r - 0.029 * q + 0.047 * s - 0.136 * d + 0.069 * r * r + 0.178 * q * q + 6.281 * s * s +
+           0.548 * d * d - 0.027 * r * q - 0.686 * r * s + 0.046 * r * d - 3.513 * q * s + 0.231 * q * d +
+           0.299 * s * d + 0.063 * r * r * r - 0.226 * q * q * q - 17.507 * s * s * s - 0.366 * d * d * d +
+           0.051 * r * r * q - 0.246 * r * r * s + 0.186 * r * r * d - 0.001 * r * q * q + 0.984 * r * s * s +
+           0.121 * r * d * d + 3.700 * q * q * s + 0.081 * q * q * d + 1.356 * q * s * s + 0.002 * q * d * d +
+           1.654 * s * s * d - 0.135 * s * d * d + 0.619 * r * q * s + 0.410 * r * q * d - 0.686 * r * s * d -
+           2.205 * q * s * d;
+}
+
+double typeTwoBetaFactor(double r, double q, double s, double d) {
+    return 1.005 + 0.091 * r + 0.285 * q + 0.260 * s + 0.199 * d - 0.023 * r * r - 0.285 * q * q + 8.180 * s * s +
+           0.543 * d * d - 0.181 * r * q - 1.744 * r * s - 0.336 * r * d - 5.450 * q * s - 0.265 * q * d +
+           0.514 * s * d - 19.661 * s * s * s - 0.178 * d * d * d + 0.244 * r * r * s + 0.066 * r * r * d -
+           0.001 * r * s * s + 5.450 * q * q * s + 0.265 * q * q * d - 0.986 * s * s * d + 0.133 * s * d * d +
+           3.488 * r * q * s + 0.671 * r * q * d;
+}
+
+// Two Beta variables, symmetric in them through the sums Q, S, Q2, S2, Q3, S3 and products P, T
+// of their q and s; two forms, chosen on the sign of the given rho.
+double betaBetaFactor(double r, double q1, double s1, double q2, double s2) {
+    const double Q = q1 + q2, S = s1 + s2, Q2 = q1 * q1 + q2 * q2, S2 = s1 * s1 + s2 * s2;
+    const double Q3 = q1 * q1 * q1 + q2 * q2 * q2, S3 = s1 * s1 * s1 + s2 * s2 * s2, P = q1 * q2, T = s1 * s2;
+    if (r > 0.0)
+        return 1.030 - 0.050 * r - 0.056 * Q + 0.094 * S + 0.009 * r * r - 0.084 * Q2 + 2.583 * S2 + 0.100 * r * Q +
+               0.010 * r * S - 0.485 * Q * S + 0.270 * P - 0.688 * T - 0.011 * r * r * r + 0.024 * Q3 -
+               10.786 * S3 + 0.013 * r * r * Q - 0.035 * r * r * S + 0.001 * r * Q2 - 0.069 * r * S2 +
+               1.174 * Q2 * S + 0.004 * P * Q + 0.227 * S2 * Q + 2.783 * T * S + 0.058 * r * Q * S - 0.260 * r * P -
+               0.352 * r * T - 1.609 * P * S + 0.194 * T * Q;
+    return 0.939 - 0.023 * r + 0.147 * Q + 0.668 * S + 0.035 * r * r - 0.008 * Q2 + 3.146 * S2 + 0.103 * r * Q -
+           0.126 * r * S - 1.866 * Q * S - 0.268 * P - 0.304 * T + 0.011 * r * r * r - 0.024 * Q3 - 10.836 * S3 -
+           0.013 * r * r * Q - 0.035 * r * r * S - 0.001 * r * Q2 + 0.069 * r * S2 + 1.175 * Q2 * S - 0.005 * P * Q -
+           0.270 * S2 * Q + 2.781 * T * S + 0.058 * r * Q * S - 0.259 * r * P + 0.352 * r * T + 1.608 * P * S -
+           0.189 * T * Q;
+}
+
 // rho0 for groups a <= b (in the order of the enum); da and db are the coefficients of
-// variation of the a and b variables (d1, d2 for a pair of one group); qb and sb describe
-// the Beta variable. found is false for a pair without an entry.
-double tableCorrelation(Group a, Group b, double r, double da, double db, double qb, double sb,
-                        bool &found) {
+// variation of the a and b variables (d1, d2 for a pair of one group); (qa, sa) and (qb, sb)
+// describe the a and the b variable when it is a Beta variable. found is false for a pair
+// without an entry.
+double tableCorrelation(Group a, Group b, double r, double da, double db, double qa, double sa, double qb,
+                        double sb, bool &found) {
     found = true;
     const double r2 = r * r;
     auto F = [&](double f) { return f * r; };
@@ -124,6 +181,7 @@ double tableCorrelation(Group a, Group b, double r, double da, double db, double
         case G: return F(1.001 + 0.033 * r + 0.004 * da - 0.016 * db + 0.002 * r2 + 0.223 * da * da + 0.013 * db * db - 0.104 * r * da + 0.029 * da * db - 0.119 * r * db);
         case T2: return F(1.026 + 0.082 * r - 0.019 * da + 0.222 * db + 0.018 * r2 + 0.288 * da * da + 0.379 * db * db - 0.441 * r * da + 0.126 * da * db - 0.277 * r * db);
         case T3: return F(1.031 + 0.052 * r + 0.011 * da - 0.210 * db + 0.002 * r2 + 0.220 * da * da + 0.350 * db * db + 0.005 * r * da + 0.009 * da * db - 0.174 * r * db);
+        case B: return F(lognormalBetaFactor(r, qb, sb, da));
         default: break;
         }
         break;
@@ -132,6 +190,7 @@ double tableCorrelation(Group a, Group b, double r, double da, double db, double
         case G: return F(1.002 + 0.022 * r - 0.012 * (da + db) + 0.001 * r2 + 0.125 * (da * da + db * db) - 0.077 * r * (da + db) + 0.014 * da * db);
         case T2: return F(1.029 + 0.056 * r - 0.030 * da + 0.225 * db + 0.012 * r2 + 0.174 * da * da + 0.379 * db * db - 0.313 * r * da + 0.075 * da * db - 0.182 * r * db);
         case T3: return F(1.032 + 0.034 * r - 0.007 * da - 0.202 * db + 0.121 * da * da + 0.339 * db * db - 0.006 * r * da + 0.003 * da * db - 0.111 * r * db);
+        case B: return F(gammaBetaFactor(r, qb, sb, da));
         default: break;
         }
         break;
@@ -142,12 +201,17 @@ double tableCorrelation(Group a, Group b, double r, double da, double db, double
             return F(1.086 + 0.054 * r + 0.104 * S1 - 0.055 * r2 + 0.662 * S2 - 0.570 * r * S1 + 0.203 * P - 0.020 * r2 * r - 0.218 * S3 - 0.371 * r * S2 + 0.257 * r2 * S1 + 0.141 * P * S1);
         }
         case T3: return F(1.065 + 0.146 * r + 0.241 * da - 0.259 * db + 0.013 * r2 + 0.372 * da * da + 0.435 * db * db + 0.005 * r * da + 0.034 * da * db - 0.481 * r * db);
+        case B: return F(typeTwoBetaFactor(r, qb, sb, da));
         default: break;
         }
         break;
     case T3:
         if (b == B)
             return F(1.054 + 0.002 * r - 0.176 * qb + 0.366 * sb - 0.201 * da - 0.002 * r2 + 0.176 * qb * qb - 1.098 * sb * sb + 0.340 * da * da - 0.004 * r * qb - 0.029 * sb * da);
+        break;
+    case B:
+        if (b == B)
+            return F(betaBetaFactor(r, qa, sa, qb, sb));
         break;
     default:
         break;
@@ -225,20 +289,22 @@ double NatafProbabilityTransformation::modifiedCorrelation(RandomVariable *rv1, 
         s = -s;
     d1 = std::fabs(d1);
     d2 = std::fabs(d2);
-    double qb = 0.0, sb = 0.0;
+    // relative mean and spread of a Beta variable on its bounds [a, b]
+    double q[2] = {0.0, 0.0}, sp[2] = {0.0, 0.0};
+    RandomVariable *rvs[2] = {rv1, rv2};
+    for (int k = 0; k < 2; k++)
+        if (groupOf(rvs[k]->getType()) == B) {
+            Vector p = rvs[k]->getParameters();
+            q[k] = (rvs[k]->getMean() - p(0)) / (p(1) - p(0));
+            sp[k] = rvs[k]->getStdv() / (p(1) - p(0));
+        }
     bool found = false;
     double rho0 = rho;
-    RandomVariable *beta = g1 == B ? rv1 : (g2 == B ? rv2 : nullptr);
-    if (beta != nullptr) {
-        Vector p = beta->getParameters();
-        qb = (beta->getMean() - p(0)) / (p(1) - p(0));
-        sb = beta->getStdv() / (p(1) - p(0));
-    }
     if (g1 != NONE && g2 != NONE) {
         if (g1 <= g2)
-            rho0 = tableCorrelation(g1, g2, s * rho, d1, d2, qb, sb, found);
+            rho0 = tableCorrelation(g1, g2, s * rho, d1, d2, q[0], sp[0], q[1], sp[1], found);
         else
-            rho0 = tableCorrelation(g2, g1, s * rho, d2, d1, qb, sb, found);
+            rho0 = tableCorrelation(g2, g1, s * rho, d2, d1, q[1], sp[1], q[0], sp[0], found);
         rho0 *= s;
     }
     if (!found) {

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
+#include "reliability/distribution/BetaRV.h"
 #include "reliability/distribution/GammaRV.h"
 #include "reliability/distribution/LognormalRV.h"
 #include "reliability/distribution/NormalRV.h"
+#include "reliability/distribution/Type2LargestValueRV.h"
 #include "reliability/distribution/UniformRV.h"
 #include "reliability/distribution/WeibullRV.h"
 #include "reliability/domain/CorrelationCoefficient.h"
@@ -180,3 +183,35 @@ TEST(NatafProbabilityTransformation, BadInputFails) {
 }
 
 }  // namespace
+
+// The long rows of the pairs with a Beta variable: rho0 against the rows evaluated by hand (q and s
+// of the Beta variables 0.4, 0.2 on [0, 1] with shapes 2, 3 and 0.6, 0.2 with shapes 3, 2; delta of
+// the other variable 0.3, 0.375, 0.2), and against the numerical solution of the Nataf integral for
+// the same pair, which the empirical polynomials fit to about 1 %. The two forms of G-B and B-B are
+// chosen on the sign of rho; the pair order does not matter.
+TEST(NatafProbabilityTransformation, BetaRowsAgreeWithTheNumericalCorrelation) {
+    struct Case { const char *name; RandomVariable *a, *b; double rho, rho0; };
+    auto beta = [](int tag, double lo, double hi, double q, double r) {
+        return new BetaRV(tag, vec({lo, hi, q, r}));
+    };
+    Case cases[] = {
+        {"LN-B", new LognormalRV(1, 10, 3), beta(2, 0, 1, 2, 3), 0.5, 0.5085440000},
+        {"B-LN", beta(1, 0, 1, 2, 3), new LognormalRV(2, 10, 3), -0.4, -0.4159108000},
+        {"G-B rho > 0", new GammaRV(1, 4.0, 1.5), beta(2, 0, 1, 2, 3), 0.6, 0.6058404844},
+        {"G-B rho < 0", new GammaRV(1, 4.0, 1.5), beta(2, 0, 1, 2, 3), -0.5, -0.5164115156},
+        {"T2-B", new Type2LargestValueRV(1, 10.0, 2.0), beta(2, 1, 3, 3, 2), 0.5, 0.5686470000},
+        {"B-B rho > 0", beta(1, 0, 1, 2, 3), beta(2, 0, 2, 3, 2), 0.7, 0.7071897000},
+        {"B-B rho < 0", beta(1, 0, 1, 2, 3), beta(2, 0, 2, 3, 2), -0.6, -0.6031920000},
+    };
+    for (Case &c : cases) {
+        auto rd = pair(c.a, c.b, c.rho);
+        testing::internal::CaptureStderr();
+        NatafProbabilityTransformation t(rd.get(), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("Did not find"), std::string::npos) << c.name << ": " << err;
+        const double table = t.getCorrelationMatrix()(0, 1);
+        EXPECT_NEAR(table, c.rho0, 1e-9) << c.name;
+        const double solved = t.solveForCorrelation(1, 2, c.rho);
+        EXPECT_NEAR(table, solved, 0.01 * std::fabs(solved)) << c.name;
+    }
+}
