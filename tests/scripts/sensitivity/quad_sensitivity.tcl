@@ -112,3 +112,34 @@ foreach name $names dd $dds {
         checkClose [expr {$d / $fd}] 1.0 1e-6 "d$what/d$name against central differences"
     }
 }
+
+# --- transient: a massive quad under a suddenly applied load, Newmark with sensitivity, du/dE
+# against central differences of full reanalyses with the plain Newmark scheme
+proc runDynamic {E sens} {
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 2 0; node 3 2.1 1; node 4 0 1
+    fix 1 1 1; fix 4 1 1
+    nDMaterial ElasticIsotropic 1 $E 0.3
+    element quadWithSensitivity 1 1 2 3 4 1.0 PlaneStress 1 0.0 2.0 0.0 0.0
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 3 0 -1.0 }
+    if {$sens} { parameter 1 element 1 material E }
+    system BandGeneral; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 50; algorithm Newton
+    if {$sens} {
+        integrator NewmarkWithSensitivity 0.5 0.25
+        sensitivityIntegrator -definedAbove
+        sensitivityAlgorithm -computeAtEachStep
+    } else {
+        integrator Newmark 0.5 0.25
+    }
+    analysis Transient
+    check {[analyze 30 0.01] == 0} "the massive quad runs"
+    return [nodeDisp 3 2]
+}
+runDynamic 1000.0 1
+set dd [sensNodeDisp 3 2 1]
+set fd [expr {([runDynamic 1000.01 0] - [runDynamic 999.99 0]) / 0.02}]
+check {abs($fd) > 1e-8} "the response moves with E"
+checkClose [expr {$dd / $fd}] 1.0 1e-6 "transient duy/dE against central differences"
