@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
 #include "domain/Node.h"
 #include "material/nd/NDMaterial.h"
 
@@ -17,6 +18,17 @@ BbarBrickWithSensitivity::BbarBrickWithSensitivity(int tag, const int tags[8], N
 int BbarBrickWithSensitivity::update() {
     formForceAndTangent(false);
     return 0;
+}
+
+void BbarBrickWithSensitivity::Print(TVL_Stream &s, int) {
+    s << "Element Number: " << getTag();
+    for (int a = 0; a < 8; a++)
+        s << "     Node " << a + 1 << " : " << nodeTags(a);
+    s << "\n";
+}
+
+void BbarBrickWithSensitivity::reportRefusedLoad(int) {
+    errorStream << "BbarBrickWithSensitivity::addLoad - load type unknown for ele with tag: " << getTag() << "\n";
 }
 
 int BbarBrickWithSensitivity::setParameter(const char **argv, int argc, Parameter &param) {

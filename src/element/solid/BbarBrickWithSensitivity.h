@@ -17,6 +17,8 @@ class BbarBrickWithSensitivity : public BbarBrick {
 
     const char *classTypeName() const override { return "BbarBrickWithSensitivity"; }
     int update() override;
+    // one line: the tag and the eight node tags
+    void Print(TVL_Stream &s, int flag = 0) override;
 
     // A first word containing "material" hands the rest of the words to each of the eight materials.
     int setParameter(const char **argv, int argc, Parameter &param) override;
@@ -27,6 +29,9 @@ class BbarBrickWithSensitivity : public BbarBrick {
     const Vector &getResistingForceSensitivity(int gradIndex) override;
     const Matrix &getMassGradient(int gradIndex) override;
     int commitGradient(int gradIndex, int numGrads) override;
+
+  protected:
+    void reportRefusedLoad(int type) override;
 
   private:
     static Matrix tangentWork;
