@@ -91,10 +91,12 @@ class FourNodeQuad : public Element {
 
     void planeCoordinates(Node *const which[4], double xy[4][2]) const;
 
+    // point densities (pointDensity: the element's rho when nonzero, else the material's); returns
+    // their sum
+    virtual double pointDensities(double rhoAt[4]) const;
+
   private:
     void formStiffness(bool initial);
-    // point densities; returns their sum
-    double pointDensities(double rhoAt[4]) const;
 
   protected:
     NDMaterial **materials;

@@ -52,6 +52,15 @@ int FourNodeQuadWithSensitivity::activateParameter(int parameterID) {
     return 0;
 }
 
+double FourNodeQuadWithSensitivity::pointDensities(double rhoAt[4]) const {
+    double sum = 0.0;
+    for (int i = 0; i < 4; i++) {
+        rhoAt[i] = rho + materials[i]->getRho();
+        sum += rhoAt[i];
+    }
+    return sum;
+}
+
 const Vector &FourNodeQuadWithSensitivity::getResistingForceSensitivity(int gradIndex) {
     workVector.Zero();
     double xy[4][2], shape[3][4];

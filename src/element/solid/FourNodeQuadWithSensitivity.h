@@ -10,7 +10,8 @@
 // parameter the second term is the edge load of a unit pressure. After the displacement
 // sensitivities are solved, each point material receives deps_i = B_i du/dtheta to carry its history
 // derivatives into the next step. Body force, thickness, density and node coordinates contribute no
-// term, and the mass has no gradient.
+// term, and the mass has no gradient. The lumped mass takes the element's rho plus each point
+// material's density.
 class FourNodeQuadWithSensitivity : public FourNodeQuad {
   public:
     FourNodeQuadWithSensitivity(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, const char *type,
@@ -28,6 +29,10 @@ class FourNodeQuadWithSensitivity : public FourNodeQuad {
     const Vector &getResistingForceSensitivity(int gradIndex) override;
     const Matrix &getMassGradient(int gradIndex) override;
     int commitGradient(int gradIndex, int numGrads) override;
+
+  protected:
+    // the element's rho is added to each material's density
+    double pointDensities(double rhoAt[4]) const override;
 
   private:
     int activeParameter;

@@ -154,6 +154,22 @@ TEST(SolidSensitivity, PressureParameterGivesTheUnitEdgeLoad) {
         EXPECT_EQ(none(i), 0.0) << i;
 }
 
+// The lumped mass adds the element's rho to the material's density: 0.25 (rho + rho_m) A t on each
+// diagonal entry of the unit square with t = 3.
+TEST(SolidSensitivity, QuadMassAddsBothDensities) {
+    ElasticIsotropicMaterial m(1, 2000.0, 0.3, 2.0);
+    Domain domain;
+    const double xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int a = 0; a < 4; a++)
+        domain.addNode(new Node(a + 1, 2, xy[a][0], xy[a][1]));
+    auto *quad = new FourNodeQuadWithSensitivity(1, 1, 2, 3, 4, m, "PlaneStrain", 3.0, 0.0, 1.0);
+    domain.addElement(quad);
+    const Matrix &M = quad->getMass();
+    for (int i = 0; i < 8; i++)
+        for (int j = 0; j < 8; j++)
+            EXPECT_NEAR(M(i, j), i == j ? 0.25 * 3.0 * 3.0 : 0.0, 1e-14) << i << "," << j;
+}
+
 TEST(SolidSensitivity, BrickActivationRule) {
     ElasticIsotropicMaterial m(1, 2000.0, 0.3, 0.0);
     Model b = brickModel(m);
