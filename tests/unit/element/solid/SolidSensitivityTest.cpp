@@ -101,7 +101,7 @@ void impose(Model &s) {
 // in every material of the element through the words "material E".
 void checkForceSensitivity(Model &s, const char *what) {
     impose(s);
-    Parameter p(1, s.element, nullptr, 0);
+    Parameter p(1, nullptr, nullptr, 0);
     const char *words[] = {"material", "E"};
     ASSERT_GE(s.element->setParameter(words, 2, p), 0) << what;
     p.activate(true);
