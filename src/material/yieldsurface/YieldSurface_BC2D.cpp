@@ -264,13 +264,15 @@ int YieldSurface_BC2D::commitState(Vector &force) {
                     << "\a";
     // loading: on or outside the surface, or moving towards it
     isLoading = status_hist >= 0 || driftNew > (driftHistKnown ? driftHist : getDrift(fx_hist, fy_hist));
+    // a commit copies the evolution's trial state to its history and leaves the trial (the
+    // coordinates' translation and scale) as it is, so the point just located is the committed one
     evolutionModel->commitState();
-    toSurfaceCoord(force, fx_hist, fy_hist);
+    fx_hist = x;
+    fy_hist = y;
     // The drift is a function of the surface coordinates and the fixed shape, so the committed
-    // point's drift is kept for the next commit when its coordinates are the ones just evaluated
-    // (and the evaluation wrote no message that a repeat would write again).
-    driftHistKnown = quiet && fx_hist == x && fy_hist == y && std::signbit(fx_hist) == std::signbit(x) &&
-                     std::signbit(fy_hist) == std::signbit(y);
+    // point's drift is kept for the next commit's loading test (unless its evaluation wrote a
+    // message that a repeat would write again).
+    driftHistKnown = quiet;
     driftHist = driftNew;
     evolutionModel->setDeformable(fy_hist / yPos > 0.85);
     gx_hist = gy_hist = 0.0;
