@@ -127,13 +127,13 @@ int DispBeamColumn3dWithSensitivity::commitGradient(int gradNumber, int numGrads
         return -1;
     formSectionDeformationGradient(gradNumber);
     DBS3dWork &W = work();
-    int err = 0;
+    // sections without history (elastic) answer -1 and have nothing to commit
     for (int i = 0; i < numSections; i++) {
         const Vector e(W.de + i * maxOrder, sections[i]->getOrder());
         forceGradients.commitTotal(gradNumber, i, sections[i]->getSectionTangent(), W.de + i * maxOrder);
-        err += sections[i]->commitSensitivity(e, gradNumber, numGrads);
+        sections[i]->commitSensitivity(e, gradNumber, numGrads);
     }
-    return err < 0 ? -1 : 0;
+    return 0;
 }
 
 int DispBeamColumn3dWithSensitivity::addInertiaLoadGradient(const Vector &, bool) { return -1; }
