@@ -19,6 +19,7 @@ const int maxOrder = maxBeamSectionOrder;
 struct DBS2dWork {
     Vector force{6};
     Matrix stiff{6, 6};
+    Matrix mass{6, 6};
     Matrix kShape{3, 3};
     Matrix kb{3, 3};
     Vector q{3};
@@ -169,6 +170,19 @@ const Matrix &DispBeamColumn2dWithSensitivity::getInitialStiffGradient(int gradN
     }
     W.stiff = crdTransf->getInitialGlobalStiffMatrix(W.kb);
     return W.stiff;
+}
+
+// dM/drho: the lumped mass rho L / 2 at the translational degrees of freedom of each node, for the
+// mass per length as the active parameter; zero for every other parameter.
+const Matrix &DispBeamColumn2dWithSensitivity::getMassGradient(int) {
+    Matrix &M = work().mass;
+    M.Zero();
+    if (ready && activeParameter == 1) {
+        const double half = 0.5 * crdTransf->getUndeformedLength();
+        for (int i : {0, 1, 3, 4})
+            M(i, i) = half;
+    }
+    return M;
 }
 
 int DispBeamColumn2dWithSensitivity::commitGradient(int gradNumber, int numGrads) {

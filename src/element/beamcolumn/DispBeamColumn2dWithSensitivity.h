@@ -28,6 +28,7 @@ class DispBeamColumn2dWithSensitivity : public DispBeamColumn2d {
     int addInertiaLoadGradient(const Vector &accel, bool somethingRandomInMotions) override;
     const Vector &getResistingForceSensitivity(int gradNumber) override;
     const Matrix &getInitialStiffGradient(int gradNumber) override;
+    const Matrix &getMassGradient(int gradNumber) override;
     int commitGradient(int gradNumber, int numGrads) override;
 
     // response id of the stress-resultant derivative of section k (1-based), "section k dsdh"

@@ -116,9 +116,16 @@ const Vector &DispBeamColumn3dWithSensitivity::getResistingForceSensitivity(int 
     return P;
 }
 
+// dM/drho: the lumped mass rho L / 2 at the translational degrees of freedom of each node, for the
+// mass per length as the active parameter; zero for every other parameter.
 const Matrix &DispBeamColumn3dWithSensitivity::getMassGradient(int) {
     Matrix &M = work().mass;
     M.Zero();
+    if (ready && activeParameter == 1) {
+        const double half = 0.5 * crdTransf->getUndeformedLength();
+        for (int i : {0, 1, 2, 6, 7, 8})
+            M(i, i) = half;
+    }
     return M;
 }
 

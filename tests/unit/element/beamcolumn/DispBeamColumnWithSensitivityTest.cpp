@@ -156,3 +156,23 @@ TEST(DispBeamColumnWithSensitivityTest, UnrelatedParameterGivesZero) {
         param.activate(false);
     }
 }
+
+// dM/drho is the lumped L/2 at the translational degrees of freedom, only while rho is active.
+TEST(DispBeamColumnWithSensitivityTest, MassGradientOfRho) {
+    for (int space = 0; space < 2; space++) {
+        Member m(space == 1, false);
+        const double half = space ? 6.5 : 2.5;
+        const char *words[1] = {"rho"};
+        Parameter param(1, m.beam, words, 1);
+        param.activate(true);
+        const Matrix dM(m.beam->getMassGradient(0));
+        const int n = space ? 12 : 6, perNode = space ? 6 : 3, translations = space ? 3 : 2;
+        for (int i = 0; i < n; i++)
+            for (int j = 0; j < n; j++)
+                EXPECT_EQ(dM(i, j), i == j && i % perNode < translations ? half : 0.0) << i << " " << j;
+        param.activate(false);
+        const Matrix &zero = m.beam->getMassGradient(0);
+        for (int i = 0; i < n; i++)
+            EXPECT_EQ(zero(i, i), 0.0);
+    }
+}
