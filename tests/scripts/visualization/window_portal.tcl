@@ -1,0 +1,77 @@
+# The drawing tests in a real X window: an Xvfb server of our own (-displayfd picks a free
+# display; the caller's display is never used) and the window backend forced. The portal and the
+# node-tag scripts run there with all their checks, and every image they save must equal, byte
+# for byte, the one the same script saves off-screen. Skipped (status 77) only when Xvfb is not
+# installed or does not start.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+proc skip {why} {
+    puts "SKIPPED: $why"
+    exit 77
+}
+
+set xvfb [auto_execok Xvfb]
+if {$xvfb eq ""} { skip "Xvfb is not installed (scripts/setup-deps.sh adds package xvfb)" }
+if {[catch {open "|$xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp -noreset 2>xvfb.log" r} server]} {
+    skip "Xvfb does not start: $server"
+}
+fconfigure $server -blocking 0
+set number ""
+for {set waited 0} {$waited < 200 && $number eq ""} {incr waited} {
+    gets $server line
+    if {[string is integer -strict [string trim $line]]} { set number [string trim $line] }
+    if {$number eq ""} {
+        if {[eof $server]} break
+        after 50
+    }
+}
+proc stopServer {} {
+    global server
+    catch {exec kill [pid $server]}
+    catch {close $server}
+}
+if {$number eq ""} {
+    stopServer
+    set f [open xvfb.log r]; set log [read $f]; close $f
+    skip "Xvfb gave no display number within 10 s: $log"
+}
+
+# Runs a test script in directory `dir` with the given backend; its exit status must be 0.
+proc runIn {dir backend script} {
+    global env number
+    file mkdir $dir
+    set env(TREMVALE_RENDER) $backend
+    if {$backend eq "window"} { set env(DISPLAY) ":$number" } else { unset -nocomplain env(DISPLAY) }
+    set here [pwd]
+    cd $dir
+    set failed [catch {exec $env(TREMVALE) $script 2>@1} out]
+    cd $here
+    if {$failed} { return "$script ($backend): $out" }
+    return ""
+}
+
+set here [file dirname [file normalize [info script]]]
+set problems {}
+foreach script {portal_display.tcl node_tags.tcl} {
+    set name [file rootname $script]
+    foreach backend {window offscreen} {
+        set why [runIn $name-$backend $backend [file join $here $script]]
+        if {$why ne ""} { lappend problems $why }
+    }
+}
+stopServer
+check {[llength $problems] == 0} "scripts in the window: [join $problems \n]"
+
+proc bytes {name} { set f [open $name rb]; set d [read $f]; close $f; return $d }
+set compared 0
+foreach name {portal_display node_tags} {
+    set images [glob -nocomplain -directory $name-offscreen *.BMP]
+    check {[llength $images] > 0} "$name saved images off-screen"
+    foreach off $images {
+        set win [file join $name-window [file tail $off]]
+        check {[file exists $win]} "$win saved in the window"
+        check {[bytes $win] eq [bytes $off]} "$win equals its off-screen image"
+        incr compared
+    }
+}
+puts "$compared window images equal their off-screen ones"
