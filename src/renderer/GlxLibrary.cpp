@@ -6,6 +6,8 @@
 #include <X11/Xutil.h>
 #include <GL/glx.h>
 #include <dlfcn.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <cstdlib>
 
@@ -24,6 +26,7 @@ struct GlxLibrary::Api {
     decltype(&::XSetWMProtocols) SetWMProtocols;
     decltype(&::XCheckWindowEvent) CheckWindowEvent;
     decltype(&::XCheckTypedWindowEvent) CheckTypedWindowEvent;
+    decltype(&::XConnectionNumber) ConnectionNumberOf;
     decltype(&::XFlush) Flush;
     decltype(&::XSync) Sync;
     decltype(&::XFree) Free;
@@ -37,6 +40,9 @@ struct GlxLibrary::Api {
     decltype(&::glXMakeCurrent) MakeCurrent;
     decltype(&::glXSwapBuffers) SwapBuffers;
     void *(*GetProcAddress)(const char *);
+    // XCB beneath Xlib (optional): the GL library talks to the server through it
+    void *(*GetXcbConnection)(Display *);
+    int (*XcbHasError)(void *);
 };
 
 namespace {
@@ -62,6 +68,21 @@ void reportLost() {
     if (lost && !lostReported) {
         lostReported = true;
         errorStream << "OpenGlDevice - the X display was lost; windows are no longer updated\n";
+    }
+}
+
+// The server's end of the connection closed: the socket polls as hung up, or readable with
+// nothing to read. Xlib does not always call its IO error handler for this (the GL library's
+// XCB traffic may meet the closed socket first), so the connection is watched directly.
+void watchConnection(int fd) {
+    if (lost || fd < 0) return;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0) return;
+    if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        lost = true;
+    } else if ((p.revents & POLLIN) != 0) {
+        char c;
+        if (recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0) lost = true;
     }
 }
 
@@ -106,6 +127,7 @@ GlxLibrary *GlxLibrary::load(const std::vector<std::string> &x11Names, const std
               symbol(a.SetWMProtocols, x11, "XSetWMProtocols", missing) &
               symbol(a.CheckWindowEvent, x11, "XCheckWindowEvent", missing) &
               symbol(a.CheckTypedWindowEvent, x11, "XCheckTypedWindowEvent", missing) &
+              symbol(a.ConnectionNumberOf, x11, "XConnectionNumber", missing) &
               symbol(a.Flush, x11, "XFlush", missing) & symbol(a.Sync, x11, "XSync", missing) &
               symbol(a.Free, x11, "XFree", missing) & symbol(a.SetErrorHandler, x11, "XSetErrorHandler", missing) &
               symbol(a.SetIOErrorHandler, x11, "XSetIOErrorHandler", missing) &
@@ -118,6 +140,12 @@ GlxLibrary *GlxLibrary::load(const std::vector<std::string> &x11Names, const std
               symbol(a.GetProcAddress, gl, "glXGetProcAddressARB", missing);
     std::string optional;
     symbol(a.SetIOErrorExitHandler, x11, "XSetIOErrorExitHandler", optional);
+    void *x11xcb = dlopen("libX11-xcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    void *xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (x11xcb != nullptr && xcb != nullptr) {
+        symbol(a.GetXcbConnection, x11xcb, "XGetXCBConnection", optional);
+        symbol(a.XcbHasError, xcb, "xcb_connection_has_error", optional);
+    }
     if (!ok) {
         failure = "the X or GL library lacks " + missing;
         return nullptr;
@@ -171,9 +199,20 @@ GlxLibrary *GlxLibrary::instance(std::string &failure) {
 
 bool GlxLibrary::displayLost() const { return lost; }
 
+void GlxLibrary::watch() {
+    if (lost) return;
+    Display *d = static_cast<Display *>(display);
+    if (api->GetXcbConnection != nullptr && api->XcbHasError != nullptr) {
+        void *connection = api->GetXcbConnection(d);
+        if (connection != nullptr && api->XcbHasError(connection) != 0) lost = true;
+    }
+    watchConnection(api->ConnectionNumberOf(d));
+}
+
 bool GlxLibrary::createSurface(Surface &s, const char *title, int xLoc, int yLoc, int width, int height,
                                std::string &failure) {
     s = Surface{};
+    watch();
     if (lost) {
         failure = "the X display was lost";
         return false;
@@ -240,8 +279,15 @@ bool GlxLibrary::createSurface(Surface &s, const char *title, int xLoc, int yLoc
 
 void GlxLibrary::destroySurface(Surface &s) {
     Display *d = static_cast<Display *>(display);
+    watch();
+    if (lost) {
+        // Nothing can be released through a dead connection (GLX would fault): the context,
+        // its framebuffer and the window are left to the end of the process.
+        s = Surface{};
+        return;
+    }
     if (s.context != nullptr) {
-        if (!lost) api->MakeCurrent(d, s.window, static_cast<GLXContext>(s.context));
+        api->MakeCurrent(d, s.window, static_cast<GLXContext>(s.context));
         const GlFunctions &g = theGl;
         if (s.framebuffer != 0) {
             g.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -249,19 +295,18 @@ void GlxLibrary::destroySurface(Surface &s) {
         }
         if (s.colourBuffer != 0) g.DeleteRenderbuffers(1, &s.colourBuffer);
         if (s.depthBuffer != 0) g.DeleteRenderbuffers(1, &s.depthBuffer);
-        if (!lost) api->MakeCurrent(d, None, nullptr);
+        api->MakeCurrent(d, None, nullptr);
         api->DestroyContext(d, static_cast<GLXContext>(s.context));
     }
-    if (!lost) {
-        if (s.window != 0) api->DestroyWindow(d, s.window);
-        if (s.colormap != 0) api->FreeColormap(d, s.colormap);
-        api->Flush(d);
-    }
+    if (s.window != 0) api->DestroyWindow(d, s.window);
+    if (s.colormap != 0) api->FreeColormap(d, s.colormap);
+    api->Flush(d);
     s = Surface{};
 }
 
 bool GlxLibrary::makeCurrent(const Surface &s) {
     if (s.context == nullptr) return false;
+    watch();
     if (lost) return true;  // the context keeps drawing into its framebuffer
     return api->MakeCurrent(static_cast<Display *>(display), s.window, static_cast<GLXContext>(s.context)) == True;
 }
@@ -278,6 +323,7 @@ void GlxLibrary::present(const Surface &s) {
 }
 
 void GlxLibrary::drainEvents(const Surface &s) {
+    if (s.context != nullptr) watch();
     reportLost();
     if (s.context == nullptr || lost) return;
     Display *d = static_cast<Display *>(display);

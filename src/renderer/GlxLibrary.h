@@ -47,6 +47,8 @@ class GlxLibrary {
 
   private:
     GlxLibrary() = default;
+    // Marks the display lost when its connection has failed or the server has hung up.
+    void watch();
     struct Api;
     Api *api = nullptr;
     void *display = nullptr;

@@ -55,7 +55,7 @@ OpenGlDevice::~OpenGlDevice() { closeWindow(); }
 
 void OpenGlDevice::closeWindow() {
     if (context == nullptr) return;
-    if (fontLists != 0) {
+    if (fontLists != 0 && (glx == nullptr || !glx->displayLost())) {
         makeCurrent();
         gl().DeleteLists(fontLists, 256);
         fontLists = 0;
@@ -63,6 +63,7 @@ void OpenGlDevice::closeWindow() {
     if (currentDevice == this) currentDevice = nullptr;
     if (glx != nullptr) {
         glx->destroySurface(surface);
+        fontLists = 0;
         // another device's context is no longer current either
         currentDevice = nullptr;
     } else {

@@ -28,6 +28,8 @@ for {set waited 0} {$waited < 200 && $number eq ""} {incr waited} {
 proc stopServer {} {
     global server
     catch {exec kill [pid $server]}
+    # a blocking close waits for the server to end
+    catch {fconfigure $server -blocking 1}
     catch {close $server}
 }
 if {$number eq ""} {
@@ -50,19 +52,72 @@ proc runIn {dir backend script} {
     return ""
 }
 
-set here [file dirname [file normalize [info script]]]
-set problems {}
-foreach script {portal_display.tcl node_tags.tcl} {
-    set name [file rootname $script]
-    foreach backend {window offscreen} {
-        set why [runIn $name-$backend $backend [file join $here $script]]
-        if {$why ne ""} { lappend problems $why }
-    }
-}
-stopServer
-check {[llength $problems] == 0} "scripts in the window: [join $problems \n]"
+# Every check runs inside the catch, so a failure still stops the server.
+if {[catch {
+    proc bytes {name} { set f [open $name rb]; set d [read $f]; close $f; return $d }
 
-proc bytes {name} { set f [open $name rb]; set d [read $f]; close $f; return $d }
+    set here [file dirname [file normalize [info script]]]
+    set problems {}
+    foreach script {portal_display.tcl node_tags.tcl} {
+        set name [file rootname $script]
+        foreach backend {window offscreen} {
+            set why [runIn $name-$backend $backend [file join $here $script]]
+            if {$why ne ""} { lappend problems $why }
+        }
+    }
+    check {[llength $problems] == 0} "scripts in the window: [join $problems \n]"
+
+    # The display lost in the middle of a run: the server ends after the first picture. Xlib's
+    # exiting handlers are replaced, so the script runs to its end; the viewer keeps drawing into
+    # its buffer (the same picture is saved again); the loss is said at most once (when the
+    # connection is seen to fail, which may come after the server's end), and a new window is
+    # either refused with a Tcl error or opened before the failure shows.
+    file mkdir lost
+    set f [open lost/lost.tcl w]
+    puts $f {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 4 3
+        recorder display A 0 0 200 100 -wipe
+        vup 0 1 0; vpn 0 0 1
+        display 1 -1 1.0
+        saveImage -file before
+        puts "drawn"; flush stdout
+        while {![file exists go]} { after 20 }
+        puts "redraw: [catch {display 1 -1 1.0}]"
+        saveImage -file after
+        puts "new window: [catch {recorder display B 0 0 100 100}]"
+        puts "done"
+    }
+    close $f
+    set env(TREMVALE_RENDER) window
+    set env(DISPLAY) ":$number"
+    cd lost
+    set child [open "|[list $env(TREMVALE) lost.tcl] 2>@1" r]
+    set out ""
+    while {[gets $child line] >= 0} {
+        append out $line\n
+        if {$line eq "drawn"} break
+    }
+    stopServer
+    after 500
+    close [open go w]
+    append out [read $child]
+    set failed [catch {close $child} why]
+    cd ..
+    check {[string first "drawn" $out] >= 0} "lost display: the first picture: $out"
+    check {[regexp -all {the X display was lost; windows are no longer updated} $out] <= 1} \
+        "lost display: said at most once: $out"
+    check {[regexp {new window: [01]} $out]} "lost display: the new window answered: $out"
+    foreach line {"redraw: 0" "done"} {
+        check {[string first $line $out] >= 0} "lost display: '$line' in: $out"
+    }
+    check {!$failed} "lost display: the script ends normally: $why"
+    check {[bytes lost/before.BMP] eq [bytes lost/after.BMP]} "lost display: the buffer still draws"
+} err]} {
+    stopServer
+    error $err
+}
+
 set compared 0
 foreach name {portal_display node_tags} {
     set images [glob -nocomplain -directory $name-offscreen *.BMP]
