@@ -4,8 +4,8 @@
 //                                  (`display 1 0|1|-1 10.0`): frames per second, and the heap
 //                                  operator-new calls of a redraw after the warm-up (must be 0)
 //   BM_LinearStep                  one `analyze 1` (Linear, SparseSYM) without a viewer
-//   BM_StepWithDisplay             the same step with the viewer redrawing at the commit:
-//                                  display_share = (step with display - step) / step
+//   BM_StepWithDisplay             that step and the same step with the viewer redrawing at
+//                                  the commit: display_share = (step with display - step) / step
 //   BM_FilePlot                    one `record` of `recorder plot` on a 10^5-line file against
 //                                  one plain read of its numbers (plot_over_read)
 //
@@ -115,27 +115,29 @@ void BM_LinearStep(benchmark::State &state) {
 }
 BENCHMARK(BM_LinearStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The timed step redraws at its commit; the same number of steps without the viewer, timed in
-// the same process before it, gives the share.
+// Each iteration times one step without a viewer and one with a viewer redrawing at its commit
+// (the viewer is made before and removed after that step, untimed), so both see the same load.
 void BM_StepWithDisplay(benchmark::State &state) {
-    const int plainSteps = 30;
     if (!run(frameScript(false) + "analyze 1\n", state)) return;
-    const auto a = Clock::now();
-    if (!run("analyze " + std::to_string(plainSteps), state)) return;
-    const double plain = seconds(a, Clock::now()) / plainSteps;
-    if (!run(frameScript(true) + "display 1 0 10.0\nanalyze 1\n", state)) return;
-    double with = 0.0;
+    double plain = 0.0, with = 0.0;
     for (auto _ : state) {
-        const auto t = Clock::now();
+        auto t = Clock::now();
+        if (!run("analyze 1", state)) return;
+        plain += seconds(t, Clock::now());
+        if (!run("set viewer [recorder display Frame 0 0 800 600 -wipe]\nvup 0 1 0\nvpn 0 0 1\ndisplay 1 0 10.0",
+                 state))
+            return;
+        t = Clock::now();
         if (!run("analyze 1", state)) return;
         with += seconds(t, Clock::now());
+        if (!run("remove recorder $viewer", state)) return;
     }
-    with /= static_cast<double>(state.iterations());
-    state.counters["step_s"] = plain;
-    state.counters["step_with_display_s"] = with;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["step_s"] = plain / n;
+    state.counters["step_with_display_s"] = with / n;
     state.counters["display_share"] = (with - plain) / plain;
 }
-BENCHMARK(BM_StepWithDisplay)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepWithDisplay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // One record of the file plotter against one plain read of the same numbers.
 void BM_FilePlot(benchmark::State &state) {
