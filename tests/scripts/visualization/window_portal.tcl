@@ -67,6 +67,27 @@ if {[catch {
     }
     check {[llength $problems] == 0} "scripts in the window: [join $problems \n]"
 
+    # auto picks the window when DISPLAY names the server, the off-screen buffer without it: the
+    # child reports which library its drawing loaded.
+    file mkdir auto
+    set f [open auto/which.tcl w]
+    puts $f {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 4 3
+        recorder display A 0 0 100 100
+        set f [open /proc/self/maps r]; set maps [read $f]; close $f
+        puts "libGL [regexp {/libGL\.so} $maps] libOSMesa [regexp {/libOSMesa\.so} $maps]"
+    }
+    close $f
+    foreach {display want} [list ":$number" "libGL 1 libOSMesa 0" "" "libGL 0 libOSMesa 1"] {
+        set env(TREMVALE_RENDER) auto
+        if {$display eq ""} { unset -nocomplain env(DISPLAY) } else { set env(DISPLAY) $display }
+        cd auto
+        set failed [catch {exec $env(TREMVALE) which.tcl 2>@1} out]
+        cd ..
+        check {!$failed && [string first $want $out] >= 0} "auto with DISPLAY '$display' loads $want: $out"
+    }
+
     # The display lost in the middle of a run: the server ends after the first picture. Xlib's
     # exiting handlers are replaced, so the script runs to its end; the viewer keeps drawing into
     # its buffer (the same picture is saved again); the loss is said at most once (when the
