@@ -36,10 +36,7 @@ class OpenGlDevice {
     int saveImage(const char *fileName) { return saveImageAsBMP(fileName); }
 
     bool isOpen() const { return context != nullptr; }
-    bool inWindow() const { return glx != nullptr; }
     const GlFunctions &gl() const { return *table; }
-    // First of the 256 font lists of this context, 0 when there are none.
-    GLuint fontBase() const { return fontLists; }
 
     // Largest accepted width or height before a context exists (Mesa's viewport limit).
     static constexpr int maxSize = 16384;

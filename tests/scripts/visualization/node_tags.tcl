@@ -31,3 +31,19 @@ display 1 0 1.0
 saveImage -file none
 set img [bmpRead none.BMP]
 check {[bmpWhiteAround $img 42 63]} "no tag in node mode 0"
+
+# A second viewer has a context and font of its own: the same tags in it, and the first
+# window's picture is untouched.
+recorder display Tags2 0 0 400 300 -wipe
+vup 0 1 0
+vpn 0 0 1
+prp 2 1.5 10
+display 1 -1 1.0
+saveImage -file tags2
+set img [bmpRead tags2.BMP]
+foreach {x y text} {40 60 1  360 240 23} {
+    set miss [bmpTextMismatch $img $x $y $text]
+    check {$miss eq ""} "second viewer: tag $text at ($x, $y): $miss"
+}
+saveImage -image Tags -file first
+check {[bmpWhiteAround [bmpRead first.BMP] 42 63]} "the first window keeps its last picture (no tags)"
