@@ -2,6 +2,8 @@
 
 #include "core/StandardStream.h"
 
+#ifdef TREMVALE_HAVE_GLX
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <GL/glx.h>
@@ -197,6 +199,8 @@ GlxLibrary *GlxLibrary::instance(std::string &failure) {
     return theLibrary;
 }
 
+bool GlxLibrary::built() { return true; }
+
 bool GlxLibrary::displayLost() const { return lost; }
 
 void GlxLibrary::watch() {
@@ -336,3 +340,29 @@ void GlxLibrary::drainEvents(const Surface &s) {
     }
     if (exposed) present(s);
 }
+
+#else  // built without the X11 and GLX headers
+
+struct GlxLibrary::Api {};
+
+GlxLibrary *GlxLibrary::load(const std::vector<std::string> &, const std::vector<std::string> &,
+                             std::string &failure) {
+    failure = "this build has no X window backend (the X11 or GLX headers were missing)";
+    return nullptr;
+}
+
+GlxLibrary *GlxLibrary::instance(std::string &failure) { return load({}, {}, failure); }
+
+bool GlxLibrary::built() { return false; }
+bool GlxLibrary::displayLost() const { return true; }
+void GlxLibrary::watch() {}
+bool GlxLibrary::createSurface(Surface &, const char *, int, int, int, int, std::string &failure) {
+    failure = "no X window backend";
+    return false;
+}
+void GlxLibrary::destroySurface(Surface &s) { s = Surface{}; }
+bool GlxLibrary::makeCurrent(const Surface &) { return false; }
+void GlxLibrary::present(const Surface &) {}
+void GlxLibrary::drainEvents(const Surface &) {}
+
+#endif

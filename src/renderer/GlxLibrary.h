@@ -28,6 +28,8 @@ class GlxLibrary {
     // `failure` when any step fails.
     static GlxLibrary *load(const std::vector<std::string> &x11Names, const std::vector<std::string> &glNames,
                             std::string &failure);
+    // False when the program was built without the X11 and GLX headers (no window backend).
+    static bool built();
     // The process-wide backend (libX11.so.6 and libGL.so.1), loaded at the first call.
     static GlxLibrary *instance(std::string &failure);
 

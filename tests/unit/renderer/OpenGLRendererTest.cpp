@@ -206,6 +206,11 @@ TEST(OsMesaLibraryBadInput, MissingLibrariesAreReportedNotFatal) {
 // no DISPLAY are reasons, never an exit.
 TEST(GlxLibraryBadInput, MissingLibrariesOrDisplayAreReportedNotFatal) {
     std::string why;
+    if (!GlxLibrary::built()) {
+        EXPECT_EQ(GlxLibrary::load({"libX11.so.6"}, {"libGL.so.1"}, why), nullptr);
+        EXPECT_NE(why.find("no X window backend"), std::string::npos) << why;
+        return;
+    }
     EXPECT_EQ(GlxLibrary::load({"libNoSuchX11.so.99"}, {"libGL.so.1"}, why), nullptr);
     EXPECT_NE(why.find("libNoSuchX11.so.99"), std::string::npos) << why;
     EXPECT_EQ(GlxLibrary::load({"libX11.so.6"}, {"libNoSuchGL.so.7", "libNoGLEither.so"}, why), nullptr);
