@@ -11,3 +11,7 @@ target_sources(newmark_linear PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/Alloca
 target_include_directories(newmark_linear PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
 target_sources(yield_surface_beam PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)
 target_include_directories(yield_surface_beam PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_sources(sensitivity PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)
+target_include_directories(sensitivity PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_sources(visualization PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)
+target_include_directories(visualization PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)

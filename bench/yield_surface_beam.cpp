@@ -49,11 +49,22 @@ std::unique_ptr<FiberSection2d> rectangle(int numFibers) {
     return std::unique_ptr<FiberSection2d>(new FiberSection2d(1, numFibers, ptrs.data()));
 }
 
-// the tip history of beam_columns.cpp, scaled
-double tipHistory(long step, double scale) {
+// the tip history of beam_columns.cpp, scaled: it repeats every 400 steps, so one period is
+// tabulated before the timed loops and the loops measure the element, not sin and fmod
+const int historyPeriod = 400;
+double tipHistoryAt(long step) {
     const double amplitude = 0.6 * (1.0 + 3.0 * std::fmod(step / 400.0, 1.0));
-    return scale * amplitude * std::sin(2.0 * 3.141592653589793 * step / 100.0);
+    return amplitude * std::sin(2.0 * 3.141592653589793 * step / 100.0);
 }
+const std::vector<double> &tipTable() {
+    static const std::vector<double> table = [] {
+        std::vector<double> t(historyPeriod);
+        for (int i = 0; i < historyPeriod; ++i) t[i] = tipHistoryAt(i);
+        return t;
+    }();
+    return table;
+}
+double tipHistory(long step, double scale) { return scale * tipTable()[step % historyPeriod]; }
 
 // The evolution model of the surfaces: 0 null, 1 kinematic with Kp = 0.01 of 6 EI / L.
 std::unique_ptr<YS_Evolution> evolution(int kind) {

@@ -20,3 +20,15 @@ target_link_libraries(tremvale_deps INTERFACE
   PkgConfig::ARPACK PkgConfig::SUPERLU
   ${UMFPACK_LIBRARY} ${CHOLMOD_LIBRARY} ${AMD_LIBRARY} ${SUITESPARSECONFIG_LIBRARY}
   LAPACK::LAPACK BLAS::BLAS ${CMAKE_DL_LIBS} m)
+
+# The X window drawing backend needs only the Xlib and GLX headers at build time (the libraries
+# are opened at run time); without them it is left out and says so when a window is asked for.
+include(CheckIncludeFileCXX)
+check_include_file_cxx("X11/Xlib.h" TREMVALE_HAVE_XLIB_H)
+check_include_file_cxx("GL/glx.h" TREMVALE_HAVE_GLX_H)
+if(TREMVALE_HAVE_XLIB_H AND TREMVALE_HAVE_GLX_H)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/renderer/GlxLibrary.cpp
+    PROPERTIES COMPILE_DEFINITIONS TREMVALE_HAVE_GLX=1)
+else()
+  message(STATUS "No X11/GLX headers: the X window drawing backend is left out")
+endif()

@@ -22,8 +22,8 @@ node 1 0 0; node 2 0 $H; node 3 $B $H
 fix 1 1 1 1
 section Elastic 1 $E $A $I
 geomTransf Linear 1
-element dispBeamColumn 1 1 2 3 1 1
-element dispBeamColumn 2 2 3 3 1 1
+element dispBeamColumnWithSensitivity 1 1 2 3 1 1
+element dispBeamColumnWithSensitivity 2 2 3 3 1 1
 timeSeries Linear 1
 pattern Plain 1 1 { load 3 0 -$P 0 }
 

@@ -3,9 +3,15 @@
 
 #include <GL/gl.h>
 
-// The OpenGL 1.1 entry points the renderer uses, filled from the loaded backend's
-// GetProcAddress. No GL symbol is linked into the program: everything goes through this table.
+#include <string>
+
+// The OpenGL entry points the renderer uses, filled from the loaded backend's GetProcAddress.
+// No GL symbol is linked into the program: everything goes through this table. The OpenGL 1.1
+// set is required; the framebuffer-object entries (OpenGL 3.0 / ARB_framebuffer_object) are
+// filled when the backend has them and only the window backend needs them.
 struct GlFunctions {
+    using ProcAddress = void *(*)(const char *);
+
     void(APIENTRY *ClearColor)(GLclampf, GLclampf, GLclampf, GLclampf);
     void(APIENTRY *Clear)(GLbitfield);
     void(APIENTRY *Enable)(GLenum);
@@ -27,6 +33,31 @@ struct GlFunctions {
     void(APIENTRY *ReadPixels)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, GLvoid *);
     void(APIENTRY *PixelStorei)(GLenum, GLint);
     void(APIENTRY *GetIntegerv)(GLenum, GLint *);
+    // display lists and bitmaps, for the font
+    GLuint(APIENTRY *GenLists)(GLsizei);
+    void(APIENTRY *NewList)(GLuint, GLenum);
+    void(APIENTRY *EndList)();
+    void(APIENTRY *DeleteLists)(GLuint, GLsizei);
+    void(APIENTRY *ListBase)(GLuint);
+    void(APIENTRY *CallLists)(GLsizei, GLenum, const GLvoid *);
+    void(APIENTRY *Bitmap)(GLsizei, GLsizei, GLfloat, GLfloat, GLfloat, GLfloat, const GLubyte *);
+    GLenum(APIENTRY *GetError)();
+    // framebuffer objects (may stay null)
+    void(APIENTRY *GenFramebuffers)(GLsizei, GLuint *);
+    void(APIENTRY *DeleteFramebuffers)(GLsizei, const GLuint *);
+    void(APIENTRY *BindFramebuffer)(GLenum, GLuint);
+    void(APIENTRY *GenRenderbuffers)(GLsizei, GLuint *);
+    void(APIENTRY *DeleteRenderbuffers)(GLsizei, const GLuint *);
+    void(APIENTRY *BindRenderbuffer)(GLenum, GLuint);
+    void(APIENTRY *RenderbufferStorage)(GLenum, GLenum, GLsizei, GLsizei);
+    void(APIENTRY *FramebufferRenderbuffer)(GLenum, GLenum, GLenum, GLuint);
+    GLenum(APIENTRY *CheckFramebufferStatus)(GLenum);
+    void(APIENTRY *BlitFramebuffer)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
+
+    // Fills the table through getProc; false with the first missing required name in `missing`.
+    bool fill(ProcAddress getProc, std::string &missing);
+    // True when every framebuffer-object entry was found.
+    bool hasFramebuffers() const;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "renderer/OpenGlDevice.h"
 
 #include "core/StandardStream.h"
+#include "renderer/BitmapFont.h"
 #include "renderer/BmpWriter.h"
 #include "renderer/OsMesaLibrary.h"
 
@@ -16,9 +17,35 @@ namespace {
 OpenGlDevice *currentDevice = nullptr;
 
 // The backend the process uses; chosen at the first window and kept.
-enum class Backend { unchosen, offscreen, none };
+enum class Backend { unchosen, offscreen, window, none };
 Backend theBackend = Backend::unchosen;
 std::string backendFailure;
+
+void chooseBackend() {
+    const char *mode = std::getenv("TREMVALE_RENDER");
+    const std::string word = mode != nullptr ? mode : "auto";
+    std::string failure;
+    if (word == "window") {
+        theBackend = GlxLibrary::instance(failure) != nullptr ? Backend::window : Backend::none;
+        if (theBackend == Backend::none) backendFailure = "no X window with GLX: " + failure;
+        return;
+    }
+    if (word != "offscreen" && word != "auto" && !word.empty()) {
+        theBackend = Backend::none;
+        backendFailure = "TREMVALE_RENDER is " + word + ", want window, offscreen or auto";
+        return;
+    }
+    if (word != "offscreen") {
+        const char *display = std::getenv("DISPLAY");
+        if (display != nullptr && display[0] != '\0' && GlxLibrary::instance(failure) != nullptr) {
+            theBackend = Backend::window;
+            return;
+        }
+    }
+    OsMesaLibrary::instance(failure);
+    theBackend = failure.empty() ? Backend::offscreen : Backend::none;
+    if (theBackend == Backend::none) backendFailure = "cannot load the off-screen library: " + failure;
+}
 
 }  // namespace
 
@@ -26,12 +53,22 @@ OpenGlDevice::OpenGlDevice() = default;
 
 OpenGlDevice::~OpenGlDevice() { closeWindow(); }
 
-const GlFunctions &OpenGlDevice::gl() const { return library->gl(); }
-
 void OpenGlDevice::closeWindow() {
     if (context == nullptr) return;
+    if (fontLists != 0 && (glx == nullptr || !glx->displayLost())) {
+        makeCurrent();
+        gl().DeleteLists(fontLists, 256);
+        fontLists = 0;
+    }
     if (currentDevice == this) currentDevice = nullptr;
-    library->destroyContext(context);
+    if (glx != nullptr) {
+        glx->destroySurface(surface);
+        fontLists = 0;
+        // another device's context is no longer current either
+        currentDevice = nullptr;
+    } else {
+        library->destroyContext(context);
+    }
     context = nullptr;
 }
 
@@ -45,39 +82,37 @@ int OpenGlDevice::openWindow(const char *title, int x, int y, int w, int h) {
                     << maxSize << "\n";
         return -1;
     }
-    if (theBackend == Backend::unchosen) {
-        const char *mode = std::getenv("TREMVALE_RENDER");
-        std::string word = mode != nullptr ? mode : "auto";
-        if (word == "window") {
-            theBackend = Backend::none;
-            backendFailure = "the X window (GLX) backend is not available yet in this build; use TREMVALE_RENDER=offscreen";
-        } else if (word == "offscreen" || word == "auto" || word.empty()) {
-            OsMesaLibrary::instance(backendFailure);
-            theBackend = backendFailure.empty() ? Backend::offscreen : Backend::none;
-            if (theBackend == Backend::none) backendFailure = "cannot load the off-screen library: " + backendFailure;
-        } else {
-            theBackend = Backend::none;
-            backendFailure = "TREMVALE_RENDER is " + word + ", want window, offscreen or auto";
-        }
-    }
-    if (theBackend != Backend::offscreen) {
+    if (theBackend == Backend::unchosen) chooseBackend();
+    if (theBackend == Backend::none) {
         errorStream << "OpenGlDevice::openWindow() - no drawing backend: " << backendFailure.c_str() << "\n";
         return -2;
     }
     std::string failure;
-    library = OsMesaLibrary::instance(failure);
-    void *ctx = library->createContext();
-    if (ctx == nullptr) {
-        errorStream << "OpenGlDevice::openWindow() - could not create an off-screen GL context\n";
-        return -3;
+    if (theBackend == Backend::window) {
+        glx = GlxLibrary::instance(failure);
+        table = &glx->gl();
+        if (!glx->createSurface(surface, windowTitle.c_str(), x, y, w, h, failure)) {
+            glx = nullptr;
+            errorStream << "OpenGlDevice::openWindow() - could not open the X window: " << failure.c_str() << "\n";
+            return -3;
+        }
+        context = surface.context;
+    } else {
+        library = OsMesaLibrary::instance(failure);
+        table = &library->gl();
+        void *ctx = library->createContext();
+        if (ctx == nullptr) {
+            errorStream << "OpenGlDevice::openWindow() - could not create an off-screen GL context\n";
+            return -3;
+        }
+        colour.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
+        if (!library->makeCurrent(ctx, colour.data(), w, h)) {
+            library->destroyContext(ctx);
+            errorStream << "OpenGlDevice::openWindow() - could not bind the off-screen buffer\n";
+            return -3;
+        }
+        context = ctx;
     }
-    colour.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
-    if (!library->makeCurrent(ctx, colour.data(), w, h)) {
-        library->destroyContext(ctx);
-        errorStream << "OpenGlDevice::openWindow() - could not bind the off-screen buffer\n";
-        return -3;
-    }
-    context = ctx;
     currentDevice = this;
     width = w;
     height = h;
@@ -97,27 +132,39 @@ int OpenGlDevice::openWindow(const char *title, int x, int y, int w, int h) {
     g.MatrixMode(GL_PROJECTION);
     g.LoadIdentity();
     g.Flush();
+    fontLists = BitmapFont::buildLists(g);
+    if (fontLists == 0) errorStream << "Error: unable to allocate display lists\n";
     return 0;
 }
 
 void OpenGlDevice::makeCurrent() {
     if (context == nullptr || currentDevice == this) return;
-    if (library->makeCurrent(context, colour.data(), width, height)) currentDevice = this;
+    const bool made = glx != nullptr ? glx->makeCurrent(surface) : library->makeCurrent(context, colour.data(), width, height);
+    if (!made) return;
+    currentDevice = this;
+    if (glx != nullptr) glx->drainEvents(surface);
 }
 
 void OpenGlDevice::swapBuffers() {
     if (context == nullptr) return;
     makeCurrent();
-    gl().Finish();
+    if (glx != nullptr) {
+        glx->drainEvents(surface);
+        glx->present(surface);
+    } else {
+        gl().Finish();
+    }
 }
 
-void OpenGlDevice::drawText(float, float, float, const char *text) {
-    // No bitmap font is built into this backend: text is skipped, said once per process.
-    static bool warned = false;
-    if (!warned && text != nullptr && text[0] != '\0') {
-        warned = true;
-        errorStream << "OpenGlDevice::drawText() - no bitmap font available, text is not drawn\n";
-    }
+// Black text from the raster position of (x, y, z): one font list per byte.
+void OpenGlDevice::drawText(float x, float y, float z, const char *text) {
+    if (context == nullptr || text == nullptr || fontLists == 0) return;
+    makeCurrent();
+    const GlFunctions &g = gl();
+    g.Color3f(0.0f, 0.0f, 0.0f);
+    g.RasterPos3f(x, y, z);
+    g.ListBase(fontLists);
+    g.CallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
 }
 
 int OpenGlDevice::saveImageAsBMP(const char *fileName) {
@@ -126,6 +173,7 @@ int OpenGlDevice::saveImageAsBMP(const char *fileName) {
         return -1;
     }
     makeCurrent();
+    if (glx != nullptr) glx->drainEvents(surface);
     const GlFunctions &g = gl();
     g.Finish();
     g.PixelStorei(GL_PACK_ALIGNMENT, 4);

@@ -2,6 +2,7 @@
 #define OpenGlDevice_h
 
 #include "renderer/GlFunctions.h"
+#include "renderer/GlxLibrary.h"
 
 #include <string>
 #include <vector>
@@ -9,10 +10,13 @@
 class OsMesaLibrary;
 
 // The window-system layer under the OpenGL renderer: one drawing surface with an RGBA colour
-// buffer and a 16-bit depth buffer, buffer swap and BMP read-back. The backend is chosen once
-// per process from TREMVALE_RENDER (auto, offscreen, window); the off-screen backend renders
-// into a buffer that persists between images, so a save after doneImage reads the image last
-// drawn. Failures are reported and returned, never fatal.
+// buffer and a 16-bit depth buffer, the bitmap font, buffer swap and BMP read-back. The backend
+// is chosen once per process from TREMVALE_RENDER: "window" is an X window through GLX,
+// "offscreen" an OSMesa buffer, "auto" (the default) the window when DISPLAY names a server
+// with GLX and the buffer otherwise. Both draw into a buffer that persists between images (the
+// OSMesa buffer, or the window's framebuffer object copied to the window at each swap), so a
+// save after doneImage reads the image last drawn. Failures are reported and returned, never
+// fatal.
 class OpenGlDevice {
   public:
     OpenGlDevice();
@@ -32,7 +36,7 @@ class OpenGlDevice {
     int saveImage(const char *fileName) { return saveImageAsBMP(fileName); }
 
     bool isOpen() const { return context != nullptr; }
-    const GlFunctions &gl() const;
+    const GlFunctions &gl() const { return *table; }
 
     // Largest accepted width or height before a context exists (Mesa's viewport limit).
     static constexpr int maxSize = 16384;
@@ -43,7 +47,11 @@ class OpenGlDevice {
     std::string windowTitle;
     int xLoc = 0, yLoc = 0, width = 0, height = 0;
     OsMesaLibrary *library = nullptr;
+    GlxLibrary *glx = nullptr;
+    GlxLibrary::Surface surface;
+    const GlFunctions *table = nullptr;
     void *context = nullptr;
+    GLuint fontLists = 0;
     std::vector<unsigned char> colour;  // RGBA, bottom row first
     std::vector<unsigned char> bits;    // BGR rows for the BMP, 4-byte aligned
 };

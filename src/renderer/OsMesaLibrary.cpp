@@ -8,13 +8,6 @@ namespace {
 constexpr GLenum OSMESA_RGBA_FORMAT = GL_RGBA;
 constexpr GLint OSMESA_Y_UP_PARAM = 0x11;
 
-template <typename F>
-bool fill(F &slot, void *(*getProc)(const char *), const char *name, std::string &missing) {
-    slot = reinterpret_cast<F>(getProc(name));
-    if (slot == nullptr) missing = name;
-    return slot != nullptr;
-}
-
 }  // namespace
 
 OsMesaLibrary *OsMesaLibrary::load(const std::vector<std::string> &names, std::string &failure) {
@@ -36,23 +29,7 @@ OsMesaLibrary *OsMesaLibrary::load(const std::vector<std::string> &names, std::s
         std::string missing;
         bool ok = lib.create && lib.makeCurrentFn && lib.destroy && lib.pixelStore && lib.getProc;
         if (!ok) missing = "OSMesa entry points";
-        GlFunctions &g = lib.theGl;
-        ok = ok && fill(g.ClearColor, lib.getProc, "glClearColor", missing) && fill(g.Clear, lib.getProc, "glClear", missing) &&
-             fill(g.Enable, lib.getProc, "glEnable", missing) && fill(g.DepthFunc, lib.getProc, "glDepthFunc", missing) &&
-             fill(g.Flush, lib.getProc, "glFlush", missing) && fill(g.Finish, lib.getProc, "glFinish", missing) &&
-             fill(g.Viewport, lib.getProc, "glViewport", missing) &&
-             fill(g.MatrixMode, lib.getProc, "glMatrixMode", missing) &&
-             fill(g.LoadIdentity, lib.getProc, "glLoadIdentity", missing) &&
-             fill(g.LoadMatrixf, lib.getProc, "glLoadMatrixf", missing) &&
-             fill(g.PolygonMode, lib.getProc, "glPolygonMode", missing) &&
-             fill(g.PointSize, lib.getProc, "glPointSize", missing) &&
-             fill(g.LineWidth, lib.getProc, "glLineWidth", missing) && fill(g.Begin, lib.getProc, "glBegin", missing) &&
-             fill(g.End, lib.getProc, "glEnd", missing) && fill(g.Color3f, lib.getProc, "glColor3f", missing) &&
-             fill(g.Vertex3f, lib.getProc, "glVertex3f", missing) &&
-             fill(g.RasterPos3f, lib.getProc, "glRasterPos3f", missing) &&
-             fill(g.ReadPixels, lib.getProc, "glReadPixels", missing) &&
-             fill(g.PixelStorei, lib.getProc, "glPixelStorei", missing) &&
-             fill(g.GetIntegerv, lib.getProc, "glGetIntegerv", missing);
+        ok = ok && lib.theGl.fill(lib.getProc, missing);
         if (!ok) {
             failure += (failure.empty() ? "" : "; ") + name + " lacks " + missing;
             continue;  // left open: Mesa libraries are never unloaded

@@ -42,7 +42,12 @@ const int maxSectionOrder = maxBeamSectionOrder;
 
 DispBeamColumn2d::DispBeamColumn2d(int tag, int nodeI, int nodeJ, int numSec, SectionForceDeformation **secPtrs,
                                    BeamIntegration &bi, CrdTransf &coordTransf, double r)
-    : Element(tag, 9870), numSections(0), sections(nullptr), crdTransf(nullptr), beamInt(nullptr), nodeTags(2),
+    : DispBeamColumn2d(tag, 9870, nodeI, nodeJ, numSec, secPtrs, bi, coordTransf, r) {}
+
+DispBeamColumn2d::DispBeamColumn2d(int tag, int classTag, int nodeI, int nodeJ, int numSec,
+                                   SectionForceDeformation **secPtrs, BeamIntegration &bi, CrdTransf &coordTransf,
+                                   double r)
+    : Element(tag, classTag), numSections(0), sections(nullptr), crdTransf(nullptr), beamInt(nullptr), nodeTags(2),
       appliedLoad(6), basicForce(3), rho(r), activeParameter(0), valid(true), ready(false) {
     nodeTags(0) = nodeI;
     nodeTags(1) = nodeJ;

@@ -63,7 +63,11 @@ class DispBeamColumn2d : public Element {
 
     bool isValid() const { return valid; }
 
-  private:
+  protected:
+    // for the classes that extend the element under their own class tag
+    DispBeamColumn2d(int tag, int classTag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
+                     BeamIntegration &beamIntegr, CrdTransf &coordTransf, double rho);
+
     void formBasicStiffness(Matrix &kb, bool initial);
     void computeBasicForce();
     int sectionIndexNear(double x);

@@ -68,7 +68,12 @@ inline void bRow(int code, double xi, double B[6]) {
 
 DispBeamColumn3d::DispBeamColumn3d(int tag, int nodeI, int nodeJ, int numSec, SectionForceDeformation **secPtrs,
                                    BeamIntegration &bi, CrdTransf &coordTransf, double r)
-    : Element(tag, 9871), numSections(0), sections(nullptr), crdTransf(nullptr), beamInt(nullptr), nodeTags(2),
+    : DispBeamColumn3d(tag, 9871, nodeI, nodeJ, numSec, secPtrs, bi, coordTransf, r) {}
+
+DispBeamColumn3d::DispBeamColumn3d(int tag, int classTag, int nodeI, int nodeJ, int numSec,
+                                   SectionForceDeformation **secPtrs, BeamIntegration &bi, CrdTransf &coordTransf,
+                                   double r)
+    : Element(tag, classTag), numSections(0), sections(nullptr), crdTransf(nullptr), beamInt(nullptr), nodeTags(2),
       appliedLoad(12), basicForce(6), rho(r), activeParameter(0), valid(true), ready(false) {
     nodeTags(0) = nodeI;
     nodeTags(1) = nodeJ;

@@ -62,7 +62,11 @@ class DispBeamColumn3d : public Element {
     // true once setDomain found both nodes with 6 DOFs and oriented the transformation
     bool isReady() const { return ready; }
 
-  private:
+  protected:
+    // for the classes that extend the element under their own class tag
+    DispBeamColumn3d(int tag, int classTag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
+                     BeamIntegration &beamIntegr, CrdTransf &coordTransf, double rho);
+
     void formBasicStiffness(Matrix &kb, bool initial);
     void computeBasicForce();
 

@@ -3,7 +3,6 @@
 #include "core/StandardStream.h"
 
 void fillElasticBeamStiffness(Matrix &K, double EA, double EI, double l) {
-    K.Zero();
     K(0, 0) = K(3, 3) = EA / l;
     K(0, 3) = K(3, 0) = -EA / l;
     const double k12 = 12 * EI / (l * l * l), k6 = 6 * EI / (l * l);

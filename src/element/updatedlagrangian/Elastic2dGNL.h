@@ -21,7 +21,8 @@ class Elastic2dGNL : public UpdatedLagrangianBeam2D {
     double A, E, Iz;
 };
 
-// The 6 x 6 Euler-Bernoulli stiffness of a prismatic member of length l (local dofs).
+// The 6 x 6 Euler-Bernoulli stiffness of a prismatic member of length l (local dofs), written
+// into the non-zero places of a K the caller has zeroed.
 void fillElasticBeamStiffness(Matrix &K, double EA, double EI, double l);
 
 #endif

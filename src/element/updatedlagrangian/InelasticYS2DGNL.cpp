@@ -45,7 +45,8 @@ bool finite(const Vector &v) {
 
 InelasticYS2DGNL::InelasticYS2DGNL(int tag, int nd1, int nd2, YieldSurface_BC *a, YieldSurface_BC *b, int algo,
                                    bool linear)
-    : UpdatedLagrangianBeam2D(tag, -1, nd1, nd2, linear), K(6, 6), currentAlgo(algo), forceBalanceAlgo(algo) {
+    : UpdatedLagrangianBeam2D(tag, -1, nd1, nd2, linear), K(6, 6), currentAlgo(algo), forceBalanceAlgo(algo), K_hist(6, 6),
+      currentAlgo_hist(algo) {
     if (a == nullptr) errorStream << "WARNING - InelasticYS2DGNL(): ys1 = 0" << "\n";
     if (b == nullptr) errorStream << "WARNING - InelasticYS2DGNL(): ys2 = 0" << "\n";
     attachSurfaces(a, b);
@@ -95,6 +96,17 @@ int InelasticYS2DGNL::update() {
     getLocalStiff(K);
     addInternalGeomStiff(K);
     getIncrNaturalDisp(dwork);
+    // At the committed deformation (after a revert, or a model update between steps) the state
+    // is the committed one: a return to the surface from the committed force would move it
+    // within the surface tolerance and leave a tangent the converged step did not have.
+    if (hasCommitted && dwork.Norm() == 0.0) {
+        eleForce = eleForce_hist;
+        K = K_hist;
+        currentAlgo = currentAlgo_hist;
+        end1Plastify = end1Plastify_hist;
+        end2Plastify = end2Plastify_hist;
+        return 0;
+    }
     for (int i = 0; i < 6; ++i) {
         double s = eleForce_hist(i);
         for (int j = 0; j < 6; ++j) s += K(i, j) * dwork(j);
@@ -464,6 +476,11 @@ int InelasticYS2DGNL::commitState() {
     if (end2Plastify) end2IsPlastic = true;
     if (ys1 != nullptr) ys1->commitState(eleForce);
     if (ys2 != nullptr) ys2->commitState(eleForce);
+    K_hist = K;
+    hasCommitted = true;
+    currentAlgo_hist = currentAlgo;
+    end1Plastify_hist = end1Plastify;
+    end2Plastify_hist = end2Plastify;
     return 0;
 }
 
@@ -473,6 +490,11 @@ int InelasticYS2DGNL::revertToLastCommit() {
     if (ys1 != nullptr) ys1->revertToLastCommit();
     if (ys2 != nullptr) ys2->revertToLastCommit();
     splitStep = false;
+    K = K_hist;
+    currentAlgo = currentAlgo_hist;
+    end1Plastify = end1Plastify_hist;
+    end2Plastify = end2Plastify_hist;
+    if (!hasCommitted) isUpdated = false;
     return 0;
 }
 
@@ -487,8 +509,11 @@ int InelasticYS2DGNL::revertToStart() {
     end1Plastify = end2Plastify = end1IsPlastic = end2IsPlastic = false;
     splitStep = false;
     isUpdated = false;
-    currentAlgo = forceBalanceAlgo;
+    currentAlgo = currentAlgo_hist = forceBalanceAlgo;
     K.Zero();
+    K_hist.Zero();
+    end1Plastify_hist = end2Plastify_hist = false;
+    hasCommitted = false;
     return 0;
 }
 

@@ -53,6 +53,12 @@ class InelasticYS2DGNL : public UpdatedLagrangianBeam2D {
     bool end1IsPlastic = false, end2IsPlastic = false;
     Matrix K;
     int currentAlgo, forceBalanceAlgo;
+    // the local tangent, force-balance choice and end flags of the last commit, so that a
+    // reverted step starts again from the tangent a converged step would have left
+    Matrix K_hist;
+    int currentAlgo_hist;
+    bool end1Plastify_hist = false, end2Plastify_hist = false;
+    bool hasCommitted = false;  // before the first commit a revert leaves the element as built
     bool splitStep = false;
     bool isUpdated = false;
     bool unlocated = false;  // a trial force point that is not a number

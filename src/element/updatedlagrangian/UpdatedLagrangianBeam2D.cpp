@@ -172,16 +172,23 @@ void UpdatedLagrangianBeam2D::addInternalGeomStiff(Matrix &K) {
 // translation pair of columns, then of rows, turns by the chord angle; rotations pass unchanged.
 void UpdatedLagrangianBeam2D::transformToGlobal(Matrix &K) {
     if (cs == 1.0 && sn == 0.0) return;
+    // column-major 6 x 6: a translation column pair is two contiguous runs of six, a row pair
+    // two adjacent entries of each column
+    double *k = &K(0, 0);
+    const double c = cs, s = sn;
     for (int o : {0, 3}) {
+        double *__restrict ca = k + 6 * o;
+        double *__restrict cb = k + 6 * (o + 1);
         for (int i = 0; i < 6; ++i) {
-            const double a = K(i, o), b = K(i, o + 1);
-            K(i, o) = a * cs - b * sn;
-            K(i, o + 1) = a * sn + b * cs;
+            const double a = ca[i], b = cb[i];
+            ca[i] = a * c - b * s;
+            cb[i] = a * s + b * c;
         }
         for (int j = 0; j < 6; ++j) {
-            const double a = K(o, j), b = K(o + 1, j);
-            K(o, j) = cs * a - sn * b;
-            K(o + 1, j) = sn * a + cs * b;
+            double *col = k + 6 * j;
+            const double a = col[o], b = col[o + 1];
+            col[o] = c * a - s * b;
+            col[o + 1] = s * a + c * b;
         }
     }
 }

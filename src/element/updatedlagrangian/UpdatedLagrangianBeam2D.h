@@ -47,6 +47,7 @@ class UpdatedLagrangianBeam2D : public Element {
     const Vector &setLinearLoad(double wi, double wj);
 
   protected:
+    // The local 6 x 6 stiffness, written into K, which every caller zeroes first.
     virtual void getLocalStiff(Matrix &K) = 0;
     virtual void getLocalMass(Matrix &M) = 0;
     void updateState();

@@ -90,6 +90,7 @@ int YieldSurface_BC2D::forceLocation(double drift) {
 
 double YieldSurface_BC2D::getDrift(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) {
+        ++driftMessages;
         errorStream << "YieldSurface_BC2D::getDrift(..) - condition not possible, x = " << x << ", y = " << y << "\n";
         return std::numeric_limits<double>::quiet_NaN();
     }
@@ -124,6 +125,7 @@ double YieldSurface_BC2D::getDrift(double x, double y) {
     if (R0sq > R2) return sd;  // inside the rhombus: the hull value
     const double R0 = std::sqrt(R0sq), R = std::sqrt(R2);
     if (R0 == 0.0 || !std::isfinite(R0)) {
+        ++driftMessages;
         errorStream << "ERROR: YieldSurface_BC2D::getDrift(..) - R0 = 0 (yPos=" << yPos << ", yNeg=" << yNeg << "\n";
         return sd;
     }
@@ -140,7 +142,10 @@ double YieldSurface_BC2D::getDrift(double x, double y) {
         if (hull(nx, ny) > 0.0) break;
         cx = nx;
         cy = ny;
-        if (++count > 100) errorStream << "ERROR: YieldSurface_BC2D::getDrift(..) - not converging\n" << "\a";
+        if (++count > 100) {
+            ++driftMessages;
+            errorStream << "ERROR: YieldSurface_BC2D::getDrift(..) - not converging\n" << "\a";
+        }
         const double Rc = std::sqrt(cx * cx + cy * cy);
         if (Rc > R || Rc > limit) return sd;
     }
@@ -219,6 +224,7 @@ double YieldSurface_BC2D::interpolate(double xi, double yi, double xj, double yj
 double YieldSurface_BC2D::interpolateClose(double xi, double yi, double xj, double yj) {
     const double di = hull(xi, yi), dj = hull(xj, yj);
     if (di > 0) {
+        ++driftMessages;
         errorStream << "ERROR - YieldSurface_BC2D::interpolateClose(xi, yi, xj, yj)\n"
                     << "point 1 is outside\n"
                     << xi << "," << yi << "  " << xj << "," << yj << " : " << di << "\n"
@@ -226,6 +232,7 @@ double YieldSurface_BC2D::interpolateClose(double xi, double yi, double xj, doub
         return 0.0;
     }
     if (dj < 0) {
+        ++driftMessages;
         errorStream << "ERROR - YieldSurface_BC2D::interpolateClose(xi, yi, xj, yj)\n"
                     << "point 2 is inside\n"
                     << xi << "," << yi << "  " << xj << "," << yj << " : " << dj << "\n";
@@ -235,6 +242,7 @@ double YieldSurface_BC2D::interpolateClose(double xi, double yi, double xj, doub
     }
     double t;
     if (falsePosition([this](double x, double y) { return hull(x, y); }, xi, yi, xj, yj, t)) return t;
+    ++driftMessages;
     errorStream << "\nYieldSurface_BC2D::InterpolateClose()-> Error: Unable to converge\n"
                 << "xi, yi: " << xi << "," << yi << "\t xj, yj: " << xj << "," << yj << "\n";
     evolutionModel->Print(errorStream, 0);
@@ -244,16 +252,28 @@ double YieldSurface_BC2D::interpolateClose(double xi, double yi, double xj, doub
 
 int YieldSurface_BC2D::commitState(Vector &force) {
     YieldSurface_BC::commitState(force);
-    const double driftNew = getTrialDrift(force);
+    double x = 0, y = 0;
+    toSurfaceCoord(force, x, y);
+    const long messagesBefore = driftMessages;
+    const double driftNew = getDrift(x, y);
+    const bool quiet = driftMessages == messagesBefore;
     status_hist = forceLocation(driftNew);
     if (status_hist == 1)
         errorStream << "WARNING - YieldSurface_BC2D::commitState(..) [" << getTag() << "]\n"
                     << "Can't commit with force outside the surface\n"
                     << "\a";
     // loading: on or outside the surface, or moving towards it
-    isLoading = status_hist >= 0 || driftNew > getDrift(fx_hist, fy_hist);
+    isLoading = status_hist >= 0 || driftNew > (driftHistKnown ? driftHist : getDrift(fx_hist, fy_hist));
+    // a commit copies the evolution's trial state to its history and leaves the trial (the
+    // coordinates' translation and scale) as it is, so the point just located is the committed one
     evolutionModel->commitState();
-    toSurfaceCoord(force, fx_hist, fy_hist);
+    fx_hist = x;
+    fy_hist = y;
+    // The drift is a function of the surface coordinates and the fixed shape, so the committed
+    // point's drift is kept for the next commit's loading test (unless its evaluation wrote a
+    // message that a repeat would write again).
+    driftHistKnown = quiet;
+    driftHist = driftNew;
     evolutionModel->setDeformable(fy_hist / yPos > 0.85);
     gx_hist = gy_hist = 0.0;
     if (status_hist == 0) getGradient(gx_hist, gy_hist, fx_hist, fy_hist);

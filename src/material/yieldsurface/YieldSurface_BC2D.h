@@ -66,6 +66,9 @@ class YieldSurface_BC2D : public YieldSurface_BC {
     int translationLocation = 0;
     double fx_hist = 0, fy_hist = 0;
     double gx_hist = 0, gy_hist = 0;
+    double driftHist = 0;         // drift of (fx_hist, fy_hist), valid when driftHistKnown
+    bool driftHistKnown = false;
+    long driftMessages = 0;       // messages written by the drift and close-hull searches
 
     static Vector v6, v2, g2, f2, v4;
 };

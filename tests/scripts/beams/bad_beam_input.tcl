@@ -41,7 +41,7 @@ checkCases {
     {{element forceBeamColumn 1 1 2 1 FixedLocation 2 1 1 0.5 0.5} "points must be distinct"}
     {{element forceBeamColumn 1 1 2 1 FixedLocation 2 1 1 0.5} "WARNING invalid pt"}
     {{element forceBeamColumn 1 1 2 1 UserHinge 1 1 1 0.0 0.05 x} "WARNING invalid npR"}
-    {{element dispBeamColumnWithSensitivity 1 1 2 5 1 1} "not available yet"}
+    {{element dispBeamColumnWithSensitivity 1 1 2 5 9 1} "WARNING section not found"}
     {{element forceBeamColumn 1 1 2} "Want: element forceBeamColumn eleTag? iNode? jNode? transfTag? ..."}
     {{element forceBeamColumn one 1 2 5 1 1} "WARNING invalid forceBeamColumn eleTag"}
     {{element dispBeamColumn 1 x 2 5 1 1} "WARNING invalid iNode"}

@@ -50,3 +50,36 @@ proc bmpWhiteAround {img x y} {
     }
     return 1
 }
+
+# Glyphs of the program's bitmap font used by the tests: 9 rows top first (7 above the baseline
+# row, the baseline row last of those, then 2 descender rows), 5 columns, '#' inked.
+set bmpGlyphs [dict create \
+    1 {..#.. .##.. ..#.. ..#.. ..#.. ..#.. .###. ..... .....} \
+    2 {.###. #...# ....# ...#. ..#.. .#... ##### ..... .....} \
+    3 {##### ...#. ..#.. ...#. ....# #...# .###. ..... .....} \
+    0 {.###. #...# #..## #.#.# ##..# #...# .###. ..... .....} \
+    . {..... ..... ..... ..... ..... ..##. ..##. ..... .....} \
+    e {..... ..... .###. #...# ##### #.... .###. ..... .....} \
+    + {..... ..#.. ..#.. ##### ..#.. ..#.. ..... ..... .....}]
+
+# Empty when `text` is drawn with its baseline's left end at pixel (x, y): every inked pixel
+# of each glyph black and every other pixel of its 6 x 9 cell white; else the first mismatch.
+proc bmpTextMismatch {img x y text} {
+    global bmpGlyphs
+    set cx $x
+    foreach ch [split $text ""] {
+        set rows [dict get $bmpGlyphs $ch]
+        for {set r 0} {$r < 9} {incr r} {
+            set py [expr {$y + 6 - $r}]
+            for {set c 0} {$c < 6} {incr c} {
+                set px [expr {$cx + $c}]
+                set ink [expr {$c < 5 && [string index [lindex $rows $r] $c] eq "#"}]
+                set want [expr {$ink ? {0 0 0} : {255 255 255}}]
+                set have [bmpPixel $img $px $py]
+                if {$have ne $want} { return "'$ch' pixel ($px, $py) is {$have}, want {$want}" }
+            }
+        }
+        incr cx 6
+    }
+    return ""
+}

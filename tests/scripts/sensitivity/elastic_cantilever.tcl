@@ -18,8 +18,8 @@ proc runCantilever {ele params mode} {
     fix 1 1 1 1
     section Elastic 1 $E $A $I
     geomTransf Linear 1
-    if {$ele eq "dispBeamColumn"} {
-        element dispBeamColumn 1 1 2 5 1 1
+    if {[string match dispBeamColumn* $ele]} {
+        element $ele 1 1 2 5 1 1
     } else {
         element forceBeamColumn 1 1 2 1 Lobatto 1 5
     }
@@ -42,7 +42,7 @@ proc runCantilever {ele params mode} {
 
 set hand [dict create 1 [expr {-$delta / $E}] 2 [expr {-$delta / $I}] 3 0.0 4 [expr {$delta / -$P}] \
               5 [expr {-$P * $L ** 2 / ($E * $I)}]]
-foreach ele {dispBeamColumn forceBeamColumn} {
+foreach ele {dispBeamColumnWithSensitivity dispBeamColumn forceBeamColumn} {
     set all [runCantilever $ele {1 2 3 4 5} -computeAtEachStep]
     checkClose [nodeDisp 2 2] $delta 1e-12 "$ele tip deflection"
     dict for {p h} $hand {

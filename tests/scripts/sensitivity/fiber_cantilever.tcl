@@ -15,8 +15,8 @@ proc runFiberCantilever {ele fy E sens} {
     # 10 x 10 square, 8 layers: the outer layers yield at a tip load near 112
     section Fiber 1 { patch rect 1 8 1 -5 -5 5 5 }
     geomTransf Linear 1
-    if {$ele eq "dispBeamColumn"} {
-        element dispBeamColumn 1 1 2 5 1 1
+    if {[string match dispBeamColumn* $ele]} {
+        element $ele 1 1 2 5 1 1
     } else {
         element forceBeamColumn 1 1 2 1 Lobatto 1 5
     }
@@ -39,7 +39,7 @@ proc runFiberCantilever {ele fy E sens} {
 }
 
 set fy 60.0; set E 29000.0
-foreach ele {dispBeamColumn forceBeamColumn} {
+foreach ele {dispBeamColumnWithSensitivity dispBeamColumn forceBeamColumn} {
     set u [runFiberCantilever $ele $fy $E 1]
     set dfy [sensNodeDisp 2 2 1]
     set dE [sensNodeDisp 2 2 2]

@@ -1,5 +1,5 @@
 # An elastic L-frame (column H = 120 on a fixed base, beam B = 100, tip load P down) of
-# displacement-based beam-columns: the tip-deflection sensitivities to E, A and I of both
+# displacement-based beam-columns (with and without their own sensitivity operations): the tip-deflection sensitivities to E, A and I of both
 # members, the load and the tip coordinate against the closed form
 #   dv = P B^3/(3EI) + P B^2 H/(EI) + P H/(EA)
 # and central differences of reanalyses.
@@ -11,7 +11,7 @@ reliability
 set base {E 29000.0 A 20.0 I 1000.0 P 10.0 B 100.0}
 set H 120.0
 
-proc runFrame {values sens} {
+proc runFrame {ele values sens} {
     global H
     dict with values {}
     wipe
@@ -20,8 +20,8 @@ proc runFrame {values sens} {
     fix 1 1 1 1
     section Elastic 1 $E $A $I
     geomTransf Linear 1
-    element dispBeamColumn 1 1 2 3 1 1
-    element dispBeamColumn 2 2 3 3 1 1
+    element $ele 1 1 2 3 1 1
+    element $ele 2 2 3 3 1 1
     timeSeries Linear 1
     pattern Plain 1 1 { load 3 0 -$P 0 }
     if {$sens} {
@@ -43,24 +43,26 @@ proc runFrame {values sens} {
     return [nodeDisp 3 2]
 }
 
-set uy [runFrame $base 1]
-dict with base {}
-set dv [expr {$P*$B**3/(3*$E*$I) + $P*$B**2*$H/($E*$I) + $P*$H/($E*$A)}]
-checkClose [expr {-$uy}] $dv 1e-12 "tip deflection"
-checkClose [nodeDisp 3 1] [expr {$P*$B*$H*$H/(2*$E*$I)}] 1e-12 "tip sway of the column"
-# uy = -dv; the load parameter is the entry -P; the tip coordinate lengthens the beam
-set hand [dict create 1 [expr {$dv/$E}] 2 [expr {$P*$H/($E*$A*$A)}] 3 [expr {($dv - $P*$H/($E*$A))/$I}] \
-              4 [expr {$dv/$P}] 5 [expr {-($P*$B*$B + 2*$P*$B*$H)/($E*$I)}]]
-set got {}
-dict for {p want} $hand {
-    dict set got $p [sensNodeDisp 3 2 $p]
-    checkClose [dict get $got $p] $want [expr {1e-9 * abs($want)}] "d(uy)/d(parameter $p) by hand"
-}
-foreach name {E A I P B} p {1 2 3 4 5} sign {1 1 1 -1 1} {
-    set v [dict get $base $name]
-    set step [expr {1e-5 * $v}]
-    set up [runFrame [dict replace $base $name [expr {$v + $step}]] 0]
-    set dn [runFrame [dict replace $base $name [expr {$v - $step}]] 0]
-    set fd [expr {$sign * ($up - $dn) / (2 * $step)}]
-    checkClose [dict get $got $p] $fd [expr {1e-6 * abs($fd)}] "d(uy)/d$name against central differences"
+foreach ele {dispBeamColumnWithSensitivity dispBeamColumn} {
+    set uy [runFrame $ele $base 1]
+    dict with base {}
+    set dv [expr {$P*$B**3/(3*$E*$I) + $P*$B**2*$H/($E*$I) + $P*$H/($E*$A)}]
+    checkClose [expr {-$uy}] $dv 1e-12 "$ele tip deflection"
+    checkClose [nodeDisp 3 1] [expr {$P*$B*$H*$H/(2*$E*$I)}] 1e-12 "$ele tip sway of the column"
+    # uy = -dv; the load parameter is the entry -P; the tip coordinate lengthens the beam
+    set hand [dict create 1 [expr {$dv/$E}] 2 [expr {$P*$H/($E*$A*$A)}] 3 [expr {($dv - $P*$H/($E*$A))/$I}] \
+                  4 [expr {$dv/$P}] 5 [expr {-($P*$B*$B + 2*$P*$B*$H)/($E*$I)}]]
+    set got {}
+    dict for {p want} $hand {
+        dict set got $p [sensNodeDisp 3 2 $p]
+        checkClose [dict get $got $p] $want [expr {1e-9 * abs($want)}] "$ele d(uy)/d(parameter $p) by hand"
+    }
+    foreach name {E A I P B} p {1 2 3 4 5} sign {1 1 1 -1 1} {
+        set v [dict get $base $name]
+        set step [expr {1e-5 * $v}]
+        set up [runFrame $ele [dict replace $base $name [expr {$v + $step}]] 0]
+        set dn [runFrame $ele [dict replace $base $name [expr {$v - $step}]] 0]
+        set fd [expr {$sign * ($up - $dn) / (2 * $step)}]
+        checkClose [dict get $got $p] $fd [expr {1e-6 * abs($fd)}] "$ele d(uy)/d$name against central differences"
+    }
 }

@@ -22,8 +22,8 @@ proc runPortal {ele values sens} {
     section Elastic 2 $E $A $Ib
     geomTransf Linear 1
     foreach {tag i j sec} {1 1 2 1 2 4 3 1 3 2 3 2} {
-        if {$ele eq "dispBeamColumn"} {
-            element dispBeamColumn $tag $i $j 3 $sec 1
+        if {[string match dispBeamColumn* $ele]} {
+            element $ele $tag $i $j 3 $sec 1
         } else {
             element forceBeamColumn $tag $i $j 1 Lobatto $sec 3
         }
@@ -61,7 +61,7 @@ checkClose $delta 0.03546798 1e-8 "closed-form sway"
 checkClose $dIb -4.560169e-6 1e-12 "closed-form dDelta/dIb"
 checkClose $dIc -2.634764e-5 1e-11 "closed-form dDelta/dIc"
 
-foreach ele {dispBeamColumn forceBeamColumn} {
+foreach ele {dispBeamColumnWithSensitivity dispBeamColumn forceBeamColumn} {
     set u [runPortal $ele $base 1]
     set got [dict create E [sensNodeDisp 2 1 1] Ic [sensNodeDisp 2 1 2] Ib [sensNodeDisp 2 1 3]]
     # the closed form neglects axial shortening (A large)

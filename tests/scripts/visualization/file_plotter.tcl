@@ -22,7 +22,14 @@ foreach {x y} {60 100 140 140} {
 # the axes through the origin: x axis y = 0 -> row 20, y axis x = 0 -> column 20
 check {[bmpNear $img 100 20 {0 0 0}]} "x axis"
 check {[bmpNear $img 20 100 {0 0 0}]} "y axis"
-check {[bmpWhiteAround $img 60 180]} "nothing above the curve at x = 0.5"
+check {[bmpWhiteAround $img 60 160]} "nothing above the curve at x = 0.5"
+# The axis labels: "2.00e+00" from the end of each axis, none at the 0 minima. The y label
+# starts at (20, 180) clear of everything; the x label starts at the x axis end (180, 20).
+set miss [bmpTextMismatch $img 20 180 "2.00e+00"]
+check {$miss eq ""} "y axis label drawn: $miss"
+set top {}
+foreach x {180 181 182 183 184} { lappend top [lindex [bmpPixel $img $x 26] 0] }
+checkEqual $top {255 0 0 0 255} "x axis label: the top row of its '2'"
 
 # A line appended: (4, 0). Box x [0, 4], y [0, 2]: window x (-0.5, 4.5), y (-0.25, 2.25):
 # pixel (40 x + 20, 80 y + 20); the new segment (2, 1)-(4, 0) has its midpoint (3, 0.5) at (140, 60).

@@ -1,8 +1,9 @@
 # A failed plastic step leaves no trace, and reset repeats a history: a cantilever inelastic2dYS01
 # whose combined model hardens with different laws for positive and negative flow is cycled;
 # a second run first tries, before every target, a reversed plastic step with one iteration
-# allowed (it fails and the Domain reverts), then goes on: both runs agree to the Newton
-# tolerance. After reset the first history repeats.
+# allowed (it fails and the Domain reverts), then goes on: both runs agree to 1e-12, since the
+# reverted element starts the next step from the tangent and force of its last commit. After
+# reset the first history repeats.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 proc build {} {
     wipe
@@ -43,7 +44,7 @@ build
 set first [run]
 build
 set second [run 1]
-foreach a $first b $second { checkClose $b $a 1e-9 "run with failed steps" }
+foreach a $first b $second { checkClose $b $a 1e-12 "run with failed steps" }
 check {abs([lindex $first 2]) > 100.0} "the base hinge hardened ([lindex $first 2])"
 reset
 set third [run]

@@ -2,6 +2,7 @@
 
 #include "BmpImage.h"
 #include "core/Vector.h"
+#include "renderer/GlxLibrary.h"
 #include "renderer/OsMesaLibrary.h"
 #include "renderer/PlainMap.h"
 
@@ -199,6 +200,33 @@ TEST(OsMesaLibraryBadInput, MissingLibrariesAreReportedNotFatal) {
     // A library that loads but is not OSMesa.
     EXPECT_EQ(OsMesaLibrary::load({"libm.so.6"}, why), nullptr);
     EXPECT_NE(why.find("lacks"), std::string::npos) << why;
+}
+
+// The window backend's loader: each missing library, a library without the entry points, and
+// no DISPLAY are reasons, never an exit.
+TEST(GlxLibraryBadInput, MissingLibrariesOrDisplayAreReportedNotFatal) {
+    std::string why;
+    if (!GlxLibrary::built()) {
+        EXPECT_EQ(GlxLibrary::load({"libX11.so.6"}, {"libGL.so.1"}, why), nullptr);
+        EXPECT_NE(why.find("no X window backend"), std::string::npos) << why;
+        return;
+    }
+    EXPECT_EQ(GlxLibrary::load({"libNoSuchX11.so.99"}, {"libGL.so.1"}, why), nullptr);
+    EXPECT_NE(why.find("libNoSuchX11.so.99"), std::string::npos) << why;
+    EXPECT_EQ(GlxLibrary::load({"libX11.so.6"}, {"libNoSuchGL.so.7", "libNoGLEither.so"}, why), nullptr);
+    EXPECT_NE(why.find("libNoSuchGL.so.7"), std::string::npos) << why;
+    EXPECT_NE(why.find("libNoGLEither.so"), std::string::npos) << why;
+    EXPECT_EQ(GlxLibrary::load({"libm.so.6"}, {"libm.so.6"}, why), nullptr);
+    EXPECT_NE(why.find("lacks XOpenDisplay"), std::string::npos) << why;
+    EXPECT_EQ(GlxLibrary::load({}, {}, why), nullptr);
+    EXPECT_NE(why.find("no library named"), std::string::npos) << why;
+
+    const char *display = std::getenv("DISPLAY");
+    const std::string saved = display != nullptr ? display : "";
+    unsetenv("DISPLAY");
+    EXPECT_EQ(GlxLibrary::load({"libX11.so.6"}, {"libGL.so.1"}, why), nullptr);
+    EXPECT_TRUE(why == "DISPLAY is not set" || why.find("lacks") != std::string::npos) << why;
+    if (display != nullptr) setenv("DISPLAY", saved.c_str(), 1);
 }
 
 TEST(OpenGLRenderer, GoldenLogOfOneLine) {

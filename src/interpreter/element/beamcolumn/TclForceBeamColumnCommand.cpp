@@ -14,6 +14,8 @@
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
 #include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/beamcolumn/DispBeamColumn2dWithSensitivity.h"
+#include "element/beamcolumn/DispBeamColumn3dWithSensitivity.h"
 #include "element/beamcolumn/ElasticForceBeamColumn3d.h"
 #include "element/beamintegration/DistHingeIntegration.h"
 #include "element/beamcolumn/ElasticForceBeamColumn2d.h"
@@ -397,7 +399,9 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     }
     const char *keyword = argv[1];
     const bool forceBased = strcmp(keyword, "forceBeamColumn") == 0 || strcmp(keyword, "nonlinearBeamColumn") == 0;
-    const bool dispBased = strcmp(keyword, "dispBeamColumn") == 0;
+    // the displacement-based element that also supplies its response derivatives
+    const bool withSensitivity = strcmp(keyword, "dispBeamColumnWithSensitivity") == 0;
+    const bool dispBased = strcmp(keyword, "dispBeamColumn") == 0 || withSensitivity;
     // the linear force-based element: ElasticForceBeamColumn3d in 3-D models, ElasticForceBeamColumn2d in 2-D
     const bool elasticForceBased = ndm == 3 && strcmp(keyword, "elasticForceBeamColumn") == 0;
     const bool elasticForce = ndm == 2 && strcmp(keyword, "elasticForceBeamColumn") == 0;
@@ -684,7 +688,8 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     if (ndm == 2) {
         const char *className = elasticForce ? "ElasticForceBeamColumn2d"
                                 : forceBased ? "ForceBeamColumn2d"
-                                             : "DispBeamColumn2d";
+                                : withSensitivity ? "DispBeamColumn2dWithSensitivity"
+                                                  : "DispBeamColumn2d";
         if (!checkFrameElementGeometry(theDomain, iNode, jNode, 3, *theTransf, false, className)) {
             p.ident();
             return TCL_ERROR;
@@ -703,6 +708,12 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                                                      massDens, numIter, tol);
         ok = e->isValid();
         theElement = e;
+    } else if (ndm == 3 && withSensitivity) {
+        DispBeamColumn3dWithSensitivity *e = new DispBeamColumn3dWithSensitivity(p.eleTag, iNode, jNode, numSec,
+                                                                                 secs.data(), *rule, *theTransf,
+                                                                                 massDens);
+        ok = e->isValid();
+        theElement = e;
     } else if (ndm == 3) {
         DispBeamColumn3d *e =
             new DispBeamColumn3d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf, massDens);
@@ -716,6 +727,12 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     } else if (forceBased) {
         ForceBeamColumn2d *e = new ForceBeamColumn2d(p.eleTag, iNode, jNode, numSec, secs.data(), *rule, *theTransf,
                                                      massDens, numIter, tol);
+        ok = e->isValid();
+        theElement = e;
+    } else if (withSensitivity) {
+        DispBeamColumn2dWithSensitivity *e = new DispBeamColumn2dWithSensitivity(p.eleTag, iNode, jNode, numSec,
+                                                                                 secs.data(), *rule, *theTransf,
+                                                                                 massDens);
         ok = e->isValid();
         theElement = e;
     } else {

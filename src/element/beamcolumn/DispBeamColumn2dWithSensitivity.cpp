@@ -1,0 +1,254 @@
+#include "element/beamcolumn/DispBeamColumn2dWithSensitivity.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/StandardStream.h"
+#include "core/TVL_Stream.h"
+#include "domain/Information.h"
+#include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/beamintegration/BeamIntegration.h"
+#include "element/crdtransf/CrdTransf.h"
+#include "material/section/SectionForceDeformation.h"
+#include "recorder/ElementResponse.h"
+
+namespace {
+const int maxOrder = maxBeamSectionOrder;
+
+// Class-wide work storage of the sensitivity operations, sized once.
+struct DBS2dWork {
+    Vector force{6};
+    Matrix stiff{6, 6};
+    Matrix mass{6, 6};
+    Matrix kShape{3, 3};
+    Matrix kb{3, 3};
+    Vector q{3};
+    Vector dq{3};
+    Vector dp0{3};
+    Vector v{3};
+    Vector dv{3};
+    Vector xv{3};
+    double xi[maxBeamSections + 8];
+    double wt[maxBeamSections + 8];
+    // de_i/dh of every section, maxOrder entries per section
+    double de[maxBeamSections * maxOrder];
+    double ds[maxOrder];
+};
+DBS2dWork &work() {
+    static DBS2dWork w;
+    return w;
+}
+
+// Row of B (times L) for a plane resultant code at natural location xi.
+inline void bRow(int code, double xi, double B[3]) {
+    B[0] = B[1] = B[2] = 0.0;
+    if (code == SECTION_RESPONSE_MZ) {
+        B[1] = 6.0 * xi - 4.0;
+        B[2] = 6.0 * xi - 2.0;
+    } else if (code == SECTION_RESPONSE_P) {
+        B[0] = 1.0;
+    }
+}
+}  // namespace
+
+DispBeamColumn2dWithSensitivity::DispBeamColumn2dWithSensitivity(int tag, int nodeI, int nodeJ, int numSec,
+                                                                 SectionForceDeformation **secPtrs,
+                                                                 BeamIntegration &bi, CrdTransf &coordTransf,
+                                                                 double r)
+    : DispBeamColumn2d(tag, 102030, nodeI, nodeJ, numSec, secPtrs, bi, coordTransf, r) {
+    if (!valid)
+        return;
+    int orders[maxBeamSections];
+    for (int i = 0; i < numSections; i++)
+        orders[i] = sections[i]->getOrder();
+    forceGradients.setOrders(orders, numSections);
+}
+
+// de_i/dh = B_i (dv/L + v d(1/L)/dh) for every section into the work array; dv is the total
+// derivative of the basic deformations from the nodes' stored displacement sensitivities (with the
+// geometry term when a coordinate is the parameter).
+void DispBeamColumn2dWithSensitivity::formSectionDeformationGradient(int gradNumber, bool withShape) {
+    DBS2dWork &W = work();
+    W.v = crdTransf->getBasicTrialDisp();
+    W.dv = crdTransf->getBasicDisplGradient(gradNumber);
+    const double L = crdTransf->getUndeformedLength();
+    const double dInvL = withShape ? crdTransf->getInverseLengthGradient() : 0.0;
+    beamInt->getLocations(numSections, L, W.xi);
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        double *e = W.de + i * maxOrder;
+        for (int j = 0; j < code.Size(); j++) {
+            double B[3];
+            bRow(code(j), W.xi[i], B);
+            e[j] = 0.0;
+            for (int k = 0; k < 3; k++)
+                e[j] += B[k] * (W.dv(k) / L + W.v(k) * dInvL);
+        }
+    }
+}
+
+// dP/dh at fixed nodal displacements.
+const Vector &DispBeamColumn2dWithSensitivity::getResistingForceSensitivity(int gradNumber) {
+    DBS2dWork &W = work();
+    Vector &P = W.force;
+    P.Zero();
+    if (!ready)
+        return P;
+    const double L = crdTransf->getUndeformedLength();
+    beamInt->getLocations(numSections, L, W.xi);
+    beamInt->getWeights(numSections, L, W.wt);
+    const bool shape = crdTransf->hasShapeSensitivity();
+    W.dq.Zero();
+    W.q.Zero();
+    W.dp0.Zero();
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const Vector &ds = sections[i]->getStressResultantSensitivity(gradNumber, true);
+        forceGradients.setConditional(gradNumber, i, ds);
+        for (int j = 0; j < code.Size(); j++) {
+            double B[3];
+            bRow(code(j), W.xi[i], B);
+            for (int k = 0; k < 3; k++)
+                W.dq(k) += B[k] * ds(j) * W.wt[i];
+        }
+        if (shape) {
+            const Vector &s = sections[i]->getStressResultant();
+            for (int j = 0; j < code.Size(); j++) {
+                double B[3];
+                bRow(code(j), W.xi[i], B);
+                for (int k = 0; k < 3; k++)
+                    W.q(k) += B[k] * s(j) * W.wt[i];
+            }
+        }
+    }
+    if (shape) {
+        errorStream << "fatal: DispBeamColumn2dWithSensitivity::getResistingForceSensitivity() random node may "
+                       "not work!"
+                    << "\n";
+        // kShape = kb L: the weights without 1/L
+        formBasicStiffness(W.kShape, false);
+        W.kShape *= L;
+        W.xv = crdTransf->getBasicTrialDispShapeSensitivity();
+        W.dq.addMatrixVector(1.0, W.kShape, W.xv, 1.0 / L);
+        W.dq.addMatrixVector(1.0, W.kShape, crdTransf->getBasicTrialDisp(), crdTransf->getInverseLengthGradient());
+        // the transformation's own change with the geometry, at the forces without member loads
+        P = crdTransf->getGlobalResistingForceShapeGradient(W.q, W.dp0, gradNumber);
+    }
+    P.addVector(1.0, crdTransf->getGlobalResistingForce(W.dq, W.dp0), 1.0);
+    return P;
+}
+
+// dK0/dh = T^T (sum_i w_i B_i^T dks0_i/dh B_i / L) T
+const Matrix &DispBeamColumn2dWithSensitivity::getInitialStiffGradient(int gradNumber) {
+    DBS2dWork &W = work();
+    if (!ready) {
+        W.stiff.Zero();
+        return W.stiff;
+    }
+    const double L = crdTransf->getUndeformedLength();
+    beamInt->getLocations(numSections, L, W.xi);
+    beamInt->getWeights(numSections, L, W.wt);
+    W.kb.Zero();
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        const Matrix &dks = sections[i]->getInitialTangentSensitivity(gradNumber);
+        const double w = W.wt[i] / L;
+        for (int j = 0; j < code.Size(); j++) {
+            double Bj[3];
+            bRow(code(j), W.xi[i], Bj);
+            for (int m = 0; m < code.Size(); m++) {
+                const double d = dks(j, m) * w;
+                if (d == 0.0)
+                    continue;
+                double Bm[3];
+                bRow(code(m), W.xi[i], Bm);
+                for (int r = 0; r < 3; r++)
+                    for (int c = 0; c < 3; c++)
+                        W.kb(r, c) += Bj[r] * d * Bm[c];
+            }
+        }
+    }
+    W.stiff = crdTransf->getInitialGlobalStiffMatrix(W.kb);
+    return W.stiff;
+}
+
+// dM/drho: the lumped mass rho L / 2 at the translational degrees of freedom of each node, for the
+// mass per length as the active parameter; zero for every other parameter.
+const Matrix &DispBeamColumn2dWithSensitivity::getMassGradient(int) {
+    Matrix &M = work().mass;
+    M.Zero();
+    if (ready && activeParameter == 1) {
+        const double half = 0.5 * crdTransf->getUndeformedLength();
+        for (int i : {0, 1, 3, 4})
+            M(i, i) = half;
+    }
+    return M;
+}
+
+int DispBeamColumn2dWithSensitivity::commitGradient(int gradNumber, int numGrads) {
+    if (!ready)
+        return -1;
+    formSectionDeformationGradient(gradNumber, crdTransf->hasShapeSensitivity());
+    DBS2dWork &W = work();
+    // sections without history (elastic) answer -1 and have nothing to commit
+    for (int i = 0; i < numSections; i++) {
+        const Vector e(W.de + i * maxOrder, sections[i]->getOrder());
+        forceGradients.commitTotal(gradNumber, i, sections[i]->getSectionTangent(), W.de + i * maxOrder);
+        sections[i]->commitSensitivity(e, gradNumber, numGrads);
+    }
+    return 0;
+}
+
+int DispBeamColumn2dWithSensitivity::addInertiaLoadGradient(const Vector &, bool) { return -1; }
+
+// ds_k/dh of section k as stored at the last gradient commit.
+int DispBeamColumn2dWithSensitivity::getResponseGradient(int responseID, int gradNumber, Information &info) {
+    const int k = responseID - sectionGradientResponse(0);
+    if (!ready || k < 1 || k > numSections)
+        return -1;
+    double *ds = work().ds;
+    const int order = sections[k - 1]->getOrder();
+    for (int j = 0; j < order; j++)
+        ds[j] = forceGradients.total(gradNumber, k - 1, j);
+    return info.setVector(Vector(ds, order));
+}
+
+Response *DispBeamColumn2dWithSensitivity::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    if (argc == 3 && strstr(argv[0], "section") != nullptr && strcmp(argv[2], "dsdh") == 0) {
+        char *end = nullptr;
+        const long k = strtol(argv[1], &end, 10);
+        if (!ready || end == argv[1] || *end != '\0' || k < 1 || k > numSections)
+            return nullptr;
+        return new ElementResponse(this, sectionGradientResponse(static_cast<int>(k)),
+                                   Vector(sections[k - 1]->getOrder()));
+    }
+    return DispBeamColumn2d::setResponse(argv, argc, output);
+}
+
+int DispBeamColumn2dWithSensitivity::getResponse(int responseID, Information &info) {
+    const int k = responseID - sectionGradientResponse(0);
+    if (k >= 1 && k <= numSections)
+        return ready ? info.setVector(sections[k - 1]->getStressResultant()) : -1;
+    return DispBeamColumn2d::getResponse(responseID, info);
+}
+
+void DispBeamColumn2dWithSensitivity::Print(TVL_Stream &s, int flag) {
+    s << "\nDispBeamColumn2dWithSensitivity, element id:  " << getTag() << "\n";
+    s << "\tConnected external nodes:  " << nodeTags;
+    s << "\tCoordTransf: " << (crdTransf != nullptr ? crdTransf->getTag() : 0) << "\n";
+    s << "\tmass density:  " << rho << "\n";
+    if (ready) {
+        computeBasicForce();
+        const double L = crdTransf->getUndeformedLength();
+        const double V = (basicForce(1) + basicForce(2)) / L;
+        s << "\tEnd 1 Forces (P V M): " << fixedEndReactions[0] - basicForce(0) << " " << V + fixedEndReactions[1]
+          << " " << basicForce(1) << "\n";
+        s << "\tEnd 2 Forces (P V M): " << basicForce(0) << " " << fixedEndReactions[2] - V << " " << basicForce(2)
+          << "\n";
+    }
+    if (beamInt != nullptr)
+        beamInt->Print(s, flag);
+    for (int i = 0; i < numSections; i++)
+        if (sections != nullptr && sections[i] != nullptr)
+            sections[i]->Print(s, flag);
+}

@@ -1,0 +1,60 @@
+#include "element/beamcolumn/SectionForceGradients.h"
+
+#include <cstddef>
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+
+void SectionForceGradients::setOrders(const int *orders, int numSections) {
+    offsets.assign(numSections > 0 ? numSections : 0, 0);
+    stride = 0;
+    for (int i = 0; i < numSections; i++) {
+        offsets[i] = stride;
+        stride += orders[i];
+    }
+    numGrads = 0;
+    conditional.clear();
+    totals.clear();
+}
+
+bool SectionForceGradients::reserve(int g) {
+    if (g < 0 || stride == 0)
+        return false;
+    if (g >= numGrads) {
+        numGrads = g + 1;
+        conditional.resize(static_cast<std::size_t>(numGrads) * stride, 0.0);
+        totals.resize(static_cast<std::size_t>(numGrads) * stride, 0.0);
+    }
+    return true;
+}
+
+void SectionForceGradients::setConditional(int g, int section, const Vector &ds) {
+    if (section < 0 || section >= static_cast<int>(offsets.size()) || !reserve(g))
+        return;
+    const int n = (section + 1 < static_cast<int>(offsets.size()) ? offsets[section + 1] : stride) - offsets[section];
+    double *c = conditional.data() + static_cast<std::size_t>(g) * stride + offsets[section];
+    for (int j = 0; j < n; j++)
+        c[j] = j < ds.Size() ? ds(j) : 0.0;
+}
+
+void SectionForceGradients::commitTotal(int g, int section, const Matrix &ks, const double *de) {
+    if (section < 0 || section >= static_cast<int>(offsets.size()) || !reserve(g))
+        return;
+    const int n = (section + 1 < static_cast<int>(offsets.size()) ? offsets[section + 1] : stride) - offsets[section];
+    const std::size_t at = static_cast<std::size_t>(g) * stride + offsets[section];
+    for (int j = 0; j < n; j++) {
+        double s = conditional[at + j];
+        for (int m = 0; m < n && m < ks.noCols() && j < ks.noRows(); m++)
+            s += ks(j, m) * de[m];
+        totals[at + j] = s;
+    }
+}
+
+double SectionForceGradients::total(int g, int section, int j) const {
+    if (g < 0 || g >= numGrads || section < 0 || section >= static_cast<int>(offsets.size()))
+        return 0.0;
+    const int n = (section + 1 < static_cast<int>(offsets.size()) ? offsets[section + 1] : stride) - offsets[section];
+    if (j < 0 || j >= n)
+        return 0.0;
+    return totals[static_cast<std::size_t>(g) * stride + offsets[section] + j];
+}
