@@ -31,6 +31,22 @@ set cases [list \
     "element genericClient 5 -node 1 2 -dof 1 -dof 1 -server $closed"             "GenericClient::setupConnection() - failed to setup connection" \
     "element genericClient 5 -node 1 2 -dof 1 -dof 1 -server $closed -ssl"        "-ssl has no effect, the connection is not encrypted" \
     {element genericClient 5 -node 1 9 -dof 1 -dof 1 -server 8090}                "no Node 9 exists in the domain" \
+    {element adapter 7 -node 2 3 -dof 1 -dof 1 -stif 1 2 3}                       "WARNING incorrect number of stiffness terms" \
+    {element adapter 7 -node 2 3 -dof 1 2 -dof 1 -stif 1 2 3 4}                   "WARNING incorrect number of stiffness terms" \
+    {element adapter 7 -node 2 3 -dof 1 -dof 1 -stif 1 0 0 x 8090}                "WARNING invalid stiffness term" \
+    {element adapter 7 -node 2 3 -dof 1 -dof 1 -stif 1 0 0 1 port}                "WARNING invalid ipPort" \
+    {element adapter 7 -node 2 3 -dof 1 -dof 1 -stif 1 0 0 1 8090 -mass 1 0}      "WARNING incorrect number of mass terms" \
+    {element adapter 7 -node 2 3 -dof 1 -dof 1 -stif 1 0 0 1 8090 -mass 1 0 0 y}  "WARNING invalid mass term" \
+    {element adapter 7 -node 2 3 -dof 1 -dof 1 -stiff 1 0 0 1 8090}               "WARNING expecting -stif flag" \
+    {element adapter 7 -node 2 3 -dof 1 -dof 4 -stif 1 0 0 1 8090}                "is beyond its 3 dofs" \
+    {element actuator 7 2 3 100.0}                                                "WARNING insufficient arguments" \
+    {element actuator x 2 3 100.0 8090}                                           "WARNING invalid actuator eleTag" \
+    {element actuator 7 a 3 100.0 8090}                                           "WARNING invalid iNode" \
+    {element actuator 7 2 b 100.0 8090}                                           "WARNING invalid jNode" \
+    {element actuator 7 2 3 EA 8090}                                              "WARNING invalid EA" \
+    {element actuator 7 2 3 100.0 -1}                                             "WARNING invalid ipPort" \
+    {element actuator 7 2 3 100.0 8090 -rho r}                                    "WARNING invalid rho" \
+    {element corotActuator 7 2 2 100.0 8090}                                      "ActuatorCorot::setDomain() - element: 7 has zero length" \
     {element genericCopy 7 -node 3 4}                                             "WARNING insufficient arguments" \
     {element genericCopy 7 -node 2 3 -src}                                        "WARNING insufficient arguments" \
     {element genericCopy x -node 2 3 -src 5}                                      "WARNING invalid genericCopy eleTag" \
@@ -52,6 +68,6 @@ foreach {command message} $cases {
     checkEqual $status 0 "'$command' refused, nothing added: $err"
     check {[string first $message $err] >= 0} "message of '$command': $err"
     if {![string match "*insufficient*" $message] && ![string match "*eleTag*" $message] && ![string match "*no Node*" $message]} {
-        check {[regexp {(genericClient|genericCopy) element: (5|7)\n} $err]} "element line of '$command': $err"
+        check {[regexp {(genericClient|genericCopy|adapter|actuator|corotActuator) element: (5|7)\n} $err]} "element line of '$command': $err"
     }
 }

@@ -9,12 +9,25 @@
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
+#include "element/hybrid/Actuator.h"
+#include "element/hybrid/ActuatorCorot.h"
+#include "element/hybrid/Adapter.h"
 #include "element/hybrid/GenericClient.h"
 #include "element/hybrid/GenericCopy.h"
+#include "element/hybrid/HybridRunEnd.h"
 #include "interpreter/TclModelBuilder.h"
 
 namespace {
 const int maxDataSize = 1 << 24;
+
+// The controller's end code ends the run as the exit command does: files completed, status 0.
+Tcl_Interp *theRunInterp = nullptr;
+void endRunThroughExit(int status) {
+    if (theRunInterp != nullptr) {
+        std::string command = "exit " + std::to_string(status);
+        Tcl_Eval(theRunInterp, command.c_str());
+    }
+}
 
 int insufficient(int argc, const char **argv, const char *usage) {
     errorStream << "WARNING insufficient arguments\n";
@@ -197,6 +210,125 @@ int TclModelBuilder_addGenericCopy(ClientData, Tcl_Interp *interp, int argc, con
         theDomain->removeElement(tag);
         delete theElement;
         return failElement("", "genericCopy", tag);
+    }
+    return TCL_OK;
+}
+
+int TclModelBuilder_addAdapter(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
+                               TclModelBuilder *theBuilder) {
+    const char *usage =
+        "Want: element adapter eleTag -node Ndi Ndj ... -dof dofNdi -dof dofNdj ... -stif Kij ipPort <-mass Mij>\n";
+    if (theBuilder == nullptr) {
+        errorStream << "WARNING builder has been destroyed - adapter\n";
+        return TCL_ERROR;
+    }
+    if (argc < 9)
+        return insufficient(argc, argv, usage);
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid adapter eleTag" << "\n";
+        return TCL_ERROR;
+    }
+    ID nodes;
+    std::vector<ID> lists;
+    std::string message;
+    int pos = 0;
+    if (!readNodesAndDofs(interp, argc, argv, pos, "-dof", true, "-stif", nodes, lists, message))
+        return failElement(message.c_str(), "adapter", tag);
+    if (pos >= argc || !isWord(argv[pos], "-stif"))
+        return failElement("WARNING expecting -stif flag\n", "adapter", tag);
+    int n = 0;
+    for (const ID &l : lists) n += l.Size();
+    if (n < 1 || n > 4096 || argc - pos - 1 < n * n + 1)
+        return failElement("WARNING incorrect number of stiffness terms\n", "adapter", tag);
+    Matrix kb(n, n);
+    pos++;
+    for (int r = 0; r < n; r++)
+        for (int c = 0; c < n; c++) {
+            double v;
+            if (Tcl_GetDouble(interp, argv[pos++], &v) != TCL_OK)
+                return failElement("WARNING invalid stiffness term\n", "adapter", tag);
+            kb(r, c) = v;
+        }
+    int port;
+    if (Tcl_GetInt(interp, argv[pos++], &port) != TCL_OK || port < 0 || port > 65535)
+        return failElement("WARNING invalid ipPort\n", "adapter", tag);
+    Matrix mb(n, n);
+    bool haveMass = false;
+    for (; pos < argc; pos++) {
+        if (!isWord(argv[pos], "-mass"))
+            continue;
+        if (argc - pos - 1 < n * n)
+            return failElement("WARNING incorrect number of mass terms\n", "adapter", tag);
+        pos++;
+        for (int r = 0; r < n; r++)
+            for (int c = 0; c < n; c++) {
+                double v;
+                if (Tcl_GetDouble(interp, argv[pos++], &v) != TCL_OK)
+                    return failElement("WARNING invalid mass term\n", "adapter", tag);
+                mb(r, c) = v;
+            }
+        haveMass = true;
+        pos--;
+    }
+    theRunInterp = interp;
+    setHybridRunEndHandler(endRunThroughExit);
+    Adapter *theElement = new Adapter(tag, nodes, lists, kb, port, haveMass ? &mb : nullptr);
+    if (!theDomain->addElement(theElement)) {
+        delete theElement;
+        return failElement("WARNING could not add element to the domain\n", "adapter", tag);
+    }
+    // the Domain's first update has waited for the controller and checked its announcement
+    if (theElement->hasDomainProblem() || !theElement->isRunning()) {
+        theDomain->removeElement(tag);
+        delete theElement;
+        return failElement("", "adapter", tag);
+    }
+    return TCL_OK;
+}
+
+int TclModelBuilder_addActuator(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
+                                TclModelBuilder *theBuilder) {
+    const bool corot = isWord(argv[1], "corotActuator");
+    const char *keyword = corot ? "corotActuator" : "actuator";
+    const std::string usage =
+        std::string("Want: element ") + keyword + " eleTag iNode jNode EA ipPort <-rho rho>\n";
+    if (theBuilder == nullptr) {
+        errorStream << "WARNING builder has been destroyed - " << keyword << "\n";
+        return TCL_ERROR;
+    }
+    if (argc < 7)
+        return insufficient(argc, argv, usage.c_str());
+    int tag, iNode, jNode, port;
+    double EA, rho = 0.0;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid " << keyword << " eleTag" << "\n";
+        return TCL_ERROR;
+    }
+    if (Tcl_GetInt(interp, argv[3], &iNode) != TCL_OK)
+        return failElement("WARNING invalid iNode\n", keyword, tag);
+    if (Tcl_GetInt(interp, argv[4], &jNode) != TCL_OK)
+        return failElement("WARNING invalid jNode\n", keyword, tag);
+    if (Tcl_GetDouble(interp, argv[5], &EA) != TCL_OK)
+        return failElement("WARNING invalid EA\n", keyword, tag);
+    if (Tcl_GetInt(interp, argv[6], &port) != TCL_OK || port < 0 || port > 65535)
+        return failElement("WARNING invalid ipPort\n", keyword, tag);
+    for (int pos = 7; pos + 1 < argc; pos++)
+        if (isWord(argv[pos], "-rho") && Tcl_GetDouble(interp, argv[pos + 1], &rho) != TCL_OK)
+            return failElement("WARNING invalid rho\n", keyword, tag);
+    int ndm = theBuilder->getNDM();
+    theRunInterp = interp;
+    setHybridRunEndHandler(endRunThroughExit);
+    Actuator *theElement = corot ? new ActuatorCorot(tag, ndm, iNode, jNode, EA, port, rho)
+                                 : new Actuator(tag, ndm, iNode, jNode, EA, port, rho);
+    if (!theDomain->addElement(theElement)) {
+        delete theElement;
+        return failElement("WARNING could not add element to the domain\n", keyword, tag);
+    }
+    if (theElement->hasDomainProblem() || !theElement->isRunning()) {
+        theDomain->removeElement(tag);
+        delete theElement;
+        return failElement("", keyword, tag);
     }
     return TCL_OK;
 }

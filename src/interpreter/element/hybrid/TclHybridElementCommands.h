@@ -14,4 +14,11 @@ int TclModelBuilder_addGenericClient(ClientData, Tcl_Interp *interp, int argc, c
 int TclModelBuilder_addGenericCopy(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                    TclModelBuilder *theBuilder);
 
+// element adapter eleTag -node Ndi ... -dof dofNdi ... -stif Kij ipPort <-mass Mij>
+int TclModelBuilder_addAdapter(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
+                               TclModelBuilder *theBuilder);
+// element actuator | corotActuator eleTag iNode jNode EA ipPort <-rho rho>
+int TclModelBuilder_addActuator(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
+                                TclModelBuilder *theBuilder);
+
 #endif
