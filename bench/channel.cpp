@@ -1,6 +1,7 @@
 // Socket channels: round trips of 10^2, 10^4 and 10^6 doubles through TCP_Socket to a loopback
 // echo thread, against raw send/recv of the same bytes to the same kind of echo in the same run;
-// and a UDP_Socket round trip of 10^4 doubles. Bytes/s counts both directions.
+// a UDP_Socket round trip of 10^4 doubles; and a genericClient's Newton-iteration exchange with
+// the no-delay option off and on. Bytes/s counts both directions.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -9,7 +10,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -146,8 +149,59 @@ void BM_UDP_SocketRoundTrip(benchmark::State &state) {
     close(fd);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 16 * size);
 }
+// One Newton iteration of a genericClient's exchange: action 3 (no reply), then 10 and 13
+// (one reply each), vectors of dataSize = max(256, 3n+2, n^2) doubles, with the TCP no-delay
+// option off and on at both ends. With it off the 10 can wait for the delayed ACK of the 3.
+void BM_ClientNewtonIteration(benchmark::State &state) {
+    int n = static_cast<int>(state.range(0));
+    int noDelay = static_cast<int>(state.range(1));
+    int dataSize = std::max(256, std::max(3 * n + 2, n * n));
+    TCP_Socket server(0, false, noDelay);
+    int port = server.getPort();
+    std::atomic<bool> stop(false);
+    std::thread serving([&] {
+        if (server.setUpConnection() != 0) return;
+        Vector in(dataSize), reply(dataSize);
+        reply.Zero();
+        while (server.recvVector(0, 0, in) == 0) {
+            int action = static_cast<int>(in(0));
+            if (action == 99) break;
+            if (action == 10 || action == 13) server.sendVector(0, 0, reply);
+        }
+    });
+    std::unique_ptr<TCP_Socket> client;
+    for (int attempt = 0; attempt < 200; attempt++) {
+        client.reset(new TCP_Socket(static_cast<unsigned>(port), "127.0.0.1", false, noDelay));
+        if (client->setUpConnection() == 0) break;
+        client.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!client) {
+        state.SkipWithError("no connection");
+        serving.join();
+        return;
+    }
+    Vector out(dataSize), in(dataSize);
+    out.Zero();
+    for (auto _ : state) {
+        out(0) = 3;
+        client->sendVector(0, 0, out);
+        out(0) = 10;
+        client->sendVector(0, 0, out);
+        client->recvVector(0, 0, in);
+        out(0) = 13;
+        client->sendVector(0, 0, out);
+        client->recvVector(0, 0, in);
+    }
+    out(0) = 99;
+    client->sendVector(0, 0, out);
+    serving.join();
+    state.counters["dataSize"] = dataSize;
+}
 }  // namespace
 
+BENCHMARK(BM_ClientNewtonIteration)->Args({6, 0})->Args({6, 1})->Args({90, 0})->Args({90, 1})
+    ->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RawTcpRoundTrip)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TCP_SocketRoundTrip)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_UDP_SocketRoundTrip)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
