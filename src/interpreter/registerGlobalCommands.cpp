@@ -1,3 +1,4 @@
+#include "interpreter/analysis/decomposition/TclServeSubdomainCommand.h"
 #include "interpreter/visualization/VideoCommands.h"
 #include "interpreter/GlobalCommands.h"
 
@@ -63,6 +64,7 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     Tcl_CreateCommand(interp, "send", TclCommand_barrier, nullptr, nullptr);
     Tcl_CreateCommand(interp, "recv", TclCommand_barrier, nullptr, nullptr);
     Tcl_CreateCommand(interp, "searchVeskHVT", TclCommand_searchVeskHVT, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "serveSubdomain", TclCommand_serveSubdomain, nullptr, nullptr);
     Tcl_CreateCommand(interp, "domainChange", TclCommand_domainChange, nullptr, nullptr);
     Tcl_CreateCommand(interp, "record", TclCommand_record, nullptr, nullptr);
     Tcl_CreateCommand(interp, "metaData", TclCommand_metaData, nullptr, nullptr);
