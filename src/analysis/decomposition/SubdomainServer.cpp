@@ -70,6 +70,11 @@ bool SubdomainServer::setUp(std::string &message) {
         nodeEquations[externalNodes(i)] = eq;
     }
     N = ni + ne;
+    if (N > maxEquations) {
+        message = "serveSubdomain - " + std::to_string(N) + " equations: the dense condensation serves at most " +
+                  std::to_string(maxEquations) + "\n";
+        return false;
+    }
     K.assign(static_cast<size_t>(N) * N, 0.0);
     F.assign(static_cast<size_t>(N), 0.0);
     R.assign(static_cast<size_t>(N), 0.0);

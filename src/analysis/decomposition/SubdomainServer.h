@@ -28,6 +28,8 @@ class SubdomainServer {
     // or the model has multi-point constraints.
     bool setUp(std::string &message);
     int getNumExternal() const { return ne; }
+    // the dense N x N system bounds the subdomain's size
+    static const int maxEquations = 6000;
     // Listens on port (0: a free one) and serves one client to its end code; 0, or negative.
     int serve(int port);
 
