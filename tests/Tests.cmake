@@ -40,7 +40,7 @@ foreach(script ${SCRIPT_TESTS})
     WORKING_DIRECTORY ${workdir}
     LABELS "${labels}"
     TIMEOUT 600
-    ENVIRONMENT "TREMVALE=$<TARGET_FILE:tremvale>;TREMVALE_TEST_LIB=${CMAKE_SOURCE_DIR}/tests/scripts/lib;TREMVALE_BINARY_DIR=${CMAKE_BINARY_DIR};OPENBLAS_NUM_THREADS=1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
+    ENVIRONMENT "TREMVALE=$<TARGET_FILE:tremvale>;TREMVALE_RECORD_HOST=127.0.0.1:1;TREMVALE_NET_TIMEOUT=20;TREMVALE_TEST_LIB=${CMAKE_SOURCE_DIR}/tests/scripts/lib;TREMVALE_BINARY_DIR=${CMAKE_BINARY_DIR};OPENBLAS_NUM_THREADS=1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
 endforeach()
 
 # Extra test targets (shared libraries built for the extension-loading tests, and so on).

@@ -60,6 +60,8 @@ int TclCommand_barrier(ClientData clientData, Tcl_Interp *interp, int argc, cons
 int TclCommand_domainChange(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_record(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_metaData(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
+int TclCommand_nivraUpload(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
+int TclCommand_searchVeskHVT(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_defaultUnits(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_stripXML(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_convertBinaryToText(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "analysis/EquiSolnAlgo.h"
 #include "core/BinaryFileStream.h"
+#include "core/RecordSearch.h"
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
 #include "core/TremvaleVersion.h"
@@ -16,6 +18,7 @@
 #include "interpreter/CommandLineOptions.h"
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/analysis/AnalysisTeardown.h"
+#include "interpreter/SecretWords.h"
 #include "interpreter/ShellState.h"
 
 // Writes the message to the error stream and makes it the command's error result.
@@ -60,9 +63,11 @@ int TclCommand_exit(ClientData, Tcl_Interp *interp, int argc, const char **argv)
             errorStream << "WARNING nivraUpload -invalid expID\n";
             Tcl_Exit(1);
         }
-        theSimulationInfo.nivraUpload(theUploadUser.c_str(), theUploadPassword.c_str(), projectID,
-                                      experimentID);
         theUploadProjectNumber.clear();
+        // the run did not end as asked when its results could not be uploaded
+        if (theSimulationInfo.nivraUpload(theUploadUser.c_str(), theUploadPassword.c_str(), projectID,
+                                          experimentID) < 0)
+            Tcl_Exit(1);
     }
 
     int code = 0;
@@ -305,4 +310,88 @@ int TclCommand_numFact(ClientData, Tcl_Interp *interp, int, const char **) {
 }
 int TclCommand_numIter(ClientData, Tcl_Interp *interp, int, const char **) {
     return countResult(interp, &EquiSolnAlgo::getNumIterations);
+}
+
+// Fails the command with the message, logging the command's words into the error trace with the
+// password masked, so that the trace does not quote it.
+static int failUpload(Tcl_Interp *interp, int argc, const char **argv, const char *message) {
+    int code = message ? fail(interp, message) : TCL_ERROR;
+    std::string words;
+    for (int i = 0; i < argc; i++) {
+        if (i > 0)
+            words += ' ';
+        words += maskSecretWords(argv[i]);
+    }
+    Tcl_LogCommandInfo(interp, words.c_str(), words.c_str(), static_cast<int>(words.size()));
+    return code;
+}
+
+// nivraUpload -user u -pass p -projID n -expID n [-title t] [-description d]: uploads the run
+// record. The password is a secret word from here on; the upload service is not part of this
+// program, so the command fails.
+int TclCommand_nivraUpload(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    for (int i = 1; i + 1 < argc; i++)
+        if (strcmp(argv[i], "-pass") == 0)
+            addSecretWord(argv[i + 1]);
+    if (argc < 9)
+        return failUpload(interp, argc, argv,
+                          "WARNING nivraUpload -user isername? -pass passwd? -proj projID? -exp expID?\n");
+    std::string user, password;
+    int projectID = 0, experimentID = 0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const char *option = argv[i], *value = argv[i + 1];
+        if (strcmp(option, "-user") == 0) {
+            user = value;
+        } else if (strcmp(option, "-pass") == 0) {
+            password = value;
+        } else if (strcmp(option, "-projID") == 0 || strcmp(option, "-expID") == 0) {
+            int number = 0;
+            if (Tcl_GetInt(interp, value, &number) != TCL_OK)
+                return failUpload(interp, argc, argv, "WARNING nivraUpload -invalid expID\n");
+            (option[1] == 'p' ? projectID : experimentID) = number;
+        } else if (strcmp(option, "-title") == 0) {
+            theSimulationInfo.setTitle(value);
+        } else if (strcmp(option, "-description") == 0) {
+            theSimulationInfo.setDescription(value);
+        }
+    }
+    if (theSimulationInfo.nivraUpload(user.c_str(), password.c_str(), projectID, experimentID) < 0) {
+        Tcl_SetResult(interp, const_cast<char *>("nivraUpload - the upload failed"), TCL_STATIC);
+        return failUpload(interp, argc, argv, nullptr);
+    }
+    return TCL_OK;
+}
+
+// searchVeskHVT -option value ...: the names of the matching records of the record database.
+int TclCommand_searchVeskHVT(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    RecordSearch::Criteria c;
+    struct Option {
+        const char *word;
+        std::string *value;
+    } options[] = {{"-fault", &c.fault}, {"-soil", &c.soil},     {"-magLo", &c.magLo}, {"-magHi", &c.magHi},
+                   {"-distLo", &c.distLo}, {"-distHi", &c.distHi}, {"-vsLo", &c.vsLo},   {"-vsHi", &c.vsHi},
+                   {"-pgaLo", &c.pgaLo}, {"-pgaHi", &c.pgaHi},   {"-latSW", &c.latSW}, {"-latNE", &c.latNE},
+                   {"-lngSW", &c.lngSW}, {"-lngNW", &c.lngNE},   {"-lngNE", &c.lngNE}};
+    if (argc % 2 == 0) {
+        std::string message = std::string("WARNING searchVeskHVT - option ") + argv[argc - 1] + " has no value\n";
+        return fail(interp, message.c_str());
+    }
+    for (int i = 1; i + 1 < argc; i += 2) {
+        for (const Option &o : options)
+            if (strcmp(argv[i], o.word) == 0)
+                *o.value = argv[i + 1];
+        for (const char *p = argv[i + 1]; *p != '\0'; p++)
+            if (static_cast<unsigned char>(*p) < 32) {
+                std::string message =
+                    std::string("WARNING searchVeskHVT - the value of ") + argv[i] + " holds a control character\n";
+                return fail(interp, message.c_str());
+            }
+    }
+    std::vector<std::string> names;
+    if (RecordSearch::VeskHVT(c, names) != 0)
+        return fail(interp, "WARNING searchVeskHVT - the search request failed\n");
+    Tcl_ResetResult(interp);
+    for (const std::string &name : names)
+        Tcl_AppendResult(interp, name.c_str(), " ", nullptr);
+    return TCL_OK;
 }

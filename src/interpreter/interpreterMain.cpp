@@ -10,6 +10,7 @@
 #include "core/StandardStream.h"
 #include "core/TremvaleVersion.h"
 #include "interpreter/CommandLineOptions.h"
+#include "interpreter/SecretWords.h"
 #include "interpreter/GlobalCommands.h"
 
 static int theSweepCombination = 0;  // combinations reached so far, across the whole sweep
@@ -28,9 +29,9 @@ static void writeErrorInfo(Tcl_Interp *interp) {
     if (errChannel == nullptr)
         return;
     Tcl_AddErrorInfo(interp, "");
-    Tcl_Obj *info = Tcl_GetVar2Ex(interp, "errorInfo", nullptr, TCL_GLOBAL_ONLY);
+    const char *info = Tcl_GetVar2(interp, "errorInfo", nullptr, TCL_GLOBAL_ONLY);
     if (info != nullptr)
-        Tcl_WriteObj(errChannel, info);
+        Tcl_WriteChars(errChannel, maskSecretWords(info).c_str(), -1);
     Tcl_WriteChars(errChannel, "\n", 1);
     Tcl_Flush(errChannel);
 }
@@ -203,6 +204,8 @@ int interpreterMain(int argc, char **argv, Tcl_AppInitProc *appInit) {
     Tcl_CreateExitHandler(dropTclOutputFlush, nullptr);
 
     parseCommandLineOptions(argc, argv);
+    addSecretWord(theUploadPassword);
+    installSecretMasking(interp);
 
     const char *programPath = argv[0];
     int nArgs = argc - 1;

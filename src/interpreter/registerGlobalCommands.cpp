@@ -1,3 +1,4 @@
+#include "interpreter/analysis/decomposition/TclServeSubdomainCommand.h"
 #include "interpreter/visualization/VideoCommands.h"
 #include "interpreter/GlobalCommands.h"
 
@@ -62,10 +63,13 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     Tcl_CreateCommand(interp, "barrier", TclCommand_barrier, nullptr, nullptr);
     Tcl_CreateCommand(interp, "send", TclCommand_barrier, nullptr, nullptr);
     Tcl_CreateCommand(interp, "recv", TclCommand_barrier, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "searchVeskHVT", TclCommand_searchVeskHVT, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "serveSubdomain", TclCommand_serveSubdomain, nullptr, nullptr);
     Tcl_CreateCommand(interp, "domainChange", TclCommand_domainChange, nullptr, nullptr);
     Tcl_CreateCommand(interp, "record", TclCommand_record, nullptr, nullptr);
     Tcl_CreateCommand(interp, "metaData", TclCommand_metaData, nullptr, nullptr);
     Tcl_CreateCommand(interp, "defaultUnits", TclCommand_defaultUnits, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "nivraUpload", TclCommand_nivraUpload, nullptr, nullptr);
     Tcl_CreateCommand(interp, "stripXML", TclCommand_stripXML, nullptr, nullptr);
     Tcl_CreateCommand(interp, "convertBinaryToText", TclCommand_convertBinaryToText, nullptr, nullptr);
     Tcl_CreateCommand(interp, "convertTextToBinary", TclCommand_convertTextToBinary, nullptr, nullptr);

@@ -1,4 +1,7 @@
 # The stateful bad-input sweep, labelled badinput so the sanitizer build runs it too:
+# Network waits end after a second and the record host is a closed port, so that a command that
+# serves or connects (serveSubdomain, the hybrid servers) with words that happen to be valid
+# gives up quickly.
 # - 400 seeded scripts (a small frame, 40 calls of the program's commands with wrong words, an
 #   analysis step after each, then wipe and a rebuild) in eight cases that run in parallel;
 # - every harvested command line cut short and without each word, and each number word replaced in
@@ -16,7 +19,7 @@ foreach(case RANGE ${lastCase})
     WORKING_DIRECTORY ${workdir}
     LABELS "script;badinput"
     TIMEOUT 900
-    ENVIRONMENT "OPENBLAS_NUM_THREADS=1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
+    ENVIRONMENT "OPENBLAS_NUM_THREADS=1;TREMVALE_NET_TIMEOUT=1;TREMVALE_RECORD_HOST=127.0.0.1:1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
 endforeach()
 
 set(SWEEP_WORD_PARTS 4)
@@ -30,5 +33,5 @@ foreach(part RANGE ${lastPart})
     WORKING_DIRECTORY ${workdir}
     LABELS "script;badinput"
     TIMEOUT 900
-    ENVIRONMENT "OPENBLAS_NUM_THREADS=1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
+    ENVIRONMENT "OPENBLAS_NUM_THREADS=1;TREMVALE_NET_TIMEOUT=1;TREMVALE_RECORD_HOST=127.0.0.1:1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
 endforeach()

@@ -30,6 +30,7 @@
 #include "interpreter/element/contact/TclBeamContact3DCommand.h"
 #include "interpreter/element/contact/TclBeamEndContactCommand.h"
 #include "interpreter/element/contact/TclPY_Macro2DCommand.h"
+#include "interpreter/element/hybrid/TclHybridElementCommands.h"
 #include "interpreter/element/joint/TclJointCommands.h"
 #include "interpreter/element/routine/TclFTrussCommand.h"
 #include "interpreter/element/updatedlagrangian/TclUpdatedLagrangianCommands.h"
@@ -114,8 +115,8 @@ const CommandRow commandRows[] = {
     {{"20NodeBrick"}, TclModelBuilder_addTwentyNodeBrick, nullptr},
     {{"bbarQuadUP"}, TclModelBuilder_addBBarFourNodeQuadUP, nullptr},
     {{"bbarBrickUP"}, TclModelBuilder_addBBarBrickUP, nullptr},
-    {{"genericClient"}, nullptr, nullptr},
-    {{"genericCopy"}, nullptr, nullptr},
+    {{"genericClient"}, TclModelBuilder_addGenericClient, nullptr},
+    {{"genericCopy"}, TclModelBuilder_addGenericCopy, nullptr},
     {{"stdBrick", "bbarBrick", "flBrick"}, TclModelBuilder_addBrick, nullptr},
     {{"bbarBrickWithSensitivity"}, TclModelBuilder_addBrick, nullptr},
     {{"zeroLength"}, TclModelBuilder_addZeroLength, nullptr},
@@ -129,9 +130,9 @@ const CommandRow commandRows[] = {
      TclModelBuilder_addElement2dYS, nullptr},
     {{"element2dGNL", "elastic2dGNL"}, TclModelBuilder_addElastic2dGNL, nullptr},
     {{"beamColumnJoint"}, TclModelBuilder_addBeamColumnJoint, nullptr},
-    {{"actuator"}, nullptr, nullptr},
-    {{"corotActuator"}, nullptr, nullptr},
-    {{"adapter"}, nullptr, nullptr},
+    {{"actuator"}, TclModelBuilder_addActuator, nullptr},
+    {{"corotActuator"}, TclModelBuilder_addActuator, nullptr},
+    {{"adapter"}, TclModelBuilder_addAdapter, nullptr},
     {{"flatSliderBearing"}, TclModelBuilder_addFlatSliderBearing, nullptr},
     {{"singleFPBearing"}, TclModelBuilder_addSingleFPBearing, nullptr},
     {{"elastomericBearing"}, TclModelBuilder_addElastomericBearing, nullptr},

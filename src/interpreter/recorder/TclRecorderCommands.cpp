@@ -37,6 +37,7 @@
 #include "recorder/RemoveRecorder.h"
 #include "recorder/ElementRecorder.h"
 #include "recorder/EnvelopeDriftRecorder.h"
+#include "core/TCP_Stream.h"
 #include "recorder/EnvelopeElementRecorder.h"
 #include "recorder/EnvelopeNodeRecorder.h"
 #include "recorder/NodeRecorder.h"
@@ -53,6 +54,7 @@ struct StreamOptions {
     int kind = ConsoleKind;
     std::string name;
     bool haveName = false;
+    int port = 0;  // -tcp: the receiver's port, name its dotted address
 };
 
 // Reads one stream option at argv[pos]. Returns the number of words used (0: not a stream option,
@@ -85,8 +87,18 @@ int readStreamOption(const char *type, int argc, const char **argv, int pos, Str
         return -1;
     }
     if (std::strcmp(w, "-TCP") == 0 || std::strcmp(w, "-tcp") == 0) {
-        errorStream << "WARNING recorder " << type << " -tcp - socket output is not available yet\n";
-        return -1;
+        int port = 0;
+        if (pos + 2 >= argc || Tcl_GetInt(nullptr, argv[pos + 2], &port) != TCL_OK || port < 1 || port > 65535) {
+            errorStream << "WARNING recorder " << type << " -tcp inetAddress? port? - "
+                        << (pos + 2 < argc ? "invalid port " : "no port given") << (pos + 2 < argc ? argv[pos + 2] : "")
+                        << "\n";
+            return -1;
+        }
+        out.kind = TcpKind;
+        out.haveName = true;
+        out.name = argv[pos + 1];
+        out.port = port;
+        return 3;
     }
     return 0;
 }
@@ -118,6 +130,15 @@ TVL_Stream *makeStream(Tcl_Interp *interp, const char *type, const StreamOptions
         theStream = s;
         break;
     }
+    case TcpKind: {
+        TCP_Stream *s = new TCP_Stream(static_cast<unsigned>(opt.port), opt.name.c_str(), 0);
+        if (!s->isConnected()) {
+            delete s;
+            return nullptr;
+        }
+        theStream = s;
+        break;
+    }
     default:
         theStream = new StandardStream(2);
         break;
@@ -127,7 +148,7 @@ TVL_Stream *makeStream(Tcl_Interp *interp, const char *type, const StreamOptions
         delete theStream;
         return nullptr;
     }
-    if (kind != ConsoleKind) theSimulationInfo.addOutputFile(opt.name.c_str(), getInterpWorkingDirectory(interp));
+    if (kind != ConsoleKind && kind != TcpKind) theSimulationInfo.addOutputFile(opt.name.c_str(), getInterpWorkingDirectory(interp));
     if (setPrecision) theStream->setPrecision(precision);
     return theStream;
 }

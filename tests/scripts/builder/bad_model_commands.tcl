@@ -88,7 +88,7 @@ set cases {
     {{element}                             "WARNING need to specify an element type"}
     {{element truss 1 1 2 1.0 77}          "WARNING: Invalid material not found element Truss 1"}
     {{element elasticBeamColumn 1 1 2 1 1 1 77} "CrdTransf *getCrdTransf(int tag) - none found with tag: 77"}
-    {{element genericClient 1 1 2}         "element type not available yet"}
+    {{element genericClient 1 1 2}         "WARNING insufficient arguments"}
     {{element noSuchType 1 1 2}            "element type noSuchType is unknown"}
     {{setElementRayleighFactors 1 0.1 0 0} "WARNING insufficient arguments"}
     {{setElementRayleighFactors x 0.1 0 0 0} "WARNING: setElementRayleighFactors invalid eleTag: x"}

@@ -46,7 +46,7 @@ set cases {
     {timeSeries Rectangular 2}                           {Rectangular <tag?> tStart tFinish}
     {timeSeries DiscretizedRandomProcess 0.0 1.0 4 5}    {not available yet}
     {timeSeries SimulatedRandomProcess 1 0.0 10}         {not available yet}
-    {timeSeries VeskMotion 2 ev st -dt dtVar}            {not available yet}
+    {timeSeries VeskMotion 2 ev st -dt dtVar}            {WARNING invalid facor in VeskMotion Series}
     {pattern Plain 3 "Path -dt 0.1 -values \{1 2" {}}    {WARNING could not split series list}
     {pattern Plain 3 77 {}}                              {none found with tag: 77}
 }

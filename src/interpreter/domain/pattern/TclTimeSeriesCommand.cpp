@@ -1,6 +1,7 @@
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "core/SimulationInformation.h"
@@ -15,6 +16,8 @@
 #include "domain/pattern/TrapezoidalTimeSeriesIntegrator.h"
 #include "domain/pattern/TriangleSeries.h"
 #include "domain/pattern/TrigSeries.h"
+#include "domain/pattern/VeskHVTMotion.h"
+#include "domain/pattern/VeskMotion.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
@@ -414,6 +417,97 @@ TimeSeries *pathSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+TimeSeries *TVL_VeskHVTMotion() {
+    int n = TVL_GetRemainingInputCount();
+    if (n < 2) {
+        errorStream << "WARNING: invalid num args VeskHVTMotion <tag?> $eqMotion $factor\n";
+        return nullptr;
+    }
+    int tag = 0;
+    if ((n == 3 || n == 5 || n == 7) && readInt(&tag) != 0) {
+        errorStream << "WARNING invalid series tag in VeskHVTMotion tag? $eqMotion $factor\n";
+        return nullptr;
+    }
+    char name[100];
+    if (readWord(name, sizeof(name)) != 0) {
+        errorStream << "WARNING invalid eqMotion for VeskHVTMotion with tag: " << tag << "\n";
+        return nullptr;
+    }
+    double factor;
+    if (readDoubles(1, &factor) != 0) {
+        errorStream << "WARNING invalid factor for VeskHVTMotion with tag: " << tag << "\n";
+        return nullptr;
+    }
+    return new VeskHVTMotion(tag, name, "-ACCEL", factor);
+}
+
+TimeSeries *TVL_VeskMotion() {
+    int n = TVL_GetRemainingInputCount();
+    if (n <= 3) {
+        errorStream << "WARNING: invalid num args VeskMotion <tag?> $eqMotion $station $type $factor\n";
+        return nullptr;
+    }
+    int tag = 0;
+    if ((n == 5 || n == 7 || n == 9) && readInt(&tag) != 0) {
+        errorStream << "WARNING invalid series tag in VeskMotion tag? $eqMotion $station $type $factor\n";
+        return nullptr;
+    }
+    char *words[3] = {nullptr, nullptr, nullptr};
+    const char *failures[3] = {"WARNING invalid eqMotion for VeskMotion with tag: ",
+                               "WARNING invalid station for VeskMotion with tag: ",
+                               "WARNING invalid type  for VeskMotion with tag: "};
+    TimeSeries *series = nullptr;
+    double factor;
+    int i = 0;
+    for (; i < 3; i++)
+        if (TVL_CopyStringInput(&words[i]) != 0) {
+            errorStream << failures[i] << tag << "\n";
+            break;
+        }
+    if (i == 3) {
+        if (readDoubles(1, &factor) != 0)
+            errorStream << "WARNING invalid facor in VeskMotion Series with tag?" << tag << "\n";
+        else
+            series = new VeskMotion(tag, words[0], words[1], words[2], factor);
+    }
+    for (char *w : words) delete[] w;
+    return series;
+}
+
+// VeskMotion / VeskHVTMotion: the reader, then "-dT name" and "-nPts name" among the later words
+// set script variables to the record's step and number of points. A series whose record could
+// not be fetched or read is refused.
+TimeSeries *recordDatabaseSeriesCommand(Tcl_Interp *interp, int argc, const char **argv, bool hvt) {
+    TimeSeries *series = hvt ? TVL_VeskHVTMotion() : TVL_VeskMotion();
+    if (series == nullptr) return nullptr;
+    RecordDatabaseSeries *record = static_cast<RecordDatabaseSeries *>(series);
+    if (!record->hasRecord()) {
+        errorStream << "WARNING timeSeries " << argv[0] << " - no record, nothing defined\n";
+        delete series;
+        return nullptr;
+    }
+    for (int i = hvt ? 3 : 4; i + 1 < argc;) {
+        const char *w = argv[i];
+        char text[64];
+        if (std::strcmp(w, "-dT") == 0 || std::strcmp(w, "-dt") == 0 || std::strcmp(w, "-DT") == 0) {
+            snprintf(text, sizeof text, "%.18e", record->getDt());
+            Tcl_SetVar(interp, argv[i + 1], text, 0);
+            i += 2;
+        } else if (std::strcmp(w, "-nPts") == 0 || std::strcmp(w, "-NPTS") == 0) {
+            snprintf(text, sizeof text, "%d", record->getNPts());
+            Tcl_SetVar(interp, argv[i + 1], text, 0);
+            i += 2;
+        } else {
+            i++;
+        }
+    }
+    return series;
+}
+
+}  // namespace
+
 TimeSeries *TclTimeSeriesCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv,
                                  Domain *theDomain) {
     if (argc < 1 || argv == nullptr || argv[0] == nullptr) {
@@ -432,11 +526,8 @@ TimeSeries *TclTimeSeriesCommand(ClientData clientData, Tcl_Interp *interp, int 
     if (is("Pulse") || is("PulseSeries")) return TVL_PulseSeries();
     if (is("Triangle") || is("TriangleSeries")) return TVL_TriangleSeries();
     if (is("Series") || is("Path")) return pathSeriesCommand(interp, argc, argv);
-    if (is("VeskDatabase") || is("VeskMotion") || is("VeskHVTDatabase") || is("VeskHVTMotion")) {
-        errorStream << "WARNING timeSeries " << type
-                    << " - the record-database motions are not available yet in this build\n";
-        return nullptr;
-    }
+    if (is("VeskDatabase") || is("VeskMotion") || is("VeskHVTDatabase") || is("VeskHVTMotion"))
+        return recordDatabaseSeriesCommand(interp, argc, argv, is("VeskHVTDatabase") || is("VeskHVTMotion"));
     if (is("DiscretizedRandomProcess") || is("NewDiscretizedRandomProcess") || is("SimulatedRandomProcess")) {
         errorStream << "WARNING timeSeries " << type
                     << " - random-process series need the reliability model, which is not available yet in "

@@ -1,0 +1,209 @@
+// Socket channels: round trips of 10^2, 10^4 and 10^6 doubles through TCP_Socket to a loopback
+// echo thread, against raw send/recv of the same bytes to the same kind of echo in the same run;
+// a UDP_Socket round trip of 10^4 doubles; and a genericClient's Newton-iteration exchange with
+// the no-delay option off and on. Bytes/s counts both directions.
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "channel/socket/TCP_Socket.h"
+#include "channel/socket/UDP_Socket.h"
+#include "core/Vector.h"
+
+namespace {
+int listenLoopback(int type, int *port) {
+    int fd = socket(AF_INET, type, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof(a));
+    socklen_t len = sizeof(a);
+    getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len);
+    *port = ntohs(a.sin_port);
+    if (type == SOCK_STREAM)
+        listen(fd, 1);
+    return fd;
+}
+
+bool recvAll(int fd, char *p, size_t n) {
+    while (n > 0) {
+        ssize_t got = recv(fd, p, n, 0);
+        if (got <= 0)
+            return false;
+        p += got;
+        n -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+bool sendAll(int fd, const char *p, size_t n) {
+    while (n > 0) {
+        ssize_t sent = send(fd, p, n, MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        p += sent;
+        n -= static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+// Accepts one connection and echoes messages of n bytes until the client closes.
+std::thread tcpEcho(int listener, size_t n) {
+    return std::thread([listener, n] {
+        int fd = accept(listener, nullptr, nullptr);
+        close(listener);
+        int one = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+        std::vector<char> buffer(n);
+        while (recvAll(fd, buffer.data(), n) && sendAll(fd, buffer.data(), n)) {
+        }
+        close(fd);
+    });
+}
+
+void BM_RawTcpRoundTrip(benchmark::State &state) {
+    size_t n = 8 * static_cast<size_t>(state.range(0));
+    int port = 0;
+    std::thread echo = tcpEcho(listenLoopback(SOCK_STREAM, &port), n);
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof(a));
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    std::vector<char> out(n, 1), in(n);
+    for (auto _ : state) {
+        if (!sendAll(fd, out.data(), n) || !recvAll(fd, in.data(), n))
+            state.SkipWithError("raw transfer failed");
+    }
+    close(fd);
+    echo.join();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(2 * n));
+}
+
+void BM_TCP_SocketRoundTrip(benchmark::State &state) {
+    int size = static_cast<int>(state.range(0));
+    size_t n = 8 * static_cast<size_t>(size);
+    int port = 0;
+    std::thread echo = tcpEcho(listenLoopback(SOCK_STREAM, &port), n);
+    {
+        TCP_Socket client(static_cast<unsigned>(port), "127.0.0.1", false, 1);
+        client.setUpConnection();
+        Vector out(size), in(size);
+        out.Zero();
+        for (auto _ : state) {
+            if (client.sendVector(0, 0, out) != 0 || client.recvVector(0, 0, in) != 0)
+                state.SkipWithError("socket transfer failed");
+        }
+    }
+    echo.join();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(2 * n));
+}
+
+void BM_UDP_SocketRoundTrip(benchmark::State &state) {
+    int size = static_cast<int>(state.range(0));
+    int port = 0;
+    int fd = listenLoopback(SOCK_DGRAM, &port);
+    int big = 1 << 22;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &big, sizeof(big));
+    std::atomic<bool> stop(false);
+    std::thread echo([fd, &stop] {
+        timeval tv{0, 200000};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+        std::vector<char> buffer(65536);
+        while (!stop) {
+            sockaddr_in from{};
+            socklen_t len = sizeof(from);
+            ssize_t got = recvfrom(fd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr *>(&from), &len);
+            if (got > 0)
+                sendto(fd, buffer.data(), static_cast<size_t>(got), 0, reinterpret_cast<sockaddr *>(&from), len);
+        }
+    });
+    {
+        UDP_Socket client(static_cast<unsigned>(port), "127.0.0.1", false);
+        client.setUpConnection();
+        Vector out(size), in(size);
+        out.Zero();
+        for (auto _ : state) {
+            if (client.sendVector(0, 0, out) != 0 || client.recvVector(0, 0, in) != 0) {
+                state.SkipWithError("datagram transfer failed");
+                break;
+            }
+        }
+    }
+    stop = true;
+    echo.join();
+    close(fd);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 16 * size);
+}
+// One Newton iteration of a genericClient's exchange: action 3 (no reply), then 10 and 13
+// (one reply each), vectors of dataSize = max(256, 3n+2, n^2) doubles, with the TCP no-delay
+// option off and on at both ends. With it off the 10 can wait for the delayed ACK of the 3.
+void BM_ClientNewtonIteration(benchmark::State &state) {
+    int n = static_cast<int>(state.range(0));
+    int noDelay = static_cast<int>(state.range(1));
+    int dataSize = std::max(256, std::max(3 * n + 2, n * n));
+    TCP_Socket server(0, false, noDelay);
+    int port = server.getPort();
+    std::atomic<bool> stop(false);
+    std::thread serving([&] {
+        if (server.setUpConnection() != 0) return;
+        Vector in(dataSize), reply(dataSize);
+        reply.Zero();
+        while (server.recvVector(0, 0, in) == 0) {
+            int action = static_cast<int>(in(0));
+            if (action == 99) break;
+            if (action == 10 || action == 13) server.sendVector(0, 0, reply);
+        }
+    });
+    std::unique_ptr<TCP_Socket> client;
+    for (int attempt = 0; attempt < 200; attempt++) {
+        client.reset(new TCP_Socket(static_cast<unsigned>(port), "127.0.0.1", false, noDelay));
+        if (client->setUpConnection() == 0) break;
+        client.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!client) {
+        state.SkipWithError("no connection");
+        serving.join();
+        return;
+    }
+    Vector out(dataSize), in(dataSize);
+    out.Zero();
+    for (auto _ : state) {
+        out(0) = 3;
+        client->sendVector(0, 0, out);
+        out(0) = 10;
+        client->sendVector(0, 0, out);
+        client->recvVector(0, 0, in);
+        out(0) = 13;
+        client->sendVector(0, 0, out);
+        client->recvVector(0, 0, in);
+    }
+    out(0) = 99;
+    client->sendVector(0, 0, out);
+    serving.join();
+    state.counters["dataSize"] = dataSize;
+}
+}  // namespace
+
+BENCHMARK(BM_ClientNewtonIteration)->Args({6, 0})->Args({6, 1})->Args({90, 0})->Args({90, 1})
+    ->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RawTcpRoundTrip)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TCP_SocketRoundTrip)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_UDP_SocketRoundTrip)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+BENCHMARK_MAIN();

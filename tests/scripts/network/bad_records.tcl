@@ -1,0 +1,43 @@
+# Refused record requests: each gives its message and a Tcl error, and defines nothing.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) record_fixture.tcl]
+
+# ctest points the record host at a closed port: the fetch fails at once
+set r [runChild {
+    model basic -ndm 1 -ndf 1
+    if {![catch {timeSeries VeskHVTMotion 1 REC0001_H1 2.0}]} { exit 3 }
+    if {![catch {searchVeskHVT -soil D}]} { exit 4 }
+    if {[catch {timeSeries Linear 1}]} { exit 5 }
+}]
+checkEqual [dict get $r status] 0 "closed record host: [dict get $r err]"
+check {[string first "could not connect to VESK Database" [dict get $r err]] >= 0} "connect message"
+check {[string first "ERROR: veskGET - no data" [dict get $r err]] >= 0} "search retried, then no data"
+
+set fixture [startRecordFixture]
+set cases {
+    {timeSeries VeskHVTMotion 1 SHORT 1.0}                 {VeskHVTMotion - record /hvt_files/ath/SHORT.AT2: 5 values announced, 3 found}
+    {timeSeries VeskHVTMotion 1 ZERO 1.0}                  {the time step 0 is not positive}
+    {timeSeries VeskHVTMotion 1 MISSING 1.0}               {could not connect to VESK Database}
+    {timeSeries VeskHVTMotion 1 a/b 1.0}                   {must be a plain name}
+    {timeSeries VeskHVTMotion 1 ..x 1.0}                   {must be a plain name}
+    {timeSeries VeskHVTMotion 1 %LONG% 1.0}                {WARNING invalid eqMotion for VeskHVTMotion with tag: 1}
+    {timeSeries VeskHVTMotion 1}                           {WARNING: invalid num args VeskHVTMotion}
+    {timeSeries VeskHVTMotion x REC0001_H1 1.0}            {WARNING invalid series tag in VeskHVTMotion}
+    {timeSeries VeskHVTMotion 1 REC0001_H1 two}            {WARNING invalid factor for VeskHVTMotion with tag: 1}
+    {timeSeries VeskMotion 2 EV01 SHORT -ACCEL 1.0}        {VeskMotion - record /smcat/data/ath/EV01/SHORT.AT2: 9 values announced, 3 found}
+    {timeSeries VeskMotion 2 EV01 ZERO -DISP 1.0}          {the time step 0 is not positive}
+    {timeSeries VeskMotion 2 EV01 ST01 -VEL 1.0}           {not a valid type:-VEL (-DISP or -ACCEL requiured)}
+    {timeSeries VeskMotion 2 ev st -dt dtVar}              {WARNING invalid facor in VeskMotion Series with tag?}
+    {timeSeries VeskMotion 2 ev st}                        {WARNING: invalid num args VeskMotion}
+    {searchVeskHVT -fault gone}                            {WARNING searchVeskHVT - the search request failed}
+    {searchVeskHVT -soil}                                  {WARNING searchVeskHVT - option -soil has no value}
+    {searchVeskHVT -fault "a\nb"}                          {holds a control character}
+}
+set long [string repeat r 120]
+foreach {command message} $cases {
+    set command [string map [list %LONG% $long] $command]
+    set r [runChild "model basic -ndm 1 -ndf 1\nif {!\[catch {$command}\]} { exit 3 }\nif {\[catch {timeSeries Linear 1}\]} { exit 4 }\nif {\[catch {timeSeries Linear 2}\]} { exit 4 }"]
+    checkEqual [dict get $r status] 0 "'$command' refused, nothing defined: [dict get $r err]"
+    check {[string first $message [dict get $r err]] >= 0} "message of '$command': [dict get $r err]"
+}
+close $fixture
