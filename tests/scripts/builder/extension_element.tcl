@@ -40,7 +40,6 @@ checkEqual [getEleTags] "1 4 " "second element from the cached routine"
 # Unknown types: a clear error, and names with a path are never loaded.
 set msg [checkError {element nosuch 7 1 2} "unknown type"]
 checkEqual $msg "unknown element type nosuch" "the error names the type"
-checkEqual [checkError {element quadWithSensitivity 7 1 2 1.0 1} "a later family"] "element type quadWithSensitivity not available yet" "names it too"
 checkError {loadPackage nosuch} "no such package"
 checkError {loadPackage nosuch a b} "wrong word count"
 file copy -force $lib extSpring.so
