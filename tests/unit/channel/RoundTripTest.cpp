@@ -1,0 +1,239 @@
+#include "channel/RoundTrip.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeinfo>
+
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "channel/datastore/FileDatastore.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "core/MovableObject.h"
+#include "domain/Domain.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+std::vector<RoundTripCase> &roundTripCases() {
+    static std::vector<RoundTripCase> cases;
+    return cases;
+}
+
+std::vector<RefusalCase> &refusalCases() {
+    static std::vector<RefusalCase> cases;
+    return cases;
+}
+
+namespace {
+
+bool sameBits(double a, double b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+std::string printed(TaggedObject &object) {
+    ExactTextStream s;
+    object.Print(s, 0);
+    return s.text;
+}
+
+// A scratch directory for one store, removed when the test is done with it.
+struct ScratchDir {
+    std::string dir;
+    ScratchDir() {
+        char pattern[] = "/tmp/tremvale-roundtrip-XXXXXX";
+        if (mkdtemp(pattern) != nullptr)
+            dir = pattern;
+    }
+    ~ScratchDir() {
+        if (!dir.empty()) {
+            std::string cmd = "rm -rf '" + dir + "'";
+            (void)!system(cmd.c_str());
+        }
+    }
+};
+
+void checkUniaxial(int classTag, const std::function<UniaxialMaterial *()> &make, const std::vector<double> &history,
+                   double nextStrain) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<UniaxialMaterial> original(make());
+    ASSERT_NE(original, nullptr);
+    for (double e : history) {
+        ASSERT_EQ(original->setTrialStrain(e), 0) << e;
+        ASSERT_EQ(original->commitState(), 0);
+    }
+    const int commitTag = 3;
+
+    // the byte layout of a socket: no tags, every byte read back
+    ByteChannel bytes;
+    ASSERT_GE(original->sendSelf(commitTag, bytes), 0);
+    std::unique_ptr<UniaxialMaterial> viaBytes(broker.getNewUniaxialMaterial(classTag));
+    ASSERT_NE(viaBytes, nullptr);
+    EXPECT_EQ(typeid(*viaBytes), typeid(*original));
+    ASSERT_GE(viaBytes->recvSelf(commitTag, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+
+    // the file datastore, read back by a store opened afresh on its files
+    ScratchDir scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const std::string base = scratch.dir + "/db";
+    Domain domain;
+    {
+        FileDatastore store(base.c_str(), domain, broker);
+        original->setDbTag(store.getDbTag());
+        ASSERT_GE(original->sendSelf(commitTag, store), 0);
+        ASSERT_EQ(store.sendID(store.getDbTag(), commitTag + 1, ID(1)), 0);  // closes the files of commitTag
+    }
+    FileDatastore reread(base.c_str(), domain, broker);
+    std::unique_ptr<UniaxialMaterial> viaFile(broker.getNewUniaxialMaterial(classTag));
+    ASSERT_NE(viaFile, nullptr);
+    viaFile->setDbTag(original->getDbTag());
+    ASSERT_GE(viaFile->recvSelf(commitTag, reread, broker), 0);
+
+    const std::string expected = printed(*original);
+    EXPECT_EQ(printed(*viaBytes), expected);
+    EXPECT_EQ(printed(*viaFile), expected);
+    for (UniaxialMaterial *m : {viaBytes.get(), viaFile.get()}) {
+        EXPECT_EQ(m->getTag(), original->getTag());
+        EXPECT_EQ(m->getClassTag(), original->getClassTag());
+    }
+
+    // the next trials give the same bits: one from the received state, one after a commit
+    for (double e : {nextStrain, -0.5 * nextStrain}) {
+        ASSERT_EQ(original->setTrialStrain(e), 0);
+        for (UniaxialMaterial *m : {viaBytes.get(), viaFile.get()}) {
+            ASSERT_EQ(m->setTrialStrain(e), 0);
+            EXPECT_TRUE(sameBits(m->getStress(), original->getStress())) << e << ": " << m->getStress() << " vs "
+                                                                         << original->getStress();
+            EXPECT_TRUE(sameBits(m->getTangent(), original->getTangent())) << e;
+            EXPECT_TRUE(sameBits(m->getStrain(), original->getStrain())) << e;
+            m->commitState();
+        }
+        original->commitState();
+    }
+}
+
+}  // namespace
+
+RoundTripCase uniaxialCase(int classTag, const std::string &className, std::function<UniaxialMaterial *()> make,
+                           std::vector<double> history, double nextStrain) {
+    RoundTripCase c;
+    c.family = "uniaxial material";
+    c.classTag = classTag;
+    c.className = className;
+    c.make = [make] { return static_cast<MovableObject *>(make()); };
+    c.check = [classTag, make, history, nextStrain] { checkUniaxial(classTag, make, history, nextStrain); };
+    return c;
+}
+
+// The value types come from the broker in the asked shape and carry their values both ways.
+static void checkValueTypes() {
+    FEM_ObjectBrokerAllClasses broker;
+    ID id(3);
+    id(0) = 4, id(1) = -5, id(2) = 6;
+    Vector v(2);
+    v(0) = 0.1, v(1) = -1.0e-300;
+    Matrix m(2, 3);
+    for (int i = 0; i < 2; i++)
+        for (int j = 0; j < 3; j++)
+            m(i, j) = 1.0 / (1 + i + 3 * j);
+    ByteChannel bytes;
+    ASSERT_EQ(bytes.sendID(0, 0, id), 0);
+    ASSERT_EQ(bytes.sendVector(0, 0, v), 0);
+    ASSERT_EQ(bytes.sendMatrix(0, 0, m), 0);
+    std::unique_ptr<ID> id2(broker.getPtrNewID(1, 3));
+    std::unique_ptr<Vector> v2(broker.getPtrNewVector(1, 2));
+    std::unique_ptr<Matrix> m2(broker.getPtrNewMatrix(1, 2, 3));
+    ASSERT_TRUE(id2 && v2 && m2);
+    ASSERT_EQ(bytes.recvID(0, 0, *id2), 0);
+    ASSERT_EQ(bytes.recvVector(0, 0, *v2), 0);
+    ASSERT_EQ(bytes.recvMatrix(0, 0, *m2), 0);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ((*id2)(i), id(i));
+    for (int i = 0; i < 2; i++)
+        EXPECT_TRUE(sameBits((*v2)(i), v(i)));
+    for (int i = 0; i < 2; i++)
+        for (int j = 0; j < 3; j++)
+            EXPECT_TRUE(sameBits((*m2)(i, j), m(i, j)));
+}
+
+static RoundTripEntry valueTypes[] = {
+    RoundTripEntry(RoundTripCase{"ID", 1, "ID", nullptr, checkValueTypes}),
+    RoundTripEntry(RoundTripCase{"vector", 1, "Vector", nullptr, checkValueTypes}),
+    RoundTripEntry(RoundTripCase{"matrix", 1, "Matrix", nullptr, checkValueTypes}),
+};
+
+// Every class the broker can re-create has a case, and every case names a class the broker
+// knows; each case's object then comes back whole.
+TEST(RoundTripTest, EveryBrokerClassRoundTrips) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::set<std::pair<std::string, int>> known;
+    for (const auto &pair : broker.listClasses())
+        known.insert(pair);
+    std::map<std::pair<std::string, int>, const RoundTripCase *> byKey;
+    for (const RoundTripCase &c : roundTripCases()) {
+        EXPECT_TRUE(byKey.emplace(std::make_pair(c.family, c.classTag), &c).second)
+            << "two cases for " << c.family << " " << c.classTag;
+        EXPECT_TRUE(known.count({c.family, c.classTag})) << c.className << ": no broker entry for " << c.family << " "
+                                                        << c.classTag;
+    }
+    for (const auto &key : known) {
+        auto it = byKey.find(key);
+        if (it == byKey.end()) {
+            ADD_FAILURE() << "no round-trip case for " << key.first << " " << key.second;
+            continue;
+        }
+        SCOPED_TRACE(it->second->className);
+        it->second->check();
+    }
+}
+
+// Classes whose records cannot rebuild them refuse both ways and say what their Part says.
+TEST(RoundTripTest, BadInputRefusingClassesReturnMinusOne) {
+    FEM_ObjectBrokerAllClasses broker;
+    for (const RefusalCase &c : refusalCases()) {
+        SCOPED_TRACE(c.className);
+        std::unique_ptr<MovableObject> object(c.make());
+        ASSERT_NE(object, nullptr);
+        ByteChannel bytes;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(object->sendSelf(1, bytes), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.sendMessage);
+        EXPECT_TRUE(bytes.bytes.empty());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(object->recvSelf(1, bytes, broker), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.recvMessage);
+    }
+}
+
+// A class tag names one class within its family: no two classes of the known cases share one
+// (tag 0, which two refusing materials pass, names no class), and each case's object carries
+// the tag its entry is filed under.
+TEST(RoundTripTest, NoFamilyReusesAClassTag) {
+    std::map<std::pair<std::string, int>, std::string> owner;
+    auto claim = [&](const std::string &family, const std::string &name, MovableObject *made) {
+        std::unique_ptr<MovableObject> object(made);
+        if (object == nullptr) {
+            ADD_FAILURE() << name << ": no object";
+            return -1;
+        }
+        int tag = object->getClassTag();
+        if (tag == 0)
+            return tag;
+        auto inserted = owner.emplace(std::make_pair(family, tag), name);
+        EXPECT_TRUE(inserted.second || inserted.first->second == name)
+            << family << " tag " << tag << " used by " << inserted.first->second << " and " << name;
+        return tag;
+    };
+    for (const RoundTripCase &c : roundTripCases())
+        if (c.make)  // the value types are no MovableObjects
+            EXPECT_EQ(claim(c.family, c.className, c.make()), c.classTag) << c.className;
+    for (const RefusalCase &c : refusalCases())
+        claim(c.family, c.className, c.make());
+
+    BrokerTable<UniaxialMaterial> table("uniaxial material");
+    EXPECT_TRUE(table.add(5, [] { return static_cast<UniaxialMaterial *>(nullptr); }));
+    EXPECT_FALSE(table.add(5, [] { return static_cast<UniaxialMaterial *>(nullptr); }));
+}
