@@ -11,6 +11,7 @@
 class Channel;
 class FEM_ObjectBroker;
 class MovableObject;
+class NDMaterial;
 class UniaxialMaterial;
 
 // The round-trip table: one case per (family, class tag) the broker can re-create. Each case
@@ -84,8 +85,15 @@ class ExactTextStream : public TVL_Stream {
     }
 };
 
-// A uniaxial material case: the strain history (each strain committed), then one more trial.
+// A uniaxial material case: the strain history (each strain committed, at a strain rate of ten
+// times the strain), then more trials. A path-independent law that keeps only its trial state,
+// which its record does not carry, shows it in Print: its Print is compared after the next trial.
 RoundTripCase uniaxialCase(int classTag, const std::string &className, std::function<UniaxialMaterial *()> make,
-                           std::vector<double> history, double nextStrain);
+                           std::vector<double> history, double nextStrain, bool printShowsTrial = false);
+
+// A multi-dimensional material case: the strain history (each committed), then one more trial.
+RoundTripCase ndCase(int classTag, const std::string &className, std::function<NDMaterial *()> make,
+                     std::vector<std::vector<double>> history, std::vector<double> nextStrain);
+
 
 #endif

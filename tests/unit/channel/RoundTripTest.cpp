@@ -17,6 +17,7 @@
 #include "core/Vector.h"
 #include "core/MovableObject.h"
 #include "domain/Domain.h"
+#include "material/nd/NDMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 std::vector<RoundTripCase> &roundTripCases() {
@@ -56,12 +57,12 @@ struct ScratchDir {
 };
 
 void checkUniaxial(int classTag, const std::function<UniaxialMaterial *()> &make, const std::vector<double> &history,
-                   double nextStrain) {
+                   double nextStrain, bool printShowsTrial) {
     FEM_ObjectBrokerAllClasses broker;
     std::unique_ptr<UniaxialMaterial> original(make());
     ASSERT_NE(original, nullptr);
     for (double e : history) {
-        ASSERT_EQ(original->setTrialStrain(e), 0) << e;
+        ASSERT_EQ(original->setTrialStrain(e, 10.0 * e), 0) << e;
         ASSERT_EQ(original->commitState(), 0);
     }
     const int commitTag = 3;
@@ -92,9 +93,11 @@ void checkUniaxial(int classTag, const std::function<UniaxialMaterial *()> &make
     viaFile->setDbTag(original->getDbTag());
     ASSERT_GE(viaFile->recvSelf(commitTag, reread, broker), 0);
 
-    const std::string expected = printed(*original);
-    EXPECT_EQ(printed(*viaBytes), expected);
-    EXPECT_EQ(printed(*viaFile), expected);
+    if (!printShowsTrial) {
+        const std::string expected = printed(*original);
+        EXPECT_EQ(printed(*viaBytes), expected);
+        EXPECT_EQ(printed(*viaFile), expected);
+    }
     for (UniaxialMaterial *m : {viaBytes.get(), viaFile.get()}) {
         EXPECT_EQ(m->getTag(), original->getTag());
         EXPECT_EQ(m->getClassTag(), original->getClassTag());
@@ -102,9 +105,12 @@ void checkUniaxial(int classTag, const std::function<UniaxialMaterial *()> &make
 
     // the next trials give the same bits: one from the received state, one after a commit
     for (double e : {nextStrain, -0.5 * nextStrain}) {
-        ASSERT_EQ(original->setTrialStrain(e), 0);
+        ASSERT_EQ(original->setTrialStrain(e, 10.0 * e), 0);
+        const std::string expected = printed(*original);
         for (UniaxialMaterial *m : {viaBytes.get(), viaFile.get()}) {
-            ASSERT_EQ(m->setTrialStrain(e), 0);
+            ASSERT_EQ(m->setTrialStrain(e, 10.0 * e), 0);
+            if (printShowsTrial)
+                EXPECT_EQ(printed(*m), expected);
             EXPECT_TRUE(sameBits(m->getStress(), original->getStress())) << e << ": " << m->getStress() << " vs "
                                                                          << original->getStress();
             EXPECT_TRUE(sameBits(m->getTangent(), original->getTangent())) << e;
@@ -115,16 +121,107 @@ void checkUniaxial(int classTag, const std::function<UniaxialMaterial *()> &make
     }
 }
 
+Vector toVector(const std::vector<double> &values) {
+    Vector v(int(values.size()));
+    for (size_t i = 0; i < values.size(); i++)
+        v(int(i)) = values[i];
+    return v;
+}
+
+bool sameBits(const Vector &a, const Vector &b) {
+    return a.Size() == b.Size() && (a.Size() == 0 || memcmp(&a(0), &b(0), 8 * size_t(a.Size())) == 0);
+}
+
+bool sameBits(const Matrix &a, const Matrix &b) {
+    if (a.noRows() != b.noRows() || a.noCols() != b.noCols())
+        return false;
+    for (int i = 0; i < a.noRows(); i++)
+        for (int j = 0; j < a.noCols(); j++)
+            if (!sameBits(a(i, j), b(i, j)))
+                return false;
+    return true;
+}
+
+void checkND(int classTag, const std::function<NDMaterial *()> &make, const std::vector<std::vector<double>> &history,
+             const std::vector<double> &nextStrain) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> original(make());
+    ASSERT_NE(original, nullptr);
+    for (const auto &e : history) {
+        ASSERT_EQ(original->setTrialStrain(toVector(e)), 0);
+        ASSERT_EQ(original->commitState(), 0);
+    }
+    const int commitTag = 5;
+
+    ByteChannel bytes;
+    ASSERT_GE(original->sendSelf(commitTag, bytes), 0);
+    std::unique_ptr<NDMaterial> viaBytes(broker.getNewNDMaterial(classTag));
+    ASSERT_NE(viaBytes, nullptr);
+    EXPECT_EQ(typeid(*viaBytes), typeid(*original));
+    ASSERT_GE(viaBytes->recvSelf(commitTag, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+
+    ScratchDir scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const std::string base = scratch.dir + "/db";
+    Domain domain;
+    {
+        FileDatastore store(base.c_str(), domain, broker);
+        original->setDbTag(store.getDbTag());
+        ASSERT_GE(original->sendSelf(commitTag, store), 0);
+        ASSERT_EQ(store.sendID(store.getDbTag(), commitTag + 1, ID(1)), 0);
+    }
+    FileDatastore reread(base.c_str(), domain, broker);
+    std::unique_ptr<NDMaterial> viaFile(broker.getNewNDMaterial(classTag));
+    ASSERT_NE(viaFile, nullptr);
+    viaFile->setDbTag(original->getDbTag());
+    ASSERT_GE(viaFile->recvSelf(commitTag, reread, broker), 0);
+
+    const std::string expected = printed(*original);
+    for (NDMaterial *m : {viaBytes.get(), viaFile.get()}) {
+        EXPECT_EQ(printed(*m), expected);
+        EXPECT_EQ(m->getTag(), original->getTag());
+        EXPECT_EQ(m->getClassTag(), original->getClassTag());
+        EXPECT_EQ(m->getRho(), original->getRho());
+    }
+    const Vector next = toVector(nextStrain);
+    for (double scale : {1.0, -0.5}) {
+        Vector e = next * scale;
+        ASSERT_EQ(original->setTrialStrain(e), 0);
+        for (NDMaterial *m : {viaBytes.get(), viaFile.get()}) {
+            ASSERT_EQ(m->setTrialStrain(e), 0);
+            EXPECT_TRUE(sameBits(m->getStress(), original->getStress())) << scale;
+            EXPECT_TRUE(sameBits(m->getTangent(), original->getTangent())) << scale;
+            EXPECT_TRUE(sameBits(m->getStrain(), original->getStrain())) << scale;
+            m->commitState();
+        }
+        original->commitState();
+    }
+}
+
 }  // namespace
 
+RoundTripCase ndCase(int classTag, const std::string &className, std::function<NDMaterial *()> make,
+                     std::vector<std::vector<double>> history, std::vector<double> nextStrain) {
+    RoundTripCase c;
+    c.family = "ND material";
+    c.classTag = classTag;
+    c.className = className;
+    c.make = [make] { return static_cast<MovableObject *>(make()); };
+    c.check = [classTag, make, history, nextStrain] { checkND(classTag, make, history, nextStrain); };
+    return c;
+}
+
 RoundTripCase uniaxialCase(int classTag, const std::string &className, std::function<UniaxialMaterial *()> make,
-                           std::vector<double> history, double nextStrain) {
+                           std::vector<double> history, double nextStrain, bool printShowsTrial) {
     RoundTripCase c;
     c.family = "uniaxial material";
     c.classTag = classTag;
     c.className = className;
     c.make = [make] { return static_cast<MovableObject *>(make()); };
-    c.check = [classTag, make, history, nextStrain] { checkUniaxial(classTag, make, history, nextStrain); };
+    c.check = [classTag, make, history, nextStrain, printShowsTrial] {
+        checkUniaxial(classTag, make, history, nextStrain, printShowsTrial);
+    };
     return c;
 }
 
