@@ -12,6 +12,7 @@ class Channel;
 class FEM_ObjectBroker;
 class MovableObject;
 class NDMaterial;
+class SectionForceDeformation;
 class UniaxialMaterial;
 
 // The round-trip table: one case per (family, class tag) the broker can re-create. Each case
@@ -94,6 +95,10 @@ RoundTripCase uniaxialCase(int classTag, const std::string &className, std::func
 // A multi-dimensional material case: the strain history (each committed), then one more trial.
 RoundTripCase ndCase(int classTag, const std::string &className, std::function<NDMaterial *()> make,
                      std::vector<std::vector<double>> history, std::vector<double> nextStrain);
+
+// A section case: the deformation history (each committed), then one more trial.
+RoundTripCase sectionCase(int classTag, const std::string &className, std::function<SectionForceDeformation *()> make,
+                          std::vector<std::vector<double>> history, std::vector<double> nextDeformation);
 
 
 #endif

@@ -18,6 +18,7 @@
 #include "core/MovableObject.h"
 #include "domain/Domain.h"
 #include "material/nd/NDMaterial.h"
+#include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 std::vector<RoundTripCase> &roundTripCases() {
@@ -199,7 +200,76 @@ void checkND(int classTag, const std::function<NDMaterial *()> &make, const std:
     }
 }
 
+void checkSection(int classTag, const std::function<SectionForceDeformation *()> &make,
+                  const std::vector<std::vector<double>> &history, const std::vector<double> &nextDeformation) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<SectionForceDeformation> original(make());
+    ASSERT_NE(original, nullptr);
+    for (const auto &e : history) {
+        ASSERT_EQ(original->setTrialSectionDeformation(toVector(e)), 0);
+        ASSERT_EQ(original->commitState(), 0);
+    }
+    const int commitTag = 7;
+
+    ByteChannel bytes;
+    ASSERT_GE(original->sendSelf(commitTag, bytes), 0);
+    std::unique_ptr<SectionForceDeformation> viaBytes(broker.getNewSection(classTag));
+    ASSERT_NE(viaBytes, nullptr);
+    EXPECT_EQ(typeid(*viaBytes), typeid(*original));
+    ASSERT_GE(viaBytes->recvSelf(commitTag, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+
+    ScratchDir scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const std::string base = scratch.dir + "/db";
+    Domain domain;
+    {
+        FileDatastore store(base.c_str(), domain, broker);
+        original->setDbTag(store.getDbTag());
+        ASSERT_GE(original->sendSelf(commitTag, store), 0);
+        ASSERT_EQ(store.sendID(store.getDbTag(), commitTag + 1, ID(1)), 0);
+    }
+    FileDatastore reread(base.c_str(), domain, broker);
+    std::unique_ptr<SectionForceDeformation> viaFile(broker.getNewSection(classTag));
+    ASSERT_NE(viaFile, nullptr);
+    viaFile->setDbTag(original->getDbTag());
+    ASSERT_GE(viaFile->recvSelf(commitTag, reread, broker), 0);
+
+    const std::string expected = printed(*original);
+    for (SectionForceDeformation *m : {viaBytes.get(), viaFile.get()}) {
+        EXPECT_EQ(printed(*m), expected);
+        EXPECT_EQ(m->getTag(), original->getTag());
+        EXPECT_EQ(m->getClassTag(), original->getClassTag());
+        EXPECT_EQ(m->getOrder(), original->getOrder());
+    }
+    const Vector next = toVector(nextDeformation);
+    for (double scale : {1.0, -0.5}) {
+        Vector e = next * scale;
+        ASSERT_EQ(original->setTrialSectionDeformation(e), 0);
+        const Vector s = original->getStressResultant();
+        const Matrix k = original->getSectionTangent();
+        for (SectionForceDeformation *m : {viaBytes.get(), viaFile.get()}) {
+            ASSERT_EQ(m->setTrialSectionDeformation(e), 0);
+            EXPECT_TRUE(sameBits(m->getStressResultant(), s)) << scale;
+            EXPECT_TRUE(sameBits(m->getSectionTangent(), k)) << scale;
+            m->commitState();
+        }
+        original->commitState();
+    }
+}
+
 }  // namespace
+
+RoundTripCase sectionCase(int classTag, const std::string &className, std::function<SectionForceDeformation *()> make,
+                          std::vector<std::vector<double>> history, std::vector<double> nextDeformation) {
+    RoundTripCase c;
+    c.family = "section";
+    c.classTag = classTag;
+    c.className = className;
+    c.make = [make] { return static_cast<MovableObject *>(make()); };
+    c.check = [classTag, make, history, nextDeformation] { checkSection(classTag, make, history, nextDeformation); };
+    return c;
+}
 
 RoundTripCase ndCase(int classTag, const std::string &className, std::function<NDMaterial *()> make,
                      std::vector<std::vector<double>> history, std::vector<double> nextStrain) {
