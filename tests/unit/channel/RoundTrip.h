@@ -11,6 +11,9 @@
 class Channel;
 class FEM_ObjectBroker;
 class MovableObject;
+class BeamIntegration;
+class Domain;
+class Element;
 class NDMaterial;
 class SectionForceDeformation;
 class UniaxialMaterial;
@@ -100,5 +103,24 @@ RoundTripCase ndCase(int classTag, const std::string &className, std::function<N
 RoundTripCase sectionCase(int classTag, const std::string &className, std::function<SectionForceDeformation *()> make,
                           std::vector<std::vector<double>> history, std::vector<double> nextDeformation);
 
+// An element case: a model of its nodes (addNodes puts them into a Domain), the element on them,
+// and a history of trial displacements of the last node (the others stay fixed), each committed.
+// The received element joins a second Domain with the same nodes at the same committed state.
+RoundTripCase elementCase(int classTag, const std::string &className, std::function<void(Domain &)> addNodes,
+                          int movingNode, std::function<Element *()> make, std::vector<std::vector<double>> history,
+                          std::vector<double> nextDisplacement);
+
+// A beam integration case: the rule's locations and weights for numSections sections on a member
+// of length L.
+RoundTripCase beamIntegrationCase(int classTag, const std::string &className, std::function<BeamIntegration *()> make,
+                                  int numSections, double L);
+
+// An analysis object, which travels to other processes only: sent through the byte channel into
+// the broker's empty form (made by empty), whose own record must then give the same bytes; check
+// compares what the record does not show (null for nothing more).
+RoundTripCase byteChannelCase(const std::string &family, int classTag, const std::string &className,
+                              std::function<MovableObject *()> make,
+                              std::function<MovableObject *(FEM_ObjectBroker &)> empty,
+                              std::function<void(MovableObject &sent, MovableObject &received)> check = nullptr);
 
 #endif

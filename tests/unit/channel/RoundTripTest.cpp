@@ -17,6 +17,9 @@
 #include "core/Vector.h"
 #include "core/MovableObject.h"
 #include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/Element.h"
+#include "element/beamintegration/BeamIntegration.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -258,7 +261,196 @@ void checkSection(int classTag, const std::function<SectionForceDeformation *()>
     }
 }
 
+void moveNode(Domain &domain, int node, const Vector &d, bool commit) {
+    Node *n = domain.getNode(node);
+    ASSERT_NE(n, nullptr);
+    ASSERT_EQ(n->setTrialDisp(d), 0);
+    if (commit)
+        n->commitState();
+}
+
+void checkElement(int classTag, const std::function<void(Domain &)> &addNodes, int movingNode,
+                  const std::function<Element *()> &make, const std::vector<std::vector<double>> &history,
+                  const std::vector<double> &nextDisplacement) {
+    FEM_ObjectBrokerAllClasses broker;
+    Domain sent;
+    addNodes(sent);
+    Element *original = make();
+    ASSERT_NE(original, nullptr);
+    ASSERT_TRUE(sent.addElement(original));
+    for (const auto &d : history) {
+        moveNode(sent, movingNode, toVector(d), false);
+        ASSERT_EQ(original->update(), 0);
+        ASSERT_EQ(original->commitState(), 0);
+        moveNode(sent, movingNode, toVector(d), true);
+    }
+    const int commitTag = 9;
+
+    ByteChannel bytes;
+    ASSERT_GE(original->sendSelf(commitTag, bytes), 0);
+    Element *viaBytes = broker.getNewElement(classTag);
+    ASSERT_NE(viaBytes, nullptr);
+    std::unique_ptr<Element> bytesOwner(viaBytes);
+    EXPECT_EQ(typeid(*viaBytes), typeid(*original));
+    ASSERT_GE(viaBytes->recvSelf(commitTag, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+
+    ScratchDir scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const std::string base = scratch.dir + "/db";
+    Domain scratchDomain;
+    {
+        FileDatastore store(base.c_str(), scratchDomain, broker);
+        original->setDbTag(store.getDbTag());
+        ASSERT_GE(original->sendSelf(commitTag, store), 0);
+        ASSERT_EQ(store.sendID(store.getDbTag(), commitTag + 1, ID(1)), 0);
+    }
+    FileDatastore reread(base.c_str(), scratchDomain, broker);
+    Element *viaFile = broker.getNewElement(classTag);
+    ASSERT_NE(viaFile, nullptr);
+    std::unique_ptr<Element> fileOwner(viaFile);
+    viaFile->setDbTag(original->getDbTag());
+    ASSERT_GE(viaFile->recvSelf(commitTag, reread, broker), 0);
+
+    // each received element joins a model of its own, standing where the sent one was committed
+    const Vector last = toVector(history.back());
+    Domain forBytes, forFile;
+    for (Domain *d : {&forBytes, &forFile}) {
+        addNodes(*d);
+        moveNode(*d, movingNode, last, false);
+        moveNode(*d, movingNode, last, true);
+    }
+    ASSERT_TRUE(forBytes.addElement(bytesOwner.release()));
+    ASSERT_TRUE(forFile.addElement(fileOwner.release()));
+
+    const std::string expected = printed(*original);
+    for (Element *e : {viaBytes, viaFile}) {
+        EXPECT_EQ(printed(*e), expected);
+        EXPECT_EQ(e->getTag(), original->getTag());
+        EXPECT_EQ(e->getClassTag(), original->getClassTag());
+    }
+    const Vector next = toVector(nextDisplacement);
+    for (double scale : {1.0, -0.5}) {
+        Vector d = next * scale;
+        moveNode(sent, movingNode, d, false);
+        ASSERT_EQ(original->update(), 0);
+        const Vector p = original->getResistingForce();
+        const Matrix k = original->getTangentStiff();
+        for (Domain *dom : {&forBytes, &forFile}) {
+            moveNode(*dom, movingNode, d, false);
+            Element *e = dom == &forBytes ? viaBytes : viaFile;
+            ASSERT_EQ(e->update(), 0);
+            EXPECT_TRUE(sameBits(e->getResistingForce(), p)) << scale;
+            EXPECT_TRUE(sameBits(e->getTangentStiff(), k)) << scale;
+            e->commitState();
+            moveNode(*dom, movingNode, d, true);
+        }
+        original->commitState();
+        moveNode(sent, movingNode, d, true);
+    }
+}
+
+void checkBeamIntegration(int classTag, const std::function<BeamIntegration *()> &make, int n, double L) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<BeamIntegration> original(make());
+    ASSERT_NE(original, nullptr);
+    ByteChannel bytes;
+    ASSERT_GE(original->sendSelf(2, bytes), 0);
+    std::unique_ptr<BeamIntegration> viaBytes(broker.getBeamIntegration(classTag));
+    ASSERT_NE(viaBytes, nullptr);
+    EXPECT_EQ(typeid(*viaBytes), typeid(*original));
+    ASSERT_GE(viaBytes->recvSelf(2, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+
+    ScratchDir scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const std::string base = scratch.dir + "/db";
+    Domain domain;
+    {
+        FileDatastore store(base.c_str(), domain, broker);
+        original->setDbTag(store.getDbTag());
+        ASSERT_GE(original->sendSelf(2, store), 0);
+        ASSERT_EQ(store.sendID(store.getDbTag(), 3, ID(1)), 0);
+    }
+    FileDatastore reread(base.c_str(), domain, broker);
+    std::unique_ptr<BeamIntegration> viaFile(broker.getBeamIntegration(classTag));
+    ASSERT_NE(viaFile, nullptr);
+    viaFile->setDbTag(original->getDbTag());
+    ASSERT_GE(viaFile->recvSelf(2, reread, broker), 0);
+
+    std::vector<double> xi(n), wt(n), xi2(n), wt2(n);
+    original->getLocations(n, L, xi.data());
+    original->getWeights(n, L, wt.data());
+    ExactTextStream s0;
+    original->Print(s0, 0);
+    for (BeamIntegration *b : {viaBytes.get(), viaFile.get()}) {
+        ExactTextStream s;
+        b->Print(s, 0);
+        EXPECT_EQ(s.text, s0.text);
+        EXPECT_EQ(b->getClassTag(), original->getClassTag());
+        b->getLocations(n, L, xi2.data());
+        b->getWeights(n, L, wt2.data());
+        EXPECT_EQ(memcmp(xi.data(), xi2.data(), 8 * size_t(n)), 0);
+        EXPECT_EQ(memcmp(wt.data(), wt2.data(), 8 * size_t(n)), 0);
+    }
+}
+
 }  // namespace
+
+RoundTripCase beamIntegrationCase(int classTag, const std::string &className, std::function<BeamIntegration *()> make,
+                                  int numSections, double L) {
+    RoundTripCase c;
+    c.family = "beam integration";
+    c.classTag = classTag;
+    c.className = className;
+    c.make = [make] { return static_cast<MovableObject *>(make()); };
+    c.check = [classTag, make, numSections, L] { checkBeamIntegration(classTag, make, numSections, L); };
+    return c;
+}
+
+RoundTripCase byteChannelCase(const std::string &family, int classTag, const std::string &className,
+                              std::function<MovableObject *()> make,
+                              std::function<MovableObject *(FEM_ObjectBroker &)> empty,
+                              std::function<void(MovableObject &sent, MovableObject &received)> check) {
+    RoundTripCase c;
+    c.family = family;
+    c.classTag = classTag;
+    c.className = className;
+    c.make = make;
+    c.check = [make, empty, check] {
+        FEM_ObjectBrokerAllClasses broker;
+        std::unique_ptr<MovableObject> original(make());
+        ASSERT_NE(original, nullptr);
+        ByteChannel bytes;
+        ASSERT_GE(original->sendSelf(4, bytes), 0);
+        std::unique_ptr<MovableObject> received(empty(broker));
+        ASSERT_NE(received, nullptr);
+        EXPECT_EQ(typeid(*received), typeid(*original));
+        EXPECT_EQ(received->getClassTag(), original->getClassTag());
+        ASSERT_GE(received->recvSelf(4, bytes, broker), 0);
+        EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+        ByteChannel again;
+        ASSERT_GE(received->sendSelf(4, again), 0);
+        EXPECT_EQ(again.bytes, bytes.bytes);
+        if (check)
+            check(*original, *received);
+    };
+    return c;
+}
+
+RoundTripCase elementCase(int classTag, const std::string &className, std::function<void(Domain &)> addNodes,
+                          int movingNode, std::function<Element *()> make, std::vector<std::vector<double>> history,
+                          std::vector<double> nextDisplacement) {
+    RoundTripCase c;
+    c.family = "element";
+    c.classTag = classTag;
+    c.className = className;
+    c.make = [make] { return static_cast<MovableObject *>(make()); };
+    c.check = [classTag, addNodes, movingNode, make, history, nextDisplacement] {
+        checkElement(classTag, addNodes, movingNode, make, history, nextDisplacement);
+    };
+    return c;
+}
 
 RoundTripCase sectionCase(int classTag, const std::string &className, std::function<SectionForceDeformation *()> make,
                           std::vector<std::vector<double>> history, std::vector<double> nextDeformation) {
