@@ -12,6 +12,7 @@ class Channel;
 class FEM_ObjectBroker;
 class MovableObject;
 class BeamIntegration;
+class CrdTransf;
 class Domain;
 class Element;
 class NDMaterial;
@@ -122,5 +123,11 @@ RoundTripCase byteChannelCase(const std::string &family, int classTag, const std
                               std::function<MovableObject *()> make,
                               std::function<MovableObject *(FEM_ObjectBroker &)> empty,
                               std::function<void(MovableObject &sent, MovableObject &received)> check = nullptr);
+
+// A coordinate transformation case: after the round trip both transformations are initialized on
+// the same two nodes of a plane frame (node 2 displaced by displacementJ) and must agree.
+RoundTripCase crdTransfCase(int classTag, const std::string &className, std::function<CrdTransf *()> make,
+                            std::vector<double> displacementJ);
+
 
 #endif

@@ -20,6 +20,7 @@
 #include "domain/Node.h"
 #include "domain/Element.h"
 #include "element/beamintegration/BeamIntegration.h"
+#include "element/crdtransf/CrdTransf.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -395,7 +396,72 @@ void checkBeamIntegration(int classTag, const std::function<BeamIntegration *()>
     }
 }
 
+void checkCrdTransf(int classTag, const std::function<CrdTransf *()> &make, const std::vector<double> &dispJ) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<CrdTransf> original(make());
+    ASSERT_NE(original, nullptr);
+    Node nodeI(1, 3, 0.0, 0.0), nodeJ(2, 3, 3.0, 4.0);
+    ASSERT_EQ(original->initialize(&nodeI, &nodeJ), 0);
+    ByteChannel bytes;
+    ASSERT_GE(original->sendSelf(6, bytes), 0);
+    std::unique_ptr<CrdTransf> viaBytes(broker.getCrdTransf(classTag));
+    ASSERT_NE(viaBytes, nullptr);
+    EXPECT_EQ(typeid(*viaBytes), typeid(*original));
+    ASSERT_GE(viaBytes->recvSelf(6, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+
+    ScratchDir scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const std::string base = scratch.dir + "/db";
+    Domain domain;
+    {
+        FileDatastore store(base.c_str(), domain, broker);
+        original->setDbTag(store.getDbTag());
+        ASSERT_GE(original->sendSelf(6, store), 0);
+        ASSERT_EQ(store.sendID(store.getDbTag(), 7, ID(1)), 0);
+    }
+    FileDatastore reread(base.c_str(), domain, broker);
+    std::unique_ptr<CrdTransf> viaFile(broker.getCrdTransf(classTag));
+    ASSERT_NE(viaFile, nullptr);
+    viaFile->setDbTag(original->getDbTag());
+    ASSERT_GE(viaFile->recvSelf(6, reread, broker), 0);
+
+    ASSERT_EQ(nodeJ.setTrialDisp(toVector(dispJ)), 0);
+    ASSERT_EQ(original->update(), 0);
+    Vector pb(3), p0(3);
+    pb(0) = 10.0, pb(1) = -3.0, pb(2) = 4.5;
+    Matrix kb(3, 3);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            kb(i, j) = (i == j ? 100.0 : 10.0) / (1 + i + j);
+    const Vector v = original->getBasicTrialDisp();
+    const Vector p = original->getGlobalResistingForce(pb, p0);
+    const Matrix k = original->getGlobalStiffMatrix(kb, pb);
+    const std::string expected = printed(*original);
+    for (CrdTransf *t : {viaBytes.get(), viaFile.get()}) {
+        ASSERT_EQ(t->initialize(&nodeI, &nodeJ), 0);
+        ASSERT_EQ(t->update(), 0);
+        EXPECT_EQ(printed(*t), expected);
+        EXPECT_EQ(t->getTag(), original->getTag());
+        EXPECT_TRUE(sameBits(t->getUndeformedLength(), original->getUndeformedLength()));
+        EXPECT_TRUE(sameBits(t->getBasicTrialDisp(), v));
+        EXPECT_TRUE(sameBits(t->getGlobalResistingForce(pb, p0), p));
+        EXPECT_TRUE(sameBits(t->getGlobalStiffMatrix(kb, pb), k));
+    }
+}
+
 }  // namespace
+
+RoundTripCase crdTransfCase(int classTag, const std::string &className, std::function<CrdTransf *()> make,
+                            std::vector<double> displacementJ) {
+    RoundTripCase c;
+    c.family = "transformation";
+    c.classTag = classTag;
+    c.className = className;
+    c.make = [make] { return static_cast<MovableObject *>(make()); };
+    c.check = [classTag, make, displacementJ] { checkCrdTransf(classTag, make, displacementJ); };
+    return c;
+}
 
 RoundTripCase beamIntegrationCase(int classTag, const std::string &className, std::function<BeamIntegration *()> make,
                                   int numSections, double L) {
