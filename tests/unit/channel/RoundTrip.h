@@ -15,6 +15,7 @@ class BeamIntegration;
 class CrdTransf;
 class Domain;
 class Element;
+class FrictionModel;
 class NDMaterial;
 class SectionForceDeformation;
 class UniaxialMaterial;
@@ -129,5 +130,7 @@ RoundTripCase byteChannelCase(const std::string &family, int classTag, const std
 RoundTripCase crdTransfCase(int classTag, const std::string &className, std::function<CrdTransf *()> make,
                             std::vector<double> displacementJ);
 
+// A friction model case: the same trials (normal force, velocity) on the sent and received models.
+RoundTripCase frictionCase(int classTag, const std::string &className, std::function<FrictionModel *()> make);
 
 #endif

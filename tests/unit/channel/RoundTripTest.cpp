@@ -20,6 +20,7 @@
 #include "domain/Node.h"
 #include "domain/Element.h"
 #include "element/beamintegration/BeamIntegration.h"
+#include "element/bearing/FrictionModel.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/SectionForceDeformation.h"
@@ -450,7 +451,61 @@ void checkCrdTransf(int classTag, const std::function<CrdTransf *()> &make, cons
     }
 }
 
+void checkFriction(int classTag, const std::function<FrictionModel *()> &make) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<FrictionModel> original(make());
+    ASSERT_NE(original, nullptr);
+    ASSERT_EQ(original->setTrial(120.0, 0.3), 0);
+    original->commitState();
+    ByteChannel bytes;
+    ASSERT_GE(original->sendSelf(8, bytes), 0);
+    std::unique_ptr<FrictionModel> viaBytes(broker.getNewFrictionModel(classTag));
+    ASSERT_NE(viaBytes, nullptr);
+    EXPECT_EQ(typeid(*viaBytes), typeid(*original));
+    ASSERT_GE(viaBytes->recvSelf(8, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+
+    ScratchDir scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const std::string base = scratch.dir + "/db";
+    Domain domain;
+    {
+        FileDatastore store(base.c_str(), domain, broker);
+        original->setDbTag(store.getDbTag());
+        ASSERT_GE(original->sendSelf(8, store), 0);
+        ASSERT_EQ(store.sendID(store.getDbTag(), 9, ID(1)), 0);
+    }
+    FileDatastore reread(base.c_str(), domain, broker);
+    std::unique_ptr<FrictionModel> viaFile(broker.getNewFrictionModel(classTag));
+    ASSERT_NE(viaFile, nullptr);
+    viaFile->setDbTag(original->getDbTag());
+    ASSERT_GE(viaFile->recvSelf(8, reread, broker), 0);
+
+    const std::string expected = printed(*original);
+    for (FrictionModel *f : {viaBytes.get(), viaFile.get()})
+        EXPECT_EQ(printed(*f), expected);
+    for (double v : {0.05, -0.8, 2.5}) {
+        ASSERT_EQ(original->setTrial(150.0, v), 0);
+        for (FrictionModel *f : {viaBytes.get(), viaFile.get()}) {
+            ASSERT_EQ(f->setTrial(150.0, v), 0);
+            EXPECT_TRUE(sameBits(f->getFrictionForce(), original->getFrictionForce())) << v;
+            EXPECT_TRUE(sameBits(f->getFrictionCoeff(), original->getFrictionCoeff())) << v;
+            EXPECT_TRUE(sameBits(f->getFrictionForceSlope(), original->getFrictionForceSlope())) << v;
+        }
+    }
+}
+
 }  // namespace
+
+RoundTripCase frictionCase(int classTag, const std::string &className, std::function<FrictionModel *()> make) {
+    RoundTripCase c;
+    c.family = "friction model";
+    c.classTag = classTag;
+    c.className = className;
+    c.make = [make] { return static_cast<MovableObject *>(make()); };
+    c.check = [classTag, make] { checkFriction(classTag, make); };
+    return c;
+}
 
 RoundTripCase crdTransfCase(int classTag, const std::string &className, std::function<CrdTransf *()> make,
                             std::vector<double> displacementJ) {
