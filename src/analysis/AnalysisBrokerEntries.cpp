@@ -1,6 +1,7 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "analysis/AMD.h"
+#include "analysis/AcceleratedNewton.h"
 #include "analysis/AnalysisModel.h"
 #include "analysis/BisectionLineSearch.h"
 #include "analysis/CTestEnergyIncr.h"
@@ -13,6 +14,8 @@
 #include "analysis/CTestRelativeTotalNormDispIncr.h"
 #include "analysis/DOF_Numberer.h"
 #include "analysis/InitialInterpolatedLineSearch.h"
+#include "analysis/KrylovAccelerator.h"
+#include "analysis/KrylovNewton.h"
 #include "analysis/LagrangeConstraintHandler.h"
 #include "analysis/Linear.h"
 #include "analysis/ModifiedNewton.h"
@@ -22,9 +25,11 @@
 #include "analysis/NormDispAndUnbalance.h"
 #include "analysis/NormDispOrUnbalance.h"
 #include "analysis/PenaltyConstraintHandler.h"
+#include "analysis/PeriodicAccelerator.h"
 #include "analysis/PlainHandler.h"
 #include "analysis/PlainNumberer.h"
 #include "analysis/RCM.h"
+#include "analysis/RaphsonAccelerator.h"
 #include "analysis/RegulaFalsiLineSearch.h"
 #include "analysis/SecantLineSearch.h"
 #include "analysis/SimpleNumberer.h"
@@ -82,7 +87,13 @@ void enterAnalysisClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.algorithms.add(1, makeAlgorithm<Linear>);
     broker.algorithms.add(2, makeAlgorithm<NewtonRaphson>);
     broker.algorithms.add(3, makeAlgorithm<ModifiedNewton>);
+    broker.algorithms.add(7, makeAlgorithm<KrylovNewton>);
     broker.algorithms.add(8, makeAlgorithm<NewtonLineSearch>);
+    broker.algorithms.add(11, makeAlgorithm<AcceleratedNewton>);
+
+    broker.accelerators.add(1, [] { return static_cast<Accelerator *>(new KrylovAccelerator(3, 0)); });
+    broker.accelerators.add(5, [] { return static_cast<Accelerator *>(new RaphsonAccelerator(0)); });
+    broker.accelerators.add(6, [] { return static_cast<Accelerator *>(new PeriodicAccelerator(1, 0)); });
 
     broker.lineSearches.add(1, makeLineSearch<InitialInterpolatedLineSearch>);
     broker.lineSearches.add(2, makeLineSearch<BisectionLineSearch>);

@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "analysis/AMD.h"
+#include "analysis/AcceleratedNewton.h"
+#include "analysis/Accelerator.h"
+#include "analysis/KrylovAccelerator.h"
+#include "analysis/KrylovNewton.h"
+#include "analysis/PeriodicAccelerator.h"
+#include "analysis/RaphsonAccelerator.h"
 #include "analysis/BFGS.h"
 #include "analysis/SecantAccelerator2.h"
 #include "analysis/AnalysisModel.h"
@@ -80,6 +86,7 @@ GraphNumberer *graphNumberer(FEM_ObjectBroker &b, int tag) { return b.getPtrNewG
 DOF_Numberer *numberer(FEM_ObjectBroker &b, int tag) { return b.getNewNumberer(tag); }
 EquiSolnAlgo *algorithm(FEM_ObjectBroker &b, int tag) { return b.getNewEquiSolnAlgo(tag); }
 LineSearch *lineSearch(FEM_ObjectBroker &b, int tag) { return b.getLineSearch(tag); }
+Accelerator *accelerator(FEM_ObjectBroker &b, int tag) { return b.getAccelerator(tag); }
 StaticIntegrator *staticIntegrator(FEM_ObjectBroker &b, int tag) { return b.getNewStaticIntegrator(tag); }
 TransientIntegrator *transientIntegrator(FEM_ObjectBroker &b, int tag) { return b.getNewTransientIntegrator(tag); }
 IncrementalIntegrator *incrementalIntegrator(FEM_ObjectBroker &b, int tag) { return b.getNewIncrementalIntegrator(tag); }
@@ -132,6 +139,20 @@ RoundTripEntry entries[] = {
                                             algorithm)),
     RoundTripEntry(objectCase<EquiSolnAlgo>("algorithm", 3, "ModifiedNewton", [] { return new ModifiedNewton(1); },
                                             algorithm)),
+    RoundTripEntry(objectCase<EquiSolnAlgo>("algorithm", 7, "KrylovNewton", [] { return new KrylovNewton(1, 5); },
+                                            algorithm)),
+    RoundTripEntry(objectCase<EquiSolnAlgo>("algorithm", 11, "AcceleratedNewton",
+                                            [] {
+                                                CTestNormUnbalance test(1.0e-6, 10, 0);
+                                                return new AcceleratedNewton(test, new KrylovAccelerator(5, 1), 2);
+                                            },
+                                            algorithm)),
+    RoundTripEntry(objectCase<Accelerator>("accelerator", 1, "KrylovAccelerator",
+                                           [] { return new KrylovAccelerator(6, 1); }, accelerator)),
+    RoundTripEntry(objectCase<Accelerator>("accelerator", 5, "RaphsonAccelerator", [] { return new RaphsonAccelerator(2); },
+                                           accelerator)),
+    RoundTripEntry(objectCase<Accelerator>("accelerator", 6, "PeriodicAccelerator",
+                                           [] { return new PeriodicAccelerator(4, 1); }, accelerator)),
     RoundTripEntry(objectCase<EquiSolnAlgo>("algorithm", 8, "NewtonLineSearch",
                                             [] {
                                                 CTestNormUnbalance test(1.0e-6, 10, 0);
@@ -182,7 +203,7 @@ RoundTripEntry entries[] = {
     RoundTripEntry(objectCase<IncrementalIntegrator>("incremental integrator", 7, "ArcLength",
                                                      [] { return new ArcLength(0.3, 0.7); }, incrementalIntegrator)),
 
-    // refused by their Parts
+    // refused: their records cannot rebuild them
     RoundTripEntry(RefusalCase{"algorithm", "BFGS", [] { return static_cast<MovableObject *>(new BFGS(0, 10)); }, "", ""}),
     RoundTripEntry(RefusalCase{"accelerator", "SecantAccelerator2",
                                [] { return static_cast<MovableObject *>(new SecantAccelerator2(5, 0)); }, "", ""}),

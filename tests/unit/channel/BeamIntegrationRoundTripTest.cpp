@@ -44,7 +44,7 @@ RoundTripEntry entries[] = {
     RoundTripEntry(beamIntegrationCase(13, "HingeRadauTwoBeamIntegration",
                                        [] { return new HingeRadauTwoBeamIntegration(12.5, 7.25); }, 6, 120.0)),
 
-    // refused by their Parts: user-given points, or an inner rule the record does not carry
+    // refused: user-given points, or an inner rule the record does not carry
     RoundTripEntry(RefusalCase{"beam integration", "UserDefinedBeamIntegration",
                                [] {
                                    return refused(new UserDefinedBeamIntegration(2, values({0.2, 0.8}),

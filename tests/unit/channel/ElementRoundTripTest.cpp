@@ -80,7 +80,7 @@ RoundTripEntry entries[] = {
         },
         barPath, {0.05, 0.07})),
 
-    // refused by its Part: the record cannot rebuild it
+    // refused: its record cannot rebuild it
     RoundTripEntry(RefusalCase{"element", "CorotTrussSection",
                                [] {
                                    Steel03 m(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15);

@@ -670,7 +670,7 @@ TEST(RoundTripTest, EveryBrokerClassRoundTrips) {
     }
 }
 
-// Classes whose records cannot rebuild them refuse both ways and say what their Part says.
+// Classes whose records cannot rebuild them refuse both ways, with the message each one gives.
 TEST(RoundTripTest, BadInputRefusingClassesReturnMinusOne) {
     FEM_ObjectBrokerAllClasses broker;
     for (const RefusalCase &c : refusalCases()) {

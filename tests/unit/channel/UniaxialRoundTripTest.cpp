@@ -172,7 +172,7 @@ RoundTripEntry entries[] = {
                                 [] { return new SluvanHardeningMaterial(59, 1000.0, 2.0, 50.0, 30.0, 0.05); },
                                 {0.001, 0.01, 0.004, -0.006, -0.012, 0.002}, 0.005)),
 
-    // refused by their Parts
+    // refused: their records cannot rebuild them
     RoundTripEntry(RefusalCase{"uniaxial material", "Dodd_Restrepo",
                                [] {
                                    return static_cast<MovableObject *>(
