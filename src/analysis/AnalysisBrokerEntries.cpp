@@ -4,6 +4,7 @@
 #include "analysis/AcceleratedNewton.h"
 #include "analysis/AnalysisModel.h"
 #include "analysis/BisectionLineSearch.h"
+#include "analysis/Broyden.h"
 #include "analysis/CTestEnergyIncr.h"
 #include "analysis/CTestFixedNumIter.h"
 #include "analysis/CTestNormDispIncr.h"
@@ -87,6 +88,7 @@ void enterAnalysisClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.algorithms.add(1, makeAlgorithm<Linear>);
     broker.algorithms.add(2, makeAlgorithm<NewtonRaphson>);
     broker.algorithms.add(3, makeAlgorithm<ModifiedNewton>);
+    broker.algorithms.add(4, makeAlgorithm<Broyden>);
     broker.algorithms.add(7, makeAlgorithm<KrylovNewton>);
     broker.algorithms.add(8, makeAlgorithm<NewtonLineSearch>);
     broker.algorithms.add(11, makeAlgorithm<AcceleratedNewton>);

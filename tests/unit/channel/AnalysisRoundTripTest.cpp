@@ -14,6 +14,7 @@
 #include "analysis/SecantAccelerator2.h"
 #include "analysis/AnalysisModel.h"
 #include "analysis/BisectionLineSearch.h"
+#include "analysis/Broyden.h"
 #include "analysis/CTestEnergyIncr.h"
 #include "analysis/CTestFixedNumIter.h"
 #include "analysis/CTestNormDispIncr.h"
@@ -139,6 +140,7 @@ RoundTripEntry entries[] = {
                                             algorithm)),
     RoundTripEntry(objectCase<EquiSolnAlgo>("algorithm", 3, "ModifiedNewton", [] { return new ModifiedNewton(1); },
                                             algorithm)),
+    RoundTripEntry(objectCase<EquiSolnAlgo>("algorithm", 4, "Broyden", [] { return new Broyden(1, 7); }, algorithm)),
     RoundTripEntry(objectCase<EquiSolnAlgo>("algorithm", 7, "KrylovNewton", [] { return new KrylovNewton(1, 5); },
                                             algorithm)),
     RoundTripEntry(objectCase<EquiSolnAlgo>("algorithm", 11, "AcceleratedNewton",
