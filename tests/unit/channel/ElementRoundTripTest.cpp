@@ -43,6 +43,16 @@ Element *springs() {
 const std::vector<std::vector<double>> springPath = {
     {0.001, 0.004}, {0.006, 0.03}, {0.002, 0.01}, {-0.004, -0.02}, {-0.008, -0.035}, {0.0015, 0.005}};
 
+// the same with a rotation at each node, as a zero-length section needs in a plane model
+void twoFrameNodes2d(Domain &d) {
+    d.addNode(new Node(1, 3, 0.0, 0.0));
+    d.addNode(new Node(2, 3, 0.0, 0.0));
+}
+
+const std::vector<std::vector<double>> sectionSpringPath = {{0.001, 0.004, 0.0},   {0.006, 0.03, 0.001},
+                                                            {0.002, 0.01, 0.0},    {-0.004, -0.02, -0.002},
+                                                            {-0.008, -0.035, 0.0}, {0.0015, 0.005, 0.001}};
+
 // a bidirectional plasticity section along x and y between two coincident nodes
 Element *sectionSpring() {
     Bidirectional section(4, 1000.0, 5.0, 50.0, 80.0, 2, 3);
@@ -70,8 +80,7 @@ RoundTripEntry entries[] = {
         },
         barPath, {0.05, 0.07})),
     RoundTripEntry(elementCase(
-        5001, "ZeroLengthSection", [](Domain &d) { twoNodes2d(d, 0.0, 0.0); }, 2, sectionSpring, springPath,
-        {0.009, 0.04})),
+        5001, "ZeroLengthSection", twoFrameNodes2d, 2, sectionSpring, sectionSpringPath, {0.009, 0.04, 0.002})),
     RoundTripEntry(elementCase(
         4003, "CorotTruss", [](Domain &d) { twoNodes2d(d, 30.0, 40.0); }, 2,
         [] {
