@@ -8,6 +8,7 @@
 #include "material/section/ElasticShearSection3d.h"
 #include "material/section/ElasticTubeSection3d.h"
 #include "material/section/GenericSection1d.h"
+#include "material/section/SectionAggregator.h"
 
 namespace {
 template <class T> SectionForceDeformation *make() { return new T(); }
@@ -18,6 +19,7 @@ void enterSectionClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.sections.add(3, make<ElasticSection2d>);
     broker.sections.add(4, make<ElasticSection3d>);
     broker.sections.add(5, make<GenericSection1d>);
+    broker.sections.add(7, make<SectionAggregator>);
     broker.sections.add(16, make<Bidirectional>);
     broker.sections.add(33, make<ElasticShearSection2d>);
     broker.sections.add(34, make<ElasticShearSection3d>);

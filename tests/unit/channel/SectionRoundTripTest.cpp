@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/ID.h"
 #include "material/section/Bidirectional.h"
 #include "material/section/ElasticSection2d.h"
 #include "material/section/ElasticSection3d.h"
@@ -10,6 +11,8 @@
 #include "material/section/ElasticShearSection3d.h"
 #include "material/section/ElasticTubeSection3d.h"
 #include "material/section/GenericSection1d.h"
+#include "material/section/SectionAggregator.h"
+#include "material/uniaxial/HardeningMaterial.h"
 #include "material/uniaxial/Steel03.h"
 
 namespace {
@@ -33,6 +36,16 @@ std::vector<double> next(int n) {
     return e;
 }
 
+// an elastic frame section with a hardening shear spring added along y
+SectionForceDeformation *aggregate() {
+    ElasticSection2d frame(20, 29000.0, 10.0, 200.0);
+    HardeningMaterial shear(21, 800.0, 4.0, 30.0, 60.0);
+    UniaxialMaterial *mats[1] = {&shear};
+    ID codes(1);
+    codes(0) = 3;
+    return new SectionAggregator(8, frame, 1, mats, codes);
+}
+
 RoundTripEntry entries[] = {
     RoundTripEntry(sectionCase(3, "ElasticSection2d", [] { return new ElasticSection2d(1, 29000.0, 10.0, 200.0); },
                                path(2), next(2))),
@@ -45,6 +58,7 @@ RoundTripEntry entries[] = {
                                    return new GenericSection1d(3, steel, 2);
                                },
                                path(1), next(1))),
+    RoundTripEntry(sectionCase(7, "SectionAggregator", aggregate, path(3), next(3))),
     RoundTripEntry(sectionCase(16, "Bidirectional", [] { return new Bidirectional(4, 1000.0, 5.0, 50.0, 80.0, 3, 2); },
                                path(2), next(2))),
     RoundTripEntry(sectionCase(33, "ElasticShearSection2d",
