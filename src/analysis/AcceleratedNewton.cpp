@@ -8,6 +8,9 @@
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 
 AcceleratedNewton::AcceleratedNewton(int tangent) : EquiSolnAlgo(11), theTangent(tangent) {}
 
@@ -110,9 +113,44 @@ int AcceleratedNewton::solveCurrentStep() {
     return result;
 }
 
-int AcceleratedNewton::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 2 (the tangent option, the accelerator's class tag or -1) under database tag 0,
+// then the accelerator's own.
+int AcceleratedNewton::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(2);
+    data(0) = theTangent;
+    data(1) = theAccelerator != nullptr ? theAccelerator->getClassTag() : -1;
+    if (theChannel.sendID(0, commitTag, data) < 0) {
+        errorStream << "AcceleratedNewton::sendSelf() - failed to send data\n";
+        return -1;
+    }
+    if (theAccelerator != nullptr && theAccelerator->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "AcceleratedNewton::sendSelf() - failed to send accelerator\n";
+        return -1;
+    }
+    return 0;
+}
 
-int AcceleratedNewton::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int AcceleratedNewton::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(2);
+    if (theChannel.recvID(0, commitTag, data) < 0) {
+        errorStream << "AcceleratedNewton::recvSelf() - failed to recv data\n";
+        return -1;
+    }
+    theTangent = data(0);
+    if (data(1) == -1)
+        return 0;
+    delete theAccelerator;
+    theAccelerator = theBroker.getAccelerator(data(1));
+    if (theAccelerator == nullptr) {
+        errorStream << "AcceleratedNewton::recvSelf() - no acccelerator of classTag " << data(1) << " exists\n";
+        return -1;
+    }
+    if (theAccelerator->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "AcceleratedNewton::recvSelf() - accelerator failed to recvSelf\n";
+        return -1;
+    }
+    return 0;
+}
 
 void AcceleratedNewton::Print(TVL_Stream &s, int flag) {
     s << "AcceleratedNewton"

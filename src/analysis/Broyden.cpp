@@ -4,6 +4,10 @@
 
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/ID.h"
+#include "core/StandardStream.h"
+#include "analysis/ConvergenceTest.h"
 
 static const char *const copyFailureBroyden = "Broyden::setTest() - could not get a copy";
 
@@ -47,4 +51,41 @@ void Broyden::correct(Vector &dU, int nBroyden) {
         *temp += *z[i];
         dU.addVector(1.0, *temp, sdotdu / p);
     }
+}
+
+// Record: an ID of 2 (the tangent option, the number of inner iterations) under database tag 0. A
+// new count drops the stored increments and sizes the stores for it.
+int Broyden::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(2);
+    data(0) = tangent;
+    data(1) = numberLoops;
+    if (theChannel.sendID(0, commitTag, data) < 0) {
+        errorStream << "Broyden::sendSelf() - failed to send data\n";
+        return -1;
+    }
+    return 0;
+}
+
+int Broyden::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(2);
+    // the count sizes the stores: a negative or absurd one is refused
+    if (theChannel.recvID(0, commitTag, data) < 0 || data(1) < 0 || data(1) > 100000) {
+        errorStream << "Broyden::recvSelf() - failed to recv data\n";
+        return -1;
+    }
+    tangent = data(0);
+    if (data(1) != numberLoops) {
+        for (Vector *v : s)
+            delete v;
+        for (Vector *v : z)
+            delete v;
+        numberLoops = data(1);
+        s.assign(numberLoops + 3, nullptr);
+        z.assign(numberLoops + 3, nullptr);
+        if (theTest != nullptr) {
+            delete localTest;
+            localTest = theTest->getCopy(numberLoops);
+        }
+    }
+    return 0;
 }

@@ -13,6 +13,9 @@ class Broyden : public QuasiNewtonAlgo {
     Broyden(ConvergenceTest &theTest, int tangent = 0, int count = 10);
     ~Broyden() override;
 
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+
   private:
     void correct(Vector &du, int m) override;
 };

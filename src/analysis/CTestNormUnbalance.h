@@ -15,6 +15,7 @@ class CTestNormUnbalance : public SOE_ConvergenceTest {
 
   private:
     double tol;
+    double *toleranceSlot(int i) override { return i == 0 ? &tol : nullptr; }
 };
 
 #endif

@@ -16,6 +16,8 @@ class CTestRelativeNormUnbalance : public SOE_ConvergenceTest {
 
   private:
     double tol;
+    double *toleranceSlot(int i) override { return i == 0 ? &tol : nullptr; }
+    int historySizeFor(int maxIter) const override { return maxIter + 1; }
     double norm0 = 0.0;  // reference value of the step
 };
 

@@ -16,6 +16,7 @@ class CTestRelativeTotalNormDispIncr : public SOE_ConvergenceTest {
 
   private:
     double tol;
+    double *toleranceSlot(int i) override { return i == 0 ? &tol : nullptr; }
     double norm0 = 0.0;  // reference value of the step
 };
 

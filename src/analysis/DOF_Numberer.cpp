@@ -11,6 +11,8 @@
 #include "domain/Domain.h"
 #include "domain/MP_Constraint.h"
 #include "domain/Node.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 
 DOF_Numberer::DOF_Numberer(GraphNumberer &aGraphNumberer) : MovableObject(1), theGraphNumberer(&aGraphNumberer) {}
 
@@ -148,6 +150,42 @@ int DOF_Numberer::numberInOrder(const ID *orderedRefs, const char *who) {
     return result;
 }
 
-int DOF_Numberer::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 2 (the graph numberer's class and database tags, or -1 and 0 without one), then
+// the graph numberer's own. A failed part fails the transfer.
+int DOF_Numberer::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(2);
+    data(0) = -1;
+    data(1) = 0;
+    if (theGraphNumberer != nullptr) {
+        data(0) = theGraphNumberer->getClassTag();
+        int dbTag = theGraphNumberer->getDbTag();
+        if (dbTag == 0) {
+            dbTag = theChannel.getDbTag();
+            if (dbTag != 0)
+                theGraphNumberer->setDbTag(dbTag);
+        }
+        data(1) = dbTag;
+    }
+    int res = theChannel.sendID(getDbTag(), commitTag, data);
+    if (res < 0)
+        return res;
+    return theGraphNumberer != nullptr ? theGraphNumberer->sendSelf(commitTag, theChannel) : 0;
+}
 
-int DOF_Numberer::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int DOF_Numberer::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(2);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    if (res < 0)
+        return res;
+    if (data(0) == -1)
+        return 0;
+    GraphNumberer *received = theBroker.getPtrNewGraphNumberer(data(0));
+    if (received == nullptr) {
+        errorStream << "DOF_Numberer::recvSelf() - failed to get GraphNumberer\n";
+        return -1;
+    }
+    received->setDbTag(data(1));
+    delete theGraphNumberer;
+    theGraphNumberer = received;
+    return theGraphNumberer->recvSelf(commitTag, theChannel, theBroker);
+}

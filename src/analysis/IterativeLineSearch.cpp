@@ -6,6 +6,7 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
 
 IterativeLineSearch::IterativeLineSearch(int classTag, const char *theWarningHead, double tol, int mIter,
                                          double mnEta, double mxEta, int pFlag)
@@ -24,9 +25,30 @@ int IterativeLineSearch::newStep(LinearSOE &theSOE) {
     return 0;
 }
 
-int IterativeLineSearch::sendSelf(int, Channel &) { return 0; }
+// Record: one Vector of the settings (tolerance, iteration limit, the eta bounds, print flag), so
+// that a received search searches as the sent one does.
+int IterativeLineSearch::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    data(0) = tolerance;
+    data(1) = maxIter;
+    data(2) = minEta;
+    data(3) = maxEta;
+    data(4) = printFlag;
+    return theChannel.sendVector(getDbTag(), commitTag, data);
+}
 
-int IterativeLineSearch::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
+int IterativeLineSearch::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(5);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        return res;
+    tolerance = data(0);
+    maxIter = int(data(1));
+    minEta = data(2);
+    maxEta = data(3);
+    printFlag = int(data(4));
+    return res;
+}
 
 int IterativeLineSearch::trial(const Vector &dU, double eta, double etaApplied, LinearSOE &theSOE,
                                IncrementalIntegrator &theIntegrator, double s0, double &s, double &r) {

@@ -6,6 +6,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/ID.h"
 
 extern "C" void dgels_(const char *trans, int *M, int *N, int *NRHS, double *A, int *LDA, double *B, int *LDB,
                        double *WORK, int *LWORK, int *INFO);
@@ -100,6 +102,24 @@ void KrylovAccelerator::Print(TVL_Stream &s, int) {
     s << "\tMax subspace dimension: " << maxDimension << "\n";
 }
 
-int KrylovAccelerator::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 2 (the tangent option, the subspace limit) under database tag 0.
+int KrylovAccelerator::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(2);
+    data(0) = tangent;
+    data(1) = maxDimension;
+    return theChannel.sendID(0, commitTag, data);
+}
 
-int KrylovAccelerator::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int KrylovAccelerator::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(2);
+    int res = theChannel.recvID(0, commitTag, data);
+    if (res < 0)
+        return res;
+    tangent = data(0);
+    maxDimension = data(1) < 0 ? 0 : data(1);
+    dimension = 0;
+    numEqns = 0;
+    v.clear();
+    Av.clear();
+    return res;
+}

@@ -8,6 +8,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/ID.h"
 
 extern "C" void dgels_(const char *trans, int *M, int *N, int *NRHS, double *A, int *LDA, double *B, int *LDB,
                        double *WORK, int *LWORK, int *INFO);
@@ -132,9 +134,32 @@ int KrylovNewton::leastSquares(int k) {
     return 0;
 }
 
-int KrylovNewton::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 2 (the tangent option, the subspace limit) under the algorithm's database tag.
+// The subspace storage is sized again at the next solve.
+int KrylovNewton::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(2);
+    data(0) = tangent;
+    data(1) = maxDimension;
+    if (theChannel.sendID(getDbTag(), commitTag, data) < 0) {
+        errorStream << "KrylovNewton::sendSelf() - failed\n";
+        return -1;
+    }
+    return 0;
+}
 
-int KrylovNewton::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int KrylovNewton::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(2);
+    if (theChannel.recvID(getDbTag(), commitTag, data) < 0) {
+        errorStream << "KrylovNewton::recvSelf() - failed\n";
+        return -1;
+    }
+    tangent = data(0);
+    maxDimension = data(1) < 0 ? 0 : data(1);
+    numEqns = 0;
+    v.clear();
+    Av.clear();
+    return 0;
+}
 
 void KrylovNewton::Print(TVL_Stream &s, int) {
     s << "KrylovNewton\n";

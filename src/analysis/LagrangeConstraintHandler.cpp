@@ -18,6 +18,8 @@
 #include "domain/NodeIter.h"
 #include "domain/SP_Constraint.h"
 #include "domain/SP_ConstraintIter.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 LagrangeConstraintHandler::LagrangeConstraintHandler(double sp, double mp)
     : ConstraintHandler(2), alphaSP(sp), alphaMP(mp) {}
@@ -101,6 +103,25 @@ void LagrangeConstraintHandler::clearAll() {
     clearNodeDofGroups();
 }
 
-int LagrangeConstraintHandler::sendSelf(int, Channel &) { return -1; }
+// Record: one Vector of 2 (the SP and the MP factor). A failed receive keeps the factors held.
+int LagrangeConstraintHandler::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(2);
+    data(0) = alphaSP;
+    data(1) = alphaMP;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "LagrangeConstraintHandler::sendSelf() - error sending Vector\n";
+    return res;
+}
 
-int LagrangeConstraintHandler::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int LagrangeConstraintHandler::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(2);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "LagrangeConstraintHandler::recvSelf() - error receiving Vector\n";
+        return res;
+    }
+    alphaSP = data(0);
+    alphaMP = data(1);
+    return res;
+}

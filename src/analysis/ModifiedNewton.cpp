@@ -6,6 +6,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/ID.h"
 
 ModifiedNewton::ModifiedNewton(int theTangentToUse) : EquiSolnAlgo(3), tangent(theTangentToUse) {}
 
@@ -60,9 +62,21 @@ int ModifiedNewton::solveCurrentStep() {
     return stepResult("ModifiedNewton", result);
 }
 
-int ModifiedNewton::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 1, the tangent option.
+int ModifiedNewton::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(1);
+    data(0) = tangent;
+    return theChannel.sendID(getDbTag(), commitTag, data);
+}
 
-int ModifiedNewton::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int ModifiedNewton::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(1);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    if (res < 0)
+        return res;
+    tangent = data(0);
+    return 0;
+}
 
 void ModifiedNewton::Print(TVL_Stream &s, int flag) {
     if (flag == 0)

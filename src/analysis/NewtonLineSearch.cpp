@@ -8,6 +8,9 @@
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 
 NewtonLineSearch::NewtonLineSearch() : EquiSolnAlgo(8) {}
 
@@ -84,9 +87,47 @@ int NewtonLineSearch::solveCurrentStep() {
     return stepResult("NewtonLineSearch", result);
 }
 
-int NewtonLineSearch::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 1 (the line search's class tag) under database tag 0, then the line search's own.
+int NewtonLineSearch::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(1);
+    if (theLineSearch == nullptr) {
+        errorStream << "NewtonLineSearch::sendSelf(int cTag, Channel &theChannel)   - failed to send date\n";
+        return -1;
+    }
+    data(0) = theLineSearch->getClassTag();
+    if (theChannel.sendID(0, commitTag, data) < 0) {
+        errorStream << "NewtonLineSearch::sendSelf(int cTag, Channel &theChannel)   - failed to send date\n";
+        return -1;
+    }
+    if (theLineSearch->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "NewtonLineSearch::sendSelf(int cTag, Channel &theChannel)   - failed to send line search\n";
+        return -1;
+    }
+    return 0;
+}
 
-int NewtonLineSearch::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int NewtonLineSearch::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(1);
+    if (theChannel.recvID(0, commitTag, data) < 0) {
+        errorStream << "NewtonLineSearch::recvSelf(int cTag, Channel &theChannel) - failed to recv data\n";
+        return -1;
+    }
+    if (theLineSearch == nullptr || theLineSearch->getClassTag() != data(0)) {
+        delete theLineSearch;
+        theLineSearch = theBroker.getLineSearch(data(0));
+        if (theLineSearch == nullptr) {
+            errorStream << "NewtonLineSearch::recvSelf(int cTag, Channel &theChannel) - failed to obtain a LineSerach "
+                           "object\n";
+            return -1;
+        }
+    }
+    if (theLineSearch->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "NewtonLineSearch::recvSelf(int cTag, Channel &theChannel) - failed to recv the LineSerach "
+                       "object\n";
+        return -1;
+    }
+    return 0;
+}
 
 void NewtonLineSearch::Print(TVL_Stream &s, int flag) {
     if (flag == 0)

@@ -6,6 +6,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/ID.h"
 
 NewtonRaphson::NewtonRaphson(int theTangentToUse) : EquiSolnAlgo(2), tangent(theTangentToUse) {}
 
@@ -63,9 +65,21 @@ int NewtonRaphson::solveCurrentStep() {
     return stepResult("NewtnRaphson", result);
 }
 
-int NewtonRaphson::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 1, the tangent option.
+int NewtonRaphson::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(1);
+    data(0) = tangent;
+    return theChannel.sendID(getDbTag(), commitTag, data);
+}
 
-int NewtonRaphson::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int NewtonRaphson::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(1);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    if (res < 0)
+        return res;
+    tangent = data(0);
+    return 0;
+}
 
 void NewtonRaphson::Print(TVL_Stream &s, int flag) {
     if (flag == 0)

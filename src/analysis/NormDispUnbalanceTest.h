@@ -17,6 +17,8 @@ class NormDispUnbalanceTest : public SOE_ConvergenceTest {
 
     double tolDisp;
     double tolUnbalance;
+    double *toleranceSlot(int i) override { return i == 0 ? &tolDisp : i == 1 ? &tolUnbalance : nullptr; }
+    int historySizeFor(int maxIter) const override { return 2 * (maxIter > 0 ? maxIter : 1); }
 };
 
 #endif

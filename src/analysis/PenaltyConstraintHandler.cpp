@@ -16,6 +16,8 @@
 #include "domain/NodeIter.h"
 #include "domain/SP_Constraint.h"
 #include "domain/SP_ConstraintIter.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 PenaltyConstraintHandler::PenaltyConstraintHandler(double sp, double mp)
     : ConstraintHandler(3), alphaSP(sp), alphaMP(mp) {}
@@ -57,6 +59,25 @@ void PenaltyConstraintHandler::clearAll() {
     clearNodeDofGroups();
 }
 
-int PenaltyConstraintHandler::sendSelf(int, Channel &) { return -1; }
+// Record: one Vector of 2 (the SP and the MP factor). A failed receive keeps the factors held.
+int PenaltyConstraintHandler::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(2);
+    data(0) = alphaSP;
+    data(1) = alphaMP;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "PenaltyConstraintHandler::sendSelf() - error sending Vector\n";
+    return res;
+}
 
-int PenaltyConstraintHandler::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int PenaltyConstraintHandler::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(2);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "PenaltyConstraintHandler::recvSelf() - error receiving Vector\n";
+        return res;
+    }
+    alphaSP = data(0);
+    alphaMP = data(1);
+    return res;
+}

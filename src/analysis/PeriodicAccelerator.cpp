@@ -2,6 +2,9 @@
 
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/ID.h"
+#include "core/StandardStream.h"
 
 PeriodicAccelerator::PeriodicAccelerator(int maxI, int tang)
     : Accelerator(6), maxIter(maxI < 1 ? 1 : maxI), tangent(tang) {}
@@ -54,6 +57,21 @@ void PeriodicAccelerator::Print(TVL_Stream &s, int) {
     s << "\tIterations till restart: " << maxIter << "\n";
 }
 
-int PeriodicAccelerator::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 2 (the tangent option, the period) under database tag 0.
+int PeriodicAccelerator::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(2);
+    data(0) = tangent;
+    data(1) = maxIter;
+    return theChannel.sendID(0, commitTag, data);
+}
 
-int PeriodicAccelerator::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int PeriodicAccelerator::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(2);
+    int res = theChannel.recvID(0, commitTag, data);
+    if (res < 0)
+        return res;
+    tangent = data(0);
+    maxIter = data(1) < 1 ? 1 : data(1);
+    iteration = 0;
+    return res;
+}

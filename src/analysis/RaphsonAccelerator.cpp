@@ -2,6 +2,9 @@
 
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/ID.h"
+#include "core/StandardStream.h"
 
 RaphsonAccelerator::RaphsonAccelerator(int tang) : Accelerator(5), tangent(tang) {}
 
@@ -32,6 +35,18 @@ void RaphsonAccelerator::Print(TVL_Stream &s, int) {
       << "\n";
 }
 
-int RaphsonAccelerator::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 1 (the tangent option) under database tag 0.
+int RaphsonAccelerator::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(1);
+    data(0) = tangent;
+    return theChannel.sendID(0, commitTag, data);
+}
 
-int RaphsonAccelerator::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int RaphsonAccelerator::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(1);
+    int res = theChannel.recvID(0, commitTag, data);
+    if (res < 0)
+        return res;
+    tangent = data(0);
+    return res;
+}

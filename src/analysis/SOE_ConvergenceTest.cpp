@@ -1,7 +1,9 @@
 #include "analysis/SOE_ConvergenceTest.h"
 
 #include "analysis/EquiSolnAlgo.h"
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
 SOE_ConvergenceTest::SOE_ConvergenceTest(int classTag, const char *theName, const char *theNoSOEMessage,
@@ -61,12 +63,55 @@ double SOE_ConvergenceTest::getIterationRatio() {
 
 const Vector &SOE_ConvergenceTest::getNormHistory() { return norms; }
 
-int SOE_ConvergenceTest::sendSelf(int, Channel &) {
-    errorStream << name << "::sendSelf() - failed to send data\n";
-    return -1;
+// Record: one Vector of the tolerance, the maximum number of iterations, the print flag and the
+// norm type; a second tolerance follows them, and a test without a tolerance sends the three
+// integers alone.
+int SOE_ConvergenceTest::sendSelf(int commitTag, Channel &theChannel) {
+    double *first = toleranceSlot(0), *second = toleranceSlot(1);
+    Vector data(first == nullptr ? 3 : second == nullptr ? 4 : 5);
+    int k = 0;
+    if (first != nullptr)
+        data(k++) = *first;
+    data(k++) = maxNumIter;
+    data(k++) = printFlag;
+    data(k++) = nType;
+    if (second != nullptr)
+        data(k++) = *second;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << name << "::sendSelf() - failed to send data\n";
+    return res;
 }
 
-int SOE_ConvergenceTest::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << name << "::sendSelf() - failed to send data\n";
-    return -1;
+int SOE_ConvergenceTest::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    double *first = toleranceSlot(0), *second = toleranceSlot(1);
+    Vector data(first == nullptr ? 3 : second == nullptr ? 4 : 5);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << name << "::sendSelf() - failed to send data\n";
+        if (first != nullptr)
+            *first = 1.0e-8;
+        maxNumIter = 25;
+        printFlag = 0;
+        nType = 2;
+        norms = Vector(historySizeFor(25));
+        return res;
+    }
+    int k = 0;
+    if (first != nullptr)
+        *first = data(k++);
+    maxNumIter = int(data(k++));
+    printFlag = int(data(k++));
+    nType = int(data(k++));
+    if (second != nullptr)
+        *second = data(k++);
+    // the iteration limit sizes the history: a limit beyond any analysis is refused
+    if (maxNumIter < 0 || maxNumIter > 100000000) {
+        errorStream << name << "::sendSelf() - failed to send data\n";
+        maxNumIter = 25;
+        norms = Vector(historySizeFor(25));
+        return -1;
+    }
+    norms = Vector(historySizeFor(maxNumIter));
+    return res;
 }

@@ -28,6 +28,12 @@ class SOE_ConvergenceTest : public ConvergenceTest {
     SOE_ConvergenceTest(int classTag, const char *name, const char *noSOEMessage, int maxIter, int printFlag,
                         int normType, int historySize);
 
+    // The tolerances the record carries: slot 0 the test's tolerance, slot 1 a second one (the
+    // unbalance tolerance of the combined tests); null where the test has none.
+    virtual double *toleranceSlot(int i) { return nullptr; }
+    // The length of the norm history for a maximum number of iterations, as the constructor sizes it.
+    virtual int historySizeFor(int maxIter) const { return maxIter > 0 ? maxIter : 1; }
+
     // False when test() cannot measure: no system, or start() never ran (with a warning).
     bool readyToTest() const;
     // The verdict of an iteration that has not converged: -2 with a warning once the limit is

@@ -6,6 +6,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 ArcLength::ArcLength(double arcLength, double alpha)
     : StaticIntegrator(7), arcLength2(arcLength * arcLength), alpha2(alpha * alpha) {}
@@ -123,14 +125,33 @@ int ArcLength::revertToLastStep() {
     return 0;
 }
 
-int ArcLength::sendSelf(int, Channel &) {
-    errorStream << "ArcLength::sendSelf() - failed to send the data\n";
-    return -1;
+// Record: one Vector of 5 (the squared arc length, alpha squared, the step and current load factors, the sign of the last step).
+int ArcLength::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    data(0) = arcLength2;
+    data(1) = alpha2;
+    data(2) = stepDeltaLambda;
+    data(3) = currentLambda;
+    data(4) = double(signLastStep);
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "ArcLength::sendSelf() - failed to send the data\n";
+        return -1;
+    }
+    return 0;
 }
 
-int ArcLength::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "ArcLength::recvSelf() - failed to receive the data\n";
-    return -1;
+int ArcLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(5);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "ArcLength::recvSelf() - failed to receive the data\n";
+        return -1;
+    }
+    arcLength2 = data(0);
+    alpha2 = data(1);
+    stepDeltaLambda = data(2);
+    currentLambda = data(3);
+    signLastStep = int(data(4));
+    return 0;
 }
 
 void ArcLength::Print(TVL_Stream &s, int) {

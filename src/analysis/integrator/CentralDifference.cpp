@@ -6,6 +6,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 CentralDifference::CentralDifference() : TransientIntegrator(4) {}
 
@@ -118,14 +120,31 @@ int CentralDifference::commit() {
     return theModel->commitDomain();
 }
 
-int CentralDifference::sendSelf(int, Channel &) {
-    errorStream << "WARNING CentralDifference::sendSelf() - could not send data\n";
-    return -1;
+// Record: one Vector of 4 (the Rayleigh factors).
+int CentralDifference::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(4);
+    data(0) = alphaM;
+    data(1) = betaK;
+    data(2) = betaKi;
+    data(3) = betaKc;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING CentralDifference::sendSelf() - could not send data\n";
+        return -1;
+    }
+    return 0;
 }
 
-int CentralDifference::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "WARNING CentralDifference::recvSelf() - could not receive data\n";
-    return -1;
+int CentralDifference::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(4);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING CentralDifference::recvSelf() - could not receive data\n";
+        return -1;
+    }
+    alphaM = data(0);
+    betaK = data(1);
+    betaKi = data(2);
+    betaKc = data(3);
+    return 0;
 }
 
 void CentralDifference::Print(TVL_Stream &s, int) {

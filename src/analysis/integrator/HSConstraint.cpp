@@ -6,6 +6,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 HSConstraint::HSConstraint(double arcLength, double psi_u, double psi_f, double u_ref)
     : StaticIntegrator(14), arcLength2(arcLength * arcLength), psi_u2(psi_u * psi_u), psi_f2(psi_f * psi_f),
@@ -136,14 +138,37 @@ int HSConstraint::revertToLastStep() {
     return 0;
 }
 
-int HSConstraint::sendSelf(int, Channel &) {
-    errorStream << "HSConstraint::sendSelf() - failed to send the data\n";
-    return -1;
+// Record: one Vector of 4 (the squared arc length, the step and current load factors, the sign of the last step), with the three weights appended.
+int HSConstraint::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(7);
+    data(0) = arcLength2;
+    data(1) = stepDeltaLambda;
+    data(2) = currentLambda;
+    data(3) = double(signLastStep);
+    data(4) = psi_u2;
+    data(5) = psi_f2;
+    data(6) = u_ref2;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "HSConstraint::sendSelf() - failed to send the data\n";
+        return -1;
+    }
+    return 0;
 }
 
-int HSConstraint::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "HSConstraint::recvSelf() - failed to receive the data\n";
-    return -1;
+int HSConstraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(7);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "HSConstraint::recvSelf() - failed to receive the data\n";
+        return -1;
+    }
+    arcLength2 = data(0);
+    stepDeltaLambda = data(1);
+    currentLambda = data(2);
+    signLastStep = int(data(3));
+    psi_u2 = data(4);
+    psi_f2 = data(5);
+    u_ref2 = data(6);
+    return 0;
 }
 
 void HSConstraint::Print(TVL_Stream &s, int) {

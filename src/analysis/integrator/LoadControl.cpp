@@ -5,6 +5,7 @@
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
 
 LoadControl::LoadControl(double dLambda, int numIncr, double min, double max)
     : StaticIntegrator(5), deltaLambda(dLambda), Jd(numIncr), iterationsLastStep(numIncr), dlamMin(min),
@@ -57,11 +58,34 @@ int LoadControl::update(const Vector &deltaU) {
     return 0;
 }
 
-int LoadControl::sendSelf(int, Channel &) { return -1; }
+// Record: one Vector of 5 (the increment, Jd, the iterations of the last step, the bounds).
+int LoadControl::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    data(0) = deltaLambda;
+    data(1) = Jd;
+    data(2) = iterationsLastStep;
+    data(3) = dlamMin;
+    data(4) = dlamMax;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "LoadControl::sendSelf() - failed to send the Vector\n";
+        return -1;
+    }
+    return 0;
+}
 
-int LoadControl::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    deltaLambda = 0.0;
-    return -1;
+int LoadControl::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(5);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "LoadControl::recvSelf() - failed to receive the Vector\n";
+        deltaLambda = 0.0;
+        return -1;
+    }
+    deltaLambda = data(0);
+    Jd = data(1);
+    iterationsLastStep = data(2);
+    dlamMin = data(3);
+    dlamMax = data(4);
+    return 0;
 }
 
 void LoadControl::Print(TVL_Stream &s, int) {

@@ -6,6 +6,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 MinUnbalDispNorm::MinUnbalDispNorm(double lambda1, int numIncr, double min, double max, int rule)
     : StaticIntegrator(11), firstIncrement(lambda1), Jd(numIncr), iterationsLastStep(numIncr),
@@ -147,14 +149,39 @@ int MinUnbalDispNorm::revertToLastStep() {
     return 0;
 }
 
-int MinUnbalDispNorm::sendSelf(int, Channel &) {
-    errorStream << "MinUnbalDispNorm::sendSelf() - failed to send the data\n";
-    return -1;
+// Record: one Vector of 8 (first increment, Jd, the iterations of the last step, the step and current load factors, 1 for a positive last step, the bounds).
+int MinUnbalDispNorm::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(8);
+    data(0) = firstIncrement;
+    data(1) = Jd;
+    data(2) = iterationsLastStep;
+    data(3) = stepDeltaLambda;
+    data(4) = currentLambda;
+    data(5) = signLastStep == 1 ? 1.0 : 0.0;
+    data(6) = minLambda1j;
+    data(7) = maxLambda1j;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "MinUnbalDispNorm::sendSelf() - failed to send the data\n";
+        return -1;
+    }
+    return 0;
 }
 
-int MinUnbalDispNorm::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "MinUnbalDispNorm::recvSelf() - failed to receive the data\n";
-    return -1;
+int MinUnbalDispNorm::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(8);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "MinUnbalDispNorm::recvSelf() - failed to receive the data\n";
+        return -1;
+    }
+    firstIncrement = data(0);
+    Jd = data(1);
+    iterationsLastStep = data(2);
+    stepDeltaLambda = data(3);
+    currentLambda = data(4);
+    signLastStep = data(5) == 1.0 ? 1 : -1;
+    minLambda1j = data(6);
+    maxLambda1j = data(7);
+    return 0;
 }
 
 void MinUnbalDispNorm::Print(TVL_Stream &s, int) {

@@ -8,6 +8,7 @@
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
 
 Newmark::Newmark() : TransientIntegrator(1), displacementForm(true), gamma(0.0), beta(0.0) {}
 
@@ -200,12 +201,31 @@ int Newmark::revertToStart() {
     return 0;
 }
 
-int Newmark::sendSelf(int, Channel &) { return -1; }
+// Record: one Vector of 3 (gamma, beta, 1 for the displacement form).
+int Newmark::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(3);
+    data(0) = gamma;
+    data(1) = beta;
+    data(2) = displacementForm ? 1.0 : 0.0;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Newmark::sendSelf() - could not send data\n";
+        return -1;
+    }
+    return 0;
+}
 
-int Newmark::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    gamma = 0.5;
-    beta = 0.25;
-    return -1;
+int Newmark::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(3);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Newmark::recvSelf() - could not receive data\n";
+        gamma = 0.5;
+        beta = 0.25;
+        return -1;
+    }
+    gamma = data(0);
+    beta = data(1);
+    displacementForm = data(2) == 1.0;
+    return 0;
 }
 
 void Newmark::Print(TVL_Stream &s, int) {

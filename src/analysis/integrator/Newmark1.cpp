@@ -5,6 +5,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 Newmark1::Newmark1(double g, double b) : TransientIntegrator(9), gamma(g), beta(b) {}
 
@@ -102,16 +104,38 @@ int Newmark1::update(const Vector &deltaU) {
 
 int Newmark1::revertToLastStep() { return domainChanged(); }
 
-int Newmark1::sendSelf(int, Channel &) {
-    errorStream << "WARNING Newmark1::sendSelf() - could not send data\n";
-    return -1;
+// Record: one Vector of 7 (gamma, beta, 1, the four Rayleigh factors).
+int Newmark1::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(7);
+    data(0) = gamma;
+    data(1) = beta;
+    data(2) = 1.0;
+    data(3) = alphaM;
+    data(4) = betaK;
+    data(5) = betaKi;
+    data(6) = betaKc;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Newmark1::sendSelf() - could not send data\n";
+        return -1;
+    }
+    return 0;
 }
 
-int Newmark1::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "WARNING Newmark1::recvSelf() - could not receive data\n";
-    gamma = 0.5;
-    beta = 0.25;
-    return -1;
+int Newmark1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(7);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Newmark1::recvSelf() - could not receive data\n";
+        gamma = 0.5;
+        beta = 0.25;
+        return -1;
+    }
+    gamma = data(0);
+    beta = data(1);
+    alphaM = data(3);
+    betaK = data(4);
+    betaKi = data(5);
+    betaKc = data(6);
+    return 0;
 }
 
 void Newmark1::Print(TVL_Stream &s, int) {

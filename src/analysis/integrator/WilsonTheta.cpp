@@ -5,6 +5,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 WilsonTheta::WilsonTheta(double t) : TransientIntegrator(3), theta(t) {}
 
@@ -133,14 +135,33 @@ int WilsonTheta::revertToLastStep() {
     return 0;
 }
 
-int WilsonTheta::sendSelf(int, Channel &) {
-    errorStream << "WilsonTheta::sendSelf() - failed to send the data\n";
-    return -1;
+// Record: one Vector of 5 (theta and the four Rayleigh factors).
+int WilsonTheta::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    data(0) = theta;
+    data(1) = alphaM;
+    data(2) = betaK;
+    data(3) = betaKi;
+    data(4) = betaKc;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WilsonTheta::sendSelf() - failed to send the data\n";
+        return -1;
+    }
+    return 0;
 }
 
-int WilsonTheta::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "WARNING WilsonTheta::recvSelf() - could not receive data\n";
-    return -1;
+int WilsonTheta::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(5);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING WilsonTheta::recvSelf() - could not receive data\n";
+        return -1;
+    }
+    theta = data(0);
+    alphaM = data(1);
+    betaK = data(2);
+    betaKi = data(3);
+    betaKc = data(4);
+    return 0;
 }
 
 void WilsonTheta::Print(TVL_Stream &s, int) {

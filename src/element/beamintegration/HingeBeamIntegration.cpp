@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/Vector.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 
@@ -17,9 +20,28 @@ double HingeBeamIntegration::g() {
     return value;
 }
 
-int HingeBeamIntegration::sendSelf(int, Channel &) { return -1; }
+// Record: one Vector of 2 (lpI, lpJ).
+int HingeBeamIntegration::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(2);
+    data(0) = lpI;
+    data(1) = lpJ;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << ruleName() << "BeamIntegration::sendSelf() - failed to send Vector data\n";
+        return -1;
+    }
+    return 0;
+}
 
-int HingeBeamIntegration::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int HingeBeamIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(2);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << ruleName() << "BeamIntegration::recvSelf() - failed to receive Vector data\n";
+        return -1;
+    }
+    lpI = data(0);
+    lpJ = data(1);
+    return 0;
+}
 
 int HingeBeamIntegration::setParameter(const char **argv, int argc, Parameter &param) {
     if (argc < 1)

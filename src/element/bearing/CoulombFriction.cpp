@@ -2,6 +2,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 CoulombFriction::CoulombFriction(int tag, double m) : FrictionModel(tag, 1), mu(m) {}
 
@@ -38,16 +40,29 @@ FrictionModel *CoulombFriction::getCopy() {
 }
 
 // This program has no channel layer: nothing can be sent or received.
-int CoulombFriction::sendSelf(int, Channel &) {
-    errorStream << "CoulombFriction::sendSelf() - failed to send data\n";
-    return -1;
+// Record: one Vector of 2 (tag, mu). The current coefficient follows from the next trial.
+int CoulombFriction::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(2);
+    data(0) = getTag();
+    data(1) = mu;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "CoulombFriction::sendSelf() - failed to send data\n";
+    return res;
 }
 
-int CoulombFriction::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "CoulombFriction::recvSelf() - failed to receive data\n";
-    setTag(0);
-    mu = 0.0;
-    return -1;
+int CoulombFriction::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(2);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "CoulombFriction::recvSelf() - failed to receive data\n";
+        setTag(0);
+        mu = 0.0;
+        return res;
+    }
+    setTag(int(data(0)));
+    mu = data(1);
+    return res;
 }
 
 void CoulombFriction::Print(TVL_Stream &s, int) {

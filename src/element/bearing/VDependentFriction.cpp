@@ -4,6 +4,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 VDependentFriction::VDependentFriction(int tag, double slow, double fast, double rate)
     : FrictionModel(tag, 2), muSlow(slow), muFast(fast), transRate(rate), mu(0.0) {}
@@ -45,16 +47,33 @@ FrictionModel *VDependentFriction::getCopy() {
 }
 
 // This program has no channel layer: nothing can be sent or received.
-int VDependentFriction::sendSelf(int, Channel &) {
-    errorStream << "VDependentFriction::sendSelf() - failed to send data\n";
-    return -1;
+// Record: one Vector of 4 (tag, muSlow, muFast, transRate). The current coefficient follows from the next trial.
+int VDependentFriction::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(4);
+    data(0) = getTag();
+    data(1) = muSlow;
+    data(2) = muFast;
+    data(3) = transRate;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "VDependentFriction::sendSelf() - failed to send data\n";
+    return res;
 }
 
-int VDependentFriction::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "VDependentFriction::recvSelf() - failed to receive data\n";
-    setTag(0);
-    muSlow = muFast = transRate = 0.0;
-    return -1;
+int VDependentFriction::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(4);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "VDependentFriction::recvSelf() - failed to receive data\n";
+        setTag(0);
+        muSlow = muFast = transRate = 0.0;
+        return res;
+    }
+    setTag(int(data(0)));
+    muSlow = data(1);
+    muFast = data(2);
+    transRate = data(3);
+    return res;
 }
 
 void VDependentFriction::Print(TVL_Stream &s, int) {

@@ -4,6 +4,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 VPDependentFriction::VPDependentFriction(int tag, double slow, double fast0, double area, double dMu, double a,
                                          double rate)
@@ -56,16 +58,39 @@ FrictionModel *VPDependentFriction::getCopy() {
 }
 
 // This program has no channel layer: nothing can be sent or received.
-int VPDependentFriction::sendSelf(int, Channel &) {
-    errorStream << "VPDependentFriction::sendSelf() - failed to send data\n";
-    return -1;
+// Record: one Vector of 7 (tag, muSlow, muFast0, A, deltaMu, alpha, transRate). The current coefficient follows from the next trial.
+int VPDependentFriction::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(7);
+    data(0) = getTag();
+    data(1) = muSlow;
+    data(2) = muFast0;
+    data(3) = A;
+    data(4) = deltaMu;
+    data(5) = alpha;
+    data(6) = transRate;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "VPDependentFriction::sendSelf() - failed to send data\n";
+    return res;
 }
 
-int VPDependentFriction::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "VPDependentFriction::recvSelf() - failed to receive data\n";
-    setTag(0);
-    muSlow = muFast0 = A = deltaMu = alpha = transRate = 0.0;
-    return -1;
+int VPDependentFriction::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(7);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "VPDependentFriction::recvSelf() - failed to receive data\n";
+        setTag(0);
+        muSlow = muFast0 = A = deltaMu = alpha = transRate = 0.0;
+        return res;
+    }
+    setTag(int(data(0)));
+    muSlow = data(1);
+    muFast0 = data(2);
+    A = data(3);
+    deltaMu = data(4);
+    alpha = data(5);
+    transRate = data(6);
+    return res;
 }
 
 void VPDependentFriction::Print(TVL_Stream &s, int) {

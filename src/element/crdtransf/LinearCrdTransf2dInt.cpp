@@ -7,6 +7,7 @@
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Node.h"
+#include "channel/Channel.h"
 
 namespace {
 struct Int2dWork {
@@ -266,4 +267,49 @@ void LinearCrdTransf2dInt::Print(TVL_Stream &s, int) {
         s << "\tnodeI Offset: " << offsetI[0] << " " << offsetI[1] << "\n";
     if (hasOffsetJ)
         s << "\tnodeJ Offset: " << offsetJ[0] << " " << offsetJ[1] << "\n";
+}
+
+// Record: one Vector of 10 (tag, L, then for each end a flag and its offset). The direction cosines
+// follow from the element's initialize.
+int LinearCrdTransf2dInt::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(10);
+    data.Zero();
+    data(0) = getTag();
+    data(1) = length;
+    if (hasOffsetI) {
+        data(2) = 1.0;
+        data(3) = offsetI[0];
+        data(4) = offsetI[1];
+    }
+    if (hasOffsetJ) {
+        data(6) = 1.0;
+        data(7) = offsetJ[0];
+        data(8) = offsetJ[1];
+    }
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "LinearCrdTransf2dInt::sendSelf - failed to send Vector\n";
+    return res;
+}
+
+int LinearCrdTransf2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(10);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "LinearCrdTransf2dInt::recvSelf - failed to receive Vector\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    length = data(1);
+    hasOffsetI = data(2) == 1.0;
+    if (hasOffsetI) {
+        offsetI[0] = data(3);
+        offsetI[1] = data(4);
+    }
+    hasOffsetJ = data(6) == 1.0;
+    if (hasOffsetJ) {
+        offsetJ[0] = data(7);
+        offsetJ[1] = data(8);
+    }
+    return res;
 }

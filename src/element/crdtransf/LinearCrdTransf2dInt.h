@@ -47,8 +47,8 @@ class LinearCrdTransf2dInt : public CrdTransf {
     const Matrix &getGlobalTangentFromLocal(const Matrix &kl);
     const Matrix &getGlobalInitialTangentFromLocal(const Matrix &kl);
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     const char *classTypeName() const override { return "LinearCrdTransf2dInt"; }
 
   protected:

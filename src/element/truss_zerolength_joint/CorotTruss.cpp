@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -206,9 +209,70 @@ const Vector &CorotTruss::getResistingForceIncInertia() {
     return P;
 }
 
-int CorotTruss::sendSelf(int, Channel &) { return -1; }
+// Record: a Vector of 7 (tag, dimension, DOF count, A, the material's class and database tags,
+// rho), the node tags, then the material's own. The geometry is rebuilt by the next setDomain.
+int CorotTruss::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(7);
+    data(0) = getTag();
+    data(1) = dimension;
+    data(2) = numDOF;
+    data(3) = A;
+    data(4) = theMaterial->getClassTag();
+    int matDbTag = theMaterial->getDbTag();
+    if (matDbTag == 0) {
+        matDbTag = theChannel.getDbTag();
+        if (matDbTag != 0)
+            theMaterial->setDbTag(matDbTag);
+    }
+    data(5) = matDbTag;
+    data(6) = rho;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Truss::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (theChannel.sendID(getDbTag(), commitTag, connectedExternalNodes) < 0) {
+        errorStream << "WARNING Truss::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -2;
+    }
+    if (theMaterial->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "WARNING Truss::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -3;
+    }
+    return 0;
+}
 
-int CorotTruss::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int CorotTruss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(7);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Truss::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    setTag(int(data(0)));
+    dimension = int(data(1));
+    numDOF = int(data(2));
+    A = data(3);
+    rho = data(6);
+    if (theChannel.recvID(getDbTag(), commitTag, connectedExternalNodes) < 0) {
+        errorStream << "WARNING Truss::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return -2;
+    }
+    const int matClass = int(data(4));
+    if (theMaterial == nullptr || theMaterial->getClassTag() != matClass) {
+        delete theMaterial;
+        theMaterial = theBroker.getNewUniaxialMaterial(matClass);
+        if (theMaterial == nullptr) {
+            errorStream << "WARNING Truss::recvSelf() - " << getTag() << "failed to get a blank Material of type: "
+                        << matClass << "\n";
+            return -3;
+        }
+    }
+    theMaterial->setDbTag(int(data(5)));
+    if (theMaterial->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "WARNING Truss::recvSelf() - " << getTag() << " failed to receive its Material\n";
+        return -3;
+    }
+    return 0;
+}
 
 void CorotTruss::Print(TVL_Stream &s, int flag) {
     s << "\nCorotTruss, tag: " << getTag() << "\n";

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -335,9 +338,95 @@ const Vector &Truss::getResistingForceIncInertia() {
     return P;
 }
 
-int Truss::sendSelf(int, Channel &) { return -1; }
+// Record: a Vector of 11 (tag, dimension, DOF count, A, the material's class and database tags,
+// rho, the Rayleigh flag, the initial displacements), the node tags, then the material's own.
+int Truss::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(11);
+    data.Zero();
+    data(0) = getTag();
+    data(1) = dimension;
+    data(2) = numDOF;
+    data(3) = A;
+    data(4) = theMaterial->getClassTag();
+    int matDbTag = theMaterial->getDbTag();
+    if (matDbTag == 0) {
+        matDbTag = theChannel.getDbTag();
+        if (matDbTag != 0)
+            theMaterial->setDbTag(matDbTag);
+    }
+    data(5) = matDbTag;
+    data(6) = rho;
+    data(7) = doRayleighDamping != 0 ? 1.0 : 0.0;
+    if (initialDisp != nullptr)
+        for (int i = 0; i < dimension && i < 3; i++)
+            data(8 + i) = initialDisp[i];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Truss::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (theChannel.sendID(getDbTag(), commitTag, connectedExternalNodes) < 0) {
+        errorStream << "WARNING Truss::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -2;
+    }
+    if (theMaterial->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "WARNING Truss::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -3;
+    }
+    return 0;
+}
 
-int Truss::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// The received element has been set up before: its unstrained reference is the received one (none
+// when every initial displacement is zero), and the next setDomain does not read a new one from the
+// nodes' current displacements.
+int Truss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(11);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Truss::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    const int dim = int(data(1));
+    if (dim < 1 || dim > 3) {
+        errorStream << "WARNING Truss::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    setTag(int(data(0)));
+    dimension = dim;
+    numDOF = int(data(2));
+    A = data(3);
+    rho = data(6);
+    doRayleighDamping = data(7) != 0.0 ? 1 : 0;
+    delete[] initialDisp;
+    initialDisp = nullptr;
+    bool moved = false;
+    for (int i = 0; i < dimension; i++)
+        moved = moved || data(8 + i) != 0.0;
+    if (moved) {
+        initialDisp = new double[dimension];
+        for (int i = 0; i < dimension; i++)
+            initialDisp[i] = data(8 + i);
+    }
+    startDispRead = true;
+    if (theChannel.recvID(getDbTag(), commitTag, connectedExternalNodes) < 0) {
+        errorStream << "WARNING Truss::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return -2;
+    }
+    const int matClass = int(data(4));
+    if (theMaterial == nullptr || theMaterial->getClassTag() != matClass) {
+        delete theMaterial;
+        theMaterial = theBroker.getNewUniaxialMaterial(matClass);
+        if (theMaterial == nullptr) {
+            errorStream << "WARNING Truss::recvSelf() - " << getTag() << " failed to get a blank Material of type "
+                        << matClass << "\n";
+            return -3;
+        }
+    }
+    theMaterial->setDbTag(int(data(5)));
+    if (theMaterial->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "WARNING Truss::recvSelf() - " << getTag() << "failed to receive its Material\n";
+        return -3;
+    }
+    return 0;
+}
 
 void Truss::Print(TVL_Stream &s, int flag) {
     // reads the material's current state; printing never changes it

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -321,9 +324,93 @@ const Vector &TrussSection::getResistingForceIncInertia() {
     return P;
 }
 
-int TrussSection::sendSelf(int, Channel &) { return -1; }
+// Record: a Vector of 9 (tag, dimension, DOF count, rho, the section's class and database tags, the
+// initial displacements) with the Rayleigh flag appended, the node tags, then the section's own.
+int TrussSection::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(10);
+    data.Zero();
+    data(0) = getTag();
+    data(1) = dimension;
+    data(2) = numDOF;
+    data(3) = rho;
+    data(4) = theSection->getClassTag();
+    int secDbTag = theSection->getDbTag();
+    if (secDbTag == 0) {
+        secDbTag = theChannel.getDbTag();
+        if (secDbTag != 0)
+            theSection->setDbTag(secDbTag);
+    }
+    data(5) = secDbTag;
+    if (initialDisp != nullptr)
+        for (int i = 0; i < dimension && i < 3; i++)
+            data(6 + i) = initialDisp[i];
+    data(9) = doRayleighDamping;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING TrussSection::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (theChannel.sendID(getDbTag(), commitTag, connectedExternalNodes) < 0) {
+        errorStream << "WARNING TrussSection::sendSelf() - " << getTag() << " failed to send ID\n";
+        return -2;
+    }
+    if (theSection->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "WARNING TrussSection::sendSelf() - " << getTag() << " failed to send its Section\n";
+        return -3;
+    }
+    return 0;
+}
 
-int TrussSection::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// As for the Truss, the received reference state is final: the next setDomain reads none.
+int TrussSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(10);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING TrussSection::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    const int dim = int(data(1));
+    if (dim < 1 || dim > 3) {
+        errorStream << "WARNING TrussSection::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    setTag(int(data(0)));
+    dimension = dim;
+    numDOF = int(data(2));
+    rho = data(3);
+    doRayleighDamping = int(data(9));
+    delete[] initialDisp;
+    initialDisp = nullptr;
+    bool moved = false;
+    for (int i = 0; i < dimension; i++)
+        moved = moved || data(6 + i) != 0.0;
+    if (moved) {
+        initialDisp = new double[dimension];
+        for (int i = 0; i < dimension; i++)
+            initialDisp[i] = data(6 + i);
+    }
+    startDispRead = true;
+    if (theChannel.recvID(getDbTag(), commitTag, connectedExternalNodes) < 0) {
+        errorStream << "WARNING TrussSection::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return -2;
+    }
+    const int secClass = int(data(4));
+    if (theSection == nullptr || theSection->getClassTag() != secClass) {
+        delete theSection;
+        theSection = theBroker.getNewSection(secClass);
+        if (theSection == nullptr) {
+            errorStream << "WARNING TrussSection::recvSelf() - " << getTag() << " failed to get a blank Section of type "
+                        << secClass << "\n";
+            return -3;
+        }
+    }
+    theSection->setDbTag(int(data(5)));
+    if (theSection->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "WARNING TrussSection::recvSelf() - " << getTag() << " failed to receive its Section\n";
+        return -3;
+    }
+    sectionDeformation.resize(theSection->getOrder());
+    sectionDeformation.Zero();
+    return 0;
+}
 
 void TrussSection::Print(TVL_Stream &s, int flag) {
     // the section is first brought to the strain of the current trial displacements, as update does

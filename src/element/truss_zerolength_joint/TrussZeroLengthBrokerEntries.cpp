@@ -1,8 +1,21 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "element/truss_zerolength_joint/CorotTruss.h"
+#include "element/truss_zerolength_joint/Truss.h"
+#include "element/truss_zerolength_joint/TrussSection.h"
+#include "element/truss_zerolength_joint/ZeroLength.h"
+#include "element/truss_zerolength_joint/ZeroLengthSection.h"
+
+namespace {
+template <class T> Element *make() { return new T(); }
+}  // namespace
 
 // The trusses, zero-length elements whose records can rebuild them.
 void enterTrussZeroLengthClasses(FEM_ObjectBrokerAllClasses &broker) {
-    (void)broker;
+    broker.elements.add(4001, make<Truss>);
+    broker.elements.add(4003, make<CorotTruss>);
+    broker.elements.add(4005, make<TrussSection>);
+    broker.elements.add(5000, make<ZeroLength>);
+    broker.elements.add(5001, make<ZeroLengthSection>);
 }

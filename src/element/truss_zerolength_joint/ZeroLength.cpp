@@ -7,6 +7,10 @@
 #include <cstring>
 #include <cstdlib>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -465,9 +469,150 @@ const Vector &ZeroLength::getResistingForceIncInertia() {
     return P;
 }
 
-int ZeroLength::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 7 (tag, dimension, DOF count, material count, the nodes, the Rayleigh flag), the
+// orientation matrix, an ID of the materials' database tags, class tags and directions, each
+// material's own record, and then the initial offsets the element took when it joined its domain
+// (a Vector of two flags and the displacement and velocity offsets), without which a received
+// element would take the nodes' current response as its unstrained state.
+int ZeroLength::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(7);
+    data(0) = getTag();
+    data(1) = dimension;
+    data(2) = numDOF;
+    data(3) = numMaterials1d;
+    data(4) = connectedExternalNodes(0);
+    data(5) = connectedExternalNodes(1);
+    data(6) = useRayleighDamping;
+    int res = theChannel.sendID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ZeroLength::sendSelf -- failed to send ID data\n";
+        return res;
+    }
+    res += theChannel.sendMatrix(getDbTag(), commitTag, transformation);
+    if (res < 0) {
+        errorStream << "ZeroLength::sendSelf -- failed to send transformation Matrix\n";
+        return res;
+    }
+    const int m = numMaterials1d;
+    if (m > 0) {
+        ID classTags(3 * m);
+        for (int i = 0; i < m; i++) {
+            int dbTag = theMaterial1d[i]->getDbTag();
+            if (dbTag == 0) {
+                dbTag = theChannel.getDbTag();
+                if (dbTag != 0)
+                    theMaterial1d[i]->setDbTag(dbTag);
+            }
+            classTags(i) = dbTag;
+            classTags(m + i) = theMaterial1d[i]->getClassTag();
+            classTags(2 * m + i) = (*dir1d)(i);
+        }
+        res += theChannel.sendID(getDbTag(), commitTag, classTags);
+        if (res < 0) {
+            errorStream << " ZeroLength::sendSelf -- failed to send classTags ID\n";
+            return res;
+        }
+        for (int i = 0; i < m; i++) {
+            res += theMaterial1d[i]->sendSelf(commitTag, theChannel);
+            if (res < 0) {
+                errorStream << "ZeroLength::sendSelf -- failed to send Material1d " << i << "\n";
+                return res;
+            }
+        }
+    }
+    const int nodeDOF = numDOF / 2;
+    Vector offsets(2 + 2 * nodeDOF);
+    offsets(0) = d0 != nullptr ? 1.0 : 0.0;
+    offsets(1) = v0 != nullptr ? 1.0 : 0.0;
+    for (int i = 0; i < nodeDOF; i++) {
+        offsets(2 + i) = d0 != nullptr ? d0[i] : 0.0;
+        offsets(2 + nodeDOF + i) = v0 != nullptr ? v0[i] : 0.0;
+    }
+    res += theChannel.sendVector(getDbTag(), commitTag, offsets);
+    if (res < 0)
+        errorStream << "ZeroLength::sendSelf -- failed to send ID data\n";
+    return res;
+}
 
-int ZeroLength::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int ZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(7);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    // counts are checked before they size anything
+    if (res < 0 || data(2) < 0 || data(2) > 12 || data(3) < 0 || data(3) > 6 * 12) {
+        errorStream << "ZeroLength::recvSelf -- failed to receive ID data\n";
+        return res < 0 ? res : -1;
+    }
+    res += theChannel.recvMatrix(getDbTag(), commitTag, transformation);
+    if (res < 0) {
+        errorStream << "ZeroLength::recvSelf -- failed to receive transformation Matrix\n";
+        return res;
+    }
+    setTag(data(0));
+    dimension = data(1);
+    numDOF = data(2);
+    connectedExternalNodes(0) = data(4);
+    connectedExternalNodes(1) = data(5);
+    useRayleighDamping = data(6);
+    const int m = data(3);
+    if (m != numMaterials1d) {
+        for (int i = 0; i < numMaterials1d; i++)
+            delete theMaterial1d[i];
+        delete[] theMaterial1d;
+        delete dir1d;
+        theMaterial1d = m > 0 ? new UniaxialMaterial *[m] : nullptr;
+        for (int i = 0; i < m; i++)
+            theMaterial1d[i] = nullptr;
+        dir1d = m > 0 ? new ID(m) : nullptr;
+        numMaterials1d = m;
+    }
+    if (m > 0) {
+        ID classTags(3 * m);
+        res += theChannel.recvID(getDbTag(), commitTag, classTags);
+        if (res < 0) {
+            errorStream << "ZeroLength::recvSelf -- failed to receive classTags ID\n";
+            return res;
+        }
+        for (int i = 0; i < m; i++) {
+            if (theMaterial1d[i] == nullptr || theMaterial1d[i]->getClassTag() != classTags(m + i)) {
+                delete theMaterial1d[i];
+                theMaterial1d[i] = theBroker.getNewUniaxialMaterial(classTags(m + i));
+                if (theMaterial1d[i] == nullptr) {
+                    errorStream << "ZeroLength::recvSelf  -- failed to allocate new Material1d " << i << "\n";
+                    return -1;
+                }
+            }
+            theMaterial1d[i]->setDbTag(classTags(i));
+            res += theMaterial1d[i]->recvSelf(commitTag, theChannel, theBroker);
+            if (res < 0) {
+                errorStream << "ZeroLength::recvSelf  -- failed to receive new Material1d " << i << "\n";
+                return res;
+            }
+            (*dir1d)(i) = classTags(2 * m + i);
+        }
+    }
+    const int nodeDOF = numDOF / 2;
+    Vector offsets(2 + 2 * nodeDOF);
+    res += theChannel.recvVector(getDbTag(), commitTag, offsets);
+    if (res < 0) {
+        errorStream << "ZeroLength::recvSelf -- failed to receive ID data\n";
+        return res;
+    }
+    delete[] d0;
+    delete[] v0;
+    d0 = v0 = nullptr;
+    if (offsets(0) == 1.0) {
+        d0 = new double[nodeDOF];
+        for (int i = 0; i < nodeDOF; i++)
+            d0[i] = offsets(2 + i);
+    }
+    if (offsets(1) == 1.0) {
+        v0 = new double[nodeDOF];
+        for (int i = 0; i < nodeDOF; i++)
+            v0[i] = offsets(2 + nodeDOF + i);
+    }
+    startStateRead = true;
+    return res;
+}
 
 void ZeroLength::Print(TVL_Stream &s, int flag) {
     if (flag == 0) {

@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
+
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -273,9 +277,78 @@ int ZeroLengthSection::getResponse(int responseID, Information &info) {
     }
 }
 
-int ZeroLengthSection::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 9 (tag, dimension, DOF count, order, the nodes, the section's class and database
+// tags, the Rayleigh flag), the orientation matrix, then the section's own. The section
+// transformation is rebuilt by the next setDomain.
+int ZeroLengthSection::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(9);
+    int secDbTag = theSection->getDbTag();
+    if (secDbTag == 0) {
+        secDbTag = theChannel.getDbTag();
+        if (secDbTag != 0)
+            theSection->setDbTag(secDbTag);
+    }
+    data(0) = getTag();
+    data(1) = dimension;
+    data(2) = numDOF;
+    data(3) = order;
+    data(4) = connectedExternalNodes(0);
+    data(5) = connectedExternalNodes(1);
+    data(6) = theSection->getClassTag();
+    data(7) = secDbTag;
+    data(8) = useRayleighDamping;
+    int res = theChannel.sendID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ZeroLengthSection::sendSelf -- failed to send ID data\n";
+        return res;
+    }
+    res += theChannel.sendMatrix(getDbTag(), commitTag, transformation);
+    if (res < 0) {
+        errorStream << "ZeroLengthSection::sendSelf -- failed to send transformation Matrix\n";
+        return res;
+    }
+    res += theSection->sendSelf(commitTag, theChannel);
+    if (res < 0)
+        errorStream << "ZeroLengthSection::sendSelf -- failed to send Section\n";
+    return res;
+}
 
-int ZeroLengthSection::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int ZeroLengthSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(9);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ZeroLengthSection::recvSelf -- failed to receive ID data\n";
+        return res;
+    }
+    res += theChannel.recvMatrix(getDbTag(), commitTag, transformation);
+    if (res < 0) {
+        errorStream << "ZeroLengthSection::recvSelf -- failed to receive transformation Matrix\n";
+        return res;
+    }
+    setTag(data(0));
+    dimension = data(1);
+    numDOF = data(2);
+    connectedExternalNodes(0) = data(4);
+    connectedExternalNodes(1) = data(5);
+    useRayleighDamping = data(8);
+    if (theSection == nullptr || theSection->getClassTag() != data(6)) {
+        delete theSection;
+        theSection = theBroker.getNewSection(data(6));
+        if (theSection == nullptr) {
+            errorStream << "ZeroLengthSection::recvSelf -- failed to allocate new Section\n";
+            return -1;
+        }
+    }
+    theSection->setDbTag(data(7));
+    res += theSection->recvSelf(commitTag, theChannel, theBroker);
+    if (res < 0) {
+        errorStream << "ZeroLengthSection::recvSelf -- failed to receive Section\n";
+        return res;
+    }
+    order = theSection->getOrder();
+    valid = true;
+    return res;
+}
 
 void ZeroLengthSection::Print(TVL_Stream &s, int) {
     s << "ZeroLengthSection, tag: " << getTag() << "\n";

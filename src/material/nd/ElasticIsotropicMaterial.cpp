@@ -15,6 +15,7 @@
 #include "material/nd/ElasticIsotropicPlaneStress2D.h"
 #include "material/nd/ElasticIsotropicPlateFiber.h"
 #include "material/nd/ElasticIsotropicThreeDimensional.h"
+#include "channel/Channel.h"
 
 ElasticIsotropicMaterial::ElasticIsotropicMaterial(int tag, double e, double nu, double r)
     : NDMaterial(tag, 10), E(e), v(nu), rho(r) {}
@@ -145,4 +146,31 @@ void ElasticIsotropicMaterial::Print(TVL_Stream &s, int) {
     s << "\tE:  " << E << "\n";
     s << "\tv:  " << v << "\n";
     s << "\trho:  " << rho << "\n";
+}
+
+// Record: one Vector of 4 (tag, E, v, rho); the variants without a committed strain send the same.
+int ElasticIsotropicMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(4);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = v;
+    data(3) = rho;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticIsotropicMaterial::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int ElasticIsotropicMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(4);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticIsotropicMaterial::recvSelf -- could not recv Vector\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    v = data(2);
+    rho = data(3);
+    return res;
 }

@@ -36,8 +36,8 @@ class ElasticIsotropicMaterial : public NDMaterial {
     int getOrder() const override;
 
     const char *classTypeName() const override { return "ElasticIsotropicMaterial"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     // Remembers which constant (1 E, 2 v) the sensitivity computation differentiates by; 0 for none.

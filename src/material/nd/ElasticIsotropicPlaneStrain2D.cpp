@@ -5,6 +5,9 @@
 #include "core/Matrix.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 static Matrix &resultTangent() {
     static Matrix D(3, 3);
@@ -87,4 +90,37 @@ const Vector &ElasticIsotropicPlaneStrain2D::getStressSensitivity(int, bool) {
     ds(1) = dl * tr + 2.0 * dm * strain(1);
     ds(2) = dm * strain(2);
     return ds;
+}
+
+// Record: one Vector of 7 (tag, E, v, rho, the committed strain); the received strain is both
+// the trial and the committed one.
+int ElasticIsotropicPlaneStrain2D::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(7);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = v;
+    data(3) = rho;
+    for (int i = 0; i < 3; i++)
+        data(4 + i) = committedStrain(i);
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticIsotropicPlaneStrain2D::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int ElasticIsotropicPlaneStrain2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(7);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticIsotropicPlaneStrain2D::recvSelf -- could not recv Vector\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    v = data(2);
+    rho = data(3);
+    for (int i = 0; i < 3; i++)
+        strain(i) = data(4 + i);
+    committedStrain = strain;
+    return res;
 }

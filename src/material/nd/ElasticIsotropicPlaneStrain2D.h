@@ -27,6 +27,8 @@ class ElasticIsotropicPlaneStrain2D : public ElasticIsotropicMaterial {
     const char *getType() const override { return "PlaneStrain"; }
     int getOrder() const override { return 3; }
     const char *classTypeName() const override { return "ElasticIsotropicPlaneStrain2D"; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     void fill(Matrix &D) const;

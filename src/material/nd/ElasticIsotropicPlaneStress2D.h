@@ -27,6 +27,8 @@ class ElasticIsotropicPlaneStress2D : public ElasticIsotropicMaterial {
     const char *getType() const override { return "PlaneStress"; }
     int getOrder() const override { return 3; }
     const char *classTypeName() const override { return "ElasticIsotropicPlaneStress2D"; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     void fill(Matrix &D) const;

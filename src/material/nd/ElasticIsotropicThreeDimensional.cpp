@@ -5,6 +5,9 @@
 #include "core/Matrix.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 static Matrix &resultTangent() {
     static Matrix D(6, 6);
@@ -89,4 +92,37 @@ const Vector &ElasticIsotropicThreeDimensional::getStressSensitivity(int, bool) 
         ds(i + 3) = dm * strain(i + 3);
     }
     return ds;
+}
+
+// Record: one Vector of 10 (tag, E, v, rho, the committed strain); the received strain is both
+// the trial and the committed one.
+int ElasticIsotropicThreeDimensional::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(10);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = v;
+    data(3) = rho;
+    for (int i = 0; i < 6; i++)
+        data(4 + i) = committedStrain(i);
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticIsotropicThreeDimensional::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int ElasticIsotropicThreeDimensional::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(10);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticIsotropicThreeDimensional::recvSelf -- could not recv Vector\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    v = data(2);
+    rho = data(3);
+    for (int i = 0; i < 6; i++)
+        strain(i) = data(4 + i);
+    committedStrain = strain;
+    return res;
 }

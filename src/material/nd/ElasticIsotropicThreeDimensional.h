@@ -27,6 +27,8 @@ class ElasticIsotropicThreeDimensional : public ElasticIsotropicMaterial {
     const char *getType() const override { return "ThreeDimensional"; }
     int getOrder() const override { return 6; }
     const char *classTypeName() const override { return "ElasticIsotropicThreeDimensional"; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     void fill(Matrix &D) const;

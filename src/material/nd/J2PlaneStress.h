@@ -22,6 +22,8 @@ class J2PlaneStress : public J2Plasticity {
     int revertToLastCommit() override;
     int revertToStart() override;
     NDMaterial *getCopy() override;
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     const char *getType() const override { return "PlaneStress"; }
     int getOrder() const override { return 3; }
     const char *classTypeName() const override { return "J2PlaneStress"; }

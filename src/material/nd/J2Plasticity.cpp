@@ -12,6 +12,8 @@
 #include "material/nd/J2PlaneStress.h"
 #include "material/nd/J2PlateFiber.h"
 #include "material/nd/J2ThreeDimensional.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 double J2Plasticity::initialTangentTensor[3][3][3][3];
 
@@ -285,4 +287,38 @@ void J2Plasticity::condensedInitialTangent(Matrix &D, int n) {
                       initialTangentTensor[i][j][2][2] * initialTangentTensor[2][2][k][l] / d3333;
         }
     }
+}
+
+// Record: one Vector of 19 (tag, the seven constants, rho, the committed equivalent plastic strain,
+// the committed plastic strain tensor row by row). Strain, stress and tangent follow from the next
+// trial.
+int J2Plasticity::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(19);
+    const double v[10] = {double(getTag()), K, G, sigma0, sigmaInf, delta, H, eta, rho, eqPlasticStrain};
+    for (int i = 0; i < 10; i++)
+        data(i) = v[i];
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            data(10 + 3 * i + j) = plasticStrain[i][j];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "J2Plasticity::sendSelf - failed to send vector to channel\n";
+        return -1;
+    }
+    return 0;
+}
+
+int J2Plasticity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(19);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "J2Plasticity::recvSelf - failed to recv vector from channel\n";
+        return -1;
+    }
+    setTag(int(data(0)));
+    K = data(1), G = data(2), sigma0 = data(3), sigmaInf = data(4), delta = data(5), H = data(6), eta = data(7);
+    rho = data(8);
+    eqPlasticStrain = trialEqPlasticStrain = data(9);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            plasticStrain[i][j] = trialPlasticStrain[i][j] = data(10 + 3 * i + j);
+    return 0;
 }

@@ -28,8 +28,8 @@ class J2Plasticity : public NDMaterial {
     int getOrder() const override;
 
     const char *classTypeName() const override { return "J2Plasticity"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     // Tensor index pair (i, j) of vector component `component` (0..5).
     virtual void indexMap(int component, int &i, int &j) const;

@@ -6,6 +6,7 @@
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "channel/Channel.h"
 
 // Tensor index pairs of the layout's components, in order.
 static const int layoutPairs[5][2] = {{0, 0}, {1, 1}, {0, 1}, {1, 2}, {2, 0}};
@@ -94,4 +95,41 @@ NDMaterial *J2PlateFiber::getCopy() {
     c->copyStateFrom(*this);
     c->committedStrain33 = committedStrain33;
     return c;
+}
+
+// Record: one Vector of 20 (tag, the seven constants, rho, the committed equivalent plastic strain,
+// the committed out-of-plane strain, the committed plastic strain tensor row by row). The received
+// out-of-plane strain is also the start of the next trial's out-of-plane iteration, as after a commit.
+int J2PlateFiber::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(20);
+    const double v[11] = {double(getTag()), K, G, sigma0, sigmaInf, delta, H, eta, rho, eqPlasticStrain,
+                          committedStrain33};
+    for (int i = 0; i < 11; i++)
+        data(i) = v[i];
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            data(11 + 3 * i + j) = plasticStrain[i][j];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "J2Plasticity::sendSelf - failed to send vector to channel\n";
+        return -1;
+    }
+    return 0;
+}
+
+int J2PlateFiber::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(20);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "J2Plasticity::recvSelf - failed to recv vector from channel\n";
+        return -1;
+    }
+    setTag(int(data(0)));
+    K = data(1), G = data(2), sigma0 = data(3), sigmaInf = data(4), delta = data(5), H = data(6), eta = data(7);
+    rho = data(8);
+    eqPlasticStrain = trialEqPlasticStrain = data(9);
+    committedStrain33 = data(10);
+    strain[2][2] = committedStrain33;
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            plasticStrain[i][j] = trialPlasticStrain[i][j] = data(11 + 3 * i + j);
+    return 0;
 }

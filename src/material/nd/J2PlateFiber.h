@@ -22,6 +22,8 @@ class J2PlateFiber : public J2Plasticity {
     int revertToLastCommit() override;
     int revertToStart() override;
     NDMaterial *getCopy() override;
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     const char *getType() const override { return "PlateFiber"; }
     int getOrder() const override { return 5; }
     const char *classTypeName() const override { return "J2PlateFiber"; }

@@ -1,8 +1,35 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "material/nd/ElasticIsotropicAxiSymm.h"
+#include "material/nd/ElasticIsotropicBeamFiber.h"
+#include "material/nd/ElasticIsotropicBeamFiber2d.h"
+#include "material/nd/ElasticIsotropicPlaneStrain2D.h"
+#include "material/nd/ElasticIsotropicPlaneStress2D.h"
+#include "material/nd/ElasticIsotropicPlateFiber.h"
+#include "material/nd/ElasticIsotropicThreeDimensional.h"
+#include "material/nd/J2AxiSymm.h"
+#include "material/nd/J2PlaneStrain.h"
+#include "material/nd/J2PlaneStress.h"
+#include "material/nd/J2PlateFiber.h"
+#include "material/nd/J2ThreeDimensional.h"
+
+namespace {
+template <class T> NDMaterial *make() { return new T(); }
+}  // namespace
 
 // The multi-dimensional materials whose records can rebuild them.
 void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
-    (void)broker;
+    broker.ndMaterials.add(11, make<ElasticIsotropicPlaneStrain2D>);
+    broker.ndMaterials.add(12, make<ElasticIsotropicPlaneStress2D>);
+    broker.ndMaterials.add(13, make<ElasticIsotropicAxiSymm>);
+    broker.ndMaterials.add(14, make<ElasticIsotropicPlateFiber>);
+    broker.ndMaterials.add(15, make<ElasticIsotropicBeamFiber>);
+    broker.ndMaterials.add(16, make<ElasticIsotropicThreeDimensional>);
+    broker.ndMaterials.add(18, make<ElasticIsotropicBeamFiber2d>);
+    broker.ndMaterials.add(3005, make<J2PlaneStrain>);
+    broker.ndMaterials.add(3006, make<J2PlaneStress>);
+    broker.ndMaterials.add(3007, make<J2AxiSymm>);
+    broker.ndMaterials.add(3009, make<J2ThreeDimensional>);
+    broker.ndMaterials.add(3010, make<J2PlateFiber>);
 }

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 Bidirectional::Bidirectional(int tag, double e, double sy, double hi, double hk, int c1, int c2)
     : SectionForceDeformation(tag, 16), E(e), sigY(sy), Hiso(hi), Hkin(hk), eTrial{0, 0}, epCommit{0, 0},
@@ -132,4 +135,37 @@ void Bidirectional::Print(TVL_Stream &s, int) {
     s << "\tsigY: " << sigY << "\n";
     s << "\tHiso: " << Hiso << "\n";
     s << "\tHkin: " << Hkin << "\n";
+}
+
+// Record: one Vector of 12 (tag, the four properties, the committed plastic deformation, back force
+// and hardening, the two codes).
+int Bidirectional::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(12);
+    const double v[12] = {double(getTag()), E, sigY, Hiso, Hkin, epCommit[0], epCommit[1], qCommit[0], qCommit[1],
+                          aCommit, double(code1), double(code2)};
+    for (int i = 0; i < 12; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Bidirectional::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Bidirectional::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(12);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Bidirectional::recvSelf() - failed to receive data\n";
+        E = 0.0;
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1), sigY = data(2), Hiso = data(3), Hkin = data(4);
+    epCommit[0] = data(5), epCommit[1] = data(6), qCommit[0] = data(7), qCommit[1] = data(8), aCommit = data(9);
+    code1 = int(data(10)), code2 = int(data(11));
+    code(0) = code1;
+    code(1) = code2;
+    revertToLastCommit();
+    return res;
 }

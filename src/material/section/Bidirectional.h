@@ -28,8 +28,8 @@ class Bidirectional : public SectionForceDeformation {
     int getOrder() const override { return 2; }
 
     const char *classTypeName() const override { return "Bidirectional"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     // Trial force, its relative force xi = s - q, |xi| and the yield function from the committed state.

@@ -8,6 +8,8 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 static const ID &codeID() {
     static ID code = [] {
@@ -115,4 +117,35 @@ void ElasticSection2d::Print(TVL_Stream &s, int flag) {
     s << "\tE: " << E << "\n";
     s << "\tA: " << A << "\n";
     s << "\tI: " << I << "\n";
+}
+
+// Record: one Vector of 6 (tag, E, A, I, the committed deformation).
+int ElasticSection2d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(6);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = A;
+    data(3) = I;
+    for (int i = 0; i < 2; i++)
+        data(4 + i) = committedDeformation(i);
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticSection2d::sendSelf -- failed to send data\n";
+    return res;
+}
+
+int ElasticSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(6);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticSection2d::recvSelf -- failed to receive data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    A = data(2);
+    I = data(3);
+    for (int i = 0; i < 2; i++)
+        committedDeformation(i) = data(4 + i);
+    return res;
 }

@@ -8,6 +8,8 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 static const ID &codeID() {
     static ID code = [] {
@@ -158,4 +160,41 @@ void ElasticSection3d::Print(TVL_Stream &s, int flag) {
     s << "\tIy: " << Iy << "\n";
     s << "\t G: " << G << "\n";
     s << "\t J: " << J << "\n";
+}
+
+// Record: one Vector of 11 (tag, E, A, Iz, Iy, G, J, the committed deformation).
+int ElasticSection3d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(11);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = A;
+    data(3) = Iz;
+    data(4) = Iy;
+    data(5) = G;
+    data(6) = J;
+    for (int i = 0; i < 4; i++)
+        data(7 + i) = committedDeformation(i);
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticSection3d::sendSelf -- failed to send data\n";
+    return res;
+}
+
+int ElasticSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(11);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticSection3d::recvSelf -- failed to receive data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    A = data(2);
+    Iz = data(3);
+    Iy = data(4);
+    G = data(5);
+    J = data(6);
+    for (int i = 0; i < 4; i++)
+        committedDeformation(i) = data(7 + i);
+    return res;
 }

@@ -8,6 +8,8 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 static const ID &codeID() {
     static ID code = [] {
@@ -140,4 +142,39 @@ void ElasticShearSection2d::Print(TVL_Stream &s, int flag) {
     s << "\tI: " << I << "\n";
     s << "\tG: " << G << "\n";
     s << "\talpha: " << alpha << "\n";
+}
+
+// Record: one Vector of 9 (tag, E, A, I, G, alpha, the committed deformation).
+int ElasticShearSection2d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(9);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = A;
+    data(3) = I;
+    data(4) = G;
+    data(5) = alpha;
+    for (int i = 0; i < 3; i++)
+        data(6 + i) = committedDeformation(i);
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticShearSection2d::sendSelf -- failed to send data\n";
+    return res;
+}
+
+int ElasticShearSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(9);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticShearSection2d::recvSelf -- failed to receive data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    A = data(2);
+    I = data(3);
+    G = data(4);
+    alpha = data(5);
+    for (int i = 0; i < 3; i++)
+        committedDeformation(i) = data(6 + i);
+    return res;
 }

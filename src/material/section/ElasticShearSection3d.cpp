@@ -8,6 +8,8 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 static const ID &codeID() {
     static ID code = [] {
@@ -184,4 +186,43 @@ void ElasticShearSection3d::Print(TVL_Stream &s, int flag) {
     s << "\t G: " << G << "\n";
     s << "\t J: " << J << "\n";
     s << "\talpha: " << alpha << "\n";
+}
+
+// Record: one Vector of 14 (tag, E, A, Iz, Iy, G, J, alpha, the committed deformation).
+int ElasticShearSection3d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(14);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = A;
+    data(3) = Iz;
+    data(4) = Iy;
+    data(5) = G;
+    data(6) = J;
+    data(7) = alpha;
+    for (int i = 0; i < 6; i++)
+        data(8 + i) = committedDeformation(i);
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticShearSection3d::sendSelf -- failed to send data\n";
+    return res;
+}
+
+int ElasticShearSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(14);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticShearSection3d::recvSelf -- failed to receive data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    A = data(2);
+    Iz = data(3);
+    Iy = data(4);
+    G = data(5);
+    J = data(6);
+    alpha = data(7);
+    for (int i = 0; i < 6; i++)
+        committedDeformation(i) = data(8 + i);
+    return res;
 }

@@ -21,8 +21,8 @@ class ElasticShearSection3d : public ElasticDiagonalSection<6> {
     const Matrix &getInitialTangentSensitivity(int gradNumber) override;
 
     const char *classTypeName() const override { return "ElasticShearSection3d"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;

@@ -8,6 +8,8 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 static const ID &codeID() {
     static ID code = [] {
@@ -115,4 +117,37 @@ void ElasticTubeSection3d::Print(TVL_Stream &s, int flag) {
     s << "\td: " << d << "\n";
     s << "\ttw: " << tw << "\n";
     s << "\tG: " << G << "\n";
+}
+
+// Record: one Vector of 9 (tag, E, d, tw, G, the committed deformation).
+int ElasticTubeSection3d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(9);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = d;
+    data(3) = tw;
+    data(4) = G;
+    for (int i = 0; i < 4; i++)
+        data(5 + i) = committedDeformation(i);
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticTubeSection3d::sendSelf -- failed to send data\n";
+    return res;
+}
+
+int ElasticTubeSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(9);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticTubeSection3d::recvSelf -- failed to receive data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    d = data(2);
+    tw = data(3);
+    G = data(4);
+    for (int i = 0; i < 4; i++)
+        committedDeformation(i) = data(5 + i);
+    return res;
 }

@@ -21,8 +21,8 @@ class ElasticTubeSection3d : public ElasticDiagonalSection<4> {
     const Matrix &getInitialTangentSensitivity(int gradNumber) override;
 
     const char *classTypeName() const override { return "ElasticTubeSection3d"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;

@@ -8,6 +8,8 @@
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "material/uniaxial/UniaxialMaterial.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 
 static Vector &g1dResultant() {
     static Vector v(1);
@@ -117,4 +119,52 @@ bool GenericSection1d::getDamageIndices(double &axial, double &flexure) {
     else if (code == SECTION_RESPONSE_MZ || code == SECTION_RESPONSE_MY)
         flexure = D;
     return true;
+}
+
+// Record: an ID of 4 (tag, code, the material's class tag and database tag), then the material's own.
+int GenericSection1d::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(4);
+    int dbTag = theModel->getDbTag();
+    if (dbTag == 0) {
+        dbTag = theChannel.getDbTag();
+        if (dbTag != 0)
+            theModel->setDbTag(dbTag);
+    }
+    data(0) = getTag();
+    data(1) = code;
+    data(2) = theModel->getClassTag();
+    data(3) = dbTag;
+    int res = theChannel.sendID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "GenericSection1d::sendSelf -- could not send ID\n";
+        return res;
+    }
+    res += theModel->sendSelf(commitTag, theChannel);
+    if (res < 0)
+        errorStream << "GenericSection1d::sendSelf -- could not send UniaxialMaterial\n";
+    return res;
+}
+
+int GenericSection1d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(4);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "GenericSection1d::recvSelf -- could not receive ID\n";
+        return res;
+    }
+    setTag(data(0));
+    code = data(1);
+    if (theModel == nullptr || theModel->getClassTag() != data(2)) {
+        delete theModel;
+        theModel = theBroker.getNewUniaxialMaterial(data(2));
+        if (theModel == nullptr) {
+            errorStream << "GenericSection1d::recvSelf -- could not get a UniaxialMaterial\n";
+            return -1;
+        }
+    }
+    theModel->setDbTag(data(3));
+    res += theModel->recvSelf(commitTag, theChannel, theBroker);
+    if (res < 0)
+        errorStream << "GenericSection1d::recvSelf -- could not receive UniaxialMaterial\n";
+    return res;
 }

@@ -7,6 +7,9 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "material/uniaxial/UniaxialMaterial.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 
 SectionAggregator::SectionAggregator(int tag, SectionForceDeformation &section, int n, UniaxialMaterial **mats,
                                      const ID &codes)
@@ -334,4 +337,140 @@ void SectionAggregator::Print(TVL_Stream &out, int flag) {
     for (int j = 0; j < numMats; j++)
         out << "\t\tUniaxial Material, tag: " << theAdditions[j]->getTag() << "\n";
     out << "\tUniaxial codes " << matCodes << "\n";
+}
+
+// Record: an ID of 5 (tag, the database tag of the second record, the order, the section's order,
+// the material count); under the second database tag an ID of the class tags, the database tags
+// (section last in each) and the materials' codes; then each material's record and the section's.
+int SectionAggregator::sendSelf(int commitTag, Channel &theChannel) {
+    if (secondDbTag == 0)
+        secondDbTag = theChannel.getDbTag();
+    static ID data(5);
+    data(0) = getTag();
+    data(1) = secondDbTag;
+    data(2) = order;
+    data(3) = theSection != nullptr ? ns : 0;
+    data(4) = numMats;
+    int res = theChannel.sendID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "SectionAggregator::sendSelf -- could not send data ID\n";
+        return res;
+    }
+    const int m = numMats + (theSection != nullptr ? 1 : 0);
+    ID tags(numMats + 2 * m);
+    auto dbTagOf = [&theChannel](MovableObject &o) {
+        if (o.getDbTag() == 0) {
+            int t = theChannel.getDbTag();
+            if (t != 0)
+                o.setDbTag(t);
+        }
+        return o.getDbTag();
+    };
+    for (int i = 0; i < numMats; i++) {
+        tags(i) = theAdditions[i]->getClassTag();
+        tags(m + i) = dbTagOf(*theAdditions[i]);
+        tags(2 * m + i) = matCodes(i);
+    }
+    if (theSection != nullptr) {
+        tags(m - 1) = theSection->getClassTag();
+        tags(2 * m - 1) = dbTagOf(*theSection);
+    }
+    res += theChannel.sendID(secondDbTag, commitTag, tags);
+    if (res < 0) {
+        errorStream << "SectionAggregator::sendSelf -- could not send classTags ID\n";
+        return res;
+    }
+    for (int i = 0; i < numMats; i++) {
+        res += theAdditions[i]->sendSelf(commitTag, theChannel);
+        if (res < 0) {
+            errorStream << "SectionAggregator::sendSelf -- could not send UniaxialMaterial, i = " << i << "\n";
+            return res;
+        }
+    }
+    if (theSection != nullptr) {
+        res += theSection->sendSelf(commitTag, theChannel);
+        if (res < 0)
+            errorStream << "SectionAggregator::sendSelf -- could not send SectionForceDeformation\n";
+    }
+    return res;
+}
+
+int SectionAggregator::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(5);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    // the counts size what follows: they must describe an aggregate of resultants
+    if (res < 0 || data(3) < 0 || data(4) < 0 || data(2) != data(3) + data(4) || data(2) > 64) {
+        errorStream << "SectionAggregator::recvSelf -- could not receive data ID\n";
+        return res < 0 ? res : -1;
+    }
+    setTag(data(0));
+    secondDbTag = data(1);
+    const int n = data(4), sectionOrder = data(3);
+    const int m = n + (sectionOrder != 0 ? 1 : 0);
+    ID tags(n + 2 * m);
+    res += theChannel.recvID(secondDbTag, commitTag, tags);
+    if (res < 0) {
+        errorStream << "SectionAggregator::recvSelf -- could not receive classTags ID\n";
+        return res;
+    }
+    if (n != numMats) {
+        for (int i = 0; i < numMats; i++)
+            delete theAdditions[i];
+        delete[] theAdditions;
+        numMats = n;
+        theAdditions = new UniaxialMaterial *[n > 0 ? n : 1];
+        for (int i = 0; i < n; i++)
+            theAdditions[i] = nullptr;
+    }
+    for (int i = 0; i < n; i++) {
+        if (theAdditions[i] == nullptr || theAdditions[i]->getClassTag() != tags(i)) {
+            delete theAdditions[i];
+            theAdditions[i] = theBroker.getNewUniaxialMaterial(tags(i));
+            if (theAdditions[i] == nullptr) {
+                errorStream << "SectionAggregator::recvSelf -- could not get UniaxialMaterial, i = " << i << "\n";
+                return -1;
+            }
+        }
+        theAdditions[i]->setDbTag(tags(m + i));
+        res += theAdditions[i]->recvSelf(commitTag, theChannel, theBroker);
+        if (res < 0) {
+            errorStream << "SectionAggregator::recvSelf -- could not receive UniaxialMaterial, i = " << i << "\n";
+            return res;
+        }
+    }
+    if (sectionOrder != 0) {
+        if (theSection == nullptr || theSection->getClassTag() != tags(m - 1)) {
+            delete theSection;
+            theSection = theBroker.getNewSection(tags(m - 1));
+            if (theSection == nullptr) {
+                errorStream << "SectionAggregator::recvSelf -- could not get a SectionForceDeformation\n";
+                return -1;
+            }
+        }
+        theSection->setDbTag(tags(2 * m - 1));
+        res += theSection->recvSelf(commitTag, theChannel, theBroker);
+        if (res < 0) {
+            errorStream << "SectionAggregator::recvSelf -- could not receive SectionForceDeformation\n";
+            return res;
+        }
+    } else {
+        delete theSection;
+        theSection = nullptr;
+    }
+    matCodes = ID(n);
+    for (int i = 0; i < n; i++)
+        matCodes(i) = tags(2 * m + i);
+    ns = sectionOrder;
+    order = ns + n;
+    def.resize(order);
+    s.resize(order);
+    sectionDef.resize(ns);
+    ks.resize(order, order);
+    fs.resize(order, order);
+    def.Zero();
+    s.Zero();
+    ks.Zero();
+    fs.Zero();
+    code = ID(order);
+    return res;
 }

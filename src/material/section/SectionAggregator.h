@@ -43,8 +43,8 @@ class SectionAggregator : public SectionForceDeformation {
     int commitSensitivity(const Vector &deformationSensitivity, int gradNumber, int numGrads) override;
 
     const char *classTypeName() const override { return "SectionAggregator"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int getNamedVariable(const char *name, Information &info) override;
     bool getDamageIndices(double &axial, double &flexure) override;
@@ -59,6 +59,7 @@ class SectionAggregator : public SectionForceDeformation {
     Vector def, s, sectionDef;
     Matrix ks, fs;
     ID code;
+    int secondDbTag = 0;  // database tag of the record of class and database tags
 };
 
 #endif

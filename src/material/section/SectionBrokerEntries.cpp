@@ -1,8 +1,27 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "material/section/Bidirectional.h"
+#include "material/section/ElasticSection2d.h"
+#include "material/section/ElasticSection3d.h"
+#include "material/section/ElasticShearSection2d.h"
+#include "material/section/ElasticShearSection3d.h"
+#include "material/section/ElasticTubeSection3d.h"
+#include "material/section/GenericSection1d.h"
+#include "material/section/SectionAggregator.h"
+
+namespace {
+template <class T> SectionForceDeformation *make() { return new T(); }
+}  // namespace
 
 // The sections and fibers whose records can rebuild them.
 void enterSectionClasses(FEM_ObjectBrokerAllClasses &broker) {
-    (void)broker;
+    broker.sections.add(3, make<ElasticSection2d>);
+    broker.sections.add(4, make<ElasticSection3d>);
+    broker.sections.add(5, make<GenericSection1d>);
+    broker.sections.add(7, make<SectionAggregator>);
+    broker.sections.add(16, make<Bidirectional>);
+    broker.sections.add(33, make<ElasticShearSection2d>);
+    broker.sections.add(34, make<ElasticShearSection3d>);
+    broker.sections.add(1976, make<ElasticTubeSection3d>);
 }

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 CableMaterial::CableMaterial(int tag, double P, double e, double w, double L)
     : UniaxialMaterial(tag, 13), Prestress(P), E(e), effUnitWeight(w), L_element(L), trialStrain(0.0),
@@ -71,4 +74,30 @@ UniaxialMaterial *CableMaterial::getCopy() {
 void CableMaterial::Print(TVL_Stream &s, int flag) {
     s << "CableMaterial tag: " << getTag() << "\n";
     s << "  E: " << E << " Prestress: " << Prestress << "\n";
+}
+
+// Record: one Vector of 5 (tag, the four parameters).
+int CableMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    const double v[5] = {double(getTag()), Prestress, E, effUnitWeight, L_element};
+    for (int i = 0; i < 5; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "CableMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int CableMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(5);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "CableMaterial::recvSelf() - failed to receive data\n";
+        E = 0.0;
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    Prestress = data(1), E = data(2), effUnitWeight = data(3), L_element = data(4);
+    return res;
 }

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 CastFuse::CastFuse(int tag, double nLegs, double BO, double H, double FY, double e, double l, double B, double r0,
                    double cr1, double cr2, double A1, double A2, double A3, double A4)
@@ -106,4 +109,42 @@ void CastFuse::Print(TVL_Stream &s, int flag) {
     s << "  Finger height: " << h << "\n";
     s << "  Number of fingers: " << NLegs << "\n";
     s << "  Finger Length: " << L << "\n";
+}
+
+CastFuse::CastFuse()
+    : UniaxialMaterial(0, 51), NLegs(0.0), bo(0.0), h(0.0), Fy(0.0), E(0.0), L(0.0), b(0.0), R0(0.0), cR1(0.0),
+      cR2(0.0), a1(0.0), a2(0.0), a3(0.0), a4(0.0), K0(0.0), Py(0.0), C{}, T{} {}
+
+// Record: one Vector of 28 (tag, the fourteen parameters, the committed history, Py and K0).
+int CastFuse::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(28);
+    const double v[28] = {double(getTag()), NLegs, bo, h, Fy, E, L, b, R0, cR1, cR2, a1, a2, a3, a4,
+                          C.epsMin, C.epsMax, C.epsRef, C.epsS0, C.sigS0, C.epsR, C.sigR, double(C.branch),
+                          C.eps, C.sig, C.e, Py, K0};
+    for (int i = 0; i < 28; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Cast::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int CastFuse::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(28);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Cast::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    NLegs = data(1), bo = data(2), h = data(3), Fy = data(4), E = data(5), L = data(6), b = data(7);
+    R0 = data(8), cR1 = data(9), cR2 = data(10), a1 = data(11), a2 = data(12), a3 = data(13), a4 = data(14);
+    C.epsMin = data(15), C.epsMax = data(16), C.epsRef = data(17), C.epsS0 = data(18), C.sigS0 = data(19);
+    C.epsR = data(20), C.sigR = data(21), C.branch = int(data(22));
+    C.eps = data(23), C.sig = data(24), C.e = data(25);
+    Py = data(26), K0 = data(27);
+    // the received state is a committed one; a response asked for before the next trial is its
+    T = C;
+    return res;
 }

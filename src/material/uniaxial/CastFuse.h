@@ -11,6 +11,7 @@ class CastFuse : public UniaxialMaterial {
   public:
     CastFuse(int tag, double NLegs, double bo, double h, double Fy, double E, double L, double b, double R0,
              double cR1, double cR2, double a1, double a2, double a3, double a4);
+    CastFuse();  // the empty form the object broker fills with recvSelf
 
     const char *classTypeName() const override { return "Cast"; }
 
@@ -26,8 +27,8 @@ class CastFuse : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getYieldForce() const { return Py; }

@@ -4,6 +4,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;
@@ -162,4 +164,40 @@ void Concrete01WithSITC::Print(TVL_Stream &s, int flag) {
     s << "  epsc0: " << epsc0 << "\n";
     s << "  fpcu: " << fpcu << "\n";
     s << "  epscu: " << epscu << "\n";
+}
+
+Concrete01WithSITC::Concrete01WithSITC()
+    : UniaxialMaterial(0, 3011), fpc(0.0), epsc0(0.0), fpcu(0.0), epscu(0.0), endStrainSITC(0.0), C{}, T{} {}
+
+// Record: one Vector of 16 (tag, parameters, the committed history; positions 11 and 15 are
+// zeros the receiver does not read).
+int Concrete01WithSITC::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(16);
+    const double v[16] = {double(getTag()), fpc, epsc0, fpcu, epscu, C.minStrain, C.unloadSlope, C.endStrain,
+                          C.strain, C.stress, C.tangent, 0.0, C.crackSlope, endStrainSITC, double(C.index), 0.0};
+    for (int i = 0; i < 16; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Concrete01WithSITC::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Concrete01WithSITC::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(16);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Concrete01WithSITC::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    fpc = data(1), epsc0 = data(2), fpcu = data(3), epscu = data(4);
+    C.minStrain = data(5), C.unloadSlope = data(6), C.endStrain = data(7);
+    C.strain = data(8), C.stress = data(9), C.tangent = data(10);
+    C.crackSlope = data(12);
+    endStrainSITC = data(13);
+    C.index = int(data(14));
+    T.strain = C.strain, T.stress = C.stress, T.tangent = C.tangent;
+    return res;
 }

@@ -11,6 +11,7 @@
 class Concrete01WithSITC : public UniaxialMaterial {
   public:
     Concrete01WithSITC(int tag, double fpc, double epsc0, double fpcu, double epscu, double endStrainSITC = 0.03);
+    Concrete01WithSITC();  // the empty form the object broker fills with recvSelf
 
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
@@ -26,8 +27,8 @@ class Concrete01WithSITC : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int getStateIndex() const { return T.index; }

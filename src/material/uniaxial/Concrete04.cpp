@@ -4,6 +4,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;
@@ -204,4 +206,35 @@ void Concrete04::Print(TVL_Stream &s, int flag) {
     s << "  Ec0:  " << Ec0 << "\n";
     s << "  etu:  " << etu << "\n";
     s << "  beta: " << beta << "\n";
+}
+
+// Record: one Vector of 14 (tag, five parameters, the committed history), then etu and beta
+// appended, so that the tension softening survives the transfer.
+int Concrete04::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(16);
+    const double v[16] = {double(getTag()), fpc, epsc0, epscu, Ec0, fct, CminStrain, CUnloadSlope, CendStrain,
+                          CcompStrain, CmaxStrain, Cstrain, Cstress, Ctangent, etu, beta};
+    for (int i = 0; i < 16; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Concrete04::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Concrete04::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(16);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Concrete04::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    fpc = data(1), epsc0 = data(2), epscu = data(3), Ec0 = data(4), fct = data(5);
+    CminStrain = data(6), CUnloadSlope = data(7), CendStrain = data(8), CcompStrain = data(9);
+    CmaxStrain = data(10), Cstrain = data(11), Cstress = data(12), Ctangent = data(13);
+    etu = data(14), beta = data(15);
+    revertToLastCommit();
+    return res;
 }

@@ -6,6 +6,9 @@
 
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;
@@ -167,4 +170,38 @@ int Concrete06::getNamedVariable(const char *name, Information &info) {
         return 0;
     }
     return -1;
+}
+
+// Record: one Vector of 24 (tag, nine parameters, the fourteen committed state values).
+int Concrete06::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(24);
+    const double v[10] = {double(getTag()), fc, eo, r, k, ecr, fcr, b, alphaC, alphaT};
+    for (int i = 0; i < 10; i++)
+        data(i) = v[i];
+    for (int i = 0; i < 14; i++)
+        data(10 + i) = C[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Concrete06::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Concrete06::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(24);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Concrete06::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    fc = data(1), eo = data(2), r = data(3), k = data(4), ecr = data(5), fcr = data(6), b = data(7);
+    alphaC = data(8), alphaT = data(9);
+    for (int i = 0; i < 14; i++)
+        C[i] = data(10 + i);
+    Ec = (fc / eo) * r / (r - 1.0);
+    Et = fcr / ecr;
+    for (int i = 11; i < 14; i++)
+        T[i] = C[i];
+    return res;
 }

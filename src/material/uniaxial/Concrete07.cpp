@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;
@@ -493,4 +496,52 @@ void Concrete07::Print(TVL_Stream &s, int flag) {
     s << "  epst0: " << epst0 << "\n";
     s << "  xsp: " << xsp << "\n";
     s << "  xcrk: " << xcrk << "\n";
+}
+
+Concrete07::Concrete07()
+    : UniaxialMaterial(0, 37), fpc(0.0), epsc0(0.0), Ec(0.0), fpt(0.0), epst0(0.0), xcrp(0.0), xcrn(0.0), r(0.0),
+      nn(0.0), np(0.0), xsp(0.0), xcrk(0.0), Esecn(0.0), epspln(0.0), Esecp(0.0), epsplp(0.0), Eplc(0.0),
+      Eplt(0.0) {
+    revertToStart();
+}
+
+// Record: one Vector of 32 (tag, parameters and derived values, the committed history).
+int Concrete07::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(32);
+    const double v[13] = {double(getTag()), fpc, epsc0, Ec, fpt, epst0, xcrn, xsp, xcrp, xcrk, nn, np, r};
+    for (int i = 0; i < 13; i++)
+        data(i) = v[i];
+    for (int i = 0; i < 10; i++)
+        data(13 + i) = C.H[i];
+    data(23) = C.loop;
+    data(24) = C.cracked ? 1.0 : 0.0;
+    data(25) = C.rule;
+    data(26) = C.strain, data(27) = C.stress, data(28) = C.tangent;
+    data(29) = C.H[10], data(30) = C.H[11], data(31) = C.H[12];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Concrete07::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Concrete07::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(32);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Concrete07::recvSelf() - failed to recieve data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    fpc = data(1), epsc0 = data(2), Ec = data(3), fpt = data(4), epst0 = data(5), xcrn = data(6);
+    xsp = data(7), xcrp = data(8), xcrk = data(9), nn = data(10), np = data(11), r = data(12);
+    for (int i = 0; i < 10; i++)
+        C.H[i] = data(13 + i);
+    C.loop = int(data(23));
+    C.cracked = data(24) == 1.0;
+    C.rule = int(data(25));
+    C.strain = data(26), C.stress = data(27), C.tangent = data(28);
+    C.H[10] = data(29), C.H[11] = data(30), C.H[12] = data(31);
+    T.strain = C.strain, T.stress = C.stress, T.tangent = C.tangent;
+    return res;
 }

@@ -11,6 +11,7 @@ class Concrete07 : public UniaxialMaterial {
   public:
     Concrete07(int tag, double fpc, double epsc0, double Ec, double fpt, double epst0, double xcrp, double xcrn,
                double r);
+    Concrete07();  // the empty form the object broker fills with recvSelf
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
@@ -25,8 +26,8 @@ class Concrete07 : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int getRule() const { return T.rule; }

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;
@@ -257,4 +260,42 @@ void ECC01::Print(TVL_Stream &s, int flag) {
     s << "  alphaCU: " << alphaCU << "\n";
     s << "  betaT: " << betaT << "\n";
     s << "  betaC: " << betaC << "\n";
+}
+
+ECC01::ECC01()
+    : UniaxialMaterial(0, 3010), sigt0(0.0), epst0(0.0), sigt1(0.0), epst1(0.0), epst2(0.0), sigc0(0.0),
+      epsc0(0.0), epsc1(0.0), alphaT1(0.0), alphaT2(0.0), alphaC(0.0), alphaCU(0.0), betaT(0.0), betaC(0.0), C{},
+      T{} {}
+
+// Record: one Vector of 23 (tag, the fourteen parameters, the committed history).
+int ECC01::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(23);
+    const double v[23] = {double(getTag()), sigt0, epst0, sigt1, epst1, epst2, sigc0, epsc0, epsc1, alphaT1,
+                          alphaT2, alphaC, alphaCU, betaT, betaC, C.minStrain, C.maxStrain, C.revStress,
+                          C.revStrain, double(C.index), C.strain, C.stress, C.tangent};
+    for (int i = 0; i < 23; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ECC01::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ECC01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(23);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ECC01::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    sigt0 = data(1), epst0 = data(2), sigt1 = data(3), epst1 = data(4), epst2 = data(5), sigc0 = data(6);
+    epsc0 = data(7), epsc1 = data(8), alphaT1 = data(9), alphaT2 = data(10), alphaC = data(11);
+    alphaCU = data(12), betaT = data(13), betaC = data(14);
+    C.minStrain = data(15), C.maxStrain = data(16), C.revStress = data(17), C.revStrain = data(18);
+    C.index = int(data(19));
+    C.strain = data(20), C.stress = data(21), C.tangent = data(22);
+    T.strain = C.strain, T.stress = C.stress, T.tangent = C.tangent;
+    return res;
 }

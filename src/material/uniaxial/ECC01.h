@@ -13,6 +13,7 @@ class ECC01 : public UniaxialMaterial {
     ECC01(int tag, double sigt0, double epst0, double sigt1, double epst1, double epst2, double sigc0,
           double epsc0, double epsc1, double alphaT1, double alphaT2, double alphaC, double alphaCU, double betaT,
           double betaC);
+    ECC01();  // the empty form the object broker fills with recvSelf
 
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
@@ -28,8 +29,8 @@ class ECC01 : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

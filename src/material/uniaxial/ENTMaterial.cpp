@@ -7,6 +7,9 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 ENTMaterial::ENTMaterial(int tag, double e, double a, double b)
     : UniaxialMaterial(tag, 14), E(e), trialStrain(0.0), parameterID(0), tensionA(a), tensionB(b) {}
@@ -70,4 +73,30 @@ int ENTMaterial::updateParameter(int parameterID, Information &info) {
         return 0;
     }
     return -1;
+}
+
+// Record: one Vector of 2 (tag, E).
+int ENTMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(2);
+    const double v[2] = {double(getTag()), E};
+    for (int i = 0; i < 2; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ENTMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ENTMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(2);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ENTMaterial::recvSelf() - failed to receive data\n";
+        E = 0.0;
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    return res;
 }

@@ -4,6 +4,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 EPPGapMaterial::EPPGapMaterial(int tag, double e, double f, double g, double et, int dmg)
     : UniaxialMaterial(tag, 8), commitStrain(0.0), trialStrain(0.0), E(e), fy(f), gap(g), eta(et),
@@ -116,4 +118,30 @@ void EPPGapMaterial::Print(TVL_Stream &s, int flag) {
     s << "  initial gap: " << gap << "\n";
     if (damage == 1)
         s << "  damage accumulation specified" << "\n";
+}
+
+// Record: one Vector of 9 (tag, committed strain, parameters, the two branch strains, damage).
+int EPPGapMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(9);
+    const double v[9] = {double(getTag()), commitStrain, E, fy, gap, eta, maxElasticYieldStrain, minElasticYieldStrain, double(damage)};
+    for (int i = 0; i < 9; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "EPPGapMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int EPPGapMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(9);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "EPPGapMaterial::recvSelf() - failed to recv data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    commitStrain = data(1), E = data(2), fy = data(3), gap = data(4), eta = data(5);
+    maxElasticYieldStrain = data(6), minElasticYieldStrain = data(7), damage = int(data(8));
+    trialStrain = commitStrain;
+    return res;
 }

@@ -5,6 +5,9 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 int Elastic2Material::zeroE = 0;
 
@@ -83,4 +86,33 @@ int Elastic2Material::updateParameter(int parameterID, Information &info) {
     case 3: zeroE = info.theInt; return 0;
     default: return -1;
     }
+}
+
+// Record: one Vector of 4 (tag, E, eta, the process-wide zeroE), then the captured zero-stress
+// strain appended, without which the received material would measure strains from its first trial.
+int Elastic2Material::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    const double v[5] = {double(getTag()), E, eta, double(zeroE), initialStrain};
+    for (int i = 0; i < 5; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Elastic2Material::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Elastic2Material::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(5);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Elastic2Material::recvSelf() - failed to receive data\n";
+        E = 0.0;
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1), eta = data(2);
+    zeroE = int(data(3));
+    initialStrain = data(4);
+    return res;
 }

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 // Class tag 46 was shared with ElasticMultiLinear; each class has its own so a stored material
 // can be told apart.
@@ -56,4 +59,35 @@ void ElasticBilin::Print(TVL_Stream &s, int flag) {
     s << "  E1N: " << E1N << " E2N: " << E2N << " eps2N: " << eps2N << "\n";
     s << "Current State: strain: " << trialStrain << " stress: " << trialStress << " tangent: " << trialTangent
       << "\n";
+}
+
+ElasticBilin::ElasticBilin()
+    : UniaxialMaterial(0, 46), E1P(0.0), E1N(0.0), E2P(0.0), E2N(0.0), eps2P(0.0), eps2N(0.0), trialStrain(0.0),
+      trialStress(0.0), trialTangent(0.0), commitStrain(0.0) {}
+
+// Record: one Vector of 7 (tag, the six parameters), then the committed strain appended so
+// that the received law stands where the sent one was committed.
+int ElasticBilin::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(8);
+    const double v[8] = {double(getTag()), E1P, E1N, E2P, E2N, eps2P, eps2N, commitStrain};
+    for (int i = 0; i < 8; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticBilin::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ElasticBilin::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(8);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticBilin::recvSelf() - failed to recv data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E1P = data(1), E1N = data(2), E2P = data(3), E2N = data(4), eps2P = data(5), eps2N = data(6);
+    commitStrain = data(7);
+    setTrialStrain(commitStrain, 0.0);
+    return res;
 }

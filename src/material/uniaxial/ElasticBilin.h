@@ -7,6 +7,7 @@
 class ElasticBilin : public UniaxialMaterial {
   public:
     ElasticBilin(int tag, double E1, double E2, double eps2);
+    ElasticBilin();  // the empty form the object broker fills with recvSelf
     ElasticBilin(int tag, double E1P, double E2P, double eps2P, double E1N, double E2N, double eps2N);
 
     const char *classTypeName() const override { return "ElasticBilin"; }
@@ -23,8 +24,8 @@ class ElasticBilin : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

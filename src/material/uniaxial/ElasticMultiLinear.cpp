@@ -2,6 +2,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 // Class tag 4600: ElasticBilin keeps 46.
 ElasticMultiLinear::ElasticMultiLinear(int tag, const Vector &strain, const Vector &stress)
@@ -67,4 +69,63 @@ void ElasticMultiLinear::Print(TVL_Stream &s, int flag) {
     s << "Input Parameter: stressPoints: " << stressPoints << "\n";
     s << "Current State: strain: " << trialStrain << " stress: " << trialStress << " tangent: " << trialTangent
       << "\n";
+}
+
+ElasticMultiLinear::ElasticMultiLinear()
+    : UniaxialMaterial(0, 4600), strainPoints(2), stressPoints(2), trialID(0), trialIDmin(0), trialIDmax(0),
+      numDataPoints(2), initialTangent(0.0), trialStrain(0.0), trialStress(0.0), trialTangent(0.0) {
+    strainPoints(1) = 1.0;
+}
+
+// Record: a Vector of 5 (tag, lowest and highest segment, point count, initial tangent), then the
+// points as one Vector of 2n (the strains, then the stresses) under the same database tag.
+int ElasticMultiLinear::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    data(0) = getTag();
+    data(1) = trialIDmin;
+    data(2) = trialIDmax;
+    data(3) = numDataPoints;
+    data(4) = initialTangent;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res >= 0) {
+        Vector points(2 * numDataPoints);
+        for (int i = 0; i < numDataPoints; i++) {
+            points(i) = strainPoints(i);
+            points(numDataPoints + i) = stressPoints(i);
+        }
+        res = theChannel.sendVector(getDbTag(), commitTag, points);
+    }
+    if (res < 0)
+        errorStream << "ElasticMultiLinear::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ElasticMultiLinear::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(5);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    const int n = res < 0 ? 0 : int(data(3));
+    // a count is checked before it sizes anything
+    if (res < 0 || n < 2 || n > 1 << 20 || int(data(1)) != 0 || int(data(2)) != n - 2) {
+        errorStream << "ElasticMultiLinear::recvSelf() - failed to recv data\n";
+        return res < 0 ? res : -1;
+    }
+    Vector points(2 * n);
+    res = theChannel.recvVector(getDbTag(), commitTag, points);
+    if (res < 0) {
+        errorStream << "ElasticMultiLinear::recvSelf() - failed to recv data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    trialIDmin = int(data(1));
+    trialIDmax = int(data(2));
+    numDataPoints = n;
+    initialTangent = data(4);
+    strainPoints = Vector(n);
+    stressPoints = Vector(n);
+    for (int i = 0; i < n; i++) {
+        strainPoints(i) = points(i);
+        stressPoints(i) = points(n + i);
+    }
+    revertToStart();
+    return res;
 }

@@ -11,6 +11,7 @@ class ElasticMultiLinear : public UniaxialMaterial {
     // Both vectors must have the same length, at least two points and strictly ascending strains
     // (the parser checks this before constructing).
     ElasticMultiLinear(int tag, const Vector &strainPoints, const Vector &stressPoints);
+    ElasticMultiLinear();  // the empty form the object broker fills with recvSelf
 
     const char *classTypeName() const override { return "ElasticMultiLinear"; }
 
@@ -26,8 +27,8 @@ class ElasticMultiLinear : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

@@ -2,6 +2,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 ElasticPPMaterial::ElasticPPMaterial(int tag, double e, double eyp)
     : UniaxialMaterial(tag, 2), fyp(e * eyp), fyn(-e * eyp), ezero(0.0), E(e), ep(0.0), trialStrain(0.0),
@@ -84,4 +86,30 @@ void ElasticPPMaterial::Print(TVL_Stream &s, int flag) {
     s << "  E: " << E << "\n";
     s << "  ep: " << ep << "\n";
     s << "  Otress: " << trialStress << " tangent: " << trialTangent << "\n";
+}
+
+// Record: one Vector of 9 (tag, plastic strain, parameters, the committed response).
+int ElasticPPMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(9);
+    const double v[9] = {double(getTag()), ep, E, ezero, fyp, fyn, commitStrain, commitStress, commitTangent};
+    for (int i = 0; i < 9; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticPPMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ElasticPPMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(9);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticPPMaterial::recvSelf() - failed to recv data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    ep = data(1), E = data(2), ezero = data(3), fyp = data(4), fyn = data(5);
+    commitStrain = data(6), commitStress = data(7), commitTangent = data(8);
+    trialStrain = commitStrain, trialStress = commitStress, trialTangent = commitTangent;
+    return res;
 }

@@ -8,6 +8,9 @@
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "domain/StepState.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;
@@ -199,4 +202,36 @@ int HardeningMaterial::commitSensitivity(double strainGradient, int gradIndex, i
     Sq += (f / w) * dHk * s + Hkin * dGammaS * s;
     Sa += dGammaS;
     return 0;
+}
+
+// Record: one Vector of 12 (tag, the five parameters, the committed plastic variables and the
+// trial response). The trial plastic variables follow from the next trial update.
+int HardeningMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(12);
+    const double v[12] = {double(getTag()), E, sigmaY, Hiso, Hkin, eta, CplasticStrain, CbackStress,
+                          Chardening, Tstrain, Tstress, Ttangent};
+    for (int i = 0; i < 12; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "HardeningMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int HardeningMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(12);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "HardeningMaterial::recvSelf() - failed to receive data\n";
+        E = 0.0;
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1), sigmaY = data(2), Hiso = data(3), Hkin = data(4), eta = data(5);
+    CplasticStrain = data(6), CbackStress = data(7), Chardening = data(8);
+    Tstrain = data(9), Tstress = data(10), Ttangent = data(11);
+    // a record is taken of a committed state: the response it carries is the committed one
+    Cstrain = Tstrain, Cstress = Tstress, Ctangent = Ttangent;
+    return res;
 }

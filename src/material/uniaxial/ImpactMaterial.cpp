@@ -1,6 +1,9 @@
 #include "material/uniaxial/ImpactMaterial.h"
 
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 ImpactMaterial::ImpactMaterial(int tag, double k1, double k2, double dy, double g)
     : UniaxialMaterial(tag, 39), K1(k1), K2(k2), Delta_y(dy), gap(g), strainIncrement(0.0) {
@@ -67,4 +70,34 @@ void ImpactMaterial::Print(TVL_Stream &s, int flag) {
     s << "  K2: " << K2 << "\n";
     s << "  Delta_y: " << Delta_y << "\n";
     s << "  initial gap: " << gap << "\n";
+}
+
+ImpactMaterial::ImpactMaterial()
+    : UniaxialMaterial(0, 39), K1(0.0), K2(0.0), Delta_y(0.0), gap(0.0), strainIncrement(0.0), trialStress(0.0),
+      trialStrain(0.0), trialTangent(0.0), commitStrain(0.0), commitStress(0.0) {}
+
+// Record: one Vector of 8 (tag, parameters, the committed stress and strain, the tangent).
+int ImpactMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(8);
+    const double v[8] = {double(getTag()), K1, K2, Delta_y, gap, commitStress, commitStrain, trialTangent};
+    for (int i = 0; i < 8; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ImpactMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ImpactMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(8);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ImpactMaterial::recvSelf() - failed to recv data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    K1 = data(1), K2 = data(2), Delta_y = data(3), gap = data(4);
+    commitStress = data(5), commitStrain = data(6), trialTangent = data(7);
+    trialStress = commitStress, trialStrain = commitStrain;
+    return res;
 }

@@ -10,6 +10,7 @@ class ImpactMaterial : public UniaxialMaterial {
   public:
     // The parser refuses gap >= 0 and Delta_y >= 0 before constructing.
     ImpactMaterial(int tag, double K1, double K2, double Delta_y, double gap);
+    ImpactMaterial();  // the empty form the object broker fills with recvSelf
 
     const char *classTypeName() const override { return "ImpactMaterial"; }
 
@@ -25,8 +26,8 @@ class ImpactMaterial : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

@@ -8,6 +8,7 @@
 class InitStrainMaterial : public UniaxialMaterial {
   public:
     InitStrainMaterial(int tag, UniaxialMaterial &material, double epsInit);
+    InitStrainMaterial();  // the empty form the object broker fills with recvSelf
     ~InitStrainMaterial() override;
 
     const char *classTypeName() const override { return "InitStrainMaterial"; }
@@ -26,8 +27,8 @@ class InitStrainMaterial : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int setParameter(const char **argv, int argc, Parameter &param) override;

@@ -8,6 +8,7 @@
 class InitStressMaterial : public UniaxialMaterial {
   public:
     InitStressMaterial(int tag, UniaxialMaterial &material, double sigInit);
+    InitStressMaterial();  // the empty form the object broker fills with recvSelf
     ~InitStressMaterial() override;
 
     const char *classTypeName() const override { return "InitStressMaterial"; }
@@ -30,8 +31,8 @@ class InitStressMaterial : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int setParameter(const char **argv, int argc, Parameter &param) override;

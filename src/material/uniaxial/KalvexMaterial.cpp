@@ -4,6 +4,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 KalvexMaterial::KalvexMaterial(int tag, int classTag, int nHistory, int nParameters)
     : UniaxialMaterial(tag, classTag), parameters(nullptr), history(nullptr),
@@ -94,4 +96,43 @@ void KalvexMaterial::Print(TVL_Stream &s, int flag) {
     else
         s << "Material identifier = " << classTag;
     s << "\n";
+}
+
+// Record: one Vector of the committed history, the parameters, the committed strain, stress and
+// tangent and the tag; the sizes are the receiving class's own.
+int KalvexMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    Vector data(historyCount + parameterCount + 4);
+    int k = 0;
+    for (int i = 0; i < historyCount; i++)
+        data(k++) = history[i];
+    for (int i = 0; i < parameterCount; i++)
+        data(k++) = parameters[i];
+    data(k++) = commitStrain;
+    data(k++) = commitStress;
+    data(k++) = commitTangent;
+    data(k++) = getTag();
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "KalvexMaterial::sendSelf() - failed to send Vector data\n";
+    return res;
+}
+
+int KalvexMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    Vector data(historyCount + parameterCount + 4);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "KalvexMaterial::recvSelf() - failed to receive Vector data\n";
+        return res;
+    }
+    int k = 0;
+    for (int i = 0; i < historyCount; i++)
+        history[i] = history[historyCount + i] = data(k++);
+    for (int i = 0; i < parameterCount; i++)
+        parameters[i] = data(k++);
+    commitStrain = data(k++);
+    commitStress = data(k++);
+    commitTangent = data(k++);
+    setTag(int(data(k)));
+    trialStrain = commitStrain, trialStress = commitStress, trialTangent = commitTangent;
+    return res;
 }

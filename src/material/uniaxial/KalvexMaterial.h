@@ -23,8 +23,8 @@ class KalvexMaterial : public UniaxialMaterial {
     int revertToLastCommit() override;
     int revertToStart() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // Computes the trial stress and tangent from the trial strain and the committed history.

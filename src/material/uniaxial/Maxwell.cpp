@@ -5,6 +5,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/StepState.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 Maxwell::Maxwell(int tag, double k, double c, double a, double len)
     : UniaxialMaterial(tag, 50), K(k), C(c), Alpha(a), Length(len), trialStrain(0.0), trialStress(0.0),
@@ -76,4 +78,35 @@ void Maxwell::Print(TVL_Stream &s, int flag) {
     s << "  C: " << C << "\n";
     s << "  Alpha: " << Alpha << "\n";
     s << "  Length: " << Length << "\n";
+}
+
+Maxwell::Maxwell()
+    : UniaxialMaterial(0, 50), K(0.0), C(0.0), Alpha(0.0), Length(0.0), trialStrain(0.0), trialStress(0.0),
+      trialTangent(0.0), commitStrain(0.0), commitStress(0.0), commitTangent(0.0) {}
+
+// Record: one Vector of 8 (tag, parameters, the committed state).
+int Maxwell::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(8);
+    const double v[8] = {double(getTag()), K, C, Alpha, Length, commitStrain, commitStress, commitTangent};
+    for (int i = 0; i < 8; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Maxwell::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Maxwell::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(8);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Maxwell::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    K = data(1), C = data(2), Alpha = data(3), Length = data(4);
+    commitStrain = data(5), commitStress = data(6), commitTangent = data(7);
+    trialStrain = commitStrain, trialStress = commitStress, trialTangent = commitTangent;
+    return res;
 }

@@ -10,6 +10,7 @@
 class Maxwell : public UniaxialMaterial {
   public:
     Maxwell(int tag, double K, double C, double Alpha, double Length);
+    Maxwell();  // the empty form the object broker fills with recvSelf
 
     const char *classTypeName() const override { return "Maxwell"; }
 
@@ -26,8 +27,8 @@ class Maxwell : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

@@ -6,6 +6,9 @@
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 
 ParallelMaterial::ParallelMaterial(int tag, int num, UniaxialMaterial **theMaterials)
     : UniaxialMaterial(tag, 3), trialStrain(0.0), trialStrainRate(0.0), numMaterials(num),
@@ -121,4 +124,82 @@ int ParallelMaterial::getResponse(int responseID, Information &info) {
     for (int i = 0; i < numMaterials; i++)
         values(i) = theModels[i]->getStress();
     return info.setVector(values);
+}
+
+// Record: an ID of 3 (tag, count, 0), an ID of the components' class tags then database tags,
+// then each component's own record. A component that fails fails the transfer.
+int ParallelMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(3);
+    data(0) = getTag();
+    data(1) = numMaterials;
+    data(2) = 0;
+    int res = theChannel.sendID(getDbTag(), commitTag, data);
+    ID classTags(2 * numMaterials);
+    if (res >= 0) {
+        for (int i = 0; i < numMaterials; i++) {
+            classTags(i) = theModels[i]->getClassTag();
+            int dbTag = theModels[i]->getDbTag();
+            if (dbTag == 0) {
+                dbTag = theChannel.getDbTag();
+                if (dbTag != 0)
+                    theModels[i]->setDbTag(dbTag);
+            }
+            classTags(i + numMaterials) = dbTag;
+        }
+        res = theChannel.sendID(getDbTag(), commitTag, classTags);
+    }
+    if (res < 0) {
+        errorStream << "ParallelMaterial::sendSelf() - failed to send data\n";
+        return res;
+    }
+    for (int i = 0; i < numMaterials; i++) {
+        res = theModels[i]->sendSelf(commitTag, theChannel);
+        if (res < 0) {
+            errorStream << "ParallelMaterial::sendSelf() - failed to send data\n";
+            return res;
+        }
+    }
+    return 0;
+}
+
+int ParallelMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(3);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    // a count is checked before it sizes anything
+    if (res < 0 || data(1) < 0 || data(1) > (1 << 20)) {
+        errorStream << "ParallelMaterial::recvSelf() - failed to send data\n";
+        return res < 0 ? res : -1;
+    }
+    const int n = data(1);
+    ID classTags(2 * n);
+    res = theChannel.recvID(getDbTag(), commitTag, classTags);
+    if (res < 0) {
+        errorStream << "ParallelMaterial::recvSelf() - failed to send data\n";
+        return res;
+    }
+    setTag(data(0));
+    if (n != numMaterials) {
+        for (int i = 0; i < numMaterials; i++)
+            delete theModels[i];
+        delete[] theModels;
+        numMaterials = n;
+        theModels = new UniaxialMaterial *[n];
+        for (int i = 0; i < n; i++)
+            theModels[i] = nullptr;
+    }
+    for (int i = 0; i < n; i++) {
+        if (theModels[i] == nullptr || theModels[i]->getClassTag() != classTags(i)) {
+            delete theModels[i];
+            theModels[i] = theBroker.getNewUniaxialMaterial(classTags(i));
+            if (theModels[i] == nullptr) {
+                errorStream << "FATAL ParallelMaterial::recvSelf() " << " could not get a UniaxialMaterial \n";
+                return -1;
+            }
+        }
+        theModels[i]->setDbTag(classTags(i + n));
+        res = theModels[i]->recvSelf(commitTag, theChannel, theBroker);
+        if (res < 0)
+            return res;
+    }
+    return 0;
 }

@@ -19,6 +19,8 @@ PlasticDamageMaterial::PlasticDamageMaterial(int tag, double Ec, double Gf, doub
     commitTangent = trialTangent = Ec;
 }
 
+PlasticDamageMaterial::PlasticDamageMaterial() : KalvexMaterial(0, 1011, 11, 8) {}
+
 bool PlasticDamageMaterial::validCompressionParameters(double fcy, double fc) {
     if (fcy == 0.0)
         return false;

@@ -12,6 +12,7 @@ class PlasticDamageMaterial : public KalvexMaterial {
   public:
     PlasticDamageMaterial(int tag, double Ec, double Gf, double Gc, double ft, double fcy, double fc,
                           double ktcr, double relax);
+    PlasticDamageMaterial();  // the empty form the object broker fills with recvSelf
 
     // True when fc and fcy give a well-defined compressive strength curve (fc/fcy > 1).
     static bool validCompressionParameters(double fcy, double fc);

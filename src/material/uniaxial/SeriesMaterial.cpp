@@ -7,6 +7,10 @@
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
+#include "core/StandardStream.h"
 
 SeriesMaterial::SeriesMaterial(int tag, int num, UniaxialMaterial **theMaterials, int maxIter, double tol)
     : UniaxialMaterial(tag, 12), trialStrain(0.0), commitStrain(0.0), trialStress(0.0), commitStress(0.0),
@@ -189,4 +193,98 @@ int SeriesMaterial::getResponse(int responseID, Information &info) {
     for (int i = 0; i < numMaterials; i++)
         values(i) = strain[i];
     return info.setVector(values);
+}
+
+// Record: a Vector of 5 (tag, count, the consistency flag, iteration limit, tolerance) with the
+// committed strain, stress and tangent appended; an ID of the components' class tags then
+// database tags; then each component's own record. On receipt the component arrays are read back
+// from the received components, as after a revert.
+int SeriesMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(8);
+    const double v[8] = {double(getTag()), double(numMaterials), initialFlag ? 1.0 : 0.0, double(maxIterations),
+                         tolerance, commitStrain, commitStress, commitTangent};
+    for (int i = 0; i < 8; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "SeriesMaterial::sendSelf -- failed to send data Vector\n";
+        return res;
+    }
+    ID classTags(2 * numMaterials);
+    for (int i = 0; i < numMaterials; i++) {
+        classTags(i) = theModels[i]->getClassTag();
+        int dbTag = theModels[i]->getDbTag();
+        if (dbTag == 0) {
+            dbTag = theChannel.getDbTag();
+            if (dbTag != 0)
+                theModels[i]->setDbTag(dbTag);
+        }
+        classTags(i + numMaterials) = dbTag;
+    }
+    res = theChannel.sendID(getDbTag(), commitTag, classTags);
+    if (res < 0) {
+        errorStream << "SeriesMaterial::sendSelf -- failed to send classTags ID\n";
+        return res;
+    }
+    for (int i = 0; i < numMaterials; i++) {
+        res = theModels[i]->sendSelf(commitTag, theChannel);
+        if (res < 0) {
+            errorStream << "SeriesMaterial::sendSelf -- failed to send UniaxialMaterial: " << i << "\n";
+            return res;
+        }
+    }
+    return res;
+}
+
+int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(8);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "SeriesMaterial::recvSelf -- failed to receive data Vector\n";
+        return res;
+    }
+    // a count is checked before it sizes anything
+    if (!(data(1) >= 0.0 && data(1) <= double(1 << 20))) {
+        errorStream << "SeriesMaterial::recvSelf -- failed to allocate UniaxialMaterial array\n";
+        return -1;
+    }
+    const int n = int(data(1));
+    ID classTags(2 * n);
+    res = theChannel.recvID(getDbTag(), commitTag, classTags);
+    if (res < 0) {
+        errorStream << "SeriesMaterial::recvSelf -- failed to receive classTags ID\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    maxIterations = int(data(3));
+    tolerance = data(4);
+    commitStrain = data(5), commitStress = data(6), commitTangent = data(7);
+    if (n != numMaterials) {
+        for (int i = 0; i < numMaterials; i++)
+            delete theModels[i];
+        delete[] theModels;
+        delete[] stress;
+        delete[] flex;
+        delete[] strain;
+        allocate(n);
+    }
+    for (int i = 0; i < n; i++) {
+        if (theModels[i] == nullptr || theModels[i]->getClassTag() != classTags(i)) {
+            delete theModels[i];
+            theModels[i] = theBroker.getNewUniaxialMaterial(classTags(i));
+            if (theModels[i] == nullptr) {
+                errorStream << "SeriesMaterial::recvSelf -- failed to get a newUniaxialMaterial\n";
+                return -1;
+            }
+        }
+        theModels[i]->setDbTag(classTags(i + n));
+        res = theModels[i]->recvSelf(commitTag, theChannel, theBroker);
+        if (res < 0) {
+            errorStream << "SeriesMaterial::recvSelf -- failed to receive UniaxialMaterial: " << i << "\n";
+            return res;
+        }
+    }
+    revertToLastCommit();
+    initialFlag = data(2) == 1.0;
+    return res;
 }

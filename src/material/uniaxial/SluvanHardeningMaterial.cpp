@@ -9,3 +9,5 @@ SluvanHardeningMaterial::SluvanHardeningMaterial(int tag, double E, double sigY,
     parameters[3] = Hkin;
     initialise();
 }
+
+SluvanHardeningMaterial::SluvanHardeningMaterial() : SluvanMaterial(0, 2001, 3, 4, 0.0) {}

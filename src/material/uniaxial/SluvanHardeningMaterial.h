@@ -9,6 +9,7 @@
 class SluvanHardeningMaterial : public SluvanMaterial {
   public:
     SluvanHardeningMaterial(int tag, double E, double sigY, double Hiso, double Hkin, double dampingFactor = 0.0);
+    SluvanHardeningMaterial();  // the empty form the object broker fills with recvSelf
 };
 
 #endif

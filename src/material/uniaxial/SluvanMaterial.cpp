@@ -4,6 +4,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 SluvanMaterial::SluvanMaterial(int tag, int classTag, int nHistory, int nParameters, double damping)
     : UniaxialMaterial(tag, classTag), parameters(nullptr), history(nullptr),
@@ -127,4 +129,50 @@ void SluvanMaterial::Print(TVL_Stream &s, int flag) {
     default: s << "Material identifier = " << getClassTag(); break;
     }
     s << "\n";
+}
+
+// Record: one Vector of the committed history, the parameters, the committed strain, stress and
+// tangent, the damping factor and the tag; the sizes are the receiving class's own. The initial
+// tangent, a function of the parameters, is computed again on receipt.
+int SluvanMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    Vector data(historyCount + parameterCount + 5);
+    int k = 0;
+    for (int i = 0; i < historyCount; i++)
+        data(k++) = history[i];
+    for (int i = 0; i < parameterCount; i++)
+        data(k++) = parameters[i];
+    data(k++) = commitStrain;
+    data(k++) = commitStress;
+    data(k++) = commitTangent;
+    data(k++) = dampingFactor;
+    data(k++) = getTag();
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "SluvanMaterial::sendSelf() - failed to send Vector data\n";
+    return res;
+}
+
+int SluvanMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    Vector data(historyCount + parameterCount + 5);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "SluvanMaterial::recvSelf() - failed to receive Vector data\n";
+        return res;
+    }
+    int k = historyCount;
+    for (int i = 0; i < parameterCount; i++)
+        parameters[i] = data(k++);
+    if (routineAvailable(getClassTag()))
+        initialise();
+    k = 0;
+    for (int i = 0; i < historyCount; i++)
+        history[i] = history[historyCount + i] = data(k++);
+    k += parameterCount;
+    commitStrain = data(k++);
+    commitStress = data(k++);
+    commitTangent = data(k++);
+    dampingFactor = data(k++);
+    setTag(int(data(k)));
+    trialStrain = commitStrain, trialStress = commitStress, trialTangent = commitTangent;
+    return res;
 }

@@ -10,6 +10,8 @@
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "material/uniaxial/DualNumber.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 namespace {
 
@@ -471,4 +473,42 @@ int SmoothPSConcrete::commitSensitivity(double strainGradient, int gradIndex, in
         m(10, gradIndex) = dT.E2;
     }
     return 0;
+}
+
+SmoothPSConcrete::SmoothPSConcrete()
+    : UniaxialMaterial(0, 35457), fc(0.0), eps0(0.0), epsu(0.0), fcu(0.0), Ec(0.0), eta(0.0), epsmax(0.0),
+      sigmax(0.0), tmax(1.0), C{}, T{}, parameterID(0), SHVs(nullptr) {
+    C.branch = T.branch = -1;
+}
+
+// Record: one Vector of 20 (tag, five parameters, the committed history, Ec). The peak of the
+// envelope (epsmax, sigmax) is a function of the parameters and is computed again on receipt.
+int SmoothPSConcrete::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(20);
+    const double v[20] = {double(getTag()), fc, eps0, fcu, epsu, eta, C.strain, C.stress, C.tangent, C.epsr,
+                          C.sigr, C.epsp, C.Eunl, double(C.branch), C.eps1, C.eps2, C.sig1, C.sig2, C.E2, Ec};
+    for (int i = 0; i < 20; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "SmoothPSConcrete::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int SmoothPSConcrete::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(20);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "SmoothPSConcrete::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    fc = data(1), eps0 = data(2), fcu = data(3), epsu = data(4), eta = data(5);
+    C.strain = data(6), C.stress = data(7), C.tangent = data(8), C.epsr = data(9), C.sigr = data(10);
+    C.epsp = data(11), C.Eunl = data(12), C.branch = int(data(13)), C.eps1 = data(14), C.eps2 = data(15);
+    C.sig1 = data(16), C.sig2 = data(17), C.E2 = data(18), Ec = data(19);
+    compute_epsmax();
+    revertToLastCommit();
+    return res;
 }

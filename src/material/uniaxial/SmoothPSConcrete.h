@@ -16,6 +16,7 @@ class SmoothPSConcrete : public UniaxialMaterial {
   public:
     SmoothPSConcrete(int tag, double fc, double fcu, double Ec, double eps0 = 0.002, double epsu = 0.005,
                      double eta = 0.2);
+    SmoothPSConcrete();  // the empty form the object broker fills with recvSelf
     ~SmoothPSConcrete() override;
     SmoothPSConcrete(const SmoothPSConcrete &) = delete;
     SmoothPSConcrete &operator=(const SmoothPSConcrete &) = delete;
@@ -34,8 +35,8 @@ class SmoothPSConcrete : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int setParameter(const char **argv, int argc, Parameter &param) override;

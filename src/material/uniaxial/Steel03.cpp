@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 Steel03::Steel03(int tag, double FY, double E, double B, double R, double CR1, double CR2, double A1, double A2,
                  double A3, double A4)
@@ -133,4 +136,43 @@ void Steel03::Print(TVL_Stream &s, int flag) {
     s << "  a2: " << a2 << " ";
     s << "  a3: " << a3 << " ";
     s << "  a4: " << a4 << " ";
+}
+
+Steel03::Steel03()
+    : UniaxialMaterial(0, 23), fy(0.0), E0(0.0), b(0.0), r(0.0), cR1(0.0), cR2(0.0), a1(0.0), a2(0.0), a3(0.0),
+      a4(0.0) {
+    revertToStart();
+}
+
+// Record: one Vector of 25 (tag, the ten parameters, the committed history).
+int Steel03::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(25);
+    const double v[25] = {double(getTag()), fy, E0, b, r, cR1, cR2, a1, a2, a3, a4, C.epsMin, C.epsMax,
+                          C.shiftP, C.shiftN, double(C.dir), C.epsS0, C.sigS0, C.epsR, C.sigR, C.epsRef,
+                          C.strain, C.stress, C.tangent, C.R};
+    for (int i = 0; i < 25; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Steel03::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Steel03::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(25);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Steel03::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    fy = data(1), E0 = data(2), b = data(3), r = data(4), cR1 = data(5), cR2 = data(6);
+    a1 = data(7), a2 = data(8), a3 = data(9), a4 = data(10);
+    C.epsMin = data(11), C.epsMax = data(12), C.shiftP = data(13), C.shiftN = data(14);
+    C.dir = int(data(15));
+    C.epsS0 = data(16), C.sigS0 = data(17), C.epsR = data(18), C.sigR = data(19), C.epsRef = data(20);
+    C.strain = data(21), C.stress = data(22), C.tangent = data(23), C.R = data(24);
+    T = C;
+    return res;
 }

@@ -11,6 +11,7 @@ class Steel03 : public UniaxialMaterial {
   public:
     Steel03(int tag, double fy, double E0, double b, double r, double cR1, double cR2, double a1 = 0.0,
             double a2 = 55.0, double a3 = 0.0, double a4 = 55.0);
+    Steel03();  // the empty form the object broker fills with recvSelf
 
     const char *classTypeName() const override { return "Steel03"; }
 
@@ -27,8 +28,8 @@ class Steel03 : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

@@ -9,6 +9,8 @@
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "material/uniaxial/DualNumber.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 namespace {
 
@@ -264,4 +266,43 @@ int SteelMP::commitSensitivity(double strainGradient, int gradIndex, int numGrad
     m(7, gradIndex) = Td.epsR.d;
     m(8, gradIndex) = Td.sigR.d;
     return 0;
+}
+
+SteelMP::SteelMP()
+    : UniaxialMaterial(0, 1989), fy(0.0), E0(0.0), b(0.0), R0(0.0), cR1(0.0), cR2(0.0), a1(0.0), a2(0.0),
+      parameterID(0), SHVs(nullptr) {
+    revertToStart();
+}
+
+// Record: one Vector of 20 (tag, the eight parameters, the committed history). The active
+// parameter and the sensitivity history stay behind.
+int SteelMP::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(20);
+    const double v[20] = {double(getTag()), fy, E0, b, R0, cR1, cR2, a1, a2, C.epsMin, C.epsMax,
+                          double(C.branch), C.epsS0, C.sigS0, C.epsR, C.sigR, C.epsRef, C.strain, C.stress,
+                          C.tangent};
+    for (int i = 0; i < 20; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "SteelMP::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int SteelMP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(20);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "SteelMP::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    fy = data(1), E0 = data(2), b = data(3), R0 = data(4), cR1 = data(5), cR2 = data(6), a1 = data(7),
+    a2 = data(8);
+    C.epsMin = data(9), C.epsMax = data(10), C.branch = int(data(11));
+    C.epsS0 = data(12), C.sigS0 = data(13), C.epsR = data(14), C.sigR = data(15), C.epsRef = data(16);
+    C.strain = data(17), C.stress = data(18), C.tangent = data(19);
+    T = C;
+    return res;
 }

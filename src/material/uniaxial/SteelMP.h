@@ -14,6 +14,7 @@ class SteelMP : public UniaxialMaterial {
   public:
     SteelMP(int tag, double fy, double E0, double b, double R0 = 20.0, double cR1 = 18.5, double cR2 = 0.15,
             double a1 = 0.0, double a2 = 0.0);
+    SteelMP();  // the empty form the object broker fills with recvSelf
     ~SteelMP() override;
     SteelMP(const SteelMP &) = delete;
     SteelMP &operator=(const SteelMP &) = delete;
@@ -31,8 +32,8 @@ class SteelMP : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int setParameter(const char **argv, int argc, Parameter &param) override;

@@ -7,6 +7,9 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;
@@ -198,4 +201,37 @@ int UniaxialJ2Plasticity::commitSensitivity(double strainGradient, int gradIndex
     (*SHVs)(3, gradIndex) = (strainGradient - newSp) * E + (Tstrain - TplasticStrain) * dE;
     (*SHVs)(4, gradIndex) = strainGradient;
     return 0;
+}
+
+UniaxialJ2Plasticity::UniaxialJ2Plasticity() : UniaxialJ2Plasticity(0, 0.0, 0.0, 0.0, 0.0) {}
+
+// Record: one Vector of 14 (tag, the four parameters, the committed plastic variables, the trial
+// and the committed response).
+int UniaxialJ2Plasticity::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(14);
+    const double v[14] = {double(getTag()), E, sigmaY, Hiso, Hkin, CplasticStrain, CbackStress, Calpha,
+                          Tstrain, Tstress, Ttangent, Cstrain, Cstress, Ctangent};
+    for (int i = 0; i < 14; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "UniaxialJ2Plasticity::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int UniaxialJ2Plasticity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(14);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "UniaxialJ2Plasticity::recvSelf() - failed to receive data\n";
+        E = 0.0;
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1), sigmaY = data(2), Hiso = data(3), Hkin = data(4);
+    CplasticStrain = data(5), CbackStress = data(6), Calpha = data(7);
+    Tstrain = data(8), Tstress = data(9), Ttangent = data(10);
+    Cstrain = data(11), Cstress = data(12), Ctangent = data(13);
+    return res;
 }

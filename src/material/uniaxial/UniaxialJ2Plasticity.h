@@ -12,6 +12,7 @@ class Matrix;
 class UniaxialJ2Plasticity : public UniaxialMaterial {
   public:
     UniaxialJ2Plasticity(int tag, double E, double sigmaY, double Hkin, double Hiso);
+    UniaxialJ2Plasticity();  // the empty form the object broker fills with recvSelf
     ~UniaxialJ2Plasticity() override;
     UniaxialJ2Plasticity(const UniaxialJ2Plasticity &) = delete;
     UniaxialJ2Plasticity &operator=(const UniaxialJ2Plasticity &) = delete;
@@ -30,8 +31,8 @@ class UniaxialJ2Plasticity : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int setParameter(const char **argv, int argc, Parameter &param) override;

@@ -1,8 +1,69 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "material/uniaxial/CableMaterial.h"
+#include "material/uniaxial/CastFuse.h"
+#include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/Concrete04.h"
+#include "material/uniaxial/Concrete06.h"
+#include "material/uniaxial/Concrete07.h"
+#include "material/uniaxial/ECC01.h"
+#include "material/uniaxial/ENTMaterial.h"
+#include "material/uniaxial/EPPGapMaterial.h"
+#include "material/uniaxial/Elastic2Material.h"
+#include "material/uniaxial/ElasticBilin.h"
+#include "material/uniaxial/ElasticMultiLinear.h"
+#include "material/uniaxial/ElasticPPMaterial.h"
+#include "material/uniaxial/HardeningMaterial.h"
+#include "material/uniaxial/ImpactMaterial.h"
+#include "material/uniaxial/InitStrainMaterial.h"
+#include "material/uniaxial/InitStressMaterial.h"
+#include "material/uniaxial/Maxwell.h"
+#include "material/uniaxial/MinMaxMaterial.h"
+#include "material/uniaxial/ParallelMaterial.h"
+#include "material/uniaxial/PlasticDamageMaterial.h"
+#include "material/uniaxial/PathIndependentMaterial.h"
+#include "material/uniaxial/SeriesMaterial.h"
+#include "material/uniaxial/SluvanHardeningMaterial.h"
+#include "material/uniaxial/SmoothPSConcrete.h"
+#include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/SteelMP.h"
+#include "material/uniaxial/UniaxialJ2Plasticity.h"
+#include "material/uniaxial/ViscousMaterial.h"
+
+namespace {
+template <class T> UniaxialMaterial *make() { return new T(); }
+}  // namespace
 
 // The uniaxial materials whose records can rebuild them.
 void enterUniaxialMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
-    (void)broker;
+    broker.uniaxialMaterials.add(2, make<ElasticPPMaterial>);
+    broker.uniaxialMaterials.add(3, make<ParallelMaterial>);
+    broker.uniaxialMaterials.add(6, make<HardeningMaterial>);
+    broker.uniaxialMaterials.add(8, make<EPPGapMaterial>);
+    broker.uniaxialMaterials.add(9, make<ViscousMaterial>);
+    broker.uniaxialMaterials.add(11, make<PathIndependentMaterial>);
+    broker.uniaxialMaterials.add(12, make<SeriesMaterial>);
+    broker.uniaxialMaterials.add(13, make<CableMaterial>);
+    broker.uniaxialMaterials.add(14, make<ENTMaterial>);
+    broker.uniaxialMaterials.add(16, make<MinMaxMaterial>);
+    broker.uniaxialMaterials.add(23, make<Steel03>);
+    broker.uniaxialMaterials.add(30, make<Concrete04>);
+    broker.uniaxialMaterials.add(34, make<Concrete06>);
+    broker.uniaxialMaterials.add(37, make<Concrete07>);
+    broker.uniaxialMaterials.add(39, make<ImpactMaterial>);
+    broker.uniaxialMaterials.add(46, make<ElasticBilin>);
+    broker.uniaxialMaterials.add(47, make<InitStrainMaterial>);
+    broker.uniaxialMaterials.add(48, make<InitStressMaterial>);
+    broker.uniaxialMaterials.add(50, make<Maxwell>);
+    broker.uniaxialMaterials.add(51, make<CastFuse>);
+    broker.uniaxialMaterials.add(102, make<UniaxialJ2Plasticity>);
+    broker.uniaxialMaterials.add(1011, make<PlasticDamageMaterial>);
+    broker.uniaxialMaterials.add(1973, make<Elastic2Material>);
+    broker.uniaxialMaterials.add(1989, make<SteelMP>);
+    broker.uniaxialMaterials.add(2001, make<SluvanHardeningMaterial>);
+    broker.uniaxialMaterials.add(3010, make<ECC01>);
+    broker.uniaxialMaterials.add(3011, make<Concrete01WithSITC>);
+    broker.uniaxialMaterials.add(4600, make<ElasticMultiLinear>);
+    broker.uniaxialMaterials.add(35457, make<SmoothPSConcrete>);
 }

@@ -5,6 +5,8 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "channel/Channel.h"
+#include "core/Vector.h"
 
 ViscousMaterial::ViscousMaterial(int tag, double c, double a, double mv)
     : UniaxialMaterial(tag, 9), trialStrainRate(0.0), C(c), Alpha(a), minVel(std::fabs(mv)) {
@@ -53,4 +55,30 @@ void ViscousMaterial::Print(TVL_Stream &s, int flag) {
     s << "  C: " << C << "\n";
     s << "  Alpha: " << Alpha << "\n";
     s << "  minVel: " << minVel << "\n";
+}
+
+// Record: one Vector of 5 (tag, parameters, the strain rate).
+int ViscousMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    const double v[5] = {double(getTag()), C, Alpha, trialStrainRate, minVel};
+    for (int i = 0; i < 5; i++)
+        data(i) = v[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ViscousMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ViscousMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(5);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ViscousMaterial::recvSelf() - failed to receive data\n";
+        C = 0.0;
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    C = data(1), Alpha = data(2), trialStrainRate = data(3), minVel = data(4);
+    return res;
 }

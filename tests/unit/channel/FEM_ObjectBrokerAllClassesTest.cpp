@@ -121,5 +121,5 @@ TEST(FEM_ObjectBrokerAllClassesTest, EachListedTagMakesItsOwnClass) {
             checked++;
         }
     }
-    EXPECT_EQ(checked, 2);
+    EXPECT_GE(checked, 2);  // the two entered here, and those the families entered
 }
