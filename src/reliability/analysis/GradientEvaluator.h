@@ -1,0 +1,30 @@
+#ifndef GradientEvaluator_h
+#define GradientEvaluator_h
+
+#include "core/Vector.h"
+
+class ReliabilityDomain;
+class FunctionEvaluator;
+
+// Gradient of the active limit-state function with respect to every parameter of the
+// structural domain (one entry per parameter, in the domain's parameter-index order).
+class GradientEvaluator {
+  public:
+    GradientEvaluator(ReliabilityDomain *rd, FunctionEvaluator *fe) : theReliabilityDomain(rd), theFunctionEvaluator(fe) {}
+    virtual ~GradientEvaluator() = default;
+
+    // 0, or -1 with a message; g is the limit-state value at the current point.
+    virtual int computeGradient(double g) = 0;
+    virtual Vector getGradient() = 0;
+    bool getFlag() const { return flag; }
+    void setFlag(bool f) { flag = f; }
+
+  protected:
+    ReliabilityDomain *theReliabilityDomain;
+    FunctionEvaluator *theFunctionEvaluator;
+
+  private:
+    bool flag = false;
+};
+
+#endif
