@@ -28,6 +28,8 @@
 #include "domain/Parameter.h"
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
+#include "reliability/analysis/PolakHeSearchDirectionAndMeritFunction.h"
+#include "reliability/analysis/SQPsearchDirectionMeritFunctionAndHessian.h"
 #include "reliability/analysis/FindDesignPointAlgorithm.h"
 #include "reliability/analysis/FunctionEvaluator.h"
 #include "reliability/analysis/GradientEvaluator.h"
@@ -380,6 +382,8 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
     theMeritFunctionCheck.reset();
     theHessianApproximation.reset();
     theSearchDirection.reset();
+    thePolakHeSearchDirection.reset();
+    theSQPSearchDirection.reset();
     theStepSizeRule.reset();
     theGradientEvaluator.reset();
     theGFunEvaluator.reset();

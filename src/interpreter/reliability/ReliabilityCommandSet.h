@@ -21,6 +21,8 @@ class RootFinding;
 class FindDesignPointAlgorithm;
 class FORMAnalysis;
 class FOSMAnalysis;
+class PolakHeSearchDirectionAndMeritFunction;
+class SQPsearchDirectionMeritFunctionAndHessian;
 
 // The reliability commands of one interpreter. The set owns the reliability domain and holds
 // one object per role (the pieces of the design-point search and the analyses). Roles share
@@ -59,6 +61,8 @@ class ReliabilityCommandSet {
     std::shared_ptr<FindDesignPointAlgorithm> theFindDesignPointAlgorithm;
     std::shared_ptr<FORMAnalysis> theFORMAnalysis;
     std::shared_ptr<FOSMAnalysis> theFOSMAnalysis;
+    std::shared_ptr<PolakHeSearchDirectionAndMeritFunction> thePolakHeSearchDirection;
+    std::shared_ptr<SQPsearchDirectionMeritFunctionAndHessian> theSQPSearchDirection;
 
   private:
     void removeRandomVariableParameters();

@@ -13,7 +13,13 @@
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/ScriptHost.h"
+#include "reliability/analysis/AdkZhangMeritFunctionCheck.h"
+#include "reliability/analysis/ArmijoStepSizeRule.h"
 #include "reliability/analysis/FORMAnalysis.h"
+#include "reliability/analysis/GradientProjectionSearchDirection.h"
+#include "reliability/analysis/PolakHeSearchDirectionAndMeritFunction.h"
+#include "reliability/analysis/SQPsearchDirectionMeritFunctionAndHessian.h"
+#include "reliability/analysis/SecantRootFinding.h"
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/FiniteDifferenceGradient.h"
 #include "reliability/analysis/FixedStepSizeRule.h"
@@ -68,9 +74,56 @@ bool fileNameFits(const char *name) {
 
 }  // namespace
 
-int searchDirectionCommand(ClientData cd, Tcl_Interp *, int argc, const char **argv) {
+namespace {
+
+// Reads "-name value" pairs of numbers; false with the message of the option that failed.
+struct NumberOption {
+    const char *name;
+    double *value;
+    const char *message;
+};
+
+bool readNumberOptions(Tcl_Interp *interp, int argc, const char **argv, int from, NumberOption *options,
+                       int count, const char *unknown) {
+    for (int i = from; i < argc; i += 2) {
+        NumberOption *o = nullptr;
+        for (int k = 0; k < count; k++)
+            if (!std::strcmp(argv[i], options[k].name))
+                o = &options[k];
+        if (o == nullptr) {
+            errorStream << unknown << "\n";
+            return false;
+        }
+        if (i + 1 >= argc) {
+            missingValue(argv[i]);
+            return false;
+        }
+        if (!readDouble(interp, argv[i + 1], *o->value)) {
+            errorStream << o->message;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// Replacing the direction clears every role that names the old combined object or one of its parts.
+int searchDirectionCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
     ReliabilityCommandSet &set = commandSet(cd);
+    if (set.thePolakHeSearchDirection &&
+        set.theMeritFunctionCheck.get() == static_cast<MeritFunctionCheck *>(set.thePolakHeSearchDirection.get()))
+        set.theMeritFunctionCheck.reset();
+    if (set.theSQPSearchDirection) {
+        if (set.theMeritFunctionCheck.get() == static_cast<MeritFunctionCheck *>(set.theSQPSearchDirection.get()))
+            set.theMeritFunctionCheck.reset();
+        if (set.theHessianApproximation.get() ==
+            static_cast<HessianApproximation *>(set.theSQPSearchDirection.get()))
+            set.theHessianApproximation.reset();
+    }
     set.theSearchDirection.reset();
+    set.thePolakHeSearchDirection.reset();
+    set.theSQPSearchDirection.reset();
     if (argc < 2) {
         errorStream << "ERROR: unrecognized type of SearchDirection \n";
         return TCL_ERROR;
@@ -83,8 +136,53 @@ int searchDirectionCommand(ClientData cd, Tcl_Interp *, int argc, const char **a
         set.theSearchDirection = std::make_shared<HLRFSearchDirection>();
         return TCL_OK;
     }
-    if (!std::strcmp(argv[1], "PolakHe") || !std::strcmp(argv[1], "SQP") || !std::strcmp(argv[1], "GradientProjection"))
-        return notAvailable(argv[0], argv[1]);
+    if (!std::strcmp(argv[1], "PolakHe")) {
+        double gamma = 1.0, delta = 1.0;
+        NumberOption options[] = {{"-gamma", &gamma, "ERROR: invalid input: gamma for Polak-He algorithm\n"},
+                                  {"-delta", &delta, "ERROR: invalid input: delta for Polak-He algorithm\n"}};
+        if (!readNumberOptions(interp, argc, argv, 2, options, 2, "ERROR: Invalid input to Polak-He algorithm."))
+            return TCL_ERROR;
+        auto ph = std::make_shared<PolakHeSearchDirectionAndMeritFunction>(gamma, delta);
+        set.thePolakHeSearchDirection = ph;
+        set.theSearchDirection = ph;
+        return TCL_OK;
+    }
+    if (!std::strcmp(argv[1], "SQP")) {
+        double cBar = 200.0, eBar = 0.5;
+        NumberOption options[] = {{"-c_bar", &cBar, "ERROR: invalid input: c_bar for algorithm\n"},
+                                  {"-e_bar", &eBar, "ERROR: invalid input: e_bar for SQP algorithm\n"}};
+        if (!readNumberOptions(interp, argc, argv, 2, options, 2, "ERROR: Invalid input to SQP algorithm."))
+            return TCL_ERROR;
+        auto sqp = std::make_shared<SQPsearchDirectionMeritFunctionAndHessian>(cBar, eBar);
+        sqp->setHessianApproximation(sqp.get());
+        set.theSQPSearchDirection = sqp;
+        set.theSearchDirection = sqp;
+        set.theHessianApproximation = sqp;
+        return TCL_OK;
+    }
+    if (!std::strcmp(argv[1], "GradientProjection")) {
+        if (argc != 2) {
+            errorStream << "ERROR: Wrong number of arguments to GradientProjection search direction. " << "\n";
+            return TCL_ERROR;
+        }
+        if (!set.theStepSizeRule) {
+            errorStream << "Need theStepSizeRule before a GradientProjectionSearchDirection can be created" << "\n";
+            return TCL_ERROR;
+        }
+        auto t = set.defaultTransformation("Assume all RV's are independent", nullptr);
+        if (!set.theGFunEvaluator) {
+            errorStream << "Need theGFunEvaluator before a GradientProjectionSearchDirection can be created" << "\n";
+            return TCL_ERROR;
+        }
+        if (!set.theRootFindingAlgorithm) {
+            errorStream << "Need theRootFindingAlgorithm before a GradientProjectionSearchDirection can be created"
+                        << "\n";
+            return TCL_ERROR;
+        }
+        set.theSearchDirection = std::make_shared<GradientProjectionSearchDirection>(
+            set.theStepSizeRule, t, set.theGFunEvaluator, set.theRootFindingAlgorithm);
+        return TCL_OK;
+    }
     errorStream << "ERROR: unrecognized type of SearchDirection \n";
     return TCL_ERROR;
 }
@@ -92,20 +190,64 @@ int searchDirectionCommand(ClientData cd, Tcl_Interp *, int argc, const char **a
 int hessianApproximationCommand(ClientData cd, Tcl_Interp *, int argc, const char **argv) {
     ReliabilityCommandSet &set = commandSet(cd);
     set.theHessianApproximation.reset();
-    if (argc >= 2 && !std::strcmp(argv[1], "SQP_BFGS")) {
+    if (argc < 2 || std::strcmp(argv[1], "SQP_BFGS") != 0) {
+        errorStream << "ERROR: unrecognized type of HessianApproximation \n";
+        return TCL_ERROR;
+    }
+    if (!set.theSQPSearchDirection) {
         errorStream << "Need theSQPSearchDirection before a SQP Hessian Approximation can be created" << "\n";
         return TCL_ERROR;
     }
-    errorStream << "ERROR: unrecognized type of HessianApproximation \n";
-    return TCL_ERROR;
+    set.theHessianApproximation = set.theSQPSearchDirection;
+    set.theSQPSearchDirection->setHessianApproximation(set.theSQPSearchDirection.get());
+    return TCL_OK;
 }
 
-int meritFunctionCheckCommand(ClientData cd, Tcl_Interp *, int argc, const char **argv) {
+int meritFunctionCheckCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
     ReliabilityCommandSet &set = commandSet(cd);
     set.theMeritFunctionCheck.reset();
-    if (argc >= 2 && (!std::strcmp(argv[1], "AdkZhang") || !std::strcmp(argv[1], "PolakHe") ||
-                      !std::strcmp(argv[1], "SQP")))
-        return notAvailable(argv[0], argv[1]);
+    if (argc < 2) {
+        errorStream << "ERROR: unrecognized type of MeritFunctionCheck \n";
+        return TCL_ERROR;
+    }
+    if (!std::strcmp(argv[1], "AdkZhang")) {
+        double multi = 2.0, add = 10.0, factor = 0.0;
+        NumberOption options[] = {{"-multi", &multi, "ERROR: invalid input: multi \n"},
+                                  {"-add", &add, "ERROR: invalid input: add \n"},
+                                  {"-factor", &factor, "ERROR: invalid input: factor \n"}};
+        if (!readNumberOptions(interp, argc, argv, 2, options, 3,
+                               "ERROR: Invalid input to AdkZhang merit function check. "))
+            return TCL_ERROR;
+        if (multi < 1.0 || add < 0.0) {
+            errorStream << "ERROR: Invalid values of multi/add parameters to AdkZhang merit function check." << "\n";
+            return TCL_ERROR;
+        }
+        set.theMeritFunctionCheck = std::make_shared<AdkZhangMeritFunctionCheck>(multi, add, factor);
+        return TCL_OK;
+    }
+    bool polakHe = !std::strcmp(argv[1], "PolakHe");
+    if (polakHe || !std::strcmp(argv[1], "SQP")) {
+        if (polakHe ? !set.thePolakHeSearchDirection : !set.theSQPSearchDirection) {
+            errorStream << (polakHe ? "Need thePolakHeSearchDirection before a PolakHe merit function can be created"
+                                    : "Need theSQPSearchDirection before a SQP merit function can be created")
+                        << "\n";
+            return TCL_ERROR;
+        }
+        double factor = 0.5;
+        NumberOption options[] = {{"-factor", &factor, "ERROR: invalid input: factor \n"}};
+        if (!readNumberOptions(interp, argc, argv, 2, options, 1,
+                               polakHe ? "ERROR: Invalid input to Polak He merit function check. "
+                                       : "ERROR: Invalid input to SQP merit function check. "))
+            return TCL_ERROR;
+        if (polakHe) {
+            set.thePolakHeSearchDirection->setAlpha(factor);
+            set.theMeritFunctionCheck = set.thePolakHeSearchDirection;
+        } else {
+            set.theSQPSearchDirection->setAlpha(factor);
+            set.theMeritFunctionCheck = set.theSQPSearchDirection;
+        }
+        return TCL_OK;
+    }
     errorStream << "ERROR: unrecognized type of MeritFunctionCheck \n";
     return TCL_ERROR;
 }
@@ -172,19 +314,114 @@ int stepSizeRuleCommand(ClientData cd, Tcl_Interp *interp, int argc, const char 
         set.theStepSizeRule = std::make_shared<FixedStepSizeRule>(stepSize);
         return TCL_OK;
     }
-    if (argc >= 2 && !std::strcmp(argv[1], "Armijo"))
-        return notAvailable(argv[0], argv[1]);
+    if (argc >= 2 && !std::strcmp(argv[1], "Armijo")) {
+        if (!set.theGFunEvaluator) {
+            errorStream << "Need theGFunEvaluator before an ArmijoStepSizeRule can be created" << "\n";
+            return TCL_ERROR;
+        }
+        auto t = set.defaultTransformation("Assume all RV's are independent", nullptr);
+        if (!set.theMeritFunctionCheck) {
+            errorStream << "Need theMeritFunctionCheck before a ArmijoStepSizeRule can be created" << "\n";
+            return TCL_ERROR;
+        }
+        int print = 0, maxNum = 10, shortSteps = 2;
+        double base = 0.5, b0 = 1.0, radius = 50.0, distance = 0.1, evolution = 0.5;
+        for (int i = 2; i < argc;) {
+            const char *o = argv[i];
+            int values = !std::strcmp(o, "-initial") ? 2 : !std::strcmp(o, "-sphere") ? 3
+                         : (!std::strcmp(o, "-print") || !std::strcmp(o, "-maxNum") || !std::strcmp(o, "-base")) ? 1
+                                                                                                                : 0;
+            if (values == 0) {
+                errorStream << "ERROR: Invalid input to Armijo rule. " << "\n";
+                return TCL_ERROR;
+            }
+            if (i + values >= argc)
+                return missingValue(o);
+            const char *w = argv[i + 1];
+            bool ok = true;
+            const char *message = nullptr;
+            if (!std::strcmp(o, "-print")) {
+                ok = readInt(interp, w, print);
+                message = "ERROR: invalid input: printFlag \n";
+            } else if (!std::strcmp(o, "-maxNum")) {
+                ok = readInt(interp, w, maxNum);
+                message = "ERROR: invalid input: maxNumReductions \n";
+            } else if (!std::strcmp(o, "-base")) {
+                ok = readDouble(interp, w, base);
+                message = "ERROR: invalid input: base \n";
+            } else if (!std::strcmp(o, "-initial")) {
+                message = "ERROR: invalid input: b0 \n";
+                ok = readDouble(interp, w, b0);
+                if (ok) {
+                    message = "ERROR: invalid input: numberOfShortSteps \n";
+                    ok = readInt(interp, argv[i + 2], shortSteps);
+                }
+            } else {
+                message = "ERROR: invalid input: radius \n";
+                ok = readDouble(interp, w, radius);
+                if (ok) {
+                    message = "ERROR: invalid input: surfaceDistance \n";
+                    ok = readDouble(interp, argv[i + 2], distance);
+                }
+                if (ok) {
+                    message = "ERROR: invalid input: evolution \n";
+                    ok = readDouble(interp, argv[i + 3], evolution);
+                }
+            }
+            if (!ok) {
+                errorStream << message;
+                return TCL_ERROR;
+            }
+            i += values + 1;
+        }
+        set.theStepSizeRule = std::make_shared<ArmijoStepSizeRule>(
+            set.getReliabilityDomain(), set.theGFunEvaluator, t, set.theMeritFunctionCheck,
+            set.theRootFindingAlgorithm, base, maxNum, b0, shortSteps, radius, distance, evolution, print);
+        return TCL_OK;
+    }
     errorStream << "ERROR: unrecognized type of StepSizeRule \n";
     return TCL_ERROR;
 }
 
-int rootFindingCommand(ClientData cd, Tcl_Interp *, int argc, const char **argv) {
+int rootFindingCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
     ReliabilityCommandSet &set = commandSet(cd);
     set.theRootFindingAlgorithm.reset();
-    if (argc >= 2 && !std::strcmp(argv[1], "Secant"))
-        return notAvailable(argv[0], argv[1]);
-    errorStream << "ERROR: unrecognized type of root-finding algorithm \n";
-    return TCL_ERROR;
+    if (!set.theGFunEvaluator) {
+        errorStream << "Need theGFunEvaluator before a root-finding algorithm can be created" << "\n";
+        return TCL_ERROR;
+    }
+    if (argc < 2) {
+        errorStream << "ERROR: unrecognized type of root-finding algorithm \n";
+        return TCL_ERROR;
+    }
+    auto t = set.defaultTransformation("Need theProbabilityTransformation before a root-finding algorithm can be created",
+                                       "Assume all RV's are independent");
+    int maxIter = 50;
+    double tol = 0.001, maxStep = 1.0;
+    for (int i = 2; i < argc; i += 2) {
+        const char *o = argv[i];
+        bool isIter = !std::strcmp(o, "-maxIter"), isTol = !std::strcmp(o, "-tol");
+        if (!isIter && !isTol && std::strcmp(o, "-maxStepLength") != 0) {
+            errorStream << "ERROR: Invalid input to projection algorithm. " << "\n";
+            return TCL_ERROR;
+        }
+        if (i + 1 >= argc)
+            return missingValue(o);
+        if (isIter ? !readInt(interp, argv[i + 1], maxIter)
+                   : !readDouble(interp, argv[i + 1], isTol ? tol : maxStep)) {
+            errorStream << (isIter ? "ERROR: invalid input: maxIter for projection\n"
+                                   : isTol ? "ERROR: invalid input: tol factor \n"
+                                           : "ERROR: invalid input: maxStepLength factor \n");
+            return TCL_ERROR;
+        }
+    }
+    if (std::strcmp(argv[1], "Secant") != 0) {
+        errorStream << "ERROR: unrecognized type of root-finding algorithm \n";
+        return TCL_ERROR;
+    }
+    set.theRootFindingAlgorithm = std::make_shared<SecantRootFinding>(set.getReliabilityDomain(), t,
+                                                                      set.theGFunEvaluator, maxIter, tol, maxStep);
+    return TCL_OK;
 }
 
 int findCurvaturesCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {

@@ -53,6 +53,38 @@ foreach {e1 e2 check steps} {1e-3 1e-3 Standard 4   1e-6 1e-6 Standard 6   1e-6 
 }
 checkClose [expr {40.0 + 5.0 * $u1}] 20.86942 1e-5 "x1*"
 
+# Every search at tight tolerances reaches the same design point; steps with exact gradients.
+reliabilityConvergenceCheck Standard -e1 1e-6 -e2 1e-6 -print 0
+meritFunctionCheck AdkZhang
+foreach {setup steps what} {
+    {searchDirection iHLRF; stepSizeRule Fixed}                                     6  "HLRF"
+    {searchDirection PolakHe; meritFunctionCheck PolakHe; stepSizeRule Fixed}       7  "Polak-He"
+    {searchDirection SQP; meritFunctionCheck SQP; stepSizeRule Fixed}               16 "SQP with its own BFGS"
+    {stepSizeRule Fixed; rootFinding Secant; searchDirection GradientProjection}    6  "gradient projection"
+    {searchDirection iHLRF; meritFunctionCheck AdkZhang; stepSizeRule Armijo -initial 1.0 10} -1 "iHLRF with Armijo"
+} {
+    eval $setup
+    findDesignPoint StepSearch
+    runFORMAnalysis form.out
+    checkClose [betaFORM 1] $beta 1e-6 "$what beta"
+    checkClose [expr {[alphaFORM 1 1] * $beta}] $u1 1e-4 "$what u1*"
+    checkClose [expr {[alphaFORM 1 2] * $beta}] $u2 1e-4 "$what u2*"
+    set f [open form.out]; set text [read $f]; close $f
+    regexp {Number of steps: \.+ (\d+)} $text -> n
+    if {$steps >= 0} { checkEqual $n $steps "$what steps" }
+}
+
+# Default Armijo shortens every step after the second: 20 iterations do not converge, the
+# report says so and the command fails.
+searchDirection iHLRF
+meritFunctionCheck AdkZhang
+stepSizeRule Armijo
+findDesignPoint StepSearch -maxNumIter 20
+checkError {runFORMAnalysis form.out} "stalled Armijo search"
+set f [open form.out]; set text [read $f]; close $f
+check {[string first "No convergence!" $text] >= 0} "the report marks the failed search"
+checkClose [betaFORM 1] 3.91585 1e-5 "the last point of the stalled search"
+
 # FOSM: mean 1000, stdv sqrt(250^2 + 100^2)
 runFOSMAnalysis fosm.out
 set f [open fosm.out]; set text [read $f]; close $f
