@@ -24,6 +24,8 @@
 #include "reliability/analysis/FiniteDifferenceGradient.h"
 #include "reliability/analysis/FixedStepSizeRule.h"
 #include "reliability/analysis/HLRFSearchDirection.h"
+#include "reliability/analysis/ImplicitGradient.h"
+#include "interpreter/sensitivity/SensitivityShell.h"
 #include "reliability/analysis/OptimalityConditionReliabilityConvergenceCheck.h"
 #include "reliability/analysis/SearchWithStepSizeAndStepDirection.h"
 #include "reliability/analysis/StandardReliabilityConvergenceCheck.h"
@@ -508,11 +510,27 @@ int gradientEvaluatorCommand(ClientData cd, Tcl_Interp *interp, int argc, const 
             }
         }
         set.theGradientEvaluator = std::make_shared<FiniteDifferenceGradient>(
-            set.theGFunEvaluator.get(), set.getReliabilityDomain(), set.getStructuralDomain());
+            set.theGFunEvaluator, set.getReliabilityDomain(), set.getStructuralDomain());
         return TCL_OK;
     }
-    if (!std::strcmp(argv[1], "Implicit") || !std::strcmp(argv[1], "Tremvale"))
-        return notAvailable(argv[0], argv[1]);
+    if (!std::strcmp(argv[1], "Implicit") || !std::strcmp(argv[1], "Tremvale")) {
+        if (theSensitivityAlgorithm == nullptr)
+            errorStream << "Warning:Need a DDM sensitivity algorithm before a Tremvale sensitivity evaluator can be "
+                           "created"
+                        << "\n";
+        if (argc > 3) {
+            errorStream << "ERROR: Wrong number of arguments to gradGEvaluator. " << "\n";
+            return TCL_ERROR;
+        }
+        if (!set.theGFunEvaluator) {
+            errorStream << "Need FunctionEvaluator before an ImplicitGradient can be created" << "\n";
+            return TCL_ERROR;
+        }
+        set.theGradientEvaluator = std::make_shared<ImplicitGradient>(
+            set.theGFunEvaluator, set.getReliabilityDomain(), set.getStructuralDomain(),
+            [] { return theSensitivityAlgorithm; });
+        return TCL_OK;
+    }
     if (!std::strcmp(argv[1], "Analyzer")) {
         errorStream << "Need Analyzer before a Analyzer sensitivity evaluator can be created" << "\n";
         return TCL_ERROR;

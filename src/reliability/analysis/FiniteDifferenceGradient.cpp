@@ -7,8 +7,8 @@
 #include "reliability/domain/LimitStateFunction.h"
 #include "reliability/domain/ReliabilityDomain.h"
 
-FiniteDifferenceGradient::FiniteDifferenceGradient(FunctionEvaluator *fe, ReliabilityDomain *rd, Domain *domain)
-    : GradientEvaluator(rd, fe), theDomain(domain), grad(domain != nullptr ? domain->getNumParameters() : 0) {}
+FiniteDifferenceGradient::FiniteDifferenceGradient(std::shared_ptr<FunctionEvaluator> fe, ReliabilityDomain *rd, Domain *domain)
+    : GradientEvaluator(rd, std::move(fe)), theDomain(domain), grad(domain != nullptr ? domain->getNumParameters() : 0) {}
 
 int FiniteDifferenceGradient::computeGradient(double g) {
     int m = theDomain != nullptr ? theDomain->getNumParameters() : 0;

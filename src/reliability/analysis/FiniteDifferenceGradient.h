@@ -10,7 +10,7 @@ class Domain;
 // the limit-state function gives for a parameter replaces its difference.
 class FiniteDifferenceGradient : public GradientEvaluator {
   public:
-    FiniteDifferenceGradient(FunctionEvaluator *fe, ReliabilityDomain *rd, Domain *domain);
+    FiniteDifferenceGradient(std::shared_ptr<FunctionEvaluator> fe, ReliabilityDomain *rd, Domain *domain);
     int computeGradient(double g) override;
     Vector getGradient() override { return grad; }
 

@@ -17,3 +17,5 @@ double FunctionEvaluator::getDt() {
                 << " implemented for the chosen type of FunctionEvaluator." << "\n";
     return 0.0;
 }
+
+int FunctionEvaluator::setParameterVariable(int, double) { return -1; }

@@ -30,6 +30,9 @@ class FunctionEvaluator {
     virtual double getResponseVariable(const char *label, int lsfTag, int rvTag);
     virtual void set_nsteps(int nsteps);
     virtual double getDt();
+    // Publishes one parameter's value alone, where the expression reads it; the model is not
+    // touched. -1 when the evaluator has no such place.
+    virtual int setParameterVariable(int tag, double value);
     virtual Matrix *getEachStepResult() { return nullptr; }
     virtual Matrix *getEachStepConvFlag() { return nullptr; }
 

@@ -1,6 +1,8 @@
 #ifndef GradientEvaluator_h
 #define GradientEvaluator_h
 
+#include <memory>
+
 #include "core/Vector.h"
 
 class ReliabilityDomain;
@@ -10,7 +12,8 @@ class FunctionEvaluator;
 // structural domain (one entry per parameter, in the domain's parameter-index order).
 class GradientEvaluator {
   public:
-    GradientEvaluator(ReliabilityDomain *rd, FunctionEvaluator *fe) : theReliabilityDomain(rd), theFunctionEvaluator(fe) {}
+    GradientEvaluator(ReliabilityDomain *rd, std::shared_ptr<FunctionEvaluator> fe)
+        : theReliabilityDomain(rd), theFunctionEvaluator(std::move(fe)) {}
     virtual ~GradientEvaluator() = default;
 
     // 0, or -1 with a message; g is the limit-state value at the current point.
@@ -21,7 +24,7 @@ class GradientEvaluator {
 
   protected:
     ReliabilityDomain *theReliabilityDomain;
-    FunctionEvaluator *theFunctionEvaluator;
+    std::shared_ptr<FunctionEvaluator> theFunctionEvaluator;  // shared: replacing it in the script keeps it alive here
 
   private:
     bool flag = false;

@@ -32,7 +32,7 @@ class TclEvaluator : public FunctionEvaluator {
     double getResponseVariable(const char *label, int lsfTag, int rvTag) override;
 
     // Sets one published element par(<tag>) alone (the model is not touched).
-    int setParameterVariable(int tag, double value);
+    int setParameterVariable(int tag, double value) override;
 
   private:
     const std::string &elementName(int tag);

@@ -1,7 +1,8 @@
 # FORM on a finite-element limit state: a cantilever of length 10 (elastic section, I = 1) with
 # random E ~ N(29000, 2900) and tip load P ~ N(10, 2), g = 0.2 - tip deflection PL^3/(3EI).
 # The surface 0.2 E = 333.33 P is linear, so beta = (5800 - 3333.33)/sqrt(580^2 + 666.67^2).
-# Forward differences over the three parameters cost 5 (1 + 3) analyses.
+# Forward differences over the three parameters cost 5 (1 + 3) analyses; direct differentiation
+# (the Implicit evaluator) costs one analysis per step.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 model basic -ndm 2 -ndf 3
 node 1 0 0
@@ -44,3 +45,40 @@ checkEqual $steps 4 "HLRF steps"
 # forward differences in E run 5e-4 low, which moves alpha by about 2e-4
 checkClose [alphaFORM 1 1] -0.656365 1e-3 "alpha of E"
 checkClose [alphaFORM 1 2] 0.754443 1e-3 "alpha of P"
+
+# Direct differentiation: the same design point with one analysis per point.
+sensitivityIntegrator -static
+sensitivityAlgorithm -computeByCommand
+gradientEvaluator Implicit
+findDesignPoint StepSearch
+set nAna 0
+runFORMAnalysis form.out
+checkClose [betaFORM 1] 2.791439 1e-5 "R4 beta by direct differentiation"
+checkEqual $nAna 5 "one analysis per point"
+checkClose [alphaFORM 1 1] -0.656365 1e-5 "exact alpha of E"
+checkClose [alphaFORM 1 2] 0.754443 1e-5 "exact alpha of P"
+
+# A random capacity read directly by the expression keeps its explicit derivative.
+wipeReliability
+reliability
+randomVariable 1 normal -mean 29000 -stdv 2900
+randomVariable 2 normal -mean 10 -stdv 2
+randomVariable 3 normal -mean 0.2 -stdv 0.02
+parameter 1 randomVariable 1 element 1 E
+parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 2
+parameter 3 randomVariable 3
+# the response parameter 10 stays in the model across wipeReliability
+performanceFunction 1 {$par(3) - $par(10)}
+functionEvaluator Tcl -command {analyze 1}
+gradientEvaluator Implicit
+searchDirection iHLRF
+stepSizeRule Fixed
+reliabilityConvergenceCheck Standard -e1 1e-6 -e2 1e-6 -print 0
+findDesignPoint StepSearch
+runFORMAnalysis ddm.out
+set betaDDM [betaFORM 1]
+gradientEvaluator FiniteDifference
+findDesignPoint StepSearch
+runFORMAnalysis fd.out
+checkClose $betaDDM [betaFORM 1] 1e-4 "random capacity: direct differentiation against finite differences"
+check {[betaFORM 1] > 2.0 && [betaFORM 1] < 2.79} "the random capacity lowers beta"
