@@ -28,6 +28,8 @@
 #include "domain/Parameter.h"
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
+#include "reliability/analysis/FindCurvatures.h"
+#include "reliability/analysis/SORMAnalysis.h"
 #include "reliability/analysis/PolakHeSearchDirectionAndMeritFunction.h"
 #include "reliability/analysis/SQPsearchDirectionMeritFunctionAndHessian.h"
 #include "reliability/analysis/FindDesignPointAlgorithm.h"
@@ -374,6 +376,8 @@ void ReliabilityCommandSet::removeRandomVariableParameters() {
 ReliabilityCommandSet::~ReliabilityCommandSet() {
     for (const CommandEntry &entry : commandTable)
         Tcl_DeleteCommand(interp, entry.name);
+    theSORMAnalysis.reset();
+    theFindCurvatures.reset();
     theFOSMAnalysis.reset();
     theFORMAnalysis.reset();
     theFindDesignPointAlgorithm.reset();

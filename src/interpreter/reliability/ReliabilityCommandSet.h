@@ -21,6 +21,8 @@ class RootFinding;
 class FindDesignPointAlgorithm;
 class FORMAnalysis;
 class FOSMAnalysis;
+class SORMAnalysis;
+class FindCurvatures;
 class PolakHeSearchDirectionAndMeritFunction;
 class SQPsearchDirectionMeritFunctionAndHessian;
 
@@ -61,6 +63,8 @@ class ReliabilityCommandSet {
     std::shared_ptr<FindDesignPointAlgorithm> theFindDesignPointAlgorithm;
     std::shared_ptr<FORMAnalysis> theFORMAnalysis;
     std::shared_ptr<FOSMAnalysis> theFOSMAnalysis;
+    std::shared_ptr<SORMAnalysis> theSORMAnalysis;
+    std::shared_ptr<FindCurvatures> theFindCurvatures;
     std::shared_ptr<PolakHeSearchDirectionAndMeritFunction> thePolakHeSearchDirection;
     std::shared_ptr<SQPsearchDirectionMeritFunctionAndHessian> theSQPSearchDirection;
 

@@ -15,7 +15,10 @@
 #include "reliability/ScriptHost.h"
 #include "reliability/analysis/AdkZhangMeritFunctionCheck.h"
 #include "reliability/analysis/ArmijoStepSizeRule.h"
+#include "reliability/analysis/CurvaturesBySearchAlgorithm.h"
 #include "reliability/analysis/FORMAnalysis.h"
+#include "reliability/analysis/FirstPrincipalCurvature.h"
+#include "reliability/analysis/SORMAnalysis.h"
 #include "reliability/analysis/GradientProjectionSearchDirection.h"
 #include "reliability/analysis/PolakHeSearchDirectionAndMeritFunction.h"
 #include "reliability/analysis/SQPsearchDirectionMeritFunctionAndHessian.h"
@@ -426,9 +429,39 @@ int rootFindingCommand(ClientData cd, Tcl_Interp *interp, int argc, const char *
     return TCL_OK;
 }
 
-int findCurvaturesCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
-    if (argc >= 2 && (!std::strcmp(argv[1], "firstPrincipal") || !std::strcmp(argv[1], "bySearchAlgorithm")))
-        return notAvailable(argv[0], argv[1]);
+int findCurvaturesCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theFindCurvatures.reset();
+    ReliabilityCommandSet *owner = &set;
+    FindCurvatures::SearchProvider provider = [owner] { return owner->theFindDesignPointAlgorithm; };
+    if (argc >= 2 && !std::strcmp(argv[1], "firstPrincipal")) {
+        bool exe = argc >= 3 && !std::strcmp(argv[2], "-exe");
+        if (argc > 3 || (argc == 3 && !exe)) {
+            errorStream << "ERROR: findCurvatures firstPrincipal takes only -exe\n";
+            return TCL_ERROR;
+        }
+        set.theFindCurvatures = std::make_shared<FirstPrincipalCurvature>(provider);
+        if (exe && set.theFindCurvatures->computeCurvatures(set.getReliabilityDomain()) < 0) {
+            errorStream << "ERROR: findCurvatures -exe could not compute the curvature\n";
+            return TCL_ERROR;
+        }
+        return TCL_OK;
+    }
+    if (argc >= 2 && !std::strcmp(argv[1], "bySearchAlgorithm")) {
+        if (!set.theFindDesignPointAlgorithm) {
+            errorStream << "Need theFindDesignPointAlgorithm before a CurvaturesBySearchAlgorithm can be created"
+                        << "\n";
+            return TCL_ERROR;
+        }
+        int count;
+        if (argc != 3 || !readInt(interp, argv[2], count) || count < 1) {
+            errorStream << "ERROR: invalid input: numberOfCurvatures \n";
+            return TCL_ERROR;
+        }
+        auto t = set.defaultTransformation("Assume all RV's are independent", nullptr);
+        set.theFindCurvatures = std::make_shared<CurvaturesBySearchAlgorithm>(count, provider, t);
+        return TCL_OK;
+    }
     errorStream << "ERROR: unrecognized type of FindCurvatures \n";
     return TCL_ERROR;
 }
@@ -691,9 +724,40 @@ int runFOSMAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const ch
     return TCL_OK;
 }
 
-int runSORMAnalysisCommand(ClientData, Tcl_Interp *, int, const char **argv) {
-    errorStream << "WARNING " << argv[0] << " - command not available yet in this build\n";
-    return TCL_ERROR;
+int runSORMAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theSORMAnalysis.reset();
+    Tcl_Eval(interp, "inputCheck");
+    Tcl_ResetResult(interp);
+    if (!set.theFindCurvatures) {
+        errorStream << "Need theFindCurvatures before a SORMAnalysis can be created" << "\n";
+        return TCL_ERROR;
+    }
+    if (!set.theFORMAnalysis) {
+        errorStream << "ERROR: The current SORM implementation requires a FORM analysis" << "\n"
+                    << " to have been executed previously in the same session." << "\n";
+        return TCL_ERROR;
+    }
+    if (argc != 2) {
+        errorStream << "ERROR: Wrong number of arguments to SORM analysis" << "\n";
+        return TCL_ERROR;
+    }
+    if (!set.theGFunEvaluator) {
+        errorStream << "Need theGFunEvaluator before a SORMAnalysis can be created" << "\n";
+        return TCL_ERROR;
+    }
+    if (!fileNameFits(argv[1]))
+        return TCL_ERROR;
+    set.theSORMAnalysis = std::make_shared<SORMAnalysis>(set.getReliabilityDomain(), set.theFindCurvatures,
+                                                         set.theGFunEvaluator, argv[1]);
+    if (set.theSORMAnalysis->analyze() < 0) {
+        if (set.theSORMAnalysis->getFailedLimitStates().empty()) {
+            Tcl_SetResult(interp, const_cast<char *>("SORM analysis failed"), TCL_STATIC);
+            return TCL_ERROR;
+        }
+        return failedLimitStates(interp, "SORM analysis", set.theSORMAnalysis->getFailedLimitStates());
+    }
+    return TCL_OK;
 }
 
 int runSystemAnalysisCommand(ClientData, Tcl_Interp *, int, const char **argv) {

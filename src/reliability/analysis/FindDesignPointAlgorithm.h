@@ -24,6 +24,8 @@ class FindDesignPointAlgorithm {
     virtual double getLastGFunValue() = 0;
     virtual const Vector &getGradientInStandardNormalSpace() = 0;
     virtual int getNumberOfEvaluations() = 0;
+    // The limit-state function of the last search, -1 before any.
+    virtual int getLimitStateTag() { return -1; }
 };
 
 #endif

@@ -96,6 +96,7 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
         return -1;
     }
 
+    lastLimitState = lsf->getTag();
     for (int i = 0; i < n; i++)
         x(i) = theReliabilityDomain->getRandomVariablePtrFromIndex(i)->getStartValue();
     updateRandomVariableParameters(x);

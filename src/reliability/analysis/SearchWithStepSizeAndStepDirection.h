@@ -49,6 +49,7 @@ class SearchWithStepSizeAndStepDirection : public FindDesignPointAlgorithm {
     double getLastGFunValue() override { return Glast; }
     const Vector &getGradientInStandardNormalSpace() override { return gradientInStandardNormalSpace; }
     int getNumberOfEvaluations() override { return numberOfEvaluations; }
+    int getLimitStateTag() override { return lastLimitState; }
 
     ProbabilityTransformation *getTransformation() { return theTransformation.get(); }
     int getPrintFlag() const { return printFlag; }
@@ -80,6 +81,7 @@ class SearchWithStepSizeAndStepDirection : public FindDesignPointAlgorithm {
     int steps = 1;
     double Gfirst = 0.0, Glast = 0.0;
     int numberOfEvaluations = 0;
+    int lastLimitState = -1;
 };
 
 #endif
