@@ -30,6 +30,7 @@
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/FindCurvatures.h"
 #include "reliability/analysis/SORMAnalysis.h"
+#include "reliability/analysis/SystemAnalysis.h"
 #include "reliability/analysis/PolakHeSearchDirectionAndMeritFunction.h"
 #include "reliability/analysis/SQPsearchDirectionMeritFunctionAndHessian.h"
 #include "reliability/analysis/FindDesignPointAlgorithm.h"
@@ -376,6 +377,7 @@ void ReliabilityCommandSet::removeRandomVariableParameters() {
 ReliabilityCommandSet::~ReliabilityCommandSet() {
     for (const CommandEntry &entry : commandTable)
         Tcl_DeleteCommand(interp, entry.name);
+    theSystemAnalysis.reset();
     theSORMAnalysis.reset();
     theFindCurvatures.reset();
     theFOSMAnalysis.reset();

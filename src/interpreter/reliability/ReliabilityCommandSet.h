@@ -22,6 +22,7 @@ class FindDesignPointAlgorithm;
 class FORMAnalysis;
 class FOSMAnalysis;
 class SORMAnalysis;
+class SystemAnalysis;
 class FindCurvatures;
 class PolakHeSearchDirectionAndMeritFunction;
 class SQPsearchDirectionMeritFunctionAndHessian;
@@ -64,6 +65,7 @@ class ReliabilityCommandSet {
     std::shared_ptr<FORMAnalysis> theFORMAnalysis;
     std::shared_ptr<FOSMAnalysis> theFOSMAnalysis;
     std::shared_ptr<SORMAnalysis> theSORMAnalysis;
+    std::shared_ptr<SystemAnalysis> theSystemAnalysis;
     std::shared_ptr<FindCurvatures> theFindCurvatures;
     std::shared_ptr<PolakHeSearchDirectionAndMeritFunction> thePolakHeSearchDirection;
     std::shared_ptr<SQPsearchDirectionMeritFunctionAndHessian> theSQPSearchDirection;

@@ -3,6 +3,7 @@
 // leaves its role empty; objects built earlier keep the pieces they were built from.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -18,7 +19,12 @@
 #include "reliability/analysis/CurvaturesBySearchAlgorithm.h"
 #include "reliability/analysis/FORMAnalysis.h"
 #include "reliability/analysis/FirstPrincipalCurvature.h"
+#include "reliability/analysis/IPCM.h"
+#include "reliability/analysis/MVNcdf.h"
+#include "reliability/analysis/PCM.h"
+#include "reliability/analysis/SCIS.h"
 #include "reliability/analysis/SORMAnalysis.h"
+#include "reliability/analysis/SystemAnalysis.h"
 #include "reliability/analysis/GradientProjectionSearchDirection.h"
 #include "reliability/analysis/PolakHeSearchDirectionAndMeritFunction.h"
 #include "reliability/analysis/SQPsearchDirectionMeritFunctionAndHessian.h"
@@ -760,9 +766,84 @@ int runSORMAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const ch
     return TCL_OK;
 }
 
-int runSystemAnalysisCommand(ClientData, Tcl_Interp *, int, const char **argv) {
-    errorStream << "WARNING " << argv[0] << " - command not available yet in this build\n";
-    return TCL_ERROR;
+// runSystemAnalysis fileName method type [-Nmax n] [-tol t] [betaFile rhoFile]
+int runSystemAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theSystemAnalysis.reset();
+    if (!set.theGFunEvaluator) {
+        errorStream << "Need theFunctionEvaluator before a SystemAnalysis can be created" << "\n";
+        return TCL_ERROR;
+    }
+    Tcl_Eval(interp, "inputCheck");
+    Tcl_ResetResult(interp);
+    if (argc < 4 || argc % 2 != 0) {
+        errorStream << "ERROR: Wrong number of arguments to System Reliability analysis" << "\n"
+                    << "Want: runSystemAnalysis fileName? analysisMethod? (allInParallel | allInSeries) <-Nmax val?> "
+                       "<-tol val?> <B_fileName R_fileName>"
+                    << "\n"
+                    << "analysisMethod options are: PCM, IPCM, MVN, and SCIS" << "\n";
+        return TCL_ERROR;
+    }
+    int Nmax = 0;
+    double tol = 0.0;
+    std::string betaFile, rhoFile;
+    for (int i = 4; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "-Nmax")) {
+            char *end = nullptr;
+            long v = std::strtol(argv[i + 1], &end, 10);
+            if (end == argv[i + 1] || *end != '\0' || v < 1 || v > 2147483647L) {
+                errorStream << "WARNING invalid Nmax = " << argv[i + 1] << "\n";
+                return TCL_ERROR;
+            }
+            Nmax = static_cast<int>(v);
+        } else if (!std::strcmp(argv[i], "-tol")) {
+            if (!readDouble(interp, argv[i + 1], tol)) {
+                errorStream << "WARNING invalid tol = " << argv[i + 1] << "\n";
+                return TCL_ERROR;
+            }
+        } else {
+            betaFile = argv[i];
+            rhoFile = argv[i + 1];
+        }
+    }
+    const char *type = argv[3];
+    int analysisType = !std::strcmp(type, "allInParallel") ? 0
+                       : !std::strcmp(type, "allInSeries") ? 1
+                       : !std::strcmp(type, "cutsets")     ? 2
+                                                           : -1;
+    if (analysisType < 0) {
+        errorStream << "ERROR: Invalid system reliability analysis type input:" << type << "\n";
+        return TCL_ERROR;
+    }
+    if (!fileNameFits(argv[1]) || !fileNameFits(betaFile.c_str()) || !fileNameFits(rhoFile.c_str()))
+        return TCL_ERROR;
+    const char *method = argv[2];
+    std::shared_ptr<SystemAnalysis> analysis;
+    ReliabilityDomain *rd = set.getReliabilityDomain();
+    if (!std::strcmp(method, "PCM"))
+        analysis = std::make_shared<PCM>(rd, set.theGFunEvaluator, argv[1], analysisType, betaFile, rhoFile);
+    else if (!std::strcmp(method, "IPCM"))
+        analysis = std::make_shared<IPCM>(rd, set.theGFunEvaluator, argv[1], analysisType, betaFile, rhoFile);
+    else if (!std::strcmp(method, "MVN"))
+        analysis = std::make_shared<MVNcdf>(rd, set.theGFunEvaluator, argv[1], analysisType, betaFile, rhoFile,
+                                            Nmax, tol);
+    else if (!std::strcmp(method, "SCIS"))
+        analysis = std::make_shared<SCIS>(rd, set.theGFunEvaluator, argv[1], analysisType, betaFile, rhoFile, Nmax,
+                                          tol);
+    else {
+        errorStream << "ERROR: Invalid system reliability analysis type input:" << method << "\n";
+        return TCL_ERROR;
+    }
+    if (analysis->initialize() < 0) {
+        errorStream << "SystemAnalysis::SystemAnalysis() ERROR - SystemAnalysis failed to initialize" << "\n";
+        return TCL_ERROR;
+    }
+    set.theSystemAnalysis = analysis;
+    if (analysis->analyze() < 0) {
+        Tcl_SetResult(interp, const_cast<char *>("system reliability analysis failed"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    return TCL_OK;
 }
 
 namespace {
