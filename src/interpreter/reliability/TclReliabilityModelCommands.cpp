@@ -2,6 +2,7 @@
 // cutsets, limit-state functions, the probability transformation, start points, the
 // distribution queries and the transforms between x and u.
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -399,7 +400,7 @@ int cutsetCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv
             errorStream << "ERROR: invalid input: cutset components \n";
             return TCL_ERROR;
         }
-        if (rd->getLimitStateFunctionIndex(std::abs(c)) < 0) {
+        if (c == INT_MIN || rd->getLimitStateFunctionIndex(std::abs(c)) < 0) {
             errorStream << "ERROR: LSF does not exist \n";
             return TCL_ERROR;
         }
