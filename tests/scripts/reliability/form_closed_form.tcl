@@ -81,6 +81,14 @@ check {[string first "No convergence!" [join $lines]] < 0} "a converged search h
 runFOSMAnalysis fosm.out
 checkClose [reportValue fosm.out "Estimated mean"] 100 1e-9 "FOSM mean"
 checkClose [reportValue fosm.out "Estimated standard deviation"] 36.0555 1e-4 "FOSM stdv"
+set f [open fosm.out]; set fosmLines [split [read $f] "\n"]; close $f
+foreach line $fosmLines {
+    if {[string index $line 0] eq "#"} { checkEqual [string length $line] 71 "FOSM frame width: '$line'" }
+}
+# importance sigma dg/dx: (0.554700, -0.832050), the opposite sign of alpha
+set rows [lsearch -all -inline -regexp $fosmLines {^#       [12] }]
+checkClose [lindex $rows 0 2] 0.5547 1e-3 "FOSM importance of R"
+checkClose [lindex [regexp -inline -- {-\S+} [lindex $rows 1]] 0] -0.8321 1e-3 "FOSM importance of S"
 
 # R1 with rho = 0.5 under Nataf: beta = 100 / sqrt(700)
 buildR1 0.5
