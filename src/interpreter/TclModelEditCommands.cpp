@@ -1,5 +1,7 @@
 // Global commands that tear down and inspect the model and handle files: wipeAnalysis, wipe,
 // remove, print, logFile, source and stripXML.
+#include "interpreter/reliability/ReliabilityCommandSet.h"
+#include "reliability/domain/ReliabilityDomain.h"
 #include "interpreter/visualization/VideoCommands.h"
 #include <cstring>
 #include <fstream>
@@ -177,8 +179,28 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
     }
     if (strcmp(type, "randomVariable") == 0 || strcmp(type, "performanceFunction") == 0 ||
         strcmp(type, "cutset") == 0) {
-        errorStream << "WARNING remove " << type << " - the reliability commands are not available yet in this build\n";
-        return TCL_ERROR;
+        ReliabilityCommandSet *reliability = ReliabilityCommandSet::current();
+        if (reliability == nullptr) {
+            errorStream << "WARNING remove " << type << " - the reliability domain has not been created\n";
+            return TCL_ERROR;
+        }
+        if (argc < 3 || Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+            errorStream << "WARNING remove " << type << " tag? - failed to read tag\n";
+            return TCL_ERROR;
+        }
+        ReliabilityDomain *rd = reliability->getReliabilityDomain();
+        bool found = type[0] == 'r'   ? rd->getRandomVariablePtr(tag) != nullptr
+                     : type[0] == 'p' ? rd->getLimitStateFunctionPtr(tag) != nullptr
+                                      : rd->getCutsetPtr(tag) != nullptr;
+        int rc = !found         ? -1
+                 : type[0] == 'r' ? rd->removeRandomVariable(tag)
+                 : type[0] == 'p' ? rd->removeLimitStateFunction(tag)
+                                  : rd->removeCutset(tag);
+        if (rc < 0) {
+            errorStream << "WARNING remove " << type << " - no component with tag " << tag << "\n";
+            return TCL_ERROR;
+        }
+        return TCL_OK;
     }
     if (strcmp(type, "sensitivityAlgorithm") == 0) {
         removeSensitivityAlgorithm();

@@ -5,6 +5,7 @@
 #include "core/SimulationInformation.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
+#include "interpreter/reliability/OptimizationCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 
 // Registers the global commands in their fixed order; `model` comes last.
@@ -92,6 +93,7 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     registerSensitivityCommands(interp);
     Tcl_CreateCommand(interp, "wipeReliability", TclCommand_wipeReliability, nullptr, nullptr);
     Tcl_CreateCommand(interp, "reliability", TclCommand_reliability, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "optimization", TclCommand_optimization, nullptr, nullptr);
 
     // a fresh shell: no analysis pieces yet
     theAnalysisModel = nullptr;

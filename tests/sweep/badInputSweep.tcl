@@ -38,6 +38,7 @@ set program [info nameofexecutable]
 # The registered commands: all global commands once a model exists, less those of a plain Tcl
 # interpreter and less this script's own procedures.
 model basic -ndm 2 -ndf 3
+reliability
 set plain [interp create]
 set tclOwn [$plain eval {info commands}]
 interp delete $plain
@@ -47,6 +48,7 @@ foreach name [lsort [info commands]] {
         lappend registered $name
     }
 }
+wipeReliability
 wipe
 
 # Commands that end the process, read other files, load code or wipe the model mid-run: the sweep
@@ -82,6 +84,12 @@ set workWords {
     {test * 3 40}
     {testNorms * 1 3}
     {algorithmRecorder * 1 3}
+    {findDesignPoint * 3 20}
+    {findDesignPoint * 5 20}
+    {rootFinding * 3 20}
+    {rootFinding * 5 20}
+    {runSystemAnalysis * 5 2000}
+    {runSystemAnalysis * 7 2000}
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -469,8 +477,9 @@ proc call {index words} {
     catch {uplevel #0 $words}
     catch {uplevel #0 $::sweepStep}
 }
-# the clean frame and its first step
+# the clean frame and its first step; the reliability commands join the run
 eval $sweepFrame
+reliability
 if {[set code [eval $sweepStep]] != 0} { sweepFail "the clean frame's step returned $code" }
 set reference [list [nodeDisp 2] [nodeDisp 3]]
 sweepHide

@@ -16,6 +16,9 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/reliability/ReliabilityCommandSet.h"
+#include "reliability/domain/RVParameter.h"
+#include "reliability/domain/ReliabilityDomain.h"
 
 namespace {
 
@@ -101,6 +104,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
 
     // parameter|addToParameter tag [randomVariable rvTag] object objectTag words...
     int k = 2;
+    RandomVariable *theRV = nullptr;
     if (argc > 2 && std::strstr(argv[2], "randomVariable") != nullptr) {
         int rvTag;
         if (argc < 4) {
@@ -109,9 +113,19 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             return TCL_ERROR;
         }
         if (Tcl_GetInt(interp, argv[3], &rvTag) != TCL_OK) return TCL_ERROR;
-        errorStream << "ERROR parameter " << paramTag << " -- reliability domain has not been created"
-                    << "\n";
-        return TCL_ERROR;
+        ReliabilityCommandSet *reliability = ReliabilityCommandSet::current();
+        if (reliability == nullptr) {
+            errorStream << "ERROR parameter " << paramTag << " -- reliability domain has not been created"
+                        << "\n";
+            return TCL_ERROR;
+        }
+        theRV = reliability->getReliabilityDomain()->getRandomVariablePtr(rvTag);
+        if (theRV == nullptr) {
+            errorStream << "ERROR parameter " << paramTag << " -- random variable with tag " << rvTag
+                        << " not defined" << "\n";
+            return TCL_ERROR;
+        }
+        k = 4;
     }
 
     DomainComponent *theObject = nullptr;
@@ -156,6 +170,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
         }
         Parameter *newParameter = numWords > 0 ? new Parameter(paramTag, theObject, words, numWords)
                                                : new Parameter(paramTag, nullptr, nullptr, 0);
+        if (theRV != nullptr) newParameter = new RVParameter(paramTag, theRV, newParameter);
         return addToDomain(interp, theDomain, newParameter, paramTag);
     }
 

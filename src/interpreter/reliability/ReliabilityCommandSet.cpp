@@ -23,13 +23,31 @@
 #include "reliability/process/StandardLinearOscillatorVelocityFilter.h"
 #include "reliability/process/TrapezoidalModulatingFunction.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/reliability/ReliabilityCommands.h"
+#include "interpreter/reliability/TclScriptHost.h"
+#include "domain/Parameter.h"
+#include "reliability/analysis/FORMAnalysis.h"
+#include "reliability/analysis/FOSMAnalysis.h"
+#include "reliability/analysis/FindCurvatures.h"
+#include "reliability/analysis/SORMAnalysis.h"
+#include "reliability/analysis/SystemAnalysis.h"
+#include "reliability/analysis/PolakHeSearchDirectionAndMeritFunction.h"
+#include "reliability/analysis/SQPsearchDirectionMeritFunctionAndHessian.h"
+#include "reliability/analysis/FindDesignPointAlgorithm.h"
+#include "reliability/analysis/FunctionEvaluator.h"
+#include "reliability/analysis/GradientEvaluator.h"
+#include "reliability/analysis/HessianApproximation.h"
+#include "reliability/analysis/MeritFunctionCheck.h"
+#include "reliability/analysis/ReliabilityConvergenceCheck.h"
+#include "reliability/analysis/RootFinding.h"
+#include "reliability/analysis/SearchDirection.h"
+#include "reliability/analysis/StepSizeRule.h"
+#include "reliability/domain/RVParameter.h"
+#include "reliability/transformation/AllIndependentTransformation.h"
 
 namespace {
 
 ReliabilityCommandSet *theReliabilityCommands = nullptr;
-
-const char *const commandNames[] = {"filter", "modulatingFunction", "spectrum",
-                                    "randomNumberGenerator"};
 
 // Reads word i as a double; a missing or unreadable word gets the message of its name.
 bool readDouble(Tcl_Interp *interp, int argc, const char **argv, int i, double &out,
@@ -50,6 +68,8 @@ bool readInt(Tcl_Interp *interp, int argc, const char **argv, int i, int &out, c
     }
     return true;
 }
+
+}  // namespace
 
 // filter tag type T zeta [delta] | filter tag whitenoise w
 int filterCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
@@ -252,21 +272,143 @@ int randomNumberGeneratorCommand(ClientData cd, Tcl_Interp *, int argc, const ch
     return TCL_OK;
 }
 
+namespace {
+
+struct CommandEntry {
+    const char *name;
+    Tcl_CmdProc *proc;
+};
+
+// The commands in their registration order; those of the analyses this build does not
+// have answer that they are not available yet.
+const CommandEntry commandTable[] = {
+    {"randomVariable", randomVariableCommand},
+    {"correlate", correlateCommand},
+    {"correlateGroup", correlateGroupCommand},
+    {"correlationStructure", correlationStructureCommand},
+    {"cutset", cutsetCommand},
+    {"performanceFunction", performanceFunctionCommand},
+    {"gradPerformanceFunction", gradPerformanceFunctionCommand},
+    {"modulatingFunction", modulatingFunctionCommand},
+    {"filter", filterCommand},
+    {"spectrum", spectrumCommand},
+    {"findDesignPoint", findDesignPointCommand},
+    {"startPoint", startPointCommand},
+    {"rootFinding", rootFindingCommand},
+    {"functionEvaluator", functionEvaluatorCommand},
+    {"gradientEvaluator", gradientEvaluatorCommand},
+    {"stepSizeRule", stepSizeRuleCommand},
+    {"searchDirection", searchDirectionCommand},
+    {"hessianApproximation", hessianApproximationCommand},
+    {"meritFunctionCheck", meritFunctionCheckCommand},
+    {"reliabilityConvergenceCheck", reliabilityConvergenceCheckCommand},
+    {"probabilityTransformation", probabilityTransformationCommand},
+    {"findCurvatures", findCurvaturesCommand},
+    {"randomNumberGenerator", randomNumberGeneratorCommand},
+    {"runFORMAnalysis", runFORMAnalysisCommand},
+    {"runFOSMAnalysis", runFOSMAnalysisCommand},
+    {"runGFunVizAnalysis", reliabilityNotAvailableCommand},
+    {"runOutCrossingAnalysis", reliabilityNotAvailableCommand},
+    {"runSORMAnalysis", runSORMAnalysisCommand},
+    {"runSystemAnalysis", runSystemAnalysisCommand},
+    {"runImportanceSamplingAnalysis", reliabilityNotAvailableCommand},
+    {"printReliability", printReliabilityCommand},
+    {"inputCheck", inputCheckCommand},
+    {"getMean", getMeanCommand},
+    {"getStdv", getStdvCommand},
+    {"betaFORM", betaFORMCommand},
+    {"gammaFORM", gammaFORMCommand},
+    {"alphaFORM", alphaFORMCommand},
+    {"getPDF", getPDFCommand},
+    {"getCDF", getCDFCommand},
+    {"getInverseCDF", getInverseCDFCommand},
+    {"getRVTags", getRVTagsCommand},
+    {"getLSFTags", getLSFTagsCommand},
+    {"analyzer", reliabilityNotAvailableCommand},
+    {"initialstaticanalysis", reliabilityNotAvailableCommand},
+    {"initialpoint", reliabilityNotAvailableCommand},
+    {"crossingrateanalyzer", reliabilityNotAvailableCommand},
+    {"foseries", reliabilityNotAvailableCommand},
+    {"firstpassage", reliabilityNotAvailableCommand},
+    {"randomvibrationsimulation", reliabilityNotAvailableCommand},
+    {"randomvibrationanalysis", reliabilityNotAvailableCommand},
+    {"runMonteCarloResponseAnalysis", reliabilityNotAvailableCommand},
+    {"updateParameterValue", updateParameterValueCommand},
+    {"runOrthogonalPlaneSamplingAnalysis", reliabilityNotAvailableCommand},
+    {"computeHessian", reliabilityNotAvailableCommand},
+    {"runMultiDimVisualPrinPlane", reliabilityNotAvailableCommand},
+    {"transformXtoU", transformXtoUCommand},
+    {"transformUtoX", transformUtoXCommand},
+    {"runDP_RSM_SimTimeInvariantAnalysis", reliabilityNotAvailableCommand},
+    {"runDP_RSM_SimTimeVariantAnalysis", reliabilityNotAvailableCommand},
+};
+
+static_assert(sizeof(commandTable) / sizeof(commandTable[0]) == 59, "the reliability command set has 59 names");
+
 }  // namespace
 
+int reliabilityNotAvailableCommand(ClientData, Tcl_Interp *interp, int, const char **argv) {
+    errorStream << "WARNING " << argv[0] << " - command not available yet in this build\n";
+    Tcl_AppendResult(interp, argv[0], " - command not available yet", nullptr);
+    return TCL_ERROR;
+}
+
 ReliabilityCommandSet::ReliabilityCommandSet(Domain &structuralDomain, Tcl_Interp *theInterp)
-    : interp(theInterp), theReliabilityDomain(new ReliabilityDomain(&structuralDomain)) {
-    Tcl_CreateCommand(interp, "filter", filterCommand, this, nullptr);
-    Tcl_CreateCommand(interp, "modulatingFunction", modulatingFunctionCommand, this, nullptr);
-    Tcl_CreateCommand(interp, "spectrum", spectrumCommand, this, nullptr);
-    Tcl_CreateCommand(interp, "randomNumberGenerator", randomNumberGeneratorCommand, this, nullptr);
+    : interp(theInterp), theStructuralDomain(&structuralDomain),
+      theReliabilityDomain(new ReliabilityDomain(&structuralDomain)),
+      theScriptHost(new TclScriptHost(theInterp)) {
+    for (const CommandEntry &entry : commandTable)
+        Tcl_CreateCommand(interp, entry.name, entry.proc, this, nullptr);
+}
+
+// The parameters that stand for random variables leave the model before the variables go.
+void ReliabilityCommandSet::removeRandomVariableParameters() {
+    std::vector<int> tags;
+    int n = theStructuralDomain->getNumParameters();
+    for (int i = 0; i < n; i++) {
+        Parameter *p = theStructuralDomain->getParameterFromIndex(i);
+        if (p != nullptr && dynamic_cast<RVParameter *>(p) != nullptr)
+            tags.push_back(p->getTag());
+    }
+    for (int tag : tags)
+        delete theStructuralDomain->removeParameter(tag);
 }
 
 ReliabilityCommandSet::~ReliabilityCommandSet() {
-    for (const char *name : commandNames)
-        Tcl_DeleteCommand(interp, name);
+    for (const CommandEntry &entry : commandTable)
+        Tcl_DeleteCommand(interp, entry.name);
+    theSystemAnalysis.reset();
+    theSORMAnalysis.reset();
+    theFindCurvatures.reset();
+    theFOSMAnalysis.reset();
+    theFORMAnalysis.reset();
+    theFindDesignPointAlgorithm.reset();
+    theRootFindingAlgorithm.reset();
+    theReliabilityConvergenceCheck.reset();
+    theMeritFunctionCheck.reset();
+    theHessianApproximation.reset();
+    theSearchDirection.reset();
+    thePolakHeSearchDirection.reset();
+    theSQPSearchDirection.reset();
+    theStepSizeRule.reset();
+    theGradientEvaluator.reset();
+    theGFunEvaluator.reset();
+    theProbabilityTransformation.reset();
+    removeRandomVariableParameters();
     delete theRandomNumberGenerator;
     delete theReliabilityDomain;
+}
+
+std::shared_ptr<ProbabilityTransformation> ReliabilityCommandSet::defaultTransformation(const char *first,
+                                                                                      const char *second) {
+    if (!theProbabilityTransformation) {
+        if (first != nullptr)
+            errorStream << first << "\n";
+        if (second != nullptr)
+            errorStream << second << "\n";
+        theProbabilityTransformation = std::make_shared<AllIndependentTransformation>(theReliabilityDomain, 0);
+    }
+    return theProbabilityTransformation;
 }
 
 void ReliabilityCommandSet::setRandomNumberGenerator(RandomNumberGenerator *g) {

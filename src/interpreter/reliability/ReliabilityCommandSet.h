@@ -3,13 +3,34 @@
 
 #include <tcl.h>
 
+#include <memory>
+
 class Domain;
 class ReliabilityDomain;
 class RandomNumberGenerator;
+class ScriptHost;
+class FunctionEvaluator;
+class GradientEvaluator;
+class StepSizeRule;
+class SearchDirection;
+class HessianApproximation;
+class MeritFunctionCheck;
+class ReliabilityConvergenceCheck;
+class ProbabilityTransformation;
+class RootFinding;
+class FindDesignPointAlgorithm;
+class FORMAnalysis;
+class FOSMAnalysis;
+class SORMAnalysis;
+class SystemAnalysis;
+class FindCurvatures;
+class PolakHeSearchDirectionAndMeritFunction;
+class SQPsearchDirectionMeritFunctionAndHessian;
 
-// The reliability commands of one interpreter: owns the reliability domain and the
-// random-number generator, registers `filter`, `modulatingFunction`, `spectrum` and
-// `randomNumberGenerator`, and removes them again when it goes (`wipeReliability`).
+// The reliability commands of one interpreter. The set owns the reliability domain and holds
+// one object per role (the pieces of the design-point search and the analyses). Roles share
+// ownership with the objects built from them, so replacing a piece never frees one that an
+// object built earlier still uses; a new piece serves only the objects built after it.
 class ReliabilityCommandSet {
   public:
     ReliabilityCommandSet(Domain &structuralDomain, Tcl_Interp *interp);
@@ -18,16 +39,45 @@ class ReliabilityCommandSet {
     ReliabilityCommandSet &operator=(const ReliabilityCommandSet &) = delete;
 
     ReliabilityDomain *getReliabilityDomain() { return theReliabilityDomain; }
+    Domain *getStructuralDomain() { return theStructuralDomain; }
     RandomNumberGenerator *getRandomNumberGenerator() { return theRandomNumberGenerator; }
     void setRandomNumberGenerator(RandomNumberGenerator *g);
+    ScriptHost &getScriptHost() { return *theScriptHost; }
+    Tcl_Interp *getInterpreter() { return interp; }
+
+    // The transformation, made all-independent (with the notice) when there is none.
+    std::shared_ptr<ProbabilityTransformation> defaultTransformation(const char *firstNotice,
+                                                                     const char *secondNotice);
 
     // The command set of the process, or null before `reliability`.
     static ReliabilityCommandSet *current();
 
+    std::shared_ptr<FunctionEvaluator> theGFunEvaluator;
+    std::shared_ptr<GradientEvaluator> theGradientEvaluator;
+    std::shared_ptr<StepSizeRule> theStepSizeRule;
+    std::shared_ptr<SearchDirection> theSearchDirection;
+    std::shared_ptr<HessianApproximation> theHessianApproximation;
+    std::shared_ptr<MeritFunctionCheck> theMeritFunctionCheck;
+    std::shared_ptr<ReliabilityConvergenceCheck> theReliabilityConvergenceCheck;
+    std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
+    std::shared_ptr<RootFinding> theRootFindingAlgorithm;
+    std::shared_ptr<FindDesignPointAlgorithm> theFindDesignPointAlgorithm;
+    std::shared_ptr<FORMAnalysis> theFORMAnalysis;
+    std::shared_ptr<FOSMAnalysis> theFOSMAnalysis;
+    std::shared_ptr<SORMAnalysis> theSORMAnalysis;
+    std::shared_ptr<SystemAnalysis> theSystemAnalysis;
+    std::shared_ptr<FindCurvatures> theFindCurvatures;
+    std::shared_ptr<PolakHeSearchDirectionAndMeritFunction> thePolakHeSearchDirection;
+    std::shared_ptr<SQPsearchDirectionMeritFunctionAndHessian> theSQPSearchDirection;
+
   private:
+    void removeRandomVariableParameters();
+
     Tcl_Interp *interp;
+    Domain *theStructuralDomain;
     ReliabilityDomain *theReliabilityDomain;
     RandomNumberGenerator *theRandomNumberGenerator = nullptr;
+    std::unique_ptr<ScriptHost> theScriptHost;
 };
 
 int TclCommand_reliability(ClientData, Tcl_Interp *interp, int argc, const char **argv);

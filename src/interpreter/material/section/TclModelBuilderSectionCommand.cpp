@@ -197,11 +197,12 @@ SectionForceDeformation *parseWF(Tcl_Interp *interp, int argc, const char **argv
         errorStream << "WARNING section WSection2d - the wide-flange nD section is not available yet in this build\n";
         return nullptr;
     }
-    if (nfdw < 1) {
+    // Fiber counts beyond 10^6 would overflow the fiber total or exhaust memory.
+    if (nfdw < 1 || nfdw > 1000000) {
         r.fail("WARNING invalid nfdw");
         return nullptr;
     }
-    if (nftf < 1) {
+    if (nftf < 1 || nftf > 1000000) {
         r.fail("WARNING invalid nftf");
         return nullptr;
     }

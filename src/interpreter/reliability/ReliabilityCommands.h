@@ -1,0 +1,64 @@
+#ifndef ReliabilityCommands_h
+#define ReliabilityCommands_h
+
+#include <tcl.h>
+
+// Command procedures of the reliability command set; the client data is the set.
+#define RELIABILITY_COMMAND(name) int name(ClientData, Tcl_Interp *, int, const char **)
+
+// model definition and queries
+RELIABILITY_COMMAND(randomVariableCommand);
+RELIABILITY_COMMAND(correlateCommand);
+RELIABILITY_COMMAND(correlateGroupCommand);
+RELIABILITY_COMMAND(correlationStructureCommand);
+RELIABILITY_COMMAND(cutsetCommand);
+RELIABILITY_COMMAND(performanceFunctionCommand);
+RELIABILITY_COMMAND(gradPerformanceFunctionCommand);
+RELIABILITY_COMMAND(startPointCommand);
+RELIABILITY_COMMAND(probabilityTransformationCommand);
+RELIABILITY_COMMAND(printReliabilityCommand);
+RELIABILITY_COMMAND(inputCheckCommand);
+RELIABILITY_COMMAND(getMeanCommand);
+RELIABILITY_COMMAND(getStdvCommand);
+RELIABILITY_COMMAND(getPDFCommand);
+RELIABILITY_COMMAND(getCDFCommand);
+RELIABILITY_COMMAND(getInverseCDFCommand);
+RELIABILITY_COMMAND(getRVTagsCommand);
+RELIABILITY_COMMAND(getLSFTagsCommand);
+RELIABILITY_COMMAND(updateParameterValueCommand);
+RELIABILITY_COMMAND(transformXtoUCommand);
+RELIABILITY_COMMAND(transformUtoXCommand);
+
+// search tools
+RELIABILITY_COMMAND(findDesignPointCommand);
+RELIABILITY_COMMAND(rootFindingCommand);
+RELIABILITY_COMMAND(functionEvaluatorCommand);
+RELIABILITY_COMMAND(gradientEvaluatorCommand);
+RELIABILITY_COMMAND(stepSizeRuleCommand);
+RELIABILITY_COMMAND(searchDirectionCommand);
+RELIABILITY_COMMAND(hessianApproximationCommand);
+RELIABILITY_COMMAND(meritFunctionCheckCommand);
+RELIABILITY_COMMAND(reliabilityConvergenceCheckCommand);
+RELIABILITY_COMMAND(findCurvaturesCommand);
+
+// analyses and FORM results
+RELIABILITY_COMMAND(runFORMAnalysisCommand);
+RELIABILITY_COMMAND(runFOSMAnalysisCommand);
+RELIABILITY_COMMAND(runSORMAnalysisCommand);
+RELIABILITY_COMMAND(runSystemAnalysisCommand);
+RELIABILITY_COMMAND(betaFORMCommand);
+RELIABILITY_COMMAND(gammaFORMCommand);
+RELIABILITY_COMMAND(alphaFORMCommand);
+
+// process commands
+RELIABILITY_COMMAND(filterCommand);
+RELIABILITY_COMMAND(modulatingFunctionCommand);
+RELIABILITY_COMMAND(spectrumCommand);
+RELIABILITY_COMMAND(randomNumberGeneratorCommand);
+
+// the commands whose analyses are not part of this build
+RELIABILITY_COMMAND(reliabilityNotAvailableCommand);
+
+#undef RELIABILITY_COMMAND
+
+#endif

@@ -1,0 +1,44 @@
+#ifndef FunctionEvaluator_h
+#define FunctionEvaluator_h
+
+class Matrix;
+
+// Evaluator of the active limit-state function g: publishes the parameter values, runs the
+// structural analysis and evaluates the expression. Results of the analyses travel back to
+// the script through its response variables. failed() tells whether the last evaluation
+// failed, so that no caller mistakes a failure for a value of g.
+class FunctionEvaluator {
+  public:
+    FunctionEvaluator() = default;
+    virtual ~FunctionEvaluator() = default;
+
+    int resetNumEvaluations() {
+        numberOfEvaluations = 0;
+        return 0;
+    }
+    int getNumEvaluations() const { return numberOfEvaluations; }
+    bool failed() const { return lastFailed; }
+
+    virtual int setVariables() = 0;
+    virtual int setExpression(const char *expression) = 0;
+    virtual int reservedOperation() { return 0; }
+    virtual double evaluateExpression() = 0;
+    virtual int runAnalysis() = 0;
+    virtual int setResponseVariable(const char *label, int lsfTag, double value);
+    virtual int setResponseVariable(const char *label, int lsfTag, int rvTag, double value);
+    virtual double getResponseVariable(const char *label, int lsfTag);
+    virtual double getResponseVariable(const char *label, int lsfTag, int rvTag);
+    virtual void set_nsteps(int nsteps);
+    virtual double getDt();
+    // Publishes one parameter's value alone, where the expression reads it; the model is not
+    // touched. -1 when the evaluator has no such place.
+    virtual int setParameterVariable(int tag, double value);
+    virtual Matrix *getEachStepResult() { return nullptr; }
+    virtual Matrix *getEachStepConvFlag() { return nullptr; }
+
+  protected:
+    int numberOfEvaluations = 0;
+    bool lastFailed = false;
+};
+
+#endif

@@ -1,0 +1,128 @@
+# Series, parallel and cutset systems after FORM: g1 = 3 - x1, g2 = 3 - 0.5 x1 - 0.8660254 x2 and
+# g3 = 3.5 - x2 with standard normal x, so beta = 3, 3, 3.5 and rho12 = 0.5, rho13 = 0,
+# rho23 = 0.866. PCM, IPCM, MVN and SCIS against the test's own bivariate normal (Plackett's
+# integral by Simpson's rule); the first-order bounds must enclose every result.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+proc Phi {x} {
+    # Simpson on the density from -10 to x, 4000 panels
+    set n 4000; set a -10.0; set h [expr {($x - $a) / $n}]; set s 0.0
+    for {set i 0} {$i <= $n} {incr i} {
+        set t [expr {$a + $i * $h}]
+        set w [expr {($i == 0 || $i == $n) ? 1 : (($i % 2) ? 4 : 2)}]
+        set s [expr {$s + $w * exp(-0.5 * $t * $t)}]
+    }
+    return [expr {$s * $h / 3.0 / sqrt(2.0 * acos(-1))}]
+}
+# Plackett: Phi2(a, b; rho) = Phi(a) Phi(b) + int_0^rho phi2(a, b; r) dr
+proc Phi2 {a b rho} {
+    set n 2000; set h [expr {double($rho) / $n}]; set s 0.0
+    for {set i 0} {$i <= $n} {incr i} {
+        set r [expr {$i * $h}]
+        set w [expr {($i == 0 || $i == $n) ? 1 : (($i % 2) ? 4 : 2)}]
+        set q [expr {1.0 - $r * $r}]
+        set s [expr {$s + $w * exp(-($a * $a - 2.0 * $r * $a * $b + $b * $b) / (2.0 * $q)) / (2.0 * acos(-1) * sqrt($q))}]
+    }
+    return [expr {[Phi $a] * [Phi $b] + $s * $h / 3.0}]
+}
+proc reportValue {file label} {
+    set f [open $file]; set text [read $f]; close $f
+    foreach line [split $text "\n"] {
+        if {[string first $label $line] >= 0 && [regexp {\.\.+ (\S+)} $line -> v]} { return $v }
+    }
+    error "no '$label' in $file"
+}
+
+set p3 [Phi -3.0]
+set p35 [Phi -3.5]
+set par12 [Phi2 -3.0 -3.0 0.5]
+checkClose $par12 8.188966e-5 1e-10 "the test's own Phi2(-3, -3; 0.5)"
+checkClose [Phi2 0.0 0.0 0.5] [expr {1.0 / 3.0}] 1e-9 "Phi2(0, 0; 0.5) = 1/3"
+
+proc buildSystem {lsfs} {
+    catch wipeReliability
+    wipe
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 0 -stdv 1
+    randomVariable 2 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    set t 0
+    foreach g $lsfs { performanceFunction [incr t] $g }
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -e1 1e-8 -e2 1e-8 -print 0
+    findDesignPoint StepSearch
+}
+
+buildSystem {{3.0 - $par(1)} {3.0 - 0.5 * $par(1) - 0.8660254 * $par(2)}}
+checkError {runSystemAnalysis s.out PCM allInParallel} "system analysis before FORM"
+runFORMAnalysis form.out
+checkClose [betaFORM 2] 3.0 1e-7 "beta 2"
+
+set series12 [expr {2.0 * $p3 - $par12}]
+foreach {method tol} {PCM 1e-8 IPCM 1e-8 MVN 0.02 SCIS 0.02} {
+    runSystemAnalysis par.out $method allInParallel -Nmax 100000
+    set est [reportValue par.out "Parallel probability failure estimate"]
+    checkClose [expr {$est / $par12}] 1.0 [expr {$tol == 1e-8 ? 1e-4 : $tol}] "$method parallel"
+    if {$tol == 1e-8} { checkClose $est $par12 $tol "$method parallel, absolute" }
+    check {[reportValue par.out "Lower parallel"] <= $est && $est <= [reportValue par.out "Upper parallel"]} "$method parallel bounds"
+    checkClose [expr {[reportValue par.out "Upper parallel"] / $p3}] 1.0 1e-5 "upper parallel bound Phi(-3)"
+
+    runSystemAnalysis ser.out $method allInSeries -Nmax 100000
+    set est [reportValue ser.out "Series probability failure estimate"]
+    checkClose [expr {$est / $series12}] 1.0 [expr {$tol == 1e-8 ? 1e-5 : $tol}] "$method series"
+    # for two components both bounds are the exact series probability
+    checkClose [reportValue ser.out "Lower series"] $series12 1e-8 "$method lower series bound"
+    checkClose [reportValue ser.out "Upper series"] $series12 1e-8 "$method upper series bound"
+}
+set f [open ser.out]
+foreach line [split [read $f] "\n"] {
+    if {[string index $line 0] eq "#"} { checkEqual [string length $line] 71 "frame width: '$line'" }
+}
+close $f
+
+# Cutsets {1, 2} and {3}: pf = Q12 + Q3 - Q123, Q123 = Phi(-3) Phi(-3.5) (x1 >= 3 and x2 >= 3.5 imply g2 <= 0).
+buildSystem {{3.0 - $par(1)} {3.0 - 0.5 * $par(1) - 0.8660254 * $par(2)} {3.5 - $par(2)}}
+cutset 1 1 2
+cutset 2 3
+runFORMAnalysis form.out
+set exact [expr {$par12 + $p35 - $p3 * $p35}]
+checkClose $exact 3.142047e-4 1e-9 "hand value of the cutset system"
+foreach {method tol} {PCM 2e-3 IPCM 2e-3 MVN 0.02 SCIS 0.02} {
+    runSystemAnalysis cut.out $method cutsets -Nmax 100000
+    set est [reportValue cut.out "General probability failure estimate"]
+    checkClose [expr {$est / $exact}] 1.0 $tol "$method cutsets"
+    checkClose [reportValue cut.out "General upper probability bound"] [expr {$par12 + $p35}] 1e-3 "$method upper bound"
+}
+
+# File mode: beta = (0, 0), rho = 0.5: parallel 1/3, series 2/3.
+set f [open beta.txt w]; puts $f "0.0 0.0"; close $f
+set f [open rho.txt w]; puts $f "1.0 0.5\n0.5 1.0"; close $f
+foreach method {PCM IPCM MVN SCIS} {
+    runSystemAnalysis fp.out $method allInParallel -Nmax 100000 beta.txt rho.txt
+    checkClose [expr {[reportValue fp.out "Parallel probability"] * 3.0}] 1.0 0.02 "$method file-mode parallel"
+    runSystemAnalysis fs.out $method allInSeries -Nmax 100000 beta.txt rho.txt
+    checkClose [expr {[reportValue fs.out "Series probability"] * 1.5}] 1.0 0.02 "$method file-mode series"
+}
+
+# Refusals: counts, options, types, files
+set f [open short.txt w]; puts $f "1.0 0.5 0.5"; close $f
+foreach {body what} {
+    {runSystemAnalysis s.out PCM}                                   "three words"
+    {runSystemAnalysis s.out PCM allInSeries -Nmax}                 "five words"
+    {runSystemAnalysis s.out MVN allInSeries -Nmax 0}               "Nmax 0"
+    {runSystemAnalysis s.out MVN allInSeries -Nmax many}            "unreadable Nmax"
+    {runSystemAnalysis s.out SCIS allInSeries -tol small}           "unreadable tol"
+    {runSystemAnalysis s.out ABC allInSeries}                       "unknown method"
+    {runSystemAnalysis s.out PCM both}                              "unknown type"
+    {runSystemAnalysis s.out PCM allInSeries nofile.txt rho.txt}    "missing beta file"
+    {runSystemAnalysis s.out PCM allInSeries beta.txt short.txt}    "short rho file"
+    {runSystemAnalysis no/dir/s.out PCM allInSeries}                "report that cannot be opened"
+    {runSystemAnalysis s.out PCM cutsets beta.txt rho.txt}          "file-mode components beyond the beta file"
+} {
+    checkError $body $what
+}
