@@ -60,13 +60,13 @@ const char *frameScript = R"(
     for {set j 0} {$j < $storeys} {incr j} {
         for {set i 0} {$i <= $bays} {incr i} {
             set a [expr {$j*($bays+1)+$i+1}]
-            element dispBeamColumn [incr e] $a [expr {$a+$bays+1}] 3 1 1
+            element dispBeamColumnWithSensitivity [incr e] $a [expr {$a+$bays+1}] 3 1 1
         }
     }
     for {set j 1} {$j <= $storeys} {incr j} {
         for {set i 0} {$i < $bays} {incr i} {
             set a [expr {$j*($bays+1)+$i+1}]
-            element dispBeamColumn [incr e] $a [expr {$a+1}] 3 1 1
+            element dispBeamColumnWithSensitivity [incr e] $a [expr {$a+1}] 3 1 1
         }
     }
     set roof [expr {($storeys+1)*($bays+1)}]

@@ -10,7 +10,7 @@ node 2 10 0
 fix 1 1 1 1
 geomTransf Linear 1
 section Elastic 1 29000 1.0 1.0
-element dispBeamColumn 1 1 2 5 1 1
+element dispBeamColumnWithSensitivity 1 1 2 5 1 1
 timeSeries Linear 1
 pattern Plain 1 1 { load 2 0 10 0 }
 system BandGeneral
