@@ -542,9 +542,13 @@ bool ManzariDafalias::solveNewtonSystem(double *J, double *R) {
     }
     // unknowns and equations 0-12 and 19 of the full system
     auto full = [](int k) { return k < 13 ? k : 19; };
-    for (int c = 0; c < NR; c++)
-        for (int r = 0; r < NR; r++)
-            reducedJ[r + NR * c] = J[full(r) + N * full(c)];
+    // each column: rows 0-12 side by side, then row 19
+    for (int c = 0; c < NR; c++) {
+        const double *from = J + N * full(c);
+        double *to = reducedJ + NR * c;
+        std::memcpy(to, from, sizeof(double) * 13);
+        to[13] = from[19];
+    }
     for (int r = 0; r < NR; r++) {
         double b = R[full(r)];
         for (int k = 13; k < 19; k++)
