@@ -98,6 +98,7 @@ void ManzariDafalias::initializeState() {
     strain.Zero();
     stress.Zero();
     tangent.Zero();
+    tangentBulk = tangentShear = std::nan("");
     tangentC.Zero();
     stateResponse.Zero();
     stateResponseC.Zero();
@@ -593,6 +594,7 @@ void ManzariDafalias::restoreCommitted() {
     }
     yieldSizeT = yieldSizeC;
     tangent = tangentC;
+    tangentBulk = tangentShear = std::nan("");
     stateResponse = stateResponseC;
     plasticMultiplier = stateResponseC(5);
     publishTrial();
@@ -651,7 +653,11 @@ int ManzariDafalias::implicitIntegrate() {
         for (int i = 0; i < 6; i++)
             stressT[i] = ev.sg[i];
     }
-    fillTangent(tangent);
+    if (bulkModulus != tangentBulk || shearModulus != tangentShear) {
+        fillTangent(tangent);
+        tangentBulk = bulkModulus;
+        tangentShear = shearModulus;
+    }
     fillState();
     publishTrial();
     return 0;
