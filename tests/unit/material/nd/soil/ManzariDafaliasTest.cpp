@@ -97,6 +97,8 @@ TEST(ManzariDafaliasTest, JacobianMatchesCentralDifferencesOfTheResidual) {
         for (bool exact : {false, true}) {
         SCOPED_TRACE(exact ? "with the secant moduli moving" : "K, G frozen");
         double R[N], J[N * N], Rp[N], Rm[N], Jfd[N * N];
+        for (double &v : J)
+            v = std::nan("");  // every entry is written: a NaN left over makes the matrix non-finite
         ASSERT_TRUE(mat->computeJacobian(x, R, J, exact));
         EXPECT_EQ(c.dilatancySign, mat->lastDilatancy() > 0.0 ? 1 : -1);
         for (int j = 0; j < N; j++) {
