@@ -1,9 +1,12 @@
 #include "core/StandardStream.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <stdio_ext.h>
 #include <iostream>
 #include <sstream>
+#include <unistd.h>
 
 #include "core/Vector.h"
 
@@ -15,11 +18,13 @@ static void (*theOutputFlush)() = nullptr;
 
 void StandardStream::setOutputFlush(void (*flush)()) { theOutputFlush = flush; }
 
+// The installed flush (the interpreter's channel), then whatever the C library holds for the
+// standard output (std::cout shares that buffer): only a buffer holding text costs a flush.
 void StandardStream::flushOutput() {
     if (theOutputFlush != nullptr)
         theOutputFlush();
-    else
-        std::cout.flush();
+    if (__fpending(stdout) > 0)
+        std::fflush(stdout);
 }
 
 StandardStream::StandardStream(int indent)
@@ -58,14 +63,25 @@ int StandardStream::setPrecision(int precision) {
 }
 
 // Text goes to the console (standard output flushed first, so the two channels keep their
-// order) and to the echo file.
+// order) and to the echo file. The console channel is unbuffered, so the text is handed to the
+// descriptor in one write, as std::cerr would, without the stream and stdio layers in between;
+// number formatting still goes through std::cerr, which leaves nothing pending either.
 void StandardStream::text(const char *s, size_t n, bool flush) {
+    const char *const echo = s;
+    const size_t echoSize = n;
     flushOutput();
-    std::cerr.write(s, static_cast<std::streamsize>(n));
-    if (flush)
-        std::cerr.flush();
+    while (n > 0) {
+        const ssize_t w = ::write(STDERR_FILENO, s, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            break;  // a closed or failing console loses the text, as the stream would
+        }
+        s += w;
+        n -= static_cast<size_t>(w);
+    }
     if (fileOpen) {
-        echoFile.write(s, static_cast<std::streamsize>(n));
+        echoFile.write(echo, static_cast<std::streamsize>(echoSize));
         if (flush)
             echoFile.flush();
     }

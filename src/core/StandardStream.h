@@ -45,7 +45,8 @@ class StandardStream : public TVL_Stream {
 
     // The program's standard output is flushed before each console write, so that the two
     // channels keep their order when both go to one file. The shell installs the flush of its
-    // interpreter's output channel here; without one, std::cout is flushed.
+    // interpreter's output channel here; the C library's standard output (std::cout's too) is
+    // flushed after it whenever it holds text.
     static void setOutputFlush(void (*flush)());
 
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }

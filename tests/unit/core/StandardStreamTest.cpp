@@ -1,5 +1,6 @@
 #include "core/StandardStream.h"
 
+#include <cstdio>
 #include <iostream>
 
 #include "StreamTestFiles.h"
@@ -71,4 +72,41 @@ TEST_F(StandardStreamTest, BadInputUnopenableEchoFileLeavesTheEchoOff) {
     EXPECT_NE(err.find("WARNING - StandardStream::setFile() - could not open file " + path("no/dir/x.log")),
               std::string::npos);
     EXPECT_NE(err.find("still on the console\n"), std::string::npos);
+}
+
+// Standard output and the console sharing one file keep the order of writing: text the C library
+// (printf, std::cout) or the installed flush still holds goes out before each console message,
+// and text, numbers and rows all reach the console at once.
+namespace {
+int flushCalls = 0;
+void countingFlush() { flushCalls++; }
+}  // namespace
+
+TEST_F(StandardStreamTest, ConsoleAndStandardOutputInOneFileKeepTheirOrder) {
+    StandardStream s;
+    std::fflush(stdout);
+    const int savedOut = dup(STDOUT_FILENO), savedErr = dup(STDERR_FILENO);
+    const std::string file = path("both.txt");
+    FILE *both = std::fopen(file.c_str(), "w");
+    ASSERT_NE(both, nullptr);
+    dup2(fileno(both), STDOUT_FILENO);
+    dup2(fileno(both), STDERR_FILENO);
+    StandardStream::setOutputFlush(countingFlush);
+    std::printf("out1 ");
+    s << "err1\n";
+    std::cout << "out2 ";
+    s << 7 << ' ' << 0.5 << "\n";
+    std::printf("out3 ");
+    double v[] = {1, 2};
+    s.write(v, 2);
+    std::printf("end\n");
+    std::fflush(stdout);
+    StandardStream::setOutputFlush(nullptr);
+    dup2(savedOut, STDOUT_FILENO);
+    dup2(savedErr, STDERR_FILENO);
+    close(savedOut);
+    close(savedErr);
+    std::fclose(both);
+    EXPECT_EQ(contents(file), "out1 err1\nout2 7 0.5\nout3 1 2 \nend\n");
+    EXPECT_GE(flushCalls, 5);  // the installed flush runs before every console write
 }

@@ -183,10 +183,8 @@ int BoundingCamClay::integrateStress() {
         restoreCommitted();
         return -1;
     };
-    auto storeTangent = [this](const double *T) {
-        for (int i = 0; i < 6; i++)
-            for (int j = 0; j < 6; j++)
-                tangent(i, j) = T[i + 6 * j];
+    auto storeTangent = [this](const double *T) {  // both column-major
+        std::memcpy(&tangent(0, 0), T, sizeof(double) * 36);
     };
 
     if (stage == 0.0) {
@@ -194,13 +192,13 @@ int BoundingCamClay::integrateStress() {
         // that the stress reached lies on the loading ellipse of apex 0
         elasticLaw(epsTr, es);
         elasticStiffnessAt(es, false, D);
+        // D epsTr over the entries D has without the coupling: the normal block and the shear
+        // diagonal (the zero entries add nothing)
         double sig[6];
-        for (int i = 0; i < 6; i++) {
-            double s = 0.0;
-            for (int j = 0; j < 6; j++)
-                s += D[i + 6 * j] * epsTr[j];
-            sig[i] = s;
-        }
+        for (int i = 0; i < 3; i++)
+            sig[i] = D[i] * epsTr[0] + D[i + 6] * epsTr[1] + D[i + 12] * epsTr[2];
+        for (int i = 3; i < 6; i++)
+            sig[i] = D[i + 6 * i] * epsTr[i];
         const double p = trace(sig) / 3.0;
         double dev2 = 0.0;
         for (int i = 0; i < 6; i++)

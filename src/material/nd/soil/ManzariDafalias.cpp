@@ -1,6 +1,7 @@
 #include "material/nd/soil/ManzariDafalias.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -48,6 +49,19 @@ inline void square(const double *t, double *s) {
     s[4] = t[3] * t[5] + t[1] * t[4] + t[4] * t[2];
     s[5] = t[0] * t[5] + t[3] * t[4] + t[5] * t[2];
 }
+// No infinite or NaN entry among the n: an exponent field of all ones, plus one in its lowest
+// bit, carries into the sign bit, and no other exponent does; integer operations only, so the
+// loop runs packed.
+inline bool allFinite(const double *v, int n) {
+    const std::uint64_t exponent = 0x7ff0000000000000ULL, lowest = 0x0010000000000000ULL;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < n; i++) {
+        std::uint64_t u;
+        std::memcpy(&u, v + i, sizeof u);
+        carry |= (u & exponent) + lowest;
+    }
+    return (carry >> 63) == 0;
+}
 inline void deviator(const double *v, double *d) {
     const double m = trace(v) / 3.0;
     for (int i = 0; i < 6; i++)
@@ -84,6 +98,7 @@ void ManzariDafalias::initializeState() {
     strain.Zero();
     stress.Zero();
     tangent.Zero();
+    tangentBulk = tangentShear = std::nan("");
     tangentC.Zero();
     stateResponse.Zero();
     stateResponseC.Zero();
@@ -354,12 +369,14 @@ bool ManzariDafalias::jacobianAtLast(double *J, bool exactModuli) {
     // dDil over columns 0-18, dH and db over 0-12
     double dDil[NZ], dH[NM], db[6][NM];
     const double den = (bref - std::fabs(bn)) * (bref - std::fabs(bn));
-    for (int j = 0; j < NM; j++) {
+    // one column j: dNkj(k) gives dN over the unknown (0 for m), unitK the k of d(alpha_k)/d(alpha_k)
+    auto dilatancyColumn = [&](int j, auto dNkjOf, int unitK) {
         double ddn = 0.0, dbn = 0.0, dzn = 0.0;
         for (int k = 0; k < 6; k++) {
-            const double dNkj = j < NS ? dN[k][j] : 0.0;
-            const double ddk = k23 * (n[k] * dMd[j] + Md * dNkj) - (j == 6 + k ? 1.0 : 0.0);
-            const double dbk = k23 * (n[k] * dMb[j] + Mb * dNkj) - (j == 6 + k ? 1.0 : 0.0);
+            const double dNkj = dNkjOf(k);
+            const double unit = k == unitK ? 1.0 : 0.0;
+            const double ddk = k23 * (n[k] * dMd[j] + Md * dNkj) - unit;
+            const double dbk = k23 * (n[k] * dMb[j] + Mb * dNkj) - unit;
             db[k][j] = dbk;
             ddn += w[k] * (n[k] * ddk + d[k] * dNkj);
             dbn += w[k] * (n[k] * dbk + b[k] * dNkj);
@@ -367,13 +384,22 @@ bool ManzariDafalias::jacobianAtLast(double *J, bool exactModuli) {
         }
         dDil[j] = A0 * step(zn) * dzn * dn + Ad * ddn;
         dH[j] = h0 * (bref * signOf(bn) * dbn - std::fabs(bn) * 2.0 * k23 * dMb[j]) / den;
-    }
+    };
+    for (int j = 0; j < NS; j++)
+        dilatancyColumn(j, [&dN, j](int k) { return dN[k][j]; }, j - 6);
+    dilatancyColumn(12, [](int) { return 0.0; }, -1);
     for (int k = 0; k < 6; k++)
         dDil[13 + k] = A0 * step(zn) * (w[k] * n[k]) * dn;
 
-    for (int c = 0; c < N * N; c++)
-        J[c] = 0.0;
     auto at = [J](int i, int j) -> double & { return J[i + numUnknowns * j]; };
+    // the entries no column below writes: the yield row under m and dl, the alpha rows and the
+    // yield row under z
+    at(19, 12) = at(19, 19) = 0.0;
+    for (int j = NM; j < NZ; j++) {
+        for (int i = 6; i < 12; i++)
+            at(i, j) = 0.0;
+        at(19, j) = 0.0;
+    }
     const double c1 = cm * (1.0 + e0);
     double dlw[6], zDir[6];
     for (int i = 0; i < 6; i++) {
@@ -426,11 +452,7 @@ bool ManzariDafalias::jacobianAtLast(double *J, bool exactModuli) {
     at(12, 12) += 1.0;
     at(12, 19) = -c1 * D;
     at(19, 12) -= k23 * p;
-    // |J_c| <= the largest double fails for an infinite or NaN entry
-    bool finite = true;
-    for (int c = 0; c < N * N; c++)
-        finite &= std::fabs(J[c]) <= std::numeric_limits<double>::max();
-    return finite;
+    return allFinite(J, N * N);
 }
 
 bool ManzariDafalias::evaluate(const double *x, bool frozenModuli, double *R, double *J, bool exactModuli) {
@@ -504,13 +526,15 @@ bool ManzariDafalias::newtonSolve(double *x) {
 // R_z, are solved alone.
 bool ManzariDafalias::solveNewtonSystem(double *J, double *R) {
     const int N = numUnknowns, NR = numUnknowns - 6;
-    bool unitRows = true;
-    for (int i = 13; i < 19 && unitRows; i++)
-        for (int j = 0; j < N; j++)
-            if (J[i + N * j] != (i == j ? 1.0 : 0.0)) {
-                unitRows = false;
-                break;
-            }
+    // rows 13-18 read column by column, where they lie side by side, without branches: a sum of
+    // the distances to the unit rows, 0 only when each is 0 (NaN for a NaN entry)
+    double distance = 0.0;
+    for (int j = 0; j < N; j++) {
+        const double *col = J + 13 + N * j;
+        for (int k = 0; k < 6; k++)
+            distance += std::fabs(col[k] - (13 + k == j ? 1.0 : 0.0));
+    }
+    const bool unitRows = distance == 0.0;
     if (!unitRows) {
         if (SmallMatrix::luFactor<N>(J, pivots) != 0)
             return false;
@@ -519,9 +543,13 @@ bool ManzariDafalias::solveNewtonSystem(double *J, double *R) {
     }
     // unknowns and equations 0-12 and 19 of the full system
     auto full = [](int k) { return k < 13 ? k : 19; };
-    for (int c = 0; c < NR; c++)
-        for (int r = 0; r < NR; r++)
-            reducedJ[r + NR * c] = J[full(r) + N * full(c)];
+    // each column: rows 0-12 side by side, then row 19
+    for (int c = 0; c < NR; c++) {
+        const double *from = J + N * full(c);
+        double *to = reducedJ + NR * c;
+        std::memcpy(to, from, sizeof(double) * 13);
+        to[13] = from[19];
+    }
     for (int r = 0; r < NR; r++) {
         double b = R[full(r)];
         for (int k = 13; k < 19; k++)
@@ -566,6 +594,7 @@ void ManzariDafalias::restoreCommitted() {
     }
     yieldSizeT = yieldSizeC;
     tangent = tangentC;
+    tangentBulk = tangentShear = std::nan("");
     stateResponse = stateResponseC;
     plasticMultiplier = stateResponseC(5);
     publishTrial();
@@ -624,7 +653,11 @@ int ManzariDafalias::implicitIntegrate() {
         for (int i = 0; i < 6; i++)
             stressT[i] = ev.sg[i];
     }
-    fillTangent(tangent);
+    if (bulkModulus != tangentBulk || shearModulus != tangentShear) {
+        fillTangent(tangent);
+        tangentBulk = bulkModulus;
+        tangentShear = shearModulus;
+    }
     fillState();
     publishTrial();
     return 0;

@@ -1,6 +1,8 @@
 #ifndef ManzariDafalias_h
 #define ManzariDafalias_h
 
+#include <cmath>
+
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "material/nd/NDMaterial.h"
@@ -93,6 +95,9 @@ class ManzariDafalias : public NDMaterial {
 
     Vector strain, stress;       // trial strain and stress handed out by the forms
     Matrix tangent, tangentC;    // elastic stiffness of the trial and of the committed state
+    // the moduli `tangent` was last formed from (NaN when it holds anything else): a trial with the
+    // same moduli keeps it
+    double tangentBulk = std::nan(""), tangentShear = std::nan("");
     Vector stateResponse, stateResponseC;
 
   private:

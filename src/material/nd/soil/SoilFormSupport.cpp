@@ -30,26 +30,6 @@ Form formOfCopy(const char *type, const char *className) {
     return formOf(type, className, false);
 }
 
-void spreadPlaneStrain(const Vector &plane, Vector &full) {
-    full.Zero();
-    full(0) = plane(0);
-    full(1) = plane(1);
-    full(3) = plane(2);
-}
-
-static const int planeIndex[3] = {0, 1, 3};
-
-void planeVector(const Vector &full, Vector &plane) {
-    for (int i = 0; i < 3; i++)
-        plane(i) = full(planeIndex[i]);
-}
-
-void planeMatrix(const Matrix &full, Matrix &plane) {
-    for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++)
-            plane(i, j) = full(planeIndex[i], planeIndex[j]);
-}
-
 bool takePlaneStrain(const Vector &plane, Vector &full, const char *className) {
     if (plane.Size() != 3) {
         errorStream << className << "::setTrialStrain - strain of size " << plane.Size() << ", want 3\n";

@@ -23,11 +23,26 @@ Form formOf(const char *type, const char *className, bool acceptPlaneStrain2D);
 // As formOf without "PlaneStrain2D", the word "PlanStrain2D" also giving the plane-strain form.
 Form formOfCopy(const char *type, const char *className);
 
-// (e11, e22, g12) as (e11, e22, 0, g12, 0, 0).
-void spreadPlaneStrain(const Vector &plane, Vector &full);
+// (e11, e22, g12) as (e11, e22, 0, g12, 0, 0). Inline, as these run at every call of a form.
+inline void spreadPlaneStrain(const Vector &plane, Vector &full) {
+    full(0) = plane(0);
+    full(1) = plane(1);
+    full(2) = 0.0;
+    full(3) = plane(2);
+    full(4) = full(5) = 0.0;
+}
 // Entries 0, 1, 3 of a six-component vector, and rows/columns 0, 1, 3 of a 6x6 matrix.
-void planeVector(const Vector &full, Vector &plane);
-void planeMatrix(const Matrix &full, Matrix &plane);
+inline void planeVector(const Vector &full, Vector &plane) {
+    plane(0) = full(0);
+    plane(1) = full(1);
+    plane(2) = full(3);
+}
+inline void planeMatrix(const Matrix &full, Matrix &plane) {
+    const int index[3] = {0, 1, 3};
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            plane(i, j) = full(index[i], index[j]);
+}
 
 // The three-component strain of a plane-strain form spread into `full`; false, leaving `full` as it
 // was, after "<className>::setTrialStrain - strain of size <n>, want 3" when it has another size.

@@ -19,8 +19,17 @@ Bilinear::Bilinear(int tag, const double *p, DamageModel *strength, DamageModel 
       capDispPos(p[5]), capDispNeg(p[6]), Resfac(p[8]), flagCapenv(static_cast<int>(p[7])), parameterID(0),
       trialInfo(3) {
     DamageModel *given[3] = {strength, stiffness, capping};
-    for (int i = 0; i < 3; i++)
-        models[i] = given[i] != nullptr ? given[i]->getCopy() : nullptr;
+    nDistinct = 0;
+    for (int i = 0; i < 3; i++) {
+        models[i] = nullptr;
+        if (given[i] == nullptr)
+            continue;
+        for (int j = 0; j < i; j++)
+            if (given[j] == given[i])
+                models[i] = models[j];
+        if (models[i] == nullptr)
+            models[i] = distinct[nDistinct++] = given[i]->getCopy();
+    }
     derive();
     for (double *r : {trial, committed, lastCommitted}) {
         r[dP] = r[fP] = 0.0;
@@ -36,8 +45,8 @@ Bilinear::Bilinear(int tag, const double *p, DamageModel *strength, DamageModel 
 }
 
 Bilinear::~Bilinear() {
-    for (DamageModel *m : models)
-        delete m;
+    for (int i = 0; i < nDistinct; i++)
+        delete distinct[i];
 }
 
 bool Bilinear::checkParameters(const double *p) {
@@ -185,9 +194,8 @@ int Bilinear::setTrialStrain(double d, double) {
 int Bilinear::commitState() {
     std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
-    for (DamageModel *m : models)
-        if (m != nullptr)
-            m->commitTrial(trialInfo);
+    for (int i = 0; i < nDistinct; i++)
+        distinct[i]->commitTrial(trialInfo);
     return 0;
 }
 
@@ -202,9 +210,8 @@ inline void Bilinear::setTrialInfo() {
 int Bilinear::revertToLastCommit() {
     std::memcpy(trial, committed, sizeof trial);
     setTrialInfo();
-    for (DamageModel *m : models)
-        if (m != nullptr)
-            m->revertToLastCommit();
+    for (int i = 0; i < nDistinct; i++)
+        distinct[i]->revertToLastCommit();
     return 0;
 }
 
@@ -220,9 +227,8 @@ int Bilinear::revertToStart() {
         r[fCapMinPos] = fCap0Pos;
         r[fCapMaxNeg] = fCap0Neg;
     }
-    for (DamageModel *m : models)
-        if (m != nullptr)
-            m->revertToStart();
+    for (int i = 0; i < nDistinct; i++)
+        distinct[i]->revertToStart();
     setTrialInfo();
     return 0;
 }

@@ -18,7 +18,8 @@ class Bilinear : public UniaxialMaterial {
   public:
     // params: elstk fyieldPos fyieldNeg alfa alfaCap capDispPos capDispNeg flagCapenv Resfac
     // (checked beforehand with checkParameters); each model may be null; the material keeps its
-    // own copies.
+    // own copies, one for a model given in several roles: fed the same (d, F, K) at every commit,
+    // copies of one model would hold the same history, so one copy serves those roles.
     Bilinear(int tag, const double *params, DamageModel *strength, DamageModel *stiffness, DamageModel *capping);
     ~Bilinear() override;
     Bilinear(const Bilinear &) = delete;
@@ -65,6 +66,8 @@ class Bilinear : public UniaxialMaterial {
     int flagCapenv;
     double kHard, kCap, fCap0Pos, fCap0Neg, fResPos, fResNeg;
     DamageModel *models[3];
+    DamageModel *distinct[3];  // each copy once, in role order; nDistinct of them
+    int nDistinct;
     int parameterID;
     double trial[RecordSize], committed[RecordSize], lastCommitted[RecordSize];
     Vector trialInfo;  // (d, F, K) handed to the models at commit

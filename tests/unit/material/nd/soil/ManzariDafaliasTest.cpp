@@ -97,6 +97,8 @@ TEST(ManzariDafaliasTest, JacobianMatchesCentralDifferencesOfTheResidual) {
         for (bool exact : {false, true}) {
         SCOPED_TRACE(exact ? "with the secant moduli moving" : "K, G frozen");
         double R[N], J[N * N], Rp[N], Rm[N], Jfd[N * N];
+        for (double &v : J)
+            v = std::nan("");  // every entry is written: a NaN left over makes the matrix non-finite
         ASSERT_TRUE(mat->computeJacobian(x, R, J, exact));
         EXPECT_EQ(c.dilatancySign, mat->lastDilatancy() > 0.0 ? 1 : -1);
         for (int j = 0; j < N; j++) {
@@ -367,6 +369,38 @@ TEST(ManzariDafaliasTest, TrialsIntegrateFromTheCommittedState) {
     ASSERT_EQ(m->setTrialStrain(vec({ev3, ev3, ev3, 0, 0, 0})), 0);  // starts again from zero stress
     EXPECT_NEAR(meanOf(m->getStress()), 100.0, 1e-9);
     EXPECT_DOUBLE_EQ(m->getState()(4), 0.01);  // m0
+}
+
+// An elastic trial with the moduli of an earlier one gives that trial's tangent, also after a
+// revert or a failed trial put the committed tangent back in between.
+TEST(ManzariDafaliasTest, ElasticTangentAfterRevertsAndFailures) {
+    auto m = consolidated();
+    const double ev3 = isoStrain / 3.0;
+    const Matrix committed = m->getTangent();
+    const Vector swell = vec({ev3 + 1e-4, ev3 + 1e-4, ev3 + 1e-4, 0, 0, 0});
+    ASSERT_EQ(m->setTrialStrain(swell), 0);
+    const Matrix swollen = m->getTangent();
+    ASSERT_GT(swollen(0, 0), committed(0, 0) * 1.001);
+    auto same = [](const Matrix &a, const Matrix &b) {
+        for (int i = 0; i < 6; i++)
+            for (int j = 0; j < 6; j++)
+                EXPECT_EQ(a(i, j), b(i, j)) << i << " " << j;
+    };
+    m->revertToLastCommit();
+    same(m->getTangent(), committed);
+    ASSERT_EQ(m->setTrialStrain(swell), 0);
+    same(m->getTangent(), swollen);
+    EXPECT_EQ(m->setTrialStrain(vec({ev3 - 1e-3, ev3 - 1e-3, ev3 - 1e-3, 0, 0, 0})), -1);
+    same(m->getTangent(), committed);
+    ASSERT_EQ(m->setTrialStrain(swell), 0);
+    same(m->getTangent(), swollen);
+    // no volume change: the tangent moduli at p = 100, K = K0 and G = 1.5 K0 0.6 / 1.2
+    ASSERT_EQ(m->setTrialStrain(vec({ev3, ev3, ev3, 1e-7, 0, 0})), 0);
+    EXPECT_NEAR(m->getTangent()(0, 0), 8.0e4 + 4.0 * 6.0e4 / 3.0, 1e-6);
+    EXPECT_NEAR(m->getTangent()(0, 1), 8.0e4 - 2.0 * 6.0e4 / 3.0, 1e-6);
+    EXPECT_NEAR(m->getTangent()(3, 3), 6.0e4, 1e-6);
+    ASSERT_EQ(m->setTrialStrain(swell), 0);
+    same(m->getTangent(), swollen);
 }
 
 // A state the model cannot carry fails the trial: -1, one line, the committed state kept. From

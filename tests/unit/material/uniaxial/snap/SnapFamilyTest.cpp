@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "material/damage/HystereticEnergy.h"
+#include "material/damage/Kratzig.h"
+#include "material/damage/Mehanny.h"
+#include "material/damage/NormalizedPeak.h"
 #include "material/damage/ParkAng.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
@@ -276,6 +282,66 @@ TEST(SnapBilinear, StrengthIndexLowersTheYieldForcesFromTheInputValues) {
     EXPECT_NEAR((*info.theVector)(0), 0.4, 1e-12);
     for (double x : cyclicHistory())
         EXPECT_DOUBLE_EQ(commitAt(m, x), commitAt(*copy, x));
+}
+
+// One model given for all three roles is kept once and fed once per commit: the response, the
+// three indices and a copy match a material given three separate models of the same law, through
+// trials between commits, reverts and a restart, for every kind of model.
+TEST(SnapBilinear, OneModelInSeveralRolesMatchesSeparateModels) {
+    using Make = std::function<DamageModel *(int)>;
+    const Make makers[] = {
+        [](int t) { return new ParkAng(t, 0.5, 0.2, 10.0); },
+        [](int t) { return new HystereticEnergy(t, 20.0, 1.0); },
+        [](int t) { return new Kratzig(t, 0.5, 0.5); },
+        [](int t) { return new Mehanny(t, 1.0, 1.0, 1.0, 0.5, 0.5, 0.0, 0.0, 1.0, 1.0); },
+        [](int t) { return new NormalizedPeak(t, 0.5, -0.5, "deformation"); },
+    };
+    const std::vector<double> h = cyclicHistory();
+    for (size_t k = 0; k < std::size(makers); k++) {
+        SCOPED_TRACE(k);
+        std::unique_ptr<DamageModel> shared(makers[k](7)), a(makers[k](8)), b(makers[k](9)), c(makers[k](10));
+        Bilinear once(1, bilinearParams().data(), shared.get(), shared.get(), shared.get());
+        Bilinear apart(2, bilinearParams().data(), a.get(), b.get(), c.get());
+        Information io(Vector(3)), ia(Vector(3));
+        auto same = [&](UniaxialMaterial &x, UniaxialMaterial &y) {
+            ASSERT_EQ(x.getStress(), y.getStress());
+            ASSERT_EQ(x.getTangent(), y.getTangent());
+            x.getResponse(6, io);
+            y.getResponse(6, ia);
+            for (int i = 0; i < 3; i++)
+                ASSERT_EQ((*io.theVector)(i), (*ia.theVector)(i)) << i;
+        };
+        for (int pass = 0; pass < 2; pass++) {
+            for (size_t i = 0; i < h.size(); i++) {
+                for (double f : {0.5, 1.0}) {
+                    once.setTrialStrain(f * h[i]);
+                    apart.setTrialStrain(f * h[i]);
+                    same(once, apart);
+                }
+                if (i % 7 == 3) {  // an abandoned trial
+                    once.setTrialStrain(-h[i]);
+                    apart.setTrialStrain(-h[i]);
+                    once.revertToLastCommit();
+                    apart.revertToLastCommit();
+                }
+                once.commitState();
+                apart.commitState();
+            }
+            io.theVector->Zero();
+            once.getResponse(6, io);
+            EXPECT_GT((*io.theVector)(0), 0.1);  // the history did damage the material
+            once.revertToStart();
+            apart.revertToStart();
+        }
+        std::unique_ptr<UniaxialMaterial> copyOnce(once.getCopy()), copyApart(apart.getCopy());
+        for (double x : h) {
+            copyOnce->setTrialStrain(x);
+            copyApart->setTrialStrain(x);
+            same(*copyOnce, *copyApart);
+            copyOnce->commitState();
+            copyApart->commitState();
+        }
+    }
 }
 
 TEST(SnapBilinearBadInput, FatalChecksRefuseAndAdviceDoesNot) {
