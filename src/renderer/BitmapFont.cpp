@@ -35,6 +35,14 @@ std::string BitmapFont::defaultPath() {
     return TREMVALE_FONT_FILE;
 }
 
+bool BitmapFont::built() {
+#ifdef TREMVALE_HAVE_FREETYPE
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool BitmapFont::load(const std::string &path, std::string &failure) {
     failure.clear();
     bits.clear();

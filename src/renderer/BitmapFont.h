@@ -38,6 +38,8 @@ class BitmapFont {
     // after one warning on the error stream for the whole process.
     static const BitmapFont *instance();
     static std::string defaultPath();
+    // False when the program was built without FreeType (no text at all).
+    static bool built();
 
     const Glyph &glyph(unsigned char code) const { return glyphs[code]; }
     const GLubyte *bitmap(unsigned char code) const { return bits.data() + glyphs[code].offset; }

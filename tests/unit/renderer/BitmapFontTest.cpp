@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -16,6 +17,9 @@ std::string glyphKey(const BitmapFont &font, unsigned char code) {
     return key;
 }
 
+// A build without FreeType or without the font file draws no text: the font tests say so.
+bool fontExpected() { return BitmapFont::built() && std::filesystem::exists(BitmapFont::defaultPath()); }
+
 int inkOf(const BitmapFont &font, unsigned char code) {
     int ink = 0;
     for (int column = -8; column < 16; column++)
@@ -29,6 +33,7 @@ int inkOf(const BitmapFont &font, unsigned char code) {
 // cell of one advance, no taller than the pixel size allows; all but the blanks ink something,
 // and the printable ASCII glyphs are all different.
 TEST(BitmapFont, EveryPrintableLatin1GlyphLoadsWithASaneSize) {
+    if (!fontExpected()) GTEST_SKIP() << "built without FreeType or the font file";
     const BitmapFont *font = BitmapFont::instance();
     ASSERT_NE(font, nullptr) << "the font " << BitmapFont::defaultPath() << " did not load";
     const int advance = font->glyph('0').advance;
@@ -72,6 +77,7 @@ TEST(BitmapFont, EveryPrintableLatin1GlyphLoadsWithASaneSize) {
 
 // A code the font has no glyph for (controls) is blank and advances one cell.
 TEST(BitmapFont, CodesWithoutAGlyphAreBlankCells) {
+    if (!fontExpected()) GTEST_SKIP() << "built without FreeType or the font file";
     const BitmapFont *font = BitmapFont::instance();
     ASSERT_NE(font, nullptr);
     for (int code : {0, 9, 31, 127, 0x85, 0x9F}) {
@@ -93,6 +99,7 @@ TEST(BitmapFontBadInput, MissingOrGarbledFontFileIsAReason) {
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(inkOf(font, 'A'), 0);
     EXPECT_EQ(font.glyph('A').rows, 0);
+    if (!fontExpected()) return;
     // a real font loads into the same object afterwards
     EXPECT_TRUE(font.load(BitmapFont::defaultPath(), why)) << why;
     EXPECT_GT(inkOf(font, 'A'), 0);
