@@ -21,14 +21,72 @@ target_link_libraries(tremvale_deps INTERFACE
   ${UMFPACK_LIBRARY} ${CHOLMOD_LIBRARY} ${AMD_LIBRARY} ${SUITESPARSECONFIG_LIBRARY}
   LAPACK::LAPACK BLAS::BLAS ${CMAKE_DL_LIBS} m)
 
-# The X window drawing backend needs only the Xlib and GLX headers at build time (the libraries
-# are opened at run time); without them it is left out and says so when a window is asked for.
+# The drawing backends are opened at run time by the sonames found here (then by the usual
+# names); the X window backend also needs the Xlib and GLX headers at build time: without them it
+# is left out and says so when a window is asked for.
+function(tremvale_soname out library)
+  set(name "")
+  if(library AND EXISTS "${library}")
+    find_program(TREMVALE_OBJDUMP NAMES objdump ${CMAKE_OBJDUMP})
+    if(TREMVALE_OBJDUMP)
+      execute_process(COMMAND ${TREMVALE_OBJDUMP} -p "${library}" OUTPUT_VARIABLE dump ERROR_QUIET)
+      string(REGEX MATCH "SONAME[ \t]+([^ \t\r\n]+)" found "${dump}")
+      set(name "${CMAKE_MATCH_1}")
+    endif()
+    if(name STREQUAL "")
+      get_filename_component(name "${library}" NAME)
+    endif()
+  endif()
+  set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
+find_package(X11)
+set(OpenGL_GL_PREFERENCE LEGACY)
+find_package(OpenGL)
+pkg_check_modules(OSMESA osmesa)
+find_library(OSMESA_LIBRARY NAMES OSMesa HINTS ${OSMESA_LIBRARY_DIRS})
+tremvale_soname(TREMVALE_X11_SONAME "${X11_X11_LIB}")
+tremvale_soname(TREMVALE_X11_XCB_SONAME "${X11_X11_xcb_LIB}")
+tremvale_soname(TREMVALE_XCB_SONAME "${X11_xcb_LIB}")
+tremvale_soname(TREMVALE_GL_SONAME "${OPENGL_gl_LIBRARY}")
+tremvale_soname(TREMVALE_OSMESA_SONAME "${OSMESA_LIBRARY}")
+message(STATUS "Drawing libraries: X11 '${TREMVALE_X11_SONAME}', GL '${TREMVALE_GL_SONAME}', "
+               "OSMesa '${TREMVALE_OSMESA_SONAME}'")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/renderer/OsMesaLibrary.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  "TREMVALE_OSMESA_SONAME=\"${TREMVALE_OSMESA_SONAME}\"")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/renderer/GlxLibrary.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  "TREMVALE_X11_SONAME=\"${TREMVALE_X11_SONAME}\"" "TREMVALE_GL_SONAME=\"${TREMVALE_GL_SONAME}\""
+  "TREMVALE_X11_XCB_SONAME=\"${TREMVALE_X11_XCB_SONAME}\"" "TREMVALE_XCB_SONAME=\"${TREMVALE_XCB_SONAME}\"")
+
 include(CheckIncludeFileCXX)
 check_include_file_cxx("X11/Xlib.h" TREMVALE_HAVE_XLIB_H)
 check_include_file_cxx("GL/glx.h" TREMVALE_HAVE_GLX_H)
 if(TREMVALE_HAVE_XLIB_H AND TREMVALE_HAVE_GLX_H)
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/renderer/GlxLibrary.cpp
-    PROPERTIES COMPILE_DEFINITIONS TREMVALE_HAVE_GLX=1)
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/renderer/GlxLibrary.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    TREMVALE_HAVE_GLX=1)
 else()
   message(STATUS "No X11/GLX headers: the X window drawing backend is left out")
+endif()
+
+# Text in pictures: DejaVu Sans Mono rasterised by FreeType. Without either, text is skipped
+# (with one warning at the first window).
+find_package(Freetype)
+find_file(TREMVALE_FONT_FILE DejaVuSansMono.ttf
+  PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/TTF /usr/share/fonts/dejavu
+        /usr/share/fonts/truetype /usr/local/share/fonts
+  NO_DEFAULT_PATH)
+if(NOT TREMVALE_FONT_FILE)
+  set(TREMVALE_FONT_PATH "")
+  message(STATUS "DejaVuSansMono.ttf not found: pictures carry no text")
+else()
+  set(TREMVALE_FONT_PATH "${TREMVALE_FONT_FILE}")
+endif()
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/renderer/BitmapFont.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  "TREMVALE_FONT_FILE=\"${TREMVALE_FONT_PATH}\"")
+if(FREETYPE_FOUND)
+  target_link_libraries(tremvale_deps INTERFACE Freetype::Freetype)
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/renderer/BitmapFont.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    TREMVALE_HAVE_FREETYPE=1)
+else()
+  message(STATUS "No FreeType: pictures carry no text")
 endif()

@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config gfortran
       tcl8.6-dev libopenblas-dev liblapack-dev libarpack2-dev libsuperlu-dev libsuitesparse-dev
       libgtest-dev libbenchmark-dev libxml2-utils
-      libosmesa6 libosmesa6-dev libgl-dev libx11-dev xvfb)
+      libosmesa6 libosmesa6-dev libgl-dev libx11-dev libfreetype-dev fonts-dejavu-core xvfb)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,42 @@
 
 #include "core/StandardStream.h"
 
+#include <initializer_list>
+
+#ifndef TREMVALE_X11_SONAME
+#define TREMVALE_X11_SONAME ""
+#endif
+#ifndef TREMVALE_GL_SONAME
+#define TREMVALE_GL_SONAME ""
+#endif
+#ifndef TREMVALE_X11_XCB_SONAME
+#define TREMVALE_X11_XCB_SONAME ""
+#endif
+#ifndef TREMVALE_XCB_SONAME
+#define TREMVALE_XCB_SONAME ""
+#endif
+
+namespace {
+
+// The soname found at build time (when there is one), then the usual names not already listed.
+std::vector<std::string> namesFor(const char *found, std::initializer_list<const char *> usual) {
+    std::vector<std::string> names;
+    if (found[0] != '\0') names.emplace_back(found);
+    for (const char *name : usual)
+        if (names.empty() || names.front() != name) names.emplace_back(name);
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> GlxLibrary::x11Names() { return namesFor(TREMVALE_X11_SONAME, {"libX11.so.6", "libX11.so"}); }
+
+std::vector<std::string> GlxLibrary::glNames() { return namesFor(TREMVALE_GL_SONAME, {"libGL.so.1", "libGL.so"}); }
+
+std::vector<std::string> GlxLibrary::xcbNames() {
+    return {namesFor(TREMVALE_X11_XCB_SONAME, {"libX11-xcb.so.1"}).front(), namesFor(TREMVALE_XCB_SONAME, {"libxcb.so.1"}).front()};
+}
+
 #ifdef TREMVALE_HAVE_GLX
 
 #include <X11/Xlib.h>
@@ -142,8 +178,9 @@ GlxLibrary *GlxLibrary::load(const std::vector<std::string> &x11Names, const std
               symbol(a.GetProcAddress, gl, "glXGetProcAddressARB", missing);
     std::string optional;
     symbol(a.SetIOErrorExitHandler, x11, "XSetIOErrorExitHandler", optional);
-    void *x11xcb = dlopen("libX11-xcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    void *xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    const std::vector<std::string> xcbLibs = xcbNames();
+    void *x11xcb = dlopen(xcbLibs[0].c_str(), RTLD_NOW | RTLD_LOCAL);
+    void *xcb = dlopen(xcbLibs[1].c_str(), RTLD_NOW | RTLD_LOCAL);
     if (x11xcb != nullptr && xcb != nullptr) {
         symbol(a.GetXcbConnection, x11xcb, "XGetXCBConnection", optional);
         symbol(a.XcbHasError, xcb, "xcb_connection_has_error", optional);
@@ -193,7 +230,7 @@ GlxLibrary *GlxLibrary::instance(std::string &failure) {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        theLibrary = load({"libX11.so.6", "libX11.so"}, {"libGL.so.1", "libGL.so"}, theFailure);
+        theLibrary = load(x11Names(), glNames(), theFailure);
     }
     failure = theFailure;
     return theLibrary;

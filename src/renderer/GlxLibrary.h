@@ -30,8 +30,14 @@ class GlxLibrary {
                             std::string &failure);
     // False when the program was built without the X11 and GLX headers (no window backend).
     static bool built();
-    // The process-wide backend (libX11.so.6 and libGL.so.1), loaded at the first call.
+    // The process-wide backend, loaded at the first call from x11Names() and glNames().
     static GlxLibrary *instance(std::string &failure);
+    // The libraries tried, in order: the sonames found at build time, then libX11.so.6 and
+    // libX11.so, libGL.so.1 and libGL.so. xcbNames: libX11-xcb and libxcb, used (when both
+    // load) to notice a lost connection.
+    static std::vector<std::string> x11Names();
+    static std::vector<std::string> glNames();
+    static std::vector<std::string> xcbNames();
 
     // Opens the window and its context, makes it current and binds its framebuffer.
     bool createSurface(Surface &s, const char *title, int xLoc, int yLoc, int width, int height,

@@ -132,8 +132,11 @@ int OpenGlDevice::openWindow(const char *title, int x, int y, int w, int h) {
     g.MatrixMode(GL_PROJECTION);
     g.LoadIdentity();
     g.Flush();
-    fontLists = BitmapFont::buildLists(g);
-    if (fontLists == 0) errorStream << "Error: unable to allocate display lists\n";
+    // Without a font the text is skipped; the font said why once for the whole process.
+    if (const BitmapFont *font = BitmapFont::instance()) {
+        fontLists = font->buildLists(g);
+        if (fontLists == 0) errorStream << "Error: unable to allocate display lists\n";
+    }
     return 0;
 }
 

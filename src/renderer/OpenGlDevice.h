@@ -10,13 +10,13 @@
 class OsMesaLibrary;
 
 // The window-system layer under the OpenGL renderer: one drawing surface with an RGBA colour
-// buffer and a 16-bit depth buffer, the bitmap font, buffer swap and BMP read-back. The backend
-// is chosen once per process from TREMVALE_RENDER: "window" is an X window through GLX,
-// "offscreen" an OSMesa buffer, "auto" (the default) the window when DISPLAY names a server
-// with GLX and the buffer otherwise. Both draw into a buffer that persists between images (the
-// OSMesa buffer, or the window's framebuffer object copied to the window at each swap), so a
-// save after doneImage reads the image last drawn. Failures are reported and returned, never
-// fatal.
+// buffer and a 16-bit depth buffer, the text font's display lists, buffer swap and BMP
+// read-back. The backend is chosen once per process from TREMVALE_RENDER: "window" is an X
+// window through GLX, "offscreen" an OSMesa buffer, "auto" (the default) the window when
+// DISPLAY names a server with GLX and the buffer otherwise. Both draw into a buffer that
+// persists between images (the OSMesa buffer, or the window's framebuffer object copied to the
+// window at each swap), so a save after doneImage reads the image last drawn. Failures are
+// reported and returned, never fatal.
 class OpenGlDevice {
   public:
     OpenGlDevice();

@@ -2,6 +2,10 @@
 
 #include <dlfcn.h>
 
+#ifndef TREMVALE_OSMESA_SONAME
+#define TREMVALE_OSMESA_SONAME ""
+#endif
+
 namespace {
 
 // Values of the OSMesa interface (GL/osmesa.h).
@@ -9,6 +13,15 @@ constexpr GLenum OSMESA_RGBA_FORMAT = GL_RGBA;
 constexpr GLint OSMESA_Y_UP_PARAM = 0x11;
 
 }  // namespace
+
+std::vector<std::string> OsMesaLibrary::libraryNames() {
+    std::vector<std::string> names;
+    const std::string found = TREMVALE_OSMESA_SONAME;
+    if (!found.empty()) names.push_back(found);
+    for (const char *name : {"libOSMesa.so.8", "libOSMesa.so"})
+        if (found != name) names.emplace_back(name);
+    return names;
+}
 
 OsMesaLibrary *OsMesaLibrary::load(const std::vector<std::string> &names, std::string &failure) {
     failure.clear();
@@ -47,7 +60,7 @@ OsMesaLibrary *OsMesaLibrary::instance(std::string &failure) {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        theLibrary = load({"libOSMesa.so.8", "libOSMesa.so"}, theFailure);
+        theLibrary = load(libraryNames(), theFailure);
     }
     failure = theFailure;
     return theLibrary;

@@ -15,8 +15,11 @@ class OsMesaLibrary {
     // Opens the first library of `names` that loads and has every entry point; null and a
     // reason in `failure` when none does.
     static OsMesaLibrary *load(const std::vector<std::string> &names, std::string &failure);
-    // The process-wide library (libOSMesa.so.8, then libOSMesa.so), loaded at the first call.
+    // The process-wide library, loaded at the first call from libraryNames().
     static OsMesaLibrary *instance(std::string &failure);
+    // The libraries tried, in order: the soname found at build time, then libOSMesa.so.8 and
+    // libOSMesa.so.
+    static std::vector<std::string> libraryNames();
 
     // RGBA context with a 16-bit depth buffer; null on failure.
     void *createContext();

@@ -51,35 +51,63 @@ proc bmpWhiteAround {img x y} {
     return 1
 }
 
-# Glyphs of the program's bitmap font used by the tests: 9 rows top first (7 above the baseline
-# row, the baseline row last of those, then 2 descender rows), 5 columns, '#' inked.
-set bmpGlyphs [dict create \
-    1 {..#.. .##.. ..#.. ..#.. ..#.. ..#.. .###. ..... .....} \
-    2 {.###. #...# ....# ...#. ..#.. .#... ##### ..... .....} \
-    3 {##### ...#. ..#.. ...#. ....# #...# .###. ..... .....} \
-    0 {.###. #...# #..## #.#.# ##..# #...# .###. ..... .....} \
-    . {..... ..... ..... ..... ..... ..##. ..##. ..... .....} \
-    e {..... ..... .###. #...# ##### #.... .###. ..... .....} \
-    + {..... ..#.. ..#.. ##### ..#.. ..#.. ..... ..... .....}]
+# Text is DejaVu Sans Mono at 13 pixels: each character a cell 8 pixels wide from the pen
+# position, reaching 3 rows below the baseline and 11 above it (the baseline row included).
+set bmpCellWidth 8
+set bmpCellBelow 3
+set bmpCellAbove 11
 
-# Empty when `text` is drawn with its baseline's left end at pixel (x, y): every inked pixel
-# of each glyph black and every other pixel of its 6 x 9 cell white; else the first mismatch.
-proc bmpTextMismatch {img x y text} {
-    global bmpGlyphs
+# The pixels of the block [x0, x1] x [y0, y1] as a string, row by row from the top: '#' black,
+# '.' white, '?' anything else.
+proc bmpBlock {img x0 y0 x1 y1} {
+    set s ""
+    for {set y $y1} {$y >= $y0} {incr y -1} {
+        for {set x $x0} {$x <= $x1} {incr x} {
+            set p [bmpPixel $img $x $y]
+            append s [expr {$p eq {255 255 255} ? "." : ($p eq {0 0 0} ? "#" : "?")}]
+        }
+        append s "\n"
+    }
+    return $s
+}
+
+# The cell of the character drawn with its pen at pixel (x, y) on the baseline.
+proc bmpCell {img x y} {
+    global bmpCellWidth bmpCellBelow bmpCellAbove
+    return [bmpBlock $img $x [expr {$y - $bmpCellBelow}] [expr {$x + $bmpCellWidth - 1}] [expr {$y + $bmpCellAbove - 1}]]
+}
+
+# Empty when `text` is drawn with its baseline's left end at pixel (x, y): each character's
+# cell (8 pixels on from the last) is black ink on white, with ink unless the character is a
+# blank, the same character gives the same cell and different ones different cells; with
+# `ring` the band of `ring` pixels around the text's box is white too. Else the first fault.
+proc bmpTextMismatch {img x y text {ring 0}} {
+    global bmpCellWidth bmpCellBelow bmpCellAbove
+    set cells [dict create]
     set cx $x
     foreach ch [split $text ""] {
-        set rows [dict get $bmpGlyphs $ch]
-        for {set r 0} {$r < 9} {incr r} {
-            set py [expr {$y + 6 - $r}]
-            for {set c 0} {$c < 6} {incr c} {
-                set px [expr {$cx + $c}]
-                set ink [expr {$c < 5 && [string index [lindex $rows $r] $c] eq "#"}]
-                set want [expr {$ink ? {0 0 0} : {255 255 255}}]
-                set have [bmpPixel $img $px $py]
-                if {$have ne $want} { return "'$ch' pixel ($px, $py) is {$have}, want {$want}" }
+        set cell [bmpCell $img $cx $y]
+        if {[string first "?" $cell] >= 0} { return "'$ch' at $cx: a pixel neither black nor white" }
+        if {$ch ne " " && [string first "#" $cell] < 0} { return "'$ch' at $cx: no ink" }
+        dict for {other seen} $cells {
+            if {($other eq $ch) != ($seen eq $cell)} {
+                return "'$ch' at $cx and '$other': [expr {$other eq $ch ? {the same character differs} : {different characters look the same}}]"
             }
         }
-        incr cx 6
+        dict set cells $ch $cell
+        incr cx $bmpCellWidth
+    }
+    if {$ring > 0} {
+        set x0 [expr {$x - $ring}]
+        set x1 [expr {$cx - 1 + $ring}]
+        set y0 [expr {$y - $bmpCellBelow - $ring}]
+        set y1 [expr {$y + $bmpCellAbove - 1 + $ring}]
+        for {set px $x0} {$px <= $x1} {incr px} {
+            for {set py $y0} {$py <= $y1} {incr py} {
+                if {$px >= $x && $px < $cx && $py > $y0 + $ring - 1 && $py < $y1 - $ring + 1} continue
+                if {[bmpPixel $img $px $py] ne {255 255 255}} { return "ink outside the text at ($px, $py)" }
+            }
+        }
     }
     return ""
 }

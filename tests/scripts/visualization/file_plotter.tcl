@@ -25,11 +25,13 @@ check {[bmpNear $img 20 100 {0 0 0}]} "y axis"
 check {[bmpWhiteAround $img 60 160]} "nothing above the curve at x = 0.5"
 # The axis labels: "2.00e+00" from the end of each axis, none at the 0 minima. The y label
 # starts at (20, 180) clear of everything; the x label starts at the x axis end (180, 20).
+# Its four '0's are one bitmap, different from '2', '.', 'e' and '+'.
 set miss [bmpTextMismatch $img 20 180 "2.00e+00"]
 check {$miss eq ""} "y axis label drawn: $miss"
-set top {}
-foreach x {180 181 182 183 184} { lappend top [lindex [bmpPixel $img $x 26] 0] }
-checkEqual $top {255 0 0 0 255} "x axis label: the top row of its '2'"
+check {[bmpWhiteAround $img 20 196]} "nothing above the y label"
+# The x label is cut at the image edge: its '.' is the y label's, its '2' too above the axis.
+checkEqual [bmpCell $img 188 20] [bmpCell $img 28 180] "x axis label: its '.'"
+checkEqual [bmpBlock $img 180 21 187 30] [bmpBlock $img 20 181 27 190] "x axis label: its '2' above the baseline"
 
 # A line appended: (4, 0). Box x [0, 4], y [0, 2]: window x (-0.5, 4.5), y (-0.25, 2.25):
 # pixel (40 x + 20, 80 y + 20); the new segment (2, 1)-(4, 0) has its midpoint (3, 0.5) at (140, 60).

@@ -1,7 +1,7 @@
-# Node tags in the bitmap font. The portal's view: vrp (2, 1.5, 0) and window +-2.5 from the
-# bounding box of nodes (0, 0) and (4, 3), vpn (0, 0, 1), prp on the axis: on 400x300 the point
-# (x, y) is pixel (80 x + 40, 60 y + 60). A tag starts at its node: the left end of its
-# baseline, each glyph 6 pixels on.
+# Node tags in the text font (DejaVu Sans Mono, 13 px). The portal's view: vrp (2, 1.5, 0) and
+# window +-2.5 from the bounding box of nodes (0, 0) and (4, 3), vpn (0, 0, 1), prp on the axis:
+# on 400x300 the point (x, y) is pixel (80 x + 40, 60 y + 60). A tag starts at its node: the left
+# end of its baseline, each glyph 8 pixels on.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 source [file join $env(TREMVALE_TEST_LIB) bmp.tcl]
 
@@ -18,9 +18,17 @@ display 1 -1 1.0
 saveImage -file tags
 set img [bmpRead tags.BMP]
 foreach {x y text} {40 60 1  360 240 23  200 150 302} {
-    set miss [bmpTextMismatch $img $x $y $text]
+    set miss [bmpTextMismatch $img $x $y $text 2]
     check {$miss eq ""} "tag $text at ($x, $y): $miss"
 }
+# The same digit is the same bitmap in every tag, different digits differ.
+checkEqual [bmpCell $img 360 240] [bmpCell $img 216 150] "'2' of 23 and of 302"
+checkEqual [bmpCell $img 368 240] [bmpCell $img 200 150] "'3' of 23 and of 302"
+check {[bmpCell $img 40 60] ne [bmpCell $img 360 240]} "'1' differs from '2'"
+check {[bmpCell $img 208 150] ne [bmpCell $img 200 150]} "'0' differs from '3'"
+# The '1' stands on the baseline: ink in the baseline row, none below it.
+check {[string first "#" [bmpBlock $img 40 60 47 60]] >= 0} "'1' reaches the baseline"
+checkEqual [bmpBlock $img 40 57 47 59] "........\n........\n........\n" "nothing of '1' below the baseline"
 # Nothing else is drawn: a corner and the space between the tags stay white.
 foreach {x y} {0 0 399 299 120 100 300 200} {
     checkEqual [bmpPixel $img $x $y] {255 255 255} "pixel ($x, $y) white"
@@ -42,7 +50,7 @@ display 1 -1 1.0
 saveImage -file tags2
 set img [bmpRead tags2.BMP]
 foreach {x y text} {40 60 1  360 240 23} {
-    set miss [bmpTextMismatch $img $x $y $text]
+    set miss [bmpTextMismatch $img $x $y $text 2]
     check {$miss eq ""} "second viewer: tag $text at ($x, $y): $miss"
 }
 saveImage -image Tags -file first

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <dlfcn.h>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -227,6 +230,30 @@ TEST(GlxLibraryBadInput, MissingLibrariesOrDisplayAreReportedNotFatal) {
     EXPECT_EQ(GlxLibrary::load({"libX11.so.6"}, {"libGL.so.1"}, why), nullptr);
     EXPECT_TRUE(why == "DISPLAY is not set" || why.find("lacks") != std::string::npos) << why;
     if (display != nullptr) setenv("DISPLAY", saved.c_str(), 1);
+}
+
+// The loaders try the sonames CMake found first, then the usual names, each once; the first
+// OSMesa name is one that loads on the build machine.
+TEST(DrawingLibraries, SonamesFoundAtBuildTimeComeFirst) {
+    const std::vector<std::vector<std::string>> lists = {OsMesaLibrary::libraryNames(), GlxLibrary::x11Names(),
+                                                         GlxLibrary::glNames()};
+    const std::vector<std::vector<std::string>> usual = {
+        {"libOSMesa.so.8", "libOSMesa.so"}, {"libX11.so.6", "libX11.so"}, {"libGL.so.1", "libGL.so"}};
+    for (size_t i = 0; i < lists.size(); i++) {
+        const std::vector<std::string> &names = lists[i];
+        ASSERT_GE(names.size(), 2u);
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name repeats";
+        // the usual names follow, in their order, after at most the one found
+        const auto first = std::find(names.begin(), names.end(), usual[i][0]);
+        const auto second = std::find(names.begin(), names.end(), usual[i][1]);
+        ASSERT_TRUE(first != names.end() && second != names.end()) << usual[i][0];
+        EXPECT_LT(first, second);
+        EXPECT_LE(names.size(), 3u);
+        for (const std::string &n : names) EXPECT_NE(n.find(".so"), std::string::npos) << n;
+    }
+    EXPECT_EQ(GlxLibrary::xcbNames().size(), 2u);
+    void *h = dlopen(OsMesaLibrary::libraryNames().front().c_str(), RTLD_NOW | RTLD_LOCAL);
+    EXPECT_NE(h, nullptr) << OsMesaLibrary::libraryNames().front();
 }
 
 TEST(OpenGLRenderer, GoldenLogOfOneLine) {
