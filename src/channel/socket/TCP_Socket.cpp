@@ -369,44 +369,8 @@ int TCP_Socket::recvMsgUnknownSize(int, int, Message &theMessage, ChannelAddress
     return transferFailed("recvMsgUnknownSize", "the buffer filled before the text ended");
 }
 
-int TCP_Socket::sendMatrix(int, int, const Matrix &theMatrix, ChannelAddress *theAddress) {
-    if (checkAddress(theAddress, "sendMatrix") != 0)
-        return -1;
-    size_t n = static_cast<size_t>(theMatrix.noRows()) * static_cast<size_t>(theMatrix.noCols());
-    return n == 0 ? 0 : sendBytes(&theMatrix(0, 0), 8 * n, "sendMatrix");
-}
 
-int TCP_Socket::recvMatrix(int, int, Matrix &theMatrix, ChannelAddress *theAddress) {
-    if (checkAddress(theAddress, "recvMatrix") != 0)
-        return -1;
-    size_t n = static_cast<size_t>(theMatrix.noRows()) * static_cast<size_t>(theMatrix.noCols());
-    return n == 0 ? 0 : recvBytes(&theMatrix(0, 0), 8 * n, "recvMatrix");
-}
 
-int TCP_Socket::sendVector(int, int, const Vector &theVector, ChannelAddress *theAddress) {
-    if (checkAddress(theAddress, "sendVector") != 0)
-        return -1;
-    size_t n = static_cast<size_t>(theVector.Size());
-    return n == 0 ? 0 : sendBytes(&theVector(0), 8 * n, "sendVector");
-}
 
-int TCP_Socket::recvVector(int, int, Vector &theVector, ChannelAddress *theAddress) {
-    if (checkAddress(theAddress, "recvVector") != 0)
-        return -1;
-    size_t n = static_cast<size_t>(theVector.Size());
-    return n == 0 ? 0 : recvBytes(&theVector(0), 8 * n, "recvVector");
-}
 
-int TCP_Socket::sendID(int, int, const ID &theID, ChannelAddress *theAddress) {
-    if (checkAddress(theAddress, "sendID") != 0)
-        return -1;
-    size_t n = static_cast<size_t>(theID.Size());
-    return n == 0 ? 0 : sendBytes(&theID(0), 4 * n, "sendID");
-}
 
-int TCP_Socket::recvID(int, int, ID &theID, ChannelAddress *theAddress) {
-    if (checkAddress(theAddress, "recvID") != 0)
-        return -1;
-    size_t n = static_cast<size_t>(theID.Size());
-    return n == 0 ? 0 : recvBytes(&theID(0), 4 * n, "recvID");
-}

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "channel/Channel.h"
+#include "channel/socket/RawByteChannel.h"
 
 // A channel to one other process over a TCP connection. The bytes on the wire are the objects'
 // raw host-order storage with no framing: an ID of n sends 4n bytes, a Vector of n 8n bytes, a
@@ -14,7 +14,7 @@
 // connection from an allowed peer and serves only it; the client form connects to a dotted
 // IPv4 address. Every wait is bounded by the network timeout; a closed connection, an error or a
 // timeout fails the transfer with -1, after which every transfer fails at once.
-class TCP_Socket : public Channel {
+class TCP_Socket : public RawByteChannel {
   public:
     TCP_Socket(unsigned int port, bool checkEndianness, int noDelay);                        // server
     TCP_Socket(unsigned int port, const char *inetAddr, bool checkEndianness, int noDelay);  // client
@@ -34,19 +34,16 @@ class TCP_Socket : public Channel {
     int recvMsg(int dbTag, int commitTag, Message &theMessage, ChannelAddress *theAddress = nullptr) override;
     int recvMsgUnknownSize(int dbTag, int commitTag, Message &theMessage,
                            ChannelAddress *theAddress = nullptr) override;
-    int sendMatrix(int dbTag, int commitTag, const Matrix &theMatrix, ChannelAddress *theAddress = nullptr) override;
-    int recvMatrix(int dbTag, int commitTag, Matrix &theMatrix, ChannelAddress *theAddress = nullptr) override;
-    int sendVector(int dbTag, int commitTag, const Vector &theVector, ChannelAddress *theAddress = nullptr) override;
-    int recvVector(int dbTag, int commitTag, Vector &theVector, ChannelAddress *theAddress = nullptr) override;
-    int sendID(int dbTag, int commitTag, const ID &theID, ChannelAddress *theAddress = nullptr) override;
-    int recvID(int dbTag, int commitTag, ID &theID, ChannelAddress *theAddress = nullptr) override;
 
     int getPort() const { return myPort; }  // the local port, the chosen one after binding port 0
 
   private:
     int checkAddress(const ChannelAddress *theAddress, const char *op, bool objectForm = false) const;
-    int sendBytes(const void *data, size_t n, const char *op);
-    int recvBytes(void *data, size_t n, const char *op);
+    int checkTransferAddress(const ChannelAddress *theAddress, const char *op) const override {
+        return checkAddress(theAddress, op);
+    }
+    int sendBytes(const void *data, size_t n, const char *op) override;
+    int recvBytes(void *data, size_t n, const char *op) override;
     int transferFailed(const char *op, const char *what);
     int finishConnection();
     void readLocalAddress();

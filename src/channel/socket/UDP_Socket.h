@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "channel/Channel.h"
+#include "channel/socket/RawByteChannel.h"
 
 // A channel to one other process over UDP (client form). The set-up sends one byte "a" to the
 // server and takes the sender of the one-byte answer as the peer; from then on datagrams from
@@ -13,7 +13,7 @@
 // datagrams of at most 9126 bytes: 16000 bytes go as 9126 + 6874, nothing goes for 0 bytes.
 // Each datagram received must have the size the receiver expects; a wrong size, an error or a
 // wait past the network timeout fails the transfer with -1.
-class UDP_Socket : public Channel {
+class UDP_Socket : public RawByteChannel {
   public:
     static const int maxDatagram = 9126;
 
@@ -34,19 +34,16 @@ class UDP_Socket : public Channel {
     int recvMsg(int dbTag, int commitTag, Message &theMessage, ChannelAddress *theAddress = nullptr) override;
     int recvMsgUnknownSize(int dbTag, int commitTag, Message &theMessage,
                            ChannelAddress *theAddress = nullptr) override;
-    int sendMatrix(int dbTag, int commitTag, const Matrix &theMatrix, ChannelAddress *theAddress = nullptr) override;
-    int recvMatrix(int dbTag, int commitTag, Matrix &theMatrix, ChannelAddress *theAddress = nullptr) override;
-    int sendVector(int dbTag, int commitTag, const Vector &theVector, ChannelAddress *theAddress = nullptr) override;
-    int recvVector(int dbTag, int commitTag, Vector &theVector, ChannelAddress *theAddress = nullptr) override;
-    int sendID(int dbTag, int commitTag, const ID &theID, ChannelAddress *theAddress = nullptr) override;
-    int recvID(int dbTag, int commitTag, ID &theID, ChannelAddress *theAddress = nullptr) override;
 
     int getPort() const { return myPort; }
 
   private:
     int checkAddress(const ChannelAddress *theAddress, const char *op) const;
-    int sendBytes(const void *data, size_t n, const char *op);
-    int recvBytes(void *data, size_t n, const char *op);
+    int checkTransferAddress(const ChannelAddress *theAddress, const char *op) const override {
+        return checkAddress(theAddress, op);
+    }
+    int sendBytes(const void *data, size_t n, const char *op) override;
+    int recvBytes(void *data, size_t n, const char *op) override;
     int recvDatagram(void *data, size_t n, const char *op);
 
     int sockfd;
