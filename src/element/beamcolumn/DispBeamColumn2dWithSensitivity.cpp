@@ -189,13 +189,7 @@ int DispBeamColumn2dWithSensitivity::commitGradient(int gradNumber, int numGrads
     if (!ready)
         return -1;
     formSectionDeformationGradient(gradNumber, crdTransf->hasShapeSensitivity());
-    DBS2dWork &W = work();
-    // sections without history (elastic) answer -1 and have nothing to commit
-    for (int i = 0; i < numSections; i++) {
-        const Vector e(W.de + i * maxOrder, sections[i]->getOrder());
-        forceGradients.commitTotal(gradNumber, i, sections[i]->getSectionTangent(), W.de + i * maxOrder);
-        sections[i]->commitSensitivity(e, gradNumber, numGrads);
-    }
+    forceGradients.commitSections(gradNumber, numGrads, sections, numSections, work().de, maxOrder);
     return 0;
 }
 
@@ -206,21 +200,15 @@ int DispBeamColumn2dWithSensitivity::getResponseGradient(int responseID, int gra
     const int k = responseID - sectionGradientResponse(0);
     if (!ready || k < 1 || k > numSections)
         return -1;
-    double *ds = work().ds;
-    const int order = sections[k - 1]->getOrder();
-    for (int j = 0; j < order; j++)
-        ds[j] = forceGradients.total(gradNumber, k - 1, j);
-    return info.setVector(Vector(ds, order));
+    return forceGradients.setGradient(gradNumber, k, sections[k - 1]->getOrder(), work().ds, info);
 }
 
 Response *DispBeamColumn2dWithSensitivity::setResponse(const char **argv, int argc, TVL_Stream &output) {
     if (argc == 3 && strstr(argv[0], "section") != nullptr && strcmp(argv[2], "dsdh") == 0) {
-        char *end = nullptr;
-        const long k = strtol(argv[1], &end, 10);
-        if (!ready || end == argv[1] || *end != '\0' || k < 1 || k > numSections)
+        const int k = SectionForceGradients::dsdhSection(argv, argc, numSections);
+        if (!ready || k == 0)
             return nullptr;
-        return new ElementResponse(this, sectionGradientResponse(static_cast<int>(k)),
-                                   Vector(sections[k - 1]->getOrder()));
+        return new ElementResponse(this, sectionGradientResponse(k), Vector(sections[k - 1]->getOrder()));
     }
     return DispBeamColumn2d::setResponse(argv, argc, output);
 }

@@ -1,9 +1,13 @@
 #include "element/beamcolumn/SectionForceGradients.h"
 
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "domain/Information.h"
+#include "material/section/SectionForceDeformation.h"
 
 void SectionForceGradients::setOrders(const int *orders, int numSections) {
     offsets.assign(numSections > 0 ? numSections : 0, 0);
@@ -57,4 +61,29 @@ double SectionForceGradients::total(int g, int section, int j) const {
     if (j < 0 || j >= n)
         return 0.0;
     return totals[static_cast<std::size_t>(g) * stride + offsets[section] + j];
+}
+
+void SectionForceGradients::commitSections(int g, int numGradients, SectionForceDeformation **sections,
+                                           int numSections, const double *de, int maxOrder) {
+    for (int i = 0; i < numSections; i++) {
+        const Vector e(const_cast<double *>(de) + i * maxOrder, sections[i]->getOrder());
+        commitTotal(g, i, sections[i]->getSectionTangent(), de + i * maxOrder);
+        sections[i]->commitSensitivity(e, g, numGradients);
+    }
+}
+
+int SectionForceGradients::setGradient(int g, int k, int order, double *ds, Information &info) const {
+    for (int j = 0; j < order; j++)
+        ds[j] = total(g, k - 1, j);
+    return info.setVector(Vector(ds, order));
+}
+
+int SectionForceGradients::dsdhSection(const char **argv, int argc, int numSections) {
+    if (argc != 3 || std::strstr(argv[0], "section") == nullptr || std::strcmp(argv[2], "dsdh") != 0)
+        return 0;
+    char *end = nullptr;
+    const long k = std::strtol(argv[1], &end, 10);
+    if (end == argv[1] || *end != '\0' || k < 1 || k > numSections)
+        return 0;
+    return static_cast<int>(k);
 }

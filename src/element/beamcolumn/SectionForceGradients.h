@@ -3,7 +3,9 @@
 
 #include <vector>
 
+class Information;
 class Matrix;
+class SectionForceDeformation;
 class Vector;
 
 // Per-element store of the section stress-resultant derivatives of every gradient,
@@ -22,6 +24,16 @@ class SectionForceGradients {
     void commitTotal(int g, int section, const Matrix &ks, const double *de);
     // the stored total of section i, entry j; 0 for a gradient never committed
     double total(int g, int section, int j) const;
+
+    // The gradient commit of an element's sections: each section's deformation derivative (de,
+    // rows maxOrder apart) is stored with its tangent and handed to the section (sections without
+    // history answer -1 there and have nothing to commit).
+    void commitSections(int g, int numGrads, SectionForceDeformation **sections, int numSections, const double *de,
+                        int maxOrder);
+    // info <- ds/dh of section k (1-based) of gradient g, through the caller's work row ds
+    int setGradient(int g, int k, int order, double *ds, Information &info) const;
+    // k for the response words "section k dsdh" with k in 1..numSections, else 0
+    static int dsdhSection(const char **argv, int argc, int numSections);
 
   private:
     bool reserve(int g);
