@@ -22,6 +22,8 @@
 #include "material/nd/soil/DruckerPragerPlaneStrain.h"
 #include "material/nd/soil/ManzariDafalias3D.h"
 #include "material/nd/soil/ManzariDafaliasPlaneStrain.h"
+#include "material/nd/soil/MultiYieldSurfaceClay.h"
+#include "material/nd/soil/PressureDependMultiYield02.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ template <class Form> NDMaterial *manzariDafalias() {
 const double isoStrain = (std::sqrt(101.0) - 1.0) * 10.0 / (0.5 * 8.0e4);
 Path mdPath(bool plane) {
     Path out;
-    for (double g : {0.0, 0.0005, 0.0010, 0.0015, 0.0020, 0.0025, 0.0030}) {
+    for (double g : {0.0, 0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008}) {
         if (plane)
             out.push_back({isoStrain / 2.0, isoStrain / 2.0, g});
         else
@@ -93,8 +95,8 @@ Path mdPath(bool plane) {
 // further shear, then 0.8 of it (unloading): both trials keep p positive, which a reversal to -0.5
 // of the strain would not
 std::vector<double> mdNext(bool plane) {
-    return plane ? std::vector<double>{isoStrain / 2.0, isoStrain / 2.0, 0.0035}
-                 : std::vector<double>{isoStrain / 3.0, isoStrain / 3.0, isoStrain / 3.0, 0.0035, 0.0010, 0.0001};
+    return plane ? std::vector<double>{isoStrain / 2.0, isoStrain / 2.0, 0.0085}
+                 : std::vector<double>{isoStrain / 3.0, isoStrain / 3.0, isoStrain / 3.0, 0.0085, 0.0024, 0.0001};
 }
 
 RoundTripEntry entries[] = {
@@ -103,6 +105,21 @@ RoundTripEntry entries[] = {
                           camClayNext(false))),
     RoundTripEntry(ndCase(14012, "ManzariDafalias3D", manzariDafalias<ManzariDafalias3D>, mdPath(false),
                           mdNext(false), 0.8)),
+    // refused: the multi-yield records are not built yet
+    RoundTripEntry(RefusalCase{"ND material", "PressureDependMultiYield02",
+                               [] {
+                                   return static_cast<MovableObject *>(new PressureDependMultiYield02(
+                                       9301, 3, 2.0, 1.0e4, 3.0e4, 30.0, 0.1, 80.0, 0.5, 25.0, 0.1, 0.0, 0.1, 0.0, 5));
+                               },
+                               "PressureDependMultiYield02::sendSelf - this material cannot be sent yet\n",
+                               "PressureDependMultiYield02::recvSelf - this material cannot be received yet\n"}),
+    RoundTripEntry(RefusalCase{"ND material", "MultiYieldSurfaceClay",
+                               [] {
+                                   return static_cast<MovableObject *>(new MultiYieldSurfaceClay(
+                                       9302, 3, 0.0, 1000.0, 3000.0, 10.0, 0.05, 0.0, 100.0, 0.0, 5));
+                               },
+                               "MultiYieldSurfaceClay::sendSelf - this material cannot be sent yet\n",
+                               "MultiYieldSurfaceClay::recvSelf - this material cannot be received yet\n"}),
 };
 
 bool sameBits(const Vector &a, const Vector &b) {
