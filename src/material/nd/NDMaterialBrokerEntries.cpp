@@ -13,6 +13,9 @@
 #include "material/nd/J2PlaneStress.h"
 #include "material/nd/J2PlateFiber.h"
 #include "material/nd/J2ThreeDimensional.h"
+#include "material/nd/soil/BoundingCamClay3D.h"
+#include "material/nd/soil/DruckerPrager3D.h"
+#include "material/nd/soil/ManzariDafalias3D.h"
 
 namespace {
 template <class T> NDMaterial *make() { return new T(); }
@@ -32,4 +35,9 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(3007, make<J2AxiSymm>);
     broker.ndMaterials.add(3009, make<J2ThreeDimensional>);
     broker.ndMaterials.add(3010, make<J2PlateFiber>);
+    // one class tag for both forms of each soil family: the broker gives the three-dimensional
+    // form, and a plane-strain record is received into a plane-strain object that exists
+    broker.ndMaterials.add(14003, make<DruckerPrager3D>);
+    broker.ndMaterials.add(14008, make<BoundingCamClay3D>);
+    broker.ndMaterials.add(14012, make<ManzariDafalias3D>);
 }

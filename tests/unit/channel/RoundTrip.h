@@ -97,9 +97,11 @@ class ExactTextStream : public TVL_Stream {
 RoundTripCase uniaxialCase(int classTag, const std::string &className, std::function<UniaxialMaterial *()> make,
                            std::vector<double> history, double nextStrain, bool printShowsTrial = false);
 
-// A multi-dimensional material case: the strain history (each committed), then one more trial.
+// A multi-dimensional material case: the strain history (each committed), then two more trials,
+// nextStrain and reverseScale times it (a law that cannot take tension gives a positive scale).
 RoundTripCase ndCase(int classTag, const std::string &className, std::function<NDMaterial *()> make,
-                     std::vector<std::vector<double>> history, std::vector<double> nextStrain);
+                     std::vector<std::vector<double>> history, std::vector<double> nextStrain,
+                     double reverseScale = -0.5);
 
 // A section case: the deformation history (each committed), then one more trial.
 RoundTripCase sectionCase(int classTag, const std::string &className, std::function<SectionForceDeformation *()> make,

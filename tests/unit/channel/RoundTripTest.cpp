@@ -149,7 +149,7 @@ bool sameBits(const Matrix &a, const Matrix &b) {
 }
 
 void checkND(int classTag, const std::function<NDMaterial *()> &make, const std::vector<std::vector<double>> &history,
-             const std::vector<double> &nextStrain) {
+             const std::vector<double> &nextStrain, double reverseScale) {
     FEM_ObjectBrokerAllClasses broker;
     std::unique_ptr<NDMaterial> original(make());
     ASSERT_NE(original, nullptr);
@@ -191,7 +191,7 @@ void checkND(int classTag, const std::function<NDMaterial *()> &make, const std:
         EXPECT_EQ(m->getRho(), original->getRho());
     }
     const Vector next = toVector(nextStrain);
-    for (double scale : {1.0, -0.5}) {
+    for (double scale : {1.0, reverseScale}) {
         Vector e = next * scale;
         ASSERT_EQ(original->setTrialStrain(e), 0);
         for (NDMaterial *m : {viaBytes.get(), viaFile.get()}) {
@@ -585,13 +585,15 @@ RoundTripCase sectionCase(int classTag, const std::string &className, std::funct
 }
 
 RoundTripCase ndCase(int classTag, const std::string &className, std::function<NDMaterial *()> make,
-                     std::vector<std::vector<double>> history, std::vector<double> nextStrain) {
+                     std::vector<std::vector<double>> history, std::vector<double> nextStrain, double reverseScale) {
     RoundTripCase c;
     c.family = "ND material";
     c.classTag = classTag;
     c.className = className;
     c.make = [make] { return static_cast<MovableObject *>(make()); };
-    c.check = [classTag, make, history, nextStrain] { checkND(classTag, make, history, nextStrain); };
+    c.check = [classTag, make, history, nextStrain, reverseScale] {
+        checkND(classTag, make, history, nextStrain, reverseScale);
+    };
     return c;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -504,7 +505,70 @@ int BoundingCamClay::updateParameter(int parameterID, Information &info) {
     return 0;
 }
 
-int BoundingCamClay::sendSelf(int, Channel &) { return SoilFormSupport::refuseSend("BoundingCamClay"); }
-int BoundingCamClay::recvSelf(int, Channel &, FEM_ObjectBroker &) { return SoilFormSupport::refuseRecv("BoundingCamClay"); }
+namespace {
+// tag, form, 20 scalars, the committed plastic strain, stress, projection centre, strain (6 each),
+// state (7) and tangent (36)
+constexpr int camClayRecordSize = 2 + 20 + 4 * 6 + 7 + 36;
+
+SoilFormSupport::Form formOf(const BoundingCamClay *m) {
+    if (dynamic_cast<const BoundingCamClay3D *>(m) != nullptr)
+        return SoilFormSupport::Form::ThreeDimensional;
+    if (dynamic_cast<const BoundingCamClayPlaneStrain *>(m) != nullptr)
+        return SoilFormSupport::Form::PlaneStrain;
+    return SoilFormSupport::Form::None;
+}
+}  // namespace
+
+// The record: the constants, the calibration reached (kappa, pc, the reference strain) and the
+// committed state; the trial state restarts at the committed one.
+int BoundingCamClay::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector record(camClayRecordSize);
+    using SoilFormSupport::put;
+    int at = 0;
+    put(record, at, getTag());
+    put(record, at, SoilFormSupport::formCode(formOf(this)));
+    for (double v : {C, bulk, OCR, swellingIndex, mu_o, alpha, lambda, h, m, refVolStrain, massDensity,
+                     loadingSizeCommitted, boundingSizeCommitted, distanceRatioCommitted, refPressure, invLambdaKappa,
+                     pressureRatio, centerSet ? 1.0 : 0.0, refVolStrainSet ? 1.0 : 0.0, double(iterations)})
+        put(record, at, v);
+    put(record, at, plasticStrainCommitted);
+    put(record, at, stressCommitted);
+    put(record, at, projectionCenterCommitted);
+    put(record, at, strainCommitted);
+    put(record, at, stateCommitted);
+    put(record, at, tangentCommitted);
+    if (theChannel.sendVector(getDbTag(), commitTag, record) < 0)
+        return SoilFormSupport::refuseSend("BoundingCamClay");
+    return 0;
+}
+
+int BoundingCamClay::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector record(camClayRecordSize);
+    if (theChannel.recvVector(getDbTag(), commitTag, record) < 0)
+        return SoilFormSupport::refuseRecv("BoundingCamClay");
+    using SoilFormSupport::take;
+    int at = 0;
+    const int tag = int(take(record, at));
+    if (take(record, at) != SoilFormSupport::formCode(formOf(this))) {
+        errorStream << "BoundingCamClay::recvSelf - the record is of another form of the material\n";
+        return -1;
+    }
+    setTag(tag);
+    for (double *v : {&C, &bulk, &OCR, &swellingIndex, &mu_o, &alpha, &lambda, &h, &m, &refVolStrain, &massDensity,
+                      &loadingSizeCommitted, &boundingSizeCommitted, &distanceRatioCommitted, &refPressure,
+                      &invLambdaKappa, &pressureRatio})
+        *v = take(record, at);
+    centerSet = take(record, at) != 0.0;
+    refVolStrainSet = take(record, at) != 0.0;
+    iterations = int(take(record, at));
+    take(record, at, plasticStrainCommitted);
+    take(record, at, stressCommitted);
+    take(record, at, projectionCenterCommitted);
+    take(record, at, strainCommitted);
+    take(record, at, stateCommitted);
+    take(record, at, tangentCommitted);
+    restoreCommitted();
+    return 0;
+}
 
 void BoundingCamClay::Print(TVL_Stream &s, int) { s << "BoundingCamClay\n"; }

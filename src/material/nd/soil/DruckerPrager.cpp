@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -404,7 +405,69 @@ int DruckerPrager::updateParameter(int parameterID, Information &info) {
     return 0;
 }
 
-int DruckerPrager::sendSelf(int, Channel &) { return SoilFormSupport::refuseSend("DruckerPrager"); }
-int DruckerPrager::recvSelf(int, Channel &, FEM_ObjectBroker &) { return SoilFormSupport::refuseRecv("DruckerPrager"); }
+namespace {
+// tag, form, 20 scalars, the committed plastic strain, back stress, strain, stress (6 each),
+// state (5) and tangent (36)
+constexpr int recordSize = 2 + 20 + 4 * 6 + 5 + 36;
+
+SoilFormSupport::Form formOf(const DruckerPrager *m) {
+    if (dynamic_cast<const DruckerPrager3D *>(m) != nullptr)
+        return SoilFormSupport::Form::ThreeDimensional;
+    if (dynamic_cast<const DruckerPragerPlaneStrain *>(m) != nullptr)
+        return SoilFormSupport::Form::PlaneStrain;
+    return SoilFormSupport::Form::None;
+}
+}  // namespace
+
+// The record: the constants, the moduli reached, and the committed state; the elastic stiffness
+// is rebuilt from K and G and the trial state restarts at the committed one.
+int DruckerPrager::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector record(recordSize);
+    using SoilFormSupport::put;
+    int at = 0;
+    put(record, at, getTag());
+    put(record, at, SoilFormSupport::formCode(formOf(this)));
+    for (double v : {refBulkModulus, refShearModulus, atm, K, G, sigma_y, rho, rho_bar, Kinf, Ko, delta1, delta2, H,
+                     theta, initialCutoff, massDensity, kinematicModulus, hardeningCommitted, cutoffSofteningCommitted,
+                     double(moduliUpdatePending)})
+        put(record, at, v);
+    put(record, at, plasticStrainCommitted);
+    put(record, at, backStressCommitted);
+    put(record, at, strainCommitted);
+    put(record, at, stressCommitted);
+    put(record, at, stateCommitted);
+    put(record, at, tangentCommitted);
+    if (theChannel.sendVector(getDbTag(), commitTag, record) < 0)
+        return SoilFormSupport::refuseSend("DruckerPrager");
+    return 0;
+}
+
+int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector record(recordSize);
+    if (theChannel.recvVector(getDbTag(), commitTag, record) < 0)
+        return SoilFormSupport::refuseRecv("DruckerPrager");
+    using SoilFormSupport::take;
+    int at = 0;
+    const int tag = int(take(record, at));
+    if (take(record, at) != SoilFormSupport::formCode(formOf(this))) {
+        errorStream << "DruckerPrager::recvSelf - the record is of another form of the material\n";
+        return -1;
+    }
+    setTag(tag);
+    for (double *v : {&refBulkModulus, &refShearModulus, &atm, &K, &G, &sigma_y, &rho, &rho_bar, &Kinf, &Ko, &delta1,
+                      &delta2, &H, &theta, &initialCutoff, &massDensity, &kinematicModulus, &hardeningCommitted,
+                      &cutoffSofteningCommitted})
+        *v = take(record, at);
+    moduliUpdatePending = int(take(record, at));
+    take(record, at, plasticStrainCommitted);
+    take(record, at, backStressCommitted);
+    take(record, at, strainCommitted);
+    take(record, at, stressCommitted);
+    take(record, at, stateCommitted);
+    take(record, at, tangentCommitted);
+    rebuildElasticStiffness();
+    restoreCommitted();
+    return 0;
+}
 
 void DruckerPrager::Print(TVL_Stream &s, int) { s << "DruckerPrager\n"; }

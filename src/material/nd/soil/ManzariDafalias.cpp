@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "channel/Channel.h"
 #include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -737,7 +738,65 @@ int ManzariDafalias::updateParameter(int parameterID, Information &info) {
     return 0;
 }
 
-int ManzariDafalias::sendSelf(int, Channel &) { return SoilFormSupport::refuseSend("ManzariDafalias"); }
-int ManzariDafalias::recvSelf(int, Channel &, FEM_ObjectBroker &) { return SoilFormSupport::refuseRecv("ManzariDafalias"); }
+namespace {
+// tag, form, 22 constants, the stage and the committed yield size, the committed strain, elastic
+// strain, stress, back stress ratio and fabric (6 each), tangent (36) and state (7)
+constexpr int mdRecordSize = 2 + 22 + 2 + 5 * 6 + 36 + 7;
+
+SoilFormSupport::Form formOf(const ManzariDafalias *m) {
+    if (dynamic_cast<const ManzariDafalias3D *>(m) != nullptr)
+        return SoilFormSupport::Form::ThreeDimensional;
+    if (dynamic_cast<const ManzariDafaliasPlaneStrain *>(m) != nullptr)
+        return SoilFormSupport::Form::PlaneStrain;
+    return SoilFormSupport::Form::None;
+}
+}  // namespace
+
+// The record: the constants and the committed state; pa^nK is rebuilt from them and the trial
+// state restarts at the committed one.
+int ManzariDafalias::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector record(mdRecordSize);
+    using SoilFormSupport::put;
+    int at = 0;
+    put(record, at, getTag());
+    put(record, at, SoilFormSupport::formCode(formOf(this)));
+    for (double v : {K0, spare, nu, nK, pa, A0, h0, cm, Me, Mc, kbe, kbc, kde, kdc, ec0, lambda, pcRef, m0, zMax, cz,
+                     e0, rho, materialStage, yieldSizeC})
+        put(record, at, v);
+    for (const double *a : {epsC, elasticStrainC, stressC, alphaC, fabricC})
+        for (int i = 0; i < 6; i++)
+            put(record, at, a[i]);
+    put(record, at, tangentC);
+    put(record, at, stateResponseC);
+    if (theChannel.sendVector(getDbTag(), commitTag, record) < 0)
+        return SoilFormSupport::refuseSend("ManzariDafalias");
+    return 0;
+}
+
+int ManzariDafalias::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector record(mdRecordSize);
+    if (theChannel.recvVector(getDbTag(), commitTag, record) < 0)
+        return SoilFormSupport::refuseRecv("ManzariDafalias");
+    using SoilFormSupport::take;
+    int at = 0;
+    const int tag = int(take(record, at));
+    if (take(record, at) != SoilFormSupport::formCode(formOf(this))) {
+        errorStream << "ManzariDafalias::recvSelf - the record is of another form of the material\n";
+        return -1;
+    }
+    setTag(tag);
+    for (double *v : {&K0, &spare, &nu, &nK, &pa, &A0, &h0, &cm, &Me, &Mc, &kbe, &kbc, &kde, &kdc, &ec0, &lambda,
+                      &pcRef, &m0, &zMax, &cz, &e0, &rho, &materialStage, &yieldSizeC})
+        *v = take(record, at);
+    for (double *a : {epsC, elasticStrainC, stressC, alphaC, fabricC})
+        for (int i = 0; i < 6; i++)
+            a[i] = take(record, at);
+    take(record, at, tangentC);
+    take(record, at, stateResponseC);
+    powPaNK = std::pow(pa, nK);
+    powersPn = std::nan("");
+    restoreCommitted();
+    return 0;
+}
 
 void ManzariDafalias::Print(TVL_Stream &s, int) { s << "ManzariDafalias\n"; }

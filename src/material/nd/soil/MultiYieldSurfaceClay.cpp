@@ -1061,3 +1061,12 @@ int MultiYieldSurfaceClay::getResponse(int responseID, Information &info) {
         return strainOrTangent(responseID, info);
     }
 }
+
+int MultiYieldSurfaceClay::sendSelf(int, Channel &) {
+    errorStream << "MultiYieldSurfaceClay::sendSelf - this material cannot be sent yet\n";
+    return -1;
+}
+int MultiYieldSurfaceClay::recvSelf(int, Channel &, FEM_ObjectBroker &) {
+    errorStream << "MultiYieldSurfaceClay::recvSelf - this material cannot be received yet\n";
+    return -1;
+}

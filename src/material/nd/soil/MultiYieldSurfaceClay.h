@@ -53,8 +53,9 @@ class MultiYieldSurfaceClay : public MultiYieldMaterial {
     const Vector &getStressSensitivity(int gradIndex, bool conditional) override;
     int commitSensitivity(const Vector &strainSensitivity, int gradIndex, int numGrads) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // No record yet: both refuse with a message and -1.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int getNumberOfSurfaces() const;

@@ -1034,3 +1034,12 @@ int PressureDependMultiYield02::getResponse(int responseID, Information &info) {
         return strainOrTangent(responseID, info);
     }
 }
+
+int PressureDependMultiYield02::sendSelf(int, Channel &) {
+    errorStream << "PressureDependMultiYield02::sendSelf - this material cannot be sent yet\n";
+    return -1;
+}
+int PressureDependMultiYield02::recvSelf(int, Channel &, FEM_ObjectBroker &) {
+    errorStream << "PressureDependMultiYield02::recvSelf - this material cannot be received yet\n";
+    return -1;
+}

@@ -96,4 +96,36 @@ int refuseRecv(const char *className) {
     return -1;
 }
 
+void put(Vector &record, int &at, double value) { record(at++) = value; }
+void put(Vector &record, int &at, const Vector &values) {
+    for (int i = 0; i < values.Size(); i++)
+        record(at++) = values(i);
+}
+void put(Vector &record, int &at, const Matrix &values) {
+    for (int j = 0; j < values.noCols(); j++)
+        for (int i = 0; i < values.noRows(); i++)
+            record(at++) = values(i, j);
+}
+double take(const Vector &record, int &at) { return record(at++); }
+void take(const Vector &record, int &at, Vector &values) {
+    for (int i = 0; i < values.Size(); i++)
+        values(i) = record(at++);
+}
+void take(const Vector &record, int &at, Matrix &values) {
+    for (int j = 0; j < values.noCols(); j++)
+        for (int i = 0; i < values.noRows(); i++)
+            values(i, j) = record(at++);
+}
+
+double formCode(Form form) {
+    switch (form) {
+    case Form::PlaneStrain:
+        return 3.0;
+    case Form::ThreeDimensional:
+        return 6.0;
+    default:
+        return 0.0;
+    }
+}
+
 }  // namespace SoilFormSupport

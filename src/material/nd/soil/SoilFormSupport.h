@@ -95,6 +95,17 @@ int stageParameter(NDMaterial *material, const char **argv, int argc, Parameter 
 int refuseSend(const char *className);
 int refuseRecv(const char *className);
 
+// A flat record of doubles, written and read back in one order through the cursor `at`.
+void put(Vector &record, int &at, double value);
+void put(Vector &record, int &at, const Vector &values);
+void put(Vector &record, int &at, const Matrix &values);
+double take(const Vector &record, int &at);
+void take(const Vector &record, int &at, Vector &values);
+void take(const Vector &record, int &at, Matrix &values);
+
+// The form code a record carries: 0 the prototype, 3 plane strain, 6 three-dimensional.
+double formCode(Form form);
+
 }  // namespace SoilFormSupport
 
 #endif

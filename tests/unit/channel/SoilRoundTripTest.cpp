@@ -1,0 +1,239 @@
+// Round-trip cases of the soil laws that come as a prototype with a plane-strain and a
+// three-dimensional form (Drucker-Prager, bounding-surface Cam-clay, Manzari-Dafalias). One class
+// tag serves both forms: the broker gives the three-dimensional form, and a plane-strain record
+// is received into a plane-strain object that exists.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "channel/ByteChannel.h"
+#include "channel/RoundTrip.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "material/nd/soil/BoundingCamClay3D.h"
+#include "material/nd/soil/BoundingCamClayPlaneStrain.h"
+#include "material/nd/soil/DruckerPrager3D.h"
+#include "material/nd/soil/DruckerPragerPlaneStrain.h"
+#include "material/nd/soil/ManzariDafalias3D.h"
+#include "material/nd/soil/ManzariDafaliasPlaneStrain.h"
+#include "material/nd/soil/MultiYieldSurfaceClay.h"
+#include "material/nd/soil/PressureDependMultiYield02.h"
+
+namespace {
+
+using Path = std::vector<std::vector<double>>;
+
+// Drucker-Prager: K, G, sigma_y, rho, rho_bar, Kinf, Ko, delta1, delta2, H, theta, density, atm,
+// with every hardening term on and a non-associative flow (rho_bar != rho)
+template <class Form> NDMaterial *druckerPrager() {
+    return new Form(21, 1.0e4, 6.0e3, 20.0, 0.2, 0.1, 30.0, 10.0, 50.0, 10.0, 400.0, 0.4, 2.0, 101.0);
+}
+// confined compression, then shear past the cone and back (3-D: 11 22 33 12 23 31)
+const Path dpPath3D = {{-0.0005, -0.0005, -0.0005, 0.0, 0.0, 0.0},
+                       {-0.0010, -0.0008, -0.0006, 0.0040, -0.0010, 0.0020},
+                       {-0.0012, -0.0009, -0.0007, 0.0080, -0.0020, 0.0040},
+                       {-0.0011, -0.0008, -0.0006, -0.0020, 0.0010, -0.0010}};
+const std::vector<double> dpNext3D = {-0.0014, -0.0010, -0.0008, -0.0090, 0.0030, -0.0050};
+const Path dpPathPlane = {{-0.0005, -0.0005, 0.0}, {-0.0010, -0.0008, 0.0060}, {-0.0012, -0.0009, 0.0100},
+                          {-0.0011, -0.0008, -0.0020}};
+const std::vector<double> dpNextPlane = {-0.0014, -0.0010, -0.0120};
+
+// Cam-clay: C, bulk, OCR, mu_o, alpha, lambda, h, m, density; calibrated by an elastic-stage step
+// to an isotropic volume strain of -0.01 and then switched to the elastoplastic stage.
+template <class Form> NDMaterial *camClay() {
+    auto *m = new Form(22, 1.0, 1.0e4, 1.5, 1000.0, 0.0, 0.2, 1.0, 1.0, 2.0);
+    const int n = m->getOrder();
+    Vector e(n);
+    for (int i = 0; i < (n == 6 ? 3 : 2); i++)
+        e(i) = n == 6 ? -0.01 / 3.0 : -0.005;
+    BoundingCamClay::setStage(0.0);
+    m->setTrialStrain(e);
+    m->commitState();
+    BoundingCamClay::setStage(1.0);
+    m->setTrialStrain(e);
+    m->commitState();
+    return m;
+}
+// shear at the calibrated volume strain, in steps of 1e-3 and back
+Path camClayPath(bool plane) {
+    Path out;
+    for (double g : {0.001, 0.002, 0.003, 0.004, 0.003, 0.002}) {
+        if (plane)
+            out.push_back({-0.005, -0.005, g});
+        else
+            out.push_back({-0.01 / 3.0, -0.01 / 3.0, -0.01 / 3.0, g, 0.0, 0.0});
+    }
+    return out;
+}
+std::vector<double> camClayNext(bool plane) {
+    return plane ? std::vector<double>{-0.0052, -0.0049, 0.0028}
+                 : std::vector<double>{-0.0034, -0.0033, -0.0032, 0.0028, 0.0004, -0.0002};
+}
+
+// Manzari-Dafalias: the command's example constants; one volume step to p = 100, then cyclic shear
+template <class Form> NDMaterial *manzariDafalias() {
+    return new Form(23, 8.0e4, 0.0, 0.2, 0.5, 100.0, 0.7, 5000.0, 0.01, 0.89, 1.25, 1.0, 1.4, 3.1, 4.4, 0.8, 0.02,
+                    100.0, 0.01, 4.0, 600.0, 0.8, 2.0);
+}
+const double isoStrain = (std::sqrt(101.0) - 1.0) * 10.0 / (0.5 * 8.0e4);
+Path mdPath(bool plane) {
+    Path out;
+    for (double g : {0.0, 0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008}) {
+        if (plane)
+            out.push_back({isoStrain / 2.0, isoStrain / 2.0, g});
+        else
+            out.push_back({isoStrain / 3.0, isoStrain / 3.0, isoStrain / 3.0, g, 0.3 * g, 0.0});
+    }
+    return out;
+}
+// further shear, then 0.8 of it (unloading): both trials keep p positive, which a reversal to -0.5
+// of the strain would not
+std::vector<double> mdNext(bool plane) {
+    return plane ? std::vector<double>{isoStrain / 2.0, isoStrain / 2.0, 0.0085}
+                 : std::vector<double>{isoStrain / 3.0, isoStrain / 3.0, isoStrain / 3.0, 0.0085, 0.0024, 0.0001};
+}
+
+RoundTripEntry entries[] = {
+    RoundTripEntry(ndCase(14003, "DruckerPrager3D", druckerPrager<DruckerPrager3D>, dpPath3D, dpNext3D)),
+    RoundTripEntry(ndCase(14008, "BoundingCamClay3D", camClay<BoundingCamClay3D>, camClayPath(false),
+                          camClayNext(false))),
+    RoundTripEntry(ndCase(14012, "ManzariDafalias3D", manzariDafalias<ManzariDafalias3D>, mdPath(false),
+                          mdNext(false), 0.8)),
+    // refused: the multi-yield records are not built yet
+    RoundTripEntry(RefusalCase{"ND material", "PressureDependMultiYield02",
+                               [] {
+                                   return static_cast<MovableObject *>(new PressureDependMultiYield02(
+                                       9301, 3, 2.0, 1.0e4, 3.0e4, 30.0, 0.1, 80.0, 0.5, 25.0, 0.1, 0.0, 0.1, 0.0, 5));
+                               },
+                               "PressureDependMultiYield02::sendSelf - this material cannot be sent yet\n",
+                               "PressureDependMultiYield02::recvSelf - this material cannot be received yet\n"}),
+    RoundTripEntry(RefusalCase{"ND material", "MultiYieldSurfaceClay",
+                               [] {
+                                   return static_cast<MovableObject *>(new MultiYieldSurfaceClay(
+                                       9302, 3, 0.0, 1000.0, 3000.0, 10.0, 0.05, 0.0, 100.0, 0.0, 5));
+                               },
+                               "MultiYieldSurfaceClay::sendSelf - this material cannot be sent yet\n",
+                               "MultiYieldSurfaceClay::recvSelf - this material cannot be received yet\n"}),
+};
+
+bool sameBits(const Vector &a, const Vector &b) {
+    return a.Size() == b.Size() && std::memcmp(&a(0), &b(0), sizeof(double) * a.Size()) == 0;
+}
+bool sameBits(const Matrix &a, const Matrix &b) {
+    return a.noRows() == b.noRows() && a.noCols() == b.noCols() &&
+           std::memcmp(&a(0, 0), &b(0, 0), sizeof(double) * a.noRows() * a.noCols()) == 0;
+}
+Vector toVector(const std::vector<double> &v) {
+    Vector out(int(v.size()));
+    for (size_t i = 0; i < v.size(); i++)
+        out(int(i)) = v[i];
+    return out;
+}
+
+struct PlaneCase {
+    const char *name;
+    int classTag;
+    std::function<NDMaterial *()> make;   // the plane-strain form as the model builds it
+    std::function<NDMaterial *()> empty;  // its empty plane-strain form
+    Path history;
+    std::vector<double> next;
+    std::string refusal;  // what the broker's three-dimensional form writes for a plane-strain record
+};
+
+}  // namespace
+
+// A plane-strain object with a plastic history, sent through the byte channel into an empty
+// plane-strain object, continues bit for bit; the broker's three-dimensional form refuses the
+// same record with -1 and leaves its own state alone.
+TEST(SoilRoundTripTest, PlaneStrainFormsTravelIntoAnExistingPlaneStrainObject) {
+    const PlaneCase cases[] = {
+        {"DruckerPragerPlaneStrain", 14003, druckerPrager<DruckerPragerPlaneStrain>,
+         [] { return new DruckerPragerPlaneStrain(); }, dpPathPlane, dpNextPlane,
+         "DruckerPrager::recvSelf - the record is of another form of the material\n"},
+        {"BoundingCamClayPlaneStrain", 14008, camClay<BoundingCamClayPlaneStrain>,
+         [] { return new BoundingCamClayPlaneStrain(); }, camClayPath(true), camClayNext(true),
+         "BoundingCamClay::recvSelf - the record is of another form of the material\n"},
+        {"ManzariDafaliasPlaneStrain", 14012, manzariDafalias<ManzariDafaliasPlaneStrain>,
+         [] { return new ManzariDafaliasPlaneStrain(); }, mdPath(true), mdNext(true),
+         "ManzariDafalias::recvSelf - the record is of another form of the material\n"},
+    };
+    FEM_ObjectBrokerAllClasses broker;
+    for (const PlaneCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<NDMaterial> original(c.make());
+        for (const auto &e : c.history) {
+            ASSERT_EQ(original->setTrialStrain(toVector(e)), 0);
+            ASSERT_EQ(original->commitState(), 0);
+        }
+        ByteChannel bytes;
+        ASSERT_EQ(original->sendSelf(4, bytes), 0);
+        const std::string record = bytes.bytes;
+
+        std::unique_ptr<NDMaterial> received(c.empty());
+        ASSERT_NE(received, nullptr);
+        EXPECT_EQ(typeid(*received), typeid(*original));
+        ASSERT_EQ(received->recvSelf(4, bytes, broker), 0);
+        EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+        EXPECT_EQ(received->getTag(), original->getTag());
+        EXPECT_EQ(received->getClassTag(), c.classTag);
+        EXPECT_EQ(received->getRho(), original->getRho());
+        // the plane-strain forms hand out class-scope results: copies, taken in turn
+        const Vector committedStress = original->getStress();
+        const Matrix committedTangent = original->getTangent();
+        EXPECT_TRUE(sameBits(received->getStress(), committedStress));
+        EXPECT_TRUE(sameBits(received->getTangent(), committedTangent));
+
+        // the broker's form for the class tag is the three-dimensional one: it refuses the record
+        std::unique_ptr<NDMaterial> solid(broker.getNewNDMaterial(c.classTag));
+        ASSERT_NE(solid, nullptr);
+        EXPECT_EQ(solid->getOrder(), 6);
+        ByteChannel again;
+        again.bytes = record;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(solid->recvSelf(4, again, broker), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.refusal);
+        EXPECT_EQ(solid->getTag(), 0);
+        EXPECT_EQ(solid->getStress().Norm(), 0.0);
+
+        const Vector next = toVector(c.next);
+        for (double scale : {1.0, 0.8}) {
+            const Vector e = next * scale;
+            ASSERT_EQ(original->setTrialStrain(e), 0);
+            const Vector stress = original->getStress(), strain = original->getStrain();
+            const Matrix tangent = original->getTangent();
+            ASSERT_EQ(received->setTrialStrain(e), 0);
+            EXPECT_TRUE(sameBits(received->getStress(), stress)) << scale;
+            EXPECT_TRUE(sameBits(received->getTangent(), tangent)) << scale;
+            EXPECT_TRUE(sameBits(received->getStrain(), strain)) << scale;
+            original->commitState();
+            received->commitState();
+        }
+    }
+}
+
+// The record carries the committed state, not the trial: a trial left uncommitted before the send
+// is not part of what the receiver continues from.
+TEST(SoilRoundTripTest, RecordsCarryTheCommittedStateNotAnOpenTrial) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> original(druckerPrager<DruckerPrager3D>());
+    for (const auto &e : dpPath3D) {
+        ASSERT_EQ(original->setTrialStrain(toVector(e)), 0);
+        ASSERT_EQ(original->commitState(), 0);
+    }
+    const Vector committedStress = original->getStress();
+    ASSERT_EQ(original->setTrialStrain(toVector(dpNext3D)), 0);
+    ASSERT_FALSE(sameBits(original->getStress(), committedStress));
+    ByteChannel bytes;
+    ASSERT_EQ(original->sendSelf(1, bytes), 0);
+    std::unique_ptr<NDMaterial> received(broker.getNewNDMaterial(14003));
+    ASSERT_EQ(received->recvSelf(1, bytes, broker), 0);
+    EXPECT_TRUE(sameBits(received->getStress(), committedStress));
+    original->revertToLastCommit();
+    EXPECT_TRUE(sameBits(original->getStress(), received->getStress()));
+}
