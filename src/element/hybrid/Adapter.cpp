@@ -9,6 +9,7 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/hybrid/HybridDofMap.h"
 #include "element/hybrid/HybridServerChannel.h"
 #include "recorder/ElementResponse.h"
 
@@ -37,30 +38,9 @@ void Adapter::setDomain(Domain *theDomain) {
         for (Node *&n : theNodes) n = nullptr;
         return;
     }
-    for (int i = 0; i < numNodes; i++) {
-        theNodes[static_cast<size_t>(i)] = theDomain->getNode(nodeTags(i));
-        if (theNodes[static_cast<size_t>(i)] == nullptr) {
-            errorStream << "Adapter::setDomain() - Nd" << i << ": " << nodeTags(i) << " does not exist in the "
-                        << "model for Adapter ele: " << getTag() << "\n";
-            domainProblem = true;
-            return;
-        }
-    }
-    numDOF = 0;
-    int k = 0;
-    for (int i = 0; i < numNodes; i++) {
-        int ndf = theNodes[static_cast<size_t>(i)]->getDofCount();
-        const ID &list = dofLists[static_cast<size_t>(i)];
-        for (int j = 0; j < list.Size(); j++) {
-            if (list(j) < 0 || list(j) >= ndf) {
-                errorStream << "Adapter::setDomain() - dof " << list(j) + 1 << " of node " << nodeTags(i)
-                            << " is beyond its " << ndf << " dofs, Adapter ele: " << getTag() << "\n";
-                domainProblem = true;
-                return;
-            }
-            basicDofMap(k++) = numDOF + list(j);
-        }
-        numDOF += ndf;
+    if (!mapHybridNodeDofs("Adapter", getTag(), *theDomain, nodeTags, dofLists, theNodes, basicDofMap, numDOF)) {
+        domainProblem = true;
+        return;
     }
     theMatrix = Matrix(numDOF, numDOF);
     theForce = Vector(numDOF);
