@@ -1,8 +1,12 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/beamcolumn/ElasticBeam2d.h"
 
 // The beam-column elements whose records can rebuild them.
 void enterBeamColumnClasses(FEM_ObjectBrokerAllClasses &broker) {
     (void)broker;
+    broker.elements.add(2000, []() -> Element * { return new ElasticBeam2d(); });
+    broker.elements.add(9878, []() -> Element * { return new ForceBeamColumn2d(); });
 }
