@@ -549,6 +549,10 @@ int LoadPattern::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
             }
         }
     }
-    contentStamp = lastSentStamp = stamp;
+    contentStamp = stamp;
+    // The lists are keyed by content stamps: a rebuilt pattern draws its list tags anew and
+    // sends its lists again, so that two runs restarted from one store keep apart.
+    dbNodalLoads = dbElementalLoads = dbSPs = 0;
+    lastSentStamp = -1;
     return 0;
 }

@@ -4,7 +4,7 @@
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 set fixture [file join [file dirname [info script]] data portal.tcl]
 source $fixture
-foreach f [glob -nocomplain store.* roll.*] { file delete $f }
+foreach f [glob -nocomplain store.* roll.* roll01.*] { file delete $f }
 
 # A: 1000 steps unbroken
 portalModel
@@ -68,4 +68,22 @@ checkClose [getTime] 5.0 1e-12 "time after the rollback"
 set second [portalSteps 200]
 checkEqual $second $first "the steps after a rollback"
 checkEqual [lindex $first end] [lindex $A 699] "the rolled-back run against A"
-puts "restart: A, B, C and the rollback agree bit for bit"
+# the same rollback with the other material set: Concrete01, Steel01, nonlinearBeamColumn
+wipe
+set materialSet 01
+portalModel
+unset materialSet
+portalAnalysis
+portalSteps 300
+database File roll01
+save 300
+set first [portalSteps 100]
+restore 300
+set second [portalSteps 100]
+checkEqual $second $first "the steps after a rollback (Concrete01, Steel01)"
+wipe
+database File roll01
+restore 300
+portalAnalysis
+checkEqual [portalSteps 100] $first "the steps after a restore past wipe (Concrete01, Steel01)"
+puts "restart: A, B, C and the rollbacks agree bit for bit"
