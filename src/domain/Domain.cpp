@@ -1016,7 +1016,7 @@ void fillComponentList(SortedTaggedTable &table, ID &list, Channel &theChannel) 
 }
 
 // The component count of a received record, refused when it could not be a list size.
-bool plausibleCount(int n) { return n >= 0 && n <= (1 << 28); }
+bool plausibleCount(int n) { return n >= 0 && n <= (1 << 24); }
 }  // namespace
 
 // Record: an ID of 13 (stamp, counts and list tags), the committed time, the component lists

@@ -31,8 +31,8 @@ constexpr int initialDoubles = 1024;
 }
 
 FileDatastore::FileDatastore(const char *name, Domain &theDomain, FEM_ObjectBroker &theBroker)
-    : FE_Datastore(theDomain, theBroker), dataBase(name != nullptr ? name : ""), currentCommitTag(-1),
-      inSave(false), inRestore(false), lockFd(-1), bufferBytes(0) {
+    : FE_Datastore(theDomain, theBroker), inRestore(false), lockFd(-1), dataBase(name != nullptr ? name : ""),
+      currentCommitTag(-1), inSave(false), bufferBytes(0) {
     growBuffer(4 + 8 * static_cast<int64_t>(initialDoubles));
 }
 
@@ -99,6 +99,8 @@ int FileDatastore::openFile(const std::string &name, FileEntry &entry) {
         entry.lastWasWrite = false;
         entry.readOnly = true;
         entry.file = f;
+        entry.nextIndex = 0;
+        entry.tagsKnown = false;
         return 0;
     }
     if (inSave)
@@ -138,6 +140,9 @@ int FileDatastore::openFile(const std::string &name, FileEntry &entry) {
     entry.lastWasWrite = false;
     entry.readOnly = false;
     entry.file = f;
+    entry.nextIndex = 0;
+    if (entry.tagsKnown && static_cast<int64_t>(4 + entry.tags.size() * entry.recordSize) != entry.fileEnd)
+        entry.tagsKnown = false;
     return 0;
 }
 
@@ -241,9 +246,50 @@ bool FileDatastore::writeAt(FileEntry &entry, int64_t offset, size_t recordSize)
     return true;
 }
 
-// Offset of the record with this tag: the record at the stream position is tried first, then a
-// scan from the first record. -1 when the file holds none.
-int64_t FileDatastore::findRecord(FileEntry &entry, int dbTag, size_t recordSize) {
+// Reads the tag of every record once (for a file this datastore has not written itself).
+bool FileDatastore::learnTags(FileEntry &entry, size_t recordSize) {
+    entry.tags.clear();
+    entry.recordSize = recordSize;
+    for (int64_t offset = 4; offset + static_cast<int64_t>(recordSize) <= entry.fileEnd;
+         offset += static_cast<int64_t>(recordSize)) {
+        if (!readAt(entry, offset, recordSize))
+            return false;
+        int tag;
+        memcpy(&tag, buffer.get(), 4);
+        entry.tags.push_back(tag);
+    }
+    entry.tagsKnown = true;
+    return true;
+}
+
+// Offset of the record with this tag, from the tags known by position: the record after the
+// last one touched first, then the others, without reading the file. -1 when the file holds
+// none. With load the record is read into the buffer.
+int64_t FileDatastore::findRecord(FileEntry &entry, int dbTag, size_t recordSize, bool load) {
+    if (!entry.readOnly && (entry.tagsKnown || learnTags(entry, recordSize)) && entry.recordSize == recordSize) {
+        const size_t n = entry.tags.size();
+        size_t index = n;
+        if (entry.nextIndex < n && entry.tags[entry.nextIndex] == dbTag)
+            index = entry.nextIndex;
+        else
+            for (size_t i = 0; i < n; i++)
+                if (entry.tags[i] == dbTag) {
+                    index = i;
+                    break;
+                }
+        if (index == n)
+            return -1;
+        entry.nextIndex = index + 1;
+        int64_t offset = 4 + static_cast<int64_t>(index * recordSize);
+        if (load && !readAt(entry, offset, recordSize))
+            return -1;
+        return offset;
+    }
+    return scanRecord(entry, dbTag, recordSize);
+}
+
+// The search of a file read-only: the record at the stream position first, then a scan.
+int64_t FileDatastore::scanRecord(FileEntry &entry, int dbTag, size_t recordSize) {
     int tag;
     int64_t pos = entry.position;
     if (pos >= 4 && pos < entry.fileEnd && readAt(entry, pos, recordSize)) {
@@ -264,12 +310,24 @@ int64_t FileDatastore::findRecord(FileEntry &entry, int dbTag, size_t recordSize
 // Where a record with this tag goes: at the end for a tag above the file's largest, else
 // where the tag already lies, else at the end. Call before the payload is put in the buffer.
 int64_t FileDatastore::placeRecord(FileEntry &entry, int dbTag, size_t recordSize) {
-    if (entry.maxDbTag < dbTag) {
+    int64_t offset = -1;
+    if (entry.maxDbTag < dbTag)
         entry.maxDbTag = dbTag;
-        return entry.fileEnd;
+    else
+        offset = findRecord(entry, dbTag, recordSize, false);
+    if (offset >= 0)
+        return offset;
+    // a new record at the end
+    if (entry.tagsKnown && entry.recordSize == recordSize) {
+        entry.tags.push_back(dbTag);
+        entry.nextIndex = entry.tags.size();
+    } else if (entry.fileEnd == 4) {
+        entry.tags.assign(1, dbTag);
+        entry.recordSize = recordSize;
+        entry.tagsKnown = true;
+        entry.nextIndex = 1;
     }
-    int64_t offset = findRecord(entry, dbTag, recordSize);
-    return offset < 0 ? entry.fileEnd : offset;
+    return entry.fileEnd;
 }
 
 int FileDatastore::putRecord(FileEntry &entry, int dbTag, int64_t offset, size_t recordSize, const char *writeError) {
@@ -333,7 +391,7 @@ int FileDatastore::recvID(int dbTag, int commitTag, ID &theID, ChannelAddress *)
     if (entry == nullptr)
         return -1;
     size_t recordSize = 4 + 4 * static_cast<size_t>(n);
-    if (findRecord(*entry, dbTag, recordSize) < 0) {
+    if (findRecord(*entry, dbTag, recordSize, true) < 0) {
         errorStream << recvIDTexts.notFound;
         return -1;
     }
@@ -364,7 +422,7 @@ int FileDatastore::recvVector(int dbTag, int commitTag, Vector &theVector, Chann
     if (entry == nullptr)
         return -1;
     size_t recordSize = 4 + 8 * static_cast<size_t>(n);
-    if (findRecord(*entry, dbTag, recordSize) < 0) {
+    if (findRecord(*entry, dbTag, recordSize, true) < 0) {
         errorStream << recvVectorTexts.notFound;
         return -1;
     }
@@ -398,7 +456,7 @@ int FileDatastore::recvMatrix(int dbTag, int commitTag, Matrix &theMatrix, Chann
     if (entry == nullptr)
         return -1;
     size_t recordSize = 4 + 8 * static_cast<size_t>(n);
-    if (findRecord(*entry, dbTag, recordSize) < 0) {
+    if (findRecord(*entry, dbTag, recordSize, true) < 0) {
         errorStream << recvMatrixTexts.notFound;
         return -1;
     }
@@ -696,11 +754,16 @@ void FileDatastore::unlockStore() {
 }
 
 // A table name may not leave the data base's directory nor name one of its record files.
+bool FileDatastore::isTableName(const char *tableName) {
+    return !(tableName == nullptr || tableName[0] == '\0' || strchr(tableName, '/') != nullptr ||
+             strstr(tableName, "..") != nullptr || strcmp(tableName, "MANIFEST") == 0 ||
+             strcmp(tableName, "LOCK") == 0 || strncmp(tableName, "MANIFEST.", 9) == 0 ||
+             strncmp(tableName, "IDs.", 4) == 0 || strncmp(tableName, "VECs.", 5) == 0 ||
+             strncmp(tableName, "MATs.", 5) == 0);
+}
+
 std::string FileDatastore::tablePath(const char *tableName) const {
-    if (tableName == nullptr || tableName[0] == '\0' || strchr(tableName, '/') != nullptr ||
-        strstr(tableName, "..") != nullptr || strcmp(tableName, "MANIFEST") == 0 || strcmp(tableName, "LOCK") == 0 ||
-        strncmp(tableName, "IDs.", 4) == 0 || strncmp(tableName, "VECs.", 5) == 0 ||
-        strncmp(tableName, "MATs.", 5) == 0)
+    if (!isTableName(tableName))
         return std::string();
     return dataBase + "." + tableName;
 }

@@ -51,6 +51,9 @@ class FileDatastore : public FE_Datastore {
     int createTable(const char *tableName, int numColumns, char *columns[]) override;
     int insertData(const char *tableName, char *columns[], int commitTag, const Vector &data) override;
     int getData(const char *tableName, Vector &data) override { return 0; }
+    // A table name may not leave the data base's directory nor name one of its own files: not
+    // empty, no '/' or "..", not MANIFEST or LOCK, not starting IDs., VECs. or MATs.
+    static bool isTableName(const char *tableName);
 
   public:
     struct Texts;  // the messages of one record operation
@@ -66,6 +69,13 @@ class FileDatastore : public FE_Datastore {
         int64_t position = -1;  // where the stream stands; -1 when unknown
         bool lastWasWrite = false;
         std::vector<int64_t> savedKeys;  // (commit tag, database tag) written in this save, sorted
+        // The database tag of every record, by position, as far as this datastore knows the
+        // file. Records are only appended or overwritten in place, so a position keeps its tag;
+        // a file found longer than known (another process appended) is scanned again.
+        std::vector<int> tags;
+        bool tagsKnown = false;
+        size_t recordSize = 0;
+        size_t nextIndex = 0;  // the record after the last one touched
     };
     enum Family { IDs = 0, VECs = 1, MATs = 2 };
 
@@ -79,7 +89,9 @@ class FileDatastore : public FE_Datastore {
     bool writeAt(FileEntry &entry, int64_t offset, size_t recordSize);
     int64_t placeRecord(FileEntry &entry, int dbTag, size_t recordSize);
     int putRecord(FileEntry &entry, int dbTag, int64_t offset, size_t recordSize, const char *writeError);
-    int64_t findRecord(FileEntry &entry, int dbTag, size_t recordSize);
+    int64_t findRecord(FileEntry &entry, int dbTag, size_t recordSize, bool load);
+    bool learnTags(FileEntry &entry, size_t recordSize);
+    int64_t scanRecord(FileEntry &entry, int dbTag, size_t recordSize);
 
     bool firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag);
 

@@ -150,7 +150,7 @@ int PathSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
     pathDbTag = static_cast<int>(data(3));
     storedCommitTag = static_cast<int>(data(4));
     if (path != nullptr || size < 1) return 0;
-    if (!(size <= 1.0e8)) {
+    if (!(size <= 1.0e7)) {
         errorStream << "PathSeries::recvSelf() - ran out of memory" << " a Vector of size: " << size << "\n";
         return -1;
     }

@@ -638,7 +638,7 @@ int ForceBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
         return -1;
     }
     int dbTag = getDbTag();
-    ID idData(11);
+    static ID idData(11);  // record work objects, shared by every element of the class
     idData(0) = getTag();
     idData(1) = nodeTags(0);
     idData(2) = nodeTags(1);
@@ -667,7 +667,8 @@ int ForceBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "ForceBeamColumn3d::sendSelf() - failed to send beamIntegr\n";
         return -1;
     }
-    ID sectionData(2 * numSections);
+    static ID sectionData(2);
+    sectionData.resize(2 * numSections);
     int totalOrder = 0;
     for (int i = 0; i < numSections; i++) {
         if (sections[i]->getDbTag() == 0) {
@@ -687,7 +688,8 @@ int ForceBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
             errorStream << "ForceBeamColumn3d::sendSelf() - section " << i << "failed to send itself\n";
             return -1;
         }
-    Vector data(48 + totalOrder);
+    static Vector data(1);
+    data.resize(48 + totalOrder);
     int loc = 0;
     data(loc++) = rho;
     data(loc++) = tol;
@@ -709,7 +711,7 @@ int ForceBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
 
 int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     int dbTag = getDbTag();
-    ID idData(11);
+    static ID idData(11);  // record work objects, shared by every element of the class
     if (theChannel.recvID(dbTag, commitTag, idData) < 0) {
         errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv ID data\n";
         return -1;
@@ -756,7 +758,8 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         return -3;
     }
 
-    ID sectionData(2 * newNumSections);
+    static ID sectionData(2);
+    sectionData.resize(2 * newNumSections);
     if (theChannel.recvID(dbTag, commitTag, sectionData) < 0) {
         errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv ID data\n";
         return -1;
@@ -817,7 +820,8 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     if (rebuilt || sectionHistory == nullptr) initializeSectionHistory();
     valid = true;
 
-    Vector data(48 + totalOrder);
+    static Vector data(1);
+    data.resize(48 + totalOrder);
     if (theChannel.recvVector(dbTag, commitTag, data) < 0) {
         errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv Vector data\n";
         return -1;

@@ -439,7 +439,7 @@ int FiberSection2d::commitSensitivity(const Vector &dd, int gradNumber, int numG
 int FiberSection2d::sendSelf(int commitTag, Channel &theChannel) {
     int dbTag = getDbTag();
     const int n = getNumFibers();
-    ID data(3);
+    static ID data(3);  // record work objects, shared by every section of the class
     data(0) = getTag();
     data(1) = n;
     data(2) = 0;
@@ -449,7 +449,8 @@ int FiberSection2d::sendSelf(int commitTag, Channel &theChannel) {
         return res;
     }
     if (n == 0) return res;
-    ID materialData(2 * n);
+    static ID materialData(2);
+    materialData.resize(2 * n);
     for (int i = 0; i < n; i++) {
         UniaxialMaterial *m = theMaterials[i];
         if (m->getDbTag() == 0) {
@@ -465,7 +466,8 @@ int FiberSection2d::sendSelf(int commitTag, Channel &theChannel) {
         return r;
     }
     res += r;
-    Vector fiberData(2 * n);
+    static Vector fiberData(1);
+    fiberData.resize(2 * n);
     for (int i = 0; i < n; i++) {
         fiberData(2 * i) = yLoc[i];
         fiberData(2 * i + 1) = area[i];
@@ -489,7 +491,7 @@ int FiberSection2d::sendSelf(int commitTag, Channel &theChannel) {
 
 int FiberSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     int dbTag = getDbTag();
-    ID data(3);
+    static ID data(3);  // record work objects, shared by every section of the class
     int res = theChannel.recvID(dbTag, commitTag, data);
     if (res < 0) {
         errorStream << "FiberSection2d::recvSelf - failed to recv ID data\n";
@@ -502,7 +504,8 @@ int FiberSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "FiberSection2d::recvSelf -- failed to allocate Material pointers\n";
         return -1;
     }
-    ID materialData(2 * n);
+    static ID materialData(2);
+    materialData.resize(2 * n);
     int r = theChannel.recvID(dbTag, commitTag, materialData);
     if (r < 0) {
         errorStream << "FiberSection2d::recvSelf - failed to recv material data\n";
@@ -517,7 +520,8 @@ int FiberSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         dyWork.assign(n, 0.0);
         dAWork.assign(n, 0.0);
     }
-    Vector fiberData(2 * n);
+    static Vector fiberData(1);
+    fiberData.resize(2 * n);
     r = theChannel.recvVector(dbTag, commitTag, fiberData);
     if (r < 0) {
         errorStream << "FiberSection2d::recvSelf - failed to recv fiber data\n";

@@ -411,7 +411,7 @@ int FiberSection3d::commitSensitivity(const Vector &dd, int gradNumber, int numG
 int FiberSection3d::sendSelf(int commitTag, Channel &theChannel) {
     int dbTag = getDbTag();
     const int n = getNumFibers();
-    ID data(3);
+    static ID data(3);  // record work objects, shared by every section of the class
     data(0) = getTag();
     data(1) = n;
     data(2) = 0;
@@ -421,7 +421,8 @@ int FiberSection3d::sendSelf(int commitTag, Channel &theChannel) {
         return res;
     }
     if (n == 0) return res;
-    ID materialData(2 * n);
+    static ID materialData(2);
+    materialData.resize(2 * n);
     for (int i = 0; i < n; i++) {
         UniaxialMaterial *m = theMaterials[i];
         if (m->getDbTag() == 0) {
@@ -437,7 +438,8 @@ int FiberSection3d::sendSelf(int commitTag, Channel &theChannel) {
         return r;
     }
     res += r;
-    Vector fiberData(3 * n);
+    static Vector fiberData(1);
+    fiberData.resize(3 * n);
     for (int i = 0; i < n; i++) {
         fiberData(3 * i) = -yLoc[i];
         fiberData(3 * i + 1) = zLoc[i];
@@ -462,7 +464,7 @@ int FiberSection3d::sendSelf(int commitTag, Channel &theChannel) {
 
 int FiberSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     int dbTag = getDbTag();
-    ID data(3);
+    static ID data(3);  // record work objects, shared by every section of the class
     int res = theChannel.recvID(dbTag, commitTag, data);
     if (res < 0) {
         errorStream << "FiberSection3d::recvSelf - failed to recv ID data\n";
@@ -475,7 +477,8 @@ int FiberSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "FiberSection3d::recvSelf -- failed to allocate Material pointers\n";
         return -1;
     }
-    ID materialData(2 * n);
+    static ID materialData(2);
+    materialData.resize(2 * n);
     int r = theChannel.recvID(dbTag, commitTag, materialData);
     if (r < 0) {
         errorStream << "FiberSection3d::recvSelf - failed to recv material data\n";
@@ -489,7 +492,8 @@ int FiberSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         zLoc.assign(n, 0.0);
         area.assign(n, 0.0);
     }
-    Vector fiberData(3 * n);
+    static Vector fiberData(1);
+    fiberData.resize(3 * n);
     r = theChannel.recvVector(dbTag, commitTag, fiberData);
     if (r < 0) {
         errorStream << "FiberSection3d::recvSelf - failed to recv fiber data\n";
