@@ -100,9 +100,16 @@ flipByte db.VECs.15.1 40
 set out [damagedRestore "flipped byte"]
 check {[string first "file db.VECs.15.1 is damaged\n" $out] >= 0} "flipped byte named: $out"
 # and in this process: the model is unchanged by the refused restore
-set printed [print -node 3]
+proc printed {name} {
+    file delete $name
+    print -file $name
+    set f [open $name]; set text [read $f]; close $f
+    return $text
+}
+set before [printed before.txt]
+check {[string length $before] > 100} "print writes the model"
 checkError {restore 1} "restore of a damaged store"
-checkEqual [print -node 3] $printed "print unchanged by a refused restore"
+checkEqual [printed after.txt] $before "print unchanged by a refused restore"
 checkClose [nodeDisp 3 2] $tip2 0 "nodeDisp unchanged by a refused restore"
 copyFile keep db.VECs.15.1
 
