@@ -6,6 +6,7 @@
 #include "domain/pattern/PathTimeSeries.h"
 #include "domain/pattern/PulseSeries.h"
 #include "domain/pattern/RectangularSeries.h"
+#include "domain/pattern/TrapezoidalTimeSeriesIntegrator.h"
 #include "domain/pattern/TriangleSeries.h"
 #include "domain/pattern/TrigSeries.h"
 #include "domain/pattern/LoadPattern.h"
@@ -30,4 +31,5 @@ void enterPatternClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.timeSeries.add(6, []() -> TimeSeries * { return new TrigSeries(); });
     broker.timeSeries.add(9, []() -> TimeSeries * { return new PulseSeries(0, 0.0, 0.0, 1.0); });
     broker.timeSeries.add(10, []() -> TimeSeries * { return new TriangleSeries(0, 0.0, 0.0, 1.0); });
+    broker.timeSeriesIntegrators.add(1, []() -> TimeSeriesIntegrator * { return new TrapezoidalTimeSeriesIntegrator(); });
 }
