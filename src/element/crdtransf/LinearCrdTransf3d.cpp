@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -471,6 +472,58 @@ const Vector &LinearCrdTransf3d::getPointGlobalDisplFromBasic(double xi, const V
     return ug;
 }
 
-int LinearCrdTransf3d::sendSelf(int, Channel &) { return -1; }
+// Record (shared by the P-Delta form): a Vector of 23, the tag, L, the joint offsets, the start
+// displacements (zeros for those that are absent) and the z axis (row 2 of R).
+int LinearCrdTransf3d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(23);
+    data.Zero();
+    data(0) = getTag();
+    data(1) = L;
+    for (int i = 0; i < 3; i++) {
+        if (nodeIOffset != nullptr) data(2 + i) = nodeIOffset[i];
+        if (nodeJOffset != nullptr) data(5 + i) = nodeJOffset[i];
+        data(20 + i) = R[2][i];
+    }
+    for (int i = 0; i < 6; i++) {
+        if (startDispI != nullptr) data(8 + i) = startDispI[i];
+        if (startDispJ != nullptr) data(14 + i) = startDispJ[i];
+    }
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) errorStream << className << "::sendSelf - failed to send Vector\n";
+    return res;
+}
 
-int LinearCrdTransf3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int LinearCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(23);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << className << "::recvSelf - failed to receive Vector\n";
+        return res;
+    }
+    auto anyNonZero = [](int from, int n) {
+        for (int i = from; i < from + n; i++)
+            if (data(i) != 0.0) return true;
+        return false;
+    };
+    setTag(static_cast<int>(data(0)));
+    L = data(1);
+    if (anyNonZero(2, 3)) {
+        if (nodeIOffset == nullptr) nodeIOffset = new double[3];
+        for (int i = 0; i < 3; i++) nodeIOffset[i] = data(2 + i);
+    }
+    if (anyNonZero(5, 3)) {
+        if (nodeJOffset == nullptr) nodeJOffset = new double[3];
+        for (int i = 0; i < 3; i++) nodeJOffset[i] = data(5 + i);
+    }
+    if (anyNonZero(8, 6)) {
+        if (startDispI == nullptr) startDispI = new double[6];
+        for (int i = 0; i < 6; i++) startDispI[i] = data(8 + i);
+    }
+    if (anyNonZero(14, 6)) {
+        if (startDispJ == nullptr) startDispJ = new double[6];
+        for (int i = 0; i < 6; i++) startDispJ[i] = data(14 + i);
+    }
+    for (int i = 0; i < 3; i++) R[2][i] = data(20 + i);
+    startDispChecked = true;
+    return res;
+}
