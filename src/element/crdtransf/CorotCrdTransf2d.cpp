@@ -565,10 +565,11 @@ const Vector &CorotCrdTransf2d::getBasicTrialDispShapeSensitivity() {
 }
 
 // Record: a Vector of 13, the committed basic displacements, the joint offsets and the initial
-// displacements of the two ends (zeros for those that are absent).
+// displacements of the two ends (zeros for those that are absent), then the tag.
 int CorotCrdTransf2d::sendSelf(int commitTag, Channel &theChannel) {
-    static Vector data(13);
+    static Vector data(14);
     data.Zero();
+    data(13) = getTag();
     for (int i = 0; i < 3; i++) data(i) = basicDispCommit(i);
     for (int i = 0; i < 2; i++) {
         data(3 + i) = jointOffsetI(i);
@@ -586,7 +587,7 @@ int CorotCrdTransf2d::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int CorotCrdTransf2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
-    static Vector data(13);
+    static Vector data(14);
     if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
         errorStream << " CorotCrdTransf2d::recvSelf() - data could not be received\n";
         return -1;
@@ -604,6 +605,7 @@ int CorotCrdTransf2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         if (initialDispJ == nullptr) initialDispJ = new double[3];
         for (int i = 0; i < 3; i++) initialDispJ[i] = data(10 + i);
     }
+    setTag(static_cast<int>(data(13)));
     hasJointOffsets = jointOffsetI.Norm() > 0.0 || jointOffsetJ.Norm() > 0.0;
     basicDisp = basicDispCommit;
     initialDispRead = true;

@@ -68,7 +68,7 @@ void LinearCrdTransf3d::setUp(int tag, const Vector &vecInLocXZPlane, const Vect
                               const Vector *rigJntOffsetJ) {
     setTag(tag);
     for (int i = 0; i < 3; i++)
-        R[2][i] = vecInLocXZPlane(i);
+        R[2][i] = vxz[i] = vecInLocXZPlane(i);
     setOffsets(rigJntOffsetI, rigJntOffsetJ);
 }
 
@@ -84,6 +84,7 @@ LinearCrdTransf3d::LinearCrdTransf3d(int classTag, const char *name)
     for (auto &row : R)
         for (double &v : row)
             v = 0.0;
+    vxz[0] = vxz[1] = vxz[2] = 0.0;
 }
 
 LinearCrdTransf3d::~LinearCrdTransf3d() {
@@ -129,6 +130,8 @@ void LinearCrdTransf3d::copyGeometryTo(LinearCrdTransf3d &copy) const {
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
             copy.R[i][j] = R[i][j];
+    for (int i = 0; i < 3; i++)
+        copy.vxz[i] = vxz[i];
 }
 
 void LinearCrdTransf3d::rowTimesOffset(const double *row, const double *offset, double *rW) {
@@ -136,7 +139,7 @@ void LinearCrdTransf3d::rowTimesOffset(const double *row, const double *offset, 
 }
 
 int LinearCrdTransf3d::getLocalAxes(Vector &xAxis, Vector &yAxis, Vector &zAxis) {
-    double v[3] = {R[2][0], R[2][1], R[2][2]};
+    double v[3] = {vxz[0], vxz[1], vxz[2]};
     double x[3] = {R[0][0], R[0][1], R[0][2]};
     for (int i = 0; i < 3; i++)
         xAxis(i) = x[i];
@@ -482,7 +485,7 @@ int LinearCrdTransf3d::sendSelf(int commitTag, Channel &theChannel) {
     for (int i = 0; i < 3; i++) {
         if (nodeIOffset != nullptr) data(2 + i) = nodeIOffset[i];
         if (nodeJOffset != nullptr) data(5 + i) = nodeJOffset[i];
-        data(20 + i) = R[2][i];
+        data(20 + i) = vxz[i];
     }
     for (int i = 0; i < 6; i++) {
         if (startDispI != nullptr) data(8 + i) = startDispI[i];
@@ -523,7 +526,7 @@ int LinearCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         if (startDispJ == nullptr) startDispJ = new double[6];
         for (int i = 0; i < 6; i++) startDispJ[i] = data(14 + i);
     }
-    for (int i = 0; i < 3; i++) R[2][i] = data(20 + i);
+    for (int i = 0; i < 3; i++) R[2][i] = vxz[i] = data(20 + i);
     startDispChecked = true;
     return res;
 }
