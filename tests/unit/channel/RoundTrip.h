@@ -136,6 +136,20 @@ RoundTripCase byteChannelCase(const std::string &family, int classTag, const std
 RoundTripCase crdTransfCase(int classTag, const std::string &className, std::function<CrdTransf *()> make,
                             std::vector<double> displacementJ);
 
+// A case of a model component (node, constraint, load, pattern, ground motion, series): the object
+// made by make, with its history given, goes through the byte channel and through the file
+// datastore into the broker's empty form (made by empty). printed gives the text the two must
+// agree in (null for none); compare checks what the record carries beyond it (responses, factors
+// at several times, applied loads), with gtest assertions.
+RoundTripCase storedCase(const std::string &family, int classTag, const std::string &className,
+                         std::function<MovableObject *()> make,
+                         std::function<MovableObject *(FEM_ObjectBroker &)> empty,
+                         std::function<std::string(MovableObject &)> printed,
+                         std::function<void(MovableObject &sent, MovableObject &received)> compare);
+
+// Print output of a tagged object at full precision.
+std::string exactPrint(MovableObject &object);
+
 // A friction model case: the same trials (normal force, velocity) on the sent and received models.
 RoundTripCase frictionCase(int classTag, const std::string &className, std::function<FrictionModel *()> make);
 

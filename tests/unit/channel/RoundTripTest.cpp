@@ -571,6 +571,62 @@ void checkFriction(int classTag, const std::function<FrictionModel *()> &make) {
 
 }  // namespace
 
+std::string exactPrint(MovableObject &object) {
+    TaggedObject *tagged = dynamic_cast<TaggedObject *>(&object);
+    return tagged != nullptr ? printed(*tagged) : std::string();
+}
+
+RoundTripCase storedCase(const std::string &family, int classTag, const std::string &className,
+                         std::function<MovableObject *()> make,
+                         std::function<MovableObject *(FEM_ObjectBroker &)> empty,
+                         std::function<std::string(MovableObject &)> print,
+                         std::function<void(MovableObject &sent, MovableObject &received)> compare) {
+    RoundTripCase c;
+    c.family = family;
+    c.classTag = classTag;
+    c.className = className;
+    c.make = make;
+    c.check = [make, empty, print, compare] {
+        FEM_ObjectBrokerAllClasses broker;
+        std::unique_ptr<MovableObject> original(make());
+        ASSERT_NE(original, nullptr);
+        const int commitTag = 11;
+
+        ByteChannel bytes;
+        ASSERT_GE(original->sendSelf(commitTag, bytes), 0);
+        std::unique_ptr<MovableObject> viaBytes(empty(broker));
+        ASSERT_NE(viaBytes, nullptr);
+        EXPECT_EQ(typeid(*viaBytes), typeid(*original));
+        ASSERT_GE(viaBytes->recvSelf(commitTag, bytes, broker), 0);
+        EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+
+        ScratchDir scratch;
+        ASSERT_FALSE(scratch.dir.empty());
+        const std::string base = scratch.dir + "/db";
+        Domain domain;
+        {
+            FileDatastore store(base.c_str(), domain, broker);
+            original->setDbTag(store.getDbTag());
+            ASSERT_GE(original->sendSelf(commitTag, store), 0);
+            ASSERT_EQ(store.sendID(store.getDbTag(), commitTag + 1, ID(1)), 0);
+        }
+        FileDatastore reread(base.c_str(), domain, broker);
+        std::unique_ptr<MovableObject> viaFile(empty(broker));
+        ASSERT_NE(viaFile, nullptr);
+        viaFile->setDbTag(original->getDbTag());
+        ASSERT_GE(viaFile->recvSelf(commitTag, reread, broker), 0);
+
+        for (MovableObject *m : {viaBytes.get(), viaFile.get()}) {
+            EXPECT_EQ(m->getClassTag(), original->getClassTag());
+            if (print)
+                EXPECT_EQ(print(*m), print(*original));
+            if (compare)
+                compare(*original, *m);
+        }
+    };
+    return c;
+}
+
 RoundTripCase frictionCase(int classTag, const std::string &className, std::function<FrictionModel *()> make) {
     RoundTripCase c;
     c.family = "friction model";
