@@ -620,9 +620,10 @@ RoundTripCase storedCase(const std::string &family, int classTag, const std::str
             EXPECT_EQ(m->getClassTag(), original->getClassTag());
             if (print)
                 EXPECT_EQ(print(*m), print(*original));
-            if (compare)
-                compare(*original, *m);
         }
+        if (compare)  // the comparisons may step the objects on, the sent one with each
+            for (MovableObject *m : {viaBytes.get(), viaFile.get()})
+                compare(*original, *m);
     };
     return c;
 }
