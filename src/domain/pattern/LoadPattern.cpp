@@ -330,21 +330,25 @@ int LoadPattern::sendSelf(int commitTag, Channel &theChannel) {
         return -3;
     }
 
-    if (lastChannel != theChannel.getSerialNumber() || contentStamp != lastSentStamp || !theChannel.isDatastore()) {
-        lastChannel = theChannel.getSerialNumber();
-        struct Kind {
-            TaggedObjectStorage *store;
-            int listTag;
-            const char *failure;
-            int code;
-        };
-        const Kind kinds[3] = {
-            {theNodalLoads, dbNodalLoads, "LoadPattern::sendSelf - channel failed to send the NodalLoads ID\n", -4},
-            {theElementalLoads, dbElementalLoads, "Domain::send - channel failed to send the element ID\n", -5},
-            {theSPs, dbSPs, "LoadPAttern::sendSelf - channel failed sending SP_Constraint ID\n", -6}};
-        for (const Kind &kind : kinds) {
-            int n = kind.store->getNumComponents();
-            if (n == 0) continue;
+    // Each kind goes as its list (when the contents changed since this channel last had them, or
+    // always on a channel that is read in order) followed by its components, the order in which
+    // recvSelf reads them.
+    const bool sendLists =
+        lastChannel != theChannel.getSerialNumber() || contentStamp != lastSentStamp || !theChannel.isDatastore();
+    struct Kind {
+        TaggedObjectStorage *store;
+        int listTag;
+        const char *failure;
+        int code;
+    };
+    const Kind kinds[3] = {
+        {theNodalLoads, dbNodalLoads, "LoadPattern::sendSelf - channel failed to send the NodalLoads ID\n", -4},
+        {theElementalLoads, dbElementalLoads, "Domain::send - channel failed to send the element ID\n", -5},
+        {theSPs, dbSPs, "LoadPAttern::sendSelf - channel failed sending SP_Constraint ID\n", -6}};
+    for (int k = 0; k < 3; k++) {
+        const Kind &kind = kinds[k];
+        int n = kind.store->getNumComponents();
+        if (sendLists && n != 0) {
             ID list(2 * n);
             TaggedObjectIter &it = kind.store->getComponents();
             int i = 0;
@@ -359,6 +363,38 @@ int LoadPattern::sendSelf(int commitTag, Channel &theChannel) {
                 return kind.code;
             }
         }
+        if (k == 0) {
+            NodalLoad *nodalLoad;
+            NodalLoadIter &nodalLoads = getNodalLoads();
+            while ((nodalLoad = nodalLoads()) != nullptr)
+                if (nodalLoad->sendSelf(commitTag, theChannel) < 0) {
+                    errorStream << "LoadPattern::sendSelf - node with tag " << nodalLoad->getTag()
+                                << " failed in sendSelf\n";
+                    return -7;
+                }
+        } else if (k == 1) {
+            ElementalLoad *eleLoad;
+            ElementalLoadIter &eleLoads = getElementalLoads();
+            while ((eleLoad = eleLoads()) != nullptr)
+                if (eleLoad->sendSelf(commitTag, theChannel) < 0) {
+                    errorStream << "LoadPattern::sendSelf - element with tag " << eleLoad->getTag()
+                                << " failed in sendSelf\n";
+                    return -8;
+                }
+        } else {
+            SP_Constraint *sp;
+            SP_ConstraintIter &sps = getSPs();
+            while ((sp = sps()) != nullptr)
+                if (sp->sendSelf(commitTag, theChannel) < 0) {
+                    errorStream << "LoadPattern::sendSelf - SP_Constraint: ";
+                    sp->Print(errorStream, 0);
+                    errorStream << " failed sendSelf\n";
+                    return -9;
+                }
+        }
+    }
+    if (sendLists) {
+        lastChannel = theChannel.getSerialNumber();
         lastSentStamp = contentStamp;
         if (theChannel.isDatastore()) {
             ID stamp(1);
@@ -369,30 +405,6 @@ int LoadPattern::sendSelf(int commitTag, Channel &theChannel) {
             }
         }
     }
-
-    NodalLoad *nodalLoad;
-    NodalLoadIter &nodalLoads = getNodalLoads();
-    while ((nodalLoad = nodalLoads()) != nullptr)
-        if (nodalLoad->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << "LoadPattern::sendSelf - node with tag " << nodalLoad->getTag() << " failed in sendSelf\n";
-            return -7;
-        }
-    ElementalLoad *eleLoad;
-    ElementalLoadIter &eleLoads = getElementalLoads();
-    while ((eleLoad = eleLoads()) != nullptr)
-        if (eleLoad->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << "LoadPattern::sendSelf - element with tag " << eleLoad->getTag() << " failed in sendSelf\n";
-            return -8;
-        }
-    SP_Constraint *sp;
-    SP_ConstraintIter &sps = getSPs();
-    while ((sp = sps()) != nullptr)
-        if (sp->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << "LoadPattern::sendSelf - SP_Constraint: ";
-            sp->Print(errorStream, 0);
-            errorStream << " failed sendSelf\n";
-            return -9;
-        }
     return 0;
 }
 

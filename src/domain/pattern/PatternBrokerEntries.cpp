@@ -21,7 +21,6 @@ void enterPatternClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.loadPatterns.add(1, [] { return new LoadPattern(); });
     broker.loadPatterns.add(2, []() -> LoadPattern * { return new UniformExcitation(); });
     broker.groundMotions.add(2, []() -> GroundMotion * { return new GroundMotionRecord(); });
-    broker.groundMotions.add(3, [] { return new GroundMotion(3); });
     broker.groundMotions.add(4, [] { return new GroundMotion(4); });
     broker.timeSeries.add(1, []() -> TimeSeries * { return new LinearSeries(); });
     broker.timeSeries.add(2, []() -> TimeSeries * { return new RectangularSeries(0, 0.0, 0.0); });

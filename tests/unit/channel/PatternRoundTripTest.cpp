@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 #include <memory>
 
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/Vector.h"
 #include "domain/pattern/ConstantSeries.h"
 #include "domain/pattern/GroundMotion.h"
+#include "domain/pattern/GroundMotionRecord.h"
+#include "domain/pattern/InterpolatedGroundMotion.h"
 #include "domain/pattern/LinearSeries.h"
 #include "domain/pattern/PathSeries.h"
 #include "domain/pattern/PathTimeSeries.h"
@@ -71,6 +76,21 @@ void sameMotion(MovableObject &sent, MovableObject &received) {
     }
 }
 
+// a record read from a file, which the record's values then carry: the file is gone before the
+// received motion is asked for anything
+GroundMotion *recordFromFile() {
+    const std::string name = "/tmp/tremvale-roundtrip-record-" + std::to_string(getpid()) + ".txt";
+    FILE *f = fopen(name.c_str(), "w");
+    if (f == nullptr)
+        return nullptr;
+    fputs("0.0 0.3 -0.2\n0.5 -0.6 0.1\n0.0 0.25\n", f);
+    fclose(f);
+    GroundMotion *m = new GroundMotionRecord(name.c_str(), 0.1, 9.81, 0.02);
+    m->getDisp(0.3);
+    remove(name.c_str());
+    return m;
+}
+
 RoundTripEntry entries[] = {
     RoundTripEntry(seriesCase(1, "LinearSeries", [] { return new LinearSeries(1, 2.5); })),
     RoundTripEntry(seriesCase(2, "RectangularSeries", [] { return new RectangularSeries(2, 0.2, 1.1, 3.0); })),
@@ -112,6 +132,22 @@ RoundTripEntry entries[] = {
         },
         [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrGroundMotion(4)); }, nullptr,
         sameMotion)),
+    RoundTripEntry(storedCase(
+        "ground motion", 2, "GroundMotionRecord", [] { return static_cast<MovableObject *>(recordFromFile()); },
+        [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrGroundMotion(2)); }, nullptr,
+        sameMotion)),
+
+    // refused: the motions it interpolates between are not part of its record
+    RoundTripEntry(RefusalCase{"ground motion", "InterpolatedGroundMotion",
+                               [] {
+                                   // it keeps, and does not own, the motions it is given
+                                   static GroundMotion base(nullptr, nullptr, accelRecord());
+                                   GroundMotion *motions[1] = {&base};
+                                   MovableObject *m = new InterpolatedGroundMotion(motions, values({1.0}));
+                                   return m;
+                               },
+                               "InterpolatedGroundMotion::sendSelf() -- not yet implemented\n",
+                               "InterpolatedGroundMotion::recvSelf() -- not yet impelemented\n"}),
 };
 
 }  // namespace
