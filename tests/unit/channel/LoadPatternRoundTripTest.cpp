@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/Matrix.h"
@@ -46,9 +48,17 @@ UniformExcitation *excitation() {
     return new UniformExcitation(*motion, 0, 2, 0.05);
 }
 
+// A model that outlives the test: a nodal load keeps the node it found in its domain, so each
+// use of a pattern gets a domain at an address not seen before.
+Domain &freshDomain() {
+    static std::vector<std::unique_ptr<Domain>> kept;
+    kept.emplace_back(new Domain());
+    return *kept.back();
+}
+
 // the unbalanced loads of two frame nodes with mass that the pattern alone gives at time t
 Vector applied(LoadPattern &pattern, double t) {
-    Domain domain;
+    Domain &domain = freshDomain();
     Matrix mass(3, 3);
     mass(0, 0) = mass(1, 1) = 0.45, mass(2, 2) = 1.0e-3;
     for (int tag : {7, 8}) {
