@@ -11,6 +11,7 @@ find_library(UMFPACK_LIBRARY umfpack REQUIRED)
 find_library(AMD_LIBRARY amd REQUIRED)
 find_library(CHOLMOD_LIBRARY cholmod REQUIRED)
 find_library(SUITESPARSECONFIG_LIBRARY suitesparseconfig REQUIRED)
+find_package(ZLIB REQUIRED)  # CRC-32 of the file database's manifest
 
 # The engine's libraries: numerical only, no Tcl.
 add_library(tremvale_deps INTERFACE)
@@ -19,7 +20,7 @@ target_include_directories(tremvale_deps INTERFACE ${SUITESPARSE_INCLUDE_DIR})
 target_link_libraries(tremvale_deps INTERFACE
   PkgConfig::ARPACK PkgConfig::SUPERLU
   ${UMFPACK_LIBRARY} ${CHOLMOD_LIBRARY} ${AMD_LIBRARY} ${SUITESPARSECONFIG_LIBRARY}
-  LAPACK::LAPACK BLAS::BLAS ${CMAKE_DL_LIBS} m)
+  ZLIB::ZLIB LAPACK::LAPACK BLAS::BLAS ${CMAKE_DL_LIBS} m)
 
 # The drawing backends are opened at run time by the sonames found here (then by the usual
 # names); the X window backend also needs the Xlib and GLX headers at build time: without them it

@@ -1,4 +1,6 @@
 #include "domain/Beam2dPointLoad.h"
+#include "core/StandardStream.h"
+#include "channel/Channel.h"
 
 #include <cstring>
 #include "core/TVL_Stream.h"
@@ -23,9 +25,35 @@ const Vector &Beam2dPointLoad::getData(int &type) {
     return data;
 }
 
-int Beam2dPointLoad::sendSelf(int, Channel &) { return -1; }
+// Record: a Vector of 5, (Ptrans, Paxial, x, element tag, load tag). The load's own tag
+// follows the element tag: without it the loads of a pattern would all come back as tag 0, and
+// a pattern holds one load per tag.
+int Beam2dPointLoad::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector record(5);
+    record(0) = Ptrans;
+    record(1) = Paxial;
+    record(2) = x;
+    record(3) = eleTag;
+    record(4) = getTag();
+    int res = theChannel.sendVector(getDbTag(), commitTag, record);
+    if (res < 0) errorStream << "Beam2dPointLoad::sendSelf - failed to send data\n";
+    return res;
+}
 
-int Beam2dPointLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int Beam2dPointLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector record(5);
+    int res = theChannel.recvVector(getDbTag(), commitTag, record);
+    if (res < 0) {
+        errorStream << "Beam2dPointLoad::recvSelf - failed to receive data\n";
+        return res;
+    }
+    Ptrans = record(0);
+    Paxial = record(1);
+    x = record(2);
+    eleTag = static_cast<int>(record(3));
+    setTag(static_cast<int>(record(4)));
+    return 0;
+}
 
 void Beam2dPointLoad::Print(TVL_Stream &s, int) {
     s << "Beam2dPointLoad - reference load : (" << Ptrans << ", " << Paxial << ") acting at : " << x

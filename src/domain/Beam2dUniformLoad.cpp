@@ -1,4 +1,6 @@
 #include "domain/Beam2dUniformLoad.h"
+#include "core/StandardStream.h"
+#include "channel/Channel.h"
 
 #include <cstring>
 #include "core/TVL_Stream.h"
@@ -22,9 +24,33 @@ const Vector &Beam2dUniformLoad::getData(int &type) {
     return data;
 }
 
-int Beam2dUniformLoad::sendSelf(int, Channel &) { return -1; }
+// Record: a Vector of 4, (wTrans, wAxial, element tag, load tag). The load's own tag
+// follows the element tag: without it the loads of a pattern would all come back as tag 0, and
+// a pattern holds one load per tag.
+int Beam2dUniformLoad::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector record(4);
+    record(0) = wTrans;
+    record(1) = wAxial;
+    record(2) = eleTag;
+    record(3) = getTag();
+    int res = theChannel.sendVector(getDbTag(), commitTag, record);
+    if (res < 0) errorStream << "Beam2dUniformLoad::sendSelf - failed to send data\n";
+    return res;
+}
 
-int Beam2dUniformLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int Beam2dUniformLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector record(4);
+    int res = theChannel.recvVector(getDbTag(), commitTag, record);
+    if (res < 0) {
+        errorStream << "Beam2dUniformLoad::recvSelf - failed to receive data\n";
+        return res;
+    }
+    wTrans = record(0);
+    wAxial = record(1);
+    eleTag = static_cast<int>(record(2));
+    setTag(static_cast<int>(record(3)));
+    return 0;
+}
 
 void Beam2dUniformLoad::Print(TVL_Stream &s, int) {
     s << "Beam2dUniformLoad - Reference load"

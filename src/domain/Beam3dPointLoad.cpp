@@ -1,4 +1,6 @@
 #include "domain/Beam3dPointLoad.h"
+#include "core/StandardStream.h"
+#include "channel/Channel.h"
 
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -21,9 +23,37 @@ const Vector &Beam3dPointLoad::getData(int &type) {
     return data;
 }
 
-int Beam3dPointLoad::sendSelf(int, Channel &) { return -1; }
+// Record: a Vector of 6, (Px, Py, Pz, x, element tag, load tag). The load's own tag
+// follows the element tag: without it the loads of a pattern would all come back as tag 0, and
+// a pattern holds one load per tag.
+int Beam3dPointLoad::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector record(6);
+    record(0) = Px;
+    record(1) = Py;
+    record(2) = Pz;
+    record(3) = x;
+    record(4) = eleTag;
+    record(5) = getTag();
+    int res = theChannel.sendVector(getDbTag(), commitTag, record);
+    if (res < 0) errorStream << "Beam3dPointLoad::sendSelf - failed to send data\n";
+    return res;
+}
 
-int Beam3dPointLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int Beam3dPointLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector record(6);
+    int res = theChannel.recvVector(getDbTag(), commitTag, record);
+    if (res < 0) {
+        errorStream << "Beam3dPointLoad::recvSelf - failed to receive data\n";
+        return res;
+    }
+    Px = record(0);
+    Py = record(1);
+    Pz = record(2);
+    x = record(3);
+    eleTag = static_cast<int>(record(4));
+    setTag(static_cast<int>(record(5)));
+    return 0;
+}
 
 void Beam3dPointLoad::Print(TVL_Stream &s, int) {
     s << "Beam3dPointLoad - Reference load"

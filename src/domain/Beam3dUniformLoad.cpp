@@ -1,4 +1,6 @@
 #include "domain/Beam3dUniformLoad.h"
+#include "core/StandardStream.h"
+#include "channel/Channel.h"
 
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -20,9 +22,35 @@ const Vector &Beam3dUniformLoad::getData(int &type) {
     return data;
 }
 
-int Beam3dUniformLoad::sendSelf(int, Channel &) { return -1; }
+// Record: a Vector of 5, (wx, wy, wz, element tag, load tag). The load's own tag
+// follows the element tag: without it the loads of a pattern would all come back as tag 0, and
+// a pattern holds one load per tag.
+int Beam3dUniformLoad::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector record(5);
+    record(0) = wx;
+    record(1) = wy;
+    record(2) = wz;
+    record(3) = eleTag;
+    record(4) = getTag();
+    int res = theChannel.sendVector(getDbTag(), commitTag, record);
+    if (res < 0) errorStream << "Beam3dUniformLoad::sendSelf - failed to send data\n";
+    return res;
+}
 
-int Beam3dUniformLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int Beam3dUniformLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector record(5);
+    int res = theChannel.recvVector(getDbTag(), commitTag, record);
+    if (res < 0) {
+        errorStream << "Beam3dUniformLoad::recvSelf - failed to receive data\n";
+        return res;
+    }
+    wx = record(0);
+    wy = record(1);
+    wz = record(2);
+    eleTag = static_cast<int>(record(3));
+    setTag(static_cast<int>(record(4)));
+    return 0;
+}
 
 void Beam3dUniformLoad::Print(TVL_Stream &s, int) {
     s << "Beam3dUniformLoad - Reference load"

@@ -4,6 +4,8 @@
 #include <vector>
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -993,9 +995,364 @@ void Domain::printComponents(TVL_Stream &s, const ID *nodeTags, const ID *eleTag
         }
 }
 
-int Domain::sendSelf(int, Channel &) { return -1; }
+// ---------------------------------------------------------------- exchange over a channel
 
-int Domain::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+namespace {
+// (class tag, database tag) of every component of a table, in ascending tag order; a component
+// without a database tag gets one from the channel.
+void fillComponentList(SortedTaggedTable &table, ID &list, Channel &theChannel) {
+    int n = table.getNumComponents();
+    list.resize(2 * n);
+    for (int i = 0; i < n; i++) {
+        auto *object = dynamic_cast<MovableObject *>(table.at(i));
+        int dbTag = object->getDbTag();
+        if (dbTag == 0) {
+            dbTag = theChannel.getDbTag();
+            if (dbTag != 0) object->setDbTag(dbTag);
+        }
+        list(2 * i) = object->getClassTag();
+        list(2 * i + 1) = dbTag;
+    }
+}
+
+// The component count of a received record, refused when it could not be a list size.
+bool plausibleCount(int n) { return n >= 0 && n <= (1 << 24); }
+}  // namespace
+
+// Record: an ID of 13 (stamp, counts and list tags), the committed time, the component lists
+// when the structure changed since the last send to this channel, then every component.
+int Domain::sendSelf(int commitTag, Channel &theChannel) {
+    this->commitTag = commitTag;
+    updateChangeStamp();
+    if (dbNod == 0) {
+        dbNod = theChannel.getDbTag();
+        dbEle = theChannel.getDbTag();
+        dbSPs = theChannel.getDbTag();
+        dbMPs = theChannel.getDbTag();
+        dbLPs = theChannel.getDbTag();
+        dbParam = theChannel.getDbTag();
+    }
+    ID record(13);
+    record(0) = currentGeoTag;
+    record(1) = theNodes->getNumComponents();
+    record(2) = theElements->getNumComponents();
+    record(3) = theSPs->getNumComponents();
+    record(4) = theMPs->getNumComponents();
+    record(5) = theLoadPatterns->getNumComponents();
+    record(6) = dbNod;
+    record(7) = dbEle;
+    record(8) = dbSPs;
+    record(9) = dbMPs;
+    record(10) = dbLPs;
+    record(11) = theParameters->getNumComponents();
+    record(12) = dbParam;
+    if (theChannel.sendID(theDbTag, commitTag, record) < 0) {
+        errorStream << "Domain::send - channel failed to send the initial ID\n";
+        return -1;
+    }
+    Vector timeRecord(1);
+    timeRecord(0) = committedTime;
+    if (theChannel.sendVector(theDbTag, commitTag, timeRecord) < 0) {
+        errorStream << "Domain::send - channel failed to send the time Vector\n";
+        return -2;
+    }
+
+    if (theChannel.getSerialNumber() != lastChannel || currentGeoTag != lastGeoSendTag) {
+        lastChannel = theChannel.getSerialNumber();
+        struct Kind {
+            SortedTaggedTable *table;
+            int listTag;
+            const char *failure;
+            int code;
+        };
+        const Kind kinds[6] = {{theNodes, dbNod, "node ID\n", -2},
+                               {theElements, dbEle, "element ID\n", -3},
+                               {theSPs, dbSPs, "SP_Constraint ID\n", -4},
+                               {theMPs, dbMPs, "MP_Constraint ID\n", -5},
+                               {theLoadPatterns, dbLPs, "LoadPattern ID\n", -6},
+                               {theParameters, dbParam, nullptr, -6}};
+        ID list(0);
+        for (const Kind &kind : kinds) {
+            if (kind.table->getNumComponents() == 0) continue;
+            fillComponentList(*kind.table, list, theChannel);
+            if (theChannel.sendID(kind.listTag, currentGeoTag, list) < 0) {
+                if (kind.failure != nullptr)
+                    errorStream << "Domain::send - channel failed to send the " << kind.failure;
+                else
+                    errorStream << "Domain::send - channel failed to send the Parameter ID\n";
+                return kind.code;
+            }
+        }
+        lastGeoSendTag = currentGeoTag;
+    }
+
+    struct Part {
+        SortedTaggedTable *table;
+        const char *name;
+        int code;
+    };
+    const Part parts[6] = {{theNodes, "node with tag ", -7},
+                           {theElements, "element with tag ", -8},
+                           {theSPs, "SP_Constraint with tag ", -9},
+                           {theMPs, "MP_Constraint with tag ", -10},
+                           {theLoadPatterns, "LoadPattern with tag ", -11},
+                           {theParameters, "Parameter with tag ", -12}};
+    for (const Part &part : parts) {
+        int n = part.table->getNumComponents();
+        for (int i = 0; i < n; i++) {
+            TaggedObject *component = part.table->at(i);
+            auto *object = dynamic_cast<MovableObject *>(component);
+            if (object->sendSelf(commitTag, theChannel) < 0) {
+                errorStream << "Domain::send - " << part.name << component->getTag() << " failed in sendSelf\n";
+                return part.code;
+            }
+        }
+    }
+    return commitTag;
+}
+
+// A rebuilt or refreshed model starts like one the analysis has not seen: the analysis sets
+// itself up again (so an integrator takes the restored motion from the nodes), every element is
+// brought to its restored state, and a committed-stiffness copy is taken from that state.
+void Domain::afterReceive() {
+    FOR_EACH(Element, element, theElements) {
+        element->update();
+        element->refreshCommittedStiffness();
+    }
+    FOR_EACH(SP_Constraint, sp, theSPs) SP_Constraint::passTag(sp->getTag());
+    FOR_EACH(MP_Constraint, mp, theMPs) MP_Constraint::passTag(mp->getTag());
+    FOR_EACH(LoadPattern, pattern, theLoadPatterns) {
+        SP_ConstraintIter &patternSPs = pattern->getSPs();
+        for (SP_Constraint *sp = patternSPs(); sp != nullptr; sp = patternSPs()) SP_Constraint::passTag(sp->getTag());
+    }
+    domainChange();
+}
+
+int Domain::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    this->commitTag = commitTag;
+    updateChangeStamp();
+    ID record(13);
+    if (theChannel.recvID(theDbTag, commitTag, record) < 0) {
+        errorStream << "Domain::recv - channel failed to recv the initial ID\n";
+        return -1;
+    }
+    Vector timeRecord(1);
+    if (theChannel.recvVector(theDbTag, commitTag, timeRecord) < 0) {
+        errorStream << "Domain::recv - channel failed to recv the time Vector\n";
+        return -1;
+    }
+    for (int i : {1, 2, 3, 4, 5, 11})
+        if (!plausibleCount(record(i))) {
+            errorStream << "Domain::recv - channel failed to recv the initial ID\n";
+            return -1;
+        }
+
+    if (currentGeoTag != 0 && theChannel.getSerialNumber() == lastChannel && record(0) == currentGeoTag) {
+        currentTime = committedTime = timeRecord(0);
+        struct Part {
+            SortedTaggedTable *table;
+            const char *name;
+            const char *end;
+            int code;
+        };
+        const Part parts[6] = {{theNodes, "Domain::recv - node with tag ", " failed in recvSelf\n", -7},
+                               {theElements, "Domain::recv - element with tag ", " failed in recvSelf\n", -8},
+                               {theSPs, "Domain::recv - SP_Constraint with tag ", " failed in recvSelf\n", -9},
+                               {theMPs, "Domain::recv - MP_Constraint with tag ", " failed in recvSelf\n", -10},
+                               {theLoadPatterns, "Domain::recv - LoadPattern with tag", " failed in recvSelf", -11},
+                               {theParameters, "Domain::recv - Parameter with tag", " failed in recvSelf", -12}};
+        for (const Part &part : parts) {
+            int n = part.table->getNumComponents();
+            for (int i = 0; i < n; i++) {
+                TaggedObject *component = part.table->at(i);
+                auto *object = dynamic_cast<MovableObject *>(component);
+                if (object->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                    errorStream << part.name << component->getTag() << part.end;
+                    return part.code;
+                }
+            }
+        }
+        lastGeoSendTag = currentGeoTag;
+        afterReceive();
+        return 0;
+    }
+
+    clearAll();
+    currentTime = committedTime = timeRecord(0);
+    const int stamp = record(0);
+    ID list(0);
+    // nodes
+    if (record(1) != 0) {
+        list.resize(2 * record(1));
+        if (theChannel.recvID(record(6), stamp, list) < 0) {
+            errorStream << "Domain::recv - channel failed to recv the node ID\n";
+            return -2;
+        }
+        for (int i = 0; i < record(1); i++) {
+            Node *theNode = theBroker.getNewNode(list(2 * i));
+            if (theNode == nullptr) {
+                errorStream << "Domain::recv - cannot create node with classTag " << list(2 * i) << "\n";
+                return -2;
+            }
+            theNode->setDbTag(list(2 * i + 1));
+            if (theNode->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "Domain::recv - node with dbTag " << list(2 * i + 1) << " failed in recvSelf\n";
+                delete theNode;
+                return -2;
+            }
+            if (!addNode(theNode)) {
+                errorStream << "Domain::recv - could not add node with tag " << theNode->getTag()
+                            << " into domain\n!";
+                delete theNode;
+                return -3;
+            }
+        }
+    }
+    // elements
+    if (record(2) != 0) {
+        list.resize(2 * record(2));
+        if (theChannel.recvID(record(7), stamp, list) < 0) {
+            errorStream << "Domain::recv - channel failed to recv the Ele ID\n";
+            return -2;
+        }
+        for (int i = 0; i < record(2); i++) {
+            Element *theEle = theBroker.getNewElement(list(2 * i));
+            if (theEle == nullptr) {
+                errorStream << "Domain::recv - cannot create element with classTag " << list(2 * i) << "\n";
+                return -2;
+            }
+            theEle->setDbTag(list(2 * i + 1));
+            if (theEle->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "Domain::recv - Ele with dbTag " << list(2 * i + 1) << " failed in recvSelf()\n";
+                delete theEle;
+                return -2;
+            }
+            if (!addElement(theEle)) {
+                errorStream << "Domain::recv - could not add Ele with tag " << theEle->getTag() << " into domain!\n";
+                delete theEle;
+                return -3;
+            }
+        }
+    }
+    // single-point constraints
+    if (record(3) != 0) {
+        list.resize(2 * record(3));
+        if (theChannel.recvID(record(8), stamp, list) < 0) {
+            errorStream << "Domain::recv - channel failed to recv the SP_Constraints ID\n";
+            return -2;
+        }
+        for (int i = 0; i < record(3); i++) {
+            SP_Constraint *theSP = theBroker.getNewSP(list(2 * i));
+            if (theSP == nullptr) {
+                errorStream << "Domain::recv - cannot create SP_Constraint with classTag " << list(2 * i) << "\n";
+                return -2;
+            }
+            theSP->setDbTag(list(2 * i + 1));
+            if (theSP->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "Domain::recv - SP_Constraint with dbTag " << list(2 * i + 1)
+                            << " failed in recvSelf\n";
+                delete theSP;
+                return -2;
+            }
+            if (!addSP_Constraint(theSP)) {
+                errorStream << "Domain::recv - could not add SP_Constraint with tag " << theSP->getTag()
+                            << " into domain!\n";
+                delete theSP;
+                return -3;
+            }
+        }
+    }
+    // multi-point constraints
+    if (record(4) != 0) {
+        list.resize(2 * record(4));
+        if (theChannel.recvID(record(9), stamp, list) < 0) {
+            errorStream << "Domain::recv - channel failed to recv the MP_Constraints ID\n";
+            return -2;
+        }
+        for (int i = 0; i < record(4); i++) {
+            MP_Constraint *theMP = theBroker.getNewMP(list(2 * i));
+            if (theMP == nullptr) {
+                errorStream << "Domain::recv - cannot create MP_Constraint with classTag " << list(2 * i) << "\n";
+                return -2;
+            }
+            theMP->setDbTag(list(2 * i + 1));
+            if (theMP->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "Domain::recv - MP_Constraint with dbTag " << list(2 * i + 1)
+                            << " failed in recvSelf\n";
+                delete theMP;
+                return -2;
+            }
+            if (!addMP_Constraint(theMP)) {
+                errorStream << "Domain::recv - could not add MP_Constraint with tag " << theMP->getTag()
+                            << " into domain!\n";
+                delete theMP;
+                return -3;
+            }
+        }
+    }
+    // load patterns
+    if (record(5) != 0) {
+        list.resize(2 * record(5));
+        if (theChannel.recvID(record(10), stamp, list) < 0) {
+            errorStream << "Domain::recv - channel failed to recv the LoadPattern ID\n";
+            return -2;
+        }
+        for (int i = 0; i < record(5); i++) {
+            LoadPattern *thePattern = theBroker.getPtrLoadPattern(list(2 * i));
+            if (thePattern == nullptr) {
+                errorStream << "Domain::recv - cannot create LoadPattern with classTag " << list(2 * i) << "\n";
+                return -2;
+            }
+            thePattern->setDbTag(list(2 * i + 1));
+            if (thePattern->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "Domain::recv - LoadPattern with dbTag " << list(2 * i + 1) << " failed in recvSelf\n";
+                delete thePattern;
+                return -2;
+            }
+            if (!addLoadPattern(thePattern)) {
+                errorStream << "Domain::recv - could not add LoadPattern with tag " << thePattern->getTag()
+                            << " into the Domain\n";
+                delete thePattern;
+                return -3;
+            }
+        }
+    }
+    // parameters
+    if (record(11) != 0) {
+        list.resize(2 * record(11));
+        if (theChannel.recvID(record(12), stamp, list) < 0) {
+            errorStream << "Domain::recv - channel failed to recv the Parameter ID\n";
+            return -2;
+        }
+        for (int i = 0; i < record(11); i++) {
+            Parameter *theParam = theBroker.getParameter(list(2 * i));
+            if (theParam == nullptr) {
+                errorStream << "Domain::recv - cannot create Parameter with classTag " << list(2 * i) << "\n";
+                return -2;
+            }
+            theParam->setDbTag(list(2 * i + 1));
+            if (theParam->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "Domain::recv - Parameter with dbTag " << list(2 * i + 1) << " failed in recvSelf\n";
+                delete theParam;
+                return -2;
+            }
+            if (!addParameter(theParam)) {
+                errorStream << "Domain::recv - could not add Parameter with tag " << theParam->getTag()
+                            << " into the Domain\n";
+                delete theParam;
+                return -3;
+            }
+        }
+    }
+    // The list tags are drawn anew on the next send: the lists are keyed by change stamps, and
+    // two runs restarted from one store must not write each other's lists.
+    dbNod = dbEle = dbSPs = dbMPs = dbLPs = dbParam = 0;
+    setChangeStamp(stamp);
+    lastGeoSendTag = currentGeoTag;
+    hasDomainChangedFlag = false;
+    afterReceive();
+    return 0;
+}
 
 // ---------------------------------------------------------------- node queries and reactions
 

@@ -160,6 +160,9 @@ class Domain {
     virtual void printComponents(TVL_Stream &s, const ID *nodeTags, const ID *eleTags, int flag = 0);
     virtual void Print(TVL_Stream &s, int flag = 0);
     virtual int sendSelf(int commitTag, Channel &theChannel);
+    // An empty model of the same kind, for a record to be received into before the model
+    // itself receives it (so a bad record is found while the model is still untouched).
+    virtual Domain *newScratchDomain() const { return new Domain(); }
     virtual int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker);
 
     // node queries and reactions
@@ -179,6 +182,7 @@ class Domain {
     bool nodeInUse(int nodeTag, TVL_Stream *report);
 
   private:
+    void afterReceive();
     void forgetInParameters(void *theObject);
     void notifyRecorders();
 

@@ -89,6 +89,27 @@ int Element::commitState() {
     return 0;
 }
 
+void Element::refreshCommittedStiffness() {
+    if (betaKc == 0.0) return;
+    if (Kc == nullptr)
+        Kc = new Matrix(getTangentStiff());
+    else
+        *Kc = getTangentStiff();
+}
+
+void Element::setDampingFactorsFromRecord(double alpham, double betak, double betak0, double betakc) {
+    alphaM = alpham;
+    betaK = betak;
+    betaK0 = betak0;
+    betaKc = betakc;
+    fixedDampingReady = false;
+    if (index == -1) enterPools();
+    if (betaKc == 0.0) {
+        delete Kc;
+        Kc = nullptr;
+    }
+}
+
 int Element::revertToStart() { return 0; }
 
 int Element::update() { return 0; }

@@ -36,6 +36,8 @@ class Element : public DomainComponent {
 
     // state
     virtual int commitState();
+    // Kc = the current tangent, for an element whose committed state was set from a record.
+    void refreshCommittedStiffness();
     virtual int revertToLastCommit() = 0;
     virtual int revertToStart();
     virtual int update();
@@ -99,6 +101,9 @@ class Element : public DomainComponent {
     // either matrix may have changed (set-up, a parameter update).
     virtual bool keepsFixedDamping() const { return false; }
     void dampingMatricesChanged() { fixedDampingReady = false; }
+    // The Rayleigh factors of a record. The committed-stiffness copy is not taken here: the
+    // element has no nodes yet; it is taken once the element is attached and updated.
+    void setDampingFactorsFromRecord(double alphaM, double betaK, double betaK0, double betaKc);
 
     double alphaM, betaK, betaK0, betaKc;
     Matrix *Kc;  // committed stiffness, present while betaKc != 0

@@ -1,4 +1,5 @@
 #include "domain/MP_Constraint.h"
+#include "channel/Channel.h"
 
 #include <cstdlib>
 #include "core/ID.h"
@@ -64,9 +65,82 @@ const Matrix &MP_Constraint::getConstraint() {
     return *constraint;
 }
 
-int MP_Constraint::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 9 (tag, retained and constrained nodes, the shape of C, the sizes and
+// database tags of the constrained and retained DOF lists), then C and the two lists.
+int MP_Constraint::sendSelf(int commitTag, Channel &theChannel) {
+    int dbTag = getDbTag();
+    if (constrDOF != nullptr && dbTag1 == 0) dbTag1 = theChannel.getDbTag();
+    if (retainDOF != nullptr && dbTag2 == 0) dbTag2 = theChannel.getDbTag();
+    ID data(9);
+    data(0) = getTag();
+    data(1) = nodeRetained;
+    data(2) = nodeConstrained;
+    data(3) = constraint != nullptr ? constraint->noRows() : 0;
+    data(4) = constraint != nullptr ? constraint->noCols() : 0;
+    data(5) = constrDOF != nullptr ? constrDOF->Size() : 0;
+    data(6) = retainDOF != nullptr ? retainDOF->Size() : 0;
+    data(7) = dbTag1;
+    data(8) = dbTag2;
+    int res = theChannel.sendID(dbTag, commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING MP_Constraint::sendSelf - error sending ID data\n";
+        return res;
+    }
+    if (constraint != nullptr && data(3) != 0 && (res = theChannel.sendMatrix(dbTag, commitTag, *constraint)) < 0) {
+        errorStream << "WARNING MP_Constraint::sendSelf " << "- error sending Matrix data\n";
+        return res;
+    }
+    if (data(5) != 0 && (res = theChannel.sendID(dbTag1, commitTag, *constrDOF)) < 0) {
+        errorStream << "WARNING MP_Constraint::sendSelf " << "- error sending constrained data\n";
+        return res;
+    }
+    if (data(6) != 0 && (res = theChannel.sendID(dbTag2, commitTag, *retainDOF)) < 0) {
+        errorStream << "WARNING MP_Constraint::sendSelf " << "- error sending retained data\n";
+        return res;
+    }
+    return 0;
+}
 
-int MP_Constraint::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int MP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    int dbTag = getDbTag();
+    ID data(9);
+    int res = theChannel.recvID(dbTag, commitTag, data);
+    if (res < 0 || data(3) < 0 || data(4) < 0 || data(5) < 0 || data(6) < 0 || data(3) > 64 || data(4) > 64 ||
+        data(5) > 64 || data(6) > 64) {
+        errorStream << "WARNING MP_Constraint::recvSelf - error receiving ID data\n";
+        return res < 0 ? res : -1;
+    }
+    setTag(data(0));
+    nodeRetained = data(1);
+    nodeConstrained = data(2);
+    dbTag1 = data(7);
+    dbTag2 = data(8);
+    if (data(3) != 0 && data(4) != 0) {
+        delete constraint;
+        constraint = new Matrix(data(3), data(4));
+        if ((res = theChannel.recvMatrix(dbTag, commitTag, *constraint)) < 0) {
+            errorStream << "WARNING MP_Constraint::recvSelf " << "- error receiving Matrix data\n";
+            return res;
+        }
+    }
+    if (data(5) != 0) {
+        delete constrDOF;
+        constrDOF = new ID(data(5));
+        if ((res = theChannel.recvID(dbTag1, commitTag, *constrDOF)) < 0) {
+            errorStream << "WARNING MP_Constraint::recvSelf " << "- error receiving constrained data\n";
+            return res;
+        }
+    }
+    if (data(6) != 0) {
+        delete retainDOF;
+        retainDOF = new ID(data(6));
+        if ((res = theChannel.recvID(dbTag2, commitTag, *retainDOF)) < 0) {
+            errorStream << "WARNING MP_Retainaint::recvSelf " << "- error receiving retained data\n";
+            return res;
+        }
+    }
+    return 0;
+}
 
 void MP_Constraint::Print(TVL_Stream &s, int) {
     s << "MP_Constraint: " << getTag() << "\n";

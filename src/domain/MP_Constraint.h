@@ -12,6 +12,11 @@ class ID;
 // at 0 once no constraint is alive.
 class MP_Constraint : public DomainComponent {
   public:
+    // Raises the counter of automatic tags past a tag received from a channel, so that a
+    // constraint added after a restore never takes the tag of a restored one.
+    static void passTag(int tag) {
+        if (tag >= nextTag) nextTag = tag + 1;
+    }
     MP_Constraint(int nodeRetain, int nodeConstr, const Matrix &constr, const ID &constrainedDOF,
                   const ID &retainedDOF);
     explicit MP_Constraint(int classTag);

@@ -1,6 +1,9 @@
 #include "domain/NodalLoad.h"
 
 #include <cstring>
+
+#include "channel/Channel.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -45,9 +48,53 @@ void NodalLoad::Print(TVL_Stream &s, int) {
     if (load != nullptr) s << " load : " << *load;
 }
 
-int NodalLoad::sendSelf(int, Channel &) { return -1; }
+// Record: ID (tag, node, load size, constant flag, pattern tag), then the load Vector.
+int NodalLoad::sendSelf(int commitTag, Channel &theChannel) {
+    int dbTag = getDbTag();
+    ID data(5);
+    data(0) = getTag();
+    data(1) = myNode;
+    data(2) = load != nullptr ? load->Size() : 0;
+    data(3) = konstant ? 1 : 0;
+    data(4) = getLoadPatternTag();
+    int result = theChannel.sendID(dbTag, commitTag, data);
+    if (result < 0) {
+        errorStream << "NodalLoad::sendSelf - failed to send data\n";
+        return result;
+    }
+    if (load != nullptr && load->Size() != 0) {
+        result = theChannel.sendVector(dbTag, commitTag, *load);
+        if (result < 0) {
+            errorStream << "NodalLoad::sendSelf - failed to Load data\n";
+            return result;
+        }
+    }
+    return 0;
+}
 
-int NodalLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int NodalLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    int dbTag = getDbTag();
+    ID data(5);
+    int result = theChannel.recvID(dbTag, commitTag, data);
+    if (result < 0 || data(2) < 0 || data(2) > 1024) {
+        errorStream << "NodalLoad::recvSelf() - failed to recv data\n";
+        return result < 0 ? result : -1;
+    }
+    setTag(data(0));
+    myNode = data(1);
+    konstant = data(3) != 0;
+    setLoadPatternTag(data(4));
+    if (data(2) > 0) {
+        delete load;
+        load = new Vector(data(2));
+        result = theChannel.recvVector(dbTag, commitTag, *load);
+        if (result < 0) {
+            errorStream << "NodalLoad::recvSelf() - failed to recv load\n";
+            return result;
+        }
+    }
+    return 0;
+}
 
 int NodalLoad::setParameter(const char **argv, int argc, Parameter &param) {
     if (argc < 1) return -1;

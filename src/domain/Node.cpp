@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "analysis/DOF_Group.h"
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -512,9 +513,164 @@ const Vector *Node::getResponse(int responseType) {
     }
 }
 
-int Node::sendSelf(int, Channel &) { return -1; }
+// Record: a 14-int header, then coordinates, committed displacement, velocity and acceleration,
+// mass, R and the unbalanced load, each only when the node has it. R travels under the
+// unbalanced-load tag: at ndf 1 the mass and R are both 1 x 1, and one key holds one record.
+int Node::sendSelf(int commitTag, Channel &theChannel) {
+    int dbTag = getDbTag();
+    if (dbTag1 == 0) dbTag1 = theChannel.getDbTag();
+    if (dbTag2 == 0) dbTag2 = theChannel.getDbTag();
+    if (dbTag3 == 0) dbTag3 = theChannel.getDbTag();
+    if (dbTag4 == 0) dbTag4 = theChannel.getDbTag();
+    static ID data(14);
+    data(0) = getTag();
+    data(1) = numberDOF;
+    data(2) = disp == nullptr ? 1 : 0;
+    data(3) = vel == nullptr ? 1 : 0;
+    data(4) = accel == nullptr ? 1 : 0;
+    data(5) = mass == nullptr ? 1 : 0;
+    data(6) = hasUnbalLoad ? 0 : 1;
+    data(7) = Crd != nullptr ? Crd->Size() : 0;
+    data(8) = dbTag1;
+    data(9) = dbTag2;
+    data(10) = dbTag3;
+    data(11) = dbTag4;
+    data(12) = R == nullptr ? 1 : 0;
+    data(13) = R == nullptr ? 0 : R->noCols();
+    int res = theChannel.sendID(dbTag, commitTag, data);
+    if (res < 0) {
+        errorStream << " Node::sendSelf() - failed to send ID data\n";
+        return res;
+    }
+    if (Crd != nullptr && (res = theChannel.sendVector(dbTag, commitTag, *Crd)) < 0) {
+        errorStream << " Node::sendSelf() - failed to send Vecor data\n";
+        return res;
+    }
+    if (disp != nullptr && (res = theChannel.sendVector(dbTag1, commitTag, views[COMMIT_DISP])) < 0) {
+        errorStream << " Node::sendSelf() - failed to send Disp data\n";
+        return res;
+    }
+    if (vel != nullptr && (res = theChannel.sendVector(dbTag2, commitTag, views[COMMIT_VEL])) < 0) {
+        errorStream << " Node::sendSelf() - failed to send Vel data\n";
+        return res;
+    }
+    if (accel != nullptr && (res = theChannel.sendVector(dbTag3, commitTag, views[COMMIT_ACCEL])) < 0) {
+        errorStream << " Node::sendSelf() - failed to send Accel data\n";
+        return res;
+    }
+    if (mass != nullptr && (res = theChannel.sendMatrix(dbTag, commitTag, *mass)) < 0) {
+        errorStream << " Node::sendSelf() - failed to send Mass data\n";
+        return res;
+    }
+    if (R != nullptr && (res = theChannel.sendMatrix(dbTag4, commitTag, *R)) < 0) {
+        errorStream << " Node::sendSelf() - failed to send R data\n";
+        return res;
+    }
+    if (hasUnbalLoad && (res = theChannel.sendVector(dbTag4, commitTag, views[UNBAL_LOAD])) < 0) {
+        errorStream << " Node::sendSelf() - failed to send Load data\n";
+        return res;
+    }
+    return 0;
+}
 
-int Node::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int Node::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    int dbTag = getDbTag();
+    static ID data(14);
+    int res = theChannel.recvID(dbTag, commitTag, data);
+    if (res < 0) {
+        errorStream << "Node::recvSelf() - failed to receive ID data\n";
+        return res;
+    }
+    int ndf = data(1), numCrd = data(7), numColR = data(13);
+    if (ndf < 0 || ndf > 64 || numCrd < 0 || numCrd > 3 || numColR < 0 || numColR > 64) {
+        errorStream << "Node::recvSelf() - failed to receive ID data\n";
+        return -1;
+    }
+    if (theStorage != nullptr && numberDOF != ndf) {
+        // the motion blocks are laid out for the node's own ndf
+        errorStream << "Node::recvSelf() - failed to receive ID data\n";
+        return -1;
+    }
+    setTag(data(0));
+    numberDOF = ndf;
+    dbTag1 = data(8);
+    dbTag2 = data(9);
+    dbTag3 = data(10);
+    dbTag4 = data(11);
+
+    if (Crd != nullptr && Crd->Size() != numCrd) {
+        delete Crd;
+        Crd = nullptr;
+    }
+    if (Crd == nullptr) Crd = new Vector(numCrd);
+    if (numCrd > 0 && theChannel.recvVector(dbTag, commitTag, *Crd) < 0) {
+        errorStream << "Node::recvSelf() - failed to receive the Coordinate vector\n";
+        return -2;
+    }
+    const int n = numberDOF;
+    if (data(2) == 0) {
+        if (disp == nullptr) createDisp();
+        if ((res = theChannel.recvVector(dbTag1, commitTag, views[COMMIT_DISP])) < 0) {
+            errorStream << "Node::recvSelf - failed to receive Disp data\n";
+            return res;
+        }
+        for (int i = 0; i < n; i++) {
+            disp[i] = disp[n + i];
+            disp[2 * n + i] = 0.0;
+            disp[3 * n + i] = 0.0;
+        }
+    } else if (disp != nullptr) {
+        for (int i = 0; i < 4 * n; i++) disp[i] = 0.0;
+    }
+    if (data(3) == 0) {
+        if (vel == nullptr) createVel();
+        if (theChannel.recvVector(dbTag2, commitTag, views[COMMIT_VEL]) < 0) {
+            errorStream << "Node::recvSelf - failed to receive Velocity data\n";
+            return -3;
+        }
+        for (int i = 0; i < n; i++) vel[i] = vel[n + i];
+    }
+    if (data(4) == 0) {
+        if (accel == nullptr) createAccel();
+        if (theChannel.recvVector(dbTag3, commitTag, views[COMMIT_ACCEL]) < 0) {
+            errorStream << "Node::recvSelf - failed to receive Acceleration data\n";
+            return -4;
+        }
+        for (int i = 0; i < n; i++) accel[i] = accel[n + i];
+    }
+    if (data(5) == 0) {
+        if (mass != nullptr && (mass->noRows() != n || mass->noCols() != n)) {
+            delete mass;
+            mass = nullptr;
+        }
+        if (mass == nullptr) mass = new Matrix(n, n);
+        if (theChannel.recvMatrix(dbTag, commitTag, *mass) < 0) {
+            errorStream << "Node::recvSelf() - failed to receive Mass data\n";
+            return -6;
+        }
+        if (n > 0) massEntry0 = (*mass)(0, 0);
+    }
+    if (data(12) == 0) {
+        if (R != nullptr && (R->noRows() != n || R->noCols() != numColR)) {
+            delete R;
+            R = nullptr;
+        }
+        if (R == nullptr) R = new Matrix(n, numColR);
+        if ((res = theChannel.recvMatrix(dbTag4, commitTag, *R)) < 0) {
+            errorStream << "Node::recvSelf() - failed to receive R data\n";
+            return res;
+        }
+    }
+    if (data(6) == 0) {
+        if (!hasUnbalLoad) createUnbalLoad();
+        if ((res = theChannel.recvVector(dbTag4, commitTag, views[UNBAL_LOAD])) < 0) {
+            errorStream << "Node::recvSelf() - failed to receive Load data\n";
+            return res;
+        }
+    }
+    lookupScratchMatrix();
+    return 0;
+}
 
 void Node::Print(TVL_Stream &s, int flag) {
     if (flag == 0) {

@@ -1,6 +1,9 @@
 #include "domain/SP_Constraint.h"
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/Vector.h"
 
 int SP_Constraint::nextTag = 0;
 int SP_Constraint::numSPs = 0;
@@ -46,9 +49,37 @@ void SP_Constraint::setLoadPatternTag(int tag) { loadPatternTag = tag; }
 
 int SP_Constraint::getLoadPatternTag() const { return loadPatternTag; }
 
-int SP_Constraint::sendSelf(int, Channel &) { return -1; }
+// Record: Vector (tag, node, dof, current value, constant flag, reference value, pattern tag).
+int SP_Constraint::sendSelf(int commitTag, Channel &theChannel) {
+    Vector data(7);
+    data(0) = getTag();
+    data(1) = nodeTag;
+    data(2) = dofNumber;
+    data(3) = valueC;
+    data(4) = isConstant ? 1.0 : 0.0;
+    data(5) = valueR;
+    data(6) = getLoadPatternTag();
+    int result = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (result != 0) errorStream << "WARNING SP_Constraint::sendSelf - error sending Vector data\n";
+    return result;
+}
 
-int SP_Constraint::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int SP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    Vector data(7);
+    int result = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "WARNING SP_Constraint::recvSelf - error receiving Vector data\n";
+        return result;
+    }
+    setTag(static_cast<int>(data(0)));
+    nodeTag = static_cast<int>(data(1));
+    dofNumber = static_cast<int>(data(2));
+    valueC = data(3);
+    isConstant = data(4) == 1.0;
+    valueR = data(5);
+    setLoadPatternTag(static_cast<int>(data(6)));
+    return 0;
+}
 
 void SP_Constraint::Print(TVL_Stream &s, int) {
     s << "SP_Constraint: " << getTag();

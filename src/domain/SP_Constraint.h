@@ -9,6 +9,11 @@
 // Tags are drawn from a class-wide counter that restarts at 0 once no constraint is alive.
 class SP_Constraint : public DomainComponent {
   public:
+    // Raises the counter of automatic tags past a tag received from a channel, so that a
+    // constraint added after a restore never takes the tag of a restored one.
+    static void passTag(int tag) {
+        if (tag >= nextTag) nextTag = tag + 1;
+    }
     SP_Constraint(int nodeTag, int dof, double value, bool isConstant);
     explicit SP_Constraint(int classTag);
     ~SP_Constraint() override;

@@ -1,4 +1,5 @@
 #include "interpreter/ParserCursor.h"
+#include "interpreter/database/TclDatabaseCommands.h"
 
 #include <cstring>
 #include <string>
@@ -210,8 +211,8 @@ int TVL_GetNDF() {
     return theParserCursor.builder->getNDF();
 }
 
-// No database can be opened in this build, so there is no current one.
-FE_Datastore *TVL_GetDatastore() { return nullptr; }
+// The datastore of the last `database` command, null before one and after `wipe`.
+FE_Datastore *TVL_GetDatastore() { return currentDatastore(); }
 
 const char *TVL_GetWorkingDirectory() { return getInterpWorkingDirectory(theParserCursor.interp); }
 }

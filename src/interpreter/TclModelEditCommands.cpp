@@ -30,6 +30,7 @@
 #include "interpreter/WordRanges.h"
 
 #include "core/FileStream.h"
+#include "interpreter/database/TclDatabaseCommands.h"
 #include "core/SimulationInformation.h"
 
 int TclCommand_wipeAnalysis(ClientData, Tcl_Interp *, int, const char **) {
@@ -40,6 +41,7 @@ int TclCommand_wipeAnalysis(ClientData, Tcl_Interp *, int, const char **) {
 int TclCommand_wipe(ClientData, Tcl_Interp *, int, const char **) {
     clearAnalysisPieces();
     theDomain.clearAll();
+    deleteCurrentDatastore();
     deleteVideoPlayer();
     // The patterns are gone with the model: the builder no longer has a current one.
     activeLoadPattern = nullptr;

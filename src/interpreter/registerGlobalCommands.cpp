@@ -4,6 +4,7 @@
 
 #include "core/SimulationInformation.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/database/TclDatabaseCommands.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "interpreter/reliability/OptimizationCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
@@ -35,6 +36,7 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     Tcl_CreateCommand(interp, "integrator", TclCommand_integrator, nullptr, nullptr);
     Tcl_CreateCommand(interp, "recorder", TclCommand_recorder, nullptr, nullptr);
     Tcl_CreateCommand(interp, "algorithmRecorder", TclCommand_algorithmRecorder, nullptr, nullptr);
+    Tcl_CreateCommand(interp, "database", TclCommand_database, nullptr, nullptr);
     Tcl_CreateCommand(interp, "eigen", TclCommand_eigen, nullptr, nullptr);
     Tcl_CreateCommand(interp, "remove", TclCommand_remove, nullptr, nullptr);
     Tcl_CreateCommand(interp, "eleForce", TclCommand_eleForce, nullptr, nullptr);

@@ -1,5 +1,7 @@
 #include "channel/datastore/FE_Datastore.h"
 
+#include <memory>
+
 #include "core/ID.h"
 #include "core/MovableObject.h"
 #include "core/StandardStream.h"
@@ -41,17 +43,27 @@ int FE_Datastore::commitState(int commitTag) {
     return rc;
 }
 
+// Two passes: the records are first received into a scratch Domain, so that a damaged or
+// incomplete store is found before the live model is touched; only then into the live one.
 int FE_Datastore::restoreState(int commitTag) {
     if (theDomain == nullptr)
         return 0;
+    ID last(1);
+    {
+        std::unique_ptr<Domain> scratch(theDomain->newScratchDomain());
+        int rc = scratch->recvSelf(commitTag, *this, *theBroker);
+        if (rc < 0) {
+            errorStream << "FE_Datastore::restoreState - domain failed to recvSelf\n";
+            return rc;
+        }
+    }
+    if (recvID(0, 0, last) < 0) {
+        errorStream << "FE_Datastore::restoreState - failed to get max lastDbTag data from database - problems may ariise\n";
+        return -1;
+    }
     int rc = theDomain->recvSelf(commitTag, *this, *theBroker);
     if (rc < 0)
         errorStream << "FE_Datastore::restoreState - domain failed to recvSelf\n";
-    ID last(1);
-    if (recvID(0, 0, last) < 0) {
-        errorStream << "FE_Datastore::restoreState - failed to get max lastDbTag data from database - problems may ariise\n";
-        return rc < 0 ? rc : -1;
-    }
     // the counter never moves back, so tags handed out since stay unique
     if (last(0) > lastDbTag)
         lastDbTag = last(0);

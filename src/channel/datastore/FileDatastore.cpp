@@ -1,8 +1,13 @@
 #include "channel/datastore/FileDatastore.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/types.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -26,8 +31,8 @@ constexpr int initialDoubles = 1024;
 }
 
 FileDatastore::FileDatastore(const char *name, Domain &theDomain, FEM_ObjectBroker &theBroker)
-    : FE_Datastore(theDomain, theBroker), dataBase(name != nullptr ? name : ""), currentCommitTag(-1),
-      inSave(false), bufferBytes(0) {
+    : FE_Datastore(theDomain, theBroker), inRestore(false), lockFd(-1), dataBase(name != nullptr ? name : ""),
+      currentCommitTag(-1), inSave(false), bufferBytes(0) {
     growBuffer(4 + 8 * static_cast<int64_t>(initialDoubles));
 }
 
@@ -37,6 +42,7 @@ FileDatastore::~FileDatastore() {
         for (auto &kv : family)
             if (kv.second.file != nullptr)
                 fclose(kv.second.file);
+    unlockStore();
 }
 
 std::string FileDatastore::fileName(Family family, int n, int commitTag) const {
@@ -72,6 +78,33 @@ int FileDatastore::resizeDouble(int n) {
 }
 
 int FileDatastore::openFile(const std::string &name, FileEntry &entry) {
+    if (inRestore) {
+        // only files the manifest lists, unchanged since the save that wrote them
+        if (!verifyFile(name)) {
+            entry.file = nullptr;
+            return -1;
+        }
+        FILE *f = fopen(name.c_str(), "rb");
+        int header = 0;
+        if (f == nullptr || fread(&header, 4, 1, f) != 1) {
+            if (f != nullptr)
+                fclose(f);
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+            entry.file = nullptr;
+            return -1;
+        }
+        entry.maxDbTag = header;
+        entry.fileEnd = storedFiles[shortName(name)].length;
+        entry.position = 4;
+        entry.lastWasWrite = false;
+        entry.readOnly = true;
+        entry.file = f;
+        entry.nextIndex = 0;
+        entry.tagsKnown = false;
+        return 0;
+    }
+    if (inSave)
+        touchedFiles.insert(name);
     FILE *f = fopen(name.c_str(), "r+b");
     if (f == nullptr)
         f = fopen(name.c_str(), "w+b");
@@ -105,7 +138,11 @@ int FileDatastore::openFile(const std::string &name, FileEntry &entry) {
     fseeko(f, 4, SEEK_SET);
     entry.position = 4;
     entry.lastWasWrite = false;
+    entry.readOnly = false;
     entry.file = f;
+    entry.nextIndex = 0;
+    if (entry.tagsKnown && static_cast<int64_t>(4 + entry.tags.size() * entry.recordSize) != entry.fileEnd)
+        entry.tagsKnown = false;
     return 0;
 }
 
@@ -119,6 +156,12 @@ int FileDatastore::closeFiles() {
             FileEntry &entry = kv.second;
             if (entry.file == nullptr)
                 continue;
+            if (entry.readOnly) {
+                fclose(entry.file);
+                entry.file = nullptr;
+                entry.position = -1;
+                continue;
+            }
             bool written = !ferror(entry.file) && fseeko(entry.file, 0, SEEK_SET) == 0 &&
                            fwrite(&entry.maxDbTag, 4, 1, entry.file) == 1;
             if (fclose(entry.file) != 0 || !written) {
@@ -203,9 +246,50 @@ bool FileDatastore::writeAt(FileEntry &entry, int64_t offset, size_t recordSize)
     return true;
 }
 
-// Offset of the record with this tag: the record at the stream position is tried first, then a
-// scan from the first record. -1 when the file holds none.
-int64_t FileDatastore::findRecord(FileEntry &entry, int dbTag, size_t recordSize) {
+// Reads the tag of every record once (for a file this datastore has not written itself).
+bool FileDatastore::learnTags(FileEntry &entry, size_t recordSize) {
+    entry.tags.clear();
+    entry.recordSize = recordSize;
+    for (int64_t offset = 4; offset + static_cast<int64_t>(recordSize) <= entry.fileEnd;
+         offset += static_cast<int64_t>(recordSize)) {
+        if (!readAt(entry, offset, recordSize))
+            return false;
+        int tag;
+        memcpy(&tag, buffer.get(), 4);
+        entry.tags.push_back(tag);
+    }
+    entry.tagsKnown = true;
+    return true;
+}
+
+// Offset of the record with this tag, from the tags known by position: the record after the
+// last one touched first, then the others, without reading the file. -1 when the file holds
+// none. With load the record is read into the buffer.
+int64_t FileDatastore::findRecord(FileEntry &entry, int dbTag, size_t recordSize, bool load) {
+    if (!entry.readOnly && (entry.tagsKnown || learnTags(entry, recordSize)) && entry.recordSize == recordSize) {
+        const size_t n = entry.tags.size();
+        size_t index = n;
+        if (entry.nextIndex < n && entry.tags[entry.nextIndex] == dbTag)
+            index = entry.nextIndex;
+        else
+            for (size_t i = 0; i < n; i++)
+                if (entry.tags[i] == dbTag) {
+                    index = i;
+                    break;
+                }
+        if (index == n)
+            return -1;
+        entry.nextIndex = index + 1;
+        int64_t offset = 4 + static_cast<int64_t>(index * recordSize);
+        if (load && !readAt(entry, offset, recordSize))
+            return -1;
+        return offset;
+    }
+    return scanRecord(entry, dbTag, recordSize);
+}
+
+// The search of a file read-only: the record at the stream position first, then a scan.
+int64_t FileDatastore::scanRecord(FileEntry &entry, int dbTag, size_t recordSize) {
     int tag;
     int64_t pos = entry.position;
     if (pos >= 4 && pos < entry.fileEnd && readAt(entry, pos, recordSize)) {
@@ -226,12 +310,24 @@ int64_t FileDatastore::findRecord(FileEntry &entry, int dbTag, size_t recordSize
 // Where a record with this tag goes: at the end for a tag above the file's largest, else
 // where the tag already lies, else at the end. Call before the payload is put in the buffer.
 int64_t FileDatastore::placeRecord(FileEntry &entry, int dbTag, size_t recordSize) {
-    if (entry.maxDbTag < dbTag) {
+    int64_t offset = -1;
+    if (entry.maxDbTag < dbTag)
         entry.maxDbTag = dbTag;
-        return entry.fileEnd;
+    else
+        offset = findRecord(entry, dbTag, recordSize, false);
+    if (offset >= 0)
+        return offset;
+    // a new record at the end
+    if (entry.tagsKnown && entry.recordSize == recordSize) {
+        entry.tags.push_back(dbTag);
+        entry.nextIndex = entry.tags.size();
+    } else if (entry.fileEnd == 4) {
+        entry.tags.assign(1, dbTag);
+        entry.recordSize = recordSize;
+        entry.tagsKnown = true;
+        entry.nextIndex = 1;
     }
-    int64_t offset = findRecord(entry, dbTag, recordSize);
-    return offset < 0 ? entry.fileEnd : offset;
+    return entry.fileEnd;
 }
 
 int FileDatastore::putRecord(FileEntry &entry, int dbTag, int64_t offset, size_t recordSize, const char *writeError) {
@@ -295,7 +391,7 @@ int FileDatastore::recvID(int dbTag, int commitTag, ID &theID, ChannelAddress *)
     if (entry == nullptr)
         return -1;
     size_t recordSize = 4 + 4 * static_cast<size_t>(n);
-    if (findRecord(*entry, dbTag, recordSize) < 0) {
+    if (findRecord(*entry, dbTag, recordSize, true) < 0) {
         errorStream << recvIDTexts.notFound;
         return -1;
     }
@@ -326,7 +422,7 @@ int FileDatastore::recvVector(int dbTag, int commitTag, Vector &theVector, Chann
     if (entry == nullptr)
         return -1;
     size_t recordSize = 4 + 8 * static_cast<size_t>(n);
-    if (findRecord(*entry, dbTag, recordSize) < 0) {
+    if (findRecord(*entry, dbTag, recordSize, true) < 0) {
         errorStream << recvVectorTexts.notFound;
         return -1;
     }
@@ -360,7 +456,7 @@ int FileDatastore::recvMatrix(int dbTag, int commitTag, Matrix &theMatrix, Chann
     if (entry == nullptr)
         return -1;
     size_t recordSize = 4 + 8 * static_cast<size_t>(n);
-    if (findRecord(*entry, dbTag, recordSize) < 0) {
+    if (findRecord(*entry, dbTag, recordSize, true) < 0) {
         errorStream << recvMatrixTexts.notFound;
         return -1;
     }
@@ -406,23 +502,268 @@ bool FileDatastore::firstWriteInSave(FileEntry &entry, Family family, int n, int
 }
 
 int FileDatastore::commitState(int commitTag) {
+    if (lockStore(true) < 0)
+        return -1;
+    // another process may have saved since: start from the store as it is now
+    if (closeFiles() < 0 || readManifest(false) < 0) {
+        unlockStore();
+        return -1;
+    }
     for (auto &family : theFiles)
         for (auto &kv : family)
             kv.second.savedKeys.clear();
+    touchedFiles.clear();
     inSave = true;
     int result = FE_Datastore::commitState(commitTag);
     inSave = false;
-    if (result == commitTag && closeFiles() < 0)
-        return -1;
+    if (closeFiles() < 0 && result >= 0)
+        result = -1;
+    if (result == commitTag) {
+        for (const std::string &name : touchedFiles) {
+            FILE *f = fopen(name.c_str(), "rb");
+            uLong crc = crc32_z(0L, Z_NULL, 0);
+            int64_t length = 0;
+            bool ok = f != nullptr;
+            while (ok) {
+                size_t got = fread(buffer.get(), 1, static_cast<size_t>(bufferBytes), f);
+                if (got > 0) {
+                    crc = crc32_z(crc, reinterpret_cast<const Bytef *>(buffer.get()), got);
+                    length += static_cast<int64_t>(got);
+                }
+                if (got < static_cast<size_t>(bufferBytes)) {
+                    ok = ferror(f) == 0;
+                    break;
+                }
+            }
+            if (f != nullptr)
+                fclose(f);
+            if (!ok) {
+                errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << name.c_str()
+                            << "\n";
+                result = -1;
+                break;
+            }
+            storedFiles[shortName(name)] = StoredFile{length, static_cast<uint32_t>(crc)};
+        }
+    }
+    if (result == commitTag) {
+        storedCommits.insert(commitTag);
+        if (writeManifest() < 0)
+            result = -1;
+    }
+    touchedFiles.clear();
+    unlockStore();
     return result;
 }
 
+int FileDatastore::restoreState(int commitTag) {
+    if (lockStore(false) < 0)
+        return -1;
+    int result = 0;
+    if (closeFiles() < 0 || readManifest(true) < 0) {
+        result = -1;
+    } else if (storedCommits.count(commitTag) == 0) {
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": commit tag " << commitTag
+                    << " is not in the store\n";
+        result = -1;
+    } else {
+        verifiedFiles.clear();
+        inRestore = true;
+        result = FE_Datastore::restoreState(commitTag);
+        inRestore = false;
+        closeFiles();
+        // the entries describe the store as read; a later save reopens and rereads them
+        for (auto &family : theFiles)
+            family.clear();
+    }
+    unlockStore();
+    return result;
+}
+
+std::string FileDatastore::shortName(const std::string &name) const {
+    return name.size() > dataBase.size() ? name.substr(dataBase.size() + 1) : name;
+}
+
+namespace {
+const char *const manifestMagic = "tremvale-file-datastore";
+constexpr int manifestVersion = 1;
+
+const char *hostByteOrder() {
+    const uint32_t one = 1;
+    unsigned char first;
+    memcpy(&first, &one, 1);
+    return first == 1 ? "little-endian" : "big-endian";
+}
+}  // namespace
+
+// -1 (with its message) for a manifest of another format or byte order, or one that cannot
+// be read; no manifest at all is an empty store, which a restore refuses.
+int FileDatastore::readManifest(bool mustExist) {
+    storedFiles.clear();
+    storedCommits.clear();
+    std::string name = dataBase + ".MANIFEST";
+    FILE *f = fopen(name.c_str(), "r");
+    if (f == nullptr) {
+        if (errno == ENOENT && !mustExist)
+            return 0;
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+        return -1;
+    }
+    char magic[64] = "", order[32] = "";
+    int version = 0, intSize = 0, doubleSize = 0;
+    int got = fscanf(f, "%63s %d byte-order %31s int %d double %d", magic, &version, order, &intSize, &doubleSize);
+    if (got != 5 || strcmp(magic, manifestMagic) != 0 || version != manifestVersion ||
+        strcmp(order, hostByteOrder()) != 0 || intSize != 4 || doubleSize != 8) {
+        if (got < 1 || strcmp(magic, manifestMagic) != 0)
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": store format " << (got >= 1 ? magic : "?")
+                        << " (" << (got >= 3 ? order : "unknown byte order") << ") cannot be read by this program\n";
+        else
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": store format " << version << " ("
+                        << (got >= 3 ? order : "unknown byte order") << ") cannot be read by this program\n";
+        fclose(f);
+        return -1;
+    }
+    char word[16], file[4096];
+    bool damaged = false;
+    while (fscanf(f, "%15s", word) == 1) {
+        if (strcmp(word, "commit") == 0) {
+            int tag;
+            if (fscanf(f, "%d", &tag) != 1) {
+                damaged = true;
+                break;
+            }
+            storedCommits.insert(tag);
+        } else if (strcmp(word, "file") == 0) {
+            long long length;
+            unsigned long crc;
+            if (fscanf(f, "%4095s %lld %lu", file, &length, &crc) != 3 || length < 4) {
+                damaged = true;
+                break;
+            }
+            storedFiles[file] = StoredFile{static_cast<int64_t>(length), static_cast<uint32_t>(crc)};
+        } else if (strcmp(word, "end") == 0) {
+            break;
+        } else {
+            damaged = true;
+            break;
+        }
+    }
+    if (strcmp(word, "end") != 0)
+        damaged = true;
+    fclose(f);
+    if (damaged) {
+        storedFiles.clear();
+        storedCommits.clear();
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+        return -1;
+    }
+    return 0;
+}
+
+int FileDatastore::writeManifest() {
+    std::string name = dataBase + ".MANIFEST";
+    std::string temporary = name + ".tmp";
+    FILE *f = fopen(temporary.c_str(), "w");
+    if (f == nullptr) {
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << temporary.c_str()
+                    << "\n";
+        return -1;
+    }
+    fprintf(f, "%s %d\nbyte-order %s int 4 double 8\n", manifestMagic, manifestVersion, hostByteOrder());
+    for (int tag : storedCommits)
+        fprintf(f, "commit %d\n", tag);
+    for (const auto &kv : storedFiles)
+        fprintf(f, "file %s %lld %lu\n", kv.first.c_str(), static_cast<long long>(kv.second.length),
+                static_cast<unsigned long>(kv.second.crc));
+    fprintf(f, "end\n");
+    bool ok = fflush(f) == 0 && fsync(fileno(f)) == 0 && !ferror(f);
+    ok = fclose(f) == 0 && ok;
+    if (!ok || rename(temporary.c_str(), name.c_str()) != 0) {
+        remove(temporary.c_str());
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << name.c_str() << "\n";
+        return -1;
+    }
+    return 0;
+}
+
+// The file's length and CRC-32 against the manifest, once per restore.
+bool FileDatastore::verifyFile(const std::string &name) {
+    if (verifiedFiles.count(name) != 0)
+        return true;
+    auto it = storedFiles.find(shortName(name));
+    FILE *f = it == storedFiles.end() ? nullptr : fopen(name.c_str(), "rb");
+    bool ok = f != nullptr;
+    if (ok) {
+        uLong crc = crc32_z(0L, Z_NULL, 0);
+        int64_t length = 0;
+        for (;;) {
+            size_t got = fread(buffer.get(), 1, static_cast<size_t>(bufferBytes), f);
+            if (got > 0) {
+                crc = crc32_z(crc, reinterpret_cast<const Bytef *>(buffer.get()), got);
+                length += static_cast<int64_t>(got);
+            }
+            if (got < static_cast<size_t>(bufferBytes)) {
+                ok = ferror(f) == 0;
+                break;
+            }
+        }
+        fclose(f);
+        ok = ok && length == it->second.length && static_cast<uint32_t>(crc) == it->second.crc;
+    }
+    if (!ok) {
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+        return false;
+    }
+    verifiedFiles.insert(name);
+    return true;
+}
+
+// A save locks the store exclusively, a restore shares it. A store whose lock file cannot be
+// made (a read-only copy) is read without a lock.
+int FileDatastore::lockStore(bool exclusive) {
+    unlockStore();
+    std::string name = dataBase + ".LOCK";
+    lockFd = exclusive ? open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lockFd < 0) {
+        if (!exclusive)
+            return 0;
+        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+        return -1;
+    }
+    int rc;
+    do
+        rc = flock(lockFd, exclusive ? LOCK_EX : LOCK_SH);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        close(lockFd);
+        lockFd = -1;
+        if (!exclusive)
+            return 0;
+        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+        return -1;
+    }
+    return 0;
+}
+
+void FileDatastore::unlockStore() {
+    if (lockFd >= 0) {
+        flock(lockFd, LOCK_UN);
+        close(lockFd);
+        lockFd = -1;
+    }
+}
+
 // A table name may not leave the data base's directory nor name one of its record files.
+bool FileDatastore::isTableName(const char *tableName) {
+    return !(tableName == nullptr || tableName[0] == '\0' || strchr(tableName, '/') != nullptr ||
+             strstr(tableName, "..") != nullptr || strcmp(tableName, "MANIFEST") == 0 ||
+             strcmp(tableName, "LOCK") == 0 || strncmp(tableName, "MANIFEST.", 9) == 0 ||
+             strncmp(tableName, "IDs.", 4) == 0 || strncmp(tableName, "VECs.", 5) == 0 ||
+             strncmp(tableName, "MATs.", 5) == 0);
+}
+
 std::string FileDatastore::tablePath(const char *tableName) const {
-    if (tableName == nullptr || tableName[0] == '\0' || strchr(tableName, '/') != nullptr ||
-        strstr(tableName, "..") != nullptr || strcmp(tableName, "MANIFEST") == 0 || strcmp(tableName, "LOCK") == 0 ||
-        strncmp(tableName, "IDs.", 4) == 0 || strncmp(tableName, "VECs.", 5) == 0 ||
-        strncmp(tableName, "MATs.", 5) == 0)
+    if (!isTableName(tableName))
         return std::string();
     return dataBase + "." + tableName;
 }

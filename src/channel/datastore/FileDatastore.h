@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,14 +36,24 @@ class FileDatastore : public FE_Datastore {
 
     // A save that succeeds closes every file, writing its header. Within a save each record
     // is written once: a second write of one key fails the transfer (and so the save), since
-    // it would silently replace a record another object already owns.
+    // it would silently replace a record another object already owns. The save holds an
+    // exclusive lock on <name>.LOCK and ends by replacing <name>.MANIFEST (written to a
+    // temporary file, then renamed): the format, the byte order, the completed commit tags and
+    // the length and CRC-32 of every record file.
     int commitState(int commitTag) override;
+    // Under a shared lock: refuses a commit tag the manifest does not list, opens record files
+    // read-only (creating none) and refuses any whose length or CRC-32 differs from the
+    // manifest, before the model is touched.
+    int restoreState(int commitTag) override;
 
     // Text tables <name>.<table>: a line of column names, then one line per row; every field
     // is followed by a tab. Values are written "%.16e".
     int createTable(const char *tableName, int numColumns, char *columns[]) override;
     int insertData(const char *tableName, char *columns[], int commitTag, const Vector &data) override;
     int getData(const char *tableName, Vector &data) override { return 0; }
+    // A table name may not leave the data base's directory nor name one of its own files: not
+    // empty, no '/' or "..", not MANIFEST or LOCK, not starting IDs., VECs. or MATs.
+    static bool isTableName(const char *tableName);
 
   public:
     struct Texts;  // the messages of one record operation
@@ -52,11 +63,19 @@ class FileDatastore : public FE_Datastore {
     // position needs no seek (a seek drops the stream's buffer).
     struct FileEntry {
         FILE *file = nullptr;
+        bool readOnly = false;  // opened by a restore: closed without writing the header
         int64_t fileEnd = 0;    // bytes, as the datastore knows it
         int maxDbTag = -1;      // largest database tag written; -1 for a file empty when opened
         int64_t position = -1;  // where the stream stands; -1 when unknown
         bool lastWasWrite = false;
         std::vector<int64_t> savedKeys;  // (commit tag, database tag) written in this save, sorted
+        // The database tag of every record, by position, as far as this datastore knows the
+        // file. Records are only appended or overwritten in place, so a position keeps its tag;
+        // a file found longer than known (another process appended) is scanned again.
+        std::vector<int> tags;
+        bool tagsKnown = false;
+        size_t recordSize = 0;
+        size_t nextIndex = 0;  // the record after the last one touched
     };
     enum Family { IDs = 0, VECs = 1, MATs = 2 };
 
@@ -70,13 +89,34 @@ class FileDatastore : public FE_Datastore {
     bool writeAt(FileEntry &entry, int64_t offset, size_t recordSize);
     int64_t placeRecord(FileEntry &entry, int dbTag, size_t recordSize);
     int putRecord(FileEntry &entry, int dbTag, int64_t offset, size_t recordSize, const char *writeError);
-    int64_t findRecord(FileEntry &entry, int dbTag, size_t recordSize);
+    int64_t findRecord(FileEntry &entry, int dbTag, size_t recordSize, bool load);
+    bool learnTags(FileEntry &entry, size_t recordSize);
+    int64_t scanRecord(FileEntry &entry, int dbTag, size_t recordSize);
 
     bool firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag);
 
     int resizeInt(int n);     // room for n ints after the tag
     int resizeDouble(int n);  // room for n doubles after the tag
     int growBuffer(int64_t bytes);
+
+    // the manifest: what a completed save left in the store
+    struct StoredFile {
+        int64_t length;
+        uint32_t crc;
+    };
+    int readManifest(bool mustExist);
+    int writeManifest();
+    bool verifyFile(const std::string &name);
+    int lockStore(bool exclusive);
+    void unlockStore();
+    std::string shortName(const std::string &name) const;
+
+    std::map<std::string, StoredFile> storedFiles;  // by name after "<name>."
+    std::set<int> storedCommits;
+    std::set<std::string> touchedFiles;   // written in the save under way
+    std::set<std::string> verifiedFiles;  // checked in the restore under way
+    bool inRestore;
+    int lockFd;
 
     std::string dataBase;
     std::map<int, FileEntry> theFiles[3];

@@ -1,5 +1,8 @@
 #include "domain/pattern/GroundMotion.h"
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/pattern/TimeSeries.h"
@@ -120,5 +123,75 @@ int GroundMotion::setParameter(const char **argv, int argc, Parameter &param) {
 }
 
 // Channels arrive with a later issue.
-int GroundMotion::sendSelf(int, Channel &) { return -1; }
-int GroundMotion::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// Record: an ID of 8, (class tag, database tag) of the acceleration, velocity and displacement
+// series and the integrator (-1 for one that is absent), then each present part.
+int GroundMotion::sendSelf(int commitTag, Channel &theChannel) {
+    MovableObject *parts[4] = {theAccelSeries, theVelSeries, theDispSeries, theIntegrator};
+    ID data(8);
+    for (int i = 0; i < 4; i++) {
+        data(2 * i) = -1;
+        data(2 * i + 1) = 0;
+        if (parts[i] == nullptr) continue;
+        if (parts[i]->getDbTag() == 0) parts[i]->setDbTag(theChannel.getDbTag());
+        data(2 * i) = parts[i]->getClassTag();
+        data(2 * i + 1) = parts[i]->getDbTag();
+    }
+    int result = theChannel.sendID(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "GroundMotion::sendSelf - channel failed to send data\n";
+        return result;
+    }
+    const char *failure[4] = {"GroundMotion::sendSelf - failed to send accel series\n",
+                              "GroundMotion::sendSelf - failed to send velocity series\n",
+                              "GroundMotion::sendSelf - failed to send disp series\n",
+                              "GroundMotion::sendSelf - failed to send the integrator\n"};
+    for (int i = 0; i < 4; i++)
+        if (parts[i] != nullptr && (result = parts[i]->sendSelf(commitTag, theChannel)) < 0) {
+            errorStream << failure[i];
+            return result;
+        }
+    return 0;
+}
+
+int GroundMotion::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    ID data(8);
+    int result = theChannel.recvID(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "GroundMotion::recvSelf - channel failed to receive data\n";
+        return result;
+    }
+    TimeSeries **series[3] = {&theAccelSeries, &theVelSeries, &theDispSeries};
+    for (int i = 0; i < 3; i++) {
+        if (data(2 * i) == -1) continue;
+        TimeSeries *&s = *series[i];
+        if (s == nullptr || s->getClassTag() != data(2 * i)) {
+            delete s;
+            s = theBroker.getPtrTimeSeries(data(2 * i));
+            if (s == nullptr) {
+                errorStream << "GroundMotion::recvSelf - could not create a series\n";
+                return -2;
+            }
+        }
+        s->setDbTag(data(2 * i + 1));
+        if ((result = s->recvSelf(commitTag, theChannel, theBroker)) < 0) {
+            errorStream << "GroundMotion::recvSelf - the series failed to receive itself\n";
+            return result;
+        }
+    }
+    if (data(6) != -1) {
+        if (theIntegrator == nullptr || theIntegrator->getClassTag() != data(6)) {
+            delete theIntegrator;
+            theIntegrator = theBroker.getPtrTimeSeriesIntegrator(data(6));
+            if (theIntegrator == nullptr) {
+                errorStream << "GroundMotion::recvSelf - could not create an integrator\n";
+                return -2;
+            }
+        }
+        theIntegrator->setDbTag(data(7));
+        if ((result = theIntegrator->recvSelf(commitTag, theChannel, theBroker)) < 0) {
+            errorStream << "GroundMotion::recvSelf - the integrator failed to receive itself\n";
+            return result;
+        }
+    }
+    return 0;
+}

@@ -1,6 +1,9 @@
 #include "domain/pattern/LinearSeries.h"
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/Vector.h"
 
 LinearSeries::LinearSeries(int tag, double theFactor) : TimeSeries(tag, 1), cFactor(theFactor) {}
 
@@ -9,5 +12,23 @@ TimeSeries *LinearSeries::getCopy() { return new LinearSeries(getTag(), cFactor)
 void LinearSeries::Print(TVL_Stream &s, int) { s << "Linear Series: constant factor: " << cFactor << "\n"; }
 
 // Channels arrive with a later issue.
-int LinearSeries::sendSelf(int, Channel &) { return -1; }
-int LinearSeries::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// Record: one Vector, the factor (the tag is not sent).
+int LinearSeries::sendSelf(int commitTag, Channel &theChannel) {
+    Vector data(1);
+    data(0) = cFactor;
+    int result = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (result < 0) errorStream << "LinearSeries::sendSelf() - channel failed to send data\n";
+    return result < 0 ? result : 0;
+}
+
+int LinearSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    Vector data(1);
+    int result = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "LinearSeries::recvSelf() - channel failed to receive data\n";
+        cFactor = 1.0;
+        return result;
+    }
+    cFactor = data(0);
+    return 0;
+}

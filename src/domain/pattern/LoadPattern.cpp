@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/MapOfTaggedObjects.h"
+#include "core/TaggedObjectIter.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/ElementalLoad.h"
@@ -282,5 +286,285 @@ int LoadPattern::activateParameter(int) {
 }
 
 // Channels arrive with a later issue.
-int LoadPattern::sendSelf(int, Channel &) { return -1; }
-int LoadPattern::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// Record: an ID of 11 (content stamp, counts, list tags, variable flag, series class and
+// database tag, pattern tag), the frozen factor, the series, the class-tag lists when the
+// contents changed since the last send to this channel, then every load and constraint.
+int LoadPattern::sendSelf(int commitTag, Channel &theChannel) {
+    int dbTag = getDbTag();
+    if (dbNodalLoads == 0) {
+        dbNodalLoads = theChannel.getDbTag();
+        dbElementalLoads = theChannel.getDbTag();
+        dbSPs = theChannel.getDbTag();
+    }
+    ID data(11);
+    data(0) = contentStamp;
+    data(1) = theNodalLoads->getNumComponents();
+    data(2) = theElementalLoads->getNumComponents();
+    data(3) = theSPs->getNumComponents();
+    data(4) = dbNodalLoads;
+    data(5) = dbElementalLoads;
+    data(6) = dbSPs;
+    data(7) = isVariable;
+    data(8) = -1;
+    data(9) = 0;
+    if (theSeries != nullptr) {
+        data(8) = theSeries->getClassTag();
+        if (theSeries->getDbTag() == 0) theSeries->setDbTag(theChannel.getDbTag());
+        data(9) = theSeries->getDbTag();
+    }
+    data(10) = getTag();
+    if (theChannel.sendID(dbTag, commitTag, data) < 0) {
+        errorStream << "LoadPattern::sendSelf - channel failed to send the initial ID\n";
+        return -1;
+    }
+    if (isVariable == 0) {
+        Vector factor(1);
+        factor(0) = loadFactor;
+        if (theChannel.sendVector(dbTag, commitTag, factor) < 0) {
+            errorStream << "LoadPattern::sendSelf - channel failed to send the Vector\n";
+            return -2;
+        }
+    }
+    if (theSeries != nullptr && theSeries->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "LoadPattern::sendSelf - the TimeSeries failed to send\n";
+        return -3;
+    }
+
+    // Each kind goes as its list (when the contents changed since this channel last had them, or
+    // always on a channel that is read in order) followed by its components, the order in which
+    // recvSelf reads them.
+    const bool sendLists =
+        lastChannel != theChannel.getSerialNumber() || contentStamp != lastSentStamp || !theChannel.isDatastore();
+    struct Kind {
+        TaggedObjectStorage *store;
+        int listTag;
+        const char *failure;
+        int code;
+    };
+    const Kind kinds[3] = {
+        {theNodalLoads, dbNodalLoads, "LoadPattern::sendSelf - channel failed to send the NodalLoads ID\n", -4},
+        {theElementalLoads, dbElementalLoads, "Domain::send - channel failed to send the element ID\n", -5},
+        {theSPs, dbSPs, "LoadPAttern::sendSelf - channel failed sending SP_Constraint ID\n", -6}};
+    for (int k = 0; k < 3; k++) {
+        const Kind &kind = kinds[k];
+        int n = kind.store->getNumComponents();
+        if (sendLists && n != 0) {
+            ID list(2 * n);
+            TaggedObjectIter &it = kind.store->getComponents();
+            int i = 0;
+            for (TaggedObject *component = it(); component != nullptr; component = it(), i++) {
+                auto *object = dynamic_cast<MovableObject *>(component);
+                if (object->getDbTag() == 0 && dbTag != 0) object->setDbTag(theChannel.getDbTag());
+                list(2 * i) = object->getClassTag();
+                list(2 * i + 1) = object->getDbTag();
+            }
+            if (theChannel.sendID(kind.listTag, contentStamp, list) < 0) {
+                errorStream << kind.failure;
+                return kind.code;
+            }
+        }
+        if (k == 0) {
+            NodalLoad *nodalLoad;
+            NodalLoadIter &nodalLoads = getNodalLoads();
+            while ((nodalLoad = nodalLoads()) != nullptr)
+                if (nodalLoad->sendSelf(commitTag, theChannel) < 0) {
+                    errorStream << "LoadPattern::sendSelf - node with tag " << nodalLoad->getTag()
+                                << " failed in sendSelf\n";
+                    return -7;
+                }
+        } else if (k == 1) {
+            ElementalLoad *eleLoad;
+            ElementalLoadIter &eleLoads = getElementalLoads();
+            while ((eleLoad = eleLoads()) != nullptr)
+                if (eleLoad->sendSelf(commitTag, theChannel) < 0) {
+                    errorStream << "LoadPattern::sendSelf - element with tag " << eleLoad->getTag()
+                                << " failed in sendSelf\n";
+                    return -8;
+                }
+        } else {
+            SP_Constraint *sp;
+            SP_ConstraintIter &sps = getSPs();
+            while ((sp = sps()) != nullptr)
+                if (sp->sendSelf(commitTag, theChannel) < 0) {
+                    errorStream << "LoadPattern::sendSelf - SP_Constraint: ";
+                    sp->Print(errorStream, 0);
+                    errorStream << " failed sendSelf\n";
+                    return -9;
+                }
+        }
+    }
+    if (sendLists) {
+        lastChannel = theChannel.getSerialNumber();
+        lastSentStamp = contentStamp;
+        if (theChannel.isDatastore()) {
+            ID stamp(1);
+            stamp(0) = lastSentStamp;
+            if (theChannel.sendID(dbTag, 0, stamp) < 0) {
+                errorStream << "LoadPattern::sendSelf - channel failed to send the initial ID\n";
+                return -1;
+            }
+        }
+    }
+    return 0;
+}
+
+int LoadPattern::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    int dbTag = getDbTag();
+    ID data(11);
+    if (theChannel.recvID(dbTag, commitTag, data) < 0) {
+        errorStream << "LoadPattern::recvSelf - channel failed to recv the initial ID\n";
+        return -1;
+    }
+    for (int i = 1; i <= 3; i++)
+        if (data(i) < 0 || data(i) > (1 << 24)) {
+            errorStream << "LoadPattern::recvSelf - channel failed to recv the initial ID\n";
+            return -1;
+        }
+    isVariable = data(7);
+    setTag(data(10));
+    if (isVariable == 0) {
+        Vector factor(1);
+        if (theChannel.recvVector(dbTag, commitTag, factor) < 0) {
+            errorStream << "LoadPattern::recvSelf - channel failed to recv the Vector\n";
+            return -2;
+        }
+        loadFactor = factor(0);
+    }
+    if (data(8) != -1) {
+        if (theSeries == nullptr || theSeries->getClassTag() != data(8)) {
+            delete theSeries;
+            theSeries = theBroker.getPtrTimeSeries(data(8));
+            if (theSeries == nullptr) {
+                errorStream << "LoadPattern::recvSelf - failed to create TimeSeries\n";
+                return -3;
+            }
+        }
+        theSeries->setDbTag(data(9));
+        if (theSeries->recvSelf(commitTag, theChannel, theBroker) < 0) {
+            errorStream << "LoadPattern::recvSelf - the TimeSeries failed to recv\n";
+            return -3;
+        }
+    }
+
+    if (lastChannel == theChannel.getSerialNumber() && data(0) == contentStamp && theChannel.isDatastore()) {
+        NodalLoad *nodalLoad;
+        NodalLoadIter &nodalLoads = getNodalLoads();
+        while ((nodalLoad = nodalLoads()) != nullptr)
+            if (nodalLoad->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "LoadPattern::recvSelf - node with tag " << nodalLoad->getTag() << " failed in recvSelf\n";
+                return -7;
+            }
+        ElementalLoad *eleLoad;
+        ElementalLoadIter &eleLoads = getElementalLoads();
+        while ((eleLoad = eleLoads()) != nullptr)
+            if (eleLoad->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "LoadPattern::recvSelf - element with tag " << eleLoad->getTag()
+                            << " failed in recvSelf\n";
+                return -8;
+            }
+        SP_Constraint *sp;
+        SP_ConstraintIter &sps = getSPs();
+        while ((sp = sps()) != nullptr)
+            if (sp->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "LoadPattern::recvSelf - SP_Constraint tagged " << sp->getTag() << "  failed recvSelf\n";
+                return -9;
+            }
+        return 0;
+    }
+
+    clearAll();
+    lastChannel = theChannel.getSerialNumber();
+    contentStamp = data(0);
+    dbNodalLoads = data(4);
+    dbElementalLoads = data(5);
+    dbSPs = data(6);
+    const int stamp = data(0);
+    if (data(1) != 0) {
+        ID list(2 * data(1));
+        if (theChannel.recvID(dbNodalLoads, stamp, list) < 0) {
+            errorStream << "LoadPAttern::recvSelf - channel failed to recv the NodalLoad ID\n";
+            return -2;
+        }
+        for (int i = 0; i < data(1); i++) {
+            NodalLoad *load = theBroker.getNewNodalLoad(list(2 * i));
+            if (load == nullptr) {
+                errorStream << "LoadPattern::recv - cannot create NodalLoad with classTag " << list(2 * i) << "\n";
+                return -2;
+            }
+            load->setDbTag(list(2 * i + 1));
+            if (load->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "LoadPattern::recvSelf - NodalLoad with dbTag " << list(2 * i + 1)
+                            << " failed in recvSelf\n";
+                delete load;
+                return -2;
+            }
+            if (!addNodalLoad(load)) {
+                errorStream << "LoadPattern::recvSelf - failed adding NodalLoad tagged " << load->getTag()
+                            << " into LP!\n";
+                delete load;
+                return -3;
+            }
+        }
+    }
+    if (data(2) != 0) {
+        ID list(2 * data(2));
+        if (theChannel.recvID(dbElementalLoads, stamp, list) < 0) {
+            errorStream << "LoadPattern::recvSelf - channel failed to recv the EleLoad ID\n";
+            return -2;
+        }
+        for (int i = 0; i < data(2); i++) {
+            ElementalLoad *load = theBroker.getNewElementalLoad(list(2 * i));
+            if (load == nullptr) {
+                errorStream << "LoadPattern::recv - cannot create ElementalLoad with classTag " << list(2 * i)
+                            << "\n";
+                return -2;
+            }
+            load->setDbTag(list(2 * i + 1));
+            if (load->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "LoadPattern::recvSelf - Ele with dbTag " << list(2 * i + 1) << " failed in recvSelf\n";
+                delete load;
+                return -2;
+            }
+            if (!addElementalLoad(load)) {
+                errorStream << "LoadPattern::recvSelf - could not add Ele with tag " << load->getTag()
+                            << " into LP!\n";
+                delete load;
+                return -3;
+            }
+        }
+    }
+    if (data(3) != 0) {
+        ID list(2 * data(3));
+        if (theChannel.recvID(dbSPs, stamp, list) < 0) {
+            errorStream << "LoadPattern::recvSelf - channel failed to recv the SP_Constraints ID\n";
+            return -2;
+        }
+        for (int i = 0; i < data(3); i++) {
+            SP_Constraint *sp = theBroker.getNewSP(list(2 * i));
+            if (sp == nullptr) {
+                errorStream << "LoadPattern::recv - cannot create SP_Constraint with classTag " << list(2 * i)
+                            << "\n";
+                return -2;
+            }
+            sp->setDbTag(list(2 * i + 1));
+            if (sp->recvSelf(commitTag, theChannel, theBroker) < 0) {
+                errorStream << "LoadPattern::recvSelf - SP_Constraint with dbTag " << list(2 * i + 1)
+                            << " failed in recvSelf\n";
+                delete sp;
+                return -2;
+            }
+            if (!addSP_Constraint(sp)) {
+                errorStream << "LoadPattern::recvSelf - could not add SP_Constraint with tag " << sp->getTag()
+                            << " into LP!\n";
+                delete sp;
+                return -3;
+            }
+        }
+    }
+    contentStamp = stamp;
+    // The lists are keyed by content stamps: a rebuilt pattern draws its list tags anew and
+    // sends its lists again, so that two runs restarted from one store keep apart.
+    dbNodalLoads = dbElementalLoads = dbSPs = 0;
+    lastSentStamp = -1;
+    return 0;
+}

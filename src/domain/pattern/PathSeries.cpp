@@ -3,13 +3,14 @@
 #include <cmath>
 #include <vector>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/pattern/PathFileReader.h"
 
 PathSeries::PathSeries(int tag, const Vector &values, double dt, double theFactor)
     : TimeSeries(tag, 4), path(nullptr), constTimeIncr(dt), cFactor(theFactor), pathDbTag(0),
-      storedCommitTag(-1), readProblem(false) {
+      storedCommitTag(-1), lastChannel(0), readProblem(false) {
     if (values.Size() <= 0) {
         errorStream << "PathSeries::PathSeries() - ran out of memory constructing"
                     << " a Vector of size: " << values.Size() << "\n";
@@ -21,7 +22,7 @@ PathSeries::PathSeries(int tag, const Vector &values, double dt, double theFacto
 
 PathSeries::PathSeries(int tag, const char *fileName, double dt, double theFactor)
     : TimeSeries(tag, 4), path(nullptr), constTimeIncr(dt), cFactor(theFactor), pathDbTag(0),
-      storedCommitTag(-1), readProblem(false) {
+      storedCommitTag(-1), lastChannel(0), readProblem(false) {
     std::vector<double> values;
     long stoppedAt = -1;
     if (PathFileReader::read(fileName, values, stoppedAt) != PathFileReader::ok) {
@@ -44,7 +45,7 @@ PathSeries::PathSeries(int tag, const char *fileName, double dt, double theFacto
 
 PathSeries::PathSeries()
     : TimeSeries(4), path(nullptr), constTimeIncr(0.0), cFactor(0.0), pathDbTag(0), storedCommitTag(-1),
-      readProblem(false) {}
+      lastChannel(0), readProblem(false) {}
 
 PathSeries::~PathSeries() { delete path; }
 
@@ -103,5 +104,63 @@ void PathSeries::Print(TVL_Stream &s, int flag) {
 }
 
 // Channels arrive with a later issue.
-int PathSeries::sendSelf(int, Channel &) { return -1; }
-int PathSeries::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// Record: a Vector of 5 (factor, time step, number of values, their database tag, the commit
+// tag they are stored under). A datastore holds the values once, under the commit tag of the
+// first save to it; a send to another channel stores them again.
+int PathSeries::sendSelf(int commitTag, Channel &theChannel) {
+    Vector data(5);
+    data(0) = cFactor;
+    data(1) = constTimeIncr;
+    data(2) = -1;
+    if (path != nullptr) {
+        data(2) = path->Size();
+        if (pathDbTag == 0) pathDbTag = theChannel.getDbTag();
+    }
+    data(3) = pathDbTag;
+    bool datastore = theChannel.isDatastore() != 0;
+    if (datastore && (storedCommitTag == -1 || lastChannel != theChannel.getSerialNumber())) storedCommitTag = commitTag;
+    data(4) = storedCommitTag;
+    int result = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "PathSeries::sendSelf() - channel failed to send data\n";
+        return result;
+    }
+    if (path != nullptr && (commitTag == storedCommitTag || !datastore)) {
+        result = theChannel.sendVector(pathDbTag, commitTag, *path);
+        if (result < 0) {
+            errorStream << "PathSeries::sendSelf() - " << "channel failed to send tha Path Vector\n";
+            return result;
+        }
+    }
+    lastChannel = theChannel.getSerialNumber();
+    return 0;
+}
+
+int PathSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    Vector data(5);
+    int result = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "PathSeries::recvSelf() - channel failed to receive data\n";
+        cFactor = 1.0;
+        return result;
+    }
+    cFactor = data(0);
+    constTimeIncr = data(1);
+    double size = data(2);
+    pathDbTag = static_cast<int>(data(3));
+    storedCommitTag = static_cast<int>(data(4));
+    if (path != nullptr || size < 1) return 0;
+    if (!(size <= 1.0e7)) {
+        errorStream << "PathSeries::recvSelf() - ran out of memory" << " a Vector of size: " << size << "\n";
+        return -1;
+    }
+    path = new Vector(static_cast<int>(size));
+    result = theChannel.recvVector(pathDbTag, storedCommitTag, *path);
+    if (result < 0) {
+        errorStream << "PathSeries::recvSelf() - " << "channel failed to receive tha Path Vector\n";
+        delete path;
+        path = nullptr;
+        return result;
+    }
+    return 0;
+}

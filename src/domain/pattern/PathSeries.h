@@ -42,6 +42,7 @@ class PathSeries : public TimeSeries {
     double cFactor;
     int pathDbTag;
     int storedCommitTag;
+    int lastChannel;  // serial number of the channel last sent to; 0 before any send
     bool readProblem;
 };
 

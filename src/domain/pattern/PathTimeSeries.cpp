@@ -1,4 +1,5 @@
 #include "domain/pattern/PathTimeSeries.h"
+#include "channel/Channel.h"
 
 #include <cmath>
 #include <vector>
@@ -9,7 +10,7 @@
 
 PathTimeSeries::PathTimeSeries(int tag, const Vector &values, const Vector &times, double theFactor)
     : TimeSeries(tag, 3), path(nullptr), time(nullptr), currentIndex(0), cFactor(theFactor), pathDbTag(0),
-      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false), ascending(false) {
+      timeDbTag(0), storedCommitTag(-1), lastSendChannel(0), readProblem(false), ascending(false) {
     if (values.Size() != times.Size()) {
         errorStream << "WARNING PathTimeSeries::PathTimeSeries() - vector containing data "
                     << "points for path and time are not of the same size\n";
@@ -47,7 +48,7 @@ static bool readFile(const char *fileName, std::vector<double> &values) {
 
 PathTimeSeries::PathTimeSeries(int tag, const char *valuesFileName, const char *timesFileName, double theFactor)
     : TimeSeries(tag, 3), path(nullptr), time(nullptr), currentIndex(0), cFactor(theFactor), pathDbTag(0),
-      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false), ascending(false) {
+      timeDbTag(0), storedCommitTag(-1), lastSendChannel(0), readProblem(false), ascending(false) {
     std::vector<double> values, times;
     if (!readFile(valuesFileName, values) || !readFile(timesFileName, times)) {
         readProblem = true;
@@ -71,7 +72,7 @@ PathTimeSeries::PathTimeSeries(int tag, const char *valuesFileName, const char *
 
 PathTimeSeries::PathTimeSeries(int tag, const char *fileName, double theFactor)
     : TimeSeries(tag, 3), path(nullptr), time(nullptr), currentIndex(0), cFactor(theFactor), pathDbTag(0),
-      timeDbTag(0), storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false), ascending(false) {
+      timeDbTag(0), storedCommitTag(-1), lastSendChannel(0), readProblem(false), ascending(false) {
     std::vector<double> numbers;
     if (!readFile(fileName, numbers)) {
         readProblem = true;
@@ -98,7 +99,7 @@ PathTimeSeries::PathTimeSeries(int tag, const char *fileName, double theFactor)
 
 PathTimeSeries::PathTimeSeries()
     : TimeSeries(3), path(nullptr), time(nullptr), currentIndex(0), cFactor(0.0), pathDbTag(0), timeDbTag(0),
-      storedCommitTag(-1), lastSendChannel(nullptr), readProblem(false), ascending(false) {}
+      storedCommitTag(-1), lastSendChannel(0), readProblem(false), ascending(false) {}
 
 PathTimeSeries::~PathTimeSeries() {
     delete path;
@@ -229,5 +230,78 @@ void PathTimeSeries::Print(TVL_Stream &s, int flag) {
 }
 
 // Channels arrive with a later issue.
-int PathTimeSeries::sendSelf(int, Channel &) { return -1; }
-int PathTimeSeries::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// Record: a Vector of 5 (factor, number of points, the database tags of the values and the
+// times, the commit tag they are stored under), then the two vectors. A datastore holds them
+// once, under the commit tag of the first save to it; a send to another channel stores them
+// again.
+int PathTimeSeries::sendSelf(int commitTag, Channel &theChannel) {
+    Vector data(5);
+    data(0) = cFactor;
+    data(1) = -1;
+    if (path != nullptr && time != nullptr) {
+        data(1) = path->Size();
+        if (pathDbTag == 0) {
+            pathDbTag = theChannel.getDbTag();
+            timeDbTag = theChannel.getDbTag();
+        }
+    }
+    data(2) = pathDbTag;
+    data(3) = timeDbTag;
+    const bool datastore = theChannel.isDatastore() != 0;
+    const bool sameChannel = lastSendChannel == theChannel.getSerialNumber();
+    if (datastore && (storedCommitTag == -1 || !sameChannel)) storedCommitTag = commitTag;
+    data(4) = storedCommitTag;
+    int result = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "PathTimeSeries::sendSelf() - channel failed to send data\n";
+        return result;
+    }
+    if (sameChannel && commitTag != storedCommitTag && datastore) return 0;
+    lastSendChannel = theChannel.getSerialNumber();
+    if (path != nullptr && time != nullptr) {
+        if ((result = theChannel.sendVector(pathDbTag, commitTag, *path)) < 0 ||
+            (result = theChannel.sendVector(timeDbTag, commitTag, *time)) < 0) {
+            errorStream << "PathTimeSeries::sendSelf() - " << "channel failed to send tha Path Vector\n";
+            return result;
+        }
+    }
+    return 0;
+}
+
+int PathTimeSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    Vector data(5);
+    int result = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "PathTimeSeries::recvSelf() - channel failed to receive data\n";
+        cFactor = 1.0;
+        return result;
+    }
+    cFactor = data(0);
+    double size = data(1);
+    storedCommitTag = static_cast<int>(data(4));
+    if ((path != nullptr && time != nullptr) || size < 1) return 0;
+    if (!(size <= 1.0e7)) {
+        errorStream << "PathTimeSeries::recvSelf() - ran out of memory" << " a Vector of size: " << size << "\n";
+        return -1;
+    }
+    pathDbTag = static_cast<int>(data(2));
+    timeDbTag = static_cast<int>(data(3));
+    delete path;
+    delete time;
+    path = new Vector(static_cast<int>(size));
+    time = new Vector(static_cast<int>(size));
+    if ((result = theChannel.recvVector(pathDbTag, storedCommitTag, *path)) < 0) {
+        errorStream << "PathTimeSeries::recvSelf() - " << "channel failed to receive tha Path Vector\n";
+    } else if ((result = theChannel.recvVector(timeDbTag, storedCommitTag, *time)) < 0) {
+        errorStream << "PathTimeSeries::recvSelf() - " << "channel failed to receive tha time Vector\n";
+    }
+    if (result < 0) {
+        delete path;
+        delete time;
+        path = time = nullptr;
+        return result;
+    }
+    currentIndex = 0;
+    checkAscending();
+    return 0;
+}

@@ -48,7 +48,7 @@ class PathTimeSeries : public TimeSeries {
     double cFactor;
     int pathDbTag, timeDbTag;
     int storedCommitTag;
-    Channel *lastSendChannel;
+    int lastSendChannel;  // serial number of the channel last sent to; 0 before any send
     bool readProblem;
     bool ascending;  // times non-decreasing: far jumps may bisect
 };

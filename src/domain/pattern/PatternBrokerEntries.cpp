@@ -1,8 +1,34 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "domain/pattern/UniformExcitation.h"
+#include "domain/pattern/PathSeries.h"
+#include "domain/pattern/PathTimeSeries.h"
+#include "domain/pattern/PulseSeries.h"
+#include "domain/pattern/RectangularSeries.h"
+#include "domain/pattern/TrapezoidalTimeSeriesIntegrator.h"
+#include "domain/pattern/TriangleSeries.h"
+#include "domain/pattern/TrigSeries.h"
+#include "domain/pattern/LoadPattern.h"
+#include "domain/pattern/LinearSeries.h"
+#include "domain/pattern/GroundMotion.h"
+#include "domain/pattern/GroundMotionRecord.h"
+#include "domain/pattern/ConstantSeries.h"
 
 // The load patterns, ground motions, time series and their integrators whose records can rebuild them.
 void enterPatternClasses(FEM_ObjectBrokerAllClasses &broker) {
     (void)broker;
+    broker.loadPatterns.add(1, [] { return new LoadPattern(); });
+    broker.loadPatterns.add(2, []() -> LoadPattern * { return new UniformExcitation(); });
+    broker.groundMotions.add(2, []() -> GroundMotion * { return new GroundMotionRecord(); });
+    broker.groundMotions.add(4, [] { return new GroundMotion(4); });
+    broker.timeSeries.add(1, []() -> TimeSeries * { return new LinearSeries(); });
+    broker.timeSeries.add(2, []() -> TimeSeries * { return new RectangularSeries(0, 0.0, 0.0); });
+    broker.timeSeries.add(3, []() -> TimeSeries * { return new PathTimeSeries(); });
+    broker.timeSeries.add(4, []() -> TimeSeries * { return new PathSeries(); });
+    broker.timeSeries.add(5, []() -> TimeSeries * { return new ConstantSeries(); });
+    broker.timeSeries.add(6, []() -> TimeSeries * { return new TrigSeries(); });
+    broker.timeSeries.add(9, []() -> TimeSeries * { return new PulseSeries(0, 0.0, 0.0, 1.0); });
+    broker.timeSeries.add(10, []() -> TimeSeries * { return new TriangleSeries(0, 0.0, 0.0, 1.0); });
+    broker.timeSeriesIntegrators.add(1, []() -> TimeSeriesIntegrator * { return new TrapezoidalTimeSeriesIntegrator(); });
 }

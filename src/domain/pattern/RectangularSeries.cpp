@@ -1,4 +1,7 @@
 #include "domain/pattern/RectangularSeries.h"
+#include "core/Vector.h"
+#include "core/StandardStream.h"
+#include "channel/Channel.h"
 
 #include "core/TVL_Stream.h"
 
@@ -18,5 +21,29 @@ void RectangularSeries::Print(TVL_Stream &s, int) {
 }
 
 // Channels arrive with a later issue.
-int RectangularSeries::sendSelf(int, Channel &) { return -1; }
-int RectangularSeries::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// Record: a Vector of 3 (cFactor, tStart, tFinish); the tag is not sent.
+int RectangularSeries::sendSelf(int commitTag, Channel &theChannel) {
+    Vector data(3);
+    data(0) = cFactor;
+    data(1) = tStart;
+    data(2) = tFinish;
+    int result = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (result < 0) errorStream << "RectangularSeries::sendSelf() - channel failed to send data\n";
+    return result < 0 ? result : 0;
+}
+
+int RectangularSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    Vector data(3);
+    int result = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "RectangularSeries::recvSelf() - channel failed to receive data\n";
+        cFactor = 1.0;
+        tStart = 0.0;
+        tFinish = 0.0;
+        return result;
+    }
+    cFactor = data(0);
+    tStart = data(1);
+    tFinish = data(2);
+    return 0;
+}

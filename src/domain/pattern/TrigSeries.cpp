@@ -1,4 +1,6 @@
 #include "domain/pattern/TrigSeries.h"
+#include "core/Vector.h"
+#include "channel/Channel.h"
 
 #include <cmath>
 
@@ -40,5 +42,38 @@ void TrigSeries::Print(TVL_Stream &s, int) {
 }
 
 // Channels arrive with a later issue.
-int TrigSeries::sendSelf(int, Channel &) { return -1; }
-int TrigSeries::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// Record: a Vector of 6 (cFactor, tStart, tFinish, period, shift, zeroShift); the tag is not sent.
+int TrigSeries::sendSelf(int commitTag, Channel &theChannel) {
+    Vector data(6);
+    data(0) = cFactor;
+    data(1) = tStart;
+    data(2) = tFinish;
+    data(3) = period;
+    data(4) = shift;
+    data(5) = zeroShift;
+    int result = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (result < 0) errorStream << "TrigSeries::sendSelf() - channel failed to send data\n";
+    return result < 0 ? result : 0;
+}
+
+int TrigSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    Vector data(6);
+    int result = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "TrigSeries::recvSelf() - channel failed to receive data\n";
+        cFactor = 1.0;
+        tStart = 0.0;
+        tFinish = 0.0;
+        period = 1.0;
+        shift = 0.0;
+        zeroShift = 0.0;
+        return result;
+    }
+    cFactor = data(0);
+    tStart = data(1);
+    tFinish = data(2);
+    period = data(3);
+    shift = data(4);
+    zeroShift = data(5);
+    return 0;
+}

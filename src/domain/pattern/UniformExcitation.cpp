@@ -1,5 +1,7 @@
 #include "domain/pattern/UniformExcitation.h"
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -73,5 +75,63 @@ void UniformExcitation::Print(TVL_Stream &s, int) {
 }
 
 // Channels arrive with a later issue.
-int UniformExcitation::sendSelf(int, Channel &) { return -1; }
-int UniformExcitation::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// Record: a Vector of 5 (tag, direction, initial velocity, the motion's class and database
+// tags), then the motion.
+int UniformExcitation::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    if (theMotion == nullptr) {
+        errorStream << "UniformExcitation::sendSelf() - ground motion to send self\n";
+        return -1;
+    }
+    if (theMotion->getDbTag() == 0) theMotion->setDbTag(theChannel.getDbTag());
+    data(0) = getTag();
+    data(1) = theDof;
+    data(2) = vel0;
+    data(3) = theMotion->getClassTag();
+    data(4) = theMotion->getDbTag();
+    int result = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "UniformExcitation::sendSelf() - channel failed to send data\n";
+        return result;
+    }
+    result = theMotion->sendSelf(commitTag, theChannel);
+    if (result < 0) {
+        errorStream << "UniformExcitation::sendSelf() - ground motion to send self\n";
+        return result;
+    }
+    return 0;
+}
+
+int UniformExcitation::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(5);
+    int result = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << "UniformExcitation::recvSelf() - channel failed to recv data\n";
+        return result;
+    }
+    setTag(static_cast<int>(data(0)));
+    theDof = static_cast<int>(data(1));
+    vel0 = data(2);
+    int motionClass = static_cast<int>(data(3));
+    if (theMotion == nullptr || theMotion->getClassTag() != motionClass) {
+        GroundMotion *fresh = theBroker.getPtrGroundMotion(motionClass);
+        if (fresh == nullptr) {
+            errorStream << "UniformExcitation::recvSelf() - could not create a grond motion\n";
+            return -3;
+        }
+        if (!theMotions.empty()) {
+            if (ownsMotions) delete theMotions[0];
+            theMotions[0] = fresh;
+        } else {
+            addMotion(*fresh);
+        }
+        theMotion = fresh;
+    }
+    theMotion->setDbTag(static_cast<int>(data(4)));
+    result = theMotion->recvSelf(commitTag, theChannel, theBroker);
+    if (result < 0) {
+        errorStream << "UniformExcitation::recvSelf() - motion could not receive itself \n";
+        return result;
+    }
+    return 0;
+}

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
@@ -252,9 +254,72 @@ void ElasticBeam3d::localForces(double pl[12]) const {
     pl[11] = q(2);
 }
 
-int ElasticBeam3d::sendSelf(int, Channel &) { return -1; }
+// Record: a Vector of 16 (A, E, G, Jx, Iy, Iz, rho, tag, nodes, the transformation's class and
+// database tags, the four Rayleigh factors), then the transformation.
+int ElasticBeam3d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(16);
+    if (crdTransf == nullptr) {
+        errorStream << "ElasticBeam3d::sendSelf -- could not send CoordTransf\n";
+        return -1;
+    }
+    if (crdTransf->getDbTag() == 0) {
+        int dbTag = theChannel.getDbTag();
+        if (dbTag != 0) crdTransf->setDbTag(dbTag);
+    }
+    const double values[16] = {A, E, G, Jx, Iy, Iz, rho, static_cast<double>(getTag()),
+                               static_cast<double>(nodeTags(0)), static_cast<double>(nodeTags(1)),
+                               static_cast<double>(crdTransf->getClassTag()),
+                               static_cast<double>(crdTransf->getDbTag()), alphaM, betaK, betaK0, betaKc};
+    for (int i = 0; i < 16; i++) data(i) = values[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticBeam3d::sendSelf -- could not send data Vector\n";
+        return res;
+    }
+    int res2 = crdTransf->sendSelf(commitTag, theChannel);
+    if (res2 < 0) {
+        errorStream << "ElasticBeam3d::sendSelf -- could not send CoordTransf\n";
+        return res2;
+    }
+    return res + res2;
+}
 
-int ElasticBeam3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int ElasticBeam3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(16);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticBeam3d::recvSelf -- could not receive data Vector\n";
+        return res;
+    }
+    A = data(0);
+    E = data(1);
+    G = data(2);
+    Jx = data(3);
+    Iy = data(4);
+    Iz = data(5);
+    rho = data(6);
+    setTag(static_cast<int>(data(7)));
+    nodeTags(0) = static_cast<int>(data(8));
+    nodeTags(1) = static_cast<int>(data(9));
+    setDampingFactorsFromRecord(data(12), data(13), data(14), data(15));
+    int transfClass = static_cast<int>(data(10));
+    if (crdTransf == nullptr || crdTransf->getClassTag() != transfClass) {
+        delete crdTransf;
+        crdTransf = theBroker.getCrdTransf(transfClass);
+        if (crdTransf == nullptr) {
+            errorStream << "ElasticBeam3d::recvSelf -- could not get a CrdTransf3d\n";
+            return -1;
+        }
+    }
+    crdTransf->setDbTag(static_cast<int>(data(11)));
+    int res2 = crdTransf->recvSelf(commitTag, theChannel, theBroker);
+    if (res2 < 0) {
+        errorStream << "ElasticBeam3d::recvSelf -- could not receive CoordTransf\n";
+        return res + res2;
+    }
+    crdTransf->revertToLastCommit();
+    return res + res2;
+}
 
 void ElasticBeam3d::Print(TVL_Stream &s, int flag) {
     if (flag == -1) {

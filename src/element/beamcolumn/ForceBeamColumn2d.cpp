@@ -14,6 +14,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -599,9 +601,219 @@ int ForceBeamColumn2d::activateParameter(int parameterID) {
     return 0;
 }
 
-int ForceBeamColumn2d::sendSelf(int, Channel &) { return -1; }
+// Records: an ID of 11 (tag, nodes, number of sections, iterations, state flag, class and
+// database tags of the transformation and the rule), the transformation, the rule, an ID of
+// (class tag, database tag) per section, the sections, and a Vector of rho, tol, the committed
+// basic force and stiffness, each section's committed deformations and the Rayleigh factors.
+int ForceBeamColumn2d::sendSelf(int commitTag, Channel &theChannel) {
+    if (crdTransf == nullptr || beamIntegr == nullptr || sections == nullptr) {
+        errorStream << "ForceBeamColumn2d::sendSelf() - failed to send ID data\n";
+        return -1;
+    }
+    int dbTag = getDbTag();
+    static ID idData(11);  // record work objects, shared by every element of the class
+    idData(0) = getTag();
+    idData(1) = nodeTags(0);
+    idData(2) = nodeTags(1);
+    idData(3) = numSections;
+    idData(4) = maxIters;
+    idData(5) = stateFlag;
+    MovableObject *parts[2] = {crdTransf, beamIntegr};
+    for (int k = 0; k < 2; k++) {
+        if (parts[k]->getDbTag() == 0) {
+            int tag = theChannel.getDbTag();
+            if (tag != 0) parts[k]->setDbTag(tag);
+        }
+        idData(6 + 2 * k) = parts[k]->getClassTag();
+        idData(7 + 2 * k) = parts[k]->getDbTag();
+    }
+    idData(10) = 0;
+    if (theChannel.sendID(dbTag, commitTag, idData) < 0) {
+        errorStream << "ForceBeamColumn2d::sendSelf() - failed to send ID data\n";
+        return -1;
+    }
+    if (crdTransf->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "ForceBeamColumn2d::sendSelf() - failed to send crdTrans\n";
+        return -1;
+    }
+    if (beamIntegr->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "ForceBeamColumn2d::sendSelf() - failed to send beamIntegr\n";
+        return -1;
+    }
+    static ID sectionData(2);
+    sectionData.resize(2 * numSections);
+    int totalOrder = 0;
+    for (int i = 0; i < numSections; i++) {
+        if (sections[i]->getDbTag() == 0) {
+            int tag = theChannel.getDbTag();
+            if (tag != 0) sections[i]->setDbTag(tag);
+        }
+        sectionData(2 * i) = sections[i]->getClassTag();
+        sectionData(2 * i + 1) = sections[i]->getDbTag();
+        totalOrder += sections[i]->getOrder();
+    }
+    if (theChannel.sendID(dbTag, commitTag, sectionData) < 0) {
+        errorStream << "ForceBeamColumn2d::sendSelf() - failed to send ID data\n";
+        return -1;
+    }
+    for (int i = 0; i < numSections; i++)
+        if (sections[i]->sendSelf(commitTag, theChannel) < 0) {
+            errorStream << "ForceBeamColumn2d::sendSelf() - section " << i << "failed to send itself\n";
+            return -1;
+        }
+    static Vector data(1);
+    data.resize(18 + totalOrder);
+    int loc = 0;
+    data(loc++) = rho;
+    data(loc++) = tol;
+    for (int i = 0; i < 3; i++) data(loc++) = basicForceCommit(i);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) data(loc++) = basicStiffCommit(i, j);
+    for (int i = 0; i < numSections; i++)
+        for (int j = 0; j < vscommit[i].Size(); j++) data(loc++) = vscommit[i](j);
+    data(loc++) = alphaM;
+    data(loc++) = betaK;
+    data(loc++) = betaK0;
+    data(loc++) = betaKc;
+    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
+        errorStream << "ForceBeamColumn2d::sendSelf() - failed to send Vector data\n";
+        return -1;
+    }
+    return 0;
+}
 
-int ForceBeamColumn2d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    int dbTag = getDbTag();
+    static ID idData(11);  // record work objects, shared by every element of the class
+    if (theChannel.recvID(dbTag, commitTag, idData) < 0) {
+        errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv ID data\n";
+        return -1;
+    }
+    const int newNumSections = idData(3);
+    if (newNumSections < 1 || newNumSections > maxBeamSections) {
+        errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv ID data\n";
+        return -1;
+    }
+    setTag(idData(0));
+    nodeTags(0) = idData(1);
+    nodeTags(1) = idData(2);
+    maxIters = idData(4);
+    stateFlag = idData(5);
+
+    if (crdTransf == nullptr || crdTransf->getClassTag() != idData(6)) {
+        delete crdTransf;
+        crdTransf = theBroker.getCrdTransf(idData(6));
+        if (crdTransf == nullptr) {
+            // ends the program in the original form: here a failed receive
+            errorStream << "ForceBeamColumn2d::recvSelf() - failed to obtain a CrdTrans object with classTag"
+                        << idData(6) << "\n";
+            return -2;
+        }
+    }
+    crdTransf->setDbTag(idData(7));
+    if (crdTransf->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv crdTranf\n";
+        return -3;
+    }
+    if (beamIntegr == nullptr || beamIntegr->getClassTag() != idData(8)) {
+        delete beamIntegr;
+        beamIntegr = theBroker.getBeamIntegration(idData(8));
+        if (beamIntegr == nullptr) {
+            errorStream << "ForceBeamColumn2d::recvSelf() - failed to obtain the beam integration object with classTag"
+                        << idData(8) << "\n";
+            return -2;
+        }
+    }
+    beamIntegr->setDbTag(idData(9));
+    if (beamIntegr->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv beam integration\n";
+        return -3;
+    }
+
+    static ID sectionData(2);
+    sectionData.resize(2 * newNumSections);
+    if (theChannel.recvID(dbTag, commitTag, sectionData) < 0) {
+        errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv ID data\n";
+        return -1;
+    }
+    bool rebuilt = false;
+    if (sections == nullptr || numSections != newNumSections) {
+        if (sections != nullptr)
+            for (int i = 0; i < numSections; i++) delete sections[i];
+        delete[] sections;
+        delete[] fs;
+        delete[] vs;
+        delete[] Ssr;
+        delete[] vscommit;
+        delete[] fsSubdivide;
+        delete[] vsSubdivide;
+        delete[] SsrSubdivide;
+        numSections = newNumSections;
+        sections = new SectionForceDeformation *[numSections]();
+        fs = new Matrix[numSections];
+        vs = new Vector[numSections];
+        Ssr = new Vector[numSections];
+        vscommit = new Vector[numSections];
+        fsSubdivide = new Matrix[numSections];
+        vsSubdivide = new Vector[numSections];
+        SsrSubdivide = new Vector[numSections];
+        rebuilt = true;
+    }
+    for (int i = 0; i < numSections; i++) {
+        if (sections[i] == nullptr || sections[i]->getClassTag() != sectionData(2 * i)) {
+            delete sections[i];
+            sections[i] = theBroker.getNewSection(sectionData(2 * i));
+            rebuilt = true;
+            if (sections[i] == nullptr) {
+                errorStream << "ForceBeamColumn2d::recvSelf() - Broker could not create Section of class type"
+                            << sectionData(2 * i) << "\n";
+                valid = false;
+                return -1;
+            }
+        }
+        sections[i]->setDbTag(sectionData(2 * i + 1));
+        if (sections[i]->recvSelf(commitTag, theChannel, theBroker) < 0) {
+            errorStream << "ForceBeamColumn2d::recvSelf() - section " << i << "failed to recv itself\n";
+            valid = false;
+            return -1;
+        }
+    }
+    int totalOrder = 0;
+    for (int i = 0; i < numSections; i++) {
+        int order = sections[i]->getOrder();
+        if (order < 1 || order > maxSectionOrder) {
+            errorStream << "ForceBeamColumn2d::recvSelf() - section " << i << "failed to recv itself\n";
+            valid = false;
+            return -1;
+        }
+        if (vscommit[i].Size() != order) rebuilt = true;
+        totalOrder += order;
+    }
+    if (rebuilt || sectionHistory == nullptr) initializeSectionHistory();
+    valid = true;
+
+    static Vector data(1);
+    data.resize(18 + totalOrder);
+    if (theChannel.recvVector(dbTag, commitTag, data) < 0) {
+        errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv Vector data\n";
+        return -1;
+    }
+    int loc = 0;
+    rho = data(loc++);
+    tol = data(loc++);
+    for (int i = 0; i < 3; i++) basicForceCommit(i) = data(loc++);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) basicStiffCommit(i, j) = data(loc++);
+    basicForce = basicForceCommit;
+    basicStiff = basicStiffCommit;
+    for (int i = 0; i < numSections; i++)
+        for (int j = 0; j < vscommit[i].Size(); j++) vscommit[i](j) = data(loc++);
+    double am = data(loc++), bk = data(loc++), bk0 = data(loc++), bkc = data(loc++);
+    setDampingFactorsFromRecord(am, bk, bk0, bkc);
+    // the next update takes the section state from the committed deformations first
+    stateFlag = 2;
+    return 0;
+}
 
 void ForceBeamColumn2d::Print(TVL_Stream &s, int flag) {
     double p0[3] = {0.0, 0.0, 0.0};

@@ -48,8 +48,13 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                                               BRow bRow, Interior addInterior) {
     if (!e.ready)
         return -1;
-    if (e.stateFlag == 2 && e.revertToLastCommit() != 0)
-        return -1;
+    if (e.stateFlag == 2) {
+        // first update after a receive: the section state follows the received committed
+        // deformations, and the element goes on as the sender would have (state flag 1)
+        if (e.revertToLastCommit() != 0)
+            return -1;
+        e.stateFlag = 1;
+    }
     if (e.crdTransf->update() < 0) {
         errorStream << className << "::update() - element " << e.getTag()
                     << ": the coordinate transformation could not be updated\n";

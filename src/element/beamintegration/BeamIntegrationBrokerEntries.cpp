@@ -5,7 +5,10 @@
 #include "element/beamintegration/HingeMidpointBeamIntegration.h"
 #include "element/beamintegration/HingeRadauBeamIntegration.h"
 #include "element/beamintegration/HingeRadauTwoBeamIntegration.h"
+#include "element/beamintegration/LegendreBeamIntegration.h"
+#include "element/beamintegration/LobattoBeamIntegration.h"
 #include "element/beamintegration/NewtonCotesBeamIntegration.h"
+#include "element/beamintegration/RadauBeamIntegration.h"
 #include "element/beamintegration/TrapezoidalBeamIntegration.h"
 
 namespace {
@@ -20,4 +23,7 @@ void enterBeamIntegrationClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.beamIntegrations.add(11, make<HingeEndpointBeamIntegration>);
     broker.beamIntegrations.add(12, make<HingeRadauBeamIntegration>);
     broker.beamIntegrations.add(13, make<HingeRadauTwoBeamIntegration>);
+    broker.beamIntegrations.add(1, []() -> BeamIntegration * { return new LobattoBeamIntegration(); });
+    broker.beamIntegrations.add(2, []() -> BeamIntegration * { return new LegendreBeamIntegration(); });
+    broker.beamIntegrations.add(3, []() -> BeamIntegration * { return new RadauBeamIntegration(); });
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -563,9 +564,53 @@ const Vector &CorotCrdTransf2d::getBasicTrialDispShapeSensitivity() {
     return r;
 }
 
-int CorotCrdTransf2d::sendSelf(int, Channel &) { return -1; }
+// Record: a Vector of 13, the committed basic displacements, the joint offsets and the initial
+// displacements of the two ends (zeros for those that are absent), then the tag.
+int CorotCrdTransf2d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(14);
+    data.Zero();
+    data(13) = getTag();
+    for (int i = 0; i < 3; i++) data(i) = basicDispCommit(i);
+    for (int i = 0; i < 2; i++) {
+        data(3 + i) = jointOffsetI(i);
+        data(5 + i) = jointOffsetJ(i);
+    }
+    for (int i = 0; i < 3; i++) {
+        if (initialDispI != nullptr) data(7 + i) = initialDispI[i];
+        if (initialDispJ != nullptr) data(10 + i) = initialDispJ[i];
+    }
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << " CorotCrdTransf2d::sendSelf() - data could not be sent\n";
+        return -1;
+    }
+    return 0;
+}
 
-int CorotCrdTransf2d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int CorotCrdTransf2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(14);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << " CorotCrdTransf2d::recvSelf() - data could not be received\n";
+        return -1;
+    }
+    for (int i = 0; i < 3; i++) basicDispCommit(i) = data(i);
+    for (int i = 0; i < 2; i++) {
+        jointOffsetI(i) = data(3 + i);
+        jointOffsetJ(i) = data(5 + i);
+    }
+    if (data(7) != 0.0 || data(8) != 0.0 || data(9) != 0.0) {
+        if (initialDispI == nullptr) initialDispI = new double[3];
+        for (int i = 0; i < 3; i++) initialDispI[i] = data(7 + i);
+    }
+    if (data(10) != 0.0 || data(11) != 0.0 || data(12) != 0.0) {
+        if (initialDispJ == nullptr) initialDispJ = new double[3];
+        for (int i = 0; i < 3; i++) initialDispJ[i] = data(10 + i);
+    }
+    setTag(static_cast<int>(data(13)));
+    hasJointOffsets = jointOffsetI.Norm() > 0.0 || jointOffsetJ.Norm() > 0.0;
+    basicDisp = basicDispCommit;
+    initialDispRead = true;
+    return 0;
+}
 
 void CorotCrdTransf2d::Print(TVL_Stream &s, int) {
     s << "\nCrdTransf: " << getTag() << " Type: CorotCrdTransf2d";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -552,6 +553,53 @@ const Vector &LinearCrdTransf2d::getPointGlobalDisplFromBasic(double xi, const V
     return ug;
 }
 
-int LinearCrdTransf2d::sendSelf(int, Channel &) { return -1; }
+// Record (shared by the P-Delta form): a Vector of 12, the tag, L, the joint offsets and the
+// initial displacements of the two ends (zeros for those that are absent).
+int LinearCrdTransf2d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(12);
+    data.Zero();
+    data(0) = getTag();
+    data(1) = length;
+    for (int i = 0; i < 2; i++) {
+        if (jointOffsetI != nullptr) data(2 + i) = jointOffsetI[i];
+        if (jointOffsetJ != nullptr) data(4 + i) = jointOffsetJ[i];
+    }
+    for (int i = 0; i < 3; i++) {
+        if (initialDispI != nullptr) data(6 + i) = initialDispI[i];
+        if (initialDispJ != nullptr) data(9 + i) = initialDispJ[i];
+    }
+    int result = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (result < 0) errorStream << className << "::sendSelf - failed to send Vector\n";
+    return result;
+}
 
-int LinearCrdTransf2d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int LinearCrdTransf2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(12);
+    int result = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << className << "::recvSelf - failed to receive Vector\n";
+        return result;
+    }
+    setTag(static_cast<int>(data(0)));
+    length = data(1);
+    if (data(2) != 0.0 || data(3) != 0.0) {
+        if (jointOffsetI == nullptr) jointOffsetI = new double[2];
+        jointOffsetI[0] = data(2);
+        jointOffsetI[1] = data(3);
+    }
+    if (data(4) != 0.0 || data(5) != 0.0) {
+        if (jointOffsetJ == nullptr) jointOffsetJ = new double[2];
+        jointOffsetJ[0] = data(4);
+        jointOffsetJ[1] = data(5);
+    }
+    if (data(6) != 0.0 || data(7) != 0.0 || data(8) != 0.0) {
+        if (initialDispI == nullptr) initialDispI = new double[3];
+        for (int i = 0; i < 3; i++) initialDispI[i] = data(6 + i);
+    }
+    if (data(9) != 0.0 || data(10) != 0.0 || data(11) != 0.0) {
+        if (initialDispJ == nullptr) initialDispJ = new double[3];
+        for (int i = 0; i < 3; i++) initialDispJ[i] = data(9 + i);
+    }
+    initialDispRead = true;
+    return 0;
+}

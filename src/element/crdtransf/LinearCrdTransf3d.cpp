@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -67,7 +68,7 @@ void LinearCrdTransf3d::setUp(int tag, const Vector &vecInLocXZPlane, const Vect
                               const Vector *rigJntOffsetJ) {
     setTag(tag);
     for (int i = 0; i < 3; i++)
-        R[2][i] = vecInLocXZPlane(i);
+        R[2][i] = vxz[i] = vecInLocXZPlane(i);
     setOffsets(rigJntOffsetI, rigJntOffsetJ);
 }
 
@@ -83,6 +84,7 @@ LinearCrdTransf3d::LinearCrdTransf3d(int classTag, const char *name)
     for (auto &row : R)
         for (double &v : row)
             v = 0.0;
+    vxz[0] = vxz[1] = vxz[2] = 0.0;
 }
 
 LinearCrdTransf3d::~LinearCrdTransf3d() {
@@ -128,6 +130,8 @@ void LinearCrdTransf3d::copyGeometryTo(LinearCrdTransf3d &copy) const {
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
             copy.R[i][j] = R[i][j];
+    for (int i = 0; i < 3; i++)
+        copy.vxz[i] = vxz[i];
 }
 
 void LinearCrdTransf3d::rowTimesOffset(const double *row, const double *offset, double *rW) {
@@ -135,7 +139,7 @@ void LinearCrdTransf3d::rowTimesOffset(const double *row, const double *offset, 
 }
 
 int LinearCrdTransf3d::getLocalAxes(Vector &xAxis, Vector &yAxis, Vector &zAxis) {
-    double v[3] = {R[2][0], R[2][1], R[2][2]};
+    double v[3] = {vxz[0], vxz[1], vxz[2]};
     double x[3] = {R[0][0], R[0][1], R[0][2]};
     for (int i = 0; i < 3; i++)
         xAxis(i) = x[i];
@@ -471,6 +475,58 @@ const Vector &LinearCrdTransf3d::getPointGlobalDisplFromBasic(double xi, const V
     return ug;
 }
 
-int LinearCrdTransf3d::sendSelf(int, Channel &) { return -1; }
+// Record (shared by the P-Delta form): a Vector of 23, the tag, L, the joint offsets, the start
+// displacements (zeros for those that are absent) and the z axis (row 2 of R).
+int LinearCrdTransf3d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(23);
+    data.Zero();
+    data(0) = getTag();
+    data(1) = L;
+    for (int i = 0; i < 3; i++) {
+        if (nodeIOffset != nullptr) data(2 + i) = nodeIOffset[i];
+        if (nodeJOffset != nullptr) data(5 + i) = nodeJOffset[i];
+        data(20 + i) = vxz[i];
+    }
+    for (int i = 0; i < 6; i++) {
+        if (startDispI != nullptr) data(8 + i) = startDispI[i];
+        if (startDispJ != nullptr) data(14 + i) = startDispJ[i];
+    }
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) errorStream << className << "::sendSelf - failed to send Vector\n";
+    return res;
+}
 
-int LinearCrdTransf3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int LinearCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(23);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << className << "::recvSelf - failed to receive Vector\n";
+        return res;
+    }
+    auto anyNonZero = [](int from, int n) {
+        for (int i = from; i < from + n; i++)
+            if (data(i) != 0.0) return true;
+        return false;
+    };
+    setTag(static_cast<int>(data(0)));
+    L = data(1);
+    if (anyNonZero(2, 3)) {
+        if (nodeIOffset == nullptr) nodeIOffset = new double[3];
+        for (int i = 0; i < 3; i++) nodeIOffset[i] = data(2 + i);
+    }
+    if (anyNonZero(5, 3)) {
+        if (nodeJOffset == nullptr) nodeJOffset = new double[3];
+        for (int i = 0; i < 3; i++) nodeJOffset[i] = data(5 + i);
+    }
+    if (anyNonZero(8, 6)) {
+        if (startDispI == nullptr) startDispI = new double[6];
+        for (int i = 0; i < 6; i++) startDispI[i] = data(8 + i);
+    }
+    if (anyNonZero(14, 6)) {
+        if (startDispJ == nullptr) startDispJ = new double[6];
+        for (int i = 0; i < 6; i++) startDispJ[i] = data(14 + i);
+    }
+    for (int i = 0; i < 3; i++) R[2][i] = vxz[i] = data(20 + i);
+    startDispChecked = true;
+    return res;
+}

@@ -71,6 +71,7 @@ class LinearCrdTransf3d : public CrdTransf {
     double *nodeIOffset;
     double *nodeJOffset;
     double R[3][3];
+    double vxz[3];  // the given vector in the local x-z plane: each initialize orients from it
     double L;
     double *startDispI;
     double *startDispJ;

@@ -2,6 +2,9 @@
 // options, checks every node, element, dof and pattern it names, opens the output stream, and
 // only then builds the recorder, so a refused command leaves nothing behind.
 
+#include "channel/datastore/FileDatastore.h"
+#include "core/DatabaseStream.h"
+#include "interpreter/database/TclDatabaseCommands.h"
 #include "interpreter/recorder/DisplayRecorderCommand.h"
 #include "interpreter/recorder/IncrementsRecorderCommand.h"
 #include "interpreter/recorder/PlotRecorderCommand.h"
@@ -83,8 +86,22 @@ int readStreamOption(const char *type, int argc, const char **argv, int pos, Str
     if (std::strcmp(w, "-binary") == 0) return takeName(BinaryKind);
     if (std::strcmp(w, "-fileCSV") == 0 || std::strcmp(w, "-csv") == 0) return takeName(CsvKind);
     if (std::strcmp(w, "-database") == 0) {
-        errorStream << "WARNING recorder " << type << " -database - database output is not available yet\n";
-        return -1;
+        // a table of the database: a name that could leave the database's directory or name one
+        // of its own files is refused
+        const char *name = pos + 1 < argc ? argv[pos + 1] : "";
+        if (!FileDatastore::isTableName(name)) {
+            errorStream << "WARNING recorder " << type << " -database " << name
+                        << " - not a table name of the database\n";
+            return -1;
+        }
+        out.haveName = true;
+        out.name = name;
+        out.kind = DatabaseKind;
+        if (currentDatastore() == nullptr) {
+            errorStream << "WARNING recorder " << type << " .. -database <fileName> - NO CURRENT DATABASE, results to File instead\n";
+            out.kind = FileKind;
+        }
+        return 2;
     }
     if (std::strcmp(w, "-TCP") == 0 || std::strcmp(w, "-tcp") == 0) {
         int port = 0;
@@ -139,6 +156,9 @@ TVL_Stream *makeStream(Tcl_Interp *interp, const char *type, const StreamOptions
         theStream = s;
         break;
     }
+    case DatabaseKind:
+        theStream = new DatabaseStream(currentDatastore(), opt.name.c_str());
+        break;
     default:
         theStream = new StandardStream(2);
         break;
@@ -148,7 +168,7 @@ TVL_Stream *makeStream(Tcl_Interp *interp, const char *type, const StreamOptions
         delete theStream;
         return nullptr;
     }
-    if (kind != ConsoleKind && kind != TcpKind) theSimulationInfo.addOutputFile(opt.name.c_str(), getInterpWorkingDirectory(interp));
+    if (kind != ConsoleKind && kind != TcpKind && kind != DatabaseKind) theSimulationInfo.addOutputFile(opt.name.c_str(), getInterpWorkingDirectory(interp));
     if (setPrecision) theStream->setPrecision(precision);
     return theStream;
 }

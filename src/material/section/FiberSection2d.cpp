@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
+#include "core/Vector.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/section/Fiber.h"
@@ -428,4 +431,129 @@ int FiberSection2d::commitSensitivity(const Vector &dd, int gradNumber, int numG
         theMaterials[i]->commitSensitivity(dd(0) - y * dd(1) - kappa * dy, gradNumber, numGrads);
     }
     return 0;
+}
+
+// Records: an ID (tag, number of fibers, 0), an ID of (class tag, database tag) per fiber
+// material, a Vector of (y, A) per fiber, then every material. The rule, the centroid and the
+// section state are not sent: they follow from the fibers and the materials.
+int FiberSection2d::sendSelf(int commitTag, Channel &theChannel) {
+    int dbTag = getDbTag();
+    const int n = getNumFibers();
+    static ID data(3);  // record work objects, shared by every section of the class
+    data(0) = getTag();
+    data(1) = n;
+    data(2) = 0;
+    int res = theChannel.sendID(dbTag, commitTag, data);
+    if (res < 0) {
+        errorStream << "FiberSection2d::sendSelf - failed to send ID data\n";
+        return res;
+    }
+    if (n == 0) return res;
+    static ID materialData(2);
+    materialData.resize(2 * n);
+    for (int i = 0; i < n; i++) {
+        UniaxialMaterial *m = theMaterials[i];
+        if (m->getDbTag() == 0) {
+            int tag = theChannel.getDbTag();
+            if (tag != 0) m->setDbTag(tag);
+        }
+        materialData(2 * i) = m->getClassTag();
+        materialData(2 * i + 1) = m->getDbTag();
+    }
+    int r = theChannel.sendID(dbTag, commitTag, materialData);
+    if (r < 0) {
+        errorStream << "FiberSection2d::sendSelf - failed to send material data\n";
+        return r;
+    }
+    res += r;
+    static Vector fiberData(1);
+    fiberData.resize(2 * n);
+    for (int i = 0; i < n; i++) {
+        fiberData(2 * i) = yLoc[i];
+        fiberData(2 * i + 1) = area[i];
+    }
+    r = theChannel.sendVector(dbTag, commitTag, fiberData);
+    if (r < 0) {
+        errorStream << "FiberSection2d::sendSelf - failed to send fiber data\n";
+        return r;
+    }
+    res += r;
+    // a material that fails fails the section
+    for (int i = 0; i < n; i++) {
+        r = theMaterials[i]->sendSelf(commitTag, theChannel);
+        if (r < 0) {
+            errorStream << "FiberSection2d::sendSelf - material " << i << " failed to send itself\n";
+            return r;
+        }
+    }
+    return res;
+}
+
+int FiberSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    int dbTag = getDbTag();
+    static ID data(3);  // record work objects, shared by every section of the class
+    int res = theChannel.recvID(dbTag, commitTag, data);
+    if (res < 0) {
+        errorStream << "FiberSection2d::recvSelf - failed to recv ID data\n";
+        return res;
+    }
+    setTag(data(0));
+    const int n = data(1);
+    if (n == 0) return res;
+    if (n < 0 || n > 1000000) {
+        errorStream << "FiberSection2d::recvSelf -- failed to allocate Material pointers\n";
+        return -1;
+    }
+    static ID materialData(2);
+    materialData.resize(2 * n);
+    int r = theChannel.recvID(dbTag, commitTag, materialData);
+    if (r < 0) {
+        errorStream << "FiberSection2d::recvSelf - failed to recv material data\n";
+        return r;
+    }
+    res += r;
+    if (getNumFibers() != n) {
+        for (UniaxialMaterial *m : theMaterials) delete m;
+        theMaterials.assign(n, nullptr);
+        yLoc.assign(n, 0.0);
+        area.assign(n, 0.0);
+        dyWork.assign(n, 0.0);
+        dAWork.assign(n, 0.0);
+    }
+    static Vector fiberData(1);
+    fiberData.resize(2 * n);
+    r = theChannel.recvVector(dbTag, commitTag, fiberData);
+    if (r < 0) {
+        errorStream << "FiberSection2d::recvSelf - failed to recv fiber data\n";
+        return r;
+    }
+    res += r;
+    for (int i = 0; i < n; i++) {
+        yLoc[i] = fiberData(2 * i);
+        area[i] = fiberData(2 * i + 1);
+    }
+    for (int i = 0; i < n; i++) {
+        UniaxialMaterial *&m = theMaterials[i];
+        if (m != nullptr && m->getClassTag() != materialData(2 * i)) {
+            delete m;
+            m = nullptr;
+        }
+        if (m == nullptr) {
+            m = theBroker.getNewUniaxialMaterial(materialData(2 * i));
+            if (m == nullptr) {
+                errorStream << "FiberSection2d::recvSelf -- failed to allocate double array for material data\n";
+                return -1;
+            }
+        }
+        m->setDbTag(materialData(2 * i + 1));
+        r = m->recvSelf(commitTag, theChannel, theBroker);
+        if (r < 0) {
+            errorStream << "FiberSection2d::recvSelf - material " << i << " failed to recv itself\n";
+            return r;
+        }
+    }
+    batch.assign(theMaterials);
+    computeCentroid();
+    rebuildFromMaterials();
+    return res;
 }

@@ -53,8 +53,8 @@ class FiberSection3d : public SectionForceDeformation {
     int commitSensitivity(const Vector &deformationSensitivity, int gradNumber, int numGrads) override;
 
     const char *classTypeName() const override { return "FiberSection3d"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
 
     int getNumFibers() const { return static_cast<int>(theMaterials.size()); }

@@ -7,8 +7,12 @@
 #include "material/section/ElasticShearSection2d.h"
 #include "material/section/ElasticShearSection3d.h"
 #include "material/section/ElasticTubeSection3d.h"
+#include "material/section/FiberSection2d.h"
+#include "material/section/FiberSection3d.h"
 #include "material/section/GenericSection1d.h"
 #include "material/section/SectionAggregator.h"
+#include "material/section/UniaxialFiber2d.h"
+#include "material/section/UniaxialFiber3d.h"
 
 namespace {
 template <class T> SectionForceDeformation *make() { return new T(); }
@@ -24,4 +28,8 @@ void enterSectionClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.sections.add(33, make<ElasticShearSection2d>);
     broker.sections.add(34, make<ElasticShearSection3d>);
     broker.sections.add(1976, make<ElasticTubeSection3d>);
+    broker.sections.add(9, []() -> SectionForceDeformation * { return new FiberSection2d(); });
+    broker.fibers.add(1, []() -> Fiber * { return new UniaxialFiber2d(); });
+    broker.fibers.add(2, []() -> Fiber * { return new UniaxialFiber3d(); });
+    broker.sections.add(10, []() -> SectionForceDeformation * { return new FiberSection3d(); });
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -121,4 +123,81 @@ void UniaxialFiber2d::Print(TVL_Stream &s, int) {
     s << "\tArea: " << area << "\n";
     s << "\tMatrix as: " << 1.0 << " " << as1 << "\n";
     s << "\tMaterial, tag: " << (theMaterial ? theMaterial->getTag() : 0) << "\n";
+}
+
+// Records: an ID (tag, material class tag, material database tag), a Vector (A, -y), then the
+// material. The result is the sum of the channel and material results.
+int UniaxialFiber2d::sendSelf(int commitTag, Channel &theChannel) {
+    if (theMaterial == nullptr) {
+        errorStream << "UniaxialFiber2d::sendSelf - failed to send UniaxialMaterial\n";
+        return -1;
+    }
+    int dbTag = getDbTag();
+    if (theMaterial->getDbTag() == 0) {
+        int tag = theChannel.getDbTag();
+        if (tag != 0) theMaterial->setDbTag(tag);
+    }
+    ID idData(3);
+    idData(0) = getTag();
+    idData(1) = theMaterial->getClassTag();
+    idData(2) = theMaterial->getDbTag();
+    int res = theChannel.sendID(dbTag, commitTag, idData);
+    if (res < 0) {
+        errorStream << "UniaxialFiber2d::sendSelf - failed to send ID data\n";
+        return res;
+    }
+    Vector dData(2);
+    dData(0) = area;
+    dData(1) = as1;
+    int r = theChannel.sendVector(dbTag, commitTag, dData);
+    if (r < 0) {
+        errorStream << "UniaxialFiber2d::sendSelf - failed to send Vector data\n";
+        return r;
+    }
+    res += r;
+    r = theMaterial->sendSelf(commitTag, theChannel);
+    if (r < 0) {
+        errorStream << "UniaxialFiber2d::sendSelf - failed to send UniaxialMaterial\n";
+        return r;
+    }
+    return res + r;
+}
+
+int UniaxialFiber2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    int dbTag = getDbTag();
+    ID idData(3);
+    int res = theChannel.recvID(dbTag, commitTag, idData);
+    if (res < 0) {
+        errorStream << "UniaxialFiber2d::rcvSelf - failed to receive ID data\n";
+        return res;
+    }
+    setTag(idData(0));
+    Vector dData(2);
+    int r = theChannel.recvVector(dbTag, commitTag, dData);
+    if (r < 0) {
+        errorStream << "UniaxialFiber2d::recvSelf - failed to receive Vector data\n";
+        return r;
+    }
+    res += r;
+    area = dData(0);
+    as1 = dData(1);
+    if (theMaterial != nullptr && theMaterial->getClassTag() != idData(1)) {
+        delete theMaterial;
+        theMaterial = nullptr;
+    }
+    if (theMaterial == nullptr) {
+        theMaterial = theBroker.getNewUniaxialMaterial(idData(1));
+        if (theMaterial == nullptr) {
+            errorStream << "UniaxialFiber2d::recvSelf() - " << "failed to get a UniaxialMaterial of type "
+                        << idData(1) << "\n";
+            return -1;
+        }
+    }
+    theMaterial->setDbTag(idData(2));
+    r = theMaterial->recvSelf(commitTag, theChannel, theBroker);
+    if (r < 0) {
+        errorStream << "UniaxialFiber2d::recvSelf() - the material failed in recvSelf()\n";
+        return r;
+    }
+    return res + r;
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -110,4 +112,75 @@ void UniaxialFiber3d::Print(TVL_Stream &s, int) {
     s << "\tArea: " << area << "\n";
     s << "\tMatrix as: " << 1.0 << " " << as[0] << " " << as[1] << "\n";
     s << "\tMaterial, tag: " << (theMaterial ? theMaterial->getTag() : 0) << "\n";
+}
+
+// Records: an ID (tag, material class tag, material database tag), a Vector (A, -y, z), then
+// the material.
+int UniaxialFiber3d::sendSelf(int commitTag, Channel &theChannel) {
+    if (theMaterial == nullptr) {
+        errorStream << "UniaxialFiber3d::sendSelf() -  the material failed in sendSelf()\n";
+        return -3;
+    }
+    int dbTag = getDbTag();
+    if (theMaterial->getDbTag() == 0) {
+        int tag = theChannel.getDbTag();
+        if (tag != 0) theMaterial->setDbTag(tag);
+    }
+    ID idData(3);
+    idData(0) = getTag();
+    idData(1) = theMaterial->getClassTag();
+    idData(2) = theMaterial->getDbTag();
+    if (theChannel.sendID(dbTag, commitTag, idData) < 0) {
+        errorStream << "UniaxialFiber3d::sendSelf() -  failed to send ID data\n";
+        return -1;
+    }
+    Vector dData(3);
+    dData(0) = area;
+    dData(1) = as[0];
+    dData(2) = as[1];
+    if (theChannel.sendVector(dbTag, commitTag, dData) < 0) {
+        errorStream << "UniaxialFiber3d::sendSelf() -  failed to send Vector data\n";
+        return -2;
+    }
+    if (theMaterial->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "UniaxialFiber3d::sendSelf() -  the material failed in sendSelf()\n";
+        return -3;
+    }
+    return 0;
+}
+
+int UniaxialFiber3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    int dbTag = getDbTag();
+    ID idData(3);
+    if (theChannel.recvID(dbTag, commitTag, idData) < 0) {
+        errorStream << "UniaxialFiber3d::recvSelf() -  failed to recv ID data\n";
+        return -1;
+    }
+    setTag(idData(0));
+    Vector dData(3);
+    if (theChannel.recvVector(dbTag, commitTag, dData) < 0) {
+        errorStream << "UniaxialFiber3d::recvSelf() -  failed to recv Vector data\n";
+        return -2;
+    }
+    area = dData(0);
+    as[0] = dData(1);
+    as[1] = dData(2);
+    if (theMaterial != nullptr && theMaterial->getClassTag() != idData(1)) {
+        delete theMaterial;
+        theMaterial = nullptr;
+    }
+    if (theMaterial == nullptr) {
+        theMaterial = theBroker.getNewUniaxialMaterial(idData(1));
+        if (theMaterial == nullptr) {
+            errorStream << "UniaxialFiber3d::recvSelf() - " << "failed to get a UniaxialMaterial of type "
+                        << idData(1) << "\n";
+            return -3;
+        }
+    }
+    theMaterial->setDbTag(idData(2));
+    if (theMaterial->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "UniaxialFiber3d::recvSelf() -  the material failed in recvSelf()\n";
+        return -4;
+    }
+    return 0;
 }

@@ -29,8 +29,8 @@ class UniaxialFiber3d : public Fiber {
     double getArea() override { return area; }
 
     const char *classTypeName() const override { return "UniaxialFiber3d"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     UniaxialMaterial *theMaterial;

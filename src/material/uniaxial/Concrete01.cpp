@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "core/Matrix.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -321,4 +324,34 @@ int Concrete01::commitSensitivity(double dS, int g, int numGrads) {
     (*SHVs)(3, g) = dT;
     (*SHVs)(4, g) = dS;
     return 0;
+}
+
+// Record: a Vector of 11, the tag, the four parameters and the committed minimum strain,
+// unloading slope, end strain, strain, stress and tangent.
+int Concrete01::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(11);
+    const double values[11] = {static_cast<double>(getTag()), fpc, epsc0, fpcu, epscu, CminStrain, CunloadSlope,
+                               CendStrain, Cstrain, Cstress, Ctangent};
+    for (int i = 0; i < 11; i++) data(i) = values[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) errorStream << "Concrete01::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Concrete01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(11);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Concrete01::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(static_cast<int>(data(0)));
+    double *fields[10] = {&fpc, &epsc0, &fpcu, &epscu, &CminStrain, &CunloadSlope, &CendStrain, &Cstrain, &Cstress,
+                          &Ctangent};
+    for (int i = 0; i < 10; i++) *fields[i] = data(i + 1);
+    Tstrain = Cstrain;
+    Tstress = Cstress;
+    Ttangent = Ctangent;
+    return res;
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 
@@ -174,4 +176,35 @@ int Concrete02::getNamedVariable(const char *name, Information &info) {
         return 0;
     }
     return -1;
+}
+
+// Record: a Vector of 13, the seven parameters, the committed minimum strain, tensile
+// excursion, strain, stress and tangent, and the tag.
+int Concrete02::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(13);
+    const double values[13] = {fc, epsc0, fcu, epscu, rat, ft, Ets, ecminP, deptP, epsP, sigP, eP,
+                               static_cast<double>(getTag())};
+    for (int i = 0; i < 13; i++) data(i) = values[i];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "Concrete02::sendSelf() - failed to sendSelf\n";
+        return -1;
+    }
+    return 0;
+}
+
+int Concrete02::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(13);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "Concrete02::recvSelf() - failed to recvSelf\n";
+        return -1;
+    }
+    double *fields[12] = {&fc, &epsc0, &fcu, &epscu, &rat, &ft, &Ets, &ecminP, &deptP, &epsP, &sigP, &eP};
+    for (int i = 0; i < 12; i++) *fields[i] = data(i);
+    setTag(static_cast<int>(data(12)));
+    ecmin = ecminP;
+    dept = deptP;
+    eps = epsP;
+    sig = sigP;
+    e = eP;
+    return 0;
 }

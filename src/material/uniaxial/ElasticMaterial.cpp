@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -72,4 +75,30 @@ int ElasticMaterial::updateParameter(int parameterID, Information &info) {
     case 2: eta = info.theDouble; return 0;
     default: return -1;
     }
+}
+
+// Record: a Vector of 3, the tag, E and eta (the trial state is not sent).
+int ElasticMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(3);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = eta;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) errorStream << "ElasticMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ElasticMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(3);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticMaterial::recvSelf() - failed to receive data\n";
+        setTag(0);
+        E = 0.0;
+        return res;
+    }
+    setTag(static_cast<int>(data(0)));
+    E = data(1);
+    eta = data(2);
+    return res;
 }

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "core/Matrix.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -297,4 +300,52 @@ int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGrad
     (*SHVs)(0, gradIndex) = strainGradient;
     (*SHVs)(1, gradIndex) = g;
     return 0;
+}
+
+// Record: a Vector of 16, the tag, the seven parameters and the committed history (min and max
+// strain, the two shifts, the loading direction, strain, stress, tangent).
+int Steel01::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(16);
+    const double values[16] = {static_cast<double>(getTag()), fy, E0, b, a1, a2, a3, a4, CminStrain, CmaxStrain,
+                               CshiftP, CshiftN, static_cast<double>(Cloading), Cstrain, Cstress, Ctangent};
+    for (int i = 0; i < 16; i++) data(i) = values[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) errorStream << "Steel01::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Steel01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(16);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Steel01::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(static_cast<int>(data(0)));
+    fy = data(1);
+    E0 = data(2);
+    b = data(3);
+    a1 = data(4);
+    a2 = data(5);
+    a3 = data(6);
+    a4 = data(7);
+    CminStrain = data(8);
+    CmaxStrain = data(9);
+    CshiftP = data(10);
+    CshiftN = data(11);
+    Cloading = static_cast<int>(data(12));
+    Cstrain = data(13);
+    Cstress = data(14);
+    Ctangent = data(15);
+    deriveConstants();
+    TminStrain = CminStrain;
+    TmaxStrain = CmaxStrain;
+    TshiftP = CshiftP;
+    TshiftN = CshiftN;
+    Tloading = Cloading;
+    Tstrain = Cstrain;
+    Tstress = Cstress;
+    Ttangent = Ctangent;
+    return res;
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "core/TVL_Stream.h"
 
 Steel02::Steel02(int tag, double fy, double e0, double B, double r0, double cr1, double cr2, double A1,
@@ -188,4 +190,46 @@ UniaxialMaterial *Steel02::getCopy() {
 
 void Steel02::Print(TVL_Stream &s, int flag) {
     s << "Steel02:(strain, stress, tangent) " << eps << " " << sig << " " << e << "\n";
+}
+
+// Record: a Vector of 23, the ten parameters, the committed history (epsmin, epsmax, epspl,
+// epss0, sigs0, epsr, sigr, branch), the committed strain, stress and tangent, the tag, sigini.
+int Steel02::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(23);
+    const double values[23] = {Fy,     E0,      b,      R0,     cR1,    cR2,    a1,    a2,
+                               a3,     a4,      epsminP, epsmaxP, epsplP, epss0P, sigs0P, epssrP,
+                               sigsrP, static_cast<double>(konP), epsP, sigP, eP, static_cast<double>(getTag()), sigini};
+    for (int i = 0; i < 23; i++) data(i) = values[i];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "Steel02::sendSelf() - failed to sendSelf\n";
+        return -1;
+    }
+    return 0;
+}
+
+int Steel02::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(23);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "Steel02::recvSelf() - failed to recvSelf\n";
+        return -1;
+    }
+    double *fields[21] = {&Fy, &E0, &b, &R0, &cR1, &cR2, &a1, &a2, &a3, &a4, &epsminP,
+                          &epsmaxP, &epsplP, &epss0P, &sigs0P, &epssrP, &sigsrP, nullptr, &epsP, &sigP, &eP};
+    for (int i = 0; i < 21; i++)
+        if (fields[i] != nullptr) *fields[i] = data(i);
+    konP = static_cast<int>(data(17));
+    setTag(static_cast<int>(data(21)));
+    sigini = data(22);
+    epsmin = epsminP;
+    epsmax = epsmaxP;
+    epspl = epsplP;
+    epss0 = epss0P;
+    sigs0 = sigs0P;
+    epsr = epssrP;
+    sigr = sigsrP;
+    kon = konP;
+    eps = epsP;
+    sig = sigP;
+    e = eP;
+    return 0;
 }

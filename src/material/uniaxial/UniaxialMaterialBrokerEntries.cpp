@@ -3,7 +3,9 @@
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/CastFuse.h"
+#include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/Concrete07.h"
@@ -12,6 +14,7 @@
 #include "material/uniaxial/EPPGapMaterial.h"
 #include "material/uniaxial/Elastic2Material.h"
 #include "material/uniaxial/ElasticBilin.h"
+#include "material/uniaxial/ElasticMaterial.h"
 #include "material/uniaxial/ElasticMultiLinear.h"
 #include "material/uniaxial/ElasticPPMaterial.h"
 #include "material/uniaxial/HardeningMaterial.h"
@@ -21,11 +24,13 @@
 #include "material/uniaxial/Maxwell.h"
 #include "material/uniaxial/MinMaxMaterial.h"
 #include "material/uniaxial/ParallelMaterial.h"
-#include "material/uniaxial/PlasticDamageMaterial.h"
 #include "material/uniaxial/PathIndependentMaterial.h"
+#include "material/uniaxial/PlasticDamageMaterial.h"
 #include "material/uniaxial/SeriesMaterial.h"
 #include "material/uniaxial/SluvanHardeningMaterial.h"
 #include "material/uniaxial/SmoothPSConcrete.h"
+#include "material/uniaxial/Steel01.h"
+#include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
 #include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
@@ -66,4 +71,9 @@ void enterUniaxialMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.uniaxialMaterials.add(3011, make<Concrete01WithSITC>);
     broker.uniaxialMaterials.add(4600, make<ElasticMultiLinear>);
     broker.uniaxialMaterials.add(35457, make<SmoothPSConcrete>);
+    broker.uniaxialMaterials.add(1, []() -> UniaxialMaterial * { return new ElasticMaterial(); });
+    broker.uniaxialMaterials.add(4, []() -> UniaxialMaterial * { return new Concrete01(); });
+    broker.uniaxialMaterials.add(5, []() -> UniaxialMaterial * { return new Steel01(); });
+    broker.uniaxialMaterials.add(25, []() -> UniaxialMaterial * { return new Concrete02(); });
+    broker.uniaxialMaterials.add(26, []() -> UniaxialMaterial * { return new Steel02(); });
 }

@@ -39,7 +39,7 @@ set cases {
     {Node -file no/such/dir/n.out -node 2 -dof 1 disp}  "could not open file no/such/dir/n.out"
     {Node -xml no/such/dir/n.xml -node 2 -dof 1 disp}   "could not open file no/such/dir/n.xml"
     {Node -binary no/such/dir/n.bin -node 2 -dof 1 disp} "could not open file no/such/dir/n.bin"
-    {Node -database db -node 2 -dof 1 disp}             "database output is not available yet"
+    {Node -database ../db -node 2 -dof 1 disp}          "-database ../db - not a table name of the database"
     {Node -tcp localhost 8000 -node 2 -dof 1 disp}      "TCP_Stream - Failed to set up connection"
     {Node -tcp 127.0.0.1 0 -node 2 -dof 1 disp}         "invalid port 0"
     {Node -node 2 -dof 1 -time -tcp 127.0.0.1}          "no port given"

@@ -9,9 +9,12 @@
 #include "element/beamintegration/HingeMidpointBeamIntegration.h"
 #include "element/beamintegration/HingeRadauBeamIntegration.h"
 #include "element/beamintegration/HingeRadauTwoBeamIntegration.h"
+#include "element/beamintegration/LegendreBeamIntegration.h"
+#include "element/beamintegration/LobattoBeamIntegration.h"
 #include "element/beamintegration/LowOrderBeamIntegration.h"
 #include "element/beamintegration/MidDistanceBeamIntegration.h"
 #include "element/beamintegration/NewtonCotesBeamIntegration.h"
+#include "element/beamintegration/RadauBeamIntegration.h"
 #include "element/beamintegration/RegularizedHingeIntegration.h"
 #include "element/beamintegration/TrapezoidalBeamIntegration.h"
 #include "element/beamintegration/UserDefinedBeamIntegration.h"
@@ -30,6 +33,12 @@ Vector values(std::initializer_list<double> v) {
 MovableObject *refused(BeamIntegration *b) { return b; }
 
 RoundTripEntry entries[] = {
+    RoundTripEntry(beamIntegrationCase(1, "LobattoBeamIntegration", [] { return new LobattoBeamIntegration(); }, 5,
+                                       120.0)),
+    RoundTripEntry(beamIntegrationCase(2, "LegendreBeamIntegration", [] { return new LegendreBeamIntegration(); }, 4,
+                                       120.0)),
+    RoundTripEntry(beamIntegrationCase(3, "RadauBeamIntegration", [] { return new RadauBeamIntegration(); }, 3,
+                                       120.0)),
     RoundTripEntry(beamIntegrationCase(4, "NewtonCotesBeamIntegration", [] { return new NewtonCotesBeamIntegration(); },
                                        5, 120.0)),
     RoundTripEntry(beamIntegrationCase(5, "TrapezoidalBeamIntegration", [] { return new TrapezoidalBeamIntegration(); },

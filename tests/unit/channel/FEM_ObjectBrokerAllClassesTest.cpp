@@ -17,7 +17,6 @@
 namespace {
 UniaxialMaterial *firstCreator() { return new ElasticMaterial(1, 100.0); }
 UniaxialMaterial *secondCreator() { return new ElasticMaterial(2, 200.0); }
-Element *emptyForce2d() { return new ForceBeamColumn2d(); }
 Element *emptyForce3d() { return new ForceBeamColumn3d(); }
 }  // namespace
 
@@ -106,9 +105,9 @@ TEST(FEM_ObjectBrokerAllClassesTest, BadInputUniaxialLibraryThatDoesNotLoad) {
 // an object that carries that very tag.
 TEST(FEM_ObjectBrokerAllClassesTest, EachListedTagMakesItsOwnClass) {
     FEM_ObjectBrokerAllClasses broker;
-    EXPECT_TRUE(broker.elements.add(9878, emptyForce2d));
-    EXPECT_TRUE(broker.elements.add(9879, emptyForce3d));
-    EXPECT_FALSE(broker.elements.add(9879, emptyForce2d));
+    // the families entered their classes when the broker was made; a taken tag stays taken
+    ASSERT_TRUE(broker.elements.knows(9878));
+    EXPECT_FALSE(broker.elements.add(9878, emptyForce3d));
     EXPECT_FALSE(broker.elements.add(5, nullptr));
     std::set<std::pair<std::string, int>> seen;
     int checked = 0;

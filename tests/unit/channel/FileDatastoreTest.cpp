@@ -61,6 +61,12 @@ class TwoRecordDomain : public Domain {
             return -1;
         return commitTag;
     }
+    Domain *newScratchDomain() const override {
+        auto *scratch = new TwoRecordDomain();
+        scratch->dbTagOfRecords = dbTagOfRecords;
+        scratch->state.resize(state.Size());
+        return scratch;
+    }
 };
 
 class FileDatastoreTest : public StreamFiles {
@@ -242,12 +248,14 @@ TEST_F(FileDatastoreTest, CommitAndRestoreCarryTheLastDatabaseTag) {
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(reread.restoreState(6), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "FileDatastore::recvID() - failed\nFE_Datastore::restoreState - domain failed to recvSelf\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "FileDatastore - " + base() + ": commit tag 6 is not in the store\n");
 }
 
 TEST_F(FileDatastoreTest, BadInputFailedDomainSendWritesNoLastTag) {
-    FileDatastore store(base().c_str(), domain, broker);  // the plain Domain refuses to send
+    struct RefusingDomain : Domain {
+        int sendSelf(int, Channel &) override { return -1; }
+    } model;
+    FileDatastore store(base().c_str(), model, broker);
     testing::internal::CaptureStderr();
     EXPECT_LT(store.commitState(1), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "FE_Datastore::commitState - domain failed to sendSelf\n");
@@ -355,10 +363,8 @@ TEST_F(FileDatastoreTest, BadInputSaveWithoutItsLastTagRecordFails) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(store.commitState(3), -1);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("FileDatastore::sendID() - could not open file\n"
-                       "FE_Datastore::commitState - failed to get max lastDbTag data from database - problems may ariise\n"),
-              std::string::npos)
-        << err;
+    // the lock file is the first file a save makes
+    EXPECT_EQ(err, "FATAL - FileDatastore::openFile() - could not open file " + dir + "/missing/db.LOCK\n");
 }
 
 // The stream buffer reaches the disk when the save closes its files; a write refused there (a
@@ -399,8 +405,9 @@ TEST_F(FileDatastoreTest, NoAllocationPerRecordAfterWarmUp) {
     ASSERT_EQ(store.commitState(1), 1);  // warm-up: entries and buffer
     long before = allocationCount();
     ASSERT_EQ(store.commitState(1), 1);
-    // a file name per file opened (three here) and the last-tag record; none of the 400 records
-    EXPECT_LE(allocationCount() - before, 10);
+    // per save: a file name per file opened (three here), the last-tag record, the lock and the
+    // manifest (read, checksummed, written); none of the 400 records
+    EXPECT_LE(allocationCount() - before, 40);
 
     Vector v(6);
     ID id(4);

@@ -15,6 +15,7 @@ class BeamIntegration;
 class CrdTransf;
 class Domain;
 class Element;
+class Fiber;
 class FrictionModel;
 class NDMaterial;
 class SectionForceDeformation;
@@ -107,6 +108,10 @@ RoundTripCase ndCase(int classTag, const std::string &className, std::function<N
 RoundTripCase sectionCase(int classTag, const std::string &className, std::function<SectionForceDeformation *()> make,
                           std::vector<std::vector<double>> history, std::vector<double> nextDeformation);
 
+// A fiber case: the section deformation history (each committed), then one more trial.
+RoundTripCase fiberCase(int classTag, const std::string &className, std::function<Fiber *()> make,
+                        std::vector<std::vector<double>> history, std::vector<double> nextDeformation);
+
 // An element case: a model of its nodes (addNodes puts them into a Domain), the element on them,
 // and a history of trial displacements of the last node (the others stay fixed), each committed.
 // The received element joins a second Domain with the same nodes at the same committed state.
@@ -128,9 +133,24 @@ RoundTripCase byteChannelCase(const std::string &family, int classTag, const std
                               std::function<void(MovableObject &sent, MovableObject &received)> check = nullptr);
 
 // A coordinate transformation case: after the round trip both transformations are initialized on
-// the same two nodes of a plane frame (node 2 displaced by displacementJ) and must agree.
+// the same two nodes of a frame (node 2 displaced by displacementJ: three displacements for a plane
+// frame, six for a space frame) and must agree.
 RoundTripCase crdTransfCase(int classTag, const std::string &className, std::function<CrdTransf *()> make,
                             std::vector<double> displacementJ);
+
+// A case of a model component (node, constraint, load, pattern, ground motion, series): the object
+// made by make, with its history given, goes through the byte channel and through the file
+// datastore into the broker's empty form (made by empty). printed gives the text the two must
+// agree in (null for none); compare checks what the record carries beyond it (responses, factors
+// at several times, applied loads), with gtest assertions.
+RoundTripCase storedCase(const std::string &family, int classTag, const std::string &className,
+                         std::function<MovableObject *()> make,
+                         std::function<MovableObject *(FEM_ObjectBroker &)> empty,
+                         std::function<std::string(MovableObject &)> printed,
+                         std::function<void(MovableObject &sent, MovableObject &received)> compare);
+
+// Print output of a tagged object at full precision.
+std::string exactPrint(MovableObject &object);
 
 // A friction model case: the same trials (normal force, velocity) on the sent and received models.
 RoundTripCase frictionCase(int classTag, const std::string &className, std::function<FrictionModel *()> make);

@@ -23,6 +23,7 @@
 #include "element/bearing/FrictionModel.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/nd/NDMaterial.h"
+#include "material/section/Fiber.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -263,6 +264,69 @@ void checkSection(int classTag, const std::function<SectionForceDeformation *()>
     }
 }
 
+void checkFiber(int classTag, const std::function<Fiber *()> &make, const std::vector<std::vector<double>> &history,
+                const std::vector<double> &nextDeformation) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<Fiber> original(make());
+    ASSERT_NE(original, nullptr);
+    for (const auto &e : history) {
+        ASSERT_EQ(original->setTrialFiberStrain(toVector(e)), 0);
+        ASSERT_EQ(original->commitState(), 0);
+    }
+    const int commitTag = 8;
+
+    ByteChannel bytes;
+    ASSERT_GE(original->sendSelf(commitTag, bytes), 0);
+    std::unique_ptr<Fiber> viaBytes(broker.getNewFiber(classTag));
+    ASSERT_NE(viaBytes, nullptr);
+    EXPECT_EQ(typeid(*viaBytes), typeid(*original));
+    ASSERT_GE(viaBytes->recvSelf(commitTag, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+
+    ScratchDir scratch;
+    ASSERT_FALSE(scratch.dir.empty());
+    const std::string base = scratch.dir + "/db";
+    Domain domain;
+    {
+        FileDatastore store(base.c_str(), domain, broker);
+        original->setDbTag(store.getDbTag());
+        ASSERT_GE(original->sendSelf(commitTag, store), 0);
+        ASSERT_EQ(store.sendID(store.getDbTag(), commitTag + 1, ID(1)), 0);
+    }
+    FileDatastore reread(base.c_str(), domain, broker);
+    std::unique_ptr<Fiber> viaFile(broker.getNewFiber(classTag));
+    ASSERT_NE(viaFile, nullptr);
+    viaFile->setDbTag(original->getDbTag());
+    ASSERT_GE(viaFile->recvSelf(commitTag, reread, broker), 0);
+
+    const std::string expected = printed(*original);
+    double y0, z0;
+    original->getFiberLocation(y0, z0);
+    for (Fiber *f : {viaBytes.get(), viaFile.get()}) {
+        EXPECT_EQ(printed(*f), expected);
+        EXPECT_EQ(f->getTag(), original->getTag());
+        EXPECT_EQ(f->getOrder(), original->getOrder());
+        EXPECT_TRUE(sameBits(f->getArea(), original->getArea()));
+        double y, z;
+        f->getFiberLocation(y, z);
+        EXPECT_TRUE(sameBits(y, y0) && sameBits(z, z0));
+    }
+    const Vector next = toVector(nextDeformation);
+    for (double scale : {1.0, -0.5}) {
+        Vector e = next * scale;
+        ASSERT_EQ(original->setTrialFiberStrain(e), 0);
+        const Vector s = original->getFiberStressResultants();
+        const Matrix k = original->getFiberTangentStiffContr();
+        for (Fiber *f : {viaBytes.get(), viaFile.get()}) {
+            ASSERT_EQ(f->setTrialFiberStrain(e), 0);
+            EXPECT_TRUE(sameBits(f->getFiberStressResultants(), s)) << scale;
+            EXPECT_TRUE(sameBits(f->getFiberTangentStiffContr(), k)) << scale;
+            f->commitState();
+        }
+        original->commitState();
+    }
+}
+
 void moveNode(Domain &domain, int node, const Vector &d, bool commit) {
     Node *n = domain.getNode(node);
     ASSERT_NE(n, nullptr);
@@ -401,7 +465,14 @@ void checkCrdTransf(int classTag, const std::function<CrdTransf *()> &make, cons
     FEM_ObjectBrokerAllClasses broker;
     std::unique_ptr<CrdTransf> original(make());
     ASSERT_NE(original, nullptr);
-    Node nodeI(1, 3, 0.0, 0.0), nodeJ(2, 3, 3.0, 4.0);
+    // a plane frame for three displacements at node J, a space frame (in the plane z = 1) for six
+    const bool space = dispJ.size() == 6;
+    std::unique_ptr<Node> planeI(space ? nullptr : new Node(1, 3, 0.0, 0.0));
+    std::unique_ptr<Node> planeJ(space ? nullptr : new Node(2, 3, 3.0, 4.0));
+    std::unique_ptr<Node> spaceI(space ? new Node(1, 6, 0.0, 0.0, 1.0) : nullptr);
+    std::unique_ptr<Node> spaceJ(space ? new Node(2, 6, 3.0, 4.0, 1.0) : nullptr);
+    Node &nodeI = space ? *spaceI : *planeI;
+    Node &nodeJ = space ? *spaceJ : *planeJ;
     ASSERT_EQ(original->initialize(&nodeI, &nodeJ), 0);
     ByteChannel bytes;
     ASSERT_GE(original->sendSelf(6, bytes), 0);
@@ -429,11 +500,14 @@ void checkCrdTransf(int classTag, const std::function<CrdTransf *()> &make, cons
 
     ASSERT_EQ(nodeJ.setTrialDisp(toVector(dispJ)), 0);
     ASSERT_EQ(original->update(), 0);
-    Vector pb(3), p0(3);
-    pb(0) = 10.0, pb(1) = -3.0, pb(2) = 4.5;
-    Matrix kb(3, 3);
-    for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++)
+    const int nb = space ? 6 : 3;
+    Vector pb(nb), p0(space ? 5 : 3);
+    for (int i = 0; i < nb; i++)
+        pb(i) = (i % 2 == 0 ? 10.0 : -3.0) + 1.5 * i;
+    p0(0) = 2.0, p0(1) = -1.0;
+    Matrix kb(nb, nb);
+    for (int i = 0; i < nb; i++)
+        for (int j = 0; j < nb; j++)
             kb(i, j) = (i == j ? 100.0 : 10.0) / (1 + i + j);
     const Vector v = original->getBasicTrialDisp();
     const Vector p = original->getGlobalResistingForce(pb, p0);
@@ -496,6 +570,63 @@ void checkFriction(int classTag, const std::function<FrictionModel *()> &make) {
 }
 
 }  // namespace
+
+std::string exactPrint(MovableObject &object) {
+    TaggedObject *tagged = dynamic_cast<TaggedObject *>(&object);
+    return tagged != nullptr ? printed(*tagged) : std::string();
+}
+
+RoundTripCase storedCase(const std::string &family, int classTag, const std::string &className,
+                         std::function<MovableObject *()> make,
+                         std::function<MovableObject *(FEM_ObjectBroker &)> empty,
+                         std::function<std::string(MovableObject &)> print,
+                         std::function<void(MovableObject &sent, MovableObject &received)> compare) {
+    RoundTripCase c;
+    c.family = family;
+    c.classTag = classTag;
+    c.className = className;
+    c.make = make;
+    c.check = [make, empty, print, compare] {
+        FEM_ObjectBrokerAllClasses broker;
+        std::unique_ptr<MovableObject> original(make());
+        ASSERT_NE(original, nullptr);
+        const int commitTag = 11;
+
+        ByteChannel bytes;
+        ASSERT_GE(original->sendSelf(commitTag, bytes), 0);
+        std::unique_ptr<MovableObject> viaBytes(empty(broker));
+        ASSERT_NE(viaBytes, nullptr);
+        EXPECT_EQ(typeid(*viaBytes), typeid(*original));
+        ASSERT_GE(viaBytes->recvSelf(commitTag, bytes, broker), 0);
+        EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+
+        ScratchDir scratch;
+        ASSERT_FALSE(scratch.dir.empty());
+        const std::string base = scratch.dir + "/db";
+        Domain domain;
+        {
+            FileDatastore store(base.c_str(), domain, broker);
+            original->setDbTag(store.getDbTag());
+            ASSERT_GE(original->sendSelf(commitTag, store), 0);
+            ASSERT_EQ(store.sendID(store.getDbTag(), commitTag + 1, ID(1)), 0);
+        }
+        FileDatastore reread(base.c_str(), domain, broker);
+        std::unique_ptr<MovableObject> viaFile(empty(broker));
+        ASSERT_NE(viaFile, nullptr);
+        viaFile->setDbTag(original->getDbTag());
+        ASSERT_GE(viaFile->recvSelf(commitTag, reread, broker), 0);
+
+        for (MovableObject *m : {viaBytes.get(), viaFile.get()}) {
+            EXPECT_EQ(m->getClassTag(), original->getClassTag());
+            if (print)
+                EXPECT_EQ(print(*m), print(*original));
+        }
+        if (compare)  // the comparisons may step the objects on, the sent one with each
+            for (MovableObject *m : {viaBytes.get(), viaFile.get()})
+                compare(*original, *m);
+    };
+    return c;
+}
 
 RoundTripCase frictionCase(int classTag, const std::string &className, std::function<FrictionModel *()> make) {
     RoundTripCase c;
@@ -570,6 +701,17 @@ RoundTripCase elementCase(int classTag, const std::string &className, std::funct
     c.check = [classTag, addNodes, movingNode, make, history, nextDisplacement] {
         checkElement(classTag, addNodes, movingNode, make, history, nextDisplacement);
     };
+    return c;
+}
+
+RoundTripCase fiberCase(int classTag, const std::string &className, std::function<Fiber *()> make,
+                        std::vector<std::vector<double>> history, std::vector<double> nextDeformation) {
+    RoundTripCase c;
+    c.family = "fiber";
+    c.classTag = classTag;
+    c.className = className;
+    c.make = [make] { return static_cast<MovableObject *>(make()); };
+    c.check = [classTag, make, history, nextDeformation] { checkFiber(classTag, make, history, nextDeformation); };
     return c;
 }
 

@@ -6,7 +6,9 @@
 #include "material/uniaxial/Bond_SP01.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/CastFuse.h"
+#include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/Concrete01WithSITC.h"
+#include "material/uniaxial/Concrete02.h"
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/Concrete07.h"
@@ -17,6 +19,7 @@
 #include "material/uniaxial/EPPGapMaterial.h"
 #include "material/uniaxial/Elastic2Material.h"
 #include "material/uniaxial/ElasticBilin.h"
+#include "material/uniaxial/ElasticMaterial.h"
 #include "material/uniaxial/ElasticMultiLinear.h"
 #include "material/uniaxial/ElasticPPMaterial.h"
 #include "material/uniaxial/HardeningMaterial.h"
@@ -32,6 +35,8 @@
 #include "material/uniaxial/SluvanHardeningMaterial.h"
 #include "material/uniaxial/SmoothPSConcrete.h"
 #include "material/uniaxial/Steel03.h"
+#include "material/uniaxial/Steel01.h"
+#include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 #include "material/uniaxial/ViscousMaterial.h"
@@ -171,6 +176,24 @@ RoundTripEntry entries[] = {
     RoundTripEntry(uniaxialCase(2001, "SluvanHardeningMaterial",
                                 [] { return new SluvanHardeningMaterial(59, 1000.0, 2.0, 50.0, 30.0, 0.05); },
                                 {0.001, 0.01, 0.004, -0.006, -0.012, 0.002}, 0.005)),
+
+    // the laws of a restarting frame model
+    RoundTripEntry(uniaxialCase(1, "ElasticMaterial", [] { return new ElasticMaterial(60, 29000.0, 0.05); }, steelCycle,
+                                -0.003)),
+    RoundTripEntry(uniaxialCase(4, "Concrete01", [] { return new Concrete01(61, -30.0, -0.002, -20.0, -0.006); },
+                                concreteCycle, -0.0015)),
+    RoundTripEntry(uniaxialCase(5, "Steel01",
+                                [] { return new Steel01(62, 60.0, 29000.0, 0.02, 0.1, 2.0, 0.1, 2.0); }, steelCycle,
+                                -0.003)),
+    RoundTripEntry(uniaxialCase(25, "Concrete02",
+                                [] { return new Concrete02(63, -30.0, -0.002, -20.0, -0.006, 0.1, 3.0, 1500.0); },
+                                concreteCycle, -0.0015)),
+    RoundTripEntry(uniaxialCase(26, "Steel02",
+                                [] {
+                                    return new Steel02(64, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15, 0.1, 2.0, 0.1, 2.0,
+                                                       5.0);
+                                },
+                                steelCycle, -0.003)),
 
     // refused: their records cannot rebuild them
     RoundTripEntry(RefusalCase{"uniaxial material", "Dodd_Restrepo",

@@ -1,0 +1,272 @@
+// Saving and restoring a large model through the file database, against two comparators:
+//   - the same sendSelf/recvSelf sequence streamed into one plain binary file (no tags, no
+//     search: each record's payload written and read in order), and
+//   - raw fwrite/fread of those bytes in one block.
+// The plain-file comparator streams the whole model's records (the same sequence a save of an
+// unchanged model writes) and reads them back with the model's recvSelf in one pass.
+// The model: N ForceBeamColumn2d elements (default 100000), each on two nodes of its own, with 3
+// Lobatto sections of 6 fibers (2 Steel02, 4 Concrete02), after a cyclic history (8 steps of
+// imposed end displacements), so every material holds a non-virgin state.
+// Reported: seconds, bytes per element, MB/s, record searches (reads or writes that had to seek
+// away from the record after the last one) and allocations per record after warm-up.
+//
+// Build with -DTREMVALE_BENCH=ON; run with
+//   OPENBLAS_NUM_THREADS=1 build/release/persistence [numElements] [directory]
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "channel/Channel.h"
+#include "channel/Message.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "channel/datastore/FileDatastore.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/MovableObject.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/ElementIter.h"
+#include "domain/Node.h"
+#include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/beamintegration/LobattoBeamIntegration.h"
+#include "element/crdtransf/LinearCrdTransf2d.h"
+#include "material/section/FiberSection2d.h"
+#include "material/section/UniaxialFiber2d.h"
+#include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/Steel02.h"
+
+static long numAllocations = 0;
+void *operator new(std::size_t n) {
+    numAllocations++;
+    if (void *p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The records of sendSelf in order, payload only, into one file; recvSelf reads them back in
+// the same order. Counts the records and their bytes.
+class PlainFileChannel : public Channel {
+  public:
+    FILE *file = nullptr;
+    long records = 0;
+    long long bytes = 0;
+    int nextDbTag = 0;
+
+    char *getAddressText() override { return nullptr; }
+    int setUpConnection() override { return 0; }
+    int setNextAddress(const ChannelAddress &) override { return 0; }
+    ChannelAddress *getLastSendersAddress() override { return nullptr; }
+    int getDbTag() override { return ++nextDbTag; }
+    int sendObj(int c, MovableObject &o, ChannelAddress *) override { return o.sendSelf(c, *this); }
+    int recvObj(int c, MovableObject &o, FEM_ObjectBroker &b, ChannelAddress *) override { return o.recvSelf(c, *this, b); }
+    int sendMsg(int, int, const Message &, ChannelAddress *) override { return -1; }
+    int recvMsg(int, int, Message &, ChannelAddress *) override { return -1; }
+    int recvMsgUnknownSize(int, int, Message &, ChannelAddress *) override { return -1; }
+    int sendMatrix(int, int, const Matrix &m, ChannelAddress *) override {
+        return put(m.noRows() * m.noCols() == 0 ? nullptr : &m(0, 0), 8 * m.noRows() * m.noCols());
+    }
+    int recvMatrix(int, int, Matrix &m, ChannelAddress *) override {
+        return take(m.noRows() * m.noCols() == 0 ? nullptr : &m(0, 0), 8 * m.noRows() * m.noCols());
+    }
+    int sendVector(int, int, const Vector &v, ChannelAddress *) override {
+        return put(v.Size() == 0 ? nullptr : &v(0), 8 * v.Size());
+    }
+    int recvVector(int, int, Vector &v, ChannelAddress *) override {
+        return take(v.Size() == 0 ? nullptr : &v(0), 8 * v.Size());
+    }
+    int sendID(int, int, const ID &id, ChannelAddress *) override {
+        return put(id.Size() == 0 ? nullptr : &id(0), 4 * id.Size());
+    }
+    int recvID(int, int, ID &id, ChannelAddress *) override {
+        return take(id.Size() == 0 ? nullptr : &id(0), 4 * id.Size());
+    }
+
+  private:
+    int put(const void *data, int n) {
+        records++;
+        bytes += n;
+        return n == 0 || fwrite(data, static_cast<size_t>(n), 1, file) == 1 ? 0 : -1;
+    }
+    int take(void *data, int n) {
+        records++;
+        bytes += n;
+        return n == 0 || fread(data, static_cast<size_t>(n), 1, file) == 1 ? 0 : -1;
+    }
+};
+
+// N elements of the benchmark on 2N nodes, after a cyclic history.
+void buildModel(Domain &domain, int numElements) {
+    Steel02 steel(1, 60.0, 29000.0, 0.01, 18.0, 0.925, 0.15);
+    Concrete02 concrete(2, -5.0, -0.002, -1.0, -0.006, 0.1, 0.5, 250.0);
+    const double ys[6] = {-9.0, -5.0, -1.5, 1.5, 5.0, 9.0};
+    const double as[6] = {2.0, 60.0, 60.0, 60.0, 60.0, 2.0};
+    UniaxialFiber2d *fibers[6];
+    for (int k = 0; k < 6; k++)
+        fibers[k] = new UniaxialFiber2d(k + 1, (k == 0 || k == 5) ? static_cast<UniaxialMaterial &>(steel)
+                                                                : static_cast<UniaxialMaterial &>(concrete),
+                                        as[k], ys[k]);
+    FiberSection2d section(1, 6, reinterpret_cast<Fiber **>(fibers));
+    SectionForceDeformation *sections[3] = {&section, &section, &section};
+    LobattoBeamIntegration lobatto;
+    LinearCrdTransf2d transf(1);
+    for (int e = 0; e < numElements; e++) {
+        domain.addNode(new Node(2 * e + 1, 3, 0.0, 0.0));
+        domain.addNode(new Node(2 * e + 2, 3, 0.0, 144.0));
+        domain.addElement(new ForceBeamColumn2d(e + 1, 2 * e + 1, 2 * e + 2, 3, sections, lobatto, transf));
+    }
+    for (auto *f : fibers) delete f;
+    // cyclic history: the top end sways and shortens, step by step, committing each step
+    Vector u(3);
+    for (int step = 1; step <= 8; step++) {
+        u(0) = 0.4 * std::sin(0.8 * step) * step / 8.0;
+        u(1) = -0.01;
+        u(2) = 0.002 * std::sin(0.8 * step);
+        for (int e = 0; e < numElements; e++) {
+            Node *top = domain.getNode(2 * e + 2);
+            top->setTrialDisp(u);
+            top->commitState();
+        }
+        ElementIter &elements = domain.getElements();
+        Element *ele;
+        while ((ele = elements()) != nullptr) {
+            ele->update();
+            ele->commitState();
+        }
+    }
+    domain.setCommittedTime(8.0);
+}
+
+long long storeBytes(const std::string &base) {
+    // the record files of the store, by their names: <base>.IDs.*, .VECs.*, .MATs.*
+    long long total = 0;
+    std::string listing = "ls " + base + ".IDs.* " + base + ".VECs.* " + base + ".MATs.* 2>/dev/null";
+    FILE *p = popen(listing.c_str(), "r");
+    char line[4096];
+    while (p != nullptr && fgets(line, sizeof line, p) != nullptr) {
+        line[strcspn(line, "\n")] = '\0';
+        struct stat st;
+        if (stat(line, &st) == 0) total += st.st_size;
+    }
+    if (p != nullptr) pclose(p);
+    return total;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    int numElements = argc > 1 ? std::atoi(argv[1]) : 100000;
+    std::string dir = argc > 2 ? argv[2] : "/tmp";
+    if (numElements < 1) numElements = 1;
+    FEM_ObjectBrokerAllClasses &broker = FEM_ObjectBrokerAllClasses::instance();
+    std::string base = dir + "/persistence_bench_db";
+    std::system(("rm -f " + base + ".* " + dir + "/persistence_bench_plain").c_str());
+
+    Domain domain;
+    double t0 = now();
+    buildModel(domain, numElements);
+    printf("model: %d ForceBeamColumn2d (3 Lobatto sections of 6 fibers: 2 Steel02, 4 Concrete02), %d nodes, "
+           "built with history in %.2f s\n",
+           numElements, 2 * numElements, now() - t0);
+
+    // bytes per element: the element records alone through the plain channel
+    PlainFileChannel counter;
+    std::string plainName = dir + "/persistence_bench_plain";
+    counter.file = fopen("/dev/null", "wb");
+    ElementIter &elements = domain.getElements();
+    Element *ele;
+    while ((ele = elements()) != nullptr)
+        if (ele->sendSelf(1, counter) < 0) return 1;
+    fclose(counter.file);
+    const long plainRecords = counter.records;
+    const double plainPerElement = static_cast<double>(counter.bytes) / numElements;
+    const double tagBytesPerElement = 4.0 * plainRecords / numElements;
+
+    // plain-file channel: the whole model's sendSelf sequence (a first send carries the
+    // component lists; the timed second one carries what a save of an unchanged model does),
+    // then the same sequence read back by the model's recvSelf
+    PlainFileChannel plain;
+    plain.file = fopen("/dev/null", "wb");
+    if (domain.sendSelf(1, plain) != 1) return 1;
+    fclose(plain.file);
+    plain.file = fopen(plainName.c_str(), "wb");
+    plain.records = 0;
+    plain.bytes = 0;
+    double tPlainSave = now();
+    if (domain.sendSelf(1, plain) != 1) return 1;
+    fflush(plain.file);
+    fclose(plain.file);
+    tPlainSave = now() - tPlainSave;
+    const long long plainBytes = plain.bytes;
+    plain.file = fopen(plainName.c_str(), "rb");
+    double tPlainRestore = now();
+    if (domain.recvSelf(1, plain, broker) != 0) return 1;
+    tPlainRestore = now() - tPlainRestore;
+    fclose(plain.file);
+
+    // raw fwrite/fread of the same bytes
+    std::vector<char> raw(static_cast<size_t>(plainBytes), 1);
+    double tRawWrite = now();
+    FILE *f = fopen(plainName.c_str(), "wb");
+    fwrite(raw.data(), 1, raw.size(), f);
+    fclose(f);
+    tRawWrite = now() - tRawWrite;
+    double tRawRead = now();
+    f = fopen(plainName.c_str(), "rb");
+    size_t got = fread(raw.data(), 1, raw.size(), f);
+    fclose(f);
+    tRawRead = now() - tRawRead;
+    if (got != raw.size()) return 1;
+    raw = std::vector<char>();
+
+    // the file database: a warm-up save (entries, buffer, database tags), then the timed save
+    FileDatastore store(base.c_str(), domain, broker);
+    if (store.commitState(1) != 1) return 1;
+    long allocsBefore = numAllocations;
+    double tSave = now();
+    if (store.commitState(1) != 1) return 1;
+    tSave = now() - tSave;
+    long saveAllocs = numAllocations - allocsBefore;
+    const long long dbBytes = storeBytes(base);
+
+    // restore into a fresh Domain in a second datastore: scratch pass, live pass, checksums
+    Domain restored;
+    FileDatastore reader(base.c_str(), restored, broker);
+    double tRestore = now();
+    if (reader.restoreState(1) != 0) return 1;
+    tRestore = now() - tRestore;
+    if (restored.getNumElements() != numElements) return 1;
+
+    const double mb = 1.0e-6;
+    const double dbPerElement = plainPerElement + tagBytesPerElement;
+    printf("records per element: %.1f; bytes per element: %.1f with tags (database), %.1f without (plain file)\n",
+           static_cast<double>(plainRecords) / numElements, dbPerElement, plainPerElement);
+    printf("store on disk: %.1f MB for the whole model (nodes and Domain lists included)\n", dbBytes * mb);
+    printf("%-34s %9s %9s\n", "", "seconds", "MB/s");
+    printf("%-34s %9.3f %9.1f\n", "save, file database", tSave, dbBytes * mb / tSave);
+    printf("%-34s %9.3f %9.1f\n", "save, plain-file channel", tPlainSave, plainBytes * mb / tPlainSave);
+    printf("%-34s %9.3f %9.1f\n", "write, raw fwrite", tRawWrite, plainBytes * mb / tRawWrite);
+    printf("%-34s %9.3f %9.1f\n", "restore, file database (2 passes)", tRestore, dbBytes * mb / tRestore);
+    printf("%-34s %9.3f %9.1f\n", "restore, plain-file channel", tPlainRestore, plainBytes * mb / tPlainRestore);
+    printf("%-34s %9.3f %9.1f\n", "read, raw fread", tRawRead, plainBytes * mb / tRawRead);
+    printf("save / plain-file save: %.2f; restore / plain-file restore: %.2f\n", tSave / tPlainSave,
+           tRestore / tPlainRestore);
+    printf("allocations in the timed save: %ld (%.4f per element record)\n", saveAllocs,
+           static_cast<double>(saveAllocs) / plainRecords);
+    std::system(("rm -f " + base + ".* " + plainName).c_str());
+    return 0;
+}

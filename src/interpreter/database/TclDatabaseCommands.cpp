@@ -1,0 +1,126 @@
+#include "interpreter/database/TclDatabaseCommands.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "channel/datastore/FileDatastore.h"
+#include "core/PluginLoader.h"
+#include "core/StandardStream.h"
+#include "interpreter/ShellState.h"
+
+namespace {
+FE_Datastore *theDatastore = nullptr;
+bool saveAndRestoreRegistered = false;
+
+struct LoadedDatastoreCommand {
+    std::string type;
+    DatastoreCommandFunction function;
+};
+std::vector<LoadedDatastoreCommand> &loadedCommands() {  // newest last; searched newest first
+    static std::vector<LoadedDatastoreCommand> commands;
+    return commands;
+}
+
+// The commit tag of `save`/`restore`: a Tcl error, with its message, for a missing, unreadable or
+// negative tag (a negative tag would read as the model's failure after the records were written).
+bool readCommitTag(Tcl_Interp *interp, int argc, const char **argv, const char *command, int &commitTag) {
+    if (theDatastore == nullptr) {
+        errorStream << "WARNING: " << command << " - no database has been constructed\n";
+        return false;
+    }
+    if (argc < 2) {
+        errorStream << "WARNING " << command << " no commit tag - want " << command << " commitTag?";
+        return false;
+    }
+    if (Tcl_GetInt(interp, argv[1], &commitTag) != TCL_OK) {
+        errorStream << "WARNING - " << command << " could not read commitTag " << argv[1] << "\n";
+        return false;
+    }
+    if (commitTag < 0) {
+        errorStream << "WARNING " << command << " commitTag must not be negative: " << argv[1] << "\n";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+FE_Datastore *currentDatastore() { return theDatastore; }
+
+void deleteCurrentDatastore() {
+    delete theDatastore;
+    theDatastore = nullptr;
+}
+
+int TclCommand_database(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return TclDatabaseCommand(clientData, interp, argc, argv, &theDomain, &FEM_ObjectBrokerAllClasses::instance());
+}
+
+int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv, Domain *domain,
+                       FEM_ObjectBroker *broker) {
+    if (!saveAndRestoreRegistered) {
+        Tcl_CreateCommand(interp, "save", TclSaveCommand, nullptr, nullptr);
+        Tcl_CreateCommand(interp, "restore", TclRestoreCommand, nullptr, nullptr);
+        saveAndRestoreRegistered = true;
+    }
+    if (argc < 2) {
+        errorStream << "WARNING need to specify a Database type; valid type File, MySQL, SQLite \n";
+        return TCL_ERROR;
+    }
+    const char *type = argv[1];
+    if (strcmp(type, "File") == 0) {
+        if (argc < 3) {
+            errorStream << "WARNING database File fileName? ";
+            return TCL_ERROR;
+        }
+        deleteCurrentDatastore();
+        theDatastore = new (std::nothrow) FileDatastore(argv[2], *domain, *broker);
+        if (theDatastore == nullptr) {
+            errorStream << "WARNING ran out of memory - database File " << argv[2] << "\n";
+            return TCL_ERROR;
+        }
+        return TCL_OK;
+    }
+
+    auto &commands = loadedCommands();
+    for (auto it = commands.rbegin(); it != commands.rend(); ++it)
+        if (it->type == type)
+            return it->function(clientData, interp, argc, argv, domain, broker, &theDatastore);
+
+    // A type names its library; a word with a path in it could name any file, so it is no type.
+    void *libHandle = nullptr, *funcHandle = nullptr;
+    std::string function = std::string("TclCommand_") + type;
+    if (strchr(type, '/') == nullptr && strstr(type, "..") == nullptr &&
+        loadPluginFunction(type, function.c_str(), &libHandle, &funcHandle) == 0 && funcHandle != nullptr) {
+        auto theFunction = reinterpret_cast<DatastoreCommandFunction>(funcHandle);
+        commands.push_back({type, theFunction});
+        return theFunction(clientData, interp, argc, argv, domain, broker, &theDatastore);
+    }
+    errorStream << "WARNING No database type exists " << "for database of type:" << type
+                << "valid database type File\n";
+    return TCL_ERROR;
+}
+
+int TclSaveCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    int commitTag;
+    if (!readCommitTag(interp, argc, argv, "save", commitTag))
+        return TCL_ERROR;
+    if (theDatastore->commitState(commitTag) < 0) {
+        errorStream << "WARNING - database failed to commitState \n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+int TclRestoreCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    int commitTag;
+    if (!readCommitTag(interp, argc, argv, "restore", commitTag))
+        return TCL_ERROR;
+    if (theDatastore->restoreState(commitTag) < 0) {
+        errorStream << "WARNING - database failed to restoreState \n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}

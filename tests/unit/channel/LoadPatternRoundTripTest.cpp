@@ -1,0 +1,104 @@
+// Round-trip cases of the load patterns: a plain pattern with its series, loads and a prescribed
+// displacement, and a uniform excitation; each compared by Print and by the loads it applies to
+// a node at several times.
+#include "channel/RoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/NodalLoad.h"
+#include "domain/Node.h"
+#include "domain/SP_Constraint.h"
+#include "domain/pattern/GroundMotion.h"
+#include "domain/pattern/LoadPattern.h"
+#include "domain/pattern/PathSeries.h"
+#include "domain/pattern/TrigSeries.h"
+#include "domain/pattern/UniformExcitation.h"
+
+namespace {
+
+Vector values(std::initializer_list<double> v) {
+    Vector out(int(v.size()));
+    int i = 0;
+    for (double x : v)
+        out(i++) = x;
+    return out;
+}
+
+LoadPattern *plainPattern() {
+    LoadPattern *p = new LoadPattern(1, 1);
+    p->setTimeSeries(new TrigSeries(3, 0.0, 2.0, 0.8, 0.1, 2.5));
+    p->addNodalLoad(new NodalLoad(1, 7, values({12.5, -3.0, 0.75}), false));
+    p->addNodalLoad(new NodalLoad(2, 8, values({-4.0, 0.0, 1.25}), false));
+    p->addSP_Constraint(new SP_Constraint(8, 1, 0.02, false));
+    return p;
+}
+
+// the pattern takes over its motion
+UniformExcitation *excitation() {
+    GroundMotion *motion = new GroundMotion(
+        nullptr, nullptr, new PathSeries(5, values({0.0, 0.3, -0.2, 0.5, -0.6, 0.1}), 0.1, 9.81), nullptr, 0.02);
+    return new UniformExcitation(*motion, 0, 2, 0.05);
+}
+
+// A model that outlives the test: a nodal load keeps the node it found in its domain, so each
+// use of a pattern gets a domain at an address not seen before.
+Domain &freshDomain() {
+    static std::vector<std::unique_ptr<Domain>> kept;
+    kept.emplace_back(new Domain());
+    return *kept.back();
+}
+
+// the unbalanced loads of two frame nodes with mass that the pattern alone gives at time t
+Vector applied(LoadPattern &pattern, double t) {
+    Domain &domain = freshDomain();
+    Matrix mass(3, 3);
+    mass(0, 0) = mass(1, 1) = 0.45, mass(2, 2) = 1.0e-3;
+    for (int tag : {7, 8}) {
+        Node *n = new Node(tag, 3, 10.0 * tag, 0.0);
+        n->setMass(mass);
+        domain.addNode(n);
+    }
+    EXPECT_TRUE(domain.addLoadPattern(&pattern));
+    domain.applyLoad(t);
+    Vector out(7);
+    for (int i = 0; i < 3; i++) {
+        out(i) = domain.getNode(7)->getunbalLoad()(i);
+        out(3 + i) = domain.getNode(8)->getunbalLoad()(i);
+    }
+    out(6) = pattern.getLoadFactor();
+    EXPECT_EQ(domain.removeLoadPattern(pattern.getTag()), &pattern);
+    return out;
+}
+
+void sameLoads(MovableObject &sent, MovableObject &received) {
+    LoadPattern &a = dynamic_cast<LoadPattern &>(sent);
+    LoadPattern &b = dynamic_cast<LoadPattern &>(received);
+    EXPECT_EQ(b.getTag(), a.getTag());
+    for (double t : {0.0, 0.13, 0.25, 0.42, 0.9}) {
+        const Vector pa = applied(a, t), pb = applied(b, t);
+        EXPECT_EQ(memcmp(&pa(0), &pb(0), 7 * sizeof(double)), 0) << t;
+        if (t > 0.0 && t < 0.5)  // inside the series and the record, something is loaded
+            EXPECT_NE(pa.Norm(), 0.0) << t;
+    }
+}
+
+RoundTripEntry entries[] = {
+    RoundTripEntry(storedCase(
+        "load pattern", 1, "LoadPattern", [] { return static_cast<MovableObject *>(plainPattern()); },
+        [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrLoadPattern(1)); }, exactPrint,
+        sameLoads)),
+    RoundTripEntry(storedCase(
+        "load pattern", 2, "UniformExcitation", [] { return static_cast<MovableObject *>(excitation()); },
+        [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrLoadPattern(2)); }, exactPrint,
+        sameLoads)),
+};
+
+}  // namespace
