@@ -1,5 +1,6 @@
 #include "element/solid/BbarBrick.h"
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Node.h"
@@ -147,4 +148,50 @@ void BbarBrick::Print(TVL_Stream &s, int flag) {
     if (materials[0] != nullptr)
         materials[0]->Print(s, flag);
     s << "\n";
+}
+
+int BbarBrick::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(25);
+    static Vector data(7);
+    if (!hasMaterials()) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    fillRecordID(theChannel, idData);
+    idData(24) = getTag();
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << "failed to send ID\n";
+        return res;
+    }
+    const double *b = bodyForce.value();
+    data(0) = alphaM;
+    data(1) = betaK;
+    data(2) = betaK0;
+    data(3) = betaKc;
+    for (int i = 0; i < 3; i++)
+        data(4 + i) = b[i];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << className << "::sendSelf() - failed to send double data\n";
+        return -1;
+    }
+    return sendMaterials(commitTag, theChannel, res);
+}
+
+int BbarBrick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(25);
+    static Vector data(7);
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    setTag(idData(24));
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << className << "::recvSelf() - failed to recv double data\n";
+        return -1;
+    }
+    setDampingFactorsFromRecord(data(0), data(1), data(2), data(3));
+    bodyForce.set(data(4), data(5), data(6));
+    return recvMaterials(commitTag, theChannel, theBroker, idData, res);
 }

@@ -17,6 +17,10 @@ class BbarBrick : public Brick {
 
     int update() override { return 0; }
     void Print(TVL_Stream &s, int flag = 0) override;
+    // Record: an ID of 25 (material class tags, material database tags, node tags, tag), a Vector
+    // of 7 (the four Rayleigh factors, the body force), then the eight materials.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   protected:
     // The B-bar brick under another class tag and name, with the work objects of that class.

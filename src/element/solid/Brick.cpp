@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -356,4 +358,118 @@ void Brick::Print(TVL_Stream &s, int flag) {
         resolved = resolved && n != nullptr;
     if (resolved)
         s << "Resisting Force (no inertia): " << getResistingForce();
+}
+
+void Brick::fillRecordID(Channel &theChannel, ID &idData) {
+    for (int k = 0; k < 8; k++) {
+        if (materials[k]->getDbTag() == 0) {
+            const int dbTag = theChannel.getDbTag();
+            if (dbTag != 0)
+                materials[k]->setDbTag(dbTag);
+        }
+        idData(k) = materials[k]->getClassTag();
+        idData(k + 8) = materials[k]->getDbTag();
+        idData(k + 16) = nodeTags(k);
+    }
+}
+
+int Brick::sendMaterials(int commitTag, Channel &theChannel, int res) {
+    for (int k = 0; k < 8; k++) {
+        res += materials[k]->sendSelf(commitTag, theChannel);
+        if (res < 0) {
+            errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send its Material\n";
+            return res;
+        }
+    }
+    return res;
+}
+
+int Brick::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker, const ID &idData,
+                         int res) {
+    for (int a = 0; a < 8; a++)
+        nodeTags(a) = idData(a + 16);
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    for (int k = 0; k < 8; k++) {
+        const int classTag = idData(k);
+        if (materials[k] == nullptr || materials[k]->getClassTag() != classTag) {
+            delete materials[k];
+            materials[k] = theBroker.getNewNDMaterial(classTag);
+            if (materials[k] == nullptr) {
+                errorStream << className << "::recvSelf() - Broker could not create NDMaterial of class type "
+                            << classTag << "\n";
+                // an element is never left with a hole in its materials
+                for (NDMaterial *&m : materials) {
+                    delete m;
+                    m = nullptr;
+                }
+                return -1;
+            }
+        }
+        materials[k]->setDbTag(idData(k + 8));
+        res += materials[k]->recvSelf(commitTag, theChannel, theBroker);
+        if (res < 0) {
+            errorStream << className << "::recvSelf() - material " << k << "failed to recv itself\n";
+            return res;
+        }
+    }
+    return res;
+}
+
+// The body force rides in the factor Vector, after the four Rayleigh factors: without it a received
+// brick would resist without its body load.
+int Brick::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(26);
+    static Vector data(7);
+    if (!hasMaterials()) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    fillRecordID(theChannel, idData);
+    idData(24) = getTag();
+    const double *b = bodyForce.value();
+    // NaN counts as nonzero
+    const bool anyFactor = !(alphaM == 0.0) || !(betaK == 0.0) || !(betaK0 == 0.0) || !(betaKc == 0.0);
+    const bool anyBody = !(b[0] == 0.0) || !(b[1] == 0.0) || !(b[2] == 0.0);
+    idData(25) = anyFactor || anyBody ? 1 : 0;
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    if (idData(25) == 1) {
+        data(0) = alphaM;
+        data(1) = betaK;
+        data(2) = betaK0;
+        data(3) = betaKc;
+        for (int i = 0; i < 3; i++)
+            data(4 + i) = b[i];
+        if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+            errorStream << className << "::sendSelf() - failed to send double data\n";
+            return -1;
+        }
+    }
+    return sendMaterials(commitTag, theChannel, res);
+}
+
+int Brick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(26);
+    static Vector data(7);
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    setTag(idData(24));
+    if (idData(25) == 1) {
+        if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+            errorStream << className << "::recvSelf() - failed to recv double data\n";
+            return -1;
+        }
+        setDampingFactorsFromRecord(data(0), data(1), data(2), data(3));
+        bodyForce.set(data(4), data(5), data(6));
+    } else {
+        bodyForce.set(0.0, 0.0, 0.0);
+    }
+    return recvMaterials(commitTag, theChannel, theBroker, idData, res);
 }

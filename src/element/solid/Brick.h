@@ -61,8 +61,11 @@ class Brick : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: an ID of 26 (material class tags, material database tags, node tags, tag, a flag set
+    // when a Rayleigh factor or the body force is nonzero), with the flag a Vector of 7 (the four
+    // Rayleigh factors, then the body force), then the eight materials.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // The natural coordinates of the eight Gauss points, in point order.
@@ -89,6 +92,14 @@ class Brick : public Element {
     void formMassAndInertia(bool mass);
     virtual void reportRefusedLoad(int type);
     void gatherDisplacements(double u[8][3]) const;
+    // Entries 0-23 of a record ID: material class tags, material database tags (drawn from the
+    // channel where still 0), node tags.
+    void fillRecordID(Channel &theChannel, ID &idData);
+    // The materials' own records, in point order; the sum of the results, stopping at a negative one.
+    int sendMaterials(int commitTag, Channel &theChannel, int res);
+    // Node tags and materials from a received record ID (entries 0-23), the materials made by the
+    // broker where missing or of another class; the running sum, stopping at a negative one.
+    int recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker, const ID &idData, int res);
 
     const char *className;
     ID nodeTags;

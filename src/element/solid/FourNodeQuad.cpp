@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -371,4 +373,113 @@ void FourNodeQuad::Print(TVL_Stream &s, int flag) {
     s << "\tStress (xx yy xy)" << "\n";
     for (int i = 0; i < 4; i++)
         s << "\t\tGauss point " << i + 1 << ": " << materials[i]->getStress();
+}
+
+// The density rides after the ten fields of the plain record: without it a received element would
+// fall back on the materials' densities and lose its mass.
+int FourNodeQuad::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(11);
+    static ID idData(12);
+    if (materials == nullptr) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    data.Zero();
+    data(0) = getTag();
+    data(1) = thickness;
+    data(3) = bodyForce.value()[0];
+    data(4) = bodyForce.value()[1];
+    data(5) = pressure;
+    data(6) = alphaM;
+    data(7) = betaK;
+    data(8) = betaK0;
+    data(9) = betaKc;
+    data(10) = rho;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return res;
+    }
+    for (int i = 0; i < 4; i++) {
+        if (materials[i]->getDbTag() == 0) {
+            const int dbTag = theChannel.getDbTag();
+            if (dbTag != 0)
+                materials[i]->setDbTag(dbTag);
+        }
+        idData(i) = materials[i]->getClassTag();
+        idData(i + 4) = materials[i]->getDbTag();
+        idData(i + 8) = nodeTags(i);
+    }
+    res += theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    for (int i = 0; i < 4; i++) {
+        res += materials[i]->sendSelf(commitTag, theChannel);
+        if (res < 0) {
+            errorStream << "WARNING " << className << "::sendSelf() - " << getTag()
+                        << " failed to send its Material\n";
+            return res;
+        }
+    }
+    return res;
+}
+
+int FourNodeQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(11);
+    static ID idData(12);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    thickness = data(1);
+    bodyForce.set(data(3), data(4), 0.0);
+    pressure = data(5);
+    rho = data(10);
+    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    res += theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    for (int i = 0; i < 4; i++)
+        nodeTags(i) = idData(i + 8);
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    const bool fresh = materials == nullptr;
+    if (fresh) {
+        materials = new NDMaterial *[4];
+        for (int i = 0; i < 4; i++)
+            materials[i] = nullptr;
+    }
+    for (int i = 0; i < 4; i++) {
+        const int classTag = idData(i);
+        if (materials[i] == nullptr || materials[i]->getClassTag() != classTag) {
+            delete materials[i];
+            materials[i] = theBroker.getNewNDMaterial(classTag);
+            if (materials[i] == nullptr) {
+                if (fresh)
+                    errorStream << className << "::recvSelf() - Broker could not create NDMaterial of class type "
+                                << classTag << "\n";
+                else
+                    errorStream << className << "::recvSelf() - material " << i << "failed to create\n";
+                // an element is never left with a hole in its material array
+                for (int j = 0; j < 4; j++)
+                    delete materials[j];
+                delete[] materials;
+                materials = nullptr;
+                return -1;
+            }
+        }
+        materials[i]->setDbTag(idData(i + 4));
+        res += materials[i]->recvSelf(commitTag, theChannel, theBroker);
+        if (res < 0) {
+            errorStream << className << "::recvSelf() - material " << i << "failed to recv itself\n";
+            return res;
+        }
+    }
+    return res;
 }

@@ -61,8 +61,10 @@ class FourNodeQuad : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: a Vector of 11 (tag, thickness, 0, b1, b2, pressure, the four Rayleigh factors, rho),
+    // an ID of 12 (material class tags, material database tags, node tags), then the materials.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // The integration-point materials, in integration-point order (read by the liquefaction springs).

@@ -1,0 +1,151 @@
+// Round-trip cases of the solid elements: each on a model of its own nodes, one corner moved.
+#include "channel/RoundTrip.h"
+
+#include <cstring>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/Matrix.h"
+
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "element/solid/BbarBrick.h"
+#include "element/solid/Brick.h"
+#include "element/solid/FourNodeQuad.h"
+#include "material/nd/J2Plasticity.h"
+
+namespace {
+
+// a 2 x 1.5 rectangle, node 3 the moving corner
+void quadNodes(Domain &d) {
+    d.addNode(new Node(1, 2, 0.0, 0.0));
+    d.addNode(new Node(2, 2, 2.0, 0.0));
+    d.addNode(new Node(3, 2, 2.0, 1.5));
+    d.addNode(new Node(4, 2, 0.0, 1.5));
+}
+
+// steel-like J2 plasticity: yield strain near 0.0012, so the corner path below flows both ways
+J2Plasticity steel(int tag) { return J2Plasticity(tag, 0, 166667.0, 76923.0, 250.0, 350.0, 20.0, 1500.0, 0.0, 7.85e-9); }
+
+// ends on an elastic unloading, where a state recomputed from the committed plastic strain is exact
+const std::vector<std::vector<double>> quadPath = {{0.001, 0.0005},  {0.006, 0.003},   {0.002, 0.001},
+                                                   {-0.004, -0.002}, {-0.008, -0.005}, {-0.0075, -0.0047}};
+
+// a 2 x 1.5 x 1 box, bottom face 1-4 and top face 5-8 counterclockwise; node 7 the moving corner
+void brickNodes(Domain &d) {
+    const double xyz[8][3] = {{0.0, 0.0, 0.0}, {2.0, 0.0, 0.0}, {2.0, 1.5, 0.0}, {0.0, 1.5, 0.0},
+                              {0.0, 0.0, 1.0}, {2.0, 0.0, 1.0}, {2.0, 1.5, 1.0}, {0.0, 1.5, 1.0}};
+    for (int a = 0; a < 8; a++)
+        d.addNode(new Node(a + 1, 3, xyz[a][0], xyz[a][1], xyz[a][2]));
+}
+const int brickTags[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+
+const std::vector<std::vector<double>> brickPath = {
+    {0.001, 0.0005, 0.0008},   {0.006, 0.003, 0.004},    {0.002, 0.001, 0.0015},
+    {-0.004, -0.002, -0.003}, {-0.008, -0.005, -0.006}, {-0.0075, -0.0047, -0.0056}};
+
+RoundTripEntry entries[] = {
+    RoundTripEntry(elementCase(1010, "FourNodeQuad", quadNodes, 3,
+                               [] {
+                                   J2Plasticity m = steel(1);
+                                   auto *e = new FourNodeQuad(7, 1, 2, 3, 4, m, "PlaneStrain", 0.25, 3.0, 2.0e-9,
+                                                              1.5, -9.81);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
+                               },
+                               quadPath, {0.011, 0.007})),
+    RoundTripEntry(elementCase(3458, "Brick", brickNodes, 7,
+                               [] {
+                                   J2Plasticity m = steel(2);
+                                   auto *e = new Brick(8, brickTags, m, 0.5, -2.0, -9.81);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
+                               },
+                               brickPath, {0.011, 0.007, 0.009})),
+    RoundTripEntry(elementCase(3457, "BbarBrick", brickNodes, 7,
+                               [] {
+                                   J2Plasticity m = steel(4);
+                                   auto *e = new BbarBrick(10, brickTags, m, 0.5, -2.0, -9.81);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
+                               },
+                               brickPath, {0.011, 0.007, 0.009})),
+};
+
+}  // namespace
+
+namespace {
+
+bool sameMatrixBits(const Matrix &a, const Matrix &b) {
+    if (a.noRows() != b.noRows() || a.noCols() != b.noCols())
+        return false;
+    for (int i = 0; i < a.noRows(); i++)
+        for (int j = 0; j < a.noCols(); j++) {
+            const double x = a(i, j), y = b(i, j);
+            if (std::memcmp(&x, &y, sizeof x) != 0)
+                return false;
+        }
+    return true;
+}
+
+// The element sent through the byte channel into the broker's empty form, on a model of its own.
+void receiveInto(Element &sent, int classTag, void (*addNodes)(Domain &), Domain &model, ByteChannel &bytes) {
+    FEM_ObjectBrokerAllClasses broker;
+    ASSERT_GE(sent.sendSelf(3, bytes), 0);
+    std::unique_ptr<Element> received(broker.getNewElement(classTag));
+    ASSERT_NE(received, nullptr);
+    ASSERT_GE(received->recvSelf(3, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+    addNodes(model);
+    ASSERT_TRUE(model.addElement(received.release()));
+}
+
+}  // namespace
+
+// The quad's own density travels with it: the received mass matrix is the sent one, not one from
+// the materials' densities.
+TEST(SolidRoundTripTest, QuadKeepsItsDensity) {
+    Domain sentModel, model;
+    quadNodes(sentModel);
+    J2Plasticity m = steel(1);
+    auto *quad = new FourNodeQuad(7, 1, 2, 3, 4, m, "PlaneStress", 0.25, 0.0, 2.5e-3);
+    ASSERT_TRUE(sentModel.addElement(quad));
+    ByteChannel bytes;
+    receiveInto(*quad, 1010, quadNodes, model, bytes);
+    Element *received = model.getElement(7);
+    ASSERT_NE(received, nullptr);
+    const Matrix expected = quad->getMass();
+    EXPECT_NE(expected(0, 0), 0.0);
+    EXPECT_TRUE(sameMatrixBits(received->getMass(), expected));
+}
+
+// A brick with no Rayleigh factor and no body force sends its ID and its materials only, and is
+// received with a zero body force; one with a body force carries it.
+TEST(SolidRoundTripTest, BrickSendsItsFactorsOnlyWhenAnyIsSet) {
+    J2Plasticity m = steel(2);
+    size_t plainSize = 0;
+    for (double b3 : {0.0, -9.81}) {
+        SCOPED_TRACE(b3);
+        Domain sentModel, model;
+        brickNodes(sentModel);
+        auto *brick = new Brick(8, brickTags, m, 0.0, 0.0, b3);
+        ASSERT_TRUE(sentModel.addElement(brick));
+        ByteChannel bytes;
+        receiveInto(*brick, 3458, brickNodes, model, bytes);
+        if (b3 == 0.0)
+            plainSize = bytes.bytes.size();
+        else
+            EXPECT_EQ(bytes.bytes.size(), plainSize + 7 * sizeof(double));
+        Element *received = model.getElement(8);
+        ASSERT_NE(received, nullptr);
+        const Vector p = brick->getResistingForce();
+        EXPECT_EQ(p(2) != 0.0, b3 != 0.0);  // at rest only the body force resists
+        const Vector q = received->getResistingForce();
+        for (int i = 0; i < 24; i++)
+            EXPECT_EQ(q(i), p(i)) << i;
+    }
+}
+
