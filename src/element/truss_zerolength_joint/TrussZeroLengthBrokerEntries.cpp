@@ -5,6 +5,7 @@
 #include "element/truss_zerolength_joint/Truss.h"
 #include "element/truss_zerolength_joint/TrussSection.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
+#include "element/truss_zerolength_joint/ZeroLengthND.h"
 #include "element/truss_zerolength_joint/ZeroLengthSection.h"
 
 namespace {
@@ -18,4 +19,5 @@ void enterTrussZeroLengthClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(4005, make<TrussSection>);
     broker.elements.add(5000, make<ZeroLength>);
     broker.elements.add(5001, make<ZeroLengthSection>);
+    broker.elements.add(5002, make<ZeroLengthND>);
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -66,6 +68,12 @@ ZeroLengthND::ZeroLengthND(int tag, int dim, int Nd1, int Nd2, const Vector &x, 
         errorStream << "ZeroLengthND::setUP -- invalid vectors to constructor\n";
         valid = false;
     }
+}
+
+ZeroLengthND::ZeroLengthND()
+    : Element(0, 5002), connectedExternalNodes(2), dimension(0), numDOF(0), transformation(3, 3), v(nullptr), e(0.0),
+      K(nullptr), P(nullptr), theNDMaterial(nullptr), the1DMaterial(nullptr), order(0), valid(false) {
+    theNodes[0] = theNodes[1] = nullptr;
 }
 
 ZeroLengthND::~ZeroLengthND() {
@@ -318,4 +326,116 @@ int ZeroLengthND::getResponse(int responseID, Information &info) {
     default:
         return -1;
     }
+}
+
+int ZeroLengthND::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(11);
+    if (theNDMaterial == nullptr) {
+        errorStream << "ZeroLengthND::  -- failed to send NDMaterial\n";
+        return -1;
+    }
+    MovableObject *mats[2] = {theNDMaterial, the1DMaterial};
+    for (MovableObject *m : mats)
+        if (m != nullptr && m->getDbTag() == 0) {
+            const int dbTag = theChannel.getDbTag();
+            if (dbTag != 0)
+                m->setDbTag(dbTag);
+        }
+    idData(0) = getTag();
+    idData(1) = dimension;
+    idData(2) = numDOF;
+    idData(3) = order;
+    idData(4) = the1DMaterial != nullptr ? 1 : 0;
+    idData(5) = connectedExternalNodes(0);
+    idData(6) = connectedExternalNodes(1);
+    idData(7) = theNDMaterial->getClassTag();
+    idData(8) = theNDMaterial->getDbTag();
+    idData(9) = the1DMaterial != nullptr ? the1DMaterial->getClassTag() : 0;
+    idData(10) = the1DMaterial != nullptr ? the1DMaterial->getDbTag() : 0;
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "ZeroLengthND::sendSelf() -- failed to send ID data\n";
+        return res;
+    }
+    res += theChannel.sendMatrix(getDbTag(), commitTag, transformation);
+    if (res < 0) {
+        errorStream << "ZeroLengthND::sendSelf -- failed to send transformation Matrix\n";
+        return res;
+    }
+    res += theNDMaterial->sendSelf(commitTag, theChannel);
+    if (res < 0) {
+        errorStream << "ZeroLengthND::  -- failed to send NDMaterial\n";
+        return res;
+    }
+    if (the1DMaterial != nullptr) {
+        res += the1DMaterial->sendSelf(commitTag, theChannel);
+        if (res < 0) {
+            errorStream << "ZeroLengthND::sendSelf-- failed to send UniaxialMaterial";
+            return res;
+        }
+    }
+    return res;
+}
+
+// The strain map A, the work objects and the DOF count are formed again by the next setDomain.
+int ZeroLengthND::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(11);
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "ZeroLengtHND::recvSelf -- failed to receive ID data\n";
+        return res;
+    }
+    res += theChannel.recvMatrix(getDbTag(), commitTag, transformation);
+    if (res < 0) {
+        errorStream << "zeroLengthND::revbSelf -- failed to receive transformation Matrix\n";
+        return res;
+    }
+    const int ndOrder = idData(3);
+    const bool withUniaxial = idData(4) == 1;
+    if (ndOrder < 2 || ndOrder > 3 || (withUniaxial && ndOrder != 2)) {
+        errorStream << "ZeroLengthND::  -- NDMaterial not of order 2 or 3\n";
+        return -1;
+    }
+    valid = false;
+    setTag(idData(0));
+    dimension = idData(1);
+    numDOF = idData(2);
+    order = ndOrder;
+    connectedExternalNodes(0) = idData(5);
+    connectedExternalNodes(1) = idData(6);
+    if (theNDMaterial == nullptr || theNDMaterial->getClassTag() != idData(7)) {
+        delete theNDMaterial;
+        theNDMaterial = theBroker.getNewNDMaterial(idData(7));
+        if (theNDMaterial == nullptr) {
+            errorStream << "ZeroLengthND::  -- failed to allocate new NDMaterial\n";
+            return -1;
+        }
+    }
+    theNDMaterial->setDbTag(idData(8));
+    res += theNDMaterial->recvSelf(commitTag, theChannel, theBroker);
+    if (res < 0) {
+        errorStream << "ZeroLengthND::  -- failed to receive NDMaterial\n";
+        return res;
+    }
+    if (withUniaxial) {
+        if (the1DMaterial == nullptr || the1DMaterial->getClassTag() != idData(9)) {
+            delete the1DMaterial;
+            the1DMaterial = theBroker.getNewUniaxialMaterial(idData(9));
+            if (the1DMaterial == nullptr) {
+                errorStream << "ZeroLengthND::  -- failed to allocate new UniaxialMaterial\n";
+                return -1;
+            }
+        }
+        the1DMaterial->setDbTag(idData(10));
+        res += the1DMaterial->recvSelf(commitTag, theChannel, theBroker);
+        if (res < 0) {
+            errorStream << "ZeroLengthND::  -- failed to receive UniaxialMaterial\n";
+            return res;
+        }
+    } else {
+        delete the1DMaterial;
+        the1DMaterial = nullptr;
+    }
+    valid = true;
+    return res;
 }

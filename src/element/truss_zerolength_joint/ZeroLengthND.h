@@ -21,6 +21,8 @@ class ZeroLengthND : public Element {
   public:
     ZeroLengthND(int tag, int dimension, int Nd1, int Nd2, const Vector &x, const Vector &yprime,
                  NDMaterial &theNDMaterial, UniaxialMaterial *the1DMaterial = nullptr);
+    // The empty element the object broker makes for class tag 5002; recvSelf fills it.
+    ZeroLengthND();
     ~ZeroLengthND() override;
 
     const char *classTypeName() const override { return "ZeroLengthND"; }
@@ -55,8 +57,10 @@ class ZeroLengthND : public Element {
     const Vector &getResistingForce() override;
     const Vector &getResistingForceIncInertia() override { return getResistingForce(); }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: an ID of 11 (tag, dimension, DOF count, order, uniaxial flag, nodes, the materials'
+    // class and database tags), the orientation matrix, then the ND and the uniaxial material.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;

@@ -10,7 +10,9 @@
 #include "element/truss_zerolength_joint/Truss.h"
 #include "element/truss_zerolength_joint/TrussSection.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
+#include "element/truss_zerolength_joint/ZeroLengthND.h"
 #include "element/truss_zerolength_joint/ZeroLengthSection.h"
+#include "material/nd/J2PlaneStrain.h"
 #include "material/section/Bidirectional.h"
 #include "material/section/GenericSection1d.h"
 #include "material/uniaxial/HardeningMaterial.h"
@@ -61,6 +63,26 @@ Element *sectionSpring() {
     return new ZeroLengthSection(5, 2, 1, 2, x, yp, section);
 }
 
+// two coincident nodes of a space frame, six DOFs each
+void twoFrameNodes3d(Domain &d) {
+    d.addNode(new Node(1, 6, 0.0, 0.0, 0.0));
+    d.addNode(new Node(2, 6, 0.0, 0.0, 0.0));
+}
+
+// a J2 law of order 3 along local x, y, z (axes turned about z), between two coincident nodes
+Element *ndSpring() {
+    J2PlaneStrain m(5, 166667.0, 76923.0, 250.0, 350.0, 20.0, 1500.0, 0.0, 7.85e-9);
+    Vector x(3), yp(3);
+    x(0) = 0.8, x(1) = 0.6, yp(0) = -0.6, yp(1) = 0.8;
+    return new ZeroLengthND(6, 3, 1, 2, x, yp, m);
+}
+
+// relative translations out past yield both ways, ending on an elastic unloading
+const std::vector<std::vector<double>> ndSpringPath = {
+    {0.001, 0.0005, 0.0008, 0.0, 0.0, 0.0},    {0.006, 0.003, 0.004, 0.0, 0.0, 0.0},
+    {0.002, 0.001, 0.0015, 0.0, 0.0, 0.0},     {-0.004, -0.002, -0.003, 0.0, 0.0, 0.0},
+    {-0.008, -0.005, -0.006, 0.0, 0.0, 0.0},   {-0.0075, -0.0047, -0.0056, 0.0, 0.0, 0.0}};
+
 RoundTripEntry entries[] = {
     RoundTripEntry(elementCase(
         5000, "ZeroLength", [](Domain &d) { twoNodes2d(d, 0.0, 0.0); }, 2, springs, springPath, {0.009, 0.04})),
@@ -88,6 +110,9 @@ RoundTripEntry entries[] = {
             return static_cast<Element *>(new CorotTruss(3, 2, 1, 2, m, 2.5, 0.1));
         },
         barPath, {0.05, 0.07})),
+
+    RoundTripEntry(elementCase(5002, "ZeroLengthND", twoFrameNodes3d, 2, ndSpring, ndSpringPath,
+                               {0.011, 0.007, 0.009, 0.0, 0.0, 0.0})),
 
     // refused: its record cannot rebuild it
     RoundTripEntry(RefusalCase{"element", "CorotTrussSection",
