@@ -16,6 +16,10 @@ class BbarBrickWithSensitivity : public BbarBrick {
                              double b3 = 0.0);
 
     const char *classTypeName() const override { return "BbarBrickWithSensitivity"; }
+    // No record of this class is built yet, and the broker cannot make it: a model holding one
+    // cannot be saved.
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     int update() override;
     // one line: the tag and the eight node tags
     void Print(TVL_Stream &s, int flag = 0) override;

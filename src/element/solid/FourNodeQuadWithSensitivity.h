@@ -19,6 +19,10 @@ class FourNodeQuadWithSensitivity : public FourNodeQuad {
                                 double b2 = 0.0);
 
     const char *classTypeName() const override { return "FourNodeQuadWithSensitivity"; }
+    // No record of this class is built yet, and the broker cannot make it: a model holding one
+    // cannot be saved.
+    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
 
     // "pressure" registers the element (id 2); a first word containing "material" hands the rest of
     // the words to each of the four materials, which register themselves.
