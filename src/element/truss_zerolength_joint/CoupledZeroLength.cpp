@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
@@ -302,9 +306,116 @@ int CoupledZeroLength::setParameter(const char **argv, int argc, Parameter &para
     return theMaterial->setParameter(&argv[1], argc - 1, param);
 }
 
-int CoupledZeroLength::sendSelf(int, Channel &) { return -1; }
+// An ID of 10 (tag, dimension, DOF count, nodes, Rayleigh flag, the two directions, the material's
+// database and class tags), the material's own record, and then what a received element would
+// otherwise lose: the committed force components (the direction at zero strain) and the initial
+// offsets it took when it joined its domain (two flags, the displacement and velocity offsets).
+int CoupledZeroLength::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(10);
+    if (theMaterial == nullptr) {
+        errorStream << "CoupledZeroLength::sendSelf -- failed to send ID data\n";
+        return -1;
+    }
+    if (theMaterial->getDbTag() == 0) {
+        const int dbTag = theChannel.getDbTag();
+        if (dbTag != 0)
+            theMaterial->setDbTag(dbTag);
+    }
+    idData(0) = getTag();
+    idData(1) = dimension;
+    idData(2) = numDOF;
+    idData(3) = connectedExternalNodes(0);
+    idData(4) = connectedExternalNodes(1);
+    idData(5) = useRayleighDamping;
+    idData(6) = dirn1;
+    idData(7) = dirn2;
+    idData(8) = theMaterial->getDbTag();
+    idData(9) = theMaterial->getClassTag();
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "CoupledZeroLength::sendSelf -- failed to send ID data\n";
+        return res;
+    }
+    res += theMaterial->sendSelf(commitTag, theChannel);
+    if (res < 0)
+        return res;
+    const int nodeDOF = numDOF / 2;
+    Vector extra(4 + 2 * nodeDOF);
+    extra(0) = fX;
+    extra(1) = fY;
+    extra(2) = d0 != nullptr ? 1.0 : 0.0;
+    extra(3) = v0 != nullptr ? 1.0 : 0.0;
+    for (int i = 0; i < nodeDOF; i++) {
+        extra(4 + i) = d0 != nullptr ? d0[i] : 0.0;
+        extra(4 + nodeDOF + i) = v0 != nullptr ? v0[i] : 0.0;
+    }
+    res += theChannel.sendVector(getDbTag(), commitTag, extra);
+    if (res < 0)
+        errorStream << "CoupledZeroLength::sendSelf -- failed to send ID data\n";
+    return res;
+}
 
-int CoupledZeroLength::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int CoupledZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(10);
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "CoupledZeroLength::recvSelf -- failed to receive ID data\n";
+        return res;
+    }
+    const int ndof = idData(2);
+    if (ndof < 0 || ndof > 12 || idData(6) < 0 || idData(6) > 5 || idData(7) < 0 || idData(7) > 5) {
+        errorStream << "CoupledZeroLength::recvSelf -- failed to receive ID data\n";
+        return -1;
+    }
+    valid = false;
+    setTag(idData(0));
+    dimension = idData(1);
+    numDOF = ndof;
+    connectedExternalNodes(0) = idData(3);
+    connectedExternalNodes(1) = idData(4);
+    useRayleighDamping = idData(5);
+    dirn1 = idData(6);
+    dirn2 = idData(7);
+    if (theMaterial == nullptr || theMaterial->getClassTag() != idData(9)) {
+        delete theMaterial;
+        theMaterial = theBroker.getNewUniaxialMaterial(idData(9));
+        if (theMaterial == nullptr) {
+            errorStream << "CoupledZeroLength::recvSelf  -- failed to allocate new Material " << "\n";
+            return -1;
+        }
+    }
+    theMaterial->setDbTag(idData(8));
+    res += theMaterial->recvSelf(commitTag, theChannel, theBroker);
+    if (res < 0) {
+        errorStream << "CoupledZeroLength::recvSelf  -- failed to receive new Material1d " << "\n";
+        return res;
+    }
+    const int nodeDOF = numDOF / 2;
+    Vector extra(4 + 2 * nodeDOF);
+    res += theChannel.recvVector(getDbTag(), commitTag, extra);
+    if (res < 0) {
+        errorStream << "CoupledZeroLength::recvSelf -- failed to receive ID data\n";
+        return res;
+    }
+    fX = extra(0);
+    fY = extra(1);
+    delete[] d0;
+    delete[] v0;
+    d0 = v0 = nullptr;
+    if (extra(2) == 1.0) {
+        d0 = new double[nodeDOF];
+        for (int i = 0; i < nodeDOF; i++)
+            d0[i] = extra(4 + i);
+    }
+    if (extra(3) == 1.0) {
+        v0 = new double[nodeDOF];
+        for (int i = 0; i < nodeDOF; i++)
+            v0[i] = extra(4 + nodeDOF + i);
+    }
+    startStateRead = true;
+    valid = true;
+    return res;
+}
 
 void CoupledZeroLength::Print(TVL_Stream &s, int flag) {
     if (flag == 0) {

@@ -2,6 +2,7 @@
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "element/truss_zerolength_joint/CorotTruss.h"
+#include "element/truss_zerolength_joint/CoupledZeroLength.h"
 #include "element/truss_zerolength_joint/Truss.h"
 #include "element/truss_zerolength_joint/TrussSection.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
@@ -20,4 +21,5 @@ void enterTrussZeroLengthClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(5000, make<ZeroLength>);
     broker.elements.add(5001, make<ZeroLengthSection>);
     broker.elements.add(5002, make<ZeroLengthND>);
+    broker.elements.add(5007, make<CoupledZeroLength>);
 }

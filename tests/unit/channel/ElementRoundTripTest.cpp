@@ -7,6 +7,7 @@
 #include "core/Vector.h"
 #include "element/truss_zerolength_joint/CorotTruss.h"
 #include "element/truss_zerolength_joint/CorotTrussSection.h"
+#include "element/truss_zerolength_joint/CoupledZeroLength.h"
 #include "element/truss_zerolength_joint/Truss.h"
 #include "element/truss_zerolength_joint/TrussSection.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
@@ -113,6 +114,14 @@ RoundTripEntry entries[] = {
 
     RoundTripEntry(elementCase(5002, "ZeroLengthND", twoFrameNodes3d, 2, ndSpring, ndSpringPath,
                                {0.011, 0.007, 0.009, 0.0, 0.0, 0.0})),
+
+    RoundTripEntry(elementCase(
+        5007, "CoupledZeroLength", [](Domain &d) { twoNodes2d(d, 0.0, 0.0); }, 2,
+        [] {
+            Steel03 m(1, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15);
+            return static_cast<Element *>(new CoupledZeroLength(8, 1, 2, m, 0, 1));
+        },
+        springPath, {0.009, 0.04})),
 
     // refused: its record cannot rebuild it
     RoundTripEntry(RefusalCase{"element", "CorotTrussSection",
