@@ -26,6 +26,7 @@
 #include "domain/Parameter.h"
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/beamcolumn/BeamSectionRecords.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
@@ -641,26 +642,11 @@ int ForceBeamColumn2d::sendSelf(int commitTag, Channel &theChannel) {
         return -1;
     }
     static ID sectionData(2);
-    sectionData.resize(2 * numSections);
-    int totalOrder = 0;
-    for (int i = 0; i < numSections; i++) {
-        if (sections[i]->getDbTag() == 0) {
-            int tag = theChannel.getDbTag();
-            if (tag != 0) sections[i]->setDbTag(tag);
-        }
-        sectionData(2 * i) = sections[i]->getClassTag();
-        sectionData(2 * i + 1) = sections[i]->getDbTag();
-        totalOrder += sections[i]->getOrder();
-    }
-    if (theChannel.sendID(dbTag, commitTag, sectionData) < 0) {
-        errorStream << "ForceBeamColumn2d::sendSelf() - failed to send ID data\n";
+    if (BeamSectionRecords::send("ForceBeamColumn2d", sections, numSections, dbTag, commitTag, theChannel,
+                                 sectionData) < 0)
         return -1;
-    }
-    for (int i = 0; i < numSections; i++)
-        if (sections[i]->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << "ForceBeamColumn2d::sendSelf() - section " << i << "failed to send itself\n";
-            return -1;
-        }
+    int totalOrder = 0;
+    for (int i = 0; i < numSections; i++) totalOrder += sections[i]->getOrder();
     static Vector data(1);
     data.resize(18 + totalOrder);
     int loc = 0;
@@ -731,16 +717,11 @@ int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     }
 
     static ID sectionData(2);
-    sectionData.resize(2 * newNumSections);
-    if (theChannel.recvID(dbTag, commitTag, sectionData) < 0) {
-        errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv ID data\n";
+    if (BeamSectionRecords::recvTags("ForceBeamColumn2d", newNumSections, dbTag, commitTag, theChannel,
+                                     sectionData) < 0)
         return -1;
-    }
     bool rebuilt = false;
-    if (sections == nullptr || numSections != newNumSections) {
-        if (sections != nullptr)
-            for (int i = 0; i < numSections; i++) delete sections[i];
-        delete[] sections;
+    if (BeamSectionRecords::resize(sections, numSections, newNumSections)) {
         delete[] fs;
         delete[] vs;
         delete[] Ssr;
@@ -748,8 +729,6 @@ int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         delete[] fsSubdivide;
         delete[] vsSubdivide;
         delete[] SsrSubdivide;
-        numSections = newNumSections;
-        sections = new SectionForceDeformation *[numSections]();
         fs = new Matrix[numSections];
         vs = new Vector[numSections];
         Ssr = new Vector[numSections];
@@ -759,25 +738,9 @@ int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         SsrSubdivide = new Vector[numSections];
         rebuilt = true;
     }
-    for (int i = 0; i < numSections; i++) {
-        if (sections[i] == nullptr || sections[i]->getClassTag() != sectionData(2 * i)) {
-            delete sections[i];
-            sections[i] = theBroker.getNewSection(sectionData(2 * i));
-            rebuilt = true;
-            if (sections[i] == nullptr) {
-                errorStream << "ForceBeamColumn2d::recvSelf() - Broker could not create Section of class type"
-                            << sectionData(2 * i) << "\n";
-                valid = false;
-                return -1;
-            }
-        }
-        sections[i]->setDbTag(sectionData(2 * i + 1));
-        if (sections[i]->recvSelf(commitTag, theChannel, theBroker) < 0) {
-            errorStream << "ForceBeamColumn2d::recvSelf() - section " << i << "failed to recv itself\n";
-            valid = false;
-            return -1;
-        }
-    }
+    if (BeamSectionRecords::recvSections("ForceBeamColumn2d", "", "", sections, numSections, sectionData, commitTag,
+                                         theChannel, theBroker, valid, rebuilt) < 0)
+        return -1;
     int totalOrder = 0;
     for (int i = 0; i < numSections; i++) {
         int order = sections[i]->getOrder();

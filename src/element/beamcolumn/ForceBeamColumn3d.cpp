@@ -30,6 +30,7 @@
 #include "domain/Parameter.h"
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/beamcolumn/BeamSectionRecords.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
@@ -668,26 +669,11 @@ int ForceBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
         return -1;
     }
     static ID sectionData(2);
-    sectionData.resize(2 * numSections);
-    int totalOrder = 0;
-    for (int i = 0; i < numSections; i++) {
-        if (sections[i]->getDbTag() == 0) {
-            int tag = theChannel.getDbTag();
-            if (tag != 0) sections[i]->setDbTag(tag);
-        }
-        sectionData(2 * i) = sections[i]->getClassTag();
-        sectionData(2 * i + 1) = sections[i]->getDbTag();
-        totalOrder += sections[i]->getOrder();
-    }
-    if (theChannel.sendID(dbTag, commitTag, sectionData) < 0) {
-        errorStream << "ForceBeamColumn3d::sendSelf() - failed to send ID data\n";
+    if (BeamSectionRecords::send("ForceBeamColumn3d", sections, numSections, dbTag, commitTag, theChannel,
+                                 sectionData) < 0)
         return -1;
-    }
-    for (int i = 0; i < numSections; i++)
-        if (sections[i]->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << "ForceBeamColumn3d::sendSelf() - section " << i << "failed to send itself\n";
-            return -1;
-        }
+    int totalOrder = 0;
+    for (int i = 0; i < numSections; i++) totalOrder += sections[i]->getOrder();
     static Vector data(1);
     data.resize(48 + totalOrder);
     int loc = 0;
@@ -759,16 +745,11 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     }
 
     static ID sectionData(2);
-    sectionData.resize(2 * newNumSections);
-    if (theChannel.recvID(dbTag, commitTag, sectionData) < 0) {
-        errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv ID data\n";
+    if (BeamSectionRecords::recvTags("ForceBeamColumn3d", newNumSections, dbTag, commitTag, theChannel,
+                                     sectionData) < 0)
         return -1;
-    }
     bool rebuilt = false;
-    if (sections == nullptr || numSections != newNumSections) {
-        if (sections != nullptr)
-            for (int i = 0; i < numSections; i++) delete sections[i];
-        delete[] sections;
+    if (BeamSectionRecords::resize(sections, numSections, newNumSections)) {
         delete[] fs;
         delete[] vs;
         delete[] Ssr;
@@ -776,8 +757,6 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         delete[] fsSubdivide;
         delete[] vsSubdivide;
         delete[] SsrSubdivide;
-        numSections = newNumSections;
-        sections = new SectionForceDeformation *[numSections]();
         fs = new Matrix[numSections];
         vs = new Vector[numSections];
         Ssr = new Vector[numSections];
@@ -787,25 +766,9 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         SsrSubdivide = new Vector[numSections];
         rebuilt = true;
     }
-    for (int i = 0; i < numSections; i++) {
-        if (sections[i] == nullptr || sections[i]->getClassTag() != sectionData(2 * i)) {
-            delete sections[i];
-            sections[i] = theBroker.getNewSection(sectionData(2 * i));
-            rebuilt = true;
-            if (sections[i] == nullptr) {
-                errorStream << "ForceBeamColumn3d::recvSelf() - Broker could not create Section of class type"
-                            << sectionData(2 * i) << "\n";
-                valid = false;
-                return -1;
-            }
-        }
-        sections[i]->setDbTag(sectionData(2 * i + 1));
-        if (sections[i]->recvSelf(commitTag, theChannel, theBroker) < 0) {
-            errorStream << "ForceBeamColumn3d::recvSelf() - section " << i << " failed to recv itself\n";
-            valid = false;
-            return -1;
-        }
-    }
+    if (BeamSectionRecords::recvSections("ForceBeamColumn3d", "", " ", sections, numSections, sectionData, commitTag,
+                                         theChannel, theBroker, valid, rebuilt) < 0)
+        return -1;
     int totalOrder = 0;
     for (int i = 0; i < numSections; i++) {
         int order = sections[i]->getOrder();
