@@ -6,6 +6,7 @@
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "element/beamcolumn/BeamPartRecords.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/beamcolumn/BeamSectionRecords.h"
 #include "element/beamintegration/BeamIntegration.h"
@@ -56,14 +57,8 @@ struct DispBeamColumnRecords {
                 return -1;
             }
         }
-        if (e.crdTransf->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << className << "::sendSelf() - failed to send crdTranf\n";
+        if (BeamPartRecords::send(className, "crdTranf", "beamInt", e.crdTransf, e.beamInt, commitTag, theChannel) < 0)
             return -1;
-        }
-        if (e.beamInt->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << className << "::sendSelf() - failed to send beamInt\n";
-            return -1;
-        }
         ID sectionData(2);
         if (BeamSectionRecords::send(className, e.sections, e.numSections, dbTag, commitTag, theChannel,
                                      sectionData) < 0)
@@ -103,34 +98,9 @@ struct DispBeamColumnRecords {
             for (int i = 0; i < 4; i++) factors[i] = received(i);
         }
         e.setDampingFactorsFromRecord(factors[0], factors[1], factors[2], factors[3]);
-        if (e.crdTransf == nullptr || e.crdTransf->getClassTag() != idData(4)) {
-            delete e.crdTransf;
-            e.crdTransf = theBroker.getCrdTransf(idData(4));
-            if (e.crdTransf == nullptr) {
-                errorStream << className << "::recvSelf() - failed to obtain a CrdTrans object with classTag "
-                            << idData(4) << "\n";
-                return -2;
-            }
-        }
-        e.crdTransf->setDbTag(idData(5));
-        if (e.crdTransf->recvSelf(commitTag, theChannel, theBroker) < 0) {
-            errorStream << className << "::recvSelf() - failed to recv crdTranf\n";
-            return -3;
-        }
-        if (e.beamInt == nullptr || e.beamInt->getClassTag() != idData(7)) {
-            delete e.beamInt;
-            e.beamInt = theBroker.getBeamIntegration(idData(7));
-            if (e.beamInt == nullptr) {
-                errorStream << className << "::recvSelf() - failed to obtain the beam integration object with classTag"
-                            << idData(7) << "\n";
-                return -2;
-            }
-        }
-        e.beamInt->setDbTag(idData(8));
-        if (e.beamInt->recvSelf(commitTag, theChannel, theBroker) < 0) {
-            errorStream << className << "::recvSelf() - failed to recv beam integration\n";
-            return -3;
-        }
+        int parts = BeamPartRecords::recv(className, " ", e.crdTransf, idData(4), idData(5), e.beamInt, idData(7),
+                                          idData(8), commitTag, theChannel, theBroker);
+        if (parts < 0) return parts;
         ID sectionData(2);
         if (BeamSectionRecords::recvTags(className, newNumSections, dbTag, commitTag, theChannel, sectionData) < 0)
             return -1;

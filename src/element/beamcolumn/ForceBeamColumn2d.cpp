@@ -26,6 +26,7 @@
 #include "domain/Parameter.h"
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/beamcolumn/BeamPartRecords.h"
 #include "element/beamcolumn/BeamSectionRecords.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
@@ -633,14 +634,9 @@ int ForceBeamColumn2d::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "ForceBeamColumn2d::sendSelf() - failed to send ID data\n";
         return -1;
     }
-    if (crdTransf->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "ForceBeamColumn2d::sendSelf() - failed to send crdTrans\n";
+    if (BeamPartRecords::send("ForceBeamColumn2d", "crdTrans", "beamIntegr", crdTransf, beamIntegr, commitTag,
+                              theChannel) < 0)
         return -1;
-    }
-    if (beamIntegr->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "ForceBeamColumn2d::sendSelf() - failed to send beamIntegr\n";
-        return -1;
-    }
     static ID sectionData(2);
     if (BeamSectionRecords::send("ForceBeamColumn2d", sections, numSections, dbTag, commitTag, theChannel,
                                  sectionData) < 0)
@@ -686,35 +682,9 @@ int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     maxIters = idData(4);
     stateFlag = idData(5);
 
-    if (crdTransf == nullptr || crdTransf->getClassTag() != idData(6)) {
-        delete crdTransf;
-        crdTransf = theBroker.getCrdTransf(idData(6));
-        if (crdTransf == nullptr) {
-            // ends the program in the original form: here a failed receive
-            errorStream << "ForceBeamColumn2d::recvSelf() - failed to obtain a CrdTrans object with classTag"
-                        << idData(6) << "\n";
-            return -2;
-        }
-    }
-    crdTransf->setDbTag(idData(7));
-    if (crdTransf->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv crdTranf\n";
-        return -3;
-    }
-    if (beamIntegr == nullptr || beamIntegr->getClassTag() != idData(8)) {
-        delete beamIntegr;
-        beamIntegr = theBroker.getBeamIntegration(idData(8));
-        if (beamIntegr == nullptr) {
-            errorStream << "ForceBeamColumn2d::recvSelf() - failed to obtain the beam integration object with classTag"
-                        << idData(8) << "\n";
-            return -2;
-        }
-    }
-    beamIntegr->setDbTag(idData(9));
-    if (beamIntegr->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv beam integration\n";
-        return -3;
-    }
+    int parts = BeamPartRecords::recv("ForceBeamColumn2d", "", crdTransf, idData(6), idData(7), beamIntegr, idData(8),
+                                      idData(9), commitTag, theChannel, theBroker);
+    if (parts < 0) return parts;
 
     static ID sectionData(2);
     if (BeamSectionRecords::recvTags("ForceBeamColumn2d", newNumSections, dbTag, commitTag, theChannel,

@@ -30,6 +30,7 @@
 #include "domain/Parameter.h"
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/beamcolumn/BeamPartRecords.h"
 #include "element/beamcolumn/BeamSectionRecords.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
@@ -660,14 +661,9 @@ int ForceBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "ForceBeamColumn3d::sendSelf() - failed to send ID data\n";
         return -1;
     }
-    if (crdTransf->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "ForceBeamColumn3d::sendSelf() - failed to send crdTrans\n";
+    if (BeamPartRecords::send("ForceBeamColumn3d", "crdTrans", "beamIntegr", crdTransf, beamIntegr, commitTag,
+                              theChannel) < 0)
         return -1;
-    }
-    if (beamIntegr->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "ForceBeamColumn3d::sendSelf() - failed to send beamIntegr\n";
-        return -1;
-    }
     static ID sectionData(2);
     if (BeamSectionRecords::send("ForceBeamColumn3d", sections, numSections, dbTag, commitTag, theChannel,
                                  sectionData) < 0)
@@ -714,35 +710,9 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     stateFlag = idData(5);
     hasTorsion = idData(6) == 1;
 
-    if (crdTransf == nullptr || crdTransf->getClassTag() != idData(7)) {
-        delete crdTransf;
-        crdTransf = theBroker.getCrdTransf(idData(7));
-        if (crdTransf == nullptr) {
-            // ends the program in the original form: here a failed receive
-            errorStream << "ForceBeamColumn3d::recvSelf() - failed to obtain a CrdTrans object with classTag"
-                        << idData(7) << "\n";
-            return -2;
-        }
-    }
-    crdTransf->setDbTag(idData(8));
-    if (crdTransf->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv crdTranf\n";
-        return -3;
-    }
-    if (beamIntegr == nullptr || beamIntegr->getClassTag() != idData(9)) {
-        delete beamIntegr;
-        beamIntegr = theBroker.getBeamIntegration(idData(9));
-        if (beamIntegr == nullptr) {
-            errorStream << "ForceBeamColumn3d::recvSelf() - failed to obtain the beam integration object with classTag"
-                        << idData(9) << "\n";
-            return -2;
-        }
-    }
-    beamIntegr->setDbTag(idData(10));
-    if (beamIntegr->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv beam integration\n";
-        return -3;
-    }
+    int parts = BeamPartRecords::recv("ForceBeamColumn3d", "", crdTransf, idData(7), idData(8), beamIntegr, idData(9),
+                                      idData(10), commitTag, theChannel, theBroker);
+    if (parts < 0) return parts;
 
     static ID sectionData(2);
     if (BeamSectionRecords::recvTags("ForceBeamColumn3d", newNumSections, dbTag, commitTag, theChannel,
