@@ -10,11 +10,14 @@ class BeamIntegration;
 class CrdTransf;
 class SectionForceDeformation;
 class Node;
+struct DispBeamColumnRecords;
 
 // Displacement-based plane beam-column: linear axial and cubic transverse displacement fields.
 // Section deformations e = B(xi) v with rows P: (1/L, 0, 0), Mz: (0, (6xi-4)/L, (6xi-2)/L);
 //   q = sum_i wt_i B_i^T s_i L,   kb = sum_i wt_i B_i^T ks_i B_i L.
 class DispBeamColumn2d : public Element {
+    friend struct DispBeamColumnRecords;
+
   public:
     DispBeamColumn2d(int tag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
                      BeamIntegration &beamIntegr, CrdTransf &coordTransf, double rho = 0.0);

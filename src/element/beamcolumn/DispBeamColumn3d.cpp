@@ -4,6 +4,7 @@
 #include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
+#include "element/beamcolumn/DispBeamColumnRecords.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -545,176 +546,13 @@ int DispBeamColumn3d::activateParameter(int parameterID) {
     return 0;
 }
 
-// Records: an ID of 9 (tag, nodes, number of sections, the transformation's class and database
-// tags, a damping flag, the rule's class and database tags), the four Rayleigh factors when any
-// is set, the transformation, the rule, an ID of (class tag, database tag) per section, the
-// sections, and last the mass density (a Vector of 1), without which a restored element would
-// lose its mass.
+// Records: see DispBeamColumnRecords.
 int DispBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
-    if (crdTransf == nullptr || beamInt == nullptr || sections == nullptr) {
-        errorStream << "DispBeamColumn3d::sendSelf() - failed to send ID data\n";
-        return -1;
-    }
-    int dbTag = getDbTag();
-    MovableObject *parts[2] = {crdTransf, beamInt};
-    for (MovableObject *part : parts)
-        if (part->getDbTag() == 0) {
-            int tag = theChannel.getDbTag();
-            if (tag != 0) part->setDbTag(tag);
-        }
-    const bool damped = alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0;
-    ID idData(9);
-    idData(0) = getTag();
-    idData(1) = nodeTags(0);
-    idData(2) = nodeTags(1);
-    idData(3) = numSections;
-    idData(4) = crdTransf->getClassTag();
-    idData(5) = crdTransf->getDbTag();
-    idData(6) = damped ? 1 : 0;
-    idData(7) = beamInt->getClassTag();
-    idData(8) = beamInt->getDbTag();
-    if (theChannel.sendID(dbTag, commitTag, idData) < 0) {
-        errorStream << "DispBeamColumn3d::sendSelf() - failed to send ID data\n";
-        return -1;
-    }
-    if (damped) {
-        Vector factors(4);
-        factors(0) = alphaM;
-        factors(1) = betaK;
-        factors(2) = betaK0;
-        factors(3) = betaKc;
-        if (theChannel.sendVector(dbTag, commitTag, factors) < 0) {
-            errorStream << "DispBeamColumn3d::sendSelf() - failed to send double data\n";
-            return -1;
-        }
-    }
-    if (crdTransf->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "DispBeamColumn3d::sendSelf() - failed to send crdTranf\n";
-        return -1;
-    }
-    if (beamInt->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "DispBeamColumn3d::sendSelf() - failed to send beamInt\n";
-        return -1;
-    }
-    ID sectionData(2 * numSections);
-    for (int i = 0; i < numSections; i++) {
-        if (sections[i]->getDbTag() == 0) {
-            int tag = theChannel.getDbTag();
-            if (tag != 0) sections[i]->setDbTag(tag);
-        }
-        sectionData(2 * i) = sections[i]->getClassTag();
-        sectionData(2 * i + 1) = sections[i]->getDbTag();
-    }
-    if (theChannel.sendID(dbTag, commitTag, sectionData) < 0) {
-        errorStream << "DispBeamColumn3d::sendSelf() - failed to send ID data\n";
-        return -1;
-    }
-    for (int i = 0; i < numSections; i++)
-        if (sections[i]->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << "DispBeamColumn3d::sendSelf() - section " << i << "failed to send itself\n";
-            return -1;
-        }
-    Vector mass(1);
-    mass(0) = rho;
-    if (theChannel.sendVector(dbTag, commitTag, mass) < 0) {
-        errorStream << "DispBeamColumn3d::sendSelf() - failed to send double data\n";
-        return -1;
-    }
-    return 0;
+    return DispBeamColumnRecords::send(*this, "DispBeamColumn3d", commitTag, theChannel);
 }
 
 int DispBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    int dbTag = getDbTag();
-    ID idData(9);
-    if (theChannel.recvID(dbTag, commitTag, idData) < 0) {
-        errorStream << "DispBeamColumn3d::recvSelf() - failed to recv ID data\n";
-        return -1;
-    }
-    const int newNumSections = idData(3);
-    if (newNumSections < 1 || newNumSections > maxBeamSections) {
-        errorStream << "DispBeamColumn3d::recvSelf() - failed to recv ID data\n";
-        return -1;
-    }
-    setTag(idData(0));
-    nodeTags(0) = idData(1);
-    nodeTags(1) = idData(2);
-    double factors[4] = {0.0, 0.0, 0.0, 0.0};
-    if (idData(6) == 1) {
-        Vector received(4);
-        if (theChannel.recvVector(dbTag, commitTag, received) < 0) {
-            errorStream << "DispBeamColumn3d::recvSelf() - failed to recv double data\n";
-            return -1;
-        }
-        for (int i = 0; i < 4; i++) factors[i] = received(i);
-    }
-    setDampingFactorsFromRecord(factors[0], factors[1], factors[2], factors[3]);
-    if (crdTransf == nullptr || crdTransf->getClassTag() != idData(4)) {
-        delete crdTransf;
-        crdTransf = theBroker.getCrdTransf(idData(4));
-        if (crdTransf == nullptr) {
-            errorStream << "DispBeamColumn3d::recvSelf() - failed to obtain a CrdTrans object with classTag " << idData(4)
-                        << "\n";
-            return -2;
-        }
-    }
-    crdTransf->setDbTag(idData(5));
-    if (crdTransf->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "DispBeamColumn3d::recvSelf() - failed to recv crdTranf\n";
-        return -3;
-    }
-    if (beamInt == nullptr || beamInt->getClassTag() != idData(7)) {
-        delete beamInt;
-        beamInt = theBroker.getBeamIntegration(idData(7));
-        if (beamInt == nullptr) {
-            // ends the program in the original form: here a failed receive
-            errorStream << "DispBeamColumn3d::recvSelf() - failed to obtain the beam integration object with classTag"
-                        << idData(7) << "\n";
-            return -2;
-        }
-    }
-    beamInt->setDbTag(idData(8));
-    if (beamInt->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "DispBeamColumn3d::recvSelf() - failed to recv beam integration\n";
-        return -3;
-    }
-    ID sectionData(2 * newNumSections);
-    if (theChannel.recvID(dbTag, commitTag, sectionData) < 0) {
-        errorStream << "DispBeamColumn3d::recvSelf() - failed to recv ID data\n";
-        return -1;
-    }
-    if (sections == nullptr || numSections != newNumSections) {
-        if (sections != nullptr)
-            for (int i = 0; i < numSections; i++) delete sections[i];
-        delete[] sections;
-        numSections = newNumSections;
-        sections = new SectionForceDeformation *[numSections]();
-    }
-    for (int i = 0; i < numSections; i++) {
-        if (sections[i] == nullptr || sections[i]->getClassTag() != sectionData(2 * i)) {
-            delete sections[i];
-            sections[i] = theBroker.getNewSection(sectionData(2 * i));
-            if (sections[i] == nullptr) {
-                errorStream << "DispBeamColumn3d::recvSelf() - Broker could not create Section of class type "
-                            << sectionData(2 * i) << "\n";
-                valid = false;
-                return -1;
-            }
-        }
-        sections[i]->setDbTag(sectionData(2 * i + 1));
-        if (sections[i]->recvSelf(commitTag, theChannel, theBroker) < 0) {
-            errorStream << "DispBeamColumn3d::recvSelf() - section " << i << " failed to recv itself\n";
-            valid = false;
-            return -1;
-        }
-    }
-    Vector mass(1);
-    if (theChannel.recvVector(dbTag, commitTag, mass) < 0) {
-        errorStream << "DispBeamColumn3d::recvSelf() - failed to recv double data\n";
-        return -1;
-    }
-    rho = mass(0);
-    valid = true;
-    return 0;
+    return DispBeamColumnRecords::recv(*this, "DispBeamColumn3d", commitTag, theChannel, theBroker);
 }
 
 void DispBeamColumn3d::Print(TVL_Stream &s, int) {

@@ -10,12 +10,15 @@ class BeamIntegration;
 class CrdTransf;
 class SectionForceDeformation;
 class Node;
+struct DispBeamColumnRecords;
 
 // Displacement-based spatial beam-column: linear axial and twist fields, cubic transverse fields in both
 // bending planes. Section deformations e = B(xi) v with rows
 //   P: v0/L,  Mz: (a v1 + b v2)/L,  My: (a v3 + b v4)/L,  T: v5/L,   a = 6xi-4, b = 6xi-2;
 //   q = sum_i wt_i L B_i^T s_i,   kb = sum_i wt_i L B_i^T ks_i B_i.
 class DispBeamColumn3d : public Element {
+    friend struct DispBeamColumnRecords;
+
   public:
     DispBeamColumn3d(int tag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
                      BeamIntegration &beamIntegr, CrdTransf &coordTransf, double rho = 0.0);

@@ -30,6 +30,8 @@
 #include "domain/Parameter.h"
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/beamcolumn/BeamPartRecords.h"
+#include "element/beamcolumn/BeamSectionRecords.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
@@ -659,35 +661,15 @@ int ForceBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "ForceBeamColumn3d::sendSelf() - failed to send ID data\n";
         return -1;
     }
-    if (crdTransf->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "ForceBeamColumn3d::sendSelf() - failed to send crdTrans\n";
+    if (BeamPartRecords::send("ForceBeamColumn3d", "crdTrans", "beamIntegr", crdTransf, beamIntegr, commitTag,
+                              theChannel) < 0)
         return -1;
-    }
-    if (beamIntegr->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "ForceBeamColumn3d::sendSelf() - failed to send beamIntegr\n";
-        return -1;
-    }
     static ID sectionData(2);
-    sectionData.resize(2 * numSections);
-    int totalOrder = 0;
-    for (int i = 0; i < numSections; i++) {
-        if (sections[i]->getDbTag() == 0) {
-            int tag = theChannel.getDbTag();
-            if (tag != 0) sections[i]->setDbTag(tag);
-        }
-        sectionData(2 * i) = sections[i]->getClassTag();
-        sectionData(2 * i + 1) = sections[i]->getDbTag();
-        totalOrder += sections[i]->getOrder();
-    }
-    if (theChannel.sendID(dbTag, commitTag, sectionData) < 0) {
-        errorStream << "ForceBeamColumn3d::sendSelf() - failed to send ID data\n";
+    if (BeamSectionRecords::send("ForceBeamColumn3d", sections, numSections, dbTag, commitTag, theChannel,
+                                 sectionData) < 0)
         return -1;
-    }
-    for (int i = 0; i < numSections; i++)
-        if (sections[i]->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << "ForceBeamColumn3d::sendSelf() - section " << i << "failed to send itself\n";
-            return -1;
-        }
+    int totalOrder = 0;
+    for (int i = 0; i < numSections; i++) totalOrder += sections[i]->getOrder();
     static Vector data(1);
     data.resize(48 + totalOrder);
     int loc = 0;
@@ -728,47 +710,16 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     stateFlag = idData(5);
     hasTorsion = idData(6) == 1;
 
-    if (crdTransf == nullptr || crdTransf->getClassTag() != idData(7)) {
-        delete crdTransf;
-        crdTransf = theBroker.getCrdTransf(idData(7));
-        if (crdTransf == nullptr) {
-            // ends the program in the original form: here a failed receive
-            errorStream << "ForceBeamColumn3d::recvSelf() - failed to obtain a CrdTrans object with classTag"
-                        << idData(7) << "\n";
-            return -2;
-        }
-    }
-    crdTransf->setDbTag(idData(8));
-    if (crdTransf->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv crdTranf\n";
-        return -3;
-    }
-    if (beamIntegr == nullptr || beamIntegr->getClassTag() != idData(9)) {
-        delete beamIntegr;
-        beamIntegr = theBroker.getBeamIntegration(idData(9));
-        if (beamIntegr == nullptr) {
-            errorStream << "ForceBeamColumn3d::recvSelf() - failed to obtain the beam integration object with classTag"
-                        << idData(9) << "\n";
-            return -2;
-        }
-    }
-    beamIntegr->setDbTag(idData(10));
-    if (beamIntegr->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv beam integration\n";
-        return -3;
-    }
+    int parts = BeamPartRecords::recv("ForceBeamColumn3d", "", crdTransf, idData(7), idData(8), beamIntegr, idData(9),
+                                      idData(10), commitTag, theChannel, theBroker);
+    if (parts < 0) return parts;
 
     static ID sectionData(2);
-    sectionData.resize(2 * newNumSections);
-    if (theChannel.recvID(dbTag, commitTag, sectionData) < 0) {
-        errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv ID data\n";
+    if (BeamSectionRecords::recvTags("ForceBeamColumn3d", newNumSections, dbTag, commitTag, theChannel,
+                                     sectionData) < 0)
         return -1;
-    }
     bool rebuilt = false;
-    if (sections == nullptr || numSections != newNumSections) {
-        if (sections != nullptr)
-            for (int i = 0; i < numSections; i++) delete sections[i];
-        delete[] sections;
+    if (BeamSectionRecords::resize(sections, numSections, newNumSections)) {
         delete[] fs;
         delete[] vs;
         delete[] Ssr;
@@ -776,8 +727,6 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         delete[] fsSubdivide;
         delete[] vsSubdivide;
         delete[] SsrSubdivide;
-        numSections = newNumSections;
-        sections = new SectionForceDeformation *[numSections]();
         fs = new Matrix[numSections];
         vs = new Vector[numSections];
         Ssr = new Vector[numSections];
@@ -787,25 +736,9 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         SsrSubdivide = new Vector[numSections];
         rebuilt = true;
     }
-    for (int i = 0; i < numSections; i++) {
-        if (sections[i] == nullptr || sections[i]->getClassTag() != sectionData(2 * i)) {
-            delete sections[i];
-            sections[i] = theBroker.getNewSection(sectionData(2 * i));
-            rebuilt = true;
-            if (sections[i] == nullptr) {
-                errorStream << "ForceBeamColumn3d::recvSelf() - Broker could not create Section of class type"
-                            << sectionData(2 * i) << "\n";
-                valid = false;
-                return -1;
-            }
-        }
-        sections[i]->setDbTag(sectionData(2 * i + 1));
-        if (sections[i]->recvSelf(commitTag, theChannel, theBroker) < 0) {
-            errorStream << "ForceBeamColumn3d::recvSelf() - section " << i << " failed to recv itself\n";
-            valid = false;
-            return -1;
-        }
-    }
+    if (BeamSectionRecords::recvSections("ForceBeamColumn3d", "", " ", sections, numSections, sectionData, commitTag,
+                                         theChannel, theBroker, valid, rebuilt) < 0)
+        return -1;
     int totalOrder = 0;
     for (int i = 0; i < numSections; i++) {
         int order = sections[i]->getOrder();

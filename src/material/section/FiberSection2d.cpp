@@ -11,6 +11,7 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/section/Fiber.h"
+#include "material/section/FiberMaterialRecords.h"
 #include "material/section/SectionIntegration.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -450,21 +451,8 @@ int FiberSection2d::sendSelf(int commitTag, Channel &theChannel) {
     }
     if (n == 0) return res;
     static ID materialData(2);
-    materialData.resize(2 * n);
-    for (int i = 0; i < n; i++) {
-        UniaxialMaterial *m = theMaterials[i];
-        if (m->getDbTag() == 0) {
-            int tag = theChannel.getDbTag();
-            if (tag != 0) m->setDbTag(tag);
-        }
-        materialData(2 * i) = m->getClassTag();
-        materialData(2 * i + 1) = m->getDbTag();
-    }
-    int r = theChannel.sendID(dbTag, commitTag, materialData);
-    if (r < 0) {
-        errorStream << "FiberSection2d::sendSelf - failed to send material data\n";
-        return r;
-    }
+    int r = FiberMaterialRecords::sendTags("FiberSection2d", theMaterials, dbTag, commitTag, theChannel, materialData);
+    if (r < 0) return r;
     res += r;
     static Vector fiberData(1);
     fiberData.resize(2 * n);
@@ -478,14 +466,8 @@ int FiberSection2d::sendSelf(int commitTag, Channel &theChannel) {
         return r;
     }
     res += r;
-    // a material that fails fails the section
-    for (int i = 0; i < n; i++) {
-        r = theMaterials[i]->sendSelf(commitTag, theChannel);
-        if (r < 0) {
-            errorStream << "FiberSection2d::sendSelf - material " << i << " failed to send itself\n";
-            return r;
-        }
-    }
+    r = FiberMaterialRecords::sendMaterials("FiberSection2d", theMaterials, commitTag, theChannel);
+    if (r < 0) return r;
     return res;
 }
 
@@ -505,12 +487,8 @@ int FiberSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         return -1;
     }
     static ID materialData(2);
-    materialData.resize(2 * n);
-    int r = theChannel.recvID(dbTag, commitTag, materialData);
-    if (r < 0) {
-        errorStream << "FiberSection2d::recvSelf - failed to recv material data\n";
-        return r;
-    }
+    int r = FiberMaterialRecords::recvTags("FiberSection2d", n, dbTag, commitTag, theChannel, materialData);
+    if (r < 0) return r;
     res += r;
     if (getNumFibers() != n) {
         for (UniaxialMaterial *m : theMaterials) delete m;
@@ -532,26 +510,9 @@ int FiberSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         yLoc[i] = fiberData(2 * i);
         area[i] = fiberData(2 * i + 1);
     }
-    for (int i = 0; i < n; i++) {
-        UniaxialMaterial *&m = theMaterials[i];
-        if (m != nullptr && m->getClassTag() != materialData(2 * i)) {
-            delete m;
-            m = nullptr;
-        }
-        if (m == nullptr) {
-            m = theBroker.getNewUniaxialMaterial(materialData(2 * i));
-            if (m == nullptr) {
-                errorStream << "FiberSection2d::recvSelf -- failed to allocate double array for material data\n";
-                return -1;
-            }
-        }
-        m->setDbTag(materialData(2 * i + 1));
-        r = m->recvSelf(commitTag, theChannel, theBroker);
-        if (r < 0) {
-            errorStream << "FiberSection2d::recvSelf - material " << i << " failed to recv itself\n";
-            return r;
-        }
-    }
+    r = FiberMaterialRecords::recvMaterials("FiberSection2d", theMaterials, materialData, commitTag, theChannel,
+                                            theBroker);
+    if (r < 0) return r;
     batch.assign(theMaterials);
     computeCentroid();
     rebuildFromMaterials();

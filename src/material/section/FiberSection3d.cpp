@@ -12,6 +12,7 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "material/section/Fiber.h"
+#include "material/section/FiberMaterialRecords.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/MaterialResponse.h"
 
@@ -422,21 +423,8 @@ int FiberSection3d::sendSelf(int commitTag, Channel &theChannel) {
     }
     if (n == 0) return res;
     static ID materialData(2);
-    materialData.resize(2 * n);
-    for (int i = 0; i < n; i++) {
-        UniaxialMaterial *m = theMaterials[i];
-        if (m->getDbTag() == 0) {
-            int tag = theChannel.getDbTag();
-            if (tag != 0) m->setDbTag(tag);
-        }
-        materialData(2 * i) = m->getClassTag();
-        materialData(2 * i + 1) = m->getDbTag();
-    }
-    int r = theChannel.sendID(dbTag, commitTag, materialData);
-    if (r < 0) {
-        errorStream << "FiberSection3d::sendSelf - failed to send material data\n";
-        return r;
-    }
+    int r = FiberMaterialRecords::sendTags("FiberSection3d", theMaterials, dbTag, commitTag, theChannel, materialData);
+    if (r < 0) return r;
     res += r;
     static Vector fiberData(1);
     fiberData.resize(3 * n);
@@ -451,14 +439,8 @@ int FiberSection3d::sendSelf(int commitTag, Channel &theChannel) {
         return r;
     }
     res += r;
-    // a material that fails fails the section
-    for (int i = 0; i < n; i++) {
-        r = theMaterials[i]->sendSelf(commitTag, theChannel);
-        if (r < 0) {
-            errorStream << "FiberSection3d::sendSelf - material " << i << " failed to send itself\n";
-            return r;
-        }
-    }
+    r = FiberMaterialRecords::sendMaterials("FiberSection3d", theMaterials, commitTag, theChannel);
+    if (r < 0) return r;
     return res;
 }
 
@@ -478,12 +460,8 @@ int FiberSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         return -1;
     }
     static ID materialData(2);
-    materialData.resize(2 * n);
-    int r = theChannel.recvID(dbTag, commitTag, materialData);
-    if (r < 0) {
-        errorStream << "FiberSection3d::recvSelf - failed to recv material data\n";
-        return r;
-    }
+    int r = FiberMaterialRecords::recvTags("FiberSection3d", n, dbTag, commitTag, theChannel, materialData);
+    if (r < 0) return r;
     res += r;
     if (getNumFibers() != n) {
         for (UniaxialMaterial *m : theMaterials) delete m;
@@ -505,26 +483,9 @@ int FiberSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         zLoc[i] = fiberData(3 * i + 1);
         area[i] = fiberData(3 * i + 2);
     }
-    for (int i = 0; i < n; i++) {
-        UniaxialMaterial *&m = theMaterials[i];
-        if (m != nullptr && m->getClassTag() != materialData(2 * i)) {
-            delete m;
-            m = nullptr;
-        }
-        if (m == nullptr) {
-            m = theBroker.getNewUniaxialMaterial(materialData(2 * i));
-            if (m == nullptr) {
-                errorStream << "FiberSection3d::recvSelf -- failed to allocate double array for material data\n";
-                return -1;
-            }
-        }
-        m->setDbTag(materialData(2 * i + 1));
-        r = m->recvSelf(commitTag, theChannel, theBroker);
-        if (r < 0) {
-            errorStream << "FiberSection3d::recvSelf - material " << i << " failed to recv itself\n";
-            return r;
-        }
-    }
+    r = FiberMaterialRecords::recvMaterials("FiberSection3d", theMaterials, materialData, commitTag, theChannel,
+                                            theBroker);
+    if (r < 0) return r;
     batch.assign(theMaterials);
     computeCentroid();
     rebuildFromMaterials();
