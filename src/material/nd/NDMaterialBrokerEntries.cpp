@@ -16,6 +16,7 @@
 #include "material/nd/soil/BoundingCamClay3D.h"
 #include "material/nd/soil/DruckerPrager3D.h"
 #include "material/nd/soil/ManzariDafalias3D.h"
+#include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
 
 namespace {
@@ -43,4 +44,5 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(14012, make<ManzariDafalias3D>);
     // the multi-yield soils carry their layout in the record: one blank object serves both
     broker.ndMaterials.add(103, make<PressureDependMultiYield02>);
+    broker.ndMaterials.add(10284765, make<MultiYieldSurfaceClay>);
 }

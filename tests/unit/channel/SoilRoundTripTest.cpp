@@ -133,6 +133,26 @@ std::vector<double> pdmyNext(bool plane) {
                  : std::vector<double>{-0.0021, -0.0020, -0.0019, 0.004, 0.0015, -0.0008};
 }
 
+// Multi-yield clay of 6 surfaces with a friction angle (moduli and sizes scaled by the confinement
+// of the first evaluation), sheared through several surfaces and back.
+template <int nd> NDMaterial *clay() {
+    return new MultiYieldSurfaceClay(9310 + nd, nd, 1.5, 1000.0, 3000.0, 10.0, 0.05, 20.0, 100.0, 0.5, 6);
+}
+Path clayPath(bool plane) {
+    Path out;
+    for (double g : {0.002, 0.008, 0.02, 0.04, 0.02, 0.0, -0.03, -0.01}) {
+        if (plane)
+            out.push_back({-0.01, -0.01, g});
+        else
+            out.push_back({-0.01, -0.01, -0.01, g, 0.5 * g, -0.25 * g});
+    }
+    return out;
+}
+std::vector<double> clayNext(bool plane) {
+    return plane ? std::vector<double>{-0.011, -0.009, 0.015}
+                 : std::vector<double>{-0.011, -0.010, -0.009, 0.015, 0.006, -0.003};
+}
+
 RoundTripEntry entries[] = {
     RoundTripEntry(ndCase(14003, "DruckerPrager3D", druckerPrager<DruckerPrager3D>, dpPath3D, dpNext3D)),
     RoundTripEntry(ndCase(14008, "BoundingCamClay3D", camClay<BoundingCamClay3D>, camClayPath(false),
@@ -140,13 +160,7 @@ RoundTripEntry entries[] = {
     RoundTripEntry(ndCase(14012, "ManzariDafalias3D", manzariDafalias<ManzariDafalias3D>, mdPath(false),
                           mdNext(false), 0.8)),
     RoundTripEntry(ndCase(103, "PressureDependMultiYield02", pdmy02<3>, pdmyPath(false), pdmyNext(false), -0.5)),
-    RoundTripEntry(RefusalCase{"ND material", "MultiYieldSurfaceClay",
-                               [] {
-                                   return static_cast<MovableObject *>(new MultiYieldSurfaceClay(
-                                       9302, 3, 0.0, 1000.0, 3000.0, 10.0, 0.05, 0.0, 100.0, 0.0, 5));
-                               },
-                               "MultiYieldSurfaceClay::sendSelf - this material cannot be sent yet\n",
-                               "MultiYieldSurfaceClay::recvSelf - this material cannot be received yet\n"}),
+    RoundTripEntry(ndCase(10284765, "MultiYieldSurfaceClay", clay<3>, clayPath(false), clayNext(false), -0.5)),
 };
 
 bool sameBits(const Vector &a, const Vector &b) {
@@ -362,4 +376,64 @@ TEST(SoilRoundTripTest, MultiYieldSandPlaneStrainContinues) {
         original->commitState();
         received->commitState();
     }
+}
+
+// The plane-strain clay travels through the broker's blank object and continues bit for bit; the
+// received surfaces, moduli and row are those of the original.
+TEST(SoilRoundTripTest, MultiYieldClayPlaneStrainContinues) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> made(clay<2>());
+    auto &original = static_cast<MultiYieldSurfaceClay &>(*made);
+    for (const auto &e : clayPath(true)) {
+        ASSERT_EQ(original.setTrialStrain(toVector(e)), 0);
+        ASSERT_EQ(original.commitState(), 0);
+    }
+    ASSERT_GE(original.getActiveSurface(), 2);
+    ByteChannel bytes;
+    ASSERT_EQ(original.sendSelf(3, bytes), 0);
+    std::unique_ptr<NDMaterial> got(broker.getNewNDMaterial(10284765));
+    ASSERT_NE(got, nullptr);
+    ASSERT_EQ(got->recvSelf(3, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+    auto &received = static_cast<MultiYieldSurfaceClay &>(*got);
+    EXPECT_STREQ(received.getType(), "PlaneStrain");
+    EXPECT_EQ(received.getShearModulus(), original.getShearModulus());
+    EXPECT_EQ(received.getBulkModulus(), original.getBulkModulus());
+    EXPECT_EQ(received.getFrictionAngle(), 20.0);
+    EXPECT_EQ(received.getActiveSurface(), original.getActiveSurface());
+    for (int k = 1; k <= 6; k++) {
+        EXPECT_EQ(received.getCommittedSurface(k).getSize(), original.getCommittedSurface(k).getSize());
+        EXPECT_TRUE(sameBits(received.getCommittedSurface(k).getCenter(), original.getCommittedSurface(k).getCenter()));
+    }
+    const Vector next = toVector(clayNext(true));
+    for (double scale : {1.0, -0.5}) {
+        const Vector e = next * scale;
+        ASSERT_EQ(original.setTrialStrain(e), 0);
+        const Vector stress = original.getStress();
+        const Matrix tangent = original.getTangent();
+        ASSERT_EQ(received.setTrialStrain(e), 0);
+        EXPECT_TRUE(sameBits(received.getStress(), stress)) << scale;
+        EXPECT_TRUE(sameBits(received.getTangent(), tangent)) << scale;
+        original.commitState();
+        received.commitState();
+    }
+}
+
+// The blank clay refuses to send and to take strains; a record cut short is refused.
+TEST(SoilRoundTripTest, MultiYieldClayBadInputRecordsAreRefused) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> blank(broker.getNewNDMaterial(10284765));
+    ASSERT_NE(blank, nullptr);
+    ByteChannel bytes;
+    testing::internal::CaptureStderr();
+    EXPECT_LT(blank->sendSelf(1, bytes), 0);
+    EXPECT_LT(blank->setTrialStrain(Vector(6)), 0);
+    testing::internal::GetCapturedStderr();
+    std::unique_ptr<NDMaterial> made(clay<3>());
+    ASSERT_EQ(made->sendSelf(1, bytes), 0);
+    bytes.bytes.resize(bytes.bytes.size() / 2);
+    testing::internal::CaptureStderr();
+    EXPECT_LT(blank->recvSelf(1, bytes, broker), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("MultiYieldSurfaceClay::recvSelf -- could not recv Vector"),
+              std::string::npos);
 }
