@@ -1175,7 +1175,7 @@ int PressureDependMultiYield02::recvSelf(int commitTag, Channel &theChannel, FEM
         return result;
     }
     const int N = head(1);
-    if (N < 1 || N > 100000 || head(3) < 0 || head(3) > 3 || head(2) < 0 || head(2) > 2) {
+    if (N < 1 || N > 100000 || (head(3) != 0 && head(3) != 2 && head(3) != 3) || head(2) < 0 || head(2) > 2) {
         errorStream << "PressureDependMultiYield02::recvSelf -- the record holds " << N << " surfaces, stage "
                     << head(2) << " and layout " << head(3) << "\n";
         return -1;
