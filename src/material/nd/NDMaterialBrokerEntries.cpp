@@ -16,6 +16,8 @@
 #include "material/nd/soil/BoundingCamClay3D.h"
 #include "material/nd/soil/DruckerPrager3D.h"
 #include "material/nd/soil/ManzariDafalias3D.h"
+#include "material/nd/soil/MultiYieldSurfaceClay.h"
+#include "material/nd/soil/PressureDependMultiYield02.h"
 
 namespace {
 template <class T> NDMaterial *make() { return new T(); }
@@ -40,4 +42,7 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(14003, make<DruckerPrager3D>);
     broker.ndMaterials.add(14008, make<BoundingCamClay3D>);
     broker.ndMaterials.add(14012, make<ManzariDafalias3D>);
+    // the multi-yield soils carry their layout in the record: one blank object serves both
+    broker.ndMaterials.add(103, make<PressureDependMultiYield02>);
+    broker.ndMaterials.add(10284765, make<MultiYieldSurfaceClay>);
 }

@@ -16,6 +16,7 @@
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "domain/Information.h"
 #include "material/nd/soil/BoundingCamClay3D.h"
 #include "material/nd/soil/BoundingCamClayPlaneStrain.h"
 #include "material/nd/soil/DruckerPrager3D.h"
@@ -99,27 +100,67 @@ std::vector<double> mdNext(bool plane) {
                  : std::vector<double>{isoStrain / 3.0, isoStrain / 3.0, isoStrain / 3.0, 0.0085, 0.0024, 0.0001};
 }
 
+// Second-generation multi-yield sand of 8 surfaces: an elastic-stage confinement, then the plastic
+// stage and cyclic shear through several surfaces into the PPZ (contraction, then dilation).
+void setStage(NDMaterial &m, int stage) {
+    Information info;
+    info.theInt = stage;
+    m.updateParameter(1, info);
+}
+template <int nd> NDMaterial *pdmy02() {
+    auto *m = new PressureDependMultiYield02(9301 + nd, nd, 2.0, 1.0e4, 3.0e4, 30.0, 0.1, 80.0, 0.5, 25.0, 0.05,
+                                             0.2, 0.4, 0.1, 8);
+    Vector e(nd == 3 ? 6 : 3);
+    for (int i = 0; i < (nd == 3 ? 3 : 2); i++)
+        e(i) = -0.002;
+    m->setTrialStrain(e);
+    m->commitState();
+    setStage(*m, 1);
+    return m;
+}
+Path pdmyPath(bool plane) {
+    Path out;
+    for (double g : {0.001, 0.003, 0.006, 0.010, 0.006, 0.0, -0.006, -0.012, -0.004}) {
+        if (plane)
+            out.push_back({-0.002, -0.002, g});
+        else
+            out.push_back({-0.002, -0.002, -0.002, g, 0.4 * g, -0.2 * g});
+    }
+    return out;
+}
+std::vector<double> pdmyNext(bool plane) {
+    return plane ? std::vector<double>{-0.0021, -0.0019, 0.004}
+                 : std::vector<double>{-0.0021, -0.0020, -0.0019, 0.004, 0.0015, -0.0008};
+}
+
+// Multi-yield clay of 6 surfaces with a friction angle (moduli and sizes scaled by the confinement
+// of the first evaluation), sheared through several surfaces and back.
+template <int nd> NDMaterial *clay() {
+    return new MultiYieldSurfaceClay(9310 + nd, nd, 1.5, 1000.0, 3000.0, 10.0, 0.05, 20.0, 100.0, 0.5, 6);
+}
+Path clayPath(bool plane) {
+    Path out;
+    for (double g : {0.002, 0.008, 0.02, 0.04, 0.02, 0.0, -0.03, -0.01}) {
+        if (plane)
+            out.push_back({-0.01, -0.01, g});
+        else
+            out.push_back({-0.01, -0.01, -0.01, g, 0.5 * g, -0.25 * g});
+    }
+    return out;
+}
+std::vector<double> clayNext(bool plane) {
+    return plane ? std::vector<double>{-0.011, -0.009, 0.015}
+                 : std::vector<double>{-0.011, -0.010, -0.009, 0.015, 0.006, -0.003};
+}
+
 RoundTripEntry entries[] = {
     RoundTripEntry(ndCase(14003, "DruckerPrager3D", druckerPrager<DruckerPrager3D>, dpPath3D, dpNext3D)),
     RoundTripEntry(ndCase(14008, "BoundingCamClay3D", camClay<BoundingCamClay3D>, camClayPath(false),
                           camClayNext(false))),
     RoundTripEntry(ndCase(14012, "ManzariDafalias3D", manzariDafalias<ManzariDafalias3D>, mdPath(false),
                           mdNext(false), 0.8)),
-    // refused: the multi-yield records are not built yet
-    RoundTripEntry(RefusalCase{"ND material", "PressureDependMultiYield02",
-                               [] {
-                                   return static_cast<MovableObject *>(new PressureDependMultiYield02(
-                                       9301, 3, 2.0, 1.0e4, 3.0e4, 30.0, 0.1, 80.0, 0.5, 25.0, 0.1, 0.0, 0.1, 0.0, 5));
-                               },
-                               "PressureDependMultiYield02::sendSelf - this material cannot be sent yet\n",
-                               "PressureDependMultiYield02::recvSelf - this material cannot be received yet\n"}),
-    RoundTripEntry(RefusalCase{"ND material", "MultiYieldSurfaceClay",
-                               [] {
-                                   return static_cast<MovableObject *>(new MultiYieldSurfaceClay(
-                                       9302, 3, 0.0, 1000.0, 3000.0, 10.0, 0.05, 0.0, 100.0, 0.0, 5));
-                               },
-                               "MultiYieldSurfaceClay::sendSelf - this material cannot be sent yet\n",
-                               "MultiYieldSurfaceClay::recvSelf - this material cannot be received yet\n"}),
+    RoundTripEntry(ndCase(103, "PressureDependMultiYield02", pdmy02<3>, pdmyPath(false), pdmyNext(false), -0.5)),
+    RoundTripEntry(ndCase(10284765, "MultiYieldSurfaceClay", clay<3>, clayPath(false), clayNext(false), -0.5)),
 };
 
 bool sameBits(const Vector &a, const Vector &b) {
@@ -236,4 +277,163 @@ TEST(SoilRoundTripTest, RecordsCarryTheCommittedStateNotAnOpenTrial) {
     EXPECT_TRUE(sameBits(received->getStress(), committedStress));
     original->revertToLastCommit();
     EXPECT_TRUE(sameBits(original->getStress(), received->getStress()));
+}
+
+// The multi-yield records carry a plastic history: the received sand stands on an outer surface with
+// the committed surface centres, stage and PPZ counters of the original, its copies share the
+// received row (a stage change through one reaches the other), and a revert to the start gives
+// the built surfaces back.
+TEST(SoilRoundTripTest, MultiYieldSandKeepsItsSurfacesStageAndRow) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> made(pdmy02<3>());
+    auto &original = static_cast<PressureDependMultiYield02 &>(*made);
+    for (const auto &e : pdmyPath(false)) {
+        ASSERT_EQ(original.setTrialStrain(toVector(e)), 0);
+        ASSERT_EQ(original.commitState(), 0);
+    }
+    ASSERT_GE(original.getActiveSurface(), 2);
+    ByteChannel bytes;
+    ASSERT_EQ(original.sendSelf(2, bytes), 0);
+    std::unique_ptr<NDMaterial> got(broker.getNewNDMaterial(103));
+    ASSERT_NE(got, nullptr);
+    ASSERT_EQ(got->recvSelf(2, bytes, broker), 0);
+    auto &received = static_cast<PressureDependMultiYield02 &>(*got);
+    EXPECT_EQ(received.getStage(), 1);
+    EXPECT_EQ(received.getNumberOfSurfaces(), 8);
+    EXPECT_EQ(received.getActiveSurface(), original.getActiveSurface());
+    EXPECT_EQ(received.getOnPPZ(), original.getOnPPZ());
+    EXPECT_EQ(received.getAccumulatedPlasticVolumeStrain(), original.getAccumulatedPlasticVolumeStrain());
+    EXPECT_EQ(received.getPhaseTransformationRatio(), original.getPhaseTransformationRatio());
+    for (int k = 1; k <= 8; k++) {
+        EXPECT_EQ(received.getCommittedSurface(k).getSize(), original.getCommittedSurface(k).getSize());
+        EXPECT_TRUE(sameBits(received.getCommittedSurface(k).getCenter(), original.getCommittedSurface(k).getCenter()));
+    }
+    std::unique_ptr<NDMaterial> copy(received.getCopy("ThreeDimensional"));
+    ASSERT_NE(copy, nullptr);
+    setStage(*copy, 0);
+    EXPECT_EQ(received.getStage(), 0);
+    EXPECT_EQ(original.getStage(), 1);
+    // a second object received for the same tag takes over the same row
+    ByteChannel again;
+    ASSERT_EQ(original.sendSelf(2, again), 0);
+    std::unique_ptr<NDMaterial> second(broker.getNewNDMaterial(103));
+    ASSERT_EQ(second->recvSelf(2, again, broker), 0);
+    EXPECT_EQ(received.getStage(), 1);
+    received.revertToStart();
+    original.revertToStart();
+    EXPECT_EQ(received.getStress().Norm(), 0.0);
+    for (int k = 1; k <= 8; k++)
+        EXPECT_EQ(received.getCommittedSurface(k).getSize(), original.getCommittedSurface(k).getSize());
+}
+
+// A blank object and a broken record: the blank sand refuses to send and to take strains; a record
+// cut short is refused with the message and a negative result.
+TEST(SoilRoundTripTest, MultiYieldBadInputRecordsAreRefused) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> blank(broker.getNewNDMaterial(103));
+    ASSERT_NE(blank, nullptr);
+    ByteChannel bytes;
+    testing::internal::CaptureStderr();
+    EXPECT_LT(blank->sendSelf(1, bytes), 0);
+    EXPECT_LT(blank->setTrialStrain(Vector(6)), 0);
+    testing::internal::GetCapturedStderr();
+    std::unique_ptr<NDMaterial> made(pdmy02<3>());
+    ASSERT_EQ(made->sendSelf(1, bytes), 0);
+    bytes.bytes.resize(bytes.bytes.size() / 2);
+    testing::internal::CaptureStderr();
+    EXPECT_LT(blank->recvSelf(1, bytes, broker), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("PressureDependMultiYield02::recvSelf -- could not recv Vector"),
+              std::string::npos);
+}
+
+// The plane-strain sand travels through the same blank object: its layout is in the record, and the
+// received material takes three-entry strains and continues bit for bit.
+TEST(SoilRoundTripTest, MultiYieldSandPlaneStrainContinues) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> original(pdmy02<2>());
+    for (const auto &e : pdmyPath(true)) {
+        ASSERT_EQ(original->setTrialStrain(toVector(e)), 0);
+        ASSERT_EQ(original->commitState(), 0);
+    }
+    ASSERT_GE(static_cast<PressureDependMultiYield02 &>(*original).getActiveSurface(), 2);
+    ByteChannel bytes;
+    ASSERT_EQ(original->sendSelf(3, bytes), 0);
+    std::unique_ptr<NDMaterial> received(broker.getNewNDMaterial(103));
+    ASSERT_EQ(received->recvSelf(3, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+    EXPECT_STREQ(received->getType(), "PlaneStrain");
+    EXPECT_EQ(received->getOrder(), 3);
+    EXPECT_EQ(received->getCopy("ThreeDimensional"), nullptr);
+    const Vector next = toVector(pdmyNext(true));
+    for (double scale : {1.0, -0.5}) {
+        const Vector e = next * scale;
+        ASSERT_EQ(original->setTrialStrain(e), 0);
+        const Vector stress = original->getStress();
+        const Matrix tangent = original->getTangent();
+        ASSERT_EQ(received->setTrialStrain(e), 0);
+        EXPECT_TRUE(sameBits(received->getStress(), stress)) << scale;
+        EXPECT_TRUE(sameBits(received->getTangent(), tangent)) << scale;
+        original->commitState();
+        received->commitState();
+    }
+}
+
+// The plane-strain clay travels through the broker's blank object and continues bit for bit; the
+// received surfaces, moduli and row are those of the original.
+TEST(SoilRoundTripTest, MultiYieldClayPlaneStrainContinues) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> made(clay<2>());
+    auto &original = static_cast<MultiYieldSurfaceClay &>(*made);
+    for (const auto &e : clayPath(true)) {
+        ASSERT_EQ(original.setTrialStrain(toVector(e)), 0);
+        ASSERT_EQ(original.commitState(), 0);
+    }
+    ASSERT_GE(original.getActiveSurface(), 2);
+    ByteChannel bytes;
+    ASSERT_EQ(original.sendSelf(3, bytes), 0);
+    std::unique_ptr<NDMaterial> got(broker.getNewNDMaterial(10284765));
+    ASSERT_NE(got, nullptr);
+    ASSERT_EQ(got->recvSelf(3, bytes, broker), 0);
+    EXPECT_EQ(bytes.readPosition, bytes.bytes.size());
+    auto &received = static_cast<MultiYieldSurfaceClay &>(*got);
+    EXPECT_STREQ(received.getType(), "PlaneStrain");
+    EXPECT_EQ(received.getShearModulus(), original.getShearModulus());
+    EXPECT_EQ(received.getBulkModulus(), original.getBulkModulus());
+    EXPECT_EQ(received.getFrictionAngle(), 20.0);
+    EXPECT_EQ(received.getActiveSurface(), original.getActiveSurface());
+    for (int k = 1; k <= 6; k++) {
+        EXPECT_EQ(received.getCommittedSurface(k).getSize(), original.getCommittedSurface(k).getSize());
+        EXPECT_TRUE(sameBits(received.getCommittedSurface(k).getCenter(), original.getCommittedSurface(k).getCenter()));
+    }
+    const Vector next = toVector(clayNext(true));
+    for (double scale : {1.0, -0.5}) {
+        const Vector e = next * scale;
+        ASSERT_EQ(original.setTrialStrain(e), 0);
+        const Vector stress = original.getStress();
+        const Matrix tangent = original.getTangent();
+        ASSERT_EQ(received.setTrialStrain(e), 0);
+        EXPECT_TRUE(sameBits(received.getStress(), stress)) << scale;
+        EXPECT_TRUE(sameBits(received.getTangent(), tangent)) << scale;
+        original.commitState();
+        received.commitState();
+    }
+}
+
+// The blank clay refuses to send and to take strains; a record cut short is refused.
+TEST(SoilRoundTripTest, MultiYieldClayBadInputRecordsAreRefused) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> blank(broker.getNewNDMaterial(10284765));
+    ASSERT_NE(blank, nullptr);
+    ByteChannel bytes;
+    testing::internal::CaptureStderr();
+    EXPECT_LT(blank->sendSelf(1, bytes), 0);
+    EXPECT_LT(blank->setTrialStrain(Vector(6)), 0);
+    testing::internal::GetCapturedStderr();
+    std::unique_ptr<NDMaterial> made(clay<3>());
+    ASSERT_EQ(made->sendSelf(1, bytes), 0);
+    bytes.bytes.resize(bytes.bytes.size() / 2);
+    testing::internal::CaptureStderr();
+    EXPECT_LT(blank->recvSelf(1, bytes, broker), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("MultiYieldSurfaceClay::recvSelf -- could not recv Vector"),
+              std::string::npos);
 }

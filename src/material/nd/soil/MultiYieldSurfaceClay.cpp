@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 
+#include "channel/Channel.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -261,7 +264,24 @@ MultiYieldSurfaceClay::MultiYieldSurfaceClay(const MultiYieldSurfaceClay &o)
 
 MultiYieldSurfaceClay::~MultiYieldSurfaceClay() { delete SHVs; }
 
-MultiYieldSurfaceClay::Row &MultiYieldSurfaceClay::row() const { return table()[tableRow]; }
+// A blank object waiting for a record answers from an unusable row of no surfaces.
+MultiYieldSurfaceClay::MultiYieldSurfaceClay()
+    : MultiYieldMaterial(0, 10284765, -1, -1, STRAIN), G0(0.0), K0(0.0), G(0.0), K(0.0), confinementFactor(1.0),
+      confinementHeight(1.0), consistentTangent(6, 6), parameterID(0), gradientCount(1), gradNumber(1),
+      SHVs(nullptr) {
+    committedSurfaces.assign(1, MultiYieldSurface());
+    trialSurfaces = committedSurfaces;
+}
+
+MultiYieldSurfaceClay::Row &MultiYieldSurfaceClay::row() const {
+    if (tableRow < 0) {
+        static Row blank;
+        blank = Row();
+        blank.usable = false;
+        return blank;
+    }
+    return table()[tableRow];
+}
 int MultiYieldSurfaceClay::rowNd() const { return row().nd; }
 bool MultiYieldSurfaceClay::rowUsable() const { return row().usable; }
 unsigned MultiYieldSurfaceClay::rowVersion() const { return row().version; }
@@ -1062,11 +1082,173 @@ int MultiYieldSurfaceClay::getResponse(int responseID, Information &info) {
     }
 }
 
-int MultiYieldSurfaceClay::sendSelf(int, Channel &) {
-    errorStream << "MultiYieldSurfaceClay::sendSelf - this material cannot be sent yet\n";
-    return -1;
+// ---------------------------------------------------------------- record
+
+namespace {
+// Rows made for received materials, by material tag: every object received for one material tag
+// shares one row, apart from the rows of the materials this process builds itself.
+std::map<int, int> &receivedClayRows() {
+    static std::map<int, int> rows;
+    return rows;
 }
-int MultiYieldSurfaceClay::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "MultiYieldSurfaceClay::recvSelf - this material cannot be received yet\n";
-    return -1;
+// 23 entries of constants and committed state and 8 per committed surface, then the moduli as
+// given and the confinement scaling (4), the user curve (a count and 2N entries), and the
+// deviator and mean of the committed stress and strain (7 each), so that both come back bit for bit.
+int clayRecordSize(int N) { return 23 + 8 * N + 4 + 1 + 2 * N + 14; }
+void putSplit(Vector &v, int at, const T2Vector &t) {
+    const Vector &d = t.deviator();
+    for (int i = 0; i < 6; i++)
+        v(at + i) = d(i);
+    v(at + 6) = t.storedMean();
+}
+void takeSplit(const Vector &v, int tensorAt, int splitAt, T2Vector &t) {
+    double x[6], d[6];
+    for (int i = 0; i < 6; i++) {
+        x[i] = v(tensorAt + i);
+        d[i] = v(splitAt + i);
+    }
+    t.restoreSplit(x, d, v(splitAt + 6));
+}
+}  // namespace
+
+// The record: an ID (tag, N, stage, layout, row) and a Vector of the constants and the committed
+// state; the trial state and the sensitivity state restart from the committed one.
+int MultiYieldSurfaceClay::sendSelf(int commitTag, Channel &theChannel) {
+    if (tableRow < 0) {
+        errorStream << "MultiYieldSurfaceClay::sendSelf -- a blank material has nothing to send\n";
+        return -1;
+    }
+    const Row &r = row();
+    const int N = r.numberOfSurfaces;
+    static ID head(5);
+    head(0) = getTag();
+    head(1) = N;
+    head(2) = r.loadStage;
+    head(3) = r.nd;
+    head(4) = tableRow;
+    int result = theChannel.sendID(getDbTag(), commitTag, head);
+    if (result < 0) {
+        errorStream << "MultiYieldSurfaceClay::sendSelf -- could not send ID\n";
+        return result;
+    }
+    Vector v(clayRecordSize(N));
+    const double scalars[] = {r.rho,      G,          K,        r.frictionAngle, r.peakShearStra, r.refPress,
+                              r.cohesion, r.pressDependCoe, r.residualPress, double(plasticStarted),
+                              double(committedActiveSurface)};
+    for (int i = 0; i < 11; i++)
+        v(i) = scalars[i];
+    const Vector &stress = currentStress.tensorValue();
+    for (int i = 0; i < 6; i++)
+        v(11 + i) = stress(i);
+    const Vector &strain = currentStrain.tensorValue();
+    for (int i = 0; i < 6; i++)
+        v(17 + i) = strain(i);
+    for (int k = 1; k <= N; k++) {
+        const MultiYieldSurface &s = committedSurfaces[k];
+        const int at = 23 + 8 * (k - 1);
+        v(at) = s.getSize();
+        v(at + 1) = s.getPlasticShearModulus();
+        const Vector &c = s.getCenter();
+        for (int i = 0; i < 6; i++)
+            v(at + 2 + i) = c.Size() == 6 ? c(i) : 0.0;
+    }
+    int at = 23 + 8 * N;
+    for (double x : {G0, K0, confinementFactor, confinementHeight})
+        v(at++) = x;
+    const bool curve = static_cast<int>(r.curve.size()) == 2 * N;
+    v(at++) = curve ? 1.0 : 0.0;
+    for (int i = 0; i < 2 * N; i++)
+        v(at++) = curve ? r.curve[i] : 0.0;
+    putSplit(v, at, currentStress);
+    putSplit(v, at + 7, currentStrain);
+    int sent = theChannel.sendVector(getDbTag(), commitTag, v);
+    if (sent < 0)
+        errorStream << "MultiYieldSurfaceClay::sendSelf -- could not send Vector\n";
+    return result + sent;
+}
+
+int MultiYieldSurfaceClay::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static ID head(5);
+    int result = theChannel.recvID(getDbTag(), commitTag, head);
+    if (result < 0) {
+        errorStream << "MultiYieldSurfaceClay::recvSelf -- could not recv ID\n";
+        return result;
+    }
+    const int N = head(1);
+    if (N < 1 || N > 100000 || (head(3) != 0 && head(3) != 2 && head(3) != 3)) {
+        errorStream << "MultiYieldSurfaceClay::recvSelf -- the record holds " << N << " surfaces and layout "
+                    << head(3) << "\n";
+        return -1;
+    }
+    Vector v(clayRecordSize(N));
+    int got = theChannel.recvVector(getDbTag(), commitTag, v);
+    if (got < 0) {
+        errorStream << "MultiYieldSurfaceClay::recvSelf -- could not recv Vector\n";
+        return result + got;
+    }
+    const int tag = head(0);
+    Row r;
+    r.tag = tag;
+    r.loadStage = head(2);
+    r.nd = head(3);
+    r.numberOfSurfaces = N;
+    r.rho = v(0);
+    r.frictionAngle = v(3);
+    r.peakShearStra = v(4);
+    r.refPress = v(5);
+    r.cohesion = v(6);
+    r.pressDependCoe = v(7);
+    r.residualPress = v(8);
+    int at = 23 + 8 * N + 4;
+    const bool curve = v(at++) != 0.0;
+    if (curve)
+        r.curve.assign(&v(at), &v(at) + 2 * N);
+    at += 2 * N;
+
+    auto found = receivedClayRows().find(tag);
+    if (found == receivedClayRows().end() || found->second >= static_cast<int>(table().size())) {
+        table().push_back(r);
+        tableRow = static_cast<int>(table().size()) - 1;
+        receivedClayRows()[tag] = tableRow;
+    } else {
+        tableRow = found->second;
+        r.version = table()[tableRow].version + 1;
+        table()[tableRow] = r;
+    }
+    setTag(tag);
+
+    G = v(1);
+    K = v(2);
+    plasticStarted = int(v(9));
+    committedActiveSurface = activeSurface = int(v(10));
+    takeSplit(v, 11, at, currentStress);
+    takeSplit(v, 17, at + 7, currentStrain);
+    committedSurfaces.assign(N + 1, MultiYieldSurface());
+    Vector center(6);
+    for (int k = 1; k <= N; k++) {
+        const int s = 23 + 8 * (k - 1);
+        for (int i = 0; i < 6; i++)
+            center(i) = v(s + 2 + i);
+        committedSurfaces[k] = MultiYieldSurface(center, v(s), v(s + 1));
+    }
+    trialSurfaces = committedSurfaces;
+    trialTouched = 0;
+    const int m = 23 + 8 * N;
+    G0 = v(m);
+    K0 = v(m + 1);
+    confinementFactor = v(m + 2);
+    confinementHeight = v(m + 3);
+    trialStress = currentStress;
+    strainIncrement.reset();
+    elasticTangent(consistentTangent, K, G);
+    delete SHVs;
+    SHVs = nullptr;
+    parameterID = 0;
+    centerSens.clear();
+    committedCenterSens.clear();
+    sizeSens.clear();
+    modulusSens.clear();
+    surfacesSensitivityMark.clear();
+    evaluated = false;
+    return result + got;
 }

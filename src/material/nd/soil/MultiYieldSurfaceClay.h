@@ -22,6 +22,8 @@ class MultiYieldSurfaceClay : public MultiYieldMaterial {
     MultiYieldSurfaceClay(int tag, int nd, double rho, double refShearModul, double refBulkModul, double cohesi,
                           double peakShearStra, double frictionAng = 0.0, double refPress = 100.0,
                           double pressDependCoe = 0.0, int numberOfYieldSurf = 20, const double *curve = nullptr);
+    // A blank object for the object broker, made whole by recvSelf.
+    MultiYieldSurfaceClay();
     MultiYieldSurfaceClay(const MultiYieldSurfaceClay &other);
     MultiYieldSurfaceClay &operator=(const MultiYieldSurfaceClay &) = delete;
     ~MultiYieldSurfaceClay() override;
@@ -53,7 +55,9 @@ class MultiYieldSurfaceClay : public MultiYieldMaterial {
     const Vector &getStressSensitivity(int gradIndex, bool conditional) override;
     int commitSensitivity(const Vector &strainSensitivity, int gradIndex, int numGrads) override;
 
-    // No record yet: both refuse with a message and -1.
+    // The constants and the committed state (surfaces, stress, strain, confinement scaling); a
+    // received material shares one table row with every other object received for its tag. The
+    // sensitivity state does not travel.
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;

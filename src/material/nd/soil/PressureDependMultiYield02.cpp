@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 
+#include "channel/Channel.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -302,7 +305,24 @@ PressureDependMultiYield02::PressureDependMultiYield02(const PressureDependMulti
 
 PressureDependMultiYield02::~PressureDependMultiYield02() = default;
 
-PressureDependMultiYield02::Row &PressureDependMultiYield02::row() const { return table()[tableRow]; }
+// A blank object waiting for a record answers from an unusable row of one blank surface.
+PressureDependMultiYield02::PressureDependMultiYield02()
+    : MultiYieldMaterial(0, 103, -1, -1, STRAIN), currentPressureFactor(0.0), frozenPressure(0.0),
+      pressureFrozen(false), damageIndex(0.0), extremePressure(0.0) {
+    committedSurfaces.assign(1, MultiYieldSurface());
+    trialSurfaces = committedSurfaces;
+}
+
+PressureDependMultiYield02::Row &PressureDependMultiYield02::row() const {
+    if (tableRow < 0) {
+        static Row blank;
+        blank = Row();
+        blank.usable = false;
+        blank.setupSurfaces.assign(1, MultiYieldSurface());
+        return blank;
+    }
+    return table()[tableRow];
+}
 int PressureDependMultiYield02::rowNd() const { return row().nd; }
 bool PressureDependMultiYield02::rowUsable() const { return row().usable; }
 unsigned PressureDependMultiYield02::rowVersion() const { return row().version; }
@@ -1035,11 +1055,207 @@ int PressureDependMultiYield02::getResponse(int responseID, Information &info) {
     }
 }
 
-int PressureDependMultiYield02::sendSelf(int, Channel &) {
-    errorStream << "PressureDependMultiYield02::sendSelf - this material cannot be sent yet\n";
-    return -1;
+// ---------------------------------------------------------------- record
+
+namespace {
+// Rows made for received materials, by material tag: every object received for one material tag
+// shares one row, apart from the rows of the materials this process builds itself.
+std::map<int, int> &receivedRows() {
+    static std::map<int, int> rows;
+    return rows;
 }
-int PressureDependMultiYield02::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "PressureDependMultiYield02::recvSelf - this material cannot be received yet\n";
-    return -1;
+
+void putSurface(Vector &v, int at, const MultiYieldSurface &s) {
+    v(at) = s.getSize();
+    v(at + 1) = s.getPlasticShearModulus();
+    const Vector &c = s.getCenter();
+    for (int i = 0; i < 6; i++)
+        v(at + 2 + i) = c.Size() == 6 ? c(i) : 0.0;
+}
+MultiYieldSurface takeSurface(const Vector &v, int at) {
+    Vector c(6);
+    for (int i = 0; i < 6; i++)
+        c(i) = v(at + 2 + i);
+    return MultiYieldSurface(c, v(at), v(at + 1));
+}
+void putTensor(Vector &v, int at, const T2Vector &t) {
+    const Vector &x = t.tensorValue();
+    for (int i = 0; i < 6; i++)
+        v(at + i) = x(i);
+}
+// 71 entries of constants and committed state, then the N committed surfaces and the N surfaces as
+// built (for revertToStart), eight entries each, then the deviator and mean of each of the five
+// committed tensors (seven entries each), so that they come back bit for bit.
+int recordSize(int N) { return 71 + 16 * N + 35; }
+const int tensorAt[5] = {33, 39, 45, 51, 60};
+void putSplit(Vector &v, int N, int which, const T2Vector &t) {
+    const int at = 71 + 16 * N + 7 * which;
+    const Vector &d = t.deviator();
+    for (int i = 0; i < 6; i++)
+        v(at + i) = d(i);
+    v(at + 6) = t.storedMean();
+}
+void takeTensor(const Vector &v, int N, int which, T2Vector &t) {
+    double x[6], d[6];
+    const int at = 71 + 16 * N + 7 * which;
+    for (int i = 0; i < 6; i++) {
+        x[i] = v(tensorAt[which] + i);
+        d[i] = v(at + i);
+    }
+    t.restoreSplit(x, d, v(at + 6));
+}
+}  // namespace
+
+// The record: an ID (tag, N, stage, layout, row) and a Vector of the constants and the committed
+// state; the trial state restarts at the committed one.
+int PressureDependMultiYield02::sendSelf(int commitTag, Channel &theChannel) {
+    if (tableRow < 0) {
+        errorStream << "PressureDependMultiYield02::sendSelf -- a blank material has nothing to send\n";
+        return -1;
+    }
+    const Row &r = row();
+    const int N = r.numberOfSurfaces;
+    static ID head(5);
+    head(0) = getTag();
+    head(1) = N;
+    head(2) = r.loadStage;
+    head(3) = r.nd;
+    head(4) = tableRow;
+    int result = theChannel.sendID(getDbTag(), commitTag, head);
+    if (result < 0) {
+        errorStream << "PressureDependMultiYield02::sendSelf -- could not send ID\n";
+        return result;
+    }
+    Vector v(recordSize(N));
+    const double scalars[] = {r.rho, r.e, r.refShearModul, r.refBulkModul, r.frictionAng, r.peakShearStra,
+                              r.refPress, r.cohesi, r.pressDependCoe, r.phaseTransformAngle, r.contractionParam1,
+                              r.dilationParam1, r.dilationParam2, r.volLimit1, r.volLimit2, r.volLimit3,
+                              atmPressure(), r.liquefactionParam1, r.liquefactionParam2, r.dilationParam3,
+                              r.residualPress, r.stressRatioPT, double(plasticStarted),
+                              double(committedActiveSurface), r.phaseTransformStrain,
+                              committed.accumPlasticVolStrain, double(committed.onPPZ), committed.ppzRadius,
+                              committed.dilationStrainInPPZ, committed.liquefactionStrainSum,
+                              committed.reversalStrainMax, committed.prePPZStrain, committed.previousPrePPZStrain};
+    for (int i = 0; i < 33; i++)
+        v(i) = scalars[i];
+    putTensor(v, 33, currentStress);
+    putTensor(v, 39, currentStrain);
+    putTensor(v, 45, committed.ppzAnchorStrain);
+    putTensor(v, 51, committed.ppzMidStrain);
+    v(57) = r.contractionParam3;
+    v(58) = r.Hv;
+    v(59) = r.Pv;
+    putTensor(v, 60, committed.ppzEntryDirection);
+    {
+        const T2Vector *tensors[5] = {&currentStress, &currentStrain, &committed.ppzAnchorStrain,
+                                      &committed.ppzMidStrain, &committed.ppzEntryDirection};
+        for (int i = 0; i < 5; i++)
+            putSplit(v, N, i, *tensors[i]);
+    }
+    v(66) = extremePressure;
+    v(67) = damageIndex;
+    v(68) = pressureFrozen ? 1.0 : 0.0;
+    v(69) = frozenPressure;
+    v(70) = r.contractionParam2;
+    for (int k = 1; k <= N; k++) {
+        putSurface(v, 71 + 8 * (k - 1), committedSurfaces[k]);
+        putSurface(v, 71 + 8 * (N + k - 1), r.setupSurfaces[k]);
+    }
+    int sent = theChannel.sendVector(getDbTag(), commitTag, v);
+    if (sent < 0)
+        errorStream << "PressureDependMultiYield02::sendSelf -- could not send Vector\n";
+    return result + sent;
+}
+
+int PressureDependMultiYield02::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static ID head(5);
+    int result = theChannel.recvID(getDbTag(), commitTag, head);
+    if (result < 0) {
+        errorStream << "PressureDependMultiYield02::recvSelf -- could not recv ID\n";
+        return result;
+    }
+    const int N = head(1);
+    if (N < 1 || N > 100000 || (head(3) != 0 && head(3) != 2 && head(3) != 3) || head(2) < 0 || head(2) > 2) {
+        errorStream << "PressureDependMultiYield02::recvSelf -- the record holds " << N << " surfaces, stage "
+                    << head(2) << " and layout " << head(3) << "\n";
+        return -1;
+    }
+    Vector v(recordSize(N));
+    int got = theChannel.recvVector(getDbTag(), commitTag, v);
+    if (got < 0) {
+        errorStream << "PressureDependMultiYield02::recvSelf -- could not recv Vector\n";
+        return result + got;
+    }
+    const int tag = head(0);
+    Row r;
+    r.tag = tag;
+    r.loadStage = head(2);
+    r.nd = head(3);
+    r.numberOfSurfaces = N;
+    double *scalars[] = {&r.rho, &r.e, &r.refShearModul, &r.refBulkModul, &r.frictionAng, &r.peakShearStra,
+                         &r.refPress, &r.cohesi, &r.pressDependCoe, &r.phaseTransformAngle, &r.contractionParam1,
+                         &r.dilationParam1, &r.dilationParam2, &r.volLimit1, &r.volLimit2, &r.volLimit3};
+    for (int i = 0; i < 16; i++)
+        *scalars[i] = v(i);
+    if (v(16) > 0.0)
+        atmPressure() = v(16);
+    r.liquefactionParam1 = v(17);
+    r.liquefactionParam2 = v(18);
+    r.dilationParam3 = v(19);
+    r.residualPress = v(20);
+    r.stressRatioPT = v(21);
+    r.phaseTransformStrain = v(24);
+    r.contractionParam3 = v(57);
+    r.Hv = v(58);
+    r.Pv = v(59);
+    r.contractionParam2 = v(70);
+    r.setupSurfaces.assign(N + 1, MultiYieldSurface());
+    committedSurfaces.assign(N + 1, MultiYieldSurface());
+    for (int k = 1; k <= N; k++) {
+        committedSurfaces[k] = takeSurface(v, 71 + 8 * (k - 1));
+        r.setupSurfaces[k] = takeSurface(v, 71 + 8 * (N + k - 1));
+    }
+
+    // the received material's row: the one made for this tag before (its copies see the new
+    // values), or a new one
+    auto found = receivedRows().find(tag);
+    if (found == receivedRows().end() || found->second >= static_cast<int>(table().size())) {
+        table().push_back(r);
+        tableRow = static_cast<int>(table().size()) - 1;
+        receivedRows()[tag] = tableRow;
+    } else {
+        tableRow = found->second;
+        r.version = table()[tableRow].version + 1;
+        table()[tableRow] = r;
+    }
+    setTag(tag);
+
+    plasticStarted = int(v(22));
+    committedActiveSurface = activeSurface = int(v(23));
+    committed.accumPlasticVolStrain = v(25);
+    committed.onPPZ = int(v(26));
+    committed.ppzRadius = v(27);
+    committed.dilationStrainInPPZ = v(28);
+    committed.liquefactionStrainSum = v(29);
+    committed.reversalStrainMax = v(30);
+    committed.prePPZStrain = v(31);
+    committed.previousPrePPZStrain = v(32);
+    takeTensor(v, N, 0, currentStress);
+    takeTensor(v, N, 1, currentStrain);
+    takeTensor(v, N, 2, committed.ppzAnchorStrain);
+    takeTensor(v, N, 3, committed.ppzMidStrain);
+    takeTensor(v, N, 4, committed.ppzEntryDirection);
+    extremePressure = v(66);
+    damageIndex = v(67);
+    pressureFrozen = v(68) != 0.0;
+    frozenPressure = v(69);
+    trial = committed;
+    trialSurfaces = committedSurfaces;
+    trialTouched = 0;
+    trialStress = currentStress;
+    stepStartStress = currentStress;
+    strainIncrement.reset();
+    currentPressureFactor = 0.0;
+    evaluated = false;
+    return result + got;
 }

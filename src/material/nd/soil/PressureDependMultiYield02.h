@@ -31,6 +31,8 @@ class PressureDependMultiYield02 : public MultiYieldMaterial {
                                double liquefactionParam2 = 0.0, double e = 0.6, double volLimit1 = 0.9,
                                double volLimit2 = 0.02, double volLimit3 = 0.7, double atm = 101.0,
                                double cohesi = 0.1, double Hv = 0.0, double Pv = 1.0);
+    // A blank object for the object broker, made whole by recvSelf.
+    PressureDependMultiYield02();
     PressureDependMultiYield02(const PressureDependMultiYield02 &other);
     PressureDependMultiYield02 &operator=(const PressureDependMultiYield02 &) = delete;
     ~PressureDependMultiYield02() override;
@@ -61,7 +63,8 @@ class PressureDependMultiYield02 : public MultiYieldMaterial {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override { return 0; }
 
-    // No record yet: both refuse with a message and -1.
+    // The constants and the committed state (surfaces, stress, strain, PPZ history, stage); a
+    // received material shares one table row with every other object received for its tag.
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;

@@ -27,6 +27,17 @@ class T2Vector {
     // A tensor from a deviator (made deviatoric again) and a mean.
     void setData(const Vector &deviator, double volume);
     int reset();
+    // The exact stored split: the tensor, its deviator and its mean as another tensor held them
+    // (a record restores a tensor bit for bit through these; a split made again can differ in the
+    // last bit from one made by setData(deviator, volume)).
+    double storedMean() const { return meanValue; }
+    void restoreSplit(const double *tensor, const double *deviator, double mean) {
+        for (int i = 0; i < 6; i++) {
+            store[i] = tensor[i];
+            store[6 + i] = deviator[i];
+        }
+        meanValue = mean;
+    }
 
     // 0: the stored tensor; non-zero: the shared work vector with the shear entries doubled.
     const Vector &tensorValue(int engineeringShear = 0) const;
