@@ -2,69 +2,18 @@
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 
 #include "element/solid/FourNodeQuad.h"
-#include "interpreter/TclModelBuilder.h"
-#include "material/nd/NDMaterial.h"
+#include "interpreter/element/solid/QuadWords.h"
 
 // element quad eleTag iNode jNode kNode lNode thk type matTag <pressure rho b1 b2>
 int TclModelBuilder_addFourNodeQuad(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                     TclModelBuilder *theBuilder) {
-    if (theBuilder == nullptr) {
-        errorStream << "WARNING builder has been destroyed\n";
+    QuadWords w;
+    if (readQuadWords(interp, argc, argv, theBuilder, "FourNodeQuad",
+                      "WARNING incomplete optional arguments: give all of pressure? rho? b1? b2? or none\n",
+                      w) != TCL_OK)
         return TCL_ERROR;
-    }
-    if (theBuilder->getNDM() != 2 || theBuilder->getNDF() != 2) {
-        errorStream << "WARNING -- model dimensions and/or nodal DOF not compatible with quad element\n";
-        return TCL_ERROR;
-    }
-    const char *usage =
-        "Want: element FourNodeQuad eleTag? iNode? jNode? kNode? lNode? thk? type? matTag? <pressure? rho? b1? b2?>\n";
-    if (argc < 10) {
-        errorStream << "WARNING insufficient arguments\n";
-        printCommand(argc, argv);
-        errorStream << usage;
-        return TCL_ERROR;
-    }
-    // the four optional values come as a group: all or none
-    if (argc > 10 && argc < 14) {
-        errorStream << "WARNING incomplete optional arguments: give all of pressure? rho? b1? b2? or none\n";
-        printCommand(argc, argv);
-        errorStream << usage;
-        return TCL_ERROR;
-    }
-    int tag;
-    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid FourNodeQuad eleTag" << "\n";
-        return TCL_ERROR;
-    }
-    auto fail = [tag](const char *what) {
-        errorStream << "WARNING invalid " << what << "\n" << "FourNodeQuad element: " << tag << "\n";
-        return TCL_ERROR;
-    };
-    int nodes[4];
-    static const char *const nodeNames[4] = {"iNode", "jNode", "kNode", "lNode"};
-    for (int a = 0; a < 4; a++)
-        if (Tcl_GetInt(interp, argv[3 + a], &nodes[a]) != TCL_OK)
-            return fail(nodeNames[a]);
-    double thickness;
-    if (Tcl_GetDouble(interp, argv[7], &thickness) != TCL_OK)
-        return fail("thickness");
-    const char *type = argv[8];
-    int matTag;
-    if (Tcl_GetInt(interp, argv[9], &matTag) != TCL_OK)
-        return fail("matID");
-    double optional[4] = {0.0, 0.0, 0.0, 0.0};  // pressure, rho, b1, b2
-    static const char *const optionalNames[4] = {"pressure", "rho", "b1", "b2"};
-    if (argc >= 14)
-        for (int i = 0; i < 4; i++)
-            if (Tcl_GetDouble(interp, argv[10 + i], &optional[i]) != TCL_OK)
-                return fail(optionalNames[i]);
-    NDMaterial *material = theBuilder->getNDMaterial(matTag);
-    if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\nFourNodeQuad element: " << tag
-                    << "\n";
-        return TCL_ERROR;
-    }
-    FourNodeQuad *element = new FourNodeQuad(tag, nodes[0], nodes[1], nodes[2], nodes[3], *material, type, thickness,
-                                             optional[0], optional[1], optional[2], optional[3]);
+    FourNodeQuad *element = new FourNodeQuad(w.tag, w.nodes[0], w.nodes[1], w.nodes[2], w.nodes[3], *w.material,
+                                             w.type, w.thickness, w.optional[0], w.optional[1], w.optional[2],
+                                             w.optional[3]);
     return addCheckedSolid(element, theDomain, "FourNodeQuad element: ");
 }
