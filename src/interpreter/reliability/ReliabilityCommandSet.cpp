@@ -324,11 +324,11 @@ const CommandEntry commandTable[] = {
     {"getInverseCDF", getInverseCDFCommand},
     {"getRVTags", getRVTagsCommand},
     {"getLSFTags", getLSFTagsCommand},
-    {"analyzer", reliabilityNotAvailableCommand},
-    {"initialstaticanalysis", reliabilityNotAvailableCommand},
+    {"analyzer", analyzerCommand},
+    {"initialstaticanalysis", initialStaticAnalysisCommand},
     {"initialpoint", reliabilityNotAvailableCommand},
     {"crossingrateanalyzer", reliabilityNotAvailableCommand},
-    {"foseries", reliabilityNotAvailableCommand},
+    {"foseries", foSeriesCommand},
     {"firstpassage", reliabilityNotAvailableCommand},
     {"randomvibrationsimulation", reliabilityNotAvailableCommand},
     {"randomvibrationanalysis", reliabilityNotAvailableCommand},
@@ -377,6 +377,8 @@ void ReliabilityCommandSet::removeRandomVariableParameters() {
 ReliabilityCommandSet::~ReliabilityCommandSet() {
     for (const CommandEntry &entry : commandTable)
         Tcl_DeleteCommand(interp, entry.name);
+    releaseRandomVibration();
+    theFOSeriesSimulation.reset();
     theSystemAnalysis.reset();
     theSORMAnalysis.reset();
     theFindCurvatures.reset();

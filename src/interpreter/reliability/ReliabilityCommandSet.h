@@ -26,6 +26,14 @@ class SystemAnalysis;
 class FindCurvatures;
 class PolakHeSearchDirectionAndMeritFunction;
 class SQPsearchDirectionMeritFunctionAndHessian;
+class Analyzer;
+class InitialStaticAnalysis;
+class InitialPointBuilder;
+class CrossingRateAnalyzer;
+class FOSeriesSimulation;
+class FirstPassageAnalyzer;
+class RandomVibrationSimulation;
+class RandomVibrationAnalysis;
 
 // The reliability commands of one interpreter. The set owns the reliability domain and holds
 // one object per role (the pieces of the design-point search and the analyses). Roles share
@@ -69,6 +77,19 @@ class ReliabilityCommandSet {
     std::shared_ptr<FindCurvatures> theFindCurvatures;
     std::shared_ptr<PolakHeSearchDirectionAndMeritFunction> thePolakHeSearchDirection;
     std::shared_ptr<SQPsearchDirectionMeritFunctionAndHessian> theSQPSearchDirection;
+
+    // random vibration
+    std::shared_ptr<Analyzer> theAnalyzer;
+    std::shared_ptr<InitialStaticAnalysis> theInitialStaticAnalysis;
+    std::shared_ptr<InitialPointBuilder> theInitialPointBuilder;
+    std::shared_ptr<CrossingRateAnalyzer> theCrossingRateAnalyzer;
+    std::shared_ptr<FOSeriesSimulation> theFOSeriesSimulation;
+    std::shared_ptr<FirstPassageAnalyzer> theFirstPassageAnalyzer;
+    std::shared_ptr<RandomVibrationSimulation> theRandomVibrationSimulation;
+    std::shared_ptr<RandomVibrationAnalysis> theRandomVibrationAnalysis;
+    // The random-vibration objects that borrow the model's patterns, series or analyses go
+    // (wipe, wipeAnalysis); the evaluator goes with the analyzer it runs.
+    void releaseRandomVibration();
 
   private:
     void removeRandomVariableParameters();

@@ -1,0 +1,300 @@
+// The random-vibration commands: the response analyzer, the initial static analysis, the
+// first-order series simulation, the crossing-rate and first-passage analyzers, the
+// initial-point builder, and the analyses that run at once. Each command first clears its
+// role, so a command that fails leaves it empty.
+
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "interpreter/ShellState.h"
+#include "interpreter/reliability/ReliabilityCommandSet.h"
+#include "interpreter/reliability/ReliabilityCommands.h"
+#include "interpreter/sensitivity/SensitivityShell.h"
+#include "reliability/analysis/FunctionEvaluator.h"
+#include "reliability/numerics/CStdLibRandGenerator.h"
+#include "reliability/randomvibration/AnalyzerGFunEvaluator.h"
+#include "reliability/randomvibration/DynamicAnalyzer.h"
+#include "reliability/randomvibration/FOSeriesSimulation.h"
+#include "reliability/randomvibration/SelectLoadInitialStaticAnalysis.h"
+#include "reliability/randomvibration/StaticAnalyzer.h"
+
+namespace {
+
+ReliabilityCommandSet &commandSet(ClientData cd) { return *static_cast<ReliabilityCommandSet *>(cd); }
+
+bool readInt(Tcl_Interp *interp, const char *word, int &out) {
+    if (Tcl_GetInt(interp, word, &out) != TCL_OK) {
+        Tcl_ResetResult(interp);
+        return false;
+    }
+    return true;
+}
+
+bool readDouble(Tcl_Interp *interp, const char *word, double &out) {
+    if (Tcl_GetDouble(interp, word, &out) != TCL_OK) {
+        Tcl_ResetResult(interp);
+        return false;
+    }
+    return true;
+}
+
+// The words of a command from a start index, read option by option without reading past
+// the end; a failed read writes its message.
+class Words {
+  public:
+    Words(Tcl_Interp *i, int c, const char **v, int start) : interp(i), argc(c), argv(v), pos(start) {}
+    bool more() const { return pos < argc; }
+    const char *next() { return argv[pos++]; }
+    // The value after the option just read: its message when it is missing or no number.
+    bool number(double &out, const char *message) {
+        if (pos >= argc || !readDouble(interp, argv[pos], out))
+            return fail(message);
+        pos++;
+        return true;
+    }
+    bool integer(int &out, const char *message) {
+        if (pos >= argc || !readInt(interp, argv[pos], out))
+            return fail(message);
+        pos++;
+        return true;
+    }
+    bool text(const char *&out, const char *message) {
+        if (pos >= argc)
+            return fail(message);
+        out = argv[pos++];
+        return true;
+    }
+    const char *peek() const { return pos < argc ? argv[pos] : nullptr; }
+
+  private:
+    bool fail(const char *message) {
+        errorStream << message;
+        if (message[0] != '\0' && message[std::strlen(message) - 1] != '\n')
+            errorStream << "\n";
+        return false;
+    }
+    Tcl_Interp *interp;
+    int argc;
+    const char **argv;
+    int pos;
+};
+
+int refuse(const char *first, const char *second = nullptr) {
+    errorStream << first;
+    if (first[std::strlen(first) - 1] != '\n')
+        errorStream << "\n";
+    if (second != nullptr) {
+        errorStream << second;
+        if (second[std::strlen(second) - 1] != '\n')
+            errorStream << "\n";
+    }
+    return TCL_ERROR;
+}
+
+// A clock seed of at least 1, for the runs that are not given -seed.
+int clockSeed() {
+    long t = static_cast<long>(std::time(nullptr)) % 2147483646L;
+    return static_cast<int>(t) + 1;
+}
+
+}  // namespace
+
+// analyzer -definedabove [-print] [-initialstatic] [-delta dt] [-step n]
+int analyzerCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theAnalyzer.reset();
+    bool definedAbove = false, print = false, initialStatic = false;
+    double delta = 0.0;
+    int steps = 1;
+    bool deltaGiven = false;
+    Words w(interp, argc, argv, 1);
+    while (w.more()) {
+        const char *o = w.next();
+        if (!std::strcmp(o, "-definedabove"))
+            definedAbove = true;
+        else if (!std::strcmp(o, "-print"))
+            print = true;
+        else if (!std::strcmp(o, "-initialstatic"))
+            initialStatic = true;
+        else if (!std::strcmp(o, "-delta")) {
+            if (!w.number(delta, "ERROR: invalid input: -delta of Analyzer \n"))
+                return TCL_ERROR;
+            deltaGiven = true;
+        } else if (!std::strcmp(o, "-step")) {
+            if (!w.integer(steps, "ERROR: invalid input: -step of Analyzer \n"))
+                return TCL_ERROR;
+        } else
+            return refuse("ERROR: Invalid argument to FreeVibration ");
+    }
+    if (initialStatic && !set.theInitialStaticAnalysis)
+        return refuse("Need to define InitialShapeAnalysis \n", "before defining Analyzer with -initialstat\n");
+    if (set.getReliabilityDomain() == nullptr)
+        return refuse("Need ReliabilityDomain before an Analyzer can be created");
+    if (set.getStructuralDomain() == nullptr)
+        return refuse("Need StructuralDomain before an Analyzer can be created");
+    if (theReliabilityTransientAnalysis == nullptr && theReliabilityStaticAnalysis == nullptr)
+        return refuse("Need Analysis before an Analyzer can be created");
+    if (!definedAbove)
+        return refuse("ERROR: Invalid argument to Analyzer ", "-definedabove is required ");
+    if (steps < 1)
+        return refuse("ERROR: the number of steps of Analyzer must be at least 1\n");
+    bool transient = theReliabilityTransientAnalysis != nullptr;
+    if (transient && !(deltaGiven && delta > 0.0))
+        return refuse("ERROR: Analyzer needs -delta > 0 under a transient analysis\n");
+    std::shared_ptr<InitialStaticAnalysis> initial = initialStatic ? set.theInitialStaticAnalysis : nullptr;
+    Analyzer::SensitivitySource sensitivity = []() { return theSensitivityAlgorithm; };
+    if (transient) {
+        ReliabilityDirectIntegrationAnalysis *built = theReliabilityTransientAnalysis;
+        // The shell's analysis of the build, while it lasts.
+        auto source = [built]() { return theReliabilityTransientAnalysis == built ? built : nullptr; };
+        set.theAnalyzer = std::make_shared<DynamicAnalyzer>(set.getReliabilityDomain(), set.getStructuralDomain(),
+                                                            initial, source, sensitivity, steps, delta,
+                                                            std::vector<int>(), print);
+    } else {
+        ReliabilityStaticAnalysis *built = theReliabilityStaticAnalysis;
+        auto source = [built]() { return theReliabilityStaticAnalysis == built ? built : nullptr; };
+        set.theAnalyzer = std::make_shared<StaticAnalyzer>(set.getReliabilityDomain(), set.getStructuralDomain(),
+                                                           initial, source, sensitivity, steps, delta,
+                                                           std::vector<int>(), print);
+    }
+    return TCL_OK;
+}
+
+// initialstaticanalysis -selectLoad [-print] [-nstep n] [-loads tag ...]
+int initialStaticAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theInitialStaticAnalysis.reset();
+    if (argc < 2 || std::strcmp(argv[1], "-selectLoad") != 0) {
+        if (argc >= 2 && !std::strcmp(argv[1], "-file"))
+            return refuse(" FATAL error \n -file option for InitialShapeBuilder ", " is not yete implemented \n");
+        return refuse("ERROR: Invalid argument to Initial Static Analysis. ");
+    }
+    bool print = false;
+    int nstep = 0;
+    std::vector<int> tags;
+    const int maxTags = 100;
+    Domain *domain = set.getStructuralDomain();
+    int i = 2;
+    while (i < argc) {
+        const char *o = argv[i++];
+        if (!std::strcmp(o, "-print")) {
+            print = true;
+        } else if (!std::strcmp(o, "-nstep")) {
+            if (i >= argc || !readInt(interp, argv[i], nstep))
+                return refuse("ERROR: Invalid input", " nstep for initial static analysis");
+            i++;
+        } else if (!std::strcmp(o, "-loads")) {
+            tags.clear();
+            while (i < argc && argv[i][0] != '-') {
+                int tag;
+                if (!readInt(interp, argv[i], tag)) {
+                    errorStream << "Error invalid input for" << " LoadPattern ID for the initial static analysis"
+                                << "\n";
+                    return TCL_ERROR;
+                }
+                i++;
+                if (domain != nullptr && domain->getLoadPattern(tag) != nullptr) {
+                    if (static_cast<int>(tags.size()) == maxTags)
+                        return refuse("ERROR: initialstaticanalysis takes at most 100 load patterns\n");
+                    tags.push_back(tag);
+                }
+            }
+        } else {
+            errorStream << "ERROR: Invalid argument to Initial Static Analysis. " << o << "\n";
+            return TCL_ERROR;
+        }
+    }
+    if (domain == nullptr)
+        return refuse("Need StructuralDomain before a InitialStaticAnalysis can be created");
+    if (set.getReliabilityDomain() == nullptr)
+        return refuse("Need ReliabilityDomain before a InitialStaticAnalysis can be created");
+    if (nstep < 0)
+        return refuse("ERROR: Invalid input", " nstep for initial static analysis");
+    if (tags.empty())
+        return refuse("ERROR: initialstaticanalysis keeps no load pattern of the model: -loads names none\n");
+    auto analysis = std::make_shared<SelectLoadInitialStaticAnalysis>(set.getReliabilityDomain(), domain, nstep, tags,
+                                                                      print);
+    if (analysis->getStatus() < 0)
+        return TCL_ERROR;
+    set.theInitialStaticAnalysis = analysis;
+    return TCL_OK;
+}
+
+// foseries -analysis type [-maxsim n] [-interval n] [-eps e] [-twoside] [-print] [-seed n]
+int foSeriesCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theFOSeriesSimulation.reset();
+    int maxsim = 10000, interval = 100, type = -1, seed = 0;
+    double eps = 0.05;
+    bool twoSide = false, print = false;
+    Words w(interp, argc, argv, 1);
+    while (w.more()) {
+        const char *o = w.next();
+        if (!std::strcmp(o, "-maxsim")) {
+            if (!w.integer(maxsim, "ERROR: invalid input maxsim to FOSeriesSimulation \n"))
+                return TCL_ERROR;
+        } else if (!std::strcmp(o, "-interval")) {
+            if (!w.integer(interval, "ERROR: invalid input interval to FOSeriesSimulation \n"))
+                return TCL_ERROR;
+        } else if (!std::strcmp(o, "-analysis")) {
+            if (!w.integer(type, "ERROR: invalid input analysis to FOSeriesSimulation \n"))
+                return TCL_ERROR;
+        } else if (!std::strcmp(o, "-eps")) {
+            if (!w.number(eps, "ERROR: invalid input eps to FOSeriesSimulation \n"))
+                return TCL_ERROR;
+        } else if (!std::strcmp(o, "-seed")) {
+            if (!w.integer(seed, "ERROR: invalid input seed to FOSeriesSimulation \n"))
+                return TCL_ERROR;
+            if (seed < 1)
+                return refuse("ERROR: invalid input seed to FOSeriesSimulation \n");
+        } else if (!std::strcmp(o, "-twoside")) {
+            twoSide = true;
+        } else if (!std::strcmp(o, "-print")) {
+            print = true;
+        } else {
+            return refuse("ERROR: Invalid input to theOutCrossingAnalysis.");
+        }
+    }
+    if (type < 0 || type > 2)
+        return refuse("ERROR: analysisType must be either of 0, 1, or 2");
+    if (maxsim < 1 || interval < 1 || !(eps > 0.0))
+        return refuse("ERROR: -maxsim, -interval and -eps of FOSeriesSimulation must be positive\n");
+    std::unique_ptr<RandomNumberGenerator> generator(new CStdLibRandGenerator());
+    generator->setSeed(seed > 0 ? seed : clockSeed());
+    set.theFOSeriesSimulation =
+        std::make_shared<FOSeriesSimulation>(maxsim, interval, eps, twoSide, type, print, std::move(generator));
+    return TCL_OK;
+}
+
+// The AnalyzerGFunEvaluator of `functionEvaluator Analyzer`, or null after the message.
+std::shared_ptr<FunctionEvaluator> makeAnalyzerGFunEvaluator(ReliabilityCommandSet &set) {
+    if (!set.theAnalyzer) {
+        errorStream << "Fatalerror \n" << "Analyzer must be defined before \n" << "AnalyzerGfunEvaluator \n";
+        return nullptr;
+    }
+    if (set.getReliabilityDomain() == nullptr) {
+        errorStream << "Fatalerror \n" << "theReliabilityDomain must be defined before \n" << "AnalyzerGfunEvaluator \n";
+        return nullptr;
+    }
+    return std::make_shared<AnalyzerGFunEvaluator>(set.getScriptHost(), set.getReliabilityDomain(),
+                                                   set.getStructuralDomain(), set.theAnalyzer);
+}
+
+void ReliabilityCommandSet::releaseRandomVibration() {
+    theRandomVibrationAnalysis.reset();
+    theRandomVibrationSimulation.reset();
+    theFirstPassageAnalyzer.reset();
+    theCrossingRateAnalyzer.reset();
+    theInitialPointBuilder.reset();
+    if (dynamic_cast<AnalyzerGFunEvaluator *>(theGFunEvaluator.get()) != nullptr) {
+        theGradientEvaluator.reset();
+        theGFunEvaluator.reset();
+    }
+    theAnalyzer.reset();
+    theInitialStaticAnalysis.reset();
+}
