@@ -1,3 +1,4 @@
+#include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 
 #include <cstring>
@@ -397,6 +398,8 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
     theGFunEvaluator.reset();
     theProbabilityTransformation.reset();
     removeRandomVariableParameters();
+    // Random-process series in the model stop reading the modulating functions that go now.
+    NewDiscretizedRandomProcessSeries::forgetAllModulatingFunctions();
     delete theRandomNumberGenerator;
     delete theReliabilityDomain;
 }
