@@ -3,6 +3,7 @@
 // initial-point builder, and the analyses that run at once. Each command first clears its
 // role, so a command that fails leaves it empty.
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -16,8 +17,10 @@
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "reliability/analysis/FunctionEvaluator.h"
-#include "reliability/numerics/CStdLibRandGenerator.h"
+#include "reliability/numerics/GeneralRandGenerator.h"
 #include "reliability/randomvibration/AnalyzerGFunEvaluator.h"
+#include "reliability/randomvibration/CrossingRateAnalyzer.h"
+#include "reliability/randomvibration/RandomVibrationAnalysis.h"
 #include "reliability/randomvibration/DynamicAnalyzer.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
 #include "reliability/randomvibration/SelectLoadInitialStaticAnalysis.h"
@@ -264,8 +267,7 @@ int foSeriesCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **ar
         return refuse("ERROR: analysisType must be either of 0, 1, or 2");
     if (maxsim < 1 || interval < 1 || !(eps > 0.0))
         return refuse("ERROR: -maxsim, -interval and -eps of FOSeriesSimulation must be positive\n");
-    std::unique_ptr<RandomNumberGenerator> generator(new CStdLibRandGenerator());
-    generator->setSeed(seed > 0 ? seed : clockSeed());
+    std::unique_ptr<RandomNumberGenerator> generator(new GeneralRandGenerator(1, seed > 0 ? seed : clockSeed()));
     set.theFOSeriesSimulation =
         std::make_shared<FOSeriesSimulation>(maxsim, interval, eps, twoSide, type, print, std::move(generator));
     return TCL_OK;
@@ -297,4 +299,176 @@ void ReliabilityCommandSet::releaseRandomVibration() {
     }
     theAnalyzer.reset();
     theInitialStaticAnalysis.reset();
+}
+
+// crossingrateanalyzer [-littledt dt] [-koo] [-twosearches] [-print]
+int crossingRateAnalyzerCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theCrossingRateAnalyzer.reset();
+    int type = 2;
+    double littleDt = 0.1;
+    bool print = false;
+    Words w(interp, argc, argv, 1);
+    while (w.more()) {
+        const char *o = w.next();
+        if (!std::strcmp(o, "-littledt")) {
+            if (!w.number(littleDt, "ERROR: invalid input littleDt to theOutCrossingAnalysis \n"))
+                return TCL_ERROR;
+            if (!(littleDt > 0.0))
+                return refuse("ERROR: invalid input littleDt to theOutCrossingAnalysis \n");
+        } else if (!std::strcmp(o, "-koo")) {
+            type = 2;
+        } else if (!std::strcmp(o, "-twosearches")) {
+            type = 1;
+        } else if (!std::strcmp(o, "-print")) {
+            print = true;
+        } else {
+            return refuse("ERROR: Invalid input to theOutCrossingAnalysis.");
+        }
+    }
+    if (type == 1) {
+        if (set.getReliabilityDomain() == nullptr)
+            return refuse("Need ReliabilityDomain before a CrossingRateAnalyzer can be created");
+        if (!set.theFindDesignPointAlgorithm)
+            return refuse("Need FindDesignPointAlgorithm before a CrossingRateAnalyzer can be created");
+        if (!set.theGFunEvaluator)
+            return refuse("Need theGFunEvaluator before an CrossingRateAnalyzer can be created");
+        if (!set.theGradientEvaluator)
+            return refuse("Need theGradientEvaluator before an CrossingRateAnalyzer can be created");
+    }
+    auto analyzer = std::make_shared<CrossingRateAnalyzer>(set.getReliabilityDomain(), set.theFindDesignPointAlgorithm,
+                                                           set.theGFunEvaluator, set.theGradientEvaluator, type,
+                                                           littleDt, print);
+    if (analyzer->getStatus() < 0)
+        return refuse("ERROR: could not create theCrossingRateAnalyzer\n");
+    set.theCrossingRateAnalyzer = analyzer;
+    return TCL_OK;
+}
+
+namespace {
+
+// The first checks of the two run commands, in order; the default transformation after its
+// notices.
+bool randomVibrationPrerequisites(ReliabilityCommandSet &set) {
+    if (set.getReliabilityDomain() == nullptr) {
+        refuse("Need ReliabilityDomain before an RandomVibrationAnalysis can be created");
+        return false;
+    }
+    if (set.getStructuralDomain() == nullptr) {
+        refuse("Need StructuralDomain before an RandomVibrationAnalysis can be created");
+        return false;
+    }
+    if (!set.theGFunEvaluator) {
+        refuse("Need theGFunEvaluator before an OutCrossingAnalysis can be created");
+        return false;
+    }
+    set.defaultTransformation("Need theProbabilityTransformation before a Outcrossing can be created",
+                              "Assume all RV's are independent");
+    return true;
+}
+
+// A report name within its field; a binary name within its own.
+bool namesFit(const char *name, const char *binary) {
+    if (std::strlen(name) > 255) {
+        refuse("ERROR: the file name is longer than 255 characters\n");
+        return false;
+    }
+    if (binary != nullptr && std::strlen(binary) > 99) {
+        refuse("ERROR: the binary file name is longer than 99 characters\n");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// randomvibrationanalysis fileName [options]
+int randomVibrationAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theRandomVibrationAnalysis.reset();
+    if (!randomVibrationPrerequisites(set))
+        return TCL_ERROR;
+    if (argc < 2)
+        return refuse("ERROR: randomvibrationanalysis needs the name of its result file\n");
+    const char *fileName = argv[1];
+    const char *binary = nullptr;
+    double startTime = 1.0, endTime = 20.0, interval = 1.0, startAnalysis = 12.0, fragMin = 1.0, fragInc = 0.0;
+    int nFrag = 1, designPoint = 1, initialPointFlag = 1, firstPassageFlag = 1;
+    bool print = false;
+    Words w(interp, argc, argv, 2);
+    while (w.more()) {
+        const char *o = w.next();
+        bool ok = true;
+        if (!std::strcmp(o, "-starttime"))
+            ok = w.number(startTime, "ERROR: invalid input stepsToStart to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-endtime"))
+            ok = w.number(endTime, "ERROR: invalid input stepsToEnd to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-interval"))
+            ok = w.number(interval, "ERROR: invalid input sampleFreq to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-startanalysis"))
+            ok = w.number(startAnalysis, "ERROR: invalid input startanalysis to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-fragility"))
+            ok = w.number(fragMin, "ERROR: invalid input fragility to theOutCrossingAnalysis \n") &&
+                 w.number(fragInc, "ERROR: invalid input fragility to theOutCrossingAnalysis \n") &&
+                 w.integer(nFrag, "ERROR: invalid input fragility to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-designpoint"))
+            ok = w.integer(designPoint, "ERROR: invalid input designpoint to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-initialpoint"))
+            ok = w.integer(initialPointFlag, "ERROR: invalid input initialpoint to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-firstpassage"))
+            ok = w.integer(firstPassageFlag, "ERROR: invalid input firstpassage to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-stationary"))
+            ;
+        else if (!std::strcmp(o, "-print"))
+            print = true;
+        else if (!std::strcmp(o, "-binary"))
+            ok = w.text(binary, "ERROR: invalid input binary to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-mirrorimage"))
+            return refuse("Invalid Input for randomvibrationanalysis\n", "-mirrorimage can not be selected \n");
+        else
+            return refuse("ERROR: Invalid input to theOutCrossingAnalysis.");
+        if (!ok)
+            return TCL_ERROR;
+    }
+    if (!namesFit(fileName, binary))
+        return TCL_ERROR;
+    if (!(interval > 0.0) || nFrag < 1)
+        return refuse("ERROR: randomvibrationanalysis needs -interval > 0 and at least one fragility level\n");
+    if (designPoint != 0) {
+        if (!set.theFindDesignPointAlgorithm)
+            return refuse("Need theFindDesignPointAlgorithm before an OutCrossingAnalysis can be created");
+        if (!set.theGradientEvaluator)
+            return refuse("Need theGradientEvaluator before an OutCrossingAnalysis can be created");
+    }
+    errorStream << "=========================================\n" << "\n" << "     OutCrossingAnalysis  \n" << "\n"
+                << "=========================================\n" << "\n" << " StartTime.........................."
+                << startTime << "\n" << " EndTime............................" << endTime << "\n"
+                << " Interval..........................." << interval << "\n" << "\n"
+                << " StartAnalysis......................" << startAnalysis << "\n" << "\n"
+                << " FragMin............................" << fragMin << "\n" << " FragInt............................"
+                << fragInc << "\n" << " nFrag.............................." << nFrag << "\n" << "\n"
+                << " designpoint........................" << designPoint << "\n" << "\n"
+                << " stationary........................." << "\n" << " mirrorimage........................" << "\n"
+                << " initialpoint......................." << "\n" << "\n";
+    if (initialPointFlag != 0 && !set.theInitialPointBuilder)
+        errorStream << "InitialPointBuilder is not specified before randomvibration \n"
+                    << "the searches start at the means\n";
+    if (std::abs(designPoint) >= 2 && !set.theCrossingRateAnalyzer)
+        return refuse("Need CrossingRateAnalyzer before a RANDOMVIBRATION can be created");
+    if (firstPassageFlag != 0 && !set.theFirstPassageAnalyzer)
+        return refuse("Need FirstPassageAnalyzer before a RANDOMVIBRATION can be created");
+    auto analysis = std::make_shared<RandomVibrationAnalysis>(
+        set.getReliabilityDomain(), set.theFindDesignPointAlgorithm, set.getStructuralDomain(),
+        set.theInitialPointBuilder, set.theCrossingRateAnalyzer, set.theFirstPassageAnalyzer, set.theGFunEvaluator,
+        set.theGradientEvaluator, set.theReliabilityConvergenceCheck, startTime, endTime, interval, startAnalysis,
+        fragMin, fragInc, nFrag, designPoint, true, false, initialPointFlag != 0, firstPassageFlag != 0, fileName,
+        binary != nullptr ? binary : "", set.getScriptHost(), print);
+    if (analysis->getStatus() < 0)
+        return refuse("ERROR: could not create theRandomVibrationAnalysis\n");
+    set.theRandomVibrationAnalysis = analysis;
+    if (analysis->analyze() < 0) {
+        Tcl_SetResult(interp, const_cast<char *>("randomvibrationanalysis failed"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    return TCL_OK;
 }

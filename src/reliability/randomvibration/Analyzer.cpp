@@ -73,6 +73,7 @@ int Analyzer::analyzeAt(const Vector *x) {
                 << "\n" << std::flush;
         theDomain->revertToStart();
     }
+    resetIntegrator();
     if (print)
         log << "\n" << (std::string(className) == "StaticAnalyzer" ? " Static Response Analysis \n"
                                                                    : " Dynamic Response Analysis \n")

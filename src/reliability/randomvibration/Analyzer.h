@@ -55,6 +55,8 @@ class Analyzer {
     virtual SensitivityAlgorithm *heldSensitivity() = 0;
     virtual void holdSensitivity(SensitivityAlgorithm *algorithm) = 0;
     virtual int runResponse() = 0;
+    // The response scheme forgets the last run's state, as the Domain did at its revert.
+    virtual void resetIntegrator() {}
     void printResults();
     int analyzeAt(const Vector *x);
 

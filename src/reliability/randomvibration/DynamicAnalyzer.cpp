@@ -1,6 +1,7 @@
 #include "reliability/randomvibration/DynamicAnalyzer.h"
 
 #include "analysis/sensitivity/ReliabilityDirectIntegrationAnalysis.h"
+#include "analysis/integrator/TransientIntegrator.h"
 #include "core/StandardStream.h"
 
 DynamicAnalyzer::DynamicAnalyzer(ReliabilityDomain *rd, Domain *domain, std::shared_ptr<InitialStaticAnalysis> initial,
@@ -48,4 +49,10 @@ const Matrix *DynamicAnalyzer::getEachStepResult() {
 const Matrix *DynamicAnalyzer::getEachStepConvFlag() {
     ReliabilityDirectIntegrationAnalysis *a = theAnalysisSource();
     return a != nullptr ? a->getEachStepConvFlag() : nullptr;
+}
+
+void DynamicAnalyzer::resetIntegrator() {
+    if (ReliabilityDirectIntegrationAnalysis *a = theAnalysisSource())
+        if (a->getIntegrator() != nullptr)
+            a->getIntegrator()->revertToStart();
 }

@@ -25,6 +25,7 @@ class DynamicAnalyzer : public Analyzer {
     SensitivityAlgorithm *heldSensitivity() override;
     void holdSensitivity(SensitivityAlgorithm *algorithm) override;
     int runResponse() override;
+    void resetIntegrator() override;
 
   private:
     AnalysisSource theAnalysisSource;
