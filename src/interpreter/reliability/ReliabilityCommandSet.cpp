@@ -330,7 +330,7 @@ const CommandEntry commandTable[] = {
     {"initialpoint", reliabilityNotAvailableCommand},
     {"crossingrateanalyzer", crossingRateAnalyzerCommand},
     {"foseries", foSeriesCommand},
-    {"firstpassage", reliabilityNotAvailableCommand},
+    {"firstpassage", firstPassageCommand},
     {"randomvibrationsimulation", reliabilityNotAvailableCommand},
     {"randomvibrationanalysis", randomVibrationAnalysisCommand},
     {"runMonteCarloResponseAnalysis", reliabilityNotAvailableCommand},

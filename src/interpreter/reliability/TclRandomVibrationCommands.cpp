@@ -21,6 +21,8 @@
 #include "reliability/randomvibration/AnalyzerGFunEvaluator.h"
 #include "reliability/randomvibration/CrossingRateAnalyzer.h"
 #include "reliability/randomvibration/RandomVibrationAnalysis.h"
+#include "reliability/randomvibration/StatFirstPassageAnalyzer.h"
+#include "reliability/randomvibration/NonStatFirstPassageAnalyzer.h"
 #include "reliability/randomvibration/DynamicAnalyzer.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
 #include "reliability/randomvibration/SelectLoadInitialStaticAnalysis.h"
@@ -470,5 +472,51 @@ int randomVibrationAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, 
         Tcl_SetResult(interp, const_cast<char *>("randomvibrationanalysis failed"), TCL_STATIC);
         return TCL_ERROR;
     }
+    return TCL_OK;
+}
+
+// firstpassage -stationary|-nonstationary [-analysis n] [-interpolation n] [-twoside n] [-print]
+int firstPassageCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theFirstPassageAnalyzer.reset();
+    int kind = 0, type = 1, interpolation = 1, twoSide = 1;
+    bool print = false;
+    Words w(interp, argc, argv, 1);
+    while (w.more()) {
+        const char *o = w.next();
+        bool ok = true;
+        if (!std::strcmp(o, "-stationary"))
+            kind = 1;
+        else if (!std::strcmp(o, "-nonstationary"))
+            kind = 2;
+        else if (!std::strcmp(o, "-analysis"))
+            ok = w.integer(type, "ERROR: invalid input analysis to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-interpolation"))
+            ok = w.integer(interpolation, "ERROR: invalid input interpolation to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-twoside"))
+            ok = w.integer(twoSide, "ERROR: invalid input twoside to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-print"))
+            print = true;
+        else
+            return refuse("ERROR: Invalid input to theFirstPassageAnalyzer");
+        if (!ok)
+            return TCL_ERROR;
+    }
+    if (kind == 0)
+        return refuse("ERROR: Need to specify stationary/nonstationary", "for FirstPassageAnalyzer");
+    if (set.getReliabilityDomain() == nullptr)
+        return refuse("Need theReliabilityDomain before an FirstPassageAnalyzer can be created");
+    if (!set.theFindDesignPointAlgorithm)
+        return refuse("Need theFindDesignPointAlgorithm before an FirstPassageAnalyzer can be created");
+    if (!set.theGFunEvaluator)
+        return refuse("Need theGFunEvaluator before an FirstPassageAnalyzer can be created");
+    if (kind == 1)
+        set.theFirstPassageAnalyzer = std::make_shared<StatFirstPassageAnalyzer>(
+            set.getReliabilityDomain(), set.theFindDesignPointAlgorithm, set.theGFunEvaluator,
+            set.theFOSeriesSimulation, type, twoSide != 0, print, clockSeed());
+    else
+        set.theFirstPassageAnalyzer = std::make_shared<NonStatFirstPassageAnalyzer>(
+            set.getReliabilityDomain(), set.theFindDesignPointAlgorithm, set.theGFunEvaluator,
+            set.theFOSeriesSimulation, type, interpolation, twoSide != 0, print);
     return TCL_OK;
 }

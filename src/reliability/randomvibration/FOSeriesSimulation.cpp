@@ -58,13 +58,13 @@ void FOSeriesSimulation::setBetaVec(const Vector &b) {
     }
 }
 
-// Packs vectors of Nrv entries into a column-major Ncomp x Nrv matrix; -1 when the sizes disagree.
+// The leading Nrv entries of the first Ncomp vectors as a column-major Ncomp x Nrv matrix.
 static bool pack(const std::vector<Vector> &rows, int ncomp, int nrv, std::vector<double> &out) {
     if (static_cast<int>(rows.size()) < ncomp)
         return false;
     out.assign(static_cast<size_t>(ncomp) * nrv, 0.0);
     for (int c = 0; c < ncomp; c++) {
-        if (rows[c].Size() != nrv)
+        if (rows[c].Size() < nrv)
             return false;
         for (int j = 0; j < nrv; j++)
             out[c + static_cast<size_t>(ncomp) * j] = rows[c](j);
@@ -73,17 +73,28 @@ static bool pack(const std::vector<Vector> &rows, int ncomp, int nrv, std::vecto
 }
 
 void FOSeriesSimulation::setAlphaVec(const std::vector<Vector> &alpha) {
-    alphaSet = pack(alpha, Ncomp, Nrv, A);
+    alphaVectors = alpha;
+    alphaSet = !alpha.empty();
     if (print)
         log << "FOSeriesSimulation::setAlphaVec\n" << "Size of Vector" << (alpha.empty() ? 0 : alpha[0].Size())
             << "\n" << std::flush;
 }
 
 void FOSeriesSimulation::setuDesVec(const std::vector<Vector> &uDes) {
-    uDesSet = pack(uDes, Ncomp, Nrv, D);
+    uDesVectors = uDes;
+    uDesSet = !uDes.empty();
     if (print)
         log << "FOSeriesSimulation::setuDesVec\n" << "Size of Vector" << (uDes.empty() ? 0 : uDes[0].Size())
             << "\n" << std::flush;
+}
+
+int FOSeriesSimulation::pack() {
+    if (!::pack(alphaVectors, Ncomp, Nrv, A) || !::pack(uDesVectors, Ncomp, Nrv, D)) {
+        errorStream << "FOSeriesSimulation - the alpha and design-point vectors do not cover " << Ncomp
+                    << " components of " << Nrv << " variables\n" << "check the data\n";
+        return -1;
+    }
+    return 0;
 }
 
 void FOSeriesSimulation::setTwoSide(bool two) {
@@ -121,7 +132,7 @@ int FOSeriesSimulation::checkData() {
 }
 
 int FOSeriesSimulation::analyze1() {
-    if (checkData() < 0)
+    if (checkData() < 0 || pack() < 0)
         return -1;
     u.resize(Nrv);
     s.assign(Ncomp, 0.0);

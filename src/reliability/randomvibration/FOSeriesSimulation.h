@@ -26,7 +26,8 @@ class FOSeriesSimulation {
     void setNrv(int n);
     void setNcomp(int n);
     void setBetaVec(const Vector &beta);
-    // alpha[c] and uDes[c] for c < Ncomp, each of Nrv entries.
+    // alpha[c] and uDes[c] for c < Ncomp, each of at least Nrv entries: a run takes the
+    // first Ncomp components and their first Nrv entries.
     void setAlphaVec(const std::vector<Vector> &alpha);
     void setuDesVec(const std::vector<Vector> &uDes);
     void setTwoSide(bool twoSide);
@@ -55,6 +56,9 @@ class FOSeriesSimulation {
 
     int Nrv = 0, Ncomp = 0;
     Vector beta;
+    int pack();
+
+    std::vector<Vector> alphaVectors, uDesVectors;
     std::vector<double> A;     // Ncomp x Nrv, column-major: A[c + Ncomp j] = alpha_c(j)
     std::vector<double> D;     // the design points, same layout
     std::vector<double> s;     // A u of the sample

@@ -62,6 +62,10 @@ foreach words {
 } {
     checkError [list foseries {*}$words] "foseries $words"
 }
+foreach words {{} {-analysis 2} {-stationary -analysis} {-stationary -analysis x} {-stationary -twoside}
+               {-stationary -bogus} {-stationary}} {
+    checkError [list firstpassage {*}$words] "firstpassage $words"
+}
 foreach words {{-bogus} {-littledt} {-littledt abc} {-littledt 0} {-twosearches}} {
     checkError [list crossingrateanalyzer {*}$words] "crossingrateanalyzer $words"
 }
@@ -146,6 +150,15 @@ gradientEvaluator FiniteDifference
 findDesignPoint StepSearch -maxNumIter 20
 eval $run -firstpassage 0 -binary dp.bin
 check {[file size dp.bin] == 16 + 80 + 32 * 20} "design-point file of the run"
+# first passage from the stored point: the time points need pulses up to 0.1 + 0.2 s
+firstpassage -stationary -analysis 2 -twoside 1
+crossingrateanalyzer
+checkError {randomvibrationanalysis fp.out -startanalysis 0.1 -starttime 0 -endtime 0.2 -interval 0.1 \
+    -initialpoint 0 -designpoint 2 -binary dp.bin} "a pulse train shorter than the last time point"
+randomvibrationanalysis fp.out -startanalysis 0.1 -starttime 0 -endtime 0.1 -interval 0.05 -initialpoint 0 \
+    -designpoint 2 -binary dp.bin
+set f [open fp.out]; set report [read $f]; close $f
+check {[string first "Component First-passage Probability Analysis(stationary)" $report] >= 0} "first-passage report"
 wipe
 checkError {functionEvaluator Analyzer} "wipe took the analyzer"
 wipeReliability

@@ -161,8 +161,8 @@ TEST(FOSeriesSimulation, BadInputMissingDataIsRefused) {
     Vector b(1);
     b(0) = 1.0;
     s.setBetaVec(b);
-    std::vector<Vector> wrongSize{Vector(3)};
+    std::vector<Vector> wrongSize{Vector(1)};
     s.setAlphaVec(wrongSize);
     s.setuDesVec(wrongSize);
-    EXPECT_EQ(s.analyze1(), -1);  // alpha of the wrong size
+    EXPECT_EQ(s.analyze1(), -1);  // alpha shorter than the variables
 }
