@@ -331,7 +331,7 @@ const CommandEntry commandTable[] = {
     {"crossingrateanalyzer", crossingRateAnalyzerCommand},
     {"foseries", foSeriesCommand},
     {"firstpassage", firstPassageCommand},
-    {"randomvibrationsimulation", reliabilityNotAvailableCommand},
+    {"randomvibrationsimulation", randomVibrationSimulationCommand},
     {"randomvibrationanalysis", randomVibrationAnalysisCommand},
     {"runMonteCarloResponseAnalysis", reliabilityNotAvailableCommand},
     {"updateParameterValue", updateParameterValueCommand},

@@ -22,6 +22,8 @@
 #include "reliability/randomvibration/CrossingRateAnalyzer.h"
 #include "reliability/randomvibration/RandomVibrationAnalysis.h"
 #include "reliability/randomvibration/StatFirstPassageAnalyzer.h"
+#include "reliability/randomvibration/StatRandomVibrationSimulation.h"
+#include "reliability/randomvibration/NonStatRandomVibrationSimulation.h"
 #include "reliability/randomvibration/NonStatFirstPassageAnalyzer.h"
 #include "reliability/randomvibration/DynamicAnalyzer.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
@@ -518,5 +520,116 @@ int firstPassageCommand(ClientData cd, Tcl_Interp *interp, int argc, const char 
         set.theFirstPassageAnalyzer = std::make_shared<NonStatFirstPassageAnalyzer>(
             set.getReliabilityDomain(), set.theFindDesignPointAlgorithm, set.theGFunEvaluator,
             set.theFOSeriesSimulation, type, interpolation, twoSide != 0, print);
+    return TCL_OK;
+}
+
+// randomvibrationsimulation fileName -stationary|-nonstationary [options]
+int randomVibrationSimulationCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theRandomVibrationSimulation.reset();
+    if (!randomVibrationPrerequisites(set))
+        return TCL_ERROR;
+    if (argc < 2)
+        return refuse("ERROR: randomvibrationsimulation needs the name of its result file\n");
+    const char *fileName = argv[1];
+    const char *binary = nullptr;
+    double startTime = 1.0, endTime = 20.0, interval = 1.0, fragMin = 1.0, fragInc = 0.0, eps = 0.05;
+    double stationaryTime = 0.0, sampleAmp = 0.0, sampleTime = 0.0;
+    int nFrag = 1, maxSim = 100000, simInterval = 200, instantaneous = 0, firstpassage = 0, seed = 0, kind = 0;
+    bool print = false, twoSide = false, system = false;
+    Words w(interp, argc, argv, 2);
+    while (w.more()) {
+        const char *o = w.next();
+        bool ok = true;
+        if (!std::strcmp(o, "-starttime"))
+            ok = w.number(startTime, "ERROR: invalid input stepsToStart to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-endtime"))
+            ok = w.number(endTime, "ERROR: invalid input stepsToEnd to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-interval"))
+            ok = w.number(interval, "ERROR: invalid input sampleFreq to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-fragility"))
+            ok = w.number(fragMin, "ERROR: invalid input fragility to theOutCrossingAnalysis \n") &&
+                 w.number(fragInc, "ERROR: invalid input fragility to theOutCrossingAnalysis \n") &&
+                 w.integer(nFrag, "ERROR: invalid input fragility to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-maxsim"))
+            ok = w.integer(maxSim, "ERROR: invalid input maxsim to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-intervalsim"))
+            ok = w.integer(simInterval, "ERROR: invalid input intervalsim to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-instantaneous"))
+            ok = w.integer(instantaneous, "ERROR: invalid input instantaneous to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-firstpassage"))
+            ok = w.integer(firstpassage, "ERROR: invalid input firstpassage to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-eps"))
+            ok = w.number(eps, "ERROR: invalid input eps to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-stationarytime"))
+            ok = w.number(stationaryTime, "ERROR: invalid input stationarytime to theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-sample"))
+            ok = w.number(sampleAmp, "ERROR: invalid input samplAmp theOutCrossingAnalysis \n") &&
+                 w.number(sampleTime, "ERROR: invalid input samplAmp theOutCrossingAnalysis \n");
+        else if (!std::strcmp(o, "-seed")) {
+            ok = w.integer(seed, "ERROR: invalid input seed to theOutCrossingAnalysis \n");
+            if (ok && seed < 1)
+                return refuse("ERROR: invalid input seed to theOutCrossingAnalysis \n");
+        } else if (!std::strcmp(o, "-print"))
+            print = true;
+        else if (!std::strcmp(o, "-twoside"))
+            twoSide = true;
+        else if (!std::strcmp(o, "-system"))
+            system = true;
+        else if (!std::strcmp(o, "-stationary"))
+            kind = 1;
+        else if (!std::strcmp(o, "-nonstationary"))
+            kind = 2;
+        else if (!std::strcmp(o, "-binary"))
+            ok = w.text(binary, "ERROR: invalid input binary to theOutCrossingAnalysis \n");
+        else
+            return refuse("ERROR: Invalid input to theOutCrossingAnalysis.");
+        if (!ok)
+            return TCL_ERROR;
+    }
+    if (kind == 0)
+        return refuse("ERROR: Need to specify stationary", "for RandomVibrationSimulation");
+    if (instantaneous == 0 && firstpassage == 0)
+        return refuse("ERROR: Need to specify either instantaneous or firstpassage", "for RandomVibrationSimulation");
+    if (kind == 1 && stationaryTime < 0.0)
+        return refuse("ERROR: Need to specify stationaryTime", "for RandomVibrationSimulator");
+    if (!namesFit(fileName, binary))
+        return TCL_ERROR;
+    if (!(interval > 0.0) || nFrag < 1 || maxSim < 0 || simInterval < 1 || !(eps > 0.0))
+        return refuse("ERROR: randomvibrationsimulation needs -interval > 0, a fragility level, -maxsim >= 0, "
+                      "-intervalsim >= 1 and -eps > 0\n");
+    errorStream << "=========================================\n" << "\n" << "     RandomVibrationSimulation  \n" << "\n"
+                << "=========================================\n" << "\n" << " StartTime.........................."
+                << startTime << "\n" << " EndTime............................" << endTime << "\n"
+                << " Interval..........................." << interval << "\n" << "\n"
+                << " FragMin............................" << fragMin << "\n" << " FragInt............................"
+                << fragInc << "\n" << " nFrag.............................." << nFrag << "\n" << "\n"
+                << " instantaneous......................" << instantaneous << "\n"
+                << " firstpassage......................." << firstpassage << "\n" << "\n"
+                << " stationary........................." << "\n" << " stationaryTime....................."
+                << stationaryTime << "\n" << "\n" << " maxSim............................." << maxSim << "\n"
+                << " siminterval........................" << simInterval << "\n"
+                << " eps................................" << eps << "\n";
+    int useSeed = seed > 0 ? seed : clockSeed();
+    std::shared_ptr<RandomVibrationSimulation> simulation;
+    if (kind == 1)
+        simulation = std::make_shared<StatRandomVibrationSimulation>(
+            set.getReliabilityDomain(), set.getStructuralDomain(), set.theGFunEvaluator,
+            set.theProbabilityTransformation, startTime, endTime, interval, fragMin, fragInc, nFrag, stationaryTime,
+            twoSide, system, maxSim, simInterval, eps, instantaneous, firstpassage, fileName,
+            binary != nullptr ? binary : "", set.getScriptHost(), print, sampleAmp, sampleTime, useSeed);
+    else
+        simulation = std::make_shared<NonStatRandomVibrationSimulation>(
+            set.getReliabilityDomain(), set.getStructuralDomain(), set.theGFunEvaluator,
+            set.theProbabilityTransformation, startTime, endTime, interval, fragMin, fragInc, nFrag, twoSide, system,
+            maxSim, simInterval, eps, instantaneous, firstpassage, fileName, binary != nullptr ? binary : "",
+            set.getScriptHost(), print, useSeed);
+    if (simulation->getStatus() < 0)
+        return refuse("ERROR: could not create theRandomVibrationSimulation\n");
+    set.theRandomVibrationSimulation = simulation;
+    if (simulation->analyze() < 0) {
+        Tcl_SetResult(interp, const_cast<char *>("randomvibrationsimulation failed"), TCL_STATIC);
+        return TCL_ERROR;
+    }
     return TCL_OK;
 }
