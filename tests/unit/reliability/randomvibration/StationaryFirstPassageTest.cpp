@@ -89,7 +89,7 @@ TEST(StationaryFirstPassage, SeriesOfShiftedDesignPointsAgainstCrudeSimulation) 
                                                             window + 1, beta, uDes, alpha),
                   0);
         ASSERT_NEAR(uDes[window].Norm(), beta, 1e-12 * beta);
-        FOSeriesSimulation fo(4000, 100, 0.03, true, 2, false, std::make_unique<GeneralRandGenerator>(1, 5));
+        FOSeriesSimulation fo(4000, 100, 0.03, true, 2, false, std::make_unique<GeneralRandGenerator>(1, 6));
         fo.setNrv(total);
         fo.setNcomp(window + 1);
         fo.setBetaVec(Vector(window + 1) + beta);
