@@ -327,7 +327,7 @@ const CommandEntry commandTable[] = {
     {"getLSFTags", getLSFTagsCommand},
     {"analyzer", analyzerCommand},
     {"initialstaticanalysis", initialStaticAnalysisCommand},
-    {"initialpoint", reliabilityNotAvailableCommand},
+    {"initialpoint", initialPointCommand},
     {"crossingrateanalyzer", crossingRateAnalyzerCommand},
     {"foseries", foSeriesCommand},
     {"firstpassage", firstPassageCommand},

@@ -22,6 +22,7 @@
 #include "reliability/randomvibration/CrossingRateAnalyzer.h"
 #include "reliability/randomvibration/RandomVibrationAnalysis.h"
 #include "reliability/randomvibration/StatFirstPassageAnalyzer.h"
+#include "reliability/randomvibration/ThresholdIncInitialPointBuilder.h"
 #include "reliability/randomvibration/StatRandomVibrationSimulation.h"
 #include "reliability/randomvibration/NonStatRandomVibrationSimulation.h"
 #include "reliability/randomvibration/NonStatFirstPassageAnalyzer.h"
@@ -456,7 +457,7 @@ int randomVibrationAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, 
                 << " initialpoint......................." << "\n" << "\n";
     if (initialPointFlag != 0 && !set.theInitialPointBuilder)
         errorStream << "InitialPointBuilder is not specified before randomvibration \n"
-                    << "the searches start at the means\n";
+                    << "the searches start at the origin\n";
     if (std::abs(designPoint) >= 2 && !set.theCrossingRateAnalyzer)
         return refuse("Need CrossingRateAnalyzer before a RANDOMVIBRATION can be created");
     if (firstPassageFlag != 0 && !set.theFirstPassageAnalyzer)
@@ -631,5 +632,57 @@ int randomVibrationSimulationCommand(ClientData cd, Tcl_Interp *interp, int argc
         Tcl_SetResult(interp, const_cast<char *>("randomvibrationsimulation failed"), TCL_STATIC);
         return TCL_ERROR;
     }
+    return TCL_OK;
+}
+
+// initialpoint -threshold [-print] [-eps e] [-maxdivide n] [-startpoint none]
+int initialPointCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theInitialPointBuilder.reset();
+    if (set.getReliabilityDomain() == nullptr)
+        return refuse("Need ReliabilityDomain before an RandomVibrationAnalysis can be created");
+    if (!set.theGFunEvaluator)
+        return refuse("Need to define GFunEvaluator \n", "before defining MirrorImageBuilder\n");
+    if (argc < 2 || std::strcmp(argv[1], "-threshold") != 0) {
+        if (argc >= 2 && !std::strcmp(argv[1], "-mirror"))
+            return refuse("Invalid Input for Initialpoint \n", "-mirror can not be selected \n");
+        errorStream << "ERROR: Invalid argument to InitialPointBuilder " << "\n" << (argc >= 2 ? argv[1] : "") << "\n";
+        return TCL_ERROR;
+    }
+    bool print = false, startPoint = true;
+    double eps = 0.01;
+    int maxDivide = 10;
+    Words w(interp, argc, argv, 2);
+    while (w.more()) {
+        const char *o = w.next();
+        if (!std::strcmp(o, "-print")) {
+            print = true;
+        } else if (!std::strcmp(o, "-eps")) {
+            if (!w.number(eps, "Invalid Input for threshold \nfor InitialPointBuilder in tclModelbuidler \n"))
+                return TCL_ERROR;
+        } else if (!std::strcmp(o, "-maxdivide")) {
+            if (!w.integer(maxDivide, "Invalid Input for threshold \nfor InitialPointBuilder in tclModelbuidler \n"))
+                return TCL_ERROR;
+        } else if (!std::strcmp(o, "-startpoint")) {
+            const char *which = nullptr;
+            if (!w.text(which, "Invalid Input for threshold \nfor InitialPointBuilder in tclModelbuidler \n"))
+                return TCL_ERROR;
+            if (!std::strcmp(which, "mirror"))
+                return refuse("Invalid Input for -stattpoint for initialpoint \n", "mirror can not be selected\n");
+            if (std::strcmp(which, "none") != 0)
+                return refuse("Invalid Input for threshold \n", "for InitialPointBuilder in tclModelbuidler \n");
+            startPoint = false;
+        } else {
+            return refuse("ERROR: Invalid argument to InitialPointBuilder ");
+        }
+    }
+    if (!(eps > 0.0) || maxDivide < 0)
+        return refuse("Invalid Input for threshold \n", "for InitialPointBuilder in tclModelbuidler \n");
+    if (!set.theFindDesignPointAlgorithm)
+        return refuse("Need theNewSearchWithStepSizeAndStepDirection before a ThresholdIncInitialPointBuilder can be "
+                      "created");
+    set.theInitialPointBuilder = std::make_shared<ThresholdIncInitialPointBuilder>(
+        set.getReliabilityDomain(), set.getStructuralDomain(), set.theGFunEvaluator, set.theFindDesignPointAlgorithm,
+        maxDivide, eps, startPoint, 20, print);
     return TCL_OK;
 }

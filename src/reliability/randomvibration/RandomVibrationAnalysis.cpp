@@ -222,10 +222,6 @@ int RandomVibrationAnalysis::designPointAnalysis() {
                     theInitialPointBuilder->setOutCrossingResults(j, theOutCrossingResults.get());
                     initialPoint = theInitialPointBuilder->buildInitialPoint(analysisStep);
                     numLineSearch = theInitialPointBuilder->getNumLineSearches();
-                    if (initialPoint.Size() != numRV) {
-                        errorStream << "RandomVibrationAnalysis - the initial-point builder gave no point\n";
-                        return -1;
-                    }
                 } else if (theInitialPointBuilder->getStartPoint()) {
                     errorStream << " MirrorImageBuilder is required\n" << " For MirrorImageInitialPointBuilder \n";
                     return -1;
@@ -238,8 +234,15 @@ int RandomVibrationAnalysis::designPointAnalysis() {
                             << analysisStep << "\n" << "Time.........................." << time << "\n" << "\n";
             }
             theGFunEvaluator->set_nsteps(analysisStep);
-            theFindDesignPointAlgorithm->set_x(initialPoint);
-            designPointResult = theFindDesignPointAlgorithm->findDesignPoint();
+            if (initialPoint.Size() == numRV) {
+                theFindDesignPointAlgorithm->set_x(initialPoint);
+                designPointResult = theFindDesignPointAlgorithm->findDesignPoint();
+            } else {
+                // the trial of the initial point failed: the point is stored as failed
+                errorStream << "RandomVibrationAnalysis - no initial point for limit-state function " << j << "\n";
+                designPointResult = -1;
+                initialPoint.resize(numRV);
+            }
             if (designPointResult < 0) {
                 errorStream << "Warning!! FORMAnalysis::analyze() - failed while finding the" << "\n"
                             << " design point for limit-state function number " << j << "." << "\n";
