@@ -114,7 +114,18 @@ int OrthogonalPlaneSamplingAnalysis::writeRestart(int k, int seedNow) {
     return RestartFile::write("_restart.tmp", s.str());
 }
 
+// The run leaves the random variables at the design point it started from, so that a second
+// run samples about the same point.
 int OrthogonalPlaneSamplingAnalysis::analyze() {
+    haveDesignPoint = false;
+    int rc = run();
+    if (haveDesignPoint)
+        for (int i = 0; i < xStar.Size(); i++)
+            theDomain->getParameterFromIndex(parameterIndex[i])->update(xStar(i));
+    return rc;
+}
+
+int OrthogonalPlaneSamplingAnalysis::run() {
     errorStream << "OrthogonalPlaneSamplingAnalysis is running ... " << "\n";
     if (analysisTypeTag == 2) {
         errorStream << "ERROR: the out-crossing type of orthogonal-plane sampling is not available yet in this build"
@@ -195,6 +206,10 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
         return -1;
     }
     alpha = uStar / beta;
+    xStar = Vector(n);
+    for (int i = 0; i < n; i++)
+        xStar(i) = theReliabilityDomain->getRandomVariablePtrFromIndex(i)->getCurrentValue();
+    haveDesignPoint = true;
     theGFunEvaluator->setExpression(lsf->getExpression());
     expressionFailed = transformFailed = false;
 

@@ -37,6 +37,7 @@ class OrthogonalPlaneSamplingAnalysis : public SamplingAnalysis {
     int getNumberOfEvaluations() const { return evaluations; }
 
   private:
+    int run();
     // g at distance d along the current line; `own` marks the analysis' own evaluations.
     double evaluateAt(double d);
     // The second surface of the out-crossing type: g itself in this system.
@@ -63,7 +64,8 @@ class OrthogonalPlaneSamplingAnalysis : public SamplingAnalysis {
     double beta = 0.0;
     int seed = 1;
     int evaluations = 0;
-    Vector uStar, alpha, uPrime, point, x;
+    Vector uStar, alpha, uPrime, point, x, xStar;
+    bool haveDesignPoint = false;
     std::vector<int> parameterIndex;
     SafeGuardedZeroFindingAlgorithm finder;
     std::ofstream errorPoints;
