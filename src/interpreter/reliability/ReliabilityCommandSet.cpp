@@ -30,6 +30,7 @@
 #include "reliability/analysis/ImportanceSamplingAnalysis.h"
 #include "reliability/analysis/MonteCarloResponseAnalysis.h"
 #include "reliability/analysis/OrthogonalPlaneSamplingAnalysis.h"
+#include "reliability/analysis/OutCrossingAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/FindCurvatures.h"
 #include "reliability/analysis/SORMAnalysis.h"
@@ -311,7 +312,7 @@ const CommandEntry commandTable[] = {
     {"runFORMAnalysis", runFORMAnalysisCommand},
     {"runFOSMAnalysis", runFOSMAnalysisCommand},
     {"runGFunVizAnalysis", reliabilityNotAvailableCommand},
-    {"runOutCrossingAnalysis", reliabilityNotAvailableCommand},
+    {"runOutCrossingAnalysis", runOutCrossingAnalysisCommand},
     {"runSORMAnalysis", runSORMAnalysisCommand},
     {"runSystemAnalysis", runSystemAnalysisCommand},
     {"runImportanceSamplingAnalysis", runImportanceSamplingAnalysisCommand},

@@ -14,6 +14,7 @@
 #include "reliability/analysis/ImportanceSamplingAnalysis.h"
 #include "reliability/analysis/MonteCarloResponseAnalysis.h"
 #include "reliability/analysis/OrthogonalPlaneSamplingAnalysis.h"
+#include "reliability/analysis/OutCrossingAnalysis.h"
 #include "reliability/distribution/RandomVariable.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "reliability/analysis/FunctionEvaluator.h"
@@ -271,5 +272,73 @@ int runMonteCarloResponseAnalysisCommand(ClientData cd, Tcl_Interp *interp, int 
         set.getRandomNumberGenerator(), maxNum, print, output, script, seed);
     if (set.theMonteCarloResponseAnalysis->analyze() < 0)
         return runFailed(interp, "Monte Carlo response analysis");
+    return TCL_OK;
+}
+
+// runOutCrossingAnalysis fileName [-results start end sampleFreq impulseFreq] [-littleDt dt]
+//     [-Koo | -twoSearches [-integralTolerance tol | -useFirstDesignPoint]]
+int runOutCrossingAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theOutCrossingAnalysis.reset();
+    runInputCheck(interp);
+    if (!set.theFindDesignPointAlgorithm)
+        return refuse("Need theFindDesignPointAlgorithm before an OutCrossingAnalysis can be created\n");
+    if (!set.theGFunEvaluator)
+        return refuse("Need theGFunEvaluator before an OutCrossingAnalysis can be created\n");
+    if (!set.theGradientEvaluator)
+        return refuse("Need theGradientEvaluator before an OutCrossingAnalysis can be created\n");
+    if (argc < 2)
+        return refuse("ERROR: Wrong number of arguments to OutCrossingAnalysis\n");
+    int start = 0, end = 0, sample = 1, impulse = -1, type = 1;
+    double littleDt = 0.01, tolerance = 1.0e-10;
+    bool useFirst = false;
+    static const char *const resultMessage[4] = {
+        "ERROR: invalid input stepsToStart to theOutCrossingAnalysis \n",
+        "ERROR: invalid input stepsToEnd to theOutCrossingAnalysis \n",
+        "ERROR: invalid input sampleFreq to theOutCrossingAnalysis \n",
+        "ERROR: invalid input impulseFreq to theOutCrossingAnalysis \n"};
+    for (int i = 2; i < argc; i++) {
+        const char *opt = argv[i];
+        if (!std::strcmp(opt, "-results")) {
+            int *targets[4] = {&start, &end, &sample, &impulse};
+            for (int k = 0; k < 4; k++)
+                if (i + 1 + k >= argc || !readInt(interp, argv[i + 1 + k], *targets[k]))
+                    return refuse(resultMessage[k]);
+            if (start < 0)
+                return refuse(resultMessage[0]);
+            if (end < start)
+                return refuse(resultMessage[1]);
+            if (sample < 1)
+                return refuse(resultMessage[2]);
+            if (impulse < 1)
+                return refuse(resultMessage[3]);
+            i += 4;
+        } else if (!std::strcmp(opt, "-littleDt")) {
+            if (i + 1 >= argc || !readDouble(interp, argv[i + 1], littleDt) || !(littleDt > 0.0))
+                return refuse("ERROR: invalid input littleDt to theOutCrossingAnalysis \n");
+            i++;
+        } else if (!std::strcmp(opt, "-Koo")) {
+            type = 2;
+        } else if (!std::strcmp(opt, "-twoSearches")) {
+            type = 1;
+            if (i + 1 < argc && !std::strcmp(argv[i + 1], "-integralTolerance")) {
+                if (i + 2 >= argc || !readDouble(interp, argv[i + 2], tolerance))
+                    return refuse("ERROR: invalid input integralTolerance to theOutCrossingAnalysis \n");
+                i += 2;
+            } else if (i + 1 < argc && !std::strcmp(argv[i + 1], "-useFirstDesignPoint")) {
+                useFirst = true;
+                i++;
+            }
+        } else {
+            return refuse("ERROR: Invalid input to theOutCrossingAnalysis.\n");
+        }
+    }
+    if (!nameFits(argv[1], 255))
+        return TCL_ERROR;
+    set.theOutCrossingAnalysis = std::make_shared<OutCrossingAnalysis>(
+        set.getReliabilityDomain(), set.theGFunEvaluator, set.theGradientEvaluator, set.theFindDesignPointAlgorithm,
+        type, start, end, sample, impulse > 0 ? impulse : sample, littleDt, argv[1], tolerance, useFirst);
+    if (set.theOutCrossingAnalysis->analyze() < 0)
+        return runFailed(interp, "out-crossing analysis");
     return TCL_OK;
 }

@@ -15,6 +15,9 @@ proc lastResult {file} {
     return [list [lindex $rows end-1] [lindex $rows end] $evals $sims]
 }
 
+# the report is appended to: start from no files
+file delete -force lin.out raise.out par.out r.out f.out _restart.tmp
+
 proc formPieces {} {
     functionEvaluator Tcl
     gradientEvaluator FiniteDifference
