@@ -70,7 +70,8 @@ int MonteCarloResponseAnalysis::analyze() {
         }
         for (int i = 0; i < n; i++)
             out << x(i) << "\n";
-        out.flush();
+        if (!scriptFileName.empty())
+            out.flush();  // the script may read the file
         // the realization goes into the model, where the script finds it
         for (int i = 0; i < n; i++)
             if (parameterIndex[i] >= 0)
