@@ -46,10 +46,10 @@ OrthogonalPlaneSamplingAnalysis::OrthogonalPlaneSamplingAnalysis(
 double OrthogonalPlaneSamplingAnalysis::evaluateOnLine(double d) {
     if (!keepOn)
         return 0.0;
-    return evaluateAt(d);
+    return evaluateAt(d, false);
 }
 
-double OrthogonalPlaneSamplingAnalysis::evaluateAt(double d) {
+double OrthogonalPlaneSamplingAnalysis::evaluateAt(double d, bool own) {
     int n = uStar.Size();
     for (int i = 0; i < n; i++)
         point(i) = uPrime(i) + d * alpha(i);
@@ -77,6 +77,14 @@ double OrthogonalPlaneSamplingAnalysis::evaluateAt(double d) {
         return 0.0;
     }
     finder.saveXG1(d, g);
+    if (own && analysisTypeTag == 2 && finder.getHistorySelector() != 2) {
+        // the analysis' own points also bracket the second surface
+        double g2 = G2(g);
+        finder.saveXG2(d, g2);
+        if (g <= 0.0 && g2 >= 0.0)
+            keepOn = false;
+        return g;
+    }
     if (finder.getHistorySelector() == 2) {
         double g2 = G2(g);
         finder.saveXG2(d, g2);
@@ -108,6 +116,120 @@ int OrthogonalPlaneSamplingAnalysis::searchBracket(double a, double Fa, double b
     return 0;
 }
 
+// The distance d0 to g = 0 along the current line: at the tangent plane (d = beta) when
+// |g| is within the tolerance, else by a bracketed search on the side where g changes sign.
+// The continue flag is cleared when the line does not fail or no bracket can be formed.
+double OrthogonalPlaneSamplingAnalysis::firstZero() {
+    const double F = funcTol;
+    double d0 = beta;
+    double E = evaluateAt(beta, true);
+    if (transformFailed || expressionFailed)
+        return d0;
+    if (finder.getConverged() && std::fabs(E) <= F)
+        return beta;
+    if (E > F) {
+        double o = evaluateAt(beta + 2.0, true);
+        if (transformFailed || expressionFailed)
+            return d0;
+        if (o > 0.0) {
+            // the line does not fail within beta + 2
+            if (analysisTypeTag != 2 || G2(o) >= 0.0)
+                keepOn = false;
+            else
+                d0 = 10.0;
+        } else if (searchBracket(beta, E, beta + 2.0, o, d0) < 0 && analysisTypeTag == 2) {
+            errorPoints << "zero1 diverge!. uPrime:" << describe(uPrime) << "\n";
+        }
+        return d0;
+    }
+    double up = uPrime.Norm();
+    if (up < beta) {
+        double h = std::sqrt(beta * beta - up * up);
+        double m = evaluateAt(h, true);
+        if (transformFailed || expressionFailed)
+            return d0;
+        if (!finder.getConverged()) {
+            errorStream << "something wrong with orthogonalPlaneSamplingAnalysis. need save point " << "\n";
+            keepOn = false;
+            errorPoints << "a:" << h << "," << "F(a): diverge" << ". uPrime:" << describe(uPrime) << "\n";
+        } else if (std::fabs(m) < F) {
+            d0 = h;
+        } else if (m < -F) {
+            errorStream << "something wrong with orthogonalPlaneSamplingAnalysis. need save point " << "\n";
+            keepOn = false;
+            errorPoints << "a:" << h << "," << "F(a)" << m << ". uPrime:" << describe(uPrime) << "\n";
+        } else if (searchBracket(h, m, beta, E, d0) < 0 && analysisTypeTag == 2) {
+            errorPoints << "zero1 diverge!. uPrime:" << describe(uPrime) << "\n";
+        }
+    } else {
+        double m = evaluateAt(0.0, true);
+        if (transformFailed || expressionFailed)
+            return d0;
+        if (!finder.getConverged() || m < 0.0)
+            keepOn = false;
+        else if (searchBracket(0.0, m, beta, E, d0) < 0 && analysisTypeTag == 2)
+            errorPoints << "zero1 diverge!. uPrime:" << describe(uPrime) << "\n";
+    }
+    return d0;
+}
+
+// The zero of the second surface G2 along the line, bracketed from the points of history 2.
+double OrthogonalPlaneSamplingAnalysis::secondZero() {
+    const double F = funcTol;
+    double lower = -1.0, Flower = 0.0, upper = 999.0, Fupper = 0.0;
+    for (int i = 0; i < finder.getCount2(); i++) {
+        double x2 = finder.getX2(i), g2 = finder.getG2(i);
+        if (std::fabs(g2) <= F)
+            return x2;
+        if (g2 > F && x2 > lower) {
+            lower = x2;
+            Flower = g2;
+        }
+        if (g2 < -F && x2 < upper) {
+            upper = x2;
+            Fupper = g2;
+        }
+    }
+    if (lower < 0.0) {
+        double g = evaluateAt(0.0, false);
+        if (transformFailed || expressionFailed || !finder.getConverged() || g <= 0.0) {
+            keepOn = false;
+            return 0.0;
+        }
+        if (G2(g) < 0.0)
+            return 0.0;
+        lower = 0.0;
+        Flower = G2(g);
+    }
+    if (upper >= 999.0) {
+        errorStream << "=== warning: something wrong " << "\n";
+        errorPoints << "something wrong, G2: b does not exit.. uPrime:" << describe(uPrime) << "\n";
+        keepOn = false;
+        return 0.0;
+    }
+    finder.set_a(lower);
+    finder.setFa(Flower);
+    finder.set_b(upper);
+    finder.setFb(Fupper);
+    finder.setMaxIterNum(maxIter);
+    finder.setFunctionTolerance(funcTol);
+    finder.setVariableTolerance(varTol);
+    finder.setConverged(true);
+    finder.setHistorySelector(2);
+    int r = finder.findZeroPoint(0.5 * (lower + upper));
+    finder.setHistorySelector(1);
+    if (r < 0 || transformFailed || expressionFailed) {
+        std::printf("========= diverge!\n something is wrong=========");
+        errorPoints << "something wrong, G2: can not find zero.. uPrime:" << describe(uPrime) << "\n";
+        keepOn = false;
+        return 0.0;
+    }
+    double d2 = finder.getZeroPoint();
+    std::printf("zeroPoint2 is %f\n", d2);
+    std::printf("iteration2 is %d\n", finder.getNumberOfIterations());
+    return d2;
+}
+
 int OrthogonalPlaneSamplingAnalysis::writeRestart(int k, int seedNow) {
     std::ostringstream s;
     s << pf << "\n" << cov << "\n" << k << "\n" << seedNow << "\n" << evaluations << "\n";
@@ -119,6 +241,8 @@ int OrthogonalPlaneSamplingAnalysis::writeRestart(int k, int seedNow) {
 int OrthogonalPlaneSamplingAnalysis::analyze() {
     haveDesignPoint = false;
     int rc = run();
+    if (errorPoints.is_open())
+        errorPoints.close();
     if (haveDesignPoint)
         for (int i = 0; i < xStar.Size(); i++)
             theDomain->getParameterFromIndex(parameterIndex[i])->update(xStar(i));
@@ -127,11 +251,6 @@ int OrthogonalPlaneSamplingAnalysis::analyze() {
 
 int OrthogonalPlaneSamplingAnalysis::run() {
     errorStream << "OrthogonalPlaneSamplingAnalysis is running ... " << "\n";
-    if (analysisTypeTag == 2) {
-        errorStream << "ERROR: the out-crossing type of orthogonal-plane sampling is not available yet in this build"
-                    << "\n";
-        return -1;
-    }
     int n = theReliabilityDomain->getNumberOfRandomVariables();
     if (designPoint.Size() != n || n < 1) {
         errorStream << "designpoint does not exist!" << "\n";
@@ -218,7 +337,6 @@ int OrthogonalPlaneSamplingAnalysis::run() {
                     << "\n";
         numberOfSimulations = 2;
     }
-    const double F = funcTol;
     bool firstDraw = true;
     char line[160];
     while (k <= 2 || (k <= numberOfSimulations && cov > targetCOV)) {
@@ -240,54 +358,27 @@ int OrthogonalPlaneSamplingAnalysis::run() {
         for (int i = 0; i < n; i++)
             uPrime(i) = z(i) - za * alpha(i);
 
-        double d0 = beta;
-        double E = evaluateAt(beta);
-        bool Econverged = finder.getConverged();
-        if (transformFailed || expressionFailed)
-            break;
-        if (Econverged && std::fabs(E) <= F) {
-            d0 = beta;
-        } else if (E > F) {
-            double o = evaluateAt(beta + 2.0);
-            if (transformFailed || expressionFailed)
-                break;
-            if (o > 0.0)
+        double q = 0.0;
+        if (analysisTypeTag == 2) {
+            finder.clearHistory2();
+            double d1 = firstZero();
+            double H = keepOn ? Phi(-d1) : 0.0;
+            double d2 = keepOn ? secondZero() : 0.0;
+            if (keepOn && d1 <= d2)
                 keepOn = false;
-            else
-                searchBracket(beta, E, beta + 2.0, o, d0);
-        } else {
-            double up = uPrime.Norm();
-            if (up < beta) {
-                double h = std::sqrt(beta * beta - up * up);
-                double m = evaluateAt(h);
-                if (transformFailed || expressionFailed)
-                    break;
-                if (!finder.getConverged()) {
-                    errorStream << "something wrong with orthogonalPlaneSamplingAnalysis. need save point " << "\n";
-                    keepOn = false;
-                    errorPoints << "a:" << h << "," << "F(a): diverge" << ". uPrime:" << describe(uPrime) << "\n";
-                } else if (std::fabs(m) < F) {
-                    d0 = h;
-                } else if (m < -F) {
-                    errorStream << "something wrong with orthogonalPlaneSamplingAnalysis. need save point " << "\n";
-                    keepOn = false;
-                    errorPoints << "a:" << h << "," << "F(a)" << m << ". uPrime:" << describe(uPrime) << "\n";
-                } else {
-                    searchBracket(h, m, beta, E, d0);
+            if (keepOn) {
+                q = Phi(-d2) - H;
+                if (q < 0.0) {
+                    errorPoints << "something wrong, qk<0.. uPrime:" << describe(uPrime) << "\n";
+                    q = 0.0;
                 }
-            } else {
-                double m = evaluateAt(0.0);
-                if (transformFailed || expressionFailed)
-                    break;
-                if (!finder.getConverged() || m < 0.0)
-                    keepOn = false;
-                else
-                    searchBracket(0.0, m, beta, E, d0);
             }
+        } else {
+            double d0 = firstZero();
+            q = keepOn ? Phi(-d0) : 0.0;
         }
         if (transformFailed || expressionFailed)
             break;
-        double q = keepOn ? Phi(-d0) : 0.0;
         S1 += q;
         S2 += q * q;
         pf = S1 / k;

@@ -20,7 +20,9 @@ class RandomNumberGenerator;
 // each sample z ~ N(0, I) is projected onto the plane orthogonal to alpha, u' = z - (z.alpha) alpha,
 // the distance d0 along alpha at which g(u' + d alpha) changes sign is found by the zero finder,
 // and the sample contributes q = Phi(-d0). pf = mean of q, c.o.v. = sqrt(var q / k)/pf.
-// The limit state is the active limit-state function of the reliability domain.
+// The limit state is the active limit-state function of the reliability domain. The
+// out-crossing type finds a second zero d2 on the second surface G2 and counts
+// Phi(-d2) - Phi(-d1); G2 is the limit state itself here, so its contributions vanish.
 class OrthogonalPlaneSamplingAnalysis : public SamplingAnalysis {
   public:
     OrthogonalPlaneSamplingAnalysis(ReliabilityDomain *rd, Domain *domain,
@@ -39,7 +41,9 @@ class OrthogonalPlaneSamplingAnalysis : public SamplingAnalysis {
   private:
     int run();
     // g at distance d along the current line; `own` marks the analysis' own evaluations.
-    double evaluateAt(double d);
+    double evaluateAt(double d, bool own);
+    double firstZero();
+    double secondZero();
     // The second surface of the out-crossing type: g itself in this system.
     double G2(double g) const { return g; }
     int searchBracket(double a, double Fa, double b, double Fb, double &zero);

@@ -133,8 +133,13 @@ foreach {words what} {
     check {[catch {runOrthogonalPlaneSamplingAnalysis {*}$words}] == 1} "refused: $what"
 }
 check {[catch {runOrthogonalPlaneSamplingAnalysis -fileName [string repeat a 50]}] == 1} "a 50-character name"
-check {[catch {runOrthogonalPlaneSamplingAnalysis -fileName o.out -type outCrossing}] == 1} \
-    "the out-crossing type says it is not available"
+# the out-crossing type counts Phi(-d2) - Phi(-d1) between the surface and a second surface
+# that is the surface itself here: nothing, up to the zero finder's tolerance
+file delete -force oc.out
+runOrthogonalPlaneSamplingAnalysis -fileName oc.out -type outCrossing -maxNum 20
+lassign [lastResult oc.out] p c evals sims
+checkEqual $sims 20 "out-crossing type: runs to maxNum"
+check {abs($p) < 1e-7} "out-crossing type with G2 = g contributes nothing ($p)"
 
 # at the origin there is no direction to sample along
 updateParameter 1 0.0

@@ -81,3 +81,19 @@ foreach {words what} {
 # saved values accept another variance
 runImportanceSamplingAnalysis ok.out -type saveGvalues -variance 2 -maxNum 3
 checkEqual [llength [split [string trim [readFile ok.out]] "\n"]] 3 "saveGvalues with variance 2"
+
+# --- samples whose analysis fails: the analysis refuses R > 210 (probability 1 - Phi(0.5))
+functionEvaluator Tcl -command {if {$par(1) > 210.0} {error "no convergence"}}
+# response statistics leave them out: E[R - S | R <= 210] = 200 - 20 phi(0.5)/Phi(0.5) - 100 = 89.817
+runImportanceSamplingAnalysis cut.out -type responseStatistics -maxNum 4000 -targetCOV 1e-6
+checkClose [lindex [reportValues cut.out "Estimated mean"] 0] 89.817 0.01 "mean over the converged samples"
+# saved values have a line for each converged sample only (plain sampling from the means)
+startPoint Mean
+runImportanceSamplingAnalysis cutg.out -type saveGvalues -maxNum 400
+set values [string trim [readFile cutg.out]]
+check {[llength $values] > 240 && [llength $values] < 315} "about 69 % of 400 lines ([llength $values])"
+# the failure probability counts them as failures: P(R > 210) + P(R - S < 0, R <= 210) = 0.3085 + 0.0028
+runImportanceSamplingAnalysis cutp.out -maxNum 20000 -targetCOV 1e-6
+set f [open cutp.out]; set t [read $f]; close $f
+regexp {pf_sim: \.+ (\S+)} $t -> p
+checkClose $p 0.3113 0.012 "failed analyses count as failures"
