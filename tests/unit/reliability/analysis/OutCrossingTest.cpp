@@ -1,9 +1,11 @@
-// Out-crossing rates of a linear oscillator under a train of independent unit pulses. The
-// response at step n is u_n = sum_k c_k z_k, c_k = sqrt(dt) h((n - k) dt), with h the impulse
-// response of an SDOF (omega = 4 pi, zeta = 0.1), so the design point of g = b - u_n is exact:
-// alpha = c/|c|, beta = b/|c|. A fake search returns it for the step the evaluator was set
-// to; the rates are checked against the test's own formulas and against Rice's
-//   nu+ = (1/2 pi)(sigma_v/sigma_u) exp(-b^2/(2 sigma_u^2)).
+// Out-crossing rates of a linear oscillator under a train of independent unit pulses, one per
+// step of dt = 0.01 at t_j = j dt: m = 1, omega = 4 pi, zeta = 0.1 (c = 2 zeta omega), Newmark
+// (1/2, 1/4). The response at step n is u_n = sum_j h_{n-j} z_j, with h_m the Newmark response
+// m steps after a unit load at one step, so the design point of g = b - u_n is exact:
+// alpha = c/|c|, beta = b/|c| (b = 0.01). A fake search returns it for the step the evaluator
+// was set to. Checked against the test's own formulas, the hand values at 4 s (beta 2.822923,
+// Koo 0.036743, two searches 0.036623) and Rice's continuous rate
+//   nu+ = (omega/2 pi) exp(-b^2/(2 sigma^2)), sigma^2 = dt/(4 zeta omega^3): 0.037792.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/Vector.h"
 #include "reliability/analysis/CorrelatedStandardNormal.h"
@@ -26,26 +29,43 @@
 namespace {
 
 const double kPi = 3.14159265358979323846;
-const double omega = 4.0 * kPi, zeta = 0.1, dt = 0.01, b = 0.1;  // b about 2.8 sigma_u
+const double omega = 4.0 * kPi, zeta = 0.1, dt = 0.01, b = 0.01;
 const int pulses = 450;
 
-double h(double t) {
-    if (t <= 0.0)
-        return 0.0;
-    double wd = omega * std::sqrt(1.0 - zeta * zeta);
-    return std::exp(-zeta * omega * t) * std::sin(wd * t) / wd;
+// h_m, m = 0 .. pulses: the Newmark recurrence from rest with a unit load at step 0 only
+const std::vector<double> &unitPulseResponse() {
+    static std::vector<double> h;
+    if (!h.empty())
+        return h;
+    const double m = 1.0, c = 2.0 * zeta * omega, k = omega * omega, g = 0.5, be = 0.25;
+    const double kh = k + g / (be * dt) * c + m / (be * dt * dt);
+    double u = 0.0, v = 0.0, a = 0.0;
+    for (int n = 0; n <= pulses; n++) {
+        double p = n == 0 ? 1.0 : 0.0;
+        double ph = p + m * (u / (be * dt * dt) + v / (be * dt) + (1.0 / (2.0 * be) - 1.0) * a) +
+                    c * (g / (be * dt) * u + (g / be - 1.0) * v + dt * (g / (2.0 * be) - 1.0) * a);
+        double un = ph / kh;
+        double an = (un - u) / (be * dt * dt) - v / (be * dt) - (1.0 / (2.0 * be) - 1.0) * a;
+        v += dt * ((1.0 - g) * a + g * an);
+        u = un;
+        a = an;
+        h.push_back(u);
+    }
+    return h;
 }
-double hdot(double t) {
-    if (t <= 0.0)
-        return 0.0;
-    double wd = omega * std::sqrt(1.0 - zeta * zeta);
-    return std::exp(-zeta * omega * t) * (std::cos(wd * t) - zeta * omega / wd * std::sin(wd * t));
-}
+
+// pulse k (0-based) acts at step k + 1
 Vector coefficients(int n) {
+    const std::vector<double> &h = unitPulseResponse();
     Vector c(pulses);
     for (int k = 0; k < pulses; k++)
-        c(k) = std::sqrt(dt) * h((n - k) * dt);
+        c(k) = k + 1 <= n ? h[n - (k + 1)] : 0.0;
     return c;
+}
+
+double rice() {
+    double s2 = dt / (4.0 * zeta * omega * omega * omega);
+    return omega / (2.0 * kPi) * std::exp(-b * b / (2.0 * s2));
 }
 
 class StepEvaluator : public FunctionEvaluator {
@@ -103,7 +123,7 @@ struct PulseModel {
         for (int k = 0; k < pulses; k++)
             rd.addRandomVariable(new NormalRV(k + 1, 0.0, 1.0));
         for (int i = 1; i <= limitStates; i++)
-            rd.addLimitStateFunction(new LimitStateFunction(i, "0.1 - $u"));
+            rd.addLimitStateFunction(new LimitStateFunction(i, "0.01 - $u"));
         search = std::make_shared<PulseSearch>(*evaluator, rd);
     }
     OutCrossingAnalysis analysis(int type, int start, int end, int freq, double littleDt, const std::string &file) {
@@ -117,15 +137,6 @@ std::string readFile(const std::string &name) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-double rice(int n) {
-    double su = 0.0, sv = 0.0;
-    for (int k = 0; k < pulses; k++) {
-        su += dt * h((n - k) * dt) * h((n - k) * dt);
-        sv += dt * hdot((n - k) * dt) * hdot((n - k) * dt);
-    }
-    return std::sqrt(sv / su) / (2.0 * kPi) * std::exp(-b * b / (2.0 * su));
 }
 
 TEST(OutCrossing, KooRateMatchesItsFormulaAndRice) {
@@ -144,8 +155,10 @@ TEST(OutCrossing, KooRateMatchesItsFormulaAndRice) {
     double rho = -a.dot(shifted) / shifted.Norm();
     double expected = std::exp(-0.5 * beta * beta) / (2.0 * kPi) * (std::asin(rho) + 0.5 * kPi) / littleDt;
     EXPECT_NEAR(oc.getBeta(0), beta, 1e-12);
+    EXPECT_NEAR(beta, 2.822923, 1e-6);
     EXPECT_NEAR(oc.getRate(0), expected, 1e-6 * expected);
-    EXPECT_NEAR(oc.getRate(0) / rice(n), 1.0, 0.04);
+    EXPECT_NEAR(oc.getRate(0), 0.036743, 1e-6);
+    EXPECT_NEAR(oc.getRate(0) / rice(), 1.0, 0.04);
 }
 
 TEST(OutCrossing, TwoSearchRateUsesTheSecondStepAndMatchesRice) {
@@ -159,7 +172,8 @@ TEST(OutCrossing, TwoSearchRateUsesTheSecondStepAndMatchesRice) {
     CorrelatedStandardNormal phi2(-(c1 / c1.Norm()).dot(c2 / c2.Norm()));
     double expected = phi2.getCDF(b1, -b2) / dt;
     EXPECT_NEAR(oc.getRate(0), expected, 1e-6 * expected);
-    EXPECT_NEAR(oc.getRate(0) / rice(n), 1.0, 0.04);
+    EXPECT_NEAR(oc.getRate(0), 0.036623, 1e-6);
+    EXPECT_NEAR(oc.getRate(0) / rice(), 1.0, 0.04);
     // not the probability of failure over littleDt, which the unshifted second search gives
     EXPECT_LT(oc.getRate(0), 0.2 * (1.0 - phi2.getCDF(1e9, b1)) / 0.001);
 }
