@@ -1,5 +1,6 @@
 #include "reliability/analysis/ImportanceSamplingAnalysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
