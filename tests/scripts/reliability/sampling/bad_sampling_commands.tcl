@@ -17,6 +17,9 @@ randomVariable 2 normal -mean 100 -stdv 30
 parameter 1 randomVariable 1
 parameter 2 randomVariable 2
 performanceFunction 1 {$par(1) - $par(2)}
+# the same state, whose expression fails once ok is cleared
+set ok 1
+performanceFunction 2 {$ok ? $par(1) - $par(2) : $nosuch}
 
 # prerequisites first
 foreach {body text} {
@@ -94,5 +97,10 @@ runImportanceSamplingAnalysis ok.out -maxNum 20
 runMonteCarloResponseAnalysis -outPutFile ok_mc.out -maxNum 3
 runFORMAnalysis form.out
 runOrthogonalPlaneSamplingAnalysis -fileName ok_o.out -maxNum 2
+# a limit state that cannot be evaluated stops the runs as errors
+set ok 0
+refused {runImportanceSamplingAnalysis e.out -maxNum 5} "could not be evaluated; the run stops" "IS expression fails"
+refused {runOrthogonalPlaneSamplingAnalysis -fileName e_o.out -maxNum 5} "could not be evaluated; the run stops" \
+    "line-sampling expression fails"
 wipeReliability
 wipe
