@@ -37,6 +37,10 @@ int OutCrossingAnalysis::analyze() {
                     << "sampleFreq >= 1, impulseFreq >= 1 and littleDt > 0" << "\n";
         return -1;
     }
+    if (theReliabilityDomain->getNumberOfRandomVariables() < 1) {
+        errorStream << "OutCrossingAnalysis::analyze() - the reliability model has no random variables" << "\n";
+        return -1;
+    }
     int points = (stepsToEnd - stepsToStart) / sampleFreq + 1;
     double dt = theGFunEvaluator->getDt();
     if (!(dt > 0.0) || !std::isfinite(dt)) {
