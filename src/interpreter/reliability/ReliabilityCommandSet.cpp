@@ -27,6 +27,10 @@
 #include "interpreter/reliability/TclScriptHost.h"
 #include "domain/Parameter.h"
 #include "reliability/analysis/FORMAnalysis.h"
+#include "reliability/analysis/ImportanceSamplingAnalysis.h"
+#include "reliability/analysis/MonteCarloResponseAnalysis.h"
+#include "reliability/analysis/OrthogonalPlaneSamplingAnalysis.h"
+#include "reliability/analysis/OutCrossingAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/FindCurvatures.h"
 #include "reliability/analysis/SORMAnalysis.h"
@@ -308,10 +312,10 @@ const CommandEntry commandTable[] = {
     {"runFORMAnalysis", runFORMAnalysisCommand},
     {"runFOSMAnalysis", runFOSMAnalysisCommand},
     {"runGFunVizAnalysis", reliabilityNotAvailableCommand},
-    {"runOutCrossingAnalysis", reliabilityNotAvailableCommand},
+    {"runOutCrossingAnalysis", runOutCrossingAnalysisCommand},
     {"runSORMAnalysis", runSORMAnalysisCommand},
     {"runSystemAnalysis", runSystemAnalysisCommand},
-    {"runImportanceSamplingAnalysis", reliabilityNotAvailableCommand},
+    {"runImportanceSamplingAnalysis", runImportanceSamplingAnalysisCommand},
     {"printReliability", printReliabilityCommand},
     {"inputCheck", inputCheckCommand},
     {"getMean", getMeanCommand},
@@ -332,9 +336,9 @@ const CommandEntry commandTable[] = {
     {"firstpassage", reliabilityNotAvailableCommand},
     {"randomvibrationsimulation", reliabilityNotAvailableCommand},
     {"randomvibrationanalysis", reliabilityNotAvailableCommand},
-    {"runMonteCarloResponseAnalysis", reliabilityNotAvailableCommand},
+    {"runMonteCarloResponseAnalysis", runMonteCarloResponseAnalysisCommand},
     {"updateParameterValue", updateParameterValueCommand},
-    {"runOrthogonalPlaneSamplingAnalysis", reliabilityNotAvailableCommand},
+    {"runOrthogonalPlaneSamplingAnalysis", runOrthogonalPlaneSamplingAnalysisCommand},
     {"computeHessian", reliabilityNotAvailableCommand},
     {"runMultiDimVisualPrinPlane", reliabilityNotAvailableCommand},
     {"transformXtoU", transformXtoUCommand},
@@ -377,6 +381,10 @@ void ReliabilityCommandSet::removeRandomVariableParameters() {
 ReliabilityCommandSet::~ReliabilityCommandSet() {
     for (const CommandEntry &entry : commandTable)
         Tcl_DeleteCommand(interp, entry.name);
+    theImportanceSamplingAnalysis.reset();
+    theOrthogonalSamplingAnalysis.reset();
+    theMonteCarloResponseAnalysis.reset();
+    theOutCrossingAnalysis.reset();
     theSystemAnalysis.reset();
     theSORMAnalysis.reset();
     theFindCurvatures.reset();

@@ -26,6 +26,10 @@ class SystemAnalysis;
 class FindCurvatures;
 class PolakHeSearchDirectionAndMeritFunction;
 class SQPsearchDirectionMeritFunctionAndHessian;
+class ImportanceSamplingAnalysis;
+class OrthogonalPlaneSamplingAnalysis;
+class MonteCarloResponseAnalysis;
+class OutCrossingAnalysis;
 
 // The reliability commands of one interpreter. The set owns the reliability domain and holds
 // one object per role (the pieces of the design-point search and the analyses). Roles share
@@ -69,6 +73,10 @@ class ReliabilityCommandSet {
     std::shared_ptr<FindCurvatures> theFindCurvatures;
     std::shared_ptr<PolakHeSearchDirectionAndMeritFunction> thePolakHeSearchDirection;
     std::shared_ptr<SQPsearchDirectionMeritFunctionAndHessian> theSQPSearchDirection;
+    std::shared_ptr<ImportanceSamplingAnalysis> theImportanceSamplingAnalysis;
+    std::shared_ptr<OrthogonalPlaneSamplingAnalysis> theOrthogonalSamplingAnalysis;
+    std::shared_ptr<MonteCarloResponseAnalysis> theMonteCarloResponseAnalysis;
+    std::shared_ptr<OutCrossingAnalysis> theOutCrossingAnalysis;
 
   private:
     void removeRandomVariableParameters();
