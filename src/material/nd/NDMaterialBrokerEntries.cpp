@@ -1,6 +1,7 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "material/nd/BeamFiberMaterial.h"
 #include "material/nd/ElasticIsotropicAxiSymm.h"
 #include "material/nd/ElasticIsotropicBeamFiber.h"
 #include "material/nd/ElasticIsotropicBeamFiber2d.h"
@@ -13,6 +14,11 @@
 #include "material/nd/J2PlaneStress.h"
 #include "material/nd/J2PlateFiber.h"
 #include "material/nd/J2ThreeDimensional.h"
+#include "material/nd/PlaneStrainMaterial.h"
+#include "material/nd/PlaneStressMaterial.h"
+#include "material/nd/PlateFiberMaterial.h"
+#include "material/nd/PlateFromPlaneStressMaterial.h"
+#include "material/nd/PlateRebarMaterial.h"
 #include "material/nd/soil/BoundingCamClay3D.h"
 #include "material/nd/soil/DruckerPrager3D.h"
 #include "material/nd/soil/ManzariDafalias3D.h"
@@ -32,6 +38,12 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(15, make<ElasticIsotropicBeamFiber>);
     broker.ndMaterials.add(16, make<ElasticIsotropicThreeDimensional>);
     broker.ndMaterials.add(18, make<ElasticIsotropicBeamFiber2d>);
+    broker.ndMaterials.add(2000, make<PlaneStressMaterial>);
+    broker.ndMaterials.add(2001, make<PlateFiberMaterial>);
+    broker.ndMaterials.add(2002, make<BeamFiberMaterial>);
+    broker.ndMaterials.add(2003, make<PlaneStrainMaterial>);
+    broker.ndMaterials.add(6001, make<PlateRebarMaterial>);
+    broker.ndMaterials.add(6002, make<PlateFromPlaneStressMaterial>);
     broker.ndMaterials.add(3005, make<J2PlaneStrain>);
     broker.ndMaterials.add(3006, make<J2PlaneStress>);
     broker.ndMaterials.add(3007, make<J2AxiSymm>);
