@@ -2,6 +2,8 @@
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "material/nd/BeamFiberMaterial.h"
+#include "material/nd/ConcreteS.h"
+#include "material/nd/ContactMaterial3D.h"
 #include "material/nd/ElasticIsotropicAxiSymm.h"
 #include "material/nd/ElasticIsotropicBeamFiber.h"
 #include "material/nd/ElasticIsotropicBeamFiber2d.h"
@@ -19,11 +21,16 @@
 #include "material/nd/PlateFiberMaterial.h"
 #include "material/nd/PlateFromPlaneStressMaterial.h"
 #include "material/nd/PlateRebarMaterial.h"
+#include "material/nd/QuarnMaterial01.h"
+#include "material/nd/QuarnMaterial02.h"
+#include "material/nd/QuarnMaterial03.h"
+#include "material/nd/soil/ContactMaterial2D.h"
 #include "material/nd/soil/BoundingCamClay3D.h"
 #include "material/nd/soil/DruckerPrager3D.h"
 #include "material/nd/soil/ManzariDafalias3D.h"
 #include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
+#include "material/nd/user/PlaneStressUserMaterial.h"
 
 namespace {
 template <class T> NDMaterial *make() { return new T(); }
@@ -44,6 +51,13 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(2003, make<PlaneStrainMaterial>);
     broker.ndMaterials.add(6001, make<PlateRebarMaterial>);
     broker.ndMaterials.add(6002, make<PlateFromPlaneStressMaterial>);
+    broker.ndMaterials.add(6003, make<ConcreteS>);
+    broker.ndMaterials.add(6004, make<PlaneStressUserMaterial>);
+    broker.ndMaterials.add(1001, make<QuarnMaterial01>);
+    broker.ndMaterials.add(1002, make<QuarnMaterial02>);
+    broker.ndMaterials.add(1003, make<QuarnMaterial03>);
+    broker.ndMaterials.add(14001, make<ContactMaterial2D>);
+    broker.ndMaterials.add(14002, make<ContactMaterial3D>);
     broker.ndMaterials.add(3005, make<J2PlaneStrain>);
     broker.ndMaterials.add(3006, make<J2PlaneStress>);
     broker.ndMaterials.add(3007, make<J2AxiSymm>);

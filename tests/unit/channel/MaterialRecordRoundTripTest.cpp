@@ -9,6 +9,8 @@
 #include "channel/ByteChannel.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "material/nd/BeamFiberMaterial.h"
+#include "material/nd/ConcreteS.h"
+#include "material/nd/ContactMaterial3D.h"
 #include "material/nd/ElasticIsotropicThreeDimensional.h"
 #include "material/nd/J2ThreeDimensional.h"
 #include "material/nd/PlaneStrainMaterial.h"
@@ -16,6 +18,11 @@
 #include "material/nd/PlateFiberMaterial.h"
 #include "material/nd/PlateFromPlaneStressMaterial.h"
 #include "material/nd/PlateRebarMaterial.h"
+#include "material/nd/QuarnMaterial01.h"
+#include "material/nd/QuarnMaterial02.h"
+#include "material/nd/QuarnMaterial03.h"
+#include "material/nd/soil/ContactMaterial2D.h"
+#include "material/nd/user/PlaneStressUserMaterial.h"
 #include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/Steel02.h"
 
@@ -75,7 +82,52 @@ NDMaterial *plateFromPlaneStress() {
     return new PlateFromPlaneStressMaterial(81, *planeStress, 76923.0);
 }
 
+// plane-stress concrete: compression, unloading, cracking in tension and back into compression
+const std::vector<std::vector<double>> concretePath = {{-0.0005, -0.0002, 0.0001}, {-0.002, -0.0008, 0.0003},
+                                                       {-0.0008, -0.0003, 0.0001}, {0.0002, 0.0001, 0.00005},
+                                                       {0.0005, 0.0001, 0.0002},   {-0.001, -0.0003, 0.0}};
+const std::vector<double> concreteNext = {-0.0025, -0.001, 0.0004};
+
+// smeared-crack properties: fc, ft, fcu, eps0, epscu, etu, beta
+const double crackProps[7] = {30.0, 3.0, 6.0, 0.002, 0.006, 0.002, 0.5};
+
+// a contact that sticks, slides one way and back: (gap, slip increment(s), pressure)
+const std::vector<std::vector<double>> contactPath2d = {
+    {0.0, 0.001, 10.0}, {0.0, 0.02, 10.0}, {0.0, -0.004, 6.0}, {0.0, -0.03, 8.0}, {0.0, 0.002, 9.0}};
+const std::vector<std::vector<double>> contactPath3d = {{0.0, 0.001, 0.0005, 10.0},
+                                                        {0.0, 0.02, -0.01, 10.0},
+                                                        {0.0, -0.004, 0.002, 6.0},
+                                                        {0.0, -0.03, 0.01, 8.0},
+                                                        {0.0, 0.002, 0.003, 9.0}};
+ContactMaterial3D *contact3d() {
+    auto *m = new ContactMaterial3D(96, 0.5, 1000.0, 2.0, 10.0);
+    Matrix g(2, 2);
+    g(0, 0) = 1.0;
+    g(1, 1) = 1.5;
+    g(0, 1) = g(1, 0) = 0.2;
+    m->setSurfaceMetric(g);
+    return m;
+}
+
 RoundTripEntry entries[] = {
+    RoundTripEntry(ndCase(
+        6003, "ConcreteS", [] { return new ConcreteS(90, 30000.0, 0.2, 30.0, 3.0, 3000.0); }, concretePath,
+        concreteNext)),
+    RoundTripEntry(ndCase(
+        6004, "PlaneStressUserMaterial", [] { return new PlaneStressUserMaterial(91, 40, 7, crackProps); },
+        concretePath, concreteNext)),
+    RoundTripEntry(ndCase(
+        1001, "QuarnMaterial01", [] { return new QuarnMaterial01(92, 30000.0, 0.2, 2.4e-9); }, path(6), beyond(6))),
+    RoundTripEntry(ndCase(
+        1002, "QuarnMaterial02", [] { return new QuarnMaterial02(93, 20000.0, 10000.0, 0.5, 0.5, 2.0, 1.0, 0.5); },
+        path(6), beyond(6))),
+    RoundTripEntry(ndCase(
+        1003, "QuarnMaterial03", [] { return new QuarnMaterial03(94, 166667.0, 76923.0, 250.0, 1500.0); }, path(6),
+        beyond(6))),
+    RoundTripEntry(ndCase(14001, "ContactMaterial2D", [] { return new ContactMaterial2D(95, 0.5, 1000.0, 2.0, 10.0); },
+                          contactPath2d, {0.0, 0.005, 8.0})),
+    RoundTripEntry(
+        ndCase(14002, "ContactMaterial3D", [] { return contact3d(); }, contactPath3d, {0.0, 0.005, -0.002, 8.0})),
     RoundTripEntry(ndCase(
         2000, "PlaneStressMaterial", [] { return reduced<PlaneStressMaterial>(72); }, path(3), beyond(3))),
     RoundTripEntry(ndCase(
@@ -170,6 +222,42 @@ TEST(MaterialRecordRoundTripTest, BadInputUnknownWrappedClassIsRefused) {
         const std::string kind = c.wrappedKind;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "FEM_ObjectBrokerAllClasses::getNew" + kind + " -  - no " +
                                                               kind + " type exists for class tag 987654\n" + c.message);
+    }
+}
+
+// A Quarn record is read only into a material of its own routine: the counts of another one are
+// refused before anything is read into the arrays they would size.
+TEST(MaterialRecordRoundTripTest, BadInputQuarnRecordOfAnotherRoutineIsRefused) {
+    FEM_ObjectBrokerAllClasses broker;
+    QuarnMaterial01 elastic(1, 30000.0, 0.2);
+    ByteChannel bytes;
+    ASSERT_GE(elastic.sendSelf(1, bytes), 0);
+    QuarnMaterial03 plastic;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plastic.recvSelf(1, bytes, broker), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "QuarnMaterial::recvSelf() - the record (history 0, parameters 2, formulation 1) does not fit material "
+              "subroutine 1003\n");
+    EXPECT_EQ(plastic.getTag(), 0);
+}
+
+// A user-material record whose counts cannot be right is refused before it sizes any array.
+TEST(MaterialRecordRoundTripTest, BadInputUserMaterialCountsAreChecked) {
+    FEM_ObjectBrokerAllClasses broker;
+    for (int statevs : {-1, 1 << 21}) {
+        ByteChannel bytes;
+        ID header(3);
+        header(0) = 4;
+        header(1) = statevs;
+        header(2) = 7;
+        ASSERT_GE(bytes.sendID(0, 1, header), 0);
+        PlaneStressUserMaterial received;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(received.recvSelf(1, bytes, broker), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "PlaneStressUserMaterial::recvSelf -- the record's counts cannot be right: nstatevs " +
+                      std::to_string(statevs) + ", nprops 7\n");
+        EXPECT_EQ(received.getTag(), 0);
     }
 }
 
