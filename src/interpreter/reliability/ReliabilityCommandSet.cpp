@@ -28,6 +28,10 @@
 #include "interpreter/reliability/TclScriptHost.h"
 #include "domain/Parameter.h"
 #include "reliability/analysis/FORMAnalysis.h"
+#include "reliability/analysis/ImportanceSamplingAnalysis.h"
+#include "reliability/analysis/MonteCarloResponseAnalysis.h"
+#include "reliability/analysis/OrthogonalPlaneSamplingAnalysis.h"
+#include "reliability/analysis/OutCrossingAnalysis.h"
 #include "reliability/analysis/FOSMAnalysis.h"
 #include "reliability/analysis/FindCurvatures.h"
 #include "reliability/analysis/SORMAnalysis.h"
@@ -309,10 +313,10 @@ const CommandEntry commandTable[] = {
     {"runFORMAnalysis", runFORMAnalysisCommand},
     {"runFOSMAnalysis", runFOSMAnalysisCommand},
     {"runGFunVizAnalysis", reliabilityNotAvailableCommand},
-    {"runOutCrossingAnalysis", reliabilityNotAvailableCommand},
+    {"runOutCrossingAnalysis", runOutCrossingAnalysisCommand},
     {"runSORMAnalysis", runSORMAnalysisCommand},
     {"runSystemAnalysis", runSystemAnalysisCommand},
-    {"runImportanceSamplingAnalysis", reliabilityNotAvailableCommand},
+    {"runImportanceSamplingAnalysis", runImportanceSamplingAnalysisCommand},
     {"printReliability", printReliabilityCommand},
     {"inputCheck", inputCheckCommand},
     {"getMean", getMeanCommand},
@@ -333,9 +337,9 @@ const CommandEntry commandTable[] = {
     {"firstpassage", firstPassageCommand},
     {"randomvibrationsimulation", randomVibrationSimulationCommand},
     {"randomvibrationanalysis", randomVibrationAnalysisCommand},
-    {"runMonteCarloResponseAnalysis", reliabilityNotAvailableCommand},
+    {"runMonteCarloResponseAnalysis", runMonteCarloResponseAnalysisCommand},
     {"updateParameterValue", updateParameterValueCommand},
-    {"runOrthogonalPlaneSamplingAnalysis", reliabilityNotAvailableCommand},
+    {"runOrthogonalPlaneSamplingAnalysis", runOrthogonalPlaneSamplingAnalysisCommand},
     {"computeHessian", reliabilityNotAvailableCommand},
     {"runMultiDimVisualPrinPlane", reliabilityNotAvailableCommand},
     {"transformXtoU", transformXtoUCommand},
@@ -380,6 +384,10 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
         Tcl_DeleteCommand(interp, entry.name);
     releaseRandomVibration();
     theFOSeriesSimulation.reset();
+    theImportanceSamplingAnalysis.reset();
+    theOrthogonalSamplingAnalysis.reset();
+    theMonteCarloResponseAnalysis.reset();
+    theOutCrossingAnalysis.reset();
     theSystemAnalysis.reset();
     theSORMAnalysis.reset();
     theFindCurvatures.reset();

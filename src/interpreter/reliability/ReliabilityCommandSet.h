@@ -34,6 +34,10 @@ class FOSeriesSimulation;
 class FirstPassageAnalyzer;
 class RandomVibrationSimulation;
 class RandomVibrationAnalysis;
+class ImportanceSamplingAnalysis;
+class OrthogonalPlaneSamplingAnalysis;
+class MonteCarloResponseAnalysis;
+class OutCrossingAnalysis;
 
 // The reliability commands of one interpreter. The set owns the reliability domain and holds
 // one object per role (the pieces of the design-point search and the analyses). Roles share
@@ -77,6 +81,10 @@ class ReliabilityCommandSet {
     std::shared_ptr<FindCurvatures> theFindCurvatures;
     std::shared_ptr<PolakHeSearchDirectionAndMeritFunction> thePolakHeSearchDirection;
     std::shared_ptr<SQPsearchDirectionMeritFunctionAndHessian> theSQPSearchDirection;
+    std::shared_ptr<ImportanceSamplingAnalysis> theImportanceSamplingAnalysis;
+    std::shared_ptr<OrthogonalPlaneSamplingAnalysis> theOrthogonalSamplingAnalysis;
+    std::shared_ptr<MonteCarloResponseAnalysis> theMonteCarloResponseAnalysis;
+    std::shared_ptr<OutCrossingAnalysis> theOutCrossingAnalysis;
 
     // random vibration
     std::shared_ptr<Analyzer> theAnalyzer;

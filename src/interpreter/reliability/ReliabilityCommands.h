@@ -50,6 +50,12 @@ RELIABILITY_COMMAND(betaFORMCommand);
 RELIABILITY_COMMAND(gammaFORMCommand);
 RELIABILITY_COMMAND(alphaFORMCommand);
 
+// sampling analyses
+RELIABILITY_COMMAND(runImportanceSamplingAnalysisCommand);
+RELIABILITY_COMMAND(runOrthogonalPlaneSamplingAnalysisCommand);
+RELIABILITY_COMMAND(runMonteCarloResponseAnalysisCommand);
+RELIABILITY_COMMAND(runOutCrossingAnalysisCommand);
+
 // process commands
 RELIABILITY_COMMAND(filterCommand);
 RELIABILITY_COMMAND(modulatingFunctionCommand);

@@ -259,8 +259,11 @@ int RandomVibrationAnalysis::designPointAnalysis() {
         }
         writeTELS(j, thresholds);
         if (rc < 0)
-            return rc;
+            break;
     }
+    // later users of the evaluator get the expression back
+    if (analyzerEvaluator != nullptr)
+        analyzerEvaluator->setLinearLimitState({});
     return rc;
 }
 

@@ -52,7 +52,7 @@ foreach {body what} {
     {findDesignPoint StepSearch}                         "search without its pieces"
     {runFORMAnalysis f.out}                              "FORM without a search"
     {runFOSMAnalysis}                                    "FOSM without a file name"
-    {runImportanceSamplingAnalysis f.out}                "sampling is not available yet"
+    {runImportanceSamplingAnalysis f.out}                "sampling without an evaluator"
 } {
     checkError $body $what
 }

@@ -1,0 +1,187 @@
+// Sampling analyses on a 3-bay, 10-storey plane frame of displacement-based beam-columns with an
+// elastic section. E (one random variable on every member) and the roof load are random; the
+// limit state is the roof drift, g = 0.05 - u_roof, evaluated through
+// `functionEvaluator Tcl -command {analyze 1}`.
+//
+// Reported:
+//   PlainMonteCarlo: 2000 samples of runImportanceSamplingAnalysis centred at the means, in
+//     samples/s, against the same 2000 analyses in a plain script loop (updateParameter,
+//     reset, analyze 1, nodeDisp) ("ratio" = sampling rate / loop rate, goal >= 0.9).
+//   MonteCarloResponse: 2000 samples of runMonteCarloResponseAnalysis with a per-sample
+//     script, against sourcing that script in a loop after the same reset and wipeAnalysis
+//     ("ratio", goal >= 0.9).
+//   PureExpression: microseconds per importance-sampling sample on g = x1 - x2 without a model.
+//
+// Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1:
+//   OPENBLAS_NUM_THREADS=1 build/release/reliability_sampling
+
+#include <benchmark/benchmark.h>
+#include <tcl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "interpreter/GlobalCommands.h"
+
+namespace {
+
+Tcl_Interp *theInterp = nullptr;
+const int samples = 2000;
+
+std::string eval(const std::string &script) {
+    if (Tcl_Eval(theInterp, script.c_str()) != TCL_OK) {
+        std::fprintf(stderr, "bench script failed: %s\n", Tcl_GetStringResult(theInterp));
+        std::exit(1);
+    }
+    return Tcl_GetStringResult(theInterp);
+}
+
+const char *frameScript = R"(
+    catch wipeReliability
+    wipe
+    model basic -ndm 2 -ndf 3
+    set bays 3; set storeys 10
+    for {set j 0} {$j <= $storeys} {incr j} {
+        for {set i 0} {$i <= $bays} {incr i} { node [expr {$j*($bays+1)+$i+1}] [expr {$i*240.0}] [expr {$j*144.0}] }
+    }
+    for {set i 1} {$i <= $bays+1} {incr i} { fix $i 1 1 1 }
+    geomTransf Linear 1
+    section Elastic 1 29000.0 50.0 2000.0
+    set e 0
+    for {set j 0} {$j < $storeys} {incr j} {
+        for {set i 0} {$i <= $bays} {incr i} {
+            set a [expr {$j*($bays+1)+$i+1}]
+            element dispBeamColumnWithSensitivity [incr e] $a [expr {$a+$bays+1}] 3 1 1
+        }
+    }
+    for {set j 1} {$j <= $storeys} {incr j} {
+        for {set i 0} {$i < $bays} {incr i} {
+            set a [expr {$j*($bays+1)+$i+1}]
+            element dispBeamColumnWithSensitivity [incr e] $a [expr {$a+1}] 3 1 1
+        }
+    }
+    set roof [expr {($storeys+1)*($bays+1)}]
+    timeSeries Linear 1
+    pattern Plain 1 1 { load $roof 10.0 0.0 0.0 }
+    proc defineAnalysis {} {
+        system BandGeneral
+        numberer RCM
+        constraints Plain
+        test NormDispIncr 1e-10 10
+        algorithm Linear
+        integrator LoadControl 1.0
+        analysis Static
+    }
+    defineAnalysis
+    reliability
+    randomVariable 1 normal -mean 29000 -stdv 2900
+    randomVariable 2 normal -mean 10 -stdv 2
+    parameter 1 randomVariable 1 element 1 E
+    for {set k 2} {$k <= $e} {incr k} { addToParameter 1 element $k E }
+    parameter 2 randomVariable 2 loadPattern 1 loadAtNode $roof 1
+    parameter 10 node $roof disp 1
+    performanceFunction 1 {0.05 - $par(10)}
+    functionEvaluator Tcl -command {analyze 1}
+    randomNumberGenerator CStdLib
+    probabilityTransformation AllIndependent
+    # the comparator's realizations, drawn before any timing
+    set draws {}
+    for {set k 0} {$k < 2000} {incr k} {
+        set z1 [expr {sqrt(-2.0*log(1.0-rand()))*cos(6.283185307179586*rand())}]
+        set z2 [expr {sqrt(-2.0*log(1.0-rand()))*cos(6.283185307179586*rand())}]
+        lappend draws [expr {29000 + 2900*$z1}] [expr {10 + 2*$z2}]
+    }
+    set f [open bench_step.tcl w]
+    puts $f {defineAnalysis; analyze 1; set drift [nodeDisp $roof 1]}
+    close $f
+)";
+
+void build() {
+    if (theInterp == nullptr) {
+        theInterp = Tcl_CreateInterp();
+        registerGlobalCommands(theInterp);
+    }
+    eval(frameScript);
+}
+
+double seconds(const std::string &script) {
+    auto t0 = std::chrono::steady_clock::now();
+    eval(script);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void PlainMonteCarlo(benchmark::State &state) {
+    build();
+    double sampling = 0.0, loop = 0.0;
+    for (auto _ : state) {
+        sampling += seconds("runImportanceSamplingAnalysis bench_is.out -maxNum 2000 -targetCOV 0.0");
+        loop += seconds(R"(
+            foreach {E P} $draws {
+                updateParameter 1 $E
+                updateParameter 2 $P
+                reset
+                analyze 1
+                set drift [nodeDisp $roof 1]
+            })");
+    }
+    double n = static_cast<double>(state.iterations()) * samples;
+    state.counters["samples_per_s"] = n / sampling;
+    state.counters["loop_per_s"] = n / loop;
+    state.counters["ratio"] = loop / sampling;
+}
+
+void MonteCarloResponse(benchmark::State &state) {
+    build();
+    double sampling = 0.0, loop = 0.0;
+    for (auto _ : state) {
+        sampling += seconds("runMonteCarloResponseAnalysis -outPutFile bench_mc.out -maxNum 2000 "
+                            "-tclFileToRun bench_step.tcl");
+        loop += seconds(R"(
+            foreach {E P} $draws {
+                updateParameter 1 $E
+                updateParameter 2 $P
+                reset
+                wipeAnalysis
+                source bench_step.tcl
+            })");
+    }
+    double n = static_cast<double>(state.iterations()) * samples;
+    state.counters["samples_per_s"] = n / sampling;
+    state.counters["loop_per_s"] = n / loop;
+    state.counters["ratio"] = loop / sampling;
+}
+
+void PureExpression(benchmark::State &state) {
+    if (theInterp == nullptr) {
+        theInterp = Tcl_CreateInterp();
+        registerGlobalCommands(theInterp);
+    }
+    eval(R"(
+        catch wipeReliability
+        wipe
+        model basic -ndm 1 -ndf 1
+        reliability
+        randomVariable 1 normal -mean 200 -stdv 20
+        randomVariable 2 normal -mean 100 -stdv 30
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 {$par(1) - $par(2)}
+        functionEvaluator Tcl
+        randomNumberGenerator CStdLib
+        probabilityTransformation AllIndependent
+    )");
+    double total = 0.0;
+    for (auto _ : state)
+        total += seconds("runImportanceSamplingAnalysis bench_expr.out -maxNum 100000 -targetCOV 0.0");
+    state.counters["us_per_sample"] = total / (static_cast<double>(state.iterations()) * 100000) * 1e6;
+}
+
+}  // namespace
+
+BENCHMARK(PlainMonteCarlo)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(MonteCarloResponse)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PureExpression)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
