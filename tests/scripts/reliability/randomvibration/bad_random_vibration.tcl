@@ -96,6 +96,15 @@ foreach extra [list \
     checkError [concat $run $extra] "randomvibrationanalysis $extra"
 }
 checkError [list randomvibrationanalysis $long -firstpassage 0] "a name over 255 characters"
+set sim {randomvibrationsimulation s.out -starttime 0.05 -endtime 0.1 -interval 0.05 -maxsim 10}
+foreach extra [list {-nonstationary} {-stationary} {-stationary -firstpassage 1 -stationarytime -1} \
+    {-nonstationary -instantaneous 1 -interval 0} {-nonstationary -instantaneous 1 -fragility 1 0} \
+    {-nonstationary -instantaneous 1 -sample 1} {-nonstationary -instantaneous 1 -seed 0} \
+    {-nonstationary -instantaneous 1 -bogus} {-nonstationary -instantaneous 1 -endtime 0.5} \
+    [list -nonstationary -instantaneous 1 -binary [string repeat b 100]]] {
+    checkError [concat $sim $extra] "randomvibrationsimulation $extra"
+}
+checkError [list randomvibrationsimulation $long -nonstationary -instantaneous 1] "a simulation name over 255"
 # reading a foreign design-point file
 set f [open foreign.bin wb]; puts -nonewline $f [binary format i4 {1 1 1 5}]; close $f
 checkError [concat $run {-firstpassage 0 -designpoint 2 -binary foreign.bin}] "a foreign design-point file"
@@ -142,7 +151,7 @@ analyzer -definedabove -step 10 -delta 0.01
 functionEvaluator Analyzer
 gradientEvaluator FiniteDifference
 findDesignPoint StepSearch -maxNumIter 20
-foseries -analysis 1 -maxsim 100 -interval 50
+foseries -analysis 1 -maxsim 100 -interval 50 -seed 4
 initialstaticanalysis -selectLoad -loads 2 -nstep 1
 analyzer -definedabove -step 10 -delta 0.01
 functionEvaluator Analyzer
@@ -159,6 +168,13 @@ randomvibrationanalysis fp.out -startanalysis 0.1 -starttime 0 -endtime 0.1 -int
     -designpoint 2 -binary dp.bin
 set f [open fp.out]; set report [read $f]; close $f
 check {[string first "Component First-passage Probability Analysis(stationary)" $report] >= 0} "first-passage report"
+# the same seed gives the same first-passage report
+foseries -analysis 1 -maxsim 100 -interval 50 -seed 4
+firstpassage -stationary -analysis 2 -twoside 1
+randomvibrationanalysis fp.out -startanalysis 0.1 -starttime 0 -endtime 0.1 -interval 0.05 -initialpoint 0 \
+    -designpoint 2 -binary dp.bin
+set f [open fp.out]; set again [read $f]; close $f
+check {$again eq $report} "foseries reseeded with the same seed repeats its estimates"
 wipe
 checkError {functionEvaluator Analyzer} "wipe took the analyzer"
 wipeReliability
