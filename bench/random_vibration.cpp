@@ -3,9 +3,10 @@
 //
 // Reported:
 //   DesignPoint/n: seconds of one design point at n steps with n pulses ("seconds"), the runs of
-//     n steps it made ("runs", n + 1 per finite-difference gradient), and the share of the time
-//     outside the structural runs ("outside", goal <= 0.10) against a bare `analyze n` of the same
-//     model. The exponent of seconds against n is printed at the end (about 2).
+//     n steps it made ("runs", n + 1 per finite-difference gradient), the share of the time
+//     outside those runs ("outside", goal <= 0.10), and one run against a bare `reset; analyze n`
+//     of the same model ("run_over_bare"). The exponent of seconds against n is printed at the end
+//     (about 2).
 //   ShearBuilding/400: the same for ten storeys.
 //   StationaryFirstPassage/T: seconds of the first-order series first passage over T = 5, 10, 20
 //     time points (1 s apart) with 200 conditional samples each; the exponent in T (about 3).
@@ -33,6 +34,8 @@
 
 #include "core/Vector.h"
 #include "interpreter/GlobalCommands.h"
+#include "interpreter/reliability/ReliabilityCommandSet.h"
+#include "reliability/randomvibration/AnalyzerGFunEvaluator.h"
 #include "reliability/numerics/GeneralRandGenerator.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
 
@@ -117,21 +120,11 @@ double bareRun(int n, int repeats) {
     return seconds(script) / repeats;
 }
 
-// The runs of the design point from its file: numAna of point 1.
-int runsOfDesignPoint(const char *file) {
-    std::FILE *f = std::fopen(file, "rb");
-    int head[4 + 6] = {0};
-    size_t got = f != nullptr ? std::fread(head, sizeof(int), 10, f) : 0;
-    if (f != nullptr)
-        std::fclose(f);
-    return got == 10 ? head[4 + 2] : 0;
-}
-
 std::map<int, double> designPointSeconds, passageSeconds;
 
 void designPoint(benchmark::State &state, int storeys) {
     int n = static_cast<int>(state.range(0));
-    double total = 0.0, bare = 0.0;
+    double total = 0.0, bare = 0.0, inside = 0.0;
     int runs = 0;
     for (auto _ : state) {
         eval(model(storeys, n, n));
@@ -141,14 +134,20 @@ void designPoint(benchmark::State &state, int storeys) {
                       "-initialpoint 0 -firstpassage 0 -binary bench_dp.bin",
                       n * 0.01);
         total = seconds(run);
-        runs = runsOfDesignPoint("bench_dp.bin");
+        auto *evaluator =
+            dynamic_cast<AnalyzerGFunEvaluator *>(ReliabilityCommandSet::current()->theGFunEvaluator.get());
+        runs = evaluator->getNumRuns();
+        inside = evaluator->getRunSeconds();
         bare = bareRun(n, 20);
     }
     if (storeys == 1)
         designPointSeconds[n] = total;
     state.counters["seconds"] = total;
     state.counters["runs"] = runs;
-    state.counters["outside"] = 1.0 - runs * bare / total;
+    // the time outside the analyzer's runs of n steps
+    state.counters["outside"] = 1.0 - inside / total;
+    // a bare run of the same n steps against the mean run inside the design point
+    state.counters["run_over_bare"] = inside / runs / bare;
 }
 
 void DesignPoint(benchmark::State &state) { designPoint(state, 1); }

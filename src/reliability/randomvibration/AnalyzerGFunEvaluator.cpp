@@ -1,10 +1,12 @@
 #include "reliability/randomvibration/AnalyzerGFunEvaluator.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "domain/Parameter.h"
 #include "reliability/ScriptHost.h"
 #include "reliability/distribution/RandomVariable.h"
 #include "reliability/domain/ReliabilityDomain.h"
@@ -15,9 +17,28 @@ AnalyzerGFunEvaluator::AnalyzerGFunEvaluator(ScriptHost &h, ReliabilityDomain *r
     : TclEvaluator(h, rd, domain), theDomain(domain), theReliabilityDomain(rd), host(h),
       theAnalyzer(std::move(analyzer)) {}
 
+// par(<tag>) of every parameter whose value changed since it was last published: a
+// finite-difference gradient moves one parameter per run, so a run publishes two values.
 int AnalyzerGFunEvaluator::setVariables() {
     published = true;
-    return TclEvaluator::setVariables();
+    int n = theDomain->getNumParameters();
+    if (static_cast<int>(publishedValues.size()) != n) {
+        publishedValues.assign(n, 0.0);
+        publishedTags.assign(n, -1);
+    }
+    for (int i = 0; i < n; i++) {
+        Parameter *p = theDomain->getParameterFromIndex(i);
+        if (p == nullptr)
+            continue;
+        double value = p->getValue();
+        if (publishedTags[i] == p->getTag() && publishedValues[i] == value)
+            continue;
+        if (setParameterVariable(p->getTag(), value) < 0)
+            return -1;
+        publishedTags[i] = p->getTag();
+        publishedValues[i] = value;
+    }
+    return 0;
 }
 
 int AnalyzerGFunEvaluator::setExpression(const char *text) {
@@ -52,7 +73,7 @@ int AnalyzerGFunEvaluator::inactivatesetGFunEachStepEvaluator() {
 // One response analysis at the random variables' values in the model, without response
 // sensitivities; the analyzer's sensitivity state is put back afterwards.
 int AnalyzerGFunEvaluator::runAnalysis() {
-    if (!published && TclEvaluator::setVariables() < 0)
+    if (!published && setVariables() < 0)
         return -1;
     published = false;
     numberOfEvaluations++;
@@ -64,7 +85,10 @@ int AnalyzerGFunEvaluator::runAnalysis() {
     bool sensitivity = theAnalyzer->isSensitivityActive();
     if (sensitivity && theAnalyzer->inactivateSensitivity() < 0)
         return -1;
+    auto start = std::chrono::steady_clock::now();
     int rc = theAnalyzer->analyzeX(x);
+    runSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    numRuns++;
     if (sensitivity)
         theAnalyzer->activateSensitivity();
     if (rc < 0) {

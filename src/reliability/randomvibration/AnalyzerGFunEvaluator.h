@@ -43,6 +43,9 @@ class AnalyzerGFunEvaluator : public TclEvaluator {
     double getThreshold() const { return threshold; }
     int getNumSteps() const;
     Analyzer *getAnalyzer() { return theAnalyzer.get(); }
+    // Wall-clock seconds spent in the analyzer's runs so far, and their count.
+    double getRunSeconds() const { return runSeconds; }
+    int getNumRuns() const { return numRuns; }
 
   private:
     Domain *theDomain;
@@ -55,6 +58,10 @@ class AnalyzerGFunEvaluator : public TclEvaluator {
     std::vector<LinearLimitStateSplit::Term> terms;
     std::vector<Node *> nodes;
     Vector x;
+    std::vector<double> publishedValues;
+    std::vector<int> publishedTags;
+    double runSeconds = 0.0;
+    int numRuns = 0;
 };
 
 #endif
