@@ -7,8 +7,9 @@ set omega [expr {4.0 * $pi}]
 set zeta 0.1
 set dt 0.01
 
-# The limit state is threshold - u(2), or the expression given.
-proc buildWhiteNoiseSdof {numPulses steps threshold {expression {}}} {
+# The limit state is threshold - u(2), or the expression given; the filter words replace the
+# white-noise filter when given.
+proc buildWhiteNoiseSdof {numPulses steps threshold {expression {}} {filterWords {whitenoise 1.0}}} {
     global omega zeta dt
     wipe
     catch wipeReliability
@@ -24,7 +25,7 @@ proc buildWhiteNoiseSdof {numPulses steps threshold {expression {}}} {
     for {set j 1} {$j <= $numPulses} {incr j} {
         randomVariable $j normal -mean 0.0 -stdv 1.0
     }
-    filter 1 whitenoise 1.0
+    filter 1 {*}$filterWords
     modulatingFunction 1 constant 1 1.0
     pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 1.0 1}
     for {set j 1} {$j <= $numPulses} {incr j} {
