@@ -111,10 +111,11 @@ std::string model(int storeys, int pulses, int steps) {
     )";
 }
 
-// Seconds of one bare run of n steps of the model now built (a plain Newmark analysis).
+// Seconds of one bare run of n steps of the model now built: `reset; analyze n` with the same
+// integrator, without the sensitivity algorithm.
 double bareRun(int n, int repeats) {
     eval("wipeAnalysis; constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10;"
-         "algorithm Linear; integrator Newmark 0.5 0.25; analysis Transient");
+         "algorithm Linear; integrator NewmarkWithSensitivity 0.5 0.25; analysis Transient");
     char script[128];
     std::snprintf(script, sizeof script, "for {set r 0} {$r < %d} {incr r} { reset; analyze %d 0.01 }", repeats, n);
     return seconds(script) / repeats;

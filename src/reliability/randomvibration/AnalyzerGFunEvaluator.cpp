@@ -25,6 +25,7 @@ int AnalyzerGFunEvaluator::setVariables() {
     if (static_cast<int>(publishedValues.size()) != n) {
         publishedValues.assign(n, 0.0);
         publishedTags.assign(n, -1);
+        publishedNames.assign(n, std::string());
     }
     for (int i = 0; i < n; i++) {
         Parameter *p = theDomain->getParameterFromIndex(i);
@@ -33,8 +34,13 @@ int AnalyzerGFunEvaluator::setVariables() {
         double value = p->getValue();
         if (publishedTags[i] == p->getTag() && publishedValues[i] == value)
             continue;
-        if (setParameterVariable(p->getTag(), value) < 0)
+        if (publishedTags[i] != p->getTag())
+            publishedNames[i] = std::to_string(p->getTag());
+        if (host.setArrayElement("par", publishedNames[i].c_str(), value) != 0) {
+            errorStream << "ERROR AnalyzerGFunEvaluator -- error in setVariables for parameter tag " << p->getTag()
+                        << "\n" << "of type " << host.lastResult().c_str() << "\n";
             return -1;
+        }
         publishedTags[i] = p->getTag();
         publishedValues[i] = value;
     }

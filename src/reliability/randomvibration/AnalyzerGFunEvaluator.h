@@ -60,6 +60,7 @@ class AnalyzerGFunEvaluator : public TclEvaluator {
     Vector x;
     std::vector<double> publishedValues;
     std::vector<int> publishedTags;
+    std::vector<std::string> publishedNames;
     double runSeconds = 0.0;
     int numRuns = 0;
 };
