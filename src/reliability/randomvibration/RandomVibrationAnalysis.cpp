@@ -176,6 +176,10 @@ int RandomVibrationAnalysis::designPointAnalysis() {
     int rc = 0;
     for (int j = 1; j <= numLsf; j++) {
         LimitStateFunction *lsf = theReliabilityDomain->getLimitStateFunctionPtrFromIndex(j - 1);
+        if (lsf == nullptr) {
+            errorStream << "RandomVibrationAnalysis - no limit-state function at index " << j - 1 << "\n";
+            return -1;
+        }
         theReliabilityDomain->setTagOfActiveLimitStateFunction(lsf->getTag());
         double g0 = 0.0;
         if (setLimitState(j - 1, g0) < 0)
