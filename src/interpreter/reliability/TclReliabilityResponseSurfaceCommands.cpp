@@ -1,6 +1,6 @@
-// The reliability commands that work around a design point read from a file: the
-// finite-difference Hessian (computeHessian) and the principal-plane visualization
-// (runMultiDimVisualPrinPlane). Every refusal prints its message and returns a
+// The reliability commands that tabulate the limit-state function (runGFunVizAnalysis) and
+// that work around a design point read from a file: the finite-difference Hessian
+// (computeHessian) and the principal-plane visualization (runMultiDimVisualPrinPlane). Every refusal prints its message and returns a
 // script error before anything is built, run or written.
 
 #include <cmath>
@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "core/StandardStream.h"
+#include "core/Matrix.h"
 #include "core/Vector.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
+#include "reliability/responsesurface/GFunVisualizationAnalysis.h"
 #include "reliability/responsesurface/Hessian.h"
 #include "reliability/responsesurface/MultiDimVisPrincPlane.h"
 #include "reliability/responsesurface/ResponseSurfaceError.h"
@@ -114,6 +116,27 @@ bool readSavedHessian(const char *name, int n, bool byRows, Matrix &H, bool &fou
         return false;
     }
     found = true;
+    return true;
+}
+
+// The numbers of a direction or point file, up to its end or its first word that is not a
+// number; false after the message when it cannot be opened or holds none.
+bool readNumberFile(const char *name, bool direction, std::vector<double> &numbers) {
+    std::ifstream in(name);
+    if (!in) {
+        errorStream << "File " << name << " could not be opened. \n";
+        return false;
+    }
+    numbers.clear();
+    double v;
+    while (in >> v)
+        numbers.push_back(v);
+    if (numbers.empty()) {
+        errorStream << (direction ? "ERROR: No entries in the direction file read by visualization analysis!"
+                                  : "ERROR: No entries in the file read by visualization analysis!")
+                    << "\n";
+        return false;
+    }
     return true;
 }
 
@@ -327,6 +350,227 @@ int runMultiDimVisualPrinPlaneCommand(ClientData cd, Tcl_Interp *interp, int arg
     }
     if (result < 0) {
         Tcl_SetResult(interp, const_cast<char *>("runMultiDimVisualPrinPlane - the visualization failed"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    return TCL_OK;
+}
+
+namespace {
+
+bool vizInt(Tcl_Interp *interp, const char *word, const char *label, int &out) {
+    if (!readIntValue(interp, word, out)) {
+        errorStream << "ERROR: invalid input: " << label << " in theGFunVisualizationAnalysis \n";
+        return false;
+    }
+    return true;
+}
+
+bool vizDouble(Tcl_Interp *interp, const char *word, const char *label, double &out) {
+    if (Tcl_GetDouble(interp, word, &out) != TCL_OK) {
+        Tcl_ResetResult(interp);
+        errorStream << "ERROR: invalid input: " << label << " in theGFunVisualizationAnalysis \n";
+        return false;
+    }
+    return true;
+}
+
+bool enoughWords(int argc, const char **argv, int i, int count) {
+    if (i + count >= argc) {
+        errorStream << "ERROR: missing value after option " << argv[i] << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// runGFunVizAnalysis fileName -space X|Y -funSurf function|surface
+//   (-coords1 rv from to n | -coords2 rv1 from1 to1 n1 rv2 from2 to2 n2 | -file name n)
+//   [-dir rv k | -dir file name] [-convResults name]
+int runGFunVizAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    ReliabilityCommandSet &set = commandSet(cd);
+    set.theGFunVisualizationAnalysis.reset();
+    Tcl_Eval(interp, "inputCheck");
+    Tcl_ResetResult(interp);
+    if (!set.theGFunEvaluator) {
+        errorStream << "Need theGFunEvaluator before a GFunVisualizationAnalysis can be created\n";
+        return TCL_ERROR;
+    }
+    set.defaultTransformation("Need theProbabilityTransformation before a GFunVisualizationAnalysis can be created",
+                              "Assume all RV's are independent");
+    if (argc < 2) {
+        errorStream << "ERROR: Some input is missing to the visualization analysis.\n";
+        return TCL_ERROR;
+    }
+    if (!nameFits(argv[1], 255))
+        return TCL_ERROR;
+    ReliabilityDomain *rd = set.getReliabilityDomain();
+    int nrv = rd->getNumberOfRandomVariables();
+    int space = 0, funSurf = 0, axes = 0, dir = 0, rvDir = 0, numPts = 0, convFlag = 0;
+    std::string convFile;
+    Vector coords, direction;
+    Matrix points;
+    for (int i = 2; i < argc; i++) {
+        const char *w = argv[i];
+        if (std::strcmp(w, "-convResults") == 0) {
+            if (i + 1 >= argc) {
+                errorStream << "ERROR: No file name found for visualization of convergence results. \n";
+                return TCL_ERROR;
+            }
+            if (!nameFits(argv[i + 1], 255))
+                return TCL_ERROR;
+            convFile = argv[++i];
+            convFlag = 1;
+        } else if (std::strcmp(w, "-space") == 0 || std::strcmp(w, "-funSurf") == 0) {
+            if (!enoughWords(argc, argv, i, 1))
+                return TCL_ERROR;
+            const char *v = argv[++i];
+            int value = 0;
+            if (w[1] == 's')
+                value = (std::strcmp(v, "X") == 0 || std::strcmp(v, "x") == 0)   ? 1
+                        : (std::strcmp(v, "Y") == 0 || std::strcmp(v, "y") == 0) ? 2
+                                                                                 : 0;
+            else
+                value = std::strcmp(v, "function") == 0 ? 1 : std::strcmp(v, "surface") == 0 ? 2 : 0;
+            if (value == 0) {
+                errorStream << "ERROR: Invalid input to visualization analysis. \n";
+                return TCL_ERROR;
+            }
+            (w[1] == 's' ? space : funSurf) = value;
+        } else if (std::strcmp(w, "-dir") == 0) {
+            if (!enoughWords(argc, argv, i, 2))
+                return TCL_ERROR;
+            if (std::strcmp(argv[i + 1], "rv") == 0) {
+                if (!vizInt(interp, argv[i + 2], "rvDir ", rvDir))
+                    return TCL_ERROR;
+                dir = 1;
+            } else if (std::strcmp(argv[i + 1], "file") == 0) {
+                std::vector<double> numbers;
+                if (!nameFits(argv[i + 2], 255) || !readNumberFile(argv[i + 2], true, numbers))
+                    return TCL_ERROR;
+                if (static_cast<int>(numbers.size()) != nrv) {
+                    errorStream << "ERROR: Wrong number of entries in the the file " << argv[i + 2] << "\n";
+                    return TCL_ERROR;
+                }
+                direction = Vector(nrv);
+                for (int k = 0; k < nrv; k++)
+                    direction(k) = numbers[k];
+                dir = 2;
+            } else {
+                errorStream << "ERROR: Invalid input to visualization analysis. \n";
+                return TCL_ERROR;
+            }
+            i += 2;
+        } else if (std::strcmp(w, "-coords1") == 0 || std::strcmp(w, "-coords2") == 0) {
+            int count = w[7] == '1' ? 4 : 8;
+            if (!enoughWords(argc, argv, i, count))
+                return TCL_ERROR;
+            coords = Vector(count);
+            const char *labels[8] = {"rv1 ", "from1", "to1", "numPts1", "rv2 ", "from2", "to2", "numPts2"};
+            for (int k = 0; k < count; k++) {
+                bool isInt = k % 4 == 0 || k % 4 == 3;
+                int iv = 0;
+                double dv = 0.0;
+                if (isInt ? !vizInt(interp, argv[i + 1 + k], labels[k], iv)
+                          : !vizDouble(interp, argv[i + 1 + k], labels[k], dv))
+                    return TCL_ERROR;
+                // rv numbers within 1..nrv and at least two points
+                if (isInt && ((k % 4 == 0 && (iv < 1 || iv > nrv)) || (k % 4 == 3 && iv < 2))) {
+                    errorStream << "ERROR: invalid input: " << labels[k] << " in theGFunVisualizationAnalysis \n";
+                    return TCL_ERROR;
+                }
+                coords(k) = isInt ? iv : dv;
+            }
+            axes = count == 4 ? 1 : 2;
+            i += count;
+        } else if (std::strcmp(w, "-file") == 0) {
+            if (!enoughWords(argc, argv, i, 2))
+                return TCL_ERROR;
+            std::vector<double> numbers;
+            if (!nameFits(argv[i + 1], 255) || !readNumberFile(argv[i + 1], false, numbers))
+                return TCL_ERROR;
+            if (nrv < 1 || numbers.size() % nrv != 0) {
+                errorStream << "ERROR: Wrong number of entries in the the file " << argv[i + 1] << "\n";
+                return TCL_ERROR;
+            }
+            if (!vizInt(interp, argv[i + 2], "numPts ", numPts))
+                return TCL_ERROR;
+            if (numPts < 2) {
+                errorStream << "ERROR: invalid input: numPts  in theGFunVisualizationAnalysis \n";
+                return TCL_ERROR;
+            }
+            int count = static_cast<int>(numbers.size()) / nrv;
+            points = Matrix(nrv, count);
+            for (int c = 0; c < count; c++)
+                for (int k = 0; k < nrv; k++)
+                    points(k, c) = numbers[c * nrv + k];
+            axes = 3;
+            i += 2;
+        } else if (std::strcmp(w, "-zeroFindingAlgorithm") == 0) {
+            if (i + 1 < argc && std::strcmp(argv[i + 1], "safeguardedZeroFinding") == 0) {
+                errorStream << "ERROR: the safeguarded zero finder is not available\n";
+                return TCL_ERROR;
+            }
+        } else {
+            errorStream << "ERROR: invalid input to theGFunVisualizationAnalysis.\n";
+            return TCL_ERROR;
+        }
+    }
+    if (space == 0 || funSurf == 0 || axes == 0) {
+        errorStream << "ERROR: Some input is missing to the visualization analysis.\n";
+        return TCL_ERROR;
+    }
+    if (funSurf == 2) {
+        if (dir == 0) {
+            errorStream << "A direction is needed for visualization of the limit-state surface.\n";
+            return TCL_ERROR;
+        }
+        if (dir == 1 && (rvDir < 1 || rvDir > nrv)) {
+            errorStream << "ERROR: invalid input: rvDir  in theGFunVisualizationAnalysis \n";
+            return TCL_ERROR;
+        }
+        if (dir == 2 && !(direction.Norm() > 0.0)) {
+            errorStream << "ERROR: the direction of the visualization analysis is zero\n";
+            return TCL_ERROR;
+        }
+    }
+    if (convFlag == 1) {
+        const char *need = !set.theGradientEvaluator            ? "theGradientEvaluator"
+                           : !set.theMeritFunctionCheck          ? "theMeritFunctionCheck"
+                           : !set.theReliabilityConvergenceCheck ? "theReliabilityConvergenceCheck"
+                                                                 : nullptr;
+        if (need != nullptr) {
+            errorStream << "Need " << need << " before this GFunVisualizationAnalysis can be created\n";
+            return TCL_ERROR;
+        }
+    }
+    if (funSurf == 2 && !set.theRootFindingAlgorithm) {
+        errorStream << "Need theRootFindingAlgorithm before this GFunVisualizationAnalysis can be created\n";
+        return TCL_ERROR;
+    }
+    auto analysis = std::make_shared<GFunVisualizationAnalysis>(
+        rd, set.theGFunEvaluator.get(), set.theProbabilityTransformation.get(), argv[1], convFile.c_str(), convFlag,
+        space, funSurf, axes, dir);
+    if (dir == 1)
+        analysis->setDirectionRV(rvDir);
+    else if (dir == 2)
+        analysis->setDirectionVector(direction);
+    if (axes == 3) {
+        analysis->setGridPoints(points);
+        analysis->setNumPoints(numPts);
+    } else {
+        analysis->setGridAxes(coords);
+    }
+    if (convFlag == 1) {
+        analysis->setGradientEvaluator(set.theGradientEvaluator.get());
+        analysis->setMeritFunctionCheck(set.theMeritFunctionCheck.get());
+        analysis->setReliabilityConvergenceCheck(set.theReliabilityConvergenceCheck.get());
+    }
+    if (funSurf == 2)
+        analysis->setRootFindingAlgorithm(set.theRootFindingAlgorithm.get());
+    set.theGFunVisualizationAnalysis = analysis;
+    if (analysis->analyze() < 0) {
+        Tcl_SetResult(interp, const_cast<char *>("runGFunVizAnalysis - the visualization failed"), TCL_STATIC);
         return TCL_ERROR;
     }
     return TCL_OK;

@@ -16,6 +16,7 @@ set f [open short.txt w]; puts $f "0"; close $f
 set planes {runMultiDimVisualPrinPlane -designPt dp.txt -output grid.txt}
 checkError {computeHessian -FDM -designPoint dp.txt} "Hessian without a function evaluator"
 checkError $planes "planes without a function evaluator"
+checkError {runGFunVizAnalysis v.txt -space X -funSurf function -coords1 1 -2 2 5} "visualization without an evaluator"
 functionEvaluator Tcl
 checkError {computeHessian -FDM -designPoint dp.txt} "Hessian without a gradient evaluator"
 checkError $planes "planes without a gradient evaluator"
@@ -68,6 +69,46 @@ foreach {words what} {
     checkError [linsert $words 0 runMultiDimVisualPrinPlane] $what
     check {![file exists grid1.txt] && ![file exists debug.out]} "$what: nothing run"
 }
+
+set f [open empty.txt w]; close $f
+set f [open zero.txt w]; puts $f "0 0"; close $f
+set f [open odd.txt w]; puts $f "1 2 3"; close $f
+set viz {v.txt -space Y -funSurf}
+foreach {words what} {
+    {-space X -funSurf function} "no axes"
+    {-space X -coords1 1 -2 2 5} "no mode"
+    {-funSurf function -coords1 1 -2 2 5} "no space"
+    {-space Z -funSurf function -coords1 1 -2 2 5} "unknown space"
+    {-space X -funSurf volume -coords1 1 -2 2 5} "unknown mode"
+    {-space X -funSurf surface -coords1 1 -2 2 5} "surface without a direction"
+    {-space X -funSurf surface -dir up 1 -coords1 1 -2 2 5} "unknown direction kind"
+    {-space X -funSurf surface -dir rv abc -coords1 1 -2 2 5} "unreadable direction variable"
+    {-space X -funSurf surface -dir rv 3 -coords1 1 -2 2 5} "direction variable out of range"
+    {-space X -funSurf surface -dir file zero.txt -coords1 1 -2 2 5} "zero direction"
+    {-space X -funSurf surface -dir file missing.txt -coords1 1 -2 2 5} "direction file missing"
+    {-space X -funSurf surface -dir file empty.txt -coords1 1 -2 2 5} "direction file empty"
+    {-space X -funSurf surface -dir file short.txt -coords1 1 -2 2 5} "direction file short"
+    {-space X -funSurf surface -dir rv 1 -coords1 1 -2 2 5} "surface without a root finder"
+    {-space X -funSurf function -coords1 x -2 2 5} "unreadable rv1"
+    {-space X -funSurf function -coords1 3 -2 2 5} "rv1 out of range"
+    {-space X -funSurf function -coords1 1 -2 b 5} "unreadable to1"
+    {-space X -funSurf function -coords1 1 -2 2 1} "one point"
+    {-space X -funSurf function -coords1 1 -2} "axis words missing"
+    {-space X -funSurf function -coords2 1 -2 2 5 0 -2 2 5} "rv2 out of range"
+    {-space X -funSurf function -file odd.txt 3} "point file not a multiple"
+    {-space X -funSurf function -file empty.txt 3} "point file empty"
+    {-space X -funSurf function -file dp.txt 1} "polyline of one point per segment"
+    {-space X -funSurf function -coords1 1 -2 2 5 -convResults} "convergence file missing"
+    {-space X -funSurf function -coords1 1 -2 2 5 -convResults c.txt} "convergence without a merit check"
+    {-space X -funSurf function -coords1 1 -2 2 5 -zeroFindingAlgorithm safeguardedZeroFinding} "safeguarded zero finder"
+    {-space X -funSurf function -coords1 1 -2 2 5 -bogus} "unknown option"
+} {
+    file delete v.txt
+    checkError [linsert $words 0 runGFunVizAnalysis v.txt] $what
+    check {![file exists v.txt]} "$what: nothing written"
+}
+set long [string repeat a 256]
+checkError [list runGFunVizAnalysis $long -space X -funSurf function -coords1 1 -2 2 5] "output name beyond its field"
 wipeReliability
 
 # A finite-element limit state with direct differentiation at every step: the Hessian uses
