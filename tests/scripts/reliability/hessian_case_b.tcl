@@ -63,7 +63,9 @@ foreach withGradients {1 0} {
     checkMatrix [readMatrix H.out] $exact 2e-6 "H_u, gradients $withGradients"
     check {![file exists hessian_restart_.out]} "the restart file is removed once complete"
     set f [open normOfGradientInStandardNormalSpace__.out]; set norm [string trim [read $f]]; close $f
-    checkClose $norm 1.0 [expr {$withGradients ? 1e-10 : 1e-3}] "norm of the gradient"
+    # forward differences with h = 0.005 stdv keep their O(h) in the gradient itself:
+    # 0.0025 H_ii per entry, |grad| = 1.000168128 instead of 1
+    checkClose $norm [expr {$withGradients ? 1.0 : 1.000168128}] 1e-9 "norm of the gradient"
 }
 
 # A restart file holding a doctored first column and part of a second: the first column is

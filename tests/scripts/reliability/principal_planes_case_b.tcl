@@ -8,7 +8,7 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 set evaluations 0
 proc counted {} { incr ::evaluations; return 0.0 }
 
-proc buildModel {} {
+proc buildModel {{withGradients 1}} {
     catch wipeReliability
     wipe
     model basic -ndm 1 -ndf 1
@@ -24,9 +24,11 @@ proc buildModel {} {
     set u3 {(($par(3) - 5.0) / 0.5)}
     set t2 "(0.8 * $u2 - 0.6 * $u3)"
     performanceFunction 1 "\[counted\] + 3.0 - 0.6 * $u2 - 0.8 * $u3 + 0.1 * $u1 * $u1 - 0.05 * $t2 * $t2"
-    gradPerformanceFunction 1 1 "0.2 * $u1"
-    gradPerformanceFunction 1 2 "(-0.6 - 0.08 * $t2) / 2.0"
-    gradPerformanceFunction 1 3 "(-0.8 + 0.06 * $t2) / 0.5"
+    if {$withGradients} {
+        gradPerformanceFunction 1 1 "0.2 * $u1"
+        gradPerformanceFunction 1 2 "(-0.6 - 0.08 * $t2) / 2.0"
+        gradPerformanceFunction 1 3 "(-0.8 + 0.06 * $t2) / 0.5"
+    }
     functionEvaluator Tcl
     gradientEvaluator FiniteDifference
     probabilityTransformation AllIndependent
@@ -85,3 +87,13 @@ runMultiDimVisualPrinPlane -designPt dp.txt -ndir 5 -output tv.txt -timeVariant
 checkPlane tv1.txt 0.2 10 10 "plane 1, default grid"
 checkPlane tv_dt1.txt 0.2 10 10 "plane 1, second function"
 check {[file exists tv2.txt]} "reset to two planes"
+
+# Finite-difference gradients: the Hessian is still exact, but the norm 1.000168128 that
+# divides it is not, so the curvatures are 0.199966380 and -0.099983194.
+buildModel 0
+runMultiDimVisualPrinPlane -designPt dp.txt -ndir 2 -output fd.txt -gridInfo $grid
+set f [open axis_recorder.out]; set text [read $f]; close $f
+regexp {the 1th curvature:(\S+)} $text -> k1
+regexp {the 2th curvature:(\S+)} $text -> k2
+checkClose $k1 0.199966380 2e-6 "first curvature, finite differences"
+checkClose $k2 -0.099983194 2e-6 "second curvature, finite differences"
