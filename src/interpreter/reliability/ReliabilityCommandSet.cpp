@@ -41,6 +41,7 @@
 #include "reliability/analysis/FunctionEvaluator.h"
 #include "reliability/analysis/GradientEvaluator.h"
 #include "reliability/analysis/HessianApproximation.h"
+#include "reliability/responsesurface/GFunVisualizationAnalysis.h"
 #include "reliability/analysis/MeritFunctionCheck.h"
 #include "reliability/analysis/ReliabilityConvergenceCheck.h"
 #include "reliability/analysis/RootFinding.h"
@@ -311,7 +312,7 @@ const CommandEntry commandTable[] = {
     {"randomNumberGenerator", randomNumberGeneratorCommand},
     {"runFORMAnalysis", runFORMAnalysisCommand},
     {"runFOSMAnalysis", runFOSMAnalysisCommand},
-    {"runGFunVizAnalysis", reliabilityNotAvailableCommand},
+    {"runGFunVizAnalysis", runGFunVizAnalysisCommand},
     {"runOutCrossingAnalysis", runOutCrossingAnalysisCommand},
     {"runSORMAnalysis", runSORMAnalysisCommand},
     {"runSystemAnalysis", runSystemAnalysisCommand},
@@ -339,8 +340,8 @@ const CommandEntry commandTable[] = {
     {"runMonteCarloResponseAnalysis", runMonteCarloResponseAnalysisCommand},
     {"updateParameterValue", updateParameterValueCommand},
     {"runOrthogonalPlaneSamplingAnalysis", runOrthogonalPlaneSamplingAnalysisCommand},
-    {"computeHessian", reliabilityNotAvailableCommand},
-    {"runMultiDimVisualPrinPlane", reliabilityNotAvailableCommand},
+    {"computeHessian", computeHessianCommand},
+    {"runMultiDimVisualPrinPlane", runMultiDimVisualPrinPlaneCommand},
     {"transformXtoU", transformXtoUCommand},
     {"transformUtoX", transformUtoXCommand},
     {"runDP_RSM_SimTimeInvariantAnalysis", reliabilityNotAvailableCommand},
@@ -385,6 +386,7 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
     theOrthogonalSamplingAnalysis.reset();
     theMonteCarloResponseAnalysis.reset();
     theOutCrossingAnalysis.reset();
+    theGFunVisualizationAnalysis.reset();
     theSystemAnalysis.reset();
     theSORMAnalysis.reset();
     theFindCurvatures.reset();
