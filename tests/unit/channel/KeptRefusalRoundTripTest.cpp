@@ -48,7 +48,10 @@ ElementRoutineRecord *elementRecord(int tag) {
 // the system owns its solver
 BandSPDLinSOE *bandSPD() { return new BandSPDLinSOE(*new BandSPDLinLapackSolver()); }
 
-template <class T> MovableObject *made(T *object) { return static_cast<MovableObject *>(object); }
+template <class T>
+MovableObject *made(T *object) {
+    return static_cast<MovableObject *>(object);
+}
 
 RoundTripEntry entries[] = {
     RoundTripEntry(RefusalCase{"elemental load", "Beam2dTempLoad",
@@ -58,16 +61,15 @@ RoundTripEntry entries[] = {
         RefusalCase{"elemental load", "BrickSelfWeight", [] { return made(new BrickSelfWeight(3, 3)); }, "", ""}),
     RoundTripEntry(
         RefusalCase{"elemental load", "SurfaceLoader", [] { return made(new SurfaceLoader(4, 3)); }, "", ""}),
-    RoundTripEntry(RefusalCase{"section", "SoilFootingSection2d",
-                               [] { return made(new SoilFootingSection2d(5, 2.0, 100.0, 1.0, 1200.0, 500.0, 0.1, 0.1)); },
-                               "", ""}),
+    RoundTripEntry(RefusalCase{
+        "section", "SoilFootingSection2d",
+        [] { return made(new SoilFootingSection2d(5, 2.0, 100.0, 1.0, 1200.0, 500.0, 0.1, 0.1)); }, "", ""}),
     RoundTripEntry(RefusalCase{"linear system", "BandSPDLinSOE", [] { return made(bandSPD()); },
                                "BandSPDLinSOE::sendSelf() - not implemented\n",
                                "BandSPDLinSOE::recvSelf( - not implemented\n"}),
-    RoundTripEntry(RefusalCase{"element", "WrapperElement",
-                               [] { return made(new WrapperElement("extSpring", elementRecord(6))); },
-                               "WrapperElement::sendSelf() - not yet implemented\n",
-                               "WrapperElement::recvSelf() - not yet implemented\n"}),
+    RoundTripEntry(RefusalCase{
+        "element", "WrapperElement", [] { return made(new WrapperElement("extSpring", elementRecord(6))); },
+        "WrapperElement::sendSelf() - not yet implemented\n", "WrapperElement::recvSelf() - not yet implemented\n"}),
     RoundTripEntry(RefusalCase{"uniaxial material", "WrapperUniaxialMaterial",
                                [] { return made(new WrapperUniaxialMaterial("zero", zeroRecord(7))); }, "", ""}),
     RoundTripEntry(RefusalCase{"ND material", "WrapperNDMaterial",

@@ -26,6 +26,9 @@
 #include "material/section/Isolator2spring.h"
 #include "material/section/UniaxialFiber3d.h"
 #include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/InitStrainMaterial.h"
+#include "material/uniaxial/InitStressMaterial.h"
+#include "material/uniaxial/MinMaxMaterial.h"
 #include "material/nd/user/PlaneStressUserMaterial.h"
 #include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/Steel02.h"
@@ -136,6 +139,11 @@ Isolator2spring *isolator(int tag) { return new Isolator2spring(tag, 1e-10, 10.0
 const std::vector<std::vector<double>> isolatorPath = {
     {0.05, -0.02, 0.0}, {0.5, -0.021, 0.001}, {0.1, -0.02, 0.0}, {-0.4, -0.02, -0.001}, {-0.8, -0.022, 0.0}};
 const std::vector<double> isolatorNext = {0.6, -0.021, 0.0};
+
+template <class T>
+MovableObject *made(T *object) {
+    return static_cast<MovableObject *>(object);
+}
 
 RoundTripEntry entries[] = {
     RoundTripEntry(sectionCase(
@@ -316,6 +324,56 @@ TEST(MaterialRecordRoundTripTest, ReceivedIsolatorAnswersTheLastEquilibrium) {
             EXPECT_EQ(received->getSectionTangent()(i, j), sent->getSectionTangent()(i, j)) << i << " " << j;
     }
     EXPECT_NE(sent->getStressResultant()(0), 0.0);
+}
+
+// The wrapper records in a stream cut short at each of their three parts: the receiver reports
+// the part it could not read, with the wrapper's own message last and the wrapper's code.
+TEST(MaterialRecordRoundTripTest, BadInputWrapperRecordsCutShort) {
+    FEM_ObjectBrokerAllClasses broker;
+    Steel02 steel(184, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15);
+    struct Case {
+        const char *name;
+        std::function<MovableObject *()> make;
+        int classTag;
+        bool uniaxial;
+        int valueCount;  // doubles of the wrapper's own Vector
+        int codes[3];    // results for a stream cut before the ID, the Vector and the wrapped record
+    } cases[] = {
+        {"InitStrainMaterial",
+         [&] { return made(new InitStrainMaterial(1, steel, 0.001)); },
+         47,
+         true,
+         1,
+         {-1, -3, -4}},
+        {"InitStressMaterial", [&] { return made(new InitStressMaterial(2, steel, 20.0)); }, 48, true, 2, {-1, -3, -4}},
+        {"MinMaxMaterial", [&] { return made(new MinMaxMaterial(3, steel, -0.02, 0.02)); }, 16, true, 3, {-1, -3, -4}},
+        {"PlaneStressMaterial", [] { return made(reduced<PlaneStressMaterial>(4)); }, 2000, false, 3, {-1, -1, -1}},
+        {"PlateRebarMaterial", [] { return made(rebarLayer()); }, 6001, false, 6, {-1, -1, -1}},
+    };
+    const std::string part[3] = {"ID", "Vector", "Material"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<MovableObject> sent(c.make());
+        ByteChannel whole;
+        ASSERT_GE(sent->sendSelf(1, whole), 0);
+        const size_t cuts[3] = {0, 12, 12 + 8 * size_t(c.valueCount)};
+        for (int k = 0; k < 3; k++) {
+            ByteChannel cut;
+            cut.bytes = whole.bytes.substr(0, cuts[k]);
+            std::unique_ptr<MovableObject> received(c.uniaxial ? made(broker.getNewUniaxialMaterial(c.classTag))
+                                                               : made(broker.getNewNDMaterial(c.classTag)));
+            ASSERT_NE(received, nullptr);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(received->recvSelf(1, cut, broker), c.codes[k]) << part[k];
+            const std::string err = testing::internal::GetCapturedStderr();
+            const size_t lineStart = err.size() < 2 ? std::string::npos : err.rfind('\n', err.size() - 2);
+            const std::string last = err.substr(lineStart == std::string::npos ? 0 : lineStart + 1);
+            if (c.uniaxial)
+                EXPECT_EQ(last, std::string(c.name) + "::recvSelf() - failed to get the " + part[k] + "\n");
+            else
+                EXPECT_EQ(last.rfind(std::string(c.name) + "::recvSelf() - failed to recv ", 0), 0u) << last;
+        }
+    }
 }
 
 // The other buckling model, deep into compression and back: the received bar goes on with the
