@@ -74,7 +74,7 @@ int InitStrainMaterial::sendSelf(int commitTag, Channel &theChannel) {
     static Vector values(1);
     values(0) = epsInit;
     int result = 0;
-    return -WrappedMaterialRecord::send(*this, *theMaterial, &values, commitTag, theChannel, recordTexts(), result);
+    return -WrappedMaterialRecord::send(*this, theMaterial, &values, commitTag, theChannel, recordTexts(), result);
 }
 
 int InitStrainMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {

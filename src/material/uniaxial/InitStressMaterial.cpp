@@ -155,7 +155,7 @@ int InitStressMaterial::sendSelf(int commitTag, Channel &theChannel) {
     values(0) = epsInit;
     values(1) = sigInit;
     int result = 0;
-    return -WrappedMaterialRecord::send(*this, *theMaterial, &values, commitTag, theChannel, recordTexts(), result);
+    return -WrappedMaterialRecord::send(*this, theMaterial, &values, commitTag, theChannel, recordTexts(), result);
 }
 
 int InitStressMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {

@@ -94,7 +94,7 @@ int MinMaxMaterial::sendSelf(int commitTag, Channel &theChannel) {
     values(1) = maxStrain;
     values(2) = Cfailed ? 1.0 : 0.0;
     int result = 0;
-    return -WrappedMaterialRecord::send(*this, *theMaterial, &values, commitTag, theChannel, recordTexts(), result);
+    return -WrappedMaterialRecord::send(*this, theMaterial, &values, commitTag, theChannel, recordTexts(), result);
 }
 
 int MinMaxMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {

@@ -327,7 +327,8 @@ TEST(MaterialRecordRoundTripTest, ReceivedIsolatorAnswersTheLastEquilibrium) {
 }
 
 // The wrapper records in a stream cut short at each of their three parts: the receiver reports
-// the part it could not read, with the wrapper's own message last and the wrapper's code.
+// the part it could not read, with the wrapper's own message last and the wrapper's code. An
+// empty form, which wraps nothing yet, refuses to send.
 TEST(MaterialRecordRoundTripTest, BadInputWrapperRecordsCutShort) {
     FEM_ObjectBrokerAllClasses broker;
     Steel02 steel(184, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15);
@@ -373,6 +374,16 @@ TEST(MaterialRecordRoundTripTest, BadInputWrapperRecordsCutShort) {
             else
                 EXPECT_EQ(last.rfind(std::string(c.name) + "::recvSelf() - failed to recv ", 0), 0u) << last;
         }
+        // an empty form has no wrapped material to send: refused, nothing written
+        std::unique_ptr<MovableObject> empty(c.uniaxial ? made(broker.getNewUniaxialMaterial(c.classTag))
+                                                        : made(broker.getNewNDMaterial(c.classTag)));
+        ByteChannel nothing;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(empty->sendSelf(1, nothing), c.uniaxial ? -3 : -1);
+        EXPECT_EQ(
+            testing::internal::GetCapturedStderr().rfind(std::string(c.name) + "::sendSelf() - failed to send ", 0),
+            0u);
+        EXPECT_TRUE(nothing.bytes.empty());
     }
 }
 
