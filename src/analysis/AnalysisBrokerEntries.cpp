@@ -38,6 +38,12 @@
 #include "analysis/integrator/ArcLength.h"
 #include "analysis/integrator/ArcLength1.h"
 #include "analysis/integrator/CentralDifference.h"
+#include "analysis/integrator/CentralDifferenceAlternative.h"
+#include "analysis/integrator/CentralDifferenceNoDamping.h"
+#include "analysis/integrator/DisplacementControl.h"
+#include "analysis/integrator/GeneralizedAlpha.h"
+#include "analysis/integrator/HHT.h"
+#include "analysis/integrator/HHTGeneralized.h"
 #include "analysis/integrator/HSConstraint.h"
 #include "analysis/integrator/LoadControl.h"
 #include "analysis/integrator/MinUnbalDispNorm.h"
@@ -110,6 +116,9 @@ void enterAnalysisClasses(FEM_ObjectBrokerAllClasses &broker) {
     });
     broker.staticIntegrators.add(12, [] { return static_cast<StaticIntegrator *>(new ArcLength1(0.0)); });
     broker.staticIntegrators.add(14, [] { return static_cast<StaticIntegrator *>(new HSConstraint(0.0)); });
+    broker.staticIntegrators.add(6, [] {
+        return static_cast<StaticIntegrator *>(new DisplacementControl(0, 0, 0.0, nullptr, 1, 0.0, 0.0));
+    });
     broker.transientIntegrators.add(1, [] { return static_cast<TransientIntegrator *>(new Newmark()); });
     broker.transientIntegrators.add(3, [] {
         return static_cast<TransientIntegrator *>(new WilsonTheta(1.0, 0.0, 0.0, 0.0, 0.0));
@@ -117,6 +126,15 @@ void enterAnalysisClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.transientIntegrators.add(4, [] { return static_cast<TransientIntegrator *>(new CentralDifference()); });
     broker.transientIntegrators.add(9, [] { return static_cast<TransientIntegrator *>(new Newmark1(0.5, 0.25)); });
     broker.transientIntegrators.add(34, [] { return static_cast<TransientIntegrator *>(new TRBDF2()); });
+    broker.transientIntegrators.add(2, [] { return static_cast<TransientIntegrator *>(new HHT()); });
+    broker.transientIntegrators.add(23, [] {
+        return static_cast<TransientIntegrator *>(new HHTGeneralized(1.0, 1.0, 0.0, 0.0));
+    });
+    broker.transientIntegrators.add(35, [] {
+        return static_cast<TransientIntegrator *>(new GeneralizedAlpha(1.0, 1.0, 0.0, 0.0));
+    });
+    broker.transientIntegrators.add(16, [] { return static_cast<TransientIntegrator *>(new CentralDifferenceAlternative()); });
+    broker.transientIntegrators.add(17, [] { return static_cast<TransientIntegrator *>(new CentralDifferenceNoDamping()); });
     broker.incrementalIntegrators.add(1, [] { return static_cast<IncrementalIntegrator *>(new Newmark()); });
     broker.incrementalIntegrators.add(5, [] {
         return static_cast<IncrementalIntegrator *>(new LoadControl(0.0, 1, 0.0, 0.0));

@@ -49,6 +49,12 @@
 #include "analysis/integrator/ArcLength.h"
 #include "analysis/integrator/ArcLength1.h"
 #include "analysis/integrator/CentralDifference.h"
+#include "analysis/integrator/CentralDifferenceAlternative.h"
+#include "analysis/integrator/CentralDifferenceNoDamping.h"
+#include "analysis/integrator/DisplacementControl.h"
+#include "analysis/integrator/GeneralizedAlpha.h"
+#include "analysis/integrator/HHT.h"
+#include "analysis/integrator/HHTGeneralized.h"
 #include "analysis/integrator/HSConstraint.h"
 #include "analysis/integrator/LoadControl.h"
 #include "analysis/integrator/MinUnbalDispNorm.h"
@@ -196,6 +202,21 @@ RoundTripEntry entries[] = {
                                                    transientIntegrator)),
     RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 34, "TRBDF2", [] { return new TRBDF2(); },
                                                    transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 2, "HHT",
+                                                   [] { return new HHT(0.9, 0.3, 0.62); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>(
+        "transient integrator", 23, "HHTGeneralized",
+        [] { return new HHTGeneralized(0.95, 0.85, 0.31, 0.61, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 35, "GeneralizedAlpha",
+                                                   [] { return new GeneralizedAlpha(0.9, 0.8, 0.33, 0.6); },
+                                                   transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 16, "CentralDifferenceAlternative",
+                                                   [] { return new CentralDifferenceAlternative(); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 17, "CentralDifferenceNoDamping",
+                                                   [] { return new CentralDifferenceNoDamping(); }, transientIntegrator)),
+    RoundTripEntry(objectCase<StaticIntegrator>(
+        "static integrator", 6, "DisplacementControl",
+        [] { return new DisplacementControl(4, 1, 0.02, nullptr, 3, 0.005, 0.04); }, staticIntegrator)),
     RoundTripEntry(objectCase<IncrementalIntegrator>("incremental integrator", 1, "Newmark",
                                                      [] { return new Newmark(0.6, 0.3025, true); },
                                                      incrementalIntegrator)),
