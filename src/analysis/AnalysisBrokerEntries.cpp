@@ -40,6 +40,7 @@
 #include "analysis/integrator/ArcLength.h"
 #include "analysis/integrator/ArcLength1.h"
 #include "analysis/integrator/CentralDifference.h"
+#include "analysis/integrator/Collocation.h"
 #include "analysis/integrator/CentralDifferenceAlternative.h"
 #include "analysis/integrator/CentralDifferenceNoDamping.h"
 #include "analysis/integrator/DisplacementControl.h"
@@ -156,6 +157,7 @@ void enterAnalysisClasses(FEM_ObjectBrokerAllClasses &broker) {
         return static_cast<TransientIntegrator *>(new AlphaOSGeneralized(1.0, 1.0, 0.0, 0.5, false));
     });
     broker.transientIntegrators.add(28, [] { return static_cast<TransientIntegrator *>(new AlphaOS(1.0, false)); });
+    broker.transientIntegrators.add(30, [] { return static_cast<TransientIntegrator *>(new Collocation(1.0)); });
     // the hybrid-simulation schemes
     broker.transientIntegrators.add(21, [] { return static_cast<TransientIntegrator *>(new NewmarkHSFixedNumIter(0.5, 0.25, 2)); });
     broker.transientIntegrators.add(27, [] { return static_cast<TransientIntegrator *>(new HHTHSFixedNumIter(1.0, 1.0, 0.25, 0.5, 2)); });

@@ -51,6 +51,7 @@
 #include "analysis/integrator/ArcLength.h"
 #include "analysis/integrator/ArcLength1.h"
 #include "analysis/integrator/CentralDifference.h"
+#include "analysis/integrator/Collocation.h"
 #include "analysis/integrator/CentralDifferenceAlternative.h"
 #include "analysis/integrator/CentralDifferenceNoDamping.h"
 #include "analysis/integrator/DisplacementControl.h"
@@ -224,6 +225,9 @@ RoundTripEntry entries[] = {
     RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 35, "GeneralizedAlpha",
                                                    [] { return new GeneralizedAlpha(0.9, 0.8, 0.33, 0.6); },
                                                    transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>(
+        "transient integrator", 30, "Collocation",
+        [] { return new Collocation(1.2, 0.26, 0.55, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
     // the hybrid-simulation schemes, with the correction and Rayleigh parameters off their defaults
     RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 21, "NewmarkHSFixedNumIter",
                                                    [] { return new NewmarkHSFixedNumIter(0.6, 0.3025, 3, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
