@@ -243,7 +243,7 @@ int main(int argc, char **argv) {
     long saveAllocs = numAllocations - allocsBefore;
     const long long dbBytes = storeBytes(base);
 
-    // restore into a fresh Domain in a second datastore: scratch pass, live pass, checksums
+    // restore into a fresh Domain in a second datastore: one receive, every file checked against the manifest
     Domain restored;
     FileDatastore reader(base.c_str(), restored, broker);
     double tRestore = now();
