@@ -1,4 +1,6 @@
+#include "domain/pattern/DiscretizedRandomProcessSeries.h"
 #include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
+#include "domain/pattern/SimulatedRandomProcessSeries.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 
 #include <cstring>
@@ -398,6 +400,8 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
     removeRandomVariableParameters();
     // Random-process series in the model stop reading the modulating functions that go now.
     NewDiscretizedRandomProcessSeries::forgetAllModulatingFunctions();
+    DiscretizedRandomProcessSeries::forgetAllModulatingFunctions();
+    SimulatedRandomProcessSeries::forgetAllSpectra();
     delete theRandomNumberGenerator;
     delete theReliabilityDomain;
 }
