@@ -666,7 +666,15 @@ int TclModelBuilder_timeSeries(ClientData clientData, Tcl_Interp *interp, int ar
         errorStream << "WARNING insufficient args - want: timeSeries type <tag> <type args>\n";
         return TCL_ERROR;
     }
-    TimeSeries *series = TclTimeSeriesCommand(clientData, interp, argc - 1, argv + 1, nullptr);
+    // A single braced word holds the whole definition, as a series argument of a pattern does.
+    int count = 0;
+    const char **words = nullptr;
+    TimeSeries *series = nullptr;
+    if (argc == 2 && Tcl_SplitList(nullptr, argv[1], &count, &words) == TCL_OK && count > 1)
+        series = TclTimeSeriesCommand(clientData, interp, count, words, nullptr);
+    else
+        series = TclTimeSeriesCommand(clientData, interp, argc - 1, argv + 1, nullptr);
+    if (words != nullptr) Tcl_Free(reinterpret_cast<char *>(words));
     if (series == nullptr) return TCL_ERROR;
     if (!addTimeSeries(series)) {
         errorStream << "WARNING timeSeries " << argv[1] << " - a series with tag " << series->getTag()

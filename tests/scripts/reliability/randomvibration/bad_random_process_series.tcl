@@ -30,6 +30,7 @@ proc captured {body} {
 
 set cases {
     {timeSeries NewDiscretizedRandomProcess a 1 9}                           {WARNING invalid input: random process mean}
+    {timeSeries {NewDiscretizedRandomProcess a 1 9}}                         {WARNING invalid input: random process mean}
     {timeSeries NewDiscretizedRandomProcess 0.0 b 1}                         {WARNING invalid input: random process max stdv}
     {timeSeries NewDiscretizedRandomProcess 0.0 1.0 x}                       {WARNING invalid modulating function tag.}
     {timeSeries NewDiscretizedRandomProcess 0.0 1.0 9}                       {WARNING modulating function number 9does not exist...}
