@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +156,29 @@ TEST_F(RandomProcessInScratch, SeriesPulsesParametersAndSensitivities) {
     EXPECT_EQ(model.series->activateParameter(0), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(model.series->getFactorSensitivity(0.2), 0.0);
+}
+
+// One log line per evaluation away from t = 0, numbers as printf "%g".
+TEST_F(RandomProcessInScratch, SeriesLogsEachEvaluation) {
+    {
+        NewWhitenoiseFilter filter(1, 3.0);
+        ConstantModulatingFunction q(1, &filter, 1.0);
+        ModulatingFunction *functions[1] = {&q};
+        NewDiscretizedRandomProcessSeries series(1, functions, 0.0, 1.0);
+        Parameter param(1, nullptr, nullptr, 0);
+        const char *words[2] = {"-randomProcessDiscretizer", "0.25"};
+        ASSERT_EQ(series.setParameter(words, 2, param), 0);
+        series.setPulseValue(0, 1.0);
+        EXPECT_EQ(series.getFactor(0.0), 0.0);
+        EXPECT_DOUBLE_EQ(series.getFactor(0.25), 1.0 / 3.0);
+        series.getFactor(1.5e-7);
+    }
+    std::ifstream log("excitation.txt");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    char expected[128];
+    std::snprintf(expected, sizeof expected, "time... ,%g,value.. ,%g\ntime... ,%g,value.. ,%g\n", 0.25, 1.0 / 3.0,
+                  1.5e-7, 0.0);
+    EXPECT_EQ(text, expected);
 }
 
 // The shortcut sums (support window for white noise, early stop for ascending pulses) give
