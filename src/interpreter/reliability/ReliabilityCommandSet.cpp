@@ -1,3 +1,6 @@
+#include "domain/pattern/DiscretizedRandomProcessSeries.h"
+#include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
+#include "domain/pattern/SimulatedRandomProcessSeries.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 
 #include <cstring>
@@ -405,6 +408,10 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
     theGFunEvaluator.reset();
     theProbabilityTransformation.reset();
     removeRandomVariableParameters();
+    // Random-process series in the model stop reading the modulating functions that go now.
+    NewDiscretizedRandomProcessSeries::forgetAllModulatingFunctions();
+    DiscretizedRandomProcessSeries::forgetAllModulatingFunctions();
+    SimulatedRandomProcessSeries::forgetAllSpectra();
     delete theRandomNumberGenerator;
     delete theReliabilityDomain;
 }
