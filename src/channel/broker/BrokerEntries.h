@@ -14,6 +14,7 @@ void enterBeamIntegrationClasses(FEM_ObjectBrokerAllClasses &broker);  // beam i
 void enterBeamColumnClasses(FEM_ObjectBrokerAllClasses &broker);  // beam-column elements
 void enterTrussZeroLengthClasses(FEM_ObjectBrokerAllClasses &broker);  // trusses, zero-length elements
 void enterSolidClasses(FEM_ObjectBrokerAllClasses &broker);  // solid elements
+void enterShellClasses(FEM_ObjectBrokerAllClasses &broker);  // shell elements
 void enterBearingClasses(FEM_ObjectBrokerAllClasses &broker);  // bearing elements and friction models
 void enterUniaxialMaterialClasses(FEM_ObjectBrokerAllClasses &broker);  // uniaxial materials
 void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker);  // multi-dimensional materials

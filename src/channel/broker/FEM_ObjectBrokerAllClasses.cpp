@@ -39,6 +39,7 @@ FEM_ObjectBrokerAllClasses::FEM_ObjectBrokerAllClasses() {
     enterBeamColumnClasses(*this);
     enterTrussZeroLengthClasses(*this);
     enterSolidClasses(*this);
+    enterShellClasses(*this);
     enterBearingClasses(*this);
     enterUniaxialMaterialClasses(*this);
     enterNDMaterialClasses(*this);

@@ -30,6 +30,8 @@ class GroundMotion : public MovableObject {
     // next call.
     virtual const Vector &getDispVelAccel(double time);
     virtual double getAccelSensitivity(double time);
+    // The acceleration series as given (null when the motion was built from others).
+    TimeSeries *getAccelSeries() const { return theAccelSeries; }
 
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;

@@ -7,12 +7,14 @@
 #include "element/beamcolumn/DispBeamColumn3d.h"
 #include "element/beamcolumn/ElasticBeam2d.h"
 #include "element/beamcolumn/ElasticBeam3d.h"
+#include "element/beamcolumn/ModElasticBeam2d.h"
 
 // The beam-column elements whose records can rebuild them.
 void enterBeamColumnClasses(FEM_ObjectBrokerAllClasses &broker) {
     (void)broker;
     broker.elements.add(2000, []() -> Element * { return new ElasticBeam2d(); });
     broker.elements.add(3000, []() -> Element * { return new ElasticBeam3d(); });
+    broker.elements.add(2005, []() -> Element * { return new ModElasticBeam2d(); });
     broker.elements.add(9870, []() -> Element * { return new DispBeamColumn2d(); });
     broker.elements.add(9871, []() -> Element * { return new DispBeamColumn3d(); });
     broker.elements.add(9878, []() -> Element * { return new ForceBeamColumn2d(); });

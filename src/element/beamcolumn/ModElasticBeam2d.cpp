@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -206,9 +208,86 @@ const Vector &ModElasticBeam2d::getResistingForceIncInertia() {
     return elementVector;
 }
 
-int ModElasticBeam2d::sendSelf(int, Channel &) { return -1; }
+int ModElasticBeam2d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(18);
+    if (crdTransf == nullptr) {
+        errorStream << "ModElasticBeam2d::sendSelf -- could not send CoordTransf\n";
+        return -1;
+    }
+    if (crdTransf->getDbTag() == 0) {
+        const int dbTag = theChannel.getDbTag();
+        if (dbTag != 0)
+            crdTransf->setDbTag(dbTag);
+    }
+    data(0) = A;
+    data(1) = E;
+    data(2) = I;
+    data(3) = rho;
+    data(4) = getTag();
+    data(5) = nodeTags(0);
+    data(6) = nodeTags(1);
+    data(7) = crdTransf->getClassTag();
+    data(8) = crdTransf->getDbTag();
+    data(9) = alpha;
+    data(10) = d;
+    data(11) = alphaM;
+    data(12) = betaK;
+    data(13) = betaK0;
+    data(14) = betaKc;
+    data(15) = K11;
+    data(16) = K33;
+    data(17) = K44;
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ModElasticBeam2d::sendSelf -- could not send data Vector\n";
+        return res;
+    }
+    const int res2 = crdTransf->sendSelf(commitTag, theChannel);
+    if (res2 < 0) {
+        errorStream << "ModElasticBeam2d::sendSelf -- could not send CoordTransf\n";
+        return res2;
+    }
+    return res + res2;
+}
 
-int ModElasticBeam2d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int ModElasticBeam2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(18);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ModElasticBeam2d::recvSelf -- could not receive data Vector\n";
+        return res;
+    }
+    A = data(0);
+    E = data(1);
+    I = data(2);
+    rho = data(3);
+    setTag(int(data(4)));
+    nodeTags(0) = int(data(5));
+    nodeTags(1) = int(data(6));
+    alpha = data(9);
+    d = data(10);
+    setDampingFactorsFromRecord(data(11), data(12), data(13), data(14));
+    K11 = data(15);
+    K33 = data(16);
+    K44 = data(17);
+    const int transfClass = int(data(7));
+    if (crdTransf == nullptr || crdTransf->getClassTag() != transfClass) {
+        delete crdTransf;
+        crdTransf = theBroker.getCrdTransf(transfClass);
+        if (crdTransf == nullptr) {
+            errorStream << "ModElasticBeam2d::recvSelf -- could not get a CrdTransf2d\n";
+            return -1;
+        }
+    }
+    crdTransf->setDbTag(int(data(8)));
+    const int res2 = crdTransf->recvSelf(commitTag, theChannel, theBroker);
+    if (res2 < 0) {
+        errorStream << "ModElasticBeam2d::recvSelf -- could not receive CoordTransf\n";
+        return res + res2;
+    }
+    crdTransf->revertToLastCommit();
+    return res + res2;
+}
 
 void ModElasticBeam2d::Print(TVL_Stream &s, int flag) {
     if (flag == -1) {

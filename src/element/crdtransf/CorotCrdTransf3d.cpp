@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -296,7 +297,7 @@ CorotCrdTransf3d::CorotCrdTransf3d(int tag, const Vector *vecInLocXZPlane, const
 
 CorotCrdTransf3d::CorotCrdTransf3d()
     : CrdTransf(0, 6), nodeI(nullptr), nodeJ(nullptr), hasOffsets(false), undeformedLength(0.0),
-      currentLength(0.0), startDispI(nullptr), startDispJ(nullptr), startDispChecked(false) {
+      currentLength(0.0), startDispI(nullptr), startDispJ(nullptr), startDispChecked(false), stateReceived(false) {
     for (int i = 0; i < 3; i++) {
         vAxis[i] = nodeIOffset[i] = nodeJOffset[i] = localXAxis[i] = 0.0;
         lastRotationI[i] = lastRotationJ[i] = currentOffsetI[i] = currentOffsetJ[i] = 0.0;
@@ -421,15 +422,25 @@ int CorotCrdTransf3d::initialize(Node *nodeIPointer, Node *nodeJPointer) {
     const int err = getLocalAxes(xAxis, yAxis, zAxis);
     if (err != 0)
         return err;
+    for (int i = 0; i < 3; i++) {
+        currentOffsetI[i] = nodeIOffset[i];
+        currentOffsetJ[i] = nodeJOffset[i];
+    }
+    formInitialTransf();
+    if (stateReceived) {
+        // a received transformation resumes from its committed triads, natural deformations and
+        // rotation references, as the sender would have gone on from them
+        stateReceived = false;
+        std::memcpy(triadQuatI, committedTriadQuatI, sizeof triadQuatI);
+        std::memcpy(triadQuatJ, committedTriadQuatJ, sizeof triadQuatJ);
+        std::memcpy(naturalDefo, committedNaturalDefo, sizeof naturalDefo);
+        return 0;
+    }
     // Both triads start on the local axes, and that start is also the committed state: a revert before
     // the first commit returns to it.
     setInitialTriads();
     std::memcpy(committedTriadQuatI, triadQuatI, sizeof triadQuatI);
     std::memcpy(committedTriadQuatJ, triadQuatJ, sizeof triadQuatJ);
-    for (int i = 0; i < 3; i++) {
-        currentOffsetI[i] = nodeIOffset[i];
-        currentOffsetJ[i] = nodeJOffset[i];
-    }
     // the rotation entries the nodes carry now are the reference of the rotation increments
     const Vector &dI = nodeI->getTrialDisp();
     const Vector &dJ = nodeJ->getTrialDisp();
@@ -437,7 +448,6 @@ int CorotCrdTransf3d::initialize(Node *nodeIPointer, Node *nodeJPointer) {
         lastRotationI[i] = dI(3 + i) - (startDispI != nullptr ? startDispI[3 + i] : 0.0);
         lastRotationJ[i] = dJ(3 + i) - (startDispJ != nullptr ? startDispJ[3 + i] : 0.0);
     }
-    formInitialTransf();
     return 0;
 }
 
@@ -970,9 +980,87 @@ const Vector &CorotCrdTransf3d::getPointGlobalDisplFromBasic(double, const Vecto
     return work().point;
 }
 
-int CorotCrdTransf3d::sendSelf(int, Channel &) { return -1; }
+// The record: committed natural deformations and triads, the axes and offsets, the rotation
+// references, the tag (in the otherwise unused entry 33) and the start displacements (zeros for none).
+int CorotCrdTransf3d::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(46);
+    data.Zero();
+    for (int i = 0; i < 7; i++)
+        data(i) = committedNaturalDefo[i];
+    for (int i = 0; i < 4; i++) {
+        data(7 + i) = committedTriadQuatI[i];
+        data(11 + i) = committedTriadQuatJ[i];
+    }
+    for (int i = 0; i < 3; i++) {
+        data(15 + i) = localXAxis[i];
+        data(18 + i) = vAxis[i];
+        data(21 + i) = nodeIOffset[i];
+        data(24 + i) = nodeJOffset[i];
+        data(27 + i) = lastRotationI[i];
+        data(30 + i) = lastRotationJ[i];
+    }
+    data(33) = getTag();
+    for (int i = 0; i < 6; i++) {
+        if (startDispI != nullptr)
+            data(34 + i) = startDispI[i];
+        if (startDispJ != nullptr)
+            data(40 + i) = startDispJ[i];
+    }
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << " CorotCrdTransf3d::sendSelf() - data could not be sent\n";
+        return -1;
+    }
+    return 0;
+}
 
-int CorotCrdTransf3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// The trial state starts from the committed one; the geometry comes back with the element's
+// initialize, which then keeps the received triads.
+int CorotCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(46);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << " CorotCrdTransf3d::recvSelf() - data could not be received\n";
+        return -1;
+    }
+    for (int i = 0; i < 7; i++)
+        committedNaturalDefo[i] = data(i);
+    for (int i = 0; i < 4; i++) {
+        committedTriadQuatI[i] = data(7 + i);
+        committedTriadQuatJ[i] = data(11 + i);
+    }
+    for (int i = 0; i < 3; i++) {
+        localXAxis[i] = data(15 + i);
+        vAxis[i] = data(18 + i);
+        nodeIOffset[i] = data(21 + i);
+        nodeJOffset[i] = data(24 + i);
+        lastRotationI[i] = data(27 + i);
+        lastRotationJ[i] = data(30 + i);
+    }
+    setTag(int(data(33)));
+    hasOffsets = false;
+    for (int i = 0; i < 3; i++)
+        if (nodeIOffset[i] != 0.0 || nodeJOffset[i] != 0.0)
+            hasOffsets = true;
+    auto readStart = [](const Vector &record, int at, double *&store) {
+        bool nonZero = false;
+        for (int i = 0; i < 6; i++)
+            if (record(at + i) != 0.0)
+                nonZero = true;
+        if (!nonZero)
+            return;
+        if (store == nullptr)
+            store = new double[6];
+        for (int i = 0; i < 6; i++)
+            store[i] = record(at + i);
+    };
+    readStart(data, 34, startDispI);
+    readStart(data, 40, startDispJ);
+    std::memcpy(naturalDefo, committedNaturalDefo, sizeof naturalDefo);
+    std::memcpy(triadQuatI, committedTriadQuatI, sizeof triadQuatI);
+    std::memcpy(triadQuatJ, committedTriadQuatJ, sizeof triadQuatJ);
+    startDispChecked = true;
+    stateReceived = true;
+    return 0;
+}
 
 void CorotCrdTransf3d::Print(TVL_Stream &s, int) {
     s << "\nCrdTransf: " << getTag() << " Type: CorotCrdTransf3d";

@@ -81,6 +81,7 @@ class CorotCrdTransf3d : public CrdTransf {
     double *startDispI;
     double *startDispJ;
     bool startDispChecked;
+    bool stateReceived;  // the committed state came from a record: the next initialize keeps it
 };
 
 #endif

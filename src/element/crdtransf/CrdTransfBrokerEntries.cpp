@@ -2,6 +2,7 @@
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "element/crdtransf/CorotCrdTransf2d.h"
+#include "element/crdtransf/CorotCrdTransf3d.h"
 #include "element/crdtransf/LinearCrdTransf2d.h"
 #include "element/crdtransf/LinearCrdTransf2dInt.h"
 #include "element/crdtransf/LinearCrdTransf3d.h"
@@ -16,4 +17,5 @@ void enterCrdTransfClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.crdTransfs.add(3, []() -> CrdTransf * { return new CorotCrdTransf2d(); });
     broker.crdTransfs.add(4, []() -> CrdTransf * { return new LinearCrdTransf3d(); });
     broker.crdTransfs.add(5, []() -> CrdTransf * { return new PDeltaCrdTransf3d(); });
+    broker.crdTransfs.add(6, []() -> CrdTransf * { return new CorotCrdTransf3d(); });
 }

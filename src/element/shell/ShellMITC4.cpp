@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "element/shell/ShellKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
@@ -367,4 +369,58 @@ int ShellMITC4::getResponse(int responseID, Information &eleInfo) {
 
 void ShellMITC4::Print(TVL_Stream &s, int flag) {
     ShellKernel::print(s, flag, "EL_ShellMITC4", "MITC4 Non-Locking Four Node Shell", getTag(), nodeTags, 4, sections);
+}
+
+int ShellMITC4::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(13);
+    static Vector data(5);
+    if (!hasSections()) {
+        errorStream << "WARNING ShellMITC4::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    fillPointMaterialTags(theChannel, sections, 4, idData, 0, 4);
+    idData(8) = getTag();
+    for (int a = 0; a < 4; a++)
+        idData(9 + a) = nodeTags(a);
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING ShellMITC4::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    data(0) = drillStiffness;
+    data(1) = alphaM;
+    data(2) = betaK;
+    data(3) = betaK0;
+    data(4) = betaKc;
+    res += theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING ShellMITC4::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    return sendPointMaterials(sections, 4, commitTag, theChannel, res, "ShellMITC4", getTag());
+}
+
+// The reference basis, the point tables and the drilling stiffness are formed again by setDomain
+// from the received nodes and sections.
+int ShellMITC4::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(13);
+    static Vector data(5);
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING ShellMITC4::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    setTag(idData(8));
+    for (int a = 0; a < 4; a++)
+        nodeTags(a) = idData(9 + a);
+    res += theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING ShellMITC4::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    drillStiffness = data(0);
+    setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    return recvPointMaterials(sections, 4, idData, 0, 4, commitTag, theChannel, theBroker, res, "ShellMITC4");
 }

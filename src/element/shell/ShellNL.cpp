@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "element/shell/ShellKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
@@ -33,6 +35,17 @@ ShellNL::ShellNL(int tag, const int tags[9], SectionForceDeformation &section)
         sections[n] = section.getCopy();
         if (sections[n] == nullptr)
             errorStream << "ShellNL::constructor - failed to get a material of type: ShellSection\n";
+        localCoords[0][n] = localCoords[1][n] = 0.0;
+    }
+    for (int i = 0; i < 3; i++)
+        e1[i] = e2[i] = e3[i] = 0.0;
+}
+
+ShellNL::ShellNL()
+    : Element(0, 2025), nodeTags(9), drillStiffness(0.0), appliedLoad(nullptr), initialStiffness(nullptr) {
+    for (int n = 0; n < 9; n++) {
+        nodes[n] = nullptr;
+        sections[n] = nullptr;
         localCoords[0][n] = localCoords[1][n] = 0.0;
     }
     for (int i = 0; i < 3; i++)
@@ -346,4 +359,58 @@ int ShellNL::getResponse(int responseID, Information &eleInfo) {
 
 void ShellNL::Print(TVL_Stream &s, int flag) {
     ShellKernel::print(s, flag, "EL_ShellNL", "NL Nine Node Shell", getTag(), nodeTags, 9, sections);
+}
+
+int ShellNL::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(28);
+    static Vector data(5);
+    if (!hasSections()) {
+        errorStream << "WARNING ShellNL::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    fillPointMaterialTags(theChannel, sections, 9, idData, 0, 9);
+    idData(18) = getTag();
+    for (int a = 0; a < 9; a++)
+        idData(19 + a) = nodeTags(a);
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING ShellNL::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    data(0) = drillStiffness;
+    data(1) = alphaM;
+    data(2) = betaK;
+    data(3) = betaK0;
+    data(4) = betaKc;
+    res += theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING ShellNL::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    return sendPointMaterials(sections, 9, commitTag, theChannel, res, "ShellNL", getTag());
+}
+
+// The reference basis, the point tables and the drilling stiffness are formed again by setDomain
+// from the received nodes and sections.
+int ShellNL::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(28);
+    static Vector data(5);
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING ShellNL::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    setTag(idData(18));
+    for (int a = 0; a < 9; a++)
+        nodeTags(a) = idData(19 + a);
+    res += theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING ShellNL::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    drillStiffness = data(0);
+    setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    return recvPointMaterials(sections, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "ShellNL");
 }

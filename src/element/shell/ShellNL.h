@@ -23,6 +23,7 @@ class SectionForceDeformation;
 class ShellNL : public Element {
   public:
     ShellNL(int tag, const int nodeTags[9], SectionForceDeformation &section);
+    ShellNL();  // the empty form the broker fills by recvSelf
     ~ShellNL() override;
 
     // false when a section copy is missing or is not of order 8
@@ -57,8 +58,8 @@ class ShellNL : public Element {
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getDrillStiffness() const { return drillStiffness; }

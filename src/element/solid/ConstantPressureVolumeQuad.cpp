@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "element/solid/FourNodeQuadKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
@@ -339,4 +341,57 @@ void ConstantPressureVolumeQuad::Print(TVL_Stream &s, int flag) {
     if (materials[0] != nullptr)
         materials[0]->Print(s, flag);
     s << "\n";
+}
+
+int ConstantPressureVolumeQuad::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(14);
+    static Vector factors(4);
+    if (!hasMaterials()) {
+        errorStream << "WARNING ConstantPressureVolumeQuad::sendSelf() - " << getTag()
+                    << "failed to send its Material\n";
+        return -1;
+    }
+    fillPointMaterialTags(theChannel, materials, 4, idData, 0, 4);
+    idData(8) = getTag();
+    for (int a = 0; a < 4; a++)
+        idData(9 + a) = nodeTags(a);
+    idData(13) = alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0 ? 1 : 0;
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING ConstantPressureVolumeQuad::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    if (idData(13) == 1) {
+        factors(0) = alphaM;
+        factors(1) = betaK;
+        factors(2) = betaK0;
+        factors(3) = betaKc;
+        if (theChannel.sendVector(getDbTag(), commitTag, factors) < 0) {
+            errorStream << "ConstantPressureVolumeQuad::sendSelf() - failed to send the damping factors\n";
+            return -1;
+        }
+    }
+    return sendPointMaterials(materials, 4, commitTag, theChannel, res, "ConstantPressureVolumeQuad", getTag());
+}
+
+int ConstantPressureVolumeQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(14);
+    static Vector factors(4);
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING ConstantPressureVolumeQuad::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    setTag(idData(8));
+    for (int a = 0; a < 4; a++)
+        nodeTags(a) = idData(9 + a);
+    if (idData(13) == 1) {
+        if (theChannel.recvVector(getDbTag(), commitTag, factors) < 0) {
+            errorStream << "ConstantPressureVolumeQuad::recvSelf() - failed to receive the damping factors\n";
+            return -1;
+        }
+        setDampingFactorsFromRecord(factors(0), factors(1), factors(2), factors(3));
+    }
+    return recvPointMaterials(materials, 4, idData, 0, 4, commitTag, theChannel, theBroker, res,
+                              "ConstantPressureVolumeQuad");
 }

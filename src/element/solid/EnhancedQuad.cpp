@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "element/solid/FourNodeQuadKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
@@ -473,4 +475,69 @@ void EnhancedQuad::Print(TVL_Stream &s, int flag) {
     if (materials[0] != nullptr)
         materials[0]->Print(s, flag);
     s << "\n";
+}
+
+// The enhanced parameters travel with the element: the next local iteration starts from them.
+int EnhancedQuad::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(14);
+    static Vector factors(5);
+    if (!hasMaterials()) {
+        errorStream << "WARNING EnhancedQuad::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    fillPointMaterialTags(theChannel, materials, 4, idData, 0, 4);
+    for (int a = 0; a < 4; a++)
+        idData(8 + a) = nodeTags(a);
+    idData(12) = getTag();
+    idData(13) = alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0 ? 1 : 0;
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING EnhancedQuad::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    res += theChannel.sendVector(getDbTag(), commitTag, alpha);
+    if (res < 0) {
+        errorStream << "WARNING EnhancedQuad::sendSelf() - " << getTag() << " failed to send its parameters\n";
+        return res;
+    }
+    if (idData(13) == 1) {
+        factors.Zero();
+        factors(0) = alphaM;
+        factors(1) = betaK;
+        factors(2) = betaK0;
+        factors(3) = betaKc;
+        if (theChannel.sendVector(getDbTag(), commitTag, factors) < 0) {
+            errorStream << "EnahnacedQuad::sendSelf() - failed to send double data\n";
+            return -1;
+        }
+    }
+    return sendPointMaterials(materials, 4, commitTag, theChannel, res, "EnhancedQuad", getTag());
+}
+
+int EnhancedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(14);
+    static Vector factors(5);
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING EnhancedQuad::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    setTag(idData(12));
+    for (int a = 0; a < 4; a++)
+        nodeTags(a) = idData(8 + a);
+    res += theChannel.recvVector(getDbTag(), commitTag, alpha);
+    if (res < 0) {
+        errorStream << "WARNING EnhancedQuad::recvSelf() - " << getTag() << " failed to receive its parameters\n";
+        return res;
+    }
+    if (idData(13) == 1) {
+        if (theChannel.recvVector(getDbTag(), commitTag, factors) < 0) {
+            errorStream << "EnhancedQuad::recvSelf() - failed to receive the damping factors\n";
+            return -1;
+        }
+        setDampingFactorsFromRecord(factors(0), factors(1), factors(2), factors(3));
+    }
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    return recvPointMaterials(materials, 4, idData, 0, 4, commitTag, theChannel, theBroker, res, "EnhancedQuad");
 }

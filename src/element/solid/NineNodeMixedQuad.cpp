@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
@@ -378,4 +380,37 @@ void NineNodeMixedQuad::Print(TVL_Stream &s, int flag) {
     if (materials[0] != nullptr)
         materials[0]->Print(s, flag);
     s << "\n";
+}
+
+int NineNodeMixedQuad::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(28);
+    if (!hasMaterials()) {
+        errorStream << "WARNING NineNodeMixedQuad::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    fillPointMaterialTags(theChannel, materials, 9, idData, 0, 9);
+    idData(18) = getTag();
+    for (int a = 0; a < 9; a++)
+        idData(19 + a) = nodeTags(a);
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING NineNodeMixedQuad::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    return sendPointMaterials(materials, 9, commitTag, theChannel, res, "NineNodeMixedQuad", getTag());
+}
+
+int NineNodeMixedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(28);
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING NineNodeMixedQuad::recvSelf() - " << getTag() << "  failed to receive ID\n";
+        return res;
+    }
+    setTag(idData(18));
+    for (int a = 0; a < 9; a++)
+        nodeTags(a) = idData(19 + a);
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    return recvPointMaterials(materials, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "NineNodeMixedQuad");
 }

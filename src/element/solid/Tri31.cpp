@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
 
@@ -353,4 +355,78 @@ void Tri31::Print(TVL_Stream &s, int flag) {
     materials[0]->Print(s, flag);
     s << "\tStress (xx yy xy)" << "\n";
     s << "\t\tGauss point 1: " << materials[0]->getStress();
+}
+
+// The density rides after the ten fields of the plain record: without it a received element would
+// fall back on the material's density and lose its mass.
+int Tri31::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(11);
+    static ID idData(6);
+    if (materials == nullptr) {
+        errorStream << "WARNING Tri31::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    data.Zero();
+    data(0) = getTag();
+    data(1) = thickness;
+    data(3) = bodyForce.value()[0];
+    data(4) = bodyForce.value()[1];
+    data(5) = pressure;
+    data(6) = alphaM;
+    data(7) = betaK;
+    data(8) = betaK0;
+    data(9) = betaKc;
+    data(10) = rho;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING Tri31::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return res;
+    }
+    idData.Zero();
+    fillPointMaterialTags(theChannel, materials, pointCount, idData, 0, pointCount);
+    for (int a = 0; a < nodeCount; a++)
+        idData(2 * pointCount + a) = nodeTags(a);
+    res += theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING Tri31::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    return sendPointMaterials(materials, pointCount, commitTag, theChannel, res, "Tri31", getTag());
+}
+
+int Tri31::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(11);
+    static ID idData(6);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING Tri31::recvSelf() - failed to receive Vector\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    thickness = data(1);
+    bodyForce.set(data(3), data(4), 0.0);
+    pressure = data(5);
+    rho = data(10);
+    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    res += theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING Tri31::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    for (int a = 0; a < nodeCount; a++)
+        nodeTags(a) = idData(2 * pointCount + a);
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    if (materials == nullptr) {
+        materials = new NDMaterial *[pointCount];
+        for (int p = 0; p < pointCount; p++)
+            materials[p] = nullptr;
+    }
+    res = recvPointMaterials(materials, pointCount, idData, 0, pointCount, commitTag, theChannel, theBroker, res,
+                             "Tri31");
+    if (materials[0] == nullptr) {  // the broker could not make a material: no array of holes
+        delete[] materials;
+        materials = nullptr;
+    }
+    return res;
 }

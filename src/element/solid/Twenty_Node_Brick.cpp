@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "element/solid/TwentyNodeShapeFunctions.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
@@ -354,4 +356,59 @@ void Twenty_Node_Brick::Print(TVL_Stream &s, int flag) {
     if (materials[0] != nullptr)
         materials[0]->Print(s, flag);
     s << "\n";
+}
+
+// The body force and the Rayleigh factors ride in a Vector after the ID: without them a received
+// brick would resist without its body load and damp as a bare one.
+int Twenty_Node_Brick::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(75);
+    static Vector data(7);
+    if (!hasMaterials()) {
+        errorStream << "WARNING Twenty_Node_Brick::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    fillPointMaterialTags(theChannel, materials, 27, idData, 0, 27);
+    for (int a = 0; a < 20; a++)
+        idData(54 + a) = nodeTags(a);
+    idData(74) = getTag();
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING Twenty_Node_Brick::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    const double *b = bodyForce.value();
+    data(0) = alphaM;
+    data(1) = betaK;
+    data(2) = betaK0;
+    data(3) = betaKc;
+    for (int i = 0; i < 3; i++)
+        data(4 + i) = b[i];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "Twenty_Node_Brick::sendSelf() - failed to send double data\n";
+        return -1;
+    }
+    return sendPointMaterials(materials, 27, commitTag, theChannel, res, "Twenty_Node_Brick", getTag());
+}
+
+int Twenty_Node_Brick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(75);
+    static Vector data(7);
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING Twenty_Node_Brick::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    setTag(idData(74));
+    for (int a = 0; a < 20; a++)
+        nodeTags(a) = idData(54 + a);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "Twenty_Node_Brick::recvSelf() - failed to recv double data\n";
+        return -1;
+    }
+    setDampingFactorsFromRecord(data(0), data(1), data(2), data(3));
+    bodyForce.set(data(4), data(5), data(6));
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    return recvPointMaterials(materials, 27, idData, 0, 27, commitTag, theChannel, theBroker, res,
+                              "Twenty_Node_Brick");
 }

@@ -160,6 +160,21 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             theObject = theDomain.getLoadPattern(objectTag);
         words = argv + k + 2;
         numWords = argc - (k + 2);
+        // A pulse of a random-process series needs its kick-in time, as a number.
+        if (numWords > 0 && std::strstr(words[0], "randomProcessDiscretizer") != nullptr) {
+            double kickIn;
+            if (numWords < 2 || Tcl_GetDouble(interp, words[1], &kickIn) != TCL_OK) {
+                errorStream << "WARNING parameter -- invalid kick-in time "
+                            << (numWords < 2 ? "(none)" : words[1]) << " after -randomProcessDiscretizer for parameter "
+                            << paramTag << "\n";
+                return TCL_ERROR;
+            }
+            if (theObject == nullptr) {
+                errorStream << "WARNING parameter -- load pattern " << argv[k + 1] << " not found for parameter "
+                            << paramTag << "\n";
+                return TCL_ERROR;
+            }
+        }
     }
 
     if (isParameter) {
@@ -170,6 +185,13 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
         }
         Parameter *newParameter = numWords > 0 ? new Parameter(paramTag, theObject, words, numWords)
                                                : new Parameter(paramTag, nullptr, nullptr, 0);
+        if (numWords > 0 && std::strstr(words[0], "randomProcessDiscretizer") != nullptr &&
+            newParameter->getNumTargets() == 0) {
+            errorStream << "WARNING parameter -- load pattern " << argv[k + 1]
+                        << " has no random-process series to take the pulse of parameter " << paramTag << "\n";
+            delete newParameter;
+            return TCL_ERROR;
+        }
         if (theRV != nullptr) newParameter = new RVParameter(paramTag, theRV, newParameter);
         return addToDomain(interp, theDomain, newParameter, paramTag);
     }

@@ -1,3 +1,4 @@
+#include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 
 #include <cstring>
@@ -328,14 +329,14 @@ const CommandEntry commandTable[] = {
     {"getInverseCDF", getInverseCDFCommand},
     {"getRVTags", getRVTagsCommand},
     {"getLSFTags", getLSFTagsCommand},
-    {"analyzer", reliabilityNotAvailableCommand},
-    {"initialstaticanalysis", reliabilityNotAvailableCommand},
-    {"initialpoint", reliabilityNotAvailableCommand},
-    {"crossingrateanalyzer", reliabilityNotAvailableCommand},
-    {"foseries", reliabilityNotAvailableCommand},
-    {"firstpassage", reliabilityNotAvailableCommand},
-    {"randomvibrationsimulation", reliabilityNotAvailableCommand},
-    {"randomvibrationanalysis", reliabilityNotAvailableCommand},
+    {"analyzer", analyzerCommand},
+    {"initialstaticanalysis", initialStaticAnalysisCommand},
+    {"initialpoint", initialPointCommand},
+    {"crossingrateanalyzer", crossingRateAnalyzerCommand},
+    {"foseries", foSeriesCommand},
+    {"firstpassage", firstPassageCommand},
+    {"randomvibrationsimulation", randomVibrationSimulationCommand},
+    {"randomvibrationanalysis", randomVibrationAnalysisCommand},
     {"runMonteCarloResponseAnalysis", runMonteCarloResponseAnalysisCommand},
     {"updateParameterValue", updateParameterValueCommand},
     {"runOrthogonalPlaneSamplingAnalysis", runOrthogonalPlaneSamplingAnalysisCommand},
@@ -381,6 +382,8 @@ void ReliabilityCommandSet::removeRandomVariableParameters() {
 ReliabilityCommandSet::~ReliabilityCommandSet() {
     for (const CommandEntry &entry : commandTable)
         Tcl_DeleteCommand(interp, entry.name);
+    releaseRandomVibration();
+    theFOSeriesSimulation.reset();
     theImportanceSamplingAnalysis.reset();
     theOrthogonalSamplingAnalysis.reset();
     theMonteCarloResponseAnalysis.reset();
@@ -403,6 +406,8 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
     theGFunEvaluator.reset();
     theProbabilityTransformation.reset();
     removeRandomVariableParameters();
+    // Random-process series in the model stop reading the modulating functions that go now.
+    NewDiscretizedRandomProcessSeries::forgetAllModulatingFunctions();
     delete theRandomNumberGenerator;
     delete theReliabilityDomain;
 }

@@ -5,6 +5,7 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "material/WrappedMaterialRecord.h"
 #include "material/nd/StaticCondensation.h"
 
 static const condensation::Split &split() {
@@ -26,7 +27,14 @@ BeamFiberMaterial::BeamFiberMaterial(int tag, NDMaterial &material)
 
 BeamFiberMaterial::~BeamFiberMaterial() { delete theMaterial; }
 
-double BeamFiberMaterial::getRho() { return theMaterial->getRho(); }
+BeamFiberMaterial::BeamFiberMaterial()
+    : NDMaterial(0, 2002), theMaterial(nullptr), strain(3), stress(3), tangent(3, 3), eps6(6) {
+    trialCond[0] = commitCond[0] = 0.0;
+    trialCond[1] = commitCond[1] = 0.0;
+    trialCond[2] = commitCond[2] = 0.0;
+}
+
+double BeamFiberMaterial::getRho() { return theMaterial != nullptr ? theMaterial->getRho() : 0.0; }
 
 int BeamFiberMaterial::setTrialStrain(const Vector &e) {
     for (int i = 0; i < 3; i++)
@@ -100,6 +108,48 @@ NDMaterial *BeamFiberMaterial::getCopy() {
 }
 
 void BeamFiberMaterial::Print(TVL_Stream &s, int flag) {
-    s << "BeamFiberMaterial, tag: " << getTag() << "\n" << "\tWrapped material: " << theMaterial->getTag() << "\n";
-    theMaterial->Print(s, flag);
+    s << "BeamFiberMaterial, tag: " << getTag() << "\n"
+      << "\tWrapped material: " << (theMaterial != nullptr ? theMaterial->getTag() : 0) << "\n";
+    if (theMaterial != nullptr)
+        theMaterial->Print(s, flag);
+}
+
+static const WrappedMaterialRecord::Texts &recordTexts() {
+    static const WrappedMaterialRecord::Texts texts = {
+        "BeamFiberMaterial::sendSelf() - failed to send id data\n",
+        "BeamFiberMaterial::sendSelf() - failed to send vector data\n",
+        "BeamFiberMaterial::sendSelf() - failed to send vector material\n",
+        "BeamFiberMaterial::recvSelf() - failed to recv id data\n",
+        "BeamFiberMaterial::recvSelf() - failed to get a material of type: ",
+        "BeamFiberMaterial::recvSelf() - failed to recv vector data\n",
+        "BeamFiberMaterial::recvSelf() - failed to recv vector material\n"};
+    return texts;
+}
+
+// Record: the wrapped law's identity, a Vector of the committed condensed strains, then the wrapped law's own record.
+// The imposed strains are the wrapped law's own components, so they are taken back from it.
+int BeamFiberMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector values(3);
+    values(0) = commitCond[0];
+    values(1) = commitCond[1];
+    values(2) = commitCond[2];
+    int result = 0;
+    WrappedMaterialRecord::send(*this, *theMaterial, &values, commitTag, theChannel, recordTexts(), result);
+    return result;
+}
+
+int BeamFiberMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector values(3);
+    int result = 0;
+    if (WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker, recordTexts(),
+                                    result) != 0)
+        return result;
+    trialCond[0] = commitCond[0] = values(0);
+    trialCond[1] = commitCond[1] = values(1);
+    trialCond[2] = commitCond[2] = values(2);
+    const Vector &e = theMaterial->getStrain();
+    if (e.Size() == 6)
+        for (int i = 0; i < 3; i++)
+            strain(i) = e(split().kept[i]);
+    return result;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
 ConcreteS::ConcreteS(int tag, double E_, double nu_, double fc_, double ft_, double Es_)
@@ -122,4 +124,44 @@ void ConcreteS::Print(TVL_Stream &out, int flag) {
     out << "ConcreteS Material tag: " << getTag() << "\n";
     out << "  E:  " << E << " " << "  nu: " << nu << " " << "  fc: " << fc << " " << "  ft: " << ft << " "
         << "  Es: " << Es << " ";
+}
+
+// Record: tag, E, nu, fc, ft, Es, the committed kappa, strain (3) and history stress (3). The
+// derived stiffness is rebuilt from the received parameters; every trial starts from the
+// committed values, so the trial ones need not travel.
+int ConcreteS::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(13);
+    const double head[7] = {double(getTag()), E, nu, fc, ft, Es, committedKappa};
+    for (int i = 0; i < 7; i++)
+        data(i) = head[i];
+    for (int i = 0; i < 3; i++) {
+        data(7 + i) = committedStrain(i);
+        data(10 + i) = committedHistory(i);
+    }
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ConcreteS::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ConcreteS::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(13);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ConcreteS::recvSelf -- could not recv Vector\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    nu = data(2);
+    fc = data(3);
+    ft = data(4);
+    Es = data(5);
+    committedKappa = data(6);
+    setUp();
+    for (int i = 0; i < 3; i++) {
+        committedStrain(i) = data(7 + i);
+        committedHistory(i) = data(10 + i);
+    }
+    return res;
 }

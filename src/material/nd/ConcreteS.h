@@ -31,8 +31,8 @@ class ConcreteS : public NDMaterial {
     NDMaterial *getCopy() override;
     const char *getType() const override { return "ConcreteS"; }
     int getOrder() const override { return 3; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     double getTrialKappa() const { return trialKappa; }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -35,6 +36,8 @@ ContactMaterial3D::ContactMaterial3D(int tag, double mu_, double G_, double c_, 
     stiffnessTable().push_back(G_);
     revertToStart();
 }
+
+ContactMaterial3D::ContactMaterial3D() : ContactMaterial3D(0, 0.0, 0.0, 0.0, 0.0) {}
 
 void ContactMaterial3D::setSurfaceMetric(const Matrix &metric) {
     for (int i = 0; i < 2; i++)
@@ -164,3 +167,51 @@ int ContactMaterial3D::updateParameter(int parameterID, Information &info) {
 }
 
 void ContactMaterial3D::Print(TVL_Stream &s, int flag) { s << "ContactMaterial3D" << "\n"; }
+
+// Record: tag, mu, G, c, t, the committed elastic slip (2); then what the next trial needs beyond
+// them: the saved mu, c, t and whether their restore is pending, the surface metric (4), and this
+// material's entries of the class-wide tables, which the receiver writes into an entry of its own.
+int ContactMaterial3D::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(17);
+    const double values[11] = {double(getTag()), mu, G, c, t, committedSlip(0), committedSlip(1), savedMu, savedC,
+                               savedT, double(restorePending)};
+    for (int i = 0; i < 11; i++)
+        data(i) = values[i];
+    data(11) = g(0, 0);
+    data(12) = g(1, 0);
+    data(13) = g(0, 1);
+    data(14) = g(1, 1);
+    data(15) = muTable()[tableIndex];
+    data(16) = stiffnessTable()[tableIndex];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "ContactMaterial3D::sendSelf - failed to send vector to channel\n";
+        return -1;
+    }
+    return 0;
+}
+
+int ContactMaterial3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(17);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "ContactMaterial3D::recvSelf - failed to recv vector from channel\n";
+        return -1;
+    }
+    setTag(int(data(0)));
+    mu = data(1);
+    G = data(2);
+    c = data(3);
+    t = data(4);
+    committedSlip(0) = trialSlip(0) = data(5);
+    committedSlip(1) = trialSlip(1) = data(6);
+    savedMu = data(7);
+    savedC = data(8);
+    savedT = data(9);
+    restorePending = int(data(10));
+    g(0, 0) = data(11);
+    g(1, 0) = data(12);
+    g(0, 1) = data(13);
+    g(1, 1) = data(14);
+    muTable()[tableIndex] = data(15);
+    stiffnessTable()[tableIndex] = data(16);
+    return 0;
+}

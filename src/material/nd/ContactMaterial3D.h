@@ -17,6 +17,7 @@
 class ContactMaterial3D : public NDMaterial {
   public:
     ContactMaterial3D(int tag, double mu, double G, double c, double t);
+    ContactMaterial3D();  // the empty form the broker makes; it takes a table entry of its own
 
     void setSurfaceMetric(const Matrix &g);
 
@@ -35,8 +36,8 @@ class ContactMaterial3D : public NDMaterial {
     const char *getType() const override { return "ThreeDimensional"; }
     int getOrder() const override { return 6; }
     int updateParameter(int parameterID, Information &info) override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     bool isSlipping() const { return slipping; }
     double getTensileStrength() const { return t; }

@@ -1,6 +1,9 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "material/nd/BeamFiberMaterial.h"
+#include "material/nd/ConcreteS.h"
+#include "material/nd/ContactMaterial3D.h"
 #include "material/nd/ElasticIsotropicAxiSymm.h"
 #include "material/nd/ElasticIsotropicBeamFiber.h"
 #include "material/nd/ElasticIsotropicBeamFiber2d.h"
@@ -13,11 +16,21 @@
 #include "material/nd/J2PlaneStress.h"
 #include "material/nd/J2PlateFiber.h"
 #include "material/nd/J2ThreeDimensional.h"
+#include "material/nd/PlaneStrainMaterial.h"
+#include "material/nd/PlaneStressMaterial.h"
+#include "material/nd/PlateFiberMaterial.h"
+#include "material/nd/PlateFromPlaneStressMaterial.h"
+#include "material/nd/PlateRebarMaterial.h"
+#include "material/nd/QuarnMaterial01.h"
+#include "material/nd/QuarnMaterial02.h"
+#include "material/nd/QuarnMaterial03.h"
+#include "material/nd/soil/ContactMaterial2D.h"
 #include "material/nd/soil/BoundingCamClay3D.h"
 #include "material/nd/soil/DruckerPrager3D.h"
 #include "material/nd/soil/ManzariDafalias3D.h"
 #include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
+#include "material/nd/user/PlaneStressUserMaterial.h"
 
 namespace {
 template <class T> NDMaterial *make() { return new T(); }
@@ -32,6 +45,19 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(15, make<ElasticIsotropicBeamFiber>);
     broker.ndMaterials.add(16, make<ElasticIsotropicThreeDimensional>);
     broker.ndMaterials.add(18, make<ElasticIsotropicBeamFiber2d>);
+    broker.ndMaterials.add(2000, make<PlaneStressMaterial>);
+    broker.ndMaterials.add(2001, make<PlateFiberMaterial>);
+    broker.ndMaterials.add(2002, make<BeamFiberMaterial>);
+    broker.ndMaterials.add(2003, make<PlaneStrainMaterial>);
+    broker.ndMaterials.add(6001, make<PlateRebarMaterial>);
+    broker.ndMaterials.add(6002, make<PlateFromPlaneStressMaterial>);
+    broker.ndMaterials.add(6003, make<ConcreteS>);
+    broker.ndMaterials.add(6004, make<PlaneStressUserMaterial>);
+    broker.ndMaterials.add(1001, make<QuarnMaterial01>);
+    broker.ndMaterials.add(1002, make<QuarnMaterial02>);
+    broker.ndMaterials.add(1003, make<QuarnMaterial03>);
+    broker.ndMaterials.add(14001, make<ContactMaterial2D>);
+    broker.ndMaterials.add(14002, make<ContactMaterial3D>);
     broker.ndMaterials.add(3005, make<J2PlaneStrain>);
     broker.ndMaterials.add(3006, make<J2PlaneStress>);
     broker.ndMaterials.add(3007, make<J2AxiSymm>);

@@ -4,6 +4,7 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "material/WrappedMaterialRecord.h"
 
 static const int planeStrainMap[3] = {0, 1, 3};
 
@@ -21,7 +22,11 @@ PlaneStrainMaterial::PlaneStrainMaterial(int tag, NDMaterial &material)
 
 PlaneStrainMaterial::~PlaneStrainMaterial() { delete theMaterial; }
 
-double PlaneStrainMaterial::getRho() { return theMaterial->getRho(); }
+PlaneStrainMaterial::PlaneStrainMaterial()
+    : NDMaterial(0, 2003), theMaterial(nullptr), strain(3), stress(3), eps6(6), tangent(3, 3) {
+}
+
+double PlaneStrainMaterial::getRho() { return theMaterial != nullptr ? theMaterial->getRho() : 0.0; }
 
 int PlaneStrainMaterial::setTrialStrain(const Vector &e) {
     strain(0) = e(0);
@@ -68,5 +73,38 @@ NDMaterial *PlaneStrainMaterial::getCopy() { return new PlaneStrainMaterial(getT
 
 void PlaneStrainMaterial::Print(TVL_Stream &s, int flag) {
     s << "General Plane Strain Material \n" << " Tag: " << getTag() << "\n" << "using the 3D material : \n";
-    theMaterial->Print(s, flag);
+    if (theMaterial != nullptr)
+        theMaterial->Print(s, flag);
+}
+
+static const WrappedMaterialRecord::Texts &recordTexts() {
+    static const WrappedMaterialRecord::Texts texts = {
+        "PlaneStrainMaterial::sendSelf() - failed to send id data\n",
+        "PlaneStrainMaterial::sendSelf() - failed to send vector data\n",
+        "PlaneStrainMaterial::sendSelf() - failed to send vector material\n",
+        "PlaneStrainMaterial::recvSelf() - failed to recv id data\n",
+        "PlaneStrainMaterial::recvSelf() - failed to get a material of type: ",
+        "PlaneStrainMaterial::recvSelf() - failed to recv vector data\n",
+        "PlaneStrainMaterial::recvSelf() - failed to recv vector material\n"};
+    return texts;
+}
+
+// Record: the wrapped law's identity, then its own record.
+// The imposed strains are the wrapped law's own components, so they are taken back from it.
+int PlaneStrainMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    int result = 0;
+    WrappedMaterialRecord::send(*this, *theMaterial, nullptr, commitTag, theChannel, recordTexts(), result);
+    return result;
+}
+
+int PlaneStrainMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    int result = 0;
+    if (WrappedMaterialRecord::recv(*this, theMaterial, nullptr, commitTag, theChannel, theBroker, recordTexts(),
+                                    result) != 0)
+        return result;
+    const Vector &e = theMaterial->getStrain();
+    if (e.Size() == 6)
+        for (int i = 0; i < 3; i++)
+            strain(i) = e(planeStrainMap[i]);
+    return result;
 }

@@ -10,6 +10,7 @@
 class PlaneStrainMaterial : public NDMaterial {
   public:
     PlaneStrainMaterial(int tag, NDMaterial &material);
+    PlaneStrainMaterial();  // the empty form the broker makes: no wrapped material until recvSelf
     ~PlaneStrainMaterial() override;
 
     void Print(TVL_Stream &s, int flag = 0) override;
@@ -27,8 +28,8 @@ class PlaneStrainMaterial : public NDMaterial {
     NDMaterial *getCopy() override;
     const char *getType() const override { return "PlaneStrain"; }
     int getOrder() const override { return 3; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     NDMaterial *theMaterial;

@@ -12,6 +12,7 @@
 class PlaneStressMaterial : public NDMaterial {
   public:
     PlaneStressMaterial(int tag, NDMaterial &material);
+    PlaneStressMaterial();  // the empty form the broker makes: no wrapped material until recvSelf
     ~PlaneStressMaterial() override;
 
     void Print(TVL_Stream &s, int flag = 0) override;
@@ -30,8 +31,8 @@ class PlaneStressMaterial : public NDMaterial {
     const char *getType() const override { return "PlaneStress"; }
     int getOrder() const override { return 3; }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     // Condensed strains (eps33, gamma23, gamma31) of the trial state.
     double getCondensedStrain(int i) const { return trialCond[i]; }

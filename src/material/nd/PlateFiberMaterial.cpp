@@ -5,6 +5,7 @@
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "material/WrappedMaterialRecord.h"
 #include "material/nd/StaticCondensation.h"
 
 static const condensation::Split &split() {
@@ -24,7 +25,12 @@ PlateFiberMaterial::PlateFiberMaterial(int tag, NDMaterial &material)
 
 PlateFiberMaterial::~PlateFiberMaterial() { delete theMaterial; }
 
-double PlateFiberMaterial::getRho() { return theMaterial->getRho(); }
+PlateFiberMaterial::PlateFiberMaterial()
+    : NDMaterial(0, 2001), theMaterial(nullptr), strain(5), stress(5), tangent(5, 5), eps6(6) {
+    trialCond[0] = commitCond[0] = 0.0;
+}
+
+double PlateFiberMaterial::getRho() { return theMaterial != nullptr ? theMaterial->getRho() : 0.0; }
 
 int PlateFiberMaterial::setTrialStrain(const Vector &e) {
     for (int i = 0; i < 5; i++)
@@ -97,5 +103,42 @@ NDMaterial *PlateFiberMaterial::getCopy() {
 
 void PlateFiberMaterial::Print(TVL_Stream &s, int flag) {
     s << "General Plate Fiber Material \n" << " Tag: " << getTag() << "\n" << "using the 3D material : \n";
-    theMaterial->Print(s, flag);
+    if (theMaterial != nullptr)
+        theMaterial->Print(s, flag);
+}
+
+static const WrappedMaterialRecord::Texts &recordTexts() {
+    static const WrappedMaterialRecord::Texts texts = {
+        "PlateFiberMaterial::sendSelf() - failed to send id data\n",
+        "PlateFiberMaterial::sendSelf() - failed to send vector data\n",
+        "PlateFiberMaterial::sendSelf() - failed to send vector material\n",
+        "PlateFiberMaterial::recvSelf() - failed to recv id data\n",
+        "PlateFiberMaterial::recvSelf() - failed to get a material of type: ",
+        "PlateFiberMaterial::recvSelf() - failed to recv vector data\n",
+        "PlateFiberMaterial::recvSelf() - failed to recv vector material\n"};
+    return texts;
+}
+
+// Record: the wrapped law's identity, a Vector of the committed condensed strain, then the wrapped law's own record.
+// The imposed strains are the wrapped law's own components, so they are taken back from it.
+int PlateFiberMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector values(1);
+    values(0) = commitCond[0];
+    int result = 0;
+    WrappedMaterialRecord::send(*this, *theMaterial, &values, commitTag, theChannel, recordTexts(), result);
+    return result;
+}
+
+int PlateFiberMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector values(1);
+    int result = 0;
+    if (WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker, recordTexts(),
+                                    result) != 0)
+        return result;
+    trialCond[0] = commitCond[0] = values(0);
+    const Vector &e = theMaterial->getStrain();
+    if (e.Size() == 6)
+        for (int i = 0; i < 5; i++)
+            strain(i) = e(split().kept[i]);
+    return result;
 }

@@ -12,6 +12,7 @@
 class PlateFiberMaterial : public NDMaterial {
   public:
     PlateFiberMaterial(int tag, NDMaterial &material);
+    PlateFiberMaterial();  // the empty form the broker makes: no wrapped material until recvSelf
     ~PlateFiberMaterial() override;
 
     void Print(TVL_Stream &s, int flag = 0) override;
@@ -31,8 +32,8 @@ class PlateFiberMaterial : public NDMaterial {
     int getOrder() const override { return 5; }
 
     const char *classTypeName() const override { return "PlateFiberMAterial"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     // Condensed strains (eps33) of the trial state.
     double getCondensedStrain(int i) const { return trialCond[i]; }

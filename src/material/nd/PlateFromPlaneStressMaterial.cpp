@@ -2,6 +2,7 @@
 
 #include "core/Matrix.h"
 #include "core/TVL_Stream.h"
+#include "material/WrappedMaterialRecord.h"
 
 namespace {
 Vector &stressWork() {
@@ -24,7 +25,7 @@ PlateFromPlaneStressMaterial::~PlateFromPlaneStressMaterial() { delete material;
 
 bool PlateFromPlaneStressMaterial::isValid() const { return material != nullptr && material->getOrder() == 3; }
 
-double PlateFromPlaneStressMaterial::getRho() { return material->getRho(); }
+double PlateFromPlaneStressMaterial::getRho() { return material != nullptr ? material->getRho() : 0.0; }
 
 int PlateFromPlaneStressMaterial::setTrialStrain(const Vector &e) {
     strain = e;
@@ -80,4 +81,41 @@ void PlateFromPlaneStressMaterial::Print(TVL_Stream &out, int flag) {
     out << "using PlaneStress material : " << "\n";
     if (material != nullptr)
         material->Print(out, flag);
+}
+
+static const WrappedMaterialRecord::Texts &recordTexts() {
+    static const WrappedMaterialRecord::Texts texts = {
+        "PlateFromPlaneStressMaterial::sendSelf() - failed to send data\n",
+        "PlateFromPlaneStressMaterial::sendSelf() - failed to send data\n",
+        "PlateFromPlaneStressMaterial::sendSelf() - failed to send material1\n",
+        "PlateFromPlaneStressMaterial::recvSelf() - failed to recv data\n",
+        "PlateFromPlaneStressMaterial::recvSelf() - failed to get a material of type: ",
+        "PlateFromPlaneStressMaterial::recvSelf() - failed to recv data\n",
+        "PlateFromPlaneStressMaterial::recvSelf() - failed to recv material1\n"};
+    return texts;
+}
+
+// Record: the wrapped law's identity; a Vector of gmod and then the five imposed plate strains,
+// which the wrapped law cannot give back; the wrapped law's own record.
+int PlateFromPlaneStressMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector values(6);
+    values(0) = gmod;
+    for (int i = 0; i < 5; i++)
+        values(1 + i) = strain(i);
+    int result = 0;
+    WrappedMaterialRecord::send(*this, *material, &values, commitTag, theChannel, recordTexts(), result);
+    return result;
+}
+
+int PlateFromPlaneStressMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector values(6);
+    int result = 0;
+    const int failed =
+        WrappedMaterialRecord::recv(*this, material, &values, commitTag, theChannel, theBroker, recordTexts(), result);
+    if (failed != 0 && failed != 4)
+        return result;
+    gmod = values(0);
+    for (int i = 0; i < 5; i++)
+        strain(i) = values(1 + i);
+    return result;
 }

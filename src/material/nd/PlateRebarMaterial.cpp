@@ -4,6 +4,7 @@
 
 #include "core/Matrix.h"
 #include "core/TVL_Stream.h"
+#include "material/WrappedMaterialRecord.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 namespace {
@@ -75,4 +76,43 @@ void PlateRebarMaterial::Print(TVL_Stream &out, int flag) {
     out << "using uniaxialmaterials : " << "\n";
     if (material != nullptr)
         material->Print(out, flag);
+}
+
+static const WrappedMaterialRecord::Texts &recordTexts() {
+    static const WrappedMaterialRecord::Texts texts = {
+        "PlateRebarMaterial::sendSelf() - failed to send data\n",
+        "PlateRebarMaterial::sendSelf() - failed to send data\n",
+        "PlateRebarMaterial::sendSelf() - failed to send material1\n",
+        "PlateRebarMaterial::recvSelf() - failed to recv data\n",
+        "PlateRebarMaterial::recvSelf() - failed to get a material of type: ",
+        "PlateRebarMaterial::recvSelf() - failed to recv data\n",
+        "PlateRebarMaterial::recvSelf() - failed to recv material1\n"};
+    return texts;
+}
+
+// Record: the wrapped law's identity; a Vector of angle and then the five imposed plate strains,
+// which the wrapped law cannot give back; the wrapped law's own record.
+int PlateRebarMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector values(6);
+    values(0) = angle;
+    for (int i = 0; i < 5; i++)
+        values(1 + i) = strain(i);
+    int result = 0;
+    WrappedMaterialRecord::send(*this, *material, &values, commitTag, theChannel, recordTexts(), result);
+    return result;
+}
+
+int PlateRebarMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector values(6);
+    int result = 0;
+    const int failed =
+        WrappedMaterialRecord::recv(*this, material, &values, commitTag, theChannel, theBroker, recordTexts(), result);
+    if (failed != 0 && failed != 4)
+        return result;
+    angle = values(0);
+    c = std::cos(angle * degree);
+    s = std::sin(angle * degree);
+    for (int i = 0; i < 5; i++)
+        strain(i) = values(1 + i);
+    return result;
 }

@@ -31,8 +31,8 @@ class PlateRebarMaterial : public NDMaterial {
     NDMaterial *getCopy() override;
     const char *getType() const override { return "PlateRebarMaterial"; }
     int getOrder() const override { return 5; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     const Matrix &fillTangent(double E);

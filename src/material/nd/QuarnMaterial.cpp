@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/StepState.h"
@@ -20,7 +22,8 @@ QuarnMaterial::QuarnMaterial(int tag, int classTag, int nHistory, int nParameter
     : NDMaterial(tag, classTag), parameters(nullptr), history(nullptr), density(rho),
       historyCount(nHistory < 0 ? 0 : nHistory), parameterCount(nParameters < 0 ? 0 : nParameters), strain{},
       formulation(ThreeDimensional), upToDate(false), initialUpToDate(false), fullStress{}, fullTangent{},
-      strainOut(6), stressOut(6), tangentOut(6, 6), initialOut(6, 6) {
+      strainOut(6), stressOut(6), tangentOut(6, 6), initialOut(6, 6),
+      record(historyCount + parameterCount + 7) {
     if (parameterCount > 0)
         parameters = new double[parameterCount]();
     if (historyCount > 0)
@@ -226,4 +229,68 @@ void QuarnMaterial::Print(TVL_Stream &s, int flag) {
     }
     s << "\n";
     s << "Material density: " << density << "\n";
+}
+
+// Record: an ID of (tag, history count, parameter count, formulation), then a Vector of the
+// committed history and the parameters, with the six routine strains and the density after
+// them (the stress the material reports is the routine's at that strain; the density is a
+// parameter of the elastic member).
+int QuarnMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(4);
+    data(0) = getTag();
+    data(1) = historyCount;
+    data(2) = parameterCount;
+    data(3) = formulation;
+    int res = theChannel.sendID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "QuarnMaterial::sendSelf() - failed to send ID data\n";
+        return res;
+    }
+    int k = 0;
+    for (int i = 0; i < historyCount; i++)
+        record(k++) = history[i];
+    for (int i = 0; i < parameterCount; i++)
+        record(k++) = parameters[i];
+    for (int i = 0; i < 6; i++)
+        record(k++) = strain[i];
+    record(k) = density;
+    res += theChannel.sendVector(getDbTag(), commitTag, record);
+    if (res < 0)
+        errorStream << "QuarnMaterial::sendSelf() - failed to send Vector data\n";
+    return res;
+}
+
+// The counts are fixed by the class: a record whose counts or formulation this material cannot
+// hold is refused before anything is read into it.
+int QuarnMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static ID data(4);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "QuarnMaterial::recvSelf() - failed to receive ID data\n";
+        return res;
+    }
+    if (data(1) != historyCount || data(2) != parameterCount || data(3) < ThreeDimensional || data(3) > AxiSymmetric) {
+        errorStream << "QuarnMaterial::recvSelf() - the record (history " << data(1) << ", parameters " << data(2)
+                    << ", formulation " << data(3) << ") does not fit material subroutine " << getClassTag() << "\n";
+        return -1;
+    }
+    res = theChannel.recvVector(getDbTag(), commitTag, record);
+    if (res < 0) {
+        errorStream << "QuarnMaterial::recvSelf() - failed to receive Vector data\n";
+        return res;
+    }
+    setTag(data(0));
+    if (data(3) != formulation)
+        setFormulation(data(3));
+    int k = 0;
+    for (int i = 0; i < historyCount; i++)
+        history[i] = history[historyCount + i] = record(k++);
+    for (int i = 0; i < parameterCount; i++)
+        parameters[i] = record(k++);
+    for (int i = 0; i < 6; i++)
+        strain[i] = record(k++);
+    density = record(k);
+    upToDate = false;
+    initialUpToDate = false;
+    return res;
 }

@@ -36,8 +36,8 @@ class QuarnMaterial : public NDMaterial {
     const char *getType() const override;
     int getOrder() const override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     virtual int invokeSubroutine(int request);
@@ -65,6 +65,7 @@ class QuarnMaterial : public NDMaterial {
     double fullTangent[36];
     Vector strainOut, stressOut;
     Matrix tangentOut, initialOut;
+    Vector record;  // the Vector of the record: committed history, parameters, strain, density
 };
 
 #endif

@@ -7,6 +7,7 @@
 class QuarnMaterial01 : public QuarnMaterial {
   public:
     QuarnMaterial01(int tag, double E, double nu, double density = 0.0);
+    QuarnMaterial01();  // the empty form the broker makes; the parameters come with recvSelf
 };
 
 #endif

@@ -7,3 +7,5 @@ QuarnMaterial02::QuarnMaterial02(int tag, double K, double G, double muK, double
     for (int i = 0; i < 7; i++)
         parameters[i] = p[i];
 }
+
+QuarnMaterial02::QuarnMaterial02() : QuarnMaterial(0, 1002, 14, 7, 0.0) {}

@@ -7,6 +7,7 @@
 class QuarnMaterial02 : public QuarnMaterial {
   public:
     QuarnMaterial02(int tag, double K, double G, double muK, double muG, double lamK, double lamG, double theta);
+    QuarnMaterial02();  // the empty form the broker makes; the parameters come with recvSelf
 };
 
 #endif

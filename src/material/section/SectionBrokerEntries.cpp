@@ -13,6 +13,8 @@
 #include "material/section/SectionAggregator.h"
 #include "material/section/UniaxialFiber2d.h"
 #include "material/section/UniaxialFiber3d.h"
+#include "material/section/shell/ElasticMembranePlateSection.h"
+#include "material/section/shell/ElasticPlateSection.h"
 
 namespace {
 template <class T> SectionForceDeformation *make() { return new T(); }
@@ -28,6 +30,8 @@ void enterSectionClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.sections.add(33, make<ElasticShearSection2d>);
     broker.sections.add(34, make<ElasticShearSection3d>);
     broker.sections.add(1976, make<ElasticTubeSection3d>);
+    broker.sections.add(13, make<ElasticPlateSection>);
+    broker.sections.add(14, make<ElasticMembranePlateSection>);
     broker.sections.add(9, []() -> SectionForceDeformation * { return new FiberSection2d(); });
     broker.fibers.add(1, []() -> Fiber * { return new UniaxialFiber2d(); });
     broker.fibers.add(2, []() -> Fiber * { return new UniaxialFiber3d(); });

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/Vector.h"
 
 ReinforcingSteel::ReinforcingSteel(int tag, double fy, double fu, double es, double Esh, double eshIn,
                                    double eultIn, int buckModel, double lsr, double betaIn, double r,
@@ -504,6 +506,73 @@ UniaxialMaterial *ReinforcingSteel::getCopy() {
     auto *theCopy = new ReinforcingSteel(getTag());
     copyInto(*theCopy);
     return theCopy;
+}
+
+void ReinforcingSteel::fillRecord(Vector &d) const {
+    const double head[72] = {double(getTag()), rFact, gama, beta, double(Tfailed), p, Esp, eshp, fshp, Eshp, eup, fint,
+                             fup, Eypp, fyintp, eyp, fyp, esh, CSum, TSum, a1, hardLim, TR, CR, EshE, epsTr, ETr,
+                             Tdamage, Cdamage, LDratio, Fat1, Fat2, Deg1, double(BuckleModel), double(memIndex),
+                             double(TBranch), TShiftT, TShiftC, TReachT, TReachC, TEpsMax, TEpsMin, double(CBranch),
+                             CShiftT, CShiftC, CReachT, CReachC, CEpsMax, CEpsMin, cur.R, cur.Fm, cur.Q, cur.Esec,
+                             cur.eps0, cur.sig0, cur.E0, cur.epsT, cur.sigT, cur.ET, revStrain, 0.0, 0.0, CStrain,
+                             CStress, CTangent, TStrain, TStress, TTangent, dmStress, RC1, RC2, RC3};
+    for (int i = 0; i < 72; i++)
+        d(i) = head[i];
+    for (int k = 0; k < memSize; k++) {
+        const Curve &m = mem[k];
+        const double slot[12] = {CHalf[k], THalf[k], m.R, m.Fm, m.Q, m.Esec, m.eps0, m.sig0, m.E0, m.epsT, m.sigT, m.ET};
+        for (int j = 0; j < 12; j++)
+            d(72 + 12 * k + j) = slot[j];
+    }
+    const double tail[11] = {double(Cfailed), TSigRevT, CSigRevT, TSigRevC, CSigRevC, failureReported ? 1.0 : 0.0,
+                             backboneT, fyE, fuE, Es, eult};
+    for (int i = 0; i < 11; i++)
+        d(204 + i) = tail[i];
+}
+
+void ReinforcingSteel::readRecord(const Vector &d) {
+    setTag(int(d(0)));
+    rFact = d(1); gama = d(2); beta = d(3); Tfailed = int(d(4)); p = d(5); Esp = d(6); eshp = d(7); fshp = d(8);
+    Eshp = d(9); eup = d(10); fint = d(11); fup = d(12); Eypp = d(13); fyintp = d(14); eyp = d(15); fyp = d(16);
+    esh = d(17); CSum = d(18); TSum = d(19); a1 = d(20); hardLim = d(21); TR = d(22); CR = d(23); EshE = d(24);
+    epsTr = d(25); ETr = d(26); Tdamage = d(27); Cdamage = d(28); LDratio = d(29); Fat1 = d(30); Fat2 = d(31);
+    Deg1 = d(32); BuckleModel = int(d(33)); memIndex = int(d(34)); TBranch = int(d(35));
+    TShiftT = d(36); TShiftC = d(37); TReachT = d(38); TReachC = d(39); TEpsMax = d(40); TEpsMin = d(41);
+    CBranch = int(d(42));
+    CShiftT = d(43); CShiftC = d(44); CReachT = d(45); CReachC = d(46); CEpsMax = d(47); CEpsMin = d(48);
+    cur = Curve{d(49), d(50), d(51), d(52), d(53), d(54), d(55), d(56), d(57), d(58)};
+    revStrain = d(59);
+    CStrain = d(62); CStress = d(63); CTangent = d(64); TStrain = d(65); TStress = d(66); TTangent = d(67);
+    dmStress = d(68); RC1 = d(69); RC2 = d(70); RC3 = d(71);
+    for (int k = 0; k < memSize; k++) {
+        const int b = 72 + 12 * k;
+        CHalf[k] = d(b);
+        THalf[k] = d(b + 1);
+        mem[k] = Curve{d(b + 2), d(b + 3), d(b + 4), d(b + 5), d(b + 6), d(b + 7), d(b + 8), d(b + 9), d(b + 10),
+                       d(b + 11)};
+    }
+    Cfailed = int(d(204)); TSigRevT = d(205); CSigRevT = d(206); TSigRevC = d(207); CSigRevC = d(208);
+    failureReported = d(209) != 0.0; backboneT = d(210); fyE = d(211); fuE = d(212); Es = d(213); eult = d(214);
+}
+
+int ReinforcingSteel::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(recordSize);
+    fillRecord(data);
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ReinforcingSteel::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ReinforcingSteel::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(recordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ReinforcingSteel::recvSelf() - failed to recv data\n";
+        return res;
+    }
+    readRecord(data);
+    return res;
 }
 
 void ReinforcingSteel::Print(TVL_Stream &s, int flag) {

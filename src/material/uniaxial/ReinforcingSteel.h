@@ -3,6 +3,8 @@
 
 #include "material/uniaxial/UniaxialMaterial.h"
 
+class Vector;
+
 // Reinforcing bar under large cyclic strains, in natural strain and true stress internally:
 // a backbone (elastic, yield plateau shrinking with accumulated plastic strain, hardening curve
 // to the ultimate point), Menegotto-Pinto curves fitted from each reversal to a target point
@@ -30,8 +32,8 @@ class ReinforcingSteel : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // the natural strain, true stress and natural tangent of the bare bar (before buckling/damage)
@@ -96,6 +98,13 @@ class ReinforcingSteel : public UniaxialMaterial {
     int Rule12(int err);
 
     void copyInto(ReinforcingSteel &other) const;
+
+    // the record: 204 values of the bar's model, then the values it needs beyond them to continue
+    // bit for bit (the committed failure flag, the reversal stresses, the backbone's T, the
+    // engineering parameters)
+    static const int recordSize = 204 + 11;
+    void fillRecord(Vector &data) const;
+    void readRecord(const Vector &data);
 
     // parameters
     double fyE, fuE, Es, EshE, esh, eult;

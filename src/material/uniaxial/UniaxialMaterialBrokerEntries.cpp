@@ -26,6 +26,7 @@
 #include "material/uniaxial/ParallelMaterial.h"
 #include "material/uniaxial/PathIndependentMaterial.h"
 #include "material/uniaxial/PlasticDamageMaterial.h"
+#include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/SeriesMaterial.h"
 #include "material/uniaxial/SluvanHardeningMaterial.h"
 #include "material/uniaxial/SmoothPSConcrete.h"
@@ -76,4 +77,5 @@ void enterUniaxialMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.uniaxialMaterials.add(5, []() -> UniaxialMaterial * { return new Steel01(); });
     broker.uniaxialMaterials.add(25, []() -> UniaxialMaterial * { return new Concrete02(); });
     broker.uniaxialMaterials.add(26, []() -> UniaxialMaterial * { return new Steel02(); });
+    broker.uniaxialMaterials.add(24, []() -> UniaxialMaterial * { return new ReinforcingSteel(0); });
 }

@@ -11,6 +11,10 @@ class Filter : public ReliabilityDomainComponent {
     virtual double getAmplitude(double time) = 0;
     virtual double getMaxAmplitude() = 0;
     virtual double getTimeOfMaxAmplitude() = 0;
+    // True when h(t) is 0 outside lower <= t < upper, with the two bounds; false (the default)
+    // for a response of unbounded support. Sums over pulses use it to visit only the pulses
+    // whose lag falls inside.
+    virtual bool getSupport(double &lower, double &upper) { return false; }
 
     // 0 for a period T > 0 and a damping ratio 0 <= zeta < 1; otherwise -1 after the
     // message of the offending word (they would give an infinite wn or an imaginary wd).

@@ -10,6 +10,11 @@ class NewWhitenoiseFilter : public Filter {
     double getAmplitude(double time) override;
     double getMaxAmplitude() override;
     double getTimeOfMaxAmplitude() override;
+    bool getSupport(double &lower, double &upper) override {
+        lower = -1.0e-7;
+        upper = 1.0e-5;
+        return true;
+    }
 
   private:
     double w, inverse;

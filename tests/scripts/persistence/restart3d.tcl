@@ -1,6 +1,7 @@
 # Restart of a space frame: a fiber force-based column (FiberSection3d of Concrete01 and
-# Steel01, P-Delta transformation) under an elastic beam with a tip mass, shaken in x and y. A
-# rollback to a save and a restore after `wipe` repeat the steps after the save bit for bit.
+# Steel01, P-Delta transformation) under an elastic beam with a corotational transformation and a
+# tip mass, shaken in x and y. A rollback to a save and a restore after `wipe` repeat the steps
+# after the save bit for bit.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 foreach f [glob -nocomplain frame3d.*] { file delete $f }
 
@@ -21,7 +22,7 @@ proc frame {} {
         layer straight 2 3 0.79 -6.0 6.0 -6.0 -6.0
     }
     geomTransf PDelta 1 1.0 0.0 0.0
-    geomTransf Linear 2 0.0 0.0 1.0
+    geomTransf Corotational 2 0.0 0.0 1.0
     element forceBeamColumn 1 1 2 1 Lobatto 1 4 -iter 20 1e-10
     element elasticBeamColumn 2 2 3 100.0 29000.0 11000.0 8000.0 800.0 800.0 2
     mass 3 0.2 0.2 0.2 0.0 0.0 0.0

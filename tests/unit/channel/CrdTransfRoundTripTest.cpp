@@ -1,7 +1,18 @@
 // Round-trip cases of the coordinate transformations.
 #include "channel/RoundTrip.h"
 
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/Matrix.h"
 #include "core/Vector.h"
+#include "domain/Node.h"
+#include "element/crdtransf/CorotCrdTransf3d.h"
 #include "element/crdtransf/CorotCrdTransf2d.h"
 #include "element/crdtransf/LinearCrdTransf2d.h"
 #include "element/crdtransf/LinearCrdTransf2dInt.h"
@@ -57,6 +68,76 @@ RoundTripEntry entries[] = {
                                                                   offset(0.0, -0.3, 0.05));
                                  },
                                  spaceMove)),
+    RoundTripEntry(crdTransfCase(6, "CorotCrdTransf3d", [] { return new CorotCrdTransf3d(8, &vecxz); }, spaceMove)),
 };
 
+bool sameBits(const Vector &a, const Vector &b) {
+    return a.Size() == b.Size() && std::memcmp(&a(0), &b(0), sizeof(double) * a.Size()) == 0;
+}
+
+bool sameBits(const Matrix &a, const Matrix &b) {
+    if (a.noRows() != b.noRows() || a.noCols() != b.noCols())
+        return false;
+    for (int i = 0; i < a.noRows(); i++)
+        for (int j = 0; j < a.noCols(); j++)
+            if (std::memcmp(&a(i, j), &b(i, j), sizeof(double)) != 0)
+                return false;
+    return true;
+}
+
+Vector six(double a, double b, double c, double d, double e, double f) {
+    Vector v(6);
+    v(0) = a, v(1) = b, v(2) = c, v(3) = d, v(4) = e, v(5) = f;
+    return v;
+}
+
 }  // namespace
+
+// A corotational space transformation received after large committed rotations of its ends (and a
+// start displacement at end J) goes on from its committed triads once its element initializes it
+// again: the next step gives the sender's deformations, forces and stiffness bit for bit.
+TEST(CrdTransfRoundTripTest, CorotSpaceTransformationResumesFromItsCommittedTriads) {
+    FEM_ObjectBrokerAllClasses broker;
+    Node nodeI(1, 6, 0.0, 0.0, 1.0), nodeJ(2, 6, 3.0, 4.0, 1.0);
+    ASSERT_EQ(nodeJ.setTrialDisp(six(0.01, 0.0, -0.02, 0.0, 0.0, 0.0)), 0);
+    nodeJ.commitState();
+    CorotCrdTransf3d sent(8, &vecxz);
+    ASSERT_EQ(sent.initialize(&nodeI, &nodeJ), 0);
+    const Vector steps[3] = {six(0.05, -0.1, 0.2, 0.3, -0.2, 0.4), six(0.1, -0.3, 0.5, 0.6, -0.1, 0.9),
+                             six(-0.05, 0.2, 0.3, 0.2, 0.4, 1.2)};
+    const Vector rotI[3] = {six(0, 0, 0, 0.1, 0.2, -0.3), six(0, 0, 0, 0.3, -0.1, -0.5), six(0, 0, 0, -0.2, 0.1, 0.2)};
+    for (int s = 0; s < 3; s++) {
+        ASSERT_EQ(nodeJ.setTrialDisp(steps[s]), 0);
+        ASSERT_EQ(nodeI.setTrialDisp(rotI[s]), 0);
+        ASSERT_EQ(sent.update(), 0);
+        ASSERT_EQ(sent.commitState(), 0);
+        nodeI.commitState();
+        nodeJ.commitState();
+    }
+    ByteChannel bytes;
+    ASSERT_EQ(sent.sendSelf(4, bytes), 0);
+    std::unique_ptr<CrdTransf> received(broker.getCrdTransf(6));
+    ASSERT_NE(received, nullptr);
+    ASSERT_EQ(received->recvSelf(4, bytes, broker), 0);
+    ASSERT_EQ(received->initialize(&nodeI, &nodeJ), 0);
+
+    Vector pb(6);
+    Matrix kb(6, 6);
+    for (int i = 0; i < 6; i++) {
+        pb(i) = 10.0 - 3.0 * i;
+        for (int j = 0; j < 6; j++)
+            kb(i, j) = (i == j ? 100.0 : 10.0) / (1 + i + j);
+    }
+    const Vector p0(5);
+    ASSERT_EQ(nodeJ.setTrialDisp(six(0.0, 0.25, 0.35, 0.3, 0.5, 1.3)), 0);
+    ASSERT_EQ(sent.update(), 0);
+    const Vector v = sent.getBasicTrialDisp();
+    const Vector p = sent.getGlobalResistingForce(pb, p0);
+    const Matrix k = sent.getGlobalStiffMatrix(kb, pb);
+    EXPECT_GT(std::fabs(v(2)) + std::fabs(v(4)), 0.1);  // the ends have turned far from the start
+    ASSERT_EQ(received->update(), 0);
+    EXPECT_TRUE(sameBits(received->getBasicTrialDisp(), v));
+    EXPECT_TRUE(sameBits(received->getGlobalResistingForce(pb, p0), p));
+    EXPECT_TRUE(sameBits(received->getGlobalStiffMatrix(kb, pb), k));
+    EXPECT_EQ(received->getTag(), 8);
+}

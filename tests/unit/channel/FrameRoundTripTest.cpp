@@ -12,6 +12,7 @@
 #include "element/beamcolumn/DispBeamColumn3d.h"
 #include "element/beamcolumn/ElasticBeam2d.h"
 #include "element/beamcolumn/ElasticBeam3d.h"
+#include "element/beamcolumn/ModElasticBeam2d.h"
 #include "element/beamcolumn/ForceBeamColumn2d.h"
 #include "element/beamcolumn/ForceBeamColumn3d.h"
 #include "element/beamintegration/LegendreBeamIntegration.h"
@@ -113,6 +114,15 @@ RoundTripEntry entries[] = {
                                    PDeltaCrdTransf2d transf(1, values({0.0, 0.0}), values({0.0, 0.0}));
                                    return static_cast<Element *>(
                                        new ElasticBeam2d(1, 90000.0, 25000.0, 6.75e8, 1, 2, transf, 1.0e-5, 0.0, 2.4e-6));
+                               },
+                               planePath, planeNext)),
+    RoundTripEntry(elementCase(2005, "ModElasticBeam2d", planeColumn, 2,
+                               [] {
+                                   CorotCrdTransf2d transf(3, values({0.0, 0.0}), values({0.0, 0.0}));
+                                   auto *e = new ModElasticBeam2d(3, 90000.0, 25000.0, 6.75e8, 1, 2, 1.2, 3.5, 5.0, transf,
+                                                                  1.0e-5, 0.3, 2.4e-6);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
                                },
                                planePath, planeNext)),
     RoundTripEntry(elementCase(3000, "ElasticBeam3d", spaceColumn, 2,

@@ -347,6 +347,7 @@ void checkElement(int classTag, const std::function<void(Domain &)> &addNodes, i
     for (const auto &d : history) {
         moveNode(sent, movingNode, toVector(d), false);
         ASSERT_EQ(original->update(), 0);
+        original->getResistingForce();  // elements that set their strains only when asked for forces
         ASSERT_EQ(original->commitState(), 0);
         moveNode(sent, movingNode, toVector(d), true);
     }

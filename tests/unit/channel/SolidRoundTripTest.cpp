@@ -14,7 +14,12 @@
 #include "domain/Node.h"
 #include "element/solid/BbarBrick.h"
 #include "element/solid/Brick.h"
+#include "element/solid/ConstantPressureVolumeQuad.h"
+#include "element/solid/EnhancedQuad.h"
 #include "element/solid/FourNodeQuad.h"
+#include "element/solid/NineNodeMixedQuad.h"
+#include "element/solid/Tri31.h"
+#include "element/solid/Twenty_Node_Brick.h"
 #include "material/nd/J2Plasticity.h"
 
 namespace {
@@ -47,7 +52,77 @@ const std::vector<std::vector<double>> brickPath = {
     {0.001, 0.0005, 0.0008},   {0.006, 0.003, 0.004},    {0.002, 0.001, 0.0015},
     {-0.004, -0.002, -0.003}, {-0.008, -0.005, -0.006}, {-0.0075, -0.0047, -0.0056}};
 
+// the quad's corners, then the mid-sides of 1-2, 2-3, 3-4, 4-1 and the centre
+void nineNodes(Domain &d) {
+    const double xy[9][2] = {{0.0, 0.0}, {2.0, 0.0}, {2.0, 1.5}, {0.0, 1.5}, {1.0, 0.0},
+                             {2.0, 0.75}, {1.0, 1.5}, {0.0, 0.75}, {1.0, 0.75}};
+    for (int a = 0; a < 9; a++)
+        d.addNode(new Node(a + 1, 2, xy[a][0], xy[a][1]));
+}
+const int nineTags[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// a triangle of the quad's first three corners
+void triNodes(Domain &d) {
+    d.addNode(new Node(1, 2, 0.0, 0.0));
+    d.addNode(new Node(2, 2, 2.0, 0.0));
+    d.addNode(new Node(3, 2, 2.0, 1.5));
+}
+
+// the box of brickNodes with its twelve mid-edge nodes (edges 1-2, 2-3, 3-4, 4-1, then 5-6 ... 8-5,
+// then the verticals 1-5 ... 4-8)
+void twentyNodes(Domain &d) {
+    const double corner[8][3] = {{0.0, 0.0, 0.0}, {2.0, 0.0, 0.0}, {2.0, 1.5, 0.0}, {0.0, 1.5, 0.0},
+                                 {0.0, 0.0, 1.0}, {2.0, 0.0, 1.0}, {2.0, 1.5, 1.0}, {0.0, 1.5, 1.0}};
+    const int edge[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                             {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    for (int a = 0; a < 8; a++)
+        d.addNode(new Node(a + 1, 3, corner[a][0], corner[a][1], corner[a][2]));
+    for (int e = 0; e < 12; e++) {
+        const double *p = corner[edge[e][0]], *q = corner[edge[e][1]];
+        d.addNode(new Node(9 + e, 3, 0.5 * (p[0] + q[0]), 0.5 * (p[1] + q[1]), 0.5 * (p[2] + q[2])));
+    }
+}
+const int twentyTags[20] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+
 RoundTripEntry entries[] = {
+    RoundTripEntry(elementCase(1012, "Tri31", triNodes, 3,
+                               [] {
+                                   J2Plasticity m = steel(5);
+                                   auto *e = new Tri31(11, 1, 2, 3, m, "PlaneStrain", 0.25, 3.0, 2.0e-9, 1.5, -9.81);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
+                               },
+                               quadPath, {0.011, 0.007})),
+    RoundTripEntry(elementCase(3459, "EnhancedQuad", quadNodes, 3,
+                               [] {
+                                   J2Plasticity m = steel(6);
+                                   auto *e = new EnhancedQuad(12, 1, 2, 3, 4, m, "PlaneStrain");
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
+                               },
+                               quadPath, {0.011, 0.007})),
+    RoundTripEntry(elementCase(3456, "ConstantPressureVolumeQuad", quadNodes, 3,
+                               [] {
+                                   J2Plasticity m = steel(7);
+                                   auto *e = new ConstantPressureVolumeQuad(13, 1, 2, 3, 4, m);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
+                               },
+                               quadPath, {0.011, 0.007})),
+    RoundTripEntry(elementCase(3359, "NineNodeMixedQuad", nineNodes, 3,
+                               [] {
+                                   J2Plasticity m = steel(8);
+                                   return static_cast<Element *>(new NineNodeMixedQuad(14, nineTags, m));
+                               },
+                               quadPath, {0.011, 0.007})),
+    RoundTripEntry(elementCase(7014, "Twenty_Node_Brick", twentyNodes, 7,
+                               [] {
+                                   J2Plasticity m = steel(9);
+                                   auto *e = new Twenty_Node_Brick(15, twentyTags, m, 0.5, -2.0, -9.81);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
+                               },
+                               brickPath, {0.011, 0.007, 0.009})),
     RoundTripEntry(elementCase(1010, "FourNodeQuad", quadNodes, 3,
                                [] {
                                    J2Plasticity m = steel(1);

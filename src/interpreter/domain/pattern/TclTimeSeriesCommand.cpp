@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/pattern/ConstantSeries.h"
 #include "domain/pattern/LinearSeries.h"
+#include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
 #include "domain/pattern/PathSeries.h"
 #include "domain/pattern/PathTimeSeries.h"
 #include "domain/pattern/PulseSeries.h"
@@ -21,6 +23,9 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/reliability/ReliabilityCommandSet.h"
+#include "reliability/domain/ReliabilityDomain.h"
+#include "reliability/process/ModulatingFunction.h"
 
 // ---------------------------------------------------------------------------------------------
 // Argument readers of the closed-form series.
@@ -506,6 +511,44 @@ TimeSeries *recordDatabaseSeriesCommand(Tcl_Interp *interp, int argc, const char
     return series;
 }
 
+// Random-process forms: type mean maxStdv modulatingFunctionTag... The functions come from the
+// reliability model, which must exist.
+TimeSeries *randomProcessSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
+    double mean, maxStdv;
+    if (argc < 2 || Tcl_GetDouble(interp, argv[1], &mean) != TCL_OK) {
+        errorStream << "WARNING invalid input: random process mean \n";
+        return nullptr;
+    }
+    if (argc < 3 || Tcl_GetDouble(interp, argv[2], &maxStdv) != TCL_OK) {
+        errorStream << "WARNING invalid input: random process max stdv \n";
+        return nullptr;
+    }
+    ReliabilityCommandSet *reliability = ReliabilityCommandSet::current();
+    if (reliability == nullptr || reliability->getReliabilityDomain() == nullptr) {
+        errorStream << "WARNING timeSeries " << argv[0]
+                    << " - the reliability model does not exist; create it with the reliability command first\n";
+        return nullptr;
+    }
+    ReliabilityDomain *rd = reliability->getReliabilityDomain();
+    int count = argc - 3;
+    std::vector<ModulatingFunction *> functions;
+    for (int i = 0; i < count; i++) {
+        int tag;
+        if (Tcl_GetInt(interp, argv[3 + i], &tag) != TCL_OK) {
+            errorStream << "WARNING invalid modulating function tag. " << "\n";
+            return nullptr;
+        }
+        ModulatingFunction *m = rd->getModulatingFunctionPtr(tag);
+        if (m == nullptr) {
+            errorStream << "WARNING modulating function number " << argv[3 + i] << "does not exist...\n";
+            return nullptr;
+        }
+        functions.push_back(m);
+    }
+    Tcl_ResetResult(interp);
+    return new NewDiscretizedRandomProcessSeries(count, functions.data(), mean, maxStdv);
+}
+
 }  // namespace
 
 TimeSeries *TclTimeSeriesCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv,
@@ -528,7 +571,8 @@ TimeSeries *TclTimeSeriesCommand(ClientData clientData, Tcl_Interp *interp, int 
     if (is("Series") || is("Path")) return pathSeriesCommand(interp, argc, argv);
     if (is("VeskDatabase") || is("VeskMotion") || is("VeskHVTDatabase") || is("VeskHVTMotion"))
         return recordDatabaseSeriesCommand(interp, argc, argv, is("VeskHVTDatabase") || is("VeskHVTMotion"));
-    if (is("DiscretizedRandomProcess") || is("NewDiscretizedRandomProcess") || is("SimulatedRandomProcess")) {
+    if (is("NewDiscretizedRandomProcess")) return randomProcessSeriesCommand(interp, argc, argv);
+    if (is("DiscretizedRandomProcess") || is("SimulatedRandomProcess")) {
         errorStream << "WARNING timeSeries " << type
                     << " - random-process series need the reliability model, which is not available yet in "
                        "this build\n";

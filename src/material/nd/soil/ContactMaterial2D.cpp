@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/Vector.h"
 #include "domain/Information.h"
 
 int ContactMaterial2D::contactStage = 1;
@@ -149,3 +151,38 @@ int ContactMaterial2D::updateParameter(int id, Information &info) {
 }
 
 void ContactMaterial2D::Print(TVL_Stream &s, int) { s << "ContactMaterial2D" << "\n"; }
+
+// Record: tag, the current mu, G, c, t, the committed elastic slide; then the input values the
+// next stage change restores (mu, c, t) and whether that restore is pending, without which a
+// received law would start its next trial frictionless.
+int ContactMaterial2D::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(10);
+    const double values[10] = {double(getTag()), mu, G, c, t, committedElasticSlide, muInput, cInput, tInput,
+                               double(initPending)};
+    for (int i = 0; i < 10; i++)
+        data(i) = values[i];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "ContactMaterial2D::sendSelf - failed to send vector to channel\n";
+        return -1;
+    }
+    return 0;
+}
+
+int ContactMaterial2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(10);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "ContactMaterial2D::recvSelf - failed to recv vector from channel\n";
+        return -1;
+    }
+    setTag(int(data(0)));
+    mu = data(1);
+    G = data(2);
+    c = data(3);
+    t = data(4);
+    committedElasticSlide = trialElasticSlide = data(5);
+    muInput = data(6);
+    cInput = data(7);
+    tInput = data(8);
+    initPending = int(data(9));
+    return 0;
+}

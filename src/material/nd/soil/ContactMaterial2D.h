@@ -38,8 +38,8 @@ class ContactMaterial2D : public NDMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override { return -1; }
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getFrictionCoefficient() const { return mu; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "channel/Channel.h"
+#include "core/ID.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
 PlaneStressUserMaterial::PlaneStressUserMaterial(int tag, int nstatevs_, int nprops_, const double *values,
@@ -11,6 +14,11 @@ PlaneStressUserMaterial::PlaneStressUserMaterial(int tag, int nstatevs_, int npr
       committedStrain(3), trialStress(3), committedStress(3), tangent(3, 3), initialTangent(3, 3) {
     initialise();
 }
+
+PlaneStressUserMaterial::PlaneStressUserMaterial()
+    : NDMaterial(0, 6004), routine(planeStressUserRoutine), nstatevs(0), nprops(0), trialStrain(3), committedStrain(3),
+      trialStress(3), committedStress(3), tangent(3, 3), initialTangent(3, 3), bufStress{}, bufCommittedStrain{},
+      bufStrain{}, bufIncrement{}, bufTangent{} {}
 
 void PlaneStressUserMaterial::callRoutine() {
     routine(nstatevs, nprops, props.data(), bufStress, bufCommittedStrain, bufStrain, bufIncrement, work.data(),
@@ -74,4 +82,79 @@ void PlaneStressUserMaterial::Print(TVL_Stream &s, int flag) {
     s << "PlaneStressUserMaterial Material tag: " << getTag() << "\n";
     for (int i = 0; i < nprops; i++)
         s << "prop" << i << ":  " << props[i] << " ";
+}
+
+namespace {
+// the largest state or property count a record may carry (it sizes the arrays it is read into)
+const int largestCount = 1 << 20;
+}  // namespace
+
+// Record: an ID of (tag, nstatevs, nprops), then one Vector of the committed strain (3), the
+// committed stress (3), the committed state variables and the properties: the bytes of four
+// Vectors on a socket, but one record under the material's key in a datastore, where Vectors of
+// equal size would overwrite each other.
+int PlaneStressUserMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(3);
+    data(0) = getTag();
+    data(1) = nstatevs;
+    data(2) = nprops;
+    int res = theChannel.sendID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "PlaneStressUserMaterial::sendSelf() - failed to send ID\n";
+        return res;
+    }
+    record.resize(6 + nstatevs + nprops);
+    for (int i = 0; i < 3; i++) {
+        record[i] = committedStrain(i);
+        record[3 + i] = committedStress(i);
+    }
+    std::copy(committedState.begin(), committedState.end(), record.begin() + 6);
+    std::copy(props.begin(), props.end(), record.begin() + 6 + nstatevs);
+    res = theChannel.sendVector(getDbTag(), commitTag, Vector(record.data(), int(record.size())));
+    if (res < 0)
+        errorStream << "PlaneStressUserMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int PlaneStressUserMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static ID data(3);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "PlaneStressUserMaterial::recvSelf -- could not recv ID\n";
+        return res;
+    }
+    if (data(1) < 0 || data(1) > largestCount || data(2) < 0 || data(2) > largestCount) {
+        errorStream << "PlaneStressUserMaterial::recvSelf -- the record's counts cannot be right: nstatevs "
+                    << data(1) << ", nprops " << data(2) << "\n";
+        return -1;
+    }
+    record.resize(6 + data(1) + data(2));
+    Vector values(record.data(), int(record.size()));
+    res = theChannel.recvVector(getDbTag(), commitTag, values);
+    if (res < 0) {
+        errorStream << "PlaneStressUserMaterial::recvSelf -- could not recv data\n";
+        return res;
+    }
+    setTag(data(0));
+    if (data(1) != nstatevs) {
+        nstatevs = data(1);
+        work.assign(nstatevs, 0.0);
+        committedState.assign(nstatevs, 0.0);
+        trialState.assign(nstatevs, 0.0);
+    }
+    if (data(2) != nprops) {
+        nprops = data(2);
+        props.assign(nprops, 0.0);
+    }
+    for (int i = 0; i < 3; i++) {
+        committedStrain(i) = record[i];
+        committedStress(i) = record[3 + i];
+    }
+    std::copy(record.begin() + 6, record.begin() + 6 + nstatevs, committedState.begin());
+    std::copy(record.begin() + 6 + nstatevs, record.end(), props.begin());
+    initialise();
+    trialStrain = committedStrain;
+    trialStress = committedStress;
+    trialState = committedState;
+    return res;
 }

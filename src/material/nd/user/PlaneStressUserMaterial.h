@@ -17,6 +17,7 @@ class PlaneStressUserMaterial : public NDMaterial {
   public:
     PlaneStressUserMaterial(int tag, int nstatevs, int nprops, const double *props,
                             PlaneStressUserRoutine routine = planeStressUserRoutine);
+    PlaneStressUserMaterial();  // the empty form the broker makes: no state or properties until recvSelf
 
     void Print(TVL_Stream &s, int flag = 0) override;
     int setTrialStrain(const Vector &strain) override;
@@ -31,8 +32,8 @@ class PlaneStressUserMaterial : public NDMaterial {
     NDMaterial *getCopy() override;
     const char *getType() const override { return "PlaneStressUserMaterial"; }
     int getOrder() const override { return 3; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     // the trial state variables (after the last trial)
     const std::vector<double> &getTrialStateVariables() const { return trialState; }
@@ -46,6 +47,7 @@ class PlaneStressUserMaterial : public NDMaterial {
     std::vector<double> props;
     std::vector<double> work;  // state variables handed to the routine
     std::vector<double> committedState, trialState;
+    std::vector<double> record;  // the record's Vector, kept for the next transfer
     Vector trialStrain, committedStrain, trialStress, committedStress;
     Matrix tangent, initialTangent;
     double bufStress[3], bufCommittedStrain[3], bufStrain[3], bufIncrement[3], bufTangent[9];

@@ -1,6 +1,8 @@
 #include "material/section/shell/ElasticMembranePlateSection.h"
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
 namespace {
@@ -80,4 +82,33 @@ void ElasticMembranePlateSection::Print(TVL_Stream &s, int flag) {
     s << "  Poisson's Ratio nu = " << nu << "\n";
     s << "  Thickness h = " << h << "\n";
     s << "  Density rho = " << (h != 0.0 ? rhoH / h : 0.0) << "\n";
+}
+
+// The record: tag and the constants; the trial deformation does not travel.
+int ElasticMembranePlateSection::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = nu;
+    data(3) = h;
+    data(4) = rhoH;
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticMembranePlateSection::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ElasticMembranePlateSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(5);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticMembranePlateSection::recvSelf() - failed to recv data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    nu = data(2);
+    h = data(3);
+    rhoH = data(4);
+    return res;
 }

@@ -33,8 +33,8 @@ class ElasticMembranePlateSection : public SectionForceDeformation {
     int getOrder() const override { return 8; }
 
     const char *classTypeName() const override { return "ElasticMembranePlate"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     double E, nu, h, rhoH;

@@ -1,6 +1,8 @@
 #include "material/section/shell/ElasticPlateSection.h"
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
 namespace {
@@ -68,4 +70,31 @@ void ElasticPlateSection::Print(TVL_Stream &s, int flag) {
     s << "  Young's Modulus E  = " << E << "\n";
     s << "  Poisson's Ratio nu = " << nu << "\n";
     s << "  Thickness h = " << h << "\n";
+}
+
+// The record: tag and the constants; the trial deformation does not travel.
+int ElasticPlateSection::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(4);
+    data(0) = getTag();
+    data(1) = E;
+    data(2) = nu;
+    data(3) = h;
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ElasticPlateSection::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int ElasticPlateSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(4);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ElasticPlateSection::recvSelf() - failed to recv data\n";
+        return res;
+    }
+    setTag(int(data(0)));
+    E = data(1);
+    nu = data(2);
+    h = data(3);
+    return res;
 }

@@ -31,8 +31,8 @@ class ElasticPlateSection : public SectionForceDeformation {
     const ID &getType() override;
     int getOrder() const override { return 5; }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     double E, nu, h;

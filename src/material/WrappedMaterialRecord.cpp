@@ -1,0 +1,94 @@
+#include "material/WrappedMaterialRecord.h"
+
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/Material.h"
+#include "material/nd/NDMaterial.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+namespace {
+UniaxialMaterial *makeLike(FEM_ObjectBroker &broker, int classTag, UniaxialMaterial *) {
+    return broker.getNewUniaxialMaterial(classTag);
+}
+NDMaterial *makeLike(FEM_ObjectBroker &broker, int classTag, NDMaterial *) { return broker.getNewNDMaterial(classTag); }
+}  // namespace
+
+template <class M>
+int WrappedMaterialRecord::send(Material &wrapper, M &wrapped, const Vector *values, int commitTag,
+                                Channel &theChannel, const Texts &texts, int &result) {
+    static ID data(3);
+    int dbTag = wrapped.getDbTag();
+    if (dbTag == 0) {
+        dbTag = theChannel.getDbTag();
+        wrapped.setDbTag(dbTag);
+    }
+    data(0) = wrapper.getTag();
+    data(1) = wrapped.getClassTag();
+    data(2) = dbTag;
+    result = theChannel.sendID(wrapper.getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << texts.sendID;
+        return 1;
+    }
+    if (values != nullptr) {
+        result = theChannel.sendVector(wrapper.getDbTag(), commitTag, *values);
+        if (result < 0) {
+            errorStream << texts.sendValues;
+            return 2;
+        }
+    }
+    result = wrapped.sendSelf(commitTag, theChannel);
+    if (result < 0) {
+        errorStream << texts.sendMaterial;
+        return 3;
+    }
+    return 0;
+}
+
+template <class M>
+int WrappedMaterialRecord::recv(Material &wrapper, M *&wrapped, Vector *values, int commitTag, Channel &theChannel,
+                                FEM_ObjectBroker &theBroker, const Texts &texts, int &result) {
+    static ID data(3);
+    result = theChannel.recvID(wrapper.getDbTag(), commitTag, data);
+    if (result < 0) {
+        errorStream << texts.recvID;
+        return 1;
+    }
+    wrapper.setTag(data(0));
+    if (wrapped == nullptr || wrapped->getClassTag() != data(1)) {
+        M *made = makeLike(theBroker, data(1), wrapped);
+        if (made == nullptr) {
+            errorStream << texts.noMaterial << data(1) << "\n";
+            result = -1;
+            return 2;
+        }
+        delete wrapped;
+        wrapped = made;
+    }
+    wrapped->setDbTag(data(2));
+    if (values != nullptr) {
+        result = theChannel.recvVector(wrapper.getDbTag(), commitTag, *values);
+        if (result < 0) {
+            errorStream << texts.recvValues;
+            return 3;
+        }
+    }
+    result = wrapped->recvSelf(commitTag, theChannel, theBroker);
+    if (result < 0) {
+        errorStream << texts.recvMaterial;
+        return 4;
+    }
+    return 0;
+}
+
+template int WrappedMaterialRecord::send<UniaxialMaterial>(Material &, UniaxialMaterial &, const Vector *, int,
+                                                           Channel &, const Texts &, int &);
+template int WrappedMaterialRecord::send<NDMaterial>(Material &, NDMaterial &, const Vector *, int, Channel &,
+                                                     const Texts &, int &);
+template int WrappedMaterialRecord::recv<UniaxialMaterial>(Material &, UniaxialMaterial *&, Vector *, int, Channel &,
+                                                           FEM_ObjectBroker &, const Texts &, int &);
+template int WrappedMaterialRecord::recv<NDMaterial>(Material &, NDMaterial *&, Vector *, int, Channel &,
+                                                     FEM_ObjectBroker &, const Texts &, int &);
