@@ -98,6 +98,7 @@ set workWords {
     {runOrthogonalPlaneSamplingAnalysis * 10 200} {runOrthogonalPlaneSamplingAnalysis * 12 200}
     {runMonteCarloResponseAnalysis * 2 200} {runMonteCarloResponseAnalysis * 4 200}
     {runMonteCarloResponseAnalysis * 6 200} {runMonteCarloResponseAnalysis * 8 200}
+    {runOutCrossingAnalysis * 3 20} {runOutCrossingAnalysis * 4 20}
 }
 
 # ---------------------------------------------------------------------------------------------
