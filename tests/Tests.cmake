@@ -11,7 +11,7 @@ if(UNIT_TEST_SOURCES)
     TREMVALE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES LABELS unit TIMEOUT 300 ENVIRONMENT LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp)
+    PROPERTIES LABELS unit TIMEOUT 300 ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp;OPENBLAS_NUM_THREADS=1")
   # Tests whose suite or name says BadInput also run in the sanitizer build.
   add_test(NAME unit_badinput COMMAND unit_tests --gtest_filter=*BadInput*)
   set_tests_properties(unit_badinput PROPERTIES LABELS badinput WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -35,6 +35,7 @@ class DirectIntegrationAnalysis : public TransientAnalysis {
     int setEigenSOE(EigenSOE &theSOE);
     int setConvergenceTest(ConvergenceTest &theTest);
     int setSensitivityAlgorithm(SensitivityAlgorithm *theSensitivityAlgorithm);
+    SensitivityAlgorithm *getSensitivityAlgorithm() const { return theSensitivityAlgorithm; }
 
     int checkDomainChange();
 

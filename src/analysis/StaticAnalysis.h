@@ -37,6 +37,7 @@ class StaticAnalysis : public Analysis {
     int setEigenSOE(EigenSOE &theSOE);
     int setConvergenceTest(ConvergenceTest &theTest);
     int setSensitivityAlgorithm(SensitivityAlgorithm *theSensitivityAlgorithm);
+    SensitivityAlgorithm *getSensitivityAlgorithm() const { return theSensitivityAlgorithm; }
 
     ConstraintHandler *getConstraintHandler() const { return theConstraintHandler; }
     DOF_Numberer *getDOF_Numberer() const { return theDOF_Numberer; }

@@ -39,6 +39,8 @@ int TclCommand_wipeAnalysis(ClientData, Tcl_Interp *, int, const char **) {
 }
 
 int TclCommand_wipe(ClientData, Tcl_Interp *, int, const char **) {
+    if (ReliabilityCommandSet *reliability = ReliabilityCommandSet::current())
+        reliability->releaseRandomVibration();
     clearAnalysisPieces();
     theDomain.clearAll();
     deleteCurrentDatastore();

@@ -7,6 +7,7 @@
 #include "analysis/integrator/TransientIntegrator.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
+#include "reliability/randomvibration/GFunEachStepEvaluator.h"
 
 ReliabilityDirectIntegrationAnalysis::ReliabilityDirectIntegrationAnalysis(
     Domain &theDomain, ConstraintHandler &theHandler, DOF_Numberer &theNumberer, AnalysisModel &theModel,
@@ -16,8 +17,17 @@ ReliabilityDirectIntegrationAnalysis::ReliabilityDirectIntegrationAnalysis(
 
 ReliabilityDirectIntegrationAnalysis::~ReliabilityDirectIntegrationAnalysis() = default;
 
+// A failed step leaves its flag and every later one at 0 in the per-step evaluator.
+int ReliabilityDirectIntegrationAnalysis::failStep(int step, int code) {
+    if (theGFunEachStepEvaluator != nullptr)
+        theGFunEachStepEvaluator->failedFrom(step);
+    return code;
+}
+
 int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
     int result = 0;
+    if (theGFunEachStepEvaluator != nullptr && theGFunEachStepEvaluator->startRun() < 0)
+        return failStep(0, -1);
     Domain *domain = getDomainPtr();
     auto reportTime = [domain]() { errorStream << " at time " << domain->getCurrentTime() << "\n"; };
     for (int i = 0; i < numSteps; i++) {
@@ -27,24 +37,24 @@ int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the AnalysisModel failed";
             reportTime();
             domain->revertToLastCommit();
-            return -2;
+            return failStep(i, -2);
         }
         if (rebuildIfDomainChanged(*this, domainStamp) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - domainChanged() failed\n";
-            return -1;
+            return failStep(i, -1);
         }
         if (theIntegrator->newStep(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the Integrator failed";
             reportTime();
             domain->revertToLastCommit();
-            return -2;
+            return failStep(i, -2);
         }
         if (theAlgorithm->solveCurrentStep() < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the Algorithm failed";
             reportTime();
             domain->revertToLastCommit();
             theIntegrator->revertToLastStep();
-            return -3;
+            return failStep(i, -3);
         }
         if (computeSensitivities(theSensitivityAlgorithm) < 0) {
             errorStream << "StaticAnalysis::analyze() - the SensitivityAlgorithm failed"
@@ -52,7 +62,7 @@ int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
                         << "\n";
             domain->revertToLastCommit();
             theIntegrator->revertToLastStep();
-            return -5;
+            return failStep(i, -5);
         }
         result = theIntegrator->commit();
         if (result < 0) {
@@ -60,8 +70,10 @@ int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
             reportTime();
             domain->revertToLastCommit();
             theIntegrator->revertToLastStep();
-            return -4;
+            return failStep(i, -4);
         }
+        if (theGFunEachStepEvaluator != nullptr)
+            theGFunEachStepEvaluator->evaluateStep(i);
     }
     return result;
 }
@@ -87,6 +99,8 @@ int ReliabilityDirectIntegrationAnalysis::setIntegrator(TransientIntegrator &the
 }
 
 const Matrix *ReliabilityDirectIntegrationAnalysis::getEachStepResult() {
+    if (theGFunEachStepEvaluator != nullptr)
+        return theGFunEachStepEvaluator->getEachStepResult();
     errorStream << "ERROR in DirectIntegrationAnalysis::getEachStepResult\n"
                 << "theGFunEachStepEvaluator is NULL\n"
                 << "when calling getEachStepResult()\n";
@@ -94,6 +108,8 @@ const Matrix *ReliabilityDirectIntegrationAnalysis::getEachStepResult() {
 }
 
 const Matrix *ReliabilityDirectIntegrationAnalysis::getEachStepConvFlag() {
+    if (theGFunEachStepEvaluator != nullptr)
+        return theGFunEachStepEvaluator->getEachStepConvFlag();
     errorStream << "ERROR in DirectIntegrationAnalysis::getEachStepResult\n"
                 << "theGFunEachStepEvaluator is NULL\n"
                 << "when calling getEachStepConvFlag()\n";

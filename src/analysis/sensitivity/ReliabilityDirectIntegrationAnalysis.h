@@ -4,6 +4,7 @@
 #include "analysis/DirectIntegrationAnalysis.h"
 
 class Matrix;
+class GFunEachStepEvaluator;
 
 // The transient analysis of the reliability tools: the fixed-step loop of DirectIntegrationAnalysis
 // with the sensitivity algorithm run after every converged step and before its commit, and a
@@ -23,10 +24,18 @@ class ReliabilityDirectIntegrationAnalysis : public DirectIntegrationAnalysis {
     // else the new scheme alone, then takes the model into account. 0, or -1 with a message.
     int setIntegrator(TransientIntegrator &theNewIntegrator);
 
-    // Per-step limit-state values and convergence flags of the random-vibration analyses. No
-    // per-step evaluator exists in this build: each getter says so and returns null.
+    // Per-step limit-state values and convergence flags of the random-vibration analyses: the
+    // evaluator, when one is set, records every step of each run (borrowed, never deleted).
+    // Without one each getter says so and returns null.
+    void setGFunEachStepEvaluator(GFunEachStepEvaluator *evaluator) { theGFunEachStepEvaluator = evaluator; }
+    GFunEachStepEvaluator *getGFunEachStepEvaluator() const { return theGFunEachStepEvaluator; }
     const Matrix *getEachStepResult();
     const Matrix *getEachStepConvFlag();
+
+  private:
+    int failStep(int step, int code);
+
+    GFunEachStepEvaluator *theGFunEachStepEvaluator = nullptr;
 };
 
 #endif

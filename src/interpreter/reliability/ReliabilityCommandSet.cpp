@@ -332,14 +332,14 @@ const CommandEntry commandTable[] = {
     {"getInverseCDF", getInverseCDFCommand},
     {"getRVTags", getRVTagsCommand},
     {"getLSFTags", getLSFTagsCommand},
-    {"analyzer", reliabilityNotAvailableCommand},
-    {"initialstaticanalysis", reliabilityNotAvailableCommand},
-    {"initialpoint", reliabilityNotAvailableCommand},
-    {"crossingrateanalyzer", reliabilityNotAvailableCommand},
-    {"foseries", reliabilityNotAvailableCommand},
-    {"firstpassage", reliabilityNotAvailableCommand},
-    {"randomvibrationsimulation", reliabilityNotAvailableCommand},
-    {"randomvibrationanalysis", reliabilityNotAvailableCommand},
+    {"analyzer", analyzerCommand},
+    {"initialstaticanalysis", initialStaticAnalysisCommand},
+    {"initialpoint", initialPointCommand},
+    {"crossingrateanalyzer", crossingRateAnalyzerCommand},
+    {"foseries", foSeriesCommand},
+    {"firstpassage", firstPassageCommand},
+    {"randomvibrationsimulation", randomVibrationSimulationCommand},
+    {"randomvibrationanalysis", randomVibrationAnalysisCommand},
     {"runMonteCarloResponseAnalysis", runMonteCarloResponseAnalysisCommand},
     {"updateParameterValue", updateParameterValueCommand},
     {"runOrthogonalPlaneSamplingAnalysis", runOrthogonalPlaneSamplingAnalysisCommand},
@@ -385,6 +385,8 @@ void ReliabilityCommandSet::removeRandomVariableParameters() {
 ReliabilityCommandSet::~ReliabilityCommandSet() {
     for (const CommandEntry &entry : commandTable)
         Tcl_DeleteCommand(interp, entry.name);
+    releaseRandomVibration();
+    theFOSeriesSimulation.reset();
     theImportanceSamplingAnalysis.reset();
     theOrthogonalSamplingAnalysis.reset();
     theMonteCarloResponseAnalysis.reset();

@@ -26,6 +26,14 @@ class SystemAnalysis;
 class FindCurvatures;
 class PolakHeSearchDirectionAndMeritFunction;
 class SQPsearchDirectionMeritFunctionAndHessian;
+class Analyzer;
+class InitialStaticAnalysis;
+class InitialPointBuilder;
+class CrossingRateAnalyzer;
+class FOSeriesSimulation;
+class FirstPassageAnalyzer;
+class RandomVibrationSimulation;
+class RandomVibrationAnalysis;
 class ImportanceSamplingAnalysis;
 class OrthogonalPlaneSamplingAnalysis;
 class MonteCarloResponseAnalysis;
@@ -79,6 +87,19 @@ class ReliabilityCommandSet {
     std::shared_ptr<MonteCarloResponseAnalysis> theMonteCarloResponseAnalysis;
     std::shared_ptr<OutCrossingAnalysis> theOutCrossingAnalysis;
     std::shared_ptr<GFunVisualizationAnalysis> theGFunVisualizationAnalysis;
+
+    // random vibration
+    std::shared_ptr<Analyzer> theAnalyzer;
+    std::shared_ptr<InitialStaticAnalysis> theInitialStaticAnalysis;
+    std::shared_ptr<InitialPointBuilder> theInitialPointBuilder;
+    std::shared_ptr<CrossingRateAnalyzer> theCrossingRateAnalyzer;
+    std::shared_ptr<FOSeriesSimulation> theFOSeriesSimulation;
+    std::shared_ptr<FirstPassageAnalyzer> theFirstPassageAnalyzer;
+    std::shared_ptr<RandomVibrationSimulation> theRandomVibrationSimulation;
+    std::shared_ptr<RandomVibrationAnalysis> theRandomVibrationAnalysis;
+    // The random-vibration objects that borrow the model's patterns, series or analyses go
+    // (wipe, wipeAnalysis); the evaluator goes with the analyzer it runs.
+    void releaseRandomVibration();
 
   private:
     void removeRandomVariableParameters();

@@ -66,10 +66,25 @@ RELIABILITY_COMMAND(randomNumberGeneratorCommand);
 RELIABILITY_COMMAND(computeHessianCommand);
 RELIABILITY_COMMAND(runMultiDimVisualPrinPlaneCommand);
 RELIABILITY_COMMAND(runGFunVizAnalysisCommand);
+// random vibration
+RELIABILITY_COMMAND(analyzerCommand);
+RELIABILITY_COMMAND(initialStaticAnalysisCommand);
+RELIABILITY_COMMAND(initialPointCommand);
+RELIABILITY_COMMAND(crossingRateAnalyzerCommand);
+RELIABILITY_COMMAND(foSeriesCommand);
+RELIABILITY_COMMAND(firstPassageCommand);
+RELIABILITY_COMMAND(randomVibrationSimulationCommand);
+RELIABILITY_COMMAND(randomVibrationAnalysisCommand);
 
 // the commands whose analyses are not part of this build
 RELIABILITY_COMMAND(reliabilityNotAvailableCommand);
 
 #undef RELIABILITY_COMMAND
+
+#include <memory>
+class ReliabilityCommandSet;
+class FunctionEvaluator;
+// `functionEvaluator Analyzer`: the evaluator over the current analyzer, or null after the message.
+std::shared_ptr<FunctionEvaluator> makeAnalyzerGFunEvaluator(ReliabilityCommandSet &set);
 
 #endif

@@ -487,8 +487,8 @@ int functionEvaluatorCommand(ClientData cd, Tcl_Interp *, int argc, const char *
         return TCL_ERROR;
     }
     if (!std::strcmp(argv[1], "Analyzer")) {
-        errorStream << "Fatalerror \n" << "Analyzer must be defined before \n" << "AnalyzerGfunEvaluator \n";
-        return TCL_ERROR;
+        set.theGFunEvaluator = makeAnalyzerGFunEvaluator(set);
+        return set.theGFunEvaluator ? TCL_OK : TCL_ERROR;
     }
     if (std::strcmp(argv[1], "Tcl") != 0) {
         errorStream << "ERROR: unrecognized type of FunctionEvaluator \n";

@@ -26,6 +26,19 @@ class FindDesignPointAlgorithm {
     virtual int getNumberOfEvaluations() = 0;
     // The limit-state function of the last search, -1 before any.
     virtual int getLimitStateTag() { return -1; }
+
+    // What the time-variant analyses read of a search; a search without them says so.
+    virtual int getNumberOfSensAna();
+    virtual double get_check1_init();
+    virtual double get_check2_init();
+    virtual double get_check1_conv();
+    virtual double get_check2_conv();
+    virtual void set_u(const Vector &u);
+    // The next search starts at this point of the random variables' space (once).
+    virtual void set_x(const Vector &x);
+    virtual double get_beta();
+    // dx/du at the design point of the last search.
+    virtual Matrix getJacobian_x_u();
 };
 
 #endif

@@ -19,3 +19,28 @@ double FunctionEvaluator::getDt() {
 }
 
 int FunctionEvaluator::setParameterVariable(int, double) { return -1; }
+
+namespace {
+void notForThisEvaluator(const char *operation) {
+    errorStream << "FunctionEvaluator::" << operation << "() -- This method is not " << "\n"
+                << " implemented for the chosen type of FunctionEvaluator." << "\n";
+}
+}  // namespace
+
+int FunctionEvaluator::prepareTrialAnalysis() {
+    notForThisEvaluator("prepareTrialAnalysis");
+    return -1;
+}
+void FunctionEvaluator::setThreshold(double) { notForThisEvaluator("setThreshold"); }
+void FunctionEvaluator::setPerformFuncCoeffs(TaggedObjectStorage *) { notForThisEvaluator("setPerformFuncCoeffs"); }
+void FunctionEvaluator::setPerformFuncCoeffIter(PerformanceFunctionCoeffIter *) {
+    notForThisEvaluator("setPerformFuncCoeffIter");
+}
+int FunctionEvaluator::setGFunEachStepEvaluator(GFunEachStepEvaluator *) {
+    notForThisEvaluator("setGFunEachStepEvaluator");
+    return -1;
+}
+int FunctionEvaluator::inactivatesetGFunEachStepEvaluator() {
+    notForThisEvaluator("inactivatesetGFunEachStepEvaluator");
+    return -1;
+}

@@ -2,6 +2,9 @@
 #define FunctionEvaluator_h
 
 class Matrix;
+class TaggedObjectStorage;
+class PerformanceFunctionCoeffIter;
+class GFunEachStepEvaluator;
 
 // Evaluator of the active limit-state function g: publishes the parameter values, runs the
 // structural analysis and evaluates the expression. Results of the analyses travel back to
@@ -35,6 +38,15 @@ class FunctionEvaluator {
     virtual int setParameterVariable(int tag, double value);
     virtual Matrix *getEachStepResult() { return nullptr; }
     virtual Matrix *getEachStepConvFlag() { return nullptr; }
+
+    // Time-variant evaluation of the random-vibration analyses: g = threshold + sum c_k u_k(t_n)
+    // after n steps. The interpreter evaluator keeps these base forms, which say so.
+    virtual int prepareTrialAnalysis();
+    virtual void setThreshold(double value);
+    virtual void setPerformFuncCoeffs(TaggedObjectStorage *coefficients);
+    virtual void setPerformFuncCoeffIter(PerformanceFunctionCoeffIter *iterator);
+    virtual int setGFunEachStepEvaluator(GFunEachStepEvaluator *evaluator);
+    virtual int inactivatesetGFunEachStepEvaluator();
 
   protected:
     int numberOfEvaluations = 0;

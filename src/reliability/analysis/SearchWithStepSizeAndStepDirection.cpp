@@ -72,6 +72,16 @@ void SearchWithStepSizeAndStepDirection::finishAtPoint(const Matrix &J) {
     numberOfEvaluations = theGFunEvaluator->getNumEvaluations();
 }
 
+void SearchWithStepSizeAndStepDirection::set_x(const Vector &start) {
+    givenStart = start;
+    nextStart = Start::GivenX;
+}
+
+void SearchWithStepSizeAndStepDirection::set_u(const Vector &start) {
+    givenStart = start;
+    nextStart = Start::GivenU;
+}
+
 int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     int n = theReliabilityDomain->getNumberOfRandomVariables();
     resize(n);
@@ -97,13 +107,33 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
     }
 
     lastLimitState = lsf->getTag();
-    for (int i = 0; i < n; i++)
-        x(i) = theReliabilityDomain->getRandomVariablePtrFromIndex(i)->getStartValue();
-    updateRandomVariableParameters(x);
-    if (theTransformation->transform_x_to_u(u) < 0) {
-        errorStream << "SearchWithStepSizeAndStepDirection::findDesignPoint() - " << "\n"
-                    << " could not transform from x to u." << "\n";
+    numberOfGradients = 0;
+    check1Init = check2Init = check1Conv = check2Conv = 0.0;
+    Start start = nextStart;
+    nextStart = Start::RandomVariables;
+    if (start != Start::RandomVariables && givenStart.Size() != n) {
+        errorStream << "SearchWithStepSizeAndStepDirection::findDesignPoint() - the start point has "
+                    << givenStart.Size() << " entries for " << n << " random variables\n";
         return -1;
+    }
+    if (start == Start::GivenU) {
+        u = givenStart;
+        if (theTransformation->transform_u_to_x(u, x) < 0) {
+            errorStream << "SearchWithStepSizeAndStepDirection::findDesignPoint() - " << "\n"
+                        << " could not transform from u to x." << "\n";
+            return -1;
+        }
+        updateRandomVariableParameters(x);
+    } else {
+        for (int i = 0; i < n; i++)
+            x(i) = start == Start::GivenX ? givenStart(i)
+                                          : theReliabilityDomain->getRandomVariablePtrFromIndex(i)->getStartValue();
+        updateRandomVariableParameters(x);
+        if (theTransformation->transform_x_to_u(u) < 0) {
+            errorStream << "SearchWithStepSizeAndStepDirection::findDesignPoint() - " << "\n"
+                        << " could not transform from x to u." << "\n";
+            return -1;
+        }
     }
 
     steps = 1;
@@ -134,6 +164,7 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
         }
         if (theGradientEvaluator->computeGradient(g) < 0)
             return fail(" could not compute gradients of the limit-state function. ");
+        numberOfGradients++;
         Vector gradient = theGradientEvaluator->getGradient();
         for (int i = 0; i < n; i++)
             gradX(i) = parameterIndex[i] < gradient.Size() ? gradient(parameterIndex[i]) : 0.0;
@@ -148,6 +179,12 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
             alpha(i) = -gradientInStandardNormalSpace(i) / norm;
 
         bool converged = theConvergenceCheck->check(u, g, gradientInStandardNormalSpace) > 0;
+        check1Conv = theConvergenceCheck->getCheck1();
+        check2Conv = theConvergenceCheck->getCheck2();
+        if (steps == 1) {
+            check1Init = check1Conv;
+            check2Init = check2Conv;
+        }
         if (converged || steps == maxNumberOfIterations) {
             if (converged)
                 errorStream << "Design point found!" << "\n";

@@ -50,6 +50,15 @@ class SearchWithStepSizeAndStepDirection : public FindDesignPointAlgorithm {
     const Vector &getGradientInStandardNormalSpace() override { return gradientInStandardNormalSpace; }
     int getNumberOfEvaluations() override { return numberOfEvaluations; }
     int getLimitStateTag() override { return lastLimitState; }
+    int getNumberOfSensAna() override { return numberOfGradients; }
+    double get_check1_init() override { return check1Init; }
+    double get_check2_init() override { return check2Init; }
+    double get_check1_conv() override { return check1Conv; }
+    double get_check2_conv() override { return check2Conv; }
+    void set_u(const Vector &start) override;
+    void set_x(const Vector &start) override;
+    double get_beta() override { return alpha.dot(u); }
+    Matrix getJacobian_x_u() override { return Jxu; }
 
     ProbabilityTransformation *getTransformation() { return theTransformation.get(); }
     int getPrintFlag() const { return printFlag; }
@@ -82,6 +91,11 @@ class SearchWithStepSizeAndStepDirection : public FindDesignPointAlgorithm {
     double Gfirst = 0.0, Glast = 0.0;
     int numberOfEvaluations = 0;
     int lastLimitState = -1;
+    int numberOfGradients = 0;
+    double check1Init = 0.0, check2Init = 0.0, check1Conv = 0.0, check2Conv = 0.0;
+    // A start point handed in by set_x or set_u serves the next search only.
+    enum class Start { RandomVariables, GivenX, GivenU } nextStart = Start::RandomVariables;
+    Vector givenStart;
 };
 
 #endif

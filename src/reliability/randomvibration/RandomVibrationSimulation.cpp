@@ -1,0 +1,156 @@
+#include "reliability/randomvibration/RandomVibrationSimulation.h"
+
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/Parameter.h"
+#include "reliability/analysis/FunctionEvaluator.h"
+#include "reliability/domain/ReliabilityDomain.h"
+#include "reliability/numerics/GeneralRandGenerator.h"
+#include "reliability/randomvibration/FragilityStatistics.h"
+#include "reliability/randomvibration/GFunEachStepEvaluator.h"
+#include "reliability/randomvibration/RandomProcess.h"
+#include "reliability/transformation/ProbabilityTransformation.h"
+
+RandomVibrationSimulation::RandomVibrationSimulation(
+    ReliabilityDomain *rd, Domain *domain, std::shared_ptr<FunctionEvaluator> gfun,
+    std::shared_ptr<ProbabilityTransformation> transformation, double fragMin, double fragInc, int nFrag,
+    bool two, bool sys, int maxSim, int interval, double e, int inst, int fp, const std::string &outName,
+    const std::string &binName, ScriptHost &scriptHost, int seed)
+    : theReliabilityDomain(rd), theDomain(domain), theGFunEvaluator(std::move(gfun)),
+      theProbabilityTransformation(std::move(transformation)), host(scriptHost), twoSide(two), system(sys),
+      MaxSim(maxSim), checkinterval(interval > 0 ? interval : 1), eps(e), instantaneous(inst), firstpassage(fp),
+      numFragility(nFrag > 0 ? nFrag : 1), numRV(rd->getNumberOfRandomVariables()),
+      numLsf(rd->getNumberOfLimitStateFunctions()), outputFileName(outName), binaryFileName(binName) {
+    theRandomProcess = std::make_unique<RandomProcess>(theDomain, theReliabilityDomain, false);
+    numTotalPulse = theRandomProcess->getNumTotalPulse();
+    delta_Pulse = theRandomProcess->getPulseInterval();
+    delta = theGFunEvaluator->getDt();
+    theRandomNumberGenerator = std::make_unique<GeneralRandGenerator>(1, seed);
+    u.resize(numRV);
+    x.resize(numRV);
+    fragility.resize(numFragility);
+    for (int i = 0; i < numFragility; i++)
+        fragility(i) = fragMin + i * fragInc;
+    if (!theRandomProcess->isValid()) {
+        status = -1;
+        return;
+    }
+    if (!(delta > 0.0)) {
+        errorStream << "RandomVibrationSimulation - the time step of the g-function evaluator is " << delta
+                    << "; it must be positive (functionEvaluator Analyzer over a transient analyzer)\n";
+        status = -1;
+        return;
+    }
+    parameterIndex.assign(numRV, -1);
+    for (int i = 0; i < numRV; i++) {
+        parameterIndex[i] = rd->getParameterIndexFromRandomVariableIndex(i);
+        if (parameterIndex[i] < 0) {
+            errorStream << "RandomVibrationSimulation - random variable " << i + 1 << " has no parameter in the model\n";
+            status = -1;
+            return;
+        }
+    }
+}
+
+RandomVibrationSimulation::~RandomVibrationSimulation() {
+    if (theEachStepEvaluator)
+        theGFunEvaluator->inactivatesetGFunEachStepEvaluator();
+}
+
+std::ostream &RandomVibrationSimulation::report() {
+    if (!output.is_open())
+        output.open(outputFileName.c_str());
+    return output;
+}
+
+int RandomVibrationSimulation::analyze() {
+    if (status < 0)
+        return -1;
+    if (theGFunEvaluator->prepareTrialAnalysis() < 0)
+        return -1;
+    int rc = 0;
+    if (instantaneous == 1)
+        rc = crudeInstantaneousSimulation();
+    else if (instantaneous != 0)
+        rc = samplingInstantaneousSimulation();
+    if (rc < 0)
+        return rc;
+    if (firstpassage == 1)
+        return crudeFisrtpassageSimulation();
+    if (firstpassage != 0)
+        return samplingFisrtpassageSimulation();
+    return 0;
+}
+
+int RandomVibrationSimulation::generateSample() {
+    for (int i = 0; i < numRV; i++)
+        u(i) = theRandomNumberGenerator->getOneStandardNormal();
+    int rc = theProbabilityTransformation->transform_u_to_x(u, x);
+    if (rc < 0) {
+        errorStream << "SamplingAnalysis::analyze() - could not " << "\n" << " transform u to x. " << "\n";
+        return -1;
+    }
+    // the sample drives the excitation through the random variables' parameters
+    for (int i = 0; i < numRV; i++)
+        theDomain->getParameterFromIndex(parameterIndex[i])->update(x(i));
+    return rc;
+}
+
+double RandomVibrationSimulation::thresholdOf(int lsf, int level) const {
+    return fragility(level) * theEachStepEvaluator->getConstants()(lsf);
+}
+
+int RandomVibrationSimulation::setUpRun(int numRows, int numSteps, bool withSystem) {
+    theEachStepEvaluator = std::make_unique<GFunEachStepEvaluator>(host, theReliabilityDomain, theDomain, numSteps,
+                                                                   false);
+    if (theEachStepEvaluator->getStatus() < 0) {
+        theEachStepEvaluator.reset();
+        return -1;
+    }
+    tables.clear();
+    for (int i = 0; i < numLsf + (withSystem ? 1 : 0); i++)
+        tables.push_back(std::make_unique<FragilityStatistics>(i, numRows, numFragility, eps));
+    if (theGFunEvaluator->setGFunEachStepEvaluator(theEachStepEvaluator.get()) < 0) {
+        theEachStepEvaluator.reset();
+        return -1;
+    }
+    theGFunEvaluator->set_nsteps(numSteps);
+    return 0;
+}
+
+void RandomVibrationSimulation::finishRun(bool withSystem) {
+    report() << "\n" << "==== simulation results =====\n" << "\n";
+    for (int i = 0; i < numLsf; i++)
+        tables[i]->printConvergedTable(report());
+    if (withSystem) {
+        report() << "\n" << "==== simulation results (system) =====\n" << "\n";
+        tables[numLsf]->printConvergedTable(report());
+    }
+    report().flush();
+    theGFunEvaluator->inactivatesetGFunEachStepEvaluator();
+    theEachStepEvaluator.reset();
+}
+
+int RandomVibrationSimulation::runTrial() {
+    if (generateSample() < 0)
+        return -100;
+    if (theGFunEvaluator->setVariables() < 0)
+        return -100;
+    return theGFunEvaluator->runAnalysis();
+}
+
+bool RandomVibrationSimulation::check(int n, bool printTables) {
+    bool all = true;
+    for (auto &t : tables)
+        for (int r = 0; r < t->getNumRows(); r++)
+            for (int c = 0; c < t->getNumColumns(); c++)
+                if (t->update(r, c, n) == 0)
+                    all = false;
+    if (printTables) {
+        report() << "\n" << "----- result at simulation" << n << " -----\n";
+        for (int i = 0; i < numLsf; i++)
+            tables[i]->printTable(report());
+        report().flush();
+    }
+    return all;
+}

@@ -1,0 +1,87 @@
+#ifndef RandomVibrationSimulation_h
+#define RandomVibrationSimulation_h
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Vector.h"
+
+class ReliabilityDomain;
+class Domain;
+class FunctionEvaluator;
+class ProbabilityTransformation;
+class RandomProcess;
+class RandomNumberGenerator;
+class ScriptHost;
+class GFunEachStepEvaluator;
+class FragilityStatistics;
+
+// Crude Monte Carlo over the random pulses of the excitation: each trial draws u ~ N(0, I),
+// maps it to x and into the random variables' parameters, runs the whole dynamic analysis and
+// reads every limit state's response at every step from the per-step evaluator. Outcomes are
+// counted per (time point, fragility level) in a table per limit state. The instantaneous and
+// first-passage variants share one report.
+class RandomVibrationSimulation {
+  public:
+    RandomVibrationSimulation(ReliabilityDomain *rd, Domain *domain, std::shared_ptr<FunctionEvaluator> gfun,
+                              std::shared_ptr<ProbabilityTransformation> transformation, double fragMin,
+                              double fragInc, int numFragility, bool twoSide, bool system, int maxSim,
+                              int checkInterval, double eps, int instantaneous, int firstpassage,
+                              const std::string &outputFileName, const std::string &binaryFileName,
+                              ScriptHost &host, int seed);
+    virtual ~RandomVibrationSimulation();
+
+    // 0, or -1 after the message (no valid random process, a time step <= 0).
+    int getStatus() const { return status; }
+    // The result of the first-passage variant, or 0; -1 when a variant could not run.
+    virtual int analyze();
+    // u ~ N(0, I), x = T(u), x into the parameters; 0, or -1 after the message.
+    virtual int generateSample();
+    virtual int crudeInstantaneousSimulation() = 0;
+    virtual int crudeFisrtpassageSimulation() = 0;
+    virtual int samplingInstantaneousSimulation() = 0;
+    virtual int samplingFisrtpassageSimulation() = 0;
+
+    const std::vector<std::unique_ptr<FragilityStatistics>> &getTables() const { return tables; }
+
+  protected:
+    // The tables, the per-step evaluator over numSteps steps and its hand-over; -1 after the message.
+    int setUpRun(int numRows, int numSteps, bool withSystem);
+    void finishRun(bool withSystem);
+    // One trial: sample and analysis; 0, or the negative code of the failed analysis.
+    int runTrial();
+    // Every cell of every table updated with n; true when all have converged.
+    bool check(int n, bool printTables);
+    bool exceeds(double r, double threshold) const { return r > threshold || (twoSide && r < -threshold); }
+    double thresholdOf(int lsf, int level) const;
+    std::ostream &report();
+
+    ReliabilityDomain *theReliabilityDomain;
+    Domain *theDomain;
+    std::shared_ptr<FunctionEvaluator> theGFunEvaluator;
+    std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
+    ScriptHost &host;
+    std::unique_ptr<RandomProcess> theRandomProcess;
+    std::unique_ptr<RandomNumberGenerator> theRandomNumberGenerator;
+    int numTotalPulse = 0;
+    double delta_Pulse = 0.0, delta = 0.0;
+    bool twoSide, system;
+    int MaxSim, checkinterval;
+    double eps;
+    int instantaneous, firstpassage;
+    int numFragility;
+    Vector fragility;
+    int numRV, numRVPos = 0, numLsf;
+    std::string outputFileName, binaryFileName;
+    Vector u, x;
+    std::vector<int> parameterIndex;
+    int status = 0;
+
+    std::unique_ptr<GFunEachStepEvaluator> theEachStepEvaluator;
+    std::vector<std::unique_ptr<FragilityStatistics>> tables;
+    std::ofstream output;
+};
+
+#endif

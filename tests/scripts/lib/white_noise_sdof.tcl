@@ -1,0 +1,85 @@
+# White-noise SDOF of the random-vibration tests: m = 1, omega = 4 pi, zeta = 0.1 (mass-
+# proportional damping 2 zeta omega), Newmark 1/2, 1/4, dt = 0.01, one N(0,1) pulse per step
+# at 0.01 ... numPulses * 0.01 through a white-noise filter w = 1 with constant modulation 1
+# and maxStdv 1, so that the ground acceleration at step n is the pulse of step n.
+set pi [expr {acos(-1.0)}]
+set omega [expr {4.0 * $pi}]
+set zeta 0.1
+set dt 0.01
+
+# The limit state is threshold - u(2), or the expression given.
+proc buildWhiteNoiseSdof {numPulses steps threshold {expression {}}} {
+    global omega zeta dt
+    wipe
+    catch wipeReliability
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    node 2 0.0
+    fix 1 1
+    mass 2 1.0
+    uniaxialMaterial Elastic 1 [expr {$omega * $omega}]
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    rayleigh [expr {2.0 * $zeta * $omega}] 0.0 0.0 0.0
+    reliability
+    for {set j 1} {$j <= $numPulses} {incr j} {
+        randomVariable $j normal -mean 0.0 -stdv 1.0
+    }
+    filter 1 whitenoise 1.0
+    modulatingFunction 1 constant 1 1.0
+    pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 1.0 1}
+    for {set j 1} {$j <= $numPulses} {incr j} {
+        parameter $j randomVariable $j loadPattern 1 -randomProcessDiscretizer [expr {$j * $dt}]
+    }
+    if {$expression eq {}} { set expression "$threshold - \${u_2_1}" }
+    performanceFunction 1 $expression
+    constraints Plain
+    numberer Plain
+    system BandGeneral
+    test NormDispIncr 1e-12 10
+    algorithm Linear
+    integrator NewmarkWithSensitivity 0.5 0.25
+    sensitivityIntegrator -definedAbove
+    sensitivityAlgorithm -computeAtEachStep
+    analysis ReliabilityTransient
+    analyzer -definedabove -step $steps -delta $dt
+    functionEvaluator Analyzer
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -e1 1e-6 -e2 1e-6 -print 0
+    findDesignPoint StepSearch -maxNumIter 20
+}
+
+# Newmark average acceleration on u'' + 2 zeta omega u' + omega^2 u = -a(t), from rest, with
+# a = 1 at step 1 only: h(m) is the response at step 1 + m (the response at lag m dt).
+proc newmarkPulseResponse {count} {
+    global omega zeta dt
+    set c [expr {2.0 * $zeta * $omega}]
+    set k [expr {$omega * $omega}]
+    set b 0.25
+    set g 0.5
+    set kh [expr {$k + $g / ($b * $dt) * $c + 1.0 / ($b * $dt * $dt)}]
+    set u 0.0; set v 0.0; set a 0.0
+    set h {}
+    for {set n 1} {$n <= $count} {incr n} {
+        set p [expr {$n == 1 ? -1.0 : 0.0}]
+        set ph [expr {$p + ($u / ($b * $dt * $dt) + $v / ($b * $dt) + (0.5 / $b - 1.0) * $a)
+                      + $c * ($g * $u / ($b * $dt) + ($g / $b - 1.0) * $v + $dt * (0.5 * $g / $b - 1.0) * $a)}]
+        set un [expr {$ph / $kh}]
+        set an [expr {($un - $u) / ($b * $dt * $dt) - $v / ($b * $dt) - (0.5 / $b - 1.0) * $a}]
+        set v [expr {$v + $dt * ((1.0 - $g) * $a + $g * $an)}]
+        set u $un
+        set a $an
+        lappend h $u
+    }
+    return $h
+}
+
+# Doubles of the design-point file: count values from byte offset.
+proc designFileDoubles {file offset count} {
+    set f [open $file rb]
+    set data [read $f]
+    close $f
+    binary scan $data @${offset}q$count values
+    return $values
+}
