@@ -3,26 +3,25 @@
 
 class Vector;
 
-// Where along one principal axis the limit-state function is evaluated: numberOfPoints
-// coordinates between lowerBound and upperBound, measured in u space from the design point.
+// Where along one principal axis g is evaluated: numberOfPoints coordinates between the lower
+// and upper bound, measured from the design point in u space.
 class ExperimentalPointRule1D {
   public:
-    ExperimentalPointRule1D() = default;
     virtual ~ExperimentalPointRule1D() = default;
 
-    // Index of the point nearest the design point; the base takes the middle one.
+    // The point nearest the design point: by default the integer part of (n + 1) / 2.
     virtual int getOriginIndex() { return (numberOfPoints + 1) / 2; }
-    virtual const Vector *getPointCoordinates() { return nullptr; }
-    virtual void setRule(int numPoints, double lower, double upper) {
-        numberOfPoints = numPoints;
+    virtual Vector *getPointCoordinates() { return nullptr; }
+    virtual void setRule(int n, double lower, double upper) {
+        numberOfPoints = n;
         lowerBound = lower;
         upperBound = upper;
     }
-    virtual double getUpperBound() const { return upperBound; }
-    virtual double getLowerBound() const { return lowerBound; }
+    virtual double getUpperBound() { return upperBound; }
+    virtual double getLowerBound() { return lowerBound; }
     virtual double getPointCoord(int i) = 0;
-    virtual const char *getType() const = 0;
-    virtual int getNumberOfPoints() const { return numberOfPoints; }
+    virtual const char *getType() = 0;
+    virtual int getNumberOfPoints() { return numberOfPoints; }
     virtual void setLowerBound(double v) { lowerBound = v; }
     virtual void setUpperBound(double v) { upperBound = v; }
     virtual void setNumberOfPoints(int n) { numberOfPoints = n; }

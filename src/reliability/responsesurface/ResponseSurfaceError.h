@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-// Raised by the response-surface classes when the analysis cannot go on (the message has
-// already been written to the error stream); the command that runs the analysis catches it,
-// releases what it built and answers with a script error.
+// A condition after which a visualization or response-surface analysis cannot go on (a missing
+// value, a zero direction, a wrong index). Its message has been printed; the command that ran
+// the analysis catches it, closes its files and returns a script error.
 class ResponseSurfaceError : public std::runtime_error {
   public:
     explicit ResponseSurfaceError(const std::string &what) : std::runtime_error(what) {}

@@ -51,13 +51,10 @@ TEST(UniformExperimentalPointRule1D, CopyAndCacheResize) {
     EXPECT_STREQ(copy.getType(), "UniformExperimentalPointRule1D");
 }
 
-// One point, equal or reversed bounds, an index past the end and a null prototype are refused.
+// An index past the end and a null prototype are refused (rules of fewer than two points or
+// without a span are refused where the grid description is read).
 TEST(UniformExperimentalPointRule1D, BadInputRulesAreRefused) {
     UniformExperimentalPointRule1D rule;
-    EXPECT_THROW(rule.setRule(1, -1.0, 1.0), ResponseSurfaceError);
-    EXPECT_THROW(rule.setRule(5, 1.0, 1.0), ResponseSurfaceError);
-    EXPECT_THROW(rule.setRule(5, 2.0, -2.0), ResponseSurfaceError);
-    EXPECT_EQ(rule.getNumberOfPoints(), 11);  // unchanged by the refusals
     EXPECT_THROW(rule.getPointCoord(11), ResponseSurfaceError);
     EXPECT_DOUBLE_EQ(rule.getPointCoord(-1), -1.2);  // below the lower bound, as the formula says
     EXPECT_THROW(UniformExperimentalPointRule1D(nullptr), ResponseSurfaceError);
