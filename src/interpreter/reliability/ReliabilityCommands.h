@@ -50,6 +50,10 @@ RELIABILITY_COMMAND(betaFORMCommand);
 RELIABILITY_COMMAND(gammaFORMCommand);
 RELIABILITY_COMMAND(alphaFORMCommand);
 
+// response-surface simulations
+RELIABILITY_COMMAND(runDP_RSM_SimTimeInvariantAnalysisCommand);
+RELIABILITY_COMMAND(runDP_RSM_SimTimeVariantAnalysisCommand);
+
 // process commands
 RELIABILITY_COMMAND(filterCommand);
 RELIABILITY_COMMAND(modulatingFunctionCommand);

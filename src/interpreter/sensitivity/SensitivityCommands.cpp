@@ -53,6 +53,36 @@ void removeSensitivityAlgorithm() {
     theSensitivityAlgorithm = nullptr;
 }
 
+SensitivityAlgorithm *suspendSensitivityAlgorithm() {
+    SensitivityAlgorithm *suspended = theSensitivityAlgorithm;
+    if (suspended != nullptr)
+        detachSensitivityAlgorithm();
+    theSensitivityAlgorithm = nullptr;
+    return suspended;
+}
+
+void resumeSensitivityAlgorithm(SensitivityAlgorithm *suspended) {
+    if (suspended == nullptr)
+        return;
+    if (theSensitivityAlgorithm != nullptr) {
+        delete suspended;
+        return;
+    }
+    theSensitivityAlgorithm = suspended;
+    if (theReliabilityStaticAnalysis != nullptr)
+        theReliabilityStaticAnalysis->setSensitivityAlgorithm(suspended);
+    if (theReliabilityTransientAnalysis != nullptr)
+        theReliabilityTransientAnalysis->setSensitivityAlgorithm(suspended);
+    if (suspended->shouldComputeAtEachStep()) {
+        if (theStaticAnalysis != nullptr)
+            theStaticAnalysis->setSensitivityAlgorithm(suspended);
+        else if (theTransientAnalysis != nullptr)
+            theTransientAnalysis->setSensitivityAlgorithm(suspended);
+        else if (theVariableTimeStepAnalysis != nullptr)
+            theVariableTimeStepAnalysis->setSensitivityAlgorithm(suspended);
+    }
+}
+
 void dropSensitivityObjects() {
     removeSensitivityAlgorithm();
     delete theStaticSensitivityIntegrator;
