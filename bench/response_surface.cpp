@@ -6,7 +6,7 @@
 //     (the Hessian's n + 1 forward-difference gradients over the n variables, then the points)
 //     ("ratio", goal exactly 1).
 //   Sample/n/M: nanoseconds per accepted sample on the fitted surface ("ns_per_sample"), against
-//     the same loop with the true g through the evaluator: (a) the expression
+//     the same loop (generator, weights, report line) with the true g through the evaluator: (a) the expression
 //     ("ratio_expression", goal <= 0.2) and (b) one analysis of a 20-element elastic cantilever
 //     ("ratio_cantilever", goal <= 0.01); "allocations_per_sample" after the first (goal 0).
 //   CaseA/design: evaluations of the fit for g = 3 - x2 + 0.1 x1^2 at c.o.v. 0.01 with 5-point rules
@@ -38,6 +38,7 @@
 #include "reliability/numerics/CStdLibRandGenerator.h"
 #include "reliability/responsesurface/DP_RSM_Sim.h"
 #include "reliability/responsesurface/RespSurfaceSimulation.h"
+#include "reliability/responsesurface/SurfaceDesign.h"
 #include "reliability/transformation/ProbabilityTransformation.h"
 
 namespace {
@@ -85,12 +86,53 @@ void buildExpressionModel(int n, bool derivatives) {
     eval(s.str());
 }
 
+// The limit state itself as a "surface": z -> u = u* + z -> x, the model set to x, one
+// evaluation through the evaluator (publish, analysis, expression).
+class TrueLimitState : public SurfaceDesign {
+  public:
+    TrueLimitState(ReliabilityCommandSet &s, const Vector &dpU) : set(s), designPointU(dpU), u(dpU.Size()), x(dpU.Size()) {}
+    const char *getType() const override { return "TrueLimitState"; }
+    double getFunctionValue(const Vector &z) override {
+        ReliabilityDomain *rd = set.getReliabilityDomain();
+        for (int i = 0; i < z.Size(); i++)
+            u(i) = designPointU(i) + z(i);
+        set.theProbabilityTransformation->transform_u_to_x(u, x);
+        for (int i = 0; i < x.Size(); i++)
+            rd->getStructuralDomain()->getParameterFromIndex(rd->getParameterIndexFromRandomVariableIndex(i))->update(x(i));
+        set.theGFunEvaluator->setVariables();
+        set.theGFunEvaluator->runAnalysis();
+        return set.theGFunEvaluator->evaluateExpression();
+    }
+
+  private:
+    ReliabilityCommandSet &set;
+    Vector designPointU, u, x;
+};
+
+// ns per accepted sample of the sampling loop on `surface`.
+double timeLoop(ReliabilityDomain *rd, const Vector &dpU, SurfaceDesign *surface, CStdLibRandGenerator &generator,
+                int samples) {
+    std::ostringstream sink;
+    sink.str(std::string(100 * samples, ' '));
+    sink.seekp(0);
+    RespSurfaceSimulation sim(rd, dpU, "bench_rsm.out", surface, &generator, 0.0, samples, false, 0.05, 0.0);
+    sim.setReportStream(&sink);
+    auto t0 = std::chrono::steady_clock::now();
+    sim.runSimulationAnalysis();
+    auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::nano>(t1 - t0).count() / sim.getNumberOfSamples();
+}
+
 int evaluatorCount() { return ReliabilityCommandSet::current()->theGFunEvaluator->getNumEvaluations(); }
 
 void BM_Fit(benchmark::State &state) {
     const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
     const int points = static_cast<int>(state.range(2));
     const bool bivariate = state.range(3) != 0;
+    if (m > n - 1) {
+        state.SkipWithError("m must not exceed n - 1");
+        return;
+    }
     double evaluations = 0.0;
     for (auto _ : state) {
         buildExpressionModel(n, false);
@@ -169,26 +211,10 @@ void BM_Sample(benchmark::State &state) {
     state.counters["ns_per_sample"] = perSample;
     state.counters["allocations_after_first"] = static_cast<double>(allocations);
 
-    // the true g through the evaluator: publish x, run the (empty) analysis, evaluate the expression
+    // the same loop with the true g through the evaluator in place of the surface
     const int trueSamples = 2000;
-    Vector u(n), x(n);
-    generator.generateStandardNormals(n, 1);
-    auto t0 = std::chrono::steady_clock::now();
-    for (int k = 0; k < trueSamples; k++) {
-        generator.generateStandardNormals(n, 0);
-        const Vector &z = generator.getGeneratedNumbers();
-        for (int i = 0; i < n; i++)
-            u(i) = dpU(i) + z(i);
-        set.theProbabilityTransformation->transform_u_to_x(u, x);
-        for (int i = 0; i < n; i++)
-            rd->getStructuralDomain()->getParameterFromIndex(rd->getParameterIndexFromRandomVariableIndex(i))
-                ->update(x(i));
-        set.theGFunEvaluator->setVariables();
-        set.theGFunEvaluator->runAnalysis();
-        benchmark::DoNotOptimize(set.theGFunEvaluator->evaluateExpression());
-    }
-    auto t1 = std::chrono::steady_clock::now();
-    double expression = std::chrono::duration<double, std::nano>(t1 - t0).count() / trueSamples;
+    TrueLimitState trueG(set, dpU);
+    double expression = timeLoop(rd, dpU, &trueG, generator, trueSamples);
     state.counters["ns_true_expression"] = expression;
     state.counters["ratio_expression"] = perSample / expression;
 
@@ -212,18 +238,14 @@ void BM_Sample(benchmark::State &state) {
         parameter 10 node 21 disp 2
         performanceFunction 1 {1.0 + $par(10)}
         functionEvaluator Tcl -command {analyze 1}
+        probabilityTransformation AllIndependent
     )");
     ReliabilityCommandSet &cant = *ReliabilityCommandSet::current();
     cant.theGFunEvaluator->setExpression("1.0 + $par(10)");
-    const int analyses = 200;
-    t0 = std::chrono::steady_clock::now();
-    for (int k = 0; k < analyses; k++) {
-        cant.theGFunEvaluator->setVariables();
-        cant.theGFunEvaluator->runAnalysis();
-        benchmark::DoNotOptimize(cant.theGFunEvaluator->evaluateExpression());
-    }
-    t1 = std::chrono::steady_clock::now();
-    double cantilever = std::chrono::duration<double, std::nano>(t1 - t0).count() / analyses;
+    Vector cantU(2);
+    cant.theProbabilityTransformation->transform_x_to_u(cantU);
+    TrueLimitState cantileverG(cant, cantU);
+    double cantilever = timeLoop(cant.getReliabilityDomain(), cantU, &cantileverG, generator, 200);
     state.counters["ns_true_cantilever"] = cantilever;
     state.counters["ratio_cantilever"] = perSample / cantilever;
 }

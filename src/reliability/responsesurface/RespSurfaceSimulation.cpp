@@ -1,5 +1,6 @@
 #include "reliability/responsesurface/RespSurfaceSimulation.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -9,6 +10,31 @@
 #include "reliability/numerics/RandomNumberGenerator.h"
 #include "reliability/responsesurface/ResponseSurfaceError.h"
 #include "reliability/responsesurface/SurfaceDesign.h"
+
+namespace {
+
+// "k:" i ",  Pf: " pf ", cov:" c, the numbers as a stream writes them (%g, six digits), formed in
+// a stack buffer: the line is written once per sample, and stream formatting costs more than the
+// surface evaluation.
+void writeSampleLine(std::ostream &out, int i, double pf, double cov) {
+    char line[96];
+    char *p = line;
+    char *end = line + sizeof(line);
+    auto text = [&](const char *t) {
+        while (*t)
+            *p++ = *t++;
+    };
+    text("k:");
+    p = std::to_chars(p, end, i).ptr;
+    text(",  Pf: ");
+    p = std::to_chars(p, end, pf, std::chars_format::general, 6).ptr;
+    text(", cov:");
+    p = std::to_chars(p, end, cov, std::chars_format::general, 6).ptr;
+    *p++ = '\n';
+    out.write(line, p - line);
+}
+
+}  // namespace
 
 RespSurfaceSimulation::RespSurfaceSimulation(ReliabilityDomain *domain, const Vector &dpU, const char *name,
                                              SurfaceDesign *design, RandomNumberGenerator *generator,
@@ -115,7 +141,7 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
             if (failureSeen && c > 1.0e-14)
                 cov = c;
         }
-        *report << "k:" << i << ",  Pf: " << pf << ", cov:" << cov << "\n";
+        writeSampleLine(*report, i, pf, cov);
         if (i % 10000 == 0)
             errorStream << "Sample #" << i << ",  " << ",  Pf: " << pf << ", cov:" << cov << "\n";
         i++;

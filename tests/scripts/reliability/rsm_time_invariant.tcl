@@ -202,3 +202,40 @@ foreach {words what} {
 checkEqual [llength $points] 0 "no evaluation by a refused command"
 writeFile one.txt "0.0"
 checkError {runDP_RSM_SimTimeInvariantAnalysis -designPt one.txt -output r.out} "design-point file with one number"
+
+# --- case B+: three variables, two principal planes -------------------------------------------
+# x1 ~ N(0, 1), x2 ~ N(10, 2), x3 ~ N(5, 0.5), u = (x - mu)/sigma, e = (0, 0.6, 0.8),
+# t2 = (0, 0.8, -0.6): g = 3 - e.u + 0.1 u1^2 + 0.05 (t2.u)^2, u* = 3e, x* = (0, 13.6, 6.2);
+# g is separable along e, t1 = (1, 0, 0) and t2, so the univariate surface is exact:
+# pf = 9.018698e-4.
+catch wipeReliability
+wipe
+model basic -ndm 1 -ndf 1
+reliability
+randomVariable 1 normal -mean 0 -stdv 1
+randomVariable 2 normal -mean 10 -stdv 2
+randomVariable 3 normal -mean 5 -stdv 0.5
+parameter 1 randomVariable 1
+parameter 2 randomVariable 2
+parameter 3 randomVariable 3
+set u2 {(($par(2) - 10.0) / 2.0)}
+set u3 {(($par(3) - 5.0) / 0.5)}
+set s "(0.8 * $u2 - 0.6 * $u3)"
+performanceFunction 1 "3.0 - 0.6 * $u2 - 0.8 * $u3 + 0.1 * \$par(1) * \$par(1) + 0.05 * $s * $s"
+gradPerformanceFunction 1 1 {0.2 * $par(1)}
+gradPerformanceFunction 1 2 "(-0.6 + 0.08 * $s) / 2.0"
+gradPerformanceFunction 1 3 "(-0.8 - 0.06 * $s) / 0.5"
+functionEvaluator Tcl
+gradientEvaluator FiniteDifference
+probabilityTransformation AllIndependent
+randomNumberGenerator CStdLib
+writeFile dpb.txt "0.0 13.6 6.2"
+runDP_RSM_SimTimeInvariantAnalysis -designPt dpb.txt -ndir 2 -output b.out -tarCOV 0.01 -gridInfo {-1 -2 2 5}
+lassign [summary b.out] pf cov
+set exactB 9.018698e-4
+check {abs($pf - $exactB) <= 3.0 * $cov * $exactB} "case B+: pf $pf within 3 c.o.v. ($cov) of $exactB"
+# the two principal axes in order of curvature magnitude: 0.2 along x1, then 0.1 along t2
+set curvatures {}
+foreach line [readLines axis_recorder.out] { if {[regexp {^the (\d)th curvature:(\S+)} $line -> i k]} { lappend curvatures $k } }
+checkClose [lindex $curvatures 1] 0.2 1e-6 "first principal curvature"
+checkClose [lindex $curvatures 2] 0.1 1e-6 "second principal curvature"
