@@ -37,6 +37,7 @@
 #include "reliability/analysis/FunctionEvaluator.h"
 #include "reliability/analysis/GradientEvaluator.h"
 #include "reliability/analysis/HessianApproximation.h"
+#include "reliability/responsesurface/GFunVisualizationAnalysis.h"
 #include "reliability/analysis/MeritFunctionCheck.h"
 #include "reliability/analysis/ReliabilityConvergenceCheck.h"
 #include "reliability/analysis/RootFinding.h"
@@ -307,7 +308,7 @@ const CommandEntry commandTable[] = {
     {"randomNumberGenerator", randomNumberGeneratorCommand},
     {"runFORMAnalysis", runFORMAnalysisCommand},
     {"runFOSMAnalysis", runFOSMAnalysisCommand},
-    {"runGFunVizAnalysis", reliabilityNotAvailableCommand},
+    {"runGFunVizAnalysis", runGFunVizAnalysisCommand},
     {"runOutCrossingAnalysis", reliabilityNotAvailableCommand},
     {"runSORMAnalysis", runSORMAnalysisCommand},
     {"runSystemAnalysis", runSystemAnalysisCommand},
@@ -335,8 +336,8 @@ const CommandEntry commandTable[] = {
     {"runMonteCarloResponseAnalysis", reliabilityNotAvailableCommand},
     {"updateParameterValue", updateParameterValueCommand},
     {"runOrthogonalPlaneSamplingAnalysis", reliabilityNotAvailableCommand},
-    {"computeHessian", reliabilityNotAvailableCommand},
-    {"runMultiDimVisualPrinPlane", reliabilityNotAvailableCommand},
+    {"computeHessian", computeHessianCommand},
+    {"runMultiDimVisualPrinPlane", runMultiDimVisualPrinPlaneCommand},
     {"transformXtoU", transformXtoUCommand},
     {"transformUtoX", transformUtoXCommand},
     {"runDP_RSM_SimTimeInvariantAnalysis", runDP_RSM_SimTimeInvariantAnalysisCommand},
@@ -377,6 +378,7 @@ void ReliabilityCommandSet::removeRandomVariableParameters() {
 ReliabilityCommandSet::~ReliabilityCommandSet() {
     for (const CommandEntry &entry : commandTable)
         Tcl_DeleteCommand(interp, entry.name);
+    theGFunVisualizationAnalysis.reset();
     theSystemAnalysis.reset();
     theSORMAnalysis.reset();
     theFindCurvatures.reset();

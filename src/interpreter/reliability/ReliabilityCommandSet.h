@@ -26,6 +26,7 @@ class SystemAnalysis;
 class FindCurvatures;
 class PolakHeSearchDirectionAndMeritFunction;
 class SQPsearchDirectionMeritFunctionAndHessian;
+class GFunVisualizationAnalysis;
 
 // The reliability commands of one interpreter. The set owns the reliability domain and holds
 // one object per role (the pieces of the design-point search and the analyses). Roles share
@@ -69,6 +70,7 @@ class ReliabilityCommandSet {
     std::shared_ptr<FindCurvatures> theFindCurvatures;
     std::shared_ptr<PolakHeSearchDirectionAndMeritFunction> thePolakHeSearchDirection;
     std::shared_ptr<SQPsearchDirectionMeritFunctionAndHessian> theSQPSearchDirection;
+    std::shared_ptr<GFunVisualizationAnalysis> theGFunVisualizationAnalysis;
 
   private:
     void removeRandomVariableParameters();

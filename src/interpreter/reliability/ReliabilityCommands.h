@@ -60,6 +60,11 @@ RELIABILITY_COMMAND(modulatingFunctionCommand);
 RELIABILITY_COMMAND(spectrumCommand);
 RELIABILITY_COMMAND(randomNumberGeneratorCommand);
 
+// design-point surroundings: Hessian, principal planes, visualization
+RELIABILITY_COMMAND(computeHessianCommand);
+RELIABILITY_COMMAND(runMultiDimVisualPrinPlaneCommand);
+RELIABILITY_COMMAND(runGFunVizAnalysisCommand);
+
 // the commands whose analyses are not part of this build
 RELIABILITY_COMMAND(reliabilityNotAvailableCommand);
 

@@ -74,22 +74,21 @@ bool setModelToPoint(ReliabilityDomain *rd, const Vector &x) {
     return true;
 }
 
-// Hides the sensitivity algorithm for the experimental points and gives it back at the end.
+// Runs the experimental points without sensitivities and hands the algorithm back at the end.
 class SensitivitySuspension {
   public:
     void suspend() {
         if (!active) {
-            suspended = suspendSensitivityAlgorithm();
+            suspendSensitivityAlgorithm();
             active = true;
         }
     }
     ~SensitivitySuspension() {
         if (active)
-            resumeSensitivityAlgorithm(suspended);
+            resumeSensitivityAlgorithm();
     }
 
   private:
-    SensitivityAlgorithm *suspended = nullptr;
     bool active = false;
 };
 

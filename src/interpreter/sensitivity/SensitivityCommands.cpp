@@ -53,34 +53,19 @@ void removeSensitivityAlgorithm() {
     theSensitivityAlgorithm = nullptr;
 }
 
-SensitivityAlgorithm *suspendSensitivityAlgorithm() {
-    SensitivityAlgorithm *suspended = theSensitivityAlgorithm;
-    if (suspended != nullptr)
+void suspendSensitivityAlgorithm() {
+    if (theSensitivityAlgorithm != nullptr)
         detachSensitivityAlgorithm();
-    theSensitivityAlgorithm = nullptr;
-    return suspended;
 }
 
-void resumeSensitivityAlgorithm(SensitivityAlgorithm *suspended) {
-    if (suspended == nullptr)
+void resumeSensitivityAlgorithm() {
+    if (theSensitivityAlgorithm == nullptr)
         return;
-    if (theSensitivityAlgorithm != nullptr) {
-        delete suspended;
-        return;
-    }
-    theSensitivityAlgorithm = suspended;
     if (theReliabilityStaticAnalysis != nullptr)
-        theReliabilityStaticAnalysis->setSensitivityAlgorithm(suspended);
+        theReliabilityStaticAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
     if (theReliabilityTransientAnalysis != nullptr)
-        theReliabilityTransientAnalysis->setSensitivityAlgorithm(suspended);
-    if (suspended->shouldComputeAtEachStep()) {
-        if (theStaticAnalysis != nullptr)
-            theStaticAnalysis->setSensitivityAlgorithm(suspended);
-        else if (theTransientAnalysis != nullptr)
-            theTransientAnalysis->setSensitivityAlgorithm(suspended);
-        else if (theVariableTimeStepAnalysis != nullptr)
-            theVariableTimeStepAnalysis->setSensitivityAlgorithm(suspended);
-    }
+        theReliabilityTransientAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
+    renewSensitivityLinks();
 }
 
 void dropSensitivityObjects() {

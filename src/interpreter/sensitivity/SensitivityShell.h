@@ -27,10 +27,9 @@ void dropSensitivityObjects();
 // `remove sensitivityAlgorithm`: detach it from the analyses and delete it.
 void removeSensitivityAlgorithm();
 
-// For the length of one command that needs g only: detach the sensitivity algorithm from the
-// analyses and hide it (null) from the gradient evaluators; resume gives it back, attached again
-// when it computes at each step, unless the script made a new one meanwhile (then it is deleted).
-SensitivityAlgorithm *suspendSensitivityAlgorithm();
-void resumeSensitivityAlgorithm(SensitivityAlgorithm *suspended);
+// For the length of one reliability command: the analyses run without the sensitivity
+// algorithm, which stays defined; resuming hands it back to the analyses that take it.
+void suspendSensitivityAlgorithm();
+void resumeSensitivityAlgorithm();
 
 #endif

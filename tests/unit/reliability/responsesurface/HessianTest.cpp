@@ -169,3 +169,15 @@ TEST(HessianRotation, LastRowIsTheDirection) {
     EXPECT_DOUBLE_EQ(R(0, 0), -1.0);
     EXPECT_EQ(Hessian::getRotationMatrix(vec({0.0, 0.0}), R), -1);
 }
+
+// One variable: the rotation is the design-point direction alone and the reduced Hessian is
+// empty; g = 3 - u + 0.5 u^2 has H = 1 at u* = 2.
+TEST_F(HessianCaseB, OneVariableHasAnEmptyReducedHessian) {
+    build({0.0}, {1.0}, [](const Vector &u) { return 3.0 - u(0) + 0.5 * u(0) * u(0); },
+          [](const Vector &u) { return vec({-1.0 + u(0)}); });
+    Hessian h(0, rd.get(), transformation.get(), evaluator.get(), gradient.get(), 1e-4);  // size from the domain
+    ASSERT_EQ(h.getSize(), 1);
+    ASSERT_EQ(h.formReducedHessian(vec({2.0})), 0);
+    EXPECT_NEAR(h.getHessianApproximation()(0, 0), 1.0, 1e-9);
+    EXPECT_EQ(h.getReducedHessian().noRows(), 0);
+}

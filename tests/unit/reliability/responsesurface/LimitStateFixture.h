@@ -59,9 +59,10 @@ class StubEvaluator : public FunctionEvaluator {
     }
     int runAnalysis() override {
         analyses++;
-        return 0;
+        return failAt && failAt(model.u()) ? -1 : 0;
     }
     int analyses = 0;
+    std::function<bool(const Vector &u)> failAt;  // the analysis fails where this holds
 
   private:
     Model &model;
