@@ -64,12 +64,7 @@ DP_RSM_Sim::DP_RSM_Sim(ReliabilityDomain *rd, FunctionEvaluator *gfe, Probabilit
     construct(designPoint, rule, hessian, surfaceDesign, simulation, gridInfo);
 }
 
-DP_RSM_Sim::~DP_RSM_Sim() {
-    for (PrincipalAxis *axis : thePrincipalAxes)
-        delete axis;
-    for (GridPlane *plane : theGridPlanes)
-        delete plane;
-}
+DP_RSM_Sim::~DP_RSM_Sim() = default;
 
 void DP_RSM_Sim::construct(const Vector *designPoint, const char *rule, const Matrix *hessian,
                            const char *surfaceDesign, const char *simulation, const Vector *gridInfo) {
@@ -90,6 +85,7 @@ void DP_RSM_Sim::construct(const Vector *designPoint, const char *rule, const Ma
         fatal("ExperimentalPointRule not implemented yet");
     theExperimentalPointRule = std::make_unique<UniformExperimentalPointRule1D>();
     theGridPlanes.assign(m * (m + 1) / 2, nullptr);
+    ownedPlanes.resize(m * (m + 1) / 2);
 
     if (hessian != nullptr) {
         theHessian = std::make_unique<Hessian>(nrv, theReliabilityDomain, theProbabilityTransformation,
@@ -116,6 +112,7 @@ void DP_RSM_Sim::construct(const Vector *designPoint, const char *rule, const Ma
         targetCOV, numberOfSimulations, timeVariant, timeVariant ? littleDt / impulseInterval : 0.05, 0.0);
 
     thePrincipalAxes.assign(m + 1, nullptr);
+    ownedAxes.resize(m + 1);
     setGridInfo(gridInfo);
 }
 
@@ -123,9 +120,9 @@ void DP_RSM_Sim::construct(const Vector *designPoint, const char *rule, const Ma
 void DP_RSM_Sim::setGridInfo(const Vector *gridInfo) {
     const int m = numPrincipalPlanes;
     for (int j = 0; j <= m; j++) {
-        delete thePrincipalAxes[j];
         thePrincipalAxes[j] = nullptr;
-        thePrincipalAxes[j] = new PrincipalAxis(j + 1, theExperimentalPointRule.get());
+        ownedAxes[j] = std::make_unique<PrincipalAxis>(j + 1, theExperimentalPointRule.get());
+        thePrincipalAxes[j] = ownedAxes[j].get();
     }
     if (gridInfo == nullptr)
         return;
@@ -537,9 +534,10 @@ int DP_RSM_Sim::analyze() {
 
         for (int p = 1; p <= static_cast<int>(theGridPlanes.size()); p++) {
             int a = getAxisIndexOfPlane(1, p), b = getAxisIndexOfPlane(2, p);
-            theGridPlanes[p - 1] =
-                new GridPlane(p, &designPointU, thePrincipalAxes[a], thePrincipalAxes[b], &rotationMatrix,
-                              theProbabilityTransformation, theGFunEvaluator, theReliabilityDomain);
+            ownedPlanes[p - 1] =
+                std::make_unique<GridPlane>(p, &designPointU, thePrincipalAxes[a], thePrincipalAxes[b], &rotationMatrix,
+                                            theProbabilityTransformation, theGFunEvaluator, theReliabilityDomain);
+            theGridPlanes[p - 1] = ownedPlanes[p - 1].get();
         }
         evaluateAxes(recorder);
     }

@@ -88,6 +88,9 @@ class DP_RSM_Sim : public ReliabilityAnalysis {
     FunctionEvaluator *theGFunEvaluator;
     ProbabilityTransformation *theProbabilityTransformation;
     ReliabilityDomain *theReliabilityDomain;
+    // owned; the raw arrays beside them are what the surface designs take
+    std::vector<std::unique_ptr<PrincipalAxis>> ownedAxes;
+    std::vector<std::unique_ptr<GridPlane>> ownedPlanes;
     std::vector<PrincipalAxis *> thePrincipalAxes;
     std::vector<GridPlane *> theGridPlanes;
     std::unique_ptr<SurfaceDesign> theSurfaceDesign;

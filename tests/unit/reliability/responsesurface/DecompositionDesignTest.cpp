@@ -147,7 +147,7 @@ TEST_F(DecompositionDesign, SecondFunctionAddsTheOrthogonalTerm) {
 }
 
 TEST_F(DecompositionDesign, BadInputEvaluationBeforeFitIsRefused) {
-    build({vec({0, 0, 1}), vec({1, 0, 0})}, pairwise, 0.0);
+    build({vec({0, 0, 1}), vec({1, 0, 0})}, [](const std::vector<double> &t) { return t[0] - t[1]; }, 0.0);
     UnivariateDecomposition uni(2, nullptr, false);
     EXPECT_THROW(uni.getFunctionValue(vec({0, 0, 0})), ResponseSurfaceError);
     EXPECT_THROW(uni.fitSurface(), ResponseSurfaceError);  // no axes handed over

@@ -126,13 +126,19 @@ TEST_F(SurfaceSampling, IgnoredPointsAndRepeatability) {
     EXPECT_EQ(lines("report.out"), first);
 }
 
-// Stopping: a surface that never fails runs to the sample limit with pf 0 and c.o.v. 1; a
-// target the first failures already meet still takes two samples.
+// Stopping: a surface that never fails runs to the sample limit with pf 0 and c.o.v. 1 (the
+// 10000th sample reports its progress); a target the first failures already meet still takes
+// two samples.
 TEST_F(SurfaceSampling, StopsAtTheLimitOrAfterTwoSamples) {
     StubSurface safe;
-    RespSurfaceSimulation never(nullptr, vec({0.0, 3.0}), "report.out", &safe, &generator, 0.01, 500, false, 0.05, 0.0);
+    RespSurfaceSimulation never(nullptr, vec({0.0, 3.0}), "report.out", &safe, &generator, 0.01, 10000, false, 0.05,
+                                0.0);
+    ::testing::internal::CaptureStderr();
     ASSERT_EQ(never.runSimulationAnalysis(), 0);
-    EXPECT_EQ(never.getNumberOfSamples(), 500);
+    std::string progress = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(progress.find("Sample #10000,  ,  Pf: 0, cov:1"), std::string::npos) << progress;
+    EXPECT_EQ(progress.find("Sample #9999"), std::string::npos);
+    EXPECT_EQ(never.getNumberOfSamples(), 10000);
     EXPECT_EQ(never.getFailureProbability(), 0.0);
     EXPECT_EQ(never.getCOV(), 1.0);
 
