@@ -4,6 +4,7 @@
 // script error before anything is built, run or written.
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -225,6 +226,8 @@ int computeHessianCommand(ClientData cd, Tcl_Interp *interp, int argc, const cha
         result = -1;
     }
     if (result < 0) {
+        out.close();
+        std::remove(outputFile.c_str());
         Tcl_SetResult(interp, const_cast<char *>("computeHessian - the Hessian could not be computed"), TCL_STATIC);
         return TCL_ERROR;
     }

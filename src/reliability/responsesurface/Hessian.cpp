@@ -285,6 +285,11 @@ int Hessian::formReducedFromHessian() {
 }
 
 int Hessian::formReducedHessian(const Vector &designPoint_x) {
+    // A design point at the origin is refused before any column is differenced.
+    if (designPointImage(designPoint_x) < 0)
+        return -1;
+    if (!(designPoint_u.Norm() > 0.0))
+        return formReducedFromHessian();
     if (formHessianByFDM(designPoint_x) < 0)
         return -1;
     return formReducedFromHessian();

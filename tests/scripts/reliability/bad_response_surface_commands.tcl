@@ -41,6 +41,13 @@ foreach {words what} {
     check {![file exists HessianByFDM.out]} "$what: no file written"
 }
 
+# A design point at the origin of u space gives no direction to reduce along: refused, and
+# the output file does not stay.
+set f [open origin.txt w]; puts $f "0 0"; close $f
+file delete HessianByFDM.out
+checkError {computeHessian -FDM -designPoint origin.txt} "design point at the origin"
+check {![file exists HessianByFDM.out]} "design point at the origin: no file kept"
+
 # An unknown word is skipped; the computation runs.
 computeHessian -FDM -designPoint dp.txt -bogus
 check {[file size HessianByFDM.out] > 0} "the Hessian is written after an unknown word"

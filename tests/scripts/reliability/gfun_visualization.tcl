@@ -46,6 +46,8 @@ foreach k {0 1 2 3 4} norm {2 1 0 1 2} g {7.75 6 3.75 1 -2.25} {
     checkEqual [llength $line] 5 "convergence columns"
     checkClose [lindex $line 0] $g 1e-12 "g column"
     checkClose [lindex $line 1] $norm 1e-12 "|u| column"
+    # the first g is the scale of the first criterion, |g / g_first|
+    checkClose [lindex $line 3] [expr {abs($g / 7.75)}] 1e-12 "first criterion"
 }
 
 runGFunVizAnalysis g.txt -space X -funSurf function -coords2 1 8 12 5 2 3 7 6

@@ -136,7 +136,9 @@ TEST_F(HessianCaseB, BadInputDegenerateOrMissizedIsRefused) {
     buildCaseB(0.0);
     Matrix H(3, 3);
     Hessian h = make(1e-5);
-    // The origin of u space gives no direction to reduce along.
+    // The origin of u space gives no direction to reduce along: refused before differencing.
+    EXPECT_EQ(h.formReducedHessian(vec({0.0, 10.0, 5.0})), -1);
+    EXPECT_EQ(evaluator->getNumEvaluations(), 0);
     EXPECT_EQ(h.formReducedHessian(vec({0.0, 10.0, 5.0}), H), -1);
     EXPECT_EQ(h.formReducedHessian(vec({0.0, 13.6}), H), -1);
     EXPECT_EQ(h.formReducedHessian(xStar, Matrix(2, 2)), -1);
