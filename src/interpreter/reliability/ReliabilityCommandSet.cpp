@@ -347,8 +347,8 @@ const CommandEntry commandTable[] = {
     {"runMultiDimVisualPrinPlane", runMultiDimVisualPrinPlaneCommand},
     {"transformXtoU", transformXtoUCommand},
     {"transformUtoX", transformUtoXCommand},
-    {"runDP_RSM_SimTimeInvariantAnalysis", reliabilityNotAvailableCommand},
-    {"runDP_RSM_SimTimeVariantAnalysis", reliabilityNotAvailableCommand},
+    {"runDP_RSM_SimTimeInvariantAnalysis", runDP_RSM_SimTimeInvariantAnalysisCommand},
+    {"runDP_RSM_SimTimeVariantAnalysis", runDP_RSM_SimTimeVariantAnalysisCommand},
 };
 
 static_assert(sizeof(commandTable) / sizeof(commandTable[0]) == 59, "the reliability command set has 59 names");

@@ -55,6 +55,9 @@ RELIABILITY_COMMAND(runImportanceSamplingAnalysisCommand);
 RELIABILITY_COMMAND(runOrthogonalPlaneSamplingAnalysisCommand);
 RELIABILITY_COMMAND(runMonteCarloResponseAnalysisCommand);
 RELIABILITY_COMMAND(runOutCrossingAnalysisCommand);
+// response-surface simulations
+RELIABILITY_COMMAND(runDP_RSM_SimTimeInvariantAnalysisCommand);
+RELIABILITY_COMMAND(runDP_RSM_SimTimeVariantAnalysisCommand);
 
 // process commands
 RELIABILITY_COMMAND(filterCommand);
