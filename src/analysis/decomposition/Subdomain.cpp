@@ -29,6 +29,7 @@ Subdomain::~Subdomain() = default;
 void Subdomain::attachAnalysis(DomainDecompositionAnalysis &analysis) {
     theAnalysis = &analysis;
     formed = false;
+    tangentReady = false;
     mapped = false;
 }
 
@@ -43,6 +44,7 @@ bool Subdomain::mapExternalEquations(std::string &message) {
         message = "Subdomain - the subdomain's tangent could not be formed\n";
         return false;
     }
+    tangentReady = true;
     int numInt = theAnalysis->getInternalEqnCount();
     int numExt = theAnalysis->getExternalEqnCount();
     int k = 0;
@@ -92,6 +94,7 @@ int Subdomain::applyTargets(const double *targets, double time) {
     if (!ensureMapped())
         return -1;
     theModel.applyLoad(time);
+    tangentReady = false;
     int k = 0;
     for (Node *node : innerNodes) {
         const Vector &u = node->getTrialDisp();
@@ -123,7 +126,18 @@ int Subdomain::formCondensed() {
     int result = theAnalysis->formTangent();
     if (result < 0)
         return result;
+    tangentReady = true;
     result = theAnalysis->formResidual();
+    formed = result >= 0;
+    return result;
+}
+
+int Subdomain::formCondensedResidual() {
+    if (!ensureMapped())
+        return -1;
+    if (!tangentReady)
+        return formCondensed();
+    int result = theAnalysis->formResidual();
     formed = result >= 0;
     return result;
 }

@@ -41,6 +41,9 @@ class Subdomain : public Element {
     int applyTargets(const double *targets, double time);
     // Forms and condenses the tangent and residual at the present trial state.
     int formCondensed();
+    // Forms and condenses the residual alone, on the tangent condensed at the same state (the
+    // loads changed, the displacements did not).
+    int formCondensedResidual();
     // K_c and -R_c in element DOF order, as last formed.
     const Matrix &getCondensedTangent();
     const Vector &getCondensedForce();
@@ -73,6 +76,7 @@ class Subdomain : public Element {
     int numDOF;
     DomainDecompositionAnalysis *theAnalysis = nullptr;
     bool formed = false;      // tangent and residual condensed since the analysis was attached
+    bool tangentReady = false;  // the tangent is condensed at the present displacements
     bool mapped = false;      // position holds the equations of the present numbering
     int mappedStamp = 0;
     ID position;              // element DOF -> external equation (0-based, after the interior ones)

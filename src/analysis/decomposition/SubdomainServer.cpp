@@ -1,6 +1,7 @@
 #include "analysis/decomposition/SubdomainServer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "analysis/AnalysisModel.h"
@@ -90,15 +91,25 @@ int SubdomainServer::serve(int port) {
                     << " external equations\n";
         return -1;
     }
+    // the tangent was condensed when the equations were numbered; the loads add the residual
     theDomain.applyLoad(theDomain.getCurrentTime());
-    if (theSubdomain->formCondensed() < 0) {
+    if (theSubdomain->formCondensedResidual() < 0) {
         errorStream << "serveSubdomain - the subdomain's tangent could not be condensed\n";
         return -1;
     }
     initialTangent = theSubdomain->getCondensedTangent();
     Vector in(size), out(size);
+    using Clock = std::chrono::steady_clock;
+    double forming = 0.0, waiting = 0.0;
+    int exchanges = 0;
+    auto seconds = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
     while (true) {
-        if (socket.recvVector(0, 0, in) != 0) {
+        Clock::time_point before = Clock::now();
+        int got = socket.recvVector(0, 0, in);
+        Clock::time_point after = Clock::now();
+        waiting += seconds(before, after);
+        exchanges++;
+        if (got != 0) {
             errorStream << "serveSubdomain - the client went away\n";
             return -1;
         }
@@ -108,6 +119,7 @@ int SubdomainServer::serve(int port) {
         case 3:
             if (theSubdomain->applyTargets(&in(1), in(1 + 3 * ne)) < 0)
                 errorStream << "serveSubdomain - the subdomain could not follow the targets\n";
+            forming += seconds(after, Clock::now());
             break;
         case 5:
             theDomain.commit();
@@ -130,6 +142,8 @@ int SubdomainServer::serve(int port) {
             errorStream << "serveSubdomain - mass asked: a subdomain serves static analyses only\n";
             return -1;
         case 99:
+            errorStream << "serveSubdomain - served " << exchanges << " exchanges: " << forming
+                        << " s moving, forming and condensing, " << waiting << " s waiting for the client\n";
             return 0;
         default:
             errorStream << "serveSubdomain - unknown action " << action << " from the client\n";
