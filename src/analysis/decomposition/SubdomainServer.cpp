@@ -64,11 +64,15 @@ bool SubdomainServer::setUp(std::string &message) {
                                                       *new DomainDecompAlgo(), *new LoadControl(1.0, 1, 1.0, 1.0),
                                                       *soe, *solver));
     std::string why;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     if (!theSubdomain->mapExternalEquations(why)) {
         message = "serveSubdomain - " + why.substr(why.find(" - ") + 3);
         return false;
     }
     ne = theSubdomain->getDofCount();
+    errorStream << "serveSubdomain - " << theAnalysis->getInternalEqnCount() + theAnalysis->getExternalEqnCount()
+                << " equations numbered and condensed onto " << ne << " in "
+                << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
     return true;
 }
 
