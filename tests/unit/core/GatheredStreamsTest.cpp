@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -59,16 +58,9 @@ class GatheredStreams : public StreamFiles {
     void gather(const std::function<TVL_Stream *()> &make, TVL_Stream &root) {
         TCP_Socket server1(0, false, 1), server2(0, false, 1);
         auto part = [&make](int port, ID order, Vector first, Vector second) {
-            // a server listens once the root waits on it: try again for up to 10 s
-            std::unique_ptr<TCP_Socket> client;
-            for (int attempt = 0; attempt < 1000; attempt++) {
-                client.reset(new TCP_Socket(static_cast<unsigned>(port), "127.0.0.1", false, 1));
-                if (client->setUpConnection() == 0)
-                    break;
-                client.reset();
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            ASSERT_NE(client, nullptr);
+            // the servers listen from their creation: a part may connect before the root accepts
+            std::unique_ptr<TCP_Socket> client(new TCP_Socket(static_cast<unsigned>(port), "127.0.0.1", false, 1));
+            ASSERT_EQ(client->setUpConnection(), 0);
             std::unique_ptr<TVL_Stream> stream(make());
             ASSERT_EQ(stream->recvSelf(0, *client, FEM_ObjectBrokerAllClasses::instance()), 0);
             stream->setOrder(order);
