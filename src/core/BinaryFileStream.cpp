@@ -58,7 +58,7 @@ TVL_Stream &BinaryFileStream::write(const double *values, int n) {
 int BinaryFileStream::write(const Vector &record) {
     if (!ready())
         return 0;
-    if (gathering.isGathering()) {
+    if (gathering.merges()) {
         if (gathering.gather(record, mergedRow) > 0 && !mergedRow.empty())
             write(mergedRow.data(), static_cast<int>(mergedRow.size()));
         return 0;

@@ -65,7 +65,7 @@ TVL_Stream &DataFileStream::write(const double *values, int n) {
 int DataFileStream::write(const Vector &record) {
     if (!ready())
         return 0;
-    if (gathering.isGathering()) {
+    if (gathering.merges()) {
         // remote parts send; the root writes the merged row, each value followed by its
         // separator (a comma row ends in its line end instead)
         if (gathering.gather(record, mergedRow) <= 0 || mergedRow.empty())

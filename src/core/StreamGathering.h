@@ -24,6 +24,8 @@ class StreamGathering {
     bool isRoot() const { return sendCount > 0; }
     bool isRemote() const { return sendCount < 0; }
     int getSendCount() const { return sendCount; }
+    // records are merged: a remote part, or a root that has the column orders
+    bool merges() const { return sendCount < 0 || (sendCount > 0 && !columns.empty()); }
     int getMaxColumn() const { return maxColumn; }
     const Matrix &getColumnMap() const { return columnMap; }
 

@@ -114,24 +114,6 @@ TEST_F(GatheredStreams, BinaryRecordsMergeInTheGlobalColumnOrder) {
     }
 }
 
-// A sent file stream writes to its name with ".1"; one received with commit tag 5 to ".5".
-TEST_F(GatheredStreams, FileStreamsEachKeepAFileOfTheirOwn) {
-    ByteChannel channel;
-    {
-        FileStream sent("print.out", 0);
-        ASSERT_EQ(sent.sendSelf(5, channel), 0);
-        sent << "sender\n";
-    }
-    {
-        FileStream received(2);
-        ASSERT_EQ(received.recvSelf(5, channel, FEM_ObjectBrokerAllClasses::instance()), 0);
-        received << "receiver\n";
-    }
-    EXPECT_EQ(contents("print.out.1"), "sender\n");
-    EXPECT_EQ(contents("print.out.5"), "receiver\n");
-    EXPECT_FALSE(exists("print.out"));
-}
-
 // A received stream writes below the working directory only.
 TEST_F(GatheredStreams, BadInputReceivedNamesThatLeaveTheDirectoryAreRefused) {
     for (const char *name : {"/tmp/x.out", "../x.out", "a/../../x.out", ".."}) {

@@ -1,0 +1,70 @@
+// Recorders refuse a datastore: their records travel only to other processes.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "../channel/ByteChannel.h"
+#include "../core/StreamTestFiles.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/DataFileStream.h"
+#include "core/ID.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "recorder/NodeRecorder.h"
+
+namespace {
+
+ID ids(std::initializer_list<int> values) {
+    ID result(static_cast<int>(values.size()));
+    int i = 0;
+    for (int v : values)
+        result(i++) = v;
+    return result;
+}
+
+void nodes(Domain &domain, double u2, double u3) {
+    for (int i = 1; i <= 3; i++)
+        if (domain.getNode(i) == nullptr)
+            domain.addNode(new Node(i, 1, 3.0 * (i - 1), 0.0));
+    domain.getNode(2)->setTrialDisp(u2, 0);
+    domain.getNode(3)->setTrialDisp(u3, 0);
+}
+
+class DatastoreChannel : public ByteChannel {
+  public:
+    int isDatastore() override { return 1; }
+};
+
+class RecorderRecords : public StreamFiles {
+  protected:
+    void SetUp() override {
+        StreamFiles::SetUp();
+        ASSERT_NE(getcwd(previous, sizeof(previous)), nullptr);
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(previous), 0);
+        StreamFiles::TearDown();
+    }
+    char previous[4096];
+};
+
+}  // namespace
+
+TEST_F(RecorderRecords, BadInputNodeRecorderRefusesADatastore) {
+    Domain domain;
+    nodes(domain, 0.0, 0.0);
+    ID dofs = ids({0}), tags = ids({2});
+    NodeRecorder recorder(dofs, &tags, 0, "disp", domain, *new DataFileStream("node.out", 0, 2, 0), 0.0, true);
+    DatastoreChannel datastore;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(recorder.sendSelf(0, datastore), -1);
+    EXPECT_EQ(recorder.recvSelf(0, datastore, FEM_ObjectBrokerAllClasses::instance()), -1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("NodeRecorder::sendSelf() - does not send data to a datastore\n"), std::string::npos) << err;
+    EXPECT_TRUE(datastore.bytes.empty());
+}
