@@ -70,10 +70,11 @@ void checkNodeRecorder() {
         setNodes(first, 1.0, 2.0);
         ID dofs = ids({0}), tags = ids({2, 3});
         {
+            // the streams keep the channel they went through: it outlives them
+            ByteChannel channel;
             NodeRecorder original(dofs, &tags, 0, "disp", first, *new DataFileStream("node.out", 0, 2, 0), 0.0, true);
             original.setTag(7);
             ASSERT_EQ(original.record(0, 1.0), 0);
-            ByteChannel channel;
             ASSERT_EQ(original.sendSelf(0, channel), 0);
             FEM_ObjectBrokerAllClasses &broker = FEM_ObjectBrokerAllClasses::instance();
             std::unique_ptr<Recorder> received(broker.getNewRecordr(2));
