@@ -20,7 +20,10 @@
 #include "core/ID.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "recorder/ElementRecorder.h"
 #include "recorder/NodeRecorder.h"
+
+#include "../domain/TestSpring.h"
 
 namespace {
 
@@ -106,6 +109,62 @@ void checkNodeRecorder() {
     });
 }
 
+// The element recorder likewise, on the force of a spring k = 10 whose end moves 0.1 then 0.2.
+void checkElementRecorder() {
+    inFreshDirectory([] {
+        auto spring = [](Domain &domain, double u2) {
+            if (domain.getNode(1) == nullptr) {
+                domain.addNode(new Node(1, 1, 0.0, 0.0));
+                domain.addNode(new Node(2, 1, 1.0, 0.0));
+                domain.addElement(new domaintest::TestSpring(1, 1, 2, 10.0));
+            }
+            domain.getNode(2)->setTrialDisp(u2, 0);
+            domain.update();
+        };
+        Domain first, second;
+        spring(first, 0.1);
+        spring(second, 0.1);
+        ID eles = ids({1});
+        const char *words[] = {"force"};
+        ByteChannel channel;
+        {
+            ElementRecorder original(&eles, words, 1, true, first, *new DataFileStream("ele.out", 0, 2, 0), 0.0);
+            original.setTag(4);
+            ASSERT_EQ(original.record(0, 1.0), 0);
+            ASSERT_EQ(original.sendSelf(0, channel), 0);
+            FEM_ObjectBrokerAllClasses &broker = FEM_ObjectBrokerAllClasses::instance();
+            std::unique_ptr<Recorder> received(broker.getNewRecordr(1));
+            ASSERT_NE(received, nullptr);
+            ASSERT_EQ(received->recvSelf(0, channel, broker), 0);
+            EXPECT_EQ(received->getTag(), 4);
+            ExactTextStream a, b;
+            original.Print(a);
+            received->Print(b);
+            EXPECT_EQ(b.text, a.text);
+            received->setDomain(second);
+            spring(first, 0.2);
+            spring(second, 0.2);
+            ASSERT_EQ(original.record(1, 2.0), 0);
+            size_t before = channel.bytes.size();
+            ASSERT_EQ(received->record(1, 2.0), 0);
+            // first the column exchanges of its initialisation: the element order (count 1,
+            // order 1), then the empty record order (count 0); then the row
+            ASSERT_EQ(channel.bytes.size() - before, 3u * 4u + 3u * 8u);
+            int exchange[3];
+            std::memcpy(exchange, channel.bytes.data() + before, sizeof(exchange));
+            EXPECT_EQ(exchange[0], 1);
+            EXPECT_EQ(exchange[1], 1);
+            EXPECT_EQ(exchange[2], 0);
+            double row[3];
+            std::memcpy(row, channel.bytes.data() + before + sizeof(exchange), sizeof(row));
+            EXPECT_EQ(row[0], 2.0);
+            EXPECT_DOUBLE_EQ(row[1], -2.0);
+            EXPECT_DOUBLE_EQ(row[2], 2.0);
+        }
+        EXPECT_EQ(contents("ele.out"), "1 -1 1\n2 -2 2\n");
+    });
+}
+
 // A sent file stream writes to its name with ".1"; one received with commit tag 5 to ".5".
 void checkFileStream() {
     inFreshDirectory([] {
@@ -159,6 +218,8 @@ std::string binaryRow(double a, double b) {
 }
 
 RoundTripEntry recorderCases[] = {
+    RoundTripEntry(RoundTripCase{"recorder", 1, "ElementRecorder", [] { return new ElementRecorder(); },
+                                 checkElementRecorder}),
     RoundTripEntry(RoundTripCase{"recorder", 2, "NodeRecorder", [] { return new NodeRecorder(); }, checkNodeRecorder}),
     RoundTripEntry(RoundTripCase{"stream", 1, "FileStream", [] { return new FileStream(2); }, checkFileStream}),
     RoundTripEntry(RoundTripCase{"stream", 4, "DataFileStream", [] { return new DataFileStream(2); },

@@ -14,6 +14,7 @@
 #include "core/ID.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "recorder/ElementRecorder.h"
 #include "recorder/NodeRecorder.h"
 
 namespace {
@@ -66,5 +67,20 @@ TEST_F(RecorderRecords, BadInputNodeRecorderRefusesADatastore) {
     EXPECT_EQ(recorder.recvSelf(0, datastore, FEM_ObjectBrokerAllClasses::instance()), -1);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("NodeRecorder::sendSelf() - does not send data to a datastore\n"), std::string::npos) << err;
+    EXPECT_TRUE(datastore.bytes.empty());
+}
+
+TEST_F(RecorderRecords, BadInputElementRecorderRefusesADatastore) {
+    Domain domain;
+    ID eles = ids({1});
+    const char *words[] = {"force"};
+    ElementRecorder recorder(&eles, words, 1, true, domain, *new DataFileStream("ele.out", 0, 2, 0), 0.0);
+    DatastoreChannel datastore;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(recorder.sendSelf(0, datastore), -1);
+    EXPECT_EQ(recorder.recvSelf(0, datastore, FEM_ObjectBrokerAllClasses::instance()), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ElementRecorder::sendSelf() - does not send data to a datastore\n"
+              "ElementRecorder::recvSelf() - does not recv data to a datastore\n");
     EXPECT_TRUE(datastore.bytes.empty());
 }
