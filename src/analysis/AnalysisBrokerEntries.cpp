@@ -46,6 +46,7 @@
 #include "analysis/integrator/DisplacementControl.h"
 #include "analysis/integrator/GeneralizedAlpha.h"
 #include "analysis/integrator/HHT.h"
+#include "analysis/integrator/HHT1.h"
 #include "analysis/integrator/HHTExplicit.h"
 #include "analysis/integrator/HHTGeneralized.h"
 #include "analysis/integrator/HHTGeneralizedExplicit.h"
@@ -141,6 +142,7 @@ void enterAnalysisClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.transientIntegrators.add(4, [] { return static_cast<TransientIntegrator *>(new CentralDifference()); });
     broker.transientIntegrators.add(9, [] { return static_cast<TransientIntegrator *>(new Newmark1(0.5, 0.25)); });
     broker.transientIntegrators.add(34, [] { return static_cast<TransientIntegrator *>(new TRBDF2()); });
+    broker.transientIntegrators.add(10, [] { return static_cast<TransientIntegrator *>(new HHT1(1.0)); });
     broker.transientIntegrators.add(2, [] { return static_cast<TransientIntegrator *>(new HHT()); });
     broker.transientIntegrators.add(23, [] {
         return static_cast<TransientIntegrator *>(new HHTGeneralized(1.0, 1.0, 0.0, 0.0));

@@ -57,6 +57,7 @@
 #include "analysis/integrator/DisplacementControl.h"
 #include "analysis/integrator/GeneralizedAlpha.h"
 #include "analysis/integrator/HHT.h"
+#include "analysis/integrator/HHT1.h"
 #include "analysis/integrator/HHTExplicit.h"
 #include "analysis/integrator/HHTGeneralized.h"
 #include "analysis/integrator/HHTGeneralizedExplicit.h"
@@ -216,6 +217,9 @@ RoundTripEntry entries[] = {
                                                    [] { return new Newmark1(0.55, 0.27, 0.2, 0.003, 0.0, 0.004); },
                                                    transientIntegrator)),
     RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 34, "TRBDF2", [] { return new TRBDF2(); },
+                                                   transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 10, "HHT1",
+                                                   [] { return new HHT1(0.85, 0.02, 0.003, 0.0004, 0.00005); },
                                                    transientIntegrator)),
     RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 2, "HHT",
                                                    [] { return new HHT(0.9, 0.3, 0.62); }, transientIntegrator)),
