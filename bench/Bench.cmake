@@ -15,3 +15,5 @@ target_sources(sensitivity PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/Allocatio
 target_include_directories(sensitivity PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
 target_sources(visualization PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)
 target_include_directories(visualization PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_sources(response_surface PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)
+target_include_directories(response_surface PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)

@@ -243,7 +243,7 @@ int main(int argc, char **argv) {
     long saveAllocs = numAllocations - allocsBefore;
     const long long dbBytes = storeBytes(base);
 
-    // restore into a fresh Domain in a second datastore: scratch pass, live pass, checksums
+    // restore into a fresh Domain in a second datastore: one receive, every file checked against the manifest
     Domain restored;
     FileDatastore reader(base.c_str(), restored, broker);
     double tRestore = now();
@@ -260,7 +260,7 @@ int main(int argc, char **argv) {
     printf("%-34s %9.3f %9.1f\n", "save, file database", tSave, dbBytes * mb / tSave);
     printf("%-34s %9.3f %9.1f\n", "save, plain-file channel", tPlainSave, plainBytes * mb / tPlainSave);
     printf("%-34s %9.3f %9.1f\n", "write, raw fwrite", tRawWrite, plainBytes * mb / tRawWrite);
-    printf("%-34s %9.3f %9.1f\n", "restore, file database (2 passes)", tRestore, dbBytes * mb / tRestore);
+    printf("%-34s %9.3f %9.1f\n", "restore, file database", tRestore, dbBytes * mb / tRestore);
     printf("%-34s %9.3f %9.1f\n", "restore, plain-file channel", tPlainRestore, plainBytes * mb / tPlainRestore);
     printf("%-34s %9.3f %9.1f\n", "read, raw fread", tRawRead, plainBytes * mb / tRawRead);
     printf("save / plain-file save: %.2f; restore / plain-file restore: %.2f\n", tSave / tPlainSave,

@@ -11,6 +11,7 @@
 //     script, against sourcing that script in a loop after the same reset and wipeAnalysis
 //     ("ratio", goal >= 0.9).
 //   PureExpression: microseconds per importance-sampling sample on g = x1 - x2 without a model.
+// Each rate is that of the fastest of the repetitions, which a shared machine disturbs least.
 //
 // Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1:
 //   OPENBLAS_NUM_THREADS=1 build/release/reliability_sampling
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <tcl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -114,19 +116,19 @@ double seconds(const std::string &script) {
 
 void PlainMonteCarlo(benchmark::State &state) {
     build();
-    double sampling = 0.0, loop = 0.0;
+    double sampling = 1e30, loop = 1e30;
     for (auto _ : state) {
-        sampling += seconds("runImportanceSamplingAnalysis bench_is.out -maxNum 2000 -targetCOV 0.0");
-        loop += seconds(R"(
+        sampling = std::min(sampling, seconds("runImportanceSamplingAnalysis bench_is.out -maxNum 2000 -targetCOV 0.0"));
+        loop = std::min(loop, seconds(R"(
             foreach {E P} $draws {
                 updateParameter 1 $E
                 updateParameter 2 $P
                 reset
                 analyze 1
                 set drift [nodeDisp $roof 1]
-            })");
+            })"));
     }
-    double n = static_cast<double>(state.iterations()) * samples;
+    double n = samples;
     state.counters["samples_per_s"] = n / sampling;
     state.counters["loop_per_s"] = n / loop;
     state.counters["ratio"] = loop / sampling;
@@ -134,20 +136,20 @@ void PlainMonteCarlo(benchmark::State &state) {
 
 void MonteCarloResponse(benchmark::State &state) {
     build();
-    double sampling = 0.0, loop = 0.0;
+    double sampling = 1e30, loop = 1e30;
     for (auto _ : state) {
-        sampling += seconds("runMonteCarloResponseAnalysis -outPutFile bench_mc.out -maxNum 2000 "
-                            "-tclFileToRun bench_step.tcl");
-        loop += seconds(R"(
+        sampling = std::min(sampling, seconds("runMonteCarloResponseAnalysis -outPutFile bench_mc.out "
+                                              "-maxNum 2000 -tclFileToRun bench_step.tcl"));
+        loop = std::min(loop, seconds(R"(
             foreach {E P} $draws {
                 updateParameter 1 $E
                 updateParameter 2 $P
                 reset
                 wipeAnalysis
                 source bench_step.tcl
-            })");
+            })"));
     }
-    double n = static_cast<double>(state.iterations()) * samples;
+    double n = samples;
     state.counters["samples_per_s"] = n / sampling;
     state.counters["loop_per_s"] = n / loop;
     state.counters["ratio"] = loop / sampling;
@@ -172,16 +174,16 @@ void PureExpression(benchmark::State &state) {
         randomNumberGenerator CStdLib
         probabilityTransformation AllIndependent
     )");
-    double total = 0.0;
+    double best = 1e30;
     for (auto _ : state)
-        total += seconds("runImportanceSamplingAnalysis bench_expr.out -maxNum 100000 -targetCOV 0.0");
-    state.counters["us_per_sample"] = total / (static_cast<double>(state.iterations()) * 100000) * 1e6;
+        best = std::min(best, seconds("runImportanceSamplingAnalysis bench_expr.out -maxNum 100000 -targetCOV 0.0"));
+    state.counters["us_per_sample"] = best / 100000 * 1e6;
 }
 
 }  // namespace
 
-BENCHMARK(PlainMonteCarlo)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(MonteCarloResponse)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainMonteCarlo)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MonteCarloResponse)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(PureExpression)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

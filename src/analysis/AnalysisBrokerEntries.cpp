@@ -35,16 +35,38 @@
 #include "analysis/SecantLineSearch.h"
 #include "analysis/SimpleNumberer.h"
 #include "analysis/TransformationConstraintHandler.h"
+#include "analysis/integrator/AlphaOS.h"
+#include "analysis/integrator/AlphaOSGeneralized.h"
 #include "analysis/integrator/ArcLength.h"
 #include "analysis/integrator/ArcLength1.h"
 #include "analysis/integrator/CentralDifference.h"
+#include "analysis/integrator/Collocation.h"
+#include "analysis/integrator/CentralDifferenceAlternative.h"
+#include "analysis/integrator/CentralDifferenceNoDamping.h"
+#include "analysis/integrator/DisplacementControl.h"
+#include "analysis/integrator/GeneralizedAlpha.h"
+#include "analysis/integrator/HHT.h"
+#include "analysis/integrator/HHT1.h"
+#include "analysis/integrator/HHTExplicit.h"
+#include "analysis/integrator/HHTGeneralized.h"
+#include "analysis/integrator/HHTGeneralizedExplicit.h"
 #include "analysis/integrator/HSConstraint.h"
 #include "analysis/integrator/LoadControl.h"
 #include "analysis/integrator/MinUnbalDispNorm.h"
 #include "analysis/integrator/Newmark.h"
 #include "analysis/integrator/Newmark1.h"
+#include "analysis/integrator/NewmarkExplicit.h"
 #include "analysis/integrator/TRBDF2.h"
 #include "analysis/integrator/WilsonTheta.h"
+#include "analysis/integrator/NewmarkHSFixedNumIter.h"
+#include "analysis/integrator/HHTHSFixedNumIter.h"
+#include "analysis/integrator/CollocationHSFixedNumIter.h"
+#include "analysis/integrator/NewmarkHSIncrLimit.h"
+#include "analysis/integrator/HHTHSIncrLimit.h"
+#include "analysis/integrator/CollocationHSIncrLimit.h"
+#include "analysis/integrator/NewmarkHSIncrReduct.h"
+#include "analysis/integrator/HHTHSIncrReduct.h"
+#include "analysis/integrator/CollocationHSIncrReduct.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 
 namespace {
@@ -110,6 +132,9 @@ void enterAnalysisClasses(FEM_ObjectBrokerAllClasses &broker) {
     });
     broker.staticIntegrators.add(12, [] { return static_cast<StaticIntegrator *>(new ArcLength1(0.0)); });
     broker.staticIntegrators.add(14, [] { return static_cast<StaticIntegrator *>(new HSConstraint(0.0)); });
+    broker.staticIntegrators.add(6, [] {
+        return static_cast<StaticIntegrator *>(new DisplacementControl(0, 0, 0.0, nullptr, 1, 0.0, 0.0));
+    });
     broker.transientIntegrators.add(1, [] { return static_cast<TransientIntegrator *>(new Newmark()); });
     broker.transientIntegrators.add(3, [] {
         return static_cast<TransientIntegrator *>(new WilsonTheta(1.0, 0.0, 0.0, 0.0, 0.0));
@@ -117,6 +142,36 @@ void enterAnalysisClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.transientIntegrators.add(4, [] { return static_cast<TransientIntegrator *>(new CentralDifference()); });
     broker.transientIntegrators.add(9, [] { return static_cast<TransientIntegrator *>(new Newmark1(0.5, 0.25)); });
     broker.transientIntegrators.add(34, [] { return static_cast<TransientIntegrator *>(new TRBDF2()); });
+    broker.transientIntegrators.add(10, [] { return static_cast<TransientIntegrator *>(new HHT1(1.0)); });
+    broker.transientIntegrators.add(2, [] { return static_cast<TransientIntegrator *>(new HHT()); });
+    broker.transientIntegrators.add(23, [] {
+        return static_cast<TransientIntegrator *>(new HHTGeneralized(1.0, 1.0, 0.0, 0.0));
+    });
+    broker.transientIntegrators.add(35, [] {
+        return static_cast<TransientIntegrator *>(new GeneralizedAlpha(1.0, 1.0, 0.0, 0.0));
+    });
+    broker.transientIntegrators.add(24, [] {
+        return static_cast<TransientIntegrator *>(new HHTGeneralizedExplicit(1.0, 1.0, 0.0, 0.5, false));
+    });
+    broker.transientIntegrators.add(22, [] { return static_cast<TransientIntegrator *>(new HHTExplicit(1.0, false)); });
+    broker.transientIntegrators.add(18, [] { return static_cast<TransientIntegrator *>(new NewmarkExplicit(0.5, false)); });
+    broker.transientIntegrators.add(29, [] {
+        return static_cast<TransientIntegrator *>(new AlphaOSGeneralized(1.0, 1.0, 0.0, 0.5, false));
+    });
+    broker.transientIntegrators.add(28, [] { return static_cast<TransientIntegrator *>(new AlphaOS(1.0, false)); });
+    broker.transientIntegrators.add(30, [] { return static_cast<TransientIntegrator *>(new Collocation(1.0)); });
+    // the hybrid-simulation schemes
+    broker.transientIntegrators.add(21, [] { return static_cast<TransientIntegrator *>(new NewmarkHSFixedNumIter(0.5, 0.25, 2)); });
+    broker.transientIntegrators.add(27, [] { return static_cast<TransientIntegrator *>(new HHTHSFixedNumIter(1.0, 1.0, 0.25, 0.5, 2)); });
+    broker.transientIntegrators.add(33, [] { return static_cast<TransientIntegrator *>(new CollocationHSFixedNumIter(1.0, 0.25, 0.5, 2)); });
+    broker.transientIntegrators.add(20, [] { return static_cast<TransientIntegrator *>(new NewmarkHSIncrLimit(0.5, 0.25, 0.1, 2)); });
+    broker.transientIntegrators.add(26, [] { return static_cast<TransientIntegrator *>(new HHTHSIncrLimit(1.0, 1.0, 0.25, 0.5, 0.1, 2)); });
+    broker.transientIntegrators.add(32, [] { return static_cast<TransientIntegrator *>(new CollocationHSIncrLimit(1.0, 0.25, 0.5, 0.1, 2)); });
+    broker.transientIntegrators.add(19, [] { return static_cast<TransientIntegrator *>(new NewmarkHSIncrReduct(0.5, 0.25, 1.0)); });
+    broker.transientIntegrators.add(25, [] { return static_cast<TransientIntegrator *>(new HHTHSIncrReduct(1.0, 1.0, 0.25, 0.5, 1.0)); });
+    broker.transientIntegrators.add(31, [] { return static_cast<TransientIntegrator *>(new CollocationHSIncrReduct(1.0, 0.25, 0.5, 1.0)); });
+    broker.transientIntegrators.add(16, [] { return static_cast<TransientIntegrator *>(new CentralDifferenceAlternative()); });
+    broker.transientIntegrators.add(17, [] { return static_cast<TransientIntegrator *>(new CentralDifferenceNoDamping()); });
     broker.incrementalIntegrators.add(1, [] { return static_cast<IncrementalIntegrator *>(new Newmark()); });
     broker.incrementalIntegrators.add(5, [] {
         return static_cast<IncrementalIntegrator *>(new LoadControl(0.0, 1, 0.0, 0.0));

@@ -24,7 +24,11 @@ BinaryFileStream::BinaryFileStream(const char *name, int append) : BinaryFileStr
     setFile(name, append);
 }
 
-BinaryFileStream::~BinaryFileStream() = default;
+// A stream that gathers releases its peers: the root tells each remote part it is done.
+BinaryFileStream::~BinaryFileStream() {
+    file.close();
+    gathering.synchronise();
+}
 
 int BinaryFileStream::setFile(const char *name, int append) { return file.setFile(name, append); }
 
@@ -54,6 +58,11 @@ TVL_Stream &BinaryFileStream::write(const double *values, int n) {
 int BinaryFileStream::write(const Vector &record) {
     if (!ready())
         return 0;
+    if (gathering.merges()) {
+        if (gathering.gather(record, mergedRow) > 0 && !mergedRow.empty())
+            write(mergedRow.data(), static_cast<int>(mergedRow.size()));
+        return 0;
+    }
     int n = record.Size();
     if (n > 0)
         file.stream.write(reinterpret_cast<const char *>(&record(0)), static_cast<std::streamsize>(n) * 8);
@@ -92,10 +101,33 @@ TVL_Stream &BinaryFileStream::operator<<(signed char) { ready(); return *this; }
 TVL_Stream &BinaryFileStream::operator<<(unsigned char) { ready(); return *this; }
 TVL_Stream &BinaryFileStream::operator<<(char) { ready(); return *this; }
 
-int BinaryFileStream::setOrder(const ID &) {
+int BinaryFileStream::setOrder(const ID &orderData) {
     errorStream << "BinaryFileStream::setOrder(const ID &orderData) - START\n";
+    if (gathering.isRemote())
+        errorStream << "BinaryFileStream::setOrder(const ID &orderData) - SENT numColumnData : " << orderData.Size()
+                    << "\nBinaryFileStream::setOrder(const ID &orderData) - SENT\n";
+    int result = gathering.exchangeColumns(orderData);
+    if (gathering.isRoot())
+        errorStream << "BinaryFileStream::setOrder(const ID &orderData) - STARTING MAPPING;\n"
+                    << gathering.getColumnMap();
+    return result;
+}
+
+int BinaryFileStream::sendSelf(int commitTag, Channel &theChannel) {
+    return gathering.sendDescription(commitTag, theChannel, file.hasName() ? file.fileName : std::string(),
+                                     file.getAppendMode() ? 1 : 0);
+}
+
+int BinaryFileStream::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    std::string name;
+    int append = 0;
+    if (gathering.receiveDescription(commitTag, theChannel, name, append) < 0)
+        return -1;
+    if (!name.empty() && setFile(name.c_str(), append) < 0)
+        errorStream << "BinaryFileStream::BinaryFileStream() - setFile() failed\n";
     return 0;
 }
+
 
 // Decimal text that reads back as exactly the same double: the shortest %g form that round
 // trips; a NaN is written with its sign and payload, "nan(0x...)", which textToBinary restores.

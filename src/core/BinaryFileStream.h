@@ -4,7 +4,10 @@
 #include <string>
 
 #include "core/OutputFile.h"
+#include "core/StreamGathering.h"
 #include "core/TVL_Stream.h"
+
+#include <vector>
 
 // Binary record file of a recorder: each record is its n values as 8 n raw native-order IEEE
 // doubles followed by the byte 0x0A. No header, no counts; tags, attributes, settings and texts
@@ -47,13 +50,17 @@ class BinaryFileStream : public TVL_Stream {
     TVL_Stream &operator<<(char c) override;
 
     int setOrder(const ID &orderData) override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // A sent stream keeps its file and gathers the records of the processes it went to; a
+    // received one sends its records back to the root.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     bool ready();
 
     OutputFile file;
+    StreamGathering gathering{"BinaryFileStream"};
+    std::vector<double> mergedRow;
 };
 
 // Converts a binary record file to text rows (each value in its shortest exact decimal form,

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 
 DataFileStream::DataFileStream(int indent)
@@ -13,7 +14,11 @@ DataFileStream::DataFileStream(const char *name, int append, int indent, int doC
     setFile(name, append);
 }
 
-DataFileStream::~DataFileStream() = default;
+// A stream that gathers releases its peers: the root tells each remote part it is done.
+DataFileStream::~DataFileStream() {
+    file.close();
+    gathering.synchronise();
+}
 
 int DataFileStream::setFile(const char *name, int append) { return file.setFile(name, append); }
 
@@ -60,6 +65,25 @@ TVL_Stream &DataFileStream::write(const double *values, int n) {
 int DataFileStream::write(const Vector &record) {
     if (!ready())
         return 0;
+    if (gathering.merges()) {
+        // remote parts send; the root writes the merged row, each value followed by its
+        // separator (a comma row ends in its line end instead)
+        if (gathering.gather(record, mergedRow) <= 0 || mergedRow.empty())
+            return 0;
+        rowText.clear();
+        for (size_t i = 0; i < mergedRow.size(); i++) {
+            appendValue(mergedRow[i]);
+            if (csv)
+                rowText += i + 1 < mergedRow.size() ? ',' : '\n';
+            else
+                rowText += ' ';
+        }
+        if (!csv)
+            rowText += '\n';
+        file.stream.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
+        file.stream.flush();
+        return 0;
+    }
     int n = record.Size();
     if (n > 0)
         write(&record(0), n);
@@ -124,4 +148,20 @@ TVL_Stream &DataFileStream::operator<<(unsigned char c) { return *this << static
 
 // A single process writes its records as they come: the column order matters only when the
 // records of several processes are merged.
-int DataFileStream::setOrder(const ID &) { return 0; }
+int DataFileStream::setOrder(const ID &orderData) { return gathering.exchangeColumns(orderData); }
+
+int DataFileStream::sendSelf(int commitTag, Channel &theChannel) {
+    return gathering.sendDescription(commitTag, theChannel, file.hasName() ? file.fileName : std::string(),
+                                     file.getAppendMode() ? 1 : 0);
+}
+
+int DataFileStream::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    std::string name;
+    int append = 0;
+    if (gathering.receiveDescription(commitTag, theChannel, name, append) < 0)
+        return -1;
+    if (!name.empty() && setFile(name.c_str(), append) < 0)
+        errorStream << "DataFileStream::DataFileStream() - setFile() failed\n";
+    return 0;
+}
+

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "core/OutputFile.h"
+#include "core/StreamGathering.h"
 #include "core/TVL_Stream.h"
+
+#include <vector>
 
 // Data file of a recorder: one line of numbers per record, separated by blanks or, in
 // comma-separated mode, by commas, with no separator after the last value. Tags and
@@ -47,8 +50,10 @@ class DataFileStream : public TVL_Stream {
     TVL_Stream &operator<<(char c) override;
 
     int setOrder(const ID &orderData) override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // A sent stream keeps its file and gathers the records of the processes it went to; a
+    // received one sends its records back to the root.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     bool ready();
@@ -61,6 +66,8 @@ class DataFileStream : public TVL_Stream {
     std::string rowText;  // one row, formatted before it is written in one piece
     int indentSize;
     int csv;
+    StreamGathering gathering{"DataFileStream"};
+    std::vector<double> mergedRow;
 };
 
 #endif

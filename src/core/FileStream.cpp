@@ -3,6 +3,10 @@
 #include <cstring>
 #include <iostream>
 
+#include "channel/Channel.h"
+#include "channel/Message.h"
+#include "core/StandardStream.h"
+#include "core/StreamGathering.h"
 #include "core/Vector.h"
 
 FileStream::FileStream(int indent)
@@ -184,3 +188,53 @@ TVL_Stream &FileStream::operator<<(char c) {
 }
 TVL_Stream &FileStream::operator<<(signed char c) { return *this << static_cast<char>(c); }
 TVL_Stream &FileStream::operator<<(unsigned char c) { return *this << static_cast<char>(c); }
+
+int FileStream::sendSelf(int commitTag, Channel &theChannel) {
+    std::string name = file.hasName() ? file.fileName : std::string();
+    ID data(2);
+    data(0) = static_cast<int>(name.size());
+    data(1) = file.getAppendMode() ? 1 : 0;
+    if (theChannel.sendID(0, commitTag, data) < 0) {
+        errorStream << "FileStream::sendSelf() - failed to send id data\n";
+        return -1;
+    }
+    if (!name.empty()) {
+        Message message(&name[0], static_cast<int>(name.size()));
+        if (theChannel.sendMsg(0, commitTag, message) < 0) {
+            errorStream << "FileStream::sendSelf() - failed to send message\n";
+            return -1;
+        }
+    }
+    sendCount++;
+    return 0;
+}
+
+int FileStream::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    ID data(2);
+    if (theChannel.recvID(0, commitTag, data) < 0) {
+        errorStream << "FileStream::recvSelf() - failed to recv id data\n";
+        return -1;
+    }
+    int length = data(0);
+    if (length == 0)
+        return 0;
+    if (length < 0 || length > 4096) {
+        errorStream << "FileStream::recvSelf() - out of memory\n";
+        return -1;
+    }
+    std::string name(static_cast<size_t>(length), '\0');
+    Message message(&name[0], length);
+    if (theChannel.recvMsg(0, commitTag, message) < 0) {
+        errorStream << "FileStream::recvSelf() - failed to recv message\n";
+        return -1;
+    }
+    if (!StreamGathering::isSafeReceivedName(name)) {
+        errorStream << "FileStream::recvSelf() - file name " << name.c_str()
+                    << " refused: a received name is relative and does not climb with ..\n";
+        return -1;
+    }
+    name += "." + std::to_string(commitTag);
+    if (setFile(name.c_str(), data(1)) < 0)
+        errorStream << "FileStream::FileStream() - setFile() failed\n";
+    return 0;
+}

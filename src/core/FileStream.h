@@ -46,8 +46,10 @@ class FileStream : public TVL_Stream {
     TVL_Stream &operator<<(unsigned char c) override;
     TVL_Stream &operator<<(char c) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // The file's name and append flag travel; a received stream writes to the name with "." and
+    // the commit tag appended, the sender to the name with ".1" appended.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     bool ready();  // opens the file when needed; true when it is open

@@ -21,6 +21,7 @@ class OutputFile {
     void close();
     bool isOpen() const { return fileOpen; }
     bool hasName() const { return haveName; }
+    bool getAppendMode() const { return appendMode; }
 
     // Precision and fixed (0) or scientific (1) format; flags are added, never cleared.
     void setPrecision(int precision) { stream.precision(precision); }

@@ -1,6 +1,7 @@
 #include "domain/Domain.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
@@ -1126,6 +1127,49 @@ void Domain::afterReceive() {
         for (SP_Constraint *sp = patternSPs(); sp != nullptr; sp = patternSPs()) SP_Constraint::passTag(sp->getTag());
     }
     domainChange();
+}
+
+bool Domain::receivesInPlace(int commitTag, Channel &theChannel) {
+    if (currentGeoTag == 0 || theChannel.getSerialNumber() != lastChannel)
+        return false;
+    ID record(13);
+    return theChannel.recvID(theDbTag, commitTag, record) >= 0 && record(0) == currentGeoTag;
+}
+
+void Domain::swapModel(Domain &other) {
+    theElements->swapContents(*other.theElements);
+    theNodes->swapContents(*other.theNodes);
+    theSPs->swapContents(*other.theSPs);
+    theMPs->swapContents(*other.theMPs);
+    theLoadPatterns->swapContents(*other.theLoadPatterns);
+    theParameters->swapContents(*other.theParameters);
+    std::swap(theRecorders, other.theRecorders);
+    std::swap(numRecorders, other.numRecorders);
+    std::swap(theRegions, other.theRegions);
+    std::swap(numRegions, other.numRegions);
+    std::swap(currentTime, other.currentTime);
+    std::swap(committedTime, other.committedTime);
+    std::swap(dT, other.dT);
+    std::swap(currentGeoTag, other.currentGeoTag);
+    std::swap(hasDomainChangedFlag, other.hasDomainChangedFlag);
+    std::swap(lastGeoSendTag, other.lastGeoSendTag);
+    std::swap(dbEle, other.dbEle);
+    std::swap(dbNod, other.dbNod);
+    std::swap(dbSPs, other.dbSPs);
+    std::swap(dbMPs, other.dbMPs);
+    std::swap(dbLPs, other.dbLPs);
+    std::swap(dbParam, other.dbParam);
+    std::swap(eleGraphBuiltFlag, other.eleGraphBuiltFlag);
+    std::swap(nodeGraphBuiltFlag, other.nodeGraphBuiltFlag);
+    std::swap(theNodeGraph, other.theNodeGraph);
+    std::swap(theElementGraph, other.theElementGraph);
+    std::swap(commitTag, other.commitTag);
+    std::swap(theBounds, other.theBounds);
+    std::swap(lastChannel, other.lastChannel);
+    std::swap(paramIndex, other.paramIndex);
+    std::swap(paramSize, other.paramSize);
+    std::swap(numParameters, other.numParameters);
+    pendingRemovals.swap(other.pendingRemovals);
 }
 
 int Domain::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {

@@ -164,6 +164,14 @@ class Domain {
     // itself receives it (so a bad record is found while the model is still untouched).
     virtual Domain *newScratchDomain() const { return new Domain(); }
     virtual int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker);
+    // Whether recvSelf of this commit would receive into the components the model holds (the
+    // record describes the model as it stands and came from this channel) rather than build it anew.
+    bool receivesInPlace(int commitTag, Channel &theChannel);
+    // Exchanges the whole model with another Domain: components, recorders, regions, time, change
+    // stamps and list tags. Nothing is deleted, and no component is told of a new Domain: a model
+    // set aside in another Domain is only kept (to be swapped back) or deleted there. The stamp
+    // counter stays with each Domain, so a stamp is still never reused.
+    void swapModel(Domain &other);
 
     // node queries and reactions
     virtual double getNodeDisp(int nodeTag, int dof, int &errorFlag);

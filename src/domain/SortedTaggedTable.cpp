@@ -102,6 +102,13 @@ TaggedObjectIter &SortedTaggedTable::getComponents() {
 
 TaggedObjectStorage *SortedTaggedTable::getEmptyCopy() { return new SortedTaggedTable(); }
 
+void SortedTaggedTable::swapContents(SortedTaggedTable &other) {
+    items.swap(other.items);
+    tags.swap(other.tags);
+    version++;
+    other.version++;
+}
+
 void SortedTaggedTable::clearAll(bool deleteComponents) {
     if (deleteComponents) {
         // take the components out first so that a destructor looking into the table sees none

@@ -45,6 +45,8 @@ class SortedTaggedTable final : public TaggedObjectStorage {
     TaggedObjectIter &getComponents() override;  // resets and returns the own walker
     TaggedObjectStorage *getEmptyCopy() override;
     void clearAll(bool deleteComponents = true) override;
+    // exchanges the components of the two tables (nothing is deleted); walkers of both start over
+    void swapContents(SortedTaggedTable &other);
     void Print(TVL_Stream &s, int flag = 0) override;
 
     TaggedObject *find(int tag) const;

@@ -17,16 +17,21 @@ NDMaterial *makeLike(FEM_ObjectBroker &broker, int classTag, NDMaterial *) { ret
 }  // namespace
 
 template <class M>
-int WrappedMaterialRecord::send(Material &wrapper, M &wrapped, const Vector *values, int commitTag,
+int WrappedMaterialRecord::send(Material &wrapper, M *wrapped, const Vector *values, int commitTag,
                                 Channel &theChannel, const Texts &texts, int &result) {
     static ID data(3);
-    int dbTag = wrapped.getDbTag();
+    if (wrapped == nullptr) {
+        errorStream << texts.sendMaterial;
+        result = -1;
+        return 3;
+    }
+    int dbTag = wrapped->getDbTag();
     if (dbTag == 0) {
         dbTag = theChannel.getDbTag();
-        wrapped.setDbTag(dbTag);
+        wrapped->setDbTag(dbTag);
     }
     data(0) = wrapper.getTag();
-    data(1) = wrapped.getClassTag();
+    data(1) = wrapped->getClassTag();
     data(2) = dbTag;
     result = theChannel.sendID(wrapper.getDbTag(), commitTag, data);
     if (result < 0) {
@@ -40,7 +45,7 @@ int WrappedMaterialRecord::send(Material &wrapper, M &wrapped, const Vector *val
             return 2;
         }
     }
-    result = wrapped.sendSelf(commitTag, theChannel);
+    result = wrapped->sendSelf(commitTag, theChannel);
     if (result < 0) {
         errorStream << texts.sendMaterial;
         return 3;
@@ -84,9 +89,9 @@ int WrappedMaterialRecord::recv(Material &wrapper, M *&wrapped, Vector *values, 
     return 0;
 }
 
-template int WrappedMaterialRecord::send<UniaxialMaterial>(Material &, UniaxialMaterial &, const Vector *, int,
+template int WrappedMaterialRecord::send<UniaxialMaterial>(Material &, UniaxialMaterial *, const Vector *, int,
                                                            Channel &, const Texts &, int &);
-template int WrappedMaterialRecord::send<NDMaterial>(Material &, NDMaterial &, const Vector *, int, Channel &,
+template int WrappedMaterialRecord::send<NDMaterial>(Material &, NDMaterial *, const Vector *, int, Channel &,
                                                      const Texts &, int &);
 template int WrappedMaterialRecord::recv<UniaxialMaterial>(Material &, UniaxialMaterial *&, Vector *, int, Channel &,
                                                            FEM_ObjectBroker &, const Texts &, int &);

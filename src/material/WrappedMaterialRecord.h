@@ -21,10 +21,11 @@ class WrappedMaterialRecord {
         const char *recvID, *noMaterial, *recvValues, *recvMaterial;
     };
 
-    // 0 when all went, else the failed step: 1 the ID, 2 the values, 3 the wrapped material.
-    // result receives the last result: the channel's (or the wrapped material's) own.
+    // 0 when all went, else the failed step: 1 the ID, 2 the values, 3 the wrapped material (or
+    // none to send: an empty form, result -1). result receives the last result: the channel's
+    // (or the wrapped material's) own.
     template <class M>
-    static int send(Material &wrapper, M &wrapped, const Vector *values, int commitTag, Channel &theChannel,
+    static int send(Material &wrapper, M *wrapped, const Vector *values, int commitTag, Channel &theChannel,
                     const Texts &texts, int &result);
 
     // 0 when all went, else the failed step: 1 the ID, 2 no material of the recorded class could

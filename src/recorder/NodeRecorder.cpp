@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -302,6 +304,100 @@ int NodeRecorder::setDomain(Domain &theDomain) {
     return 0;
 }
 
-int NodeRecorder::sendSelf(int, Channel &) { return -1; }
+// Record: ID(7) (dof count, node count, stream class tag, time flag, response code, gradient,
+// tag), the dof and node IDs when not empty, Vector(2) (sample interval, next sample time), then
+// the stream's own record. The time series does not travel.
+int NodeRecorder::sendSelf(int commitTag, Channel &theChannel) {
+    columnInfo = 1;
+    if (theChannel.isDatastore()) {
+        errorStream << "NodeRecorder::sendSelf() - does not send data to a datastore\n";
+        return -1;
+    }
+    ID idData(7);
+    idData(0) = recordedDofs.Size();
+    idData(1) = nodeTags == nullptr ? 0 : nodeTags->Size();
+    idData(2) = outputStream == nullptr ? 0 : outputStream->getClassTag();
+    idData(3) = withTime ? 1 : 0;
+    idData(4) = responseCode;
+    idData(5) = gradientNumber;
+    idData(6) = getTag();
+    if (theChannel.sendID(0, commitTag, idData) < 0) {
+        errorStream << "NodeRecorder::sendSelf() - failed to send idData\n";
+        return -1;
+    }
+    if (recordedDofs.Size() != 0 && theChannel.sendID(0, commitTag, recordedDofs) < 0) {
+        errorStream << "NodeRecorder::sendSelf() - failed to send dof id's\n";
+        return -1;
+    }
+    if (nodeTags != nullptr && nodeTags->Size() != 0 && theChannel.sendID(0, commitTag, *nodeTags) < 0) {
+        errorStream << "NodeRecorder::sendSelf() - failed to send nodal tags\n";
+        return -1;
+    }
+    Vector data(2);
+    data(0) = sampleInterval;
+    data(1) = nextSampleTime;
+    if (theChannel.sendVector(0, commitTag, data) < 0) {
+        errorStream << "NodeRecorder::sendSelf() - failed to send data\n";
+        return -1;
+    }
+    if (outputStream != nullptr && outputStream->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "NodeRecorder::sendSelf() - failed to send the DataOutputHandler\n";
+        return -1;
+    }
+    return 0;
+}
 
-int NodeRecorder::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int NodeRecorder::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    columnInfo = 1;
+    if (theChannel.isDatastore()) {
+        errorStream << "NodeRecorder::recvSelf() - does not receive data from a datastore\n";
+        return -1;
+    }
+    ID idData(7);
+    if (theChannel.recvID(0, commitTag, idData) < 0) {
+        errorStream << "NodeRecorder::recvSelf() - failed to recv idData\n";
+        return -1;
+    }
+    const int largest = 1 << 24;
+    if (idData(0) < 0 || idData(0) > largest || idData(1) < 0 || idData(1) > largest) {
+        errorStream << "NodeRecorder::recvSelf() - out of memory\n";
+        return -1;
+    }
+    setTag(idData(6));
+    withTime = idData(3) == 1;
+    responseCode = idData(4);
+    gradientNumber = idData(5);
+    recordedDofs = ID(idData(0));
+    if (idData(0) != 0 && theChannel.recvID(0, commitTag, recordedDofs) < 0) {
+        errorStream << "NodeRecorder::recvSelf() - failed to recv dof data\n";
+        return -1;
+    }
+    delete nodeTags;
+    nodeTags = nullptr;
+    if (idData(1) != 0) {
+        nodeTags = new ID(idData(1));
+        if (theChannel.recvID(0, commitTag, *nodeTags) < 0) {
+            errorStream << "NodeRecorder::recvSelf() - failed to recv dof data\n";
+            return -1;
+        }
+    }
+    Vector data(2);
+    if (theChannel.recvVector(0, commitTag, data) < 0) {
+        errorStream << "NodeRecorder::recvSelf() - failed to recv data\n";
+        return -1;
+    }
+    sampleInterval = data(0);
+    nextSampleTime = data(1);
+    delete outputStream;
+    outputStream = idData(2) == 0 ? nullptr : theBroker.getPtrNewStream(idData(2));
+    if (idData(2) != 0 && outputStream == nullptr) {
+        errorStream << "NodeRecorder::recvSelf() - failed to get a data output handler\n";
+        return -1;
+    }
+    if (outputStream != nullptr && outputStream->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "NodeRecorder::recvSelf() - failed to get a data output handler\n";
+        return -1;
+    }
+    initialized = false;
+    return 0;
+}

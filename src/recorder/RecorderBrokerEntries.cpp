@@ -1,8 +1,17 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/BinaryFileStream.h"
+#include "core/DataFileStream.h"
+#include "core/FileStream.h"
+#include "recorder/ElementRecorder.h"
+#include "recorder/NodeRecorder.h"
 
 // The recorders and output streams whose records can rebuild them.
 void enterRecorderClasses(FEM_ObjectBrokerAllClasses &broker) {
-    (void)broker;
+    broker.streams.add(1, []() -> TVL_Stream * { return new FileStream(2); });
+    broker.streams.add(4, []() -> TVL_Stream * { return new DataFileStream(2); });
+    broker.streams.add(7, []() -> TVL_Stream * { return new BinaryFileStream(); });
+    broker.recorders.add(1, []() -> Recorder * { return new ElementRecorder(); });
+    broker.recorders.add(2, []() -> Recorder * { return new NodeRecorder(); });
 }

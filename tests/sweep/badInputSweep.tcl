@@ -90,6 +90,15 @@ set workWords {
     {rootFinding * 5 20}
     {runSystemAnalysis * 5 2000}
     {runSystemAnalysis * 7 2000}
+    {runImportanceSamplingAnalysis * 3 200} {runImportanceSamplingAnalysis * 5 200}
+    {runImportanceSamplingAnalysis * 7 200} {runImportanceSamplingAnalysis * 9 200}
+    {runImportanceSamplingAnalysis * 11 200}
+    {runOrthogonalPlaneSamplingAnalysis * 2 200} {runOrthogonalPlaneSamplingAnalysis * 4 200}
+    {runOrthogonalPlaneSamplingAnalysis * 6 200} {runOrthogonalPlaneSamplingAnalysis * 8 200}
+    {runOrthogonalPlaneSamplingAnalysis * 10 200} {runOrthogonalPlaneSamplingAnalysis * 12 200}
+    {runMonteCarloResponseAnalysis * 2 200} {runMonteCarloResponseAnalysis * 4 200}
+    {runMonteCarloResponseAnalysis * 6 200} {runMonteCarloResponseAnalysis * 8 200}
+    {runOutCrossingAnalysis * 3 20} {runOutCrossingAnalysis * 4 20}
 }
 
 # ---------------------------------------------------------------------------------------------

@@ -1,36 +1,43 @@
 #include "analysis/decomposition/SubdomainServer.h"
 
 #include <algorithm>
-#include <cstring>
+#include <chrono>
 #include <set>
-#include <utility>
 
+#include "analysis/AnalysisModel.h"
+#include "analysis/ConstraintHandler.h"
+#include "analysis/DOF_Numberer.h"
+#include "analysis/decomposition/DomainDecompAlgo.h"
+#include "analysis/decomposition/DomainDecompositionAnalysis.h"
+#include "analysis/decomposition/Subdomain.h"
+#include "analysis/integrator/LoadControl.h"
 #include "channel/socket/TCP_Socket.h"
 #include "core/StandardStream.h"
-#include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
-#include "domain/Element.h"
-#include "domain/ElementIter.h"
-#include "domain/MP_ConstraintIter.h"
 #include "domain/Node.h"
-#include "domain/NodeIter.h"
 #include "domain/SP_Constraint.h"
 #include "domain/SP_ConstraintIter.h"
-#include "system_of_eqn/LapackRoutines.h"
+#include "system_of_eqn/ProfileSPDLinSOE.h"
+#include "system_of_eqn/ProfileSPDLinSubstrSolver.h"
 
-SubdomainServer::SubdomainServer(Domain &domain, const ID &external)
-    : theDomain(domain), externalNodes(external), ni(0), ne(0), N(0) {}
+SubdomainServer::SubdomainServer(Domain &domain, const ID &external, ConstraintHandler *handler,
+                                 DOF_Numberer *numberer)
+    : theDomain(domain), externalNodes(external), theHandler(handler), theNumberer(numberer), ne(0) {}
+
+SubdomainServer::~SubdomainServer() {
+    if (theAnalysis != nullptr) {
+        theAnalysis->clearAll();
+    } else {
+        delete theHandler;
+        delete theNumberer;
+    }
+}
 
 bool SubdomainServer::setUp(std::string &message) {
     std::set<std::pair<int, int>> fixed;
     SP_ConstraintIter &sps = theDomain.getSPs();
     for (SP_Constraint *sp = sps(); sp != nullptr; sp = sps()) fixed.insert({sp->getNodeTag(), sp->getDof()});
-    MP_ConstraintIter &mps = theDomain.getMPs();
-    if (mps() != nullptr) {
-        message = "serveSubdomain - multi-point constraints are not handled in a subdomain\n";
-        return false;
-    }
     std::set<int> external;
     for (int i = 0; i < externalNodes.Size(); i++) {
         int tag = externalNodes(i);
@@ -50,164 +57,23 @@ bool SubdomainServer::setUp(std::string &message) {
             return false;
         }
     }
-    nodeEquations.clear();
-    ni = 0;
-    NodeIter &nodes = theDomain.getNodes();
-    for (Node *node = nodes(); node != nullptr; node = nodes()) {
-        int tag = node->getTag();
-        if (external.count(tag) != 0)
-            continue;
-        std::vector<int> eq(static_cast<size_t>(node->getDofCount()), -1);
-        for (int d = 0; d < node->getDofCount(); d++)
-            if (fixed.count({tag, d}) == 0) eq[static_cast<size_t>(d)] = ni++;
-        nodeEquations[tag] = eq;
-    }
-    ne = 0;
-    for (int i = 0; i < externalNodes.Size(); i++) {
-        Node *node = theDomain.getNode(externalNodes(i));
-        std::vector<int> eq(static_cast<size_t>(node->getDofCount()));
-        for (int d = 0; d < node->getDofCount(); d++) eq[static_cast<size_t>(d)] = ni + ne++;
-        nodeEquations[externalNodes(i)] = eq;
-    }
-    N = ni + ne;
-    if (N > maxEquations) {
-        message = "serveSubdomain - " + std::to_string(N) + " equations: the dense condensation serves at most " +
-                  std::to_string(maxEquations) + "\n";
+    theSubdomain.reset(new Subdomain(0, theDomain, externalNodes));
+    ProfileSPDLinSubstrSolver *solver = new ProfileSPDLinSubstrSolver(1.0e-12);
+    ProfileSPDLinSOE *soe = new ProfileSPDLinSOE(*solver);
+    theAnalysis.reset(new DomainDecompositionAnalysis(*theSubdomain, *theHandler, *theNumberer, *new AnalysisModel(),
+                                                      *new DomainDecompAlgo(), *new LoadControl(1.0, 1, 1.0, 1.0),
+                                                      *soe, *solver));
+    std::string why;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    if (!theSubdomain->mapExternalEquations(why)) {
+        message = "serveSubdomain - " + why.substr(why.find(" - ") + 3);
         return false;
     }
-    K.assign(static_cast<size_t>(N) * N, 0.0);
-    F.assign(static_cast<size_t>(N), 0.0);
-    R.assign(static_cast<size_t>(N), 0.0);
-    luKii.assign(static_cast<size_t>(ni) * ni, 0.0);
-    pivots.assign(static_cast<size_t>(ni), 0);
-    Kc.assign(static_cast<size_t>(ne) * ne, 0.0);
-    Rc.assign(static_cast<size_t>(ne), 0.0);
+    ne = theSubdomain->getDofCount();
+    errorStream << "serveSubdomain - " << theAnalysis->getInternalEqnCount() + theAnalysis->getExternalEqnCount()
+                << " equations numbered and condensed onto " << ne << " in "
+                << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
     return true;
-}
-
-void SubdomainServer::addLoads(std::vector<double> &P) {
-    NodeIter &nodes = theDomain.getNodes();
-    for (Node *node = nodes(); node != nullptr; node = nodes()) {
-        const std::vector<int> &eq = nodeEquations[node->getTag()];
-        const Vector &load = node->getunbalLoad();
-        for (int d = 0; d < load.Size() && d < static_cast<int>(eq.size()); d++)
-            if (eq[static_cast<size_t>(d)] >= 0) P[static_cast<size_t>(eq[static_cast<size_t>(d)])] += load(d);
-    }
-}
-
-// K and F at the trial state, R = P - F, then the condensation.
-int SubdomainServer::formSystem() {
-    std::fill(K.begin(), K.end(), 0.0);
-    std::fill(F.begin(), F.end(), 0.0);
-    ElementIter &elements = theDomain.getElements();
-    std::vector<int> where;
-    for (Element *ele = elements(); ele != nullptr; ele = elements()) {
-        where.clear();
-        const ID &tags = ele->getNodeTags();
-        for (int i = 0; i < tags.Size(); i++) {
-            const std::vector<int> &eq = nodeEquations[tags(i)];
-            where.insert(where.end(), eq.begin(), eq.end());
-        }
-        const Matrix &ke = ele->getTangentStiff();
-        const Vector &fe = ele->getResistingForce();
-        int n = static_cast<int>(where.size());
-        if (ke.noRows() != n || fe.Size() != n) {
-            errorStream << "serveSubdomain - element " << ele->getTag() << " has " << fe.Size()
-                        << " dofs where its nodes have " << n << "\n";
-            return -1;
-        }
-        for (int c = 0; c < n; c++) {
-            int cc = where[static_cast<size_t>(c)];
-            if (cc < 0) continue;
-            F[static_cast<size_t>(cc)] += fe(c);
-            for (int r = 0; r < n; r++) {
-                int rr = where[static_cast<size_t>(r)];
-                if (rr >= 0) K[static_cast<size_t>(rr) + static_cast<size_t>(cc) * N] += ke(r, c);
-            }
-        }
-    }
-    std::vector<double> P(static_cast<size_t>(N), 0.0);
-    addLoads(P);
-    for (int i = 0; i < N; i++) R[static_cast<size_t>(i)] = P[static_cast<size_t>(i)] - F[static_cast<size_t>(i)];
-
-    // X = Kii^-1 [Kie | Ri]
-    auto at = [this](int r, int c) { return K[static_cast<size_t>(r) + static_cast<size_t>(c) * N]; };
-    std::vector<double> X(static_cast<size_t>(ni) * (ne + 1));
-    if (ni > 0) {
-        for (int c = 0; c < ni; c++)
-            for (int r = 0; r < ni; r++) luKii[static_cast<size_t>(r) + static_cast<size_t>(c) * ni] = at(r, c);
-        for (int c = 0; c < ne; c++)
-            for (int r = 0; r < ni; r++) X[static_cast<size_t>(r) + static_cast<size_t>(c) * ni] = at(r, ni + c);
-        for (int r = 0; r < ni; r++) X[static_cast<size_t>(r) + static_cast<size_t>(ne) * ni] = R[static_cast<size_t>(r)];
-        int n = ni, nrhs = ne + 1, info = 0;
-        dgesv_(&n, &nrhs, luKii.data(), &n, pivots.data(), X.data(), &n, &info);
-        if (info != 0) {
-            errorStream << "serveSubdomain - the interior stiffness is singular (LAPACK info " << info << ")\n";
-            return -1;
-        }
-    }
-    for (int c = 0; c < ne; c++) {
-        for (int r = 0; r < ne; r++) {
-            double sum = at(ni + r, ni + c);
-            for (int k = 0; k < ni; k++) sum -= at(ni + r, k) * X[static_cast<size_t>(k) + static_cast<size_t>(c) * ni];
-            Kc[static_cast<size_t>(r) + static_cast<size_t>(c) * ne] = sum;
-        }
-    }
-    for (int r = 0; r < ne; r++) {
-        double sum = R[static_cast<size_t>(ni + r)];
-        for (int k = 0; k < ni; k++) sum -= at(ni + r, k) * X[static_cast<size_t>(k) + static_cast<size_t>(ne) * ni];
-        Rc[static_cast<size_t>(r)] = sum;
-    }
-    return 0;
-}
-
-int SubdomainServer::applyTargets(const double *targets, double time) {
-    theDomain.applyLoad(time);
-    std::vector<double> P(static_cast<size_t>(N), 0.0);
-    addLoads(P);
-    // du_e = targets - trial, in the order of the external equations
-    std::vector<double> du(static_cast<size_t>(N), 0.0);
-    int k = 0;
-    for (int i = 0; i < externalNodes.Size(); i++) {
-        const Vector &u = theDomain.getNode(externalNodes(i))->getTrialDisp();
-        for (int d = 0; d < u.Size(); d++, k++) du[static_cast<size_t>(ni + k)] = targets[k] - u(d);
-    }
-    if (ni > 0) {
-        // du_i = Kii^-1 (P_i - F_i - Kie du_e)
-        for (int r = 0; r < ni; r++) {
-            double sum = P[static_cast<size_t>(r)] - F[static_cast<size_t>(r)];
-            for (int c = 0; c < ne; c++)
-                sum -= K[static_cast<size_t>(r) + static_cast<size_t>(ni + c) * N] * du[static_cast<size_t>(ni + c)];
-            du[static_cast<size_t>(r)] = sum;
-        }
-        int n = ni, nrhs = 1, info = 0;
-        dgetrs_("N", &n, &nrhs, luKii.data(), &n, pivots.data(), du.data(), &n, &info, 1);
-        if (info != 0)
-            return -1;
-    }
-    NodeIter &nodes = theDomain.getNodes();
-    for (Node *node = nodes(); node != nullptr; node = nodes()) {
-        const std::vector<int> &eq = nodeEquations[node->getTag()];
-        Vector increment(node->getDofCount());
-        bool any = false;
-        for (size_t d = 0; d < eq.size(); d++)
-            if (eq[d] >= 0 && du[static_cast<size_t>(eq[d])] != 0.0) {
-                increment(static_cast<int>(d)) = du[static_cast<size_t>(eq[d])];
-                any = true;
-            }
-        if (any) node->incrTrialDisp(increment);
-    }
-    // exactly the targets on the external DOFs
-    k = 0;
-    for (int i = 0; i < externalNodes.Size(); i++) {
-        Node *node = theDomain.getNode(externalNodes(i));
-        Vector u(node->getDofCount());
-        for (int d = 0; d < u.Size(); d++) u(d) = targets[k++];
-        node->setTrialDisp(u);
-    }
-    if (theDomain.update() != 0)
-        return -1;
-    return formSystem();
 }
 
 int SubdomainServer::serve(int port) {
@@ -229,13 +95,25 @@ int SubdomainServer::serve(int port) {
                     << " external equations\n";
         return -1;
     }
+    // the tangent was condensed when the equations were numbered; the loads add the residual
     theDomain.applyLoad(theDomain.getCurrentTime());
-    if (formSystem() != 0)
+    if (theSubdomain->formCondensedResidual() < 0) {
+        errorStream << "serveSubdomain - the subdomain's tangent could not be condensed\n";
         return -1;
-    KcInitial = Kc;
+    }
+    initialTangent = theSubdomain->getCondensedTangent();
     Vector in(size), out(size);
+    using Clock = std::chrono::steady_clock;
+    double forming = 0.0, waiting = 0.0;
+    int exchanges = 0;
+    auto seconds = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
     while (true) {
-        if (socket.recvVector(0, 0, in) != 0) {
+        Clock::time_point before = Clock::now();
+        int got = socket.recvVector(0, 0, in);
+        Clock::time_point after = Clock::now();
+        waiting += seconds(before, after);
+        exchanges++;
+        if (got != 0) {
             errorStream << "serveSubdomain - the client went away\n";
             return -1;
         }
@@ -243,20 +121,24 @@ int SubdomainServer::serve(int port) {
         out.Zero();
         switch (action) {
         case 3:
-            if (applyTargets(&in(1), in(1 + 3 * ne)) != 0)
+            if (theSubdomain->applyTargets(&in(1), in(1 + 3 * ne)) < 0)
                 errorStream << "serveSubdomain - the subdomain could not follow the targets\n";
+            forming += seconds(after, Clock::now());
             break;
         case 5:
             theDomain.commit();
             break;
-        case 10:
-            for (int k = 0; k < ne; k++) out(k) = -Rc[static_cast<size_t>(k)];
+        case 10: {
+            const Vector &q = theSubdomain->getCondensedForce();
+            for (int k = 0; k < ne; k++) out(k) = q(k);
             if (socket.sendVector(0, 0, out) != 0) return -1;
             break;
+        }
         case 12:
         case 13: {
-            const std::vector<double> &m = action == 12 ? KcInitial : Kc;
-            for (size_t k = 0; k < m.size(); k++) out(static_cast<int>(k)) = m[k];
+            const Matrix &m = action == 12 ? initialTangent : theSubdomain->getCondensedTangent();
+            for (int c = 0; c < ne; c++)
+                for (int r = 0; r < ne; r++) out(r + c * ne) = m(r, c);
             if (socket.sendVector(0, 0, out) != 0) return -1;
             break;
         }
@@ -264,6 +146,8 @@ int SubdomainServer::serve(int port) {
             errorStream << "serveSubdomain - mass asked: a subdomain serves static analyses only\n";
             return -1;
         case 99:
+            errorStream << "serveSubdomain - served " << exchanges << " exchanges: " << forming
+                        << " s moving, forming and condensing, " << waiting << " s waiting for the client\n";
             return 0;
         default:
             errorStream << "serveSubdomain - unknown action " << action << " from the client\n";

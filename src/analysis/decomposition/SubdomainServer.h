@@ -1,51 +1,51 @@
 #ifndef SubdomainServer_h
 #define SubdomainServer_h
 
-#include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "core/ID.h"
+#include "core/Matrix.h"
 
 class Domain;
+class ConstraintHandler;
+class DOF_Numberer;
+class Subdomain;
+class DomainDecompositionAnalysis;
 
 // Serves this process's model as one element of an outer model: a genericClient on the
-// external nodes drives it over TCP with the hybrid exchange. The equations are the free DOFs,
-// interior ones first, then every DOF of the external nodes in the order given. With
-//   K = [Kii Kie; Kei Kee],  R = P - F(u)
-// the client sees the condensed tangent and force
-//   Kc = Kee - Kei Kii^-1 Kie,   Fc = -(Re - Kei Kii^-1 Ri).
-// Action 3 (targets u_e, time t): the loads at t, the interior increment
-// du_i = Kii^-1 (Ri - Kie du_e) with du_e = u_e - (trial u_e), one update with the interior
-// increments and exactly the targets, then K and R formed and condensed at once. 10 answers Fc,
-// 13 Kc, 12 the Kc formed at connection; 5 commits (the subdomain's recorders record); 99 ends
-// the service. Static analyses only: a mass request (15) closes it. Dense LAPACK condensation.
+// external nodes drives it over TCP with the hybrid exchange. The model is a Subdomain under a
+// DomainDecompositionAnalysis (the given handler and numberer, a load control that never steps,
+// the profile system with its condensing solver), so the outer client sees
+//   K_c = K_ee - K_ei K_ii^-1 K_ie   and the force   -(R_e - K_ei K_ii^-1 R_i).
+// Action 3 (targets u_e, time t) moves the subdomain to the targets and forms and condenses at
+// once; 10 answers the force, 13 K_c, 12 the K_c formed at connection; 5 commits (the
+// subdomain's recorders record); 99 ends the service. Static analyses only: a mass request (15)
+// closes it.
 class SubdomainServer {
   public:
-    SubdomainServer(Domain &theDomain, const ID &externalNodes);
+    // The server owns the handler and the numberer from here on.
+    SubdomainServer(Domain &theDomain, const ID &externalNodes, ConstraintHandler *theHandler,
+                    DOF_Numberer *theNumberer);
+    ~SubdomainServer();
 
-    // The equation numbers; false with the message when an external node is missing or fixed,
-    // or the model has multi-point constraints.
+    // Builds the analysis and numbers the equations; false with the message when an external
+    // node is missing, fixed, named twice or without equations of its own.
     bool setUp(std::string &message);
     int getNumExternal() const { return ne; }
-    // the dense N x N system bounds the subdomain's size
-    static const int maxEquations = 6000;
+    Subdomain *getSubdomain() const { return theSubdomain.get(); }
     // Listens on port (0: a free one) and serves one client to its end code; 0, or negative.
     int serve(int port);
 
   private:
-    int formSystem();
-    int applyTargets(const double *targets, double time);
-    void addLoads(std::vector<double> &P);
-
     Domain &theDomain;
     ID externalNodes;
-    int ni, ne, N;
-    std::map<int, std::vector<int>> nodeEquations;  // node tag -> equation per DOF, -1 fixed
-    std::vector<double> K, F, R;                     // N x N by columns, N, N
-    std::vector<double> luKii;                       // factored Kii
-    std::vector<int> pivots;
-    std::vector<double> Kc, Rc, KcInitial;          // ne x ne, ne, ne x ne
+    ConstraintHandler *theHandler;
+    DOF_Numberer *theNumberer;
+    std::unique_ptr<Subdomain> theSubdomain;
+    std::unique_ptr<DomainDecompositionAnalysis> theAnalysis;
+    int ne;
+    Matrix initialTangent;
 };
 
 #endif

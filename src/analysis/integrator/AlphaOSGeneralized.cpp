@@ -3,6 +3,7 @@
 #include "analysis/AnalysisModel.h"
 #include "analysis/FE_Element.h"
 #include "analysis/integrator/TransientSupport.h"
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -197,14 +198,58 @@ int AlphaOSGeneralized::revertToLastStep() {
     return 0;
 }
 
-int AlphaOSGeneralized::sendSelf(int, Channel &) {
-    errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
-    return -1;
+// The parameters of each scheme, in the order of its record, then the domain-update flag (1.0 on,
+// 0.0 off); the coefficients and response vectors are formed again by domainChanged and newStep.
+int AlphaOSGeneralized::recordFields(double *fields[8]) {
+    switch (getClassTag()) {
+    case 28:
+        fields[0] = &alphaF;
+        fields[1] = &beta;
+        fields[2] = &gamma;
+        fields[3] = &alphaM;
+        fields[4] = &betaK;
+        fields[5] = &betaKi;
+        fields[6] = &betaKc;
+        return 7;
+    default:
+        fields[0] = &alphaI;
+        fields[1] = &alphaF;
+        fields[2] = &beta;
+        fields[3] = &gamma;
+        fields[4] = &alphaM;
+        fields[5] = &betaK;
+        fields[6] = &betaKi;
+        fields[7] = &betaKc;
+        return 8;
+    }
 }
 
-int AlphaOSGeneralized::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
-    return -1;
+int AlphaOSGeneralized::sendSelf(int commitTag, Channel &theChannel) {
+    double *fields[8];
+    const int n = recordFields(fields);
+    Vector data(n + 1);
+    for (int i = 0; i < n; i++)
+        data(i) = *fields[i];
+    data(n) = updDomFlag ? 1.0 : 0.0;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
+        return -1;
+    }
+    return 0;
+}
+
+int AlphaOSGeneralized::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    double *fields[8];
+    const int n = recordFields(fields);
+    Vector data(n + 1);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
+        return -1;
+    }
+    for (int i = 0; i < n; i++)
+        *fields[i] = data(i);
+    updDomFlag = !(data(n) == 0.0);  // NaN counts as on
+    return 0;
 }
 
 void AlphaOSGeneralized::printRest(TVL_Stream &s) {

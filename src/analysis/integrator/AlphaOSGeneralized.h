@@ -33,6 +33,8 @@ class AlphaOSGeneralized : public TransientIntegrator {
     AlphaOSGeneralized(int classTag, const char *className, double alphaI, double alphaF, double beta,
                        double gamma, bool updDomFlag);
     void setRayleigh(double aM, double bK, double bKi, double bKc);
+    // the fields of this scheme's record before the update flag, in order; returns their number
+    int recordFields(double *fields[8]);
     int formElementResidual() override;
     void printRest(TVL_Stream &s);
 

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/integrator/TransientSupport.h"
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -142,14 +143,38 @@ int Collocation::revertToLastStep() {
     return 0;
 }
 
-int Collocation::sendSelf(int, Channel &) {
-    errorStream << "WARNING Collocation::sendSelf() - failed to send the data\n";
-    return -1;
+// The record: theta, beta, gamma and the Rayleigh factors; the coefficients and response vectors
+// are formed again by domainChanged and newStep.
+int Collocation::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(7);
+    data(0) = theta;
+    data(1) = beta;
+    data(2) = gamma;
+    data(3) = alphaM;
+    data(4) = betaK;
+    data(5) = betaKi;
+    data(6) = betaKc;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Collocation::sendSelf() - failed to send the data\n";
+        return -1;
+    }
+    return 0;
 }
 
-int Collocation::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "WARNING Collocation::recvSelf() - could not receive data\n";
-    return -1;
+int Collocation::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(7);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Collocation::recvSelf() - could not receive data\n";
+        return -1;
+    }
+    theta = data(0);
+    beta = data(1);
+    gamma = data(2);
+    alphaM = data(3);
+    betaK = data(4);
+    betaKi = data(5);
+    betaKc = data(6);
+    return 0;
 }
 
 void Collocation::Print(TVL_Stream &s, int) {

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/DOF_Group.h"
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -39,7 +40,9 @@ int DisplacementControl::domainChanged() {
         errorStream << "WARNING DisplacementControl::domainChanged() - zero reference load";
         return -1;
     }
-    Node *theNodePtr = theDomain != nullptr ? theDomain->getNode(theNode) : nullptr;
+    // a received integrator finds the node in the model it analyses
+    Domain *domain = theDomain != nullptr ? theDomain : theModel->getDomainPtr();
+    Node *theNodePtr = domain != nullptr ? domain->getNode(theNode) : nullptr;
     if (theNodePtr == nullptr) {
         errorStream << "DisplacementControl::domainChanged - no node\n";
         return -1;
@@ -148,8 +151,43 @@ int DisplacementControl::update(const Vector &dU) {
 
 int DisplacementControl::revertToLastStep() { return 0; }
 
-int DisplacementControl::sendSelf(int, Channel &) { return 0; }
+// The record carries the control and the state of the path: the adapted increment, the
+// iteration count the next step scales it by, and the load factors of the step under way, so
+// that a received integrator takes the step the sender would have taken.
+int DisplacementControl::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(9);
+    data(0) = theNode;
+    data(1) = theDof;
+    data(2) = increment;
+    data(3) = Jd;
+    data(4) = iterationsLastStep;
+    data(5) = minIncrement;
+    data(6) = maxIncrement;
+    data(7) = stepDeltaLambda;
+    data(8) = currentLambda;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "DisplacementControl::sendSelf() - failed to send the data\n";
+        return -1;
+    }
+    return 0;
+}
 
-int DisplacementControl::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
+int DisplacementControl::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(9);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "DisplacementControl::recvSelf() - failed to receive the data\n";
+        return -1;
+    }
+    theNode = int(data(0));
+    theDof = int(data(1));
+    increment = data(2);
+    Jd = data(3);
+    iterationsLastStep = data(4);
+    minIncrement = data(5);
+    maxIncrement = data(6);
+    stepDeltaLambda = data(7);
+    currentLambda = data(8);
+    return 0;
+}
 
 void DisplacementControl::Print(TVL_Stream &, int) {}

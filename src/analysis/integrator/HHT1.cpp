@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/integrator/TransientSupport.h"
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -117,14 +118,38 @@ int HHT1::commit() {
     return theModel->commitDomain();
 }
 
-int HHT1::sendSelf(int, Channel &) {
-    errorStream << "WARNING HHT1::sendSelf() - could not send data\n";
-    return -1;
+// The record: alpha, beta, gamma, 1.0 (the displacement form), the Rayleigh factors.
+int HHT1::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(8);
+    data(0) = alpha;
+    data(1) = beta;
+    data(2) = gamma;
+    data(3) = 1.0;
+    data(4) = alphaM;
+    data(5) = betaK;
+    data(6) = betaKi;
+    data(7) = betaKc;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING HHT1::sendSelf() - could not send data\n";
+        return -1;
+    }
+    return 0;
 }
 
-int HHT1::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "WARNING HHT1::recvSelf() - could not receive data\n";
-    return -1;
+int HHT1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(8);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING HHT1::recvSelf() - could not receive data\n";
+        return -1;
+    }
+    alpha = data(0);
+    beta = data(1);
+    gamma = data(2);
+    alphaM = data(4);
+    betaK = data(5);
+    betaKi = data(6);
+    betaKc = data(7);
+    return 0;
 }
 
 void HHT1::Print(TVL_Stream &s, int) {

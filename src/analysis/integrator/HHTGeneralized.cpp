@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/integrator/TransientSupport.h"
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -161,14 +162,49 @@ int HHTGeneralized::revertToLastStep() {
     return 0;
 }
 
-int HHTGeneralized::sendSelf(int, Channel &) {
-    errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
-    return -1;
+// The parameters of each scheme, in the order of its record: the generalized scheme sends its
+// four weights and the Rayleigh factors, the generalized-alpha scheme (alphaM held as alphaI) its
+// four weights, HHT (alpha held as alphaF) its three. The coefficients and response vectors are
+// formed again by domainChanged and newStep.
+int HHTGeneralized::recordFields(double *fields[8]) {
+    switch (getClassTag()) {
+    case 35:
+        fields[0] = &alphaF, fields[1] = &alphaI, fields[2] = &beta, fields[3] = &gamma;
+        return 4;
+    case 2:
+        fields[0] = &alphaF, fields[1] = &beta, fields[2] = &gamma;
+        return 3;
+    default:
+        fields[0] = &alphaI, fields[1] = &alphaF, fields[2] = &beta, fields[3] = &gamma;
+        fields[4] = &alphaM, fields[5] = &betaK, fields[6] = &betaKi, fields[7] = &betaKc;
+        return 8;
+    }
 }
 
-int HHTGeneralized::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
-    return -1;
+int HHTGeneralized::sendSelf(int commitTag, Channel &theChannel) {
+    double *fields[8];
+    const int n = recordFields(fields);
+    Vector data(n);
+    for (int i = 0; i < n; i++)
+        data(i) = *fields[i];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
+        return -1;
+    }
+    return 0;
+}
+
+int HHTGeneralized::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    double *fields[8];
+    const int n = recordFields(fields);
+    Vector data(n);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
+        return -1;
+    }
+    for (int i = 0; i < n; i++)
+        *fields[i] = data(i);
+    return 0;
 }
 
 void HHTGeneralized::printCoefficients(TVL_Stream &s) {

@@ -40,6 +40,8 @@ class HHTGeneralized : public TransientIntegrator {
     HHTGeneralized(int classTag, const char *className, double alphaI, double alphaF, double beta,
                    double gamma);
     void printCoefficients(TVL_Stream &s);
+    // the fields of this scheme's record, in order; returns their number
+    int recordFields(double *fields[8]);
 
     const char *className;
     double alphaI, alphaF, beta, gamma;

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisModel.h"
 #include "analysis/FE_Element.h"
 #include "analysis/integrator/TransientSupport.h"
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -171,16 +172,66 @@ int HHTGeneralizedExplicit::revertToLastStep() {
     return 0;
 }
 
-int HHTGeneralizedExplicit::sendSelf(int, Channel &) {
-    errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
-    return -1;
+// The parameters of each scheme, in the order of its record, then the domain-update flag (1.0 on,
+// 0.0 off); the coefficients and response vectors are formed again by domainChanged and newStep.
+int HHTGeneralizedExplicit::recordFields(double *fields[8]) {
+    switch (getClassTag()) {
+    case 22:
+        fields[0] = &alphaF;
+        fields[1] = &gamma;
+        fields[2] = &alphaM;
+        fields[3] = &betaK;
+        fields[4] = &betaKi;
+        fields[5] = &betaKc;
+        return 6;
+    case 18:
+        fields[0] = &gamma;
+        fields[1] = &alphaM;
+        fields[2] = &betaK;
+        fields[3] = &betaKi;
+        fields[4] = &betaKc;
+        return 5;
+    default:
+        fields[0] = &alphaI;
+        fields[1] = &alphaF;
+        fields[2] = &beta;
+        fields[3] = &gamma;
+        fields[4] = &alphaM;
+        fields[5] = &betaK;
+        fields[6] = &betaKi;
+        fields[7] = &betaKc;
+        return 8;
+    }
 }
 
-int HHTGeneralizedExplicit::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
-    if (getClassTag() == 18)  // NewmarkExplicit falls back to gamma 1/2
-        gamma = 0.5;
-    return -1;
+int HHTGeneralizedExplicit::sendSelf(int commitTag, Channel &theChannel) {
+    double *fields[8];
+    const int n = recordFields(fields);
+    Vector data(n + 1);
+    for (int i = 0; i < n; i++)
+        data(i) = *fields[i];
+    data(n) = updDomFlag ? 1.0 : 0.0;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
+        return -1;
+    }
+    return 0;
+}
+
+int HHTGeneralizedExplicit::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    double *fields[8];
+    const int n = recordFields(fields);
+    Vector data(n + 1);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
+        if (getClassTag() == 18)  // NewmarkExplicit falls back to gamma 1/2
+            gamma = 0.5;
+        return -1;
+    }
+    for (int i = 0; i < n; i++)
+        *fields[i] = data(i);
+    updDomFlag = !(data(n) == 0.0);  // NaN counts as on
+    return 0;
 }
 
 void HHTGeneralizedExplicit::Print(TVL_Stream &s, int) {

@@ -42,6 +42,8 @@ class HHTGeneralizedExplicit : public TransientIntegrator {
     HHTGeneralizedExplicit(int classTag, const char *className, double alphaI, double alphaF, double beta,
                            double gamma, bool updDomFlag);
     void setRayleigh(double aM, double bK, double bKi, double bKc);
+    // the fields of this scheme's record before the update flag, in order; returns their number
+    int recordFields(double *fields[8]);
 
     const char *className;
     double alphaI, alphaF, beta, gamma;

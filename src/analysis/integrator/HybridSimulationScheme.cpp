@@ -4,6 +4,7 @@
 #include "analysis/CTestFixedNumIter.h"
 #include "analysis/ConvergenceTest.h"
 #include "analysis/integrator/TransientSupport.h"
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -327,14 +328,84 @@ int HybridSimulationScheme::revertToLastStep() {
     return 0;
 }
 
-int HybridSimulationScheme::sendSelf(int, Channel &) {
-    errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
-    return -1;
+// The record: the base scheme's parameters (Newmark gamma, beta; HHT alphaI, alphaF, beta, gamma;
+// collocation theta, beta, gamma), the correction's (the polynomial order; the limit and its norm
+// type; the reduction factor), then the Rayleigh factors, integers as doubles. The coefficients,
+// the step size and the response vectors are formed again by domainChanged and newStep.
+int HybridSimulationScheme::recordSize() const {
+    const int baseCount = base == NEWMARK ? 2 : base == HHT_BASE ? 4 : 3;
+    return baseCount + (correction == INCR_LIMIT ? 2 : 1) + 4;
 }
 
-// Without a channel the receive fails; the Newmark and HHT classes then fall back to their
-// standard parameters, the collocation classes keep theirs.
-int HybridSimulationScheme::recvSelf(int, Channel &, FEM_ObjectBroker &) {
+int HybridSimulationScheme::sendSelf(int commitTag, Channel &theChannel) {
+    Vector data(recordSize());
+    int k = 0;
+    if (base == NEWMARK) {
+        data(k++) = gamma;
+        data(k++) = beta;
+    } else if (base == HHT_BASE) {
+        data(k++) = alphaI;
+        data(k++) = alphaF;
+        data(k++) = beta;
+        data(k++) = gamma;
+    } else {
+        data(k++) = theta;
+        data(k++) = beta;
+        data(k++) = gamma;
+    }
+    if (correction == FIXED_NUM_ITER) {
+        data(k++) = polyOrder;
+    } else if (correction == INCR_LIMIT) {
+        data(k++) = limit;
+        data(k++) = normType;
+    } else {
+        data(k++) = reduct;
+    }
+    data(k++) = alphaM;
+    data(k++) = betaK;
+    data(k++) = betaKi;
+    data(k++) = betaKc;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING " << className
+                    << (base == COLLOCATION ? "::sendSelf() - failed to send the data\n" : "::sendSelf() - could not send data\n");
+        return -1;
+    }
+    return 0;
+}
+
+// A failed receive: the Newmark and HHT classes fall back to their standard parameters, the
+// collocation classes keep theirs.
+int HybridSimulationScheme::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    Vector data(recordSize());
+    if (theChannel.recvVector(getDbTag(), commitTag, data) >= 0) {
+        int k = 0;
+        if (base == NEWMARK) {
+            gamma = data(k++);
+            beta = data(k++);
+        } else if (base == HHT_BASE) {
+            alphaI = data(k++);
+            alphaF = data(k++);
+            beta = data(k++);
+            gamma = data(k++);
+        } else {
+            theta = data(k++);
+            beta = data(k++);
+            gamma = data(k++);
+        }
+        if (correction == FIXED_NUM_ITER) {
+            polyOrder = int(data(k++));
+        } else if (correction == INCR_LIMIT) {
+            limit = data(k++);
+            normType = int(data(k++));
+        } else {
+            reduct = data(k++);
+        }
+        alphaM = data(k++);
+        betaK = data(k++);
+        betaKi = data(k++);
+        betaKc = data(k++);
+        return 0;
+    }
     errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
     if (base == NEWMARK) {
         gamma = 0.5;

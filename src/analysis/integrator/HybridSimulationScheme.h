@@ -56,6 +56,7 @@ class HybridSimulationScheme : public TransientIntegrator {
     double reduct = 1.0;
 
   private:
+    int recordSize() const;  // entries of the record
     int commitFixedNumIter(AnalysisModel &theModel);
     void extrapolateToStepEnd();
     int updateAndCommit(AnalysisModel &theModel, int failCode);

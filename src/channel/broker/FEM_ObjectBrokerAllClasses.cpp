@@ -4,11 +4,15 @@
 
 #include <new>
 
+#include "analysis/decomposition/DomainDecompAlgo.h"
+#include "analysis/decomposition/DomainDecompositionAnalysis.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "system_of_eqn/ProfileSPDLinSOE.h"
+#include "system_of_eqn/ProfileSPDLinSubstrSolver.h"
 
 namespace {
 
@@ -231,6 +235,8 @@ LineSearch *FEM_ObjectBrokerAllClasses::getLineSearch(int classTag) {
 }
 
 DomainDecompAlgo *FEM_ObjectBrokerAllClasses::getNewDomainDecompAlgo(int classTag) {
+    if (classTag == 1)
+        return new DomainDecompAlgo();
     unknown("FEM_ObjectBrokerAllClasses::getNewDomainDecompAlgo - ", " - no DomainDecompAlgo type exists for class tag ",
             classTag);
     return nullptr;
@@ -261,14 +267,27 @@ EigenSOE *FEM_ObjectBrokerAllClasses::getNewEigenSOE(int classTag) {
                 " - no EigenSOE type exists for class tag ");
 }
 
-// A system on a substructuring solver; none is entered until a system's record can rebuild it.
+// A system on a condensing solver: the profile system (4) on its substructuring solver (5).
 LinearSOE *FEM_ObjectBrokerAllClasses::getNewLinearSOE(int classTagSOE, int classTagSolver) {
+    if (classTagSOE == 4) {
+        if (classTagSolver != 5) {
+            unknown("FEM_ObjectBrokerAllClasses::getNewLinearSOE - ",
+                    " - no ProfileSPD Domain Solver type exists for class tag ", classTagSolver);
+            return nullptr;
+        }
+        ProfileSPDLinSubstrSolver *solver = new ProfileSPDLinSubstrSolver(1.0e-12);
+        lastDomainSolver = solver;
+        return new ProfileSPDLinSOE(*solver);
+    }
     unknown("FEM_ObjectBrokerAllClasses::getNewLinearSOE - ", " - no LinearSOE type exists for class tag ",
             classTagSOE);
     return nullptr;
 }
 
-DomainDecompositionAnalysis *FEM_ObjectBrokerAllClasses::getNewDomainDecompAnalysis(int classTag, Subdomain &) {
+DomainDecompositionAnalysis *FEM_ObjectBrokerAllClasses::getNewDomainDecompAnalysis(int classTag,
+                                                                                    Subdomain &theSubdomain) {
+    if (classTag == 1)
+        return new DomainDecompositionAnalysis(theSubdomain);
     unknown("ObjectBrokerAllClasses::getNewDomainDecompAnalysis ",
             " - no DomainDecompAnalysis type exists for class tag ", classTag);
     return nullptr;

@@ -43,31 +43,54 @@ int FE_Datastore::commitState(int commitTag) {
     return rc;
 }
 
-// Two passes: the records are first received into a scratch Domain, so that a damaged or
-// incomplete store is found before the live model is touched; only then into the live one.
+// A failed restore leaves the live model as it was. A model that is to be built anew (the usual
+// case: a restore after wipe, in a new run, or into a changed model) is received once: the live
+// model is first set aside in a holding Domain, the records are received into the emptied live
+// one, and on a failure the half-built model is deleted and the held one swapped back; on success
+// the held one is deleted. Every component is thus made and attached once. A model that receives
+// in place (a rollback to a save of the model as it stands) would change its own components as
+// the records arrive, so the records are first received into a scratch Domain, and only when
+// that succeeds into the live one.
 int FE_Datastore::restoreState(int commitTag) {
     if (theDomain == nullptr)
         return 0;
     ID last(1);
-    {
+    if (theDomain->receivesInPlace(commitTag, *this)) {
         std::unique_ptr<Domain> scratch(theDomain->newScratchDomain());
         int rc = scratch->recvSelf(commitTag, *this, *theBroker);
         if (rc < 0) {
             errorStream << "FE_Datastore::restoreState - domain failed to recvSelf\n";
             return rc;
         }
+        if (recvID(0, 0, last) < 0) {
+            errorStream << "FE_Datastore::restoreState - failed to get max lastDbTag data from database - problems may ariise\n";
+            return -1;
+        }
+        rc = theDomain->recvSelf(commitTag, *this, *theBroker);
+        if (rc < 0)
+            errorStream << "FE_Datastore::restoreState - domain failed to recvSelf\n";
+        // the counter never moves back, so tags handed out since stay unique
+        if (last(0) > lastDbTag)
+            lastDbTag = last(0);
+        return rc;
     }
-    if (recvID(0, 0, last) < 0) {
-        errorStream << "FE_Datastore::restoreState - failed to get max lastDbTag data from database - problems may ariise\n";
-        return -1;
-    }
+    std::unique_ptr<Domain> held(theDomain->newScratchDomain());
+    theDomain->swapModel(*held);
     int rc = theDomain->recvSelf(commitTag, *this, *theBroker);
     if (rc < 0)
         errorStream << "FE_Datastore::restoreState - domain failed to recvSelf\n";
-    // the counter never moves back, so tags handed out since stay unique
+    else if (recvID(0, 0, last) < 0) {
+        errorStream << "FE_Datastore::restoreState - failed to get max lastDbTag data from database - problems may ariise\n";
+        rc = -1;
+    }
+    if (rc < 0) {
+        theDomain->clearAll();
+        theDomain->swapModel(*held);
+        return rc;
+    }
     if (last(0) > lastDbTag)
         lastDbTag = last(0);
-    return rc;
+    return rc;  // the held model goes with its holder
 }
 
 int FE_Datastore::createTable(const char *, int, char *[]) {

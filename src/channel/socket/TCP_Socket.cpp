@@ -74,6 +74,10 @@ TCP_Socket::TCP_Socket(unsigned int port, bool checkEnd, int nd)
     } else {
         bound = true;
         readLocalAddress();
+        // Listening from here on, a client that connects as soon as the port is shown waits in
+        // the backlog for the accept instead of being refused.
+        if (listen(sockfd, 1) != 0)
+            errorStream << "TCP_Socket::TCP_Socket() - could not listen: " << strerror(errno) << "\n";
     }
     if (!bound)
         myPort = static_cast<int>(port);

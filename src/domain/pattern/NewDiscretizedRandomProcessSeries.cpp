@@ -1,6 +1,7 @@
 #include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +80,24 @@ double NewDiscretizedRandomProcessSeries::pulseSum(Filter *filter, double t) {
     return sum;
 }
 
+// "time... ,t,value.. ,sum" in the stream's default number form (as printf "%g"), composed
+// without the stream's formatting machinery: one line per evaluation adds up over the runs of
+// a gradient.
+void NewDiscretizedRandomProcessSeries::logLine(double t, double sum) {
+    char line[96];
+    char *p = line;
+    auto text = [&p](const char *s, size_t n) {
+        std::memcpy(p, s, n);
+        p += n;
+    };
+    text("time... ,", 9);
+    p = std::to_chars(p, line + 40, t, std::chars_format::general, 6).ptr;
+    text(",value.. ,", 10);
+    p = std::to_chars(p, line + 90, sum, std::chars_format::general, 6).ptr;
+    *p++ = '\n';
+    output.write(line, p - line);
+}
+
 double NewDiscretizedRandomProcessSeries::getFactor(double t) {
     if (t == 0.0)
         return 0.0;
@@ -92,7 +111,7 @@ double NewDiscretizedRandomProcessSeries::getFactor(double t) {
         sum += pulseSum(h, t) * m->getAmplitude(t);
     }
     if (output.is_open())
-        output << "time... ," << t << "," << "value.. ," << sum << "\n";
+        logLine(t, sum);
     return sum * c + mean;
 }
 

@@ -68,6 +68,7 @@ class NewDiscretizedRandomProcessSeries : public TimeSeries {
   private:
     bool checkPulses(const char *head);
     double pulseSum(Filter *filter, double time);
+    void logLine(double time, double sum);
 
     std::vector<ModulatingFunction *> theModFuncs;
     double mean;

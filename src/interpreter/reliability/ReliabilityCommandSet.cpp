@@ -1,4 +1,6 @@
+#include "domain/pattern/DiscretizedRandomProcessSeries.h"
 #include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
+#include "domain/pattern/SimulatedRandomProcessSeries.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 
 #include <cstring>
@@ -42,6 +44,7 @@
 #include "reliability/analysis/FunctionEvaluator.h"
 #include "reliability/analysis/GradientEvaluator.h"
 #include "reliability/analysis/HessianApproximation.h"
+#include "reliability/responsesurface/GFunVisualizationAnalysis.h"
 #include "reliability/analysis/MeritFunctionCheck.h"
 #include "reliability/analysis/ReliabilityConvergenceCheck.h"
 #include "reliability/analysis/RootFinding.h"
@@ -312,7 +315,7 @@ const CommandEntry commandTable[] = {
     {"randomNumberGenerator", randomNumberGeneratorCommand},
     {"runFORMAnalysis", runFORMAnalysisCommand},
     {"runFOSMAnalysis", runFOSMAnalysisCommand},
-    {"runGFunVizAnalysis", reliabilityNotAvailableCommand},
+    {"runGFunVizAnalysis", runGFunVizAnalysisCommand},
     {"runOutCrossingAnalysis", runOutCrossingAnalysisCommand},
     {"runSORMAnalysis", runSORMAnalysisCommand},
     {"runSystemAnalysis", runSystemAnalysisCommand},
@@ -340,12 +343,12 @@ const CommandEntry commandTable[] = {
     {"runMonteCarloResponseAnalysis", runMonteCarloResponseAnalysisCommand},
     {"updateParameterValue", updateParameterValueCommand},
     {"runOrthogonalPlaneSamplingAnalysis", runOrthogonalPlaneSamplingAnalysisCommand},
-    {"computeHessian", reliabilityNotAvailableCommand},
-    {"runMultiDimVisualPrinPlane", reliabilityNotAvailableCommand},
+    {"computeHessian", computeHessianCommand},
+    {"runMultiDimVisualPrinPlane", runMultiDimVisualPrinPlaneCommand},
     {"transformXtoU", transformXtoUCommand},
     {"transformUtoX", transformUtoXCommand},
-    {"runDP_RSM_SimTimeInvariantAnalysis", reliabilityNotAvailableCommand},
-    {"runDP_RSM_SimTimeVariantAnalysis", reliabilityNotAvailableCommand},
+    {"runDP_RSM_SimTimeInvariantAnalysis", runDP_RSM_SimTimeInvariantAnalysisCommand},
+    {"runDP_RSM_SimTimeVariantAnalysis", runDP_RSM_SimTimeVariantAnalysisCommand},
 };
 
 static_assert(sizeof(commandTable) / sizeof(commandTable[0]) == 59, "the reliability command set has 59 names");
@@ -388,6 +391,7 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
     theOrthogonalSamplingAnalysis.reset();
     theMonteCarloResponseAnalysis.reset();
     theOutCrossingAnalysis.reset();
+    theGFunVisualizationAnalysis.reset();
     theSystemAnalysis.reset();
     theSORMAnalysis.reset();
     theFindCurvatures.reset();
@@ -408,6 +412,8 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
     removeRandomVariableParameters();
     // Random-process series in the model stop reading the modulating functions that go now.
     NewDiscretizedRandomProcessSeries::forgetAllModulatingFunctions();
+    DiscretizedRandomProcessSeries::forgetAllModulatingFunctions();
+    SimulatedRandomProcessSeries::forgetAllSpectra();
     delete theRandomNumberGenerator;
     delete theReliabilityDomain;
 }

@@ -38,6 +38,7 @@ class ImportanceSamplingAnalysis;
 class OrthogonalPlaneSamplingAnalysis;
 class MonteCarloResponseAnalysis;
 class OutCrossingAnalysis;
+class GFunVisualizationAnalysis;
 
 // The reliability commands of one interpreter. The set owns the reliability domain and holds
 // one object per role (the pieces of the design-point search and the analyses). Roles share
@@ -85,6 +86,7 @@ class ReliabilityCommandSet {
     std::shared_ptr<OrthogonalPlaneSamplingAnalysis> theOrthogonalSamplingAnalysis;
     std::shared_ptr<MonteCarloResponseAnalysis> theMonteCarloResponseAnalysis;
     std::shared_ptr<OutCrossingAnalysis> theOutCrossingAnalysis;
+    std::shared_ptr<GFunVisualizationAnalysis> theGFunVisualizationAnalysis;
 
     // random vibration
     std::shared_ptr<Analyzer> theAnalyzer;

@@ -55,6 +55,9 @@ RELIABILITY_COMMAND(runImportanceSamplingAnalysisCommand);
 RELIABILITY_COMMAND(runOrthogonalPlaneSamplingAnalysisCommand);
 RELIABILITY_COMMAND(runMonteCarloResponseAnalysisCommand);
 RELIABILITY_COMMAND(runOutCrossingAnalysisCommand);
+// response-surface simulations
+RELIABILITY_COMMAND(runDP_RSM_SimTimeInvariantAnalysisCommand);
+RELIABILITY_COMMAND(runDP_RSM_SimTimeVariantAnalysisCommand);
 
 // process commands
 RELIABILITY_COMMAND(filterCommand);
@@ -62,6 +65,10 @@ RELIABILITY_COMMAND(modulatingFunctionCommand);
 RELIABILITY_COMMAND(spectrumCommand);
 RELIABILITY_COMMAND(randomNumberGeneratorCommand);
 
+// design-point surroundings: Hessian, principal planes, visualization
+RELIABILITY_COMMAND(computeHessianCommand);
+RELIABILITY_COMMAND(runMultiDimVisualPrinPlaneCommand);
+RELIABILITY_COMMAND(runGFunVizAnalysisCommand);
 // random vibration
 RELIABILITY_COMMAND(analyzerCommand);
 RELIABILITY_COMMAND(initialStaticAnalysisCommand);

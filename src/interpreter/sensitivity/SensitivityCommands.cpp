@@ -53,6 +53,21 @@ void removeSensitivityAlgorithm() {
     theSensitivityAlgorithm = nullptr;
 }
 
+void suspendSensitivityAlgorithm() {
+    if (theSensitivityAlgorithm != nullptr)
+        detachSensitivityAlgorithm();
+}
+
+void resumeSensitivityAlgorithm() {
+    if (theSensitivityAlgorithm == nullptr)
+        return;
+    if (theReliabilityStaticAnalysis != nullptr)
+        theReliabilityStaticAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
+    if (theReliabilityTransientAnalysis != nullptr)
+        theReliabilityTransientAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
+    renewSensitivityLinks();
+}
+
 void dropSensitivityObjects() {
     removeSensitivityAlgorithm();
     delete theStaticSensitivityIntegrator;

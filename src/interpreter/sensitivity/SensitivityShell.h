@@ -27,4 +27,9 @@ void dropSensitivityObjects();
 // `remove sensitivityAlgorithm`: detach it from the analyses and delete it.
 void removeSensitivityAlgorithm();
 
+// For the length of one reliability command: the analyses run without the sensitivity
+// algorithm, which stays defined; resuming hands it back to the analyses that take it.
+void suspendSensitivityAlgorithm();
+void resumeSensitivityAlgorithm();
+
 #endif

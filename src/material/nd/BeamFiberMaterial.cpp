@@ -134,7 +134,7 @@ int BeamFiberMaterial::sendSelf(int commitTag, Channel &theChannel) {
     values(1) = commitCond[1];
     values(2) = commitCond[2];
     int result = 0;
-    WrappedMaterialRecord::send(*this, *theMaterial, &values, commitTag, theChannel, recordTexts(), result);
+    WrappedMaterialRecord::send(*this, theMaterial, &values, commitTag, theChannel, recordTexts(), result);
     return result;
 }
 

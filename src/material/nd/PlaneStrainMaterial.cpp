@@ -93,7 +93,7 @@ static const WrappedMaterialRecord::Texts &recordTexts() {
 // The imposed strains are the wrapped law's own components, so they are taken back from it.
 int PlaneStrainMaterial::sendSelf(int commitTag, Channel &theChannel) {
     int result = 0;
-    WrappedMaterialRecord::send(*this, *theMaterial, nullptr, commitTag, theChannel, recordTexts(), result);
+    WrappedMaterialRecord::send(*this, theMaterial, nullptr, commitTag, theChannel, recordTexts(), result);
     return result;
 }
 

@@ -131,7 +131,7 @@ int PlaneStressMaterial::sendSelf(int commitTag, Channel &theChannel) {
     values(1) = commitCond[2];
     values(2) = commitCond[1];
     int result = 0;
-    WrappedMaterialRecord::send(*this, *theMaterial, &values, commitTag, theChannel, recordTexts(), result);
+    WrappedMaterialRecord::send(*this, theMaterial, &values, commitTag, theChannel, recordTexts(), result);
     return result;
 }
 

@@ -125,7 +125,7 @@ int PlateFiberMaterial::sendSelf(int commitTag, Channel &theChannel) {
     static Vector values(1);
     values(0) = commitCond[0];
     int result = 0;
-    WrappedMaterialRecord::send(*this, *theMaterial, &values, commitTag, theChannel, recordTexts(), result);
+    WrappedMaterialRecord::send(*this, theMaterial, &values, commitTag, theChannel, recordTexts(), result);
     return result;
 }
 

@@ -103,7 +103,7 @@ int PlateFromPlaneStressMaterial::sendSelf(int commitTag, Channel &theChannel) {
     for (int i = 0; i < 5; i++)
         values(1 + i) = strain(i);
     int result = 0;
-    WrappedMaterialRecord::send(*this, *material, &values, commitTag, theChannel, recordTexts(), result);
+    WrappedMaterialRecord::send(*this, material, &values, commitTag, theChannel, recordTexts(), result);
     return result;
 }
 

@@ -98,7 +98,7 @@ int PlateRebarMaterial::sendSelf(int commitTag, Channel &theChannel) {
     for (int i = 0; i < 5; i++)
         values(1 + i) = strain(i);
     int result = 0;
-    WrappedMaterialRecord::send(*this, *material, &values, commitTag, theChannel, recordTexts(), result);
+    WrappedMaterialRecord::send(*this, material, &values, commitTag, theChannel, recordTexts(), result);
     return result;
 }
 

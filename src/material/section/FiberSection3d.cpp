@@ -422,10 +422,15 @@ int FiberSection3d::sendSelf(int commitTag, Channel &theChannel) {
         return res;
     }
     if (n == 0) return res;
+    int r = sendFibers("FiberSection3d", dbTag, commitTag, theChannel);
+    return r < 0 ? r : res + r;
+}
+
+int FiberSection3d::sendFibers(const char *className, int dbTag, int commitTag, Channel &theChannel) {
+    const int n = getNumFibers();
     static ID materialData(2);
-    int r = FiberMaterialRecords::sendTags("FiberSection3d", theMaterials, dbTag, commitTag, theChannel, materialData);
-    if (r < 0) return r;
-    res += r;
+    int res = FiberMaterialRecords::sendTags(className, theMaterials, dbTag, commitTag, theChannel, materialData);
+    if (res < 0) return res;
     static Vector fiberData(1);
     fiberData.resize(3 * n);
     for (int i = 0; i < n; i++) {
@@ -433,13 +438,13 @@ int FiberSection3d::sendSelf(int commitTag, Channel &theChannel) {
         fiberData(3 * i + 1) = zLoc[i];
         fiberData(3 * i + 2) = area[i];
     }
-    r = theChannel.sendVector(dbTag, commitTag, fiberData);
+    int r = theChannel.sendVector(dbTag, commitTag, fiberData);
     if (r < 0) {
-        errorStream << "FiberSection3d::sendSelf - failed to send fiber data\n";
+        errorStream << className << "::sendSelf - failed to send fiber data\n";
         return r;
     }
     res += r;
-    r = FiberMaterialRecords::sendMaterials("FiberSection3d", theMaterials, commitTag, theChannel);
+    r = FiberMaterialRecords::sendMaterials(className, theMaterials, commitTag, theChannel);
     if (r < 0) return r;
     return res;
 }
@@ -455,14 +460,19 @@ int FiberSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     setTag(data(0));
     const int n = data(1);
     if (n == 0) return res;
+    int r = recvFibers("FiberSection3d", n, dbTag, commitTag, theChannel, theBroker);
+    return r < 0 ? r : res + r;
+}
+
+int FiberSection3d::recvFibers(const char *className, int n, int dbTag, int commitTag, Channel &theChannel,
+                               FEM_ObjectBroker &theBroker) {
     if (n < 0 || n > 1000000) {
-        errorStream << "FiberSection3d::recvSelf -- failed to allocate Material pointers\n";
+        errorStream << className << "::recvSelf -- failed to allocate Material pointers\n";
         return -1;
     }
     static ID materialData(2);
-    int r = FiberMaterialRecords::recvTags("FiberSection3d", n, dbTag, commitTag, theChannel, materialData);
-    if (r < 0) return r;
-    res += r;
+    int res = FiberMaterialRecords::recvTags(className, n, dbTag, commitTag, theChannel, materialData);
+    if (res < 0) return res;
     if (getNumFibers() != n) {
         for (UniaxialMaterial *m : theMaterials) delete m;
         theMaterials.assign(n, nullptr);
@@ -472,9 +482,9 @@ int FiberSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     }
     static Vector fiberData(1);
     fiberData.resize(3 * n);
-    r = theChannel.recvVector(dbTag, commitTag, fiberData);
+    int r = theChannel.recvVector(dbTag, commitTag, fiberData);
     if (r < 0) {
-        errorStream << "FiberSection3d::recvSelf - failed to recv fiber data\n";
+        errorStream << className << "::recvSelf - failed to recv fiber data\n";
         return r;
     }
     res += r;
@@ -483,8 +493,7 @@ int FiberSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         zLoc[i] = fiberData(3 * i + 1);
         area[i] = fiberData(3 * i + 2);
     }
-    r = FiberMaterialRecords::recvMaterials("FiberSection3d", theMaterials, materialData, commitTag, theChannel,
-                                            theBroker);
+    r = FiberMaterialRecords::recvMaterials(className, theMaterials, materialData, commitTag, theChannel, theBroker);
     if (r < 0) return r;
     batch.assign(theMaterials);
     computeCentroid();

@@ -55,6 +55,13 @@ class FiberSection3d : public SectionForceDeformation {
     const char *classTypeName() const override { return "FiberSection3d"; }
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+    // The fiber part of the record, after the header: the material tags, the fiber table
+    // (-y, z, A) and the materials' own records, under dbTag; messages begin with className, so a
+    // section holding this one as its bending part sends its own header and then this. Results
+    // are the channel's sums; receiving sizes nothing for an impossible count n.
+    int sendFibers(const char *className, int dbTag, int commitTag, Channel &theChannel);
+    int recvFibers(const char *className, int n, int dbTag, int commitTag, Channel &theChannel,
+                   FEM_ObjectBroker &theBroker);
     int setParameter(const char **argv, int argc, Parameter &param) override;
 
     int getNumFibers() const { return static_cast<int>(theMaterials.size()); }

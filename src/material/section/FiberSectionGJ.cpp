@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/section/FiberSection3d.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -172,4 +174,45 @@ int FiberSectionGJ::setParameter(const char **argv, int argc, Parameter &param) 
     if (argc < 3 || strstr(argv[0], "material") == nullptr)
         return -1;
     return bending->setParameter(argv, argc, param);
+}
+
+// Record: a Vector of (tag, n, GJ, 0), then, with fibers, the fiber part of the bending section
+// (material tags, the table -y, z, A, the materials' records) under this section's database tag.
+int FiberSectionGJ::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(4);
+    const int n = getNumFibers();
+    data(0) = getTag();
+    data(1) = n;
+    data(2) = GJ;
+    data(3) = 0.0;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "FiberSectionGJ::sendSelf - failed to send Vector data\n";
+        return res;
+    }
+    if (n == 0)
+        return res;
+    const int r = bending->sendFibers("FiberSectionGJ", getDbTag(), commitTag, theChannel);
+    return r < 0 ? r : res + r;
+}
+
+int FiberSectionGJ::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(4);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "FiberSectionGJ::recvSelf - failed to recv Vector data\n";
+        return res;
+    }
+    const double n = data(1);
+    if (!(n >= 0.0 && n <= 1000000.0)) {
+        errorStream << "FiberSectionGJ::recvSelf -- failed to allocate Material pointers\n";
+        return -1;
+    }
+    setTag(int(data(0)));
+    bending->setTag(getTag());
+    GJ = data(2);
+    if (n == 0.0)
+        return res;
+    const int r = bending->recvFibers("FiberSectionGJ", int(n), getDbTag(), commitTag, theChannel, theBroker);
+    return r < 0 ? r : res + r;
 }

@@ -38,8 +38,8 @@ class FiberSectionGJ : public SectionForceDeformation {
     int getOrder() const override { return 4; }
 
     const char *classTypeName() const override { return "FiberSectionGJ"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
 
     double getGJ() const { return GJ; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -12,6 +13,15 @@ Isolator2spring::Isolator2spring(int tag, double tol_, double k1_, double Fy_, d
       tangent(3, 3), code(3) {
     Hkin = k1 * k2 / (k1 - k2);
     derivedRoot = std::sqrt(k2 * Pe * h);
+    code(0) = 2;
+    code(1) = 3;
+    code(2) = 1;
+}
+
+Isolator2spring::Isolator2spring()
+    : SectionForceDeformation(0, 18), tol(0), k1(0), Fy(0), k2(0), kv(0), h(0), Pe(0), Po(0), utrial{0, 0, 0},
+      upCommit(0), upTrial(0), qbCommit(0), qbTrial(0), Hkin(0), derivedRoot(0), x{0, 0, 0, 0, 0}, def(3), s(3),
+      tangent(3, 3), code(3) {
     code(0) = 2;
     code(1) = 3;
     code(2) = 1;
@@ -199,4 +209,52 @@ void Isolator2spring::Print(TVL_Stream &out, int) {
     out << "\th:     " << h << "\n";
     out << "\tPe:    " << Pe << "\n";
     out << "\tPo:    " << Po << "\n";
+}
+
+
+// Record: tag, tol, k1, Fy, k2, kv, h, Pe, Po, the committed plastic deformation and back force,
+// Hkin and the derived root; then the last equilibrium solution x (5), from which the next
+// Newton solve starts, the trial deformation (3), the resultant (3) and the tangent (9, column by
+// column), so that a received section answers and goes on as the sender would.
+int Isolator2spring::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(33);
+    const double head[13] = {double(getTag()), tol, k1, Fy, k2, kv, h, Pe, Po, upCommit, qbCommit, Hkin, derivedRoot};
+    for (int i = 0; i < 13; i++)
+        data(i) = head[i];
+    for (int i = 0; i < 5; i++)
+        data(13 + i) = x[i];
+    for (int i = 0; i < 3; i++) {
+        data(18 + i) = utrial[i];
+        data(21 + i) = s(i);
+        for (int j = 0; j < 3; j++)
+            data(24 + 3 * j + i) = tangent(i, j);
+    }
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Isolator2spring::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Isolator2spring::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(33);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Isolator2spring::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    setTag(int(data(0)));
+    double *fields[12] = {&tol, &k1, &Fy, &k2, &kv, &h, &Pe, &Po, &upCommit, &qbCommit, &Hkin, &derivedRoot};
+    for (int i = 0; i < 12; i++)
+        *fields[i] = data(1 + i);
+    for (int i = 0; i < 5; i++)
+        x[i] = data(13 + i);
+    for (int i = 0; i < 3; i++) {
+        utrial[i] = data(18 + i);
+        s(i) = data(21 + i);
+        for (int j = 0; j < 3; j++)
+            tangent(i, j) = data(24 + 3 * j + i);
+    }
+    revertToLastCommit();
+    return res;
 }

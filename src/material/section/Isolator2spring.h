@@ -13,6 +13,7 @@
 class Isolator2spring : public SectionForceDeformation {
   public:
     Isolator2spring(int tag, double tol, double k1, double Fy, double k2, double kv, double h, double Pe, double Po);
+    Isolator2spring();  // the empty form the broker makes; recvSelf gives it its properties
 
     void Print(TVL_Stream &s, int flag = 0) override;
     // Solves the equilibrium at once: < 0 when Newton's method did not converge in 20 updates.
@@ -29,8 +30,8 @@ class Isolator2spring : public SectionForceDeformation {
     int getOrder() const override { return 3; }
 
     const char *classTypeName() const override { return "Isolator2spring"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     int solve();

@@ -9,7 +9,9 @@
 #include "material/section/ElasticTubeSection3d.h"
 #include "material/section/FiberSection2d.h"
 #include "material/section/FiberSection3d.h"
+#include "material/section/FiberSectionGJ.h"
 #include "material/section/GenericSection1d.h"
+#include "material/section/Isolator2spring.h"
 #include "material/section/SectionAggregator.h"
 #include "material/section/UniaxialFiber2d.h"
 #include "material/section/UniaxialFiber3d.h"
@@ -26,7 +28,9 @@ void enterSectionClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.sections.add(4, make<ElasticSection3d>);
     broker.sections.add(5, make<GenericSection1d>);
     broker.sections.add(7, make<SectionAggregator>);
+    broker.sections.add(11, make<FiberSectionGJ>);
     broker.sections.add(16, make<Bidirectional>);
+    broker.sections.add(18, make<Isolator2spring>);
     broker.sections.add(33, make<ElasticShearSection2d>);
     broker.sections.add(34, make<ElasticShearSection3d>);
     broker.sections.add(1976, make<ElasticTubeSection3d>);

@@ -2,8 +2,7 @@
 
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
-#include "channel/broker/FEM_ObjectBroker.h"
-#include "core/ID.h"
+#include "material/WrappedMaterialRecord.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 
@@ -57,59 +56,34 @@ void InitStrainMaterial::Print(TVL_Stream &s, int flag) {
 
 InitStrainMaterial::InitStrainMaterial() : UniaxialMaterial(0, 47), theMaterial(nullptr), epsInit(0.0) {}
 
+static const WrappedMaterialRecord::Texts &recordTexts() {
+    static const WrappedMaterialRecord::Texts texts = {
+        "InitStrainMaterial::sendSelf() - failed to send the ID\n",
+        "InitStrainMaterial::sendSelf() - failed to send the Vector\n",
+        "InitStrainMaterial::sendSelf() - failed to send the Material\n",
+        "InitStrainMaterial::recvSelf() - failed to get the ID\n",
+        "InitStrainMaterial::recvSelf() - failed to create Material with classTag ",
+        "InitStrainMaterial::recvSelf() - failed to get the Vector\n",
+        "InitStrainMaterial::recvSelf() - failed to get the Material\n"};
+    return texts;
+}
+
 // Record: an ID of 3 (tag, inner class tag, inner database tag), a Vector of 1 (the initial
 // strain), then the inner material's own, which already stands at the initial strain.
 int InitStrainMaterial::sendSelf(int commitTag, Channel &theChannel) {
-    static ID data(3);
     static Vector values(1);
-    int dbTag = theMaterial->getDbTag();
-    if (dbTag == 0) {
-        dbTag = theChannel.getDbTag();
-        theMaterial->setDbTag(dbTag);
-    }
-    data(0) = getTag();
-    data(1) = theMaterial->getClassTag();
-    data(2) = dbTag;
-    if (theChannel.sendID(getDbTag(), commitTag, data) < 0) {
-        errorStream << "InitStrainMaterial::sendSelf() - failed to send the ID\n";
-        return -1;
-    }
     values(0) = epsInit;
-    if (theChannel.sendVector(getDbTag(), commitTag, values) < 0) {
-        errorStream << "InitStrainMaterial::sendSelf() - failed to send the Vector\n";
-        return -2;
-    }
-    if (theMaterial->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "InitStrainMaterial::sendSelf() - failed to send the Material\n";
-        return -3;
-    }
-    return 0;
+    int result = 0;
+    return -WrappedMaterialRecord::send(*this, theMaterial, &values, commitTag, theChannel, recordTexts(), result);
 }
 
 int InitStrainMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    static ID data(3);
     static Vector values(1);
-    if (theChannel.recvID(getDbTag(), commitTag, data) < 0) {
-        errorStream << "InitStrainMaterial::recvSelf() - failed to get the ID\n";
-        return -1;
+    int result = 0;
+    const int failed = WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker,
+                                                   recordTexts(), result);
+    if (failed == 0 || failed == 4) {
+        epsInit = values(0);
     }
-    setTag(data(0));
-    if (theMaterial == nullptr) {
-        theMaterial = theBroker.getNewUniaxialMaterial(data(1));
-        if (theMaterial == nullptr) {
-            errorStream << "InitStrainMaterial::recvSelf() - failed to create Material with classTag " << data(1) << "\n";
-            return -2;
-        }
-    }
-    theMaterial->setDbTag(data(2));
-    if (theChannel.recvVector(getDbTag(), commitTag, values) < 0) {
-        errorStream << "InitStrainMaterial::recvSelf() - failed to get the Vector\n";
-        return -3;
-    }
-    epsInit = values(0);
-    if (theMaterial->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "InitStrainMaterial::recvSelf() - failed to get the Material\n";
-        return -4;
-    }
-    return 0;
+    return -failed;
 }

@@ -5,8 +5,7 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
-#include "channel/broker/FEM_ObjectBroker.h"
-#include "core/ID.h"
+#include "material/WrappedMaterialRecord.h"
 #include "core/Vector.h"
 
 InitStressMaterial::InitStressMaterial(int tag, UniaxialMaterial &material, double sig0)
@@ -136,62 +135,37 @@ void InitStressMaterial::Print(TVL_Stream &s, int flag) {
 InitStressMaterial::InitStressMaterial()
     : UniaxialMaterial(0, 48), theMaterial(nullptr), epsInit(0.0), sigInit(0.0), found(false) {}
 
+static const WrappedMaterialRecord::Texts &recordTexts() {
+    static const WrappedMaterialRecord::Texts texts = {
+        "InitStressMaterial::sendSelf() - failed to send the ID\n",
+        "InitStressMaterial::sendSelf() - failed to send the Vector\n",
+        "InitStressMaterial::sendSelf() - failed to send the Material\n",
+        "InitStressMaterial::recvSelf() - failed to get the ID\n",
+        "InitStressMaterial::recvSelf() - failed to create Material with classTag ",
+        "InitStressMaterial::recvSelf() - failed to get the Vector\n",
+        "InitStressMaterial::recvSelf() - failed to get the Material\n"};
+    return texts;
+}
+
 // Record: an ID of 3 (tag, inner class tag, inner database tag), a Vector of the initial strain
 // with the initial stress appended (a copy of the received material searches for it again), then
 // the inner material's own.
 int InitStressMaterial::sendSelf(int commitTag, Channel &theChannel) {
-    static ID data(3);
     static Vector values(2);
-    int dbTag = theMaterial->getDbTag();
-    if (dbTag == 0) {
-        dbTag = theChannel.getDbTag();
-        theMaterial->setDbTag(dbTag);
-    }
-    data(0) = getTag();
-    data(1) = theMaterial->getClassTag();
-    data(2) = dbTag;
-    if (theChannel.sendID(getDbTag(), commitTag, data) < 0) {
-        errorStream << "InitStressMaterial::sendSelf() - failed to send the ID\n";
-        return -1;
-    }
     values(0) = epsInit;
     values(1) = sigInit;
-    if (theChannel.sendVector(getDbTag(), commitTag, values) < 0) {
-        errorStream << "InitStressMaterial::sendSelf() - failed to send the Vector\n";
-        return -2;
-    }
-    if (theMaterial->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "InitStressMaterial::sendSelf() - failed to send the Material\n";
-        return -3;
-    }
-    return 0;
+    int result = 0;
+    return -WrappedMaterialRecord::send(*this, theMaterial, &values, commitTag, theChannel, recordTexts(), result);
 }
 
 int InitStressMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    static ID data(3);
     static Vector values(2);
-    if (theChannel.recvID(getDbTag(), commitTag, data) < 0) {
-        errorStream << "InitStressMaterial::recvSelf() - failed to get the ID\n";
-        return -1;
+    int result = 0;
+    const int failed = WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker,
+                                                   recordTexts(), result);
+    if (failed == 0 || failed == 4) {
+        epsInit = values(0);
+        sigInit = values(1);
     }
-    setTag(data(0));
-    if (theMaterial == nullptr) {
-        theMaterial = theBroker.getNewUniaxialMaterial(data(1));
-        if (theMaterial == nullptr) {
-            errorStream << "InitStressMaterial::recvSelf() - failed to create Material with classTag " << data(1) << "\n";
-            return -2;
-        }
-    }
-    theMaterial->setDbTag(data(2));
-    if (theChannel.recvVector(getDbTag(), commitTag, values) < 0) {
-        errorStream << "InitStressMaterial::recvSelf() - failed to get the Vector\n";
-        return -3;
-    }
-    epsInit = values(0);
-    sigInit = values(1);
-    if (theMaterial->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "InitStressMaterial::recvSelf() - failed to get the Material\n";
-        return -4;
-    }
-    return 0;
+    return -failed;
 }

@@ -2,8 +2,7 @@
 
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
-#include "channel/broker/FEM_ObjectBroker.h"
-#include "core/ID.h"
+#include "material/WrappedMaterialRecord.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 
@@ -75,63 +74,38 @@ void MinMaxMaterial::Print(TVL_Stream &s, int flag) {
     s << "\tMax strain: " << maxStrain << "\n";
 }
 
+static const WrappedMaterialRecord::Texts &recordTexts() {
+    static const WrappedMaterialRecord::Texts texts = {
+        "MinMaxMaterial::sendSelf() - failed to send the ID\n",
+        "MinMaxMaterial::sendSelf() - failed to send the Vector\n",
+        "MinMaxMaterial::sendSelf() - failed to send the Material\n",
+        "MinMaxMaterial::recvSelf() - failed to get the ID\n",
+        "MinMaxMaterial::recvSelf() - failed to create Material with classTag ",
+        "MinMaxMaterial::recvSelf() - failed to get the Vector\n",
+        "MinMaxMaterial::recvSelf() - failed to get the Material\n"};
+    return texts;
+}
+
 // Record: an ID of 3 (tag, inner class tag, inner database tag), a Vector of 3 (the limits and
 // the committed failure flag), then the inner material's own.
 int MinMaxMaterial::sendSelf(int commitTag, Channel &theChannel) {
-    static ID data(3);
     static Vector values(3);
-    int dbTag = theMaterial->getDbTag();
-    if (dbTag == 0) {
-        dbTag = theChannel.getDbTag();
-        theMaterial->setDbTag(dbTag);
-    }
-    data(0) = getTag();
-    data(1) = theMaterial->getClassTag();
-    data(2) = dbTag;
-    if (theChannel.sendID(getDbTag(), commitTag, data) < 0) {
-        errorStream << "MinMaxMaterial::sendSelf() - failed to send the ID\n";
-        return -1;
-    }
     values(0) = minStrain;
     values(1) = maxStrain;
     values(2) = Cfailed ? 1.0 : 0.0;
-    if (theChannel.sendVector(getDbTag(), commitTag, values) < 0) {
-        errorStream << "MinMaxMaterial::sendSelf() - failed to send the Vector\n";
-        return -2;
-    }
-    if (theMaterial->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "MinMaxMaterial::sendSelf() - failed to send the Material\n";
-        return -3;
-    }
-    return 0;
+    int result = 0;
+    return -WrappedMaterialRecord::send(*this, theMaterial, &values, commitTag, theChannel, recordTexts(), result);
 }
 
 int MinMaxMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    static ID data(3);
     static Vector values(3);
-    if (theChannel.recvID(getDbTag(), commitTag, data) < 0) {
-        errorStream << "MinMaxMaterial::recvSelf() - failed to get the ID\n";
-        return -1;
+    int result = 0;
+    const int failed = WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker,
+                                                   recordTexts(), result);
+    if (failed == 0 || failed == 4) {
+        minStrain = values(0);
+        maxStrain = values(1);
+        Tfailed = Cfailed = values(2) == 1.0;
     }
-    setTag(data(0));
-    if (theMaterial == nullptr) {
-        theMaterial = theBroker.getNewUniaxialMaterial(data(1));
-        if (theMaterial == nullptr) {
-            errorStream << "MinMaxMaterial::recvSelf() - failed to create Material with classTag " << data(1) << "\n";
-            return -2;
-        }
-    }
-    theMaterial->setDbTag(data(2));
-    if (theChannel.recvVector(getDbTag(), commitTag, values) < 0) {
-        errorStream << "MinMaxMaterial::recvSelf() - failed to get the Vector\n";
-        return -3;
-    }
-    minStrain = values(0);
-    maxStrain = values(1);
-    Tfailed = Cfailed = values(2) == 1.0;
-    if (theMaterial->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "MinMaxMaterial::recvSelf() - failed to get the Material\n";
-        return -4;
-    }
-    return 0;
+    return -failed;
 }

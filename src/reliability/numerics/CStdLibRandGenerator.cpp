@@ -1,6 +1,7 @@
 #include "reliability/numerics/CStdLibRandGenerator.h"
 
 #include <ctime>
+#include <vector>
 
 #include "reliability/distribution/NormalRV.h"
 
@@ -29,18 +30,36 @@ int CStdLibRandGenerator::startDraws(int n, int newSeed) {
     return n;
 }
 
+namespace {
+
+// Phi^-1(r / 32767) for every one of the 32768 draws, formed once: the inverse is the costly part
+// of a standard normal, and a 15-bit draw has only these values.
+const std::vector<double> &standardNormalTable() {
+    static const std::vector<double> table = [] {
+        NormalRV standardNormal(1, 0.0, 1.0);
+        std::vector<double> t(32768);
+        for (int r = 0; r < 32768; r++) {
+            double x = r / 32767.0;
+            if (x == 0.0)
+                x = 1.0e-7;
+            else if (x == 1.0)
+                x = 0.9999999;
+            t[r] = standardNormal.getInverseCDFvalue(x);
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
 int CStdLibRandGenerator::generateStandardNormals(int n, int newSeed) {
-    static NormalRV standardNormal(1, 0.0, 1.0);
+    const std::vector<double> &table = standardNormalTable();
     n = startDraws(n, newSeed);
     int r = 0;
     for (int i = 0; i < n; i++) {
         r = draw();
-        double x = r / 32767.0;
-        if (x == 0.0)
-            x = 1.0e-7;
-        else if (x == 1.0)
-            x = 0.9999999;
-        numbers(i) = standardNormal.getInverseCDFvalue(x);
+        numbers(i) = table[r];
     }
     seed = n > 0 ? r : newSeed;
     return 0;

@@ -123,10 +123,34 @@ int MatrixOperations::setSize(int first, int last) {
     return 0;
 }
 
+// Eigenpairs first..last (1-based, ascending) of the symmetric matrix by LAPACK DSYEVR. An
+// empty range computes nothing; a range LAPACK would refuse is reported with the number of
+// the offending argument (IL 12, IU 13) and that number, negative, is returned.
 int MatrixOperations::performEigenAnalysis(int first, int last) {
-    if (!isSquare("performEigenAnalysis") || setSize(first, last) != 0)
+    if (theMatrix.noRows() != theMatrix.noCols()) {
+        errorStream << "MatrixOperations::performEigenAnalysis wrong. m!=n\n";
         return -1;
+    }
     int n = theMatrix.noRows();
+    if (last < first) {
+        modeFirst = first;
+        modeLast = last;
+        numEigen = 0;
+        eigenvalues = Vector();
+        eigenvectors = Matrix();
+        computed = true;
+        return 0;
+    }
+    int badArgument = 0;
+    if (first < 1 || first > (n > 0 ? n : 1))
+        badArgument = 12;
+    else if (last > n)
+        badArgument = 13;
+    if (badArgument != 0) {
+        errorStream << "Hessian::performEigenAnalysis() -- invalid argument number " << badArgument
+                    << " passed to LAPACK dsbevx\n";
+        return -badArgument;
+    }
     Matrix A(theMatrix);
     int count = last - first + 1;
     Vector w(n);
@@ -143,39 +167,55 @@ int MatrixOperations::performEigenAnalysis(int first, int last) {
     std::vector<int> iwork(liwork);
     dsyevr_("V", "I", "L", &n, &A(0, 0), &n, &vl, &vu, &first, &last, &abstol, &m, &w(0),
             &z(0, 0), &n, isuppz.data(), work.data(), &lwork, iwork.data(), &liwork, &info);
-    if (info != 0 || m != count) {
-        errorStream << "WARNING: MatrixOperations::performEigenAnalysis() - DSYEVR failed, info "
-                    << info << "\n";
-        return -1;
+    if (info < 0) {
+        errorStream << "Hessian::performEigenAnalysis() -- invalid argument number " << -info
+                    << " passed to LAPACK dsbevx\n";
+        return info;
     }
+    if (info > 0) {
+        errorStream << "Hessian::performEigenAnalysis() -- LAPACK dsbevx returned error code " << info << "\n";
+        return -info;
+    }
+    if (m < count) {
+        errorStream << "Hessian::performEigenAnalysis() -- LAPACK dsbevx only computed " << m << " eigenvalues, "
+                    << count << "were requested\n";
+        count = m;
+    }
+    modeFirst = first;
+    modeLast = first + count - 1;
     numEigen = count;
-    eigenvalues.resize(count);
+    eigenvalues = Vector(count > 0 ? count : 0);
     for (int i = 0; i < count; i++)
         eigenvalues(i) = w(i);
     eigenvectors = z;
+    computed = true;
     return 0;
 }
 
 double MatrixOperations::getEigenvalue(int mode) const {
-    int k = mode - modeFirst;
-    if (k < 0 || k >= eigenvalues.Size()) {
-        errorStream << "MatrixOperations::getEigenvalue() - mode " << mode
-                    << " has not been computed\n";
+    if (!computed) {
+        errorStream << "Hessian::getEigenvalue() -- eigenvalues not yet computed\n";
         return 0.0;
     }
-    return eigenvalues(k);
+    if (mode < modeFirst || mode > modeLast) {
+        errorStream << "Hessian::getEigenvalue() -- mode " << mode << " is out of range (1 - " << numEigen << ")\n";
+        return 0.0;
+    }
+    return eigenvalues(mode - modeFirst);
 }
 
-Vector MatrixOperations::getEigenvector(int mode) const {
-    int k = mode - modeFirst;
+Vector MatrixOperations::getEigenVector(int mode) const {
     int n = theMatrix.noRows();
     Vector v(n);
-    if (k < 0 || k >= eigenvalues.Size()) {
-        errorStream << "MatrixOperations::getEigenvector() - mode " << mode
-                    << " has not been computed\n";
+    if (!computed) {
+        errorStream << "Hessian::getEigenVector() -- eigenvectors not yet computed\n";
+        return v;
+    }
+    if (mode < modeFirst || mode > modeLast) {
+        errorStream << "Hessian::getEigenVector() -- mode " << mode << " is out of range (1 - " << numEigen << ")\n";
         return v;
     }
     for (int i = 0; i < n; i++)
-        v(i) = eigenvectors(i, k);
+        v(i) = eigenvectors(i, mode - modeFirst);
     return v;
 }

@@ -24,11 +24,13 @@ class MatrixOperations {
     double getTrace() const { return traceValue; }
 
     // Eigenpairs numbered 1..n in ascending order of eigenvalue; performEigenAnalysis keeps
-    // those from number `first` to `last`.
+    // those from number `first` to `last` (none when last < first; -12 or -13 when the range
+    // leaves 1..n). Before the first analysis, or outside the kept range, the getters print
+    // why and answer 0 or a zero vector.
     int setSize(int first, int last);
     int performEigenAnalysis(int first, int last);
     double getEigenvalue(int mode) const;
-    Vector getEigenvector(int mode) const;
+    Vector getEigenVector(int mode) const;
     int getNumberOfEigenpairs() const { return numEigen; }
 
   private:
@@ -45,6 +47,7 @@ class MatrixOperations {
     int numEigen;
     Vector eigenvalues;
     Matrix eigenvectors;
+    bool computed = false;
 };
 
 #endif

@@ -26,6 +26,12 @@ foreach {command message} {
     check {[string first $message $got] >= 0} "message of '$command': $got"
 }
 
+# a penalty or Lagrange handler does not condense on the profile solver
+constraints Penalty 1e10 1e10
+set got [checkError {serveSubdomain 0 -node 3} "refused under Penalty constraints"]
+check {[string first "serveSubdomain - a subdomain takes Plain or Transformation constraints only" $got] >= 0} "handler message: $got"
+constraints Plain
+
 # A client announcing 2 basic DOFs to a subdomain with 3 external equations.
 set f [open sub.tcl w]
 puts $f {

@@ -1,6 +1,7 @@
 # A four-beam cantilever (E 1000, I 50, A 10, L 100, P = 1 at the tip) computed in two
 # subdomain processes: A holds beams 1-2 (node 1 fixed, external node 3), B beams 3-4
-# (external nodes 3 and 5). The outer model has only nodes 3 and 5 and one genericClient per
+# (external nodes 3 and 5; its beams meet at nodes 4 and 40, tied by an equalDOF under the
+# Transformation handler). The outer model has only nodes 3 and 5 and one genericClient per
 # subdomain. Closed forms: tip deflection P L^3 / (3 E I) = 6.666667, tip rotation
 # P L^2 / (2 E I) = 0.1, deflection at x = 50: P x^2 (3 L - x) / (6 E I) = 2.083333.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
@@ -25,9 +26,12 @@ writeFile subA.tcl "$beams
 writeFile subB.tcl "$beams
     node 3 50.0 0.0
     node 4 75.0 0.0
+    node 40 75.0 0.0
     node 5 100.0 0.0
+    equalDOF 4 40 1 2 3
+    constraints Transformation
     element elasticBeamColumn 3 3 4 10.0 1000.0 50.0 1
-    element elasticBeamColumn 4 4 5 10.0 1000.0 50.0 1
+    element elasticBeamColumn 4 40 5 10.0 1000.0 50.0 1
     serveSubdomain 0 -node 3 5
     puts {B served}
 "

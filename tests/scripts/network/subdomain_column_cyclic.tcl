@@ -2,7 +2,8 @@
 # examples/rc_portal_pushover.tcl, h = 144 in) pushed cyclically at its top to +-1 in, once as a
 # plain model and once with the column in a subdomain process reached through a genericClient.
 # The column is driven by total displacements, so every printed %.17g number must match bit for
-# bit.
+# bit. The subdomain's tangent travels through the symmetric profile storage (its upper triangle),
+# so both runs solve with the profile system, which reads the same triangle.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 proc writeFile {name text} { set f [open $name w]; puts $f $text; close $f }
@@ -33,7 +34,7 @@ set column {
 set push {
     timeSeries Linear 1
     pattern Plain 1 1 { load 2 1.0 0.0 0.0 }
-    system BandGeneral; numberer Plain; constraints Plain
+    system ProfileSPD; numberer Plain; constraints Plain
     test NormDispIncr 1e-10 25; algorithm Newton
     analysis Static
     foreach {du n} {0.1 10 -0.1 20 0.1 10} {

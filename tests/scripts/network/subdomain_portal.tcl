@@ -2,8 +2,8 @@
 # columns, PDelta, rigid girder) with each column in two elements: once whole, once with each
 # column in its own subdomain process and only the girder, the top nodes and the loads outside.
 # Gravity in 10 steps, then 10 pushover steps, every step with test FixedNumIter 8. The
-# condensed exchange reproduces Newton on the whole model: top displacements to 1e-9 per step,
-# the load factor to the 6 decimals it is printed with.
+# condensed exchange reproduces Newton on the whole model: top displacements and the load factor
+# to 1e-9 per step.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 proc writeFile {name text} { set f [open $name w]; puts $f $text; close $f }
@@ -49,7 +49,7 @@ set rest {
     test FixedNumIter 8; algorithm Newton
     integrator LoadControl 0.1
     analysis Static
-    proc show {} { puts [format "step %.17g %.17g %.17g %s" [nodeDisp 3 1] [nodeDisp 4 1] [nodeDisp 3 2] [getTime]] }
+    proc show {} { puts [format "step %.17g %.17g %.17g %.17g" [nodeDisp 3 1] [nodeDisp 4 1] [nodeDisp 3 2] [getTime]] }
     for {set k 0} {$k < 10} {incr k} { analyze 1; show }
     loadConst -time 0.0
     pattern Plain 2 1 { load 3 1.0 0.0 0.0 }
@@ -94,8 +94,7 @@ checkEqual [llength $a] 20 "twenty steps whole: $whole"
 checkEqual [llength $b] 20 "twenty steps decomposed: $outer"
 for {set i 0} {$i < 20} {incr i} {
     foreach x [lindex $a $i] y [lindex $b $i] what {u3 u4 v3 lambda} {
-        set tol [expr {$what eq "lambda" ? 2e-6 : 1e-9}]
-        checkClose $y $x $tol "step [expr {$i + 1}] $what"
+        checkClose $y $x 1e-9 "step [expr {$i + 1}] $what"
     }
 }
 check {[lindex [lindex $a 19] 0] > 0.99} "pushed to 1 in: [lindex $a 19]"

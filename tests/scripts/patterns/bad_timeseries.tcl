@@ -44,8 +44,8 @@ set cases {
     {timeSeries Trig 2 0.0 10.0 1.0 -zeroShift 2.0}      {WARNING invalid zero shift in Trig Series}
     {timeSeries Trig 2 0.0 10.0 1.0 -bogus 2.0}          {WARNING unknown option: -bogus}
     {timeSeries Rectangular 2}                           {Rectangular <tag?> tStart tFinish}
-    {timeSeries DiscretizedRandomProcess 0.0 1.0 4 5}    {not available yet}
-    {timeSeries SimulatedRandomProcess 1 0.0 10}         {not available yet}
+    {timeSeries DiscretizedRandomProcess 0.0 1.0 4 5}    {the reliability model does not exist}
+    {timeSeries SimulatedRandomProcess 1 0.0 10}         {the reliability model does not exist}
     {timeSeries VeskMotion 2 ev st -dt dtVar}            {WARNING invalid facor in VeskMotion Series}
     {pattern Plain 3 "Path -dt 0.1 -values \{1 2" {}}    {WARNING could not split series list}
     {pattern Plain 3 77 {}}                              {none found with tag: 77}

@@ -46,14 +46,36 @@
 #include "analysis/SecantLineSearch.h"
 #include "analysis/SimpleNumberer.h"
 #include "analysis/TransformationConstraintHandler.h"
+#include "analysis/integrator/AlphaOS.h"
+#include "analysis/integrator/AlphaOSGeneralized.h"
 #include "analysis/integrator/ArcLength.h"
 #include "analysis/integrator/ArcLength1.h"
 #include "analysis/integrator/CentralDifference.h"
+#include "analysis/integrator/Collocation.h"
+#include "analysis/integrator/CentralDifferenceAlternative.h"
+#include "analysis/integrator/CentralDifferenceNoDamping.h"
+#include "analysis/integrator/DisplacementControl.h"
+#include "analysis/integrator/GeneralizedAlpha.h"
+#include "analysis/integrator/HHT.h"
+#include "analysis/integrator/HHT1.h"
+#include "analysis/integrator/HHTExplicit.h"
+#include "analysis/integrator/HHTGeneralized.h"
+#include "analysis/integrator/HHTGeneralizedExplicit.h"
 #include "analysis/integrator/HSConstraint.h"
 #include "analysis/integrator/LoadControl.h"
 #include "analysis/integrator/MinUnbalDispNorm.h"
 #include "analysis/integrator/Newmark.h"
 #include "analysis/integrator/Newmark1.h"
+#include "analysis/integrator/NewmarkExplicit.h"
+#include "analysis/integrator/NewmarkHSFixedNumIter.h"
+#include "analysis/integrator/HHTHSFixedNumIter.h"
+#include "analysis/integrator/CollocationHSFixedNumIter.h"
+#include "analysis/integrator/NewmarkHSIncrLimit.h"
+#include "analysis/integrator/HHTHSIncrLimit.h"
+#include "analysis/integrator/CollocationHSIncrLimit.h"
+#include "analysis/integrator/NewmarkHSIncrReduct.h"
+#include "analysis/integrator/HHTHSIncrReduct.h"
+#include "analysis/integrator/CollocationHSIncrReduct.h"
 #include "analysis/integrator/TRBDF2.h"
 #include "analysis/integrator/WilsonTheta.h"
 #include "channel/broker/FEM_ObjectBroker.h"
@@ -196,6 +218,64 @@ RoundTripEntry entries[] = {
                                                    transientIntegrator)),
     RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 34, "TRBDF2", [] { return new TRBDF2(); },
                                                    transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 10, "HHT1",
+                                                   [] { return new HHT1(0.85, 0.02, 0.003, 0.0004, 0.00005); },
+                                                   transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 2, "HHT",
+                                                   [] { return new HHT(0.9, 0.3, 0.62); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>(
+        "transient integrator", 23, "HHTGeneralized",
+        [] { return new HHTGeneralized(0.95, 0.85, 0.31, 0.61, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 35, "GeneralizedAlpha",
+                                                   [] { return new GeneralizedAlpha(0.9, 0.8, 0.33, 0.6); },
+                                                   transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>(
+        "transient integrator", 30, "Collocation",
+        [] { return new Collocation(1.2, 0.26, 0.55, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    // the hybrid-simulation schemes, with the correction and Rayleigh parameters off their defaults
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 21, "NewmarkHSFixedNumIter",
+                                                   [] { return new NewmarkHSFixedNumIter(0.6, 0.3025, 3, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 27, "HHTHSFixedNumIter",
+                                                   [] { return new HHTHSFixedNumIter(0.95, 0.85, 0.31, 0.61, 3, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 33, "CollocationHSFixedNumIter",
+                                                   [] { return new CollocationHSFixedNumIter(1.2, 0.26, 0.55, 1, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 20, "NewmarkHSIncrLimit",
+                                                   [] { return new NewmarkHSIncrLimit(0.6, 0.3025, 0.05, 1, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 26, "HHTHSIncrLimit",
+                                                   [] { return new HHTHSIncrLimit(0.95, 0.85, 0.31, 0.61, 0.05, 1, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 32, "CollocationHSIncrLimit",
+                                                   [] { return new CollocationHSIncrLimit(1.2, 0.26, 0.55, 0.05, 1, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 19, "NewmarkHSIncrReduct",
+                                                   [] { return new NewmarkHSIncrReduct(0.6, 0.3025, 0.7, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 25, "HHTHSIncrReduct",
+                                                   [] { return new HHTHSIncrReduct(0.95, 0.85, 0.31, 0.61, 0.7, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 31, "CollocationHSIncrReduct",
+                                                   [] { return new CollocationHSIncrReduct(1.2, 0.26, 0.55, 0.7, 0.02, 0.003, 0.0004, 0.00005); }, transientIntegrator)),
+    // the update flag on in one scheme of each family, off in the others
+    RoundTripEntry(objectCase<TransientIntegrator>(
+        "transient integrator", 24, "HHTGeneralizedExplicit",
+        [] { return new HHTGeneralizedExplicit(0.95, 0.85, 0.31, 0.61, 0.02, 0.003, 0.0004, 0.00005, true); },
+        transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>(
+        "transient integrator", 22, "HHTExplicit",
+        [] { return new HHTExplicit(0.9, 0.55, 0.02, 0.003, 0.0004, 0.00005, false); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>(
+        "transient integrator", 18, "NewmarkExplicit",
+        [] { return new NewmarkExplicit(0.6, 0.02, 0.003, 0.0004, 0.00005, false); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>(
+        "transient integrator", 29, "AlphaOSGeneralized",
+        [] { return new AlphaOSGeneralized(0.95, 0.85, 0.31, 0.61, 0.02, 0.003, 0.0004, 0.00005, true); },
+        transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>(
+        "transient integrator", 28, "AlphaOS",
+        [] { return new AlphaOS(0.9, 0.3, 0.6, 0.02, 0.003, 0.0004, 0.00005, false); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 16, "CentralDifferenceAlternative",
+                                                   [] { return new CentralDifferenceAlternative(); }, transientIntegrator)),
+    RoundTripEntry(objectCase<TransientIntegrator>("transient integrator", 17, "CentralDifferenceNoDamping",
+                                                   [] { return new CentralDifferenceNoDamping(); }, transientIntegrator)),
+    RoundTripEntry(objectCase<StaticIntegrator>(
+        "static integrator", 6, "DisplacementControl",
+        [] { return new DisplacementControl(4, 1, 0.02, nullptr, 3, 0.005, 0.04); }, staticIntegrator)),
     RoundTripEntry(objectCase<IncrementalIntegrator>("incremental integrator", 1, "Newmark",
                                                      [] { return new Newmark(0.6, 0.3025, true); },
                                                      incrementalIntegrator)),

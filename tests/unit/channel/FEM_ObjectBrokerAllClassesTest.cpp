@@ -45,7 +45,11 @@ TEST(FEM_ObjectBrokerAllClassesTest, BadInputUnknownTagsGiveTheFamilyMessage) {
         {[&] { return broker.getNewActor(1, nullptr) == nullptr; },
          "FEM_ObjectBrokerAllClasses::getNewActor -  - no ActorType type exists for class tag 1\n"},
         {[&] { return broker.getNewLinearSOE(4, 6) == nullptr; },
-         "FEM_ObjectBrokerAllClasses::getNewLinearSOE -  - no LinearSOE type exists for class tag 4\n"},
+         "FEM_ObjectBrokerAllClasses::getNewLinearSOE -  - no ProfileSPD Domain Solver type exists for class tag 6\n"},
+        {[&] { return broker.getNewLinearSOE(2, 5) == nullptr; },
+         "FEM_ObjectBrokerAllClasses::getNewLinearSOE -  - no LinearSOE type exists for class tag 2\n"},
+        {[&] { return broker.getNewDomainDecompAlgo(2) == nullptr; },
+         "FEM_ObjectBrokerAllClasses::getNewDomainDecompAlgo -  - no DomainDecompAlgo type exists for class tag 2\n"},
         // known and empty, or unknown without a word
         {[&] { return broker.getNewRecordr(14) == nullptr; }, ""},
         {[&] { return broker.getParameter(5) == nullptr; }, ""},

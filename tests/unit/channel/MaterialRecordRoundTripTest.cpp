@@ -22,6 +22,13 @@
 #include "material/nd/QuarnMaterial02.h"
 #include "material/nd/QuarnMaterial03.h"
 #include "material/nd/soil/ContactMaterial2D.h"
+#include "material/section/FiberSectionGJ.h"
+#include "material/section/Isolator2spring.h"
+#include "material/section/UniaxialFiber3d.h"
+#include "material/uniaxial/Concrete02.h"
+#include "material/uniaxial/InitStrainMaterial.h"
+#include "material/uniaxial/InitStressMaterial.h"
+#include "material/uniaxial/MinMaxMaterial.h"
 #include "material/nd/user/PlaneStressUserMaterial.h"
 #include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/Steel02.h"
@@ -109,7 +116,40 @@ ContactMaterial3D *contact3d() {
     return m;
 }
 
+// a concrete column with two bars off both axes, and a torsional stiffness
+SectionForceDeformation *torsionColumn(int tag) {
+    Concrete02 concrete(182, -30.0, -0.002, -20.0, -0.006, 0.1, 3.0, 1500.0);
+    Steel02 steel(183, 400.0, 200000.0, 0.01, 20.0, 0.925, 0.15);
+    Vector a(2), b(2), c(2), d(2);
+    a(0) = -100.0, a(1) = -50.0, b(0) = 100.0, b(1) = 50.0, c(0) = -120.0, c(1) = 60.0, d(0) = 120.0, d(1) = -60.0;
+    UniaxialFiber3d f[4] = {{1, concrete, 300.0, a}, {2, concrete, 300.0, b}, {3, steel, 10.0, c}, {4, steel, 10.0, d}};
+    Fiber *fibers[4] = {&f[0], &f[1], &f[2], &f[3]};
+    return new FiberSectionGJ(tag, 4, fibers, 2.5e9);
+}
+// axial strain, two curvatures and the rate of twist: cracking, crushing, yield of the bars
+const std::vector<std::vector<double>> columnPath = {{-0.0003, 1.0e-6, -0.5e-6, 1e-5},
+                                                     {-0.001, 1.2e-5, -0.6e-5, 2e-5},
+                                                     {-0.0002, 0.3e-5, 0.2e-5, -1e-5},
+                                                     {0.0005, -1.0e-5, 0.8e-5, 0.0},
+                                                     {-0.0015, -2.0e-5, 1.0e-5, 3e-5}};
+const std::vector<double> columnNext = {-0.002, 2.5e-5, -1.5e-5, 2e-5};
+
+// an isolator with an axial load: shear past yield both ways
+Isolator2spring *isolator(int tag) { return new Isolator2spring(tag, 1e-10, 10.0, 1.0, 1.0, 1000.0, 1.0, 100.0, 20.0); }
+const std::vector<std::vector<double>> isolatorPath = {
+    {0.05, -0.02, 0.0}, {0.5, -0.021, 0.001}, {0.1, -0.02, 0.0}, {-0.4, -0.02, -0.001}, {-0.8, -0.022, 0.0}};
+const std::vector<double> isolatorNext = {0.6, -0.021, 0.0};
+
+template <class T>
+MovableObject *made(T *object) {
+    return static_cast<MovableObject *>(object);
+}
+
 RoundTripEntry entries[] = {
+    RoundTripEntry(sectionCase(
+        11, "FiberSectionGJ", [] { return torsionColumn(97); }, columnPath, columnNext)),
+    RoundTripEntry(sectionCase(
+        18, "Isolator2spring", [] { return isolator(98); }, isolatorPath, isolatorNext)),
     RoundTripEntry(ndCase(
         6003, "ConcreteS", [] { return new ConcreteS(90, 30000.0, 0.2, 30.0, 3.0, 3000.0); }, concretePath,
         concreteNext)),
@@ -258,6 +298,92 @@ TEST(MaterialRecordRoundTripTest, BadInputUserMaterialCountsAreChecked) {
                   "PlaneStressUserMaterial::recvSelf -- the record's counts cannot be right: nstatevs " +
                       std::to_string(statevs) + ", nprops 7\n");
         EXPECT_EQ(received.getTag(), 0);
+    }
+}
+
+// A received isolator answers the sender's resultant and tangent before any new trial.
+TEST(MaterialRecordRoundTripTest, ReceivedIsolatorAnswersTheLastEquilibrium) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<Isolator2spring> sent(isolator(3));
+    for (const auto &d : isolatorPath) {
+        Vector v(3);
+        for (int i = 0; i < 3; i++)
+            v(i) = d[i];
+        ASSERT_EQ(sent->setTrialSectionDeformation(v), 0);
+        ASSERT_EQ(sent->commitState(), 0);
+    }
+    ByteChannel bytes;
+    ASSERT_GE(sent->sendSelf(1, bytes), 0);
+    std::unique_ptr<SectionForceDeformation> received(broker.getNewSection(18));
+    ASSERT_NE(received, nullptr);
+    ASSERT_GE(received->recvSelf(1, bytes, broker), 0);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(received->getStressResultant()(i), sent->getStressResultant()(i)) << i;
+        EXPECT_EQ(received->getSectionDeformation()(i), sent->getSectionDeformation()(i)) << i;
+        for (int j = 0; j < 3; j++)
+            EXPECT_EQ(received->getSectionTangent()(i, j), sent->getSectionTangent()(i, j)) << i << " " << j;
+    }
+    EXPECT_NE(sent->getStressResultant()(0), 0.0);
+}
+
+// The wrapper records in a stream cut short at each of their three parts: the receiver reports
+// the part it could not read, with the wrapper's own message last and the wrapper's code. An
+// empty form, which wraps nothing yet, refuses to send.
+TEST(MaterialRecordRoundTripTest, BadInputWrapperRecordsCutShort) {
+    FEM_ObjectBrokerAllClasses broker;
+    Steel02 steel(184, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15);
+    struct Case {
+        const char *name;
+        std::function<MovableObject *()> make;
+        int classTag;
+        bool uniaxial;
+        int valueCount;  // doubles of the wrapper's own Vector
+        int codes[3];    // results for a stream cut before the ID, the Vector and the wrapped record
+    } cases[] = {
+        {"InitStrainMaterial",
+         [&] { return made(new InitStrainMaterial(1, steel, 0.001)); },
+         47,
+         true,
+         1,
+         {-1, -3, -4}},
+        {"InitStressMaterial", [&] { return made(new InitStressMaterial(2, steel, 20.0)); }, 48, true, 2, {-1, -3, -4}},
+        {"MinMaxMaterial", [&] { return made(new MinMaxMaterial(3, steel, -0.02, 0.02)); }, 16, true, 3, {-1, -3, -4}},
+        {"PlaneStressMaterial", [] { return made(reduced<PlaneStressMaterial>(4)); }, 2000, false, 3, {-1, -1, -1}},
+        {"PlateRebarMaterial", [] { return made(rebarLayer()); }, 6001, false, 6, {-1, -1, -1}},
+    };
+    const std::string part[3] = {"ID", "Vector", "Material"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<MovableObject> sent(c.make());
+        ByteChannel whole;
+        ASSERT_GE(sent->sendSelf(1, whole), 0);
+        const size_t cuts[3] = {0, 12, 12 + 8 * size_t(c.valueCount)};
+        for (int k = 0; k < 3; k++) {
+            ByteChannel cut;
+            cut.bytes = whole.bytes.substr(0, cuts[k]);
+            std::unique_ptr<MovableObject> received(c.uniaxial ? made(broker.getNewUniaxialMaterial(c.classTag))
+                                                               : made(broker.getNewNDMaterial(c.classTag)));
+            ASSERT_NE(received, nullptr);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(received->recvSelf(1, cut, broker), c.codes[k]) << part[k];
+            const std::string err = testing::internal::GetCapturedStderr();
+            const size_t lineStart = err.size() < 2 ? std::string::npos : err.rfind('\n', err.size() - 2);
+            const std::string last = err.substr(lineStart == std::string::npos ? 0 : lineStart + 1);
+            if (c.uniaxial)
+                EXPECT_EQ(last, std::string(c.name) + "::recvSelf() - failed to get the " + part[k] + "\n");
+            else
+                EXPECT_EQ(last.rfind(std::string(c.name) + "::recvSelf() - failed to recv ", 0), 0u) << last;
+        }
+        // an empty form has no wrapped material to send: refused, nothing written
+        std::unique_ptr<MovableObject> empty(c.uniaxial ? made(broker.getNewUniaxialMaterial(c.classTag))
+                                                        : made(broker.getNewNDMaterial(c.classTag)));
+        ByteChannel nothing;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(empty->sendSelf(1, nothing), c.uniaxial ? -3 : -1);
+        EXPECT_EQ(
+            testing::internal::GetCapturedStderr().rfind(std::string(c.name) + "::sendSelf() - failed to send ", 0),
+            0u);
+        EXPECT_TRUE(nothing.bytes.empty());
     }
 }
 

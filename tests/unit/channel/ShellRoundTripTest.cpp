@@ -3,10 +3,12 @@
 #include "channel/RoundTrip.h"
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -85,4 +87,42 @@ TEST(ShellRoundTripTest, ReceivedShellKeepsItsMass) {
     for (int i = 0; i < 54; i++)
         for (int j = 0; j < 54; j++)
             ASSERT_EQ(m(i, j), expected(i, j)) << i << " " << j;
+}
+
+// A record naming a section the broker cannot make fails the receive with the element's message
+// (for an element from the broker and for one holding sections of another class), and the
+// element, left without sections, refuses to send.
+TEST(ShellRoundTripTest, BadInputUnknownSectionFailsTheReceive) {
+    FEM_ObjectBrokerAllClasses broker;
+    FEM_ObjectBroker makesNothing;
+    ElasticMembranePlateSection membrane(4, 30000.0, 0.2, 0.15, 2.4e-3);
+    ElasticPlateSection plate(5, 30000.0, 0.2, 0.15);
+    for (int classTag : {2024, 2025}) {
+        SCOPED_TRACE(classTag);
+        const std::string name = classTag == 2024 ? "ShellMITC4" : "ShellNL";
+        auto make = [classTag](SectionForceDeformation &s) -> Element * {
+            if (classTag == 2024)
+                return new ShellMITC4(21, 1, 2, 3, 4, s);
+            return new ShellNL(22, nineTags, s);
+        };
+        std::unique_ptr<Element> sent(make(membrane));
+        ByteChannel bytes;
+        ASSERT_GE(sent->sendSelf(1, bytes), 0);
+        for (bool fresh : {true, false}) {
+            SCOPED_TRACE(fresh ? "empty form" : "holding plate sections");
+            std::unique_ptr<Element> received(fresh ? broker.getNewElement(classTag) : make(plate));
+            ASSERT_NE(received, nullptr);
+            bytes.readPosition = 0;
+            testing::internal::CaptureStderr();
+            EXPECT_LT(received->recvSelf(1, bytes, makesNothing), 0);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      name + "::recvSelf() - Broker could not create NDMaterial of class type 14\n");
+            ByteChannel again;
+            testing::internal::CaptureStderr();
+            EXPECT_LT(received->sendSelf(1, again), 0);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      "WARNING " + name + "::sendSelf() - " + std::to_string(classTag == 2024 ? 21 : 22) +
+                          " failed to send its Material\n");
+        }
+    }
 }

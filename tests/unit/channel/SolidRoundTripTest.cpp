@@ -2,12 +2,15 @@
 #include "channel/RoundTrip.h"
 
 #include <cstring>
+#include <functional>
+#include <string>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "channel/ByteChannel.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/Matrix.h"
 
 #include "domain/Domain.h"
@@ -20,6 +23,7 @@
 #include "element/solid/NineNodeMixedQuad.h"
 #include "element/solid/Tri31.h"
 #include "element/solid/Twenty_Node_Brick.h"
+#include "material/nd/ElasticIsotropicMaterial.h"
 #include "material/nd/J2Plasticity.h"
 
 namespace {
@@ -224,3 +228,49 @@ TEST(SolidRoundTripTest, BrickSendsItsFactorsOnlyWhenAnyIsSet) {
     }
 }
 
+
+// A record naming a material the broker cannot make fails the receive with the element's message,
+// both for an element from the broker and for one that holds materials of another class; the
+// element is left without materials (never with a hole in its array) and refuses to send.
+TEST(SolidRoundTripTest, BadInputUnknownMaterialFailsTheReceive) {
+    struct Case {
+        const char *name;
+        int classTag;
+        std::function<Element *(NDMaterial &)> make;
+    };
+    const Case cases[] = {
+        {"Tri31", 1012, [](NDMaterial &m) -> Element * { return new Tri31(11, 1, 2, 3, m, "PlaneStrain", 0.25); }},
+        {"EnhancedQuad", 3459, [](NDMaterial &m) -> Element * { return new EnhancedQuad(12, 1, 2, 3, 4, m, "PlaneStrain"); }},
+        {"ConstantPressureVolumeQuad", 3456,
+         [](NDMaterial &m) -> Element * { return new ConstantPressureVolumeQuad(13, 1, 2, 3, 4, m); }},
+        {"NineNodeMixedQuad", 3359, [](NDMaterial &m) -> Element * { return new NineNodeMixedQuad(14, nineTags, m); }},
+        {"Twenty_Node_Brick", 7014, [](NDMaterial &m) -> Element * { return new Twenty_Node_Brick(15, twentyTags, m); }},
+    };
+    FEM_ObjectBrokerAllClasses broker;
+    FEM_ObjectBroker makesNothing;
+    J2Plasticity plastic = steel(3);
+    ElasticIsotropicMaterial elastic(4, 200000.0, 0.3, 0.0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Element> sent(c.make(plastic));
+        ByteChannel bytes;
+        ASSERT_GE(sent->sendSelf(1, bytes), 0);
+        const std::string expected =
+            std::string(c.name) + "::recvSelf() - Broker could not create NDMaterial of class type ";
+        for (bool fresh : {true, false}) {
+            SCOPED_TRACE(fresh ? "empty form" : "holding elastic materials");
+            std::unique_ptr<Element> received(fresh ? broker.getNewElement(c.classTag) : c.make(elastic));
+            ASSERT_NE(received, nullptr);
+            bytes.readPosition = 0;
+            testing::internal::CaptureStderr();
+            EXPECT_LT(received->recvSelf(1, bytes, makesNothing), 0);
+            const std::string messages = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(messages.rfind(expected, 0), 0u) << messages;
+            EXPECT_EQ(messages.find('\n'), messages.size() - 1) << messages;
+            ByteChannel again;
+            testing::internal::CaptureStderr();
+            EXPECT_LT(received->sendSelf(1, again), 0);
+            EXPECT_NE(testing::internal::GetCapturedStderr().find("failed to send its Material"), std::string::npos);
+        }
+    }
+}

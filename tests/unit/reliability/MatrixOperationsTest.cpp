@@ -93,14 +93,17 @@ TEST(MatrixOperations, EigenpairsOfASymmetricMatrix) {
     ASSERT_EQ(ops.performEigenAnalysis(1, 2), 0);
     EXPECT_NEAR(ops.getEigenvalue(1), 1.0, 1e-14);
     EXPECT_NEAR(ops.getEigenvalue(2), 3.0, 1e-14);
-    Vector v1 = ops.getEigenvector(1), v2 = ops.getEigenvector(2);
+    Vector v1 = ops.getEigenVector(1), v2 = ops.getEigenVector(2);
     const double r = 1.0 / std::sqrt(2.0);
     double s1 = v1(0) > 0 ? 1.0 : -1.0, s2 = v2(0) > 0 ? 1.0 : -1.0;  // up to sign
     EXPECT_NEAR(s1 * v1(0), r, 1e-14);
     EXPECT_NEAR(s1 * v1(1), -r, 1e-14);
     EXPECT_NEAR(s2 * v2(0), r, 1e-14);
     EXPECT_NEAR(s2 * v2(1), r, 1e-14);
-    EXPECT_EQ(ops.performEigenAnalysis(2, 3), -1);
+    EXPECT_EQ(ops.performEigenAnalysis(2, 3), -13);  // IU beyond n
+    EXPECT_NEAR(ops.getEigenvalue(1), 1.0, 1e-14);  // the refused call kept the last results
+    EXPECT_EQ(ops.performEigenAnalysis(2, 1), 0);  // empty range
+    EXPECT_EQ(ops.getEigenvalue(1), 0.0);
 }
 
 }  // namespace

@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/DOF_Numberer.h"
+#include "analysis/GraphNumberer.h"
+#include "analysis/PlainHandler.h"
+#include "analysis/PlainNumberer.h"
+#include "analysis/RCM.h"
+#include "analysis/TransformationConstraintHandler.h"
 #include "analysis/decomposition/SubdomainServer.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -34,7 +41,28 @@ int TclCommand_serveSubdomain(ClientData, Tcl_Interp *interp, int argc, const ch
             return fail(interp, std::string("WARNING serveSubdomain - invalid node ") + argv[i] + "\n");
         nodes(i - 3) = tag;
     }
-    SubdomainServer server(theDomain, nodes);
+    // The subdomain's analysis takes pieces of the kinds the script chose: Plain or
+    // Transformation constraints, and its numberer (RCM when none was chosen).
+    ConstraintHandler *handler = nullptr;
+    if (theHandler == nullptr || dynamic_cast<PlainHandler *>(theHandler) != nullptr)
+        handler = new PlainHandler();
+    else if (dynamic_cast<TransformationConstraintHandler *>(theHandler) != nullptr)
+        handler = new TransformationConstraintHandler();
+    else
+        return fail(interp, "serveSubdomain - a subdomain takes Plain or Transformation constraints only\n");
+    DOF_Numberer *numberer = nullptr;
+    if (theNumberer == nullptr) {
+        numberer = new DOF_Numberer(*new RCM(false));
+    } else if (dynamic_cast<PlainNumberer *>(theNumberer) != nullptr) {
+        numberer = new PlainNumberer();
+    } else {
+        GraphNumberer *graph = theNumberer->getGraphNumberer();
+        GraphNumberer *copy =
+            graph == nullptr ? nullptr
+                             : FEM_ObjectBrokerAllClasses::instance().getPtrNewGraphNumberer(graph->getClassTag());
+        numberer = copy == nullptr ? new DOF_Numberer(*new RCM(false)) : new DOF_Numberer(*copy);
+    }
+    SubdomainServer server(theDomain, nodes, handler, numberer);
     std::string message;
     if (!server.setUp(message))
         return fail(interp, message);

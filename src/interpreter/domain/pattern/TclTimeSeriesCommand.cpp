@@ -9,12 +9,14 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/pattern/ConstantSeries.h"
+#include "domain/pattern/DiscretizedRandomProcessSeries.h"
 #include "domain/pattern/LinearSeries.h"
 #include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
 #include "domain/pattern/PathSeries.h"
 #include "domain/pattern/PathTimeSeries.h"
 #include "domain/pattern/PulseSeries.h"
 #include "domain/pattern/RectangularSeries.h"
+#include "domain/pattern/SimulatedRandomProcessSeries.h"
 #include "domain/pattern/TrapezoidalTimeSeriesIntegrator.h"
 #include "domain/pattern/TriangleSeries.h"
 #include "domain/pattern/TrigSeries.h"
@@ -26,6 +28,8 @@
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "reliability/process/ModulatingFunction.h"
+#include "reliability/numerics/RandomNumberGenerator.h"
+#include "reliability/process/Spectrum.h"
 
 // ---------------------------------------------------------------------------------------------
 // Argument readers of the closed-form series.
@@ -546,7 +550,52 @@ TimeSeries *randomProcessSeriesCommand(Tcl_Interp *interp, int argc, const char 
         functions.push_back(m);
     }
     Tcl_ResetResult(interp);
+    if (std::strcmp(argv[0], "DiscretizedRandomProcess") == 0)
+        return new DiscretizedRandomProcessSeries(0, count, functions.data(), mean, maxStdv);
     return new NewDiscretizedRandomProcessSeries(count, functions.data(), mean, maxStdv);
+}
+
+// SimulatedRandomProcess spectrumTag mean numFreqIntervals: one sample drawn now from the
+// reliability model's generator.
+TimeSeries *simulatedProcessSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
+    int spectrumTag, numFreqIntervals;
+    double mean;
+    if (argc < 2 || Tcl_GetInt(interp, argv[1], &spectrumTag) != TCL_OK) {
+        errorStream << "WARNING invalid input to SimulatedRandomProcess: spectrumTag" << "\n";
+        return nullptr;
+    }
+    if (argc < 3 || Tcl_GetDouble(interp, argv[2], &mean) != TCL_OK) {
+        errorStream << "WARNING invalid input to SimulatedRandomProcess: mean" << "\n";
+        return nullptr;
+    }
+    if (argc < 4 || Tcl_GetInt(interp, argv[3], &numFreqIntervals) != TCL_OK) {
+        errorStream << "WARNING invalid input to SimulatedRandomProcess: numFreqIntervals" << "\n";
+        return nullptr;
+    }
+    if (numFreqIntervals < 1) {
+        errorStream << "WARNING invalid input to SimulatedRandomProcess: numFreqIntervals" << " - at least 1, not "
+                    << numFreqIntervals << "\n";
+        return nullptr;
+    }
+    ReliabilityCommandSet *reliability = ReliabilityCommandSet::current();
+    if (reliability == nullptr || reliability->getReliabilityDomain() == nullptr) {
+        errorStream << "WARNING timeSeries " << argv[0]
+                    << " - the reliability model does not exist; create it with the reliability command first\n";
+        return nullptr;
+    }
+    RandomNumberGenerator *generator = reliability->getRandomNumberGenerator();
+    if (generator == nullptr) {
+        errorStream << "WARNING: A random number generator must be instantiated before SimulatedRandomProcess."
+                    << "\n";
+        return nullptr;
+    }
+    Spectrum *spectrum = reliability->getReliabilityDomain()->getSpectrumPtr(spectrumTag);
+    if (spectrum == nullptr) {
+        errorStream << "WARNING: Could not find the spectrum for the SimulatedRandomProcess." << "\n";
+        return nullptr;
+    }
+    Tcl_ResetResult(interp);
+    return new SimulatedRandomProcessSeries(0, generator, spectrum, numFreqIntervals, mean);
 }
 
 }  // namespace
@@ -571,13 +620,9 @@ TimeSeries *TclTimeSeriesCommand(ClientData clientData, Tcl_Interp *interp, int 
     if (is("Series") || is("Path")) return pathSeriesCommand(interp, argc, argv);
     if (is("VeskDatabase") || is("VeskMotion") || is("VeskHVTDatabase") || is("VeskHVTMotion"))
         return recordDatabaseSeriesCommand(interp, argc, argv, is("VeskHVTDatabase") || is("VeskHVTMotion"));
-    if (is("NewDiscretizedRandomProcess")) return randomProcessSeriesCommand(interp, argc, argv);
-    if (is("DiscretizedRandomProcess") || is("SimulatedRandomProcess")) {
-        errorStream << "WARNING timeSeries " << type
-                    << " - random-process series need the reliability model, which is not available yet in "
-                       "this build\n";
-        return nullptr;
-    }
+    if (is("DiscretizedRandomProcess") || is("NewDiscretizedRandomProcess"))
+        return randomProcessSeriesCommand(interp, argc, argv);
+    if (is("SimulatedRandomProcess")) return simulatedProcessSeriesCommand(interp, argc, argv);
     errorStream << "WARNING unknown Series type " << type << " - "
                 << " valid types: Linear, Rectangular, Path, Constant, Trig, Sine\n";
     return nullptr;
@@ -621,7 +666,15 @@ int TclModelBuilder_timeSeries(ClientData clientData, Tcl_Interp *interp, int ar
         errorStream << "WARNING insufficient args - want: timeSeries type <tag> <type args>\n";
         return TCL_ERROR;
     }
-    TimeSeries *series = TclTimeSeriesCommand(clientData, interp, argc - 1, argv + 1, nullptr);
+    // A single braced word holds the whole definition, as a series argument of a pattern does.
+    int count = 0;
+    const char **words = nullptr;
+    TimeSeries *series = nullptr;
+    if (argc == 2 && Tcl_SplitList(nullptr, argv[1], &count, &words) == TCL_OK && count > 1)
+        series = TclTimeSeriesCommand(clientData, interp, count, words, nullptr);
+    else
+        series = TclTimeSeriesCommand(clientData, interp, argc - 1, argv + 1, nullptr);
+    if (words != nullptr) Tcl_Free(reinterpret_cast<char *>(words));
     if (series == nullptr) return TCL_ERROR;
     if (!addTimeSeries(series)) {
         errorStream << "WARNING timeSeries " << argv[1] << " - a series with tag " << series->getTag()

@@ -1,0 +1,358 @@
+#include "analysis/decomposition/DomainDecompositionAnalysis.h"
+
+#include "analysis/AnalysisModel.h"
+#include "analysis/ConstraintHandler.h"
+#include "analysis/ConvergenceTest.h"
+#include "analysis/DOF_Group.h"
+#include "analysis/DOF_Numberer.h"
+#include "analysis/decomposition/DomainDecompAlgo.h"
+#include "analysis/decomposition/Subdomain.h"
+#include "analysis/integrator/IncrementalIntegrator.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "system_of_eqn/DomainSolver.h"
+#include "system_of_eqn/LinearSOE.h"
+
+DomainDecompositionAnalysis::DomainDecompositionAnalysis(Subdomain &theSubdomain)
+    : Analysis(theSubdomain.getSubdomainDomain()), MovableObject(1), subdomain(theSubdomain) {
+    subdomain.attachAnalysis(*this);
+}
+
+DomainDecompositionAnalysis::DomainDecompositionAnalysis(Subdomain &theSubdomain, ConstraintHandler &theHandler,
+                                                         DOF_Numberer &theNumberer, AnalysisModel &theModel,
+                                                         DomainDecompAlgo &theAlgorithm,
+                                                         IncrementalIntegrator &theIntegrator, LinearSOE &theSOE,
+                                                         DomainSolver &theSolver, ConvergenceTest *theTest)
+    : Analysis(theSubdomain.getSubdomainDomain()), MovableObject(1), subdomain(theSubdomain), handler(&theHandler),
+      numberer(&theNumberer), analysisModel(&theModel), algorithm(&theAlgorithm), integrator(&theIntegrator),
+      linearSystem(&theSOE), domainSolver(&theSolver), convergenceTest(theTest) {
+    linkPieces();
+}
+
+DomainDecompositionAnalysis::~DomainDecompositionAnalysis() { delete condensedResidual; }
+
+void DomainDecompositionAnalysis::linkPieces() {
+    Domain &theDomain = subdomain.getSubdomainDomain();
+    analysisModel->setLinks(theDomain, *handler);
+    handler->setLinks(theDomain, *analysisModel, *integrator);
+    numberer->setLinks(*analysisModel);
+    integrator->setLinks(*analysisModel, *linearSystem, convergenceTest);
+    algorithm->setLinks(*analysisModel, *integrator, *linearSystem, *domainSolver, subdomain);
+    subdomain.attachAnalysis(*this);
+}
+
+// Numbers the external equations last and sizes the system. Every step runs; the first
+// negative result is passed up.
+int DomainDecompositionAnalysis::domainChanged() {
+    int result = 0;
+    auto keep = [&result](int r) {
+        if (r < 0 && result == 0)
+            result = r;
+    };
+    if (handler == nullptr || numberer == nullptr || analysisModel == nullptr || linearSystem == nullptr ||
+        integrator == nullptr || algorithm == nullptr) {
+        errorStream << "DomainDecompositionAnalysis::domainChanged() - the analysis has no pieces yet\n";
+        return -1;
+    }
+    Domain &theDomain = subdomain.getSubdomainDomain();
+    // the nodes forget their groups before the groups go
+    handler->clearAll();
+    analysisModel->clearAll();
+
+    const ID &externalNodes = subdomain.getNodeTags();
+    int marked = handler->handle(&externalNodes);
+    keep(marked);
+    externalEquationCount = marked < 0 ? 0 : marked;
+
+    ID lastGroups(0, externalNodes.Size());
+    int numLast = 0;
+    for (int i = 0; i < externalNodes.Size(); i++) {
+        Node *node = theDomain.getNode(externalNodes(i));
+        if (node == nullptr)
+            continue;
+        DOF_Group *group = node->getDofGroup();
+        if (group == nullptr)
+            continue;
+        const ID &id = group->getID();
+        bool last = false;
+        for (int j = 0; j < id.Size(); j++)
+            if (id(j) == -3)
+                last = true;
+        if (!last)
+            continue;
+        bool seen = false;
+        for (int k = 0; k < numLast; k++)
+            if (lastGroups(k) == group->getTag())
+                seen = true;
+        if (!seen)
+            lastGroups[numLast++] = group->getTag();
+    }
+    keep(numberer->numberDOF(lastGroups));
+    keep(handler->doneNumberingDOF());
+
+    linearSystem->setLinks(*analysisModel);
+    keep(linearSystem->setSize(analysisModel->getDOFGraph()));
+    analysisModel->clearDOFGraph();
+    equationCount = linearSystem->getNumEqn();
+
+    keep(integrator->domainChanged());
+    keep(algorithm->domainChanged());
+    tangentFormed = false;
+    tangentFormedCount = 0;
+    return result;
+}
+
+int DomainDecompositionAnalysis::checkStamp() {
+    int stamp = subdomain.getSubdomainDomain().updateChangeStamp();
+    if (stamp == lastChangeStamp)
+        return 0;
+    lastChangeStamp = stamp;
+    return domainChanged();
+}
+
+int DomainDecompositionAnalysis::clearAll() {
+    if (handler != nullptr)
+        handler->clearAll();
+    delete analysisModel;
+    delete handler;
+    delete numberer;
+    delete integrator;
+    delete algorithm;
+    delete linearSystem;
+    analysisModel = nullptr;
+    handler = nullptr;
+    numberer = nullptr;
+    integrator = nullptr;
+    algorithm = nullptr;
+    linearSystem = nullptr;
+    // the domain solver went with its system
+    domainSolver = nullptr;
+    lastChangeStamp = 0;
+    return 0;
+}
+
+int DomainDecompositionAnalysis::newStep(double dT) {
+    if (integrator == nullptr)
+        return -1;
+    return integrator->newStep(dT);
+}
+
+int DomainDecompositionAnalysis::advanceStep(double dT) { return newStep(dT); }
+
+int DomainDecompositionAnalysis::eigenAnalysis() {
+    errorStream << "DomainDecompositionAnalysis::eigenAnalysis() - should not be called\n";
+    return -1;
+}
+
+int DomainDecompositionAnalysis::solveInternal() {
+    if (algorithm == nullptr) {
+        errorStream << "DomainDecompAlgo::solveCurrentStep() "
+                    << "no links have been set\n";
+        return -1;
+    }
+    return algorithm->solveCurrentStep();
+}
+
+int DomainDecompositionAnalysis::formTangent() {
+    int result = checkStamp();
+    if (result < 0)
+        return result;
+    if (tangentFormedCount != -1) {
+        result = integrator->formTangent(CURRENT_TANGENT);
+        if (result < 0)
+            return result;
+        result = domainSolver->condenseA(getInternalEqnCount());
+        if (result < 0)
+            return result;
+    } else {
+        result = 0;
+    }
+    tangentFormedCount++;
+    tangentFormed = true;
+    return result;
+}
+
+int DomainDecompositionAnalysis::formResidual() {
+    int result = checkStamp();
+    if (result < 0)
+        return result;
+    if (!tangentFormed) {
+        result = formTangent();
+        if (result < 0)
+            return result;
+        tangentFormedCount = -1;
+    }
+    result = integrator->formUnbalance();
+    if (result < 0)
+        return result;
+    return domainSolver->condenseRHS(getInternalEqnCount(), nullptr);
+}
+
+int DomainDecompositionAnalysis::formTangentProduct(const Vector &u) {
+    int result = checkStamp();
+    if (result < 0)
+        return result;
+    if (!tangentFormed) {
+        result = formTangent();
+        if (result < 0)
+            return result;
+        tangentFormedCount = -1;
+    }
+    return domainSolver->computeCondensedMatVect(getInternalEqnCount(), u);
+}
+
+const Matrix &DomainDecompositionAnalysis::getTangent() {
+    checkStamp();
+    if (!tangentFormed)
+        formTangent();
+    return domainSolver->getCondensedA();
+}
+
+const Vector &DomainDecompositionAnalysis::getResidual() {
+    int stamp = subdomain.getSubdomainDomain().updateChangeStamp();
+    if (stamp != lastChangeStamp) {
+        lastChangeStamp = stamp;
+        domainChanged();
+        formResidual();
+    }
+    const Vector &condensed = domainSolver->getCondensedRHS();
+    if (condensedResidual != nullptr && condensedResidual->Size() == externalEquationCount) {
+        *condensedResidual = condensed;
+    } else {
+        delete condensedResidual;
+        condensedResidual = new Vector(condensed);
+    }
+    return *condensedResidual;
+}
+
+const Vector &DomainDecompositionAnalysis::getTangentProduct() {
+    checkStamp();
+    return domainSolver->getCondensedMatVect();
+}
+
+int DomainDecompositionAnalysis::setAlgorithm(DomainDecompAlgo &) {
+    errorStream << "DomainDecompositionAnalysis::setAlgorithm() - not implemented\n";
+    return -1;
+}
+
+int DomainDecompositionAnalysis::setIntegrator(IncrementalIntegrator &) {
+    errorStream << "DomainDecompositionAnalysis::setIntegrator() - not implemented\n";
+    return -1;
+}
+
+int DomainDecompositionAnalysis::setLinearSOE(LinearSOE &) {
+    errorStream << "DomainDecompositionAnalysis::setLinearSOE() - not implemented\n";
+    return -1;
+}
+
+int DomainDecompositionAnalysis::setEigenSOE(EigenSOE &) {
+    errorStream << "DomainDecompositionAnalysis::setEigenSOE() - should not be called\n";
+    return -1;
+}
+
+int DomainDecompositionAnalysis::setConvergenceTest(ConvergenceTest &) {
+    errorStream << "DomainDecompositionAnalysis::setConvergenceTest() - not implemented\n";
+    return -1;
+}
+
+int DomainDecompositionAnalysis::sendSelf(int commitTag, Channel &theChannel) {
+    if (handler == nullptr || numberer == nullptr || analysisModel == nullptr || algorithm == nullptr ||
+        integrator == nullptr || linearSystem == nullptr || domainSolver == nullptr) {
+        errorStream << "DomainDecompositionAnalysis::sendSelf - the analysis has no pieces to send\n";
+        return -1;
+    }
+    ID data(14);
+    data(0) = handler->getClassTag();
+    data(1) = numberer->getClassTag();
+    data(2) = analysisModel->getClassTag();
+    data(3) = algorithm->getClassTag();
+    data(4) = integrator->getClassTag();
+    data(5) = linearSystem->getClassTag();
+    data(6) = domainSolver->getClassTag();
+    data(7) = handler->getDbTag();
+    data(8) = numberer->getDbTag();
+    data(9) = analysisModel->getDbTag();
+    data(10) = algorithm->getDbTag();
+    data(11) = integrator->getDbTag();
+    data(12) = linearSystem->getDbTag();
+    data(13) = domainSolver->getDbTag();
+    theChannel.sendID(getDbTag(), commitTag, data);
+    handler->sendSelf(commitTag, theChannel);
+    numberer->sendSelf(commitTag, theChannel);
+    analysisModel->sendSelf(commitTag, theChannel);
+    algorithm->sendSelf(commitTag, theChannel);
+    integrator->sendSelf(commitTag, theChannel);
+    linearSystem->sendSelf(commitTag, theChannel);
+    domainSolver->sendSelf(commitTag, theChannel);
+    return 0;
+}
+
+int DomainDecompositionAnalysis::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    ID data(14);
+    if (theChannel.recvID(getDbTag(), commitTag, data) < 0) {
+        errorStream << "DomainDecompositionAnalysis::recvSelf - failed to receive the class tags\n";
+        return -1;
+    }
+    // whatever the analysis held before goes
+    clearAll();
+    const char *lead = "DomainDecompositionAnalysis::recvSelf";
+    handler = theBroker.getNewConstraintHandler(data(0));
+    if (handler == nullptr) {
+        errorStream << lead << " - failed to get the ConstraintHandler\n";
+        return -1;
+    }
+    handler->setDbTag(data(7));
+    handler->recvSelf(commitTag, theChannel, theBroker);
+    numberer = theBroker.getNewNumberer(data(1));
+    if (numberer == nullptr) {
+        errorStream << lead << " - failed to get the DOF Numberer\n";
+        clearAll();
+        return -1;
+    }
+    numberer->setDbTag(data(8));
+    numberer->recvSelf(commitTag, theChannel, theBroker);
+    analysisModel = theBroker.getNewAnalysisModel(data(2));
+    if (analysisModel == nullptr) {
+        errorStream << lead << " - failed to get the AnalysisModel\n";
+        clearAll();
+        return -1;
+    }
+    analysisModel->setDbTag(data(9));
+    analysisModel->recvSelf(commitTag, theChannel, theBroker);
+    algorithm = theBroker.getNewDomainDecompAlgo(data(3));
+    if (algorithm == nullptr) {
+        errorStream << lead << " - failed to get the Domain Decomp Algo\n";
+        clearAll();
+        return -1;
+    }
+    algorithm->setDbTag(data(10));
+    algorithm->recvSelf(commitTag, theChannel, theBroker);
+    integrator = theBroker.getNewIncrementalIntegrator(data(4));
+    if (integrator == nullptr) {
+        errorStream << lead << " - failed to get the IncrementalIntegrator\n";
+        clearAll();
+        return -1;
+    }
+    integrator->setDbTag(data(11));
+    integrator->recvSelf(commitTag, theChannel, theBroker);
+    linearSystem = theBroker.getNewLinearSOE(data(5), data(6));
+    domainSolver = linearSystem == nullptr ? nullptr : theBroker.getLastDomainSolver();
+    if (linearSystem == nullptr || domainSolver == nullptr) {
+        errorStream << lead << " - failed to get the LinearSOE and the DomainSolver \n";
+        clearAll();
+        return -1;
+    }
+    linearSystem->setDbTag(data(12));
+    linearSystem->recvSelf(commitTag, theChannel, theBroker);
+    domainSolver->setDbTag(data(13));
+    domainSolver->recvSelf(commitTag, theChannel, theBroker);
+    convergenceTest = nullptr;
+    linkPieces();
+    return 0;
+}

@@ -1,0 +1,47 @@
+#ifndef AxisPolynomials_h
+#define AxisPolynomials_h
+
+#include <iosfwd>
+#include <vector>
+
+#include "core/Vector.h"
+
+class PrincipalAxis;
+
+// The one-dimensional interpolating polynomials of the decomposition designs: along axis i,
+// P_i(t) = sum_j v_ij L_ij(t), L_ij the Lagrange basis of the axis's experimental points
+// (coefficients highest power first), with t_i = z.d_i / |d_i| the coordinate of z along the
+// axis. Also keeps the unit directions e_i, so that a sample needs M dot products only.
+class AxisPolynomials {
+  public:
+    // Builds the coefficients from the axes' stored values (and the second values when asked
+    // for), writing "point num=" blocks to `shapeFile` ("ii=" headers when `withAxisHeader`).
+    void fit(PrincipalAxis **axes, int numAxes, bool secondFunction, std::ostream &shapeFile, bool withAxisHeader);
+
+    int size() const { return static_cast<int>(coefficients.size()); }
+    const Vector &getCoefficients(int i) const { return coefficients[i]; }
+    const Vector &getCoefficients2(int i) const { return coefficients2[i]; }
+    const Vector &getUnitDirection(int i) const { return unitDirections[i]; }
+
+    // t_i of every axis into `t` (sized by the caller to size()).
+    void coordinates(const Vector &z, Vector &t) const;
+
+    // (r - sum_i (r.e_i) e_i).f for r = z - h (sequential projections, one axis after another),
+    // the linear term of the part of z outside the axes' span; `work` sized by the caller.
+    double orthogonalPart(const Vector &z, const Vector &h, const Vector &f, Vector &work) const;
+    // (h - sum_i (h.e_i) e_i).f: the constant term of the shift.
+    double crossTerm(const Vector &h, const Vector &f, Vector &work) const;
+
+    // c(0) t^k + ... + c(k) by Horner's rule.
+    static double evaluate(const Vector &c, double t) {
+        double value = 0.0;
+        for (int k = 0; k < c.Size(); k++)
+            value = value * t + c(k);
+        return value;
+    }
+
+  private:
+    std::vector<Vector> coefficients, coefficients2, unitDirections;
+};
+
+#endif

@@ -1,0 +1,181 @@
+#include "reliability/responsesurface/BivariateDecomposition.h"
+
+#include <fstream>
+#include <iomanip>
+
+#include "core/StandardStream.h"
+#include "reliability/responsesurface/ExperimentalPointRule1D.h"
+#include "reliability/responsesurface/GridPlane.h"
+#include "reliability/responsesurface/PrincipalAxis.h"
+#include "reliability/responsesurface/ResponseSurfaceError.h"
+
+BivariateDecomposition::BivariateDecomposition(int n, PrincipalAxis **axes, GridPlane **planes, bool second)
+    : hasSecondFunction(second), thePrincipalAxes(axes), theGridPlanes(planes), numAxes(n),
+      numPlanes(n * (n - 1) / 2) {}
+
+int BivariateDecomposition::fitSurface() {
+    if (thePrincipalAxes == nullptr || theGridPlanes == nullptr)
+        throw ResponseSurfaceError("BivariateDecomposition::fitSurface - no principal axes or grid planes");
+    for (int i = 0; i < numAxes; i++)
+        thePrincipalAxes[i]->computeShapeFuncCoeff();
+    {
+        std::ofstream shapeFile("point_shape_coeff.out");
+        axisPolynomials.fit(thePrincipalAxes, numAxes, hasSecondFunction, shapeFile, false);
+    }
+    std::ofstream file("Bivariate_coefficient_recorder.out");
+    for (int j = 0; j < numAxes; j++) {
+        errorStream << "\n\n" << "axisCoeff[" << j << "]" << "\n";
+        file << "axisCoeff[" << j << "]" << "\n";
+        const Vector &c = axisPolynomials.getCoefficients(j);
+        for (int k = 0; k < c.Size(); k++) {
+            errorStream << c(k) << "\n";
+            file << c(k) << "\n";
+        }
+    }
+
+    planeCoefficients.assign(numPlanes, Matrix());
+    planeCoefficients2.assign(hasSecondFunction ? numPlanes : 0, Matrix());
+    firstAxis.assign(numPlanes, -1);
+    secondAxis.assign(numPlanes, -1);
+    for (int k = 0; k < numPlanes; k++) {
+        GridPlane *plane = theGridPlanes[k];
+        PrincipalAxis *a = plane->getAxisPtr(1);
+        PrincipalAxis *b = plane->getAxisPtr(2);
+        for (int i = 0; i < numAxes; i++) {
+            if (thePrincipalAxes[i] == a)
+                firstAxis[k] = i;
+            if (thePrincipalAxes[i] == b)
+                secondAxis[k] = i;
+        }
+        if (firstAxis[k] < 0 || secondAxis[k] < 0)
+            throw ResponseSurfaceError("BivariateDecomposition::fitSurface - a plane's axis is not a principal axis");
+        const Matrix *V = plane->getValuesOnGrid();
+        const Matrix *V2 = hasSecondFunction ? plane->getValuesG2OnGrid() : nullptr;
+        int na = a->getExperimentalPointRule()->getNumberOfPoints();
+        int nb = b->getExperimentalPointRule()->getNumberOfPoints();
+        if (V == nullptr || V->noRows() != na || V->noCols() != nb || (hasSecondFunction && V2 == nullptr)) {
+            errorStream << "GridPlane::getSavedValueOnGrid(), gridValues matrix not exist \n" << "\n";
+            throw ResponseSurfaceError("BivariateDecomposition::fitSurface - a plane has no grid values");
+        }
+        Matrix &C = planeCoefficients[k];
+        C.resize(na, nb);
+        C.Zero();
+        if (hasSecondFunction) {
+            planeCoefficients2[k].resize(na, nb);
+            planeCoefficients2[k].Zero();
+        }
+        for (int l = 0; l < na; l++) {
+            const Vector &La = *a->getShapeFuncCoeff(l);
+            for (int m = 0; m < nb; m++) {
+                const Vector &Lb = *b->getShapeFuncCoeff(m);
+                for (int p = 0; p < na; p++)
+                    for (int q = 0; q < nb; q++) {
+                        C(p, q) += La(p) * Lb(q) * (*V)(l, m);
+                        if (hasSecondFunction)
+                            planeCoefficients2[k](p, q) += La(p) * Lb(q) * (*V2)(l, m);
+                    }
+            }
+        }
+    }
+    for (int k = 0; k < numPlanes; k++) {
+        const Matrix *V = theGridPlanes[k]->getValuesOnGrid();
+        const Matrix &C = planeCoefficients[k];
+        errorStream << "\n\n\n\ncoefficients[" << k << "]" << "\n";
+        file << "plane +++++++++++" << k << "+++++++++++++++" << "\n";
+        errorStream << "values on grid ===============================" << "\n";
+        file << "values on grid ===============================" << "\n";
+        for (int l = 0; l < V->noRows(); l++)
+            for (int m = 0; m < V->noCols(); m++) {
+                errorStream << "values" << l << "," << m << ":" << (*V)(l, m) << "\n";
+                file << "values" << l << "," << m << ":" << (*V)(l, m) << "\n";
+            }
+        errorStream << "coeff on grid ===============================" << "\n";
+        file << "coeff on grid ===============================" << "\n";
+        for (int p = 0; p < C.noRows(); p++)
+            for (int q = 0; q < C.noCols(); q++) {
+                errorStream << "coefficients" << p << "," << q << ":" << C(p, q) << "\n";
+                file << "coefficients" << p << "," << q << ":" << C(p, q) << "\n";
+            }
+    }
+    t.resize(numAxes);
+    crossTermKnown = false;
+    fitted = true;
+    return 0;
+}
+
+// sum_p x^(na-1-p) sum_q C(p, q) y^(nb-1-q), both sums by Horner's rule.
+double BivariateDecomposition::planeValue(const Matrix &C, double x, double y) {
+    double value = 0.0;
+    for (int p = 0; p < C.noRows(); p++) {
+        double row = 0.0;
+        for (int q = 0; q < C.noCols(); q++)
+            row = row * y + C(p, q);
+        value = value * x + row;
+    }
+    return value;
+}
+
+double BivariateDecomposition::decomposition(const Vector &z, bool second) {
+    if (!fitted || (second && !hasSecondFunction))
+        throw ResponseSurfaceError("BivariateDecomposition evaluated before it was fitted");
+    axisPolynomials.coordinates(z, t);
+    const std::vector<Matrix> &planes = second ? planeCoefficients2 : planeCoefficients;
+    double S2 = 0.0;
+    for (int k = 0; k < numPlanes; k++)
+        S2 += planeValue(planes[k], t(firstAxis[k]), t(secondAxis[k]));
+    double S1 = 0.0;
+    for (int i = 0; i < numAxes; i++)
+        S1 += AxisPolynomials::evaluate(second ? axisPolynomials.getCoefficients2(i) : axisPolynomials.getCoefficients(i),
+                                        t(i));
+    const Matrix &last = planes[numPlanes - 1];
+    double g0 = last(last.noRows() - 1, last.noCols() - 1);
+    double M = numAxes;
+    return S2 - (M - 2.0) * S1 + (M - 1.0) * (M - 2.0) / 2.0 * g0;
+}
+
+double BivariateDecomposition::getFunctionValue(const Vector &z) { return decomposition(z, false); }
+
+double BivariateDecomposition::getFunctionValue2(const Vector &z, const Vector &h, const Vector &f) {
+    double value = decomposition(z, true);
+    if (p.Size() != z.Size())
+        p.resize(z.Size());
+    value += axisPolynomials.orthogonalPart(z, h, f, p);
+    if (!crossTermKnown) {
+        crossTerm = axisPolynomials.crossTerm(h, f, p);
+        crossTermKnown = true;
+    }
+    return value + crossTerm;
+}
+
+// Compares the stored grid values with the fitted surface at the grid points, once per object.
+double BivariateDecomposition::checkFitOnGrid(const Vector &h, const Vector &f) {
+    if (checked || !fitted)
+        return 0.0;
+    checked = true;
+    std::ofstream file("Bivariate_surface_fitting_debug.out");
+    file << std::setprecision(16);
+    for (int k = 0; k < numPlanes; k++) {
+        GridPlane *plane = theGridPlanes[k];
+        ExperimentalPointRule1D *ra = plane->getAxisPtr(1)->getExperimentalPointRule();
+        ExperimentalPointRule1D *rb = plane->getAxisPtr(2)->getExperimentalPointRule();
+        const Vector &ea = axisPolynomials.getUnitDirection(firstAxis[k]);
+        const Vector &eb = axisPolynomials.getUnitDirection(secondAxis[k]);
+        int na = ra->getNumberOfPoints(), nb = rb->getNumberOfPoints();
+        file << "\n the " << k << "  th plane: " << "\n";
+        for (int l = 0; l < na; l++)
+            for (int m = 0; m < nb; m++) {
+                double x = ra->getLowerBound() + (ra->getUpperBound() - ra->getLowerBound()) * l / (na - 1);
+                double y = rb->getLowerBound() + (rb->getUpperBound() - rb->getLowerBound()) * m / (nb - 1);
+                Vector point = ea * x + eb * y;
+                file << "x:" << x << "y:" << y << "\n";
+                file << "grid value G saved in the valueOnGrid is: " << plane->getSavedValueOnGrid(l, m) << "\n";
+                file << "grid value G computed by the response surface is: " << getFunctionValue(point) << "\n";
+                if (hasSecondFunction) {
+                    file << "grid value G2 saved in the valueOnGrid is: " << plane->getSavedValueG2OnGrid(l, m) << "\n";
+                    file << "grid value G2 computed by the response surface is: " << getFunctionValue2(point, h, f)
+                         << "\n";
+                }
+            }
+    }
+    return 0.0;
+}

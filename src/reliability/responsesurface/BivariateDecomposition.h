@@ -1,0 +1,50 @@
+#ifndef BivariateDecomposition_h
+#define BivariateDecomposition_h
+
+#include <vector>
+
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "reliability/responsesurface/AxisPolynomials.h"
+#include "reliability/responsesurface/SurfaceDesign.h"
+
+// Bivariate dimension-reduction surface (Xu and Rahman 2004):
+//   g(z) ~ sum_{planes ab} P_ab(t_a, t_b) - (M - 2) sum_i P_i(t_i) + (M - 1)(M - 2)/2 g0,
+// P_ab the tensor-product Lagrange interpolant of the plane's grid,
+//   P_ab(x, y) = sum_pq C(p, q) x^(na-1-p) y^(nb-1-q),
+// P_i the axis interpolants and g0 the constant term of the last plane.
+class BivariateDecomposition : public SurfaceDesign {
+  public:
+    BivariateDecomposition(int numAxes, PrincipalAxis **axes, GridPlane **planes, bool hasSecondFunction);
+
+    const char *getType() const override { return "BivariateDecomposition"; }
+    void setPrincipalAxes(PrincipalAxis **axes) override { thePrincipalAxes = axes; }
+    void setGridPlanes(GridPlane **planes) override { theGridPlanes = planes; }
+    int fitSurface() override;
+    double getFunctionValue(const Vector &z) override;
+    double getFunctionValue2(const Vector &z, const Vector &h, const Vector &f) override;
+    double checkFitOnGrid(const Vector &h, const Vector &f) override;
+
+    const Matrix &getPlaneCoefficients(int k) const { return planeCoefficients[k]; }
+    const AxisPolynomials &getAxisPolynomials() const { return axisPolynomials; }
+
+  private:
+    double decomposition(const Vector &z, bool second);
+    static double planeValue(const Matrix &C, double x, double y);
+
+    bool hasSecondFunction;
+    PrincipalAxis **thePrincipalAxes;
+    GridPlane **theGridPlanes;
+    int numAxes;
+    int numPlanes;
+    double crossTerm = 0.0;
+    bool crossTermKnown = false;
+    bool fitted = false;
+    bool checked = false;
+    AxisPolynomials axisPolynomials;
+    std::vector<Matrix> planeCoefficients, planeCoefficients2;
+    std::vector<int> firstAxis, secondAxis;  // axis index of each plane's two axes
+    Vector t, p;
+};
+
+#endif

@@ -1,0 +1,153 @@
+#include "reliability/responsesurface/RespSurfaceSimulation.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+#include "core/StandardStream.h"
+#include "reliability/domain/ReliabilityDomain.h"
+#include "reliability/numerics/RandomNumberGenerator.h"
+#include "reliability/responsesurface/ResponseSurfaceError.h"
+#include "reliability/responsesurface/SurfaceDesign.h"
+
+namespace {
+
+// "k:" i ",  Pf: " pf ", cov:" c, the numbers as a stream writes them (%g, six digits), formed in
+// a stack buffer: the line is written once per sample, and stream formatting costs more than the
+// surface evaluation.
+void writeSampleLine(std::ostream &out, int i, double pf, double cov) {
+    char line[96];
+    char *p = line;
+    char *end = line + sizeof(line);
+    auto text = [&](const char *t) {
+        while (*t)
+            *p++ = *t++;
+    };
+    text("k:");
+    p = std::to_chars(p, end, i).ptr;
+    text(",  Pf: ");
+    p = std::to_chars(p, end, pf, std::chars_format::general, 6).ptr;
+    text(", cov:");
+    p = std::to_chars(p, end, cov, std::chars_format::general, 6).ptr;
+    *p++ = '\n';
+    out.write(line, p - line);
+}
+
+}  // namespace
+
+RespSurfaceSimulation::RespSurfaceSimulation(ReliabilityDomain *domain, const Vector &dpU, const char *name,
+                                             SurfaceDesign *design, RandomNumberGenerator *generator,
+                                             double target, int numSimulations, bool timeVariant, double shift,
+                                             double norm)
+    : normOfGradient(norm), shiftFraction(shift), isTimeVariant(timeVariant), theReliabilityDomain(domain),
+      designPointU(dpU), outputFileName(name ? name : ""), theSurfaceDesign(design),
+      theRandomNumberGenerator(generator), targetCOV(target), numberOfSimulations(numSimulations) {}
+
+int RespSurfaceSimulation::runSimulationAnalysis() {
+    errorStream << "Sampling Analysis is running ... " << "\n";
+    const int n = designPointU.Size();
+
+    // The sampling covariance is the identity: its Cholesky factor and inverse are I and its
+    // determinant 1, so u = u* + z and the two normal constants cancel in the weight.
+    const double beta = designPointU.Norm();
+    const double weightBound = std::exp(-beta * beta / 2.0);
+
+    u.resize(n);
+    h.resize(n);
+    f.resize(n);
+    s.resize(n);
+    if (isTimeVariant) {
+        if (normOfGradient == 0.0) {
+            const char *text = "Fatal: normOfGradient is 0 in RespSurfaceSimulation::runSimulationAnalysis()";
+            errorStream << text << "\n";
+            throw ResponseSurfaceError(text);
+        }
+        for (int k = 0; k < n; k++) {
+            double previous = k > 0 ? designPointU(k - 1) : 0.0;
+            s(k) = designPointU(k) - shiftFraction * (designPointU(k) - previous);
+        }
+        double sNorm = s.Norm();
+        for (int k = 0; k < n; k++) {
+            h(k) = s(k) - designPointU(k);
+            f(k) = sNorm > 0.0 ? -normOfGradient * s(k) / sNorm : 0.0;
+        }
+    }
+
+    std::unique_ptr<std::ofstream> ownReport;
+    std::ostream *report = reportStream;
+    if (report == nullptr) {
+        ownReport = std::make_unique<std::ofstream>(outputFileName);
+        report = ownReport.get();
+    }
+    std::ofstream ignored("ignoredPoints.out");
+
+    double sum = 0.0, sumSquares = 0.0, pf = 0.0;
+    cov = 1.0;
+    failureProbability = 0.0;
+    numberOfIgnored = 0;
+    bool failureSeen = false;
+    bool firstDraw = true;
+    int i = 1;
+    while ((i <= numberOfSimulations && cov > targetCOV) || i <= 2) {
+        if (theRandomNumberGenerator->generateStandardNormals(n, firstDraw ? 1 : 0) < 0) {
+            errorStream << "ImportanceSamplingAnalysis::analyze() - could not generate" << "\n"
+                        << " random numbers for simulation." << "\n";
+            return -1;
+        }
+        firstDraw = false;
+        theRandomNumberGenerator->getSeed();
+        const Vector &z = theRandomNumberGenerator->getGeneratedNumbers();
+
+        double uu = 0.0, zz = 0.0;
+        for (int k = 0; k < n; k++) {
+            u(k) = designPointU(k) + z(k);
+            uu += u(k) * u(k);
+            zz += z(k) * z(k);
+        }
+        double G = std::sqrt(uu) < beta ? 1.0 : theSurfaceDesign->getFunctionValue(z);
+        bool fails;
+        if (isTimeVariant) {
+            double G2 = theSurfaceDesign->getFunctionValue2(z, h, f);
+            fails = G > 0.0 && G2 <= 0.0;
+        } else {
+            fails = G <= 0.0;
+        }
+        if (fails)
+            failureSeen = true;
+        double w = fails ? std::exp(-(uu - zz) / 2.0) : 0.0;
+
+        // The bound holds for the tangent-plane event only: a failing sample with u*.z < 0 lies
+        // behind the design point, where a single limit state does not fail.
+        if (!isTimeVariant && w > weightBound) {
+            errorStream << "warning: bad point " << i << " is ignored! valid for ONLY one limit state function! "
+                        << "\n";
+            ignored << " point in u space:\n";
+            for (int k = 0; k < n; k++)
+                ignored << u(k) << "\n";
+            numberOfIgnored++;
+            continue;
+        }
+
+        sum += w;
+        sumSquares += w * w;
+        double count = static_cast<double>(i);
+        double variance = (sumSquares / count - (sum / count) * (sum / count)) / count;
+        if (variance < 0.0)
+            variance = 0.0;
+        if (sum > 0.0) {
+            pf = sum / count;
+            double c = std::sqrt(variance) / pf;
+            if (failureSeen && c > 1.0e-14)
+                cov = c;
+        }
+        writeSampleLine(*report, i, pf, cov);
+        if (i % 10000 == 0)
+            errorStream << "Sample #" << i << ",  " << ",  Pf: " << pf << ", cov:" << cov << "\n";
+        i++;
+    }
+    numberOfSamples = i - 1;
+    failureProbability = pf;
+    report->flush();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#ifndef SurfaceDesign_h
+#define SurfaceDesign_h
+
+class Vector;
+class PrincipalAxis;
+class GridPlane;
+
+// An explicit approximation of the limit-state function g around the design point, fitted
+// through the values stored on the principal axes (and planes), evaluated at z = u - u*.
+// A design may carry a second function G2 (the out-crossing event), evaluated by
+// getFunctionValue2 with a linear term for the directions outside the axes' span.
+class SurfaceDesign {
+  public:
+    SurfaceDesign() = default;
+    virtual ~SurfaceDesign() = default;
+    SurfaceDesign(const SurfaceDesign &) = delete;
+    SurfaceDesign &operator=(const SurfaceDesign &) = delete;
+
+    virtual const char *getType() const = 0;
+    virtual void setPrincipalAxes(PrincipalAxis **) {}
+    virtual void setGridPlanes(GridPlane **) {}
+    virtual int fitSurface() { return 0; }
+    virtual double getFunctionValue(const Vector &) { return 0.0; }
+    virtual double getFunctionValue2(const Vector &, const Vector &, const Vector &) { return 0.0; }
+    virtual double checkFitOnGrid(const Vector &, const Vector &) { return 0.0; }
+};
+
+#endif

@@ -1,0 +1,72 @@
+#include "reliability/responsesurface/UnivariateDecomposition.h"
+
+#include <fstream>
+
+#include "core/StandardStream.h"
+#include "reliability/responsesurface/ResponseSurfaceError.h"
+
+UnivariateDecomposition::UnivariateDecomposition(int n, PrincipalAxis **axes, bool second)
+    : hasSecondFunction(second), thePrincipalAxes(axes), numAxes(n) {}
+
+int UnivariateDecomposition::fitSurface() {
+    if (thePrincipalAxes == nullptr)
+        throw ResponseSurfaceError("UnivariateDecomposition::fitSurface - no principal axes");
+    {
+        std::ofstream shapeFile("point_shape_coeff_uni.out");
+        axisPolynomials.fit(thePrincipalAxes, numAxes, hasSecondFunction, shapeFile, true);
+    }
+    std::ofstream file("univariate_coefficient_recorder.out");
+    for (int j = 0; j < numAxes; j++) {
+        errorStream << "\n\ncoefficients[" << j << "]" << "\n";
+        file << "coefficients[" << j << "]" << "\n";
+        const Vector &c = axisPolynomials.getCoefficients(j);
+        for (int k = 0; k < c.Size(); k++) {
+            errorStream << c(k) << "\n";
+            file << c(k) << "\n";
+        }
+    }
+    if (hasSecondFunction) {
+        for (int j = 0; j < numAxes; j++) {
+            errorStream << "\n\ncoefficients_2[" << j << "]" << "\n";
+            file << "coefficients_2[" << j << "]" << "\n";
+            const Vector &c = axisPolynomials.getCoefficients2(j);
+            for (int k = 0; k < c.Size(); k++) {
+                errorStream << c(k) << "\n";
+                file << c(k) << "\n";
+            }
+        }
+    }
+    t.resize(numAxes);
+    crossTermKnown = false;
+    fitted = true;
+    return 0;
+}
+
+double UnivariateDecomposition::getFunctionValue(const Vector &z) {
+    if (!fitted)
+        throw ResponseSurfaceError("UnivariateDecomposition evaluated before it was fitted");
+    axisPolynomials.coordinates(z, t);
+    double value = 0.0;
+    for (int i = 0; i < numAxes; i++)
+        value += AxisPolynomials::evaluate(axisPolynomials.getCoefficients(i), t(i));
+    return value;
+}
+
+double UnivariateDecomposition::getFunctionValue2(const Vector &z, const Vector &h, const Vector &f) {
+    if (!fitted || !hasSecondFunction)
+        throw ResponseSurfaceError("UnivariateDecomposition: no second function fitted");
+    axisPolynomials.coordinates(z, t);
+    double value = 0.0;
+    for (int i = 0; i < numAxes; i++)
+        value += AxisPolynomials::evaluate(axisPolynomials.getCoefficients2(i), t(i));
+    const Vector &last = axisPolynomials.getCoefficients2(numAxes - 1);
+    value -= (numAxes - 1) * last(last.Size() - 1);
+    if (p.Size() != z.Size())
+        p.resize(z.Size());
+    value += axisPolynomials.orthogonalPart(z, h, f, p);
+    if (!crossTermKnown) {
+        crossTerm = axisPolynomials.crossTerm(h, f, p);
+        crossTermKnown = true;
+    }
+    return value + crossTerm;
+}
