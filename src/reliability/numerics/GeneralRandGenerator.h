@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/Vector.h"
-#include "reliability/distribution/NormalRV.h"
 #include "reliability/numerics/RandomNumberGenerator.h"
 #include "reliability/numerics/UniformGenerator.h"
 
@@ -29,6 +28,9 @@ class GeneralRandGenerator : public RandomNumberGenerator {
     bool hasFailed() const { return uniformGen->hasFailed(); }
     UniformGenerator &getUniformGenerator() { return *uniformGen; }
 
+    // Phi^-1(p) for 0 < p < 1 without iteration (the normals' transformation of the draws).
+    static double inverseStandardNormal(double p);
+
   private:
     // One uniform draw on [0, 1), seeding from the clock first when no seed was ever set.
     double draw();
@@ -42,7 +44,6 @@ class GeneralRandGenerator : public RandomNumberGenerator {
     Vector work;
     int seed = 0;
     int generatorType;
-    NormalRV standardNormal{1, 0.0, 1.0};
 };
 
 #endif

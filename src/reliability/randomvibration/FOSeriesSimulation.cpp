@@ -58,7 +58,8 @@ void FOSeriesSimulation::setBetaVec(const Vector &b) {
     }
 }
 
-// The leading Nrv entries of the first Ncomp vectors as a column-major Ncomp x Nrv matrix.
+// The leading Nrv entries of the first Ncomp vectors as an Ncomp x Nrv matrix stored row by row
+// (one component's vector contiguous; LAPACK sees its Nrv x Ncomp transpose).
 static bool pack(const std::vector<Vector> &rows, int ncomp, int nrv, std::vector<double> &out) {
     if (static_cast<int>(rows.size()) < ncomp)
         return false;
@@ -67,7 +68,7 @@ static bool pack(const std::vector<Vector> &rows, int ncomp, int nrv, std::vecto
         if (rows[c].Size() < nrv)
             return false;
         for (int j = 0; j < nrv; j++)
-            out[c + static_cast<size_t>(ncomp) * j] = rows[c](j);
+            out[static_cast<size_t>(nrv) * c + j] = rows[c](j);
     }
     return true;
 }
@@ -150,7 +151,7 @@ int FOSeriesSimulation::analyze1() {
 int FOSeriesSimulation::countFailures() {
     const double one = 1.0, zero = 0.0;
     const int inc = 1;
-    dgemv_("N", &Ncomp, &Nrv, &one, A.data(), &Ncomp, &u(0), &inc, &zero, s.data(), &inc);
+    dgemv_("T", &Nrv, &Ncomp, &one, A.data(), &Nrv, &u(0), &inc, &zero, s.data(), &inc);
     int failed = 0;
     for (int c = 0; c < Ncomp; c++)
         if (twoSide ? std::fabs(s[c]) >= beta(c) : beta(c) - s[c] <= 0.0)
@@ -256,9 +257,21 @@ void FOSeriesSimulation::analyzeImportanceSampling() {
     for (int c = 0; c < Ncomp; c++) {
         double q = 0.0;
         for (int j = 0; j < Nrv; j++)
-            q += D[c + static_cast<size_t>(Ncomp) * j] * D[c + static_cast<size_t>(Ncomp) * j];
+            q += D[static_cast<size_t>(Nrv) * c + j] * D[static_cast<size_t>(Nrv) * c + j];
         isConstants(c) = -0.5 * q;
     }
+    // First-order design points lie on their unit directions, uDes_c = beta_c alpha_c; then
+    // D u = beta o (A u) and one matrix-vector product per sample serves both the failure count
+    // and the mixture weight.
+    bool onDirections = true;
+    for (int c = 0; c < Ncomp && onDirections; c++)
+        for (int j = 0; j < Nrv; j++) {
+            const size_t at = static_cast<size_t>(Nrv) * c + j;
+            if (std::fabs(D[at] - beta(c) * A[at]) > 1e-12 * (std::fabs(beta(c)) + 1.0)) {
+                onDirections = false;
+                break;
+            }
+        }
     double S = 0.0, Q = 0.0, w = 0.0;
     int K = 0, check = CheckInterVal;
     nsim = -MaxSim;
@@ -266,15 +279,22 @@ void FOSeriesSimulation::analyzeImportanceSampling() {
     const int inc = 1;
     for (int i = 0; i < MaxSim; i++) {
         int c = selectComp();
+        const double *shift = D.data() + static_cast<size_t>(Nrv) * c;
         for (int j = 0; j < Nrv; j++)
-            u(j) = theRandomNumberGenerator->getOneStandardNormal() + D[c + static_cast<size_t>(Ncomp) * j];
-        dgemv_("N", &Ncomp, &Nrv, &one, D.data(), &Ncomp, &u(0), &inc, &zero, Du.data(), &inc);
+            u(j) = theRandomNumberGenerator->getOneStandardNormal() + shift[j];
+        const int failed = countFailures();
+        if (onDirections) {
+            for (int k = 0; k < Ncomp; k++)
+                Du[k] = beta(k) * s[k];
+        } else {
+            dgemv_("T", &Nrv, &Ncomp, &one, D.data(), &Nrv, &u(0), &inc, &zero, Du.data(), &inc);
+        }
         double sum = 0.0;
         for (int k = 0; k < Ncomp; k++)
             sum += weights(k) * std::exp(Du[k] + isConstants(k));
         w = 1.0 / sum;
         double v = 0.0;
-        if (countFailures() > 0) {
+        if (failed > 0) {
             v = w;
             K++;
         }
@@ -316,16 +336,17 @@ void FOSeriesSimulation::analyzeConditionalSampling() {
     }
     for (int i = 0; i < MaxSim; i++) {
         int c = selectComp();
+        const double *alpha = A.data() + static_cast<size_t>(Nrv) * c;
         for (int j = 0; j < Nrv; j++)
             u(j) = theRandomNumberGenerator->getOneStandardNormal();
         double sc = 0.0;
         for (int j = 0; j < Nrv; j++)
-            sc += A[c + static_cast<size_t>(Ncomp) * j] * u(j);
+            sc += alpha[j] * u(j);
         double r = theRandomNumberGenerator->getOneUniform(0.0, 1.0);
         double t = PhiInverse((r - 1.0) * pf(c) + 1.0);
         // Two-sided, the side beyond +beta_c stands for both: u -> -u keeps every |alpha_k . u|.
         for (int j = 0; j < Nrv; j++)
-            u(j) += (t - sc) * A[c + static_cast<size_t>(Ncomp) * j];
+            u(j) += (t - sc) * alpha[j];
         int m = countFailures();
         if (m < 1)
             m = 1;  // rounding at r = 0 leaves c itself short of its limit: c counts as failed

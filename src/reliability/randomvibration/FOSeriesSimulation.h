@@ -59,7 +59,7 @@ class FOSeriesSimulation {
     int pack();
 
     std::vector<Vector> alphaVectors, uDesVectors;
-    std::vector<double> A;     // Ncomp x Nrv, column-major: A[c + Ncomp j] = alpha_c(j)
+    std::vector<double> A;     // Ncomp x Nrv, row by row: A[Nrv c + j] = alpha_c(j)
     std::vector<double> D;     // the design points, same layout
     std::vector<double> s;     // A u of the sample
     std::vector<double> Du;    // D u of the sample

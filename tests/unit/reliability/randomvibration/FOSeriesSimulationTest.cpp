@@ -166,3 +166,30 @@ TEST(FOSeriesSimulation, BadInputMissingDataIsRefused) {
     s.setuDesVec(wrongSize);
     EXPECT_EQ(s.analyze1(), -1);  // alpha shorter than the variables
 }
+
+// Importance sampling takes D u from A u when every design point lies on its direction; design
+// points a hair off their directions take the second product. With the same draws both paths give
+// the same estimate.
+TEST(FOSeriesSimulation, ImportanceSamplingWeightsAgreeOnAndOffTheDirections) {
+    const std::vector<double> theta{0.0, 0.4, 0.8};
+    const int nrv = 4;
+    auto build = [&](double offset) {
+        Orthogonal o(3, nrv, 3.0);
+        for (int k = 0; k < 3; k++) {
+            o.alpha[k].Zero();
+            o.alpha[k](0) = std::cos(theta[k]);
+            o.alpha[k](1) = std::sin(theta[k]);
+            o.uDes[k] = o.alpha[k] * 3.0;
+        }
+        o.uDes[1](2) = offset;
+        return o;
+    };
+    Orthogonal on = build(0.0), off = build(1e-9);
+    auto a = make(1, false, 20000, 1e-9, on, nrv, 11);
+    auto b = make(1, false, 20000, 1e-9, off, nrv, 11);
+    ASSERT_EQ(a->analyze1(), 0);
+    ASSERT_EQ(b->analyze1(), 0);
+    EXPECT_GT(a->getProbEstimate(), 0.0);
+    EXPECT_NEAR(b->getProbEstimate(), a->getProbEstimate(), 1e-6 * a->getProbEstimate());
+    EXPECT_NEAR(b->getCov(), a->getCov(), 1e-6 * a->getCov());
+}

@@ -3,8 +3,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <random>
+#include <vector>
 
+#include "reliability/distribution/RandomVariable.h"
 #include "reliability/numerics/GeneralRandGenerator.h"
 #include "reliability/numerics/TRandomMersenne.h"
 #include "reliability/numerics/TRandomMotherOfAll.h"
@@ -191,4 +194,26 @@ TEST(GeneralRandGeneratorTest, StandardNormalMoments) {
     double mean = s1 / n, var = s2 / n - mean * mean;
     EXPECT_NEAR(mean, 0.0, 4.0 / std::sqrt(n));
     EXPECT_NEAR(var, 1.0, 4.0 * std::sqrt(2.0 / n));
+}
+
+// The rational inverse inverts the distribution function to rounding across the centre, both
+// tails and the switch points of its three ranges (|p - 1/2| = 0.425, r = 5), each tail through
+// the complementary error function (a wrong coefficient shows far above rounding); in the body it
+// agrees with the iterated inverse of the distributions.
+TEST(GeneralRandGeneratorTest, RationalInverseNormalInvertsPhi) {
+    std::vector<double> ps = {1e-300, 1e-100, 1e-20, 1.3887943864964021e-11, 1e-10, 1e-6, 0.001,
+                              0.02425, 0.075, 0.07500001, 0.3, 0.5 + 1e-9, 0.7, 0.925, 0.975,
+                              0.999, 1.0 - 1e-6, 1.0 - 1e-12};
+    for (int k = 1; k < 1000; k++)
+        ps.push_back(k / 1000.0);
+    for (double p : ps) {
+        double x = GeneralRandGenerator::inverseStandardNormal(p);
+        if (p <= 0.5)
+            EXPECT_NEAR(RandomVariable::standardNormalPhi(x) / p, 1.0, 2e-13) << "p = " << p;
+        else
+            EXPECT_NEAR(RandomVariable::standardNormalPhi(-x) / (1.0 - p), 1.0, 2e-13) << "p = " << p;
+        if (p > 1e-4 && p < 1.0 - 1e-4)
+            EXPECT_NEAR(x, RandomVariable::standardNormalInversePhi(p), 1e-12) << "p = " << p;
+    }
+    EXPECT_EQ(GeneralRandGenerator::inverseStandardNormal(0.5), 0.0);
 }
