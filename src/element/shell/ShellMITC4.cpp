@@ -134,7 +134,8 @@ void ShellMITC4::setDomain(Domain *theDomain) {
             return;
         }
     }
-    drillStiffness = ShellKernel::drillingStiffness(*sections[0]);
+    if (!drillFromRecord)
+        drillStiffness = ShellKernel::drillingStiffness(*sections[0]);
     formReferenceBasis(nodes);
     tables.resize(4);
     for (int i = 0; i < 4; i++)
@@ -419,6 +420,7 @@ int ShellMITC4::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         return res;
     }
     drillStiffness = data(0);
+    drillFromRecord = true;
     setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));
     delete initialStiffness;
     initialStiffness = nullptr;

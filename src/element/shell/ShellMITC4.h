@@ -90,6 +90,9 @@ class ShellMITC4 : public Element {
     ID nodeTags;
     Node *nodes[4];
     double drillStiffness;
+    // set by recvSelf: the drilling stiffness is the sent one, formed from the virgin section, not
+    // from the received section's present tangent
+    bool drillFromRecord = false;
     SectionForceDeformation *sections[4];
     double localCoords[2][4];
     double e1[3], e2[3], e3[3];

@@ -130,7 +130,8 @@ void ShellNL::setDomain(Domain *theDomain) {
             return;
         }
     }
-    drillStiffness = ShellKernel::drillingStiffness(*sections[0]);
+    if (!drillFromRecord)
+        drillStiffness = ShellKernel::drillingStiffness(*sections[0]);
     formReferenceBasis(nodes);
     tables.resize(9);
     for (int i = 0; i < 9; i++)
@@ -409,6 +410,7 @@ int ShellNL::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         return res;
     }
     drillStiffness = data(0);
+    drillFromRecord = true;
     setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));
     delete initialStiffness;
     initialStiffness = nullptr;

@@ -90,6 +90,9 @@ class ShellNL : public Element {
     ID nodeTags;
     Node *nodes[9];
     double drillStiffness;
+    // set by recvSelf: the drilling stiffness is the sent one, formed from the virgin section, not
+    // from the received section's present tangent
+    bool drillFromRecord = false;
     SectionForceDeformation *sections[9];
     double localCoords[2][9];
     double e1[3], e2[3], e3[3];

@@ -28,8 +28,11 @@
 #include "material/nd/soil/BoundingCamClay3D.h"
 #include "material/nd/soil/DruckerPrager3D.h"
 #include "material/nd/soil/ManzariDafalias3D.h"
+#include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/MultiYieldSurfaceClay.h"
+#include "material/nd/soil/PressureDependMultiYield.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
+#include "material/nd/soil/PressureIndependMultiYield.h"
 #include "material/nd/user/PlaneStressUserMaterial.h"
 
 namespace {
@@ -69,6 +72,9 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(14008, make<BoundingCamClay3D>);
     broker.ndMaterials.add(14012, make<ManzariDafalias3D>);
     // the multi-yield soils carry their layout in the record: one blank object serves both
+    broker.ndMaterials.add(100, make<FluidSolidPorousMaterial>);
+    broker.ndMaterials.add(101, make<PressureDependMultiYield>);
+    broker.ndMaterials.add(102, make<PressureIndependMultiYield>);
     broker.ndMaterials.add(103, make<PressureDependMultiYield02>);
     broker.ndMaterials.add(10284765, make<MultiYieldSurfaceClay>);
 }

@@ -17,6 +17,8 @@
 #include "material/section/UniaxialFiber3d.h"
 #include "material/section/shell/ElasticMembranePlateSection.h"
 #include "material/section/shell/ElasticPlateSection.h"
+#include "material/section/shell/LayeredShellFiberSection.h"
+#include "material/section/shell/MembranePlateFiberSection.h"
 
 namespace {
 template <class T> SectionForceDeformation *make() { return new T(); }
@@ -36,6 +38,8 @@ void enterSectionClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.sections.add(1976, make<ElasticTubeSection3d>);
     broker.sections.add(13, make<ElasticPlateSection>);
     broker.sections.add(14, make<ElasticMembranePlateSection>);
+    broker.sections.add(15, make<MembranePlateFiberSection>);
+    broker.sections.add(36, make<LayeredShellFiberSection>);
     broker.sections.add(9, []() -> SectionForceDeformation * { return new FiberSection2d(); });
     broker.fibers.add(1, []() -> Fiber * { return new UniaxialFiber2d(); });
     broker.fibers.add(2, []() -> Fiber * { return new UniaxialFiber3d(); });

@@ -195,11 +195,15 @@ void checkND(int classTag, const std::function<NDMaterial *()> &make, const std:
     for (double scale : {1.0, reverseScale}) {
         Vector e = next * scale;
         ASSERT_EQ(original->setTrialStrain(e), 0);
+        // copies: a law may answer in a work object that every instance of its class shares
+        const Vector stress = original->getStress();
+        const Matrix tangent = original->getTangent();
+        const Vector strain = original->getStrain();
         for (NDMaterial *m : {viaBytes.get(), viaFile.get()}) {
             ASSERT_EQ(m->setTrialStrain(e), 0);
-            EXPECT_TRUE(sameBits(m->getStress(), original->getStress())) << scale;
-            EXPECT_TRUE(sameBits(m->getTangent(), original->getTangent())) << scale;
-            EXPECT_TRUE(sameBits(m->getStrain(), original->getStrain())) << scale;
+            EXPECT_TRUE(sameBits(m->getStress(), stress)) << scale;
+            EXPECT_TRUE(sameBits(m->getTangent(), tangent)) << scale;
+            EXPECT_TRUE(sameBits(m->getStrain(), strain)) << scale;
             m->commitState();
         }
         original->commitState();

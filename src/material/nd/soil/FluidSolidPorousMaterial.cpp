@@ -1,6 +1,12 @@
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 
+#include <cmath>
 #include <cstring>
+#include <map>
+
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -284,4 +290,117 @@ int FluidSolidPorousMaterial::updateParameter(int id, Information &info) {
         row().combinedBulkModulus = info.theDouble;
     }
     return 0;
+}
+
+namespace {
+// Rows made for received materials, by material tag.
+std::map<int, int> &receivedRows() {
+    static std::map<int, int> rows;
+    return rows;
+}
+}  // namespace
+
+// Vector: tag, nd, stage, Kf, committed excess pressure, committed volume strain, table row, then
+// the most compressive soil stress when the fluid came on, whether it has, and the atmospheric
+// pressure (the cap of the excess pressure).
+int FluidSolidPorousMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    if (tableRow < 0 || soilMaterial == nullptr) {
+        errorStream << "WARNING FluidSolidPorousMaterial::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    const Row &r = row();
+    static Vector data(10);
+    data(0) = getTag();
+    data(1) = r.nd;
+    data(2) = r.loadStage;
+    data(3) = r.combinedBulkModulus;
+    data(4) = currentExcessPressure;
+    data(5) = currentVolumeStrain;
+    data(6) = tableRow;
+    data(7) = initMaxPress;
+    data(8) = pressureStarted;
+    data(9) = r.pAtm;
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "FluidSolidPorousMaterial::sendSelf -- could not send Vector\n";
+        return res;
+    }
+    if (soilMaterial->getDbTag() == 0) {
+        int dbTag = theChannel.getDbTag();
+        if (dbTag != 0)
+            soilMaterial->setDbTag(dbTag);
+    }
+    static ID soil(2);
+    soil(0) = soilMaterial->getClassTag();
+    soil(1) = soilMaterial->getDbTag();
+    res += theChannel.sendID(getDbTag(), commitTag, soil);
+    if (res < 0) {
+        errorStream << "WARNING FluidSolidPorousMaterial::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    res += soilMaterial->sendSelf(commitTag, theChannel);
+    if (res < 0)
+        errorStream << "WARNING FluidSolidPorousMaterial::sendSelf() - " << getTag() << " failed to send its Material\n";
+    return res;
+}
+
+int FluidSolidPorousMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(10);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "FluidSolidPorousMaterial::recvSelf -- could not receive Vector\n";
+        return res;
+    }
+    // the layout and the stage act on every copy through the row: a damaged record changes nothing
+    if ((data(1) != 2.0 && data(1) != 3.0) || !(std::fabs(data(2)) < 1.0e9) || !(std::fabs(data(0)) < 2.0e9)) {
+        errorStream << "FluidSolidPorousMaterial::recvSelf -- the record holds layout " << data(1) << " and stage "
+                    << data(2) << "\n";
+        return -1;
+    }
+    static ID soil(2);
+    res += theChannel.recvID(getDbTag(), commitTag, soil);
+    if (res < 0) {
+        errorStream << "FluidSolidPorousMaterial::recvSelf() - failed to recv ID data\n";
+        return res;
+    }
+    if (soilMaterial == nullptr || soilMaterial->getClassTag() != soil(0)) {
+        NDMaterial *made = theBroker.getNewNDMaterial(soil(0));
+        if (made == nullptr) {
+            errorStream << "FluidSolidPorousMaterial::recvSelf() - Broker could not create NDMaterial of class type"
+                        << soil(0) << "\n";
+            return -1;
+        }
+        delete soilMaterial;
+        soilMaterial = made;
+    }
+    soilMaterial->setDbTag(soil(1));
+    res += soilMaterial->recvSelf(commitTag, theChannel, theBroker);
+    if (res < 0) {
+        errorStream << "FluidSolidPorousMaterial::recvSelf() - material failed to recv itself\n";
+        return res;
+    }
+
+    const int tag = int(data(0));
+    Row r;
+    r.nd = int(data(1));
+    r.loadStage = int(data(2));
+    r.combinedBulkModulus = data(3);
+    r.pAtm = data(9);
+    auto found = receivedRows().find(tag);
+    if (found == receivedRows().end() || found->second >= static_cast<int>(table().size())) {
+        table().push_back(r);
+        tableRow = static_cast<int>(table().size()) - 1;
+        receivedRows()[tag] = tableRow;
+    } else {
+        tableRow = found->second;
+        table()[tableRow] = r;
+    }
+    setTag(tag);
+    trialExcessPressure = currentExcessPressure = data(4);
+    trialVolumeStrain = currentVolumeStrain = data(5);
+    initMaxPress = data(7);
+    pressureStarted = data(8) != 0.0 ? 1 : 0;
+    savedStress = soilMaterial->getStress();
+    savedStrain = soilMaterial->getStrain();
+    return res;
 }

@@ -233,4 +233,41 @@ double incrementAlong(const T2Vector &trial, const T2Vector &committed, const T2
     return sum;
 }
 
+void recordSurface(Vector &v, int at, const MultiYieldSurface &s) {
+    v(at) = s.getSize();
+    v(at + 1) = s.getPlasticShearModulus();
+    const Vector &c = s.getCenter();
+    for (int i = 0; i < 6; i++)
+        v(at + 2 + i) = c.Size() == 6 ? c(i) : 0.0;
+}
+
+MultiYieldSurface readSurface(const Vector &v, int at) {
+    Vector c(6);
+    for (int i = 0; i < 6; i++)
+        c(i) = v(at + 2 + i);
+    return MultiYieldSurface(c, v(at), v(at + 1));
+}
+
+void recordTensor(Vector &v, int at, const T2Vector &t) {
+    const Vector &x = t.tensorValue();
+    for (int i = 0; i < 6; i++)
+        v(at + i) = x(i);
+}
+
+void recordSplit(Vector &v, int at, const T2Vector &t) {
+    const Vector &d = t.deviator();
+    for (int i = 0; i < 6; i++)
+        v(at + i) = d(i);
+    v(at + 6) = t.storedMean();
+}
+
+void readTensor(const Vector &v, int tensorAt, int splitAt, T2Vector &t) {
+    double x[6], d[6];
+    for (int i = 0; i < 6; i++) {
+        x[i] = v(tensorAt + i);
+        d[i] = v(splitAt + i);
+    }
+    t.restoreSplit(x, d, v(splitAt + 6));
+}
+
 }  // namespace MultiYieldSupport

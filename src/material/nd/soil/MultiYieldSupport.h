@@ -65,6 +65,15 @@ bool readConfinements(const char **argv, int argc, Matrix &backbone);
 void fillBackbonePair(Matrix &backbone, int column, const std::vector<MultiYieldSurface> &surfaces,
                       int numSurfaces, double Gp, double tauScale, double hScale);
 
+// Record pieces: a surface as eight entries at `at` (size, plastic modulus, centre); a tensor as
+// its six stored components at `at`; its split as seven entries at `at` (deviator, mean), so a
+// received tensor comes back bit for bit from the two.
+void recordSurface(Vector &v, int at, const MultiYieldSurface &s);
+MultiYieldSurface readSurface(const Vector &v, int at);
+void recordTensor(Vector &v, int at, const T2Vector &t);
+void recordSplit(Vector &v, int at, const T2Vector &t);
+void readTensor(const Vector &v, int tensorAt, int splitAt, T2Vector &t);
+
 }  // namespace MultiYieldSupport
 
 #endif

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
+#include "channel/Channel.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -1062,4 +1065,169 @@ int PressureDependMultiYield::updateParameter(int id, Information &info) {
     if (tableRow < 0)
         return -1;
     return updateRowParameter(row(), &Row::refShearModulus, &Row::refBulkModulus, id, info);
+}
+
+// ---------------------------------------------------------------- record
+
+namespace {
+// Rows made for received materials, by material tag: every object received for one material tag
+// shares one row, apart from the rows of the materials this process builds itself.
+std::map<int, int> &receivedRows() {
+    static std::map<int, int> rows;
+    return rows;
+}
+// 70 + 8N entries of constants, committed state and committed surfaces; then Hv, Pv, the largest
+// compression, the locked-confinement flag, the pressure factor and the row's usability; the N
+// surfaces as set up (for revertToStart); the deviator and mean of the six committed tensors.
+int extraAt(int N) { return 70 + 8 * N; }
+int setupAt(int N) { return extraAt(N) + 6; }
+int splitAt(int N) { return setupAt(N) + 8 * N; }
+int recordSize(int N) { return splitAt(N) + 42; }
+const int tensorAt[6] = {33, 39, 45, 51, 57, 63};
+}  // namespace
+
+int PressureDependMultiYield::sendSelf(int commitTag, Channel &theChannel) {
+    if (tableRow < 0) {
+        errorStream << "PressureDependMultiYield::sendSelf -- a blank material has nothing to send\n";
+        return -1;
+    }
+    const Row &r = row();
+    const int N = r.numberOfSurfaces;
+    static ID head(5);
+    head(0) = getTag();
+    head(1) = N;
+    head(2) = r.loadStage;
+    head(3) = r.nd;
+    head(4) = tableRow;
+    int result = theChannel.sendID(getDbTag(), commitTag, head);
+    if (result < 0) {
+        errorStream << "PressureDependMultiYield::sendSelf -- could not send ID\n";
+        return result;
+    }
+    Vector v(recordSize(N));
+    const double scalars[] = {r.rho, r.e, r.refShearModulus, r.refBulkModulus, r.frictionAngle, r.peakShearStra,
+                              r.refPress, r.cohesion, r.pressDependCoe, r.phaseTransformAng, r.contractionParam1,
+                              r.dilationParam1, r.dilationParam2, r.volLimit1, r.volLimit2, r.volLimit3, r.pAtm,
+                              r.liquefactionParam1, r.liquefactionParam2, r.liquefactionParam4, r.apexPressure,
+                              r.ptStressRatio, double(plasticStarted), double(committedActiveSurface), r.ptStrain,
+                              committed.dilationStartPressure, double(committed.onPPZ), committed.ppzSize,
+                              committed.cumulativeDilationStrain, committed.maxCumulativeDilationStrain,
+                              committed.cumulativeTranslationStrain, committed.prePPZStrain,
+                              committed.oppositePrePPZStrain};
+    for (int i = 0; i < 33; i++)
+        v(i) = scalars[i];
+    const T2Vector *tensors[6] = {&currentStress,         &currentStrain,          &committed.ppzPivot,
+                                  &committed.ppzCenter,   &committed.frozenStress, &committed.lastDilationStress};
+    for (int i = 0; i < 6; i++) {
+        recordTensor(v, tensorAt[i], *tensors[i]);
+        recordSplit(v, splitAt(N) + 7 * i, *tensors[i]);
+    }
+    v(69) = lockedConfinement;
+    const int x = extraAt(N);
+    v(x) = r.Hv;
+    v(x + 1) = r.Pv;
+    v(x + 2) = minMeanStress;
+    v(x + 3) = confinementLocked ? 1.0 : 0.0;
+    v(x + 4) = pressureFactor;
+    v(x + 5) = r.usable ? 1.0 : 0.0;
+    for (int k = 1; k <= N; k++) {
+        recordSurface(v, 70 + 8 * (k - 1), committedSurfaces[k]);
+        recordSurface(v, setupAt(N) + 8 * (k - 1), r.setupSurfaces[k]);
+    }
+    int sent = theChannel.sendVector(getDbTag(), commitTag, v);
+    if (sent < 0)
+        errorStream << "PressureDependMultiYield::sendSelf -- could not send Vector\n";
+    return result + sent;
+}
+
+int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static ID head(5);
+    int result = theChannel.recvID(getDbTag(), commitTag, head);
+    if (result < 0) {
+        errorStream << "PressureDependMultiYield::recvelf -- could not recv ID\n";
+        return result;
+    }
+    // the surface count sizes what follows: a damaged record must not size an allocation
+    const int N = head(1);
+    if (N < 1 || N > 100000 || (head(3) != 0 && head(3) != 2 && head(3) != 3) || head(2) < 0 || head(2) > 2) {
+        errorStream << "PressureDependMultiYield::recvSelf -- the record holds " << N << " surfaces, stage "
+                    << head(2) << " and layout " << head(3) << "\n";
+        return -1;
+    }
+    Vector v(recordSize(N));
+    int got = theChannel.recvVector(getDbTag(), commitTag, v);
+    if (got < 0) {
+        errorStream << "PressureDependMultiYield::recvSelf -- could not recv Vector\n";
+        return result + got;
+    }
+    // the active surface indexes the nest
+    if (!(v(23) >= 0.0 && v(23) <= N) || !(v(26) >= -1.0 && v(26) <= 2.0)) {
+        errorStream << "PressureDependMultiYield::recvSelf -- the record's active surface " << v(23)
+                    << " lies outside its " << N << " surfaces\n";
+        return -1;
+    }
+    const int tag = head(0);
+    Row r;
+    r.tag = tag;
+    r.loadStage = head(2);
+    r.nd = head(3);
+    r.numberOfSurfaces = N;
+    double *scalars[] = {&r.rho, &r.e, &r.refShearModulus, &r.refBulkModulus, &r.frictionAngle, &r.peakShearStra,
+                         &r.refPress, &r.cohesion, &r.pressDependCoe, &r.phaseTransformAng, &r.contractionParam1,
+                         &r.dilationParam1, &r.dilationParam2, &r.volLimit1, &r.volLimit2, &r.volLimit3, &r.pAtm,
+                         &r.liquefactionParam1, &r.liquefactionParam2, &r.liquefactionParam4, &r.apexPressure,
+                         &r.ptStressRatio};
+    for (int i = 0; i < 22; i++)
+        *scalars[i] = v(i);
+    r.ptStrain = v(24);
+    const int x = extraAt(N);
+    r.Hv = v(x);
+    r.Pv = v(x + 1);
+    r.usable = v(x + 5) != 0.0;
+    r.setupSurfaces.assign(N + 1, MultiYieldSurface());
+    committedSurfaces.assign(N + 1, MultiYieldSurface());
+    for (int k = 1; k <= N; k++) {
+        committedSurfaces[k] = readSurface(v, 70 + 8 * (k - 1));
+        r.setupSurfaces[k] = readSurface(v, setupAt(N) + 8 * (k - 1));
+    }
+
+    // the received material's row: the one made for this tag before (its copies see the new
+    // values), or a new one
+    auto found = receivedRows().find(tag);
+    if (found == receivedRows().end() || found->second >= static_cast<int>(table().size())) {
+        table().push_back(r);
+        tableRow = static_cast<int>(table().size()) - 1;
+        receivedRows()[tag] = tableRow;
+    } else {
+        tableRow = found->second;
+        r.version = table()[tableRow].version + 1;
+        table()[tableRow] = r;
+    }
+    setTag(tag);
+
+    plasticStarted = int(v(22));
+    committedActiveSurface = activeSurface = int(v(23));
+    committed.dilationStartPressure = v(25);
+    committed.onPPZ = int(v(26));
+    committed.ppzSize = v(27);
+    committed.cumulativeDilationStrain = v(28);
+    committed.maxCumulativeDilationStrain = v(29);
+    committed.cumulativeTranslationStrain = v(30);
+    committed.prePPZStrain = v(31);
+    committed.oppositePrePPZStrain = v(32);
+    T2Vector *tensors[6] = {&currentStress,       &currentStrain,          &committed.ppzPivot,
+                            &committed.ppzCenter, &committed.frozenStress, &committed.lastDilationStress};
+    for (int i = 0; i < 6; i++)
+        readTensor(v, tensorAt[i], splitAt(N) + 7 * i, *tensors[i]);
+    lockedConfinement = v(69);
+    minMeanStress = v(x + 2);
+    confinementLocked = v(x + 3) != 0.0;
+    pressureFactor = v(x + 4);
+    trial = committed;
+    trialSurfaces = committedSurfaces;
+    trialTouched = 0;
+    trialStress = currentStress;
+    strainIncrement.reset();
+    evaluated = false;
+    return result + got;
 }

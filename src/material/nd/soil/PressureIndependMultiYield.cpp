@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 
+#include "channel/Channel.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -750,4 +753,144 @@ int PressureIndependMultiYield::updateParameter(int id, Information &info) {
     default:
         return 0;
     }
+}
+
+// ---------------------------------------------------------------- record
+
+namespace {
+// Rows made for received materials, by material tag: every object received for one material tag
+// shares one row, apart from the rows of the materials this process builds itself.
+std::map<int, int> &receivedRows() {
+    static std::map<int, int> rows;
+    return rows;
+}
+// 24 + 8N entries of constants, committed state and committed surfaces; then the moduli before
+// the scaling at the start of plasticity and the row's usability; the N surfaces as set up (for
+// revertToStart); the deviator and mean of the committed stress and strain.
+int extraAt(int N) { return 24 + 8 * N; }
+int setupAt(int N) { return extraAt(N) + 3; }
+int splitAt(int N) { return setupAt(N) + 8 * N; }
+int recordSize(int N) { return splitAt(N) + 14; }
+}  // namespace
+
+int PressureIndependMultiYield::sendSelf(int commitTag, Channel &theChannel) {
+    if (tableRow < 0) {
+        errorStream << "PressureIndependMultiYield::sendSelf -- a blank material has nothing to send\n";
+        return -1;
+    }
+    const Row &r = row();
+    const int N = r.numberOfSurfaces;
+    static ID head(5);
+    head(0) = getTag();
+    head(1) = N;
+    head(2) = r.loadStage;
+    head(3) = r.nd;
+    head(4) = tableRow;
+    int result = theChannel.sendID(getDbTag(), commitTag, head);
+    if (result < 0) {
+        errorStream << "PressureIndependMultiYield::sendSelf -- could not send ID\n";
+        return result;
+    }
+    Vector v(recordSize(N));
+    const double scalars[] = {r.rho,           refShearModulus,      refBulkModulus,
+                              r.frictionAngle, r.peakShearStra,      r.refPress,
+                              r.cohesion,      r.pressDependCoe,     r.apexPressure,
+                              double(plasticStarted), double(committedActiveSurface), double(activeSurface)};
+    for (int i = 0; i < 12; i++)
+        v(i) = scalars[i];
+    recordTensor(v, 12, currentStress);
+    recordTensor(v, 18, currentStrain);
+    recordSplit(v, splitAt(N), currentStress);
+    recordSplit(v, splitAt(N) + 7, currentStrain);
+    const int x = extraAt(N);
+    v(x) = startShearModulus;
+    v(x + 1) = startBulkModulus;
+    v(x + 2) = r.usable ? 1.0 : 0.0;
+    for (int k = 1; k <= N; k++) {
+        recordSurface(v, 24 + 8 * (k - 1), committedSurfaces[k]);
+        recordSurface(v, setupAt(N) + 8 * (k - 1), r.setupSurfaces[k]);
+    }
+    int sent = theChannel.sendVector(getDbTag(), commitTag, v);
+    if (sent < 0)
+        errorStream << "PressureIndependMultiYield::sendSelf -- could not send Vector\n";
+    return result + sent;
+}
+
+int PressureIndependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static ID head(5);
+    int result = theChannel.recvID(getDbTag(), commitTag, head);
+    if (result < 0) {
+        errorStream << "PressureIndependMultiYield::recvSelf -- could not recv ID\n";
+        return result;
+    }
+    // the surface count sizes what follows: a damaged record must not size an allocation
+    const int N = head(1);
+    if (N < 1 || N > 100000 || (head(3) != 0 && head(3) != 2 && head(3) != 3) || head(2) < 0 || head(2) > 2) {
+        errorStream << "PressureIndependMultiYield::recvSelf -- the record holds " << N << " surfaces, stage "
+                    << head(2) << " and layout " << head(3) << "\n";
+        return -1;
+    }
+    Vector v(recordSize(N));
+    int got = theChannel.recvVector(getDbTag(), commitTag, v);
+    if (got < 0) {
+        errorStream << "PressureIndependMultiYield::recvSelf -- could not recv Vector\n";
+        return result + got;
+    }
+    // the active surfaces index the nest
+    if (!(v(10) >= 0.0 && v(10) <= N) || !(v(11) >= 0.0 && v(11) <= N)) {
+        errorStream << "PressureIndependMultiYield::recvSelf -- the record's active surface " << v(10)
+                    << " lies outside its " << N << " surfaces\n";
+        return -1;
+    }
+    const int tag = head(0);
+    Row r;
+    r.tag = tag;
+    r.loadStage = head(2);
+    r.nd = head(3);
+    r.numberOfSurfaces = N;
+    r.rho = v(0);
+    r.frictionAngle = v(3);
+    r.peakShearStra = v(4);
+    r.refPress = v(5);
+    r.cohesion = v(6);
+    r.pressDependCoe = v(7);
+    r.apexPressure = v(8);
+    const int x = extraAt(N);
+    r.usable = v(x + 2) != 0.0;
+    r.setupSurfaces.assign(N + 1, MultiYieldSurface());
+    committedSurfaces.assign(N + 1, MultiYieldSurface());
+    for (int k = 1; k <= N; k++) {
+        committedSurfaces[k] = readSurface(v, 24 + 8 * (k - 1));
+        r.setupSurfaces[k] = readSurface(v, setupAt(N) + 8 * (k - 1));
+    }
+
+    // the received material's row: the one made for this tag before (its copies see the new
+    // values), or a new one
+    auto found = receivedRows().find(tag);
+    if (found == receivedRows().end() || found->second >= static_cast<int>(table().size())) {
+        table().push_back(r);
+        tableRow = static_cast<int>(table().size()) - 1;
+        receivedRows()[tag] = tableRow;
+    } else {
+        tableRow = found->second;
+        r.version = table()[tableRow].version + 1;
+        table()[tableRow] = r;
+    }
+    setTag(tag);
+
+    refShearModulus = v(1);
+    refBulkModulus = v(2);
+    startShearModulus = v(x);
+    startBulkModulus = v(x + 1);
+    plasticStarted = int(v(9));
+    committedActiveSurface = int(v(10));
+    activeSurface = int(v(11));
+    readTensor(v, 12, splitAt(N), currentStress);
+    readTensor(v, 18, splitAt(N) + 7, currentStrain);
+    trialSurfaces = committedSurfaces;
+    trialTouched = 0;
+    trialStress = currentStress;
+    strainIncrement.reset();
+    evaluated = false;
+    return result + got;
 }

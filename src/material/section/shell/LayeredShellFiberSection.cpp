@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/nd/NDMaterial.h"
@@ -146,4 +148,117 @@ void LayeredShellFiberSection::Print(TVL_Stream &s, int flag) {
             materials[i]->Print(s, flag);
         s << "\n";
     }
+}
+
+int LayeredShellFiberSection::sendSelf(int commitTag, Channel &theChannel) {
+    for (NDMaterial *m : materials)
+        if (m == nullptr) {
+            errorStream << "WARNING LayeredShellFiberSection::sendSelf() - " << getTag()
+                        << " failed to send its Material\n";
+            return -1;
+        }
+    static ID head(3);
+    head(0) = getTag();
+    head(1) = nLayers;
+    head(2) = 0;
+    int res = theChannel.sendID(getDbTag(), commitTag, head);
+    if (res < 0) {
+        errorStream << "WARNING LayeredShellFiberSection::sendSelf() - " << getTag() << " failed to send data\n";
+        return res;
+    }
+    if (nLayers == 0)
+        return res;
+    Vector data(2 * nLayers + 1);
+    for (int i = 0; i < nLayers; i++) {
+        data(i) = sg[i];
+        data(nLayers + i) = wg[i];
+    }
+    data(2 * nLayers) = h;
+    res += theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING LayeredShellFiberSection::sendSelf() - " << getTag() << " failed to send data\n";
+        return res;
+    }
+    ID tags(2 * nLayers);
+    for (int i = 0; i < nLayers; i++) {
+        tags(i) = materials[i]->getClassTag();
+        if (materials[i]->getDbTag() == 0) {
+            int dbTag = theChannel.getDbTag();
+            if (dbTag != 0)
+                materials[i]->setDbTag(dbTag);
+        }
+        tags(nLayers + i) = materials[i]->getDbTag();
+    }
+    res += theChannel.sendID(getDbTag(), commitTag, tags);
+    if (res < 0) {
+        errorStream << "WARNING LayeredShellFiberSection::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    for (NDMaterial *m : materials) {
+        res += m->sendSelf(commitTag, theChannel);
+        if (res < 0) {
+            errorStream << "WARNING LayeredShellFiberSection::sendSelf() - " << getTag()
+                        << " failed to send its Material\n";
+            return res;
+        }
+    }
+    return res;
+}
+
+int LayeredShellFiberSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID head(3);
+    int res = theChannel.recvID(getDbTag(), commitTag, head);
+    // the layer count sizes what follows: a damaged record must not size an allocation
+    if (res < 0 || head(1) < 0 || head(1) > 100000) {
+        errorStream << "WARNING LayeredShellFiberSection::recvSelf() - " << getTag() << " failed to receive data\n";
+        return res < 0 ? res : -1;
+    }
+    setTag(head(0));
+    const int n = head(1);
+    if (n != nLayers) {
+        for (NDMaterial *m : materials)
+            delete m;
+        materials.assign(n, nullptr);
+        sg.assign(n, 0.0);
+        wg.assign(n, 0.0);
+        nLayers = n;
+    }
+    if (n == 0)
+        return res;
+    Vector data(2 * n + 1);
+    res += theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING LayeredShellFiberSection::recvSelf() - " << getTag() << " failed to receive data\n";
+        return res;
+    }
+    for (int i = 0; i < n; i++) {
+        sg[i] = data(i);
+        wg[i] = data(n + i);
+    }
+    h = data(2 * n);
+    ID tags(2 * n);
+    res += theChannel.recvID(getDbTag(), commitTag, tags);
+    if (res < 0) {
+        errorStream << "WARNING LayeredShellFiberSection::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    for (int i = 0; i < n; i++) {
+        if (materials[i] == nullptr || materials[i]->getClassTag() != tags(i)) {
+            NDMaterial *made = theBroker.getNewNDMaterial(tags(i));
+            if (made == nullptr) {
+                errorStream << "LayeredShellFiberSection::recvSelf() - Broker could not create NDMaterial of class type"
+                            << tags(i) << "\n";
+                return -1;
+            }
+            delete materials[i];
+            materials[i] = made;
+        }
+        materials[i]->setDbTag(tags(n + i));
+        res += materials[i]->recvSelf(commitTag, theChannel, theBroker);
+        if (res < 0) {
+            errorStream << "LayeredShellFiberSection::recvSelf() - material " << i << ", failed to recv itself\n";
+            return res;
+        }
+    }
+    return res;
 }

@@ -45,8 +45,10 @@ class LayeredShellFiberSection : public SectionForceDeformation {
     int getOrder() const override { return 8; }
 
     const char *classTypeName() const override { return "LayeredShellFiberSection"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // An ID (tag, nLayers, 0), a Vector of the layer locations, weights and the thickness, an ID of
+    // the layer materials' class and database tags, then each layer material's own record.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     int nLayers;

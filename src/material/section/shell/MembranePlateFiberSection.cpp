@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/shell/PlateFiberIntegration.h"
@@ -114,4 +117,89 @@ void MembranePlateFiberSection::Print(TVL_Stream &s, int flag) {
     for (NDMaterial *m : materials)
         if (m != nullptr)
             m->Print(s, flag);
+}
+
+int MembranePlateFiberSection::sendSelf(int commitTag, Channel &theChannel) {
+    for (NDMaterial *m : materials)
+        if (m == nullptr) {
+            errorStream << "WARNING MembranePlateFiberSection::sendSelf() - " << getTag()
+                        << " failed to send its Material\n";
+            return -1;
+        }
+    static ID data(11);
+    for (int i = 0; i < 5; i++) {
+        data(i) = materials[i]->getClassTag();
+        if (materials[i]->getDbTag() == 0) {
+            int dbTag = theChannel.getDbTag();
+            if (dbTag != 0)
+                materials[i]->setDbTag(dbTag);
+        }
+        data(5 + i) = materials[i]->getDbTag();
+    }
+    data(10) = getTag();
+    int res = theChannel.sendID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING MembranePlateFiberSection::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    // the thickness follows the ID, so a section made by the broker integrates as the sent one
+    static Vector thickness(1);
+    thickness(0) = h;
+    res += theChannel.sendVector(getDbTag(), commitTag, thickness);
+    if (res < 0) {
+        errorStream << "WARNING MembranePlateFiberSection::sendSelf() - " << getTag() << " failed to send data\n";
+        return res;
+    }
+    for (NDMaterial *m : materials) {
+        res += m->sendSelf(commitTag, theChannel);
+        if (res < 0) {
+            errorStream << "WARNING MembranePlateFiberSection::sendSelf() - " << getTag()
+                        << " failed to send its Material\n";
+            return res;
+        }
+    }
+    return res;
+}
+
+int MembranePlateFiberSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(11);
+    int res = theChannel.recvID(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING MembranePlateFiberSection::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return res;
+    }
+    setTag(data(10));
+    static Vector thickness(1);
+    res += theChannel.recvVector(getDbTag(), commitTag, thickness);
+    if (res < 0) {
+        errorStream << "WARNING MembranePlateFiberSection::recvSelf() - " << getTag()
+                    << " failed to receive data\n";
+        return res;
+    }
+    h = thickness(0);
+    const bool holding = materials[0] != nullptr;
+    for (int i = 0; i < 5; i++) {
+        if (materials[i] == nullptr || materials[i]->getClassTag() != data(i)) {
+            // the old material stays until its replacement exists: a failed receive leaves no
+            // point without a material it had
+            NDMaterial *made = theBroker.getNewNDMaterial(data(i));
+            if (made == nullptr) {
+                errorStream << "MembranePlateFiberSection::recvSelf() - Broker could not create NDMaterial of class type"
+                            << (holding ? "" : " ") << data(i) << "\n";
+                return -1;
+            }
+            delete materials[i];
+            materials[i] = made;
+        }
+        materials[i]->setDbTag(data(5 + i));
+        res += materials[i]->recvSelf(commitTag, theChannel, theBroker);
+        if (res < 0) {
+            if (holding)
+                errorStream << "MembranePlateFiberSection::recvSelf() - material " << i << ", failed to recv itself\n";
+            else
+                errorStream << "MembranePlateFiber::recvSelf() - material " << i << "failed to recv itself\n";
+            return res;
+        }
+    }
+    return res;
 }

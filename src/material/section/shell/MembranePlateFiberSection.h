@@ -38,8 +38,10 @@ class MembranePlateFiberSection : public SectionForceDeformation {
     int getOrder() const override { return 8; }
 
     const char *classTypeName() const override { return "MembranePlateFiberSection"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // An ID (the five point materials' class and database tags, the section tag), the thickness,
+    // then each point material's own record; the trial deformation does not travel.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     static const double sg[5];
     static const double wg[5];
