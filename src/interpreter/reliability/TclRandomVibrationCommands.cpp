@@ -13,6 +13,7 @@
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/reliability/OptionWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
@@ -35,21 +36,8 @@ namespace {
 
 ReliabilityCommandSet &commandSet(ClientData cd) { return *static_cast<ReliabilityCommandSet *>(cd); }
 
-bool readInt(Tcl_Interp *interp, const char *word, int &out) {
-    if (Tcl_GetInt(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
-
-bool readDouble(Tcl_Interp *interp, const char *word, double &out) {
-    if (Tcl_GetDouble(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
+using OptionWords::readDouble;
+using OptionWords::readInt;
 
 // The words of a command from a start index, read option by option without reading past
 // the end; a failed read writes its message.
