@@ -16,6 +16,21 @@ UniaxialMaterial *makeLike(FEM_ObjectBroker &broker, int classTag, UniaxialMater
 NDMaterial *makeLike(FEM_ObjectBroker &broker, int classTag, NDMaterial *) { return broker.getNewNDMaterial(classTag); }
 }  // namespace
 
+WrappedMaterialRecord::NamedTexts::NamedTexts(const char *className, Wording wording) {
+    static const char *const endings[3][7] = {
+        {"send id data\n", "send vector data\n", "send vector material\n", "recv id data\n",
+         "get a material of type: ", "recv vector data\n", "recv vector material\n"},
+        {"send data\n", "send data\n", "send material1\n", "recv data\n", "get a material of type: ", "recv data\n",
+         "recv material1\n"},
+        {"send the ID\n", "send the Vector\n", "send the Material\n", "get the ID\n", "create Material with classTag ",
+         "get the Vector\n", "get the Material\n"}};
+    for (int i = 0; i < 7; i++)
+        lines[i] = std::string(className) + (i < 3 ? "::sendSelf() - failed to " : "::recvSelf() - failed to ") +
+                   endings[wording][i];
+    texts = {lines[0].c_str(), lines[1].c_str(), lines[2].c_str(), lines[3].c_str(),
+             lines[4].c_str(), lines[5].c_str(), lines[6].c_str()};
+}
+
 template <class M>
 int WrappedMaterialRecord::send(Material &wrapper, M *wrapped, const Vector *values, int commitTag,
                                 Channel &theChannel, const Texts &texts, int &result) {

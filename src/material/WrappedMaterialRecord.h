@@ -1,6 +1,8 @@
 #ifndef WrappedMaterialRecord_h
 #define WrappedMaterialRecord_h
 
+#include <string>
+
 class Channel;
 class FEM_ObjectBroker;
 class Material;
@@ -19,6 +21,29 @@ class WrappedMaterialRecord {
     struct Texts {
         const char *sendID, *sendValues, *sendMaterial;
         const char *recvID, *noMaterial, *recvValues, *recvMaterial;
+    };
+
+    // The wordings the wrappers' texts come in, after "<class>::sendSelf() - failed to " or
+    // "<class>::recvSelf() - failed to ":
+    //   IdData:    send id data / vector data / vector material; recv id data, get a material of
+    //              type: , recv vector data / vector material;
+    //   PlainData: send data / data / material1; recv data, get a material of type: , recv data /
+    //              material1;
+    //   TheID:     send the ID / the Vector / the Material; get the ID, create Material with
+    //              classTag , get the Vector / the Material.
+    enum Wording { IdData, PlainData, TheID };
+
+    // The seven texts of one wrapper class in one wording, kept for as long as the object lives.
+    class NamedTexts {
+      public:
+        NamedTexts(const char *className, Wording wording);
+        NamedTexts(const NamedTexts &) = delete;
+        NamedTexts &operator=(const NamedTexts &) = delete;
+        const Texts &get() const { return texts; }
+
+      private:
+        std::string lines[7];
+        Texts texts;
     };
 
     // 0 when all went, else the failed step: 1 the ID, 2 the values, 3 the wrapped material (or

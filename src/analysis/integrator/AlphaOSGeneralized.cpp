@@ -227,29 +227,13 @@ int AlphaOSGeneralized::recordFields(double *fields[8]) {
 int AlphaOSGeneralized::sendSelf(int commitTag, Channel &theChannel) {
     double *fields[8];
     const int n = recordFields(fields);
-    Vector data(n + 1);
-    for (int i = 0; i < n; i++)
-        data(i) = *fields[i];
-    data(n) = updDomFlag ? 1.0 : 0.0;
-    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
-        errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
-        return -1;
-    }
-    return 0;
+    return TransientSupport::sendFields(theChannel, getDbTag(), commitTag, className, fields, n, &updDomFlag);
 }
 
 int AlphaOSGeneralized::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     double *fields[8];
     const int n = recordFields(fields);
-    Vector data(n + 1);
-    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
-        errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
-        return -1;
-    }
-    for (int i = 0; i < n; i++)
-        *fields[i] = data(i);
-    updDomFlag = !(data(n) == 0.0);  // NaN counts as on
-    return 0;
+    return TransientSupport::recvFields(theChannel, getDbTag(), commitTag, className, fields, n, &updDomFlag);
 }
 
 void AlphaOSGeneralized::printRest(TVL_Stream &s) {

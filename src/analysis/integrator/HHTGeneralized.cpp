@@ -184,27 +184,13 @@ int HHTGeneralized::recordFields(double *fields[8]) {
 int HHTGeneralized::sendSelf(int commitTag, Channel &theChannel) {
     double *fields[8];
     const int n = recordFields(fields);
-    Vector data(n);
-    for (int i = 0; i < n; i++)
-        data(i) = *fields[i];
-    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
-        errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
-        return -1;
-    }
-    return 0;
+    return TransientSupport::sendFields(theChannel, getDbTag(), commitTag, className, fields, n, nullptr);
 }
 
 int HHTGeneralized::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     double *fields[8];
     const int n = recordFields(fields);
-    Vector data(n);
-    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
-        errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
-        return -1;
-    }
-    for (int i = 0; i < n; i++)
-        *fields[i] = data(i);
-    return 0;
+    return TransientSupport::recvFields(theChannel, getDbTag(), commitTag, className, fields, n, nullptr);
 }
 
 void HHTGeneralized::printCoefficients(TVL_Stream &s) {

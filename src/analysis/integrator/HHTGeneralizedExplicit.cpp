@@ -207,30 +207,17 @@ int HHTGeneralizedExplicit::recordFields(double *fields[8]) {
 int HHTGeneralizedExplicit::sendSelf(int commitTag, Channel &theChannel) {
     double *fields[8];
     const int n = recordFields(fields);
-    Vector data(n + 1);
-    for (int i = 0; i < n; i++)
-        data(i) = *fields[i];
-    data(n) = updDomFlag ? 1.0 : 0.0;
-    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
-        errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
-        return -1;
-    }
-    return 0;
+    return TransientSupport::sendFields(theChannel, getDbTag(), commitTag, className, fields, n, &updDomFlag);
 }
 
 int HHTGeneralizedExplicit::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     double *fields[8];
     const int n = recordFields(fields);
-    Vector data(n + 1);
-    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
-        errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
+    if (TransientSupport::recvFields(theChannel, getDbTag(), commitTag, className, fields, n, &updDomFlag) < 0) {
         if (getClassTag() == 18)  // NewmarkExplicit falls back to gamma 1/2
             gamma = 0.5;
         return -1;
     }
-    for (int i = 0; i < n; i++)
-        *fields[i] = data(i);
-    updDomFlag = !(data(n) == 0.0);  // NaN counts as on
     return 0;
 }
 

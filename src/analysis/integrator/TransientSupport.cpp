@@ -4,6 +4,7 @@
 #include "analysis/DOF_Group.h"
 #include "analysis/FE_Element.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -109,4 +110,32 @@ bool TransientSupport::collocationThetaValid(double theta) {
     // The fit is meant for 1 <= theta <= 1.649 (unconditionally stable range); outside it the
     // polynomial soon turns negative or meaningless.
     return theta >= 1.0 && collocationBeta(theta) > 0.0;
+}
+
+int TransientSupport::sendFields(Channel &theChannel, int dbTag, int commitTag, const char *className,
+                                 double *const *fields, int n, const bool *updDomFlag) {
+    Vector data(updDomFlag != nullptr ? n + 1 : n);
+    for (int i = 0; i < n; i++)
+        data(i) = *fields[i];
+    if (updDomFlag != nullptr)
+        data(n) = *updDomFlag ? 1.0 : 0.0;
+    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING " << className << "::sendSelf() - could not send data\n";
+        return -1;
+    }
+    return 0;
+}
+
+int TransientSupport::recvFields(Channel &theChannel, int dbTag, int commitTag, const char *className,
+                                 double *const *fields, int n, bool *updDomFlag) {
+    Vector data(updDomFlag != nullptr ? n + 1 : n);
+    if (theChannel.recvVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING " << className << "::recvSelf() - could not receive data\n";
+        return -1;
+    }
+    for (int i = 0; i < n; i++)
+        *fields[i] = data(i);
+    if (updDomFlag != nullptr)
+        *updDomFlag = !(data(n) == 0.0);  // NaN counts as on
+    return 0;
 }

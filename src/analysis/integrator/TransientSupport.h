@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 class AnalysisModel;
+class Channel;
 class LinearSOE;
 class FE_Element;
 class DOF_Group;
@@ -31,6 +32,14 @@ class TransientSupport {
     static double collocationBeta(double theta);
     // The theta range in which that fit gives a positive beta (checked by the command).
     static bool collocationThetaValid(double theta);
+    // The record of a scheme: one Vector of its n parameters (pointers into the scheme), followed,
+    // when updDomFlag is given, by the domain-update flag (1.0 on, 0.0 off; a received NaN counts as
+    // on). A failed send or receive prints "WARNING <className>::sendSelf() - could not send data"
+    // (recvSelf, "could not receive data"), leaves the scheme as it was and gives -1.
+    static int sendFields(Channel &theChannel, int dbTag, int commitTag, const char *className,
+                          double *const *fields, int n, const bool *updDomFlag);
+    static int recvFields(Channel &theChannel, int dbTag, int commitTag, const char *className,
+                          double *const *fields, int n, bool *updDomFlag);
 };
 
 #endif

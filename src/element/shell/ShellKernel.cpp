@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -14,6 +15,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "element/ElementalUtilities.h"
+#include "element/PointMaterialRecords.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
@@ -314,6 +316,50 @@ void print(TVL_Stream &s, int flag, const char *printName, const char *title, in
     s << "Material Information : \n ";
     sections[0]->Print(s, flag);
     s << "\n";
+}
+
+int sendRecord(Element &element, const char *className, int numNodes, const ID &nodeTags, double drillStiffness,
+               SectionForceDeformation *const *sections, bool hasSections, ID &idData, Vector &data, int commitTag,
+               Channel &theChannel) {
+    const int tag = element.getTag();
+    if (!hasSections) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << tag << " failed to send its Material\n";
+        return -1;
+    }
+    fillPointMaterialTags(theChannel, sections, numNodes, idData, 0, numNodes);
+    idData(2 * numNodes) = tag;
+    for (int a = 0; a < numNodes; a++)
+        idData(2 * numNodes + 1 + a) = nodeTags(a);
+    int res = theChannel.sendID(element.getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << tag << " failed to send ID\n";
+        return res;
+    }
+    data(0) = drillStiffness;
+    data(1) = element.getAlphaM();
+    data(2) = element.getBetaK();
+    data(3) = element.getBetaK0();
+    data(4) = element.getBetaKc();
+    res += theChannel.sendVector(element.getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "WARNING " << className << "::sendSelf() - " << tag << " failed to send ID\n";
+    return res;
+}
+
+int recvRecord(Element &element, const char *className, int numNodes, ID &nodeTags, ID &idData, Vector &data,
+               int commitTag, Channel &theChannel) {
+    int res = theChannel.recvID(element.getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::recvSelf() - " << element.getTag() << " failed to receive ID\n";
+        return res;
+    }
+    element.setTag(idData(2 * numNodes));
+    for (int a = 0; a < numNodes; a++)
+        nodeTags(a) = idData(2 * numNodes + 1 + a);
+    res += theChannel.recvVector(element.getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "WARNING " << className << "::recvSelf() - " << element.getTag() << " failed to receive ID\n";
+    return res;
 }
 
 }  // namespace ShellKernel

@@ -1,6 +1,7 @@
 #ifndef ShellKernel_h
 #define ShellKernel_h
 
+class Channel;
 class Element;
 class ID;
 class Information;
@@ -73,6 +74,18 @@ int getSectionResponse(int responseID, int numPoints, SectionForceDeformation *c
 // otherwise the title, the nodes and the first section
 void print(TVL_Stream &s, int flag, const char *printName, const char *title, int tag, const ID &nodeTags,
            int numPoints, SectionForceDeformation *const *sections);
+
+// The element's own records over numNodes nodes, ahead of its sections' records: an ID of
+// 3 numNodes + 1 (the sections' class and database tags at 0 and numNodes, the element tag at
+// 2 numNodes, the node tags after it) and a Vector of 5 (drilling stiffness, alphaM, betaK, betaK0,
+// betaKc). An element without its sections sends nothing and gives -1.
+int sendRecord(Element &element, const char *className, int numNodes, const ID &nodeTags, double drillStiffness,
+               SectionForceDeformation *const *sections, bool hasSections, ID &idData, Vector &data, int commitTag,
+               Channel &theChannel);
+// Receives the two records into idData and data, setting the element tag and the node tags; the
+// drilling stiffness and the Rayleigh factors stay in data for the element to take.
+int recvRecord(Element &element, const char *className, int numNodes, ID &nodeTags, ID &idData, Vector &data,
+               int commitTag, Channel &theChannel);
 
 }  // namespace ShellKernel
 

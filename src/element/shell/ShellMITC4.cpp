@@ -375,29 +375,10 @@ void ShellMITC4::Print(TVL_Stream &s, int flag) {
 int ShellMITC4::sendSelf(int commitTag, Channel &theChannel) {
     static ID idData(13);
     static Vector data(5);
-    if (!hasSections()) {
-        errorStream << "WARNING ShellMITC4::sendSelf() - " << getTag() << " failed to send its Material\n";
-        return -1;
-    }
-    fillPointMaterialTags(theChannel, sections, 4, idData, 0, 4);
-    idData(8) = getTag();
-    for (int a = 0; a < 4; a++)
-        idData(9 + a) = nodeTags(a);
-    int res = theChannel.sendID(getDbTag(), commitTag, idData);
-    if (res < 0) {
-        errorStream << "WARNING ShellMITC4::sendSelf() - " << getTag() << " failed to send ID\n";
+    int res = ShellKernel::sendRecord(*this, "ShellMITC4", 4, nodeTags, drillStiffness, sections, hasSections(), idData,
+                                      data, commitTag, theChannel);
+    if (res < 0)
         return res;
-    }
-    data(0) = drillStiffness;
-    data(1) = alphaM;
-    data(2) = betaK;
-    data(3) = betaK0;
-    data(4) = betaKc;
-    res += theChannel.sendVector(getDbTag(), commitTag, data);
-    if (res < 0) {
-        errorStream << "WARNING ShellMITC4::sendSelf() - " << getTag() << " failed to send ID\n";
-        return res;
-    }
     return sendPointMaterials(sections, 4, commitTag, theChannel, res, "ShellMITC4", getTag());
 }
 
@@ -406,19 +387,9 @@ int ShellMITC4::sendSelf(int commitTag, Channel &theChannel) {
 int ShellMITC4::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static ID idData(13);
     static Vector data(5);
-    int res = theChannel.recvID(getDbTag(), commitTag, idData);
-    if (res < 0) {
-        errorStream << "WARNING ShellMITC4::recvSelf() - " << getTag() << " failed to receive ID\n";
+    int res = ShellKernel::recvRecord(*this, "ShellMITC4", 4, nodeTags, idData, data, commitTag, theChannel);
+    if (res < 0)
         return res;
-    }
-    setTag(idData(8));
-    for (int a = 0; a < 4; a++)
-        nodeTags(a) = idData(9 + a);
-    res += theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
-        errorStream << "WARNING ShellMITC4::recvSelf() - " << getTag() << " failed to receive ID\n";
-        return res;
-    }
     drillStiffness = data(0);
     drillFromRecord = true;
     setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));

@@ -365,29 +365,10 @@ void ShellNL::Print(TVL_Stream &s, int flag) {
 int ShellNL::sendSelf(int commitTag, Channel &theChannel) {
     static ID idData(28);
     static Vector data(5);
-    if (!hasSections()) {
-        errorStream << "WARNING ShellNL::sendSelf() - " << getTag() << " failed to send its Material\n";
-        return -1;
-    }
-    fillPointMaterialTags(theChannel, sections, 9, idData, 0, 9);
-    idData(18) = getTag();
-    for (int a = 0; a < 9; a++)
-        idData(19 + a) = nodeTags(a);
-    int res = theChannel.sendID(getDbTag(), commitTag, idData);
-    if (res < 0) {
-        errorStream << "WARNING ShellNL::sendSelf() - " << getTag() << " failed to send ID\n";
+    int res = ShellKernel::sendRecord(*this, "ShellNL", 9, nodeTags, drillStiffness, sections, hasSections(), idData,
+                                      data, commitTag, theChannel);
+    if (res < 0)
         return res;
-    }
-    data(0) = drillStiffness;
-    data(1) = alphaM;
-    data(2) = betaK;
-    data(3) = betaK0;
-    data(4) = betaKc;
-    res += theChannel.sendVector(getDbTag(), commitTag, data);
-    if (res < 0) {
-        errorStream << "WARNING ShellNL::sendSelf() - " << getTag() << " failed to send ID\n";
-        return res;
-    }
     return sendPointMaterials(sections, 9, commitTag, theChannel, res, "ShellNL", getTag());
 }
 
@@ -396,19 +377,9 @@ int ShellNL::sendSelf(int commitTag, Channel &theChannel) {
 int ShellNL::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static ID idData(28);
     static Vector data(5);
-    int res = theChannel.recvID(getDbTag(), commitTag, idData);
-    if (res < 0) {
-        errorStream << "WARNING ShellNL::recvSelf() - " << getTag() << " failed to receive ID\n";
+    int res = ShellKernel::recvRecord(*this, "ShellNL", 9, nodeTags, idData, data, commitTag, theChannel);
+    if (res < 0)
         return res;
-    }
-    setTag(idData(18));
-    for (int a = 0; a < 9; a++)
-        nodeTags(a) = idData(19 + a);
-    res += theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
-        errorStream << "WARNING ShellNL::recvSelf() - " << getTag() << " failed to receive ID\n";
-        return res;
-    }
     drillStiffness = data(0);
     drillFromRecord = true;
     setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));

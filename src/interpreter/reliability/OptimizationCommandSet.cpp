@@ -12,6 +12,7 @@
 #include "domain/Parameter.h"
 #include "domain/pattern/LoadPattern.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/reliability/OptionWords.h"
 #include "interpreter/reliability/TclScriptHost.h"
 #include "reliability/optimization/ConstraintFunction.h"
 #include "reliability/optimization/DesignVariable.h"
@@ -25,21 +26,8 @@ OptimizationCommandSet *theOptimizationCommands = nullptr;
 
 OptimizationCommandSet &setOf(ClientData cd) { return *static_cast<OptimizationCommandSet *>(cd); }
 
-bool readInt(Tcl_Interp *interp, const char *word, int &out) {
-    if (Tcl_GetInt(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
-
-bool readDouble(Tcl_Interp *interp, const char *word, double &out) {
-    if (Tcl_GetDouble(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
+using OptionWords::readDouble;
+using OptionWords::readInt;
 
 bool is(const char *w, const char *a, const char *b = nullptr) {
     return !std::strcmp(w, a) || (b != nullptr && !std::strcmp(w, b));

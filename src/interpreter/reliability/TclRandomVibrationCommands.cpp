@@ -13,6 +13,7 @@
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/reliability/OptionWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
@@ -35,21 +36,8 @@ namespace {
 
 ReliabilityCommandSet &commandSet(ClientData cd) { return *static_cast<ReliabilityCommandSet *>(cd); }
 
-bool readInt(Tcl_Interp *interp, const char *word, int &out) {
-    if (Tcl_GetInt(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
-
-bool readDouble(Tcl_Interp *interp, const char *word, double &out) {
-    if (Tcl_GetDouble(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
+using OptionWords::readDouble;
+using OptionWords::readInt;
 
 // The words of a command from a start index, read option by option without reading past
 // the end; a failed read writes its message.
@@ -385,6 +373,31 @@ bool namesFit(const char *name, const char *binary) {
     return true;
 }
 
+// The run window and the fragility levels both run commands take.
+struct RunWindow {
+    double startTime = 1.0, endTime = 20.0, interval = 1.0, fragMin = 1.0, fragInc = 0.0;
+    int nFrag = 1;
+};
+
+// Reads the values of the window or fragility option o into win: 1 when o is one of them and its
+// values were read, 0 when it is none of them, -1 after the message of a missing or bad value.
+int readWindowOption(Words &w, const char *o, RunWindow &win) {
+    bool ok;
+    if (!std::strcmp(o, "-starttime"))
+        ok = w.number(win.startTime, "ERROR: invalid input stepsToStart to theOutCrossingAnalysis \n");
+    else if (!std::strcmp(o, "-endtime"))
+        ok = w.number(win.endTime, "ERROR: invalid input stepsToEnd to theOutCrossingAnalysis \n");
+    else if (!std::strcmp(o, "-interval"))
+        ok = w.number(win.interval, "ERROR: invalid input sampleFreq to theOutCrossingAnalysis \n");
+    else if (!std::strcmp(o, "-fragility"))
+        ok = w.number(win.fragMin, "ERROR: invalid input fragility to theOutCrossingAnalysis \n") &&
+             w.number(win.fragInc, "ERROR: invalid input fragility to theOutCrossingAnalysis \n") &&
+             w.integer(win.nFrag, "ERROR: invalid input fragility to theOutCrossingAnalysis \n");
+    else
+        return 0;
+    return ok ? 1 : -1;
+}
+
 }  // namespace
 
 // randomvibrationanalysis fileName [options]
@@ -397,25 +410,19 @@ int randomVibrationAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, 
         return refuse("ERROR: randomvibrationanalysis needs the name of its result file\n");
     const char *fileName = argv[1];
     const char *binary = nullptr;
-    double startTime = 1.0, endTime = 20.0, interval = 1.0, startAnalysis = 12.0, fragMin = 1.0, fragInc = 0.0;
-    int nFrag = 1, designPoint = 1, initialPointFlag = 1, firstPassageFlag = 1;
+    RunWindow win;
+    double startAnalysis = 12.0;
+    int designPoint = 1, initialPointFlag = 1, firstPassageFlag = 1;
     bool print = false;
     Words w(interp, argc, argv, 2);
     while (w.more()) {
         const char *o = w.next();
         bool ok = true;
-        if (!std::strcmp(o, "-starttime"))
-            ok = w.number(startTime, "ERROR: invalid input stepsToStart to theOutCrossingAnalysis \n");
-        else if (!std::strcmp(o, "-endtime"))
-            ok = w.number(endTime, "ERROR: invalid input stepsToEnd to theOutCrossingAnalysis \n");
-        else if (!std::strcmp(o, "-interval"))
-            ok = w.number(interval, "ERROR: invalid input sampleFreq to theOutCrossingAnalysis \n");
+        const int windowWord = readWindowOption(w, o, win);
+        if (windowWord != 0)
+            ok = windowWord > 0;
         else if (!std::strcmp(o, "-startanalysis"))
             ok = w.number(startAnalysis, "ERROR: invalid input startanalysis to theOutCrossingAnalysis \n");
-        else if (!std::strcmp(o, "-fragility"))
-            ok = w.number(fragMin, "ERROR: invalid input fragility to theOutCrossingAnalysis \n") &&
-                 w.number(fragInc, "ERROR: invalid input fragility to theOutCrossingAnalysis \n") &&
-                 w.integer(nFrag, "ERROR: invalid input fragility to theOutCrossingAnalysis \n");
         else if (!std::strcmp(o, "-designpoint"))
             ok = w.integer(designPoint, "ERROR: invalid input designpoint to theOutCrossingAnalysis \n");
         else if (!std::strcmp(o, "-initialpoint"))
@@ -437,7 +444,7 @@ int randomVibrationAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, 
     }
     if (!namesFit(fileName, binary))
         return TCL_ERROR;
-    if (!(interval > 0.0) || nFrag < 1)
+    if (!(win.interval > 0.0) || win.nFrag < 1)
         return refuse("ERROR: randomvibrationanalysis needs -interval > 0 and at least one fragility level\n");
     if (designPoint != 0) {
         if (!set.theFindDesignPointAlgorithm)
@@ -447,11 +454,12 @@ int randomVibrationAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, 
     }
     errorStream << "=========================================\n" << "\n" << "     OutCrossingAnalysis  \n" << "\n"
                 << "=========================================\n" << "\n" << " StartTime.........................."
-                << startTime << "\n" << " EndTime............................" << endTime << "\n"
-                << " Interval..........................." << interval << "\n" << "\n"
+                << win.startTime << "\n" << " EndTime............................" << win.endTime << "\n"
+                << " Interval..........................." << win.interval << "\n" << "\n"
                 << " StartAnalysis......................" << startAnalysis << "\n" << "\n"
-                << " FragMin............................" << fragMin << "\n" << " FragInt............................"
-                << fragInc << "\n" << " nFrag.............................." << nFrag << "\n" << "\n"
+                << " FragMin............................" << win.fragMin << "\n"
+                << " FragInt............................" << win.fragInc << "\n"
+                << " nFrag.............................." << win.nFrag << "\n" << "\n"
                 << " designpoint........................" << designPoint << "\n" << "\n"
                 << " stationary........................." << "\n" << " mirrorimage........................" << "\n"
                 << " initialpoint......................." << "\n" << "\n";
@@ -465,9 +473,9 @@ int randomVibrationAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, 
     auto analysis = std::make_shared<RandomVibrationAnalysis>(
         set.getReliabilityDomain(), set.theFindDesignPointAlgorithm, set.getStructuralDomain(),
         set.theInitialPointBuilder, set.theCrossingRateAnalyzer, set.theFirstPassageAnalyzer, set.theGFunEvaluator,
-        set.theGradientEvaluator, set.theReliabilityConvergenceCheck, startTime, endTime, interval, startAnalysis,
-        fragMin, fragInc, nFrag, designPoint, true, false, initialPointFlag != 0, firstPassageFlag != 0, fileName,
-        binary != nullptr ? binary : "", set.getScriptHost(), print);
+        set.theGradientEvaluator, set.theReliabilityConvergenceCheck, win.startTime, win.endTime, win.interval,
+        startAnalysis, win.fragMin, win.fragInc, win.nFrag, designPoint, true, false, initialPointFlag != 0,
+        firstPassageFlag != 0, fileName, binary != nullptr ? binary : "", set.getScriptHost(), print);
     if (analysis->getStatus() < 0)
         return refuse("ERROR: could not create theRandomVibrationAnalysis\n");
     set.theRandomVibrationAnalysis = analysis;
@@ -534,24 +542,17 @@ int randomVibrationSimulationCommand(ClientData cd, Tcl_Interp *interp, int argc
         return refuse("ERROR: randomvibrationsimulation needs the name of its result file\n");
     const char *fileName = argv[1];
     const char *binary = nullptr;
-    double startTime = 1.0, endTime = 20.0, interval = 1.0, fragMin = 1.0, fragInc = 0.0, eps = 0.05;
-    double stationaryTime = 0.0, sampleAmp = 0.0, sampleTime = 0.0;
-    int nFrag = 1, maxSim = 100000, simInterval = 200, instantaneous = 0, firstpassage = 0, seed = 0, kind = 0;
+    RunWindow win;
+    double eps = 0.05, stationaryTime = 0.0, sampleAmp = 0.0, sampleTime = 0.0;
+    int maxSim = 100000, simInterval = 200, instantaneous = 0, firstpassage = 0, seed = 0, kind = 0;
     bool print = false, twoSide = false, system = false;
     Words w(interp, argc, argv, 2);
     while (w.more()) {
         const char *o = w.next();
         bool ok = true;
-        if (!std::strcmp(o, "-starttime"))
-            ok = w.number(startTime, "ERROR: invalid input stepsToStart to theOutCrossingAnalysis \n");
-        else if (!std::strcmp(o, "-endtime"))
-            ok = w.number(endTime, "ERROR: invalid input stepsToEnd to theOutCrossingAnalysis \n");
-        else if (!std::strcmp(o, "-interval"))
-            ok = w.number(interval, "ERROR: invalid input sampleFreq to theOutCrossingAnalysis \n");
-        else if (!std::strcmp(o, "-fragility"))
-            ok = w.number(fragMin, "ERROR: invalid input fragility to theOutCrossingAnalysis \n") &&
-                 w.number(fragInc, "ERROR: invalid input fragility to theOutCrossingAnalysis \n") &&
-                 w.integer(nFrag, "ERROR: invalid input fragility to theOutCrossingAnalysis \n");
+        const int windowWord = readWindowOption(w, o, win);
+        if (windowWord != 0)
+            ok = windowWord > 0;
         else if (!std::strcmp(o, "-maxsim"))
             ok = w.integer(maxSim, "ERROR: invalid input maxsim to theOutCrossingAnalysis \n");
         else if (!std::strcmp(o, "-intervalsim"))
@@ -596,15 +597,16 @@ int randomVibrationSimulationCommand(ClientData cd, Tcl_Interp *interp, int argc
         return refuse("ERROR: Need to specify stationaryTime", "for RandomVibrationSimulator");
     if (!namesFit(fileName, binary))
         return TCL_ERROR;
-    if (!(interval > 0.0) || nFrag < 1 || maxSim < 0 || simInterval < 1 || !(eps > 0.0))
+    if (!(win.interval > 0.0) || win.nFrag < 1 || maxSim < 0 || simInterval < 1 || !(eps > 0.0))
         return refuse("ERROR: randomvibrationsimulation needs -interval > 0, a fragility level, -maxsim >= 0, "
                       "-intervalsim >= 1 and -eps > 0\n");
     errorStream << "=========================================\n" << "\n" << "     RandomVibrationSimulation  \n" << "\n"
                 << "=========================================\n" << "\n" << " StartTime.........................."
-                << startTime << "\n" << " EndTime............................" << endTime << "\n"
-                << " Interval..........................." << interval << "\n" << "\n"
-                << " FragMin............................" << fragMin << "\n" << " FragInt............................"
-                << fragInc << "\n" << " nFrag.............................." << nFrag << "\n" << "\n"
+                << win.startTime << "\n" << " EndTime............................" << win.endTime << "\n"
+                << " Interval..........................." << win.interval << "\n" << "\n"
+                << " FragMin............................" << win.fragMin << "\n"
+                << " FragInt............................" << win.fragInc << "\n"
+                << " nFrag.............................." << win.nFrag << "\n" << "\n"
                 << " instantaneous......................" << instantaneous << "\n"
                 << " firstpassage......................." << firstpassage << "\n" << "\n"
                 << " stationary........................." << "\n" << " stationaryTime....................."
@@ -616,15 +618,15 @@ int randomVibrationSimulationCommand(ClientData cd, Tcl_Interp *interp, int argc
     if (kind == 1)
         simulation = std::make_shared<StatRandomVibrationSimulation>(
             set.getReliabilityDomain(), set.getStructuralDomain(), set.theGFunEvaluator,
-            set.theProbabilityTransformation, startTime, endTime, interval, fragMin, fragInc, nFrag, stationaryTime,
-            twoSide, system, maxSim, simInterval, eps, instantaneous, firstpassage, fileName,
+            set.theProbabilityTransformation, win.startTime, win.endTime, win.interval, win.fragMin, win.fragInc,
+            win.nFrag, stationaryTime, twoSide, system, maxSim, simInterval, eps, instantaneous, firstpassage, fileName,
             binary != nullptr ? binary : "", set.getScriptHost(), print, sampleAmp, sampleTime, useSeed);
     else
         simulation = std::make_shared<NonStatRandomVibrationSimulation>(
             set.getReliabilityDomain(), set.getStructuralDomain(), set.theGFunEvaluator,
-            set.theProbabilityTransformation, startTime, endTime, interval, fragMin, fragInc, nFrag, twoSide, system,
-            maxSim, simInterval, eps, instantaneous, firstpassage, fileName, binary != nullptr ? binary : "",
-            set.getScriptHost(), print, useSeed);
+            set.theProbabilityTransformation, win.startTime, win.endTime, win.interval, win.fragMin, win.fragInc,
+            win.nFrag, twoSide, system, maxSim, simInterval, eps, instantaneous, firstpassage, fileName,
+            binary != nullptr ? binary : "", set.getScriptHost(), print, useSeed);
     if (simulation->getStatus() < 0)
         return refuse("ERROR: could not create theRandomVibrationSimulation\n");
     set.theRandomVibrationSimulation = simulation;

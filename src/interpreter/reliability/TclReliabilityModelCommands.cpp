@@ -14,6 +14,7 @@
 #include "core/StandardStream.h"
 #include "core/TaggedObjectIter.h"
 #include "core/Vector.h"
+#include "interpreter/reliability/OptionWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/analysis/FunctionEvaluator.h"
@@ -48,21 +49,8 @@ namespace {
 ReliabilityCommandSet &commandSet(ClientData cd) { return *static_cast<ReliabilityCommandSet *>(cd); }
 ReliabilityDomain *domainOf(ClientData cd) { return commandSet(cd).getReliabilityDomain(); }
 
-bool readInt(Tcl_Interp *interp, const char *word, int &out) {
-    if (Tcl_GetInt(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
-
-bool readDouble(Tcl_Interp *interp, const char *word, double &out) {
-    if (Tcl_GetDouble(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
+using OptionWords::readDouble;
+using OptionWords::readInt;
 
 void setDoubleResult(Tcl_Interp *interp, double value) {
     char buffer[512];

@@ -14,6 +14,7 @@
 #include "core/StandardStream.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "interpreter/reliability/OptionWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "reliability/domain/ReliabilityDomain.h"
@@ -141,13 +142,6 @@ bool readNumberFile(const char *name, bool direction, std::vector<double> &numbe
     return true;
 }
 
-bool readIntValue(Tcl_Interp *interp, const char *word, int &out) {
-    if (Tcl_GetInt(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
 
 // The shell's sensitivity algorithm, detached from the analyses while an analysis asks.
 struct ShellSensitivitySwitch : SensitivitySwitch {
@@ -278,7 +272,7 @@ int runMultiDimVisualPrinPlaneCommand(ClientData cd, Tcl_Interp *interp, int arg
                 return TCL_ERROR;
             designPointFile = v;
         } else if (std::strcmp(w, "-ndir") == 0) {
-            if (!readIntValue(interp, v, numPPlane) || numPPlane < 1) {
+            if (!OptionWords::readInt(interp, v, numPPlane) || numPPlane < 1) {
                 errorStream << "ERROR: invalid input: numPPlane \n";
                 return TCL_ERROR;
             }
@@ -361,7 +355,7 @@ int runMultiDimVisualPrinPlaneCommand(ClientData cd, Tcl_Interp *interp, int arg
 namespace {
 
 bool vizInt(Tcl_Interp *interp, const char *word, const char *label, int &out) {
-    if (!readIntValue(interp, word, out)) {
+    if (!OptionWords::readInt(interp, word, out)) {
         errorStream << "ERROR: invalid input: " << label << " in theGFunVisualizationAnalysis \n";
         return false;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/StandardStream.h"
+#include "interpreter/reliability/OptionWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "core/Vector.h"
@@ -24,21 +25,8 @@ namespace {
 
 ReliabilityCommandSet &commandSet(ClientData cd) { return *static_cast<ReliabilityCommandSet *>(cd); }
 
-bool readInt(Tcl_Interp *interp, const char *word, int &out) {
-    if (Tcl_GetInt(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
-
-bool readDouble(Tcl_Interp *interp, const char *word, double &out) {
-    if (Tcl_GetDouble(interp, word, &out) != TCL_OK) {
-        Tcl_ResetResult(interp);
-        return false;
-    }
-    return true;
-}
+using OptionWords::readDouble;
+using OptionWords::readInt;
 
 int refuse(const char *message) {
     errorStream << message;

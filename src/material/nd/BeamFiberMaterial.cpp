@@ -115,15 +115,8 @@ void BeamFiberMaterial::Print(TVL_Stream &s, int flag) {
 }
 
 static const WrappedMaterialRecord::Texts &recordTexts() {
-    static const WrappedMaterialRecord::Texts texts = {
-        "BeamFiberMaterial::sendSelf() - failed to send id data\n",
-        "BeamFiberMaterial::sendSelf() - failed to send vector data\n",
-        "BeamFiberMaterial::sendSelf() - failed to send vector material\n",
-        "BeamFiberMaterial::recvSelf() - failed to recv id data\n",
-        "BeamFiberMaterial::recvSelf() - failed to get a material of type: ",
-        "BeamFiberMaterial::recvSelf() - failed to recv vector data\n",
-        "BeamFiberMaterial::recvSelf() - failed to recv vector material\n"};
-    return texts;
+    static const WrappedMaterialRecord::NamedTexts texts("BeamFiberMaterial", WrappedMaterialRecord::IdData);
+    return texts.get();
 }
 
 // Record: the wrapped law's identity, a Vector of the committed condensed strains, then the wrapped law's own record.

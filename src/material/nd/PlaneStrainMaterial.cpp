@@ -78,15 +78,8 @@ void PlaneStrainMaterial::Print(TVL_Stream &s, int flag) {
 }
 
 static const WrappedMaterialRecord::Texts &recordTexts() {
-    static const WrappedMaterialRecord::Texts texts = {
-        "PlaneStrainMaterial::sendSelf() - failed to send id data\n",
-        "PlaneStrainMaterial::sendSelf() - failed to send vector data\n",
-        "PlaneStrainMaterial::sendSelf() - failed to send vector material\n",
-        "PlaneStrainMaterial::recvSelf() - failed to recv id data\n",
-        "PlaneStrainMaterial::recvSelf() - failed to get a material of type: ",
-        "PlaneStrainMaterial::recvSelf() - failed to recv vector data\n",
-        "PlaneStrainMaterial::recvSelf() - failed to recv vector material\n"};
-    return texts;
+    static const WrappedMaterialRecord::NamedTexts texts("PlaneStrainMaterial", WrappedMaterialRecord::IdData);
+    return texts.get();
 }
 
 // Record: the wrapped law's identity, then its own record.

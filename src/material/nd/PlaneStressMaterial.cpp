@@ -112,15 +112,8 @@ void PlaneStressMaterial::Print(TVL_Stream &s, int flag) {
 }
 
 static const WrappedMaterialRecord::Texts &recordTexts() {
-    static const WrappedMaterialRecord::Texts texts = {
-        "PlaneStressMaterial::sendSelf() - failed to send id data\n",
-        "PlaneStressMaterial::sendSelf() - failed to send vector data\n",
-        "PlaneStressMaterial::sendSelf() - failed to send vector material\n",
-        "PlaneStressMaterial::recvSelf() - failed to recv id data\n",
-        "PlaneStressMaterial::recvSelf() - failed to get a material of type: ",
-        "PlaneStressMaterial::recvSelf() - failed to recv vector data\n",
-        "PlaneStressMaterial::recvSelf() - failed to recv vector material\n"};
-    return texts;
+    static const WrappedMaterialRecord::NamedTexts texts("PlaneStressMaterial", WrappedMaterialRecord::IdData);
+    return texts.get();
 }
 
 // Record: the wrapped law's identity, a Vector of the committed condensed strains, then the wrapped law's own record.

@@ -108,15 +108,8 @@ void PlateFiberMaterial::Print(TVL_Stream &s, int flag) {
 }
 
 static const WrappedMaterialRecord::Texts &recordTexts() {
-    static const WrappedMaterialRecord::Texts texts = {
-        "PlateFiberMaterial::sendSelf() - failed to send id data\n",
-        "PlateFiberMaterial::sendSelf() - failed to send vector data\n",
-        "PlateFiberMaterial::sendSelf() - failed to send vector material\n",
-        "PlateFiberMaterial::recvSelf() - failed to recv id data\n",
-        "PlateFiberMaterial::recvSelf() - failed to get a material of type: ",
-        "PlateFiberMaterial::recvSelf() - failed to recv vector data\n",
-        "PlateFiberMaterial::recvSelf() - failed to recv vector material\n"};
-    return texts;
+    static const WrappedMaterialRecord::NamedTexts texts("PlateFiberMaterial", WrappedMaterialRecord::IdData);
+    return texts.get();
 }
 
 // Record: the wrapped law's identity, a Vector of the committed condensed strain, then the wrapped law's own record.

@@ -84,15 +84,8 @@ void PlateFromPlaneStressMaterial::Print(TVL_Stream &out, int flag) {
 }
 
 static const WrappedMaterialRecord::Texts &recordTexts() {
-    static const WrappedMaterialRecord::Texts texts = {
-        "PlateFromPlaneStressMaterial::sendSelf() - failed to send data\n",
-        "PlateFromPlaneStressMaterial::sendSelf() - failed to send data\n",
-        "PlateFromPlaneStressMaterial::sendSelf() - failed to send material1\n",
-        "PlateFromPlaneStressMaterial::recvSelf() - failed to recv data\n",
-        "PlateFromPlaneStressMaterial::recvSelf() - failed to get a material of type: ",
-        "PlateFromPlaneStressMaterial::recvSelf() - failed to recv data\n",
-        "PlateFromPlaneStressMaterial::recvSelf() - failed to recv material1\n"};
-    return texts;
+    static const WrappedMaterialRecord::NamedTexts texts("PlateFromPlaneStressMaterial", WrappedMaterialRecord::PlainData);
+    return texts.get();
 }
 
 // Record: the wrapped law's identity; a Vector of gmod and then the five imposed plate strains,

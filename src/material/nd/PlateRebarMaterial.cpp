@@ -79,15 +79,8 @@ void PlateRebarMaterial::Print(TVL_Stream &out, int flag) {
 }
 
 static const WrappedMaterialRecord::Texts &recordTexts() {
-    static const WrappedMaterialRecord::Texts texts = {
-        "PlateRebarMaterial::sendSelf() - failed to send data\n",
-        "PlateRebarMaterial::sendSelf() - failed to send data\n",
-        "PlateRebarMaterial::sendSelf() - failed to send material1\n",
-        "PlateRebarMaterial::recvSelf() - failed to recv data\n",
-        "PlateRebarMaterial::recvSelf() - failed to get a material of type: ",
-        "PlateRebarMaterial::recvSelf() - failed to recv data\n",
-        "PlateRebarMaterial::recvSelf() - failed to recv material1\n"};
-    return texts;
+    static const WrappedMaterialRecord::NamedTexts texts("PlateRebarMaterial", WrappedMaterialRecord::PlainData);
+    return texts.get();
 }
 
 // Record: the wrapped law's identity; a Vector of angle and then the five imposed plate strains,

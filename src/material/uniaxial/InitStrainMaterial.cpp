@@ -57,15 +57,8 @@ void InitStrainMaterial::Print(TVL_Stream &s, int flag) {
 InitStrainMaterial::InitStrainMaterial() : UniaxialMaterial(0, 47), theMaterial(nullptr), epsInit(0.0) {}
 
 static const WrappedMaterialRecord::Texts &recordTexts() {
-    static const WrappedMaterialRecord::Texts texts = {
-        "InitStrainMaterial::sendSelf() - failed to send the ID\n",
-        "InitStrainMaterial::sendSelf() - failed to send the Vector\n",
-        "InitStrainMaterial::sendSelf() - failed to send the Material\n",
-        "InitStrainMaterial::recvSelf() - failed to get the ID\n",
-        "InitStrainMaterial::recvSelf() - failed to create Material with classTag ",
-        "InitStrainMaterial::recvSelf() - failed to get the Vector\n",
-        "InitStrainMaterial::recvSelf() - failed to get the Material\n"};
-    return texts;
+    static const WrappedMaterialRecord::NamedTexts texts("InitStrainMaterial", WrappedMaterialRecord::TheID);
+    return texts.get();
 }
 
 // Record: an ID of 3 (tag, inner class tag, inner database tag), a Vector of 1 (the initial

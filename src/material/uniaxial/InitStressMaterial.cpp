@@ -136,15 +136,8 @@ InitStressMaterial::InitStressMaterial()
     : UniaxialMaterial(0, 48), theMaterial(nullptr), epsInit(0.0), sigInit(0.0), found(false) {}
 
 static const WrappedMaterialRecord::Texts &recordTexts() {
-    static const WrappedMaterialRecord::Texts texts = {
-        "InitStressMaterial::sendSelf() - failed to send the ID\n",
-        "InitStressMaterial::sendSelf() - failed to send the Vector\n",
-        "InitStressMaterial::sendSelf() - failed to send the Material\n",
-        "InitStressMaterial::recvSelf() - failed to get the ID\n",
-        "InitStressMaterial::recvSelf() - failed to create Material with classTag ",
-        "InitStressMaterial::recvSelf() - failed to get the Vector\n",
-        "InitStressMaterial::recvSelf() - failed to get the Material\n"};
-    return texts;
+    static const WrappedMaterialRecord::NamedTexts texts("InitStressMaterial", WrappedMaterialRecord::TheID);
+    return texts.get();
 }
 
 // Record: an ID of 3 (tag, inner class tag, inner database tag), a Vector of the initial strain

@@ -75,15 +75,8 @@ void MinMaxMaterial::Print(TVL_Stream &s, int flag) {
 }
 
 static const WrappedMaterialRecord::Texts &recordTexts() {
-    static const WrappedMaterialRecord::Texts texts = {
-        "MinMaxMaterial::sendSelf() - failed to send the ID\n",
-        "MinMaxMaterial::sendSelf() - failed to send the Vector\n",
-        "MinMaxMaterial::sendSelf() - failed to send the Material\n",
-        "MinMaxMaterial::recvSelf() - failed to get the ID\n",
-        "MinMaxMaterial::recvSelf() - failed to create Material with classTag ",
-        "MinMaxMaterial::recvSelf() - failed to get the Vector\n",
-        "MinMaxMaterial::recvSelf() - failed to get the Material\n"};
-    return texts;
+    static const WrappedMaterialRecord::NamedTexts texts("MinMaxMaterial", WrappedMaterialRecord::TheID);
+    return texts.get();
 }
 
 // Record: an ID of 3 (tag, inner class tag, inner database tag), a Vector of 3 (the limits and

@@ -218,6 +218,28 @@ static void row(int i, double a, double b, double c, double d = NAN, double e = 
     errorStream << line << "\n";
 }
 
+// The check after sample i of an estimator whose sum is S and sum of squares Q over the n = i + 1
+// samples drawn: pf = S / n, Var(pf) = (Q - S^2 / n) / ((n - 1) n), cov = sqrt(Var) / pf and
+// beta = -PhiInverse(pf), written as a row with the extra columns given. A variance that is not
+// positive writes the sample number alone. True, with nsim = n, once cov has come down to Eps.
+bool FOSeriesSimulation::converged(int i, double S, double Q, double extra1, double extra2) {
+    double n = i + 1;
+    probEstimate = S / n;
+    double var = (Q - S * S / n) / ((n - 1.0) * n);
+    if (!(var > 0.0)) {
+        errorStream << i << "\n";
+        return false;
+    }
+    cov = std::sqrt(var) / probEstimate;
+    relIndex = -PhiInverse(probEstimate);
+    row(i, probEstimate, relIndex, cov, extra1, extra2);
+    if (Eps >= cov) {
+        nsim = i + 1;
+        return true;
+    }
+    return false;
+}
+
 void FOSeriesSimulation::analyzeCrude() {
     heading("===== crude FO series simulation =====\n");
     double S = 0.0, Q = 0.0;
@@ -231,20 +253,8 @@ void FOSeriesSimulation::analyzeCrude() {
         Q += v * v;
         if (i > check) {
             check += CheckInterVal;
-            double n = i + 1;  // the samples 0 .. i drawn so far
-            probEstimate = S / n;
-            double var = (Q - S * S / n) / ((n - 1.0) * n);
-            if (var > 0.0) {
-                cov = std::sqrt(var) / probEstimate;
-                relIndex = -PhiInverse(probEstimate);
-                row(i, probEstimate, relIndex, cov);
-                if (Eps >= cov) {
-                    nsim = i + 1;
-                    return;
-                }
-            } else {
-                errorStream << i << "\n";
-            }
+            if (converged(i, S, Q))
+                return;
         }
     }
 }
@@ -302,20 +312,8 @@ void FOSeriesSimulation::analyzeImportanceSampling() {
         Q += v * v;
         if (i > check) {
             check += CheckInterVal;
-            double n = i + 1;  // the samples 0 .. i drawn so far
-            probEstimate = S / n;
-            double var = (Q - S * S / n) / ((n - 1.0) * n);
-            if (var > 0.0) {
-                cov = std::sqrt(var) / probEstimate;
-                relIndex = -PhiInverse(probEstimate);
-                row(i, probEstimate, relIndex, cov, K / n, w);
-                if (Eps >= cov) {
-                    nsim = i + 1;
-                    return;
-                }
-            } else {
-                errorStream << i << "\n";
-            }
+            if (converged(i, S, Q, K / (i + 1.0), w))
+                return;
         }
     }
 }

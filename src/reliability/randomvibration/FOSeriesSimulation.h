@@ -1,6 +1,7 @@
 #ifndef FOSeriesSimulation_h
 #define FOSeriesSimulation_h
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -50,6 +51,7 @@ class FOSeriesSimulation {
     int selectComp();
     int countFailures();
     void heading(const char *banner);
+    bool converged(int i, double S, double Q, double extra1 = NAN, double extra2 = NAN);
     void analyzeCrude();
     void analyzeImportanceSampling();
     void analyzeConditionalSampling();

@@ -100,15 +100,10 @@ int NonStatRandomVibrationSimulation::crudeInstantaneousSimulation() {
                     tables[j]->add(k, l, failed ? 1.0 : 0.0);
                 }
             }
-        n++;
-        if (n == next) {
-            next += checkinterval;
-            if (check(n, true))
-                break;
-        }
+        if (countTrial(n, next))
+            break;
     }
-    if (n > 0 && n != next - checkinterval)
-        check(n, true);
+    checkLast(n, next);
     finishRun(false);
     return 0;
 }
@@ -142,31 +137,10 @@ int NonStatRandomVibrationSimulation::crudeFisrtpassageSimulation() {
                     break;
                 }
             }
-        n++;
-        if (n == next) {
-            next += checkinterval;
-            if (check(n, true))
-                break;
-        }
+        if (countTrial(n, next))
+            break;
     }
-    if (n > 0 && n != next - checkinterval)
-        check(n, true);
+    checkLast(n, next);
     finishRun(false);
     return 0;
-}
-
-namespace {
-int notAvailable(const char *which) {
-    errorStream << "ERROR\n" << "NonStatRandomVibrationSimulation::" << which << "\n"
-                << "This function is not implemented yet\n";
-    return -1;
-}
-}  // namespace
-
-int NonStatRandomVibrationSimulation::samplingInstantaneousSimulation() {
-    return notAvailable("samplingInstantaneousSimulation");
-}
-
-int NonStatRandomVibrationSimulation::samplingFisrtpassageSimulation() {
-    return notAvailable("samplingFisrtpassageSimulation");
 }

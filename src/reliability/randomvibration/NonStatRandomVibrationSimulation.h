@@ -19,8 +19,6 @@ class NonStatRandomVibrationSimulation : public RandomVibrationSimulation {
 
     int crudeInstantaneousSimulation() override;
     int crudeFisrtpassageSimulation() override;
-    int samplingInstantaneousSimulation() override;
-    int samplingFisrtpassageSimulation() override;
 
   private:
     void header(const char *kind);

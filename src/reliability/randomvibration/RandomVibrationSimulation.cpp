@@ -154,3 +154,31 @@ bool RandomVibrationSimulation::check(int n, bool printTables) {
     }
     return all;
 }
+
+bool RandomVibrationSimulation::countTrial(int &n, int &next) {
+    n++;
+    if (n != next)
+        return false;
+    next += checkinterval;
+    return check(n, true);
+}
+
+void RandomVibrationSimulation::checkLast(int n, int next) {
+    if (n > 0 && n != next - checkinterval)
+        check(n, true);
+}
+
+// The message names the non-stationary class for either kind of process.
+static int notImplemented(const char *which) {
+    errorStream << "ERROR\n" << "NonStatRandomVibrationSimulation::" << which << "\n"
+                << "This function is not implemented yet\n";
+    return -1;
+}
+
+int RandomVibrationSimulation::samplingInstantaneousSimulation() {
+    return notImplemented("samplingInstantaneousSimulation");
+}
+
+int RandomVibrationSimulation::samplingFisrtpassageSimulation() {
+    return notImplemented("samplingFisrtpassageSimulation");
+}

@@ -41,8 +41,9 @@ class RandomVibrationSimulation {
     virtual int generateSample();
     virtual int crudeInstantaneousSimulation() = 0;
     virtual int crudeFisrtpassageSimulation() = 0;
-    virtual int samplingInstantaneousSimulation() = 0;
-    virtual int samplingFisrtpassageSimulation() = 0;
+    // The sampling variants: -1 after a message that they are not implemented yet.
+    virtual int samplingInstantaneousSimulation();
+    virtual int samplingFisrtpassageSimulation();
 
     const std::vector<std::unique_ptr<FragilityStatistics>> &getTables() const { return tables; }
 
@@ -54,6 +55,11 @@ class RandomVibrationSimulation {
     int runTrial();
     // Every cell of every table updated with n; true when all have converged.
     bool check(int n, bool printTables);
+    // Counts a finished trial in n and checks the tables each checkinterval trials (next is the
+    // count of the next check); true when they have converged.
+    bool countTrial(int &n, int &next);
+    // The check of a run whose last trial fell between two check points.
+    void checkLast(int n, int next);
     bool exceeds(double r, double threshold) const { return r > threshold || (twoSide && r < -threshold); }
     double thresholdOf(int lsf, int level) const;
     std::ostream &report();

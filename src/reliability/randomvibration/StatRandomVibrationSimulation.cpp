@@ -156,15 +156,10 @@ int StatRandomVibrationSimulation::crudeFisrtpassageSimulation() {
                 for (int kk = systemPoint; kk < numTimePoints; kk++)
                     tables[numLsf]->add(kk, l, 1.0);
         }
-        n++;
-        if (n == next) {
-            next += checkinterval;
-            if (check(n, true))
-                break;
-        }
+        if (countTrial(n, next))
+            break;
     }
-    if (n > 0 && n != next - checkinterval)
-        check(n, true);
+    checkLast(n, next);
     if (work != nullptr) {
         std::fclose(work);
         writeSamples(numSteps);
@@ -196,20 +191,4 @@ void StatRandomVibrationSimulation::writeSamples(int numSteps) {
         exc << "\n";
         resp << "\n";
     }
-}
-
-namespace {
-int notAvailable(const char *which) {
-    errorStream << "ERROR\n" << "NonStatRandomVibrationSimulation::" << which << "\n"
-                << "This function is not implemented yet\n";
-    return -1;
-}
-}  // namespace
-
-int StatRandomVibrationSimulation::samplingInstantaneousSimulation() {
-    return notAvailable("samplingInstantaneousSimulation");
-}
-
-int StatRandomVibrationSimulation::samplingFisrtpassageSimulation() {
-    return notAvailable("samplingFisrtpassageSimulation");
 }

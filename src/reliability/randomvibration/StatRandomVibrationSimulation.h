@@ -22,8 +22,6 @@ class StatRandomVibrationSimulation : public RandomVibrationSimulation {
 
     int crudeInstantaneousSimulation() override { return 0; }
     int crudeFisrtpassageSimulation() override;
-    int samplingInstantaneousSimulation() override;
-    int samplingFisrtpassageSimulation() override;
 
     int getStationarySteps() const { return stationarySteps; }
 
