@@ -44,6 +44,7 @@ FEM_ObjectBrokerAllClasses::FEM_ObjectBrokerAllClasses() {
     enterTrussZeroLengthClasses(*this);
     enterSolidClasses(*this);
     enterShellClasses(*this);
+    enterSSPClasses(*this);
     enterBearingClasses(*this);
     enterUniaxialMaterialClasses(*this);
     enterNDMaterialClasses(*this);
