@@ -45,6 +45,7 @@ FEM_ObjectBrokerAllClasses::FEM_ObjectBrokerAllClasses() {
     enterSolidClasses(*this);
     enterShellClasses(*this);
     enterSSPClasses(*this);
+    enterPorousClasses(*this);
     enterBearingClasses(*this);
     enterUniaxialMaterialClasses(*this);
     enterNDMaterialClasses(*this);
