@@ -15,6 +15,8 @@ void enterBeamColumnClasses(FEM_ObjectBrokerAllClasses &broker);  // beam-column
 void enterTrussZeroLengthClasses(FEM_ObjectBrokerAllClasses &broker);  // trusses, zero-length elements
 void enterSolidClasses(FEM_ObjectBrokerAllClasses &broker);  // solid elements
 void enterShellClasses(FEM_ObjectBrokerAllClasses &broker);  // shell elements
+void enterSSPClasses(FEM_ObjectBrokerAllClasses &broker);  // stabilized single-point elements
+void enterPorousClasses(FEM_ObjectBrokerAllClasses &broker);  // porous-media (u-p) elements
 void enterBearingClasses(FEM_ObjectBrokerAllClasses &broker);  // bearing elements and friction models
 void enterUniaxialMaterialClasses(FEM_ObjectBrokerAllClasses &broker);  // uniaxial materials
 void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker);  // multi-dimensional materials

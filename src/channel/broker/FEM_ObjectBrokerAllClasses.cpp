@@ -44,6 +44,8 @@ FEM_ObjectBrokerAllClasses::FEM_ObjectBrokerAllClasses() {
     enterTrussZeroLengthClasses(*this);
     enterSolidClasses(*this);
     enterShellClasses(*this);
+    enterSSPClasses(*this);
+    enterPorousClasses(*this);
     enterBearingClasses(*this);
     enterUniaxialMaterialClasses(*this);
     enterNDMaterialClasses(*this);

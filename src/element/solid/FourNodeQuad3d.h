@@ -16,10 +16,8 @@ class FourNodeQuad3d : public FourNodeQuad {
     FourNodeQuad3d();
 
     const char *classTypeName() const override { return "FourNodeQuad3d"; }
-    // No record of this class is built yet, and the broker cannot make it: a model holding one
-    // cannot be saved.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // The record is the plane quad's under this class's name; the plane axes are not sent, setDomain
+    // finds them again from the nodes.
 
     // Creation check: nodes exist with 3 DOFs and 3 coordinates, lie in a coordinate plane (an axis is
     // flat when the four coordinates on it lie within 1e-10 of the element's largest coordinate

@@ -6,6 +6,7 @@
 #include "element/solid/ConstantPressureVolumeQuad.h"
 #include "element/solid/EnhancedQuad.h"
 #include "element/solid/FourNodeQuad.h"
+#include "element/solid/FourNodeQuad3d.h"
 #include "element/solid/NineNodeMixedQuad.h"
 #include "element/solid/Tri31.h"
 #include "element/solid/Twenty_Node_Brick.h"
@@ -17,6 +18,7 @@ template <class T> Element *make() { return new T(); }
 // The solid elements whose records can rebuild them.
 void enterSolidClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(1010, make<FourNodeQuad>);
+    broker.elements.add(1011, make<FourNodeQuad3d>);
     broker.elements.add(3457, make<BbarBrick>);
     broker.elements.add(3458, make<Brick>);
     broker.elements.add(1012, make<Tri31>);

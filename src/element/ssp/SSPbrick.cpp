@@ -11,6 +11,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/ssp/SingleMaterialRecords.h"
 #include "material/nd/NDMaterial.h"
 
 namespace {
@@ -202,7 +203,33 @@ SSPbrick::SSPbrick(int tag, const int tags[8], NDMaterial &m, double b1, double 
         errorStream << "SSPbrick::SSPbrick - failed to get copy of material model\n";
 }
 
+SSPbrick::SSPbrick()
+    : Element(0, 22), material(nullptr), nodeTags(8), nodes{}, bodyForce{0, 0, 0}, appliedBodyForce{0, 0, 0},
+      useAppliedBodyForce(0), volume(0.0), weight{}, b{}, stabilization(24, 24), tangent(24, 24), mass(24, 24),
+      force(24), inertiaLoad(24) {}
+
 SSPbrick::~SSPbrick() { delete material; }
+
+int SSPbrick::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(10);
+    data(0) = getTag();
+    data(1) = bodyForce[0];
+    data(2) = bodyForce[1];
+    data(3) = bodyForce[2];
+    return sendSingleMaterialRecord(*this, "SSPbrick", material, data, 4, nodeTags, commitTag, theChannel);
+}
+
+int SSPbrick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(10);
+    const int res =
+        recvSingleMaterialRecord(*this, "SSPbrick", material, data, 4, nodeTags, commitTag, theChannel, theBroker);
+    if (res < 0)
+        return res;
+    for (int i = 0; i < 3; i++)
+        bodyForce[i] = data(1 + i);
+    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    return 0;
+}
 
 int SSPbrick::checkSetDomain(Domain *theDomain) {
     double x[8][3];

@@ -24,6 +24,8 @@ class Node;
 class SSPbrick : public Element {
   public:
     SSPbrick(int tag, const int nodeTags[8], NDMaterial &m, double b1 = 0.0, double b2 = 0.0, double b3 = 0.0);
+    // The empty form the broker makes before a receive.
+    SSPbrick();
     ~SSPbrick() override;
 
     const char *classTypeName() const override { return "SSPbrick"; }
@@ -59,8 +61,10 @@ class SSPbrick : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: a Vector of 10 (tag, b1, b2, b3, material class and database tags, the four Rayleigh
+    // factors), the ID of the node tags, then the material.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     const Matrix &getStabilization() const { return stabilization; }

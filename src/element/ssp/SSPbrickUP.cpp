@@ -11,6 +11,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/ssp/SingleMaterialRecords.h"
 #include "element/solid/BrickShapeFunctions.h"
 #include "element/ssp/SSPbrick.h"
 #include "material/nd/NDMaterial.h"
@@ -46,7 +47,45 @@ SSPbrickUP::SSPbrickUP(int tag, const int tags[8], NDMaterial &m, double bulk, d
         errorStream << "SSPbrickUP::SSPbrickUP - failed to get copy of material model\n";
 }
 
+SSPbrickUP::SSPbrickUP()
+    : Element(0, 23), material(nullptr), nodeTags(8), nodes{}, fBulk(0.0), fDen(0.0), perm{0.0, 0.0, 0.0},
+      porosity(0.0), alpha(0.0), bodyForce{0, 0, 0}, appliedBodyForce{0, 0, 0}, useAppliedBodyForce(0), x{},
+      volume(0.0), weight{}, b{}, permeability{}, pressureStabilization{}, stabilization(24, 24),
+      solidStiffness(24, 24), tangent(32, 32), damping(32, 32), mass(32, 32), force(32), inertiaLoad(32) {}
+
 SSPbrickUP::~SSPbrickUP() { delete material; }
+
+int SSPbrickUP::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(17);
+    data(0) = getTag();
+    data(1) = fBulk;
+    data(2) = fDen;
+    for (int i = 0; i < 3; i++) {
+        data(3 + i) = perm[i];
+        data(8 + i) = bodyForce[i];
+    }
+    data(6) = porosity;
+    data(7) = alpha;
+    return sendSingleMaterialRecord(*this, "SSPbrickUP", material, data, 11, nodeTags, commitTag, theChannel);
+}
+
+int SSPbrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(17);
+    const int res =
+        recvSingleMaterialRecord(*this, "SSPbrickUP", material, data, 11, nodeTags, commitTag, theChannel, theBroker);
+    if (res < 0)
+        return res;
+    fBulk = data(1);
+    fDen = data(2);
+    for (int i = 0; i < 3; i++) {
+        perm[i] = data(3 + i);
+        bodyForce[i] = data(8 + i);
+    }
+    porosity = data(6);
+    alpha = data(7);
+    setDampingFactorsFromRecord(data(13), data(14), data(15), data(16));
+    return 0;
+}
 
 int SSPbrickUP::checkSetDomain(Domain *theDomain) {
     double c[8][3];

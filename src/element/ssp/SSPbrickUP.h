@@ -21,6 +21,8 @@ class SSPbrickUP : public Element {
   public:
     SSPbrickUP(int tag, const int nodeTags[8], NDMaterial &m, double fBulk, double fDen, double k1, double k2,
                double k3, double e, double alpha, double b1 = 0.0, double b2 = 0.0, double b3 = 0.0);
+    // The empty form the broker makes before a receive.
+    SSPbrickUP();
     ~SSPbrickUP() override;
 
     const char *classTypeName() const override { return "SSPbrickUP"; }
@@ -58,8 +60,11 @@ class SSPbrickUP : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: a Vector of 17 (tag, fluid bulk modulus and density, k1, k2, k3, porosity, alpha, b1, b2,
+    // b3, material class and database tags, the four Rayleigh factors), the ID of the node tags, then
+    // the material.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

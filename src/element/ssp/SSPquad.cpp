@@ -11,6 +11,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/ssp/SingleMaterialRecords.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
 
@@ -45,7 +46,34 @@ SSPquad::SSPquad(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, con
         errorStream << "SSPquad::SSPquad - failed to get copy of material model\n";
 }
 
+SSPquad::SSPquad()
+    : Element(0, 18), material(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr}, thickness(0.0),
+      bodyForce{0.0, 0.0}, appliedBodyForce{0.0, 0.0}, useAppliedBodyForce(0), xy{}, detJ0(0.0), detJ1(0.0),
+      detJ2(0.0), Bx{}, By{}, stabilization(8, 8), tangent(8, 8), mass(8, 8), force(8), inertiaLoad(8) {}
+
 SSPquad::~SSPquad() { delete material; }
+
+int SSPquad::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(10);
+    data(0) = getTag();
+    data(1) = thickness;
+    data(2) = bodyForce[0];
+    data(3) = bodyForce[1];
+    return sendSingleMaterialRecord(*this, "SSPquad", material, data, 4, nodeTags, commitTag, theChannel);
+}
+
+int SSPquad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(10);
+    const int res =
+        recvSingleMaterialRecord(*this, "SSPquad", material, data, 4, nodeTags, commitTag, theChannel, theBroker);
+    if (res < 0)
+        return res;
+    thickness = data(1);
+    bodyForce[0] = data(2);
+    bodyForce[1] = data(3);
+    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    return 0;
+}
 
 int SSPquad::checkNodes(Domain &domain, const ID &tags, int ndf, const char *className, int tag, double xy[4][2]) {
     for (int a = 0; a < 4; a++) {

@@ -21,6 +21,8 @@ class SSPquad : public Element {
   public:
     SSPquad(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, const char *type, double thickness,
             double b1 = 0.0, double b2 = 0.0);
+    // The empty form the broker makes before a receive.
+    SSPquad();
     ~SSPquad() override;
 
     const char *classTypeName() const override { return "SSPquad"; }
@@ -58,8 +60,10 @@ class SSPquad : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: a Vector of 10 (tag, thickness, b1, b2, material class and database tags, the four
+    // Rayleigh factors), the ID of the node tags, then the material.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     const Matrix &getStabilization() const { return stabilization; }

@@ -10,6 +10,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/ssp/SingleMaterialRecords.h"
 #include "element/solid/FourNodeQuadKernel.h"
 #include "element/ssp/SSPquad.h"
 #include "material/nd/NDMaterial.h"
@@ -35,7 +36,48 @@ SSPquadUP::SSPquadUP(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m,
         errorStream << "SSPquadUP::SSPquadUP - failed to get copy of material model\n";
 }
 
+SSPquadUP::SSPquadUP()
+    : Element(0, 19), material(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr}, thickness(0.0),
+      fBulk(0.0), fDen(0.0), k1(0.0), k2(0.0), porosity(0.0), alpha(0.0), bodyForce{0.0, 0.0},
+      appliedBodyForce{0.0, 0.0}, useAppliedBodyForce(0), xy{}, detJ{0.0, 0.0, 0.0}, Bx{}, By{}, laplacian{},
+      permeability{}, stabilization(8, 8), solidStiffness(8, 8), tangent(12, 12), damping(12, 12), mass(12, 12),
+      force(12), inertiaLoad(12) {}
+
 SSPquadUP::~SSPquadUP() { delete material; }
+
+int SSPquadUP::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(16);
+    data(0) = getTag();
+    data(1) = thickness;
+    data(2) = fBulk;
+    data(3) = fDen;
+    data(4) = k1;
+    data(5) = k2;
+    data(6) = porosity;
+    data(7) = bodyForce[0];
+    data(8) = bodyForce[1];
+    data(11) = alpha;
+    return sendSingleMaterialRecord(*this, "SSPquadUP", material, data, 9, nodeTags, commitTag, theChannel);
+}
+
+int SSPquadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(16);
+    const int res =
+        recvSingleMaterialRecord(*this, "SSPquadUP", material, data, 9, nodeTags, commitTag, theChannel, theBroker);
+    if (res < 0)
+        return res;
+    thickness = data(1);
+    fBulk = data(2);
+    fDen = data(3);
+    k1 = data(4);
+    k2 = data(5);
+    porosity = data(6);
+    bodyForce[0] = data(7);
+    bodyForce[1] = data(8);
+    alpha = data(11);
+    setDampingFactorsFromRecord(data(12), data(13), data(14), data(15));
+    return 0;
+}
 
 int SSPquadUP::checkSetDomain(Domain *theDomain) {
     double x[4][2];

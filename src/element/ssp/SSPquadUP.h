@@ -22,6 +22,8 @@ class SSPquadUP : public Element {
   public:
     SSPquadUP(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, double thickness, double fBulk, double fDen,
               double k1, double k2, double e, double alpha, double b1 = 0.0, double b2 = 0.0);
+    // The empty form the broker makes before a receive.
+    SSPquadUP();
     ~SSPquadUP() override;
 
     const char *classTypeName() const override { return "SSPquadUP"; }
@@ -58,8 +60,11 @@ class SSPquadUP : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: a Vector of 16 (tag, thickness, fluid bulk modulus and density, k1, k2, porosity, b1, b2,
+    // material class and database tags, alpha, the four Rayleigh factors), the ID of the node tags,
+    // then the material.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // The element's single material (read by the liquefaction springs).

@@ -8,6 +8,8 @@ BBarBrickUP::BBarBrickUP(int tag, const int tags[8], NDMaterial &m, double bulk,
                          double kz, double b1, double b2, double b3)
     : BrickUP(tag, 7016, "BBarBrickUP", tags, m, bulk, rhoF, kx, ky, kz, b1, b2, b3) {}
 
+BBarBrickUP::BBarBrickUP() : BrickUP(7016) {}
+
 void BBarBrickUP::evaluateShape() {
     BrickUP::evaluateShape();
     double avg[3][8] = {}, V = 0.0;

@@ -15,6 +15,8 @@ class BBarBrickUP : public BrickUP {
   public:
     BBarBrickUP(int tag, const int nodeTags[8], NDMaterial &m, double bulk, double fluidDensity, double kx, double ky,
                 double kz, double b1 = 0.0, double b2 = 0.0, double b3 = 0.0);
+    // The empty form the broker makes before a receive.
+    BBarBrickUP();
 
     const char *classTypeName() const override { return "BBarBrickUP"; }
 

@@ -11,6 +11,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/up/PorousElementRecords.h"
 #include "element/solid/BrickShapeFunctions.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
@@ -57,6 +58,13 @@ BrickUP::BrickUP(int tag, int classTag, const char *name, const int tags[8], NDM
     }
     materials = copies;
 }
+
+BrickUP::BrickUP() : BrickUP(7011) {}
+
+BrickUP::BrickUP(int classTag)
+    : Element(0, classTag), materials(nullptr), nodeTags(8), nodes{}, bodyForce{0, 0, 0}, appliedBodyForce{0, 0, 0},
+      useAppliedBodyForce(0), fluidDensity(0.0), fluidBulk(0.0), perm{0, 0, 0}, inertiaLoad(32),
+      initialStiffness(nullptr) {}
 
 BrickUP::~BrickUP() {
     if (materials != nullptr) {
@@ -442,4 +450,40 @@ void BrickUP::Print(TVL_Stream &s, int flag) {
     if (materials != nullptr)
         materials[0]->Print(s, flag);
     s << "\n";
+}
+
+int BrickUP::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(13);
+    static ID idData(24);
+    data(0) = getTag();
+    data(1) = fluidDensity;
+    for (int i = 0; i < 3; i++) {
+        data(2 + i) = bodyForce[i];
+        data(10 + i) = perm[i];
+    }
+    data(5) = alphaM;
+    data(6) = betaK;
+    data(7) = betaK0;
+    data(8) = betaKc;
+    data(9) = fluidBulk;
+    return sendPorousElementRecords(*this, materials, 8, data, idData, nodeTags, commitTag, theChannel);
+}
+
+int BrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(13);
+    static ID idData(24);
+    const int res =
+        recvPorousElementRecords(*this, materials, 8, data, idData, nodeTags, commitTag, theChannel, theBroker);
+    if (res < 0)
+        return res;
+    fluidDensity = data(1);
+    for (int i = 0; i < 3; i++) {
+        bodyForce[i] = data(2 + i);
+        perm[i] = data(10 + i);
+    }
+    setDampingFactorsFromRecord(data(5), data(6), data(7), data(8));
+    fluidBulk = data(9);
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    return res;
 }

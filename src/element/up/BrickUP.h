@@ -21,6 +21,8 @@ class BrickUP : public Element {
   public:
     BrickUP(int tag, const int nodeTags[8], NDMaterial &m, double bulk, double fluidDensity, double kx, double ky,
             double kz, double b1 = 0.0, double b2 = 0.0, double b3 = 0.0);
+    // The empty form the broker makes before a receive.
+    BrickUP();
     ~BrickUP() override;
 
     const char *classTypeName() const override { return "BrickUP"; }
@@ -57,14 +59,18 @@ class BrickUP : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: a Vector of 13 (tag, fluid density, b1, b2, b3, the four Rayleigh factors, fluid bulk
+    // modulus, kx, ky, kz), an ID of 24 (material class tags, material database tags, node tags),
+    // then the materials. A derived form sends the same records under its own name.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   protected:
     // for a derived form: its element class tag and the name its constructor reports a failure with
     BrickUP(int tag, int classTag, const char *name, const int nodeTags[8], NDMaterial &m, double bulk,
             double fluidDensity, double kx, double ky, double kz, double b1, double b2, double b3);
+    explicit BrickUP(int classTag);
 
     // shape tables of the eight points from the undeformed coordinates
     virtual void evaluateShape();

@@ -10,6 +10,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/up/PorousElementRecords.h"
 #include "element/solid/FourNodeQuadKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
@@ -432,4 +433,44 @@ void FourNodeQuadUP::Print(TVL_Stream &s, int flag) {
             s << sig(c) << " ";
         s << "\n";
     }
+}
+
+int FourNodeQuadUP::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(13);
+    static ID idData(12);
+    data(0) = getTag();
+    data(1) = thickness;
+    data(2) = fluidDensity;
+    data(3) = bodyForce[0];
+    data(4) = bodyForce[1];
+    data(5) = pressure;
+    data(6) = alphaM;
+    data(7) = betaK;
+    data(8) = betaK0;
+    data(9) = betaKc;
+    data(10) = fluidBulk;
+    data(11) = kx;
+    data(12) = ky;
+    return sendPorousElementRecords(*this, materials, 4, data, idData, nodeTags, commitTag, theChannel);
+}
+
+int FourNodeQuadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(13);
+    static ID idData(12);
+    const int res =
+        recvPorousElementRecords(*this, materials, 4, data, idData, nodeTags, commitTag, theChannel, theBroker);
+    if (res < 0)
+        return res;
+    thickness = data(1);
+    fluidDensity = data(2);
+    bodyForce[0] = data(3);
+    bodyForce[1] = data(4);
+    pressure = data(5);
+    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    fluidBulk = data(10);
+    kx = data(11);
+    ky = data(12);
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    return res;
 }

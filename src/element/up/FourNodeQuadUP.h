@@ -60,8 +60,11 @@ class FourNodeQuadUP : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: a Vector of 13 (tag, thickness, fluid density, b1, b2, pressure, the four Rayleigh
+    // factors, fluid bulk modulus, kx, ky), an ID of 12 (material class tags, material database tags,
+    // node tags), then the materials. A derived form sends the same records under its own name.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getPermeability(int i) const { return i == 0 ? kx : ky; }

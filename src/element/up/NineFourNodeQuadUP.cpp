@@ -11,6 +11,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/up/PorousElementRecords.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
@@ -138,6 +139,11 @@ NineFourNodeQuadUP::NineFourNodeQuadUP(int tag, const int tags[9], NDMaterial &m
     }
     materials = copies;
 }
+
+NineFourNodeQuadUP::NineFourNodeQuadUP()
+    : Element(0, 7012), materials(nullptr), nodeTags(9), nodes{}, inertiaLoad(22), bodyForce{0, 0},
+      appliedBodyForce{0, 0}, useAppliedBodyForce(0), thickness(0.0), fluidDensity(0.0), fluidBulk(0.0), perm{0, 0},
+      initialStiffness(nullptr) {}
 
 NineFourNodeQuadUP::~NineFourNodeQuadUP() {
     if (materials != nullptr) {
@@ -495,4 +501,43 @@ void NineFourNodeQuadUP::Print(TVL_Stream &s, int flag) {
     s << "\tbody forces:  " << bodyForce[0] << " " << bodyForce[1] << "\n";
     if (materials != nullptr)
         materials[0]->Print(s, flag);
+}
+
+int NineFourNodeQuadUP::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(13);
+    static ID idData(27);
+    data(0) = getTag();
+    data(1) = thickness;
+    data(2) = fluidDensity;
+    data(3) = bodyForce[0];
+    data(4) = bodyForce[1];
+    data(5) = 0.0;
+    data(6) = alphaM;
+    data(7) = betaK;
+    data(8) = betaK0;
+    data(9) = betaKc;
+    data(10) = fluidBulk;
+    data(11) = perm[0];
+    data(12) = perm[1];
+    return sendPorousElementRecords(*this, materials, 9, data, idData, nodeTags, commitTag, theChannel);
+}
+
+int NineFourNodeQuadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(13);
+    static ID idData(27);
+    const int res =
+        recvPorousElementRecords(*this, materials, 9, data, idData, nodeTags, commitTag, theChannel, theBroker);
+    if (res < 0)
+        return res;
+    thickness = data(1);
+    fluidDensity = data(2);
+    bodyForce[0] = data(3);
+    bodyForce[1] = data(4);
+    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    fluidBulk = data(10);
+    perm[0] = data(11);
+    perm[1] = data(12);
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    return res;
 }

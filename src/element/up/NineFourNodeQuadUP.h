@@ -21,6 +21,8 @@ class NineFourNodeQuadUP : public Element {
   public:
     NineFourNodeQuadUP(int tag, const int nodeTags[9], NDMaterial &m, const char *type, double thickness,
                        double bulk, double fluidDensity, double kx, double ky, double b1 = 0.0, double b2 = 0.0);
+    // The empty form the broker makes before a receive.
+    NineFourNodeQuadUP();
     ~NineFourNodeQuadUP() override;
 
     const char *classTypeName() const override { return "NineFourNodeQuadUP"; }
@@ -57,8 +59,11 @@ class NineFourNodeQuadUP : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: a Vector of 13 (tag, thickness, fluid density, b1, b2, an unused 0, the four Rayleigh
+    // factors, fluid bulk modulus, kx, ky), an ID of 27 (material class tags, material database
+    // tags, node tags), then the materials.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // The integration-point materials, in integration-point order (read by the liquefaction springs).

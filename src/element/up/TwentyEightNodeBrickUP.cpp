@@ -11,6 +11,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/up/PorousElementRecords.h"
 #include "element/solid/SolidElementSupport.h"
 #include "element/solid/TwentyNodeShapeFunctions.h"
 #include "material/nd/NDMaterial.h"
@@ -113,6 +114,11 @@ TwentyEightNodeBrickUP::TwentyEightNodeBrickUP(int tag, const int tags[20], NDMa
     }
     materials = copies;
 }
+
+TwentyEightNodeBrickUP::TwentyEightNodeBrickUP()
+    : Element(0, 7013), materials(nullptr), nodeTags(20), nodes{}, inertiaLoad(68), bodyForce{0, 0, 0},
+      appliedBodyForce{0, 0, 0}, useAppliedBodyForce(0), fluidDensity(0.0), fluidBulk(0.0), perm{0, 0, 0},
+      initialStiffness(nullptr) {}
 
 TwentyEightNodeBrickUP::~TwentyEightNodeBrickUP() {
     if (materials != nullptr) {
@@ -474,4 +480,40 @@ void TwentyEightNodeBrickUP::Print(TVL_Stream &s, int flag) {
     s << "\n";
     if (materials != nullptr)
         materials[0]->Print(s, flag);
+}
+
+int TwentyEightNodeBrickUP::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(13);
+    static ID idData(74);
+    data(0) = getTag();
+    data(1) = fluidDensity;
+    for (int i = 0; i < 3; i++) {
+        data(2 + i) = bodyForce[i];
+        data(10 + i) = perm[i];
+    }
+    data(5) = alphaM;
+    data(6) = betaK;
+    data(7) = betaK0;
+    data(8) = betaKc;
+    data(9) = fluidBulk;
+    return sendPorousElementRecords(*this, materials, 27, data, idData, nodeTags, commitTag, theChannel);
+}
+
+int TwentyEightNodeBrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(13);
+    static ID idData(74);
+    const int res =
+        recvPorousElementRecords(*this, materials, 27, data, idData, nodeTags, commitTag, theChannel, theBroker);
+    if (res < 0)
+        return res;
+    fluidDensity = data(1);
+    for (int i = 0; i < 3; i++) {
+        bodyForce[i] = data(2 + i);
+        perm[i] = data(10 + i);
+    }
+    setDampingFactorsFromRecord(data(5), data(6), data(7), data(8));
+    fluidBulk = data(9);
+    delete initialStiffness;
+    initialStiffness = nullptr;
+    return res;
 }

@@ -20,6 +20,8 @@ class TwentyEightNodeBrickUP : public Element {
   public:
     TwentyEightNodeBrickUP(int tag, const int nodeTags[20], NDMaterial &m, double bulk, double fluidDensity,
                            double kx, double ky, double kz, double b1 = 0.0, double b2 = 0.0, double b3 = 0.0);
+    // The empty form the broker makes before a receive.
+    TwentyEightNodeBrickUP();
     ~TwentyEightNodeBrickUP() override;
 
     const char *classTypeName() const override { return "TwentyEightNodeBrickUP"; }
@@ -56,8 +58,11 @@ class TwentyEightNodeBrickUP : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: a Vector of 13 (tag, fluid density, b1, b2, b3, the four Rayleigh factors, fluid bulk
+    // modulus, kx, ky, kz), an ID of 74 (material class tags, material database tags, node tags),
+    // then the materials.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

@@ -1,0 +1,33 @@
+#ifndef SingleMaterialRecords_h
+#define SingleMaterialRecords_h
+
+class Channel;
+class Element;
+class FEM_ObjectBroker;
+class ID;
+class NDMaterial;
+class Vector;
+
+// The record of a single-point element: one Vector (the element's scalars, the material's class
+// and database tags at classAt and classAt + 1, the four Rayleigh factors in its last four
+// entries), the ID of the node tags, then the material's own records.
+
+// Fills the material tags (a material without a database tag first takes one from the channel,
+// when the channel has one to give) and the Rayleigh factors, then sends the three records. The
+// caller has filled its scalars. Failures write "WARNING <className>::sendSelf() - <tag> failed to
+// send Vector\n" (the channel's result), "... failed to send ID\n" (the sum) or "... failed to send
+// its Material\n" (-3; also for an element that holds no material).
+int sendSingleMaterialRecord(Element &element, const char *className, NDMaterial *material, Vector &data, int classAt,
+                             const ID &nodeTags, int commitTag, Channel &theChannel);
+
+// Receives the Vector (the caller then reads its scalars and Rayleigh factors from it), the node
+// tags and the material: a missing material, or one of another class, is made anew by the broker.
+// The element takes the received tag. Failures write "WARNING <className>::recvSelf() - failed to
+// receive Vector\n", "WARNING <className>::recvSelf() - <tag> failed to receive ID\n", "... failed
+// to get a blank Material of type <c>\n" (-3, the element is left without a material) or "...
+// failed to receive its Material\n" (-3).
+int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, Vector &data,
+                             int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
+                             FEM_ObjectBroker &theBroker);
+
+#endif

@@ -1,0 +1,62 @@
+#include "element/up/PorousElementRecords.h"
+
+#include "channel/Channel.h"
+#include "core/ID.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
+#include "element/PointMaterialRecords.h"
+#include "material/nd/NDMaterial.h"
+
+int sendPorousElementRecords(Element &element, NDMaterial *const *materials, int n, Vector &data, ID &idData,
+                             const ID &nodeTags, int commitTag, Channel &theChannel) {
+    const char *name = element.classTypeName();
+    const int tag = element.getTag();
+    if (materials == nullptr || materials[0] == nullptr) {
+        errorStream << "WARNING " << name << "::sendSelf() - " << tag << " failed to send its Material\n";
+        return -1;
+    }
+    int res = theChannel.sendVector(element.getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING " << name << "::sendSelf() - " << tag << " failed to send Vector\n";
+        return res;
+    }
+    fillPointMaterialTags(theChannel, materials, n, idData, 0, n);
+    for (int a = 0; a < nodeTags.Size(); a++)
+        idData(2 * n + a) = nodeTags(a);
+    res += theChannel.sendID(element.getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << name << "::sendSelf() - " << tag << " failed to send ID\n";
+        return res;
+    }
+    return sendPointMaterials(materials, n, commitTag, theChannel, res, name, tag);
+}
+
+int recvPorousElementRecords(Element &element, NDMaterial **&materials, int n, Vector &data, ID &idData,
+                             ID &nodeTags, int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    const char *name = element.classTypeName();
+    int res = theChannel.recvVector(element.getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING " << name << "::recvSelf() - failed to receive Vector\n";
+        return res;
+    }
+    element.setTag(int(data(0)));
+    res += theChannel.recvID(element.getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << name << "::recvSelf() - " << element.getTag() << " failed to receive ID\n";
+        return res;
+    }
+    for (int a = 0; a < nodeTags.Size(); a++)
+        nodeTags(a) = idData(2 * n + a);
+    if (materials == nullptr) {
+        materials = new NDMaterial *[n];
+        for (int i = 0; i < n; i++)
+            materials[i] = nullptr;
+    }
+    res = recvPointMaterials(materials, n, idData, 0, n, commitTag, theChannel, theBroker, res, name);
+    if (res < 0 && materials[0] == nullptr) {  // the broker could not make one: no array of holes
+        delete[] materials;
+        materials = nullptr;
+    }
+    return res;
+}
