@@ -17,6 +17,7 @@
 #include "core/BinaryFileStream.h"
 #include "core/DataFileStream.h"
 #include "core/FileStream.h"
+#include "core/XmlFileStream.h"
 #include "core/ID.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -231,6 +232,15 @@ RoundTripEntry recorderCases[] = {
                                  [] {
                                      checkGatheringStream(new BinaryFileStream("rows.bin", 0), 7, "rows.bin",
                                                           binaryRow(1.5, -0.25));
+                                 }}),
+    RoundTripEntry(RoundTripCase{"stream", 3, "XmlFileStream", [] { return new XmlFileStream(4); },
+                                 [] {
+                                     checkGatheringStream(new XmlFileStream("rows.xml", 0, 4), 3, "rows.xml",
+                                                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n <Tremvale\n"
+                                                          "  xmlns:xsi = \"http://www.w3.org/2001/XMLSchema-instance\"\n"
+                                                          "  xsi:noNamespaceSchemaLocation = \"" +
+                                                              XmlFileStream::schemaLocation() +
+                                                              "\">\n1.5 -0.25 \n</Tremvale>\n");
                                  }}),
 };
 
