@@ -6,6 +6,8 @@
 #include "core/FileStream.h"
 #include "core/XmlFileStream.h"
 #include "recorder/ElementRecorder.h"
+#include "recorder/EnvelopeElementRecorder.h"
+#include "recorder/EnvelopeNodeRecorder.h"
 #include "recorder/NodeRecorder.h"
 
 // The recorders and output streams whose records can rebuild them.
@@ -16,4 +18,6 @@ void enterRecorderClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.streams.add(7, []() -> TVL_Stream * { return new BinaryFileStream(); });
     broker.recorders.add(1, []() -> Recorder * { return new ElementRecorder(); });
     broker.recorders.add(2, []() -> Recorder * { return new NodeRecorder(); });
+    broker.recorders.add(3, []() -> Recorder * { return new EnvelopeNodeRecorder(); });
+    broker.recorders.add(4, []() -> Recorder * { return new EnvelopeElementRecorder(); });
 }
