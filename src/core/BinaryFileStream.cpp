@@ -103,14 +103,8 @@ TVL_Stream &BinaryFileStream::operator<<(char) { ready(); return *this; }
 
 int BinaryFileStream::setOrder(const ID &orderData) {
     errorStream << "BinaryFileStream::setOrder(const ID &orderData) - START\n";
-    if (gathering.isRemote())
-        errorStream << "BinaryFileStream::setOrder(const ID &orderData) - SENT numColumnData : " << orderData.Size()
-                    << "\nBinaryFileStream::setOrder(const ID &orderData) - SENT\n";
-    int result = gathering.exchangeColumns(orderData);
-    if (gathering.isRoot())
-        errorStream << "BinaryFileStream::setOrder(const ID &orderData) - STARTING MAPPING;\n"
-                    << gathering.getColumnMap();
-    return result;
+    gathering.reportProgress("BinaryFileStream::setOrder(const ID &orderData)");
+    return gathering.exchangeColumns(orderData);
 }
 
 int BinaryFileStream::sendSelf(int commitTag, Channel &theChannel) {

@@ -1,6 +1,7 @@
 #include "core/StreamGathering.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "channel/Channel.h"
 #include "channel/Message.h"
@@ -98,10 +99,14 @@ int StreamGathering::exchangeColumns(const ID &order) {
     if (sendCount < 0) {
         ID count(1);
         count(0) = order.Size();
+        if (progressPrefix != nullptr)
+            errorStream << progressPrefix << " - SENT numColumnData : " << count;
         if (channels[0]->sendID(0, 0, count) < 0)
             return -1;
         if (order.Size() != 0 && channels[0]->sendID(0, 0, order) < 0)
             return -1;
+        if (progressPrefix != nullptr)
+            errorStream << progressPrefix << " - SENT\n";
         return 0;
     }
     columns.assign(static_cast<size_t>(sendCount) + 1, ID());
@@ -111,10 +116,14 @@ int StreamGathering::exchangeColumns(const ID &order) {
     for (int i = 1; i <= sendCount; i++) {
         ID count(1);
         Channel &ch = *channels[static_cast<size_t>(i) - 1];
+        if (progressPrefix != nullptr)
+            errorStream << progressPrefix << " - RECEIVING\n";
         if (ch.recvID(0, 0, count) < 0 || count(0) < 0 || count(0) > largestCount) {
             errorStream << className << "::setOrder - failed to recv column size for process: " << i << "\n";
             return -1;
         }
+        if (progressPrefix != nullptr)
+            errorStream << progressPrefix << " - NumColumns: " << count(0) << "\n";
         if (count(0) > 0) {
             ID received(count(0));
             if (ch.recvID(0, 0, received) < 0) {
@@ -134,6 +143,8 @@ int StreamGathering::exchangeColumns(const ID &order) {
             } else {
                 maxColumn = std::max(maxColumn, c(k));
             }
+    if (progressPrefix != nullptr)
+        errorStream << progressPrefix << " - STARTING MAPPING;\n";
     // column j from the last process whose next entry is j; the others skip their entries for j
     columnMap.resize(3, maxColumn + 1);
     columnMap.Zero();
@@ -152,6 +163,8 @@ int StreamGathering::exchangeColumns(const ID &order) {
             columnMap(2, j) = n;
             position[k] = p + n;
         }
+    if (progressPrefix != nullptr)
+        errorStream << columnMap;
     return 0;
 }
 
@@ -187,6 +200,41 @@ int StreamGathering::gather(const Vector &record, std::vector<double> &merged) {
             merged.push_back(records[static_cast<size_t>(k)][static_cast<size_t>(p + e)]);
     }
     return result;
+}
+
+int StreamGathering::sendText(const std::string &text) {
+    if (sendCount >= 0)
+        return -1;
+    std::string copy = text;
+    copy.push_back('\0');
+    ID length(1);
+    length(0) = static_cast<int>(copy.size());
+    if (channels[0]->sendID(0, 0, length) < 0)
+        return -1;
+    Message message(&copy[0], length(0));
+    return channels[0]->sendMsg(0, 0, message);
+}
+
+int StreamGathering::receiveText(int part, std::string &text) {
+    text.clear();
+    if (part < 1 || part > sendCount)
+        return -1;
+    Channel &ch = *channels[static_cast<size_t>(part) - 1];
+    ID length(1);
+    if (ch.recvID(0, 0, length) < 0 || length(0) < 1 || length(0) > largestCount) {
+        errorStream << className << "::setOrder - failed to recv the header of process: " << part << "\n";
+        return -1;
+    }
+    text.assign(static_cast<size_t>(length(0)), '\0');
+    Message message(&text[0], length(0));
+    if (ch.recvMsg(0, 0, message) < 0) {
+        errorStream << className << "::setOrder - failed to recv the header of process: " << part << "\n";
+        text.clear();
+        return -1;
+    }
+    // written without its terminating NUL (and without anything past a NUL inside it)
+    text.resize(std::strlen(text.c_str()));
+    return 0;
 }
 
 void StreamGathering::synchronise() {

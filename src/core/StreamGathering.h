@@ -27,6 +27,11 @@ class StreamGathering {
     // records are merged: a remote part, or a root that has the column orders
     bool merges() const { return sendCount < 0 || (sendCount > 0 && !columns.empty()); }
     int getMaxColumn() const { return maxColumn; }
+    // on the root after setOrder: the processes (root first) and the global columns of each
+    int processCount() const { return static_cast<int>(columns.size()); }
+    const ID &getColumns(int process) const { return columns[static_cast<size_t>(process)]; }
+    // The binary stream reports each step of the column exchange on the error stream.
+    void reportProgress(const char *prefix) { progressPrefix = prefix; }
     const Matrix &getColumnMap() const { return columnMap; }
 
     // Root side of sendSelf: the channel becomes remote part sendCount + 1, which is told the
@@ -45,11 +50,16 @@ class StreamGathering {
     // A record: a remote part sends it (0, nothing to write locally); the root receives every
     // part's record and gives the merged row (1). -1 on a failed transfer.
     int gather(const Vector &record, std::vector<double> &merged);
+    // A text (an XML element) from a remote part to the root: its length with the terminating
+    // NUL, then the bytes and the NUL. receiveText takes part's text (parts count from 1).
+    int sendText(const std::string &text);
+    int receiveText(int part, std::string &text);
     // The root releases each part, which waits for it.
     void synchronise();
 
   private:
     const char *className;
+    const char *progressPrefix = nullptr;
     int sendCount = 0;
     std::vector<Channel *> channels;
     std::vector<ID> columns;                   // per process: global column of each entry

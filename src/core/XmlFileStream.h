@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/OutputFile.h"
+#include "core/StreamGathering.h"
 #include "core/TVL_Stream.h"
 
 // XML document stream: a fixed header with the root element "Tremvale", the tag and attribute
@@ -56,8 +57,10 @@ class XmlFileStream : public TVL_Stream {
     TVL_Stream &operator<<(char c) override;
 
     int setOrder(const ID &orderData) override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Sent, the stream becomes the root of a gathered document; received, a remote part that
+    // writes its records and header elements back to the root.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     struct OpenElement {
@@ -66,6 +69,10 @@ class XmlFileStream : public TVL_Stream {
     };
 
     bool ready();
+    bool tracksElements() const { return gathering.isGathering() && orderCalls < 2; }
+    void elementStarts();
+    void elementEnds();
+    int mergeHeaders();
     void indent();
     void endStartTagAsEmpty();  // content arrived while the start tag was open: "/>"
     void escaped(const char *s, size_t n, bool attribute);
@@ -81,6 +88,20 @@ class XmlFileStream : public TVL_Stream {
     int indentLevel;
     bool attributeMode;
     std::vector<OpenElement> openTags;
+
+    // Gathering: the byte span of each top-level element in the file, written before the
+    // headers are merged (end -1 while it is open); how many setOrder calls came; the number of
+    // header elements a remote part declared; where the XML head starts and ends in the file.
+    StreamGathering gathering{"XmlFileStream"};
+    std::vector<std::pair<std::streamoff, std::streamoff>> elementSpans;
+    int orderCalls = 0;
+    int headerCount = 0;
+    bool zeroSuffixed = false;  // the root writes under its name with ".0" until the merge
+    bool merged = false;
+    bool headWritten = false;
+    std::streamoff headStart = 0, headEnd = 0;
+    int requestedAppend = 0;
+    std::vector<double> mergedRow;
 };
 
 #endif

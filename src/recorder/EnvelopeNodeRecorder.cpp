@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -87,6 +89,21 @@ int EnvelopeNodeRecorder::initialize() {
     sampleRow = new Vector(numColumns);
     envelopeRows = new Matrix(3, numColumns);
 
+    // a recorder that travelled declares the global columns of its nodes and of its entries:
+    // the 1-based position of each found node in the tag list (once per entry for the columns)
+    ID nodeOrder, columnOrder;
+    bool ordered = nodeTagList != nullptr && columnInfo == 1;
+    if (ordered) {
+        nodeOrder.resize(nodeCount);
+        columnOrder.resize(numColumns);
+        int found = 0, column = 0;
+        for (int i = 0; i < nodeTagList->Size() && found < nodeCount; i++) {
+            if (nodePointers[found]->getTag() != (*nodeTagList)(i)) continue;
+            nodeOrder(found++) = i + 1;
+            for (int j = 0; j < numDOF * (withTime ? 2 : 1); j++) columnOrder(column++) = i + 1;
+        }
+        outputStream->setOrder(nodeOrder);
+    }
     char label[48];
     for (int i = 0; i < nodeCount; i++) {
         outputStream->tag("NodeOutput");
@@ -102,6 +119,7 @@ int EnvelopeNodeRecorder::initialize() {
         }
         outputStream->endTag();
     }
+    if (ordered) outputStream->setOrder(columnOrder);
     initialized = true;
     return 0;
 }
@@ -168,6 +186,93 @@ int EnvelopeNodeRecorder::setDomain(Domain &theDomain) {
     return 0;
 }
 
-int EnvelopeNodeRecorder::sendSelf(int, Channel &) { return -1; }
+// Record: ID(6) (dof count, node count, stream class tag, response code, time flag, tag), the
+// dof and node IDs when not empty, Vector(2) (sample interval, next sample time), then the
+// stream's own record. The time series does not travel; a datastore is refused, since the
+// envelope itself is not kept.
+int EnvelopeNodeRecorder::sendSelf(int commitTag, Channel &theChannel) {
+    columnInfo = 1;
+    if (theChannel.isDatastore()) {
+        errorStream << "EnvelopeNodeRecorder::sendSelf() - does not send data to a datastore\n";
+        return -1;
+    }
+    ID idData(6);
+    idData.Zero();
+    if (recordedDofs != nullptr) idData(0) = recordedDofs->Size();
+    if (nodeTagList != nullptr) idData(1) = nodeTagList->Size();
+    if (outputStream != nullptr) idData(2) = outputStream->getClassTag();
+    idData(3) = responseCode;
+    idData(4) = withTime ? 1 : 0;
+    idData(5) = getTag();
+    if (theChannel.sendID(0, commitTag, idData) < 0) {
+        errorStream << "EnvelopeNodeRecorder::sendSelf() - failed to send idData\n";
+        return -1;
+    }
+    if (idData(0) != 0 && theChannel.sendID(0, commitTag, *recordedDofs) < 0) {
+        errorStream << "EnvelopeNodeRecorder::sendSelf() - failed to send dof id's\n";
+        return -1;
+    }
+    if (idData(1) != 0 && theChannel.sendID(0, commitTag, *nodeTagList) < 0) {
+        errorStream << "EnvelopeNodeRecorder::sendSelf() - failed to send nodal tags\n";
+        return -1;
+    }
+    Vector data(2);
+    data(0) = sampleInterval;
+    data(1) = nextSampleTime;
+    if (theChannel.sendVector(0, commitTag, data) < 0) {
+        errorStream << "EnvelopeNodeRecorder::sendSelf() - failed to send data\n";
+        return -1;
+    }
+    if (outputStream == nullptr || outputStream->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "EnvelopeNodeRecorder::sendSelf() - failed to send the DataOutputHandler\n";
+        return -1;
+    }
+    return 0;
+}
 
-int EnvelopeNodeRecorder::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int EnvelopeNodeRecorder::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    columnInfo = 1;
+    if (theChannel.isDatastore()) {
+        errorStream << "EnvelopeNodeRecorder::recvSelf() - does not recv data from a datastore\n";
+        return -1;
+    }
+    ID idData(6);
+    if (theChannel.recvID(0, commitTag, idData) < 0) {
+        errorStream << "EnvelopeNodeRecorder::recvSelf() - failed to recv idData\n";
+        return -1;
+    }
+    const int largest = 1 << 24;
+    if (idData(0) < 0 || idData(0) > largest || idData(1) < 0 || idData(1) > largest) {
+        errorStream << "EnvelopeNodeRecorder::recvSelf() - out of memory\n";
+        return -1;
+    }
+    responseCode = idData(3);
+    withTime = idData(4) == 1;
+    setTag(idData(5));
+    delete recordedDofs;
+    recordedDofs = idData(0) == 0 ? nullptr : new ID(idData(0));
+    if (recordedDofs != nullptr && theChannel.recvID(0, commitTag, *recordedDofs) < 0) {
+        errorStream << "EnvelopeNodeRecorder::recvSelf() - failed to recv dof data\n";
+        return -1;
+    }
+    delete nodeTagList;
+    nodeTagList = idData(1) == 0 ? nullptr : new ID(idData(1));
+    if (nodeTagList != nullptr && theChannel.recvID(0, commitTag, *nodeTagList) < 0) {
+        errorStream << "EnvelopeNodeRecorder::recvSelf() - failed to recv dof data\n";
+        return -1;
+    }
+    Vector data(2);
+    if (theChannel.recvVector(0, commitTag, data) < 0) {
+        errorStream << "EnvelopeNodeRecorder::recvSelf() - failed to recv data\n";
+        return -1;
+    }
+    sampleInterval = data(0);
+    nextSampleTime = data(1);
+    delete outputStream;
+    outputStream = idData(2) == 0 ? nullptr : theBroker.getPtrNewStream(idData(2));
+    if (outputStream == nullptr || outputStream->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "EnvelopeNodeRecorder::recvSelf() - failed to get a data output handler\n";
+        return -1;
+    }
+    return 0;
+}

@@ -17,10 +17,13 @@
 #include "core/BinaryFileStream.h"
 #include "core/DataFileStream.h"
 #include "core/FileStream.h"
+#include "core/XmlFileStream.h"
 #include "core/ID.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "recorder/ElementRecorder.h"
+#include "recorder/EnvelopeElementRecorder.h"
+#include "recorder/EnvelopeNodeRecorder.h"
 #include "recorder/NodeRecorder.h"
 
 #include "../domain/TestSpring.h"
@@ -165,6 +168,110 @@ void checkElementRecorder() {
     });
 }
 
+// The envelope itself does not travel: the copy, fed the step at t = 2 (u2 = 3, u3 = -1), sends
+// its column orders when it initialises and its three envelope rows when it ends; the
+// original, which saw t = 1 (u2 = 1, u3 = -2) too, writes its own.
+void checkEnvelopeNodeRecorder() {
+    inFreshDirectory([] {
+        Domain first, second;
+        setNodes(first, 1.0, -2.0);
+        ID dofs = ids({0}), tags = ids({2, 3});
+        ByteChannel channel;
+        {
+            EnvelopeNodeRecorder original(dofs, &tags, "disp", first, *new DataFileStream("env.out", 0, 2, 0));
+            original.setTag(6);
+            ASSERT_EQ(original.record(0, 1.0), 0);
+            ASSERT_EQ(original.sendSelf(0, channel), 0);
+            FEM_ObjectBrokerAllClasses &broker = FEM_ObjectBrokerAllClasses::instance();
+            std::unique_ptr<Recorder> received(broker.getNewRecordr(3));
+            ASSERT_NE(received, nullptr);
+            ASSERT_EQ(received->recvSelf(0, channel, broker), 0);
+            EXPECT_EQ(received->getTag(), 6);
+            ExactTextStream a, b;
+            original.Print(a);
+            received->Print(b);
+            EXPECT_EQ(b.text, a.text);
+            received->setDomain(second);
+            setNodes(first, 3.0, -1.0);
+            setNodes(second, 3.0, -1.0);
+            ASSERT_EQ(original.record(1, 2.0), 0);
+            size_t before = channel.bytes.size();
+            ASSERT_EQ(received->record(1, 2.0), 0);
+            received.reset();
+            // node order: count 2, (1, 2); column order: count 2, (1, 2); then min, max, max |.|
+            ASSERT_EQ(channel.bytes.size() - before, 6u * 4u + 6u * 8u);
+            int exchange[6];
+            std::memcpy(exchange, channel.bytes.data() + before, sizeof(exchange));
+            const int orders[6] = {2, 1, 2, 2, 1, 2};
+            for (int i = 0; i < 6; i++)
+                EXPECT_EQ(exchange[i], orders[i]) << i;
+            double rows[6];
+            std::memcpy(rows, channel.bytes.data() + before + sizeof(exchange), sizeof(rows));
+            const double envelope[6] = {3.0, -1.0, 3.0, -1.0, 3.0, 1.0};
+            for (int i = 0; i < 6; i++)
+                EXPECT_EQ(rows[i], envelope[i]) << i;
+        }
+        EXPECT_EQ(contents("env.out"), "1 -2\n3 -1\n3 2\n");
+    });
+}
+
+// Spring k = 10 on node 2: force (-k u2, k u2). The original sees u2 = 0.1 and 0.2, the copy
+// the broker rebuilds only 0.2: after its element order (count 1, order 1) and the empty entry
+// order (count 0) it sends min, max and max |.| of (-2, 2) when it ends.
+void checkEnvelopeElementRecorder() {
+    inFreshDirectory([] {
+        auto spring = [](Domain &domain, double u2) {
+            if (domain.getNode(1) == nullptr) {
+                domain.addNode(new Node(1, 1, 0.0, 0.0));
+                domain.addNode(new Node(2, 1, 1.0, 0.0));
+                domain.addElement(new domaintest::TestSpring(1, 1, 2, 10.0));
+            }
+            domain.getNode(2)->setTrialDisp(u2, 0);
+            domain.update();
+        };
+        Domain first, second;
+        spring(first, 0.1);
+        spring(second, 0.1);
+        ID eles = ids({1});
+        const char *words[] = {"force"};
+        ByteChannel channel;
+        {
+            EnvelopeElementRecorder original(&eles, words, 1, first, *new DataFileStream("env.out", 0, 2, 0));
+            original.setTag(7);
+            ASSERT_EQ(original.record(0, 1.0), 0);
+            ASSERT_EQ(original.sendSelf(0, channel), 0);
+            FEM_ObjectBrokerAllClasses &broker = FEM_ObjectBrokerAllClasses::instance();
+            std::unique_ptr<Recorder> received(broker.getNewRecordr(4));
+            ASSERT_NE(received, nullptr);
+            ASSERT_EQ(received->recvSelf(0, channel, broker), 0);
+            EXPECT_EQ(received->getTag(), 7);
+            ExactTextStream a, b;
+            original.Print(a);
+            received->Print(b);
+            EXPECT_EQ(b.text, a.text);
+            received->setDomain(second);
+            spring(first, 0.2);
+            spring(second, 0.2);
+            ASSERT_EQ(original.record(1, 2.0), 0);
+            size_t before = channel.bytes.size();
+            ASSERT_EQ(received->record(1, 2.0), 0);
+            received.reset();
+            ASSERT_EQ(channel.bytes.size() - before, 3u * 4u + 6u * 8u);
+            int exchange[3];
+            std::memcpy(exchange, channel.bytes.data() + before, sizeof(exchange));
+            EXPECT_EQ(exchange[0], 1);
+            EXPECT_EQ(exchange[1], 1);
+            EXPECT_EQ(exchange[2], 0);
+            double rows[6];
+            std::memcpy(rows, channel.bytes.data() + before + sizeof(exchange), sizeof(rows));
+            const double envelope[6] = {-2.0, 2.0, -2.0, 2.0, 2.0, 2.0};
+            for (int i = 0; i < 6; i++)
+                EXPECT_DOUBLE_EQ(rows[i], envelope[i]) << i;
+        }
+        EXPECT_EQ(contents("env.out"), "-2 1\n-1 2\n2 2\n");
+    });
+}
+
 // A sent file stream writes to its name with ".1"; one received with commit tag 5 to ".5".
 void checkFileStream() {
     inFreshDirectory([] {
@@ -221,6 +328,10 @@ RoundTripEntry recorderCases[] = {
     RoundTripEntry(RoundTripCase{"recorder", 1, "ElementRecorder", [] { return new ElementRecorder(); },
                                  checkElementRecorder}),
     RoundTripEntry(RoundTripCase{"recorder", 2, "NodeRecorder", [] { return new NodeRecorder(); }, checkNodeRecorder}),
+    RoundTripEntry(RoundTripCase{"recorder", 3, "EnvelopeNodeRecorder", [] { return new EnvelopeNodeRecorder(); },
+                                 checkEnvelopeNodeRecorder}),
+    RoundTripEntry(RoundTripCase{"recorder", 4, "EnvelopeElementRecorder",
+                                 [] { return new EnvelopeElementRecorder(); }, checkEnvelopeElementRecorder}),
     RoundTripEntry(RoundTripCase{"stream", 1, "FileStream", [] { return new FileStream(2); }, checkFileStream}),
     RoundTripEntry(RoundTripCase{"stream", 4, "DataFileStream", [] { return new DataFileStream(2); },
                                  [] {
@@ -231,6 +342,15 @@ RoundTripEntry recorderCases[] = {
                                  [] {
                                      checkGatheringStream(new BinaryFileStream("rows.bin", 0), 7, "rows.bin",
                                                           binaryRow(1.5, -0.25));
+                                 }}),
+    RoundTripEntry(RoundTripCase{"stream", 3, "XmlFileStream", [] { return new XmlFileStream(4); },
+                                 [] {
+                                     checkGatheringStream(new XmlFileStream("rows.xml", 0, 4), 3, "rows.xml",
+                                                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n <Tremvale\n"
+                                                          "  xmlns:xsi = \"http://www.w3.org/2001/XMLSchema-instance\"\n"
+                                                          "  xsi:noNamespaceSchemaLocation = \"" +
+                                                              XmlFileStream::schemaLocation() +
+                                                              "\">\n1.5 -0.25 \n</Tremvale>\n");
                                  }}),
 };
 

@@ -15,6 +15,9 @@
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "recorder/DriftRecorder.h"
+#include "recorder/EnvelopeDriftRecorder.h"
+#include "recorder/EnvelopeElementRecorder.h"
+#include "recorder/EnvelopeNodeRecorder.h"
 #include "recorder/ElementRecorder.h"
 #include "recorder/NodeRecorder.h"
 
@@ -136,4 +139,75 @@ TEST_F(RecorderRecords, BadInputDriftRecorderRefusesADatastore) {
               "DriftRecorder::sendSelf() - does not send data to a datastore\n"
               "DriftRecorder::recvSelf() - does not recv data from a datastore\n");
     EXPECT_TRUE(datastore.bytes.empty());
+}
+
+// The envelope drift recorder has no empty form in the broker either. Drift = (u2 - u1) / 3:
+// the original sees 0.1 and 0.2, the copy only 0.2, whose three envelope rows it sends when
+// it ends.
+TEST_F(RecorderRecords, EnvelopeDriftRecorderReceivedIntoOneMadeOtherwiseSendsItsEnvelope) {
+    auto pair = [](Domain &domain, double u2) {
+        if (domain.getNode(1) == nullptr) {
+            domain.addNode(new Node(1, 1, 0.0, 0.0));
+            domain.addNode(new Node(2, 1, 0.0, 3.0));
+        }
+        domain.getNode(2)->setTrialDisp(u2, 0);
+    };
+    Domain first, second;
+    pair(first, 0.3);
+    pair(second, 0.3);
+    ByteChannel channel;
+    {
+        EnvelopeDriftRecorder original(ids({1}), ids({2}), 0, 1, first, *new DataFileStream("drift.out", 0, 2, 0));
+        original.setTag(3);
+        ASSERT_EQ(original.record(0, 1.0), 0);
+        ASSERT_EQ(original.sendSelf(0, channel), 0);
+        std::unique_ptr<EnvelopeDriftRecorder> received(
+            new EnvelopeDriftRecorder(ids({5}), ids({6}), 1, 0, second, *new DataFileStream(2), true));
+        ASSERT_EQ(received->recvSelf(0, channel, FEM_ObjectBrokerAllClasses::instance()), 0);
+        EXPECT_EQ(received->getTag(), 3);
+        received->setDomain(second);
+        pair(first, 0.6);
+        pair(second, 0.6);
+        ASSERT_EQ(original.record(1, 2.0), 0);
+        size_t before = channel.bytes.size();
+        ASSERT_EQ(received->record(1, 2.0), 0);
+        received.reset();
+        ASSERT_EQ(channel.bytes.size() - before, 3u * 8u);
+        double rows[3];
+        std::memcpy(rows, channel.bytes.data() + before, sizeof(rows));
+        for (double r : rows)
+            EXPECT_DOUBLE_EQ(r, 0.2);
+    }
+    EXPECT_EQ(contents("drift.out"), "0.1\n0.2\n0.2\n");
+}
+
+// Each envelope recorder refuses a datastore both ways, with its own message, and writes nothing.
+TEST_F(RecorderRecords, BadInputEnvelopeRecordersRefuseADatastore) {
+    Domain domain;
+    ID dofs = ids({0}), tags = ids({1});
+    const char *words[] = {"force"};
+    struct Case {
+        std::unique_ptr<Recorder> recorder;
+        std::string name;
+    };
+    Case cases[3];
+    cases[0] = {std::unique_ptr<Recorder>(new EnvelopeNodeRecorder(dofs, &tags, "disp", domain,
+                                                                     *new DataFileStream("n.out", 0, 2, 0))),
+                "EnvelopeNodeRecorder"};
+    cases[1] = {std::unique_ptr<Recorder>(
+                    new EnvelopeElementRecorder(&tags, words, 1, domain, *new DataFileStream("e.out", 0, 2, 0))),
+                "EnvelopeElementRecorder"};
+    cases[2] = {std::unique_ptr<Recorder>(new EnvelopeDriftRecorder(ids({1}), ids({2}), 0, 1, domain,
+                                                                      *new DataFileStream("d.out", 0, 2, 0))),
+                "EnvelopeDriftRecorder"};
+    for (Case &c : cases) {
+        DatastoreChannel datastore;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(c.recorder->sendSelf(0, datastore), -1) << c.name;
+        EXPECT_EQ(c.recorder->recvSelf(0, datastore, FEM_ObjectBrokerAllClasses::instance()), -1) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  c.name + "::sendSelf() - does not send data to a datastore\n" + c.name +
+                      "::recvSelf() - does not recv data from a datastore\n");
+        EXPECT_TRUE(datastore.bytes.empty());
+    }
 }
