@@ -105,16 +105,36 @@ void UmfpackGenLinSOE::zeroA()
     factored = false;
 }
 
+// Nothing of the system travels: its record is its solver's.
 int UmfpackGenLinSOE::sendSelf(int commitTag, Channel &theChannel)
 {
-    errorStream << "WARNING " << "UmfpackGenLinSOE::sendSelf()" << " - failed to send solver\n";
-    return -1;
+    LinearSOESolver *solver = getSolver();
+    if (solver == nullptr) {
+        errorStream << "WARNING " << "UmfpackGenLinSOE::sendSelf()" << " - no solver to send!\n";
+        return -1;
+    }
+    if (solver->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "WARNING " << "UmfpackGenLinSOE::sendSelf()" << " - failed to send solver\n";
+        return -1;
+    }
+    return 0;
 }
 
+// A new solver receives; on success it replaces the one the system had (which the system owns).
 int UmfpackGenLinSOE::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker)
 {
-    errorStream << "WARNING " << "UmfpackGenLinSOE::recvSelf()" << " - failed to recv solver\n";
-    return -1;
+    UmfpackGenLinSolver *solver = new UmfpackGenLinSolver();
+    if (solver->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "WARNING " << "UmfpackGenLinSOE::recvSelf()" << " - failed to recv solver\n";
+        delete solver;
+        return -1;
+    }
+    solver->setUmfpackSOE(*this);
+    LinearSOESolver *old = getSolver();
+    setSolver(*solver);
+    if (old != solver)
+        delete old;
+    return 0;
 }
 
 int UmfpackGenLinSOE::getNumEqn() const { return size; }

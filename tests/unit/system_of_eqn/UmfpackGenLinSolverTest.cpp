@@ -20,6 +20,8 @@
 #include "analysis/RCM.h"
 #include "analysis/StaticAnalysis.h"
 #include "analysis/TransformationConstraintHandler.h"
+#include "../channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "analysis/integrator/LoadControl.h"
 #include "system_of_eqn/UmfpackGenLinSOE.h"
 #include "system_of_eqn/UmfpackGenLinSolver.h"
@@ -133,4 +135,27 @@ TEST(UmfpackGenLinSolverTest, StrategyFollowsTheSymmetryOfTheValues)
                   s.unsymmetric ? UMFPACK_STRATEGY_UNSYMMETRIC : UMFPACK_STRATEGY_SYMMETRIC);
         EXPECT_LT(residual(*s.p, soe.getX()), 1e-12);
     }
+}
+
+// The system's record is its solver's: nothing of the matrix travels, and a received system
+// solves with the solver it received, linked to it.
+TEST(UmfpackGenLinSolverTest, SystemTravelsAsItsSolverAndSolvesAfterwards)
+{
+    UmfpackGenLinSOE sent(*new UmfpackGenLinSolver(), 10, 0, 0);
+    ByteChannel bytes;
+    ASSERT_EQ(sent.sendSelf(0, bytes), 0);
+    EXPECT_TRUE(bytes.bytes.empty());
+
+    UmfpackGenLinSOE received(*new UmfpackGenLinSolver(), 10, 0, 0);
+    LinearSOESolver *before = received.getSolver();
+    FEM_ObjectBrokerAllClasses broker;
+    ASSERT_EQ(received.recvSelf(0, bytes, broker), 0);
+    EXPECT_NE(received.getSolver(), before);
+
+    AssembledProblem p = makeProblem(12, false);
+    std::unique_ptr<Graph> g = p.graph();
+    ASSERT_EQ(received.setSize(*g), 0);
+    assembleInto(received, p);
+    ASSERT_EQ(received.solve(), 0);
+    EXPECT_LT(residual(p, received.getX()), 1e-9);
 }
