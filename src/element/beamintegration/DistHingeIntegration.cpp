@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -123,4 +125,27 @@ void DistHingeIntegration::Print(TVL_Stream &s, int flag) {
     s << " lpI = " << lpI << " lpJ = " << lpJ << "\n";
     if (inner != nullptr)
         inner->Print(s, flag);
+}
+
+// Record: one Vector [lpI, lpJ] under the rule's database tag; the inner rule does not travel.
+int DistHingeIntegration::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(2);
+    data(0) = lpI;
+    data(1) = lpJ;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "DistHingeIntegration::sendSelf() - failed to send Vector data\n";
+        return -1;
+    }
+    return 0;
+}
+
+int DistHingeIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(2);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "DistHingeIntegration::recvSelf() - failed to receive Vector data\n";
+        return -1;
+    }
+    lpI = data(0);
+    lpJ = data(1);
+    return 0;
 }

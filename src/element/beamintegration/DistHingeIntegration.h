@@ -14,8 +14,8 @@ class DistHingeIntegration : public BeamIntegration {
     void getLocations(int numSections, double L, double *xi) override;
     void getWeights(int numSections, double L, double *wt) override;
     BeamIntegration *getCopy() override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;

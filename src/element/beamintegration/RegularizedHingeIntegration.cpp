@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -141,4 +143,31 @@ void RegularizedHingeIntegration::Print(TVL_Stream &s, int flag) {
     s << " epsI = " << epsI << " epsJ = " << epsJ << "\n";
     if (inner != nullptr)
         inner->Print(s, flag);
+}
+
+// Record: one Vector [lpI, lpJ, epsI, epsJ] under the rule's database tag; the inner rule does not travel.
+int RegularizedHingeIntegration::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(4);
+    data(0) = lpI;
+    data(1) = lpJ;
+    data(2) = epsI;
+    data(3) = epsJ;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "RegularizedHingeIntegration::sendSelf() - failed to send Vector data\n";
+        return -1;
+    }
+    return 0;
+}
+
+int RegularizedHingeIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(4);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "RegularizedHingeIntegration::recvSelf() - failed to receive Vector data\n";
+        return -1;
+    }
+    lpI = data(0);
+    lpJ = data(1);
+    epsI = data(2);
+    epsJ = data(3);
+    return 0;
 }

@@ -1,6 +1,14 @@
 // Round-trip and refusal cases of the beam integration rules.
 #include "channel/RoundTrip.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+
 #include "core/Vector.h"
 #include "element/beamintegration/ConstantHingeBeamIntegration.h"
 #include "element/beamintegration/DistHingeIntegration.h"
@@ -78,18 +86,6 @@ RoundTripEntry entries[] = {
                                                                                   values({0.95}), values({0.1})));
                                },
                                "", ""}),
-    RoundTripEntry(RefusalCase{"beam integration", "DistHingeIntegration",
-                               [] {
-                                   NewtonCotesBeamIntegration inner;
-                                   return refused(new DistHingeIntegration(10.0, 10.0, inner));
-                               },
-                               "", ""}),
-    RoundTripEntry(RefusalCase{"beam integration", "RegularizedHingeIntegration",
-                               [] {
-                                   NewtonCotesBeamIntegration inner;
-                                   return refused(new RegularizedHingeIntegration(inner, 10.0, 10.0, 0.1, 0.1));
-                               },
-                               "", ""}),
     RoundTripEntry(RefusalCase{"beam integration", "ConstantHingeBeamIntegration",
                                [] {
                                    NewtonCotesBeamIntegration inner;
@@ -100,3 +96,42 @@ RoundTripEntry entries[] = {
 };
 
 }  // namespace
+
+// The distributed and regularized hinge rules send their lengths (not their inner rule, and the
+// broker makes neither): received into a rule of the same class over the same inner rule, the
+// points and weights are the sender's; a channel that runs dry fails with the rule's message.
+TEST(BeamIntegrationRecords, HingeLengthsTravelIntoAnExistingRule) {
+    NewtonCotesBeamIntegration inner;
+    struct Case {
+        std::unique_ptr<BeamIntegration> sent, received;
+        const char *recvMessage;
+    };
+    Case cases[2];
+    cases[0] = {std::make_unique<DistHingeIntegration>(12.5, 7.25, inner),
+                std::make_unique<DistHingeIntegration>(1.0, 1.0, inner),
+                "DistHingeIntegration::recvSelf() - failed to receive Vector data\n"};
+    cases[1] = {std::make_unique<RegularizedHingeIntegration>(inner, 12.5, 7.25, 0.5, 0.25),
+                std::make_unique<RegularizedHingeIntegration>(inner, 1.0, 1.0, 0.1, 0.1),
+                "RegularizedHingeIntegration::recvSelf() - failed to receive Vector data\n"};
+    const int n = 8;
+    const double L = 120.0;
+    for (Case &c : cases) {
+        ByteChannel bytes;
+        ASSERT_EQ(c.sent->sendSelf(0, bytes), 0);
+        FEM_ObjectBrokerAllClasses broker;
+        ASSERT_EQ(c.received->recvSelf(0, bytes, broker), 0);
+        double x1[n], x2[n], w1[n], w2[n];
+        c.sent->getLocations(n, L, x1);
+        c.received->getLocations(n, L, x2);
+        c.sent->getWeights(n, L, w1);
+        c.received->getWeights(n, L, w2);
+        for (int i = 0; i < n; i++) {
+            EXPECT_EQ(x1[i], x2[i]) << c.recvMessage << i;
+            EXPECT_EQ(w1[i], w2[i]) << c.recvMessage << i;
+        }
+        ByteChannel empty;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(c.received->recvSelf(0, empty, broker), -1);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.recvMessage), std::string::npos);
+    }
+}
