@@ -1,6 +1,8 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "domain/ImposedMotionSP.h"
+#include "domain/ImposedMotionSP1.h"
 #include "domain/SP_Constraint.h"
 #include "domain/Node.h"
 #include "domain/Beam2dPointLoad.h"
@@ -15,6 +17,8 @@ void enterDomainClasses(FEM_ObjectBrokerAllClasses &broker) {
     (void)broker;
     broker.nodes.add(1, [] { return new Node(1); });
     broker.spConstraints.add(1, [] { return new SP_Constraint(1); });
+    broker.spConstraints.add(3, []() -> SP_Constraint * { return new ImposedMotionSP(); });
+    broker.spConstraints.add(4, []() -> SP_Constraint * { return new ImposedMotionSP1(); });
     broker.mpConstraints.add(2, [] { return new MP_Constraint(2); });
     broker.nodalLoads.add(1, [] { return new NodalLoad(1); });
     broker.elementalLoads.add(3, []() -> ElementalLoad * { return new Beam2dUniformLoad(); });

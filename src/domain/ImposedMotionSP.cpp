@@ -1,6 +1,8 @@
 #include "domain/ImposedMotionSP.h"
 
 #include "core/StandardStream.h"
+#include "channel/Channel.h"
+#include "core/ID.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -56,9 +58,37 @@ double ImposedMotionSP::getCurrentValue() { return groundDisp; }
 
 bool ImposedMotionSP::hasZeroValue() { return false; }
 
-int ImposedMotionSP::sendSelf(int, Channel &) { return -1; }
+// Record: the SP_Constraint record, then an ID [ground-motion tag, the motion's pattern tag];
+// the node and the motion are found again at the next application.
+int ImposedMotionSP::sendSelf(int commitTag, Channel &theChannel) {
+    if (SP_Constraint::sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "ImposedMotionSP::sendSelf() - base SP_Constraint class failed\n";
+        return -1;
+    }
+    static ID data(2);
+    data(0) = groundMotionTag;
+    data(1) = patternTag;
+    if (theChannel.sendID(getDbTag(), commitTag, data) < 0) {
+        errorStream << "ImposedMotionSP::sendSelf() - failed to send extra data\n";
+        return -1;
+    }
+    return 0;
+}
 
-int ImposedMotionSP::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int ImposedMotionSP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    if (SP_Constraint::recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "ImposedMotionSP::recvSelf() - base SP_Constraint class failed\n";
+        return -1;
+    }
+    static ID data(2);
+    if (theChannel.recvID(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING ImposedMotionSP::recvSelf() - failed to receive extra data\n";
+        return -1;
+    }
+    groundMotionTag = data(0);
+    patternTag = data(1);
+    return 0;
+}
 
 void ImposedMotionSP::Print(TVL_Stream &s, int) {
     s << "ImposedMotionSP: " << getTag();

@@ -1,5 +1,8 @@
 #include "domain/pattern/MultiSupportPattern.h"
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "domain/SP_Constraint.h"
 #include "domain/SP_ConstraintIter.h"
@@ -56,6 +59,91 @@ GroundMotion *MultiSupportPattern::getMotion(int tag) {
     return nullptr;
 }
 
-// Channels arrive with a later issue.
-int MultiSupportPattern::sendSelf(int, Channel &) { return -1; }
-int MultiSupportPattern::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// Record: the LoadPattern record (its imposed-motion constraints among its SPs); an ID
+// [numMotions, dbMotions, 0]; under dbMotions an ID of (class tag, database tag) per motion, then
+// an ID of the motions' tags (the constraints find their motion by tag, so a received pattern
+// needs them); then each motion's own record.
+int MultiSupportPattern::sendSelf(int commitTag, Channel &theChannel) {
+    if (LoadPattern::sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "MultiSupportPattern::sendSelf() - LoadPattern class failed in sendSelf()";
+        return -1;
+    }
+    const int n = static_cast<int>(motions.size());
+    if (dbMotions == 0)
+        dbMotions = theChannel.getDbTag();
+    ID head(3);
+    head(0) = n;
+    head(1) = dbMotions;
+    head(2) = 0;
+    if (theChannel.sendID(getDbTag(), commitTag, head) < 0) {
+        errorStream << "MultiSupportPattern::sendSelf - channel failed to send the initial ID\n";
+        return -1;
+    }
+    if (n == 0)
+        return 0;
+    ID list(2 * n), tags(n);
+    for (int i = 0; i < n; i++) {
+        GroundMotion *m = motions[i];
+        list(2 * i) = m->getClassTag();
+        int db = m->getDbTag();
+        if (db == 0 && getDbTag() != 0) {
+            db = theChannel.getDbTag();
+            m->setDbTag(db);
+        }
+        list(2 * i + 1) = db;
+        tags(i) = motionTags[i];
+    }
+    if (theChannel.sendID(dbMotions, commitTag, list) < 0 || theChannel.sendID(dbMotions, commitTag, tags) < 0) {
+        errorStream << "MultiSupportPattern::sendSelf - channel failed to send the NodalLoads ID\n";
+        return -4;
+    }
+    for (GroundMotion *m : motions)
+        if (m->sendSelf(commitTag, theChannel) < 0) {
+            errorStream << "MultiSupportPattern::sendSelf - ground motion  failed in sendSelf\n";
+            return -7;
+        }
+    return 0;
+}
+
+int MultiSupportPattern::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    if (LoadPattern::recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "MultiSupportPattern::recvSelf() - LoadPattern class failed in sendSelf()";
+        return -1;
+    }
+    for (GroundMotion *m : motions)
+        delete m;
+    motions.clear();
+    motionTags.clear();
+    ID head(3);
+    if (theChannel.recvID(getDbTag(), commitTag, head) < 0) {
+        errorStream << "MultiSupportPattern::sendSelf - channel failed to send the initial ID\n";
+        return -1;
+    }
+    const int n = head(0);
+    dbMotions = head(1);
+    if (n == 0)
+        return 0;
+    if (n < 0 || n > (1 << 20)) {
+        errorStream << "MultiSupportPattern::recvSelf() - out of memory\n";
+        return -1;
+    }
+    ID list(2 * n), tags(n);
+    if (theChannel.recvID(dbMotions, commitTag, list) < 0 || theChannel.recvID(dbMotions, commitTag, tags) < 0) {
+        errorStream << "MultiSupportPattern::sendSelf - channel failed to send the NodalLoads ID\n";
+        return -4;
+    }
+    for (int i = 0; i < n; i++) {
+        GroundMotion *m = theBroker.getPtrGroundMotion(list(2 * i));
+        if (m == nullptr)
+            return -1;
+        m->setDbTag(list(2 * i + 1));
+        if (m->recvSelf(commitTag, theChannel, theBroker) < 0) {
+            errorStream << "MultiSupportPattern::sendSelf - ground motion failed in sendSelf\n";
+            delete m;
+            return -7;
+        }
+        motions.push_back(m);
+        motionTags.push_back(tags(i));
+    }
+    return 0;
+}

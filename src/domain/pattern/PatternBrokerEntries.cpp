@@ -1,6 +1,7 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "domain/pattern/MultiSupportPattern.h"
 #include "domain/pattern/UniformExcitation.h"
 #include "domain/pattern/PathSeries.h"
 #include "domain/pattern/PathTimeSeries.h"
@@ -20,6 +21,7 @@ void enterPatternClasses(FEM_ObjectBrokerAllClasses &broker) {
     (void)broker;
     broker.loadPatterns.add(1, [] { return new LoadPattern(); });
     broker.loadPatterns.add(2, []() -> LoadPattern * { return new UniformExcitation(); });
+    broker.loadPatterns.add(3, []() -> LoadPattern * { return new MultiSupportPattern(); });
     broker.groundMotions.add(2, []() -> GroundMotion * { return new GroundMotionRecord(); });
     broker.groundMotions.add(4, [] { return new GroundMotion(4); });
     broker.timeSeries.add(1, []() -> TimeSeries * { return new LinearSeries(); });

@@ -17,7 +17,10 @@
 #include "domain/MP_Constraint.h"
 #include "domain/NodalLoad.h"
 #include "domain/Node.h"
+#include "domain/ImposedMotionSP.h"
+#include "domain/ImposedMotionSP1.h"
 #include "domain/SP_Constraint.h"
+#include "channel/ByteChannel.h"
 
 namespace {
 
@@ -142,6 +145,15 @@ void sameElementalLoad(MovableObject &sent, MovableObject &received) {
     EXPECT_TRUE(sameBits(db, da));
 }
 
+// The received object sends the very bytes the sender sent: every field of the record came back
+// (the imposed motions' ground-motion and pattern tags are not in Print).
+void sameRecord(MovableObject &sent, MovableObject &received) {
+    ByteChannel a, b;
+    ASSERT_EQ(sent.sendSelf(0, a), 0);
+    ASSERT_EQ(received.sendSelf(0, b), 0);
+    EXPECT_EQ(b.bytes, a.bytes);
+}
+
 RoundTripEntry entries[] = {
     RoundTripEntry(storedCase(
         "node", 1, "Node", [] { return static_cast<MovableObject *>(movedNode()); },
@@ -154,6 +166,22 @@ RoundTripEntry entries[] = {
             return static_cast<MovableObject *>(sp);
         },
         [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getNewSP(1)); }, exactPrint, sameSP)),
+    RoundTripEntry(storedCase(
+        "SP constraint", 3, "ImposedMotionSP",
+        [] {
+            SP_Constraint *sp = new ImposedMotionSP(7, 1, 4, 12);
+            sp->setLoadPatternTag(4);
+            return static_cast<MovableObject *>(sp);
+        },
+        [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getNewSP(3)); }, exactPrint, sameRecord)),
+    RoundTripEntry(storedCase(
+        "SP constraint", 4, "ImposedMotionSP1",
+        [] {
+            SP_Constraint *sp = new ImposedMotionSP1(8, 0, 4, 13);
+            sp->setLoadPatternTag(4);
+            return static_cast<MovableObject *>(sp);
+        },
+        [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getNewSP(4)); }, exactPrint, sameRecord)),
     RoundTripEntry(storedCase(
         "MP constraint", 2, "MP_Constraint",
         [] {

@@ -17,7 +17,9 @@
 #include "domain/Node.h"
 #include "domain/SP_Constraint.h"
 #include "domain/pattern/GroundMotion.h"
+#include "domain/ImposedMotionSP.h"
 #include "domain/pattern/LoadPattern.h"
+#include "domain/pattern/MultiSupportPattern.h"
 #include "domain/pattern/PathSeries.h"
 #include "domain/pattern/TrigSeries.h"
 #include "domain/pattern/UniformExcitation.h"
@@ -90,6 +92,33 @@ void sameLoads(MovableObject &sent, MovableObject &received) {
     }
 }
 
+// Two motions under their tags and an imposed motion on the second: the received pattern finds
+// each motion by its tag, with the sender's accelerations (its imposed motion comes back among
+// its constraints, which Print shows).
+MultiSupportPattern *multiSupport() {
+    MultiSupportPattern *p = new MultiSupportPattern(4);
+    p->addMotion(new GroundMotion(nullptr, nullptr, new PathSeries(5, values({0.0, 0.3, -0.2, 0.5}), 0.1, 1.0),
+                                  nullptr, 0.02),
+                 11);
+    p->addMotion(new GroundMotion(nullptr, nullptr, new PathSeries(6, values({0.1, -0.4, 0.2}), 0.1, 2.0), nullptr,
+                                  0.02),
+                 12);
+    SP_Constraint *sp = new ImposedMotionSP(7, 0, 4, 12);
+    p->addSP_Constraint(sp);
+    return p;
+}
+
+void sameMotions(MovableObject &sent, MovableObject &received) {
+    MultiSupportPattern &a = dynamic_cast<MultiSupportPattern &>(sent);
+    MultiSupportPattern &b = dynamic_cast<MultiSupportPattern &>(received);
+    EXPECT_EQ(b.getMotion(13), nullptr);
+    for (int tag : {11, 12}) {
+        ASSERT_NE(b.getMotion(tag), nullptr) << tag;
+        for (double t : {0.05, 0.13, 0.22})
+            EXPECT_EQ(b.getMotion(tag)->getAccel(t), a.getMotion(tag)->getAccel(t)) << tag << " " << t;
+    }
+}
+
 RoundTripEntry entries[] = {
     RoundTripEntry(storedCase(
         "load pattern", 1, "LoadPattern", [] { return static_cast<MovableObject *>(plainPattern()); },
@@ -99,6 +128,10 @@ RoundTripEntry entries[] = {
         "load pattern", 2, "UniformExcitation", [] { return static_cast<MovableObject *>(excitation()); },
         [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrLoadPattern(2)); }, exactPrint,
         sameLoads)),
+    RoundTripEntry(storedCase(
+        "load pattern", 3, "MultiSupportPattern", [] { return static_cast<MovableObject *>(multiSupport()); },
+        [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrLoadPattern(3)); }, exactPrint,
+        sameMotions)),
 };
 
 }  // namespace
