@@ -524,6 +524,16 @@ LoadPattern *Domain::removeLoadPattern(int tag) {
     return thePattern;
 }
 
+LoadPattern *Domain::detachLoadPattern(int tag) {
+    LoadPattern *thePattern = static_cast<LoadPattern *>(theLoadPatterns->removeComponent(tag));
+    if (thePattern == nullptr) return nullptr;
+    int numSPs = 0;
+    SP_ConstraintIter &sps = thePattern->getSPs();
+    while (sps() != nullptr) numSPs++;
+    if (numSPs > 0) domainChange();
+    return thePattern;
+}
+
 Parameter *Domain::removeParameter(int tag) {
     Parameter *param = static_cast<Parameter *>(theParameters->find(tag));
     if (param == nullptr) return nullptr;

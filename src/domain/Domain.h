@@ -73,6 +73,9 @@ class Domain {
     virtual MP_Constraint *removeMP_Constraint(int tag);
     virtual int removeMP_Constraints(int constrainedNodeTag);
     virtual LoadPattern *removeLoadPattern(int tag);
+    // Takes a pattern out for a while (it is added back before anything reads it): unlike
+    // removeLoadPattern, the parameters that reach it or its loads keep them.
+    LoadPattern *detachLoadPattern(int tag);
     virtual Parameter *removeParameter(int tag);
     virtual NodalLoad *removeNodalLoad(int tag, int loadPatternTag);
     virtual ElementalLoad *removeElementalLoad(int tag, int loadPatternTag);

@@ -93,7 +93,7 @@ void SelectLoadInitialStaticAnalysis::modifyLoads() {
                     << "all Loads are applied to the model\n";
     } else {
         for (LoadPattern *p : orgPatterns)
-            theDomain->removeLoadPattern(p->getTag());
+            theDomain->detachLoadPattern(p->getTag());
         for (LoadPattern *p : orgPatterns)
             if (selected(p->getTag()))
                 theDomain->addLoadPattern(p);
@@ -159,7 +159,7 @@ int SelectLoadInitialStaticAnalysis::recoverLoads() {
     }
     modified = false;
     for (LoadPattern *p : orgPatterns)
-        theDomain->removeLoadPattern(p->getTag());
+        theDomain->detachLoadPattern(p->getTag());
     for (LoadPattern *p : orgPatterns)
         theDomain->addLoadPattern(p);
     listPatterns(" after recover load  in theDomain \n");
