@@ -15,14 +15,21 @@ int TclScriptHost::evaluateFile(const std::string &fileName) {
     return Tcl_EvalFile(interp, fileName.c_str()) == TCL_OK ? 0 : -1;
 }
 
+// The limit states read par and u_N_D, which live at the global level: the expression runs there
+// (as the command list {expr <expression>}, kept so that its compiled form is reused), whatever
+// procedure the analysis was started from.
 int TclScriptHost::evaluateExpression(const std::string &expression, double &value) {
     auto it = expressions.find(expression);
     if (it == expressions.end()) {
-        Tcl_Obj *obj = Tcl_NewStringObj(expression.c_str(), static_cast<int>(expression.size()));
-        Tcl_IncrRefCount(obj);
-        it = expressions.emplace(expression, obj).first;
+        Tcl_Obj *words[2] = {Tcl_NewStringObj("expr", 4),
+                             Tcl_NewStringObj(expression.c_str(), static_cast<int>(expression.size()))};
+        Tcl_Obj *command = Tcl_NewListObj(2, words);
+        Tcl_IncrRefCount(command);
+        it = expressions.emplace(expression, command).first;
     }
-    return Tcl_ExprDoubleObj(interp, it->second, &value) == TCL_OK ? 0 : -1;
+    if (Tcl_EvalObjEx(interp, it->second, TCL_EVAL_GLOBAL) != TCL_OK)
+        return -1;
+    return Tcl_GetDoubleFromObj(interp, Tcl_GetObjResult(interp), &value) == TCL_OK ? 0 : -1;
 }
 
 int TclScriptHost::setArrayElement(const char *array, const char *element, double value) {

@@ -128,3 +128,12 @@ checkClose [lindex [reportRow form.out 2] 0] 184.500 1e-3 "R2 S*"
 runFOSMAnalysis fosm.out
 checkClose [reportValue fosm.out "Estimated mean"] 0.693147 1e-5 "R2 FOSM mean ln 2"
 checkClose [reportValue fosm.out "Estimated standard deviation"] 0.316228 1e-3 "R2 FOSM stdv"
+
+# The limit states read the global par whatever the frame the analysis is run from: R1 run
+# inside a procedure gives the same beta.
+proc formInsideAProcedure {} {
+    buildR1 0
+    runFORMAnalysis form_proc.out
+    return [betaFORM 1]
+}
+checkClose [formInsideAProcedure] 2.773501 1e-6 "R1 beta from inside a procedure"
