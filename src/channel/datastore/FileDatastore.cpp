@@ -520,30 +520,14 @@ int FileDatastore::commitState(int commitTag) {
         result = -1;
     if (result == commitTag) {
         for (const std::string &name : touchedFiles) {
-            FILE *f = fopen(name.c_str(), "rb");
-            uLong crc = crc32_z(0L, Z_NULL, 0);
-            int64_t length = 0;
-            bool ok = f != nullptr;
-            while (ok) {
-                size_t got = fread(buffer.get(), 1, static_cast<size_t>(bufferBytes), f);
-                if (got > 0) {
-                    crc = crc32_z(crc, reinterpret_cast<const Bytef *>(buffer.get()), got);
-                    length += static_cast<int64_t>(got);
-                }
-                if (got < static_cast<size_t>(bufferBytes)) {
-                    ok = ferror(f) == 0;
-                    break;
-                }
-            }
-            if (f != nullptr)
-                fclose(f);
-            if (!ok) {
+            StoredFile sum{0, 0};
+            if (!checksumFile(name, sum)) {
                 errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << name.c_str()
                             << "\n";
                 result = -1;
                 break;
             }
-            storedFiles[shortName(name)] = StoredFile{length, static_cast<uint32_t>(crc)};
+            storedFiles[shortName(name)] = sum;
         }
     }
     if (result == commitTag) {
@@ -686,30 +670,37 @@ int FileDatastore::writeManifest() {
     return 0;
 }
 
+bool FileDatastore::checksumFile(const std::string &name, StoredFile &sum) {
+    FILE *f = fopen(name.c_str(), "rb");
+    if (f == nullptr)
+        return false;
+    uLong crc = crc32_z(0L, Z_NULL, 0);
+    int64_t length = 0;
+    bool ok = true;
+    for (;;) {
+        size_t got = fread(buffer.get(), 1, static_cast<size_t>(bufferBytes), f);
+        if (got > 0) {
+            crc = crc32_z(crc, reinterpret_cast<const Bytef *>(buffer.get()), got);
+            length += static_cast<int64_t>(got);
+        }
+        if (got < static_cast<size_t>(bufferBytes)) {
+            ok = ferror(f) == 0;
+            break;
+        }
+    }
+    fclose(f);
+    sum = StoredFile{length, static_cast<uint32_t>(crc)};
+    return ok;
+}
+
 // The file's length and CRC-32 against the manifest, once per restore.
 bool FileDatastore::verifyFile(const std::string &name) {
     if (verifiedFiles.count(name) != 0)
         return true;
     auto it = storedFiles.find(shortName(name));
-    FILE *f = it == storedFiles.end() ? nullptr : fopen(name.c_str(), "rb");
-    bool ok = f != nullptr;
-    if (ok) {
-        uLong crc = crc32_z(0L, Z_NULL, 0);
-        int64_t length = 0;
-        for (;;) {
-            size_t got = fread(buffer.get(), 1, static_cast<size_t>(bufferBytes), f);
-            if (got > 0) {
-                crc = crc32_z(crc, reinterpret_cast<const Bytef *>(buffer.get()), got);
-                length += static_cast<int64_t>(got);
-            }
-            if (got < static_cast<size_t>(bufferBytes)) {
-                ok = ferror(f) == 0;
-                break;
-            }
-        }
-        fclose(f);
-        ok = ok && length == it->second.length && static_cast<uint32_t>(crc) == it->second.crc;
-    }
+    StoredFile sum{0, 0};
+    bool ok = it != storedFiles.end() && checksumFile(name, sum) && sum.length == it->second.length &&
+              sum.crc == it->second.crc;
     if (!ok) {
         errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
         return false;

@@ -107,6 +107,8 @@ class FileDatastore : public FE_Datastore {
     int readManifest(bool mustExist);
     int writeManifest();
     bool verifyFile(const std::string &name);
+    // The length and CRC-32 of a whole file, read through the record buffer; false when it cannot be read.
+    bool checksumFile(const std::string &name, StoredFile &sum);
     int lockStore(bool exclusive);
     void unlockStore();
     std::string shortName(const std::string &name) const;
