@@ -302,45 +302,23 @@ int DomainDecompositionAnalysis::recvSelf(int commitTag, Channel &theChannel, FE
     // whatever the analysis held before goes
     clearAll();
     const char *lead = "DomainDecompositionAnalysis::recvSelf";
-    handler = theBroker.getNewConstraintHandler(data(0));
-    if (handler == nullptr) {
-        errorStream << lead << " - failed to get the ConstraintHandler\n";
+    // one piece: made empty by the broker, given its database tag, filled from the channel
+    auto receive = [&](auto *piece, int dbTag, const char *what) {
+        if (piece == nullptr) {
+            errorStream << lead << " - failed to get the " << what << "\n";
+            clearAll();
+            return false;
+        }
+        piece->setDbTag(dbTag);
+        piece->recvSelf(commitTag, theChannel, theBroker);
+        return true;
+    };
+    if (!receive(handler = theBroker.getNewConstraintHandler(data(0)), data(7), "ConstraintHandler") ||
+        !receive(numberer = theBroker.getNewNumberer(data(1)), data(8), "DOF Numberer") ||
+        !receive(analysisModel = theBroker.getNewAnalysisModel(data(2)), data(9), "AnalysisModel") ||
+        !receive(algorithm = theBroker.getNewDomainDecompAlgo(data(3)), data(10), "Domain Decomp Algo") ||
+        !receive(integrator = theBroker.getNewIncrementalIntegrator(data(4)), data(11), "IncrementalIntegrator"))
         return -1;
-    }
-    handler->setDbTag(data(7));
-    handler->recvSelf(commitTag, theChannel, theBroker);
-    numberer = theBroker.getNewNumberer(data(1));
-    if (numberer == nullptr) {
-        errorStream << lead << " - failed to get the DOF Numberer\n";
-        clearAll();
-        return -1;
-    }
-    numberer->setDbTag(data(8));
-    numberer->recvSelf(commitTag, theChannel, theBroker);
-    analysisModel = theBroker.getNewAnalysisModel(data(2));
-    if (analysisModel == nullptr) {
-        errorStream << lead << " - failed to get the AnalysisModel\n";
-        clearAll();
-        return -1;
-    }
-    analysisModel->setDbTag(data(9));
-    analysisModel->recvSelf(commitTag, theChannel, theBroker);
-    algorithm = theBroker.getNewDomainDecompAlgo(data(3));
-    if (algorithm == nullptr) {
-        errorStream << lead << " - failed to get the Domain Decomp Algo\n";
-        clearAll();
-        return -1;
-    }
-    algorithm->setDbTag(data(10));
-    algorithm->recvSelf(commitTag, theChannel, theBroker);
-    integrator = theBroker.getNewIncrementalIntegrator(data(4));
-    if (integrator == nullptr) {
-        errorStream << lead << " - failed to get the IncrementalIntegrator\n";
-        clearAll();
-        return -1;
-    }
-    integrator->setDbTag(data(11));
-    integrator->recvSelf(commitTag, theChannel, theBroker);
     linearSystem = theBroker.getNewLinearSOE(data(5), data(6));
     domainSolver = linearSystem == nullptr ? nullptr : theBroker.getLastDomainSolver();
     if (linearSystem == nullptr || domainSolver == nullptr) {
