@@ -5,6 +5,8 @@
 #include "element/beamcolumn/ForceBeamColumn3d.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
 #include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/beamcolumn/DispBeamColumn2dWithSensitivity.h"
+#include "element/beamcolumn/DispBeamColumn3dWithSensitivity.h"
 #include "element/beamcolumn/ElasticBeam2d.h"
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/beamcolumn/ModElasticBeam2d.h"
@@ -17,6 +19,8 @@ void enterBeamColumnClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(2005, []() -> Element * { return new ModElasticBeam2d(); });
     broker.elements.add(9870, []() -> Element * { return new DispBeamColumn2d(); });
     broker.elements.add(9871, []() -> Element * { return new DispBeamColumn3d(); });
+    broker.elements.add(102030, []() -> Element * { return new DispBeamColumn2dWithSensitivity(); });
+    broker.elements.add(1110000, []() -> Element * { return new DispBeamColumn3dWithSensitivity(); });
     broker.elements.add(9878, []() -> Element * { return new ForceBeamColumn2d(); });
     broker.elements.add(9879, []() -> Element * { return new ForceBeamColumn3d(); });
 }

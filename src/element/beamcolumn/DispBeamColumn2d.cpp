@@ -87,8 +87,10 @@ DispBeamColumn2d::DispBeamColumn2d(int tag, int classTag, int nodeI, int nodeJ, 
     }
 }
 
-DispBeamColumn2d::DispBeamColumn2d()
-    : Element(0, 9870), numSections(0), sections(nullptr), crdTransf(nullptr), beamInt(nullptr), nodeTags(2),
+DispBeamColumn2d::DispBeamColumn2d() : DispBeamColumn2d(9870) {}
+
+DispBeamColumn2d::DispBeamColumn2d(int classTag)
+    : Element(0, classTag), numSections(0), sections(nullptr), crdTransf(nullptr), beamInt(nullptr), nodeTags(2),
       appliedLoad(6), basicForce(3), rho(0.0), activeParameter(0), valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
     for (int k = 0; k < 3; k++)

@@ -70,6 +70,8 @@ class DispBeamColumn2d : public Element {
     // for the classes that extend the element under their own class tag
     DispBeamColumn2d(int tag, int classTag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
                      BeamIntegration &beamIntegr, CrdTransf &coordTransf, double rho);
+    // the empty form of such a class, for the broker
+    explicit DispBeamColumn2d(int classTag);
 
     void formBasicStiffness(Matrix &kb, bool initial);
     void computeBasicForce();

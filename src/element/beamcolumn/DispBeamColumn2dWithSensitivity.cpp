@@ -7,6 +7,7 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/beamcolumn/DispBeamColumnRecords.h"
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
@@ -56,12 +57,33 @@ DispBeamColumn2dWithSensitivity::DispBeamColumn2dWithSensitivity(int tag, int no
                                                                  BeamIntegration &bi, CrdTransf &coordTransf,
                                                                  double r)
     : DispBeamColumn2d(tag, 102030, nodeI, nodeJ, numSec, secPtrs, bi, coordTransf, r) {
-    if (!valid)
-        return;
+    if (valid)
+        setGradientOrders();
+}
+
+DispBeamColumn2dWithSensitivity::DispBeamColumn2dWithSensitivity() : DispBeamColumn2d(102030) {}
+
+void DispBeamColumn2dWithSensitivity::setGradientOrders() {
     int orders[maxBeamSections];
     for (int i = 0; i < numSections; i++)
         orders[i] = sections[i]->getOrder();
     forceGradients.setOrders(orders, numSections);
+}
+
+int DispBeamColumn2dWithSensitivity::sendSelf(int commitTag, Channel &theChannel) {
+    return DispBeamColumnRecords::send(static_cast<DispBeamColumn2d &>(*this), "DispBeamColumn2dWithSensitivity", commitTag,
+                                       theChannel);
+}
+
+// The received sections may differ in number and order from those held before: the gradient store
+// is laid out again for them (and starts empty).
+int DispBeamColumn2dWithSensitivity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    const int res = DispBeamColumnRecords::recv(static_cast<DispBeamColumn2d &>(*this), "DispBeamColumn2dWithSensitivity",
+                                                commitTag, theChannel, theBroker);
+    if (res < 0)
+        return res;
+    setGradientOrders();
+    return 0;
 }
 
 // de_i/dh = B_i (dv/L + v d(1/L)/dh) for every section into the work array; dv is the total

@@ -17,9 +17,15 @@ class DispBeamColumn2dWithSensitivity : public DispBeamColumn2d {
     DispBeamColumn2dWithSensitivity(int tag, int nodeI, int nodeJ, int numSections,
                                     SectionForceDeformation **sections, BeamIntegration &beamIntegr,
                                     CrdTransf &coordTransf, double rho = 0.0);
+    // the empty form the broker fills from a record
+    DispBeamColumn2dWithSensitivity();
 
     const char *classTypeName() const override { return "DispBeamColumn2dWithSensitivity"; }
 
+    // The record of DispBeamColumn2d (its rule and mass density included) under this class's
+    // name; the gradients of the last sensitivity pass do not travel.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
@@ -36,6 +42,8 @@ class DispBeamColumn2dWithSensitivity : public DispBeamColumn2d {
 
   private:
     SectionForceGradients forceGradients;
+
+    void setGradientOrders();
 
     void formSectionDeformationGradient(int gradNumber, bool withShape);
 };

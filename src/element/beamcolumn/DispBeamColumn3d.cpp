@@ -113,8 +113,10 @@ DispBeamColumn3d::DispBeamColumn3d(int tag, int classTag, int nodeI, int nodeJ, 
     }
 }
 
-DispBeamColumn3d::DispBeamColumn3d()
-    : Element(0, 9871), numSections(0), sections(nullptr), crdTransf(nullptr), beamInt(nullptr), nodeTags(2),
+DispBeamColumn3d::DispBeamColumn3d() : DispBeamColumn3d(9871) {}
+
+DispBeamColumn3d::DispBeamColumn3d(int classTag)
+    : Element(0, classTag), numSections(0), sections(nullptr), crdTransf(nullptr), beamInt(nullptr), nodeTags(2),
       appliedLoad(12), basicForce(6), rho(0.0), activeParameter(0), valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
     for (int k = 0; k < 5; k++)

@@ -69,6 +69,8 @@ class DispBeamColumn3d : public Element {
     // for the classes that extend the element under their own class tag
     DispBeamColumn3d(int tag, int classTag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
                      BeamIntegration &beamIntegr, CrdTransf &coordTransf, double rho);
+    // the empty form of such a class, for the broker
+    explicit DispBeamColumn3d(int classTag);
 
     void formBasicStiffness(Matrix &kb, bool initial);
     void computeBasicForce();

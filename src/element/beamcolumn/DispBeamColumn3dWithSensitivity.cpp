@@ -6,6 +6,7 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/beamcolumn/DispBeamColumnRecords.h"
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
@@ -63,12 +64,33 @@ DispBeamColumn3dWithSensitivity::DispBeamColumn3dWithSensitivity(int tag, int no
                                                                  BeamIntegration &bi, CrdTransf &coordTransf,
                                                                  double r)
     : DispBeamColumn3d(tag, 1110000, nodeI, nodeJ, numSec, secPtrs, bi, coordTransf, r) {
-    if (!valid)
-        return;
+    if (valid)
+        setGradientOrders();
+}
+
+DispBeamColumn3dWithSensitivity::DispBeamColumn3dWithSensitivity() : DispBeamColumn3d(1110000) {}
+
+void DispBeamColumn3dWithSensitivity::setGradientOrders() {
     int orders[maxBeamSections];
     for (int i = 0; i < numSections; i++)
         orders[i] = sections[i]->getOrder();
     forceGradients.setOrders(orders, numSections);
+}
+
+int DispBeamColumn3dWithSensitivity::sendSelf(int commitTag, Channel &theChannel) {
+    return DispBeamColumnRecords::send(static_cast<DispBeamColumn3d &>(*this), "DispBeamColumn3dWithSensitivity", commitTag,
+                                       theChannel);
+}
+
+// The received sections may differ in number and order from those held before: the gradient store
+// is laid out again for them (and starts empty).
+int DispBeamColumn3dWithSensitivity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    const int res = DispBeamColumnRecords::recv(static_cast<DispBeamColumn3d &>(*this), "DispBeamColumn3dWithSensitivity",
+                                                commitTag, theChannel, theBroker);
+    if (res < 0)
+        return res;
+    setGradientOrders();
+    return 0;
 }
 
 // de_i/dh = B_i dv/dh / L for every section into the work array.

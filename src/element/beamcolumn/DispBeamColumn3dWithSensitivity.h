@@ -14,9 +14,15 @@ class DispBeamColumn3dWithSensitivity : public DispBeamColumn3d {
     DispBeamColumn3dWithSensitivity(int tag, int nodeI, int nodeJ, int numSections,
                                     SectionForceDeformation **sections, BeamIntegration &beamIntegr,
                                     CrdTransf &coordTransf, double rho = 0.0);
+    // the empty form the broker fills from a record
+    DispBeamColumn3dWithSensitivity();
 
     const char *classTypeName() const override { return "DispBeamColumn3dWithSensitivity"; }
 
+    // The record of DispBeamColumn3d (its rule and mass density included) under this class's
+    // name; the gradients of the last sensitivity pass do not travel.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
@@ -32,6 +38,8 @@ class DispBeamColumn3dWithSensitivity : public DispBeamColumn3d {
 
   private:
     SectionForceGradients forceGradients;
+
+    void setGradientOrders();
 
     void formSectionDeformationGradient(int gradNumber);
 };

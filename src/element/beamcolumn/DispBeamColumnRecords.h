@@ -109,6 +109,14 @@ struct DispBeamColumnRecords {
         if (BeamSectionRecords::recvSections(className, " ", " ", e.sections, e.numSections, sectionData, commitTag,
                                              theChannel, theBroker, e.valid, remade) < 0)
             return -1;
+        // the element's work rows hold at most maxBeamSectionOrder resultants per section
+        for (int i = 0; i < e.numSections; i++)
+            if (e.sections[i]->getOrder() > maxBeamSectionOrder) {
+                errorStream << className << "::recvSelf() - section " << i << " has more than " << maxBeamSectionOrder
+                            << " resultants\n";
+                e.valid = false;
+                return -1;
+            }
         Vector mass(1);
         if (theChannel.recvVector(dbTag, commitTag, mass) < 0) {
             errorStream << className << "::recvSelf() - failed to recv double data\n";

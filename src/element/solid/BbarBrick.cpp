@@ -61,6 +61,9 @@ BbarBrick::BbarBrick(int tag, int classTag, const char *name, Matrix &theK, Matr
 
 BbarBrick::BbarBrick() : Brick(3457, "BbarBrick", tangentWork, massWork, forceWork) {}
 
+BbarBrick::BbarBrick(int classTag, const char *name, Matrix &theK, Matrix &theM, Vector &theP)
+    : Brick(classTag, name, theK, theM, theP) {}
+
 double BbarBrick::formMeanShape(const PointTables &t, double meanShape[4][8]) {
     double volume = 0.0;
     for (int r = 0; r < 4; r++)

@@ -26,6 +26,8 @@ class BbarBrick : public Brick {
     // The B-bar brick under another class tag and name, with the work objects of that class.
     BbarBrick(int tag, int classTag, const char *className, Matrix &K, Matrix &M, Vector &P, const int nodeTags[8],
               NDMaterial &m, double b1, double b2, double b3);
+    // the empty form of such a class, for the broker
+    BbarBrick(int classTag, const char *className, Matrix &K, Matrix &M, Vector &P);
 
     void formForceAndTangent(bool tangent) override;
     void formInitialStiffness() override;

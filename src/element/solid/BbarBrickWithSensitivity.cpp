@@ -15,6 +15,9 @@ BbarBrickWithSensitivity::BbarBrickWithSensitivity(int tag, const int tags[8], N
                                                    double b3)
     : BbarBrick(tag, 1984587234, "BbarBrickWithSensitivity", tangentWork, massWork, forceWork, tags, m, b1, b2, b3) {}
 
+BbarBrickWithSensitivity::BbarBrickWithSensitivity()
+    : BbarBrick(1984587234, "BbarBrickWithSensitivity", tangentWork, massWork, forceWork) {}
+
 int BbarBrickWithSensitivity::update() {
     formForceAndTangent(false);
     return 0;

@@ -14,12 +14,11 @@ class BbarBrickWithSensitivity : public BbarBrick {
   public:
     BbarBrickWithSensitivity(int tag, const int nodeTags[8], NDMaterial &m, double b1 = 0.0, double b2 = 0.0,
                              double b3 = 0.0);
+    // the empty form the broker fills from a record; the record is BbarBrick's (materials, Rayleigh
+    // factors and body force) under this class's name
+    BbarBrickWithSensitivity();
 
     const char *classTypeName() const override { return "BbarBrickWithSensitivity"; }
-    // No record of this class is built yet, and the broker cannot make it: a model holding one
-    // cannot be saved.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     int update() override;
     // one line: the tag and the eight node tags
     void Print(TVL_Stream &s, int flag = 0) override;

@@ -379,7 +379,6 @@ void FourNodeQuad::Print(TVL_Stream &s, int flag) {
 // fall back on the materials' densities and lose its mass.
 int FourNodeQuad::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(11);
-    static ID idData(12);
     if (materials == nullptr) {
         errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send its Material\n";
         return -1;
@@ -400,6 +399,11 @@ int FourNodeQuad::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send Vector\n";
         return res;
     }
+    return sendMaterials(commitTag, theChannel, res);
+}
+
+int FourNodeQuad::sendMaterials(int commitTag, Channel &theChannel, int res) {
+    static ID idData(12);
     for (int i = 0; i < 4; i++) {
         if (materials[i]->getDbTag() == 0) {
             const int dbTag = theChannel.getDbTag();
@@ -428,11 +432,15 @@ int FourNodeQuad::sendSelf(int commitTag, Channel &theChannel) {
 
 int FourNodeQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(11);
-    static ID idData(12);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
     if (res < 0) {
         errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
         return res;
+    }
+    // a tag that is no int is a damaged record (converting it would be undefined)
+    if (!(data(0) >= -2147483648.0 && data(0) <= 2147483647.0)) {
+        errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
+        return -1;
     }
     setTag(int(data(0)));
     thickness = data(1);
@@ -440,6 +448,11 @@ int FourNodeQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     pressure = data(5);
     rho = data(10);
     setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    return recvMaterials(commitTag, theChannel, theBroker, res);
+}
+
+int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker, int res) {
+    static ID idData(12);
     res += theChannel.recvID(getDbTag(), commitTag, idData);
     if (res < 0) {
         errorStream << "WARNING " << className << "::recvSelf() - " << getTag() << " failed to receive ID\n";

@@ -82,6 +82,10 @@ class FourNodeQuad : public Element {
     // The Jacobian part of the creation check, on the plane coordinates of the nodes found.
     int checkJacobians(Node *const found[4]);
     void formEdgePressureLoad();
+    // The record after its Vector: an ID of 12 (material class tags, material database tags, node
+    // tags), then the four materials; res is the result so far, returned with theirs added.
+    int sendMaterials(int commitTag, Channel &theChannel, int res);
+    int recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker, int res);
 
     const char *className;
     int dofPerNode;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
@@ -19,6 +20,51 @@ FourNodeQuadWithSensitivity::FourNodeQuadWithSensitivity(int tag, int nd1, int n
                    type, t, p, r, b1, b2),
       activeParameter(0) {
     cachesInitialStiffness = true;
+}
+
+FourNodeQuadWithSensitivity::FourNodeQuadWithSensitivity()
+    : FourNodeQuad(100000011, "FourNodeQuadWithSensitivity", 2, workMatrix, workVector), activeParameter(0) {
+    cachesInitialStiffness = true;
+}
+
+int FourNodeQuadWithSensitivity::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(10);
+    if (materials == nullptr) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -1;
+    }
+    const double *b = bodyForce.value();
+    const double fields[10] = {double(getTag()), thickness, rho, b[0], b[1], pressure, alphaM, betaK, betaK0, betaKc};
+    for (int i = 0; i < 10; i++)
+        data(i) = fields[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return res;
+    }
+    return sendMaterials(commitTag, theChannel, res);
+}
+
+int FourNodeQuadWithSensitivity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(10);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
+        return res;
+    }
+    // a tag that is no int is a damaged record (converting it would be undefined)
+    if (!(data(0) >= -2147483648.0 && data(0) <= 2147483647.0)) {
+        errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    setTag(int(data(0)));
+    thickness = data(1);
+    rho = data(2);
+    bodyForce.set(data(3), data(4), 0.0);
+    pressure = data(5);
+    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    activeParameter = 0;
+    return recvMaterials(commitTag, theChannel, theBroker, res);
 }
 
 int FourNodeQuadWithSensitivity::setParameter(const char **argv, int argc, Parameter &param) {

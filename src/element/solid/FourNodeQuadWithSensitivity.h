@@ -17,12 +17,14 @@ class FourNodeQuadWithSensitivity : public FourNodeQuad {
     FourNodeQuadWithSensitivity(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, const char *type,
                                 double thickness, double pressure = 0.0, double rho = 0.0, double b1 = 0.0,
                                 double b2 = 0.0);
+    // the empty form the broker fills from a record
+    FourNodeQuadWithSensitivity();
 
     const char *classTypeName() const override { return "FourNodeQuadWithSensitivity"; }
-    // No record of this class is built yet, and the broker cannot make it: a model holding one
-    // cannot be saved.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Record: a Vector of 10 (tag, thickness, rho, b1, b2, pressure, the four Rayleigh factors),
+    // then the plain quad's ID of 12 and the four materials. The active parameter does not travel.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     // "pressure" registers the element (id 2); a first word containing "material" hands the rest of
     // the words to each of the four materials, which register themselves.

@@ -10,6 +10,8 @@
 #include "domain/Node.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
 #include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/beamcolumn/DispBeamColumn2dWithSensitivity.h"
+#include "element/beamcolumn/DispBeamColumn3dWithSensitivity.h"
 #include "element/beamcolumn/ElasticBeam2d.h"
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/beamcolumn/ModElasticBeam2d.h"
@@ -144,6 +146,34 @@ RoundTripEntry entries[] = {
                                    PDeltaCrdTransf3d transf(4, columnVecxz, values({0.0, 0.0, 0.0}), values({0.0, 0.0, 0.0}));
                                    return fiberBeam3d<DispBeamColumn3d, PDeltaCrdTransf3d, LegendreBeamIntegration>(
                                        4, transf, 3);
+                               },
+                               spacePath, spaceNext)),
+    // the sensitivity beam-columns travel as the plain ones, with their mass and damping
+    RoundTripEntry(elementCase(102030, "DispBeamColumn2dWithSensitivity", planeColumn, 2,
+                               [] {
+                                   CorotCrdTransf2d transf(7, values({0.0, 0.0}), values({0.0, 0.0}));
+                                   std::unique_ptr<SectionForceDeformation> section(rcSection2d(1));
+                                   SectionForceDeformation *sections[4] = {section.get(), section.get(),
+                                                                           section.get(), section.get()};
+                                   LobattoBeamIntegration rule;
+                                   auto *e = new DispBeamColumn2dWithSensitivity(7, 1, 2, 4, sections, rule, transf,
+                                                                                 2.4e-6);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
+                               },
+                               planePath, planeNext)),
+    RoundTripEntry(elementCase(1110000, "DispBeamColumn3dWithSensitivity", spaceColumn, 2,
+                               [] {
+                                   LinearCrdTransf3d transf(8, columnVecxz, values({0.0, 0.0, 0.0}),
+                                                            values({0.0, 0.0, 0.0}));
+                                   std::unique_ptr<SectionForceDeformation> section(rcSection3d(1));
+                                   SectionForceDeformation *sections[3] = {section.get(), section.get(),
+                                                                           section.get()};
+                                   LegendreBeamIntegration rule;
+                                   auto *e = new DispBeamColumn3dWithSensitivity(8, 1, 2, 3, sections, rule, transf,
+                                                                                 2.4e-6);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
                                },
                                spacePath, spaceNext)),
     RoundTripEntry(elementCase(9878, "ForceBeamColumn2d", planeColumn, 2,

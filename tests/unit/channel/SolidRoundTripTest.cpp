@@ -16,10 +16,12 @@
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "element/solid/BbarBrick.h"
+#include "element/solid/BbarBrickWithSensitivity.h"
 #include "element/solid/Brick.h"
 #include "element/solid/ConstantPressureVolumeQuad.h"
 #include "element/solid/EnhancedQuad.h"
 #include "element/solid/FourNodeQuad.h"
+#include "element/solid/FourNodeQuadWithSensitivity.h"
 #include "element/solid/NineNodeMixedQuad.h"
 #include "element/solid/Tri31.h"
 #include "element/solid/Twenty_Node_Brick.h"
@@ -152,6 +154,24 @@ RoundTripEntry entries[] = {
                                    return static_cast<Element *>(e);
                                },
                                brickPath, {0.011, 0.007, 0.009})),
+    // the sensitivity quad (its rho adds to the materials' densities) and brick
+    RoundTripEntry(elementCase(100000011, "FourNodeQuadWithSensitivity", quadNodes, 3,
+                               [] {
+                                   J2Plasticity m = steel(11);
+                                   auto *e = new FourNodeQuadWithSensitivity(16, 1, 2, 3, 4, m, "PlaneStrain", 0.25,
+                                                                             3.0, 2.0e-9, 1.5, -9.81);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
+                               },
+                               quadPath, {0.011, 0.007})),
+    RoundTripEntry(elementCase(1984587234, "BbarBrickWithSensitivity", brickNodes, 7,
+                               [] {
+                                   J2Plasticity m = steel(12);
+                                   auto *e = new BbarBrickWithSensitivity(17, brickTags, m, 0.5, -2.0, -9.81);
+                                   e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+                                   return static_cast<Element *>(e);
+                               },
+                               brickPath, {0.011, 0.007, 0.009})),
 };
 
 }  // namespace
@@ -185,20 +205,28 @@ void receiveInto(Element &sent, int classTag, void (*addNodes)(Domain &), Domain
 }  // namespace
 
 // The quad's own density travels with it: the received mass matrix is the sent one, not one from
-// the materials' densities.
+// the materials' densities (the plain quad appends it to its record, the sensitivity quad holds it
+// in its third field).
 TEST(SolidRoundTripTest, QuadKeepsItsDensity) {
-    Domain sentModel, model;
-    quadNodes(sentModel);
     J2Plasticity m = steel(1);
-    auto *quad = new FourNodeQuad(7, 1, 2, 3, 4, m, "PlaneStress", 0.25, 0.0, 2.5e-3);
-    ASSERT_TRUE(sentModel.addElement(quad));
-    ByteChannel bytes;
-    receiveInto(*quad, 1010, quadNodes, model, bytes);
-    Element *received = model.getElement(7);
-    ASSERT_NE(received, nullptr);
-    const Matrix expected = quad->getMass();
-    EXPECT_NE(expected(0, 0), 0.0);
-    EXPECT_TRUE(sameMatrixBits(received->getMass(), expected));
+    const std::function<FourNodeQuad *()> makes[2] = {
+        [&] { return new FourNodeQuad(7, 1, 2, 3, 4, m, "PlaneStress", 0.25, 0.0, 2.5e-3); },
+        [&] { return new FourNodeQuadWithSensitivity(7, 1, 2, 3, 4, m, "PlaneStress", 0.25, 0.0, 2.5e-3); }};
+    for (const auto &make : makes) {
+        Domain sentModel, model;
+        quadNodes(sentModel);
+        FourNodeQuad *quad = make();
+        SCOPED_TRACE(quad->classTypeName());
+        ASSERT_TRUE(sentModel.addElement(quad));
+        ByteChannel bytes;
+        receiveInto(*quad, quad->getClassTag(), quadNodes, model, bytes);
+        Element *received = model.getElement(7);
+        ASSERT_NE(received, nullptr);
+        EXPECT_STREQ(received->classTypeName(), quad->classTypeName());
+        const Matrix expected = quad->getMass();
+        EXPECT_GT(expected(0, 0), 1.0e-4);  // the element's rho, far above the steel's 7.85e-9
+        EXPECT_TRUE(sameMatrixBits(received->getMass(), expected));
+    }
 }
 
 // A brick with no Rayleigh factor and no body force sends its ID and its materials only, and is
