@@ -1,6 +1,7 @@
 # Restart of the sensitivity elements: a Steel01 fiber cantilever of dispBeamColumnWithSensitivity in
 # the plane and in space, and a multi-yield clay in a quadWithSensitivity and in a
-# bbarBrickWithSensitivity, each loaded past first yield and saved there. The run goes on twice:
+# bbarBrickWithSensitivity, each loaded past first yield and saved there, and the plane cantilever
+# swinging past yield under Newmark. The run goes on twice:
 # unbroken, and after wipe and restore. In both the parameters, the sensitivity integrator and the
 # algorithm are given after the save, so the derivatives start from the same (zero) history; the
 # displacements, the element forces and every sensNodeDisp must then agree bit for bit. The records
@@ -147,6 +148,73 @@ foreach {name node dofs params} {
     checkEqual [steps 4 $node $dofs $params] $unbroken "$name: the steps after wipe and restore"
     foreach f [glob -nocomplain sensrestart.*] { file delete $f }
 }
+
+# In time: the fiber cantilever, its mass from the element's rho, under a suddenly applied tip load
+# that yields it; saved after 30 Newmark steps, then 20 more with NewmarkWithSensitivity, whose
+# derivatives to rho come from the element's mass gradient (rho travels in the record).
+proc dynamicAnalysis {sens} {
+    system BandGeneral; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 50; algorithm Newton
+    if {$sens} {
+        integrator NewmarkWithSensitivity 0.5 0.25
+        analysis Transient
+        sensitivityIntegrator -definedAbove
+        sensitivityAlgorithm -computeAtEachStep
+    } else {
+        integrator Newmark 0.5 0.25
+        analysis Transient
+    }
+}
+proc dynamicSteps {n params} {
+    set rows {}
+    for {set i 0} {$i < $n} {incr i} {
+        if {[analyze 1 0.01] != 0} { error "step failed at [getTime]" }
+        set row [list [format %.17g [getTime]] [format %.17g [nodeDisp 2 2]] [format %.17g [nodeVel 2 2]]]
+        foreach f [eleResponse 1 forces] { lappend row [format %.17g $f] }
+        foreach p $params { lappend row [format %.17g [sensNodeDisp 2 2 $p]] [format %.17g [sensNodeVel 2 2 $p]] }
+        lappend rows $row
+    }
+    return $rows
+}
+proc dynamicParameters {} {
+    parameter 1 element 1 rho
+    parameter 2 element 1 fy
+    parameter 3 loadPattern 1 loadAtNode 2 2
+}
+proc dynamicBeam {} {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1
+    uniaxialMaterial Steel01 1 60.0 29000.0 0.02
+    section Fiber 1 { patch rect 1 8 1 -5 -5 5 5 }
+    geomTransf Linear 1
+    element dispBeamColumnWithSensitivity 1 1 2 5 1 1 -mass 0.01
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 2 0 -100.0 0 }
+}
+wipe
+dynamicBeam
+dynamicAnalysis 0
+set shaking [dynamicSteps 30 {}]
+# elastic, the suddenly applied 100 would swing the tip to twice its static PL^3/3EI = 1.379 (near
+# t = 0.26, half a period); the section yields near 112, so the swing goes further
+set peak 0.0
+foreach row $shaking { if {abs([lindex $row 1]) > $peak} { set peak [expr {abs([lindex $row 1])}] } }
+check {$peak > 2.0 * 1.379 * 1.01} "the dynamic load yields the cantilever (peak $peak)"
+database File sensrestart
+save 30
+wipeAnalysis
+dynamicParameters
+dynamicAnalysis 1
+set unbroken [dynamicSteps 20 {1 2 3}]
+check {[lindex $unbroken end end-5] != 0.0} "the mass changes the response"
+wipe
+database File sensrestart
+restore 30
+dynamicParameters
+dynamicAnalysis 1
+checkEqual [dynamicSteps 20 {1 2 3}] $unbroken "the Newmark steps after wipe and restore"
+foreach f [glob -nocomplain sensrestart.*] { file delete $f }
 
 # A model whose parameters reach its objects refuses to be saved (nothing of its derivatives could be
 # restored), with the parameter's message, and the store keeps its earlier commit.
