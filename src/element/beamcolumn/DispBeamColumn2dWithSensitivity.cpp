@@ -71,15 +71,16 @@ void DispBeamColumn2dWithSensitivity::setGradientOrders() {
 }
 
 int DispBeamColumn2dWithSensitivity::sendSelf(int commitTag, Channel &theChannel) {
-    return DispBeamColumnRecords::send(static_cast<DispBeamColumn2d &>(*this), "DispBeamColumn2dWithSensitivity", commitTag,
-                                       theChannel);
+    DispBeamColumn2d &plain = *this;
+    return DispBeamColumnRecords::send(plain, "DispBeamColumn2dWithSensitivity", commitTag, theChannel);
 }
 
 // The received sections may differ in number and order from those held before: the gradient store
 // is laid out again for them (and starts empty).
 int DispBeamColumn2dWithSensitivity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    const int res = DispBeamColumnRecords::recv(static_cast<DispBeamColumn2d &>(*this), "DispBeamColumn2dWithSensitivity",
-                                                commitTag, theChannel, theBroker);
+    DispBeamColumn2d &plain = *this;
+    const int res =
+        DispBeamColumnRecords::recv(plain, "DispBeamColumn2dWithSensitivity", commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     setGradientOrders();

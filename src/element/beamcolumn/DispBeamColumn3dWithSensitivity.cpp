@@ -78,15 +78,16 @@ void DispBeamColumn3dWithSensitivity::setGradientOrders() {
 }
 
 int DispBeamColumn3dWithSensitivity::sendSelf(int commitTag, Channel &theChannel) {
-    return DispBeamColumnRecords::send(static_cast<DispBeamColumn3d &>(*this), "DispBeamColumn3dWithSensitivity", commitTag,
-                                       theChannel);
+    DispBeamColumn3d &plain = *this;
+    return DispBeamColumnRecords::send(plain, "DispBeamColumn3dWithSensitivity", commitTag, theChannel);
 }
 
 // The received sections may differ in number and order from those held before: the gradient store
 // is laid out again for them (and starts empty).
 int DispBeamColumn3dWithSensitivity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    const int res = DispBeamColumnRecords::recv(static_cast<DispBeamColumn3d &>(*this), "DispBeamColumn3dWithSensitivity",
-                                                commitTag, theChannel, theBroker);
+    DispBeamColumn3d &plain = *this;
+    const int res =
+        DispBeamColumnRecords::recv(plain, "DispBeamColumn3dWithSensitivity", commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     setGradientOrders();
