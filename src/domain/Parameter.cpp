@@ -203,12 +203,10 @@ int Parameter::getTargetTag() { return -1; }
 
 void Parameter::setDomain(Domain *) {}
 
-// A parameter's reach is pointers into the model (its components and the targets they
-// registered), which no record can rebuild; neither can the derivatives committed for it. One that
-// reaches anything refuses, so that a store never holds a model that restores without its
-// parameters or with their derivatives silently lost. An empty one has nothing to send.
+// A parameter that reaches model objects refuses, so that a store never holds a model that restores
+// without its parameters or with their derivatives silently lost. An empty one has nothing to send.
 int Parameter::sendSelf(int, Channel &) {
-    if (numComponents == 0 && numObjects == 0)
+    if (!reachesModelObjects())
         return 0;
     errorStream << "Parameter::sendSelf - parameter " << getTag()
                 << " refers to model objects, which a record cannot rebuild: save before the parameters are "

@@ -45,6 +45,9 @@ class Parameter : public TaggedObject, public MovableObject {
     int getGradIndex() const { return gradIndex; }
     int getNumComponents() const { return numComponents; }
     int getNumTargets() const { return numObjects; }
+    // True when the parameter reaches model objects (components, or targets they registered): no
+    // record can rebuild that reach, nor the derivatives the objects commit for it.
+    bool reachesModelObjects() const { return numComponents > 0 || numObjects > 0; }
     DomainComponent *getComponent(int i) const { return theComponents[i]; }
 
     // Forget every component, and every target registered while that component was offered the

@@ -9,6 +9,9 @@
 #include "channel/datastore/FileDatastore.h"
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/Parameter.h"
+#include "domain/ParameterIter.h"
 #include "interpreter/ShellState.h"
 
 namespace {
@@ -118,6 +121,17 @@ int TclRestoreCommand(ClientData, Tcl_Interp *interp, int argc, const char **arg
     int commitTag;
     if (!readCommitTag(interp, argc, argv, "restore", commitTag))
         return TCL_ERROR;
+    // A restore into a model whose sensitivity parameters reach its objects would roll the state back
+    // but leave the derivatives the sections, materials and nodes committed for them at their later
+    // values: the next derivatives would be silently wrong.
+    ParameterIter &parameters = theDomain.getParameters();
+    for (Parameter *p = parameters(); p != nullptr; p = parameters())
+        if (p->getClassTag() == 1 && p->reachesModelObjects()) {
+            errorStream << "WARNING restore - parameter " << p->getTag()
+                        << " keeps derivatives committed in the model, which a restore cannot roll back: wipe "
+                           "first, and give the parameters again after restore\n";
+            return TCL_ERROR;
+        }
     if (theDatastore->restoreState(commitTag) < 0) {
         errorStream << "WARNING - database failed to restoreState \n";
         return TCL_ERROR;

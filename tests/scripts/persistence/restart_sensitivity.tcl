@@ -138,6 +138,12 @@ foreach {name node dofs params} {
     set nonzero 0
     foreach s $sensitivities { if {$s != 0.0} { incr nonzero } }
     check {$nonzero > [llength $params]} "$name: the derivatives are computed ($sensitivities)"
+    # no rollback into the model while its parameters keep derivatives in it: the state would go back
+    # and the committed derivatives would not
+    set here [list [getTime] [nodeDisp $node [lindex $dofs 0]] [eleResponse 1 forces]]
+    checkError {restore 16} "$name: a rollback under live sensitivity parameters is refused"
+    checkEqual [list [getTime] [nodeDisp $node [lindex $dofs 0]] [eleResponse 1 forces]] $here \
+        "$name: the refused rollback changes nothing"
 
     wipe
     database File sensrestart
