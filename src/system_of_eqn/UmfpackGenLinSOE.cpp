@@ -61,6 +61,7 @@ int UmfpackGenLinSOE::setSize(Graph &theGraph)
                                    "colA") < 0)
         result = -1;
     factored = false;
+    factorsKept = false;
 
     if (SOEVectors::sizeVectors(B, X, Bsize, size, "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :",
                                 &rowStartA) < 0)
@@ -100,9 +101,34 @@ void UmfpackGenLinSOE::zeroA()
 {
     if (factorOnce == 1 && factored)
         return;
+    factorsKept = keepFactors && factored;
     for (int i = 0; i < Asize; i++)
         A[i] = 0.0;
     factored = false;
+}
+
+void UmfpackGenLinSOE::keepFactorsOfUnchangedMatrix(bool keep)
+{
+    keepFactors = keep;
+    if (!keep)
+        factorsKept = false;
+}
+
+int UmfpackGenLinSOE::solve()
+{
+    factorsKept = false;
+    if (!factored && keepFactors)
+        factoredMatrix.assign(A, A + (nnz > 0 ? nnz : 0));
+    return LinearSOE::solve();
+}
+
+int UmfpackGenLinSOE::solveWithFactorsOfUnchangedMatrix()
+{
+    const std::size_t n = nnz > 0 ? static_cast<std::size_t>(nnz) : 0;
+    if (!factored && factorsKept && factoredMatrix.size() == n &&
+        std::memcmp(A, factoredMatrix.data(), n * sizeof(double)) == 0)
+        factored = true;
+    return solve();
 }
 
 // Nothing of the system travels: its record is its solver's.
