@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/ConstraintHandler.h"
@@ -28,6 +29,7 @@ UmfpackGenLinSOE::UmfpackGenLinSOE(UmfpackGenLinSolver &theSolver, int factLVALU
 UmfpackGenLinSOE::~UmfpackGenLinSOE()
 {
     delete[] A;
+    delete[] keptA;
     delete[] B;
     delete[] X;
     delete[] colA;
@@ -101,7 +103,18 @@ void UmfpackGenLinSOE::zeroA()
 {
     if (factorOnce == 1 && factored)
         return;
-    factorsKept = keepFactors && factored;
+    factorsKept = false;
+    if (keepFactors && factored) {
+        if (keptSize != Asize) {
+            delete[] keptA;
+            keptA = new (std::nothrow) double[Asize];
+            keptSize = keptA != nullptr ? Asize : 0;
+        }
+        if (keptA != nullptr) {
+            std::swap(A, keptA);
+            factorsKept = true;
+        }
+    }
     for (int i = 0; i < Asize; i++)
         A[i] = 0.0;
     factored = false;
@@ -117,16 +130,13 @@ void UmfpackGenLinSOE::keepFactorsOfUnchangedMatrix(bool keep)
 int UmfpackGenLinSOE::solve()
 {
     factorsKept = false;
-    if (!factored && keepFactors)
-        factoredMatrix.assign(A, A + (nnz > 0 ? nnz : 0));
     return LinearSOE::solve();
 }
 
 int UmfpackGenLinSOE::solveWithFactorsOfUnchangedMatrix()
 {
-    const std::size_t n = nnz > 0 ? static_cast<std::size_t>(nnz) : 0;
-    if (!factored && factorsKept && factoredMatrix.size() == n &&
-        std::memcmp(A, factoredMatrix.data(), n * sizeof(double)) == 0)
+    if (!factored && factorsKept && nnz > 0 &&
+        std::memcmp(A, keptA, static_cast<std::size_t>(nnz) * sizeof(double)) == 0)
         factored = true;
     return solve();
 }

@@ -61,11 +61,13 @@ class UmfpackGenLinSOE : public LinearSOE {
     std::vector<double> rowMax;  // work space of isSymmetric
 
   private:
-    // Kept factors: the solver's numeric factors outlive zeroA; the next solve keeps them if the
-    // new A equals factoredMatrix, A as it was when they were computed.
+    // Kept factors: the solver's numeric factors outlive zeroA, which puts the factored A aside
+    // (keptA, Asize entries) instead of zeroing it; the next solve with kept factors takes them if
+    // the new A equals it.
     bool keepFactors = false;
     bool factorsKept = false;
-    std::vector<double> factoredMatrix;
+    double *keptA = nullptr;
+    int keptSize = 0;
 };
 
 #endif
