@@ -250,7 +250,7 @@ double Steel01::getInitialTangentSensitivity(int gradIndex) { return parameterID
 
 // d(sigma)/d(theta) on the branch the trial state lies on: the bounds b E0 eps +/- shift fy (1 - b)
 // or the elastic line from the committed point; the shift factors are held constant.
-double Steel01::stressSensitivity(double strainGradient, int gradIndex, bool withStrain) {
+inline double Steel01::stressSensitivity(double strainGradient, int gradIndex, bool withStrain) {
     double dfy = parameterID == 1 ? 1.0 : 0.0;
     double dE = parameterID == 2 ? 1.0 : 0.0;
     double db = parameterID == 3 ? 1.0 : 0.0;
@@ -282,11 +282,9 @@ double Steel01::stressSensitivity(double strainGradient, int gradIndex, bool wit
     return g;
 }
 
-double Steel01::getStressSensitivity(int gradIndex, bool conditional) {
-    return stressSensitivity(0.0, gradIndex, false);
-}
+double Steel01::getStressSensitivity(int gradIndex, bool) { return stressSensitivity(0.0, gradIndex, false); }
 
-int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGrads) {
+inline int Steel01::commitOneSensitivity(double strainGradient, int gradIndex, int numGrads) {
     if (SHVs == nullptr) {
         if (numGrads <= 0)
             return -1;
@@ -299,6 +297,35 @@ int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGrad
     SHVs[2 * gradIndex] = strainGradient;
     SHVs[2 * gradIndex + 1] = g;
     return 0;
+}
+
+int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGrads) {
+    return commitOneSensitivity(strainGradient, gradIndex, numGrads);
+}
+
+// The group passes reach each fiber's law without a virtual call, asking for the materials a few
+// fibers ahead.
+void Steel01::getStressSensitivityGroup(UniaxialMaterial *const *group, int n, int gradIndex, double *out) {
+    int i = 0;
+    for (; i + lookAhead < n; i++) {
+        prefetchMaterial(group[i + lookAhead]);
+        out[i] = static_cast<Steel01 *>(group[i])->stressSensitivity(0.0, gradIndex, false);
+    }
+    for (; i < n; i++)
+        out[i] = static_cast<Steel01 *>(group[i])->stressSensitivity(0.0, gradIndex, false);
+}
+
+int Steel01::commitSensitivityGroup(UniaxialMaterial *const *group, int n, const double *strainGradient,
+                                    int gradIndex, int numGrads) {
+    int res = 0;
+    int i = 0;
+    for (; i + lookAhead < n; i++) {
+        prefetchMaterial(group[i + lookAhead]);
+        res += static_cast<Steel01 *>(group[i])->commitOneSensitivity(strainGradient[i], gradIndex, numGrads);
+    }
+    for (; i < n; i++)
+        res += static_cast<Steel01 *>(group[i])->commitOneSensitivity(strainGradient[i], gradIndex, numGrads);
+    return res;
 }
 
 // Record: a Vector of 16, the tag, the seven parameters and the committed history (min and max

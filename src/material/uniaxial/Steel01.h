@@ -45,6 +45,9 @@ class Steel01 final : public UniaxialMaterial {
     double getStressSensitivity(int gradIndex, bool conditional) override;
     double getInitialTangentSensitivity(int gradIndex) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGrads) override;
+    void getStressSensitivityGroup(UniaxialMaterial *const *group, int n, int gradIndex, double *out) override;
+    int commitSensitivityGroup(UniaxialMaterial *const *group, int n, const double *strainGradient, int gradIndex,
+                               int numGrads) override;
 
   private:
     void deriveConstants();
@@ -52,6 +55,7 @@ class Steel01 final : public UniaxialMaterial {
     void commitTrial();
     // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
     double stressSensitivity(double strainGradient, int gradIndex, bool withStrain);
+    int commitOneSensitivity(double strainGradient, int gradIndex, int numGrads);
 
     // The members a sensitivity pass reads come first, next to the object's start, so that a
     // pass over thousands of fibers touches as few cache lines per fiber as possible.
