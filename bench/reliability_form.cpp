@@ -158,7 +158,8 @@ void Evaluation(benchmark::State &state) {
     state.counters["per_analysis"] = total / n / analysis;
 }
 
-// One implicit gradient (tangent, factorization, one solve per parameter) against one analysis.
+// One implicit gradient (tangent, factorization unless the analysis' factors still hold, one solve
+// per parameter), each after an analysis of the point, against one analysis.
 void DDMGradient(benchmark::State &state) {
     buildFrame();
     eval("gradientEvaluator Implicit; analyze 1");
@@ -169,6 +170,8 @@ void DDMGradient(benchmark::State &state) {
     double total = 0.0;
     int n = 0;
     for (auto _ : state) {
+        // a gradient follows an analysis of the point, as in a search step
+        eval("analyze 1");
         auto t0 = std::chrono::steady_clock::now();
         ge.computeGradient(0.1);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

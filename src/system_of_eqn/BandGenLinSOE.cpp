@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
@@ -24,6 +25,7 @@ BandGenLinSOE::BandGenLinSOE(BandGenLinSolver &theSolver)
 BandGenLinSOE::~BandGenLinSOE()
 {
     delete[] A;
+    delete[] keptLU;
     delete[] B;
     delete[] X;
     delete vectX;
@@ -71,6 +73,7 @@ int BandGenLinSOE::setSize(Graph &theGraph)
     for (std::size_t i = 0; i < Asize; i++)
         A[i] = 0.0;
     factored = false;
+    factorsKept = false;
 
     if (SOEVectors::sizeVectors(B, X, Bsize, size, "WARNING BandGenLinSOE::BandGenLinSOE :") < 0)
         result = -1;
@@ -117,6 +120,18 @@ int BandGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
 
 void BandGenLinSOE::zeroA()
 {
+    factorsKept = false;
+    if (keepFactors && factored) {
+        if (keptSize != Asize) {
+            delete[] keptLU;
+            keptLU = new (std::nothrow) double[Asize];
+            keptSize = keptLU != nullptr ? Asize : 0;
+        }
+        if (keptLU != nullptr) {
+            std::swap(A, keptLU);
+            factorsKept = true;
+        }
+    }
     for (std::size_t i = 0; i < Asize; i++)
         A[i] = 0.0;
     factored = false;
@@ -162,8 +177,35 @@ const Vector &BandGenLinSOE::getB() { return SOEVectors::view(vectB, "BandGenLin
 
 double BandGenLinSOE::normRHS() { return SOEVectors::norm(B, size); }
 
+void BandGenLinSOE::keepFactorsOfUnchangedMatrix(bool keep)
+{
+    keepFactors = keep;
+    if (!keep)
+        factorsKept = false;
+}
+
+int BandGenLinSOE::solve()
+{
+    factorsKept = false;
+    if (!factored && keepFactors)
+        factoredMatrix.assign(A, A + usedSize());
+    return LinearSOE::solve();
+}
+
+int BandGenLinSOE::solveWithFactorsOfUnchangedMatrix()
+{
+    const std::size_t n = usedSize();
+    if (!factored && factorsKept && factoredMatrix.size() == n &&
+        std::memcmp(A, factoredMatrix.data(), n * sizeof(double)) == 0) {
+        std::swap(A, keptLU);
+        factored = true;
+    }
+    return solve();
+}
+
 int BandGenLinSOE::setSolver(BandGenLinSolver &newSolver)
 {
+    factorsKept = false;
     newSolver.setLinearSOE(*this);
     if (size != 0) {
         int solverOK = newSolver.setSize();

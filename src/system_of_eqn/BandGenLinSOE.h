@@ -2,6 +2,7 @@
 #define BandGenLinSOE_h
 
 #include <cstddef>
+#include <vector>
 
 #include "system_of_eqn/LinearSOE.h"
 
@@ -26,6 +27,9 @@ class BandGenLinSOE : public LinearSOE {
     double normRHS() override;
     void setX(int loc, double value) override;
     void setX(const Vector &x) override;
+    int solve() override;
+    void keepFactorsOfUnchangedMatrix(bool keep) override;
+    int solveWithFactorsOfUnchangedMatrix() override;
 
     virtual int setSolver(BandGenLinSolver &newSolver);
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
@@ -43,6 +47,18 @@ class BandGenLinSOE : public LinearSOE {
     std::size_t Asize;
     int Bsize;
     bool factored;
+
+  private:
+    std::size_t usedSize() const { return (std::size_t)size * (std::size_t)(2 * numSubD + numSuperD + 1); }
+
+    // Kept factors: zeroA puts the factored A aside (keptLU, Asize entries) and the next solve
+    // takes it back if the new A equals factoredMatrix, A as it was assembled before that
+    // factorisation.
+    bool keepFactors = false;
+    bool factorsKept = false;
+    double *keptLU = nullptr;
+    std::size_t keptSize = 0;
+    std::vector<double> factoredMatrix;
 };
 
 #endif

@@ -40,6 +40,14 @@ class LinearSOE : public MovableObject {
     virtual void setX(int loc, double value) = 0;
     virtual void setX(const Vector &x) = 0;
 
+    // With keep on, a system keeps a copy of A as it was when last factored and keeps the factors
+    // through zeroA. solveWithFactorsOfUnchangedMatrix is solve, except that when the assembly
+    // since zeroA reproduced that matrix bit for bit (a tangent formed again at a state that left
+    // it unchanged) it substitutes with the kept factors instead of factoring again: the same
+    // solution for less work. A system that cannot keep factors ignores keep and just solves.
+    virtual void keepFactorsOfUnchangedMatrix(bool keep) {}
+    virtual int solveWithFactorsOfUnchangedMatrix() { return solve(); }
+
     LinearSOESolver *getSolver();
 
   protected:

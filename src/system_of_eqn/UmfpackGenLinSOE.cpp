@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/ConstraintHandler.h"
@@ -28,6 +29,7 @@ UmfpackGenLinSOE::UmfpackGenLinSOE(UmfpackGenLinSolver &theSolver, int factLVALU
 UmfpackGenLinSOE::~UmfpackGenLinSOE()
 {
     delete[] A;
+    delete[] keptA;
     delete[] B;
     delete[] X;
     delete[] colA;
@@ -61,6 +63,7 @@ int UmfpackGenLinSOE::setSize(Graph &theGraph)
                                    "colA") < 0)
         result = -1;
     factored = false;
+    factorsKept = false;
 
     if (SOEVectors::sizeVectors(B, X, Bsize, size, "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :",
                                 &rowStartA) < 0)
@@ -100,9 +103,42 @@ void UmfpackGenLinSOE::zeroA()
 {
     if (factorOnce == 1 && factored)
         return;
+    factorsKept = false;
+    if (keepFactors && factored) {
+        if (keptSize != Asize) {
+            delete[] keptA;
+            keptA = new (std::nothrow) double[Asize];
+            keptSize = keptA != nullptr ? Asize : 0;
+        }
+        if (keptA != nullptr) {
+            std::swap(A, keptA);
+            factorsKept = true;
+        }
+    }
     for (int i = 0; i < Asize; i++)
         A[i] = 0.0;
     factored = false;
+}
+
+void UmfpackGenLinSOE::keepFactorsOfUnchangedMatrix(bool keep)
+{
+    keepFactors = keep;
+    if (!keep)
+        factorsKept = false;
+}
+
+int UmfpackGenLinSOE::solve()
+{
+    factorsKept = false;
+    return LinearSOE::solve();
+}
+
+int UmfpackGenLinSOE::solveWithFactorsOfUnchangedMatrix()
+{
+    if (!factored && factorsKept && nnz > 0 &&
+        std::memcmp(A, keptA, static_cast<std::size_t>(nnz) * sizeof(double)) == 0)
+        factored = true;
+    return solve();
 }
 
 // Nothing of the system travels: its record is its solver's.

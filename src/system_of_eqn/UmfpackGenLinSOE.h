@@ -29,6 +29,9 @@ class UmfpackGenLinSOE : public LinearSOE {
     double normRHS() override;
     void setX(int loc, double value) override;
     void setX(const Vector &x) override;
+    int solve() override;
+    void keepFactorsOfUnchangedMatrix(bool keep) override;
+    int solveWithFactorsOfUnchangedMatrix() override;
 
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
@@ -56,6 +59,15 @@ class UmfpackGenLinSOE : public LinearSOE {
     AnalysisModel *theModel;
     bool penaltyTerms;
     std::vector<double> rowMax;  // work space of isSymmetric
+
+  private:
+    // Kept factors: the solver's numeric factors outlive zeroA, which puts the factored A aside
+    // (keptA, Asize entries) instead of zeroing it; the next solve with kept factors takes them if
+    // the new A equals it.
+    bool keepFactors = false;
+    bool factorsKept = false;
+    double *keptA = nullptr;
+    int keptSize = 0;
 };
 
 #endif

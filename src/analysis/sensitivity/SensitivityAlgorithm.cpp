@@ -35,6 +35,10 @@ int SensitivityAlgorithm::computeSensitivities() {
         errorStream << "ERROR the FE linearSOE must be defined before " << "the sensitivity algorithm\n";
         return -1;
     }
+    // The tangent at the converged state is often the matrix the analysis factored last (a linear
+    // model, a step that ended on an unchanged tangent): the system keeps those factors and the
+    // first solve substitutes with them when the re-formed tangent is the same bit for bit.
+    theSOE->keepFactorsOfUnchangedMatrix(true);
     IncrementalIntegrator *theIncInt = theAlgorithm->getIncrementalIntegratorPtr();
     if (theIncInt == nullptr) {
         errorStream << "ERROR the FE integrator must be defined before " << "the sensitivity algorithm\n";
@@ -61,9 +65,9 @@ int SensitivityAlgorithm::computeSensitivities() {
         theSOE->zeroB();
         int gradNumber = theParam->getGradIndex();
         theSensitivityIntegrator->formSensitivityRHS(gradNumber);
-        // The first solve factors the tangent; zeroB keeps the factors, so every later parameter
-        // only back-substitutes.
-        if (theSOE->solve() < 0) {
+        // The first solve factors the tangent (or keeps the factors of the same matrix); zeroB
+        // keeps them, so every later parameter only back-substitutes.
+        if (theSOE->solveWithFactorsOfUnchangedMatrix() < 0) {
             errorStream << "WARNING SensitivityAlgorithm::computeSensitivities() - the LinearSOE failed to solve"
                         << " for parameter " << theParam->getTag() << "\n";
             theParam->activate(false);

@@ -6,7 +6,8 @@ class EquiSolnAlgo;
 class SensitivityIntegrator;
 
 // Direct differentiation of the converged response: the tangent of the step is re-formed and
-// factored once, then for each parameter θ of the Domain (alone active)
+// factored once (the system keeps the analysis' factors when the re-formed tangent equals the
+// matrix they came from; the shell asks the system to keep them while an algorithm exists), then for each parameter θ of the Domain (alone active)
 //   K_T du/dθ = R_θ
 // is back-substituted with the pseudo-load R_θ of the sensitivity integrator, and the solution is
 // stored at the nodes and committed by the elements. Holds no state between calls and owns

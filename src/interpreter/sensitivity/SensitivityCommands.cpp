@@ -12,6 +12,7 @@
 #include "analysis/sensitivity/ReliabilityStaticAnalysis.h"
 #include "analysis/sensitivity/SensitivityAlgorithm.h"
 #include "analysis/sensitivity/StaticSensitivityIntegrator.h"
+#include "system_of_eqn/LinearSOE.h"
 #include "core/DummyStream.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -80,6 +81,12 @@ static SensitivityIntegrator *definedTransientSensitivityIntegrator() {
     return dynamic_cast<NewmarkSensitivityIntegrator *>(theTransientIntegrator);
 }
 
+// While a sensitivity algorithm exists the system keeps its factors for the sensitivity solve.
+static void keepFactorsForSensitivity() {
+    if (theSensitivityAlgorithm != nullptr && theSOE != nullptr)
+        theSOE->keepFactorsOfUnchangedMatrix(true);
+}
+
 void renewSensitivityLinks() {
     if (theSensitivityIntegrator != nullptr && theSensitivityIntegrator != theStaticSensitivityIntegrator &&
         theSensitivityIntegrator != definedTransientSensitivityIntegrator())
@@ -89,6 +96,7 @@ void renewSensitivityLinks() {
     if (theSensitivityAlgorithm == nullptr)
         return;
     theSensitivityAlgorithm->setLinks(theAlgorithm, theSensitivityIntegrator);
+    keepFactorsForSensitivity();
     if (!theSensitivityAlgorithm->shouldComputeAtEachStep())
         return;
     if (theStaticAnalysis != nullptr)
@@ -154,6 +162,7 @@ static int TclCommand_sensitivityAlgorithm(ClientData, Tcl_Interp *, int argc, c
     removeSensitivityAlgorithm();
     theSensitivityAlgorithm =
         new SensitivityAlgorithm(&theDomain, theAlgorithm, theSensitivityIntegrator, analysisType);
+    keepFactorsForSensitivity();
     if (analysisType == 1) {
         if (theStaticAnalysis != nullptr)
             theStaticAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);

@@ -15,6 +15,7 @@ void FiberMaterialBatch::assign(const std::vector<UniaxialMaterial *> &materials
     strains.assign(n, 0.0);
     stresses.assign(n, 0.0);
     tangents.assign(n, 0.0);
+    sensitivities.assign(n, 0.0);
 }
 
 // The first materials of the section are asked for before their group starts; the groups' own loops
@@ -47,6 +48,28 @@ int FiberMaterialBatch::commit() {
     for (int r = 0; r < runs; r++) {
         const int first = runStart[r];
         res += mats[first]->commitGroup(mats.data() + first, runStart[r + 1] - first);
+    }
+    return res;
+}
+
+void FiberMaterialBatch::stressSensitivity(int gradIndex) {
+    prefetchFirst(mats.data(), static_cast<int>(mats.size()));
+    const int runs = static_cast<int>(runStart.size()) - 1;
+    for (int r = 0; r < runs; r++) {
+        const int first = runStart[r];
+        mats[first]->getStressSensitivityGroup(mats.data() + first, runStart[r + 1] - first, gradIndex,
+                                               sensitivities.data() + first);
+    }
+}
+
+int FiberMaterialBatch::commitSensitivity(int gradIndex, int numGrads) {
+    prefetchFirst(mats.data(), static_cast<int>(mats.size()));
+    int res = 0;
+    const int runs = static_cast<int>(runStart.size()) - 1;
+    for (int r = 0; r < runs; r++) {
+        const int first = runStart[r];
+        res += mats[first]->commitSensitivityGroup(mats.data() + first, runStart[r + 1] - first,
+                                                   sensitivities.data() + first, gradIndex, numGrads);
     }
     return res;
 }

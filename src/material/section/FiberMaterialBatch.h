@@ -24,10 +24,18 @@ class FiberMaterialBatch {
     // commitState of every fiber; the sum of the results.
     int commit();
 
+    // The sensitivity passes, one group call per run: work()[i] <- the conditional stress
+    // sensitivity of fiber i for gradient g; the gradient commit of every fiber with the strain
+    // derivatives in work() (the sum of the results).
+    double *work() { return sensitivities.data(); }
+    void stressSensitivity(int gradIndex);
+    int commitSensitivity(int gradIndex, int numGrads);
+
   private:
     std::vector<UniaxialMaterial *> mats;
     std::vector<int> runStart;  // first fiber of each run, then the number of fibers
     std::vector<double> strains, stresses, tangents;
+    std::vector<double> sensitivities;
 };
 
 #endif

@@ -368,11 +368,13 @@ const Vector &FiberSection2d::getStressResultantSensitivity(int gradNumber, bool
         sectionIntegration->getLocationsDeriv(n, dyWork.data(), nullptr);
         sectionIntegration->getWeightsDeriv(n, dAWork.data());
     }
+    batch.stressSensitivity(gradNumber);
+    const double *dsigs = batch.work();
     double kappa = e(1);
     for (int i = 0; i < n; i++) {
         double y = yLoc[i] - yBar, A = area[i];
         double dy = rule ? dyWork[i] : 0.0, dA = rule ? dAWork[i] : 0.0;
-        double dsig = theMaterials[i]->getStressSensitivity(gradNumber, true);
+        double dsig = dsigs[i];
         ds(0) += dsig * A;
         ds(1) -= dsig * A * y;
         if (dA != 0.0 || dy != 0.0) {
@@ -426,11 +428,13 @@ int FiberSection2d::commitSensitivity(const Vector &dd, int gradNumber, int numG
     if (rule)
         sectionIntegration->getLocationsDeriv(n, dyWork.data(), nullptr);
     double kappa = e(1);
+    double *de = batch.work();
     for (int i = 0; i < n; i++) {
         double y = yLoc[i] - yBar;
         double dy = rule ? dyWork[i] : 0.0;
-        theMaterials[i]->commitSensitivity(dd(0) - y * dd(1) - kappa * dy, gradNumber, numGrads);
+        de[i] = dd(0) - y * dd(1) - kappa * dy;
     }
+    batch.commitSensitivity(gradNumber, numGrads);
     return 0;
 }
 

@@ -6,7 +6,6 @@
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/Matrix.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -16,16 +15,16 @@ const double machineEps = 2.220446049250313e-16;
 }
 
 Steel01::Steel01(int tag, double FY, double E, double B, double A1, double A2, double A3, double A4)
-    : UniaxialMaterial(tag, 5), fy(FY), E0(E), b(B), a1(A1), a2(A2), a3(A3), a4(A4), CminStrain(0.0),
-      CmaxStrain(0.0), CshiftP(1.0), CshiftN(1.0), Cloading(0), Cstrain(0.0), Cstress(0.0), Ctangent(E),
-      TminStrain(0.0), TmaxStrain(0.0), TshiftP(1.0), TshiftN(1.0), Tloading(0), Tstrain(0.0), Tstress(0.0),
-      Ttangent(E), parameterID(0), SHVs(nullptr) {
+    : UniaxialMaterial(tag, 5), parameterID(0), shvGrads(0), SHVs(nullptr), fy(FY), E0(E), b(B), Cstrain(0.0),
+      Cstress(0.0), Tstrain(0.0), TshiftP(1.0), TshiftN(1.0), a1(A1), a2(A2), a3(A3), a4(A4), CminStrain(0.0),
+      CmaxStrain(0.0), CshiftP(1.0), CshiftN(1.0), Cloading(0), Ctangent(E), TminStrain(0.0), TmaxStrain(0.0),
+      Tloading(0), Tstress(0.0), Ttangent(E) {
     deriveConstants();
 }
 
 Steel01::Steel01() : Steel01(0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
 
-Steel01::~Steel01() { delete SHVs; }
+Steel01::~Steel01() { delete[] SHVs; }
 
 void Steel01::deriveConstants() {
     Esh = b * E0;
@@ -165,8 +164,8 @@ int Steel01::revertToStart() {
     Cstrain = Cstress = 0.0;
     Ctangent = E0;
     revertToLastCommit();
-    if (SHVs != nullptr)
-        SHVs->Zero();
+    for (int i = 0; i < 2 * shvGrads; i++)
+        SHVs[i] = 0.0;
     return 0;
 }
 
@@ -251,15 +250,15 @@ double Steel01::getInitialTangentSensitivity(int gradIndex) { return parameterID
 
 // d(sigma)/d(theta) on the branch the trial state lies on: the bounds b E0 eps +/- shift fy (1 - b)
 // or the elastic line from the committed point; the shift factors are held constant.
-double Steel01::stressSensitivity(double strainGradient, int gradIndex, bool withStrain) {
+inline double Steel01::stressSensitivity(double strainGradient, int gradIndex, bool withStrain) {
     double dfy = parameterID == 1 ? 1.0 : 0.0;
     double dE = parameterID == 2 ? 1.0 : 0.0;
     double db = parameterID == 3 ? 1.0 : 0.0;
 
     double Se = 0.0, Ss = 0.0;
-    if (SHVs != nullptr && gradIndex >= 0 && gradIndex < SHVs->noCols()) {
-        Se = (*SHVs)(0, gradIndex);
-        Ss = (*SHVs)(1, gradIndex);
+    if (gradIndex >= 0 && gradIndex < shvGrads) {
+        Se = SHVs[2 * gradIndex];
+        Ss = SHVs[2 * gradIndex + 1];
     }
     const double K = fy * (1.0 - b);
     const double Esh = b * E0;
@@ -283,23 +282,50 @@ double Steel01::stressSensitivity(double strainGradient, int gradIndex, bool wit
     return g;
 }
 
-double Steel01::getStressSensitivity(int gradIndex, bool conditional) {
-    return stressSensitivity(0.0, gradIndex, false);
-}
+double Steel01::getStressSensitivity(int gradIndex, bool) { return stressSensitivity(0.0, gradIndex, false); }
 
-int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGrads) {
+inline int Steel01::commitOneSensitivity(double strainGradient, int gradIndex, int numGrads) {
     if (SHVs == nullptr) {
         if (numGrads <= 0)
             return -1;
-        SHVs = new Matrix(2, numGrads);
-        SHVs->Zero();
+        SHVs = new double[2 * numGrads]();
+        shvGrads = numGrads;
     }
-    if (gradIndex < 0 || gradIndex >= SHVs->noCols())
+    if (gradIndex < 0 || gradIndex >= shvGrads)
         return -1;
     double g = stressSensitivity(strainGradient, gradIndex, true);
-    (*SHVs)(0, gradIndex) = strainGradient;
-    (*SHVs)(1, gradIndex) = g;
+    SHVs[2 * gradIndex] = strainGradient;
+    SHVs[2 * gradIndex + 1] = g;
     return 0;
+}
+
+int Steel01::commitSensitivity(double strainGradient, int gradIndex, int numGrads) {
+    return commitOneSensitivity(strainGradient, gradIndex, numGrads);
+}
+
+// The group passes reach each fiber's law without a virtual call, asking for the materials a few
+// fibers ahead.
+void Steel01::getStressSensitivityGroup(UniaxialMaterial *const *group, int n, int gradIndex, double *out) {
+    int i = 0;
+    for (; i + lookAhead < n; i++) {
+        prefetchMaterial(group[i + lookAhead]);
+        out[i] = static_cast<Steel01 *>(group[i])->stressSensitivity(0.0, gradIndex, false);
+    }
+    for (; i < n; i++)
+        out[i] = static_cast<Steel01 *>(group[i])->stressSensitivity(0.0, gradIndex, false);
+}
+
+int Steel01::commitSensitivityGroup(UniaxialMaterial *const *group, int n, const double *strainGradient,
+                                    int gradIndex, int numGrads) {
+    int res = 0;
+    int i = 0;
+    for (; i + lookAhead < n; i++) {
+        prefetchMaterial(group[i + lookAhead]);
+        res += static_cast<Steel01 *>(group[i])->commitOneSensitivity(strainGradient[i], gradIndex, numGrads);
+    }
+    for (; i < n; i++)
+        res += static_cast<Steel01 *>(group[i])->commitOneSensitivity(strainGradient[i], gradIndex, numGrads);
+    return res;
 }
 
 // Record: a Vector of 16, the tag, the seven parameters and the committed history (min and max

@@ -3,8 +3,6 @@
 
 #include "material/uniaxial/UniaxialMaterial.h"
 
-class Matrix;
-
 // Bilinear steel with kinematic hardening: elastic with E0 between the two bounds
 //   sigma = b E0 eps +/- shift fy (1 - b),
 // optional isotropic hardening moving a bound after each reversal by
@@ -47,6 +45,9 @@ class Steel01 final : public UniaxialMaterial {
     double getStressSensitivity(int gradIndex, bool conditional) override;
     double getInitialTangentSensitivity(int gradIndex) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGrads) override;
+    void getStressSensitivityGroup(UniaxialMaterial *const *group, int n, int gradIndex, double *out) override;
+    int commitSensitivityGroup(UniaxialMaterial *const *group, int n, const double *strainGradient, int gradIndex,
+                               int numGrads) override;
 
   private:
     void deriveConstants();
@@ -54,20 +55,26 @@ class Steel01 final : public UniaxialMaterial {
     void commitTrial();
     // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
     double stressSensitivity(double strainGradient, int gradIndex, bool withStrain);
+    int commitOneSensitivity(double strainGradient, int gradIndex, int numGrads);
 
-    double fy, E0, b, a1, a2, a3, a4;
+    // The members a sensitivity pass reads come first, next to the object's start, so that a
+    // pass over thousands of fibers touches as few cache lines per fiber as possible.
+    int parameterID;
+    int shvGrads;  // gradients the history store holds
+    double *SHVs;  // committed strain and stress sensitivity of each gradient, interleaved
+    double fy, E0, b;
+    double Cstrain, Cstress, Tstrain, TshiftP, TshiftN;
+
+    double a1, a2, a3, a4;
     double Esh, fyOneMinusB;  // b E0 and fy (1 - b), formed with the parameters
 
     double CminStrain, CmaxStrain, CshiftP, CshiftN;
     int Cloading;
-    double Cstrain, Cstress, Ctangent;
+    double Ctangent;
 
-    double TminStrain, TmaxStrain, TshiftP, TshiftN;
+    double TminStrain, TmaxStrain;
     int Tloading;
-    double Tstrain, Tstress, Ttangent;
-
-    int parameterID;
-    Matrix *SHVs;  // rows: committed strain and stress sensitivities; one column per gradient
+    double Tstress, Ttangent;
 };
 
 #endif

@@ -35,6 +35,19 @@ int UniaxialMaterial::commitGroup(UniaxialMaterial *const *group, int n) {
     return res;
 }
 
+void UniaxialMaterial::getStressSensitivityGroup(UniaxialMaterial *const *group, int n, int gradIndex, double *out) {
+    for (int i = 0; i < n; i++)
+        out[i] = group[i]->getStressSensitivity(gradIndex, true);
+}
+
+int UniaxialMaterial::commitSensitivityGroup(UniaxialMaterial *const *group, int n, const double *strainGradient,
+                                             int gradIndex, int numGrads) {
+    int res = 0;
+    for (int i = 0; i < n; i++)
+        res += group[i]->commitSensitivity(strainGradient[i], gradIndex, numGrads);
+    return res;
+}
+
 double UniaxialMaterial::getSecant() {
     double strain = getStrain();
     double stress = getStress();

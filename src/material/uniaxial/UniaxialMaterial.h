@@ -29,6 +29,11 @@ class UniaxialMaterial : public Material {
                               double *tangent);
     // commitState of every material of such a group; the sum of the results.
     virtual int commitGroup(UniaxialMaterial *const *group, int n);
+    // The sensitivity passes over such a group: out[i] = group[i]->getStressSensitivity(g, true),
+    // and group[i]->commitSensitivity(strainGradient[i], g, numGrads) (the sum of the results).
+    virtual void getStressSensitivityGroup(UniaxialMaterial *const *group, int n, int gradIndex, double *out);
+    virtual int commitSensitivityGroup(UniaxialMaterial *const *group, int n, const double *strainGradient,
+                                       int gradIndex, int numGrads);
     virtual double getStrain() = 0;
     virtual double getStrainRate() { return 0.0; }
     virtual double getStress() = 0;

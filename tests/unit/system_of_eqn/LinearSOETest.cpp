@@ -145,6 +145,70 @@ TEST(LinearSOETest, EverySystemSolvesTheSameProblems)
     }
 }
 
+// Kept factors, every system: a re-assembly of the factored matrix solves with the same answer
+// bit for bit (and a further right-hand side through the kept factors is right); a changed matrix,
+// a matrix changed back and a re-sized system are factored anew, never solved with stale factors.
+TEST(LinearSOETest, KeptFactorsServeOnlyTheUnchangedMatrix)
+{
+    AssembledProblem p = makeProblem(13, true);
+    std::unique_ptr<Graph> g = p.graph();
+    std::vector<double> ref1 = lapackSolve(p, p.rhs(1.0));
+    std::vector<double> ref2 = lapackSolve(p, p.rhs(-2.5));
+    for (const SystemCase &c : systemCases()) {
+        if (c.name == "UmfPack_factorOnce")
+            continue;
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<LinearSOE> soe(c.make());
+        ASSERT_EQ(soe->setSize(*g), 0);
+        soe->keepFactorsOfUnchangedMatrix(true);
+        assemble(*soe, p);
+        ASSERT_EQ(soe->solve(), 0);
+        const Vector first = soe->getX();
+        EXPECT_LT(relativeError(first, ref1), 1e-10);
+
+        assemble(*soe, p);
+        ASSERT_EQ(soe->solveWithFactorsOfUnchangedMatrix(), 0);
+        for (int i = 0; i < p.n; i++)
+            EXPECT_EQ(soe->getX()(i), first(i)) << "equation " << i;
+        assemble(*soe, p, -2.5);
+        ASSERT_EQ(soe->solveWithFactorsOfUnchangedMatrix(), 0);
+        EXPECT_LT(relativeError(soe->getX(), ref2), 1e-10);
+
+        // twice the matrix: half the solution
+        soe->zeroA();
+        soe->zeroB();
+        std::vector<double> r1 = p.rhs(1.0);
+        Vector b1(p.n);
+        for (int i = 0; i < p.n; i++)
+            b1(i) = r1[i];
+        for (size_t e = 0; e < p.ids.size(); e++)
+            ASSERT_EQ(soe->addA(p.mats[e], p.ids[e], 2.0), 0);
+        ASSERT_EQ(soe->setB(b1, 1.0), 0);
+        ASSERT_EQ(soe->solveWithFactorsOfUnchangedMatrix(), 0);
+        std::vector<double> half = ref1;
+        for (double &v : half)
+            v *= 0.5;
+        EXPECT_LT(relativeError(soe->getX(), half), 1e-10);
+
+        // back to the first matrix, through a plain solve and through the kept-factor solve
+        assemble(*soe, p);
+        ASSERT_EQ(soe->solve(), 0);
+        EXPECT_LT(relativeError(soe->getX(), ref1), 1e-10);
+        assemble(*soe, p, -2.5);
+        ASSERT_EQ(soe->solveWithFactorsOfUnchangedMatrix(), 0);
+        EXPECT_LT(relativeError(soe->getX(), ref2), 1e-10);
+
+        // a new set-up drops what was kept
+        ASSERT_EQ(soe->setSize(*g), 0);
+        soe->zeroB();
+        for (size_t e = 0; e < p.ids.size(); e++)
+            ASSERT_EQ(soe->addA(p.mats[e], p.ids[e], 2.0), 0);
+        ASSERT_EQ(soe->setB(b1, 1.0), 0);
+        ASSERT_EQ(soe->solveWithFactorsOfUnchangedMatrix(), 0);
+        EXPECT_LT(relativeError(soe->getX(), half), 1e-10);
+    }
+}
+
 // A singular matrix (free spring chain: last pivot exactly zero) is a failed solve.
 TEST(LinearSOETest, SingularSystemIsAFailedSolve)
 {
