@@ -135,7 +135,6 @@ double Mehanny::getPosDamage() { return power(negmodifier * negIndex() + posInde
 double Mehanny::getNegDamage() { return power(negIndex() + posmodifier * posIndex(), invGamma); }
 
 inline void Mehanny::shift() {
-    std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
 }
 
@@ -154,7 +153,7 @@ int Mehanny::revertToLastCommit() {
 
 int Mehanny::revertToStart() {
     for (int i = 0; i < N; i++)
-        trial[i] = committed[i] = lastCommitted[i] = 0.0;
+        trial[i] = committed[i] = 0.0;
     return 0;
 }
 
@@ -163,7 +162,6 @@ DamageModel *Mehanny::getCopy() {
                                 posmodifier, negmodifier);
     std::memcpy(copy->trial, trial, sizeof trial);
     std::memcpy(copy->committed, committed, sizeof committed);
-    std::memcpy(copy->lastCommitted, lastCommitted, sizeof lastCommitted);
     return copy;
 }
 

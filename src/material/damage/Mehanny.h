@@ -51,7 +51,7 @@ class Mehanny : public DamageModel {
     inline double negIndex() const;
     double Alpha, Beta, Gamma, ultimatePosDisp, ultimateNegDisp, AbsTol, RelTol, posmodifier, negmodifier;
     double posCapacity, negCapacity, invGamma;  // ultimatePosDisp^Alpha, |ultimateNegDisp|^Alpha, 1 / Gamma
-    double trial[N], committed[N], lastCommitted[N];
+    double trial[N], committed[N];
 };
 
 #endif
