@@ -204,14 +204,13 @@ int FatigueMaterial::commitState() {
     cycleRange = cycleWeight = 0.0;
     const double eps = trialStrain;
     if (eps > fastLow && eps < fastHigh) {
-        double s = eps - strainPrev;
-        if (s == 0.0)
-            s = slopePrev;
-        if (!((slopePrev > 0.0 && !(s > 0.0)) || (slopePrev < 0.0 && !(s < 0.0)))) {
+        // the strain keeps moving the way it did (fastSign is the sign of slopePrev); a held
+        // strain or a turn takes the full count
+        const double s = eps - strainPrev;
+        if (s * fastSign > 0.0) {
             const double r = std::fabs(eps - fastPeak);
             slope = s;
-            if (fastCase != 3)
-                rangeX = r;
+            *fastRange = r;  // rangeX follows the moving range except in case 3
             levelMoving = r;
             levelPending = true;
             slopePrev = s;
@@ -222,9 +221,12 @@ int FatigueMaterial::commitState() {
     return countCommit();
 }
 
-// The strain window of the fast commit for an open-cycle case below its bound at strain eps.
-void FatigueMaterial::setFastWindow(int openCase, double eps) {
+// The strain window of the fast commit for an open-cycle case below its bound at strain eps,
+// reached with the (nonzero) slope.
+void FatigueMaterial::setFastWindow(int openCase, double eps, double slopeNow) {
     fastCase = openCase;
+    fastSign = slopeNow > 0.0 ? 1.0 : -1.0;
+    fastRange = openCase == 3 ? &levelMoving : &rangeX;
     fastPeak = openCase == 2 ? peakB : (openCase == 3 ? peakC : peakA);
     const double bound = boundLimit[openCase];
     double margin = 1.0e-10 * (std::fabs(fastPeak) + bound);
@@ -313,8 +315,8 @@ int FatigueMaterial::countCommit() {
             levelPending = true;  // below the bound DL <= Dmax surely: summed only when asked for
             const bool belowBound = rMoving < boundLimit[openCase];
             exceeds = !belowBound && damageLevel() > Dmax;
-            if (belowBound)
-                setFastWindow(openCase, eps);
+            if (belowBound && slope != 0.0)
+                setFastWindow(openCase, eps, slope);
         } else {
             exceeds = damageLevel() > Dmax;  // DL stays as it was
         }

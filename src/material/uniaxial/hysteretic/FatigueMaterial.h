@@ -50,7 +50,7 @@ class FatigueMaterial : public UniaxialMaterial {
     inline double damageLevel() const;
     void countReversal();
     int countCommit();
-    void setFastWindow(int openCase, double strain);
+    void setFastWindow(int openCase, double strain, double slopeNow);
     void clearFastWindow() {
         fastCase = 0;
         fastLow = 1.0;
@@ -91,7 +91,8 @@ class FatigueMaterial : public UniaxialMaterial {
     // when the next commit must count in full), the peak its moving range is measured from, and
     // the strains between which the next commit stays in that case below the bound (empty: none)
     int fastCase = 0;
-    double fastPeak = 0.0, fastLow = 1.0, fastHigh = -1.0;
+    double fastPeak = 0.0, fastLow = 1.0, fastHigh = -1.0, fastSign = 0.0;
+    double *fastRange = &rangeX;  // where the moving range goes besides levelMoving
 };
 
 #endif
