@@ -40,6 +40,7 @@ Mehanny::Mehanny(int tag, double a, double b, double g, double pos, double neg, 
     posCapacity = power(ultimatePosDisp, Alpha);
     negCapacity = power(std::fabs(ultimateNegDisp), Alpha);
     invGamma = 1.0 / Gamma;
+    linear = Alpha == 1.0 && Beta == 1.0 && Gamma == 1.0;
     revertToStart();
 }
 
@@ -123,7 +124,14 @@ inline double Mehanny::posIndex() const {
 }
 
 inline double Mehanny::damage() {
-    double D = power(negIndex() + posIndex(), invGamma);
+    double D;
+    if (linear) {
+        // Alpha = Beta = Gamma = 1: D = (|NP| + |NF|) / (u- + |NF|) + (PP + PF) / (u+ + PF)
+        const double nf = std::fabs(trial[NegFollower]), pf = trial[PosFollower];
+        D = (std::fabs(trial[NegPrimary]) + nf) / (negCapacity + nf) + (trial[PosPrimary] + pf) / (posCapacity + pf);
+    } else {
+        D = power(negIndex() + posIndex(), invGamma);
+    }
     if (committed[Damage] > D)
         D = committed[Damage];
     trial[Damage] = D;

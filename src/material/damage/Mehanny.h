@@ -51,6 +51,7 @@ class Mehanny : public DamageModel {
     inline double negIndex() const;
     double Alpha, Beta, Gamma, ultimatePosDisp, ultimateNegDisp, AbsTol, RelTol, posmodifier, negmodifier;
     double posCapacity, negCapacity, invGamma;  // ultimatePosDisp^Alpha, |ultimateNegDisp|^Alpha, 1 / Gamma
+    bool linear;  // Alpha, Beta and Gamma all 1: the index takes no power
     double trial[N], committed[N];
 };
 
