@@ -200,7 +200,7 @@ void FatigueMaterial::countReversal() {
 // split of case 3 from 4 and [min, max] all in it, less a margin that covers the rounding of
 // |strain - peak|) and the peak the moving range is measured from; a commit outside it or at a
 // reversal takes the full count.
-int FatigueMaterial::commitState() {
+TVL_PLAIN_FORWARD int FatigueMaterial::commitState() {
     cycleRange = cycleWeight = 0.0;
     const double eps = trialStrain;
     if (eps > fastLow && eps < fastHigh) {
