@@ -170,4 +170,18 @@ BENCHMARK(BM_NormalizedPeak);
 BENCHMARK(BM_Kratzig);
 BENCHMARK(BM_Mehanny);
 
+// Fixed-length runs of the ratio pairs for bench/damage_profile.sh: two lengths, so that the
+// difference of their instruction counts leaves out the warm-up pass.
+#define TVL_FIXED_LENGTH(bm) \
+    BENCHMARK(bm)->Iterations(40000);  \
+    BENCHMARK(bm)->Iterations(80000)
+TVL_FIXED_LENGTH(BM_Steel01);
+TVL_FIXED_LENGTH(BM_FatigueSteel01);
+TVL_FIXED_LENGTH(BM_CloughDamageNone);
+TVL_FIXED_LENGTH(BM_CloughDamageFour);
+BENCHMARK(BM_Bilinear)->Arg(1)->Iterations(40000);
+BENCHMARK(BM_Bilinear)->Arg(1)->Iterations(80000);
+BENCHMARK(BM_BilinearThreeParkAng)->Arg(1)->Iterations(40000);
+BENCHMARK(BM_BilinearThreeParkAng)->Arg(1)->Iterations(80000);
+
 BENCHMARK_MAIN();

@@ -9,10 +9,10 @@ class Response;
 class Information;
 
 // A damage index of one response point: the history of (deformation, force, unloading stiffness)
-// given by setTrial turns into one scalar that starts at 0. Every model keeps its history three
-// times (trial, committed, last committed): setTrial builds the trial copy from the committed one,
-// commitState shifts last committed <- committed <- trial, revertToLastCommit discards the trial
-// (trial <- committed).
+// given by setTrial turns into one scalar that starts at 0. Every model keeps its history twice
+// (trial, committed): setTrial builds the trial copy from the committed one, commitState takes
+// committed <- trial, revertToLastCommit discards the trial (trial <- committed). A revert never
+// goes back behind the last commit, so no older copy is kept.
 //
 // The trial vector: entry 0 deformation, entry 1 force, entry 2 unloading stiffness (>= 0; 0 means
 // no elastic part is taken off).

@@ -89,7 +89,6 @@ inline int HystereticEnergy::step(const Vector &v) {
         if (committed[Damage] > D)
             D = committed[Damage];
         trial[Damage] = D;
-        std::memcpy(lastCommitted, committed, sizeof committed);
         store(committed);
         committed[Damage] = D;
     }
@@ -110,7 +109,6 @@ double HystereticEnergy::getPosDamage() { return getDamage(); }
 double HystereticEnergy::getNegDamage() { return getDamage(); }
 
 inline void HystereticEnergy::shift() {
-    std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
 }
 
@@ -129,7 +127,7 @@ int HystereticEnergy::revertToLastCommit() {
 
 int HystereticEnergy::revertToStart() {
     for (int i = 0; i < N; i++)
-        trial[i] = committed[i] = lastCommitted[i] = 0.0;
+        trial[i] = committed[i] = 0.0;
     return 0;
 }
 
@@ -137,7 +135,6 @@ DamageModel *HystereticEnergy::getCopy() {
     HystereticEnergy *copy = new HystereticEnergy(getTag(), Etotal, Cpower);
     std::memcpy(copy->trial, trial, sizeof trial);
     std::memcpy(copy->committed, committed, sizeof committed);
-    std::memcpy(copy->lastCommitted, lastCommitted, sizeof lastCommitted);
     return copy;
 }
 

@@ -32,8 +32,7 @@ class HystereticEnergy : public DamageModel {
 
   private:
     // The bodies of setTrial, getDamage and commitState, inlined into commitTrial. step<true> also
-    // takes the index and moves the committed record to the last committed one, storing the new
-    // values into both trial and committed from registers.
+    // takes the index, storing the new values into both trial and committed from registers.
     template <bool commit>
     inline int step(const Vector &trialVector);
     inline double damage();
@@ -42,7 +41,7 @@ class HystereticEnergy : public DamageModel {
     // (H / remaining capacity)^Cpower, the ratio limited to [0, 1] (a spent capacity counts as 1)
     inline double share(double H, double remaining) const;
     double Etotal, Cpower;
-    double trial[N], committed[N], lastCommitted[N];
+    double trial[N], committed[N];
 };
 
 #endif

@@ -108,7 +108,6 @@ inline int Kratzig::step(const Vector &v) {
     };
     store(trial);
     if (commit) {
-        std::memcpy(lastCommitted, committed, sizeof committed);
         store(committed);
     }
     return 0;
@@ -126,7 +125,6 @@ double Kratzig::getNegDamage() {
 }
 
 inline void Kratzig::shift() {
-    std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
 }
 
@@ -144,7 +142,7 @@ int Kratzig::revertToLastCommit() {
 
 int Kratzig::revertToStart() {
     for (int i = 0; i < N; i++)
-        trial[i] = committed[i] = lastCommitted[i] = 0.0;
+        trial[i] = committed[i] = 0.0;
     return 0;
 }
 
@@ -152,7 +150,6 @@ DamageModel *Kratzig::getCopy() {
     Kratzig *copy = new Kratzig(getTag(), ultimatePosDisp, ultimateNegDisp);
     std::memcpy(copy->trial, trial, sizeof trial);
     std::memcpy(copy->committed, committed, sizeof committed);
-    std::memcpy(copy->lastCommitted, lastCommitted, sizeof lastCommitted);
     return copy;
 }
 

@@ -33,15 +33,14 @@ class Kratzig : public DamageModel {
     const char *classTypeName() const override { return "Kratzig"; }
 
   private:
-    // The bodies of setTrial and commitState, inlined into commitTrial. step<true> also moves the
-    // committed record to the last committed one, storing the new values into both trial and
-    // committed from registers.
+    // The bodies of setTrial and commitState, inlined into commitTrial. step<true> also stores the
+    // new values into the committed record, into both trial and committed from registers.
     template <bool commit>
     inline int step(const Vector &trialVector);
     inline void shift();
     enum { Defo, Force, Stiff, PosFollower, PosPrimary, NegFollower, NegPrimary, PosPeak, NegPeak, Damage, N };
     double ultimatePosDisp, ultimateNegDisp;
-    double trial[N], committed[N], lastCommitted[N];
+    double trial[N], committed[N];
 };
 
 #endif

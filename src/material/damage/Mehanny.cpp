@@ -40,6 +40,7 @@ Mehanny::Mehanny(int tag, double a, double b, double g, double pos, double neg, 
     posCapacity = power(ultimatePosDisp, Alpha);
     negCapacity = power(std::fabs(ultimateNegDisp), Alpha);
     invGamma = 1.0 / Gamma;
+    linear = Alpha == 1.0 && Beta == 1.0 && Gamma == 1.0;
     revertToStart();
 }
 
@@ -123,7 +124,14 @@ inline double Mehanny::posIndex() const {
 }
 
 inline double Mehanny::damage() {
-    double D = power(negIndex() + posIndex(), invGamma);
+    double D;
+    if (linear) {
+        // Alpha = Beta = Gamma = 1: D = (|NP| + |NF|) / (u- + |NF|) + (PP + PF) / (u+ + PF)
+        const double nf = std::fabs(trial[NegFollower]), pf = trial[PosFollower];
+        D = (std::fabs(trial[NegPrimary]) + nf) / (negCapacity + nf) + (trial[PosPrimary] + pf) / (posCapacity + pf);
+    } else {
+        D = power(negIndex() + posIndex(), invGamma);
+    }
     if (committed[Damage] > D)
         D = committed[Damage];
     trial[Damage] = D;
@@ -135,7 +143,6 @@ double Mehanny::getPosDamage() { return power(negmodifier * negIndex() + posInde
 double Mehanny::getNegDamage() { return power(negIndex() + posmodifier * posIndex(), invGamma); }
 
 inline void Mehanny::shift() {
-    std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
 }
 
@@ -154,7 +161,7 @@ int Mehanny::revertToLastCommit() {
 
 int Mehanny::revertToStart() {
     for (int i = 0; i < N; i++)
-        trial[i] = committed[i] = lastCommitted[i] = 0.0;
+        trial[i] = committed[i] = 0.0;
     return 0;
 }
 
@@ -163,7 +170,6 @@ DamageModel *Mehanny::getCopy() {
                                 posmodifier, negmodifier);
     std::memcpy(copy->trial, trial, sizeof trial);
     std::memcpy(copy->committed, committed, sizeof committed);
-    std::memcpy(copy->lastCommitted, lastCommitted, sizeof lastCommitted);
     return copy;
 }
 

@@ -51,7 +51,8 @@ class Mehanny : public DamageModel {
     inline double negIndex() const;
     double Alpha, Beta, Gamma, ultimatePosDisp, ultimateNegDisp, AbsTol, RelTol, posmodifier, negmodifier;
     double posCapacity, negCapacity, invGamma;  // ultimatePosDisp^Alpha, |ultimateNegDisp|^Alpha, 1 / Gamma
-    double trial[N], committed[N], lastCommitted[N];
+    bool linear;  // Alpha, Beta and Gamma all 1: the index takes no power
+    double trial[N], committed[N];
 };
 
 #endif

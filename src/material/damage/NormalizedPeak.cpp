@@ -86,7 +86,6 @@ double NormalizedPeak::getPosDamage() { return trial.damage; }
 double NormalizedPeak::getNegDamage() { return trial.damage; }
 
 int NormalizedPeak::commitState() {
-    copyState(lastCommitted, committed);
     copyState(committed, trial);
     return 0;
 }
@@ -97,7 +96,7 @@ int NormalizedPeak::revertToLastCommit() {
 }
 
 int NormalizedPeak::revertToStart() {
-    for (State *st : {&trial, &committed, &lastCommitted}) {
+    for (State *st : {&trial, &committed}) {
         st->scalar = st->damage = 0.0;
         st->vec.Zero();
     }
@@ -108,7 +107,6 @@ DamageModel *NormalizedPeak::getCopy() {
     NormalizedPeak *copy = new NormalizedPeak(getTag(), maxValue, minValue, responseName.c_str());
     copy->copyState(copy->trial, trial);
     copy->copyState(copy->committed, committed);
-    copy->copyState(copy->lastCommitted, lastCommitted);
     return copy;
 }
 

@@ -45,7 +45,7 @@ class NormalizedPeak : public DamageModel {
     std::string responseName;
     int code;
     double maxValue, minValue;
-    State trial, committed, lastCommitted;
+    State trial, committed;
 };
 
 #endif

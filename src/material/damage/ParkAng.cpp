@@ -49,7 +49,6 @@ inline int ParkAng::step(const Vector &v) {
     };
     store(trial);
     if (commit) {
-        std::memcpy(lastCommitted, committed, sizeof committed);
         store(committed);
     }
     return 0;
@@ -62,7 +61,6 @@ double ParkAng::getPosDamage() { return trial[Damage]; }
 double ParkAng::getNegDamage() { return trial[Damage]; }
 
 int ParkAng::commitState() {
-    std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
     return 0;
 }
@@ -74,7 +72,7 @@ int ParkAng::revertToLastCommit() {
 
 int ParkAng::revertToStart() {
     for (int i = 0; i < N; i++)
-        trial[i] = committed[i] = lastCommitted[i] = 0.0;
+        trial[i] = committed[i] = 0.0;
     return 0;
 }
 
@@ -82,7 +80,6 @@ DamageModel *ParkAng::getCopy() {
     ParkAng *copy = new ParkAng(getTag(), deltaU, beta, sigmaY);
     std::memcpy(copy->trial, trial, sizeof trial);
     std::memcpy(copy->committed, committed, sizeof committed);
-    std::memcpy(copy->lastCommitted, lastCommitted, sizeof lastCommitted);
     return copy;
 }
 

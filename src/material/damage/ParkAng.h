@@ -31,14 +31,14 @@ class ParkAng : public DamageModel {
 
   private:
     // The trial record from the committed one (the body of setTrial); with commit the committed
-    // record moves to the last committed one and takes the new values too (the body of
-    // commitState). A refused vector (-1) leaves the trial record as it was.
+    // record takes the new values too (the body of commitState). A refused vector (-1) leaves the
+    // trial record as it was.
     template <bool commit>
     inline int step(const Vector &trialVector);
     enum { Force, Defo, Stiff, Energy, MaxDefo, Damage, N };
     double deltaU, beta, sigmaY;
     double defoFactor, energyFactor;  // 1 / deltaU and beta / (sigmaY deltaU)
-    double trial[N], committed[N], lastCommitted[N];
+    double trial[N], committed[N];
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "material/uniaxial/hysteretic/FatigueMaterial.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -9,10 +10,19 @@
 #include "domain/Information.h"
 #include "recorder/MaterialResponse.h"
 
+// GCC guesses that a call passed on to the component may reach this same function again (a
+// wrapper around a wrapper) and inlines that guess behind a check; a forwarder that only passes
+// the call on is shorter without it, as a plain jump to the component's function.
+#if defined(__GNUC__) && !defined(__clang__)
+#define TVL_PLAIN_FORWARD __attribute__((optimize("no-devirtualize-speculatively")))
+#else
+#define TVL_PLAIN_FORWARD
+#endif
+
 FatigueMaterial::FatigueMaterial(int tag, UniaxialMaterial &comp, double dmax, double e0, double mm, double mn,
                                  double mx)
     : UniaxialMaterial(tag, 20), component(comp.getCopy()), Dmax(dmax), E0(e0), m(mm), minStrain(mn), maxStrain(mx),
-      failed(false), trialStrain(0.0) {
+      invM(1.0 / mm), failed(false), trialStrain(0.0) {
     if (Dmax > 1.0 || Dmax < 0.0) {
         errorStream << "FatigueMaterial::FatigueMaterial " << "- Dmax must be between 0 and 1, assuming Dmax = 1\n";
         Dmax = 1.0;
@@ -25,68 +35,224 @@ FatigueMaterial::~FatigueMaterial() { delete component; }
 void FatigueMaterial::clearCounting() {
     DI = DL = 0.0;
     levelPending = false;
+    clearFastWindow();
+    levelCase = 0;
+    levelMoving = levelFixedRange = 0.0;
     countingEpoch++;
     rangeX = rangePrev = peakA = peakB = peakC = peakD = 0.0;
     peakCount = firstPeakFound = reserved = 0;
     slope = slopePrev = strainPrev = 0.0;
     started = 0;
-    cycleRange = cycleWeight = pendingRange1 = pendingWeight1 = pendingRange2 = pendingWeight2 = 0.0;
+    cycleRange = cycleWeight = 0.0;
 }
 
-inline double FatigueMaterial::life(double range) const { return std::fabs(std::pow(range / E0, 1.0 / m)); }
+inline double FatigueMaterial::life(double range) const { return std::fabs(std::pow(range / E0, invM)); }
 
 // weight / N(range), 0 below a range of 1e-10
 inline double FatigueMaterial::termValue(double range, double weight) const {
     return range < 1.0e-10 ? 0.0 : weight / life(range);
 }
 
+namespace {
+// weights of the moving and of the fixed term of each open-cycle case, and whether the moving
+// term is added first
+const double movingWeight[5] = {0.0, 0.5, 0.5, 1.0, 0.5};
+const double fixedWeight[5] = {0.0, 0.0, 0.5, 0.5, 1.0};
+inline bool movingFirst(int openCase) { return openCase != 4; }
+}  // namespace
+
 // The fixed term of an open-cycle case and the bound r* on the moving range below which DL stays
 // at most Dmax. With m < 0 and E0 > 0 a term w (r/E0)^(-1/m) grows with r, so it stays below the
 // rest Dmax - DI - fixed while r < r* = E0 (rest/w)^(-m); ranges within 1e-9 of r* (or a rest
 // below 1e-6 Dmax, where rounding of the sums could matter) take the exact sum.
-inline void FatigueMaterial::setBound(int openCase, double rFixed, double wFixed, double wMoving) {
-    boundCase = openCase;
-    boundEpoch = countingEpoch;
-    levelFixed = termValue(rFixed, wFixed);
-    const double rest = Dmax - DI - levelFixed;
-    boundRange = (m < 0.0 && E0 > 0.0 && wMoving > 0.0 && rest > 1.0e-6 * Dmax) ? E0 * std::pow(rest / wMoving, -m) : 0.0;
+void FatigueMaterial::setBound(int openCase) {
+    boundEpoch[openCase] = countingEpoch;
+    const double rFixed = openCase == 3 ? std::fabs(peakA - peakB) : (openCase == 1 ? 0.0 : rangePrev);
+    const double wMoving = movingWeight[openCase];
+    fixedRange[openCase] = rFixed;
+    fixedTerm[openCase] = termValue(rFixed, fixedWeight[openCase]);
+    const double rest = Dmax - DI - fixedTerm[openCase];
+    const double boundRange =
+        (m < 0.0 && E0 > 0.0 && wMoving > 0.0 && rest > 1.0e-6 * Dmax) ? E0 * std::pow(rest / wMoving, -m) : 0.0;
+    boundLimit[openCase] = boundRange * (1.0 - 1.0e-9);
 }
 
 double FatigueMaterial::getDamageLevel() const { return damageLevel(); }
 
 inline double FatigueMaterial::damageLevel() const {
     if (levelPending) {
-        const double moving = termValue(levelMoving, levelWeight);
-        DL = DI + (levelMovingFirst ? moving : levelFixed);
-        DL += levelMovingFirst ? levelFixed : moving;
+        const double moving = termValue(levelMoving, movingWeight[levelCase]);
+        const bool first = movingFirst(levelCase);
+        DL = DI + (first ? moving : levelFixed);
+        DL += first ? levelFixed : moving;
         levelPending = false;
     }
     return DL;
 }
 
-int FatigueMaterial::setTrialStrain(double strain, double rate) {
+// The unfinished-cycle records (pendingRange1, pendingWeight1, pendingRange2, pendingWeight2) of
+// the last open cycle: record 1 holds the half-cycle term of the moving range (of the fixed one
+// in case 3), record 2 the other term; a range below 1e-10 is recorded as (0, 0).
+void FatigueMaterial::pendingRecords(double r[4]) const {
+    auto record = [](double range, double weight, double *rec) {
+        rec[0] = range < 1.0e-10 ? 0.0 : range;
+        rec[1] = range < 1.0e-10 ? 0.0 : weight;
+    };
+    r[0] = r[1] = r[2] = r[3] = 0.0;
+    switch (levelCase) {
+    case 1: record(levelMoving, 0.5, r); break;
+    case 2:
+        record(levelMoving, 0.5, r);
+        record(levelFixedRange, 0.5, r + 2);
+        break;
+    case 3:
+        record(levelMoving, 1.0, r + 2);
+        record(levelFixedRange, 0.5, r);
+        break;
+    case 4:
+        record(levelFixedRange, 1.0, r + 2);
+        record(levelMoving, 0.5, r);
+        break;
+    default: break;
+    }
+}
+
+TVL_PLAIN_FORWARD int FatigueMaterial::setTrialStrain(double strain, double rate) {
     trialStrain = strain;
     return component->setTrialStrain(strain, rate);
 }
 
 double FatigueMaterial::getStrain() { return component->getStrain(); }
 double FatigueMaterial::getStrainRate() { return component->getStrainRate(); }
-double FatigueMaterial::getStress() { return failed ? 1.0e-8 * component->getStress() : component->getStress(); }
-double FatigueMaterial::getTangent() {
-    return failed ? 1.0e-8 * component->getInitialTangent() : component->getTangent();
+TVL_PLAIN_FORWARD double FatigueMaterial::getStress() {
+    if (!failed)
+        return component->getStress();
+    return 1.0e-8 * component->getStress();
+}
+TVL_PLAIN_FORWARD double FatigueMaterial::getTangent() {
+    if (!failed)
+        return component->getTangent();
+    return 1.0e-8 * component->getInitialTangent();
 }
 double FatigueMaterial::getInitialTangent() { return component->getInitialTangent(); }
 double FatigueMaterial::getDampingTangent() { return failed ? 0.0 : component->getDampingTangent(); }
 
-namespace {
-int sign(double x) { return x < 0.0 ? -1 : (x > 0.0 ? 1 : 0); }
-}  // namespace
+// strainPrev is a peak: the four-peak rainflow step closes a full or a half cycle, or holds the
+// peak, and the damage counted so far is checked against Dmax.
+void FatigueMaterial::countReversal() {
+    countingEpoch++;
+    if (firstPeakFound == 0) {
+        peakB = strainPrev;
+        firstPeakFound = 1;
+        rangePrev = std::fabs(strainPrev - peakA);
+    } else {
+        if (peakCount == 1) {
+            peakD = strainPrev;
+            rangeX = std::fabs(strainPrev - peakC);
+        } else {
+            peakC = strainPrev;
+            rangeX = std::fabs(strainPrev - peakB);
+        }
+        if (rangeX < rangePrev) {
+            peakCount += 1;
+            if (peakCount == 1) {
+                rangePrev = std::fabs(peakC - peakB);
+            } else if (peakCount == 2) {
+                DI += 1.0 / life(rangeX);
+                cycleRange = rangeX;
+                cycleWeight = 1.0;
+                peakC = peakD = 0.0;
+                peakCount = 0;
+                rangePrev = std::fabs(peakB - peakA);
+            }
+        } else if (peakCount == 1) {
+            DI += 1.0 / life(rangePrev);
+            cycleRange = rangePrev;
+            cycleWeight = 1.0;
+            peakB = peakD;
+            peakC = peakD = 0.0;
+            peakCount = 0;
+            rangePrev = std::fabs(peakB - peakA);
+        } else {
+            DI += 0.5 / life(rangePrev);
+            cycleRange = rangePrev;
+            cycleWeight = 0.5;
+            peakA = peakB;
+            peakB = peakC;
+            peakC = peakD = 0.0;
+            rangePrev = rangeX;
+            peakCount = 0;
+        }
+    }
+    DL = DI;
+    levelPending = false;
+    if (DI >= Dmax) {
+        failed = true;
+        errorStream << "FatigueMaterial: material tag " << getTag() << " failed at peak\n";
+    } else {
+        failed = false;
+    }
+}
 
-int FatigueMaterial::commitState() {
+// Between two reversals the peaks, DI and the open-cycle case stay as they are, and while the
+// moving range stays below the case's bound the commit only follows the strain. The last full
+// count leaves the strain window (fastLow, fastHigh) inside which that holds (the bound, the
+// split of case 3 from 4 and [min, max] all in it, less a margin that covers the rounding of
+// |strain - peak|) and the peak the moving range is measured from; a commit outside it or at a
+// reversal takes the full count.
+TVL_PLAIN_FORWARD int FatigueMaterial::commitState() {
     cycleRange = cycleWeight = 0.0;
+    const double eps = trialStrain;
+    if (eps > fastLow && eps < fastHigh) {
+        // the strain keeps moving the way it did (fastSign is the sign of slopePrev); a held
+        // strain or a turn takes the full count
+        const double s = eps - strainPrev;
+        if (s * fastSign > 0.0) {
+            const double r = std::fabs(eps - fastPeak);
+            slope = s;
+            *fastRange = r;  // rangeX follows the moving range except in case 3
+            levelMoving = r;
+            levelPending = true;
+            slopePrev = s;
+            strainPrev = eps;
+            return component->commitState();
+        }
+    }
+    return countCommit();
+}
+
+// The strain window of the fast commit for an open-cycle case below its bound at strain eps,
+// reached with the (nonzero) slope.
+void FatigueMaterial::setFastWindow(int openCase, double eps, double slopeNow) {
+    fastCase = openCase;
+    fastSign = slopeNow > 0.0 ? 1.0 : -1.0;
+    fastRange = openCase == 3 ? &levelMoving : &rangeX;
+    fastPeak = openCase == 2 ? peakB : (openCase == 3 ? peakC : peakA);
+    const double bound = boundLimit[openCase];
+    double margin = 1.0e-10 * (std::fabs(fastPeak) + bound);
+    double low = fastPeak - bound + margin, high = fastPeak + bound - margin;
+    if (openCase >= 3) {
+        const double split = std::fabs(peakA - peakB);
+        margin = 1.0e-10 * (std::fabs(peakA) + split);
+        if (openCase == 3) {
+            low = std::max(low, peakA - split + margin);
+            high = std::min(high, peakA + split - margin);
+        } else if (eps > peakA) {
+            low = std::max(low, peakA + split + margin);
+        } else {
+            high = std::min(high, peakA - split - margin);
+        }
+    }
+    fastLow = std::max(low, minStrain);
+    fastHigh = std::min(high, maxStrain);
+}
+
+int FatigueMaterial::countCommit() {
+    clearFastWindow();
     if (failed)
         return 0;
-    if (trialStrain >= maxStrain || trialStrain <= minStrain) {
+    const double eps = trialStrain;
+    if (eps >= maxStrain || eps <= minStrain) {
         failed = true;
         errorStream << "FatigueMaterial: material tag " << getTag() << " failed from excessive strain\n";
         DI = DL = Dmax;
@@ -95,118 +261,62 @@ int FatigueMaterial::commitState() {
     }
     if (started == 0) {
         countingEpoch++;
-        peakA = strainPrev = trialStrain;
+        peakA = strainPrev = eps;
         started = 1;
         peakCount = 0;
         peakB = peakC = peakD = 0.0;
     }
-    slope = trialStrain - strainPrev;
+    slope = eps - strainPrev;
     if (slope == 0.0)
         slope = slopePrev;
 
-    // a reversal of the committed strain: strainPrev is a peak
-    if (sign(slopePrev) != 0 && sign(slopePrev) != sign(slope)) {
-        countingEpoch++;
-        if (firstPeakFound == 0) {
-            peakB = strainPrev;
-            firstPeakFound = 1;
-            rangePrev = std::fabs(strainPrev - peakA);
-        } else {
-            if (peakCount == 1) {
-                peakD = strainPrev;
-                rangeX = std::fabs(strainPrev - peakC);
-            } else {
-                peakC = strainPrev;
-                rangeX = std::fabs(strainPrev - peakB);
-            }
-            if (rangeX < rangePrev) {
-                peakCount += 1;
-                if (peakCount == 1) {
-                    rangePrev = std::fabs(peakC - peakB);
-                } else if (peakCount == 2) {
-                    DI += 1.0 / life(rangeX);
-                    cycleRange = rangeX;
-                    cycleWeight = 1.0;
-                    peakC = peakD = 0.0;
-                    peakCount = 0;
-                    rangePrev = std::fabs(peakB - peakA);
-                }
-            } else if (peakCount == 1) {
-                DI += 1.0 / life(rangePrev);
-                cycleRange = rangePrev;
-                cycleWeight = 1.0;
-                peakB = peakD;
-                peakC = peakD = 0.0;
-                peakCount = 0;
-                rangePrev = std::fabs(peakB - peakA);
-            } else {
-                DI += 0.5 / life(rangePrev);
-                cycleRange = rangePrev;
-                cycleWeight = 0.5;
-                peakA = peakB;
-                peakB = peakC;
-                peakC = peakD = 0.0;
-                rangePrev = rangeX;
-                peakCount = 0;
-            }
-        }
-        DL = DI;
-        levelPending = false;
-        if (DI >= Dmax) {
-            failed = true;
-            errorStream << "FatigueMaterial: material tag " << getTag() << " failed at peak\n";
-        } else {
-            failed = false;
-        }
-    }
+    // a reversal of the committed strain (the sign of the slope changes from -1 or +1 to
+    // anything else): strainPrev is a peak
+    if ((slopePrev > 0.0 && !(slope > 0.0)) || (slopePrev < 0.0 && !(slope < 0.0)))
+        countReversal();
 
     // the damage of the cycle still open at the committed strain: DL = (DI + first) + second, one
     // of the two terms following the committed strain, the other fixed until the next reversal
     if (!failed) {
-        auto record = [](double range, double weight, double &recRange, double &recWeight) {
-            recRange = range < 1.0e-10 ? 0.0 : range;
-            recWeight = range < 1.0e-10 ? 0.0 : weight;
-        };
-        int openCase = 0;
-        bool movingFirst = true;
-        double rMoving = 0.0, wMoving = 0.0, rFixed = 0.0, wFixed = 0.0;
-        if (peakB == 0.0 && peakC == 0.0 && peakD == 0.0) {
-            rangeX = std::fabs(trialStrain - peakA);
-            openCase = 1, rMoving = rangeX, wMoving = 0.5;
-            record(rMoving, wMoving, pendingRange1, pendingWeight1);
-            pendingRange2 = pendingWeight2 = 0.0;
-        } else if (peakB != 0.0 && peakC == 0.0 && peakD == 0.0) {
-            rangeX = std::fabs(trialStrain - peakB);
-            openCase = 2, rMoving = rangeX, wMoving = 0.5, rFixed = rangePrev, wFixed = 0.5;
-            record(rMoving, wMoving, pendingRange1, pendingWeight1);
-            record(rFixed, wFixed, pendingRange2, pendingWeight2);
-        } else if (peakB != 0.0 && peakC != 0.0 && peakD == 0.0) {
-            if (std::fabs(peakA - trialStrain) <= std::fabs(peakA - peakB)) {
-                openCase = 3, rMoving = std::fabs(peakC - trialStrain), wMoving = 1.0;
-                rFixed = std::fabs(peakA - peakB), wFixed = 0.5;
-                record(rMoving, wMoving, pendingRange2, pendingWeight2);
-                record(rFixed, wFixed, pendingRange1, pendingWeight1);
+        if (patternEpoch != countingEpoch) {
+            patternEpoch = countingEpoch;
+            if (peakB == 0.0 && peakC == 0.0 && peakD == 0.0)
+                pattern = 1;
+            else if (peakB != 0.0 && peakC == 0.0 && peakD == 0.0)
+                pattern = 2;
+            else if (peakB != 0.0 && peakC != 0.0 && peakD == 0.0)
+                pattern = 3;
+            else
+                pattern = 0;
+        }
+        int openCase = pattern;
+        double rMoving = 0.0;
+        switch (pattern) {
+        case 1: rMoving = rangeX = std::fabs(eps - peakA); break;
+        case 2: rMoving = rangeX = std::fabs(eps - peakB); break;
+        case 3:
+            if (std::fabs(peakA - eps) <= std::fabs(peakA - peakB)) {
+                rMoving = std::fabs(peakC - eps);
             } else {
-                rangeX = std::fabs(trialStrain - peakA);
-                openCase = 4, movingFirst = false, rFixed = rangePrev, wFixed = 1.0, rMoving = rangeX, wMoving = 0.5;
-                record(rFixed, wFixed, pendingRange2, pendingWeight2);
-                record(rMoving, wMoving, pendingRange1, pendingWeight1);
+                openCase = 4;
+                rMoving = rangeX = std::fabs(eps - peakA);
             }
+            break;
+        default: break;
         }
         bool exceeds;
         if (openCase != 0) {
-            if (boundCase != openCase || boundEpoch != countingEpoch)
-                setBound(openCase, rFixed, wFixed, wMoving);
+            if (boundEpoch[openCase] != countingEpoch)
+                setBound(openCase);
+            levelCase = openCase;
             levelMoving = rMoving;
-            levelWeight = wMoving;
-            levelMovingFirst = movingFirst;
-            if (rMoving < boundRange * (1.0 - 1.0e-9)) {
-                levelPending = true;  // surely DL <= Dmax: summed only when asked for
-                exceeds = false;
-            } else {
-                levelPending = true;
-                exceeds = damageLevel() > Dmax;
-            }
+            levelFixedRange = fixedRange[openCase];
+            levelFixed = fixedTerm[openCase];
+            levelPending = true;  // below the bound DL <= Dmax surely: summed only when asked for
+            const bool belowBound = rMoving < boundLimit[openCase];
+            exceeds = !belowBound && damageLevel() > Dmax;
+            if (belowBound && slope != 0.0)
+                setFastWindow(openCase, eps, slope);
         } else {
             exceeds = damageLevel() > Dmax;  // DL stays as it was
         }
@@ -214,12 +324,10 @@ int FatigueMaterial::commitState() {
             DI = DL;
             failed = true;
             errorStream << "FatigueMaterial: material tag " << getTag() << " failed at pseudo peak\n";
-        } else {
-            failed = false;
         }
     }
     slopePrev = slope;
-    strainPrev = trialStrain;
+    strainPrev = eps;
     return failed ? 0 : component->commitState();
 }
 
@@ -285,8 +393,9 @@ int FatigueMaterial::getResponse(int responseID, Information &info) {
     case 5: info.setDouble(DI); return 0;
     case 6:
         if (info.theVector != nullptr && info.theVector->Size() >= 6) {
-            const double v[6] = {cycleWeight, cycleRange, pendingWeight1, pendingRange1, pendingWeight2,
-                                 pendingRange2};
+            double pending[4];
+            pendingRecords(pending);
+            const double v[6] = {cycleWeight, cycleRange, pending[1], pending[0], pending[3], pending[2]};
             for (int i = 0; i < 6; i++)
                 (*info.theVector)(i) = v[i];
         }

@@ -46,30 +46,53 @@ class FatigueMaterial : public UniaxialMaterial {
   private:
     inline double life(double range) const;  // |N(range)|
     inline double termValue(double range, double weight) const;
-    inline void setBound(int openCase, double rFixed, double wFixed, double wMoving);
+    void setBound(int openCase);
     inline double damageLevel() const;
+    void countReversal();
+    int countCommit();
+    void setFastWindow(int openCase, double strain, double slopeNow);
+    void clearFastWindow() {
+        fastCase = 0;
+        fastLow = 1.0;
+        fastHigh = -1.0;
+    }
+    void pendingRecords(double records[4]) const;
     void clearCounting();
 
     UniaxialMaterial *component;
     double DI, Dmax, E0, m, minStrain, maxStrain;
+    double invM;  // 1/m, the Coffin-Manson exponent of the life
     double rangeX, rangePrev, peakA, peakB, peakC, peakD;
     int peakCount, firstPeakFound, reserved;
     double slope, slopePrev, strainPrev;
     int started;
     bool failed;
     double trialStrain;
-    double cycleRange, cycleWeight, pendingRange1, pendingWeight1, pendingRange2, pendingWeight2;
+    double cycleRange, cycleWeight;
+    // The open cycle at the last commit that had one: case 1 (no peak yet), 2 (peakB), 3 and 4
+    // (peakB and peakC, the strain inside or outside the range peakA-peakB); 0 none since the
+    // start. Its moving range and its fixed range give the unfinished-cycle records.
+    int levelCase = 0;
+    double levelMoving = 0.0, levelFixedRange = 0.0;
     // While levelPending, DL = (DI + first) + second is summed when asked for from the moving
-    // term (levelMoving, levelWeight) and the fixed one (levelFixed); levelMovingFirst gives the order.
+    // term (levelMoving with the case's weight) and the fixed one (levelFixed).
     mutable double DL;
     mutable bool levelPending = false;
-    bool levelMovingFirst = true;
-    double levelMoving = 0.0, levelWeight = 0.0, levelFixed = 0.0;
-    // the fixed term and the bound on the moving range, for one open-cycle case between two
-    // reversals (countingEpoch counts the changes of the peaks and of DI)
-    int boundCase = 0;
-    long countingEpoch = 0, boundEpoch = -1;
-    double boundRange = 0.0;
+    double levelFixed = 0.0;
+    // The peak pattern of the counting state (the open-cycle cases it allows), and for each case
+    // its fixed range and term and the bound on the moving range below which DL stays at most
+    // Dmax, each valid while its epoch equals countingEpoch (which counts the changes of the
+    // peaks and of DI).
+    int pattern = 0;
+    long patternEpoch = -1, countingEpoch = 0;
+    long boundEpoch[5] = {-1, -1, -1, -1, -1};
+    double fixedRange[5] = {}, fixedTerm[5] = {}, boundLimit[5] = {};
+    // the open-cycle case of the last commit while its moving range stayed below the bound (0
+    // when the next commit must count in full), the peak its moving range is measured from, and
+    // the strains between which the next commit stays in that case below the bound (empty: none)
+    int fastCase = 0;
+    double fastPeak = 0.0, fastLow = 1.0, fastHigh = -1.0, fastSign = 0.0;
+    double *fastRange = &rangeX;  // where the moving range goes besides levelMoving
 };
 
 #endif

@@ -31,7 +31,7 @@ Bilinear::Bilinear(int tag, const double *p, DamageModel *strength, DamageModel 
             models[i] = distinct[nDistinct++] = given[i]->getCopy();
     }
     derive();
-    for (double *r : {trial, committed, lastCommitted}) {
+    for (double *r : {trial, committed}) {
         r[dP] = r[fP] = 0.0;
         r[ek] = r[kUnload] = elstk;
         r[fyPos] = fyieldPos;
@@ -192,7 +192,6 @@ int Bilinear::setTrialStrain(double d, double) {
 }
 
 int Bilinear::commitState() {
-    std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
     for (int i = 0; i < nDistinct; i++)
         distinct[i]->commitTrial(trialInfo);
@@ -217,7 +216,7 @@ int Bilinear::revertToLastCommit() {
 
 int Bilinear::revertToStart() {
     derive();
-    for (double *r : {trial, committed, lastCommitted}) {
+    for (double *r : {trial, committed}) {
         r[dP] = r[fP] = 0.0;
         r[ek] = r[kUnload] = elstk;
         r[fyPos] = fyieldPos;
@@ -239,7 +238,6 @@ UniaxialMaterial *Bilinear::getCopy() {
     Bilinear *copy = new Bilinear(getTag(), p, models[Strength], models[Stiffness], models[Capping]);
     std::memcpy(copy->trial, trial, sizeof trial);
     std::memcpy(copy->committed, committed, sizeof committed);
-    std::memcpy(copy->lastCommitted, lastCommitted, sizeof lastCommitted);
     copy->parameterID = parameterID;
     copy->setTrialInfo();
     return copy;

@@ -69,7 +69,7 @@ class Bilinear : public UniaxialMaterial {
     DamageModel *distinct[3];  // each copy once, in role order; nDistinct of them
     int nDistinct;
     int parameterID;
-    double trial[RecordSize], committed[RecordSize], lastCommitted[RecordSize];
+    double trial[RecordSize], committed[RecordSize];
     Vector trialInfo;  // (d, F, K) handed to the models at commit
 };
 

@@ -34,12 +34,15 @@ int CloughDamage::setTrialStrain(double strain, double strainRate) {
 }
 
 int CloughDamage::commitState() {
-    SnapHysteresis::commitState();
+    std::memcpy(committed, trial, sizeof trial);
     if (models[Stiffness] != nullptr)
         models[Stiffness]->commitTrial(trialInfo);
-    for (int which : {Strength, Accelerated, Capping})
-        if (models[which] != nullptr)
-            models[which]->commitTrial(trialInfoNoK);
+    if (models[Strength] != nullptr)
+        models[Strength]->commitTrial(trialInfoNoK);
+    if (models[Accelerated] != nullptr)
+        models[Accelerated]->commitTrial(trialInfoNoK);
+    if (models[Capping] != nullptr)
+        models[Capping]->commitTrial(trialInfoNoK);
     return 0;
 }
 

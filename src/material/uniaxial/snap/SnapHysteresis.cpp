@@ -55,12 +55,10 @@ int SnapHysteresis::revertToStart() {
     r[dMaxTarget] = dyPos;
     r[dMinTarget] = dyNeg;
     std::memcpy(committed, trial, sizeof trial);
-    std::memcpy(lastCommitted, trial, sizeof trial);
     return 0;
 }
 
 int SnapHysteresis::commitState() {
-    std::memcpy(lastCommitted, committed, sizeof committed);
     std::memcpy(committed, trial, sizeof trial);
     return 0;
 }
@@ -73,7 +71,6 @@ int SnapHysteresis::revertToLastCommit() {
 void SnapHysteresis::copyRecords(const SnapHysteresis &o) {
     std::memcpy(trial, o.trial, sizeof trial);
     std::memcpy(committed, o.committed, sizeof committed);
-    std::memcpy(lastCommitted, o.lastCommitted, sizeof lastCommitted);
 }
 
 double SnapHysteresis::energyFactor(double excursion, double remaining, double power) {

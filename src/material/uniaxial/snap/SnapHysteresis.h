@@ -76,7 +76,7 @@ class SnapHysteresis : public UniaxialMaterial {
 
     double elstk, fyieldPos, fyieldNeg, alfa, Resfac, alfaCap, capDispPos, capDispNeg;
     double dyPos, dyNeg;
-    double trial[RecordSize], committed[RecordSize], lastCommitted[RecordSize];
+    double trial[RecordSize], committed[RecordSize];
 };
 
 #endif

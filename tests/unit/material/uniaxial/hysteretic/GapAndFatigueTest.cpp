@@ -206,3 +206,167 @@ TEST(Fatigue, LevelFromTheOpenCycleRecordsAtEveryCommit) {
         EXPECT_GT(f.getDamageIndex(), Dmax - 1e-12);
     }
 }
+
+// The counting written out plainly, step by step, as the rules of the four-peak scheme state it
+// (no kept bounds, no deferred sums), around an elastic component of stiffness 1000: the
+// material must agree with it at every commit, whatever shortcut it takes between reversals.
+namespace {
+struct PlainFatigueCount {
+    double Dmax, E0, m, minStrain, maxStrain;
+    double DI = 0, DL = 0, rangeX = 0, rangePrev = 0, A = 0, B = 0, C = 0, D = 0;
+    int peakCount = 0, firstPeakFound = 0, started = 0;
+    double slope = 0, slopePrev = 0, strainPrev = 0;
+    bool failed = false;
+    double rec[6] = {};  // cycleWeight, cycleRange, pendingWeight1, pendingRange1, pendingWeight2, pendingRange2
+
+    double inv(double r, double w) const { return w / std::fabs(std::pow(r / E0, 1.0 / m)); }
+    static int sign(double x) { return x < 0 ? -1 : (x > 0 ? 1 : 0); }
+    void pending(int k, double r, double w) {
+        rec[k] = r < 1e-10 ? 0.0 : w;
+        rec[k + 1] = r < 1e-10 ? 0.0 : r;
+    }
+    double term(double r, double w) const { return r < 1e-10 ? 0.0 : inv(r, w); }
+    void commit(double e) {
+        rec[0] = rec[1] = 0;
+        if (failed)
+            return;
+        if (e >= maxStrain || e <= minStrain) {
+            failed = true;
+            DI = DL = Dmax;
+            return;
+        }
+        if (!started) {
+            A = strainPrev = e;
+            started = 1;
+            peakCount = 0;
+            B = C = D = 0;
+        }
+        slope = e - strainPrev;
+        if (slope == 0)
+            slope = slopePrev;
+        if (sign(slopePrev) != 0 && sign(slopePrev) != sign(slope)) {
+            if (!firstPeakFound) {
+                B = strainPrev;
+                firstPeakFound = 1;
+                rangePrev = std::fabs(strainPrev - A);
+            } else {
+                if (peakCount == 1) {
+                    D = strainPrev;
+                    rangeX = std::fabs(strainPrev - C);
+                } else {
+                    C = strainPrev;
+                    rangeX = std::fabs(strainPrev - B);
+                }
+                if (rangeX < rangePrev) {
+                    peakCount++;
+                    if (peakCount == 1) {
+                        rangePrev = std::fabs(C - B);
+                    } else if (peakCount == 2) {
+                        DI += inv(rangeX, 1.0);
+                        rec[0] = 1, rec[1] = rangeX;
+                        C = D = 0;
+                        peakCount = 0;
+                        rangePrev = std::fabs(B - A);
+                    }
+                } else if (peakCount == 1) {
+                    DI += inv(rangePrev, 1.0);
+                    rec[0] = 1, rec[1] = rangePrev;
+                    B = D;
+                    C = D = 0;
+                    peakCount = 0;
+                    rangePrev = std::fabs(B - A);
+                } else {
+                    DI += inv(rangePrev, 0.5);
+                    rec[0] = 0.5, rec[1] = rangePrev;
+                    A = B;
+                    B = C;
+                    C = D = 0;
+                    rangePrev = rangeX;
+                    peakCount = 0;
+                }
+            }
+            DL = DI;
+            failed = DI >= Dmax;
+        }
+        if (!failed) {
+            if (B == 0 && C == 0 && D == 0) {
+                rangeX = std::fabs(e - A);
+                DL = DI + term(rangeX, 0.5);
+                pending(2, rangeX, 0.5);
+                rec[4] = rec[5] = 0;
+            } else if (B != 0 && C == 0 && D == 0) {
+                rangeX = std::fabs(e - B);
+                DL = DI + term(rangeX, 0.5);
+                pending(2, rangeX, 0.5);
+                DL += term(rangePrev, 0.5);
+                pending(4, rangePrev, 0.5);
+            } else if (B != 0 && C != 0 && D == 0) {
+                if (std::fabs(A - e) <= std::fabs(A - B)) {
+                    DL = DI + term(std::fabs(C - e), 1.0);
+                    pending(4, std::fabs(C - e), 1.0);
+                    DL += term(std::fabs(A - B), 0.5);
+                    pending(2, std::fabs(A - B), 0.5);
+                } else {
+                    rangeX = std::fabs(e - A);
+                    DL = DI + term(rangePrev, 1.0);
+                    pending(4, rangePrev, 1.0);
+                    DL += term(rangeX, 0.5);
+                    pending(2, rangeX, 0.5);
+                }
+            }
+            if (DL > Dmax && 1000.0 * e > 0.0) {
+                DI = DL;
+                failed = true;
+            }
+        }
+        slopePrev = slope;
+        strainPrev = e;
+    }
+};
+}  // namespace
+
+TEST(Fatigue, CountingAgreesWithThePlainRulesAtEveryCommit) {
+    struct Case {
+        const char *name;
+        double Dmax, E0, m, minStrain, maxStrain;
+        double (*strain)(int);
+    };
+    const Case cases[] = {
+        // growing irregular cycles: nested cycles (cases 3 and 4 of the open cycle), pseudo peak
+        {"irregular", 0.3, 0.05, -0.5, -1e16, 1e16,
+         [](int i) { return 0.0001 * (1.0 + 0.002 * i) * (std::sin(0.37 * i) + 0.3 * std::sin(1.3 * i)); }},
+        // smooth growing cycles with held strains (zero slope) and a strain limit reached late
+        {"held steps to the limit", 1.0, 0.191, -0.458, -0.012, 0.012,
+         [](int i) { return 0.001 * (1.0 + 0.002 * i) * std::sin(2.0 * M_PI * (i / 3) / 40.0); }},
+        // cycles about a mean offset, peaks at 0 after the first excursion
+        {"offset cycles", 1.0, 0.2, -0.6, -1e16, 1e16,
+         [](int i) { return 0.004 + 0.004 * std::cos(2.0 * M_PI * i / 16.0) * (1.0 + 0.01 * i); }},
+    };
+    ElasticMaterial elastic(1, 1000.0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FatigueMaterial f(2, elastic, c.Dmax, c.E0, c.m, c.minStrain, c.maxStrain);
+        PlainFatigueCount plain{c.Dmax, c.E0, c.m, c.minStrain, c.maxStrain};
+        const char *words[1] = {"cyclesAndRange"};
+        DummyStream out;
+        std::unique_ptr<Response> records(f.setResponse(words, 1, out));
+        ASSERT_NE(records, nullptr);
+        int commits = 0;
+        for (int i = 0; i < 6000 && !plain.failed; i++) {
+            const double e = c.strain(i);
+            f.setTrialStrain(e);
+            f.commitState();
+            plain.commit(e);
+            ASSERT_EQ(f.hasFailed(), plain.failed) << "commit " << i;
+            ASSERT_DOUBLE_EQ(f.getDamageIndex(), plain.DI) << "commit " << i;
+            ASSERT_DOUBLE_EQ(f.getDamageLevel(), plain.DL) << "commit " << i;
+            ASSERT_EQ(records->getResponse(), 0);
+            const Vector &r = *records->getInformation().theVector;
+            for (int k = 0; k < 6; k++)
+                ASSERT_DOUBLE_EQ(r(k), plain.rec[k]) << "commit " << i << " entry " << k;
+            commits++;
+        }
+        EXPECT_TRUE(plain.failed) << "the history should end in failure";
+        EXPECT_GT(commits, 100);
+    }
+}
