@@ -13,7 +13,7 @@ command -v valgrind >/dev/null || { echo "valgrind is not installed"; exit 1; }
 [ -x "$binary" ] || { echo "no $binary: build the program first"; exit 1; }
 export OPENBLAS_NUM_THREADS=1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${KEEP_CG:-}" ] && cp "$work/cg.out" "$KEEP_CG"; rm -rf "$work"' EXIT
 
 cat >"$work/building.tcl" <<'EOF'
 model basic -ndm 1 -ndf 1

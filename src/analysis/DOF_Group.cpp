@@ -197,6 +197,10 @@ void DOF_Group::formUnbalanceIncInertia() {
     const Vector &load = myNode->getunbalLoadWithInertia();
     Vector &unbal = *unbalance;
     const int n = unbal.Size();
+    if (n == 1 && load.Size() == 1) {  // one DOF: no loop set-up
+        unbal(0) = 0.0 + load(0);
+        return;
+    }
     if (load.Size() != n) {
         zeroEntries(unbal);
         errorStream << "DOF_Group::addPIncInertiaToUnbalance() - "

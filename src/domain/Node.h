@@ -93,6 +93,15 @@ class Node final : public DomainComponent {
     }
     // mergeTrialVel and mergeTrialAccel in one loop (the two vectors have the same equations).
     void mergeTrialVelAccel(const Vector &udot, const Vector &udotdot, const ID &eqn) {
+        if (numberDOF == 1 && vel != nullptr && accel != nullptr && eqn.Size() == 1 &&
+            udotdot.Size() == udot.Size()) {
+            const int loc = eqn(0);  // one DOF, the common case: no loop set-up
+            if (loc >= 0 && loc < udot.Size()) {
+                vel[0] = udot(loc);
+                accel[0] = udotdot(loc);
+            }
+            return;
+        }
         if (vel == nullptr || accel == nullptr || udotdot.Size() != udot.Size() || eqn.Size() != numberDOF) {
             mergeTrialVelAccelSeparately(udot, udotdot, eqn);
             return;
@@ -110,6 +119,24 @@ class Node final : public DomainComponent {
     }
     // The three in one loop.
     void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
+        if (numberDOF == 1 && disp != nullptr && vel != nullptr && accel != nullptr && eqn.Size() == 1 &&
+            udot.Size() == u.Size() && udotdot.Size() == u.Size()) {
+            const int loc = eqn(0);  // one DOF, the common case: no loop set-up
+            double *__restrict d = disp;
+            if (loc >= 0 && loc < u.Size()) {
+                const double value = u(loc);
+                d[2] = value - d[1];
+                d[3] = value - d[0];
+                d[0] = value;
+                vel[0] = udot(loc);
+                accel[0] = udotdot(loc);
+            } else {
+                const double value = d[0];
+                d[2] = value - d[1];
+                d[3] = value - value;
+            }
+            return;
+        }
         if (disp == nullptr || vel == nullptr || accel == nullptr || udot.Size() != u.Size() ||
             udotdot.Size() != u.Size() || eqn.Size() != numberDOF) {
             mergeTrialResponseSeparately(u, udot, udotdot, eqn);

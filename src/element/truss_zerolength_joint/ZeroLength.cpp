@@ -349,6 +349,14 @@ inline int ZeroLength::updateStrains() {
 int ZeroLength::update() {
     if (t1d == nullptr || theNodes[0] == nullptr)
         return 0;
+    if (numDOF == 2 && numMaterials1d == 1 && d0 == nullptr && v0 == nullptr) {
+        // One spring between two nodes of one DOF: e = t (u2 - u1), the sums of updateStrains<1>.
+        Node *n1 = theNodes[0], *n2 = theNodes[1];
+        const double du = n2->getTrialDisp()(0) - n1->getTrialDisp()(0);
+        const double dv = n2->getTrialVel()(0) - n1->getTrialVel()(0);
+        const double t = tran1d[1];
+        return theMaterial1d[0]->setTrialStrain(0.0 + t * du, 0.0 + t * dv);
+    }
     switch (numDOF) {
     case 2: return updateStrains<1>();
     case 4: return updateStrains<2>();
@@ -450,18 +458,25 @@ const Vector &ZeroLength::getResistingForce() {
         P.Zero();
         return P;
     }
-    switch (numDOF) {
-    case 2: sumForces<2>(&P(0)); break;
-    case 4: sumForces<4>(&P(0)); break;
-    case 6: sumForces<6>(&P(0)); break;
-    default: sumForces<12>(&P(0)); break;
-    }
+    formResistingForce(&P(0));
     return P;
 }
 
+void ZeroLength::formResistingForce(double *p) {
+    switch (numDOF) {
+    case 2: sumForces<2>(p); break;
+    case 4: sumForces<4>(p); break;
+    case 6: sumForces<6>(p); break;
+    default: sumForces<12>(p); break;
+    }
+}
+
 const Vector &ZeroLength::getResistingForceIncInertia() {
-    getResistingForce();
     Vector &P = *theVector;
+    if (t1d == nullptr)
+        P.Zero();
+    else
+        formResistingForce(&P(0));
     if (useRayleighDamping == 1 && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)) {
         const Vector &damp = getDampingForces();
         P.addVector(1.0, damp, 1.0);

@@ -75,6 +75,7 @@ class ZeroLength final : public Element {
     int updateStrains();
     template <int NDOF>
     void sumForces(double *p);
+    void formResistingForce(double *p);  // P = sum s_i t_i^T into p (numDOF entries)
     void addSymmetric(Matrix &K, int mat, double k) const;
 
     int elemType;
