@@ -102,20 +102,7 @@ class Node final : public DomainComponent {
             }
             return;
         }
-        if (vel == nullptr || accel == nullptr || udotdot.Size() != udot.Size() || eqn.Size() != numberDOF) {
-            mergeTrialVelAccelSeparately(udot, udotdot, eqn);
-            return;
-        }
-        const int n = numberDOF, numEqn = udot.Size();
-        double *__restrict v = vel;
-        double *__restrict a = accel;
-        for (int i = 0; i < n; i++) {
-            const int loc = eqn(i);
-            if (loc >= 0 && loc < numEqn) {
-                v[i] = udot(loc);
-                a[i] = udotdot(loc);
-            }
-        }
+        mergeTrialVelAccelAnyDOF(udot, udotdot, eqn);
     }
     // The three in one loop.
     void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
@@ -137,30 +124,7 @@ class Node final : public DomainComponent {
             }
             return;
         }
-        if (disp == nullptr || vel == nullptr || accel == nullptr || udot.Size() != u.Size() ||
-            udotdot.Size() != u.Size() || eqn.Size() != numberDOF) {
-            mergeTrialResponseSeparately(u, udot, udotdot, eqn);
-            return;
-        }
-        const int n = numberDOF, numEqn = u.Size();
-        double *__restrict d = disp;
-        double *__restrict v = vel;
-        double *__restrict a = accel;
-        for (int i = 0; i < n; i++) {
-            const int loc = eqn(i);
-            if (loc >= 0 && loc < numEqn) {
-                const double value = u(loc);
-                d[2 * n + i] = value - d[n + i];
-                d[3 * n + i] = value - d[i];
-                d[i] = value;
-                v[i] = udot(loc);
-                a[i] = udotdot(loc);
-            } else {
-                const double value = d[i];
-                d[2 * n + i] = value - d[n + i];
-                d[3 * n + i] = value - value;
-            }
-        }
+        mergeTrialResponseAnyDOF(u, udot, udotdot, eqn);
     }
 
     // unbalanced load
@@ -297,6 +261,10 @@ class Node final : public DomainComponent {
     // The write-backs one after the other, for the first use of a block, vectors of different
     // sizes or an eqn that does not cover the DOFs.
     void mergeTrialVelAccelSeparately(const Vector &udot, const Vector &udotdot, const ID &eqn);
+    // The loops of the two write-backs for any DOF count (out of line, so that the inline one-DOF
+    // paths need no frame of their own).
+    void mergeTrialVelAccelAnyDOF(const Vector &udot, const Vector &udotdot, const ID &eqn);
+    void mergeTrialResponseAnyDOF(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn);
     void mergeTrialResponseSeparately(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn);
     const Vector &dispView(int view) {
         if (disp == nullptr) createDisp();

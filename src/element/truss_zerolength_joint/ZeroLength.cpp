@@ -278,6 +278,12 @@ void ZeroLength::setTran1d(int type, int numMat) {
 }
 
 int ZeroLength::commitState() {
+    if (Kc == nullptr && numMaterials1d == 1)  // the common case, without this path's frame
+        return theMaterial1d[0]->commitState();
+    return commitAnyState();
+}
+
+int ZeroLength::commitAnyState() {
     // the base class only keeps the committed stiffness, present for betaKc damping
     int code = Kc != nullptr ? Element::commitState() : 0;
     if (code != 0)
@@ -357,6 +363,11 @@ int ZeroLength::update() {
         const double t = tran1d[1];
         return theMaterial1d[0]->setTrialStrain(0.0 + t * du, 0.0 + t * dv);
     }
+    return updateAnyStrains();
+}
+
+// Out of line, so that the one-spring path above runs without this path's frame.
+int ZeroLength::updateAnyStrains() {
     switch (numDOF) {
     case 2: return updateStrains<1>();
     case 4: return updateStrains<2>();
@@ -473,6 +484,13 @@ void ZeroLength::formResistingForce(double *p) {
 
 const Vector &ZeroLength::getResistingForceIncInertia() {
     Vector &P = *theVector;
+    if (numDOF == 2 && numMaterials1d == 1 && t1d != nullptr && useRayleighDamping != 1) {
+        // One spring between two nodes of one DOF, no damping forces: the sums of sumForces<2>.
+        const double force = theMaterial1d[0]->getStress();
+        P(0) = 0.0 + tran1d[0] * force;
+        P(1) = 0.0 + tran1d[1] * force;
+        return P;
+    }
     if (t1d == nullptr)
         P.Zero();
     else

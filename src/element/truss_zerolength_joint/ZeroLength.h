@@ -73,6 +73,8 @@ class ZeroLength final : public Element {
     void setTran1d(int elemType, int numMat);
     template <int N>
     int updateStrains();
+    __attribute__((noinline)) int updateAnyStrains();
+    __attribute__((noinline)) int commitAnyState();
     template <int NDOF>
     void sumForces(double *p);
     void formResistingForce(double *p);  // P = sum s_i t_i^T into p (numDOF entries)
