@@ -491,6 +491,12 @@ const Vector &ZeroLength::getResistingForceIncInertia() {
         P(1) = 0.0 + tran1d[1] * force;
         return P;
     }
+    return formAnyResistingForceIncInertia();
+}
+
+// Out of line, so that the one-spring path above runs without this path's frame.
+const Vector &ZeroLength::formAnyResistingForceIncInertia() {
+    Vector &P = *theVector;
     if (t1d == nullptr)
         P.Zero();
     else

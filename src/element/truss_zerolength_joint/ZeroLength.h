@@ -75,6 +75,7 @@ class ZeroLength final : public Element {
     int updateStrains();
     __attribute__((noinline)) int updateAnyStrains();
     __attribute__((noinline)) int commitAnyState();
+    __attribute__((noinline)) const Vector &formAnyResistingForceIncInertia();
     template <int NDOF>
     void sumForces(double *p);
     void formResistingForce(double *p);  // P = sum s_i t_i^T into p (numDOF entries)
