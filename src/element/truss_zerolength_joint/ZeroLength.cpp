@@ -357,11 +357,12 @@ int ZeroLength::update() {
         return 0;
     if (numDOF == 2 && numMaterials1d == 1 && d0 == nullptr && v0 == nullptr) {
         // One spring between two nodes of one DOF: e = t (u2 - u1), the sums of updateStrains<1>.
-        Node *n1 = theNodes[0], *n2 = theNodes[1];
-        const double du = n2->getTrialDisp()(0) - n1->getTrialDisp()(0);
-        const double dv = n2->getTrialVel()(0) - n1->getTrialVel()(0);
-        const double t = tran1d[1];
-        return theMaterial1d[0]->setTrialStrain(0.0 + t * du, 0.0 + t * dv);
+        const double *u1 = theNodes[0]->trialDispEntries(), *u2 = theNodes[1]->trialDispEntries();
+        const double *v1 = theNodes[0]->trialVelEntries(), *v2 = theNodes[1]->trialVelEntries();
+        if (u1 != nullptr && u2 != nullptr && v1 != nullptr && v2 != nullptr) {
+            const double t = tran1d[1];
+            return theMaterial1d[0]->setTrialStrain(0.0 + t * (u2[0] - u1[0]), 0.0 + t * (v2[0] - v1[0]));
+        }
     }
     return updateAnyStrains();
 }
