@@ -6,6 +6,7 @@
 # Callgrind counts are repeatable on a shared machine, where timings are not.
 #
 # Usage: bench/newmark_profile.sh [tremvale binary, default build/release/tremvale] [functions, default 30]
+# With KEEP_CG=file the callgrind output is kept there (for callgrind_annotate --inclusive=yes).
 set -euo pipefail
 binary=${1:-build/release/tremvale}
 top=${2:-30}
