@@ -6,6 +6,7 @@
 # Callgrind counts are repeatable on a shared machine, where timings are not.
 #
 # Usage: bench/newmark_profile.sh [tremvale binary, default build/release/tremvale] [functions, default 30]
+# With KEEP_CG=file the callgrind output is kept there (for callgrind_annotate --inclusive=yes).
 set -euo pipefail
 binary=${1:-build/release/tremvale}
 top=${2:-30}
@@ -13,7 +14,7 @@ command -v valgrind >/dev/null || { echo "valgrind is not installed"; exit 1; }
 [ -x "$binary" ] || { echo "no $binary: build the program first"; exit 1; }
 export OPENBLAS_NUM_THREADS=1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${KEEP_CG:-}" ] && cp "$work/cg.out" "$KEEP_CG"; rm -rf "$work"' EXIT
 
 cat >"$work/building.tcl" <<'EOF'
 model basic -ndm 1 -ndf 1

@@ -9,7 +9,26 @@
 
 namespace {
 const int MAX_SHARED_DOF = 256;
+
+// The write-backs and unbalance of a group without a node, one step after the other with their
+// messages; out of line, so that the paths of a group with a node need no frame of their own.
+__attribute__((noinline)) void setResponseWithoutNode(DOF_Group &group, const Vector &u, const Vector &udot,
+                                                      const Vector &udotdot) {
+    group.setNodeDisp(u);
+    group.setNodeVel(udot);
+    group.setNodeAccel(udotdot);
 }
+
+__attribute__((noinline)) void setVelAccelWithoutNode(DOF_Group &group, const Vector &udot, const Vector &udotdot) {
+    group.setNodeVel(udot);
+    group.setNodeAccel(udotdot);
+}
+
+__attribute__((noinline)) void formUnbalanceWithoutNode(DOF_Group &group) {
+    group.zeroUnbalance();
+    group.addPIncInertiaToUnbalance(1.0);
+}
+}  // namespace
 
 int DOF_Group::numDOFs = 0;
 Matrix **DOF_Group::theMatrices = nullptr;
@@ -190,13 +209,16 @@ void DOF_Group::addPIncInertiaToUnbalance(double fact) {
 
 void DOF_Group::formUnbalanceIncInertia() {
     if (myNode == nullptr) {  // the messages of the two steps
-        zeroUnbalance();
-        addPIncInertiaToUnbalance(1.0);
+        formUnbalanceWithoutNode(*this);
         return;
     }
     const Vector &load = myNode->getunbalLoadWithInertia();
     Vector &unbal = *unbalance;
     const int n = unbal.Size();
+    if (n == 1 && load.Size() == 1) {  // one DOF: no loop set-up
+        unbal(0) = 0.0 + load(0);
+        return;
+    }
     if (load.Size() != n) {
         zeroEntries(unbal);
         errorStream << "DOF_Group::addPIncInertiaToUnbalance() - "
@@ -350,9 +372,7 @@ void DOF_Group::setNodeVel(const Vector &udot) {
 
 void DOF_Group::setNodeResponse(const Vector &u, const Vector &udot, const Vector &udotdot) {
     if (myNode == nullptr) {
-        setNodeDisp(u);
-        setNodeVel(udot);
-        setNodeAccel(udotdot);
+        setResponseWithoutNode(*this, u, udot, udotdot);
         return;
     }
     myNode->mergeTrialResponse(u, udot, udotdot, myID);
@@ -360,8 +380,7 @@ void DOF_Group::setNodeResponse(const Vector &u, const Vector &udot, const Vecto
 
 void DOF_Group::setNodeVelAccel(const Vector &udot, const Vector &udotdot) {
     if (myNode == nullptr) {
-        setNodeVel(udot);
-        setNodeAccel(udotdot);
+        setVelAccelWithoutNode(*this, udot, udotdot);
         return;
     }
     myNode->mergeTrialVelAccel(udot, udotdot, myID);

@@ -1,10 +1,4 @@
 #include "analysis/DOF_GrpIter.h"
 
-DOF_Group *DOF_GrpIter::operator()() {
-    while (position < theStore.size()) {
-        DOF_Group *result = theStore[position++];
-        if (result != nullptr)
-            return result;
-    }
-    return nullptr;
-}
+// Out of line: the class's virtual table is emitted here.
+DOF_GrpIter::~DOF_GrpIter() = default;

@@ -1,10 +1,4 @@
 #include "analysis/FE_EleIter.h"
 
-FE_Element *FE_EleIter::operator()() {
-    while (position < theStore.size()) {
-        FE_Element *result = theStore[position++];
-        if (result != nullptr)
-            return result;
-    }
-    return nullptr;
-}
+// Out of line: the class's virtual table is emitted here.
+FE_EleIter::~FE_EleIter() = default;

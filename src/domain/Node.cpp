@@ -240,6 +240,50 @@ void Node::mergeTrialResponseSeparately(const Vector &u, const Vector &udot, con
     mergeTrialAccel(udotdot, eqn);
 }
 
+void Node::mergeTrialVelAccelAnyDOF(const Vector &udot, const Vector &udotdot, const ID &eqn) {
+    if (vel == nullptr || accel == nullptr || udotdot.Size() != udot.Size() || eqn.Size() != numberDOF) {
+        mergeTrialVelAccelSeparately(udot, udotdot, eqn);
+        return;
+    }
+    const int n = numberDOF, numEqn = udot.Size();
+    double *__restrict v = vel;
+    double *__restrict a = accel;
+    for (int i = 0; i < n; i++) {
+        const int loc = eqn(i);
+        if (loc >= 0 && loc < numEqn) {
+            v[i] = udot(loc);
+            a[i] = udotdot(loc);
+        }
+    }
+}
+
+void Node::mergeTrialResponseAnyDOF(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
+    if (disp == nullptr || vel == nullptr || accel == nullptr || udot.Size() != u.Size() ||
+        udotdot.Size() != u.Size() || eqn.Size() != numberDOF) {
+        mergeTrialResponseSeparately(u, udot, udotdot, eqn);
+        return;
+    }
+    const int n = numberDOF, numEqn = u.Size();
+    double *__restrict d = disp;
+    double *__restrict v = vel;
+    double *__restrict a = accel;
+    for (int i = 0; i < n; i++) {
+        const int loc = eqn(i);
+        if (loc >= 0 && loc < numEqn) {
+            const double value = u(loc);
+            d[2 * n + i] = value - d[n + i];
+            d[3 * n + i] = value - d[i];
+            d[i] = value;
+            v[i] = udot(loc);
+            a[i] = udotdot(loc);
+        } else {
+            const double value = d[i];
+            d[2 * n + i] = value - d[n + i];
+            d[3 * n + i] = value - value;
+        }
+    }
+}
+
 int Node::addunbalLoad(const Vector &add, double fact) {
     if (add.Size() != numberDOF) {
         errorStream << "Node::addunbalLoad - load to add of incorrect size " << add.Size() << " should be "

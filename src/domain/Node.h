@@ -57,6 +57,11 @@ class Node final : public DomainComponent {
     virtual const Vector &getTrialVel() { return velView(TRIAL_VEL); }
     virtual const Vector &getTrialAccel() { return accelView(TRIAL_ACCEL); }
 
+    // The trial displacement and velocity entries (ndf each), or null before the block's first
+    // use: element updates that read them entry by entry take them without the view.
+    const double *trialDispEntries() const { return disp; }
+    const double *trialVelEntries() const { return vel; }
+
     virtual int setTrialDisp(const Vector &newTrialDisp);
     virtual int setTrialDisp(double value, int dof);
     virtual int setTrialVel(const Vector &newTrialVel);
@@ -93,47 +98,38 @@ class Node final : public DomainComponent {
     }
     // mergeTrialVel and mergeTrialAccel in one loop (the two vectors have the same equations).
     void mergeTrialVelAccel(const Vector &udot, const Vector &udotdot, const ID &eqn) {
-        if (vel == nullptr || accel == nullptr || udotdot.Size() != udot.Size() || eqn.Size() != numberDOF) {
-            mergeTrialVelAccelSeparately(udot, udotdot, eqn);
+        if (numberDOF == 1 && vel != nullptr && accel != nullptr && eqn.Size() == 1 &&
+            udotdot.Size() == udot.Size()) {
+            const int loc = eqn(0);  // one DOF, the common case: no loop set-up
+            if (loc >= 0 && loc < udot.Size()) {
+                vel[0] = udot(loc);
+                accel[0] = udotdot(loc);
+            }
             return;
         }
-        const int n = numberDOF, numEqn = udot.Size();
-        double *__restrict v = vel;
-        double *__restrict a = accel;
-        for (int i = 0; i < n; i++) {
-            const int loc = eqn(i);
-            if (loc >= 0 && loc < numEqn) {
-                v[i] = udot(loc);
-                a[i] = udotdot(loc);
-            }
-        }
+        mergeTrialVelAccelAnyDOF(udot, udotdot, eqn);
     }
     // The three in one loop.
     void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
-        if (disp == nullptr || vel == nullptr || accel == nullptr || udot.Size() != u.Size() ||
-            udotdot.Size() != u.Size() || eqn.Size() != numberDOF) {
-            mergeTrialResponseSeparately(u, udot, udotdot, eqn);
+        if (numberDOF == 1 && disp != nullptr && vel != nullptr && accel != nullptr && eqn.Size() == 1 &&
+            udot.Size() == u.Size() && udotdot.Size() == u.Size()) {
+            const int loc = eqn(0);  // one DOF, the common case: no loop set-up
+            double *__restrict d = disp;
+            if (loc >= 0 && loc < u.Size()) {
+                const double value = u(loc);
+                d[2] = value - d[1];
+                d[3] = value - d[0];
+                d[0] = value;
+                vel[0] = udot(loc);
+                accel[0] = udotdot(loc);
+            } else {
+                const double value = d[0];
+                d[2] = value - d[1];
+                d[3] = value - value;
+            }
             return;
         }
-        const int n = numberDOF, numEqn = u.Size();
-        double *__restrict d = disp;
-        double *__restrict v = vel;
-        double *__restrict a = accel;
-        for (int i = 0; i < n; i++) {
-            const int loc = eqn(i);
-            if (loc >= 0 && loc < numEqn) {
-                const double value = u(loc);
-                d[2 * n + i] = value - d[n + i];
-                d[3 * n + i] = value - d[i];
-                d[i] = value;
-                v[i] = udot(loc);
-                a[i] = udotdot(loc);
-            } else {
-                const double value = d[i];
-                d[2 * n + i] = value - d[n + i];
-                d[3 * n + i] = value - value;
-            }
-        }
+        mergeTrialResponseAnyDOF(u, udot, udotdot, eqn);
     }
 
     // unbalanced load
@@ -270,6 +266,10 @@ class Node final : public DomainComponent {
     // The write-backs one after the other, for the first use of a block, vectors of different
     // sizes or an eqn that does not cover the DOFs.
     void mergeTrialVelAccelSeparately(const Vector &udot, const Vector &udotdot, const ID &eqn);
+    // The loops of the two write-backs for any DOF count (out of line, so that the inline one-DOF
+    // paths need no frame of their own).
+    void mergeTrialVelAccelAnyDOF(const Vector &udot, const Vector &udotdot, const ID &eqn);
+    void mergeTrialResponseAnyDOF(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn);
     void mergeTrialResponseSeparately(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn);
     const Vector &dispView(int view) {
         if (disp == nullptr) createDisp();

@@ -18,6 +18,15 @@ inline void addB(double *B, int size, const Vector &v, const ID &id, double fact
 {
     int idSize = id.Size();
     if (fact == 1.0) {
+        if (idSize <= 2) {  // a node or a two-node element of one DOF each: no loop set-up
+            const int *ids = idSize > 0 ? &id(0) : nullptr;
+            const double *x = idSize > 0 ? &v(0) : nullptr;
+            if (idSize > 0 && ids[0] < size && ids[0] >= 0)
+                B[ids[0]] += x[0];
+            if (idSize > 1 && ids[1] < size && ids[1] >= 0)
+                B[ids[1]] += x[1];
+            return;
+        }
         for (int i = 0; i < idSize; i++) {
             int pos = id(i);
             if (pos < size && pos >= 0)

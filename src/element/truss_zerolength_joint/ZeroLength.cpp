@@ -278,6 +278,12 @@ void ZeroLength::setTran1d(int type, int numMat) {
 }
 
 int ZeroLength::commitState() {
+    if (Kc == nullptr && numMaterials1d == 1)  // the common case, without this path's frame
+        return theMaterial1d[0]->commitState();
+    return commitAnyState();
+}
+
+int ZeroLength::commitAnyState() {
     // the base class only keeps the committed stiffness, present for betaKc damping
     int code = Kc != nullptr ? Element::commitState() : 0;
     if (code != 0)
@@ -349,6 +355,20 @@ inline int ZeroLength::updateStrains() {
 int ZeroLength::update() {
     if (t1d == nullptr || theNodes[0] == nullptr)
         return 0;
+    if (numDOF == 2 && numMaterials1d == 1 && d0 == nullptr && v0 == nullptr) {
+        // One spring between two nodes of one DOF: e = t (u2 - u1), the sums of updateStrains<1>.
+        const double *u1 = theNodes[0]->trialDispEntries(), *u2 = theNodes[1]->trialDispEntries();
+        const double *v1 = theNodes[0]->trialVelEntries(), *v2 = theNodes[1]->trialVelEntries();
+        if (u1 != nullptr && u2 != nullptr && v1 != nullptr && v2 != nullptr) {
+            const double t = tran1d[1];
+            return theMaterial1d[0]->setTrialStrain(0.0 + t * (u2[0] - u1[0]), 0.0 + t * (v2[0] - v1[0]));
+        }
+    }
+    return updateAnyStrains();
+}
+
+// Out of line, so that the one-spring path above runs without this path's frame.
+int ZeroLength::updateAnyStrains() {
     switch (numDOF) {
     case 2: return updateStrains<1>();
     case 4: return updateStrains<2>();
@@ -450,18 +470,38 @@ const Vector &ZeroLength::getResistingForce() {
         P.Zero();
         return P;
     }
-    switch (numDOF) {
-    case 2: sumForces<2>(&P(0)); break;
-    case 4: sumForces<4>(&P(0)); break;
-    case 6: sumForces<6>(&P(0)); break;
-    default: sumForces<12>(&P(0)); break;
-    }
+    formResistingForce(&P(0));
     return P;
 }
 
+void ZeroLength::formResistingForce(double *p) {
+    switch (numDOF) {
+    case 2: sumForces<2>(p); break;
+    case 4: sumForces<4>(p); break;
+    case 6: sumForces<6>(p); break;
+    default: sumForces<12>(p); break;
+    }
+}
+
 const Vector &ZeroLength::getResistingForceIncInertia() {
-    getResistingForce();
     Vector &P = *theVector;
+    if (numDOF == 2 && numMaterials1d == 1 && t1d != nullptr && useRayleighDamping != 1) {
+        // One spring between two nodes of one DOF, no damping forces: the sums of sumForces<2>.
+        const double force = theMaterial1d[0]->getStress();
+        P(0) = 0.0 + tran1d[0] * force;
+        P(1) = 0.0 + tran1d[1] * force;
+        return P;
+    }
+    return formAnyResistingForceIncInertia();
+}
+
+// Out of line, so that the one-spring path above runs without this path's frame.
+const Vector &ZeroLength::formAnyResistingForceIncInertia() {
+    Vector &P = *theVector;
+    if (t1d == nullptr)
+        P.Zero();
+    else
+        formResistingForce(&P(0));
     if (useRayleighDamping == 1 && (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)) {
         const Vector &damp = getDampingForces();
         P.addVector(1.0, damp, 1.0);

@@ -73,8 +73,12 @@ class ZeroLength final : public Element {
     void setTran1d(int elemType, int numMat);
     template <int N>
     int updateStrains();
+    __attribute__((noinline)) int updateAnyStrains();
+    __attribute__((noinline)) int commitAnyState();
+    __attribute__((noinline)) const Vector &formAnyResistingForceIncInertia();
     template <int NDOF>
     void sumForces(double *p);
+    void formResistingForce(double *p);  // P = sum s_i t_i^T into p (numDOF entries)
     void addSymmetric(Matrix &K, int mat, double k) const;
 
     int elemType;

@@ -90,6 +90,72 @@ TEST(ZeroLength, RotationalDirectionInAPlaneFrameAndStateDoesNotAllocate) {
     EXPECT_NEAR(spring->getResistingForce()(5), 3.5, 1e-14);
 }
 
+// A spring between two nodes of one DOF (the one-spring path of the transient step) against the
+// same spring between nodes of two DOFs (the general path), to the bit, and against
+// s = E (u2 - u1 - offset) + eta (v2 - v1): with a rate-dependent material, with the nodes displaced
+// before the spring joins (that response is its unstrained state), and with damping forces asked for.
+TEST(ZeroLength, OneDOFSpringIsTheGeneralSpringToTheBit) {
+    struct Case {
+        double u1, u2, v1, v2;   // trial response at the step
+        double start;            // node 2 displacement before the spring joins
+        int doRayleigh;
+    } cases[] = {
+        {0.0, 0.25, 0.0, -1.5, 0.0, 0}, {-0.3, 0.7, 2.0, 0.5, 0.0, 0}, {0.1, 0.4, 0.0, 0.0, 0.05, 0},
+        {0.2, -0.6, 1.0, 3.0, 0.0, 1},
+    };
+    for (const Case &c : cases) {
+        Domain line, plane;
+        line.addNode(new Node(1, 1, 0.0));
+        line.addNode(new Node(2, 1, 0.0));
+        plane.addNode(new Node(1, 2, 0.0, 0.0));
+        plane.addNode(new Node(2, 2, 0.0, 0.0));
+        Vector start1(1), start2(2);
+        start1(0) = start2(0) = c.start;
+        line.getNode(2)->setTrialDisp(start1);
+        plane.getNode(2)->setTrialDisp(start2);
+        ElasticMaterial material(1, 10.0, 3.0);
+        UniaxialMaterial *mats[1] = {&material};
+        ID dirs(1);
+        dirs(0) = 0;
+        Vector x(3), yp(3);
+        x(0) = 1.0;
+        yp(1) = 1.0;
+        ZeroLength *one = new ZeroLength(1, 1, 1, 2, x, yp, 1, mats, dirs, c.doRayleigh);
+        ZeroLength *two = new ZeroLength(1, 2, 1, 2, x, yp, 1, mats, dirs, c.doRayleigh);
+        ASSERT_TRUE(line.addElement(one));
+        ASSERT_TRUE(plane.addElement(two));
+        if (c.doRayleigh) {
+            line.setRayleighDampingFactors(0.0, 0.01, 0.0, 0.0);
+            plane.setRayleighDampingFactors(0.0, 0.01, 0.0, 0.0);
+        }
+        const double u[2] = {c.u1, c.u2}, v[2] = {c.v1, c.v2};
+        for (int n = 0; n < 2; n++) {
+            Vector d1(1), v1(1), d2(2), v2(2);
+            d1(0) = d2(0) = u[n];
+            v1(0) = v2(0) = v[n];
+            d2(1) = 9.0;  // across the spring's axis: no strain
+            line.getNode(n + 1)->setTrialDisp(d1);
+            line.getNode(n + 1)->setTrialVel(v1);
+            plane.getNode(n + 1)->setTrialDisp(d2);
+            plane.getNode(n + 1)->setTrialVel(v2);
+        }
+        ASSERT_EQ(one->update(), 0);
+        ASSERT_EQ(two->update(), 0);
+        const double s = 10.0 * (c.u2 - c.u1 - c.start) + 3.0 * (c.v2 - c.v1);
+        const Vector &p1 = one->getResistingForceIncInertia();
+        const Vector &p2 = two->getResistingForceIncInertia();
+        if (!c.doRayleigh) {
+            EXPECT_NEAR(p1(1), s, 1e-12);
+            EXPECT_NEAR(p1(0), -s, 1e-12);
+        }
+        EXPECT_EQ(p1(0), p2(0));
+        EXPECT_EQ(p1(1), p2(2));
+        EXPECT_EQ(p2(1), 0.0);
+        EXPECT_EQ(p2(3), 0.0);
+        EXPECT_EQ(one->commitState(), 0);
+    }
+}
+
 TEST(ZeroLength, BadInputDirectionsAndOrientationAreRefused) {
     ElasticMaterial m(1, 10.0);
     UniaxialMaterial *mats[1] = {&m};
