@@ -29,6 +29,7 @@ Subdomain::~Subdomain() = default;
 void Subdomain::attachAnalysis(DomainDecompositionAnalysis &analysis) {
     theAnalysis = &analysis;
     formed = false;
+    settled = false;
     tangentReady = false;
     mapped = false;
 }
@@ -39,6 +40,7 @@ bool Subdomain::mapExternalEquations(std::string &message) {
         return false;
     }
     mapped = false;
+    settled = false;
     // the tangent at the present state numbers the equations
     if (theAnalysis->formTangent() < 0) {
         message = "Subdomain - the subdomain's tangent could not be formed\n";
@@ -93,14 +95,21 @@ const Vector &Subdomain::getExternalResponse() { return deltaExternal; }
 int Subdomain::applyTargets(const double *targets, double time) {
     if (!ensureMapped())
         return -1;
-    theModel.applyLoad(time);
-    tangentReady = false;
+    bool still = true;
     int k = 0;
     for (Node *node : innerNodes) {
         const Vector &u = node->getTrialDisp();
-        for (int d = 0; d < u.Size(); d++, k++)
+        for (int d = 0; d < u.Size(); d++, k++) {
             deltaExternal(position(k)) = targets[k] - u(d);
+            still = still && targets[k] == u(d);
+        }
     }
+    // Δu_e = 0 and R_i = 0 give Δu_i = 0: the update would leave every trial state as it is
+    if (still && settled && time == settledTime && theAnalysis->isInteriorResidualZero())
+        return 0;
+    settled = false;
+    theModel.applyLoad(time);
+    tangentReady = false;
     int result = theAnalysis->solveInternal();
     // The increments land on the targets up to rounding; the external DOFs take them exactly,
     // and the part is brought to that state once more only when rounding moved one.
@@ -129,6 +138,7 @@ int Subdomain::formCondensed() {
     tangentReady = true;
     result = theAnalysis->formResidual();
     formed = result >= 0;
+    settle(formed);
     return result;
 }
 
@@ -139,6 +149,7 @@ int Subdomain::formCondensedResidual() {
         return formCondensed();
     int result = theAnalysis->formResidual();
     formed = result >= 0;
+    settle(formed);
     return result;
 }
 
@@ -176,7 +187,13 @@ void Subdomain::setDomain(Domain *theOuterDomain) {
             theOuterDomain == nullptr ? nullptr : theOuterDomain->getNode(externalNodes(i));
 }
 
+void Subdomain::settle(bool done) {
+    settled = done;
+    settledTime = theModel.getCurrentTime();
+}
+
 int Subdomain::commitState() {
+    settled = false;
     Element::commitState();
     return theModel.commit();
 }

@@ -126,7 +126,7 @@ int SubdomainServer::serve(int port) {
             forming += seconds(after, Clock::now());
             break;
         case 5:
-            theDomain.commit();
+            theSubdomain->commitState();
             break;
         case 10: {
             const Vector &q = theSubdomain->getCondensedForce();
