@@ -104,7 +104,7 @@ int SubdomainServer::serve(int port) {
     initialTangent = theSubdomain->getCondensedTangent();
     Vector in(size), out(size);
     using Clock = std::chrono::steady_clock;
-    double forming = 0.0, waiting = 0.0;
+    double forming = 0.0, waiting = 0.0, sending = 0.0;
     int exchanges = 0;
     auto seconds = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
     while (true) {
@@ -131,7 +131,9 @@ int SubdomainServer::serve(int port) {
         case 10: {
             const Vector &q = theSubdomain->getCondensedForce();
             for (int k = 0; k < ne; k++) out(k) = q(k);
+            Clock::time_point start = Clock::now();
             if (socket.sendVector(0, 0, out) != 0) return -1;
+            sending += seconds(start, Clock::now());
             break;
         }
         case 12:
@@ -139,7 +141,9 @@ int SubdomainServer::serve(int port) {
             const Matrix &m = action == 12 ? initialTangent : theSubdomain->getCondensedTangent();
             for (int c = 0; c < ne; c++)
                 for (int r = 0; r < ne; r++) out(r + c * ne) = m(r, c);
+            Clock::time_point start = Clock::now();
             if (socket.sendVector(0, 0, out) != 0) return -1;
+            sending += seconds(start, Clock::now());
             break;
         }
         case 15:
@@ -147,7 +151,8 @@ int SubdomainServer::serve(int port) {
             return -1;
         case 99:
             errorStream << "serveSubdomain - served " << exchanges << " exchanges: " << forming
-                        << " s moving, forming and condensing, " << waiting << " s waiting for the client\n";
+                        << " s moving, forming and condensing, " << waiting << " s waiting for the client, "
+                        << sending << " s sending the answers\n";
             return 0;
         default:
             errorStream << "serveSubdomain - unknown action " << action << " from the client\n";
