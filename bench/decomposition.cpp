@@ -195,7 +195,7 @@ void BM_Decomposed(benchmark::State &state) {
         std::string outer = "decomposition_outer_" + std::to_string(p) + ".tcl";
         writeFile(outer, s.str());
         std::string out = runScript(outer);
-        double forming = 0.0, before = 0.0, sending = 0.0;
+        double forming = 0.0, before = 0.0, sending = 0.0, recovering = 0.0;
         for (int w = 0; w < p; w++) {
             FILE *pipe = pipes[static_cast<size_t>(w)];
             while (fgets(buffer, sizeof(buffer), pipe) != nullptr)
@@ -205,6 +205,7 @@ void BM_Decomposed(benchmark::State &state) {
             forming = std::max(forming, findNumber(text, "exchanges: ([-0-9.e]+) s moving"));
             before = std::max(before, findNumber(text, "numbered and condensed onto [0-9]+ in ([-0-9.e]+) s"));
             sending += findNumber(text, "([-0-9.e]+) s sending the answers");
+            recovering = std::max(recovering, findNumber(text, "([-0-9.e]+) s of the moving recovering the interior"));
         }
         double seconds = findNumber(out, "analyze seconds ([-0-9.e]+)");
         if (seconds < 0.0) {
@@ -227,9 +228,15 @@ void BM_Decomposed(benchmark::State &state) {
         state.counters["clients_s"] = findNumber(out, "clients seconds ([-0-9.e]+)");
         state.counters["outer_s"] = findNumber(out, "outer seconds ([-0-9.e]+)");
         state.counters["sending_s"] = sending;
-        // against the whole model in ProfileSPD, counting the subdomains' condensation
+        // The step is complete when the subdomains have recovered their interiors (recover_s,
+        // the slowest; the condensation they go on to after it is not counted): complete_s is
+        // with_before_s plus that, the figure to hold against the whole model's analyze 1.
+        state.counters["recover_s"] = recovering;
+        state.counters["complete_s"] = seconds + before + recovering;
+        // against the whole model in ProfileSPD, counting the subdomains' condensation and
+        // interior recovery
         if (p < 8 && wholeProfileSeconds[p] > 0.0)
-            state.counters["speedup"] = wholeProfileSeconds[p] / (seconds + before);
+            state.counters["speedup"] = wholeProfileSeconds[p] / (seconds + before + recovering);
     }
     state.counters["equations"] = 3.0 * width * rows * p;
 }

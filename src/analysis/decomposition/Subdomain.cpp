@@ -93,6 +93,16 @@ bool Subdomain::ensureMapped() {
 const Vector &Subdomain::getExternalResponse() { return deltaExternal; }
 
 int Subdomain::applyTargets(const double *targets, double time) {
+    bool formAgain = false;
+    int result = moveToTargets(targets, time, formAgain);
+    if (!formAgain)
+        return result;
+    int condensed = formCondensed();
+    return result < 0 ? result : condensed;
+}
+
+int Subdomain::moveToTargets(const double *targets, double time, bool &formAgain) {
+    formAgain = false;
     if (!ensureMapped())
         return -1;
     bool still = true;
@@ -125,8 +135,8 @@ int Subdomain::applyTargets(const double *targets, double time) {
     }
     if (moved && theModel.update() < 0)
         result = -1;
-    int condensed = formCondensed();
-    return result < 0 ? result : condensed;
+    formAgain = true;
+    return result;
 }
 
 int Subdomain::formCondensed() {

@@ -41,6 +41,10 @@ class Subdomain : public Element {
     // displacements at the time of the last forming, with the interior in equilibrium and no
     // commit since, would move nothing: the condensed forms stand and nothing is redone.
     int applyTargets(const double *targets, double time);
+    // The first half of applyTargets: the part moved to the targets, formAgain set when the
+    // condensed forms must now be formed again (formCondensed) - false when nothing moved or
+    // the numbering failed.
+    int moveToTargets(const double *targets, double time, bool &formAgain);
     // Forms and condenses the tangent and residual at the present trial state.
     int formCondensed();
     // Forms and condenses the residual alone, on the tangent condensed at the same state (the
