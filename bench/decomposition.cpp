@@ -110,6 +110,9 @@ double findNumber(const std::string &text, const std::string &pattern) {
     return -1.0;
 }
 
+// The whole model's ProfileSPD seconds by p, from BM_Whole (run first), for the speed-up.
+double wholeProfileSeconds[8] = {0.0};
+
 // Whole model in one process with the given system: seconds of `analyze 1`, and the top load
 // point's displacement to compare with the decomposed run.
 void BM_Whole(benchmark::State &state, const char *system) {
@@ -133,6 +136,8 @@ void BM_Whole(benchmark::State &state, const char *system) {
         }
         state.SetIterationTime(seconds);
         state.counters["top_u"] = findNumber(out, "top ([-0-9.e+]+)");
+        if (std::string(system) == "ProfileSPD" && p < 8)
+            wholeProfileSeconds[p] = seconds;
     }
     state.counters["equations"] = 3.0 * width * rows * p;
 }
@@ -180,14 +185,17 @@ void BM_Decomposed(benchmark::State &state) {
                 s << " -dof 1 2 3";
             s << " -server " << ports[static_cast<size_t>(w)] << "\n";
         }
+        s << "set tc [clock microseconds]\n";
         s << girderText(p, rows) << analysisText("ProfileSPD");
-        s << "analyze 1\nset t1 [clock microseconds]\n";
+        s << "set ta [clock microseconds]\nanalyze 1\nset t1 [clock microseconds]\n";
         s << "puts \"analyze seconds [expr {($t1 - $t0) * 1e-6}]\"\n";
+        s << "puts \"clients seconds [expr {($tc - $t0) * 1e-6}]\"\n";
+        s << "puts \"outer seconds [expr {($t1 - $ta) * 1e-6}]\"\n";
         s << "puts [format \"top %.12e\" [nodeDisp " << nodeTag(p - 1, rows, width - 1) << " 1]]\nwipe\n";
         std::string outer = "decomposition_outer_" + std::to_string(p) + ".tcl";
         writeFile(outer, s.str());
         std::string out = runScript(outer);
-        double forming = 0.0, before = 0.0;
+        double forming = 0.0, before = 0.0, sending = 0.0, recovering = 0.0;
         for (int w = 0; w < p; w++) {
             FILE *pipe = pipes[static_cast<size_t>(w)];
             while (fgets(buffer, sizeof(buffer), pipe) != nullptr)
@@ -196,6 +204,8 @@ void BM_Decomposed(benchmark::State &state) {
             const std::string &text = serverOut[static_cast<size_t>(w)];
             forming = std::max(forming, findNumber(text, "exchanges: ([-0-9.e]+) s moving"));
             before = std::max(before, findNumber(text, "numbered and condensed onto [0-9]+ in ([-0-9.e]+) s"));
+            sending += findNumber(text, "([-0-9.e]+) s sending the answers");
+            recovering = std::max(recovering, findNumber(text, "([-0-9.e]+) s of the moving recovering the interior"));
         }
         double seconds = findNumber(out, "analyze seconds ([-0-9.e]+)");
         if (seconds < 0.0) {
@@ -212,6 +222,21 @@ void BM_Decomposed(benchmark::State &state) {
         state.counters["before_s"] = before;
         state.counters["after_s"] = forming;
         state.counters["with_before_s"] = seconds + before;
+        // The window's shares: connecting the clients (and the initial tangents), the outer
+        // analyze (assembly, outer solve and the messages it waits for) and, inside it, the
+        // subdomains' sending of their answers (summed over the subdomains).
+        state.counters["clients_s"] = findNumber(out, "clients seconds ([-0-9.e]+)");
+        state.counters["outer_s"] = findNumber(out, "outer seconds ([-0-9.e]+)");
+        state.counters["sending_s"] = sending;
+        // The step is complete when the subdomains have recovered their interiors (recover_s,
+        // the slowest; the condensation they go on to after it is not counted): complete_s is
+        // with_before_s plus that, the figure to hold against the whole model's analyze 1.
+        state.counters["recover_s"] = recovering;
+        state.counters["complete_s"] = seconds + before + recovering;
+        // against the whole model in ProfileSPD, counting the subdomains' condensation and
+        // interior recovery
+        if (p < 8 && wholeProfileSeconds[p] > 0.0)
+            state.counters["speedup"] = wholeProfileSeconds[p] / (seconds + before + recovering);
     }
     state.counters["equations"] = 3.0 * width * rows * p;
 }

@@ -1,10 +1,13 @@
 #include "analysis/AnalysisModel.h"
 
+#include <algorithm>
+
 #include "analysis/ConstraintHandler.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/FE_Element.h"
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
+#include "core/ArrayOfTaggedObjects.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -105,7 +108,17 @@ int AnalysisModel::getNumEqn() const { return numEqn; }
 Graph &AnalysisModel::getDOFGraph() {
     if (myDOFGraph != nullptr)
         return *myDOFGraph;
-    myDOFGraph = new Graph();
+    // The equation numbers are 0 .. numEqn-1, so the vertices sit in an array at their own tags
+    // and every look-up of the edge loop below is one access.
+    int maxEqn = -1;
+    for (DOF_Group *dofPtr : theDOFs) {
+        if (dofPtr == nullptr)
+            continue;
+        const ID &id = dofPtr->getID();
+        for (int j = 0; j < id.Size(); j++)
+            maxEqn = std::max(maxEqn, id(j));
+    }
+    myDOFGraph = new Graph(*new ArrayOfTaggedObjects(std::max(maxEqn + 1, 1)));
 
     // One vertex per equation in use.
     for (DOF_Group *dofPtr : theDOFs) {
@@ -153,7 +166,11 @@ Graph *AnalysisModel::getDOFGroupGraph() {
                     << "  - 0 vertices, has the Domain been populated?\n";
         return nullptr;
     }
-    myGroupGraph = new Graph();
+    int maxTag = -1;
+    for (DOF_Group *dofPtr : theDOFs)
+        if (dofPtr != nullptr)
+            maxTag = std::max(maxTag, dofPtr->getTag());
+    myGroupGraph = new Graph(*new ArrayOfTaggedObjects(std::max(maxTag + 1, 1)));
     for (DOF_Group *dofPtr : theDOFs) {
         if (dofPtr == nullptr)
             continue;

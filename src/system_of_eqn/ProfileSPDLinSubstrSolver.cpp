@@ -1,19 +1,24 @@
 #include "system_of_eqn/ProfileSPDLinSubstrSolver.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 
 #include "core/StandardStream.h"
 #include "system_of_eqn/ProfileSPDLinSOE.h"
 
+// BLAS matrix product (gfortran convention: hidden lengths of the character arguments last).
+extern "C" void dgemm_(const char *transa, const char *transb, const int *m, const int *n, const int *k,
+                       const double *alpha, const double *a, const int *lda, const double *b, const int *ldb,
+                       const double *beta, double *c, const int *ldc, std::size_t, std::size_t);
+
 ProfileSPDLinSubstrSolver::ProfileSPDLinSubstrSolver(double tol)
-    : ProfileSPDLinDirectSolver(tol), DomainSolver(5), dSize(0), DU(nullptr), Aext(nullptr), Yext(nullptr)
+    : ProfileSPDLinDirectSolver(tol), DomainSolver(5), Aext(nullptr), Yext(nullptr)
 {
 }
 
 ProfileSPDLinSubstrSolver::~ProfileSPDLinSubstrSolver()
 {
-    delete[] DU;
     delete Aext;
     delete Yext;
 }
@@ -42,16 +47,6 @@ int ProfileSPDLinSubstrSolver::condenseA(int numInt)
                     << n << "\n";
         return -1;
     }
-    if (dSize < numInt) {
-        delete[] DU;
-        DU = new (std::nothrow) double[numInt];
-        if (DU == nullptr) {
-            errorStream << "ProfileSPDLinSubstrSolver::condenseA()" << " - ran out of memory for work space\n";
-            dSize = 0;
-            return -1;
-        }
-        dSize = numInt;
-    }
     theSOE->factored = false;
     int res = this->factor(numInt);
     if (res < 0)
@@ -62,27 +57,78 @@ int ProfileSPDLinSubstrSolver::condenseA(int numInt)
         if (RowTop[i] < numInt)
             this->reduceColumn(i, numInt);
 
-    // A_ee -= U^T D^-1 U, column by column
-    for (int i = numInt; i < n; i++) {
-        int t = RowTop[i];
-        if (t >= numInt)
-            continue;
-        double *ui = topRowPtr[i];
-        for (int j = t; j < numInt; j++)
-            DU[j - t] = invD[j] * ui[j - t];
-        for (int j = std::max(numInt, t); j <= i; j++) {
-            int tj = RowTop[j];
-            int from = std::max(t, tj);
-            double sum = 0.0;
-            for (int k = from; k < numInt; k++)
-                sum += topRowPtr[j][k - tj] * DU[k - t];
-            topRowPtr[i][j - t] -= sum;
-        }
-    }
+    if (schurUpdate(numInt) < 0)
+        return -1;
     theSOE->condensed = true;
     theSOE->numInt = numInt;
     errorStream << "ProfileSPDLinSubstrSolver::condenseA  numDOF: " << n << "  numInt: " << numInt
                 << "  numExt: " << n - numInt << "\n";
+    return 0;
+}
+
+// A_ee -= U^T D^-1 U as matrix products over bands of interior rows: in each band the external
+// columns that reach into it are gathered densely as W (the rows of U) and V = D^-1 W, and
+// W^T V is added into S (m x m, m external equations); the columns that do not reach a band
+// stay out of its product, so the work follows the profile. S is then taken from the stored
+// part of A_ee (the rows from each column's top).
+int ProfileSPDLinSubstrSolver::schurUpdate(int numInt)
+{
+    const int n = theSOE->size;
+    const int m = n - numInt;
+    int first = numInt;
+    for (int i = numInt; i < n; i++)
+        first = std::min(first, RowTop[i]);
+    if (first >= numInt || m == 0)
+        return 0;
+    const int band = 256;
+    try {
+        schur.assign(static_cast<size_t>(m) * m, 0.0);
+        panelW.resize(static_cast<size_t>(band) * m);
+        panelV.resize(static_cast<size_t>(band) * m);
+        panelProduct.resize(static_cast<size_t>(m) * m);
+        active.reserve(static_cast<size_t>(m));
+    } catch (const std::bad_alloc &) {
+        errorStream << "ProfileSPDLinSubstrSolver::condenseA()" << " - ran out of memory for work space\n";
+        return -1;
+    }
+    const double one = 1.0, zero = 0.0;
+    for (int r0 = first; r0 < numInt; r0 += band) {
+        int rows = std::min(band, numInt - r0);
+        active.clear();
+        for (int c = 0; c < m; c++)
+            if (RowTop[numInt + c] < r0 + rows)
+                active.push_back(c);
+        int ma = static_cast<int>(active.size());
+        if (ma == 0)
+            continue;
+        for (int a = 0; a < ma; a++) {
+            int i = numInt + active[static_cast<size_t>(a)];
+            int t = RowTop[i];
+            double *w = &panelW[static_cast<size_t>(a) * rows];
+            double *v = &panelV[static_cast<size_t>(a) * rows];
+            for (int r = 0; r < rows; r++) {
+                int row = r0 + r;
+                double value = row >= t ? topRowPtr[i][row - t] : 0.0;
+                w[r] = value;
+                v[r] = value * invD[row];
+            }
+        }
+        dgemm_("T", "N", &ma, &ma, &rows, &one, panelW.data(), &rows, panelV.data(), &rows, &zero,
+               panelProduct.data(), &ma, 1, 1);
+        for (int a = 0; a < ma; a++) {
+            double *column = &schur[static_cast<size_t>(active[static_cast<size_t>(a)]) * m];
+            const double *part = &panelProduct[static_cast<size_t>(a) * ma];
+            for (int b = 0; b < ma; b++)
+                column[active[static_cast<size_t>(b)]] += part[b];
+        }
+    }
+    for (int c = 0; c < m; c++) {
+        int i = numInt + c;
+        int t = RowTop[i];
+        const double *column = &schur[static_cast<size_t>(c) * m];
+        for (int j = std::max(numInt, t); j <= i; j++)
+            topRowPtr[i][j - t] -= column[j - numInt];
+    }
     return 0;
 }
 

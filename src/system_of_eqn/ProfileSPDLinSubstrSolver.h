@@ -1,6 +1,8 @@
 #ifndef ProfileSPDLinSubstrSolver_h
 #define ProfileSPDLinSubstrSolver_h
 
+#include <vector>
+
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "system_of_eqn/DomainSolver.h"
@@ -32,8 +34,12 @@ class ProfileSPDLinSubstrSolver : public ProfileSPDLinDirectSolver, public Domai
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
 
   private:
-    int dSize;
-    double *DU;
+    // A_ee -= U^T D^-1 U once the interior is factored and U = L^-1 A_ie formed; -1 without
+    // work space.
+    int schurUpdate(int numInt);
+
+    std::vector<double> schur, panelW, panelV, panelProduct;  // work space of schurUpdate
+    std::vector<int> active;
     Matrix *Aext;
     Vector *Yext;
     Vector emptyVector;

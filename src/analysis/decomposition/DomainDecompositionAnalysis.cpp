@@ -1,5 +1,7 @@
 #include "analysis/decomposition/DomainDecompositionAnalysis.h"
 
+#include <algorithm>
+
 #include "analysis/AnalysisModel.h"
 #include "analysis/ConstraintHandler.h"
 #include "analysis/ConvergenceTest.h"
@@ -105,6 +107,7 @@ int DomainDecompositionAnalysis::domainChanged() {
     keep(algorithm->domainChanged());
     tangentFormed = false;
     tangentFormedCount = 0;
+    interiorResidualZero = false;
     return result;
 }
 
@@ -188,9 +191,15 @@ int DomainDecompositionAnalysis::formResidual() {
             return result;
         tangentFormedCount = -1;
     }
+    interiorResidualZero = false;
     result = integrator->formUnbalance();
     if (result < 0)
         return result;
+    const Vector &residual = linearSystem->getB();
+    int numInt = std::min(getInternalEqnCount(), residual.Size());
+    interiorResidualZero = true;
+    for (int i = 0; i < numInt && interiorResidualZero; i++)
+        interiorResidualZero = residual(i) == 0.0;
     return domainSolver->condenseRHS(getInternalEqnCount(), nullptr);
 }
 

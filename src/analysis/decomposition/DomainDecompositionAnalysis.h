@@ -67,6 +67,9 @@ class DomainDecompositionAnalysis : public Analysis, public MovableObject {
     DomainSolver *getDomainSolver() const { return domainSolver; }
     // times the tangent was formed since the last domainChanged (-1: formed on demand)
     int getTangentFormedCount() const { return tangentFormedCount; }
+    // Whether every interior entry of the residual last formed (before its condensation) was
+    // zero: the interior was then in equilibrium and its recovery for Δu_e = 0 moves nothing.
+    bool isInteriorResidualZero() const { return interiorResidualZero; }
 
   private:
     // Runs domainChanged when the subdomain's change stamp is new; its result.
@@ -88,6 +91,7 @@ class DomainDecompositionAnalysis : public Analysis, public MovableObject {
     bool tangentFormed = false;
     int tangentFormedCount = 0;
     int lastChangeStamp = 0;
+    bool interiorResidualZero = false;
 };
 
 #endif

@@ -29,6 +29,7 @@ Subdomain::~Subdomain() = default;
 void Subdomain::attachAnalysis(DomainDecompositionAnalysis &analysis) {
     theAnalysis = &analysis;
     formed = false;
+    settled = false;
     tangentReady = false;
     mapped = false;
 }
@@ -39,6 +40,7 @@ bool Subdomain::mapExternalEquations(std::string &message) {
         return false;
     }
     mapped = false;
+    settled = false;
     // the tangent at the present state numbers the equations
     if (theAnalysis->formTangent() < 0) {
         message = "Subdomain - the subdomain's tangent could not be formed\n";
@@ -91,16 +93,33 @@ bool Subdomain::ensureMapped() {
 const Vector &Subdomain::getExternalResponse() { return deltaExternal; }
 
 int Subdomain::applyTargets(const double *targets, double time) {
+    bool formAgain = false;
+    int result = moveToTargets(targets, time, formAgain);
+    if (!formAgain)
+        return result;
+    int condensed = formCondensed();
+    return result < 0 ? result : condensed;
+}
+
+int Subdomain::moveToTargets(const double *targets, double time, bool &formAgain) {
+    formAgain = false;
     if (!ensureMapped())
         return -1;
-    theModel.applyLoad(time);
-    tangentReady = false;
+    bool still = true;
     int k = 0;
     for (Node *node : innerNodes) {
         const Vector &u = node->getTrialDisp();
-        for (int d = 0; d < u.Size(); d++, k++)
+        for (int d = 0; d < u.Size(); d++, k++) {
             deltaExternal(position(k)) = targets[k] - u(d);
+            still = still && targets[k] == u(d);
+        }
     }
+    // Δu_e = 0 and R_i = 0 give Δu_i = 0: the update would leave every trial state as it is
+    if (still && settled && time == settledTime && theAnalysis->isInteriorResidualZero())
+        return 0;
+    settled = false;
+    theModel.applyLoad(time);
+    tangentReady = false;
     int result = theAnalysis->solveInternal();
     // The increments land on the targets up to rounding; the external DOFs take them exactly,
     // and the part is brought to that state once more only when rounding moved one.
@@ -116,8 +135,8 @@ int Subdomain::applyTargets(const double *targets, double time) {
     }
     if (moved && theModel.update() < 0)
         result = -1;
-    int condensed = formCondensed();
-    return result < 0 ? result : condensed;
+    formAgain = true;
+    return result;
 }
 
 int Subdomain::formCondensed() {
@@ -129,6 +148,7 @@ int Subdomain::formCondensed() {
     tangentReady = true;
     result = theAnalysis->formResidual();
     formed = result >= 0;
+    settle(formed);
     return result;
 }
 
@@ -139,6 +159,7 @@ int Subdomain::formCondensedResidual() {
         return formCondensed();
     int result = theAnalysis->formResidual();
     formed = result >= 0;
+    settle(formed);
     return result;
 }
 
@@ -176,7 +197,13 @@ void Subdomain::setDomain(Domain *theOuterDomain) {
             theOuterDomain == nullptr ? nullptr : theOuterDomain->getNode(externalNodes(i));
 }
 
+void Subdomain::settle(bool done) {
+    settled = done;
+    settledTime = theModel.getCurrentTime();
+}
+
 int Subdomain::commitState() {
+    settled = false;
     Element::commitState();
     return theModel.commit();
 }

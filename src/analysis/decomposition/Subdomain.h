@@ -37,8 +37,14 @@ class Subdomain : public Element {
     const Vector &getExternalResponse();
     // Moves the part to the external displacements (element DOF order) at the given time:
     // loads at that time, the interior recovered, one update with exactly the targets on the
-    // external DOFs, then tangent and residual formed and condensed.
+    // external DOFs, then tangent and residual formed and condensed. Targets equal to the trial
+    // displacements at the time of the last forming, with the interior in equilibrium and no
+    // commit since, would move nothing: the condensed forms stand and nothing is redone.
     int applyTargets(const double *targets, double time);
+    // The first half of applyTargets: the part moved to the targets, formAgain set when the
+    // condensed forms must now be formed again (formCondensed) - false when nothing moved or
+    // the numbering failed.
+    int moveToTargets(const double *targets, double time, bool &formAgain);
     // Forms and condenses the tangent and residual at the present trial state.
     int formCondensed();
     // Forms and condenses the residual alone, on the tangent condensed at the same state (the
@@ -70,6 +76,8 @@ class Subdomain : public Element {
   private:
     // Maps the external equations when the numbering is new; false with the message written.
     bool ensureMapped();
+    // Marks the condensed forms as those of the present trial state and loads (or not).
+    void settle(bool done);
 
     Domain &theModel;
     ID externalNodes;
@@ -78,6 +86,8 @@ class Subdomain : public Element {
     bool formed = false;      // tangent and residual condensed since the analysis was attached
     bool tangentReady = false;  // the tangent is condensed at the present displacements
     bool mapped = false;      // position holds the equations of the present numbering
+    bool settled = false;     // the condensed forms belong to the present trial state and loads
+    double settledTime = 0.0; // the time of the loads they were formed at
     int mappedStamp = 0;
     ID position;              // element DOF -> external equation (0-based, after the interior ones)
     std::vector<Node *> innerNodes, outerNodes;

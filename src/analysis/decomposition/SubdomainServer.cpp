@@ -104,7 +104,7 @@ int SubdomainServer::serve(int port) {
     initialTangent = theSubdomain->getCondensedTangent();
     Vector in(size), out(size);
     using Clock = std::chrono::steady_clock;
-    double forming = 0.0, waiting = 0.0;
+    double forming = 0.0, waiting = 0.0, sending = 0.0, recovering = 0.0;
     int exchanges = 0;
     auto seconds = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
     while (true) {
@@ -120,18 +120,30 @@ int SubdomainServer::serve(int port) {
         int action = static_cast<int>(in(0));
         out.Zero();
         switch (action) {
-        case 3:
-            if (theSubdomain->applyTargets(&in(1), in(1 + 3 * ne)) < 0)
+        case 3: {
+            bool formAgain = false;
+            int result = theSubdomain->moveToTargets(&in(1), in(1 + 3 * ne), formAgain);
+            Clock::time_point moved = Clock::now();
+            recovering += seconds(after, moved);
+            if (formAgain) {
+                int condensed = theSubdomain->formCondensed();
+                if (result >= 0)
+                    result = condensed;
+            }
+            if (result < 0)
                 errorStream << "serveSubdomain - the subdomain could not follow the targets\n";
             forming += seconds(after, Clock::now());
             break;
+        }
         case 5:
-            theDomain.commit();
+            theSubdomain->commitState();
             break;
         case 10: {
             const Vector &q = theSubdomain->getCondensedForce();
             for (int k = 0; k < ne; k++) out(k) = q(k);
+            Clock::time_point start = Clock::now();
             if (socket.sendVector(0, 0, out) != 0) return -1;
+            sending += seconds(start, Clock::now());
             break;
         }
         case 12:
@@ -139,7 +151,9 @@ int SubdomainServer::serve(int port) {
             const Matrix &m = action == 12 ? initialTangent : theSubdomain->getCondensedTangent();
             for (int c = 0; c < ne; c++)
                 for (int r = 0; r < ne; r++) out(r + c * ne) = m(r, c);
+            Clock::time_point start = Clock::now();
             if (socket.sendVector(0, 0, out) != 0) return -1;
+            sending += seconds(start, Clock::now());
             break;
         }
         case 15:
@@ -147,7 +161,8 @@ int SubdomainServer::serve(int port) {
             return -1;
         case 99:
             errorStream << "serveSubdomain - served " << exchanges << " exchanges: " << forming
-                        << " s moving, forming and condensing, " << waiting << " s waiting for the client\n";
+                        << " s moving, forming and condensing, " << waiting << " s waiting for the client, "
+                        << sending << " s sending the answers, " << recovering << " s of the moving recovering the interior\n";
             return 0;
         default:
             errorStream << "serveSubdomain - unknown action " << action << " from the client\n";

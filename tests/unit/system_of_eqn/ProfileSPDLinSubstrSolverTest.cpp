@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "SystemFixtures.h"
 #include "system_of_eqn/ProfileSPDLinDirectSolver.h"
@@ -76,9 +78,13 @@ TEST(ProfileSPDLinSubstrSolverTest, ChainCondensesToTheSchurComplement)
     EXPECT_EQ(solver->condenseRHS(1), -1);
 }
 
+// Condensed, solved on the external equations and recovered, against the direct solve. The
+// 700-equation problem has external columns that reach back to row 0 (the long-range elements)
+// next to short ones, over several bands of the matrix-product update.
 TEST(ProfileSPDLinSubstrSolverTest, GridSubdomainMatchesTheDirectSolve)
 {
-    AssembledProblem p = makeProblem(15, true);
+  for (int n : {15, 700}) {
+    AssembledProblem p = makeProblem(n, true);
     std::unique_ptr<Graph> g = p.graph();
     ProfileSPDLinDirectSolver *directSolver = new ProfileSPDLinDirectSolver(1.0e-12);
     ProfileSPDLinSOE direct(*directSolver);
@@ -86,8 +92,9 @@ TEST(ProfileSPDLinSubstrSolverTest, GridSubdomainMatchesTheDirectSolve)
     assemble(direct, p);
     ASSERT_EQ(direct.solve(), 0);
 
-    for (int numInt : {0, 5, 11, 14}) {
-        SCOPED_TRACE(numInt);
+    std::vector<int> interiors = n == 15 ? std::vector<int>{0, 5, 11, 14} : std::vector<int>{300, 600, 699};
+    for (int numInt : interiors) {
+        SCOPED_TRACE(std::to_string(n) + " equations, interior " + std::to_string(numInt));
         ProfileSPDLinSubstrSolver *solver = new ProfileSPDLinSubstrSolver(1.0e-12);
         ProfileSPDLinSOE soe(*solver);
         soe.setSize(*g);
@@ -107,4 +114,5 @@ TEST(ProfileSPDLinSubstrSolverTest, GridSubdomainMatchesTheDirectSolve)
         for (int i = 0; i < p.n; i++)
             EXPECT_NEAR(soe.getX()(i), direct.getX()(i), 1e-11 * (1.0 + std::fabs(direct.getX()(i))));
     }
+  }
 }

@@ -153,6 +153,51 @@ TEST(DomainDecompositionAnalysis, TangentIsFormedOnceForEachRequestAndOnceAfterA
     EXPECT_NEAR(part.analysis->getResidual()(0), 60.0 / 11.0, 1e-12);
 }
 
+// Targets equal to the trial displacements at the time of the last forming, with the interior
+// in equilibrium, would move nothing: the part keeps its condensed forms. A load on the interior,
+// a new time, a new target or a commit in between makes it move and form again.
+TEST(DomainDecompositionAnalysis, TargetsThatMoveNothingKeepTheCondensedForms) {
+    struct Case {
+        const char *name;
+        bool interiorLoad;
+        double time, target;
+        bool commit, formsAgain;
+    };
+    for (const Case &c : {Case{"at rest", false, 1.0, 0.0, false, false},
+                          Case{"interior load", true, 1.0, 0.0, false, true},
+                          Case{"new time", false, 2.0, 0.0, false, true},
+                          Case{"new target", false, 1.0, 0.1, false, true},
+                          Case{"after a commit", false, 1.0, 0.0, true, true}}) {
+        Model1D m;
+        m.node(1, 0.0);
+        m.node(2, 1.0);
+        m.node(3, 2.0);
+        m.node(4, 3.0);
+        m.fix(1);
+        m.spring(1, 1, 2, 100.0);
+        m.spring(2, 2, 3, 200.0);
+        m.spring(3, 3, 4, 300.0);
+        if (c.interiorLoad)
+            m.load(2, 10.0);
+        m.domain->applyLoad(1.0);
+        Part part(*m.domain, ids({4}));
+        // as a server starts: numbered and condensed, then the residual at the present loads
+        std::string message;
+        ASSERT_TRUE(part.subdomain->mapExternalEquations(message)) << c.name;
+        ASSERT_EQ(part.subdomain->formCondensedResidual(), 0) << c.name;
+        ASSERT_EQ(part.analysis->getTangentFormedCount(), 1) << c.name;
+        if (c.commit)
+            part.subdomain->commitState();
+        ASSERT_EQ(part.subdomain->applyTargets(&c.target, c.time), 0) << c.name;
+        EXPECT_EQ(part.analysis->getTangentFormedCount(), c.formsAgain ? 2 : 1) << c.name;
+        EXPECT_NEAR(part.subdomain->getCondensedTangent()(0, 0), 600.0 / 11.0, 1e-12) << c.name;
+        // 300 u2 - 200 u3 = P, -200 u2 + 500 u3 = 300 u4
+        double P = c.interiorLoad ? 10.0 : 0.0;
+        EXPECT_NEAR(m.trial(2), (500.0 * P + 200.0 * 300.0 * c.target) / 110000.0, 1e-14) << c.name;
+        EXPECT_EQ(m.trial(4), c.target) << c.name;
+    }
+}
+
 TEST(DomainDecompositionAnalysis, ResidualVectorIsReusedUntilTheExternalCountChanges) {
     Model1D m;
     chain(m);

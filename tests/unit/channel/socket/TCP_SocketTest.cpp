@@ -12,6 +12,7 @@
 #include "channel/socket/NetTestEnvironment.h"
 #include "channel/socket/SocketAddress.h"
 #include "channel/socket/SocketLibrary.h"
+#include "core/AllocationCounter.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -135,6 +136,57 @@ TEST(TCP_SocketTest, ServerAndClientWithTheEndiannessHandshake) {
     EXPECT_EQ(client.sendVector(0, 0, out, &elsewhere), -1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("can only communicate with one other TCP_Socket\n"),
               std::string::npos);
+}
+
+// A connected socket moves the objects' own storage: round trips of a Vector, an ID, a Matrix
+// and a Message through an echo allocate nothing and bring the same bytes back.
+TEST(TCP_SocketTest, TransfersAllocateNothing) {
+    int peer = -1;
+    auto client = connectToRaw(&peer);
+    const size_t total = 8 * 1000 + 4 * 10 + 8 * 9 + 16;
+    std::thread echo([peer, total] {
+        std::vector<char> bytes(total);
+        for (int round = 0; round < 3; round++) {
+            size_t got = 0;
+            while (got < total) {
+                ssize_t n = recv(peer, bytes.data() + got, total - got, 0);
+                if (n <= 0)
+                    return;
+                got += static_cast<size_t>(n);
+            }
+            sendAll(peer, bytes.data(), total);
+        }
+    });
+    Vector v(1000), vBack(1000);
+    for (int i = 0; i < 1000; i++)
+        v(i) = 0.25 * i - 3.0;
+    ID id(10), idBack(10);
+    for (int i = 0; i < 10; i++)
+        id(i) = 7 * i - 20;
+    Matrix m(3, 3), mBack(3, 3);
+    for (int j = 0; j < 3; j++)
+        for (int i = 0; i < 3; i++)
+            m(i, j) = i - 2.0 * j;
+    char text[16] = "fifteen letters", textBack[16] = {0};
+    Message msg(text, 16), msgBack(textBack, 16);
+    long before = allocationCount();
+    for (int round = 0; round < 3; round++) {
+        ASSERT_EQ(client->sendVector(0, 0, v), 0);
+        ASSERT_EQ(client->sendID(0, 0, id), 0);
+        ASSERT_EQ(client->sendMatrix(0, 0, m), 0);
+        ASSERT_EQ(client->sendMsg(0, 0, msg), 0);
+        ASSERT_EQ(client->recvVector(0, 0, vBack), 0);
+        ASSERT_EQ(client->recvID(0, 0, idBack), 0);
+        ASSERT_EQ(client->recvMatrix(0, 0, mBack), 0);
+        ASSERT_EQ(client->recvMsg(0, 0, msgBack), 0);
+    }
+    EXPECT_EQ(allocationCount() - before, 0);
+    echo.join();
+    EXPECT_EQ(vBack(999), v(999));
+    EXPECT_EQ(idBack(9), id(9));
+    EXPECT_EQ(mBack(2, 2), m(2, 2));
+    EXPECT_EQ(std::string(textBack), "fifteen letters");
+    close(peer);
 }
 
 TEST(TCP_SocketTest, UseCountFollowsTheLiveSockets) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/AllocationCounter.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "element/hybrid/GenericCopy.h"
@@ -88,6 +89,30 @@ TEST(GenericClientTest, AnnouncementMapAndTheExchanges) {
     std::vector<double> expected = {3, 0, 0, 0.1, 0.2, 0, 0, 1.0, 2.0, 0, 0, -1.0, -2.0, 0.5};
     EXPECT_EQ(std::vector<double>(sent.begin(), sent.begin() + 14), expected);
     for (size_t i = 14; i < sent.size(); i++) EXPECT_EQ(sent[i], 0.0) << i;
+}
+
+// Once connected, the exchanges of Newton iterations (update, force, tangent, commit) allocate
+// nothing: every message goes from and into the element's own vectors of dataSize doubles.
+TEST(GenericClientTest, ExchangesAllocateNothing) {
+    HybridServerFake server;
+    {
+        TwoNodeModel model;
+        auto *client = new GenericClient(5, tags({1, 2}), lists({{0, 1}, {0, 1}}), server.port, "127.0.0.1", 0, 0, 256);
+        ASSERT_TRUE(model.domain.addElement(client));
+        ASSERT_TRUE(client->isConnected());
+        Node *n2 = model.domain.getNode(2);
+        long before = allocationCount();
+        for (int iteration = 1; iteration <= 3; iteration++) {
+            n2->setTrialDisp(0.01 * iteration, 0);
+            ASSERT_EQ(client->update(), 0);
+            EXPECT_EQ(client->getResistingForce()(3), 100.0 * 0.01 * iteration);
+            EXPECT_EQ(client->getTangentStiff()(3, 3), 100.0);
+            ASSERT_EQ(client->commitState(), 0);
+        }
+        EXPECT_EQ(allocationCount() - before, 0);
+    }
+    server.join();
+    EXPECT_EQ(server.actions(), (std::vector<int>{3, 3, 10, 13, 5, 3, 10, 13, 5, 3, 10, 13, 5, 99}));
 }
 
 // n = 20 and the default 256: every vector is 400 doubles. Over UDP.
