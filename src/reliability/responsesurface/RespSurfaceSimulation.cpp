@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
+#include "core/SixDigitFormat.h"
 #include "core/StandardStream.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "reliability/numerics/RandomNumberGenerator.h"
@@ -13,26 +15,51 @@
 
 namespace {
 
-// "k:" i ",  Pf: " pf ", cov:" c, the numbers as a stream writes them (%g, six digits), formed in
-// a stack buffer: the line is written once per sample, and stream formatting costs more than the
-// surface evaluation.
-void writeSampleLine(std::ostream &out, int i, double pf, double cov) {
-    char line[96];
-    char *p = line;
-    char *end = line + sizeof(line);
-    auto text = [&](const char *t) {
-        while (*t)
-            *p++ = *t++;
+// "k:" i ",  Pf: " pf ", cov:" c "\n" at `p` (at most 52 characters), the numbers as a stream
+// writes them: the line is written once per sample, and the general conversion of the two
+// numbers would cost more than the surface evaluation.
+char *writeSampleLine(char *p, int i, double pf, double cov) {
+    auto text = [&](const char *t, int length) {
+        std::memcpy(p, t, length);
+        p += length;
     };
-    text("k:");
-    p = std::to_chars(p, end, i).ptr;
-    text(",  Pf: ");
-    p = std::to_chars(p, end, pf, std::chars_format::general, 6).ptr;
-    text(", cov:");
-    p = std::to_chars(p, end, cov, std::chars_format::general, 6).ptr;
+    text("k:", 2);
+    p = std::to_chars(p, p + 12, i).ptr;
+    text(",  Pf: ", 7);
+    p = SixDigitFormat::write(p, pf);
+    text(", cov:", 6);
+    p = SixDigitFormat::write(p, cov);
     *p++ = '\n';
-    out.write(line, p - line);
+    return p;
 }
+
+// Report lines gathered in a block and written to the stream a block at a time; the rest when
+// the run ends, or is left, either way.
+class LineBlock {
+  public:
+    LineBlock(std::ostream &stream, std::vector<char> &storage) : out(stream), block(storage) {
+        block.resize(blockSize);
+    }
+    ~LineBlock() { flush(); }
+    // room for one more line of up to `longest` characters
+    char *room(int longest) {
+        if (used + longest > blockSize)
+            flush();
+        return block.data() + used;
+    }
+    void wrote(const char *end) { used = static_cast<int>(end - block.data()); }
+    void flush() {
+        if (used > 0)
+            out.write(block.data(), used);
+        used = 0;
+    }
+
+  private:
+    static constexpr int blockSize = 1 << 16;
+    std::ostream &out;
+    std::vector<char> &block;
+    int used = 0;
+};
 
 }  // namespace
 
@@ -81,6 +108,7 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
         report = ownReport.get();
     }
     std::ofstream ignored("ignoredPoints.out");
+    LineBlock lines(*report, reportBlock);
 
     double sum = 0.0, sumSquares = 0.0, pf = 0.0;
     cov = 1.0;
@@ -141,13 +169,14 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
             if (failureSeen && c > 1.0e-14)
                 cov = c;
         }
-        writeSampleLine(*report, i, pf, cov);
+        lines.wrote(writeSampleLine(lines.room(64), i, pf, cov));
         if (i % 10000 == 0)
             errorStream << "Sample #" << i << ",  " << ",  Pf: " << pf << ", cov:" << cov << "\n";
         i++;
     }
     numberOfSamples = i - 1;
     failureProbability = pf;
+    lines.flush();
     report->flush();
     return 0;
 }

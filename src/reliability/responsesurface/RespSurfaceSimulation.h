@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "core/Vector.h"
 
@@ -56,7 +57,8 @@ class RespSurfaceSimulation {
     int numberOfIgnored = 0;
     std::ostream *reportStream = nullptr;
 
-    Vector u, h, f, s;  // work vectors, sized once per run
+    Vector u, h, f, s;             // work vectors, sized once per run
+    std::vector<char> reportBlock;  // the report lines not yet written
 };
 
 #endif
