@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -61,6 +62,17 @@ class LineBlock {
     int used = 0;
 };
 
+// Gives the generator back the samples of the last block that the run did not use, whichever
+// way the run ends.
+struct DrawBlock {
+    RandomNumberGenerator *generator;
+    int n, block, next;
+    ~DrawBlock() {
+        if (next < block)
+            generator->takeBackDraws((block - next) * n);
+    }
+};
+
 }  // namespace
 
 RespSurfaceSimulation::RespSurfaceSimulation(ReliabilityDomain *domain, const Vector &dpU, const char *name,
@@ -115,17 +127,29 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
     failureProbability = 0.0;
     numberOfIgnored = 0;
     bool failureSeen = false;
+    // The normals come a block of samples at a time from a generator that can take back what a
+    // run leaves unused (one sample at a time from any other), so the sequence goes on after the
+    // run exactly where the samples left it.
+    const int block = theRandomNumberGenerator->canTakeBackDraws() ? std::max(1, 1024 / std::max(1, n)) : 1;
+    draws.resize(static_cast<size_t>(block) * n);
+    DrawBlock unused{theRandomNumberGenerator, n, block, block};
     bool firstDraw = true;
     int i = 1;
     while ((i <= numberOfSimulations && cov > targetCOV) || i <= 2) {
-        if (theRandomNumberGenerator->generateStandardNormals(n, firstDraw ? 1 : 0) < 0) {
-            errorStream << "ImportanceSamplingAnalysis::analyze() - could not generate" << "\n"
-                        << " random numbers for simulation." << "\n";
-            return -1;
+        if (unused.next == block) {
+            if (theRandomNumberGenerator->fillStandardNormals(draws.data(), block * n, firstDraw ? 1 : 0) < 0) {
+                unused.next = block;
+                errorStream << "ImportanceSamplingAnalysis::analyze() - could not generate" << "\n"
+                            << " random numbers for simulation." << "\n";
+                return -1;
+            }
+            firstDraw = false;
+            unused.next = 0;
         }
-        firstDraw = false;
-        theRandomNumberGenerator->getSeed();
-        const Vector &z = theRandomNumberGenerator->getGeneratedNumbers();
+        if (n > 0)
+            zView.setData(draws.data() + static_cast<size_t>(unused.next) * n, n);
+        unused.next++;
+        const Vector &z = zView;
 
         double uu = 0.0, zz = 0.0;
         for (int k = 0; k < n; k++) {

@@ -59,6 +59,8 @@ class RespSurfaceSimulation {
 
     Vector u, h, f, s;             // work vectors, sized once per run
     std::vector<char> reportBlock;  // the report lines not yet written
+    std::vector<double> draws;      // standard normals of a block of samples
+    Vector zView;                   // the present sample's part of them
 };
 
 #endif
