@@ -191,6 +191,11 @@ void BM_Sample(benchmark::State &state) {
                         "BivariateDecomposition", "ImportanceSampling", &grid, &generator, 0.01, 2);
     analysis.analyze();
 
+    // the fit's evaluations leave the variables at its last experimental point: back to the
+    // design point, whose image is the centre of the sampling
+    for (int i = 0; i < n; i++)
+        rd->getStructuralDomain()->getParameterFromIndex(rd->getParameterIndexFromRandomVariableIndex(i))
+            ->update(designPoint(i));
     Vector dpU(n);
     set.theProbabilityTransformation->transform_x_to_u(dpU);
     // The fitted surface: 20,000 samples a run; allocations counted over one run against a run of

@@ -97,19 +97,36 @@ int BivariateDecomposition::fitSurface() {
                 file << "coefficients" << p << "," << q << ":" << C(p, q) << "\n";
             }
     }
+    // the coefficients once more, each plane's row by row in one array, for the evaluation
+    planeOffset.assign(numPlanes, 0);
+    planeRows.assign(numPlanes, 0);
+    planeCols.assign(numPlanes, 0);
+    flatPlanes.clear();
+    flatPlanes2.clear();
+    for (int k = 0; k < numPlanes; k++) {
+        const Matrix &C = planeCoefficients[k];
+        planeOffset[k] = static_cast<int>(flatPlanes.size());
+        planeRows[k] = C.noRows();
+        planeCols[k] = C.noCols();
+        for (int p = 0; p < C.noRows(); p++)
+            for (int q = 0; q < C.noCols(); q++) {
+                flatPlanes.push_back(C(p, q));
+                flatPlanes2.push_back(hasSecondFunction ? planeCoefficients2[k](p, q) : 0.0);
+            }
+    }
     t.resize(numAxes);
     crossTermKnown = false;
     fitted = true;
     return 0;
 }
 
-// sum_p x^(na-1-p) sum_q C(p, q) y^(nb-1-q), both sums by Horner's rule.
-double BivariateDecomposition::planeValue(const Matrix &C, double x, double y) {
+// sum_p x^(na-1-p) sum_q C(p, q) y^(nb-1-q), both sums by Horner's rule; C row by row.
+double BivariateDecomposition::planeValue(const double *C, int na, int nb, double x, double y) {
     double value = 0.0;
-    for (int p = 0; p < C.noRows(); p++) {
+    for (int p = 0; p < na; p++, C += nb) {
         double row = 0.0;
-        for (int q = 0; q < C.noCols(); q++)
-            row = row * y + C(p, q);
+        for (int q = 0; q < nb; q++)
+            row = row * y + C[q];
         value = value * x + row;
     }
     return value;
@@ -119,16 +136,14 @@ double BivariateDecomposition::decomposition(const Vector &z, bool second) {
     if (!fitted || (second && !hasSecondFunction))
         throw ResponseSurfaceError("BivariateDecomposition evaluated before it was fitted");
     axisPolynomials.coordinates(z, t);
-    const std::vector<Matrix> &planes = second ? planeCoefficients2 : planeCoefficients;
+    const double *tt = &t(0);
+    const double *planes = second ? flatPlanes2.data() : flatPlanes.data();
     double S2 = 0.0;
     for (int k = 0; k < numPlanes; k++)
-        S2 += planeValue(planes[k], t(firstAxis[k]), t(secondAxis[k]));
-    double S1 = 0.0;
-    for (int i = 0; i < numAxes; i++)
-        S1 += AxisPolynomials::evaluate(second ? axisPolynomials.getCoefficients2(i) : axisPolynomials.getCoefficients(i),
-                                        t(i));
-    const Matrix &last = planes[numPlanes - 1];
-    double g0 = last(last.noRows() - 1, last.noCols() - 1);
+        S2 += planeValue(planes + planeOffset[k], planeRows[k], planeCols[k], tt[firstAxis[k]], tt[secondAxis[k]]);
+    double S1 = axisPolynomials.sumOfPolynomials(tt, second);
+    const int last = numPlanes - 1;
+    double g0 = planes[planeOffset[last] + planeRows[last] * planeCols[last] - 1];
     double M = numAxes;
     return S2 - (M - 2.0) * S1 + (M - 1.0) * (M - 2.0) / 2.0 * g0;
 }

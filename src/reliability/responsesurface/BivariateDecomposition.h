@@ -30,7 +30,7 @@ class BivariateDecomposition : public SurfaceDesign {
 
   private:
     double decomposition(const Vector &z, bool second);
-    static double planeValue(const Matrix &C, double x, double y);
+    static double planeValue(const double *C, int na, int nb, double x, double y);
 
     bool hasSecondFunction;
     PrincipalAxis **thePrincipalAxes;
@@ -44,6 +44,10 @@ class BivariateDecomposition : public SurfaceDesign {
     AxisPolynomials axisPolynomials;
     std::vector<Matrix> planeCoefficients, planeCoefficients2;
     std::vector<int> firstAxis, secondAxis;  // axis index of each plane's two axes
+    // the plane coefficients row by row, plane after plane (and those of G2), with each plane's
+    // start and shape
+    std::vector<double> flatPlanes, flatPlanes2;
+    std::vector<int> planeOffset, planeRows, planeCols;
     Vector t, p;
 };
 

@@ -46,19 +46,14 @@ double UnivariateDecomposition::getFunctionValue(const Vector &z) {
     if (!fitted)
         throw ResponseSurfaceError("UnivariateDecomposition evaluated before it was fitted");
     axisPolynomials.coordinates(z, t);
-    double value = 0.0;
-    for (int i = 0; i < numAxes; i++)
-        value += AxisPolynomials::evaluate(axisPolynomials.getCoefficients(i), t(i));
-    return value;
+    return axisPolynomials.sumOfPolynomials(&t(0), false);
 }
 
 double UnivariateDecomposition::getFunctionValue2(const Vector &z, const Vector &h, const Vector &f) {
     if (!fitted || !hasSecondFunction)
         throw ResponseSurfaceError("UnivariateDecomposition: no second function fitted");
     axisPolynomials.coordinates(z, t);
-    double value = 0.0;
-    for (int i = 0; i < numAxes; i++)
-        value += AxisPolynomials::evaluate(axisPolynomials.getCoefficients2(i), t(i));
+    double value = axisPolynomials.sumOfPolynomials(&t(0), true);
     const Vector &last = axisPolynomials.getCoefficients2(numAxes - 1);
     value -= (numAxes - 1) * last(last.Size() - 1);
     if (p.Size() != z.Size())
