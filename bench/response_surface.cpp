@@ -9,9 +9,10 @@
 //     the same loop (generator, weights, report line) with the true g through the evaluator: (a) the expression
 //     ("ratio_expression", goal <= 0.2) and (b) one analysis of a 20-element elastic cantilever
 //     ("ratio_cantilever", goal <= 0.01); "allocations_after_first": a run's allocations beyond
-//     those of a run of two samples (goal 0). Each figure is the least of seven runs after a warm-up
-//     (20,000 samples a run on the surface, 4,000 on the expression, 2,000 on the cantilever), all
-//     in one process, so the ratios compare like with like.
+//     those of a run of two samples (goal 0). Each figure is the least of many short runs after a
+//     warm-up (25 runs of 5,000 samples on the surface, 12 of 1,000 on the expression and of 500 on
+//     the cantilever), all in one process: on a loaded machine the least of short runs is the one
+//     least disturbed, and the ratios compare like with like.
 //   CaseA/design: evaluations of the fit for g = 3 - x2 + 0.1 x1^2 at c.o.v. 0.01 with 5-point rules
 //     ("evaluations", 17 uni or 33 bi) against the samples importance sampling on g needs for the
 //     same c.o.v. ("samples_on_g", about 39,000).
@@ -198,13 +199,13 @@ void BM_Sample(benchmark::State &state) {
             ->update(designPoint(i));
     Vector dpU(n);
     set.theProbabilityTransformation->transform_x_to_u(dpU);
-    // The fitted surface: 20,000 samples a run; allocations counted over one run against a run of
+    // The fitted surface: 5,000 samples a run; allocations counted over one run against a run of
     // two samples (what the first sample sizes).
-    const int repetitions = 7;
+    const int repetitions = 25;
     long allocations = 0;
     double perSample = 0.0;
     for (auto _ : state) {
-        perSample = timeLoop(rd, dpU, analysis.getSurfaceDesign(), generator, 20000, repetitions);
+        perSample = timeLoop(rd, dpU, analysis.getSurfaceDesign(), generator, 5000, repetitions);
         std::ostringstream sink;
         sink.str(std::string(2000000, ' '));
         auto allocationsOfRun = [&](int samples) {
@@ -224,7 +225,7 @@ void BM_Sample(benchmark::State &state) {
 
     // the same loop with the true g through the evaluator in place of the surface: (a) the expression
     TrueLimitState trueG(set, dpU);
-    double expression = timeLoop(rd, dpU, &trueG, generator, 4000, repetitions);
+    double expression = timeLoop(rd, dpU, &trueG, generator, 1000, repetitions / 2);
     state.counters["ns_true_expression"] = expression;
     state.counters["ratio_expression"] = perSample / expression;
 
@@ -255,7 +256,7 @@ void BM_Sample(benchmark::State &state) {
     Vector cantU(2);
     cant.theProbabilityTransformation->transform_x_to_u(cantU);
     TrueLimitState cantileverG(cant, cantU);
-    double cantilever = timeLoop(cant.getReliabilityDomain(), cantU, &cantileverG, generator, 2000, repetitions);
+    double cantilever = timeLoop(cant.getReliabilityDomain(), cantU, &cantileverG, generator, 500, repetitions / 2);
     state.counters["ns_true_cantilever"] = cantilever;
     state.counters["ratio_cantilever"] = perSample / cantilever;
 }

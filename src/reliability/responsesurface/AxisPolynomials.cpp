@@ -97,11 +97,37 @@ void AxisPolynomials::coordinates(const double *z, int n, double *t) const {
     }
 }
 
+namespace {
+
+// c(0) t^(k-1) + ... + c(k-1) by Horner's rule from the leading coefficient; K > 0 fixes the
+// count at compile time so the sum is unrolled.
+template <int K>
+double horner(const double *c, int countRuntime, double t) {
+    const int count = K > 0 ? K : countRuntime;
+    double value = c[0];
+    for (int k = 1; k < count; k++)
+        value = value * t + c[k];
+    return value;
+}
+
+double hornerOfAnyCount(const double *c, int count, double t) {
+    switch (count) {
+    case 5: return horner<5>(c, count, t);
+    case 11: return horner<11>(c, count, t);
+    case 3: return horner<3>(c, count, t);
+    case 7: return horner<7>(c, count, t);
+    case 9: return horner<9>(c, count, t);
+    default: return count > 0 ? horner<0>(c, count, t) : 0.0;
+    }
+}
+
+}  // namespace
+
 double AxisPolynomials::sumOfPolynomials(const double *t, bool second) const {
     const double *c = second ? flatCoefficients2.data() : flatCoefficients.data();
     double sum = 0.0;
     for (int i = 0; i < size(); i++)
-        sum += evaluate(c + offsets[i], counts[i], t[i]);
+        sum += hornerOfAnyCount(c + offsets[i], counts[i], t[i]);
     return sum;
 }
 

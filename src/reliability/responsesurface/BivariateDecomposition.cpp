@@ -120,16 +120,40 @@ int BivariateDecomposition::fitSurface() {
     return 0;
 }
 
-// sum_p x^(na-1-p) sum_q C(p, q) y^(nb-1-q), both sums by Horner's rule; C row by row.
-double BivariateDecomposition::planeValue(const double *C, int na, int nb, double x, double y) {
+namespace {
+
+// sum_p x^(na-1-p) sum_q C(p, q) y^(nb-1-q), both sums by Horner's rule, C row by row; NB > 0
+// fixes the row length at compile time so the inner sum is unrolled. Each Horner sum starts
+// from its leading coefficient (what 0 t + c gives, but for the sign of a zero).
+template <int NB>
+double hornerPlane(const double *C, int na, int nbRuntime, double x, double y) {
+    const int nb = NB > 0 ? NB : nbRuntime;
     double value = 0.0;
     for (int p = 0; p < na; p++, C += nb) {
-        double row = 0.0;
-        for (int q = 0; q < nb; q++)
+        double row = C[0];
+        for (int q = 1; q < nb; q++)
             row = row * y + C[q];
-        value = value * x + row;
+        value = p == 0 ? row : value * x + row;
     }
     return value;
+}
+
+}  // namespace
+
+double BivariateDecomposition::planeValue(const double *C, int na, int nb, double x, double y) {
+    switch (nb) {
+    case 2: return hornerPlane<2>(C, na, nb, x, y);
+    case 3: return hornerPlane<3>(C, na, nb, x, y);
+    case 4: return hornerPlane<4>(C, na, nb, x, y);
+    case 5: return hornerPlane<5>(C, na, nb, x, y);
+    case 6: return hornerPlane<6>(C, na, nb, x, y);
+    case 7: return hornerPlane<7>(C, na, nb, x, y);
+    case 8: return hornerPlane<8>(C, na, nb, x, y);
+    case 9: return hornerPlane<9>(C, na, nb, x, y);
+    case 10: return hornerPlane<10>(C, na, nb, x, y);
+    case 11: return hornerPlane<11>(C, na, nb, x, y);
+    default: return na > 0 && nb > 0 ? hornerPlane<0>(C, na, nb, x, y) : 0.0;
+    }
 }
 
 double BivariateDecomposition::decomposition(const Vector &z, bool second) {
