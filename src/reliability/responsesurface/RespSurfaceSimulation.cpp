@@ -5,6 +5,7 @@
 #include <cstring>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "core/SixDigitFormat.h"
@@ -34,11 +35,12 @@ char *writeSampleLine(char *p, int i, double pf, double cov) {
     return p;
 }
 
-// Report lines gathered in a block and written to the stream a block at a time; the rest when
-// the run ends, or is left, either way.
+// Lines gathered in a block and handed to their stream a block at a time; the rest when the
+// run ends, or is left, either way.
 class LineBlock {
   public:
-    LineBlock(std::ostream &stream, std::vector<char> &storage) : out(stream), block(storage) {
+    LineBlock(std::function<void(const char *, int)> sink, std::vector<char> &storage)
+        : write(std::move(sink)), block(storage) {
         block.resize(blockSize);
     }
     ~LineBlock() { flush(); }
@@ -51,16 +53,22 @@ class LineBlock {
     void wrote(const char *end) { used = static_cast<int>(end - block.data()); }
     void flush() {
         if (used > 0)
-            out.write(block.data(), used);
+            write(block.data(), used);
         used = 0;
     }
 
   private:
     static constexpr int blockSize = 1 << 16;
-    std::ostream &out;
+    std::function<void(const char *, int)> write;
     std::vector<char> &block;
     int used = 0;
 };
+
+char *appendText(char *p, const char *t) {
+    const size_t length = std::strlen(t);
+    std::memcpy(p, t, length);
+    return p + length;
+}
 
 // Gives the generator back the samples of the last block that the run did not use, whichever
 // way the run ends.
@@ -92,7 +100,6 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
     const double beta = designPointU.Norm();
     const double weightBound = std::exp(-beta * beta / 2.0);
 
-    u.resize(n);
     h.resize(n);
     f.resize(n);
     s.resize(n);
@@ -120,7 +127,12 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
         report = ownReport.get();
     }
     std::ofstream ignored("ignoredPoints.out");
-    LineBlock lines(*report, reportBlock);
+    LineBlock lines([report](const char *text, int length) { report->write(text, length); }, reportBlock);
+    // an ignored sample's warning and its point, gathered like the report lines (the console's
+    // warnings are written before each progress line and at the end, so they keep their order)
+    LineBlock warnings([](const char *text, int length) { errorStream.write(text, length); }, warningBlock);
+    LineBlock ignoredLines([&ignored](const char *text, int length) { ignored.write(text, length); }, ignoredBlock);
+    const double *uStar = n > 0 ? &designPointU(0) : nullptr;
 
     double sum = 0.0, sumSquares = 0.0, pf = 0.0;
     cov = 1.0;
@@ -151,11 +163,12 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
         unused.next++;
         const Vector &z = zView;
 
+        const double *zk = n > 0 ? &z(0) : nullptr;
         double uu = 0.0, zz = 0.0;
         for (int k = 0; k < n; k++) {
-            u(k) = designPointU(k) + z(k);
-            uu += u(k) * u(k);
-            zz += z(k) * z(k);
+            const double uk = uStar[k] + zk[k];
+            uu += uk * uk;
+            zz += zk[k] * zk[k];
         }
         double G = std::sqrt(uu) < beta ? 1.0 : theSurfaceDesign->getFunctionValue(z);
         bool fails;
@@ -172,11 +185,17 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
         // The bound holds for the tangent-plane event only: a failing sample with u*.z < 0 lies
         // behind the design point, where a single limit state does not fail.
         if (!isTimeVariant && w > weightBound) {
-            errorStream << "warning: bad point " << i << " is ignored! valid for ONLY one limit state function! "
-                        << "\n";
-            ignored << " point in u space:\n";
-            for (int k = 0; k < n; k++)
-                ignored << u(k) << "\n";
+            char *p = warnings.room(128);
+            p = appendText(p, "warning: bad point ");
+            p = std::to_chars(p, p + 12, i).ptr;
+            p = appendText(p, " is ignored! valid for ONLY one limit state function! \n");
+            warnings.wrote(p);
+            ignoredLines.wrote(appendText(ignoredLines.room(32), " point in u space:\n"));
+            for (int k = 0; k < n; k++) {
+                char *q = SixDigitFormat::write(ignoredLines.room(32), uStar[k] + zk[k]);
+                *q++ = '\n';
+                ignoredLines.wrote(q);
+            }
             numberOfIgnored++;
             continue;
         }
@@ -194,13 +213,17 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
                 cov = c;
         }
         lines.wrote(writeSampleLine(lines.room(64), i, pf, cov));
-        if (i % 10000 == 0)
+        if (i % 10000 == 0) {
+            warnings.flush();
             errorStream << "Sample #" << i << ",  " << ",  Pf: " << pf << ", cov:" << cov << "\n";
+        }
         i++;
     }
     numberOfSamples = i - 1;
     failureProbability = pf;
     lines.flush();
     report->flush();
+    warnings.flush();
+    ignoredLines.flush();
     return 0;
 }

@@ -57,8 +57,9 @@ class RespSurfaceSimulation {
     int numberOfIgnored = 0;
     std::ostream *reportStream = nullptr;
 
-    Vector u, h, f, s;             // work vectors, sized once per run
+    Vector h, f, s;                // work vectors, sized once per run
     std::vector<char> reportBlock;  // the report lines not yet written
+    std::vector<char> warningBlock, ignoredBlock;  // and the ignored samples' lines
     std::vector<double> draws;      // standard normals of a block of samples
     Vector zView;                   // the present sample's part of them
 };
