@@ -64,6 +64,19 @@ class LineBlock {
     int used = 0;
 };
 
+// |u|^2 and |z|^2 for u = u* + z, each summed in entry order (in registers: inside the sampling
+// loop, whose calls they would outlive, the sums were kept in stack slots).
+inline void squaredNorms(const double *uStar, const double *z, int n, double &uu, double &zz) {
+    double a = 0.0, b = 0.0;
+    for (int k = 0; k < n; k++) {
+        const double uk = uStar[k] + z[k];
+        a += uk * uk;
+        b += z[k] * z[k];
+    }
+    uu = a;
+    zz = b;
+}
+
 char *appendText(char *p, const char *t) {
     const size_t length = std::strlen(t);
     std::memcpy(p, t, length);
@@ -144,6 +157,8 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
     // run exactly where the samples left it.
     const int block = theRandomNumberGenerator->canTakeBackDraws() ? std::max(1, 1024 / std::max(1, n)) : 1;
     draws.resize(static_cast<size_t>(block) * n);
+    blockUU.resize(block);
+    blockZZ.resize(block);
     DrawBlock unused{theRandomNumberGenerator, n, block, block};
     bool firstDraw = true;
     int i = 1;
@@ -157,19 +172,18 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
             }
             firstDraw = false;
             unused.next = 0;
+            // |u|^2 and |z|^2 of the whole block at once: the sums of one sample are a chain
+            // of dependent additions, and those of consecutive samples overlap
+            for (int j = 0; j < block; j++)
+                squaredNorms(uStar, draws.data() + static_cast<size_t>(j) * n, n, blockUU[j], blockZZ[j]);
         }
+        const double uu = blockUU[unused.next], zz = blockZZ[unused.next];
         if (n > 0)
             zView.setData(draws.data() + static_cast<size_t>(unused.next) * n, n);
         unused.next++;
         const Vector &z = zView;
 
         const double *zk = n > 0 ? &z(0) : nullptr;
-        double uu = 0.0, zz = 0.0;
-        for (int k = 0; k < n; k++) {
-            const double uk = uStar[k] + zk[k];
-            uu += uk * uk;
-            zz += zk[k] * zk[k];
-        }
         double G = std::sqrt(uu) < beta ? 1.0 : theSurfaceDesign->getFunctionValue(z);
         bool fails;
         if (isTimeVariant) {
