@@ -19,6 +19,7 @@ class AxisPolynomials {
     void fit(PrincipalAxis **axes, int numAxes, bool secondFunction, std::ostream &shapeFile, bool withAxisHeader);
 
     int size() const { return static_cast<int>(coefficients.size()); }
+    int getDimension() const { return dimension; }
     const Vector &getCoefficients(int i) const { return coefficients[i]; }
     const Vector &getCoefficients2(int i) const { return coefficients2[i]; }
     const Vector &getUnitDirection(int i) const { return unitDirections[i]; }

@@ -156,11 +156,7 @@ double BivariateDecomposition::planeValue(const double *C, int na, int nb, doubl
     }
 }
 
-double BivariateDecomposition::decomposition(const Vector &z, bool second) {
-    if (!fitted || (second && !hasSecondFunction))
-        throw ResponseSurfaceError("BivariateDecomposition evaluated before it was fitted");
-    axisPolynomials.coordinates(z, t);
-    const double *tt = &t(0);
+double BivariateDecomposition::decompositionAt(const double *tt, bool second) const {
     const double *planes = second ? flatPlanes2.data() : flatPlanes.data();
     double S2 = 0.0;
     for (int k = 0; k < numPlanes; k++)
@@ -170,6 +166,31 @@ double BivariateDecomposition::decomposition(const Vector &z, bool second) {
     double g0 = planes[planeOffset[last] + planeRows[last] * planeCols[last] - 1];
     double M = numAxes;
     return S2 - (M - 2.0) * S1 + (M - 1.0) * (M - 2.0) / 2.0 * g0;
+}
+
+double BivariateDecomposition::decomposition(const Vector &z, bool second) {
+    if (!fitted || (second && !hasSecondFunction))
+        throw ResponseSurfaceError("BivariateDecomposition evaluated before it was fitted");
+    axisPolynomials.coordinates(z, t);
+    return decompositionAt(&t(0), second);
+}
+
+// The coordinates of all points first (the sums of one point are chains of dependent
+// additions, those of consecutive points overlap), then the polynomials.
+void BivariateDecomposition::getFunctionValues(const double *z, int n, int count, const unsigned char *needed,
+                                               double *G) {
+    if (!fitted)
+        throw ResponseSurfaceError("BivariateDecomposition evaluated before it was fitted");
+    if (n != axisPolynomials.getDimension())
+        throw ResponseSurfaceError("a point of another dimension than the principal axes'");
+    const int M = numAxes;
+    blockT.resize(static_cast<size_t>(count) * M);
+    for (int j = 0; j < count; j++)
+        if (needed[j])
+            axisPolynomials.coordinates(z + static_cast<size_t>(j) * n, n, &blockT[static_cast<size_t>(j) * M]);
+    for (int j = 0; j < count; j++)
+        if (needed[j])
+            G[j] = decompositionAt(&blockT[static_cast<size_t>(j) * M], false);
 }
 
 double BivariateDecomposition::getFunctionValue(const Vector &z) { return decomposition(z, false); }

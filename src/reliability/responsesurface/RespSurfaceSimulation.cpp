@@ -159,6 +159,8 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
     draws.resize(static_cast<size_t>(block) * n);
     blockUU.resize(block);
     blockZZ.resize(block);
+    blockG.resize(block);
+    blockNeeded.resize(block);
     DrawBlock unused{theRandomNumberGenerator, n, block, block};
     bool firstDraw = true;
     int i = 1;
@@ -174,17 +176,21 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
             unused.next = 0;
             // |u|^2 and |z|^2 of the whole block at once: the sums of one sample are a chain
             // of dependent additions, and those of consecutive samples overlap
-            for (int j = 0; j < block; j++)
+            for (int j = 0; j < block; j++) {
                 squaredNorms(uStar, draws.data() + static_cast<size_t>(j) * n, n, blockUU[j], blockZZ[j]);
+                blockNeeded[j] = !(std::sqrt(blockUU[j]) < beta);
+            }
+            // and the surface outside the sphere |u| < beta, where G = 1 needs no evaluation
+            theSurfaceDesign->getFunctionValues(draws.data(), n, block, blockNeeded.data(), blockG.data());
         }
         const double uu = blockUU[unused.next], zz = blockZZ[unused.next];
+        const double G = blockNeeded[unused.next] ? blockG[unused.next] : 1.0;
         if (n > 0)
             zView.setData(draws.data() + static_cast<size_t>(unused.next) * n, n);
         unused.next++;
         const Vector &z = zView;
 
         const double *zk = n > 0 ? &z(0) : nullptr;
-        double G = std::sqrt(uu) < beta ? 1.0 : theSurfaceDesign->getFunctionValue(z);
         bool fails;
         if (isTimeVariant) {
             double G2 = theSurfaceDesign->getFunctionValue2(z, h, f);

@@ -61,7 +61,8 @@ class RespSurfaceSimulation {
     std::vector<char> reportBlock;  // the report lines not yet written
     std::vector<char> warningBlock, ignoredBlock;  // and the ignored samples' lines
     std::vector<double> draws;      // standard normals of a block of samples
-    std::vector<double> blockUU, blockZZ;  // and their |u|^2, |z|^2
+    std::vector<double> blockUU, blockZZ, blockG;  // and their |u|^2, |z|^2 and G
+    std::vector<unsigned char> blockNeeded;        // G is evaluated (outside |u| < beta)
     Vector zView;                   // the present sample's part of them
 };
 

@@ -116,11 +116,26 @@ TEST_F(DecompositionDesign, ThreeAxesUnivariateAndBivariate) {
     EXPECT_NEAR(C(1, 2), -1.0, 1e-14);
     EXPECT_NEAR(C(2, 0), 0.1, 1e-14);
 
-    for (const Vector &z : {vec({0.3, -0.7, 0.5}), vec({-2.0, 1.5, 3.0}), vec({0.0, 0.0, 0.0})}) {
+    const std::vector<Vector> points = {vec({0.3, -0.7, 0.5}), vec({-2.0, 1.5, 3.0}), vec({0.0, 0.0, 0.0})};
+    for (const Vector &z : points) {
         double t0 = z(2), t1 = z(0), t2 = -z(1);
         double exact = pairwise({t0, t1, t2});
         EXPECT_NEAR(bi.getFunctionValue(z), exact, 1e-12) << z(0) << " " << z(1) << " " << z(2);
         EXPECT_NEAR(uni.getFunctionValue(z), -t0 + 0.1 * t1 * t1, 1e-12);
+    }
+    // a block of points gives the values one at a time gives, where asked for, and leaves the rest
+    std::vector<double> block;
+    for (const Vector &z : points)
+        for (int k = 0; k < 3; k++)
+            block.push_back(z(k));
+    const unsigned char needed[3] = {1, 0, 1};
+    for (SurfaceDesign *design : {static_cast<SurfaceDesign *>(&uni), static_cast<SurfaceDesign *>(&bi)}) {
+        double G[3] = {7.0, 7.0, 7.0};
+        design->getFunctionValues(block.data(), 3, 3, needed, G);
+        EXPECT_EQ(G[0], design->getFunctionValue(points[0])) << design->getType();
+        EXPECT_EQ(G[1], 7.0) << design->getType();
+        EXPECT_EQ(G[2], design->getFunctionValue(points[2])) << design->getType();
+        EXPECT_THROW(design->getFunctionValues(block.data(), 2, 1, needed, G), ResponseSurfaceError);
     }
 }
 
