@@ -8,7 +8,11 @@
 //   Sample/n/M: nanoseconds per accepted sample on the fitted surface ("ns_per_sample"), against
 //     the same loop (generator, weights, report line) with the true g through the evaluator: (a) the expression
 //     ("ratio_expression", goal <= 0.2) and (b) one analysis of a 20-element elastic cantilever
-//     ("ratio_cantilever", goal <= 0.01); "allocations_per_sample" after the first (goal 0).
+//     ("ratio_cantilever", goal <= 0.01); "allocations_after_first": a run's allocations beyond
+//     those of a run of two samples (goal 0). Each figure is the least of many short runs after a
+//     warm-up (25 runs of 5,000 samples on the surface, 12 of 1,000 on the expression and of 500 on
+//     the cantilever), all in one process: on a loaded machine the least of short runs is the one
+//     least disturbed, and the ratios compare like with like.
 //   CaseA/design: evaluations of the fit for g = 3 - x2 + 0.1 x1^2 at c.o.v. 0.01 with 5-point rules
 //     ("evaluations", 17 uni or 33 bi) against the samples importance sampling on g needs for the
 //     same c.o.v. ("samples_on_g", about 39,000).
@@ -109,18 +113,26 @@ class TrueLimitState : public SurfaceDesign {
     Vector designPointU, u, x;
 };
 
-// ns per accepted sample of the sampling loop on `surface`.
+// ns per accepted sample of the sampling loop on `surface`: the least of `repetitions` runs of
+// `samples` accepted samples each, after one warm-up run (the first run pays for cold caches and
+// lazily built tables; the least is the run the rest of the machine disturbed least).
 double timeLoop(ReliabilityDomain *rd, const Vector &dpU, SurfaceDesign *surface, CStdLibRandGenerator &generator,
-                int samples) {
+                int samples, int repetitions) {
     std::ostringstream sink;
-    sink.str(std::string(100 * samples, ' '));
-    sink.seekp(0);
-    RespSurfaceSimulation sim(rd, dpU, "bench_rsm.out", surface, &generator, 0.0, samples, false, 0.05, 0.0);
-    sim.setReportStream(&sink);
-    auto t0 = std::chrono::steady_clock::now();
-    sim.runSimulationAnalysis();
-    auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::nano>(t1 - t0).count() / sim.getNumberOfSamples();
+    sink.str(std::string(100 * static_cast<size_t>(samples), ' '));
+    double best = 0.0;
+    for (int r = 0; r <= repetitions; r++) {
+        sink.seekp(0);
+        RespSurfaceSimulation sim(rd, dpU, "bench_rsm.out", surface, &generator, 0.0, samples, false, 0.05, 0.0);
+        sim.setReportStream(&sink);
+        auto t0 = std::chrono::steady_clock::now();
+        sim.runSimulationAnalysis();
+        auto t1 = std::chrono::steady_clock::now();
+        double perSample = std::chrono::duration<double, std::nano>(t1 - t0).count() / sim.getNumberOfSamples();
+        if (r == 1 || (r > 1 && perSample < best))
+            best = perSample;
+    }
+    return best;
 }
 
 int evaluatorCount() { return ReliabilityCommandSet::current()->theGFunEvaluator->getNumEvaluations(); }
@@ -180,41 +192,40 @@ void BM_Sample(benchmark::State &state) {
                         "BivariateDecomposition", "ImportanceSampling", &grid, &generator, 0.01, 2);
     analysis.analyze();
 
+    // the fit's evaluations leave the variables at its last experimental point: back to the
+    // design point, whose image is the centre of the sampling
+    for (int i = 0; i < n; i++)
+        rd->getStructuralDomain()->getParameterFromIndex(rd->getParameterIndexFromRandomVariableIndex(i))
+            ->update(designPoint(i));
     Vector dpU(n);
     set.theProbabilityTransformation->transform_x_to_u(dpU);
-    const int samples = 20000;
-    std::ostringstream sink;
-    sink.str(std::string(2000000, ' '));
+    // The fitted surface: 5,000 samples a run; allocations counted over one run against a run of
+    // two samples (what the first sample sizes).
+    const int repetitions = 25;
     long allocations = 0;
     double perSample = 0.0;
     for (auto _ : state) {
-        sink.seekp(0);
-        RespSurfaceSimulation sim(rd, dpU, "bench_rsm.out", analysis.getSurfaceDesign(), &generator, 0.0, samples,
-                                  false, 0.05, 0.0);
-        sim.setReportStream(&sink);
-        RespSurfaceSimulation warm(rd, dpU, "bench_rsm.out", analysis.getSurfaceDesign(), &generator, 0.0, 2, false,
-                                   0.05, 0.0);
-        warm.setReportStream(&sink);
-        long before = allocationCount();
-        warm.runSimulationAnalysis();
-        long twoSamples = allocationCount() - before;
-        sink.seekp(0);
-        before = allocationCount();
-        auto t0 = std::chrono::steady_clock::now();
-        sim.runSimulationAnalysis();
-        auto t1 = std::chrono::steady_clock::now();
-        long all = allocationCount() - before;
-        // the error stream's progress lines every 10000 samples allocate; they are not per sample
-        allocations = all - twoSamples;
-        perSample = std::chrono::duration<double, std::nano>(t1 - t0).count() / samples;
+        perSample = timeLoop(rd, dpU, analysis.getSurfaceDesign(), generator, 5000, repetitions);
+        std::ostringstream sink;
+        sink.str(std::string(2000000, ' '));
+        auto allocationsOfRun = [&](int samples) {
+            sink.seekp(0);
+            RespSurfaceSimulation sim(rd, dpU, "bench_rsm.out", analysis.getSurfaceDesign(), &generator, 0.0, samples,
+                                      false, 0.05, 0.0);
+            sim.setReportStream(&sink);
+            long before = allocationCount();
+            sim.runSimulationAnalysis();
+            return allocationCount() - before;
+        };
+        // the error stream's progress line of every 10000th sample allocates; it is not per sample
+        allocations = allocationsOfRun(9999) - allocationsOfRun(2);
     }
     state.counters["ns_per_sample"] = perSample;
     state.counters["allocations_after_first"] = static_cast<double>(allocations);
 
-    // the same loop with the true g through the evaluator in place of the surface
-    const int trueSamples = 2000;
+    // the same loop with the true g through the evaluator in place of the surface: (a) the expression
     TrueLimitState trueG(set, dpU);
-    double expression = timeLoop(rd, dpU, &trueG, generator, trueSamples);
+    double expression = timeLoop(rd, dpU, &trueG, generator, 1000, repetitions / 2);
     state.counters["ns_true_expression"] = expression;
     state.counters["ratio_expression"] = perSample / expression;
 
@@ -245,7 +256,7 @@ void BM_Sample(benchmark::State &state) {
     Vector cantU(2);
     cant.theProbabilityTransformation->transform_x_to_u(cantU);
     TrueLimitState cantileverG(cant, cantU);
-    double cantilever = timeLoop(cant.getReliabilityDomain(), cantU, &cantileverG, generator, 200);
+    double cantilever = timeLoop(cant.getReliabilityDomain(), cantU, &cantileverG, generator, 500, repetitions / 2);
     state.counters["ns_true_cantilever"] = cantilever;
     state.counters["ratio_cantilever"] = perSample / cantilever;
 }

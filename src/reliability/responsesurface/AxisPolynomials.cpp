@@ -36,17 +36,99 @@ void AxisPolynomials::fit(PrincipalAxis **axes, int numAxes, bool secondFunction
                 shapeFile << shape(k) << "\n";
         }
     }
+
+    dimension = numAxes > 0 ? unitDirections[0].Size() : 0;
+    flatDirections.assign(static_cast<size_t>(numAxes) * dimension, 0.0);
+    offsets.assign(numAxes, 0);
+    counts.assign(numAxes, 0);
+    flatCoefficients.clear();
+    flatCoefficients2.clear();
+    for (int i = 0; i < numAxes; i++) {
+        if (unitDirections[i].Size() != dimension)
+            throw ResponseSurfaceError("the principal axes' directions differ in size");
+        for (int k = 0; k < dimension; k++)
+            flatDirections[static_cast<size_t>(i) * dimension + k] = unitDirections[i](k);
+        offsets[i] = static_cast<int>(flatCoefficients.size());
+        counts[i] = coefficients[i].Size();
+        for (int k = 0; k < counts[i]; k++) {
+            flatCoefficients.push_back(coefficients[i](k));
+            flatCoefficients2.push_back(secondFunction ? coefficients2[i](k) : 0.0);
+        }
+    }
 }
 
 void AxisPolynomials::coordinates(const Vector &z, Vector &t) const {
-    const int n = z.Size();
-    for (int i = 0; i < size(); i++) {
-        const Vector &e = unitDirections[i];
-        double sum = 0.0;
-        for (int k = 0; k < n; k++)
-            sum += z(k) * e(k);
-        t(i) = sum;
+    if (z.Size() != dimension || t.Size() < size())
+        throw ResponseSurfaceError("a point of another dimension than the principal axes'");
+    if (dimension > 0 && size() > 0)
+        coordinates(&z(0), dimension, &t(0));
+}
+
+void AxisPolynomials::coordinates(const double *z, int n, double *t) const {
+    const int M = size();
+    const double *e = flatDirections.data();
+    int i = 0;
+    for (; i + 4 <= M; i += 4) {
+        const double *e0 = e + static_cast<size_t>(i) * n, *e1 = e0 + n, *e2 = e1 + n, *e3 = e2 + n;
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+        for (int k = 0; k < n; k++) {
+            s0 += z[k] * e0[k];
+            s1 += z[k] * e1[k];
+            s2 += z[k] * e2[k];
+            s3 += z[k] * e3[k];
+        }
+        t[i] = s0, t[i + 1] = s1, t[i + 2] = s2, t[i + 3] = s3;
     }
+    for (; i + 2 <= M; i += 2) {
+        const double *e0 = e + static_cast<size_t>(i) * n, *e1 = e0 + n;
+        double s0 = 0.0, s1 = 0.0;
+        for (int k = 0; k < n; k++) {
+            s0 += z[k] * e0[k];
+            s1 += z[k] * e1[k];
+        }
+        t[i] = s0, t[i + 1] = s1;
+    }
+    for (; i < M; i++) {
+        const double *e0 = e + static_cast<size_t>(i) * n;
+        double s0 = 0.0;
+        for (int k = 0; k < n; k++)
+            s0 += z[k] * e0[k];
+        t[i] = s0;
+    }
+}
+
+namespace {
+
+// c(0) t^(k-1) + ... + c(k-1) by Horner's rule from the leading coefficient; K > 0 fixes the
+// count at compile time so the sum is unrolled.
+template <int K>
+double horner(const double *c, int countRuntime, double t) {
+    const int count = K > 0 ? K : countRuntime;
+    double value = c[0];
+    for (int k = 1; k < count; k++)
+        value = value * t + c[k];
+    return value;
+}
+
+double hornerOfAnyCount(const double *c, int count, double t) {
+    switch (count) {
+    case 5: return horner<5>(c, count, t);
+    case 11: return horner<11>(c, count, t);
+    case 3: return horner<3>(c, count, t);
+    case 7: return horner<7>(c, count, t);
+    case 9: return horner<9>(c, count, t);
+    default: return count > 0 ? horner<0>(c, count, t) : 0.0;
+    }
+}
+
+}  // namespace
+
+double AxisPolynomials::sumOfPolynomials(const double *t, bool second) const {
+    const double *c = second ? flatCoefficients2.data() : flatCoefficients.data();
+    double sum = 0.0;
+    for (int i = 0; i < size(); i++)
+        sum += hornerOfAnyCount(c + offsets[i], counts[i], t[i]);
+    return sum;
 }
 
 namespace {

@@ -19,12 +19,18 @@ class AxisPolynomials {
     void fit(PrincipalAxis **axes, int numAxes, bool secondFunction, std::ostream &shapeFile, bool withAxisHeader);
 
     int size() const { return static_cast<int>(coefficients.size()); }
+    int getDimension() const { return dimension; }
     const Vector &getCoefficients(int i) const { return coefficients[i]; }
     const Vector &getCoefficients2(int i) const { return coefficients2[i]; }
     const Vector &getUnitDirection(int i) const { return unitDirections[i]; }
 
     // t_i of every axis into `t` (sized by the caller to size()).
     void coordinates(const Vector &z, Vector &t) const;
+    // The same on plain arrays: z of n entries, t of size() entries. Each t_i is summed in the
+    // order of the entries; four axes are summed side by side in one pass over z.
+    void coordinates(const double *z, int n, double *t) const;
+    // sum_i P_i(t_i) (the second function's polynomials when `second`), in axis order.
+    double sumOfPolynomials(const double *t, bool second) const;
 
     // (r - sum_i (r.e_i) e_i).f for r = z - h (sequential projections, one axis after another),
     // the linear term of the part of z outside the axes' span; `work` sized by the caller.
@@ -40,8 +46,20 @@ class AxisPolynomials {
         return value;
     }
 
+    // c(0) t^k + ... + c(k) by Horner's rule on a plain array of `count` coefficients.
+    static double evaluate(const double *c, int count, double t) {
+        double value = 0.0;
+        for (int k = 0; k < count; k++)
+            value = value * t + c[k];
+        return value;
+    }
+
   private:
     std::vector<Vector> coefficients, coefficients2, unitDirections;
+    // the same, contiguous: directions row by row (size() x n), coefficients axis after axis
+    std::vector<double> flatDirections, flatCoefficients, flatCoefficients2;
+    std::vector<int> offsets, counts;
+    int dimension = 0;
 };
 
 #endif

@@ -97,40 +97,100 @@ int BivariateDecomposition::fitSurface() {
                 file << "coefficients" << p << "," << q << ":" << C(p, q) << "\n";
             }
     }
+    // the coefficients once more, each plane's row by row in one array, for the evaluation
+    planeOffset.assign(numPlanes, 0);
+    planeRows.assign(numPlanes, 0);
+    planeCols.assign(numPlanes, 0);
+    flatPlanes.clear();
+    flatPlanes2.clear();
+    for (int k = 0; k < numPlanes; k++) {
+        const Matrix &C = planeCoefficients[k];
+        planeOffset[k] = static_cast<int>(flatPlanes.size());
+        planeRows[k] = C.noRows();
+        planeCols[k] = C.noCols();
+        for (int p = 0; p < C.noRows(); p++)
+            for (int q = 0; q < C.noCols(); q++) {
+                flatPlanes.push_back(C(p, q));
+                flatPlanes2.push_back(hasSecondFunction ? planeCoefficients2[k](p, q) : 0.0);
+            }
+    }
     t.resize(numAxes);
     crossTermKnown = false;
     fitted = true;
     return 0;
 }
 
-// sum_p x^(na-1-p) sum_q C(p, q) y^(nb-1-q), both sums by Horner's rule.
-double BivariateDecomposition::planeValue(const Matrix &C, double x, double y) {
+namespace {
+
+// sum_p x^(na-1-p) sum_q C(p, q) y^(nb-1-q), both sums by Horner's rule, C row by row; NB > 0
+// fixes the row length at compile time so the inner sum is unrolled. Each Horner sum starts
+// from its leading coefficient (what 0 t + c gives, but for the sign of a zero).
+template <int NB>
+double hornerPlane(const double *C, int na, int nbRuntime, double x, double y) {
+    const int nb = NB > 0 ? NB : nbRuntime;
     double value = 0.0;
-    for (int p = 0; p < C.noRows(); p++) {
-        double row = 0.0;
-        for (int q = 0; q < C.noCols(); q++)
-            row = row * y + C(p, q);
-        value = value * x + row;
+    for (int p = 0; p < na; p++, C += nb) {
+        double row = C[0];
+        for (int q = 1; q < nb; q++)
+            row = row * y + C[q];
+        value = p == 0 ? row : value * x + row;
     }
     return value;
+}
+
+}  // namespace
+
+double BivariateDecomposition::planeValue(const double *C, int na, int nb, double x, double y) {
+    switch (nb) {
+    case 2: return hornerPlane<2>(C, na, nb, x, y);
+    case 3: return hornerPlane<3>(C, na, nb, x, y);
+    case 4: return hornerPlane<4>(C, na, nb, x, y);
+    case 5: return hornerPlane<5>(C, na, nb, x, y);
+    case 6: return hornerPlane<6>(C, na, nb, x, y);
+    case 7: return hornerPlane<7>(C, na, nb, x, y);
+    case 8: return hornerPlane<8>(C, na, nb, x, y);
+    case 9: return hornerPlane<9>(C, na, nb, x, y);
+    case 10: return hornerPlane<10>(C, na, nb, x, y);
+    case 11: return hornerPlane<11>(C, na, nb, x, y);
+    default: return na > 0 && nb > 0 ? hornerPlane<0>(C, na, nb, x, y) : 0.0;
+    }
+}
+
+double BivariateDecomposition::decompositionAt(const double *tt, bool second) const {
+    const double *planes = second ? flatPlanes2.data() : flatPlanes.data();
+    double S2 = 0.0;
+    for (int k = 0; k < numPlanes; k++)
+        S2 += planeValue(planes + planeOffset[k], planeRows[k], planeCols[k], tt[firstAxis[k]], tt[secondAxis[k]]);
+    double S1 = axisPolynomials.sumOfPolynomials(tt, second);
+    const int last = numPlanes - 1;
+    double g0 = planes[planeOffset[last] + planeRows[last] * planeCols[last] - 1];
+    double M = numAxes;
+    return S2 - (M - 2.0) * S1 + (M - 1.0) * (M - 2.0) / 2.0 * g0;
 }
 
 double BivariateDecomposition::decomposition(const Vector &z, bool second) {
     if (!fitted || (second && !hasSecondFunction))
         throw ResponseSurfaceError("BivariateDecomposition evaluated before it was fitted");
     axisPolynomials.coordinates(z, t);
-    const std::vector<Matrix> &planes = second ? planeCoefficients2 : planeCoefficients;
-    double S2 = 0.0;
-    for (int k = 0; k < numPlanes; k++)
-        S2 += planeValue(planes[k], t(firstAxis[k]), t(secondAxis[k]));
-    double S1 = 0.0;
-    for (int i = 0; i < numAxes; i++)
-        S1 += AxisPolynomials::evaluate(second ? axisPolynomials.getCoefficients2(i) : axisPolynomials.getCoefficients(i),
-                                        t(i));
-    const Matrix &last = planes[numPlanes - 1];
-    double g0 = last(last.noRows() - 1, last.noCols() - 1);
-    double M = numAxes;
-    return S2 - (M - 2.0) * S1 + (M - 1.0) * (M - 2.0) / 2.0 * g0;
+    return decompositionAt(&t(0), second);
+}
+
+// The coordinates of all points first (the sums of one point are chains of dependent
+// additions, those of consecutive points overlap), then the polynomials.
+void BivariateDecomposition::getFunctionValues(const double *z, int n, int count, const unsigned char *needed,
+                                               double *G) {
+    if (!fitted)
+        throw ResponseSurfaceError("BivariateDecomposition evaluated before it was fitted");
+    if (n != axisPolynomials.getDimension())
+        throw ResponseSurfaceError("a point of another dimension than the principal axes'");
+    const int M = numAxes;
+    blockT.resize(static_cast<size_t>(count) * M);
+    for (int j = 0; j < count; j++)
+        if (needed[j])
+            axisPolynomials.coordinates(z + static_cast<size_t>(j) * n, n, &blockT[static_cast<size_t>(j) * M]);
+    for (int j = 0; j < count; j++)
+        if (needed[j])
+            G[j] = decompositionAt(&blockT[static_cast<size_t>(j) * M], false);
 }
 
 double BivariateDecomposition::getFunctionValue(const Vector &z) { return decomposition(z, false); }

@@ -22,6 +22,7 @@ class BivariateDecomposition : public SurfaceDesign {
     void setGridPlanes(GridPlane **planes) override { theGridPlanes = planes; }
     int fitSurface() override;
     double getFunctionValue(const Vector &z) override;
+    void getFunctionValues(const double *z, int n, int count, const unsigned char *needed, double *G) override;
     double getFunctionValue2(const Vector &z, const Vector &h, const Vector &f) override;
     double checkFitOnGrid(const Vector &h, const Vector &f) override;
 
@@ -30,7 +31,9 @@ class BivariateDecomposition : public SurfaceDesign {
 
   private:
     double decomposition(const Vector &z, bool second);
-    static double planeValue(const Matrix &C, double x, double y);
+    // S2 - (M - 2) S1 + (M - 1)(M - 2)/2 g0 at the axis coordinates t
+    double decompositionAt(const double *t, bool second) const;
+    static double planeValue(const double *C, int na, int nb, double x, double y);
 
     bool hasSecondFunction;
     PrincipalAxis **thePrincipalAxes;
@@ -44,7 +47,12 @@ class BivariateDecomposition : public SurfaceDesign {
     AxisPolynomials axisPolynomials;
     std::vector<Matrix> planeCoefficients, planeCoefficients2;
     std::vector<int> firstAxis, secondAxis;  // axis index of each plane's two axes
+    // the plane coefficients row by row, plane after plane (and those of G2), with each plane's
+    // start and shape
+    std::vector<double> flatPlanes, flatPlanes2;
+    std::vector<int> planeOffset, planeRows, planeCols;
     Vector t, p;
+    std::vector<double> blockT;  // axis coordinates of a block of points
 };
 
 #endif

@@ -2,9 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 
+#include "core/SixDigitFormat.h"
 #include "core/StandardStream.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "reliability/numerics/RandomNumberGenerator.h"
@@ -13,26 +17,82 @@
 
 namespace {
 
-// "k:" i ",  Pf: " pf ", cov:" c, the numbers as a stream writes them (%g, six digits), formed in
-// a stack buffer: the line is written once per sample, and stream formatting costs more than the
-// surface evaluation.
-void writeSampleLine(std::ostream &out, int i, double pf, double cov) {
-    char line[96];
-    char *p = line;
-    char *end = line + sizeof(line);
-    auto text = [&](const char *t) {
-        while (*t)
-            *p++ = *t++;
+// "k:" i ",  Pf: " pf ", cov:" c "\n" at `p` (at most 52 characters), the numbers as a stream
+// writes them: the line is written once per sample, and the general conversion of the two
+// numbers would cost more than the surface evaluation.
+char *writeSampleLine(char *p, int i, double pf, double cov) {
+    auto text = [&](const char *t, int length) {
+        std::memcpy(p, t, length);
+        p += length;
     };
-    text("k:");
-    p = std::to_chars(p, end, i).ptr;
-    text(",  Pf: ");
-    p = std::to_chars(p, end, pf, std::chars_format::general, 6).ptr;
-    text(", cov:");
-    p = std::to_chars(p, end, cov, std::chars_format::general, 6).ptr;
+    text("k:", 2);
+    p = std::to_chars(p, p + 12, i).ptr;
+    text(",  Pf: ", 7);
+    p = SixDigitFormat::write(p, pf);
+    text(", cov:", 6);
+    p = SixDigitFormat::write(p, cov);
     *p++ = '\n';
-    out.write(line, p - line);
+    return p;
 }
+
+// Lines gathered in a block and handed to their stream a block at a time; the rest when the
+// run ends, or is left, either way.
+class LineBlock {
+  public:
+    LineBlock(std::function<void(const char *, int)> sink, std::vector<char> &storage)
+        : write(std::move(sink)), block(storage) {
+        block.resize(blockSize);
+    }
+    ~LineBlock() { flush(); }
+    // room for one more line of up to `longest` characters
+    char *room(int longest) {
+        if (used + longest > blockSize)
+            flush();
+        return block.data() + used;
+    }
+    void wrote(const char *end) { used = static_cast<int>(end - block.data()); }
+    void flush() {
+        if (used > 0)
+            write(block.data(), used);
+        used = 0;
+    }
+
+  private:
+    static constexpr int blockSize = 1 << 16;
+    std::function<void(const char *, int)> write;
+    std::vector<char> &block;
+    int used = 0;
+};
+
+// |u|^2 and |z|^2 for u = u* + z, each summed in entry order (in registers: inside the sampling
+// loop, whose calls they would outlive, the sums were kept in stack slots).
+inline void squaredNorms(const double *uStar, const double *z, int n, double &uu, double &zz) {
+    double a = 0.0, b = 0.0;
+    for (int k = 0; k < n; k++) {
+        const double uk = uStar[k] + z[k];
+        a += uk * uk;
+        b += z[k] * z[k];
+    }
+    uu = a;
+    zz = b;
+}
+
+char *appendText(char *p, const char *t) {
+    const size_t length = std::strlen(t);
+    std::memcpy(p, t, length);
+    return p + length;
+}
+
+// Gives the generator back the samples of the last block that the run did not use, whichever
+// way the run ends.
+struct DrawBlock {
+    RandomNumberGenerator *generator;
+    int n, block, next;
+    ~DrawBlock() {
+        if (next < block)
+            generator->takeBackDraws((block - next) * n);
+    }
+};
 
 }  // namespace
 
@@ -53,7 +113,6 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
     const double beta = designPointU.Norm();
     const double weightBound = std::exp(-beta * beta / 2.0);
 
-    u.resize(n);
     h.resize(n);
     f.resize(n);
     s.resize(n);
@@ -81,31 +140,57 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
         report = ownReport.get();
     }
     std::ofstream ignored("ignoredPoints.out");
+    LineBlock lines([report](const char *text, int length) { report->write(text, length); }, reportBlock);
+    // an ignored sample's warning and its point, gathered like the report lines (the console's
+    // warnings are written before each progress line and at the end, so they keep their order)
+    LineBlock warnings([](const char *text, int length) { errorStream.write(text, length); }, warningBlock);
+    LineBlock ignoredLines([&ignored](const char *text, int length) { ignored.write(text, length); }, ignoredBlock);
+    const double *uStar = n > 0 ? &designPointU(0) : nullptr;
 
     double sum = 0.0, sumSquares = 0.0, pf = 0.0;
     cov = 1.0;
     failureProbability = 0.0;
     numberOfIgnored = 0;
     bool failureSeen = false;
+    // The normals come a block of samples at a time from a generator that can take back what a
+    // run leaves unused (one sample at a time from any other), so the sequence goes on after the
+    // run exactly where the samples left it.
+    const int block = theRandomNumberGenerator->canTakeBackDraws() ? std::max(1, 1024 / std::max(1, n)) : 1;
+    draws.resize(static_cast<size_t>(block) * n);
+    blockUU.resize(block);
+    blockZZ.resize(block);
+    blockG.resize(block);
+    blockNeeded.resize(block);
+    DrawBlock unused{theRandomNumberGenerator, n, block, block};
     bool firstDraw = true;
     int i = 1;
     while ((i <= numberOfSimulations && cov > targetCOV) || i <= 2) {
-        if (theRandomNumberGenerator->generateStandardNormals(n, firstDraw ? 1 : 0) < 0) {
-            errorStream << "ImportanceSamplingAnalysis::analyze() - could not generate" << "\n"
-                        << " random numbers for simulation." << "\n";
-            return -1;
+        if (unused.next == block) {
+            if (theRandomNumberGenerator->fillStandardNormals(draws.data(), block * n, firstDraw ? 1 : 0) < 0) {
+                unused.next = block;
+                errorStream << "ImportanceSamplingAnalysis::analyze() - could not generate" << "\n"
+                            << " random numbers for simulation." << "\n";
+                return -1;
+            }
+            firstDraw = false;
+            unused.next = 0;
+            // |u|^2 and |z|^2 of the whole block at once: the sums of one sample are a chain
+            // of dependent additions, and those of consecutive samples overlap
+            for (int j = 0; j < block; j++) {
+                squaredNorms(uStar, draws.data() + static_cast<size_t>(j) * n, n, blockUU[j], blockZZ[j]);
+                blockNeeded[j] = !(std::sqrt(blockUU[j]) < beta);
+            }
+            // and the surface outside the sphere |u| < beta, where G = 1 needs no evaluation
+            theSurfaceDesign->getFunctionValues(draws.data(), n, block, blockNeeded.data(), blockG.data());
         }
-        firstDraw = false;
-        theRandomNumberGenerator->getSeed();
-        const Vector &z = theRandomNumberGenerator->getGeneratedNumbers();
+        const double uu = blockUU[unused.next], zz = blockZZ[unused.next];
+        const double G = blockNeeded[unused.next] ? blockG[unused.next] : 1.0;
+        if (n > 0)
+            zView.setData(draws.data() + static_cast<size_t>(unused.next) * n, n);
+        unused.next++;
+        const Vector &z = zView;
 
-        double uu = 0.0, zz = 0.0;
-        for (int k = 0; k < n; k++) {
-            u(k) = designPointU(k) + z(k);
-            uu += u(k) * u(k);
-            zz += z(k) * z(k);
-        }
-        double G = std::sqrt(uu) < beta ? 1.0 : theSurfaceDesign->getFunctionValue(z);
+        const double *zk = n > 0 ? &z(0) : nullptr;
         bool fails;
         if (isTimeVariant) {
             double G2 = theSurfaceDesign->getFunctionValue2(z, h, f);
@@ -120,11 +205,17 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
         // The bound holds for the tangent-plane event only: a failing sample with u*.z < 0 lies
         // behind the design point, where a single limit state does not fail.
         if (!isTimeVariant && w > weightBound) {
-            errorStream << "warning: bad point " << i << " is ignored! valid for ONLY one limit state function! "
-                        << "\n";
-            ignored << " point in u space:\n";
-            for (int k = 0; k < n; k++)
-                ignored << u(k) << "\n";
+            char *p = warnings.room(128);
+            p = appendText(p, "warning: bad point ");
+            p = std::to_chars(p, p + 12, i).ptr;
+            p = appendText(p, " is ignored! valid for ONLY one limit state function! \n");
+            warnings.wrote(p);
+            ignoredLines.wrote(appendText(ignoredLines.room(32), " point in u space:\n"));
+            for (int k = 0; k < n; k++) {
+                char *q = SixDigitFormat::write(ignoredLines.room(32), uStar[k] + zk[k]);
+                *q++ = '\n';
+                ignoredLines.wrote(q);
+            }
             numberOfIgnored++;
             continue;
         }
@@ -141,13 +232,18 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
             if (failureSeen && c > 1.0e-14)
                 cov = c;
         }
-        writeSampleLine(*report, i, pf, cov);
-        if (i % 10000 == 0)
+        lines.wrote(writeSampleLine(lines.room(64), i, pf, cov));
+        if (i % 10000 == 0) {
+            warnings.flush();
             errorStream << "Sample #" << i << ",  " << ",  Pf: " << pf << ", cov:" << cov << "\n";
+        }
         i++;
     }
     numberOfSamples = i - 1;
     failureProbability = pf;
+    lines.flush();
     report->flush();
+    warnings.flush();
+    ignoredLines.flush();
     return 0;
 }

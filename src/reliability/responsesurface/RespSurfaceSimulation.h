@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "core/Vector.h"
 
@@ -56,7 +57,13 @@ class RespSurfaceSimulation {
     int numberOfIgnored = 0;
     std::ostream *reportStream = nullptr;
 
-    Vector u, h, f, s;  // work vectors, sized once per run
+    Vector h, f, s;                // work vectors, sized once per run
+    std::vector<char> reportBlock;  // the report lines not yet written
+    std::vector<char> warningBlock, ignoredBlock;  // and the ignored samples' lines
+    std::vector<double> draws;      // standard normals of a block of samples
+    std::vector<double> blockUU, blockZZ, blockG;  // and their |u|^2, |z|^2 and G
+    std::vector<unsigned char> blockNeeded;        // G is evaluated (outside |u| < beta)
+    Vector zView;                   // the present sample's part of them
 };
 
 #endif

@@ -1,7 +1,8 @@
 #ifndef SurfaceDesign_h
 #define SurfaceDesign_h
 
-class Vector;
+#include "core/Vector.h"
+
 class PrincipalAxis;
 class GridPlane;
 
@@ -21,6 +22,17 @@ class SurfaceDesign {
     virtual void setGridPlanes(GridPlane **) {}
     virtual int fitSurface() { return 0; }
     virtual double getFunctionValue(const Vector &) { return 0.0; }
+    // getFunctionValue at `count` points z_j of n entries each, stored one after another, into
+    // G[j] wherever needed[j] is set (the other entries are left alone). A design may evaluate
+    // them together, so that the work of consecutive points overlaps; the values are the same.
+    virtual void getFunctionValues(const double *z, int n, int count, const unsigned char *needed, double *G) {
+        Vector point;
+        for (int j = 0; j < count; j++)
+            if (needed[j]) {
+                point.setData(const_cast<double *>(z) + static_cast<size_t>(j) * n, n);
+                G[j] = getFunctionValue(point);
+            }
+    }
     virtual double getFunctionValue2(const Vector &, const Vector &, const Vector &) { return 0.0; }
     virtual double checkFitOnGrid(const Vector &, const Vector &) { return 0.0; }
 };

@@ -46,19 +46,31 @@ double UnivariateDecomposition::getFunctionValue(const Vector &z) {
     if (!fitted)
         throw ResponseSurfaceError("UnivariateDecomposition evaluated before it was fitted");
     axisPolynomials.coordinates(z, t);
-    double value = 0.0;
-    for (int i = 0; i < numAxes; i++)
-        value += AxisPolynomials::evaluate(axisPolynomials.getCoefficients(i), t(i));
-    return value;
+    return axisPolynomials.sumOfPolynomials(&t(0), false);
+}
+
+// The coordinates of all points first, then the polynomials (see the bivariate design).
+void UnivariateDecomposition::getFunctionValues(const double *z, int n, int count, const unsigned char *needed,
+                                                double *G) {
+    if (!fitted)
+        throw ResponseSurfaceError("UnivariateDecomposition evaluated before it was fitted");
+    if (n != axisPolynomials.getDimension())
+        throw ResponseSurfaceError("a point of another dimension than the principal axes'");
+    const int M = numAxes;
+    blockT.resize(static_cast<size_t>(count) * M);
+    for (int j = 0; j < count; j++)
+        if (needed[j])
+            axisPolynomials.coordinates(z + static_cast<size_t>(j) * n, n, &blockT[static_cast<size_t>(j) * M]);
+    for (int j = 0; j < count; j++)
+        if (needed[j])
+            G[j] = axisPolynomials.sumOfPolynomials(&blockT[static_cast<size_t>(j) * M], false);
 }
 
 double UnivariateDecomposition::getFunctionValue2(const Vector &z, const Vector &h, const Vector &f) {
     if (!fitted || !hasSecondFunction)
         throw ResponseSurfaceError("UnivariateDecomposition: no second function fitted");
     axisPolynomials.coordinates(z, t);
-    double value = 0.0;
-    for (int i = 0; i < numAxes; i++)
-        value += AxisPolynomials::evaluate(axisPolynomials.getCoefficients2(i), t(i));
+    double value = axisPolynomials.sumOfPolynomials(&t(0), true);
     const Vector &last = axisPolynomials.getCoefficients2(numAxes - 1);
     value -= (numAxes - 1) * last(last.Size() - 1);
     if (p.Size() != z.Size())

@@ -1,6 +1,8 @@
 #ifndef UnivariateDecomposition_h
 #define UnivariateDecomposition_h
 
+#include <vector>
+
 #include "core/Vector.h"
 #include "reliability/responsesurface/AxisPolynomials.h"
 #include "reliability/responsesurface/SurfaceDesign.h"
@@ -17,6 +19,7 @@ class UnivariateDecomposition : public SurfaceDesign {
     void setPrincipalAxes(PrincipalAxis **axes) override { thePrincipalAxes = axes; }
     int fitSurface() override;
     double getFunctionValue(const Vector &z) override;
+    void getFunctionValues(const double *z, int n, int count, const unsigned char *needed, double *G) override;
     double getFunctionValue2(const Vector &z, const Vector &h, const Vector &f) override;
 
     const AxisPolynomials &getAxisPolynomials() const { return axisPolynomials; }
@@ -30,6 +33,7 @@ class UnivariateDecomposition : public SurfaceDesign {
     bool fitted = false;
     AxisPolynomials axisPolynomials;
     Vector t, p;  // work: axis coordinates and the orthogonal remainder
+    std::vector<double> blockT;  // axis coordinates of a block of points
 };
 
 #endif

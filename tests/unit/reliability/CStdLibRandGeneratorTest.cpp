@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "reliability/distribution/RandomVariable.h"
 #include "reliability/numerics/CStdLibRandGenerator.h"
@@ -79,6 +80,34 @@ TEST(CStdLibRandGenerator, StandardNormalStatistics) {
     double one = g.getOneStandardNormal();
     EXPECT_EQ(one, g.getGeneratedNumbers()(0));
     EXPECT_EQ(g.getGeneratedNumbers().Size(), 1);
+}
+
+// A fill gives the numbers of a generation of the same length (the long fill runs four jumped
+// recurrences side by side), and taking draws back replays them: fills of every length modulo
+// four, continued and re-seeded, against one reference generation.
+TEST(CStdLibRandGenerator, FillAndTakeBackFollowTheSequence) {
+    CStdLibRandGenerator reference;
+    reference.generateStandardNormals(60, 7);
+    const Vector all = reference.getGeneratedNumbers();
+    for (int count : {1, 3, 4, 5, 13}) {
+        CStdLibRandGenerator g;
+        std::vector<double> out(2 * count);
+        ASSERT_EQ(g.fillStandardNormals(out.data(), count, 7), 0);
+        ASSERT_EQ(g.fillStandardNormals(out.data() + count, count, 0), 0);  // continues
+        for (int i = 0; i < 2 * count; i++)
+            EXPECT_EQ(out[i], all(i)) << count << " at a time, number " << i;
+        int seedAfterFirst = 0;
+        {
+            CStdLibRandGenerator h;
+            h.generateStandardNormals(count, 7);
+            seedAfterFirst = h.getSeed();
+        }
+        ASSERT_TRUE(g.takeBackDraws(count));
+        EXPECT_EQ(g.getSeed(), seedAfterFirst) << count;
+        g.generateStandardNormals(count + 2, 0);
+        for (int i = 0; i < count + 2; i++)
+            EXPECT_EQ(g.getGeneratedNumbers()(i), all(count + i)) << count << " taken back, number " << i;
+    }
 }
 
 }  // namespace

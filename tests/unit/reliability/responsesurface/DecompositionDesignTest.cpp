@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -114,11 +116,26 @@ TEST_F(DecompositionDesign, ThreeAxesUnivariateAndBivariate) {
     EXPECT_NEAR(C(1, 2), -1.0, 1e-14);
     EXPECT_NEAR(C(2, 0), 0.1, 1e-14);
 
-    for (const Vector &z : {vec({0.3, -0.7, 0.5}), vec({-2.0, 1.5, 3.0}), vec({0.0, 0.0, 0.0})}) {
+    const std::vector<Vector> points = {vec({0.3, -0.7, 0.5}), vec({-2.0, 1.5, 3.0}), vec({0.0, 0.0, 0.0})};
+    for (const Vector &z : points) {
         double t0 = z(2), t1 = z(0), t2 = -z(1);
         double exact = pairwise({t0, t1, t2});
         EXPECT_NEAR(bi.getFunctionValue(z), exact, 1e-12) << z(0) << " " << z(1) << " " << z(2);
         EXPECT_NEAR(uni.getFunctionValue(z), -t0 + 0.1 * t1 * t1, 1e-12);
+    }
+    // a block of points gives the values one at a time gives, where asked for, and leaves the rest
+    std::vector<double> block;
+    for (const Vector &z : points)
+        for (int k = 0; k < 3; k++)
+            block.push_back(z(k));
+    const unsigned char needed[3] = {1, 0, 1};
+    for (SurfaceDesign *design : {static_cast<SurfaceDesign *>(&uni), static_cast<SurfaceDesign *>(&bi)}) {
+        double G[3] = {7.0, 7.0, 7.0};
+        design->getFunctionValues(block.data(), 3, 3, needed, G);
+        EXPECT_EQ(G[0], design->getFunctionValue(points[0])) << design->getType();
+        EXPECT_EQ(G[1], 7.0) << design->getType();
+        EXPECT_EQ(G[2], design->getFunctionValue(points[2])) << design->getType();
+        EXPECT_THROW(design->getFunctionValues(block.data(), 2, 1, needed, G), ResponseSurfaceError);
     }
 }
 
@@ -144,6 +161,76 @@ TEST_F(DecompositionDesign, SecondFunctionAddsTheOrthogonalTerm) {
         // two axes: the plane polynomial alone
         EXPECT_NEAR(bi.getFunctionValue2(z, h, f), decomposition + f.dot(z), 1e-12);
     }
+}
+
+// The grid-fit diagnostic writes, for every grid point of every plane, the stored G (and G2)
+// beside the fitted surface's value there, once per design. On the pairwise function the two
+// agree everywhere. With plane 0's value at (t0, t1) = (1, 0) raised by 0.25 before the fit, the
+// planes disagree about the axis point t0 = 1: plane 0 reproduces its own grid, but every point
+// t0 = 1 of plane 1 (axes 0 and 2) takes the raised edge through the decomposition, 0.25 high.
+TEST_F(DecompositionDesign, CheckFitOnGridComparesStoredAndFittedValues) {
+    struct Row {
+        int plane;
+        double x, y, savedG, fittedG, savedG2, fittedG2;
+    };
+    auto readDebugFile = [] {
+        std::ifstream in("Bivariate_surface_fitting_debug.out");
+        std::vector<Row> rows;
+        int plane = -1;
+        std::smatch m;
+        const std::regex planeLine(R"(^ the (\d+)  th plane: $)"), pointLine(R"(^x:(\S+)y:(\S+)$)"),
+            valueLine(R"(^grid value (G2?) (saved in the valueOnGrid|computed by the response surface) is: (\S+)$)");
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_match(line, m, planeLine)) {
+                plane = std::stoi(m[1]);
+            } else if (std::regex_match(line, m, pointLine)) {
+                rows.push_back({plane, std::stod(m[1]), std::stod(m[2]), 0, 0, 0, 0});
+            } else if (std::regex_match(line, m, valueLine) && !rows.empty()) {
+                bool saved = m[2] == "saved in the valueOnGrid";
+                double v = std::stod(m[3]);
+                (m[1] == "G2" ? (saved ? rows.back().savedG2 : rows.back().fittedG2)
+                              : (saved ? rows.back().savedG : rows.back().fittedG)) = v;
+            }
+        }
+        return rows;
+    };
+    const Vector h = vec({0.0, 0.0, 0.0}), f = vec({0.0, 0.0, 0.0});
+    build({vec({0, 0, 1}), vec({2, 0, 0}), vec({0, -1, 0})}, pairwise, 0.5);
+    {
+        BivariateDecomposition bi(3, nullptr, nullptr, true);
+        bi.setPrincipalAxes(axisPtrs.data());
+        bi.setGridPlanes(planePtrs.data());
+        ASSERT_EQ(bi.fitSurface(), 0);
+        EXPECT_EQ(bi.checkFitOnGrid(h, f), 0.0);
+        std::vector<Row> rows = readDebugFile();
+        ASSERT_EQ(rows.size(), 27u);  // three planes of 3 x 3 points
+        for (const Row &r : rows) {
+            EXPECT_NEAR(r.fittedG, r.savedG, 1e-12) << "plane " << r.plane << " at (" << r.x << ", " << r.y << ")";
+            EXPECT_NEAR(r.fittedG2, r.savedG2, 1e-12) << "plane " << r.plane << " at (" << r.x << ", " << r.y << ")";
+            EXPECT_NEAR(r.savedG2 - r.savedG, 0.5, 1e-12);
+        }
+        EXPECT_EQ(rows[0].plane, 0);
+        EXPECT_EQ(rows[0].x, -1.0);
+        EXPECT_EQ(rows[0].y, -1.0);
+        std::filesystem::remove("Bivariate_surface_fitting_debug.out");
+        EXPECT_EQ(bi.checkFitOnGrid(h, f), 0.0);  // the second call writes nothing
+        EXPECT_FALSE(std::filesystem::exists("Bivariate_surface_fitting_debug.out"));
+    }
+
+    planePtrs[0]->setValueOnGrid(2, 1, planePtrs[0]->getSavedValueOnGrid(2, 1) + 0.25);
+    BivariateDecomposition bi(3, nullptr, nullptr, false);
+    bi.setPrincipalAxes(axisPtrs.data());
+    bi.setGridPlanes(planePtrs.data());
+    ASSERT_EQ(bi.fitSurface(), 0);
+    bi.checkFitOnGrid(h, f);
+    int off = 0;
+    for (const Row &r : readDebugFile()) {
+        const bool raised = r.plane == 1 && r.x == 1.0;
+        EXPECT_NEAR(r.fittedG - r.savedG, raised ? 0.25 : 0.0, 1e-12)
+            << "plane " << r.plane << " at (" << r.x << ", " << r.y << ")";
+        off += raised;
+    }
+    EXPECT_EQ(off, 3);
 }
 
 TEST_F(DecompositionDesign, BadInputEvaluationBeforeFitIsRefused) {

@@ -180,6 +180,25 @@ TEST_F(SurfaceSampling, TimeVariantShiftAndCrossingEstimate) {
     EXPECT_NEAR(sim.getFailureProbability(), Phi(-2.0), 3.0 * sim.getCOV() * Phi(-2.0));
 }
 
+// The run draws its normals ahead in blocks and gives back what it did not use: afterwards the
+// generator continues where the samples (accepted and ignored) left the sequence of seed 1.
+TEST_F(SurfaceSampling, GeneratorContinuesAfterTheLastSample) {
+    StubSurface surface;
+    surface.g = [](const Vector &z) { return 2.0 - z(1); };
+    for (int limit : {37, 1000}) {
+        RespSurfaceSimulation sim(nullptr, vec({0.5, 0.0}), "report.out", &surface, &generator, 0.0, limit, false,
+                                  0.05, 0.0);
+        ASSERT_EQ(sim.runSimulationAnalysis(), 0);
+        const int used = 2 * (sim.getNumberOfSamples() + sim.getNumberOfIgnoredSamples());
+        generator.generateStandardNormals(3, 0);
+        const Vector next = generator.getGeneratedNumbers();
+        CStdLibRandGenerator reference;
+        reference.generateStandardNormals(used + 3, 1);
+        for (int k = 0; k < 3; k++)
+            EXPECT_EQ(next(k), reference.getGeneratedNumbers()(used + k)) << limit << " samples, number " << k;
+    }
+}
+
 TEST_F(SurfaceSampling, BadInputTimeVariantWithoutGradientNormIsRefused) {
     StubSurface surface;
     RespSurfaceSimulation sim(nullptr, vec({0.5, 0.0}), "report.out", &surface, &generator, 0.1, 10, true, 0.5, 0.0);
