@@ -30,7 +30,7 @@ class Analyzer {
     virtual ~Analyzer() = default;
 
     // 0, or the negative code of the failed analysis.
-    virtual int analyzeX(Vector x);
+    virtual int analyzeX(const Vector &x);
     virtual int analyzeMean();
     // 0, or -1 with the message when the sensitivity state is not consistent.
     virtual int activateSensitivity();

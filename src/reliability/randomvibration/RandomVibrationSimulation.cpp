@@ -41,9 +41,8 @@ RandomVibrationSimulation::RandomVibrationSimulation(
         status = -1;
         return;
     }
-    parameterIndex.assign(numRV, -1);
+    parameterIndex = rd->getParameterIndexesOfRandomVariables();
     for (int i = 0; i < numRV; i++) {
-        parameterIndex[i] = rd->getParameterIndexFromRandomVariableIndex(i);
         if (parameterIndex[i] < 0) {
             errorStream << "RandomVibrationSimulation - random variable " << i + 1 << " has no parameter in the model\n";
             status = -1;
