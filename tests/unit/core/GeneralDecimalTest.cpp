@@ -58,6 +58,14 @@ TEST(GeneralDecimal, TiesCarriesAndNotationBoundaries) {
         values.push_back(std::nextafter(tie, 0.0));
         values.push_back(std::nextafter(tie, 20.0));
     }
+    // powers of ten and their neighbours, where the scaled value meets the digit range's ends
+    for (int j = -12; j <= 22; j++) {
+        double power = std::pow(10.0, j);
+        values.push_back(power);
+        values.push_back(std::nextafter(power, 0.0));
+        values.push_back(std::nextafter(power, HUGE_VAL));
+        values.push_back(power * 0.9999995);
+    }
     for (int p = 1; p <= 15; p++)
         for (double v : values) {
             EXPECT_EQ(ours(v, p), library(v, p)) << v << " p " << p;
