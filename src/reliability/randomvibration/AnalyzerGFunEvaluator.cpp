@@ -90,8 +90,9 @@ int AnalyzerGFunEvaluator::runAnalysis() {
     int n = theReliabilityDomain->getNumberOfRandomVariables();
     if (x.Size() != n)
         x.resize(n);
-    for (int i = 0; i < n; i++)
-        x(i) = theReliabilityDomain->getRandomVariablePtrFromIndex(i)->getCurrentValue();
+    if (theAnalyzer->readsPoint())
+        for (int i = 0; i < n; i++)
+            x(i) = theReliabilityDomain->getRandomVariablePtrFromIndex(i)->getCurrentValue();
     bool sensitivity = theAnalyzer->isSensitivityActive();
     if (sensitivity && theAnalyzer->inactivateSensitivity() < 0)
         return -1;
