@@ -15,7 +15,8 @@
 //     goal ratio <= 1.5). "with_setup_ns_per_entry" also counts handing the alpha and design-point
 //     vectors over (where the component matrix is packed).
 //   Simulation: crude first-passage trials per second against bare runs per second of the same
-//     transient analysis ("ratio", goal >= 0.9).
+//     transient analysis ("ratio", goal >= 0.9); the analyzer's run inside a trial against a bare
+//     run ("run_over_bare") and the share of a trial's time outside that run ("outside").
 //
 // Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1:
 //   OPENBLAS_NUM_THREADS=1 build/release/random_vibration
@@ -222,17 +223,23 @@ void FOSeries(benchmark::State &state) {
 
 void Simulation(benchmark::State &state) {
     const int trials = 200;
-    double rate = 0.0, bareRate = 0.0;
+    double rate = 0.0, bareRate = 0.0, inside = 0.0;
     for (auto _ : state) {
         eval(model(1, 400, 400));
         double t = seconds("randomvibrationsimulation sim.out -nonstationary -firstpassage 1 -starttime 1 -endtime 4 "
                            "-interval 1 -maxsim 200 -intervalsim 100 -twoside -seed 3");
         rate = trials / t;
+        auto *evaluator =
+            dynamic_cast<AnalyzerGFunEvaluator *>(ReliabilityCommandSet::current()->theGFunEvaluator.get());
+        inside = evaluator->getRunSeconds() / evaluator->getNumRuns();
         bareRate = 1.0 / bareRun(400, 50);
     }
     state.counters["trials_per_s"] = rate;
     state.counters["bare_runs_per_s"] = bareRate;
     state.counters["ratio"] = rate / bareRate;
+    // the analyzer's run inside a trial against a bare run, and the share of a trial outside it
+    state.counters["run_over_bare"] = inside * bareRate;
+    state.counters["outside"] = 1.0 - inside * rate;
 }
 
 double slope(const std::map<int, double> &points) {
