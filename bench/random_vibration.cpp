@@ -12,9 +12,11 @@
 //     time points (1 s apart) with 200 conditional samples each; the exponent in T (about 3).
 //   FOSeries: ns per (sample x component x variable) of the conditional sampling on 1001 x 1400
 //     components ("ns_per_entry"), against one dgemv on the same matrix ("dgemv_ns_per_entry";
-//     goal ratio <= 1.5).
+//     goal ratio <= 1.5). "with_setup_ns_per_entry" also counts handing the alpha and design-point
+//     vectors over (where the component matrix is packed).
 //   Simulation: crude first-passage trials per second against bare runs per second of the same
-//     transient analysis ("ratio", goal >= 0.9).
+//     transient analysis ("ratio", goal >= 0.9); the analyzer's run inside a trial against a bare
+//     run ("run_over_bare") and the share of a trial's time outside that run ("outside").
 //
 // Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1:
 //   OPENBLAS_NUM_THREADS=1 build/release/random_vibration
@@ -189,18 +191,21 @@ void FOSeries(benchmark::State &state) {
     }
     Vector beta(ncomp);
     beta += 3.0;
-    double perEntry = 0.0, gemvEntry = 0.0;
+    double perEntry = 0.0, gemvEntry = 0.0, withSetup = 0.0;
     for (auto _ : state) {
         FOSeriesSimulation fo(samples, 1000000, 1e-9, true, 2, false, std::make_unique<GeneralRandGenerator>(1, 7));
         fo.setNrv(nrv);
         fo.setNcomp(ncomp);
         fo.setBetaVec(beta);
+        auto t00 = std::chrono::steady_clock::now();
         fo.setAlphaVec(alpha);
         fo.setuDesVec(uDes);
         auto t0 = std::chrono::steady_clock::now();
         fo.analyze1();
-        double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        auto t1 = std::chrono::steady_clock::now();
+        double t = std::chrono::duration<double>(t1 - t0).count();
         perEntry = t / (double(samples) * ncomp * nrv) * 1e9;
+        withSetup = std::chrono::duration<double>(t1 - t00).count() / (double(samples) * ncomp * nrv) * 1e9;
         std::vector<double> A(static_cast<size_t>(ncomp) * nrv, 0.5), x(nrv, 1.0), y(ncomp);
         const double one = 1.0, zero = 0.0;
         const int inc = 1;
@@ -211,23 +216,30 @@ void FOSeries(benchmark::State &state) {
         gemvEntry = t / (double(samples) * ncomp * nrv) * 1e9;
     }
     state.counters["ns_per_entry"] = perEntry;
+    state.counters["with_setup_ns_per_entry"] = withSetup;
     state.counters["dgemv_ns_per_entry"] = gemvEntry;
     state.counters["ratio"] = perEntry / gemvEntry;
 }
 
 void Simulation(benchmark::State &state) {
     const int trials = 200;
-    double rate = 0.0, bareRate = 0.0;
+    double rate = 0.0, bareRate = 0.0, inside = 0.0;
     for (auto _ : state) {
         eval(model(1, 400, 400));
         double t = seconds("randomvibrationsimulation sim.out -nonstationary -firstpassage 1 -starttime 1 -endtime 4 "
                            "-interval 1 -maxsim 200 -intervalsim 100 -twoside -seed 3");
         rate = trials / t;
+        auto *evaluator =
+            dynamic_cast<AnalyzerGFunEvaluator *>(ReliabilityCommandSet::current()->theGFunEvaluator.get());
+        inside = evaluator->getRunSeconds() / evaluator->getNumRuns();
         bareRate = 1.0 / bareRun(400, 50);
     }
     state.counters["trials_per_s"] = rate;
     state.counters["bare_runs_per_s"] = bareRate;
     state.counters["ratio"] = rate / bareRate;
+    // the analyzer's run inside a trial against a bare run, and the share of a trial outside it
+    state.counters["run_over_bare"] = inside * bareRate;
+    state.counters["outside"] = 1.0 - inside * rate;
 }
 
 double slope(const std::map<int, double> &points) {

@@ -1,5 +1,7 @@
 #include "analysis/sensitivity/ReliabilityDirectIntegrationAnalysis.h"
 
+#include <cstdio>
+
 #include "analysis/AnalysisModel.h"
 #include "analysis/AnalysisSupport.h"
 #include "analysis/ConstraintHandler.h"
@@ -31,8 +33,12 @@ int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
     Domain *domain = getDomainPtr();
     auto reportTime = [domain]() { errorStream << " at time " << domain->getCurrentTime() << "\n"; };
     for (int i = 0; i < numSteps; i++) {
-        if (i % 100 == 0)
-            errorStream << "step " << i << "\n";
+        if (i % 100 == 0) {
+            // one write for the progress line, not three
+            char line[32];
+            std::snprintf(line, sizeof line, "step %d\n", i);
+            errorStream << line;
+        }
         if (theAnalysisModel->newStepDomain(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the AnalysisModel failed";
             reportTime();

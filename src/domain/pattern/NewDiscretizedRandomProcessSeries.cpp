@@ -1,11 +1,11 @@
 #include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/GeneralDecimal.h"
 #include "core/StandardStream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -82,7 +82,7 @@ double NewDiscretizedRandomProcessSeries::pulseSum(Filter *filter, double t) {
 
 // "time... ,t,value.. ,sum" in the stream's default number form (as printf "%g"), composed
 // without the stream's formatting machinery: one line per evaluation adds up over the runs of
-// a gradient.
+// a gradient and the trials of a simulation.
 void NewDiscretizedRandomProcessSeries::logLine(double t, double sum) {
     char line[96];
     char *p = line;
@@ -91,9 +91,9 @@ void NewDiscretizedRandomProcessSeries::logLine(double t, double sum) {
         p += n;
     };
     text("time... ,", 9);
-    p = std::to_chars(p, line + 40, t, std::chars_format::general, 6).ptr;
+    p = GeneralDecimal::write(p, line + 40, t, 6);
     text(",value.. ,", 10);
-    p = std::to_chars(p, line + 90, sum, std::chars_format::general, 6).ptr;
+    p = GeneralDecimal::write(p, line + 90, sum, 6);
     *p++ = '\n';
     output.write(line, p - line);
 }

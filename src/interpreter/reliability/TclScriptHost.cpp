@@ -1,8 +1,20 @@
 #include "interpreter/reliability/TclScriptHost.h"
 
+#include <cstring>
+
 TclScriptHost::TclScriptHost(Tcl_Interp *theInterp) : interp(theInterp) {}
 
 TclScriptHost::~TclScriptHost() {
+    flushDeferred();
+    for (auto &array : arrays) {
+        if (array->traced)
+            Tcl_UntraceVar2(interp, Tcl_GetString(array->name), nullptr,
+                            TCL_GLOBAL_ONLY | TCL_TRACE_READS | TCL_TRACE_WRITES | TCL_TRACE_UNSETS, traceDeferred,
+                            array.get());
+        Tcl_DecrRefCount(array->name);
+    }
+    for (Slot &slot : slots)
+        Tcl_DecrRefCount(slot.element);
     for (auto &entry : expressions)
         Tcl_DecrRefCount(entry.second);
 }
@@ -78,3 +90,117 @@ bool TclScriptHost::exists(const char *name) {
 }
 
 std::string TclScriptHost::lastResult() { return Tcl_GetStringResult(interp); }
+
+int TclScriptHost::bindArrayElement(const char *arrayName, const char *element) {
+    DeferredArray *array = nullptr;
+    for (auto &a : arrays)
+        if (std::strcmp(Tcl_GetString(a->name), arrayName) == 0)
+            array = a.get();
+    if (array == nullptr) {
+        arrays.push_back(std::make_unique<DeferredArray>());
+        array = arrays.back().get();
+        array->host = this;
+        array->name = Tcl_NewStringObj(arrayName, -1);
+        Tcl_IncrRefCount(array->name);
+    }
+    auto it = array->slotOf.find(element);
+    if (it != array->slotOf.end())
+        return it->second;
+    Slot slot;
+    slot.array = array;
+    slot.element = Tcl_NewStringObj(element, -1);
+    Tcl_IncrRefCount(slot.element);
+    slots.push_back(slot);
+    int index = static_cast<int>(slots.size()) - 1;
+    array->slotOf.emplace(element, index);
+    return index;
+}
+
+int TclScriptHost::write(Slot &slot, double value) {
+    writing = true;
+    Tcl_Obj *result = Tcl_ObjSetVar2(interp, slot.array->name, slot.element, Tcl_NewDoubleObj(value),
+                                     TCL_LEAVE_ERR_MSG | TCL_GLOBAL_ONLY);
+    writing = false;
+    return result != nullptr ? 0 : -1;
+}
+
+int TclScriptHost::setDeferred(int index, double value) {
+    if (index < 0 || index >= static_cast<int>(slots.size()))
+        return -1;
+    Slot &slot = slots[index];
+    if (slot.present && slot.array->traced) {
+        slot.value = value;
+        slot.pending = true;
+        return 0;
+    }
+    slot.pending = false;
+    if (write(slot, value) < 0)
+        return -1;
+    DeferredArray &array = *slot.array;
+    if (!array.traced) {
+        if (Tcl_TraceVar2(interp, Tcl_GetString(array.name), nullptr,
+                          TCL_GLOBAL_ONLY | TCL_TRACE_READS | TCL_TRACE_WRITES | TCL_TRACE_UNSETS, traceDeferred,
+                          &array) != TCL_OK)
+            return -1;
+        array.traced = true;
+    }
+    slot.present = true;
+    return 0;
+}
+
+int TclScriptHost::flushDeferred() {
+    int rc = 0;
+    for (Slot &slot : slots)
+        if (slot.pending) {
+            slot.pending = false;
+            if (write(slot, slot.value) < 0)
+                rc = -1;
+        }
+    return rc;
+}
+
+void TclScriptHost::forgetArray(DeferredArray &array) {
+    for (auto &entry : array.slotOf) {
+        slots[entry.second].pending = false;
+        slots[entry.second].present = false;
+    }
+}
+
+// Tcl calls this with the array's other traces disabled, so the write of a waiting value in a
+// read does not come back here. name1 is the name the reader used (an upvar alias may differ
+// from the array's own name); the element name is the same under any alias.
+char *TclScriptHost::traceDeferred(ClientData data, Tcl_Interp *, const char *, const char *name2, int flags) {
+    DeferredArray &array = *static_cast<DeferredArray *>(data);
+    TclScriptHost &host = *array.host;
+    if (flags & TCL_INTERP_DESTROYED) {
+        array.traced = false;
+        host.forgetArray(array);
+        return nullptr;
+    }
+    if (name2 == nullptr) {
+        if (flags & TCL_TRACE_UNSETS) {
+            host.forgetArray(array);
+            if (flags & TCL_TRACE_DESTROYED)
+                array.traced = false;
+        }
+        return nullptr;
+    }
+    auto it = array.slotOf.find(name2);
+    if (it == array.slotOf.end())
+        return nullptr;
+    Slot &slot = host.slots[it->second];
+    if (flags & TCL_TRACE_READS) {
+        if (slot.pending) {
+            slot.pending = false;
+            if (host.write(slot, slot.value) < 0)
+                return const_cast<char *>("the waiting value could not be written");
+        }
+    } else if (flags & TCL_TRACE_WRITES) {
+        if (!host.writing)
+            slot.pending = false;
+    } else if (flags & TCL_TRACE_UNSETS) {
+        slot.pending = false;
+        slot.present = false;
+    }
+    return nullptr;
+}

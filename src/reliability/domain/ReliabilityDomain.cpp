@@ -1,7 +1,9 @@
 #include "reliability/domain/ReliabilityDomain.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "core/StandardStream.h"
 #include "core/TaggedObjectIter.h"
@@ -146,19 +148,40 @@ int ReliabilityDomain::getParameterIndexFromRandomVariableIndex(int index) {
     }
     if (theDomain == nullptr)
         return -1;
+    // random-variable tags are unique, so the parameter is the first one on this variable's tag
+    int tag = rvIndex[index];
     int n = theDomain->getNumParameters();
     for (int p = 0; p < n; p++) {
         Parameter *param = theDomain->getParameterFromIndex(p);
         if (param == nullptr)
             continue;
         const char *type = param->getType();
-        if (type == nullptr || std::string(type) != "RandomVariable")
-            continue;
-        auto it = std::find(rvIndex.begin(), rvIndex.end(), param->getTargetTag());
-        if (it - rvIndex.begin() == index)
+        if (type != nullptr && std::strcmp(type, "RandomVariable") == 0 && param->getTargetTag() == tag)
             return p;
     }
     return -1;
+}
+
+std::vector<int> ReliabilityDomain::getParameterIndexesOfRandomVariables() {
+    std::vector<int> result(rvIndex.size(), -1);
+    if (theDomain == nullptr)
+        return result;
+    std::unordered_map<int, int> indexOfTag;
+    for (size_t i = 0; i < rvIndex.size(); i++)
+        indexOfTag.emplace(rvIndex[i], static_cast<int>(i));
+    int n = theDomain->getNumParameters();
+    for (int p = 0; p < n; p++) {
+        Parameter *param = theDomain->getParameterFromIndex(p);
+        if (param == nullptr)
+            continue;
+        const char *type = param->getType();
+        if (type == nullptr || std::strcmp(type, "RandomVariable") != 0)
+            continue;
+        auto it = indexOfTag.find(param->getTargetTag());
+        if (it != indexOfTag.end() && result[it->second] < 0)
+            result[it->second] = p;
+    }
+    return result;
 }
 
 void ReliabilityDomain::Print(TVL_Stream &s, int flag) {

@@ -79,6 +79,8 @@ class ReliabilityDomain {
     // 0-based index of the structural domain's "RandomVariable" parameter that targets the
     // variable at rvIndex, or -1 (out of range, or no such parameter).
     int getParameterIndexFromRandomVariableIndex(int rvIndex);
+    // The same for every variable at once, in variable order (one pass over the parameters).
+    std::vector<int> getParameterIndexesOfRandomVariables();
 
     Domain *getStructuralDomain() { return theDomain; }
 

@@ -88,7 +88,7 @@ int Analyzer::analyzeAt(const Vector *x) {
     return result;
 }
 
-int Analyzer::analyzeX(Vector x) { return analyzeAt(&x); }
+int Analyzer::analyzeX(const Vector &x) { return analyzeAt(&x); }
 
 int Analyzer::analyzeMean() { return analyzeAt(nullptr); }
 

@@ -30,7 +30,10 @@ class Analyzer {
     virtual ~Analyzer() = default;
 
     // 0, or the negative code of the failed analysis.
-    virtual int analyzeX(Vector x);
+    virtual int analyzeX(const Vector &x);
+    // True when analyzeX reads x (the initial static analysis starts from it); otherwise the
+    // point is already in the model's parameters and x only marks the run as one at a point.
+    bool readsPoint() const { return theInitialStaticAnalysis != nullptr; }
     virtual int analyzeMean();
     // 0, or -1 with the message when the sensitivity state is not consistent.
     virtual int activateSensitivity();

@@ -18,14 +18,17 @@ AnalyzerGFunEvaluator::AnalyzerGFunEvaluator(ScriptHost &h, ReliabilityDomain *r
       theAnalyzer(std::move(analyzer)) {}
 
 // par(<tag>) of every parameter whose value changed since it was last published: a
-// finite-difference gradient moves one parameter per run, so a run publishes two values.
+// finite-difference gradient moves one parameter per run, so a run publishes two values. A
+// simulation trial moves every pulse, and nothing reads par between two trials as a rule, so the
+// values go to the host as deferred elements: a read of par(<tag>) at any moment still returns
+// the value last published here.
 int AnalyzerGFunEvaluator::setVariables() {
     published = true;
     int n = theDomain->getNumParameters();
     if (static_cast<int>(publishedValues.size()) != n) {
         publishedValues.assign(n, 0.0);
         publishedTags.assign(n, -1);
-        publishedNames.assign(n, std::string());
+        publishedSlots.assign(n, -1);
     }
     for (int i = 0; i < n; i++) {
         Parameter *p = theDomain->getParameterFromIndex(i);
@@ -35,8 +38,9 @@ int AnalyzerGFunEvaluator::setVariables() {
         if (publishedTags[i] == p->getTag() && publishedValues[i] == value)
             continue;
         if (publishedTags[i] != p->getTag())
-            publishedNames[i] = std::to_string(p->getTag());
-        if (host.setArrayElement("par", publishedNames[i].c_str(), value) != 0) {
+            publishedSlots[i] = host.bindArrayElement("par", std::to_string(p->getTag()).c_str());
+        if (publishedSlots[i] < 0 || host.setDeferred(publishedSlots[i], value) != 0) {
+            publishedTags[i] = -1;
             errorStream << "ERROR AnalyzerGFunEvaluator -- error in setVariables for parameter tag " << p->getTag()
                         << "\n" << "of type " << host.lastResult().c_str() << "\n";
             return -1;
@@ -86,8 +90,9 @@ int AnalyzerGFunEvaluator::runAnalysis() {
     int n = theReliabilityDomain->getNumberOfRandomVariables();
     if (x.Size() != n)
         x.resize(n);
-    for (int i = 0; i < n; i++)
-        x(i) = theReliabilityDomain->getRandomVariablePtrFromIndex(i)->getCurrentValue();
+    if (theAnalyzer->readsPoint())
+        for (int i = 0; i < n; i++)
+            x(i) = theReliabilityDomain->getRandomVariablePtrFromIndex(i)->getCurrentValue();
     bool sensitivity = theAnalyzer->isSensitivityActive();
     if (sensitivity && theAnalyzer->inactivateSensitivity() < 0)
         return -1;

@@ -60,7 +60,7 @@ class AnalyzerGFunEvaluator : public TclEvaluator {
     Vector x;
     std::vector<double> publishedValues;
     std::vector<int> publishedTags;
-    std::vector<std::string> publishedNames;
+    std::vector<int> publishedSlots;  // the host's deferred par(<tag>) elements
     double runSeconds = 0.0;
     int numRuns = 0;
 };

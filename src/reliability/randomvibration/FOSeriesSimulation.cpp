@@ -1,5 +1,6 @@
 #include "reliability/randomvibration/FOSeriesSimulation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
@@ -74,7 +75,19 @@ static bool pack(const std::vector<Vector> &rows, int ncomp, int nrv, std::vecto
 }
 
 void FOSeriesSimulation::setAlphaVec(const std::vector<Vector> &alpha) {
-    alphaVectors = alpha;
+    alphaStride = 0;
+    alphaLengths.clear();
+    for (const Vector &a : alpha) {
+        alphaStride = std::max(alphaStride, a.Size());
+        alphaLengths.push_back(a.Size());
+    }
+    A.clear();
+    A.reserve(alpha.size() * static_cast<size_t>(alphaStride));
+    for (const Vector &a : alpha) {
+        for (int j = 0; j < a.Size(); j++)
+            A.push_back(a(j));
+        A.insert(A.end(), static_cast<size_t>(alphaStride - a.Size()), 0.0);
+    }
     alphaSet = !alpha.empty();
     if (print)
         log << "FOSeriesSimulation::setAlphaVec\n" << "Size of Vector" << (alpha.empty() ? 0 : alpha[0].Size())
@@ -89,8 +102,14 @@ void FOSeriesSimulation::setuDesVec(const std::vector<Vector> &uDes) {
             << "\n" << std::flush;
 }
 
+// The run's block of the component matrix, and for importance sampling its design points.
 int FOSeriesSimulation::pack() {
-    if (!::pack(alphaVectors, Ncomp, Nrv, A) || !::pack(uDesVectors, Ncomp, Nrv, D)) {
+    bool covered = Ncomp <= static_cast<int>(alphaLengths.size()) && Ncomp <= static_cast<int>(uDesVectors.size());
+    for (int c = 0; covered && c < Ncomp; c++)
+        covered = alphaLengths[c] >= Nrv && uDesVectors[c].Size() >= Nrv;
+    if (covered && analysisType == 1)
+        covered = ::pack(uDesVectors, Ncomp, Nrv, D);
+    if (!covered) {
         errorStream << "FOSeriesSimulation - the alpha and design-point vectors do not cover " << Ncomp
                     << " components of " << Nrv << " variables\n" << "check the data\n";
         return -1;
@@ -151,7 +170,7 @@ int FOSeriesSimulation::analyze1() {
 int FOSeriesSimulation::countFailures() {
     const double one = 1.0, zero = 0.0;
     const int inc = 1;
-    dgemv_("T", &Nrv, &Ncomp, &one, A.data(), &Nrv, &u(0), &inc, &zero, s.data(), &inc);
+    dgemv_("T", &Nrv, &Ncomp, &one, A.data(), &alphaStride, &u(0), &inc, &zero, s.data(), &inc);
     int failed = 0;
     for (int c = 0; c < Ncomp; c++)
         if (twoSide ? std::fabs(s[c]) >= beta(c) : beta(c) - s[c] <= 0.0)
@@ -276,8 +295,9 @@ void FOSeriesSimulation::analyzeImportanceSampling() {
     bool onDirections = true;
     for (int c = 0; c < Ncomp && onDirections; c++)
         for (int j = 0; j < Nrv; j++) {
-            const size_t at = static_cast<size_t>(Nrv) * c + j;
-            if (std::fabs(D[at] - beta(c) * A[at]) > 1e-12 * (std::fabs(beta(c)) + 1.0)) {
+            const double d = D[static_cast<size_t>(Nrv) * c + j];
+            const double a = A[static_cast<size_t>(alphaStride) * c + j];
+            if (std::fabs(d - beta(c) * a) > 1e-12 * (std::fabs(beta(c)) + 1.0)) {
                 onDirections = false;
                 break;
             }
@@ -334,12 +354,12 @@ void FOSeriesSimulation::analyzeConditionalSampling() {
     }
     for (int i = 0; i < MaxSim; i++) {
         int c = selectComp();
-        const double *alpha = A.data() + static_cast<size_t>(Nrv) * c;
-        for (int j = 0; j < Nrv; j++)
-            u(j) = theRandomNumberGenerator->getOneStandardNormal();
+        const double *alpha = A.data() + static_cast<size_t>(alphaStride) * c;
         double sc = 0.0;
-        for (int j = 0; j < Nrv; j++)
+        for (int j = 0; j < Nrv; j++) {
+            u(j) = theRandomNumberGenerator->getOneStandardNormal();
             sc += alpha[j] * u(j);
+        }
         double r = theRandomNumberGenerator->getOneUniform(0.0, 1.0);
         double t = PhiInverse((r - 1.0) * pf(c) + 1.0);
         // Two-sided, the side beyond +beta_c stands for both: u -> -u keeps every |alpha_k . u|.

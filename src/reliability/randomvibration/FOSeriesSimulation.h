@@ -28,7 +28,8 @@ class FOSeriesSimulation {
     void setNcomp(int n);
     void setBetaVec(const Vector &beta);
     // alpha[c] and uDes[c] for c < Ncomp, each of at least Nrv entries: a run takes the
-    // first Ncomp components and their first Nrv entries.
+    // first Ncomp components and their first Nrv entries. The alpha vectors are packed into
+    // the component matrix here, once for every run that follows.
     void setAlphaVec(const std::vector<Vector> &alpha);
     void setuDesVec(const std::vector<Vector> &uDes);
     void setTwoSide(bool twoSide);
@@ -60,9 +61,13 @@ class FOSeriesSimulation {
     Vector beta;
     int pack();
 
-    std::vector<Vector> alphaVectors, uDesVectors;
-    std::vector<double> A;     // Ncomp x Nrv, row by row: A[Nrv c + j] = alpha_c(j)
-    std::vector<double> D;     // the design points, same layout
+    std::vector<Vector> uDesVectors;
+    // every alpha vector given, row by row: A[alphaStride c + j] = alpha_c(j), rows padded with
+    // zeros to the longest; a run reads its leading Ncomp x Nrv block in place
+    std::vector<double> A;
+    int alphaStride = 0;
+    std::vector<int> alphaLengths;
+    std::vector<double> D;     // the design points of an importance-sampling run, Ncomp x Nrv row by row
     std::vector<double> s;     // A u of the sample
     std::vector<double> Du;    // D u of the sample
     bool alphaSet = false, uDesSet = false, betaSet = false;

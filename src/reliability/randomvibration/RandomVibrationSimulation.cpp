@@ -41,9 +41,8 @@ RandomVibrationSimulation::RandomVibrationSimulation(
         status = -1;
         return;
     }
-    parameterIndex.assign(numRV, -1);
+    parameterIndex = rd->getParameterIndexesOfRandomVariables();
     for (int i = 0; i < numRV; i++) {
-        parameterIndex[i] = rd->getParameterIndexFromRandomVariableIndex(i);
         if (parameterIndex[i] < 0) {
             errorStream << "RandomVibrationSimulation - random variable " << i + 1 << " has no parameter in the model\n";
             status = -1;
@@ -68,6 +67,22 @@ int RandomVibrationSimulation::analyze() {
         return -1;
     if (theGFunEvaluator->prepareTrialAnalysis() < 0)
         return -1;
+    parameters.assign(numRV, nullptr);
+    for (int i = 0; i < numRV; i++) {
+        parameters[i] = theDomain->getParameterFromIndex(parameterIndex[i]);
+        if (parameters[i] == nullptr) {
+            errorStream << "RandomVibrationSimulation - random variable " << i + 1
+                        << " has no parameter in the model\n";
+            parameters.clear();
+            return -1;
+        }
+    }
+    int rc = runVariants();
+    parameters.clear();
+    return rc;
+}
+
+int RandomVibrationSimulation::runVariants() {
     int rc = 0;
     if (instantaneous == 1)
         rc = crudeInstantaneousSimulation();
@@ -91,8 +106,13 @@ int RandomVibrationSimulation::generateSample() {
         return -1;
     }
     // the sample drives the excitation through the random variables' parameters
-    for (int i = 0; i < numRV; i++)
-        theDomain->getParameterFromIndex(parameterIndex[i])->update(x(i));
+    if (static_cast<int>(parameters.size()) == numRV) {
+        for (int i = 0; i < numRV; i++)
+            parameters[i]->update(x(i));
+    } else {
+        for (int i = 0; i < numRV; i++)
+            theDomain->getParameterFromIndex(parameterIndex[i])->update(x(i));
+    }
     return rc;
 }
 

@@ -10,6 +10,7 @@
 
 class ReliabilityDomain;
 class Domain;
+class Parameter;
 class FunctionEvaluator;
 class ProbabilityTransformation;
 class RandomProcess;
@@ -48,6 +49,8 @@ class RandomVibrationSimulation {
     const std::vector<std::unique_ptr<FragilityStatistics>> &getTables() const { return tables; }
 
   protected:
+    // The instantaneous and first-passage variants of analyze().
+    int runVariants();
     // The tables, the per-step evaluator over numSteps steps and its hand-over; -1 after the message.
     int setUpRun(int numRows, int numSteps, bool withSystem);
     void finishRun(bool withSystem);
@@ -83,6 +86,8 @@ class RandomVibrationSimulation {
     std::string outputFileName, binaryFileName;
     Vector u, x;
     std::vector<int> parameterIndex;
+    // the parameters at parameterIndex, found once per analyze() (empty outside it)
+    std::vector<Parameter *> parameters;
     int status = 0;
 
     std::unique_ptr<GFunEachStepEvaluator> theEachStepEvaluator;

@@ -193,3 +193,51 @@ TEST(FOSeriesSimulation, ImportanceSamplingWeightsAgreeOnAndOffTheDirections) {
     EXPECT_NEAR(b->getProbEstimate(), a->getProbEstimate(), 1e-6 * a->getProbEstimate());
     EXPECT_NEAR(b->getCov(), a->getCov(), 1e-6 * a->getCov());
 }
+
+// Vectors handed over once serve runs on their leading blocks (fewer components, fewer
+// variables, as the first passage runs one per time point): each run gives exactly what a run
+// handed only the cut vectors gives, and a block beyond the shortest vector is refused.
+TEST(FOSeriesSimulation, LeadingBlocksOfVectorsGivenOnce) {
+    const int rows = 6, len = 9;
+    Orthogonal full(rows, len, 2.0);
+    std::mt19937 engine(5);
+    std::normal_distribution<double> normal;
+    for (int c = 0; c < rows; c++) {
+        for (int j = 0; j < len; j++)
+            full.alpha[c](j) = normal(engine);
+        full.alpha[c] /= full.alpha[c].Norm();
+        full.beta(c) = 2.0 + 0.1 * c;
+        full.uDes[c] = full.alpha[c] * full.beta(c);
+    }
+    full.alpha[rows - 1] = Vector(len - 2);  // a short last vector, beyond every block below
+    for (int type : {0, 1, 2}) {
+        auto once = make(type, type != 1, 3000, 1e-9, full, len);
+        for (auto [ncomp, nrv] : {std::pair{4, 5}, std::pair{2, 9}, std::pair{5, 3}}) {
+            Orthogonal cut(0, nrv, 0.0);
+            cut.beta = Vector(ncomp);
+            for (int c = 0; c < ncomp; c++) {
+                cut.beta(c) = full.beta(c);
+                cut.alpha.emplace_back(nrv);
+                cut.uDes.emplace_back(nrv);
+                for (int j = 0; j < nrv; j++) {
+                    cut.alpha[c](j) = full.alpha[c](j);
+                    cut.uDes[c](j) = full.uDes[c](j);
+                }
+            }
+            once->setNcomp(ncomp);
+            once->setNrv(nrv);
+            once->getGenerator()->setSeed(9);
+            auto alone = make(type, type != 1, 3000, 1e-9, cut, nrv, 9);
+            ASSERT_EQ(once->analyze1(), 0);
+            ASSERT_EQ(alone->analyze1(), 0);
+            EXPECT_GT(alone->getProbEstimate(), 0.0) << type;
+            EXPECT_EQ(once->getProbEstimate(), alone->getProbEstimate()) << type << " " << ncomp << "x" << nrv;
+            EXPECT_EQ(once->getCov(), alone->getCov()) << type << " " << ncomp << "x" << nrv;
+        }
+        once->setNcomp(rows);
+        once->setNrv(len - 1);
+        EXPECT_EQ(once->analyze1(), -1) << "the short last vector";
+        once->setNrv(len - 2);
+        EXPECT_EQ(once->analyze1(), 0);
+    }
+}
