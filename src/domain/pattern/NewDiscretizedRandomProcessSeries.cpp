@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/GeneralDecimal.h"
+#include "core/SixDigitFormat.h"
 #include "core/StandardStream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -91,9 +91,9 @@ void NewDiscretizedRandomProcessSeries::logLine(double t, double sum) {
         p += n;
     };
     text("time... ,", 9);
-    p = GeneralDecimal::write(p, line + 40, t, 6);
+    p = SixDigitFormat::write(p, t);
     text(",value.. ,", 10);
-    p = GeneralDecimal::write(p, line + 90, sum, 6);
+    p = SixDigitFormat::write(p, sum);
     *p++ = '\n';
     output.write(line, p - line);
 }

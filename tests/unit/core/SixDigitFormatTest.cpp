@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -74,4 +75,19 @@ TEST(SixDigitFormat, AgreesWithPrintf) {
         }
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+// The pulse times and factors a random-process series logs: a step of 0.01 to 100 s, and factors
+// down to rounding, against the library's general conversion at six digits.
+TEST(SixDigitFormat, TimesAndFactorsOfARun) {
+    auto library = [](double v) {
+        char text[32];
+        return std::string(text, std::to_chars(text, text + sizeof text, v, std::chars_format::general, 6).ptr);
+    };
+    for (int i = 1; i <= 10000; i++) {
+        double t = i * 0.01;
+        double f = std::sin(1.7 * i) * std::pow(10.0, (i % 13) - 9);
+        ASSERT_EQ(formatted(t), library(t)) << t;
+        ASSERT_EQ(formatted(f), library(f)) << f;
+    }
 }
