@@ -173,3 +173,14 @@ double AxisPolynomials::crossTerm(const Vector &h, const Vector &f, Vector &work
         value += work(k) * f(k);
     return value;
 }
+
+void AxisPolynomials::coordinatesOfBlock(const double *z, int n, int count, const unsigned char *needed,
+                                         std::vector<double> &t) const {
+    if (n != dimension)
+        throw ResponseSurfaceError("a point of another dimension than the principal axes'");
+    const int M = size();
+    t.resize(static_cast<size_t>(count) * M);
+    for (int j = 0; j < count; j++)
+        if (needed[j])
+            coordinates(z + static_cast<size_t>(j) * n, n, &t[static_cast<size_t>(j) * M]);
+}

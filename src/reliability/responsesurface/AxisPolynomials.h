@@ -29,6 +29,11 @@ class AxisPolynomials {
     // The same on plain arrays: z of n entries, t of size() entries. Each t_i is summed in the
     // order of the entries; four axes are summed side by side in one pass over z.
     void coordinates(const double *z, int n, double *t) const;
+    // The coordinates of a block of `count` points (point j at z + j n) whose `needed` flag is
+    // set, point j's at t[j size()]; t is resized to hold them. Throws for points of another
+    // dimension than the axes'.
+    void coordinatesOfBlock(const double *z, int n, int count, const unsigned char *needed,
+                            std::vector<double> &t) const;
     // sum_i P_i(t_i) (the second function's polynomials when `second`), in axis order.
     double sumOfPolynomials(const double *t, bool second) const;
 

@@ -181,13 +181,8 @@ void BivariateDecomposition::getFunctionValues(const double *z, int n, int count
                                                double *G) {
     if (!fitted)
         throw ResponseSurfaceError("BivariateDecomposition evaluated before it was fitted");
-    if (n != axisPolynomials.getDimension())
-        throw ResponseSurfaceError("a point of another dimension than the principal axes'");
-    const int M = numAxes;
-    blockT.resize(static_cast<size_t>(count) * M);
-    for (int j = 0; j < count; j++)
-        if (needed[j])
-            axisPolynomials.coordinates(z + static_cast<size_t>(j) * n, n, &blockT[static_cast<size_t>(j) * M]);
+    axisPolynomials.coordinatesOfBlock(z, n, count, needed, blockT);
+    const int M = axisPolynomials.size();
     for (int j = 0; j < count; j++)
         if (needed[j])
             G[j] = decompositionAt(&blockT[static_cast<size_t>(j) * M], false);
