@@ -2,9 +2,9 @@
 # (G 1000, K 3000, c 10, peak shear strain 0.05, 5 surfaces) in simple shear (the side nodes tied
 # by equalDOF, the base fixed). Gravity is carried elastically at stage 0; updateMaterialStage then
 # turns the clay plastic and the top is pushed sideways past the first yield surfaces. A save
-# there, `wipe` and `restore` (and a restore in a new process) give the next steps bit for bit, and
-# the restored clay still answers updateMaterialStage: back at stage 0 it is elastic in both runs,
-# so the shear stress grows by G times the shear strain again.
+# there (after a save at stage 0), a rollback, `wipe` and `restore`, and a restore in a new process
+# give the next steps bit for bit, and the restored clay still answers updateMaterialStage: back at
+# stage 0 it is elastic in both runs, so the shear stress grows by G times the shear strain again.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 foreach f [glob -nocomplain soilstage.* soilmat.*] { file delete $f }
 
@@ -53,14 +53,16 @@ proc peakShear {line} {
 soilColumn
 updateMaterialStage -material 1 -stage 0
 gravity
-updateMaterialStage -material 1 -stage 1
 pattern Plain 2 1 { load 5 1.0 0.0 }
+database File soilstage
+save 1
+# the stage switch adds a parameter and changes nothing else: the next save must still hold it
+updateMaterialStage -material 1 -stage 1
 shearAnalysis
 set before [shearSteps 15]
 # the secant modulus has fallen well below G: the clay yields
 set gamma [expr {[lindex [lindex $before end] 2]/2.0}]
 check {[peakShear [lindex $before end]] < 0.6*1000.0*$gamma} "the clay yields at stage 1"
-database File soilstage
 save 15
 set plastic [shearSteps 10]
 check {[peakShear [lindex $plastic end]] <= $strength*(1.0 + 1e-9)} "stage 1 keeps the strength"
@@ -70,9 +72,17 @@ set elastic [shearSteps 5]
 checkClose [expr {[peakShear [lindex $elastic end]] - [peakShear [lindex $plastic end]]}] 5.0 0.05 \
     "stage 0 again: the shear stress grows by G dgamma"
 
+# a rollback into the model as it stands, which has gained a stage parameter since the save: the
+# model comes back with the parameters it was saved with
+restore 15
+checkEqual [string trim [getParamTags]] {1 2} "the parameters after the rollback"
+shearAnalysis
+checkEqual [shearSteps 10] $plastic "the plastic steps after a rollback"
+
 wipe
 database File soilstage
 restore 15
+checkEqual [string trim [getParamTags]] {1 2} "the parameters after a restore past wipe"
 shearAnalysis
 checkEqual [shearSteps 10] $plastic "the plastic steps after a restore past wipe"
 updateMaterialStage -material 1 -stage 0

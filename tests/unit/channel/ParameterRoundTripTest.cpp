@@ -180,6 +180,44 @@ TEST(ParameterRoundTripTest, RestoredStageParameterReachesRestoredMaterials) {
     ASSERT_EQ(system(cmd.c_str()), 0);
 }
 
+// Parameters are added without a change of structure. Each save holds the parameters of its
+// moment, under its own list: commits saved before and after an addition restore with one and two
+// parameters, in another Domain and as a rollback of the live one.
+TEST(ParameterRoundTripTest, EachSaveKeepsItsOwnParameterList) {
+    char pattern[] = "/tmp/tremvale-params-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string base = std::string(pattern) + "/db";
+    FEM_ObjectBrokerAllClasses broker;
+    Domain live;
+    live.addNode(new Node(1, 2, 0.0, 0.0));
+    testing::internal::CaptureStderr();  // no element answers: the stage parameters warn
+    ASSERT_TRUE(live.addParameter(new MaterialStageParameter(1, 5)));
+    FileDatastore store(base.c_str(), live, broker);
+    ASSERT_EQ(store.commitState(1), 1);
+    ASSERT_TRUE(live.addParameter(new MatParameter(2, 5, nullptr)));
+    ASSERT_EQ(store.commitState(2), 2);
+    {
+        Domain other;
+        FileDatastore reader(base.c_str(), other, broker);
+        for (int commit : {1, 2, 1}) {
+            ASSERT_EQ(reader.restoreState(commit), 0) << commit;
+            EXPECT_EQ(other.getNumParameters(), commit);
+        }
+        ASSERT_NE(other.getParameter(1), nullptr);
+        EXPECT_EQ(other.getParameter(1)->getClassTag(), 2);
+    }
+    ASSERT_EQ(store.restoreState(1), 0);
+    EXPECT_EQ(live.getNumParameters(), 1);
+    EXPECT_EQ(live.getParameter(2), nullptr);
+    ASSERT_EQ(store.restoreState(2), 0);
+    EXPECT_EQ(live.getNumParameters(), 2);
+    ASSERT_NE(live.getParameter(2), nullptr);
+    EXPECT_EQ(live.getParameter(2)->getClassTag(), 3);
+    testing::internal::GetCapturedStderr();
+    std::string cmd = std::string("rm -rf '") + pattern + "'";
+    ASSERT_EQ(system(cmd.c_str()), 0);
+}
+
 // A damaged record fails the receive with a message and leaves the parameter as it was: a length
 // that is negative or beyond any name, a name cut short, a name without its terminating zero.
 TEST(ParameterRoundTripTest, BadInputDamagedMatParameterRecords) {
