@@ -93,11 +93,14 @@ TEST(ParameterRoundTripTest, FileStoreKeysAndTheNamedRefusal) {
     const std::string base = std::string(pattern) + "/db";
     FEM_ObjectBrokerAllClasses broker;
     Domain domain;
+    int dbTags[2];
     {
         FileDatastore store(base.c_str(), domain, broker);
         MaterialStageParameter a(1, 10), b(2, 20);
         a.setDbTag(store.getDbTag());
         b.setDbTag(store.getDbTag());
+        dbTags[0] = a.getDbTag();
+        dbTags[1] = b.getDbTag();
         ASSERT_EQ(a.sendSelf(4, store), 0);
         ASSERT_EQ(b.sendSelf(4, store), 0);
         MatParameter named(3, 10, "E");
@@ -110,14 +113,14 @@ TEST(ParameterRoundTripTest, FileStoreKeysAndTheNamedRefusal) {
         ASSERT_EQ(store.sendID(store.getDbTag(), 5, ID(1)), 0);
     }
     FileDatastore reread(base.c_str(), domain, broker);
-    for (int dbTag : {1, 2}) {
+    for (int i : {0, 1}) {
         std::unique_ptr<Parameter> p(broker.getParameter(2));
-        p->setDbTag(dbTag);
+        p->setDbTag(dbTags[i]);
         ASSERT_EQ(p->recvSelf(4, reread, broker), 0);
-        EXPECT_EQ(p->getTag(), dbTag);
+        EXPECT_EQ(p->getTag(), i + 1);
         ByteChannel out;
         ASSERT_EQ(p->sendSelf(0, out), 0);
-        EXPECT_EQ(idAt(out.bytes, 0, 2)(1), 10 * dbTag);
+        EXPECT_EQ(idAt(out.bytes, 0, 2)(1), 10 * (i + 1));
     }
     std::string cmd = std::string("rm -rf '") + pattern + "'";
     ASSERT_EQ(system(cmd.c_str()), 0);
