@@ -49,7 +49,8 @@ Domain::Domain()
       theNodIter(nullptr), theSP_Iter(nullptr), theMP_Iter(nullptr), theLoadPatternIter(nullptr),
       allSP_Iter(nullptr), theParamIter(nullptr), theRegions(nullptr), numRegions(0), commitTag(0),
       theBounds(new Vector(6)), theEigenvalues(nullptr), theEigenvalueSetTime(0.0), lastChannel(0),
-      paramIndex(nullptr), paramSize(0), numParameters(0), highestStamp(0) {
+      paramIndex(nullptr), paramSize(0), numParameters(0), highestStamp(0), parameterChanges(0),
+      parameterChangesSent(-1) {
     theEleIter = new SingleDomEleIter(*theElements);
     theNodIter = new SingleDomNodIter(*theNodes);
     theSP_Iter = new SingleDomSP_Iter(*theSPs);
@@ -278,6 +279,7 @@ bool Domain::addParameter(Parameter *theParam) {
     paramIndex[numParameters] = paramTag;
     theParam->setGradIndex(numParameters);
     numParameters++;
+    parameterChanges++;
     theParam->setDomain(this);
     return true;
 }
@@ -351,6 +353,7 @@ void Domain::clearAll() {
     theLoadPatterns->clearAll(true);
     theParameters->clearAll(true);
     numParameters = 0;
+    parameterChanges++;
 
     for (int i = 0; i < numRecorders; i++) delete theRecorders[i];
     delete[] theRecorders;
@@ -369,6 +372,7 @@ void Domain::clearAll() {
     // analysis that knew the old model always rebuilds
     currentGeoTag = 0;
     lastGeoSendTag = -1;
+    parameterChangesSent = -1;
     hasDomainChangedFlag = false;
     eleGraphBuiltFlag = nodeGraphBuiltFlag = false;
     dbEle = dbNod = dbSPs = dbMPs = dbLPs = dbParam = 0;
@@ -552,6 +556,7 @@ Parameter *Domain::removeParameter(int tag) {
         numParameters--;
     }
     theParameters->removeComponent(tag);
+    parameterChanges++;
     return param;
 }
 
@@ -1043,6 +1048,14 @@ int Domain::sendSelf(int commitTag, Channel &theChannel) {
         dbLPs = theChannel.getDbTag();
         dbParam = theChannel.getDbTag();
     }
+    const bool listsDue = theChannel.getSerialNumber() != lastChannel || currentGeoTag != lastGeoSendTag;
+    // A parameter list changed under the same structure goes to a new key, so that the commits saved
+    // before the change keep reading the list they were saved with. It is written after every
+    // component succeeded: the list files are shared with those commits, and a refused save must
+    // leave them as they were.
+    const bool parameterListDue = !listsDue && parameterChanges != parameterChangesSent;
+    if (parameterListDue && theParameters->getNumComponents() != 0)
+        dbParam = theChannel.getDbTag();
     ID record(13);
     record(0) = currentGeoTag;
     record(1) = theNodes->getNumComponents();
@@ -1068,7 +1081,7 @@ int Domain::sendSelf(int commitTag, Channel &theChannel) {
         return -2;
     }
 
-    if (theChannel.getSerialNumber() != lastChannel || currentGeoTag != lastGeoSendTag) {
+    if (listsDue) {
         lastChannel = theChannel.getSerialNumber();
         struct Kind {
             SortedTaggedTable *table;
@@ -1095,6 +1108,7 @@ int Domain::sendSelf(int commitTag, Channel &theChannel) {
             }
         }
         lastGeoSendTag = currentGeoTag;
+        parameterChangesSent = parameterChanges;
     }
 
     struct Part {
@@ -1118,6 +1132,17 @@ int Domain::sendSelf(int commitTag, Channel &theChannel) {
                 return part.code;
             }
         }
+    }
+    if (parameterListDue) {
+        if (theParameters->getNumComponents() != 0) {
+            ID list(0);
+            fillComponentList(*theParameters, list, theChannel);
+            if (theChannel.sendID(dbParam, currentGeoTag, list) < 0) {
+                errorStream << "Domain::send - channel failed to send the Parameter ID\n";
+                return -6;
+            }
+        }
+        parameterChangesSent = parameterChanges;
     }
     return commitTag;
 }
@@ -1143,7 +1168,16 @@ bool Domain::receivesInPlace(int commitTag, Channel &theChannel) {
     if (currentGeoTag == 0 || theChannel.getSerialNumber() != lastChannel)
         return false;
     ID record(13);
-    return theChannel.recvID(theDbTag, commitTag, record) >= 0 && record(0) == currentGeoTag;
+    return theChannel.recvID(theDbTag, commitTag, record) >= 0 && record(0) == currentGeoTag &&
+           parameterListCurrent(record);
+}
+
+// True when the Domain holds the parameter list the record was sent or received with: as many
+// parameters, none added or removed since that list was last sent or received.
+bool Domain::parameterListCurrent(const ID &record) const {
+    if (record(11) != theParameters->getNumComponents())
+        return false;
+    return record(11) == 0 || parameterChanges == parameterChangesSent;
 }
 
 void Domain::swapModel(Domain &other) {
@@ -1179,6 +1213,8 @@ void Domain::swapModel(Domain &other) {
     std::swap(paramIndex, other.paramIndex);
     std::swap(paramSize, other.paramSize);
     std::swap(numParameters, other.numParameters);
+    std::swap(parameterChanges, other.parameterChanges);
+    std::swap(parameterChangesSent, other.parameterChangesSent);
     pendingRemovals.swap(other.pendingRemovals);
 }
 
@@ -1201,7 +1237,8 @@ int Domain::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBr
             return -1;
         }
 
-    if (currentGeoTag != 0 && theChannel.getSerialNumber() == lastChannel && record(0) == currentGeoTag) {
+    if (currentGeoTag != 0 && theChannel.getSerialNumber() == lastChannel && record(0) == currentGeoTag &&
+        parameterListCurrent(record)) {
         currentTime = committedTime = timeRecord(0);
         struct Part {
             SortedTaggedTable *table;
@@ -1401,6 +1438,7 @@ int Domain::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBr
     // The list tags are drawn anew on the next send: the lists are keyed by change stamps, and
     // two runs restarted from one store must not write each other's lists.
     dbNod = dbEle = dbSPs = dbMPs = dbLPs = dbParam = 0;
+    parameterChangesSent = parameterChanges;
     setChangeStamp(stamp);
     lastGeoSendTag = currentGeoTag;
     hasDomainChangedFlag = false;

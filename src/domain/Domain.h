@@ -235,6 +235,12 @@ class Domain {
     int paramSize;
     int numParameters;
     int highestStamp;  // largest stamp ever handed out: a stamp is never reused
+    // Parameters come and go without a change of structure (each updateMaterialStage adds one), so
+    // their list is tracked on its own: parameterChanges counts additions and removals, and
+    // parameterChangesSent is its value when the list was last sent or received.
+    int parameterChanges;
+    int parameterChangesSent;
+    bool parameterListCurrent(const ID &record) const;
     std::vector<int> pendingRemovals;  // elements to remove at the end of the commit
 };
 

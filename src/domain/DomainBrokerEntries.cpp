@@ -10,6 +10,8 @@
 #include "domain/Beam3dPointLoad.h"
 #include "domain/Beam3dUniformLoad.h"
 #include "domain/MP_Constraint.h"
+#include "domain/MatParameter.h"
+#include "domain/MaterialStageParameter.h"
 #include "domain/NodalLoad.h"
 
 // The nodes, constraints, nodal and elemental loads, parameters whose records can rebuild them.
@@ -25,4 +27,6 @@ void enterDomainClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elementalLoads.add(4, []() -> ElementalLoad * { return new Beam2dPointLoad(); });
     broker.elementalLoads.add(5, []() -> ElementalLoad * { return new Beam3dUniformLoad(); });
     broker.elementalLoads.add(6, []() -> ElementalLoad * { return new Beam3dPointLoad(); });
+    broker.parameters.add(2, []() -> Parameter * { return new MaterialStageParameter(); });
+    broker.parameters.add(3, []() -> Parameter * { return new MatParameter(); });
 }

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include "channel/Channel.h"
+#include "channel/Message.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TaggedObject.h"
 #include "domain/Domain.h"
@@ -48,6 +51,72 @@ int MatParameter::addTarget(int parameterID, MovableObject *theObject) {
     return Parameter::addTarget(parameterID, theObject);
 }
 
-int MatParameter::sendSelf(int, Channel &) { return -1; }
+// Record: ID (tag, material tag, name length), then the name with its terminating zero as a
+// message when there is one, both under the parameter's own database tag. The targets are found
+// again by setDomain when the Domain adds the rebuilt parameter.
+int MatParameter::sendSelf(int commitTag, Channel &theChannel) {
+    int dbTag = getDbTag();
+    if (dbTag == 0) {
+        dbTag = theChannel.getDbTag();
+        setDbTag(dbTag);
+    }
+    const int length = theParameterName != nullptr ? static_cast<int>(std::strlen(theParameterName)) : 0;
+    ID data(3);
+    data(0) = getTag();
+    data(1) = theMaterialTag;
+    data(2) = length;
+    if (theChannel.sendID(dbTag, commitTag, data) < 0) {
+        errorStream << "MatParameter::sendSelf - failed to send ID\n";
+        return -1;
+    }
+    if (length != 0) {
+        Message name(theParameterName, length + 1);
+        if (theChannel.sendMsg(dbTag, commitTag, name) < 0) {
+            errorStream << "MatParameter::sendSelf - failed to send the parameter name\n";
+            return -1;
+        }
+    }
+    return 0;
+}
 
-int MatParameter::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+namespace {
+// A parameter name is a word of a command: anything beyond this is a damaged record.
+constexpr int maxNameLength = 1 << 20;
+}  // namespace
+
+// Nothing changes unless the whole record arrives: the name is received into a buffer of its own
+// and must end in its terminating zero.
+int MatParameter::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    const int dbTag = getDbTag();
+    ID data(3);
+    if (theChannel.recvID(dbTag, commitTag, data) < 0) {
+        errorStream << "MatParameter::recvSelf - failed to receive ID\n";
+        return -1;
+    }
+    const int length = data(2);
+    if (length < 0 || length > maxNameLength) {
+        errorStream << "MatParameter::recvSelf - received name length " << length << " is not possible\n";
+        return -1;
+    }
+    char *name = nullptr;
+    if (length != 0) {
+        name = new char[static_cast<size_t>(length) + 1];
+        Message message(name, length + 1);
+        if (theChannel.recvMsg(dbTag, commitTag, message) < 0) {
+            errorStream << "MatParameter::recvSelf - failed to receive the parameter name\n";
+            delete[] name;
+            return -1;
+        }
+        if (name[length] != '\0' || std::strlen(name) != static_cast<size_t>(length)) {
+            errorStream << "MatParameter::recvSelf - received parameter name is not a text of length " << length
+                        << "\n";
+            delete[] name;
+            return -1;
+        }
+    }
+    delete[] theParameterName;
+    theParameterName = name;
+    setTag(data(0));
+    theMaterialTag = data(1);
+    return 0;
+}

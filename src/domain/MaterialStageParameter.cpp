@@ -1,6 +1,8 @@
 #include "domain/MaterialStageParameter.h"
 
 #include <cstdio>
+#include "channel/Channel.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -32,6 +34,32 @@ void MaterialStageParameter::setDomain(Domain *theDomain) {
         << theMaterialTag << "\n";
 }
 
-int MaterialStageParameter::sendSelf(int, Channel &) { return -1; }
+// Record: ID (tag, material tag) under the parameter's own database tag. The targets are not sent:
+// the Domain's addParameter calls setDomain on the rebuilt parameter, which finds the material
+// copies again, and the stage itself travels in the materials' own records.
+int MaterialStageParameter::sendSelf(int commitTag, Channel &theChannel) {
+    int dbTag = getDbTag();
+    if (dbTag == 0) {
+        dbTag = theChannel.getDbTag();
+        setDbTag(dbTag);
+    }
+    ID data(2);
+    data(0) = getTag();
+    data(1) = theMaterialTag;
+    if (theChannel.sendID(dbTag, commitTag, data) < 0) {
+        errorStream << "MaterialStageParameter::sendSelf - failed to send ID\n";
+        return -1;
+    }
+    return 0;
+}
 
-int MaterialStageParameter::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int MaterialStageParameter::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    ID data(2);
+    if (theChannel.recvID(getDbTag(), commitTag, data) < 0) {
+        errorStream << "MaterialStageParameter::recvSelf - failed to receive ID\n";
+        return -1;
+    }
+    setTag(data(0));
+    theMaterialTag = data(1);
+    return 0;
+}

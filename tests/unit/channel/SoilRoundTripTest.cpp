@@ -279,6 +279,32 @@ TEST(SoilRoundTripTest, RecordsCarryTheCommittedStateNotAnOpenTrial) {
     EXPECT_TRUE(sameBits(original->getStress(), received->getStress()));
 }
 
+// The Drucker-Prager stage belongs to the whole family and travels in every record: a model saved
+// at the elastic stages goes on at them in a process whose family starts at the plastic stage 2.
+TEST(SoilRoundTripTest, DruckerPragerRecordCarriesTheStage) {
+    const double kept = DruckerPrager::getStage();
+    FEM_ObjectBrokerAllClasses broker;
+    for (double stage : {0.0, 1.0}) {
+        SCOPED_TRACE(stage);
+        DruckerPrager::setStage(stage);
+        std::unique_ptr<NDMaterial> original(druckerPrager<DruckerPrager3D>());
+        for (const auto &e : dpPath3D) {
+            ASSERT_EQ(original->setTrialStrain(toVector(e)), 0);
+            ASSERT_EQ(original->commitState(), 0);
+        }
+        ByteChannel bytes;
+        ASSERT_EQ(original->sendSelf(1, bytes), 0);
+        DruckerPrager::setStage(2.0);
+        std::unique_ptr<NDMaterial> received(broker.getNewNDMaterial(14003));
+        ASSERT_EQ(received->recvSelf(1, bytes, broker), 0);
+        EXPECT_EQ(DruckerPrager::getStage(), stage);
+        ASSERT_EQ(original->setTrialStrain(toVector(dpNext3D)), 0);
+        ASSERT_EQ(received->setTrialStrain(toVector(dpNext3D)), 0);
+        EXPECT_TRUE(sameBits(received->getStress(), original->getStress()));
+    }
+    DruckerPrager::setStage(kept);
+}
+
 // The multi-yield records carry a plastic history: the received sand stands on an outer surface with
 // the committed surface centres, stage and PPZ counters of the original, its copies share the
 // received row (a stage change through one reaches the other), and a revert to the start gives

@@ -407,8 +407,8 @@ int DruckerPrager::updateParameter(int parameterID, Information &info) {
 
 namespace {
 // tag, form, 20 scalars, the committed plastic strain, back stress, strain, stress (6 each),
-// state (5) and tangent (36)
-constexpr int recordSize = 2 + 20 + 4 * 6 + 5 + 36;
+// state (5), tangent (36) and the stage of the family, which a restored model must go on at
+constexpr int recordSize = 2 + 20 + 4 * 6 + 5 + 36 + 1;
 
 SoilFormSupport::Form formOf(const DruckerPrager *m) {
     if (dynamic_cast<const DruckerPrager3D *>(m) != nullptr)
@@ -437,6 +437,7 @@ int DruckerPrager::sendSelf(int commitTag, Channel &theChannel) {
     put(record, at, stressCommitted);
     put(record, at, stateCommitted);
     put(record, at, tangentCommitted);
+    put(record, at, stage);
     if (theChannel.sendVector(getDbTag(), commitTag, record) < 0)
         return SoilFormSupport::refuseSend("DruckerPrager");
     return 0;
@@ -465,6 +466,7 @@ int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     take(record, at, stressCommitted);
     take(record, at, stateCommitted);
     take(record, at, tangentCommitted);
+    stage = take(record, at);
     rebuildElasticStiffness();
     restoreCommitted();
     return 0;
