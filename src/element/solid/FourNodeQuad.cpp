@@ -430,8 +430,7 @@ int FourNodeQuad::sendMaterials(int commitTag, Channel &theChannel, int res) {
     return res;
 }
 
-int FourNodeQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    static Vector data(11);
+int FourNodeQuad::recvLeadingVector(int commitTag, Channel &theChannel, Vector &data) {
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
     if (res < 0) {
         errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
@@ -443,6 +442,14 @@ int FourNodeQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         return -1;
     }
     setTag(int(data(0)));
+    return res;
+}
+
+int FourNodeQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(11);
+    int res = recvLeadingVector(commitTag, theChannel, data);
+    if (res < 0)
+        return res;
     thickness = data(1);
     bodyForce.set(data(3), data(4), 0.0);
     pressure = data(5);

@@ -86,6 +86,9 @@ class FourNodeQuad : public Element {
     // tags), then the four materials; res is the result so far, returned with theirs added.
     int sendMaterials(int commitTag, Channel &theChannel, int res);
     int recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker, int res);
+    // Receives the leading Vector of a record and takes the tag from its first entry; negative
+    // when the receive fails or the tag is no int (a damaged record).
+    int recvLeadingVector(int commitTag, Channel &theChannel, Vector &data);
 
     const char *className;
     int dofPerNode;

@@ -47,17 +47,9 @@ int FourNodeQuadWithSensitivity::sendSelf(int commitTag, Channel &theChannel) {
 
 int FourNodeQuadWithSensitivity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(10);
-    int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
-        errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
+    int res = recvLeadingVector(commitTag, theChannel, data);
+    if (res < 0)
         return res;
-    }
-    // a tag that is no int is a damaged record (converting it would be undefined)
-    if (!(data(0) >= -2147483648.0 && data(0) <= 2147483647.0)) {
-        errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
-        return -1;
-    }
-    setTag(int(data(0)));
     thickness = data(1);
     rho = data(2);
     bodyForce.set(data(3), data(4), 0.0);
