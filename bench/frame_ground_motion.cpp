@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchScript.h"
 #include "analysis/ConvergenceTest.h"
 #include "analysis/DirectIntegrationAnalysis.h"
 #include "core/Matrix.h"
@@ -122,13 +123,7 @@ Tcl_Interp *theInterp = nullptr;
 const int steps = 2000;
 std::string roofHistoryFile, roofReferenceFile;
 
-std::string eval(const std::string &script) {
-    if (Tcl_Eval(theInterp, script.c_str()) != TCL_OK) {
-        std::fprintf(stderr, "bench script failed: %s\n", Tcl_GetStringResult(theInterp));
-        std::exit(1);
-    }
-    return Tcl_GetStringResult(theInterp);
-}
+std::string eval(const std::string &script) { return evalOrExit(theInterp, script); }
 
 std::string modelFile() {
     std::string here = __FILE__;

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchScript.h"
 #include "core/Vector.h"
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
@@ -54,11 +55,7 @@ std::string eval(const std::string &script) {
         theInterp = Tcl_CreateInterp();
         registerGlobalCommands(theInterp);
     }
-    if (Tcl_Eval(theInterp, script.c_str()) != TCL_OK) {
-        std::fprintf(stderr, "bench script failed: %s\n", Tcl_GetStringResult(theInterp));
-        std::exit(1);
-    }
-    return Tcl_GetStringResult(theInterp);
+    return evalOrExit(theInterp, script);
 }
 
 double seconds(const std::string &script) {

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchScript.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "interpreter/GlobalCommands.h"
@@ -37,41 +38,10 @@ namespace {
 
 Tcl_Interp *theInterp = nullptr;
 
-std::string eval(const std::string &script) {
-    if (Tcl_Eval(theInterp, script.c_str()) != TCL_OK) {
-        std::fprintf(stderr, "bench script failed: %s\n", Tcl_GetStringResult(theInterp));
-        std::exit(1);
-    }
-    return Tcl_GetStringResult(theInterp);
-}
+std::string eval(const std::string &script) { return evalOrExit(theInterp, script); }
 
-const char *frameScript = R"(
-    catch wipeReliability
-    wipe
-    model basic -ndm 2 -ndf 3
-    set bays 10; set storeys 20
-    for {set j 0} {$j <= $storeys} {incr j} {
-        for {set i 0} {$i <= $bays} {incr i} { node [expr {$j*($bays+1)+$i+1}] [expr {$i*240.0}] [expr {$j*144.0}] }
-    }
-    for {set i 1} {$i <= $bays+1} {incr i} { fix $i 1 1 1 }
-    geomTransf Linear 1
-    section Elastic 1 29000.0 50.0 2000.0
-    set e 0
-    for {set j 0} {$j < $storeys} {incr j} {
-        for {set i 0} {$i <= $bays} {incr i} {
-            set a [expr {$j*($bays+1)+$i+1}]
-            element dispBeamColumnWithSensitivity [incr e] $a [expr {$a+$bays+1}] 3 1 1
-        }
-    }
-    for {set j 1} {$j <= $storeys} {incr j} {
-        for {set i 0} {$i < $bays} {incr i} {
-            set a [expr {$j*($bays+1)+$i+1}]
-            element dispBeamColumnWithSensitivity [incr e] $a [expr {$a+1}] 3 1 1
-        }
-    }
-    set roof [expr {($storeys+1)*($bays+1)}]
-    timeSeries Linear 1
-    pattern Plain 1 1 { load $roof 10.0 0.0 0.0 }
+// The frame, then what this benchmark adds to it.
+const char *frameRest = R"(
     system BandGeneral
     numberer RCM
     constraints Plain
@@ -101,7 +71,7 @@ void buildFrame() {
         theInterp = Tcl_CreateInterp();
         registerGlobalCommands(theInterp);
     }
-    eval(frameScript);
+    eval(sensitivityFrameScript(10, 20) + frameRest);
 }
 
 double secondsOf(const std::string &script, int repeats) {
