@@ -455,17 +455,8 @@ void BrickUP::Print(TVL_Stream &s, int flag) {
 int BrickUP::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(13);
     static ID idData(24);
-    data(0) = getTag();
-    data(1) = fluidDensity;
-    for (int i = 0; i < 3; i++) {
-        data(2 + i) = bodyForce[i];
-        data(10 + i) = perm[i];
-    }
-    data(5) = alphaM;
-    data(6) = betaK;
-    data(7) = betaK0;
-    data(8) = betaKc;
-    data(9) = fluidBulk;
+    const double rayleigh[4] = {alphaM, betaK, betaK0, betaKc};
+    writeBrickScalars(data, getTag(), fluidDensity, bodyForce, rayleigh, fluidBulk, perm);
     return sendPorousElementRecords(*this, materials, 8, data, idData, nodeTags, commitTag, theChannel);
 }
 
@@ -476,13 +467,8 @@ int BrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         recvPorousElementRecords(*this, materials, 8, data, idData, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
-    fluidDensity = data(1);
-    for (int i = 0; i < 3; i++) {
-        bodyForce[i] = data(2 + i);
-        perm[i] = data(10 + i);
-    }
+    readBrickScalars(data, fluidDensity, bodyForce, fluidBulk, perm);
     setDampingFactorsFromRecord(data(5), data(6), data(7), data(8));
-    fluidBulk = data(9);
     delete initialStiffness;
     initialStiffness = nullptr;
     return res;

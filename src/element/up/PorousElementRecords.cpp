@@ -60,3 +60,25 @@ int recvPorousElementRecords(Element &element, NDMaterial **&materials, int n, V
     }
     return res;
 }
+
+void writeBrickScalars(Vector &data, int tag, double fluidDensity, const double bodyForce[3], const double rayleigh[4],
+                       double fluidBulk, const double perm[3]) {
+    data(0) = tag;
+    data(1) = fluidDensity;
+    for (int i = 0; i < 3; i++) {
+        data(2 + i) = bodyForce[i];
+        data(10 + i) = perm[i];
+    }
+    for (int i = 0; i < 4; i++)
+        data(5 + i) = rayleigh[i];
+    data(9) = fluidBulk;
+}
+
+void readBrickScalars(const Vector &data, double &fluidDensity, double bodyForce[3], double &fluidBulk, double perm[3]) {
+    fluidDensity = data(1);
+    for (int i = 0; i < 3; i++) {
+        bodyForce[i] = data(2 + i);
+        perm[i] = data(10 + i);
+    }
+    fluidBulk = data(9);
+}

@@ -26,4 +26,12 @@ int sendPorousElementRecords(Element &element, NDMaterial *const *materials, int
 int recvPorousElementRecords(Element &element, NDMaterial **&materials, int n, Vector &data, ID &idData,
                              ID &nodeTags, int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker);
 
+// The Vector of the u-p bricks (13 entries): tag, fluid density, body force (3), the Rayleigh
+// factors alphaM, betaK, betaK0, betaKc, fluid bulk modulus, permeabilities (3).
+void writeBrickScalars(Vector &data, int tag, double fluidDensity, const double bodyForce[3], const double rayleigh[4],
+                       double fluidBulk, const double perm[3]);
+// The same entries back, but for the tag and the Rayleigh factors (entries 5 to 8), which the
+// element takes itself.
+void readBrickScalars(const Vector &data, double &fluidDensity, double bodyForce[3], double &fluidBulk, double perm[3]);
+
 #endif
