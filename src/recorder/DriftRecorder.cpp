@@ -155,12 +155,17 @@ int DriftRecorder::setDomain(Domain &theDomain) {
     return 0;
 }
 
-// Record: ID(7) (i-list and j-list sizes, dof, perpendicular direction, stream class tag, 0 when
-// echoing time, tag), the two lists, then the stream's own record. A datastore is refused: the
-// recorder cannot be restored from one.
+// A datastore is refused: the recorder cannot be restored from one.
 int DriftRecorder::sendSelf(int commitTag, Channel &theChannel) {
+    return sendRecord(*this, "DriftRecorder", iNodeTags, jNodeTags, dof, perpDirn, outputStream, withTime, commitTag,
+                      theChannel);
+}
+
+int DriftRecorder::sendRecord(Recorder &recorder, const char *className, const ID *iNodeTags, const ID *jNodeTags,
+                              int dof, int perpDirn, TVL_Stream *outputStream, bool withTime, int commitTag,
+                              Channel &theChannel) {
     if (theChannel.isDatastore()) {
-        errorStream << "DriftRecorder::sendSelf() - does not send data to a datastore\n";
+        errorStream << className << "::sendSelf() - does not send data to a datastore\n";
         return -1;
     }
     ID idData(7);
@@ -171,7 +176,7 @@ int DriftRecorder::sendSelf(int commitTag, Channel &theChannel) {
     idData(3) = perpDirn;
     idData(4) = outputStream == nullptr ? 0 : outputStream->getClassTag();
     idData(5) = withTime ? 0 : 1;
-    idData(6) = getTag();
+    idData(6) = recorder.getTag();
     if (theChannel.sendID(0, commitTag, idData) < 0) {
         errorStream << "DriftRecorder::sendSelf() - failed to send idData\n";
         return -1;
@@ -188,9 +193,11 @@ int DriftRecorder::sendSelf(int commitTag, Channel &theChannel) {
     return 0;
 }
 
-int DriftRecorder::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+int DriftRecorder::recvRecord(Recorder &recorder, const char *className, ID *&iNodeTags, ID *&jNodeTags, int &dof,
+                              int &perpDirn, TVL_Stream *&outputStream, bool &withTime, int commitTag,
+                              Channel &theChannel, FEM_ObjectBroker &theBroker) {
     if (theChannel.isDatastore()) {
-        errorStream << "DriftRecorder::recvSelf() - does not recv data from a datastore\n";
+        errorStream << className << "::recvSelf() - does not recv data from a datastore\n";
         return -1;
     }
     ID idData(7);
@@ -215,13 +222,20 @@ int DriftRecorder::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     dof = idData(2);
     perpDirn = idData(3);
     withTime = idData(5) == 0;
-    setTag(idData(6));
+    recorder.setTag(idData(6));
     delete outputStream;
     outputStream = idData(4) == 0 ? nullptr : theBroker.getPtrNewStream(idData(4));
     if (outputStream == nullptr || outputStream->recvSelf(commitTag, theChannel, theBroker) < 0) {
         errorStream << "DriftRecorder::recvSelf() - failed to get a data output handler\n";
         return -1;
     }
+    return 0;
+}
+
+int DriftRecorder::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    if (recvRecord(*this, "DriftRecorder", iNodeTags, jNodeTags, dof, perpDirn, outputStream, withTime, commitTag,
+                   theChannel, theBroker) < 0)
+        return -1;
     initialized = false;
     rootOpen = false;
     delete driftRow;

@@ -33,6 +33,15 @@ class DriftRecorder : public Recorder {
                                int perpDirn, int &pairCount);
     // (u_j - u_i) at dof over the pair's length (given as its inverse); a missing node counts 0.
     static double drift(Node *iNode, Node *jNode, int dof, double inverseLength);
+    // The record of both drift recorders: ID(7) (i-list and j-list sizes, dof, perpendicular
+    // direction, stream class tag, 0 when echoing time, tag), the two lists, then the stream's own
+    // record. A datastore is refused with a message headed by className; receiving replaces the
+    // lists and the stream (the broker makes the stream of the received class).
+    static int sendRecord(Recorder &recorder, const char *className, const ID *iNodeTags, const ID *jNodeTags, int dof,
+                          int perpDirn, TVL_Stream *outputStream, bool withTime, int commitTag, Channel &theChannel);
+    static int recvRecord(Recorder &recorder, const char *className, ID *&iNodeTags, ID *&jNodeTags, int &dof,
+                          int &perpDirn, TVL_Stream *&outputStream, bool &withTime, int commitTag, Channel &theChannel,
+                          FEM_ObjectBroker &theBroker);
 
   private:
     int initialize();

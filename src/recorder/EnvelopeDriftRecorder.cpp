@@ -124,73 +124,17 @@ int EnvelopeDriftRecorder::setDomain(Domain &theDomain) {
     return 0;
 }
 
-// Record: ID(7) (i-list and j-list sizes, dof, perpendicular direction, stream class tag, 0 when
-// echoing time, tag), the two lists, then the stream's own record. A datastore is refused: the
-// envelope is not kept, so the recorder cannot be restored from one.
+// The drift recorder's record. A datastore is refused: the envelope is not kept, so the recorder
+// cannot be restored from one.
 int EnvelopeDriftRecorder::sendSelf(int commitTag, Channel &theChannel) {
-    if (theChannel.isDatastore()) {
-        errorStream << "EnvelopeDriftRecorder::sendSelf() - does not send data to a datastore\n";
-        return -1;
-    }
-    ID idData(7);
-    idData.Zero();
-    idData(0) = iNodeTags == nullptr ? 0 : iNodeTags->Size();
-    idData(1) = jNodeTags == nullptr ? 0 : jNodeTags->Size();
-    idData(2) = dof;
-    idData(3) = perpDirn;
-    idData(4) = outputStream == nullptr ? 0 : outputStream->getClassTag();
-    idData(5) = withTime ? 0 : 1;
-    idData(6) = getTag();
-    if (theChannel.sendID(0, commitTag, idData) < 0) {
-        errorStream << "DriftRecorder::sendSelf() - failed to send idData\n";
-        return -1;
-    }
-    if ((idData(0) != 0 && theChannel.sendID(0, commitTag, *iNodeTags) < 0) ||
-        (idData(1) != 0 && theChannel.sendID(0, commitTag, *jNodeTags) < 0)) {
-        errorStream << "DriftRecorder::sendSelf() - failed to send dof id's\n";
-        return -1;
-    }
-    if (outputStream == nullptr || outputStream->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "DriftRecorder::sendSelf() - failed to send the DataOutputHandler\n";
-        return -1;
-    }
-    return 0;
+    return DriftRecorder::sendRecord(*this, "EnvelopeDriftRecorder", iNodeTags, jNodeTags, dof, perpDirn, outputStream,
+                                     withTime, commitTag, theChannel);
 }
 
 int EnvelopeDriftRecorder::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    if (theChannel.isDatastore()) {
-        errorStream << "EnvelopeDriftRecorder::recvSelf() - does not recv data from a datastore\n";
+    if (DriftRecorder::recvRecord(*this, "EnvelopeDriftRecorder", iNodeTags, jNodeTags, dof, perpDirn, outputStream,
+                                  withTime, commitTag, theChannel, theBroker) < 0)
         return -1;
-    }
-    ID idData(7);
-    if (theChannel.recvID(0, commitTag, idData) < 0) {
-        errorStream << "DriftRecorder::recvSelf() - failed to recv idData\n";
-        return -1;
-    }
-    const int largest = 1 << 24;
-    if (idData(0) < 0 || idData(0) > largest || idData(1) < 0 || idData(1) > largest) {
-        errorStream << "DriftRecorder::recvSelf() - out of memory\n";
-        return -1;
-    }
-    delete iNodeTags;
-    delete jNodeTags;
-    iNodeTags = idData(0) == 0 ? nullptr : new ID(idData(0));
-    jNodeTags = idData(1) == 0 ? nullptr : new ID(idData(1));
-    if ((iNodeTags != nullptr && theChannel.recvID(0, commitTag, *iNodeTags) < 0) ||
-        (jNodeTags != nullptr && theChannel.recvID(0, commitTag, *jNodeTags) < 0)) {
-        errorStream << "DriftRecorder::recvSelf() - failed to recv dof id's\n";
-        return -1;
-    }
-    dof = idData(2);
-    perpDirn = idData(3);
-    withTime = idData(5) == 0;
-    setTag(idData(6));
-    delete outputStream;
-    outputStream = idData(4) == 0 ? nullptr : theBroker.getPtrNewStream(idData(4));
-    if (outputStream == nullptr || outputStream->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "DriftRecorder::recvSelf() - failed to get a data output handler\n";
-        return -1;
-    }
     // the next record describes the pairs afresh into the new stream
     initialized = false;
     rootOpen = false;
