@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "reliability/responsesurface/ExperimentalPointRule1D.h"
+#include "reliability/responsesurface/PairedHorner.h"
 #include "reliability/responsesurface/PrincipalAxis.h"
 #include "reliability/responsesurface/ResponseSurfaceError.h"
 
@@ -55,6 +56,10 @@ void AxisPolynomials::fit(PrincipalAxis **axes, int numAxes, bool secondFunction
             flatCoefficients2.push_back(secondFunction ? coefficients2[i](k) : 0.0);
         }
     }
+    blockSums.setDirections(flatDirections.data(), numAxes, dimension);
+    pairedCoefficients.assign(2 * flatCoefficients.size(), 0.0);
+    for (size_t k = 0; k < flatCoefficients.size(); k++)
+        pairedCoefficients[2 * k] = pairedCoefficients[2 * k + 1] = flatCoefficients[k];
 }
 
 void AxisPolynomials::coordinates(const Vector &z, Vector &t) const {
@@ -131,6 +136,21 @@ double AxisPolynomials::sumOfPolynomials(const double *t, bool second) const {
     return sum;
 }
 
+void AxisPolynomials::sumOfPolynomials(const double *t0, const double *t1, double &s0, double &s1) const {
+#if defined(__SSE2__)
+    const double *c = pairedCoefficients.data();
+    __m128d sum = _mm_setzero_pd();
+    for (int i = 0; i < size(); i++)
+        sum = _mm_add_pd(sum, PairedHorner::ofAnyCount(c + 2 * static_cast<size_t>(offsets[i]), counts[i],
+                                                       _mm_set_pd(t1[i], t0[i])));
+    _mm_storel_pd(&s0, sum);
+    _mm_storeh_pd(&s1, sum);
+#else
+    s0 = sumOfPolynomials(t0, false);
+    s1 = sumOfPolynomials(t1, false);
+#endif
+}
+
 namespace {
 
 // work -= (work.e) e for every unit direction, then work.f.
@@ -183,4 +203,13 @@ void AxisPolynomials::coordinatesOfBlock(const double *z, int n, int count, cons
     for (int j = 0; j < count; j++)
         if (needed[j])
             coordinates(z + static_cast<size_t>(j) * n, n, &t[static_cast<size_t>(j) * M]);
+}
+
+void AxisPolynomials::sumsOfBlock(const double *uStar, const double *z, int n, int count, double *uu, double *zz,
+                                  std::vector<double> &t) {
+    if (n != dimension)
+        throw ResponseSurfaceError("a point of another dimension than the principal axes'");
+    const int M = size();
+    t.resize(static_cast<size_t>(count) * M);
+    blockSums.compute(uStar, z, count, uu, zz, t.data());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Vector.h"
+#include "reliability/responsesurface/BlockSums.h"
 
 class PrincipalAxis;
 
@@ -34,8 +35,16 @@ class AxisPolynomials {
     // dimension than the axes'.
     void coordinatesOfBlock(const double *z, int n, int count, const unsigned char *needed,
                             std::vector<double> &t) const;
+    // |u* + z_j|^2, |z_j|^2 and the coordinates of every one of `count` points (point j's at
+    // t[j size()]), in one pass over each point (see BlockSums); t is resized to hold them.
+    // Throws for points of another dimension than the axes'.
+    void sumsOfBlock(const double *uStar, const double *z, int n, int count, double *uu, double *zz,
+                     std::vector<double> &t);
     // sum_i P_i(t_i) (the second function's polynomials when `second`), in axis order.
     double sumOfPolynomials(const double *t, bool second) const;
+    // The first function's sum at two points at once (coordinates t0, t1), each the value of
+    // sumOfPolynomials(t, false) (the two points share SSE2 registers, one a lane).
+    void sumOfPolynomials(const double *t0, const double *t1, double &s0, double &s1) const;
 
     // (r - sum_i (r.e_i) e_i).f for r = z - h (sequential projections, one axis after another),
     // the linear term of the part of z outside the axes' span; `work` sized by the caller.
@@ -63,8 +72,10 @@ class AxisPolynomials {
     std::vector<Vector> coefficients, coefficients2, unitDirections;
     // the same, contiguous: directions row by row (size() x n), coefficients axis after axis
     std::vector<double> flatDirections, flatCoefficients, flatCoefficients2;
+    std::vector<double> pairedCoefficients;  // flatCoefficients with each entry twice, (c, c)
     std::vector<int> offsets, counts;
     int dimension = 0;
+    BlockSums blockSums;  // the same directions, for blocks of points
 };
 
 #endif

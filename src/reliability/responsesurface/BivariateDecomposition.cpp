@@ -6,6 +6,7 @@
 #include "core/StandardStream.h"
 #include "reliability/responsesurface/ExperimentalPointRule1D.h"
 #include "reliability/responsesurface/GridPlane.h"
+#include "reliability/responsesurface/PairedHorner.h"
 #include "reliability/responsesurface/PrincipalAxis.h"
 #include "reliability/responsesurface/ResponseSurfaceError.h"
 
@@ -114,6 +115,9 @@ int BivariateDecomposition::fitSurface() {
                 flatPlanes2.push_back(hasSecondFunction ? planeCoefficients2[k](p, q) : 0.0);
             }
     }
+    pairedPlanes.assign(2 * flatPlanes.size(), 0.0);
+    for (size_t k = 0; k < flatPlanes.size(); k++)
+        pairedPlanes[2 * k] = pairedPlanes[2 * k + 1] = flatPlanes[k];
     t.resize(numAxes);
     crossTermKnown = false;
     fitted = true;
@@ -162,10 +166,52 @@ double BivariateDecomposition::decompositionAt(const double *tt, bool second) co
     for (int k = 0; k < numPlanes; k++)
         S2 += planeValue(planes + planeOffset[k], planeRows[k], planeCols[k], tt[firstAxis[k]], tt[secondAxis[k]]);
     double S1 = axisPolynomials.sumOfPolynomials(tt, second);
+    return combine(S2, S1, planes);
+}
+
+double BivariateDecomposition::combine(double S2, double S1, const double *planes) const {
     const int last = numPlanes - 1;
     double g0 = planes[planeOffset[last] + planeRows[last] * planeCols[last] - 1];
     double M = numAxes;
     return S2 - (M - 2.0) * S1 + (M - 1.0) * (M - 2.0) / 2.0 * g0;
+}
+
+void BivariateDecomposition::decompositionOfPair(const double *t0, const double *t1, double &g0, double &g1) const {
+#if defined(__SSE2__)
+    const double *planes = pairedPlanes.data();
+    __m128d S2 = _mm_setzero_pd();
+    for (int k = 0; k < numPlanes; k++) {
+        const int a = firstAxis[k], b = secondAxis[k];
+        S2 = _mm_add_pd(S2, PairedHorner::ofAnyPlane(planes + 2 * static_cast<size_t>(planeOffset[k]), planeRows[k],
+                                                     planeCols[k], _mm_set_pd(t1[a], t0[a]), _mm_set_pd(t1[b], t0[b])));
+    }
+    double S20, S21, S10, S11;
+    _mm_storel_pd(&S20, S2);
+    _mm_storeh_pd(&S21, S2);
+    axisPolynomials.sumOfPolynomials(t0, t1, S10, S11);
+    g0 = combine(S20, S10, flatPlanes.data());
+    g1 = combine(S21, S11, flatPlanes.data());
+#else
+    g0 = decompositionAt(t0, false);
+    g1 = decompositionAt(t1, false);
+#endif
+}
+
+// The points to evaluate two at a time, the last odd one alone.
+void BivariateDecomposition::valuesFromCoordinates(int count, const unsigned char *needed, double *G) {
+    const int M = axisPolynomials.size();
+    neededPoints.clear();
+    for (int j = 0; j < count; j++)
+        if (needed[j])
+            neededPoints.push_back(j);
+    const size_t size = neededPoints.size();
+    size_t k = 0;
+    for (; k + 2 <= size; k += 2) {
+        const int j0 = neededPoints[k], j1 = neededPoints[k + 1];
+        decompositionOfPair(&blockT[static_cast<size_t>(j0) * M], &blockT[static_cast<size_t>(j1) * M], G[j0], G[j1]);
+    }
+    if (k < size)
+        G[neededPoints[k]] = decompositionAt(&blockT[static_cast<size_t>(neededPoints[k]) * M], false);
 }
 
 double BivariateDecomposition::decomposition(const Vector &z, bool second) {
@@ -182,10 +228,18 @@ void BivariateDecomposition::getFunctionValues(const double *z, int n, int count
     if (!fitted)
         throw ResponseSurfaceError("BivariateDecomposition evaluated before it was fitted");
     axisPolynomials.coordinatesOfBlock(z, n, count, needed, blockT);
-    const int M = axisPolynomials.size();
-    for (int j = 0; j < count; j++)
-        if (needed[j])
-            G[j] = decompositionAt(&blockT[static_cast<size_t>(j) * M], false);
+    valuesFromCoordinates(count, needed, G);
+}
+
+// The norms and the axis coordinates of every point in one pass, then the polynomials outside
+// the sphere.
+void BivariateDecomposition::evaluateBlock(const double *uStar, const double *z, int n, int count, double beta, double *uu,
+                       double *zz, unsigned char *needed, double *G) {
+    if (!fitted)
+        throw ResponseSurfaceError("BivariateDecomposition evaluated before it was fitted");
+    axisPolynomials.sumsOfBlock(uStar, z, n, count, uu, zz, blockT);
+    markOutsideSphere(uu, count, beta, needed);
+    valuesFromCoordinates(count, needed, G);
 }
 
 double BivariateDecomposition::getFunctionValue(const Vector &z) { return decomposition(z, false); }

@@ -23,6 +23,8 @@ class BivariateDecomposition : public SurfaceDesign {
     int fitSurface() override;
     double getFunctionValue(const Vector &z) override;
     void getFunctionValues(const double *z, int n, int count, const unsigned char *needed, double *G) override;
+    void evaluateBlock(const double *uStar, const double *z, int n, int count, double beta, double *uu, double *zz,
+                       unsigned char *needed, double *G) override;
     double getFunctionValue2(const Vector &z, const Vector &h, const Vector &f) override;
     double checkFitOnGrid(const Vector &h, const Vector &f) override;
 
@@ -33,6 +35,12 @@ class BivariateDecomposition : public SurfaceDesign {
     double decomposition(const Vector &z, bool second);
     // S2 - (M - 2) S1 + (M - 1)(M - 2)/2 g0 at the axis coordinates t
     double decompositionAt(const double *t, bool second) const;
+    // the first function's decompositionAt at two points at once (the same values)
+    void decompositionOfPair(const double *t0, const double *t1, double &g0, double &g1) const;
+    // S2 - (M - 2) S1 + (M - 1)(M - 2)/2 g0 from the two sums
+    double combine(double S2, double S1, const double *planes) const;
+    // G at the points of the block whose `needed` flag is set, from their coordinates in blockT
+    void valuesFromCoordinates(int count, const unsigned char *needed, double *G);
     static double planeValue(const double *C, int na, int nb, double x, double y);
 
     bool hasSecondFunction;
@@ -50,9 +58,11 @@ class BivariateDecomposition : public SurfaceDesign {
     // the plane coefficients row by row, plane after plane (and those of G2), with each plane's
     // start and shape
     std::vector<double> flatPlanes, flatPlanes2;
+    std::vector<double> pairedPlanes;  // flatPlanes with each entry twice, (c, c)
     std::vector<int> planeOffset, planeRows, planeCols;
     Vector t, p;
-    std::vector<double> blockT;  // axis coordinates of a block of points
+    std::vector<double> blockT;      // axis coordinates of a block of points
+    std::vector<int> neededPoints;   // and the indices of those evaluated
 };
 
 #endif

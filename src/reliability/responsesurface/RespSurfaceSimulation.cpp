@@ -64,19 +64,6 @@ class LineBlock {
     int used = 0;
 };
 
-// |u|^2 and |z|^2 for u = u* + z, each summed in entry order (in registers: inside the sampling
-// loop, whose calls they would outlive, the sums were kept in stack slots).
-inline void squaredNorms(const double *uStar, const double *z, int n, double &uu, double &zz) {
-    double a = 0.0, b = 0.0;
-    for (int k = 0; k < n; k++) {
-        const double uk = uStar[k] + z[k];
-        a += uk * uk;
-        b += z[k] * z[k];
-    }
-    uu = a;
-    zz = b;
-}
-
 char *appendText(char *p, const char *t) {
     const size_t length = std::strlen(t);
     std::memcpy(p, t, length);
@@ -174,14 +161,11 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
             }
             firstDraw = false;
             unused.next = 0;
-            // |u|^2 and |z|^2 of the whole block at once: the sums of one sample are a chain
-            // of dependent additions, and those of consecutive samples overlap
-            for (int j = 0; j < block; j++) {
-                squaredNorms(uStar, draws.data() + static_cast<size_t>(j) * n, n, blockUU[j], blockZZ[j]);
-                blockNeeded[j] = !(std::sqrt(blockUU[j]) < beta);
-            }
-            // and the surface outside the sphere |u| < beta, where G = 1 needs no evaluation
-            theSurfaceDesign->getFunctionValues(draws.data(), n, block, blockNeeded.data(), blockG.data());
+            // |u|^2, |z|^2 and the surface outside the sphere |u| < beta (where G = 1 needs no
+            // evaluation) of the whole block at once: the sums of one sample are chains of
+            // dependent additions, and those of consecutive samples overlap
+            theSurfaceDesign->evaluateBlock(uStar, draws.data(), n, block, beta, blockUU.data(), blockZZ.data(),
+                                            blockNeeded.data(), blockG.data());
         }
         const double uu = blockUU[unused.next], zz = blockZZ[unused.next];
         const double G = blockNeeded[unused.next] ? blockG[unused.next] : 1.0;

@@ -1,7 +1,10 @@
 #ifndef SurfaceDesign_h
 #define SurfaceDesign_h
 
+#include <cstddef>
+
 #include "core/Vector.h"
+#include "reliability/responsesurface/BlockSums.h"
 
 class PrincipalAxis;
 class GridPlane;
@@ -33,8 +36,21 @@ class SurfaceDesign {
                 G[j] = getFunctionValue(point);
             }
     }
+    // For `count` points z_j (n entries each, one after another) around the design point u*:
+    // uu[j] = |u* + z_j|^2 and zz[j] = |z_j|^2, each summed in entry order, needed[j] set outside
+    // the sphere |u| < beta, and G[j] there (the others' G left alone). A design with axes forms
+    // their coordinates in the same pass over the points.
+    virtual void evaluateBlock(const double *uStar, const double *z, int n, int count, double beta, double *uu,
+                               double *zz, unsigned char *needed, double *G);
     virtual double getFunctionValue2(const Vector &, const Vector &, const Vector &) { return 0.0; }
     virtual double checkFitOnGrid(const Vector &, const Vector &) { return 0.0; }
+
+  protected:
+    // needed[j] = !(sqrt(uu[j]) < beta) for the `count` points
+    static void markOutsideSphere(const double *uu, int count, double beta, unsigned char *needed);
+
+  private:
+    BlockSums norms;  // the norms alone, for designs without axes
 };
 
 #endif

@@ -55,10 +55,36 @@ void UnivariateDecomposition::getFunctionValues(const double *z, int n, int coun
     if (!fitted)
         throw ResponseSurfaceError("UnivariateDecomposition evaluated before it was fitted");
     axisPolynomials.coordinatesOfBlock(z, n, count, needed, blockT);
+    valuesFromCoordinates(count, needed, G);
+}
+
+// The points to evaluate two at a time, the last odd one alone.
+void UnivariateDecomposition::valuesFromCoordinates(int count, const unsigned char *needed, double *G) {
     const int M = axisPolynomials.size();
+    neededPoints.clear();
     for (int j = 0; j < count; j++)
         if (needed[j])
-            G[j] = axisPolynomials.sumOfPolynomials(&blockT[static_cast<size_t>(j) * M], false);
+            neededPoints.push_back(j);
+    const size_t size = neededPoints.size();
+    size_t k = 0;
+    for (; k + 2 <= size; k += 2) {
+        const int j0 = neededPoints[k], j1 = neededPoints[k + 1];
+        axisPolynomials.sumOfPolynomials(&blockT[static_cast<size_t>(j0) * M], &blockT[static_cast<size_t>(j1) * M],
+                                         G[j0], G[j1]);
+    }
+    if (k < size)
+        G[neededPoints[k]] = axisPolynomials.sumOfPolynomials(&blockT[static_cast<size_t>(neededPoints[k]) * M], false);
+}
+
+// The norms and the axis coordinates of every point in one pass, then the polynomials outside
+// the sphere.
+void UnivariateDecomposition::evaluateBlock(const double *uStar, const double *z, int n, int count, double beta, double *uu,
+                       double *zz, unsigned char *needed, double *G) {
+    if (!fitted)
+        throw ResponseSurfaceError("UnivariateDecomposition evaluated before it was fitted");
+    axisPolynomials.sumsOfBlock(uStar, z, n, count, uu, zz, blockT);
+    markOutsideSphere(uu, count, beta, needed);
+    valuesFromCoordinates(count, needed, G);
 }
 
 double UnivariateDecomposition::getFunctionValue2(const Vector &z, const Vector &h, const Vector &f) {

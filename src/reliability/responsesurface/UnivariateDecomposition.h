@@ -20,11 +20,16 @@ class UnivariateDecomposition : public SurfaceDesign {
     int fitSurface() override;
     double getFunctionValue(const Vector &z) override;
     void getFunctionValues(const double *z, int n, int count, const unsigned char *needed, double *G) override;
+    void evaluateBlock(const double *uStar, const double *z, int n, int count, double beta, double *uu, double *zz,
+                       unsigned char *needed, double *G) override;
     double getFunctionValue2(const Vector &z, const Vector &h, const Vector &f) override;
 
     const AxisPolynomials &getAxisPolynomials() const { return axisPolynomials; }
 
   private:
+    // G at the points of the block whose `needed` flag is set, from their coordinates in blockT
+    void valuesFromCoordinates(int count, const unsigned char *needed, double *G);
+
     bool hasSecondFunction;
     PrincipalAxis **thePrincipalAxes;
     int numAxes;
@@ -33,7 +38,8 @@ class UnivariateDecomposition : public SurfaceDesign {
     bool fitted = false;
     AxisPolynomials axisPolynomials;
     Vector t, p;  // work: axis coordinates and the orthogonal remainder
-    std::vector<double> blockT;  // axis coordinates of a block of points
+    std::vector<double> blockT;     // axis coordinates of a block of points
+    std::vector<int> neededPoints;  // and the indices of those evaluated
 };
 
 #endif

@@ -137,6 +137,23 @@ TEST_F(DecompositionDesign, ThreeAxesUnivariateAndBivariate) {
         EXPECT_EQ(G[2], design->getFunctionValue(points[2])) << design->getType();
         EXPECT_THROW(design->getFunctionValues(block.data(), 2, 1, needed, G), ResponseSurfaceError);
     }
+    // the sampling's block: around u* = (0, 0, -3) the first two points lie inside the sphere
+    // |u| < 3 and keep their G, the origin lies on it and is evaluated
+    const double uStar[3] = {0.0, 0.0, -3.0};
+    for (SurfaceDesign *design : {static_cast<SurfaceDesign *>(&uni), static_cast<SurfaceDesign *>(&bi)}) {
+        double G[3] = {7.0, 7.0, 7.0}, uu[3], zz[3];
+        unsigned char outside[3] = {9, 9, 9};
+        design->evaluateBlock(uStar, block.data(), 3, 3, 3.0, uu, zz, outside, G);
+        EXPECT_EQ(outside[0], 0) << design->getType();
+        EXPECT_EQ(outside[1], 0) << design->getType();
+        EXPECT_EQ(outside[2], 1) << design->getType();
+        EXPECT_EQ(G[0], 7.0) << design->getType();
+        EXPECT_EQ(G[1], 7.0) << design->getType();
+        EXPECT_EQ(G[2], design->getFunctionValue(points[2])) << design->getType();
+        EXPECT_DOUBLE_EQ(uu[1], 4.0 + 2.25 + 0.0);
+        EXPECT_DOUBLE_EQ(zz[1], 4.0 + 2.25 + 9.0);
+        EXPECT_THROW(design->evaluateBlock(uStar, block.data(), 2, 1, 3.0, uu, zz, outside, G), ResponseSurfaceError);
+    }
 }
 
 // With two axes in three dimensions the second function adds the linear term of the part of
