@@ -3,6 +3,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define BLOCK_SUMS_AVX 1
+#endif
 
 void BlockSums::setDirections(const double *directions, int M, int n) {
     dimension = n;
@@ -11,6 +15,13 @@ void BlockSums::setDirections(const double *directions, int M, int n) {
     for (size_t k = 0; k < static_cast<size_t>(M) * n; k++)
         pairedDirections[2 * k] = pairedDirections[2 * k + 1] = directions[k];
     pairedCentre.assign(2 * static_cast<size_t>(n), 0.0);
+#if defined(BLOCK_SUMS_AVX)
+    useAvx = __builtin_cpu_supports("avx");
+#endif
+    quadDirections.assign(useAvx ? 4 * static_cast<size_t>(M) * n : 0, 0.0);
+    for (size_t k = 0; k < quadDirections.size(); k++)
+        quadDirections[k] = directions[k / 4];
+    quadCentre.assign(useAvx ? 4 * static_cast<size_t>(n) : 0, 0.0);
 }
 
 namespace {
@@ -88,16 +99,84 @@ void sumsOfPair(const double *c, const double *z0, const double *z1, int n, cons
 
 #endif
 
+#if defined(BLOCK_SUMS_AVX)
+
+// Four points z[0..4) in the lanes of an AVX register: as sumsOfPair (entries stored four times).
+template <int A, bool NORMS>
+__attribute__((target("avx"))) void sumsOfQuad(const double *c, const double *const *z, int n, const double *e,
+                                               double *uu, double *zz, double *const *t) {
+    __m256d a = _mm256_setzero_pd(), b = _mm256_setzero_pd();
+    __m256d s[A > 0 ? A : 1];
+    for (int i = 0; i < A; i++)
+        s[i] = _mm256_setzero_pd();
+    const size_t stride = 4 * static_cast<size_t>(n);
+    const double *z0 = z[0], *z1 = z[1], *z2 = z[2], *z3 = z[3];
+    for (int k = 0; k < n; k++) {
+        const __m128d low = _mm_loadh_pd(_mm_load_sd(z0 + k), z1 + k);
+        const __m128d high = _mm_loadh_pd(_mm_load_sd(z2 + k), z3 + k);
+        const __m256d zk = _mm256_insertf128_pd(_mm256_castpd128_pd256(low), high, 1);
+        if (NORMS) {
+            const __m256d uk = _mm256_add_pd(_mm256_loadu_pd(c + 4 * k), zk);
+            a = _mm256_add_pd(a, _mm256_mul_pd(uk, uk));
+            b = _mm256_add_pd(b, _mm256_mul_pd(zk, zk));
+        }
+        for (int i = 0; i < A; i++)
+            s[i] = _mm256_add_pd(s[i], _mm256_mul_pd(zk, _mm256_loadu_pd(e + i * stride + 4 * k)));
+    }
+    if (NORMS) {
+        _mm256_storeu_pd(uu, a);
+        _mm256_storeu_pd(zz, b);
+    }
+    for (int i = 0; i < A; i++) {
+        alignas(32) double lanes[4];
+        _mm256_store_pd(lanes, s[i]);
+        t[0][i] = lanes[0], t[1][i] = lanes[1], t[2][i] = lanes[2], t[3][i] = lanes[3];
+    }
+}
+
+__attribute__((target("avx"))) void sumsOfQuad(const double *c, const double *const *z, int n,
+                                               const double *quad, int M, double *uu, double *zz,
+                                               double *const *t) {
+    using Pass = void (*)(const double *, const double *const *, int, const double *, double *, double *,
+                          double *const *);
+    static constexpr Pass first[5] = {sumsOfQuad<0, true>, sumsOfQuad<1, true>, sumsOfQuad<2, true>,
+                                      sumsOfQuad<3, true>, sumsOfQuad<4, true>};
+    static constexpr Pass more[5] = {nullptr, sumsOfQuad<1, false>, sumsOfQuad<2, false>, sumsOfQuad<3, false>,
+                                     sumsOfQuad<4, false>};
+    const int firstCount = M < 4 ? M : 4;
+    first[firstCount](c, z, n, quad, uu, zz, t);
+    for (int i = firstCount; i < M; i += 4) {
+        const int count = M - i < 4 ? M - i : 4;
+        double *ti[4] = {t[0] + i, t[1] + i, t[2] + i, t[3] + i};
+        more[count](c, z, n, quad + 4 * static_cast<size_t>(i) * n, nullptr, nullptr, ti);
+    }
+}
+
+#endif
+
 }  // namespace
 
 void BlockSums::compute(const double *uStar, const double *z, int count, double *uu, double *zz, double *t) {
     const int n = dimension, M = numDirections;
     int j = 0;
 #if defined(__SSE2__)
-    if (pairedCentre.size() != 2 * static_cast<size_t>(n))
-        pairedCentre.resize(2 * static_cast<size_t>(n));
     for (int k = 0; k < n; k++)
         pairedCentre[2 * k] = pairedCentre[2 * k + 1] = uStar[k];
+#if defined(BLOCK_SUMS_AVX)
+    if (useAvx) {
+        for (int k = 0; k < n; k++)
+            quadCentre[4 * k] = quadCentre[4 * k + 1] = quadCentre[4 * k + 2] = quadCentre[4 * k + 3] = uStar[k];
+        for (; j + 4 <= count; j += 4) {
+            const double *zq[4];
+            double *tq[4];
+            for (int q = 0; q < 4; q++) {
+                zq[q] = z + static_cast<size_t>(j + q) * n;
+                tq[q] = M > 0 ? t + static_cast<size_t>(j + q) * M : nullptr;
+            }
+            sumsOfQuad(quadCentre.data(), zq, n, quadDirections.data(), M, uu + j, zz + j, tq);
+        }
+    }
+#endif
     for (; j + 2 <= count; j += 2) {
         const double *z0 = z + static_cast<size_t>(j) * n;
         sumsOfPair(pairedCentre.data(), z0, z0 + n, n, pairedDirections.data(), M, uu + j, zz + j,

@@ -1,6 +1,7 @@
 // The block sums of the sampling against the plain loops they replace: every value must be the
-// same double (each sum in entry order), for odd and even counts of points, with no direction,
-// fewer than four, four and more than four (further passes), in one and in many dimensions.
+// same double (each sum in entry order), for counts of points that use groups of four, pairs and
+// single points, with no direction, fewer than four, four and more than four (further passes),
+// in one and in many dimensions.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,7 +15,7 @@ TEST(BlockSums, EqualThePlainLoopsBitForBit) {
     struct Case {
         int n, M, count;
     };
-    const Case cases[] = {{1, 0, 1}, {1, 1, 2}, {3, 2, 7}, {50, 0, 20}, {50, 4, 20}, {50, 5, 3}, {10, 9, 5}, {7, 3, 0}};
+    const Case cases[] = {{1, 0, 1}, {1, 1, 2}, {3, 2, 7}, {50, 0, 20}, {50, 4, 20}, {50, 5, 3}, {50, 6, 6}, {10, 9, 5}, {7, 3, 0}};
     for (const Case &c : cases) {
         std::vector<double> uStar(c.n), z(static_cast<size_t>(c.n) * c.count), e(static_cast<size_t>(c.M) * c.n);
         for (double &x : uStar)
