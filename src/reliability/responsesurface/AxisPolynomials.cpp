@@ -4,6 +4,7 @@
 
 #include "reliability/responsesurface/ExperimentalPointRule1D.h"
 #include "reliability/responsesurface/PairedHorner.h"
+#include "reliability/responsesurface/QuadHorner.h"
 #include "reliability/responsesurface/PrincipalAxis.h"
 #include "reliability/responsesurface/ResponseSurfaceError.h"
 
@@ -60,6 +61,9 @@ void AxisPolynomials::fit(PrincipalAxis **axes, int numAxes, bool secondFunction
     pairedCoefficients.assign(2 * flatCoefficients.size(), 0.0);
     for (size_t k = 0; k < flatCoefficients.size(); k++)
         pairedCoefficients[2 * k] = pairedCoefficients[2 * k + 1] = flatCoefficients[k];
+    quadCoefficients.assign(BlockSums::hasAvx() ? 4 * flatCoefficients.size() : 0, 0.0);
+    for (size_t k = 0; k < quadCoefficients.size(); k++)
+        quadCoefficients[k] = flatCoefficients[k / 4];
 }
 
 void AxisPolynomials::coordinates(const Vector &z, Vector &t) const {
@@ -148,6 +152,30 @@ void AxisPolynomials::sumOfPolynomials(const double *t0, const double *t1, doubl
 #else
     s0 = sumOfPolynomials(t0, false);
     s1 = sumOfPolynomials(t1, false);
+#endif
+}
+
+#if defined(QUAD_HORNER_AVAILABLE)
+namespace {
+
+__attribute__((target("avx"))) void quadSum(const double *c, const int *offsets, const int *counts, int M,
+                                            const double *const *t, double *s) {
+    __m256d sum = _mm256_setzero_pd();
+    for (int i = 0; i < M; i++)
+        sum = _mm256_add_pd(sum, QuadHorner::ofAnyCount(c + 4 * static_cast<size_t>(offsets[i]), counts[i],
+                                                        QuadHorner::lanes(t, i)));
+    _mm256_storeu_pd(s, sum);
+}
+
+}  // namespace
+#endif
+
+void AxisPolynomials::sumOfPolynomialsOfFour(const double *const *t, double *s) const {
+#if defined(QUAD_HORNER_AVAILABLE)
+    quadSum(quadCoefficients.data(), offsets.data(), counts.data(), size(), t, s);
+#else
+    for (int q = 0; q < 4; q++)
+        s[q] = sumOfPolynomials(t[q], false);
 #endif
 }
 

@@ -45,6 +45,9 @@ class AxisPolynomials {
     // The first function's sum at two points at once (coordinates t0, t1), each the value of
     // sumOfPolynomials(t, false) (the two points share SSE2 registers, one a lane).
     void sumOfPolynomials(const double *t0, const double *t1, double &s0, double &s1) const;
+    // And at four points (coordinates t[0..4)) into s[0..4), four AVX lanes; only where
+    // BlockSums::hasAvx().
+    void sumOfPolynomialsOfFour(const double *const *t, double *s) const;
 
     // (r - sum_i (r.e_i) e_i).f for r = z - h (sequential projections, one axis after another),
     // the linear term of the part of z outside the axes' span; `work` sized by the caller.
@@ -73,6 +76,7 @@ class AxisPolynomials {
     // the same, contiguous: directions row by row (size() x n), coefficients axis after axis
     std::vector<double> flatDirections, flatCoefficients, flatCoefficients2;
     std::vector<double> pairedCoefficients;  // flatCoefficients with each entry twice, (c, c)
+    std::vector<double> quadCoefficients;    // and four times, where the processor has AVX
     std::vector<int> offsets, counts;
     int dimension = 0;
     BlockSums blockSums;  // the same directions, for blocks of points

@@ -7,6 +7,7 @@
 #include "reliability/responsesurface/ExperimentalPointRule1D.h"
 #include "reliability/responsesurface/GridPlane.h"
 #include "reliability/responsesurface/PairedHorner.h"
+#include "reliability/responsesurface/QuadHorner.h"
 #include "reliability/responsesurface/PrincipalAxis.h"
 #include "reliability/responsesurface/ResponseSurfaceError.h"
 
@@ -118,6 +119,10 @@ int BivariateDecomposition::fitSurface() {
     pairedPlanes.assign(2 * flatPlanes.size(), 0.0);
     for (size_t k = 0; k < flatPlanes.size(); k++)
         pairedPlanes[2 * k] = pairedPlanes[2 * k + 1] = flatPlanes[k];
+    useAvx = BlockSums::hasAvx();
+    quadPlanes.assign(useAvx ? 4 * flatPlanes.size() : 0, 0.0);
+    for (size_t k = 0; k < quadPlanes.size(); k++)
+        quadPlanes[k] = flatPlanes[k / 4];
     t.resize(numAxes);
     crossTermKnown = false;
     fitted = true;
@@ -197,7 +202,39 @@ void BivariateDecomposition::decompositionOfPair(const double *t0, const double 
 #endif
 }
 
-// The points to evaluate two at a time, the last odd one alone.
+#if defined(QUAD_HORNER_AVAILABLE)
+namespace {
+
+// S2 = sum over the planes of their polynomials at four points
+__attribute__((target("avx"))) void quadPlaneSum(const double *planes, int numPlanes, const int *offset,
+                                                 const int *rows, const int *cols, const int *first,
+                                                 const int *second, const double *const *t, double *S2) {
+    __m256d sum = _mm256_setzero_pd();
+    for (int k = 0; k < numPlanes; k++)
+        sum = _mm256_add_pd(sum, QuadHorner::ofAnyPlane(planes + 4 * static_cast<size_t>(offset[k]), rows[k], cols[k],
+                                                        QuadHorner::lanes(t, first[k]), QuadHorner::lanes(t, second[k])));
+    _mm256_storeu_pd(S2, sum);
+}
+
+}  // namespace
+#endif
+
+void BivariateDecomposition::decompositionOfFour(const double *const *t, double *g) const {
+#if defined(QUAD_HORNER_AVAILABLE)
+    double S2[4], S1[4];
+    quadPlaneSum(quadPlanes.data(), numPlanes, planeOffset.data(), planeRows.data(), planeCols.data(),
+                 firstAxis.data(), secondAxis.data(), t, S2);
+    axisPolynomials.sumOfPolynomialsOfFour(t, S1);
+    for (int q = 0; q < 4; q++)
+        g[q] = combine(S2[q], S1[q], flatPlanes.data());
+#else
+    for (int q = 0; q < 4; q++)
+        g[q] = decompositionAt(t[q], false);
+#endif
+}
+
+// The points to evaluate four at a time where the processor has AVX, then two at a time, the
+// last odd one alone.
 void BivariateDecomposition::valuesFromCoordinates(int count, const unsigned char *needed, double *G) {
     const int M = axisPolynomials.size();
     neededPoints.clear();
@@ -206,6 +243,16 @@ void BivariateDecomposition::valuesFromCoordinates(int count, const unsigned cha
             neededPoints.push_back(j);
     const size_t size = neededPoints.size();
     size_t k = 0;
+    if (useAvx)
+        for (; k + 4 <= size; k += 4) {
+            const double *tq[4];
+            double gq[4];
+            for (int q = 0; q < 4; q++)
+                tq[q] = &blockT[static_cast<size_t>(neededPoints[k + q]) * M];
+            decompositionOfFour(tq, gq);
+            for (int q = 0; q < 4; q++)
+                G[neededPoints[k + q]] = gq[q];
+        }
     for (; k + 2 <= size; k += 2) {
         const int j0 = neededPoints[k], j1 = neededPoints[k + 1];
         decompositionOfPair(&blockT[static_cast<size_t>(j0) * M], &blockT[static_cast<size_t>(j1) * M], G[j0], G[j1]);

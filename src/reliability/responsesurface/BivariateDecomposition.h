@@ -37,6 +37,8 @@ class BivariateDecomposition : public SurfaceDesign {
     double decompositionAt(const double *t, bool second) const;
     // the first function's decompositionAt at two points at once (the same values)
     void decompositionOfPair(const double *t0, const double *t1, double &g0, double &g1) const;
+    // and at four points, four AVX lanes (only where BlockSums::hasAvx())
+    void decompositionOfFour(const double *const *t, double *g) const;
     // S2 - (M - 2) S1 + (M - 1)(M - 2)/2 g0 from the two sums
     double combine(double S2, double S1, const double *planes) const;
     // G at the points of the block whose `needed` flag is set, from their coordinates in blockT
@@ -59,6 +61,8 @@ class BivariateDecomposition : public SurfaceDesign {
     // start and shape
     std::vector<double> flatPlanes, flatPlanes2;
     std::vector<double> pairedPlanes;  // flatPlanes with each entry twice, (c, c)
+    std::vector<double> quadPlanes;    // and four times, where the processor has AVX
+    bool useAvx = false;
     std::vector<int> planeOffset, planeRows, planeCols;
     Vector t, p;
     std::vector<double> blockT;      // axis coordinates of a block of points

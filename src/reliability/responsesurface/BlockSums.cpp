@@ -8,6 +8,15 @@
 #define BLOCK_SUMS_AVX 1
 #endif
 
+bool BlockSums::hasAvx() {
+#if defined(BLOCK_SUMS_AVX)
+    static const bool available = __builtin_cpu_supports("avx");
+    return available;
+#else
+    return false;
+#endif
+}
+
 void BlockSums::setDirections(const double *directions, int M, int n) {
     dimension = n;
     numDirections = M;
@@ -15,9 +24,7 @@ void BlockSums::setDirections(const double *directions, int M, int n) {
     for (size_t k = 0; k < static_cast<size_t>(M) * n; k++)
         pairedDirections[2 * k] = pairedDirections[2 * k + 1] = directions[k];
     pairedCentre.assign(2 * static_cast<size_t>(n), 0.0);
-#if defined(BLOCK_SUMS_AVX)
-    useAvx = __builtin_cpu_supports("avx");
-#endif
+    useAvx = hasAvx();
     quadDirections.assign(useAvx ? 4 * static_cast<size_t>(M) * n : 0, 0.0);
     for (size_t k = 0; k < quadDirections.size(); k++)
         quadDirections[k] = directions[k / 4];

@@ -16,6 +16,8 @@ class BlockSums {
   public:
     // The M directions, row by row (M x n); M = 0 for the norms alone.
     void setDirections(const double *directions, int M, int n);
+    // The processor runs AVX instructions (and the system keeps their registers).
+    static bool hasAvx();
     int getDimension() const { return dimension; }
     int getNumberOfDirections() const { return numDirections; }
 

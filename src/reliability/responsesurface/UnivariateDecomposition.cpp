@@ -37,6 +37,7 @@ int UnivariateDecomposition::fitSurface() {
         }
     }
     t.resize(numAxes);
+    useAvx = BlockSums::hasAvx();
     crossTermKnown = false;
     fitted = true;
     return 0;
@@ -58,7 +59,8 @@ void UnivariateDecomposition::getFunctionValues(const double *z, int n, int coun
     valuesFromCoordinates(count, needed, G);
 }
 
-// The points to evaluate two at a time, the last odd one alone.
+// The points to evaluate four at a time where the processor has AVX, then two at a time, the
+// last odd one alone.
 void UnivariateDecomposition::valuesFromCoordinates(int count, const unsigned char *needed, double *G) {
     const int M = axisPolynomials.size();
     neededPoints.clear();
@@ -67,6 +69,16 @@ void UnivariateDecomposition::valuesFromCoordinates(int count, const unsigned ch
             neededPoints.push_back(j);
     const size_t size = neededPoints.size();
     size_t k = 0;
+    if (useAvx)
+        for (; k + 4 <= size; k += 4) {
+            const double *tq[4];
+            double gq[4];
+            for (int q = 0; q < 4; q++)
+                tq[q] = &blockT[static_cast<size_t>(neededPoints[k + q]) * M];
+            axisPolynomials.sumOfPolynomialsOfFour(tq, gq);
+            for (int q = 0; q < 4; q++)
+                G[neededPoints[k + q]] = gq[q];
+        }
     for (; k + 2 <= size; k += 2) {
         const int j0 = neededPoints[k], j1 = neededPoints[k + 1];
         axisPolynomials.sumOfPolynomials(&blockT[static_cast<size_t>(j0) * M], &blockT[static_cast<size_t>(j1) * M],

@@ -40,6 +40,7 @@ class UnivariateDecomposition : public SurfaceDesign {
     Vector t, p;  // work: axis coordinates and the orthogonal remainder
     std::vector<double> blockT;     // axis coordinates of a block of points
     std::vector<int> neededPoints;  // and the indices of those evaluated
+    bool useAvx = false;
 };
 
 #endif

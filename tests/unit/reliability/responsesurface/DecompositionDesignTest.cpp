@@ -154,6 +154,24 @@ TEST_F(DecompositionDesign, ThreeAxesUnivariateAndBivariate) {
         EXPECT_DOUBLE_EQ(zz[1], 4.0 + 2.25 + 9.0);
         EXPECT_THROW(design->evaluateBlock(uStar, block.data(), 2, 1, 3.0, uu, zz, outside, G), ResponseSurfaceError);
     }
+    // seven points evaluated (beta 0: none inside) go four, two and one at a time: each G is the
+    // double the point alone gives
+    std::vector<Vector> seven;
+    std::vector<double> sevenBlock;
+    for (int j = 0; j < 7; j++) {
+        seven.push_back(vec({0.3 * j - 1.0, 0.7 - 0.2 * j * j, 1.1 + 0.45 * j}));
+        for (int k = 0; k < 3; k++)
+            sevenBlock.push_back(seven.back()(k));
+    }
+    for (SurfaceDesign *design : {static_cast<SurfaceDesign *>(&uni), static_cast<SurfaceDesign *>(&bi)}) {
+        double G[7], uu[7], zz[7];
+        unsigned char outside[7];
+        design->evaluateBlock(uStar, sevenBlock.data(), 3, 7, 0.0, uu, zz, outside, G);
+        for (int j = 0; j < 7; j++) {
+            EXPECT_EQ(outside[j], 1) << design->getType() << " point " << j;
+            EXPECT_EQ(G[j], design->getFunctionValue(seven[j])) << design->getType() << " point " << j;
+        }
+    }
 }
 
 // With two axes in three dimensions the second function adds the linear term of the part of
