@@ -108,6 +108,20 @@ void sumsOfPair(const double *c, const double *z0, const double *z1, int n, cons
 
 #if defined(BLOCK_SUMS_AVX)
 
+// Entry k of four points, one a lane, into their sums.
+template <int A, bool NORMS>
+__attribute__((target("avx"), always_inline)) inline void addEntry(__m256d zk, int k, const double *c,
+                                                                   const double *e, size_t stride, __m256d &a,
+                                                                   __m256d &b, __m256d *s) {
+    if (NORMS) {
+        const __m256d uk = _mm256_add_pd(_mm256_loadu_pd(c + 4 * k), zk);
+        a = _mm256_add_pd(a, _mm256_mul_pd(uk, uk));
+        b = _mm256_add_pd(b, _mm256_mul_pd(zk, zk));
+    }
+    for (int i = 0; i < A; i++)
+        s[i] = _mm256_add_pd(s[i], _mm256_mul_pd(zk, _mm256_loadu_pd(e + i * stride + 4 * k)));
+}
+
 // Four points z[0..4) in the lanes of an AVX register: as sumsOfPair (entries stored four times).
 template <int A, bool NORMS>
 __attribute__((target("avx"))) void sumsOfQuad(const double *c, const double *const *z, int n, const double *e,
@@ -118,17 +132,22 @@ __attribute__((target("avx"))) void sumsOfQuad(const double *c, const double *co
         s[i] = _mm256_setzero_pd();
     const size_t stride = 4 * static_cast<size_t>(n);
     const double *z0 = z[0], *z1 = z[1], *z2 = z[2], *z3 = z[3];
-    for (int k = 0; k < n; k++) {
+    int k = 0;
+    // four entries of each point at a time, the 4 x 4 block transposed in registers
+    for (; k + 4 <= n; k += 4) {
+        const __m256d r0 = _mm256_loadu_pd(z0 + k), r1 = _mm256_loadu_pd(z1 + k);
+        const __m256d r2 = _mm256_loadu_pd(z2 + k), r3 = _mm256_loadu_pd(z3 + k);
+        const __m256d even01 = _mm256_unpacklo_pd(r0, r1), odd01 = _mm256_unpackhi_pd(r0, r1);
+        const __m256d even23 = _mm256_unpacklo_pd(r2, r3), odd23 = _mm256_unpackhi_pd(r2, r3);
+        addEntry<A, NORMS>(_mm256_permute2f128_pd(even01, even23, 0x20), k, c, e, stride, a, b, s);
+        addEntry<A, NORMS>(_mm256_permute2f128_pd(odd01, odd23, 0x20), k + 1, c, e, stride, a, b, s);
+        addEntry<A, NORMS>(_mm256_permute2f128_pd(even01, even23, 0x31), k + 2, c, e, stride, a, b, s);
+        addEntry<A, NORMS>(_mm256_permute2f128_pd(odd01, odd23, 0x31), k + 3, c, e, stride, a, b, s);
+    }
+    for (; k < n; k++) {
         const __m128d low = _mm_loadh_pd(_mm_load_sd(z0 + k), z1 + k);
         const __m128d high = _mm_loadh_pd(_mm_load_sd(z2 + k), z3 + k);
-        const __m256d zk = _mm256_insertf128_pd(_mm256_castpd128_pd256(low), high, 1);
-        if (NORMS) {
-            const __m256d uk = _mm256_add_pd(_mm256_loadu_pd(c + 4 * k), zk);
-            a = _mm256_add_pd(a, _mm256_mul_pd(uk, uk));
-            b = _mm256_add_pd(b, _mm256_mul_pd(zk, zk));
-        }
-        for (int i = 0; i < A; i++)
-            s[i] = _mm256_add_pd(s[i], _mm256_mul_pd(zk, _mm256_loadu_pd(e + i * stride + 4 * k)));
+        addEntry<A, NORMS>(_mm256_insertf128_pd(_mm256_castpd128_pd256(low), high, 1), k, c, e, stride, a, b, s);
     }
     if (NORMS) {
         _mm256_storeu_pd(uu, a);

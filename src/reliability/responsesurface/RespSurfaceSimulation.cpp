@@ -169,15 +169,15 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
         }
         const double uu = blockUU[unused.next], zz = blockZZ[unused.next];
         const double G = blockNeeded[unused.next] ? blockG[unused.next] : 1.0;
-        if (n > 0)
-            zView.setData(draws.data() + static_cast<size_t>(unused.next) * n, n);
+        double *const zk = n > 0 ? draws.data() + static_cast<size_t>(unused.next) * n : nullptr;
         unused.next++;
-        const Vector &z = zView;
 
-        const double *zk = n > 0 ? &z(0) : nullptr;
         bool fails;
         if (isTimeVariant) {
-            double G2 = theSurfaceDesign->getFunctionValue2(z, h, f);
+            // the second surface takes the sample as a Vector viewing the block
+            if (n > 0)
+                zView.setData(zk, n);
+            double G2 = theSurfaceDesign->getFunctionValue2(zView, h, f);
             fails = G > 0.0 && G2 <= 0.0;
         } else {
             fails = G <= 0.0;
