@@ -33,7 +33,7 @@ void BlockSums::setDirections(const double *directions, int M, int n) {
 
 namespace {
 
-// One point by plain loops: the norms, then the coordinates four directions at a time.
+// One point by plain loops: the norms, then the coordinates one direction after another.
 void sumsOfPoint(const double *uStar, const double *z, int n, const double *paired, int M, double &uu, double &zz,
                  double *t) {
     double a = 0.0, b = 0.0;
