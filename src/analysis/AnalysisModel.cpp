@@ -54,6 +54,7 @@ bool AnalysisModel::addDOF_Group(DOF_Group *theGroup) {
         theDOFs.resize(tag + 1, nullptr);
     theDOFs[tag] = theGroup;
     numDOF_Grp++;
+    theGroup->classify();
     return true;
 }
 

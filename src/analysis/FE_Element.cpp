@@ -1,5 +1,7 @@
 #include "analysis/FE_Element.h"
 
+#include <typeinfo>
+
 #include "analysis/AnalysisModel.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/ZeroEntries.h"
@@ -136,7 +138,10 @@ const ID &FE_Element::getDOFtags() const { return myDOF_Groups; }
 
 const ID &FE_Element::getID() const { return myID; }
 
-void FE_Element::setAnalysisModel(AnalysisModel &theAnalysisModel) { theModel = &theAnalysisModel; }
+void FE_Element::setAnalysisModel(AnalysisModel &theAnalysisModel) {
+    theModel = &theAnalysisModel;
+    elementImage = typeid(*this) == typeid(FE_Element) && myEle != nullptr;
+}
 
 // The equation numbers are the concatenation of the node groups' IDs in node order.
 int FE_Element::setID() {

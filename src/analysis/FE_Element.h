@@ -43,6 +43,13 @@ class FE_Element : public TaggedObject {
     // residual = -(resisting force including inertia): zeroResidual then addRIncInertiaToResidual(1.0)
     // in one pass, to the bit (the transient integrators' residual, formed once per element and step).
     void formResidualIncInertia();
+    // getResidual(theIntegrator) for an element image (below) and an integrator whose element
+    // residual is formResidualIncInertia: the same residual, and the integrator recorded.
+    const Vector &formResidualIncInertia(Integrator *theNewIntegrator) {
+        theIntegrator = theNewIntegrator;
+        formResidualIncInertia();
+        return *theResidual;
+    }
 
     virtual const Vector &getTangForce(const Vector &x, double fact = 1.0);
     virtual const Vector &getKForce(const Vector &x, double fact = 1.0);
@@ -68,6 +75,12 @@ class FE_Element : public TaggedObject {
     void addLocalM_ForceSensitivity(int gradNumber, const Vector &accel, double fact = 1.0);
 
     Element *getElement() const { return myEle; }
+
+    // An element image is an FE element of this very class (no subclass replaces any of its
+    // operations) with an element: the analysis passes over the model then reach its residual
+    // and ID without a virtual call. Settled by setAnalysisModel, when it joins the model.
+    bool isElementImage() const { return elementImage; }
+    const ID &elementImageID() const { return myID; }
     int getNumDOF() const { return numDOF; }
 
   protected:
@@ -102,6 +115,7 @@ class FE_Element : public TaggedObject {
     Matrix *theTangent = nullptr;
     Integrator *theIntegrator = nullptr;
     Vector *theGather = nullptr;  // per-size gather vector for the force queries
+    bool elementImage = false;
 
     static int numFEs;
     static Matrix **theMatrices;
