@@ -64,6 +64,7 @@ ZeroLength::ZeroLength(int tag, int dim, int Nd1, int Nd2, const Vector &x, cons
       useRayleighDamping(doRayleigh), theMatrix(nullptr), theVector(nullptr), numMaterials1d(n1dMat),
       theMaterial1d(nullptr), dir1d(nullptr), t1d(nullptr), tran1d(nullptr), d0(nullptr), v0(nullptr), startStateRead(false), valid(true) {
     theNodes[0] = theNodes[1] = nullptr;
+    keepNoLoads();
     theMaterial1d = new UniaxialMaterial *[numMaterials1d];
     dir1d = new ID(numMaterials1d);
     for (int i = 0; i < numMaterials1d; i++)
@@ -85,6 +86,7 @@ ZeroLength::ZeroLength()
       useRayleighDamping(0), theMatrix(nullptr), theVector(nullptr), numMaterials1d(0), theMaterial1d(nullptr),
       dir1d(nullptr), t1d(nullptr), tran1d(nullptr), d0(nullptr), v0(nullptr), startStateRead(false), valid(true) {
     theNodes[0] = theNodes[1] = nullptr;
+    keepNoLoads();
 }
 
 ZeroLength::~ZeroLength() {
@@ -436,6 +438,7 @@ const Matrix &ZeroLength::getMass() {
     return *theMatrix;
 }
 
+// No element loads: nothing to clear (the constructors say so with keepNoLoads).
 void ZeroLength::clearLoads() {}
 
 int ZeroLength::addLoad(ElementalLoad *, double) {
