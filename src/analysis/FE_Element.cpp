@@ -259,14 +259,12 @@ void FE_Element::formResidualIncInertia() {
         addRIncInertiaToResidual(1.0);
         return;
     }
-    const Vector &force = myEle->getResistingForceIncInertia();
+    formResidualIncInertia(theIntegrator);
+}
+
+void FE_Element::subtractForceAnySize(const Vector &force) {
     Vector &residual = *theResidual;
     const int size = residual.Size();
-    if (size == 2 && force.Size() == 2) {  // two nodes of one DOF: no loop set-up
-        residual(0) = 0.0 + -1.0 * force(0);
-        residual(1) = 0.0 + -1.0 * force(1);
-        return;
-    }
     const int n = size < force.Size() ? size : force.Size();
     if (size == 0)
         return;

@@ -3,11 +3,11 @@
 
 #include "core/TaggedObject.h"
 #include "core/ID.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
 
-class Element;
 class Node;
 class Matrix;
-class Vector;
 class Integrator;
 class AnalysisModel;
 class TVL_Stream;
@@ -47,8 +47,15 @@ class FE_Element : public TaggedObject {
     // residual is formResidualIncInertia: the same residual, and the integrator recorded.
     const Vector &formResidualIncInertia(Integrator *theNewIntegrator) {
         theIntegrator = theNewIntegrator;
-        formResidualIncInertia();
-        return *theResidual;
+        const Vector &force = myEle->getResistingForceIncInertia();
+        Vector &residual = *theResidual;
+        if (residual.Size() == 2 && force.Size() == 2) {  // two nodes of one DOF: no loop set-up
+            residual(0) = 0.0 + -1.0 * force(0);
+            residual(1) = 0.0 + -1.0 * force(1);
+        } else {
+            subtractForceAnySize(force);
+        }
+        return residual;
     }
 
     virtual const Vector &getTangForce(const Vector &x, double fact = 1.0);
@@ -99,6 +106,8 @@ class FE_Element : public TaggedObject {
 
   private:
     void takeWorkObjects();
+    // residual = 0.0 - force entry by entry for any size (zero past the force's end)
+    void subtractForceAnySize(const Vector &force);
     // residual -= fact force (fact not 0).
     void subtractFromResidual(const Vector &force, double fact);
     // fact M x_e into the zeroed residual, M one of the element's matrices and x_e the element's
