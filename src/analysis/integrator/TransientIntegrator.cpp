@@ -56,7 +56,7 @@ int TransientIntegrator::formElementResidual() {
         const bool image = elePtr->isElementImage();
         const Vector &residual = image ? elePtr->formResidualIncInertia(this) : elePtr->getResidual(this);
         const ID &id = image ? elePtr->elementImageID() : elePtr->getID();
-        if (theSOE->addB(residual, id, 1.0) < 0) {
+        if (theSOE->assembleB(residual, id) < 0) {
             errorStream << "WARNING IncrementalIntegrator::formElementResidual -"
                         << " failed in addB for ID " << id;
             res = -2;
@@ -78,7 +78,7 @@ int TransientIntegrator::formNodalUnbalance() {
         const bool nodeGroup = dofPtr->isNodeGroup();
         const Vector &unbalance = nodeGroup ? dofPtr->formNodeUnbalanceIncInertia() : dofPtr->getUnbalance(this);
         const ID &id = nodeGroup ? dofPtr->nodeGroupID() : dofPtr->getID();
-        if (theSOE->addB(unbalance, id, 1.0) < 0) {
+        if (theSOE->assembleB(unbalance, id) < 0) {
             errorStream << "WARNING IncrementalIntegrator::formNodalUnbalance -"
                         << " failed in addB for ID " << id;
             res = -2;
