@@ -49,10 +49,10 @@ int TransientIntegrator::formElementResidual() {
     if (!formsInertiaUnbalance())
         return IncrementalIntegrator::formElementResidual();
     LinearSOE *theSOE = getLinearSOE();
-    FE_EleIter &theEles = getAnalysisModel()->getFEs();
-    FE_Element *elePtr;
     int res = 0;
-    while ((elePtr = theEles()) != nullptr) {
+    for (FE_Element *elePtr : getAnalysisModel()->feStore()) {
+        if (elePtr == nullptr)
+            continue;
         const bool image = elePtr->isElementImage();
         const Vector &residual = image ? elePtr->formResidualIncInertia(this) : elePtr->getResidual(this);
         const ID &id = image ? elePtr->elementImageID() : elePtr->getID();
@@ -71,10 +71,10 @@ int TransientIntegrator::formNodalUnbalance() {
     if (!formsInertiaUnbalance())
         return IncrementalIntegrator::formNodalUnbalance();
     LinearSOE *theSOE = getLinearSOE();
-    DOF_GrpIter &theDOFs = getAnalysisModel()->getDOFs();
-    DOF_Group *dofPtr;
     int res = 0;
-    while ((dofPtr = theDOFs()) != nullptr) {
+    for (DOF_Group *dofPtr : getAnalysisModel()->dofGroupStore()) {
+        if (dofPtr == nullptr)
+            continue;
         const bool nodeGroup = dofPtr->isNodeGroup();
         const Vector &unbalance = nodeGroup ? dofPtr->formNodeUnbalanceIncInertia() : dofPtr->getUnbalance(this);
         const ID &id = nodeGroup ? dofPtr->nodeGroupID() : dofPtr->getID();
