@@ -54,6 +54,7 @@ bool AnalysisModel::addDOF_Group(DOF_Group *theGroup) {
         theDOFs.resize(tag + 1, nullptr);
     theDOFs[tag] = theGroup;
     numDOF_Grp++;
+    theGroup->classify();
     return true;
 }
 
@@ -191,11 +192,16 @@ Graph *AnalysisModel::getDOFGroupGraph() {
     return myGroupGraph;
 }
 
+// A node group's write-backs are its node's merges (DOF_Group::setNodeResponse and
+// setNodeVelAccel), taken here without the call; any other group writes back its own way.
 void AnalysisModel::setResponse(const Vector &disp, const Vector &vel, const Vector &accel) {
     for (DOF_Group *dofPtr : theDOFs) {
         if (dofPtr == nullptr)
             continue;
-        dofPtr->setNodeResponse(disp, vel, accel);
+        if (dofPtr->isNodeGroup())
+            dofPtr->getNode()->mergeTrialResponse(disp, vel, accel, dofPtr->nodeGroupID());
+        else
+            dofPtr->setNodeResponse(disp, vel, accel);
     }
 }
 
@@ -218,9 +224,14 @@ void AnalysisModel::setAccel(const Vector &accel) {
 }
 
 void AnalysisModel::setVelAndAccel(const Vector &vel, const Vector &accel) {
-    for (DOF_Group *dofPtr : theDOFs)
-        if (dofPtr != nullptr)
+    for (DOF_Group *dofPtr : theDOFs) {
+        if (dofPtr == nullptr)
+            continue;
+        if (dofPtr->isNodeGroup())
+            dofPtr->getNode()->mergeTrialVelAccel(vel, accel, dofPtr->nodeGroupID());
+        else
             dofPtr->setNodeVelAccel(vel, accel);
+    }
 }
 
 void AnalysisModel::incrDisp(const Vector &disp) {

@@ -33,6 +33,10 @@ class AnalysisModel : public MovableObject {
     virtual DOF_Group *getDOF_GroupPtr(int tag);
     virtual FE_EleIter &getFEs();
     virtual DOF_GrpIter &getDOFs();
+    // The stores the two walkers above walk (indexed by tag, null where no object has the tag),
+    // for passes that run over every object once and change neither store.
+    const std::vector<FE_Element *> &feStore() const { return theFEs; }
+    const std::vector<DOF_Group *> &dofGroupStore() const { return theDOFs; }
 
     virtual void setNumEqn(int numEqn);
     virtual int getNumEqn() const;

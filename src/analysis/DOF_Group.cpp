@@ -1,5 +1,7 @@
 #include "analysis/DOF_Group.h"
 
+#include <typeinfo>
+
 #include "analysis/ZeroEntries.h"
 #include "analysis/integrator/Integrator.h"
 #include "core/Matrix.h"
@@ -108,6 +110,8 @@ DOF_Group::~DOF_Group() {
 
 void DOF_Group::Print(TVL_Stream &, int) {}
 
+void DOF_Group::classify() { plainGroup = typeid(*this) == typeid(DOF_Group); }
+
 void DOF_Group::setID(int index, int value) {
     if (index >= 0 && index < numDOF) {
         myID(index) = value;
@@ -212,13 +216,12 @@ void DOF_Group::formUnbalanceIncInertia() {
         formUnbalanceWithoutNode(*this);
         return;
     }
-    const Vector &load = myNode->getunbalLoadWithInertia();
+    formNodeUnbalanceIncInertia();
+}
+
+void DOF_Group::copyUnbalance(const Vector &load) {
     Vector &unbal = *unbalance;
     const int n = unbal.Size();
-    if (n == 1 && load.Size() == 1) {  // one DOF: no loop set-up
-        unbal(0) = 0.0 + load(0);
-        return;
-    }
     if (load.Size() != n) {
         zeroEntries(unbal);
         errorStream << "DOF_Group::addPIncInertiaToUnbalance() - "

@@ -3,10 +3,10 @@
 
 #include "core/TaggedObject.h"
 #include "core/ID.h"
+#include "core/Vector.h"
+#include "domain/Node.h"
 
-class Node;
 class Matrix;
-class Vector;
 class Integrator;
 class TVL_Stream;
 
@@ -49,6 +49,17 @@ class DOF_Group : public TaggedObject {
     // unbalance = the node's load including inertia: zeroUnbalance then addPIncInertiaToUnbalance(1.0)
     // in one pass, to the bit (the transient integrators' unbalance, formed once per node and step).
     virtual void formUnbalanceIncInertia();
+    // getUnbalance of a transient integrator for a node group (below): formUnbalanceIncInertia
+    // inline, with the unbalance it leaves.
+    const Vector &formNodeUnbalanceIncInertia() {
+        const Vector &load = myNode->getunbalLoadWithInertia();
+        Vector &unbal = *unbalance;
+        if (unbal.Size() == 1 && load.Size() == 1)  // one DOF: no loop set-up
+            unbal(0) = 0.0 + load(0);
+        else
+            copyUnbalance(load);
+        return unbal;
+    }
     virtual void addM_Force(const Vector &accel, double fact = 1.0);
 
     virtual const Vector &getTangForce(const Vector &disp, double fact = 1.0);
@@ -93,6 +104,14 @@ class DOF_Group : public TaggedObject {
 
     Node *getNode() const { return myNode; }
 
+    // A node group is a group of this very class (no subclass replaces any of its operations)
+    // that stands for a node: the analysis passes over the model then reach its write-backs,
+    // unbalance and ID without a virtual call. classify() settles the class when the group
+    // joins an AnalysisModel; a group never classified takes the virtual calls.
+    void classify();
+    bool isNodeGroup() const { return plainGroup && myNode != nullptr; }
+    const ID &nodeGroupID() const { return myID; }
+
   protected:
     // Gathers x at the equation numbers into v (0.0 at negative ones); v has the DOF count.
     void gatherGlobal(const Vector &x, Vector &v) const;
@@ -107,6 +126,10 @@ class DOF_Group : public TaggedObject {
 
   private:
     void takeWorkObjects(const char *who);
+    // unbalance = 0.0 + load entry by entry for any size, with the message of a size mismatch
+    void copyUnbalance(const Vector &load);
+
+    bool plainGroup = false;
 
     static int numDOFs;
     static Matrix **theMatrices;

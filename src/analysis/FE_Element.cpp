@@ -1,5 +1,7 @@
 #include "analysis/FE_Element.h"
 
+#include <typeinfo>
+
 #include "analysis/AnalysisModel.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/ZeroEntries.h"
@@ -136,7 +138,10 @@ const ID &FE_Element::getDOFtags() const { return myDOF_Groups; }
 
 const ID &FE_Element::getID() const { return myID; }
 
-void FE_Element::setAnalysisModel(AnalysisModel &theAnalysisModel) { theModel = &theAnalysisModel; }
+void FE_Element::setAnalysisModel(AnalysisModel &theAnalysisModel) {
+    theModel = &theAnalysisModel;
+    elementImage = typeid(*this) == typeid(FE_Element) && myEle != nullptr;
+}
 
 // The equation numbers are the concatenation of the node groups' IDs in node order.
 int FE_Element::setID() {
@@ -254,14 +259,12 @@ void FE_Element::formResidualIncInertia() {
         addRIncInertiaToResidual(1.0);
         return;
     }
-    const Vector &force = myEle->getResistingForceIncInertia();
+    formResidualIncInertia(theIntegrator);
+}
+
+void FE_Element::subtractForceAnySize(const Vector &force) {
     Vector &residual = *theResidual;
     const int size = residual.Size();
-    if (size == 2 && force.Size() == 2) {  // two nodes of one DOF: no loop set-up
-        residual(0) = 0.0 + -1.0 * force(0);
-        residual(1) = 0.0 + -1.0 * force(1);
-        return;
-    }
     const int n = size < force.Size() ? size : force.Size();
     if (size == 0)
         return;

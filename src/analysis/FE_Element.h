@@ -3,11 +3,11 @@
 
 #include "core/TaggedObject.h"
 #include "core/ID.h"
+#include "core/Vector.h"
+#include "domain/Element.h"
 
-class Element;
 class Node;
 class Matrix;
-class Vector;
 class Integrator;
 class AnalysisModel;
 class TVL_Stream;
@@ -43,6 +43,20 @@ class FE_Element : public TaggedObject {
     // residual = -(resisting force including inertia): zeroResidual then addRIncInertiaToResidual(1.0)
     // in one pass, to the bit (the transient integrators' residual, formed once per element and step).
     void formResidualIncInertia();
+    // getResidual(theIntegrator) for an element image (below) and an integrator whose element
+    // residual is formResidualIncInertia: the same residual, and the integrator recorded.
+    const Vector &formResidualIncInertia(Integrator *theNewIntegrator) {
+        theIntegrator = theNewIntegrator;
+        const Vector &force = myEle->getResistingForceIncInertia();
+        Vector &residual = *theResidual;
+        if (residual.Size() == 2 && force.Size() == 2) {  // two nodes of one DOF: no loop set-up
+            residual(0) = 0.0 + -1.0 * force(0);
+            residual(1) = 0.0 + -1.0 * force(1);
+        } else {
+            subtractForceAnySize(force);
+        }
+        return residual;
+    }
 
     virtual const Vector &getTangForce(const Vector &x, double fact = 1.0);
     virtual const Vector &getKForce(const Vector &x, double fact = 1.0);
@@ -68,6 +82,12 @@ class FE_Element : public TaggedObject {
     void addLocalM_ForceSensitivity(int gradNumber, const Vector &accel, double fact = 1.0);
 
     Element *getElement() const { return myEle; }
+
+    // An element image is an FE element of this very class (no subclass replaces any of its
+    // operations) with an element: the analysis passes over the model then reach its residual
+    // and ID without a virtual call. Settled by setAnalysisModel, when it joins the model.
+    bool isElementImage() const { return elementImage; }
+    const ID &elementImageID() const { return myID; }
     int getNumDOF() const { return numDOF; }
 
   protected:
@@ -86,6 +106,8 @@ class FE_Element : public TaggedObject {
 
   private:
     void takeWorkObjects();
+    // residual = 0.0 - force entry by entry for any size (zero past the force's end)
+    void subtractForceAnySize(const Vector &force);
     // residual -= fact force (fact not 0).
     void subtractFromResidual(const Vector &force, double fact);
     // fact M x_e into the zeroed residual, M one of the element's matrices and x_e the element's
@@ -102,6 +124,7 @@ class FE_Element : public TaggedObject {
     Matrix *theTangent = nullptr;
     Integrator *theIntegrator = nullptr;
     Vector *theGather = nullptr;  // per-size gather vector for the force queries
+    bool elementImage = false;
 
     static int numFEs;
     static Matrix **theMatrices;

@@ -774,7 +774,7 @@ void Domain::applyLoad(double timeStep) {
     dT = currentTime - committedTime;
 
     FOR_EACH(Node, node, theNodes) node->clearUnbalancedLoad();
-    FOR_EACH(Element, ele, theElements) if (!ele->isSubdomainElement()) ele->clearLoads();
+    FOR_EACH(Element, ele, theElements) if (ele->keepsLoads() && !ele->isSubdomainElement()) ele->clearLoads();
     FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->applyLoad(timeStep);
     FOR_EACH(MP_Constraint, mp, theMPs) mp->applyConstraint(timeStep);
     FOR_EACH(SP_Constraint, sp, theSPs) sp->applyConstraint(timeStep);

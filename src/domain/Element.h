@@ -51,6 +51,9 @@ class Element : public DomainComponent {
 
     // loads
     virtual void clearLoads();
+    // False for an element whose clearLoads does nothing (its class keeps no element loads): the
+    // domain's load pass leaves it out.
+    bool keepsLoads() const { return loadsKept; }
     virtual int addLoad(ElementalLoad *theLoad, double loadFactor);
     virtual int addInertiaLoadToUnbalance(const Vector &accel);
     virtual int setRayleighDampingFactors(double alphaM, double betaK, double betaK0, double betaKc);
@@ -104,6 +107,8 @@ class Element : public DomainComponent {
     // The Rayleigh factors of a record. The committed-stiffness copy is not taken here: the
     // element has no nodes yet; it is taken once the element is attached and updated.
     void setDampingFactorsFromRecord(double alphaM, double betaK, double betaK0, double betaKc);
+    // For a class whose clearLoads is empty and that no class derives from.
+    void keepNoLoads() { loadsKept = false; }
 
     double alphaM, betaK, betaK0, betaKc;
     Matrix *Kc;  // committed stiffness, present while betaKc != 0
@@ -116,6 +121,7 @@ class Element : public DomainComponent {
     FE_Element *theFE_Element;
     Matrix *fixedC;  // alphaM M + betaK0 K0 of an element that keeps its damping
     bool fixedDampingReady;
+    bool loadsKept = true;
 
     static Matrix **theMatrices;
     static Vector **theVectors1;

@@ -105,22 +105,26 @@ double *Node::storage() {
 
 int Node::createDisp() {
     disp = storage();
+    noteParts();
     return 0;
 }
 
 int Node::createVel() {
     vel = storage() + 4 * numberDOF;
+    noteParts();
     return 0;
 }
 
 int Node::createAccel() {
     accel = storage() + 6 * numberDOF;
+    noteParts();
     return 0;
 }
 
 void Node::createUnbalLoad() {
     storage();
     hasUnbalLoad = true;
+    noteParts();
 }
 
 // step increment = new trial - committed; iteration increment = new trial - old trial
@@ -325,6 +329,7 @@ Vector &Node::unbalLoadHolder() {
     if (!hasUnbalLoadWithInertia) {
         storage();
         hasUnbalLoadWithInertia = true;
+        noteParts();
     }
     return views[UNBAL_LOAD_INERTIA];
 }
@@ -412,6 +417,7 @@ int Node::setMass(const Matrix &newMass) {
     else
         *mass = newMass;
     if (numberDOF > 0) massEntry0 = (*mass)(0, 0);
+    noteParts();
     return 0;
 }
 
@@ -637,6 +643,7 @@ int Node::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     }
     setTag(data(0));
     numberDOF = ndf;
+    noteParts();
     dbTag1 = data(8);
     dbTag2 = data(9);
     dbTag3 = data(10);
@@ -688,6 +695,7 @@ int Node::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
             mass = nullptr;
         }
         if (mass == nullptr) mass = new Matrix(n, n);
+        noteParts();
         if (theChannel.recvMatrix(dbTag, commitTag, *mass) < 0) {
             errorStream << "Node::recvSelf() - failed to receive Mass data\n";
             return -6;

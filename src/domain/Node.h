@@ -98,8 +98,7 @@ class Node final : public DomainComponent {
     }
     // mergeTrialVel and mergeTrialAccel in one loop (the two vectors have the same equations).
     void mergeTrialVelAccel(const Vector &udot, const Vector &udotdot, const ID &eqn) {
-        if (numberDOF == 1 && vel != nullptr && accel != nullptr && eqn.Size() == 1 &&
-            udotdot.Size() == udot.Size()) {
+        if (oneDOFMotion && eqn.Size() == 1 && udotdot.Size() == udot.Size()) {
             const int loc = eqn(0);  // one DOF, the common case: no loop set-up
             if (loc >= 0 && loc < udot.Size()) {
                 vel[0] = udot(loc);
@@ -111,8 +110,7 @@ class Node final : public DomainComponent {
     }
     // The three in one loop.
     void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
-        if (numberDOF == 1 && disp != nullptr && vel != nullptr && accel != nullptr && eqn.Size() == 1 &&
-            udot.Size() == u.Size() && udotdot.Size() == u.Size()) {
+        if (oneDOFMotion && eqn.Size() == 1 && udot.Size() == u.Size() && udotdot.Size() == u.Size()) {
             const int loc = eqn(0);  // one DOF, the common case: no loop set-up
             double *__restrict d = disp;
             if (loc >= 0 && loc < u.Size()) {
@@ -151,8 +149,7 @@ class Node final : public DomainComponent {
     // P - M a - alphaM M v (trial acceleration and velocity). A node of one DOF whose parts all
     // exist, the common case of every step, is served inline.
     virtual const Vector &getunbalLoadWithInertia() {
-        if (numberDOF == 1 && hasUnbalLoadWithInertia && hasUnbalLoad && mass != nullptr && accel != nullptr &&
-            vel != nullptr) {
+        if (oneDOFInertia) {
             const double m = massEntry0, c = -alphaM;
             double h = theStorage[8] - accel[0] * m;
             if (c != 0.0) h += (c * vel[0]) * m;
@@ -165,7 +162,7 @@ class Node final : public DomainComponent {
     // committed = trial; the step and iteration increments start again from zero
     virtual int commitState() {
         const int n = numberDOF;
-        if (n == 1 && disp != nullptr && vel != nullptr && accel != nullptr) {
+        if (oneDOFMotion) {
             disp[1] = disp[0];  // the common case, without the loops' set-up
             disp[2] = 0.0;
             disp[3] = 0.0;
@@ -284,9 +281,18 @@ class Node final : public DomainComponent {
         return views[view];
     }
 
+    // The paths of a node of one DOF test one flag: oneDOFMotion while its displacement, velocity
+    // and acceleration blocks exist, oneDOFInertia while its mass and both unbalanced loads do too.
+    // noteParts() sets them again whenever a part is created.
+    void noteParts() {
+        oneDOFMotion = numberDOF == 1 && disp != nullptr && vel != nullptr && accel != nullptr;
+        oneDOFInertia = oneDOFMotion && mass != nullptr && hasUnbalLoad && hasUnbalLoadWithInertia;
+    }
+
     // the state of every step first, so that it shares the node's first cache lines
     int numberDOF;
     bool hasUnbalLoad, hasUnbalLoadWithInertia;
+    bool oneDOFMotion = false, oneDOFInertia = false;
     double *disp, *vel, *accel;  // the blocks inside the storage array, null until created
     Matrix *mass;
     double massEntry0;  // mass(0, 0) of a node of one DOF, kept with the state of every step

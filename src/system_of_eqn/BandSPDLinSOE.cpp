@@ -68,6 +68,7 @@ int BandSPDLinSOE::setSize(Graph &theGraph)
 
     if (SOEVectors::sizeVectors(B, X, Bsize, size, "WARNING BandSPDLinSOE::setSize():") < 0)
         result = -1;
+    keepRHSEntries(B, size);  // addB adds at the equations and nothing else
     SOEVectors::remakeViews(vectX, vectB, X, B, size, oldSize);
 
     int solverOK = this->getSolver()->setSize();

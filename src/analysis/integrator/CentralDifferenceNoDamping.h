@@ -25,6 +25,9 @@ class CentralDifferenceNoDamping : public TransientIntegrator {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
+  protected:
+    bool formsInertiaUnbalance() const override { return false; }  // the forms above have no inertia
+
   private:
     int updateCount = 0;
     bool haveVectors = false;

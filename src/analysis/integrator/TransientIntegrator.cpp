@@ -3,7 +3,9 @@
 #include "analysis/AnalysisModel.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/FE_Element.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
 TransientIntegrator::TransientIntegrator(int clasTag) : IncrementalIntegrator(clasTag) {}
@@ -39,6 +41,50 @@ int TransientIntegrator::formTangent(int statFlag) {
         }
     }
     return result;
+}
+
+// b += the residual of every FE element; an element image forms its own residual with inertia
+// (formEleResidual below), any other FE element is asked for it.
+int TransientIntegrator::formElementResidual() {
+    if (!formsInertiaUnbalance())
+        return IncrementalIntegrator::formElementResidual();
+    LinearSOE *theSOE = getLinearSOE();
+    int res = 0;
+    for (FE_Element *elePtr : getAnalysisModel()->feStore()) {
+        if (elePtr == nullptr)
+            continue;
+        const bool image = elePtr->isElementImage();
+        const Vector &residual = image ? elePtr->formResidualIncInertia(this) : elePtr->getResidual(this);
+        const ID &id = image ? elePtr->elementImageID() : elePtr->getID();
+        if (theSOE->assembleB(residual, id) < 0) {
+            errorStream << "WARNING IncrementalIntegrator::formElementResidual -"
+                        << " failed in addB for ID " << id;
+            res = -2;
+        }
+    }
+    return res;
+}
+
+// b += the unbalance of every DOF group; a node group forms its own with inertia (formNodUnbalance
+// below), any other group is asked for it.
+int TransientIntegrator::formNodalUnbalance() {
+    if (!formsInertiaUnbalance())
+        return IncrementalIntegrator::formNodalUnbalance();
+    LinearSOE *theSOE = getLinearSOE();
+    int res = 0;
+    for (DOF_Group *dofPtr : getAnalysisModel()->dofGroupStore()) {
+        if (dofPtr == nullptr)
+            continue;
+        const bool nodeGroup = dofPtr->isNodeGroup();
+        const Vector &unbalance = nodeGroup ? dofPtr->formNodeUnbalanceIncInertia() : dofPtr->getUnbalance(this);
+        const ID &id = nodeGroup ? dofPtr->nodeGroupID() : dofPtr->getID();
+        if (theSOE->assembleB(unbalance, id) < 0) {
+            errorStream << "WARNING IncrementalIntegrator::formNodalUnbalance -"
+                        << " failed in addB for ID " << id;
+            res = -2;
+        }
+    }
+    return res;
 }
 
 int TransientIntegrator::formEleResidual(FE_Element *theEle) {

@@ -42,6 +42,8 @@ class NewmarkSensitivityIntegrator : public SensitivityIntegrator, public Newmar
     int getAssembleOption() const { return assembleOption; }
 
   protected:
+    // the two forms above are Newmark's own except while a pseudo-load is formed
+    bool formsInertiaUnbalance() const override { return formingPseudoLoad == 0; }
     // U, V, A of gradNumber in equation numbering (read from the nodes), and the two predictors
     // from them
     virtual void gatherCommittedSensitivities(int gradNumber);

@@ -64,6 +64,7 @@ ZeroLength::ZeroLength(int tag, int dim, int Nd1, int Nd2, const Vector &x, cons
       useRayleighDamping(doRayleigh), theMatrix(nullptr), theVector(nullptr), numMaterials1d(n1dMat),
       theMaterial1d(nullptr), dir1d(nullptr), t1d(nullptr), tran1d(nullptr), d0(nullptr), v0(nullptr), startStateRead(false), valid(true) {
     theNodes[0] = theNodes[1] = nullptr;
+    keepNoLoads();
     theMaterial1d = new UniaxialMaterial *[numMaterials1d];
     dir1d = new ID(numMaterials1d);
     for (int i = 0; i < numMaterials1d; i++)
@@ -85,6 +86,7 @@ ZeroLength::ZeroLength()
       useRayleighDamping(0), theMatrix(nullptr), theVector(nullptr), numMaterials1d(0), theMaterial1d(nullptr),
       dir1d(nullptr), t1d(nullptr), tran1d(nullptr), d0(nullptr), v0(nullptr), startStateRead(false), valid(true) {
     theNodes[0] = theNodes[1] = nullptr;
+    keepNoLoads();
 }
 
 ZeroLength::~ZeroLength() {
@@ -157,6 +159,19 @@ int ZeroLength::checkSetDomain(Domain *theDomain) {
 }
 
 void ZeroLength::setDomain(Domain *theDomain) {
+    linkDomain(theDomain);
+    noteOneSpring();
+}
+
+// The nodes' motion blocks, once made, stay for the life of the node.
+void ZeroLength::noteOneSpring() {
+    oneSpring = numDOF == 2 && numMaterials1d == 1 && t1d != nullptr && d0 == nullptr && v0 == nullptr &&
+                theNodes[0] != nullptr && theNodes[1] != nullptr && theNodes[0]->trialDispEntries() != nullptr &&
+                theNodes[1]->trialDispEntries() != nullptr && theNodes[0]->trialVelEntries() != nullptr &&
+                theNodes[1]->trialVelEntries() != nullptr;
+}
+
+void ZeroLength::linkDomain(Domain *theDomain) {
     if (theDomain == nullptr) {
         theNodes[0] = theNodes[1] = nullptr;
         return;
@@ -353,17 +368,15 @@ inline int ZeroLength::updateStrains() {
 }
 
 int ZeroLength::update() {
-    if (t1d == nullptr || theNodes[0] == nullptr)
-        return 0;
-    if (numDOF == 2 && numMaterials1d == 1 && d0 == nullptr && v0 == nullptr) {
+    if (oneSpring) {
         // One spring between two nodes of one DOF: e = t (u2 - u1), the sums of updateStrains<1>.
         const double *u1 = theNodes[0]->trialDispEntries(), *u2 = theNodes[1]->trialDispEntries();
         const double *v1 = theNodes[0]->trialVelEntries(), *v2 = theNodes[1]->trialVelEntries();
-        if (u1 != nullptr && u2 != nullptr && v1 != nullptr && v2 != nullptr) {
-            const double t = tran1d[1];
-            return theMaterial1d[0]->setTrialStrain(0.0 + t * (u2[0] - u1[0]), 0.0 + t * (v2[0] - v1[0]));
-        }
+        const double t = tran1d[1];
+        return theMaterial1d[0]->setTrialStrain(0.0 + t * (u2[0] - u1[0]), 0.0 + t * (v2[0] - v1[0]));
     }
+    if (t1d == nullptr || theNodes[0] == nullptr)
+        return 0;
     return updateAnyStrains();
 }
 
@@ -436,6 +449,7 @@ const Matrix &ZeroLength::getMass() {
     return *theMatrix;
 }
 
+// No element loads: nothing to clear (the constructors say so with keepNoLoads).
 void ZeroLength::clearLoads() {}
 
 int ZeroLength::addLoad(ElementalLoad *, double) {
@@ -485,7 +499,7 @@ void ZeroLength::formResistingForce(double *p) {
 
 const Vector &ZeroLength::getResistingForceIncInertia() {
     Vector &P = *theVector;
-    if (numDOF == 2 && numMaterials1d == 1 && t1d != nullptr && useRayleighDamping != 1) {
+    if (oneSpring && useRayleighDamping != 1) {
         // One spring between two nodes of one DOF, no damping forces: the sums of sumForces<2>.
         const double force = theMaterial1d[0]->getStress();
         P(0) = 0.0 + tran1d[0] * force;
@@ -575,6 +589,7 @@ int ZeroLength::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int ZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    oneSpring = false;  // set again once the whole record is in
     static ID data(7);
     int res = theChannel.recvID(getDbTag(), commitTag, data);
     // counts are checked before they size anything
@@ -651,6 +666,7 @@ int ZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
             v0[i] = offsets(2 + nodeDOF + i);
     }
     startStateRead = true;
+    noteOneSpring();
     return res;
 }
 

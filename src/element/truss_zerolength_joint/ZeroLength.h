@@ -68,6 +68,10 @@ class ZeroLength final : public Element {
     int activateParameter(int parameterID) override { return 0; }
 
   private:
+    void linkDomain(Domain *theDomain);
+    // oneSpring = one spring between two nodes of one DOF with their motion in place and no
+    // initial offsets; set again whenever the element's nodes, springs or offsets change.
+    void noteOneSpring();
     void setUp(int Nd1, int Nd2, const Vector &x, const Vector &yprime);
     void checkDirection(ID &dir);
     void setTran1d(int elemType, int numMat);
@@ -99,6 +103,7 @@ class ZeroLength final : public Element {
     double *v0;  // initial velocity offset, or null
     bool startStateRead;  // the offsets were read when the element joined the domain
     bool valid;
+    bool oneSpring = false;  // the straight paths of update and the forces apply
 };
 
 #endif

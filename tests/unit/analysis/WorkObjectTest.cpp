@@ -13,7 +13,11 @@
 #include "analysis/DOF_Group.h"
 #include "analysis/FE_Element.h"
 #include "analysis/Graph.h"
+#include "analysis/LagrangeConstraintHandler.h"
+#include "analysis/PenaltyConstraintHandler.h"
+#include "analysis/TransformationConstraintHandler.h"
 #include "analysis/TransformationDOF_Group.h"
+#include "analysis/integrator/Newmark.h"
 #include "domain/ElementIter.h"
 
 using namespace analysistest;
@@ -269,4 +273,71 @@ TEST(WorkObjects, OnePassResidualAndUnbalanceMatchTheTwoSteps) {
     EXPECT_EQ(std::memcmp(&unbalOnePass(0), &unbalTwoSteps(0), 3 * sizeof(double)), 0);
     EXPECT_EQ(unbalOnePass(1), 4.0);
     EXPECT_EQ(unbalOnePass(2), -1e-310);
+}
+
+// The transient unbalance passes reach the FE elements and DOF groups of the base classes directly
+// (element images, node groups); every subclass (constraint elements, transformed elements and
+// groups, multiplier groups) must keep its own operations. Chain 1 - 2 - 3, node 1 fixed, node 3
+// tied to node 2.
+TEST(WorkObjects, OnlyBaseClassImagesTakeTheDirectPasses) {
+    struct Case {
+        const char *handler;
+        int groups, nodeGroups, fes, images;
+    };
+    const Case cases[] = {
+        {"Penalty", 3, 3, 4, 2},         // the two constraints as penalty elements
+        {"Lagrange", 5, 3, 4, 2},        // and as multiplier groups with their elements
+        {"Transformation", 3, 1, 2, 0},  // nodes 1 and 3 transformed, so both springs
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.handler);
+        Model1D m;
+        m.node(1, 0.0);
+        m.node(2, 1.0);
+        m.node(3, 2.0);
+        m.spring(1, 1, 2, 1.0);
+        m.spring(2, 2, 3, 1.0);
+        m.fix(1);
+        m.tie(2, 3);
+        std::unique_ptr<ConstraintHandler> handler;
+        if (std::strcmp(c.handler, "Penalty") == 0)
+            handler.reset(new PenaltyConstraintHandler(1e8, 1e8));
+        else if (std::strcmp(c.handler, "Lagrange") == 0)
+            handler.reset(new LagrangeConstraintHandler());
+        else
+            handler.reset(new TransformationConstraintHandler());
+        AnalysisModel model;
+        Newmark newmark(0.5, 0.25);
+        model.setLinks(*m.domain, *handler);
+        handler->setLinks(*m.domain, model, newmark);
+        ASSERT_GE(handler->handle(), 0);
+        int groups = 0, nodeGroups = 0, fes = 0, images = 0;
+        DOF_GrpIter &dofs = model.getDOFs();
+        DOF_Group *g;
+        while ((g = dofs()) != nullptr) {
+            groups++;
+            nodeGroups += g->isNodeGroup() ? 1 : 0;
+        }
+        FE_EleIter &elements = model.getFEs();
+        FE_Element *fe;
+        while ((fe = elements()) != nullptr) {
+            fes++;
+            images += fe->isElementImage() ? 1 : 0;
+        }
+        EXPECT_EQ(groups, c.groups);
+        EXPECT_EQ(nodeGroups, c.nodeGroups);
+        EXPECT_EQ(fes, c.fes);
+        EXPECT_EQ(images, c.images);
+        handler->clearAll();
+        model.clearAll();
+    }
+    // A group that has lost its node is no node group; one never added to a model is none either.
+    Domain domain;
+    domain.addNode(new Node(1, 1, 0.0));
+    DOF_Group loose(0, domain.getNode(1));
+    EXPECT_FALSE(loose.isNodeGroup());
+    loose.classify();
+    EXPECT_TRUE(loose.isNodeGroup());
+    loose.resetNodePtr();
+    EXPECT_FALSE(loose.isNodeGroup());
 }
