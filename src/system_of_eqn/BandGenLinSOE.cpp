@@ -106,6 +106,26 @@ int BandGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
     const int *ids = &id(0);
     const int mRows = m.noRows();
     const double *mData = &m(0, 0);
+    // The common case: every equation of the element is free and the element's equations span no
+    // more than the narrower half of the band, so every entry goes in without a test.
+    int lo = ids[0], hi = ids[0];
+    for (int i = 1; i < idSize; i++) {
+        lo = ids[i] < lo ? ids[i] : lo;
+        hi = ids[i] > hi ? ids[i] : hi;
+    }
+    if (lo >= 0 && hi < size && hi - lo <= (numSubD < numSuperD ? numSubD : numSuperD)) {
+        for (int i = 0; i < idSize; i++) {
+            double *coliiPtr = A + (std::size_t)ids[i] * ldA + numSubD + numSuperD;
+            const double *mCol = mData + (std::size_t)i * mRows;
+            if (fact == 1.0)
+                for (int j = 0; j < idSize; j++)
+                    coliiPtr[ids[j] - ids[i]] += mCol[j];
+            else
+                for (int j = 0; j < idSize; j++)
+                    coliiPtr[ids[j] - ids[i]] += fact * mCol[j];
+        }
+        return 0;
+    }
     for (int i = 0; i < idSize; i++) {
         const int col = ids[i];
         if (static_cast<unsigned>(col) >= numEqn)
