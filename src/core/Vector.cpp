@@ -225,26 +225,20 @@ int Vector::addVector(double a, const Vector &other, double b) {
     return 0;
 }
 
-// this = a this + b M v, walking M column by column (contiguous storage).
-int Vector::addMatrixVector(double a, const Matrix &M, const Vector &v, double b) {
-    if (a == 1.0 && b == 0.0)
-        return 0;
-    double *__restrict x = theData;
-    const int n = sz;
-    if (a == 0.0) {
-        for (int i = 0; i < n; i++)
-            x[i] = 0.0;
-    } else if (a != 1.0) {
-        for (int i = 0; i < n; i++)
-            x[i] *= a;
-    }
-    const int rows = M.numRows;
-    const int ncols = v.sz;
-    const double *__restrict vd = v.theData;
-    // Four columns per pass over this vector; each entry still adds the columns in increasing j.
+namespace {
+// x += b M v for M of ncols columns (column-major), four columns of M per pass over x; each entry
+// still adds the columns in increasing j. N > 0 fixes all sizes to N at compile time (the loops
+// unroll, same arithmetic), N = 0 takes the sizes given.
+// n: entries of x; rows: the column stride of M.
+template <int N>
+inline void addProductColumns(double *__restrict x, int nIn, int rowsIn, int ncolsIn, const double *__restrict data,
+                              const double *__restrict vd, double b) {
+    const int n = N > 0 ? N : nIn;
+    const int rows = N > 0 ? N : rowsIn;
+    const int ncols = N > 0 ? N : ncolsIn;
     int j = 0;
     for (; j + 4 <= ncols; j += 4) {
-        const double *__restrict c0 = M.data + static_cast<long>(j) * rows;
+        const double *__restrict c0 = data + static_cast<long>(j) * rows;
         const double *__restrict c1 = c0 + rows;
         const double *__restrict c2 = c1 + rows;
         const double *__restrict c3 = c2 + rows;
@@ -263,7 +257,7 @@ int Vector::addMatrixVector(double a, const Matrix &M, const Vector &v, double b
         }
     }
     for (; j < ncols; j++) {
-        const double *__restrict col = M.data + static_cast<long>(j) * rows;
+        const double *__restrict col = data + static_cast<long>(j) * rows;
         if (b == 1.0) {
             const double vj = vd[j];
             for (int i = 0; i < n; i++)
@@ -278,6 +272,31 @@ int Vector::addMatrixVector(double a, const Matrix &M, const Vector &v, double b
                 x[i] += bvj * col[i];
         }
     }
+}
+}  // namespace
+
+// this = a this + b M v, walking M column by column (contiguous storage); the 6 x 6 of a plane
+// frame element and the 12 x 12 of a spatial one on fixed-size loops.
+int Vector::addMatrixVector(double a, const Matrix &M, const Vector &v, double b) {
+    if (a == 1.0 && b == 0.0)
+        return 0;
+    double *__restrict x = theData;
+    const int n = sz;
+    if (a == 0.0) {
+        for (int i = 0; i < n; i++)
+            x[i] = 0.0;
+    } else if (a != 1.0) {
+        for (int i = 0; i < n; i++)
+            x[i] *= a;
+    }
+    const int rows = M.numRows;
+    const int ncols = v.sz;
+    if (n == 6 && rows == 6 && ncols == 6)
+        addProductColumns<6>(x, 6, 6, 6, M.data, v.theData, b);
+    else if (n == 12 && rows == 12 && ncols == 12)
+        addProductColumns<12>(x, 12, 12, 12, M.data, v.theData, b);
+    else
+        addProductColumns<0>(x, n, rows, ncols, M.data, v.theData, b);
     return 0;
 }
 

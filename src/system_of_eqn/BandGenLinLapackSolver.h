@@ -1,6 +1,8 @@
 #ifndef BandGenLinLapackSolver_h
 #define BandGenLinLapackSolver_h
 
+#include <vector>
+
 #include "system_of_eqn/BandGenLinSolver.h"
 
 // LU factorisation with partial pivoting of the general band (LAPACK DGBSV), then DGBTRS with
@@ -19,6 +21,8 @@ class BandGenLinLapackSolver : public BandGenLinSolver {
   private:
     int *iPiv;
     int iPivSize;
+    std::vector<double> rowScale;  // the powers of two d of the factored D A D
+    bool scaled = false;
 };
 
 #endif

@@ -96,22 +96,55 @@ int BandGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "BandGenLinSOE::addA()\t- Matrix and ID not of similar sizes\n";
         return -1;
     }
-    std::size_t ldA = 2 * numSubD + numSuperD + 1;
+    if (idSize == 0)
+        return 0;
+    // Entry (row, col) lies in the band when -kl <= col - row <= ku; both tests are one unsigned
+    // comparison, and the scaling test is made once per call.
+    const std::size_t ldA = 2 * numSubD + numSuperD + 1;
+    const unsigned bandWidth = static_cast<unsigned>(numSubD + numSuperD);
+    const unsigned numEqn = static_cast<unsigned>(size);
+    const int *ids = &id(0);
+    const int mRows = m.noRows();
+    const double *mData = &m(0, 0);
+    // The common case: every equation of the element is free and the element's equations span no
+    // more than the narrower half of the band, so every entry goes in without a test.
+    int lo = ids[0], hi = ids[0];
+    for (int i = 1; i < idSize; i++) {
+        lo = ids[i] < lo ? ids[i] : lo;
+        hi = ids[i] > hi ? ids[i] : hi;
+    }
+    if (lo >= 0 && hi < size && hi - lo <= (numSubD < numSuperD ? numSubD : numSuperD)) {
+        for (int i = 0; i < idSize; i++) {
+            double *coliiPtr = A + (std::size_t)ids[i] * ldA + numSubD + numSuperD;
+            const double *mCol = mData + (std::size_t)i * mRows;
+            if (fact == 1.0)
+                for (int j = 0; j < idSize; j++)
+                    coliiPtr[ids[j] - ids[i]] += mCol[j];
+            else
+                for (int j = 0; j < idSize; j++)
+                    coliiPtr[ids[j] - ids[i]] += fact * mCol[j];
+        }
+        return 0;
+    }
     for (int i = 0; i < idSize; i++) {
-        int col = id(i);
-        if (col < size && col >= 0) {
-            double *coliiPtr = A + (std::size_t)col * ldA + numSubD + numSuperD;
+        const int col = ids[i];
+        if (static_cast<unsigned>(col) >= numEqn)
+            continue;
+        double *coliiPtr = A + (std::size_t)col * ldA + numSubD + numSuperD;
+        const double *mCol = mData + (std::size_t)i * mRows;
+        if (fact == 1.0) {
             for (int j = 0; j < idSize; j++) {
-                int row = id(j);
-                if (row < size && row >= 0) {
-                    int diff = col - row;
-                    if ((diff > 0 && diff <= numSuperD) || (diff <= 0 && -diff <= numSubD)) {
-                        if (fact == 1.0)
-                            coliiPtr[-diff] += m(j, i);
-                        else
-                            coliiPtr[-diff] += fact * m(j, i);
-                    }
-                }
+                const int row = ids[j];
+                const int diff = col - row;
+                if (static_cast<unsigned>(row) < numEqn && static_cast<unsigned>(diff + numSubD) <= bandWidth)
+                    coliiPtr[-diff] += mCol[j];
+            }
+        } else {
+            for (int j = 0; j < idSize; j++) {
+                const int row = ids[j];
+                const int diff = col - row;
+                if (static_cast<unsigned>(row) < numEqn && static_cast<unsigned>(diff + numSubD) <= bandWidth)
+                    coliiPtr[-diff] += fact * mCol[j];
             }
         }
     }
@@ -132,9 +165,22 @@ void BandGenLinSOE::zeroA()
             factorsKept = true;
         }
     }
-    for (std::size_t i = 0; i < Asize; i++)
-        A[i] = 0.0;
     factored = false;
+    if (keepFactors) {
+        // the kept factors are matched against the whole assembled array
+        for (std::size_t i = 0; i < Asize; i++)
+            A[i] = 0.0;
+        return;
+    }
+    // The first kl rows of each column only receive the fill-in of the pivoting, which the band
+    // factorization clears itself as it reaches them; the band rows below are cleared for assembly.
+    const std::size_t ldA = 2 * numSubD + numSuperD + 1;
+    const std::size_t bandRows = numSubD + numSuperD + 1;
+    for (int col = 0; col < size; col++) {
+        double *a = A + col * ldA + numSubD;
+        for (std::size_t i = 0; i < bandRows; i++)
+            a[i] = 0.0;
+    }
 }
 
 int BandGenLinSOE::getNumEqn() const { return size; }

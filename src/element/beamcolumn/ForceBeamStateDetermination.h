@@ -73,8 +73,11 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
 
     // The rows of the force interpolation of every section, fixed for this determination.
     static double bTable[maxBeamSections * maxBeamSectionOrder * NB];
+    // A plane section of axial force and moment has the rows [1 0 0] and [0 b1 b2]
+    // (axialMoment): its flexibility product is written out over the nonzero entries.
     const ID *codes[maxBeamSections];
     int orders[maxBeamSections], bStart[maxBeamSections];
+    bool axialMoment[maxBeamSections];
     for (int i = 0, row = 0; i < numSections; i++) {
         SectionForceDeformation *sec = e.sections[i];
         orders[i] = sec->getOrder();
@@ -82,6 +85,8 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
         bStart[i] = row;
         for (int k = 0; k < orders[i]; k++, row++)
             bRow((*codes[i])(k), xi[i], L, bTable + NB * row);
+        const double *b = bTable + NB * bStart[i];
+        axialMoment[i] = NB == 3 && orders[i] == 2 && b[0] == 1.0 && b[1] == 0.0 && b[2] == 0.0 && b[3] == 0.0;
     }
 
     double vin[NB], dvToDo[NB], dvTrial[NB];
@@ -194,6 +199,29 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                     for (int a = 0; a < order; a++)
                         residualEnergy += wL * ds[a] * dvs[a];
                     // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
+                    if (ORD == 2 && NB == 3 && axialMoment[i]) {
+                        // the products of the general loop below that are not zero, in its order
+                        for (int a = 0; a < 2; a++) {
+                            const double ea = wL * (vsSub[a] + dvs[a]);
+                            for (int c = 0; c < NB; c++)
+                                vr[c] += brow[a][c] * ea;
+                        }
+                        const double b1 = brow[1][1], b2 = brow[1][2];
+                        const double f00 = wL * fsSub[0], f10 = wL * fsSub[1], f01 = wL * fsSub[2],
+                                     f11 = wL * fsSub[3];
+                        f[0] += f00;
+                        f[3] += f01 * b1;
+                        f[6] += f01 * b2;
+                        const double t1 = b1 * f10, t2 = b2 * f10;
+                        f[1] += t1;
+                        f[2] += t2;
+                        const double u1 = b1 * f11, u2 = b2 * f11;
+                        f[4] += u1 * b1;
+                        f[7] += u1 * b2;
+                        f[5] += u2 * b1;
+                        f[8] += u2 * b2;
+                        return 0;
+                    }
                     for (int a = 0; a < order; a++) {
                         const double ea = wL * (vsSub[a] + dvs[a]);
                         for (int c = 0; c < NB; c++)

@@ -18,8 +18,9 @@ void FiberMaterialBatch::assign(const std::vector<UniaxialMaterial *> &materials
     sensitivities.assign(n, 0.0);
 }
 
-// The first materials of the section are asked for before their group starts; the groups' own loops
-// look further ahead (the materials are separate heap objects of a few cache lines each).
+// The commit and sensitivity passes ask for the first materials of the section before their group
+// starts; the groups' own loops look further ahead (the materials are separate heap objects of a
+// few cache lines each, not touched since the last iteration).
 static inline void prefetchFirst(UniaxialMaterial *const *mats, int n) {
     for (int i = 0; i < n && i < 8; i++) {
         const char *m = reinterpret_cast<const char *>(mats[i]);
@@ -29,8 +30,8 @@ static inline void prefetchFirst(UniaxialMaterial *const *mats, int n) {
     }
 }
 
+// The trial update runs on materials the element iteration reached a moment ago (no prefetch).
 int FiberMaterialBatch::setTrial() {
-    prefetchFirst(mats.data(), static_cast<int>(mats.size()));
     int res = 0;
     const int runs = static_cast<int>(runStart.size()) - 1;
     for (int r = 0; r < runs; r++) {

@@ -33,19 +33,19 @@ void Steel01::deriveConstants() {
 
 // The trial state starts from the committed one; a strain change beyond round-off moves it: the
 // elastic trial stress Cstress + E0 dStrain clipped to the bounds b E0 eps +/- shift fy (1 - b), then
-// the loading direction and, after a reversal, the isotropic shift of the other bound. The state is
-// worked out in locals and stored once; the trial stress and tangent are handed back as well.
+// the loading direction and, after a reversal, the isotropic shift of the other bound. The trial
+// history (bounds' shifts, strain extremes, direction) differs from the committed one only after a
+// reversal (trialHistoryMoved); loading on in the committed direction, the common case, leaves it
+// as it is. The trial stress and tangent are handed back as well.
 inline void Steel01::trialFromCommitted(double strain, double &stressOut, double &tangentOut) {
     const double dStrain = strain - Cstrain;
-    double minStrain = CminStrain, maxStrain = CmaxStrain, shiftP = CshiftP, shiftN = CshiftN;
-    int loading = Cloading;
     double eps = Cstrain, sig = Cstress, Et = Ctangent;
     if (std::fabs(dStrain) > machineEps) {
         eps = strain;
         const double c1 = Esh * eps;
         const double c = Cstress + E0 * dStrain;
-        const double upper = c1 + shiftP * fyOneMinusB;
-        const double lower = c1 - shiftN * fyOneMinusB;
+        const double upper = c1 + CshiftP * fyOneMinusB;
+        const double lower = c1 - CshiftN * fyOneMinusB;
         sig = c;
         if (c > upper)
             sig = upper;
@@ -53,34 +53,50 @@ inline void Steel01::trialFromCommitted(double strain, double &stressOut, double
             sig = lower;
         Et = std::fabs(sig - c) < machineEps ? E0 : Esh;
 
-        // dStrain is not zero here; loading on in the same direction leaves the history as it is
-        const int direction = dStrain > 0.0 ? 1 : -1;
-        if (loading != direction) {
-            // the yield strain fy/E0 scales the isotropic shifts only
-            if (loading == 1) {
-                if (Cstrain > maxStrain)
-                    maxStrain = Cstrain;
-                shiftN = a1 == 0.0 ? 1.0
-                                   : 1.0 + a1 * std::pow((maxStrain - minStrain) / (2.0 * a2 * (fy / E0)), 0.8);
-            } else if (loading == -1) {
-                if (Cstrain < minStrain)
-                    minStrain = Cstrain;
-                shiftP = a3 == 0.0 ? 1.0
-                                   : 1.0 + a3 * std::pow((maxStrain - minStrain) / (2.0 * a4 * (fy / E0)), 0.8);
-            }
-            loading = direction;
-        }
+        // dStrain is not zero here: the direction is +1 or -1 without a branch on its sign
+        const int direction = 1 - 2 * static_cast<int>(dStrain < 0.0);
+        if (Cloading != direction)
+            reverseTrialHistory(direction);
+        else if (trialHistoryMoved)
+            resetTrialHistory();
+    } else if (trialHistoryMoved) {
+        resetTrialHistory();
     }
-    TminStrain = minStrain;
-    TmaxStrain = maxStrain;
-    TshiftP = shiftP;
-    TshiftN = shiftN;
-    Tloading = loading;
     Tstrain = eps;
     Tstress = sig;
     Ttangent = Et;
     stressOut = sig;
     tangentOut = Et;
+}
+
+// A reversal from the committed direction: the strain extreme reached so far and the isotropic
+// shift of the bound now approached (the yield strain fy/E0 scales the shifts only).
+void Steel01::reverseTrialHistory(int direction) {
+    double minStrain = CminStrain, maxStrain = CmaxStrain, shiftP = CshiftP, shiftN = CshiftN;
+    if (Cloading == 1) {
+        if (Cstrain > maxStrain)
+            maxStrain = Cstrain;
+        shiftN = a1 == 0.0 ? 1.0 : 1.0 + a1 * std::pow((maxStrain - minStrain) / (2.0 * a2 * (fy / E0)), 0.8);
+    } else if (Cloading == -1) {
+        if (Cstrain < minStrain)
+            minStrain = Cstrain;
+        shiftP = a3 == 0.0 ? 1.0 : 1.0 + a3 * std::pow((maxStrain - minStrain) / (2.0 * a4 * (fy / E0)), 0.8);
+    }
+    TminStrain = minStrain;
+    TmaxStrain = maxStrain;
+    TshiftP = shiftP;
+    TshiftN = shiftN;
+    Tloading = direction;
+    trialHistoryMoved = true;
+}
+
+inline void Steel01::resetTrialHistory() {
+    TminStrain = CminStrain;
+    TmaxStrain = CmaxStrain;
+    TshiftP = CshiftP;
+    TshiftN = CshiftN;
+    Tloading = Cloading;
+    trialHistoryMoved = false;
 }
 
 int Steel01::setTrialStrain(double strain, double strainRate) {
@@ -108,12 +124,7 @@ inline void prefetchMaterial(const UniaxialMaterial *m) {
 
 int Steel01::setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
                            double *tangent) {
-    int i = 0;
-    for (; i + lookAhead < n; i++) {
-        prefetchMaterial(group[i + lookAhead]);
-        static_cast<Steel01 *>(group[i])->trialFromCommitted(strain[i], stress[i], tangent[i]);
-    }
-    for (; i < n; i++)
+    for (int i = 0; i < n; i++)
         static_cast<Steel01 *>(group[i])->trialFromCommitted(strain[i], stress[i], tangent[i]);
     return 0;
 }
@@ -130,11 +141,14 @@ int Steel01::commitGroup(UniaxialMaterial *const *group, int n) {
 }
 
 inline void Steel01::commitTrial() {
-    CminStrain = TminStrain;
-    CmaxStrain = TmaxStrain;
-    CshiftP = TshiftP;
-    CshiftN = TshiftN;
-    Cloading = Tloading;
+    if (trialHistoryMoved) {
+        CminStrain = TminStrain;
+        CmaxStrain = TmaxStrain;
+        CshiftP = TshiftP;
+        CshiftN = TshiftN;
+        Cloading = Tloading;
+        trialHistoryMoved = false;
+    }
     Cstrain = Tstrain;
     Cstress = Tstress;
     Ctangent = Ttangent;
@@ -146,11 +160,7 @@ int Steel01::commitState() {
 }
 
 int Steel01::revertToLastCommit() {
-    TminStrain = CminStrain;
-    TmaxStrain = CmaxStrain;
-    TshiftP = CshiftP;
-    TshiftN = CshiftN;
-    Tloading = Cloading;
+    resetTrialHistory();
     Tstrain = Cstrain;
     Tstress = Cstress;
     Ttangent = Ctangent;
@@ -184,6 +194,7 @@ UniaxialMaterial *Steel01::getCopy() {
     theCopy->TshiftP = TshiftP;
     theCopy->TshiftN = TshiftN;
     theCopy->Tloading = Tloading;
+    theCopy->trialHistoryMoved = trialHistoryMoved;
     theCopy->Tstrain = Tstrain;
     theCopy->Tstress = Tstress;
     theCopy->Ttangent = Ttangent;
@@ -365,11 +376,7 @@ int Steel01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     Cstress = data(14);
     Ctangent = data(15);
     deriveConstants();
-    TminStrain = CminStrain;
-    TmaxStrain = CmaxStrain;
-    TshiftP = CshiftP;
-    TshiftN = CshiftN;
-    Tloading = Cloading;
+    resetTrialHistory();
     Tstrain = Cstrain;
     Tstress = Cstress;
     Ttangent = Ctangent;

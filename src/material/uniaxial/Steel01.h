@@ -52,6 +52,8 @@ class Steel01 final : public UniaxialMaterial {
   private:
     void deriveConstants();
     void trialFromCommitted(double strain, double &stressOut, double &tangentOut);
+    void reverseTrialHistory(int direction);
+    void resetTrialHistory();  // trial history back to the committed one
     void commitTrial();
     // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
     double stressSensitivity(double strainGradient, int gradIndex, bool withStrain);
@@ -74,6 +76,7 @@ class Steel01 final : public UniaxialMaterial {
 
     double TminStrain, TmaxStrain;
     int Tloading;
+    bool trialHistoryMoved = false;  // the trial history above differs from the committed one
     double Tstress, Ttangent;
 };
 

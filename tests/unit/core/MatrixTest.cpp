@@ -407,9 +407,10 @@ TEST(Matrix, ElementLoopKernelsAllocateNothing) {
 }
 
 // The kernels work in blocks of 4 columns and 2 x 4 entries: shapes around those blocks, against
-// the textbook loops, with each special factor.
+// the textbook loops, with each special factor (the 6 x 6 and 12 x 12 products of frame elements
+// take fixed-size loops).
 TEST(Matrix, KernelsMatchTheTextbookLoopsAcrossBlockEdges) {
-    const int sizes[] = {1, 2, 3, 4, 5, 7, 8, 9};
+    const int sizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12};
     const double factors[][2] = {{0.0, 1.0}, {1.0, -1.0}, {1.0, 0.5}, {-2.0, 1.5}};
     for (int r : sizes)
         for (int k : sizes)
@@ -424,18 +425,21 @@ TEST(Matrix, KernelsMatchTheTextbookLoopsAcrossBlockEdges) {
                     D.addMatrixTransposeProduct(f[0], At, B, f[1]);
                     expectNear(D, C0 * f[0] + naiveProduct(At, B, true) * f[1], 1e-12);
                 }
-                Vector x(k), y(r);
+                Vector x(k);
                 for (int i = 0; i < k; i++)
                     x(i) = 1.0 - 0.25 * i;
-                for (int i = 0; i < r; i++)
-                    y(i) = i;
-                Vector expect(r);
                 Matrix Ax = naiveProduct(A, Matrix(&x(0), k, 1));
-                for (int i = 0; i < r; i++)
-                    expect(i) = 0.5 * y(i) - 2.0 * Ax(i, 0);
-                y.addMatrixVector(0.5, A, x, -2.0);
-                for (int i = 0; i < r; i++)
-                    EXPECT_NEAR(y(i), expect(i), 1e-12);
+                for (auto &f : factors)
+                    for (double b : {f[1], -1.0}) {
+                        Vector y(r), expect(r);
+                        for (int i = 0; i < r; i++) {
+                            y(i) = i;
+                            expect(i) = f[0] * y(i) + b * Ax(i, 0);
+                        }
+                        y.addMatrixVector(f[0], A, x, b);
+                        for (int i = 0; i < r; i++)
+                            EXPECT_NEAR(y(i), expect(i), 1e-12) << r << " x " << k << ", a " << f[0] << ", b " << b;
+                    }
             }
 }
 

@@ -145,6 +145,54 @@ TEST(LinearSOETest, EverySystemSolvesTheSameProblems)
     }
 }
 
+// Every system, equations of very different sizes (a stiffness with rotations and translations, a
+// constraint row): the same problem with equation i scaled by s_i, s spanning twelve orders of
+// magnitude and not powers of two, D A D x' = D b with x = D x'. The solution, a second
+// right-hand side on the kept factors, and a re-assembly agree with the dense solve.
+TEST(LinearSOETest, WidelyScaledEquationsSolveAlike)
+{
+    for (bool symmetric : {true, false}) {
+        AssembledProblem p = makeProblem(13, symmetric, 11);
+        std::vector<double> d(p.n);
+        for (int i = 0; i < p.n; i++)
+            d[i] = std::pow(10.0, (i * 5) % 13 - 6.0) * (1.0 + 0.37 * (i % 3));
+        for (size_t e = 0; e < p.ids.size(); e++)
+            for (int a = 0; a < p.ids[e].Size(); a++) {
+                const int ia = p.ids[e](a);
+                if (ia < 0)
+                    continue;
+                p.loads[e](a) *= d[ia];
+                for (int b = 0; b < p.ids[e].Size(); b++)
+                    if (p.ids[e](b) >= 0)
+                        p.mats[e](a, b) *= d[ia] * d[p.ids[e](b)];
+            }
+        std::unique_ptr<Graph> g = p.graph();
+        const std::vector<double> ref1 = lapackSolve(p, p.rhs(1.0)), ref2 = lapackSolve(p, p.rhs(-3.0));
+        for (const SystemCase &c : systemCases()) {
+            if (c.symmetricOnly && !symmetric)
+                continue;
+            SCOPED_TRACE(c.name + (symmetric ? " SPD" : " unsymmetric"));
+            std::unique_ptr<LinearSOE> soe(c.make());
+            ASSERT_EQ(soe->setSize(*g), 0);
+            assemble(*soe, p);
+            ASSERT_EQ(soe->solve(), 0);
+            EXPECT_LT(relativeError(soe->getX(), ref1), 1e-9);
+            Vector b2(p.n);
+            const std::vector<double> r2 = p.rhs(-3.0);
+            for (int i = 0; i < p.n; i++)
+                b2(i) = r2[i];
+            ASSERT_EQ(soe->setB(b2, 1.0), 0);
+            ASSERT_EQ(soe->solve(), 0);
+            EXPECT_LT(relativeError(soe->getX(), ref2), 1e-9);
+            if (c.name == "UmfPack_factorOnce")
+                continue;
+            assemble(*soe, p, -3.0);
+            ASSERT_EQ(soe->solve(), 0);
+            EXPECT_LT(relativeError(soe->getX(), ref2), 1e-9);
+        }
+    }
+}
+
 // Kept factors, every system: a re-assembly of the factored matrix solves with the same answer
 // bit for bit (and a further right-hand side through the kept factors is right); a changed matrix,
 // a matrix changed back and a re-sized system are factored anew, never solved with stale factors.

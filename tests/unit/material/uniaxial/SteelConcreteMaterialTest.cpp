@@ -532,6 +532,35 @@ TEST(SteelConcreteState, DoddRestrepoTrialsLeaveTheCommittedHistory) {
     EXPECT_NEAR(a.getStress(), 28.9565531060, 1e-8);
 }
 
+// Steel01 with isotropic hardening: trials that reverse the committed direction and are then given
+// up for one that does not (or for the committed strain itself) leave no trace; the committed
+// history follows the kept trials exactly, as that of a twin that saw only them.
+TEST(SteelConcreteState, Steel01DiscardedReversalsLeaveTheHistory) {
+    Steel01 a(1, 60.0, 29000.0, 0.02, 0.3, 1.0, 0.3, 1.0), b(1, 60.0, 29000.0, 0.02, 0.3, 1.0, 0.3, 1.0);
+    const std::vector<double> h = {0.004, 0.01, 0.016, 0.002, -0.006, -0.012, -0.018, 0.0, 0.008, 0.015, -0.004};
+    for (double e : h) {
+        const double eC = a.getStrain(), sC = a.getStress();
+        a.setTrialStrain(eC + 0.003);
+        a.setTrialStrain(eC - 0.003);  // one of the two reverses the committed direction
+        a.setTrialStrain(eC);
+        EXPECT_EQ(a.getStress(), sC) << "back at the committed strain " << eC;
+        a.setTrialStrain(eC - 0.003);
+        a.setTrialStrain(eC + 0.003);
+        a.setTrialStrain(e);
+        b.setTrialStrain(e);
+        EXPECT_EQ(a.getStress(), b.getStress()) << "at strain " << e;
+        EXPECT_EQ(a.getTangent(), b.getTangent()) << "at strain " << e;
+        a.commitState();
+        b.commitState();
+    }
+    // the hardened bounds are the twin's too
+    for (double e : {0.03, -0.03}) {
+        a.setTrialStrain(e);
+        b.setTrialStrain(e);
+        EXPECT_EQ(a.getStress(), b.getStress()) << "at strain " << e;
+    }
+}
+
 // Parameters reach the laws through Parameter::update: the names each law accepts, the refusals,
 // and what an update does to the state.
 TEST(SteelConcreteParameters, NamesUpdatesAndRefusals) {
