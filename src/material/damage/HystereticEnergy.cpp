@@ -83,14 +83,9 @@ inline int HystereticEnergy::step(const Vector &v) {
     };
     store(trial);
     if (commit) {
-        // the index of damage(), from the committed record before it moves
-        const double Dcc = committed[CycleDamage];
-        double D = d + Dcc - d * Dcc;
-        if (committed[Damage] > D)
-            D = committed[Damage];
-        trial[Damage] = D;
+        // the index goes on as the last getDamage left it in the trial record
         store(committed);
-        committed[Damage] = D;
+        committed[Damage] = trial[Damage];
     }
     return 0;
 }
@@ -170,9 +165,7 @@ void HystereticEnergy::Print(TVL_Stream &s, int) {
 
 int HystereticEnergy::commitTrial(const Vector &v) {
     const int r = step<true>(v);
-    if (r < 0) {
-        damage();
+    if (r < 0)
         shift();
-    }
     return r;
 }

@@ -31,8 +31,8 @@ class HystereticEnergy : public DamageModel {
     const char *classTypeName() const override { return "HystereticEnergy"; }
 
   private:
-    // The bodies of setTrial, getDamage and commitState, inlined into commitTrial. step<true> also
-    // takes the index, storing the new values into both trial and committed from registers.
+    // The bodies of setTrial and commitState, inlined into commitTrial: step<true> stores the new
+    // values into both trial and committed from registers.
     template <bool commit>
     inline int step(const Vector &trialVector);
     inline double damage();
