@@ -40,7 +40,13 @@ class HystereticEnergy : public DamageModel {
     enum { Defo, Force, Stiff, Energy, HalfEnergy, Share, CycleDamage, Damage, N };
     // (H / remaining capacity)^Cpower, the ratio limited to [0, 1] (a spent capacity counts as 1)
     inline double share(double H, double remaining) const;
+    // The share d of a record (step 5 of setTrial, from its F, K, H and E). With a positive
+    // capacity and power it is formed when read (the zero record gives 0 either way); otherwise
+    // setTrial stores it in the record.
+    inline double shareOf(const double *record) const;
+    inline double shareIn(const double *record) const;
     double Etotal, Cpower;
+    bool lazyShare;
     double trial[N], committed[N];
 };
 
