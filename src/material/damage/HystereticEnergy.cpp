@@ -35,6 +35,8 @@ inline double HystereticEnergy::share(double H, double remaining) const {
 // either would fall below 0.
 inline double HystereticEnergy::shareOf(const double *r) const {
     const double F = r[Force], K = r[Stiff], H = r[HalfEnergy], E = r[Energy];
+    if (F == 0.0 && H == 0.0 && K == K)
+        return Etotal - E > 0.0 ? 0.0 : 1.0;  // a half cycle closed at zero force: nothing or spent
     double Ee = 0.0;
     if (K != 0.0) {
         Ee = 0.5 * F * F / K;

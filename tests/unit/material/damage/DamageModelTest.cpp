@@ -162,7 +162,17 @@ TEST(HystereticEnergyModel, ZeroForceClosesAndSpentCapacityIsFull) {
     const Vector &t = *r->getInformation().theVector;
     EXPECT_DOUBLE_EQ(t(3), 0.5);                 // energy kept at its committed value
     EXPECT_DOUBLE_EQ(t(4), 0.0);                 // the half cycle closed
+    EXPECT_EQ(t(5), 0.0);                        // nothing open
     EXPECT_NEAR(t(6), 0.5 / 99.5, 1e-15);        // its committed share
+    // closing at zero force with the capacity spent: the closed share is full, and so is the
+    // empty half cycle that follows
+    step(m, {0.03, 0.0, 0.0});
+    ASSERT_EQ(m.setTrial(trialVector({0.04, 0.0, 0.0})), 0);
+    std::unique_ptr<Response> rm(m.setResponse(trialWord, 1));
+    rm->getResponse();
+    const Vector &tm = *rm->getInformation().theVector;
+    EXPECT_EQ(tm(5), 1.0);
+    EXPECT_EQ(tm(6), 1.0);
 }
 
 TEST(NormalizedPeakModel, MeasuresAndPeaks) {
