@@ -1,6 +1,9 @@
 // Cost per committed step (setTrialStrain + getStress + getTangent + commitState) of the
 // damage-driven hysteresis on a growing cyclic history (cycles of 200 steps, amplitude 0.1 to 5
-// times the yield deformation), against the same law without damage models; Fatigue around
+// times the yield deformation), against the same law without damage models; CloughDamage also on
+// symmetric cycles that pass the yield deformation from the first one (amplitude 1.5 to 5 times
+// it), where no elastic reloading with a rounding-level loss of unloading stiffness writes the
+// "Unloading stiffness < reloading stiff" message; Fatigue around
 // Steel01 against bare Steel01; each damage model's setTrial + commitState + getDamage; Bouc-Wen
 // per trial against Steel01. Every benchmark reports "allocs", operator new calls per step after
 // the first pass of the history (expected 0).
@@ -44,18 +47,20 @@ void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-std::vector<double> history(double yieldStrain) {
+// amplitude from first x the yield strain to 5 x it
+std::vector<double> history(double yieldStrain, double first = 0.1) {
     std::vector<double> h(20000);
     for (size_t i = 0; i < h.size(); i++) {
         const double t = static_cast<double>(i) / static_cast<double>(h.size());
-        h[i] = yieldStrain * (0.1 + 4.9 * t) * std::sin(2.0 * M_PI * static_cast<double>(i) / 200.0);
+        h[i] = yieldStrain * (first + (5.0 - first) * t) * std::sin(2.0 * M_PI * static_cast<double>(i) / 200.0);
     }
     return h;
 }
 
 // trialsPerCommit trial strains between commits (the last one is committed)
-void run(benchmark::State &state, UniaxialMaterial *material, double yieldStrain, int trialsPerCommit = 1) {
-    const std::vector<double> h = history(yieldStrain);
+void run(benchmark::State &state, UniaxialMaterial *material, double yieldStrain, int trialsPerCommit = 1,
+         double firstAmplitude = 0.1) {
+    const std::vector<double> h = history(yieldStrain, firstAmplitude);
     std::unique_ptr<UniaxialMaterial> m(material);
     for (double x : h) {  // warm-up pass
         m->setTrialStrain(x);
@@ -104,6 +109,16 @@ void BM_CloughDamageFour(benchmark::State &state) {
     Kratzig k(3, 0.5, 0.5);
     Mehanny m(4, 1.0, 1.0, 1.0, 0.5, 0.5, 0.0, 0.0, 1.0, 1.0);
     run(state, new CloughDamage(1, cloughParams, &p, &e, &k, &m), 0.01);
+}
+void BM_CloughDamageNoneBeyondYield(benchmark::State &state) {
+    run(state, new CloughDamage(1, cloughParams, nullptr, nullptr, nullptr, nullptr), 0.01, 1, 1.5);
+}
+void BM_CloughDamageFourBeyondYield(benchmark::State &state) {
+    ParkAng p(1, 0.5, 0.1, 1.0);
+    HystereticEnergy e(2, 100.0, 1.0);
+    Kratzig k(3, 0.5, 0.5);
+    Mehanny m(4, 1.0, 1.0, 1.0, 0.5, 0.5, 0.0, 0.0, 1.0, 1.0);
+    run(state, new CloughDamage(1, cloughParams, &p, &e, &k, &m), 0.01, 1, 1.5);
 }
 void BM_Steel01(benchmark::State &state) { run(state, new Steel01(1, 1.0, 1000.0, 0.02), 0.001); }
 // yield strain 0.001, cycles up to 0.005: the wrapper counts without failing over the history
@@ -161,6 +176,8 @@ BENCHMARK(BM_Bilinear)->Arg(1)->Arg(5);
 BENCHMARK(BM_BilinearThreeParkAng)->Arg(1)->Arg(5);
 BENCHMARK(BM_CloughDamageNone);
 BENCHMARK(BM_CloughDamageFour);
+BENCHMARK(BM_CloughDamageNoneBeyondYield);
+BENCHMARK(BM_CloughDamageFourBeyondYield);
 BENCHMARK(BM_Steel01);
 BENCHMARK(BM_FatigueSteel01);
 BENCHMARK(BM_BoucWen);
@@ -179,6 +196,8 @@ TVL_FIXED_LENGTH(BM_Steel01);
 TVL_FIXED_LENGTH(BM_FatigueSteel01);
 TVL_FIXED_LENGTH(BM_CloughDamageNone);
 TVL_FIXED_LENGTH(BM_CloughDamageFour);
+TVL_FIXED_LENGTH(BM_CloughDamageNoneBeyondYield);
+TVL_FIXED_LENGTH(BM_CloughDamageFourBeyondYield);
 BENCHMARK(BM_Bilinear)->Arg(1)->Iterations(40000);
 BENCHMARK(BM_Bilinear)->Arg(1)->Iterations(80000);
 BENCHMARK(BM_BilinearThreeParkAng)->Arg(1)->Iterations(40000);

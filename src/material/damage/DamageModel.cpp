@@ -15,7 +15,6 @@ Response *DamageModel::setResponse(const char **argv, int argc) {
 
 int DamageModel::commitTrial(const Vector &v) {
     const int r = setTrial(v);
-    getDamage();
     const int c = commitState();
     return r < 0 ? r : c;
 }

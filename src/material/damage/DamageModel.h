@@ -27,9 +27,10 @@ class DamageModel : public TaggedObject, public MovableObject {
     virtual double getPosDamage() = 0;
     virtual double getNegDamage() = 0;
     virtual int commitState() = 0;
-    // The step of a material at its commit: setTrial, getDamage (which some models record) and
-    // commitState in one call; the setTrial result when it failed, else commitState's. A model
-    // overrides it only to save the virtual calls.
+    // The step of a material at its commit: setTrial and commitState in one call; the setTrial
+    // result when it failed, else commitState's. The index is not read: a model that records its
+    // index in getDamage commits the one its last reader saw. A model overrides it only to save
+    // the virtual calls.
     virtual int commitTrial(const Vector &trialVector);
     virtual int revertToLastCommit() = 0;
     virtual int revertToStart() = 0;

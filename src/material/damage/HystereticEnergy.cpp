@@ -9,7 +9,8 @@
 #include "domain/Information.h"
 #include "material/damage/DamageResponse.h"
 
-HystereticEnergy::HystereticEnergy(int tag, double et, double cp) : DamageModel(tag, 1), Etotal(et), Cpower(cp) {
+HystereticEnergy::HystereticEnergy(int tag, double et, double cp)
+    : DamageModel(tag, 1), Etotal(et), Cpower(cp), lazyShare(et > 0.0 && cp > 0.0) {
     revertToStart();
 }
 
@@ -30,6 +31,25 @@ inline double HystereticEnergy::share(double H, double remaining) const {
     return Cpower == 1.0 ? ratio : std::pow(ratio, Cpower);
 }
 
+// Step 5 of setTrial on a stored record: the elastic energy F^2/2K is taken off H and E unless
+// either would fall below 0.
+inline double HystereticEnergy::shareOf(const double *r) const {
+    const double F = r[Force], K = r[Stiff], H = r[HalfEnergy], E = r[Energy];
+    if (F == 0.0 && H == 0.0 && K == K)
+        return Etotal - E > 0.0 ? 0.0 : 1.0;  // a half cycle closed at zero force: nothing or spent
+    double Ee = 0.0;
+    if (K != 0.0) {
+        Ee = 0.5 * F * F / K;
+        if (H - Ee < 0.0)
+            Ee = 0.0;
+        if (E - Ee < 0.0)
+            Ee = 0.0;
+    }
+    return share(H - Ee, (Etotal - Ee) - (E - Ee));
+}
+
+inline double HystereticEnergy::shareIn(const double *r) const { return lazyShare ? shareOf(r) : r[Share]; }
+
 template <bool commit>
 inline int HystereticEnergy::step(const Vector &v) {
     if (v.Size() < 3) {
@@ -45,7 +65,8 @@ inline int HystereticEnergy::step(const Vector &v) {
     double E, H, Dc;
     if (F == 0.0) {
         // the half cycle closes exactly at zero force
-        Dc = committed[CycleDamage] + committed[Share] - committed[CycleDamage] * committed[Share];
+        const double dc = shareIn(committed);
+        Dc = committed[CycleDamage] + dc - committed[CycleDamage] * dc;
         H = 0.0;
         E = committed[Energy];
     } else if (F * Fc < 0.0) {
@@ -63,41 +84,31 @@ inline int HystereticEnergy::step(const Vector &v) {
         E = committed[Energy] + W;
         Dc = committed[CycleDamage];
     }
-    double Ee = 0.0;
-    if (K != 0.0) {
-        Ee = 0.5 * F * F / K;
-        if (H - Ee < 0.0)
-            Ee = 0.0;
-        if (E - Ee < 0.0)
-            Ee = 0.0;
-    }
-    const double d = share(H - Ee, (Etotal - Ee) - (E - Ee));
     auto store = [&](double *t) {
         t[Defo] = u;
         t[Force] = F;
         t[Stiff] = K;
         t[Energy] = E;
         t[HalfEnergy] = H;
-        t[Share] = d;
         t[CycleDamage] = Dc;
     };
     store(trial);
     if (commit) {
-        // the index of damage(), from the committed record before it moves
-        const double Dcc = committed[CycleDamage];
-        double D = d + Dcc - d * Dcc;
-        if (committed[Damage] > D)
-            D = committed[Damage];
-        trial[Damage] = D;
+        // the index goes on as the last getDamage left it in the trial record
         store(committed);
-        committed[Damage] = D;
+        committed[Damage] = trial[Damage];
+    }
+    if (!lazyShare) {
+        trial[Share] = shareOf(trial);
+        if (commit)
+            committed[Share] = trial[Share];
     }
     return 0;
 }
 
 // The half cycle closed in this trial step enters only after it is committed.
 inline double HystereticEnergy::damage() {
-    const double d = trial[Share], Dc = committed[CycleDamage];
+    const double d = shareIn(trial), Dc = committed[CycleDamage];
     double D = d + Dc - d * Dc;
     if (committed[Damage] > D)
         D = committed[Damage];
@@ -152,9 +163,11 @@ int HystereticEnergy::getResponse(int responseID, Information &info) {
     if (responseID == 1)
         return info.setDouble(getDamage());
     if (responseID == 2) {
-        if (info.theVector != nullptr && info.theVector->Size() >= N)
+        if (info.theVector != nullptr && info.theVector->Size() >= N) {
             for (int i = 0; i < N; i++)
                 (*info.theVector)(i) = trial[i];
+            (*info.theVector)(Share) = shareIn(trial);
+        }
         return 0;
     }
     return -1;
@@ -170,9 +183,7 @@ void HystereticEnergy::Print(TVL_Stream &s, int) {
 
 int HystereticEnergy::commitTrial(const Vector &v) {
     const int r = step<true>(v);
-    if (r < 0) {
-        damage();
+    if (r < 0)
         shift();
-    }
     return r;
 }

@@ -31,8 +31,8 @@ class HystereticEnergy : public DamageModel {
     const char *classTypeName() const override { return "HystereticEnergy"; }
 
   private:
-    // The bodies of setTrial, getDamage and commitState, inlined into commitTrial. step<true> also
-    // takes the index, storing the new values into both trial and committed from registers.
+    // The bodies of setTrial and commitState, inlined into commitTrial: step<true> stores the new
+    // values into both trial and committed from registers.
     template <bool commit>
     inline int step(const Vector &trialVector);
     inline double damage();
@@ -40,7 +40,13 @@ class HystereticEnergy : public DamageModel {
     enum { Defo, Force, Stiff, Energy, HalfEnergy, Share, CycleDamage, Damage, N };
     // (H / remaining capacity)^Cpower, the ratio limited to [0, 1] (a spent capacity counts as 1)
     inline double share(double H, double remaining) const;
+    // The share d of a record (step 5 of setTrial, from its F, K, H and E). With a positive
+    // capacity and power it is formed when read (the zero record gives 0 either way); otherwise
+    // setTrial stores it in the record.
+    inline double shareOf(const double *record) const;
+    inline double shareIn(const double *record) const;
     double Etotal, Cpower;
+    bool lazyShare;
     double trial[N], committed[N];
 };
 

@@ -54,7 +54,8 @@ inline int Mehanny::step(const Vector &v) {
 }
 
 inline int Mehanny::processData(double x) {
-    for (int i = Collected; i <= Damage; i++)
+    // the index stays as the last getDamage left it
+    for (int i = Collected; i < Damage; i++)
         trial[i] = committed[i];
     const double dx = x - committed[PlasticDefo];
     trial[PlasticDefo] = x;
@@ -213,7 +214,6 @@ void Mehanny::Print(TVL_Stream &s, int) {
 
 int Mehanny::commitTrial(const Vector &v) {
     const int r = step(v);
-    damage();
     shift();
     return r;
 }

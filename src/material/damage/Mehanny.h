@@ -40,7 +40,7 @@ class Mehanny : public DamageModel {
     const char *classTypeName() const override { return "Mehanny"; }
 
   private:
-    // the bodies of setTrial, getDamage and commitState, inlined into commitTrial
+    // the bodies of setTrial and commitState, inlined into commitTrial
     inline int step(const Vector &trialVector);
     inline double damage();
     inline void shift();

@@ -121,7 +121,6 @@ void NormalizedPeak::Print(TVL_Stream &s, int) {
 
 int NormalizedPeak::commitTrial(const Vector &v) {
     const int r = NormalizedPeak::setTrial(v);
-    NormalizedPeak::getDamage();
     const int c = NormalizedPeak::commitState();
     return r < 0 ? r : c;
 }

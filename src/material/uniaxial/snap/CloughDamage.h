@@ -10,7 +10,9 @@ class DamageModel;
 // formulas: at a reversal kUnload = (1 - D_K) kExcursion; at a qualifying zero crossing the side
 // being loaded takes fy, alfa x (1 - D_S), dMax x (1 + D_A), fCapRef x (1 - D_C). The factors act
 // on the current values, so repeated crossings compound them. The models are fed the committed
-// (d, F, kUnload) at every commit (the strength, accelerated and capping models with K = 0).
+// (d, F, kUnload) at every commit (the strength, accelerated and capping models with K = 0) and
+// read only at reversals and crossings: a model that records its index when read (hysteretic
+// energy, Mehanny) ratchets against those reads, not against every committed step.
 class CloughDamage : public SnapHysteresis {
   public:
     // params: elstk fyieldPos fyieldNeg alfa Resfac alfaCap capDispPos capDispNeg (checked

@@ -121,6 +121,33 @@ TEST(HystereticEnergyModel, HalfCyclesCombineAsIndependentShares) {
     EXPECT_NEAR(m.getDamage(), std::fmax(d + Dc - d * Dc, 1.875 / 97.0), 1e-12);
 }
 
+// The index carried by a commit is the one the last getDamage recorded, so it never falls below
+// an index read, but a larger share of an unread step is not kept: (0.03, 150) has the share
+// 1.875/97, the unloading (0.02, 50) brings H back to 2.0 and the share to 1.875/98.
+TEST(HystereticEnergyModel, CommitsCarryTheIndexLastRead) {
+    for (bool fused : {false, true}) {
+        SCOPED_TRACE(fused);
+        HystereticEnergy m(2, 100.0, 1.0);
+        auto commit = [&](const Point &p) {
+            if (fused)
+                return m.commitTrial(trialVector(p));
+            const int r = m.setTrial(trialVector(p));
+            m.commitState();
+            return r;
+        };
+        ASSERT_EQ(commit({0.01, 100.0, 1.0e4}), 0);
+        ASSERT_EQ(commit({0.03, 150.0, 1.0e4}), 0);
+        ASSERT_EQ(commit({0.02, 50.0, 1.0e4}), 0);
+        EXPECT_NEAR(m.getDamage(), 1.875 / 98.0, 1e-12);
+        // read: from now on the index does not fall below it
+        ASSERT_EQ(commit({0.021, 60.0, 1.0e4}), 0);
+        ASSERT_EQ(commit({0.01, 10.0, 1.0e4}), 0);
+        const double H = 2.0 + 0.5 * 110.0 * 0.001 - 0.5 * 70.0 * 0.011, Ee = 0.5 * 100.0 / 1.0e4;
+        ASSERT_LT((H - Ee) / (100.0 - H), 1.875 / 98.0);
+        EXPECT_NEAR(m.getDamage(), 1.875 / 98.0, 1e-12);
+    }
+}
+
 TEST(HystereticEnergyModel, ZeroForceClosesAndSpentCapacityIsFull) {
     HystereticEnergy m(2, 1.0, 1.0);
     step(m, {0.01, 100.0, 0.0});    // H = E = 0.5
@@ -135,7 +162,17 @@ TEST(HystereticEnergyModel, ZeroForceClosesAndSpentCapacityIsFull) {
     const Vector &t = *r->getInformation().theVector;
     EXPECT_DOUBLE_EQ(t(3), 0.5);                 // energy kept at its committed value
     EXPECT_DOUBLE_EQ(t(4), 0.0);                 // the half cycle closed
+    EXPECT_EQ(t(5), 0.0);                        // nothing open
     EXPECT_NEAR(t(6), 0.5 / 99.5, 1e-15);        // its committed share
+    // closing at zero force with the capacity spent: the closed share is full, and so is the
+    // empty half cycle that follows
+    step(m, {0.03, 0.0, 0.0});
+    ASSERT_EQ(m.setTrial(trialVector({0.04, 0.0, 0.0})), 0);
+    std::unique_ptr<Response> rm(m.setResponse(trialWord, 1));
+    rm->getResponse();
+    const Vector &tm = *rm->getInformation().theVector;
+    EXPECT_EQ(tm(5), 1.0);
+    EXPECT_EQ(tm(6), 1.0);
 }
 
 TEST(NormalizedPeakModel, MeasuresAndPeaks) {
@@ -294,9 +331,10 @@ TEST(DamageModels, CopyRevertAndRefusedVectorsKeepTheHistory) {
 }
 
 // A material commits its models with commitTrial; it must leave every model exactly where
-// setTrial, getDamage and commitState leave it, also after a refused vector (the committed record
-// then takes the unchanged trial) and for the pos/neg indices and the copies made later.
-TEST(DamageModels, CommitTrialIsTheThreeCallStep) {
+// setTrial and commitState leave it, reading no index (the models that record the index in
+// getDamage carry the one their last reader saw), also after a refused vector (the committed
+// record then takes the unchanged trial) and for the pos/neg indices and the copies made later.
+TEST(DamageModels, CommitTrialIsTheTwoCallStep) {
     const std::vector<Point> h = cyclicHistory();
     for (const ModelCase &c : modelCases()) {
         SCOPED_TRACE(c.name);
@@ -305,12 +343,13 @@ TEST(DamageModels, CommitTrialIsTheThreeCallStep) {
             const Vector v = i == 25 ? Vector(2) : trialVector(h[i]);
             const int rf = fused->commitTrial(v);
             const int rp = plain->setTrial(v);
-            plain->getDamage();
             plain->commitState();
             EXPECT_EQ(rf, rp) << "step " << i;
-            EXPECT_EQ(fused->getDamage(), plain->getDamage()) << "step " << i;
-            EXPECT_EQ(fused->getPosDamage(), plain->getPosDamage()) << "step " << i;
-            EXPECT_EQ(fused->getNegDamage(), plain->getNegDamage()) << "step " << i;
+            if (i % 5 == 2) {  // a reader now and then, as a material reads at reversals
+                EXPECT_EQ(fused->getDamage(), plain->getDamage()) << "step " << i;
+                EXPECT_EQ(fused->getPosDamage(), plain->getPosDamage()) << "step " << i;
+                EXPECT_EQ(fused->getNegDamage(), plain->getNegDamage()) << "step " << i;
+            }
         }
         EXPECT_GT(plain->getDamage(), 0.0);
         std::unique_ptr<DamageModel> a(fused->getCopy()), b(plain->getCopy());

@@ -185,6 +185,45 @@ TEST(SnapCloughDamage, StrengthIndexScalesTheYieldForceAtEachCrossing) {
         EXPECT_DOUBLE_EQ(commitAt(m, x), commitAt(*copy, x));
 }
 
+// The stiffness model is fed every committed (d, F, kUnload) and read only at reversals, so a
+// hysteretic-energy index ratchets against what was read: at every reversal of a growing cyclic
+// history kUnload = (1 - D) kExcursion with D of a model fed the same points through setTrial and
+// commitState and read only there. The history also has reversals where a model read at every
+// commit would give another index.
+TEST(SnapCloughDamage, StiffnessIndexIsReadAtReversalsOnly) {
+    HystereticEnergy prototype(2, 60.0, 1.0);
+    CloughDamage m(1, backbone, nullptr, &prototype, nullptr, nullptr);
+    HystereticEnergy read(3, 60.0, 1.0), everyCommit(4, 60.0, 1.0);
+    Vector v(3);
+    int reversals = 0, differing = 0;
+    for (int i = 0; i < 1200; i++) {
+        const double x = 0.1 * (0.5 + 3.5 * i / 1200.0) * std::sin(2.0 * M_PI * i / 100.0);
+        const double kExcursion = m.getCommittedRecord(SnapHysteresis::kExcursion);
+        m.setTrialStrain(x);
+        const double before = m.getCommittedRecord(SnapHysteresis::direction);
+        if (before != 0.0 && m.getTrialRecord(SnapHysteresis::direction) != before) {
+            reversals++;
+            const double D = std::fmin(read.getDamage(), 1.0);
+            EXPECT_EQ(m.getTrialRecord(SnapHysteresis::kUnload), std::fmax((1.0 - D) * kExcursion, 1.0e-7))
+                << "step " << i;
+            if (everyCommit.getDamage() != read.getDamage())
+                differing++;
+        }
+        m.commitState();
+        v(0) = m.getStrain();
+        v(1) = m.getStress();
+        v(2) = m.getCommittedRecord(SnapHysteresis::kUnload);
+        read.setTrial(v);
+        read.commitState();
+        everyCommit.setTrial(v);
+        everyCommit.getDamage();
+        everyCommit.commitState();
+    }
+    EXPECT_GT(reversals, 20);
+    EXPECT_GT(differing, 0);
+    EXPECT_LT(m.getCommittedRecord(SnapHysteresis::kUnload), 100.0);
+}
+
 TEST(SnapFamilyBadInput, ConstructorChecksRefuse) {
     std::vector<double> p = cloughParams();
     EXPECT_TRUE(Clough::checkParameters("Clough", p.data()));
