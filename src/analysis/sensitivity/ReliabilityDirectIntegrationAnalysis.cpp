@@ -7,6 +7,7 @@
 #include "analysis/ConstraintHandler.h"
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/integrator/TransientIntegrator.h"
+#include "system_of_eqn/LinearSOE.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "reliability/randomvibration/GFunEachStepEvaluator.h"
@@ -26,7 +27,23 @@ int ReliabilityDirectIntegrationAnalysis::failStep(int step, int code) {
     return code;
 }
 
+// A run without a sensitivity algorithm never solves again with the factors of a step's
+// tangent, so the system keeps none while it lasts (no copy of A per solve, no swap per zeroA)
+// and keeps them again afterwards.
 int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
+    LinearSOE *paused = theSensitivityAlgorithm == nullptr && theSOE != nullptr &&
+                                theSOE->keepsFactorsOfUnchangedMatrix()
+                            ? theSOE
+                            : nullptr;
+    if (paused != nullptr)
+        paused->keepFactorsOfUnchangedMatrix(false);
+    int result = runSteps(numSteps, dT);
+    if (paused != nullptr)
+        paused->keepFactorsOfUnchangedMatrix(true);
+    return result;
+}
+
+int ReliabilityDirectIntegrationAnalysis::runSteps(int numSteps, double dT) {
     int result = 0;
     if (theGFunEachStepEvaluator != nullptr && theGFunEachStepEvaluator->startRun() < 0)
         return failStep(0, -1);

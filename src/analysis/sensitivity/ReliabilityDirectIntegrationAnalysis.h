@@ -33,6 +33,8 @@ class ReliabilityDirectIntegrationAnalysis : public DirectIntegrationAnalysis {
     const Matrix *getEachStepConvFlag();
 
   private:
+    // The steps of analyze.
+    int runSteps(int numSteps, double dT);
     int failStep(int step, int code);
 
     GFunEachStepEvaluator *theGFunEachStepEvaluator = nullptr;
