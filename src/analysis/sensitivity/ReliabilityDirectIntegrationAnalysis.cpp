@@ -1,7 +1,5 @@
 #include "analysis/sensitivity/ReliabilityDirectIntegrationAnalysis.h"
 
-#include <cstdio>
-
 #include "analysis/AnalysisModel.h"
 #include "analysis/AnalysisSupport.h"
 #include "analysis/ConstraintHandler.h"
@@ -43,6 +41,23 @@ int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
     return result;
 }
 
+// "step i" as one write, its digits composed by hand (i >= 0).
+void ReliabilityDirectIntegrationAnalysis::progressLine(int i) {
+    char line[24] = "step ";
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + i % 10);
+        i /= 10;
+    } while (i > 0);
+    int at = 5;
+    while (n > 0)
+        line[at++] = digits[--n];
+    line[at++] = '\n';
+    line[at] = '\0';
+    errorStream << line;
+}
+
 int ReliabilityDirectIntegrationAnalysis::runSteps(int numSteps, double dT) {
     int result = 0;
     if (theGFunEachStepEvaluator != nullptr && theGFunEachStepEvaluator->startRun() < 0)
@@ -50,12 +65,8 @@ int ReliabilityDirectIntegrationAnalysis::runSteps(int numSteps, double dT) {
     Domain *domain = getDomainPtr();
     auto reportTime = [domain]() { errorStream << " at time " << domain->getCurrentTime() << "\n"; };
     for (int i = 0; i < numSteps; i++) {
-        if (i % 100 == 0) {
-            // one write for the progress line, not three
-            char line[32];
-            std::snprintf(line, sizeof line, "step %d\n", i);
-            errorStream << line;
-        }
+        if (i % 100 == 0)
+            progressLine(i);
         if (theAnalysisModel->newStepDomain(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the AnalysisModel failed";
             reportTime();

@@ -35,6 +35,7 @@ class ReliabilityDirectIntegrationAnalysis : public DirectIntegrationAnalysis {
   private:
     // The steps of analyze.
     int runSteps(int numSteps, double dT);
+    static void progressLine(int step);
     int failStep(int step, int code);
 
     GFunEachStepEvaluator *theGFunEachStepEvaluator = nullptr;

@@ -4,7 +4,7 @@
 # each sample has to go through the parameters' targets one by one.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
-proc buildSdof {numPulses order spring} {
+proc buildSdof {numPulses order spring {limitStates {1 "0.004 - ${u_2_1}"}}} {
     set omega [expr {4.0 * acos(-1.0)}]
     wipe
     catch wipeReliability
@@ -33,7 +33,7 @@ proc buildSdof {numPulses order spring} {
         parameter $j randomVariable $j loadPattern 1 -randomProcessDiscretizer [expr {$j * 0.01}]
         if {$spring} { addToParameter $j element 2 E }
     }
-    performanceFunction 1 "0.004 - \${u_2_1}"
+    foreach {tag expression} $limitStates { performanceFunction $tag $expression }
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
     integrator NewmarkWithSensitivity 0.5 0.25
     sensitivityIntegrator -definedAbove
@@ -71,3 +71,20 @@ foreach {order spring what} {backwards 0 "pulses registered backwards" forwards 
     checkEqual $otherReport $report "$what: the same report"
     checkEqual $otherValues $values "$what: the same par and parameters"
 }
+
+# Two limit states, the second on twice the response through two terms (node 3 is fixed) at
+# twice the threshold: every cell of its tables is the first one's.
+buildSdof 60 forwards 0 {1 {0.003 - ${u_2_1}} 2 {0.006 - 2.0 * ${u_2_1} + 5.0 * ${u_3_1}}}
+randomvibrationsimulation s2.out -nonstationary -instantaneous 1 -starttime 0.2 -endtime 0.6 -interval 0.2 \
+    -fragility 0.5 0.25 3 -maxsim 300 -intervalsim 300 -twoside -seed 11
+set f [open s2.out]
+set text [read $f]
+close $f
+set tables [string range $text [string first "==== simulation results =====" $text] end]
+set first [string first "===== LSF 0 =====" $tables]
+set second [string first "===== LSF 1 =====" $tables]
+check {$first >= 0 && $second > $first} "a table per limit state"
+set one [string trim [string range $tables [expr {$first + 17}] [expr {$second - 1}]]]
+set two [string trim [string range $tables [expr {$second + 17}] end]]
+check {[regexp {\s[1-9]\.[0-9]+e-0[1-3]\s} $one]} "the first limit state fails in some cells"
+checkEqual $two $one "twice the response at twice the threshold: the same table"
