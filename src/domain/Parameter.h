@@ -49,6 +49,9 @@ class Parameter : public TaggedObject, public MovableObject {
     // record can rebuild that reach, nor the derivatives the objects commit for it.
     bool reachesModelObjects() const { return numComponents > 0 || numObjects > 0; }
     DomainComponent *getComponent(int i) const { return theComponents[i]; }
+    // Target i (0 <= i < getNumTargets()) and the code it registered for this parameter.
+    MovableObject *getTarget(int i) const { return theObjects[i]; }
+    int getTargetID(int i) const { return parameterID[i]; }
 
     // Forget every component, and every target registered while that component was offered the
     // words, that is `theObject` (called before the object leaves the model).

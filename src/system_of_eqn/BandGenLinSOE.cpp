@@ -223,11 +223,15 @@ const Vector &BandGenLinSOE::getB() { return SOEVectors::view(vectB, "BandGenLin
 
 double BandGenLinSOE::normRHS() { return SOEVectors::norm(B, size); }
 
+// Solves without keeping take no copy of A, so the copy of an earlier factorization no longer
+// describes the factors a later zeroA puts aside: it is dropped (its storage stays).
 void BandGenLinSOE::keepFactorsOfUnchangedMatrix(bool keep)
 {
     keepFactors = keep;
-    if (!keep)
+    if (!keep) {
         factorsKept = false;
+        factoredMatrix.clear();
+    }
 }
 
 int BandGenLinSOE::solve()

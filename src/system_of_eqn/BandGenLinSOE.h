@@ -29,6 +29,7 @@ class BandGenLinSOE : public LinearSOE {
     void setX(const Vector &x) override;
     int solve() override;
     void keepFactorsOfUnchangedMatrix(bool keep) override;
+    bool keepsFactorsOfUnchangedMatrix() const override { return keepFactors; }
     int solveWithFactorsOfUnchangedMatrix() override;
 
     virtual int setSolver(BandGenLinSolver &newSolver);

@@ -63,6 +63,7 @@ class LinearSOE : public MovableObject {
     // it unchanged) it substitutes with the kept factors instead of factoring again: the same
     // solution for less work. A system that cannot keep factors ignores keep and just solves.
     virtual void keepFactorsOfUnchangedMatrix(bool keep) {}
+    virtual bool keepsFactorsOfUnchangedMatrix() const { return false; }
     virtual int solveWithFactorsOfUnchangedMatrix() { return solve(); }
 
     LinearSOESolver *getSolver();

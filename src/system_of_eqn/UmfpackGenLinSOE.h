@@ -31,6 +31,7 @@ class UmfpackGenLinSOE : public LinearSOE {
     void setX(const Vector &x) override;
     int solve() override;
     void keepFactorsOfUnchangedMatrix(bool keep) override;
+    bool keepsFactorsOfUnchangedMatrix() const override { return keepFactors; }
     int solveWithFactorsOfUnchangedMatrix() override;
 
     int sendSelf(int commitTag, Channel &theChannel) override;

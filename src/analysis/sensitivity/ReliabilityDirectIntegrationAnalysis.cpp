@@ -1,12 +1,11 @@
 #include "analysis/sensitivity/ReliabilityDirectIntegrationAnalysis.h"
 
-#include <cstdio>
-
 #include "analysis/AnalysisModel.h"
 #include "analysis/AnalysisSupport.h"
 #include "analysis/ConstraintHandler.h"
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/integrator/TransientIntegrator.h"
+#include "system_of_eqn/LinearSOE.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "reliability/randomvibration/GFunEachStepEvaluator.h"
@@ -26,19 +25,48 @@ int ReliabilityDirectIntegrationAnalysis::failStep(int step, int code) {
     return code;
 }
 
+// A run without a sensitivity algorithm never solves again with the factors of a step's
+// tangent, so the system keeps none while it lasts (no copy of A per solve, no swap per zeroA)
+// and keeps them again afterwards.
 int ReliabilityDirectIntegrationAnalysis::analyze(int numSteps, double dT) {
+    LinearSOE *paused = theSensitivityAlgorithm == nullptr && theSOE != nullptr &&
+                                theSOE->keepsFactorsOfUnchangedMatrix()
+                            ? theSOE
+                            : nullptr;
+    if (paused != nullptr)
+        paused->keepFactorsOfUnchangedMatrix(false);
+    int result = runSteps(numSteps, dT);
+    if (paused != nullptr)
+        paused->keepFactorsOfUnchangedMatrix(true);
+    return result;
+}
+
+// "step i" as one write, its digits composed by hand (i >= 0).
+void ReliabilityDirectIntegrationAnalysis::progressLine(int i) {
+    char line[24] = "step ";
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + i % 10);
+        i /= 10;
+    } while (i > 0);
+    int at = 5;
+    while (n > 0)
+        line[at++] = digits[--n];
+    line[at++] = '\n';
+    line[at] = '\0';
+    errorStream << line;
+}
+
+int ReliabilityDirectIntegrationAnalysis::runSteps(int numSteps, double dT) {
     int result = 0;
     if (theGFunEachStepEvaluator != nullptr && theGFunEachStepEvaluator->startRun() < 0)
         return failStep(0, -1);
     Domain *domain = getDomainPtr();
     auto reportTime = [domain]() { errorStream << " at time " << domain->getCurrentTime() << "\n"; };
     for (int i = 0; i < numSteps; i++) {
-        if (i % 100 == 0) {
-            // one write for the progress line, not three
-            char line[32];
-            std::snprintf(line, sizeof line, "step %d\n", i);
-            errorStream << line;
-        }
+        if (i % 100 == 0)
+            progressLine(i);
         if (theAnalysisModel->newStepDomain(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the AnalysisModel failed";
             reportTime();

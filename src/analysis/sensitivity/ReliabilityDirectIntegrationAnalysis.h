@@ -33,6 +33,9 @@ class ReliabilityDirectIntegrationAnalysis : public DirectIntegrationAnalysis {
     const Matrix *getEachStepConvFlag();
 
   private:
+    // The steps of analyze.
+    int runSteps(int numSteps, double dT);
+    static void progressLine(int step);
     int failStep(int step, int code);
 
     GFunEachStepEvaluator *theGFunEachStepEvaluator = nullptr;

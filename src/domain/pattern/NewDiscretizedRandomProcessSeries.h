@@ -50,6 +50,11 @@ class NewDiscretizedRandomProcessSeries : public TimeSeries {
     // 0, or -1 after the out-of-range message.
     int setPulseValue(int index, double value);
     double getPulseValue(int index) const;
+    // Pulse index[k] takes values[k], k = 0 .. n - 1 in order; every index must be a pulse.
+    void setPulseValues(const int *index, const double *values, int n) {
+        for (int k = 0; k < n; k++)
+            randomVariables[index[k]] = values[k];
+    }
     // c sum_m q_m(t) h_m(t - pulseTime): df/dx of a pulse kicking in at pulseTime.
     double getPulseSensitivity(double time, double pulseTime);
     // The pulse sum over every pulse in registration order, with no shortcut (a check of the

@@ -70,7 +70,10 @@ int ReliabilityDomain::indexOf(const std::vector<int> &index, int tag, const cha
 }
 
 bool ReliabilityDomain::addRandomVariable(RandomVariable *rv) {
-    return addIndexed(randomVariables, rvIndex, rv);
+    if (!addIndexed(randomVariables, rvIndex, rv))
+        return false;
+    rvByIndex.push_back(rv);
+    return true;
 }
 bool ReliabilityDomain::addCorrelationCoefficient(CorrelationCoefficient *c) {
     return c != nullptr && correlations.addComponent(c);
@@ -110,6 +113,8 @@ TaggedObjectIter &ReliabilityDomain::getLimitStateFunctions() { return limitStat
 TaggedObjectIter &ReliabilityDomain::getCutsets() { return cutsets.getComponents(); }
 
 RandomVariable *ReliabilityDomain::getRandomVariablePtrFromIndex(int i) {
+    if (i >= 0 && i < static_cast<int>(rvByIndex.size()))
+        return rvByIndex[i];
     return static_cast<RandomVariable *>(
         fromIndex(randomVariables, rvIndex, i, "getRandomVariablePtrFromIndex"));
 }
@@ -132,7 +137,15 @@ int ReliabilityDomain::getCutsetIndex(int tag) {
 }
 
 int ReliabilityDomain::removeRandomVariable(int tag) {
-    return removeIndexed(randomVariables, rvIndex, tag);
+    auto at = std::find(rvIndex.begin(), rvIndex.end(), tag);
+    if (at == rvIndex.end())
+        return 0;
+    size_t position = static_cast<size_t>(at - rvIndex.begin());
+    size_t before = rvIndex.size();
+    int rc = removeIndexed(randomVariables, rvIndex, tag);
+    if (rvIndex.size() < before)
+        rvByIndex.erase(rvByIndex.begin() + static_cast<std::ptrdiff_t>(position));
+    return rc;
 }
 int ReliabilityDomain::removeLimitStateFunction(int tag) {
     return removeIndexed(limitStates, lsfIndex, tag);

@@ -102,6 +102,8 @@ class ReliabilityDomain {
     int activeLimitState = 1;
     Domain *theDomain;
     std::vector<int> rvIndex, lsfIndex, cutsetIndex;
+    // the random variables in the order of rvIndex, for lookups by index without the storage
+    std::vector<RandomVariable *> rvByIndex;
     std::vector<std::unique_ptr<ReliabilityDomainComponent>> removed;
 };
 

@@ -117,6 +117,16 @@ int GeneralRandGenerator::generateStandardNormals(int n, int newSeed) {
 
 double GeneralRandGenerator::getOneStandardNormal() { return normalFromUniform(draw()); }
 
+void GeneralRandGenerator::fillStandardNormals(double *out, int n) {
+    if (n <= 0)
+        return;
+    if (seed == 0)
+        setSeed(0);
+    uniformGen->fill(out, n);
+    for (int i = 0; i < n; i++)
+        out[i] = normalFromUniform(out[i]);
+}
+
 double GeneralRandGenerator::getOneUniform(double lower, double upper) {
     double u = draw();
     if (lower == 0.0 && upper == 1.0)

@@ -22,6 +22,8 @@ class GeneralRandGenerator : public RandomNumberGenerator {
     int getSeed() override { return seed; }
     double getOneStandardNormal() override;
     double getOneUniform(double lower, double upper) override;
+    // The next n standard normals into out: the numbers n calls of getOneStandardNormal give.
+    void fillStandardNormals(double *out, int n);
     void setSeed(int seed) override;
 
     int getGeneratorType() const { return generatorType; }

@@ -14,6 +14,7 @@ class TRandomMersenne : public UniformGenerator {
 
     void initialize(std::uint32_t seed) override;
     double random() override;
+    void fill(double *out, int n) override;
     // The next tempered 32-bit word.
     std::uint32_t nextWord();
 

@@ -12,6 +12,11 @@ class UniformGenerator {
     // min + floor(random() * (max - min + 1)), kept below max + 1; the smallest int when max < min.
     virtual int randomInteger(int min, int max);
     virtual double random() = 0;
+    // The next n draws of random(), in order, into out.
+    virtual void fill(double *out, int n) {
+        for (int i = 0; i < n; i++)
+            out[i] = random();
+    }
     // True once the generator found it can no longer give fresh numbers (a cycled state).
     virtual bool hasFailed() const { return false; }
 };

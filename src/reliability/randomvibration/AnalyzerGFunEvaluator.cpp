@@ -24,6 +24,10 @@ AnalyzerGFunEvaluator::AnalyzerGFunEvaluator(ScriptHost &h, ReliabilityDomain *r
 // the value last published here.
 int AnalyzerGFunEvaluator::setVariables() {
     published = true;
+    return publishParameters();
+}
+
+int AnalyzerGFunEvaluator::publishParameters() {
     int n = theDomain->getNumParameters();
     if (static_cast<int>(publishedValues.size()) != n) {
         publishedValues.assign(n, 0.0);
@@ -86,6 +90,10 @@ int AnalyzerGFunEvaluator::runAnalysis() {
     if (!published && setVariables() < 0)
         return -1;
     published = false;
+    return runResponse();
+}
+
+int AnalyzerGFunEvaluator::runResponse() {
     numberOfEvaluations++;
     int n = theReliabilityDomain->getNumberOfRandomVariables();
     if (x.Size() != n)

@@ -42,6 +42,12 @@ class AnalyzerGFunEvaluator : public TclEvaluator {
     void setLinearLimitState(const std::vector<LinearLimitStateSplit::Term> &terms);
     double getThreshold() const { return threshold; }
     int getNumSteps() const;
+    // par(<tag>) of every parameter whose value changed since it was last published, without
+    // counting as the publication of the next run; 0, or -1 after the message.
+    int publishParameters();
+    // The run of runAnalysis without the publication first: for a caller that keeps the model's
+    // parameters itself and publishes them (publishParameters) before the script can read par.
+    int runResponse();
     Analyzer *getAnalyzer() { return theAnalyzer.get(); }
     // Wall-clock seconds spent in the analyzer's runs so far, and their count.
     double getRunSeconds() const { return runSeconds; }

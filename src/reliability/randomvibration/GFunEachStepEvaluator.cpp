@@ -41,6 +41,7 @@ GFunEachStepEvaluator::GFunEachStepEvaluator(ScriptHost &host, ReliabilityDomain
 int GFunEachStepEvaluator::startRun() {
     eachStepResult.Zero();
     eachStepConvFlag.Zero();
+    stepTerms.clear();
     for (int i = 0; i < numLsf; i++) {
         nodes[i].assign(terms[i].size(), nullptr);
         for (size_t k = 0; k < terms[i].size(); k++) {
@@ -51,21 +52,24 @@ int GFunEachStepEvaluator::startRun() {
                 return -1;
             }
             nodes[i][k] = nd;
+            stepTerms.push_back({i, terms[i][k].dof - 1, terms[i][k].coefficient, nd});
         }
     }
     return 0;
 }
 
+// R(., s) = -sum_k c_k u_k, each limit state's terms subtracted in their order.
 void GFunEachStepEvaluator::evaluateStep(int s) {
-    if (s < 0 || s >= numSteps)
+    if (s < 0 || s >= numSteps || numLsf == 0)
         return;
+    double *r = &eachStepResult(0, s);
+    double *c = &eachStepConvFlag(0, s);
     for (int i = 0; i < numLsf; i++) {
-        double r = 0.0;
-        for (size_t k = 0; k < terms[i].size(); k++)
-            r -= terms[i][k].coefficient * nodes[i][k]->getDisp()(terms[i][k].dof - 1);
-        eachStepResult(i, s) = r;
-        eachStepConvFlag(i, s) = 1.0;
+        r[i] = 0.0;
+        c[i] = 1.0;
     }
+    for (const StepTerm &t : stepTerms)
+        r[t.lsf] -= t.coefficient * t.node->getDisp()(t.dof);
 }
 
 void GFunEachStepEvaluator::failedFrom(int s) {

@@ -48,6 +48,15 @@ class GFunEachStepEvaluator {
     Vector constants;
     std::vector<std::vector<LinearLimitStateSplit::Term>> terms;
     std::vector<std::vector<Node *>> nodes;
+    // every term of every limit state, limit state by limit state in term order, with its node:
+    // one flat pass per step
+    struct StepTerm {
+        int lsf;
+        int dof;  // 0-based
+        double coefficient;
+        Node *node;
+    };
+    std::vector<StepTerm> stepTerms;
     Matrix eachStepResult, eachStepConvFlag;
 };
 

@@ -1,9 +1,15 @@
 #include "reliability/randomvibration/RandomVibrationSimulation.h"
 
+#include <typeinfo>
+
 #include "core/StandardStream.h"
+#include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
 #include "domain/Domain.h"
 #include "domain/Parameter.h"
 #include "reliability/analysis/FunctionEvaluator.h"
+#include "reliability/domain/RVParameter.h"
+#include "reliability/randomvibration/Analyzer.h"
+#include "reliability/randomvibration/AnalyzerGFunEvaluator.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "reliability/numerics/GeneralRandGenerator.h"
 #include "reliability/randomvibration/FragilityStatistics.h"
@@ -77,9 +83,56 @@ int RandomVibrationSimulation::analyze() {
             return -1;
         }
     }
+    findDirectPulses();
     int rc = runVariants();
+    if (settleDirectSample() < 0)
+        rc = -1;
+    directEvaluator = nullptr;
+    directSeries = nullptr;
     parameters.clear();
     return rc;
+}
+
+// Each random variable i must stand behind a plain RVParameter whose wrapped plain Parameter has
+// one target, a pulse of one common filtered-pulse series: its update then only moves the
+// variable, the two parameters' values and that pulse.
+void RandomVibrationSimulation::findDirectPulses() {
+    directEvaluator = nullptr;
+    directSeries = nullptr;
+    directPending = false;
+    auto *evaluator = dynamic_cast<AnalyzerGFunEvaluator *>(theGFunEvaluator.get());
+    if (evaluator == nullptr || evaluator->getAnalyzer() == nullptr || evaluator->getAnalyzer()->readsPoint() ||
+        numRV == 0)
+        return;
+    directPulse.assign(numRV, -1);
+    NewDiscretizedRandomProcessSeries *series = nullptr;
+    for (int i = 0; i < numRV; i++) {
+        Parameter *p = parameters[i];
+        if (typeid(*p) != typeid(RVParameter))
+            return;
+        Parameter *wrapped = static_cast<RVParameter *>(p)->getWrappedParameter();
+        if (wrapped == nullptr || typeid(*wrapped) != typeid(Parameter) || wrapped->getNumTargets() != 1)
+            return;
+        auto *target = dynamic_cast<NewDiscretizedRandomProcessSeries *>(wrapped->getTarget(0));
+        int pulse = wrapped->getTargetID(0) - 1;
+        if (target == nullptr || (series != nullptr && target != series) || pulse < 0 ||
+            pulse >= target->getNumPulses())
+            return;
+        series = target;
+        directPulse[i] = pulse;
+    }
+    appliedX.resize(numRV);
+    directSeries = series;
+    directEvaluator = evaluator;
+}
+
+int RandomVibrationSimulation::settleDirectSample() {
+    if (!directPending)
+        return 0;
+    directPending = false;
+    for (int i = 0; i < numRV; i++)
+        parameters[i]->update(appliedX(i));
+    return directEvaluator->publishParameters() < 0 ? -1 : 0;
 }
 
 int RandomVibrationSimulation::runVariants() {
@@ -98,12 +151,18 @@ int RandomVibrationSimulation::runVariants() {
 }
 
 int RandomVibrationSimulation::generateSample() {
-    for (int i = 0; i < numRV; i++)
-        u(i) = theRandomNumberGenerator->getOneStandardNormal();
+    if (numRV > 0)
+        theRandomNumberGenerator->fillStandardNormals(&u(0), numRV);
     int rc = theProbabilityTransformation->transform_u_to_x(u, x);
     if (rc < 0) {
         errorStream << "SamplingAnalysis::analyze() - could not " << "\n" << " transform u to x. " << "\n";
         return -1;
+    }
+    if (directSeries != nullptr) {
+        directSeries->setPulseValues(directPulse.data(), &x(0), numRV);
+        appliedX = x;
+        directPending = true;
+        return rc;
     }
     // the sample drives the excitation through the random variables' parameters
     if (static_cast<int>(parameters.size()) == numRV) {
@@ -154,6 +213,8 @@ void RandomVibrationSimulation::finishRun(bool withSystem) {
 int RandomVibrationSimulation::runTrial() {
     if (generateSample() < 0)
         return -100;
+    if (directEvaluator != nullptr)
+        return directEvaluator->runResponse();
     if (theGFunEvaluator->setVariables() < 0)
         return -100;
     return theGFunEvaluator->runAnalysis();

@@ -14,7 +14,9 @@ class Parameter;
 class FunctionEvaluator;
 class ProbabilityTransformation;
 class RandomProcess;
-class RandomNumberGenerator;
+class GeneralRandGenerator;
+class AnalyzerGFunEvaluator;
+class NewDiscretizedRandomProcessSeries;
 class ScriptHost;
 class GFunEachStepEvaluator;
 class FragilityStatistics;
@@ -24,6 +26,12 @@ class FragilityStatistics;
 // reads every limit state's response at every step from the per-step evaluator. Outcomes are
 // counted per (time point, fragility level) in a table per limit state. The instantaneous and
 // first-passage variants share one report.
+//
+// When every random variable drives exactly one pulse of a filtered-pulse series and nothing
+// else, and the analyzer does not read the point, a trial writes x straight into the series'
+// pulse values and runs without publishing par; the last sample then goes through the
+// parameters and into par once, before the script runs again. The model, its parameters and
+// par end as they would after sending every sample through the parameters.
 class RandomVibrationSimulation {
   public:
     RandomVibrationSimulation(ReliabilityDomain *rd, Domain *domain, std::shared_ptr<FunctionEvaluator> gfun,
@@ -73,7 +81,7 @@ class RandomVibrationSimulation {
     std::shared_ptr<ProbabilityTransformation> theProbabilityTransformation;
     ScriptHost &host;
     std::unique_ptr<RandomProcess> theRandomProcess;
-    std::unique_ptr<RandomNumberGenerator> theRandomNumberGenerator;
+    std::unique_ptr<GeneralRandGenerator> theRandomNumberGenerator;
     int numTotalPulse = 0;
     double delta_Pulse = 0.0, delta = 0.0;
     bool twoSide, system;
@@ -89,6 +97,21 @@ class RandomVibrationSimulation {
     // the parameters at parameterIndex, found once per analyze() (empty outside it)
     std::vector<Parameter *> parameters;
     int status = 0;
+
+  private:
+    // The direct route of a trial's sample into the series, when the model allows it (see above).
+    void findDirectPulses();
+    // The last directly written sample through the parameters, and par published; 0 or -1.
+    int settleDirectSample();
+
+    AnalyzerGFunEvaluator *directEvaluator = nullptr;
+    // the series and pulse index each random variable drives, when one series takes them all
+    NewDiscretizedRandomProcessSeries *directSeries = nullptr;
+    std::vector<int> directPulse;
+    Vector appliedX;  // the sample last written into the series
+    bool directPending = false;
+
+  protected:
 
     std::unique_ptr<GFunEachStepEvaluator> theEachStepEvaluator;
     std::vector<std::unique_ptr<FragilityStatistics>> tables;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../core/RecordingStream.h"
 #include "core/TaggedObjectIter.h"
@@ -60,6 +61,16 @@ TEST(ReliabilityDomain, IndicesFollowTheOrderOfAdditionAndRemoval) {
     EXPECT_EQ(rd.getRandomVariableIndex(9), 1);
     EXPECT_EQ(rd.getRandomVariablePtr(2), nullptr);
     EXPECT_EQ(two->getTag(), 2);  // still alive until the domain goes
+    // lookups by index follow the refused duplicate, the removals and a variable added again
+    EXPECT_EQ(rd.getRandomVariablePtrFromIndex(1)->getTag(), 9);
+    EXPECT_EQ(rd.getRandomVariablePtrFromIndex(2), nullptr);
+    ASSERT_TRUE(rd.addRandomVariable(normal(2)));
+    EXPECT_NE(rd.getRandomVariablePtrFromIndex(2), two);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(rd.getRandomVariablePtrFromIndex(i), rd.getRandomVariablePtr(std::vector<int>{5, 9, 2}[i]));
+    rd.removeRandomVariable(5);
+    EXPECT_EQ(rd.getRandomVariablePtrFromIndex(0)->getTag(), 9);
+    EXPECT_EQ(rd.getRandomVariablePtrFromIndex(1)->getTag(), 2);
 
     ASSERT_TRUE(rd.addLimitStateFunction(new LimitStateFunction(3, "x - 1")));
     ASSERT_TRUE(rd.addLimitStateFunction(new LimitStateFunction(1, "y")));

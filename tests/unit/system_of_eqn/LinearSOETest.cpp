@@ -254,6 +254,27 @@ TEST(LinearSOETest, KeptFactorsServeOnlyTheUnchangedMatrix)
         ASSERT_EQ(soe->setB(b1, 1.0), 0);
         ASSERT_EQ(soe->solveWithFactorsOfUnchangedMatrix(), 0);
         EXPECT_LT(relativeError(soe->getX(), half), 1e-10);
+
+        // keeping paused while twice the matrix is factored, then resumed: the first matrix
+        // assembled again is factored anew, not solved with the factors of twice it
+        const bool keeps = soe->keepsFactorsOfUnchangedMatrix();
+        EXPECT_TRUE(keeps || (c.name != "BandGeneral" && c.name != "UmfPack"));
+        assemble(*soe, p);
+        ASSERT_EQ(soe->solve(), 0);
+        soe->keepFactorsOfUnchangedMatrix(false);
+        EXPECT_FALSE(soe->keepsFactorsOfUnchangedMatrix());
+        soe->zeroA();
+        soe->zeroB();
+        for (size_t e = 0; e < p.ids.size(); e++)
+            ASSERT_EQ(soe->addA(p.mats[e], p.ids[e], 2.0), 0);
+        ASSERT_EQ(soe->setB(b1, 1.0), 0);
+        ASSERT_EQ(soe->solve(), 0);
+        EXPECT_LT(relativeError(soe->getX(), half), 1e-10);
+        soe->keepFactorsOfUnchangedMatrix(true);
+        EXPECT_EQ(soe->keepsFactorsOfUnchangedMatrix(), keeps);
+        assemble(*soe, p);
+        ASSERT_EQ(soe->solveWithFactorsOfUnchangedMatrix(), 0);
+        EXPECT_LT(relativeError(soe->getX(), ref1), 1e-10);
     }
 }
 

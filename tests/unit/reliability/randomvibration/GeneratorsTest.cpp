@@ -181,6 +181,20 @@ TEST(GeneralRandGeneratorTest, BatchesSeedsAndTypes) {
     }
 }
 
+// Blocks of normals are the draws one at a time, in the same order, over blocks that straddle the
+// Mersenne twister's regeneration of its 624 words, for each uniform generator.
+TEST(GeneralRandGeneratorTest, BlocksOfNormalsAreTheSingleDraws) {
+    for (int type : {1, 2, 3}) {
+        GeneralRandGenerator single(type, 77), block(type, 77);
+        std::vector<double> out(1000);
+        for (int size : {400, 1, 623, 1000, 0, 401}) {
+            block.fillStandardNormals(out.data(), size);
+            for (int i = 0; i < size; i++)
+                ASSERT_EQ(out[i], single.getOneStandardNormal()) << "type " << type << " block " << size << " i " << i;
+        }
+    }
+}
+
 TEST(GeneralRandGeneratorTest, StandardNormalMoments) {
     GeneralRandGenerator g(1, 99);
     const int n = 200000;
