@@ -250,10 +250,10 @@ double Steel01::getInitialTangentSensitivity(int gradIndex) { return parameterID
 
 // d(sigma)/d(theta) on the branch the trial state lies on: the bounds b E0 eps +/- shift fy (1 - b)
 // or the elastic line from the committed point; the shift factors are held constant.
-inline double Steel01::stressSensitivity(double strainGradient, int gradIndex, bool withStrain) {
-    double dfy = parameterID == 1 ? 1.0 : 0.0;
-    double dE = parameterID == 2 ? 1.0 : 0.0;
-    double db = parameterID == 3 ? 1.0 : 0.0;
+inline double Steel01::stressSensitivityFor(int pid, double strainGradient, int gradIndex, bool withStrain) {
+    double dfy = pid == 1 ? 1.0 : 0.0;
+    double dE = pid == 2 ? 1.0 : 0.0;
+    double db = pid == 3 ? 1.0 : 0.0;
 
     double Se = 0.0, Ss = 0.0;
     if (gradIndex >= 0 && gradIndex < shvGrads) {
@@ -284,7 +284,7 @@ inline double Steel01::stressSensitivity(double strainGradient, int gradIndex, b
 
 double Steel01::getStressSensitivity(int gradIndex, bool) { return stressSensitivity(0.0, gradIndex, false); }
 
-inline int Steel01::commitOneSensitivity(double strainGradient, int gradIndex, int numGrads) {
+inline int Steel01::commitOneSensitivityFor(int pid, double strainGradient, int gradIndex, int numGrads) {
     if (SHVs == nullptr) {
         if (numGrads <= 0)
             return -1;
@@ -293,7 +293,7 @@ inline int Steel01::commitOneSensitivity(double strainGradient, int gradIndex, i
     }
     if (gradIndex < 0 || gradIndex >= shvGrads)
         return -1;
-    double g = stressSensitivity(strainGradient, gradIndex, true);
+    double g = stressSensitivityFor(pid, strainGradient, gradIndex, true);
     SHVs[2 * gradIndex] = strainGradient;
     SHVs[2 * gradIndex + 1] = g;
     return 0;
@@ -325,6 +325,54 @@ int Steel01::commitSensitivityGroup(UniaxialMaterial *const *group, int n, const
     }
     for (; i < n; i++)
         res += static_cast<Steel01 *>(group[i])->commitOneSensitivity(strainGradient[i], gradIndex, numGrads);
+    return res;
+}
+
+int Steel01::activateParameterForGradient(int id, int gradIndex) {
+    if (gradIndex < 0)
+        return -1;
+    int slot = batchGrad[0] == gradIndex ? 0 : (batchGrad[1] == gradIndex ? 1 : -1);
+    if (id == 0) {
+        if (slot >= 0) {
+            batchGrad[slot] = -1;
+            batchParam[slot] = 0;
+        }
+        return 0;
+    }
+    if (slot < 0)
+        slot = batchGrad[0] < 0 ? 0 : (batchGrad[1] < 0 ? 1 : -1);
+    if (slot < 0)
+        return -1;
+    batchGrad[slot] = gradIndex;
+    batchParam[slot] = id;
+    return 0;
+}
+
+// Every gradient of the batch per fiber, with the code the fiber is active with for it: the fiber's
+// state and history are read once for all of them.
+void Steel01::getStressSensitivityBatch(UniaxialMaterial *const *group, int n, const int *grads, int numBatch,
+                                        double *out) {
+    for (int i = 0; i < n; i++) {
+        if (i + lookAhead < n)
+            prefetchMaterial(group[i + lookAhead]);
+        Steel01 *m = static_cast<Steel01 *>(group[i]);
+        double *o = out + static_cast<long>(i) * numBatch;
+        for (int k = 0; k < numBatch; k++)
+            o[k] = m->stressSensitivityFor(m->batchParameterOf(grads[k]), 0.0, grads[k], false);
+    }
+}
+
+int Steel01::commitSensitivityBatch(UniaxialMaterial *const *group, int n, const double *strainGradient,
+                                    const int *grads, int numBatch, int numGrads) {
+    int res = 0;
+    for (int i = 0; i < n; i++) {
+        if (i + lookAhead < n)
+            prefetchMaterial(group[i + lookAhead]);
+        Steel01 *m = static_cast<Steel01 *>(group[i]);
+        const double *de = strainGradient + static_cast<long>(i) * numBatch;
+        for (int k = 0; k < numBatch; k++)
+            res += m->commitOneSensitivityFor(m->batchParameterOf(grads[k]), de[k], grads[k], numGrads);
+    }
     return res;
 }
 
