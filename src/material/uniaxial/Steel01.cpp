@@ -250,36 +250,46 @@ double Steel01::getInitialTangentSensitivity(int gradIndex) { return parameterID
 
 // d(sigma)/d(theta) on the branch the trial state lies on: the bounds b E0 eps +/- shift fy (1 - b)
 // or the elastic line from the committed point; the shift factors are held constant.
-inline double Steel01::stressSensitivityFor(int pid, double strainGradient, int gradIndex, bool withStrain) {
-    double dfy = pid == 1 ? 1.0 : 0.0;
-    double dE = pid == 2 ? 1.0 : 0.0;
-    double db = pid == 3 ? 1.0 : 0.0;
+inline void Steel01::sensitivityBranch(SensitivityBranch &br) const {
+    br.K = fy * (1.0 - b);
+    br.Esh = b * E0;
+    br.dStrain = Tstrain - Cstrain;
+    const double sigE = Cstress + E0 * br.dStrain;
+    const double upper = br.Esh * Tstrain + TshiftP * br.K;
+    const double lower = br.Esh * Tstrain - TshiftN * br.K;
+    double s = sigE;
+    br.branch = 0;
+    if (sigE > upper && std::fabs(upper - sigE) > 1.0e-5) {
+        s = upper;
+        br.branch = 1;
+    }
+    if (lower > s)
+        br.branch = 2;
+}
 
+inline double Steel01::stressSensitivityOn(const SensitivityBranch &br, int pid, double dEps, double Se,
+                                           double Ss) const {
+    const double dfy = pid == 1 ? 1.0 : 0.0;
+    const double dE = pid == 2 ? 1.0 : 0.0;
+    const double db = pid == 3 ? 1.0 : 0.0;
+    const double dK = (1.0 - b) * dfy - fy * db;
+    const double dEshEps = (b * dE + E0 * db) * Tstrain;
+    if (br.branch == 1)
+        return dEshEps + br.Esh * dEps + TshiftP * dK;
+    if (br.branch == 2)
+        return dEshEps + br.Esh * dEps - TshiftN * dK;
+    return E0 * (dEps - Se) + dE * br.dStrain + Ss;
+}
+
+inline double Steel01::stressSensitivityFor(int pid, double strainGradient, int gradIndex, bool withStrain) {
     double Se = 0.0, Ss = 0.0;
     if (gradIndex >= 0 && gradIndex < shvGrads) {
         Se = SHVs[2 * gradIndex];
         Ss = SHVs[2 * gradIndex + 1];
     }
-    const double K = fy * (1.0 - b);
-    const double Esh = b * E0;
-    const double sigE = Cstress + E0 * (Tstrain - Cstrain);
-    const double upper = Esh * Tstrain + TshiftP * K;
-    const double lower = Esh * Tstrain - TshiftN * K;
-    const double dK = (1.0 - b) * dfy - fy * db;
-    const double dEshEps = (b * dE + E0 * db) * Tstrain;
-    const double dEps = withStrain ? strainGradient : 0.0;
-
-    double s, g;
-    if (sigE > upper && std::fabs(upper - sigE) > 1.0e-5) {
-        s = upper;
-        g = dEshEps + Esh * dEps + TshiftP * dK;
-    } else {
-        s = sigE;
-        g = E0 * (dEps - Se) + dE * (Tstrain - Cstrain) + Ss;
-    }
-    if (lower > s)
-        g = dEshEps + Esh * dEps - TshiftN * dK;
-    return g;
+    SensitivityBranch br;
+    sensitivityBranch(br);
+    return stressSensitivityOn(br, pid, withStrain ? strainGradient : 0.0, Se, Ss);
 }
 
 double Steel01::getStressSensitivity(int gradIndex, bool) { return stressSensitivity(0.0, gradIndex, false); }
@@ -355,10 +365,19 @@ void Steel01::getStressSensitivityBatch(UniaxialMaterial *const *group, int n, c
     for (int i = 0; i < n; i++) {
         if (i + lookAhead < n)
             prefetchMaterial(group[i + lookAhead]);
-        Steel01 *m = static_cast<Steel01 *>(group[i]);
+        const Steel01 *m = static_cast<const Steel01 *>(group[i]);
+        SensitivityBranch br;
+        m->sensitivityBranch(br);
         double *o = out + static_cast<long>(i) * numBatch;
-        for (int k = 0; k < numBatch; k++)
-            o[k] = m->stressSensitivityFor(m->batchParameterOf(grads[k]), 0.0, grads[k], false);
+        for (int k = 0; k < numBatch; k++) {
+            const int g = grads[k];
+            double Se = 0.0, Ss = 0.0;
+            if (g >= 0 && g < m->shvGrads) {
+                Se = m->SHVs[2 * g];
+                Ss = m->SHVs[2 * g + 1];
+            }
+            o[k] = m->stressSensitivityOn(br, m->batchParameterOf(g), 0.0, Se, Ss);
+        }
     }
 }
 
@@ -369,9 +388,28 @@ int Steel01::commitSensitivityBatch(UniaxialMaterial *const *group, int n, const
         if (i + lookAhead < n)
             prefetchMaterial(group[i + lookAhead]);
         Steel01 *m = static_cast<Steel01 *>(group[i]);
+        if (m->SHVs == nullptr) {
+            if (numGrads <= 0) {
+                res -= numBatch;
+                continue;
+            }
+            m->SHVs = new double[2 * numGrads]();
+            m->shvGrads = numGrads;
+        }
+        SensitivityBranch br;
+        m->sensitivityBranch(br);
         const double *de = strainGradient + static_cast<long>(i) * numBatch;
-        for (int k = 0; k < numBatch; k++)
-            res += m->commitOneSensitivityFor(m->batchParameterOf(grads[k]), de[k], grads[k], numGrads);
+        for (int k = 0; k < numBatch; k++) {
+            const int g = grads[k];
+            if (g < 0 || g >= m->shvGrads) {
+                res -= 1;
+                continue;
+            }
+            double *shv = m->SHVs + 2 * g;
+            const double stress = m->stressSensitivityOn(br, m->batchParameterOf(g), de[k], shv[0], shv[1]);
+            shv[0] = de[k];
+            shv[1] = stress;
+        }
     }
     return res;
 }

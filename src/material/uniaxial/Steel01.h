@@ -67,6 +67,16 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
     }
     // the same for the parameter code pid in place of the active one
     double stressSensitivityFor(int pid, double strainGradient, int gradIndex, bool withStrain);
+    // The part of it that no gradient changes: the branch of the trial state and its constants,
+    // formed once per fiber for a whole batch.
+    struct SensitivityBranch {
+        double K, Esh, dStrain;
+        int branch;  // 0 the elastic line, 1 the upper bound, 2 the lower bound
+    };
+    void sensitivityBranch(SensitivityBranch &br) const;
+    // d(sigma)/d(theta) on that branch for code pid, strain derivative dEps and the committed
+    // strain and stress derivatives Se, Ss of the gradient
+    double stressSensitivityOn(const SensitivityBranch &br, int pid, double dEps, double Se, double Ss) const;
     int commitOneSensitivity(double strainGradient, int gradIndex, int numGrads) {
         return commitOneSensitivityFor(parameterID, strainGradient, gradIndex, numGrads);
     }
