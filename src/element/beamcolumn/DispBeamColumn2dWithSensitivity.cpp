@@ -46,7 +46,7 @@ struct DBS2dWork {
         if (bdq.size() < 3 * nb) bdq.resize(3 * nb);
         if (bforce.size() < 6 * nb) bforce.resize(6 * nb);
         if (bds.size() < 2 * nb * numSec) bds.resize(2 * nb * numSec);
-        if (bde.size() < maxBeamSections * maxOrder * nb) bde.resize(maxBeamSections * maxOrder * nb);
+        if (bde.size() < 2 * nb * numSec) bde.resize(2 * nb * numSec);
     }
 };
 DBS2dWork &work() {
@@ -259,14 +259,17 @@ const double *DispBeamColumn2dWithSensitivity::getResistingForceSensitivities(co
     for (int k = 0; k < 3 * numBatch; k++)
         dq[k] = 0.0;
     W.dp0.Zero();
+    const bool store = forceGradients.reserveBatch(grads, numBatch);
     double *ds = W.bds.data();
     for (int i = 0; i < numSections; i++) {
         const ID &code = sections[i]->getType();
         static_cast<FiberSection2d *>(sections[i])->getStressResultantSensitivities(grads, numBatch, ds);
-        for (int k = 0; k < numBatch; k++) {
-            const Vector dsk(ds + 2 * k, 2);
-            forceGradients.setConditional(grads[k], i, dsk);
-        }
+        if (store)
+            for (int k = 0; k < numBatch; k++) {
+                double *c = forceGradients.conditionalOf(grads[k], i);
+                c[0] = ds[2 * k];
+                c[1] = ds[2 * k + 1];
+            }
         for (int j = 0; j < code.Size(); j++) {
             double B[3];
             bRow(code(j), W.xi[i], B);
@@ -285,26 +288,57 @@ const double *DispBeamColumn2dWithSensitivity::getResistingForceSensitivities(co
     return P;
 }
 
-// commitGradient for every gradient of the batch: the section deformation derivatives of each
-// gradient, their totals, then one commit pass over each section's fibers.
+// commitGradient for every gradient of the batch: the section deformation derivatives
+// de_i = B_i dv / L of each gradient (no coordinate is a parameter in a batch), their totals, then
+// one commit pass over each section's fibers.
 int DispBeamColumn2dWithSensitivity::commitGradients(const int *grads, int numBatch, int numGrads) {
     if (!ready)
         return -1;
     DBS2dWork &W = work();
     W.reserveBatch(numBatch, numSections);
-    const int perGrad = maxBeamSections * maxOrder;
+    const Vector &vb = crdTransf->getBasicTrialDisp();
+    const double v[3] = {vb(0), vb(1), vb(2)};
+    const double L = crdTransf->getUndeformedLength();
+    const double dInvL = 0.0;
+    beamInt->getLocations(numSections, L, W.xi);
+    // de of section i, entry j, gradient k at bde[(k * numSections + i) * 2 + j]
+    double *deAll = W.bde.data();
     for (int k = 0; k < numBatch; k++) {
-        formSectionDeformationGradient(grads[k], false);
-        double *dst = W.bde.data() + static_cast<std::size_t>(k) * perGrad;
-        for (int i = 0; i < numSections * maxOrder; i++)
-            dst[i] = W.de[i];
+        const Vector &dv = crdTransf->getBasicDisplGradient(grads[k]);
+        double dvL[3];
+        for (int m = 0; m < 3; m++)
+            dvL[m] = dv(m) / L + v[m] * dInvL;
+        for (int i = 0; i < numSections; i++) {
+            const ID &code = sections[i]->getType();
+            double *e = deAll + (static_cast<std::size_t>(k) * numSections + i) * 2;
+            for (int j = 0; j < 2; j++) {
+                double B[3];
+                bRow(code(j), W.xi[i], B);
+                e[j] = 0.0;
+                for (int m = 0; m < 3; m++)
+                    e[j] += B[m] * dvL[m];
+            }
+        }
     }
+    const bool store = forceGradients.reserveBatch(grads, numBatch);
     double *dd = W.bds.data();
     for (int i = 0; i < numSections; i++) {
         const Matrix &ks = sections[i]->getSectionTangent();
+        const double k00 = ks(0, 0), k01 = ks(0, 1), k10 = ks(1, 0), k11 = ks(1, 1);
         for (int k = 0; k < numBatch; k++) {
-            const double *de = W.bde.data() + static_cast<std::size_t>(k) * perGrad + i * maxOrder;
-            forceGradients.commitTotal(grads[k], i, ks, de);
+            const double *de = deAll + (static_cast<std::size_t>(k) * numSections + i) * 2;
+            if (store) {
+                const double *c = forceGradients.conditionalOf(grads[k], i);
+                double *t = forceGradients.totalOf(grads[k], i);
+                double s0 = c[0];
+                s0 += k00 * de[0];
+                s0 += k01 * de[1];
+                double s1 = c[1];
+                s1 += k10 * de[0];
+                s1 += k11 * de[1];
+                t[0] = s0;
+                t[1] = s1;
+            }
             dd[2 * k] = de[0];
             dd[2 * k + 1] = de[1];
         }

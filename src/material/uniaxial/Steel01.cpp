@@ -265,10 +265,23 @@ inline void Steel01::sensitivityBranch(SensitivityBranch &br) const {
     }
     if (lower > s)
         br.branch = 2;
+    const double zero = 0.0;
+    const double dK0 = (1.0 - b) * zero - fy * zero;
+    br.dEshEps0 = (b * zero + E0 * zero) * Tstrain;
+    br.dEStrain0 = zero * br.dStrain;
+    br.upperShift0 = TshiftP * dK0;
+    br.lowerShift0 = TshiftN * dK0;
 }
 
 inline double Steel01::stressSensitivityOn(const SensitivityBranch &br, int pid, double dEps, double Se,
                                            double Ss) const {
+    if (pid == 0) {
+        if (br.branch == 1)
+            return br.dEshEps0 + br.Esh * dEps + br.upperShift0;
+        if (br.branch == 2)
+            return br.dEshEps0 + br.Esh * dEps - br.lowerShift0;
+        return E0 * (dEps - Se) + br.dEStrain0 + Ss;
+    }
     const double dfy = pid == 1 ? 1.0 : 0.0;
     const double dE = pid == 2 ? 1.0 : 0.0;
     const double db = pid == 3 ? 1.0 : 0.0;

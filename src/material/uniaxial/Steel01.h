@@ -72,6 +72,9 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
     struct SensitivityBranch {
         double K, Esh, dStrain;
         int branch;  // 0 the elastic line, 1 the upper bound, 2 the lower bound
+        // the explicit terms of a gradient the fiber is not active for (code 0), formed as for any
+        // code: dE (eps - eps_c), d(b E0) eps, and the shifts times d(fy (1 - b))
+        double dEStrain0, dEshEps0, upperShift0, lowerShift0;
     };
     void sensitivityBranch(SensitivityBranch &br) const;
     // d(sigma)/d(theta) on that branch for code pid, strain derivative dEps and the committed
