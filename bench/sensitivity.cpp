@@ -6,10 +6,11 @@
 // For n = 1, 2 and 8 parameters (fy, E and b of the members, in eight groups of elements) the run
 // with -computeAtEachStep costs T(n) = T0 + F + n M over the reanalysis T0:
 //   F  the fixed cost per run (a re-formed tangent and one factorization per step),
-//   M  the marginal cost of a parameter (one element loop, one back-substitution, one commit per
-//      step; central differences would cost 2 T0 per parameter).
+//   M  the marginal cost of a parameter (its share of the two element passes that serve all
+//      parameters at once, one back-substitution and the nodes' store per step; central
+//      differences would cost 2 T0 per parameter).
 // The summary after the benchmarks gives F / T0 and M / T0 from the three runs, the heap
-// allocations (calls of operator new) of the parameter loop at a step after the first, and the
+// allocations (calls of operator new) of the parameter computation at a step after the first, and the
 // nanoseconds of one getResistingForceSensitivity + commitGradient of each sensitivity
 // beam-column (plane and space) beside the plain displacement-based element's own.
 //
@@ -26,6 +27,7 @@
 
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
+#include "analysis/sensitivity/SensitivityAlgorithm.h"
 #include "analysis/sensitivity/SensitivityIntegrator.h"
 #include "core/AllocationCounter.h"
 #include "core/Vector.h"
@@ -138,35 +140,48 @@ void BM_FrameRun(benchmark::State &state) {
 BENCHMARK(BM_FrameRun)->Arg(0)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 long loopAllocations = -1;
+long batchAllocations = -1;
 long computeAllocations = -1;
 
-// Allocations of the parameter loop at step 2 (after the first step sized every history store):
-// the loop of the sensitivity algorithm, driven here with its own calls around the counter.
+// The one-parameter loop of the sensitivity algorithm (the form every model can take), driven
+// here with its own calls.
+void oneParameterLoop(LinearSOE *soe, int numGrads) {
+    ParameterIter &params = theDomain.getParameters();
+    Parameter *theParam;
+    while ((theParam = params()) != nullptr) {
+        theParam->activate(true);
+        soe->zeroB();
+        const int g = theParam->getGradIndex();
+        theSensitivityIntegrator->formSensitivityRHS(g);
+        soe->solve();
+        theSensitivityIntegrator->saveSensitivity(soe->getX(), g, numGrads);
+        theSensitivityIntegrator->commitSensitivity(g, numGrads);
+        theParam->activate(false);
+    }
+}
+
+// Allocations of the parameter loop at step 3 (after the first step sized every history store):
+// the batched computation the analysis runs on this frame (tangent and factorization included),
+// and the one-parameter loop, run once before it is counted (its work objects are made on first
+// use; the analysis of this frame never runs it).
 void BM_ParameterLoopAllocations(benchmark::State &state) {
     for (auto _ : state) {
         state.PauseTiming();
         buildFrame(8, "dispBeamColumnWithSensitivity");
         eval("analyze 2");
+        long before = allocationCount();
+        theSensitivityAlgorithm->computeSensitivities();
+        batchAllocations = allocationCount() - before;
         IncrementalIntegrator *theIncInt = theAlgorithm->getIncrementalIntegratorPtr();
         LinearSOE *soe = theAlgorithm->getLinearSOEptr();
         theIncInt->formTangent(CURRENT_TANGENT);
         soe->zeroB();
         theSensitivityIntegrator->formIndependentSensitivityRHS();
         const int numGrads = theDomain.getNumParameters();
+        oneParameterLoop(soe, numGrads);
         state.ResumeTiming();
-        const long before = allocationCount();
-        ParameterIter &params = theDomain.getParameters();
-        Parameter *theParam;
-        while ((theParam = params()) != nullptr) {
-            theParam->activate(true);
-            soe->zeroB();
-            const int g = theParam->getGradIndex();
-            theSensitivityIntegrator->formSensitivityRHS(g);
-            soe->solve();
-            theSensitivityIntegrator->saveSensitivity(soe->getX(), g, numGrads);
-            theSensitivityIntegrator->commitSensitivity(g, numGrads);
-            theParam->activate(false);
-        }
+        before = allocationCount();
+        oneParameterLoop(soe, numGrads);
         loopAllocations = allocationCount() - before;
         state.PauseTiming();
         // the whole computation of a step, tangent and factorization included
@@ -176,6 +191,7 @@ void BM_ParameterLoopAllocations(benchmark::State &state) {
         state.ResumeTiming();
     }
     state.counters["loop_allocations"] = static_cast<double>(loopAllocations);
+    state.counters["batch_allocations"] = static_cast<double>(batchAllocations);
 }
 BENCHMARK(BM_ParameterLoopAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -276,8 +292,8 @@ int main(int argc, char **argv) {
         std::printf("  (n = 2 predicted %.3f s, measured %.3f s)\n", T0 + F + 2 * M, runSeconds[2]);
     }
     if (loopAllocations >= 0)
-        std::printf("allocations in the parameter loop at step 2, 8 parameters: %ld (goal 0); whole "
-                    "computeGradients: %ld\n",
-                    loopAllocations, computeAllocations);
+        std::printf("allocations at step 3, 8 parameters: the analysis' batched computation %ld, the "
+                    "one-parameter loop %ld (goal 0); whole computeGradients command: %ld\n",
+                    batchAllocations, loopAllocations, computeAllocations);
     return 0;
 }

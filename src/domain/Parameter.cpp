@@ -1,6 +1,7 @@
 #include "domain/Parameter.h"
 
 #include "core/StandardStream.h"
+#include "domain/GradientBatchTarget.h"
 #include "core/TVL_Stream.h"
 #include "domain/DomainComponent.h"
 
@@ -88,6 +89,28 @@ int Parameter::activate(bool active) {
     return ok;
 }
 
+int Parameter::activateForGradient(bool active) {
+    if (batchTargetsVersion != targetsVersion) {
+        batchTargets.resize(numObjects);
+        allBatchTargets = true;
+        for (int i = 0; i < numObjects; i++) {
+            batchTargets[i] = dynamic_cast<GradientBatchTarget *>(theObjects[i]);
+            if (batchTargets[i] == nullptr)
+                allBatchTargets = false;
+        }
+        batchTargetsVersion = targetsVersion;
+    }
+    if (!allBatchTargets)
+        return -1;
+    int result = 0;
+    for (int i = 0; i < numObjects; i++)
+        if (batchTargets[i]->activateParameterForGradient(active ? parameterID[i] : 0, gradIndex) < 0)
+            result = -1;
+    if (result < 0 && active)
+        activateForGradient(false);
+    return result;
+}
+
 double Parameter::getValue() { return theInfo.theDouble; }
 
 void Parameter::setValue(double newValue) { theInfo.theDouble = newValue; }
@@ -141,6 +164,7 @@ int Parameter::addTarget(int paramID, MovableObject *theObject) {
         targetOwners = grownOwners;
         maxNumObjects = newSize;
     }
+    targetsVersion++;
     theObjects[numObjects] = theObject;
     parameterID[numObjects] = paramID;
     targetOwners[numObjects] = currentOffer;
@@ -156,6 +180,7 @@ int Parameter::clear() {
     }
     numComponents = 0;
     numObjects = 0;
+    targetsVersion++;
     return 0;
 }
 
@@ -181,6 +206,7 @@ void Parameter::forgetComponent(DomainComponent *theObject) {
         targetOwners[i] = nullptr;
     }
     numObjects = kept;
+    targetsVersion++;
 }
 
 bool Parameter::refersTo(const void *theObject) const {

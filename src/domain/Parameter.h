@@ -1,12 +1,15 @@
 #ifndef Parameter_h
 #define Parameter_h
 
+#include <vector>
+
 #include "core/MovableObject.h"
 #include "core/TaggedObject.h"
 #include "domain/Information.h"
 
 class DomainComponent;
 class Domain;
+class GradientBatchTarget;
 
 // A handle on one property of the model (a material constant, a node's mass or coordinate, a
 // load value...). Model objects that recognise the parameter's words register themselves as
@@ -26,6 +29,10 @@ class Parameter : public TaggedObject, public MovableObject {
     virtual int update(double newValue);
     virtual int update(int newValue);
     virtual int activate(bool active);
+    // The same for a batch of gradients: every target becomes active (or inactive) for this
+    // parameter's gradient index alone, beside any other gradient it is active for. -1, with
+    // nothing activated, when a target cannot hold per-gradient activations.
+    int activateForGradient(bool active);
     virtual double getValue();
     virtual void setValue(double newValue);
     virtual int addComponent(DomainComponent *theObject, const char **argv, int argc);
@@ -77,6 +84,12 @@ class Parameter : public TaggedObject, public MovableObject {
     DomainComponent **targetOwners;  // component through which each target came, or null
     DomainComponent *currentOffer;
     int gradIndex;
+    // the targets as per-gradient targets (null where one is not), found again after every change
+    // of the targets
+    std::vector<GradientBatchTarget *> batchTargets;
+    int targetsVersion = 0;
+    int batchTargetsVersion = -1;
+    bool allBatchTargets = false;
 };
 
 #endif

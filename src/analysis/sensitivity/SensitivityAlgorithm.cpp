@@ -4,10 +4,14 @@
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "analysis/sensitivity/SensitivityIntegrator.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Parameter.h"
 #include "domain/ParameterIter.h"
 #include "system_of_eqn/LinearSOE.h"
+
+#include <cstddef>
+#include <typeinfo>
 
 SensitivityAlgorithm::SensitivityAlgorithm(Domain *domain, EquiSolnAlgo *algorithm, SensitivityIntegrator *integrator,
                                            int type)
@@ -58,6 +62,9 @@ int SensitivityAlgorithm::computeSensitivities() {
 
     deactivateAll();
     int numGrads = theDomain->getNumParameters();
+    const int batched = computeBatch(theSOE, numGrads);
+    if (batched != 1)
+        return batched;
     ParameterIter &params = theDomain->getParameters();
     Parameter *theParam;
     while ((theParam = params()) != nullptr) {
@@ -77,5 +84,56 @@ int SensitivityAlgorithm::computeSensitivities() {
         theSensitivityIntegrator->commitSensitivity(gradNumber, numGrads);
         theParam->activate(false);
     }
+    return 0;
+}
+
+void SensitivityAlgorithm::deactivateBatch(int numActive) {
+    for (int k = 0; k < numActive; k++)
+        batchParams[k]->activateForGradient(false);
+}
+
+int SensitivityAlgorithm::computeBatch(LinearSOE *theSOE, int numGrads) {
+    batchParams.clear();
+    batchGrads.clear();
+    ParameterIter &params = theDomain->getParameters();
+    Parameter *theParam;
+    while ((theParam = params()) != nullptr) {
+        // a kind of parameter of its own may activate more than its targets
+        if (typeid(*theParam) != typeid(Parameter))
+            return 1;
+        batchParams.push_back(theParam);
+        batchGrads.push_back(theParam->getGradIndex());
+    }
+    const int numBatch = static_cast<int>(batchParams.size());
+    if (numBatch == 0)
+        return 1;
+    for (int k = 0; k < numBatch; k++)
+        if (batchParams[k]->activateForGradient(true) < 0) {
+            deactivateBatch(k);
+            return 1;
+        }
+    const int size = theSOE->getNumEqn();
+    const std::size_t need = static_cast<std::size_t>(numBatch) * (size > 0 ? size : 0);
+    if (batchRHS.size() < need)
+        batchRHS.resize(need);
+    if (theSensitivityIntegrator->formSensitivityRHSBatch(batchGrads.data(), numBatch, batchRHS.data(), size) != 0) {
+        deactivateBatch(numBatch);
+        return 1;
+    }
+    for (int k = 0; k < numBatch; k++) {
+        const Vector rhs(batchRHS.data() + static_cast<std::size_t>(k) * size, size);
+        theSOE->setB(rhs);
+        // as in the one-parameter loop: the first solve factors (or keeps the factors), the rest
+        // back-substitute
+        if (theSOE->solveWithFactorsOfUnchangedMatrix() < 0) {
+            errorStream << "WARNING SensitivityAlgorithm::computeSensitivities() - the LinearSOE failed to solve"
+                        << " for parameter " << batchParams[k]->getTag() << "\n";
+            deactivateBatch(numBatch);
+            return -1;
+        }
+        theSensitivityIntegrator->saveSensitivity(theSOE->getX(), batchGrads[k], numGrads);
+    }
+    theSensitivityIntegrator->commitSensitivityBatch(batchGrads.data(), numBatch, numGrads);
+    deactivateBatch(numBatch);
     return 0;
 }

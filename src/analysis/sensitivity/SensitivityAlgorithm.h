@@ -1,8 +1,12 @@
 #ifndef SensitivityAlgorithm_h
 #define SensitivityAlgorithm_h
 
+#include <vector>
+
 class Domain;
 class EquiSolnAlgo;
+class LinearSOE;
+class Parameter;
 class SensitivityIntegrator;
 
 // Direct differentiation of the converged response: the tangent of the step is re-formed and
@@ -10,8 +14,11 @@ class SensitivityIntegrator;
 // matrix they came from; the shell asks the system to keep them while an algorithm exists), then for each parameter θ of the Domain (alone active)
 //   K_T du/dθ = R_θ
 // is back-substituted with the pseudo-load R_θ of the sensitivity integrator, and the solution is
-// stored at the nodes and committed by the elements. Holds no state between calls and owns
-// none of its pointers.
+// stored at the nodes and committed by the elements. When every parameter's targets and every
+// element take gradient batches, the parameters are active at once, each for its own gradient:
+// one element pass forms all pseudo-loads, the back-substitutions follow, and one element pass
+// commits all gradients (the same numbers, with the model's state read twice in place of twice
+// per parameter). Keeps only work storage between calls and owns none of its pointers.
 class SensitivityAlgorithm {
   public:
     SensitivityAlgorithm(Domain *theDomain, EquiSolnAlgo *theAlgorithm, SensitivityIntegrator *theIntegrator,
@@ -29,6 +36,14 @@ class SensitivityAlgorithm {
 
   private:
     void deactivateAll();
+    // The batched computation: 0 done, -1 failed (message printed), 1 not applicable (nothing
+    // changed; the one-parameter loop follows).
+    int computeBatch(LinearSOE *theSOE, int numGrads);
+    void deactivateBatch(int numActive);
+
+    std::vector<Parameter *> batchParams;
+    std::vector<int> batchGrads;
+    std::vector<double> batchRHS;
 
     Domain *theDomain;
     EquiSolnAlgo *theAlgorithm;

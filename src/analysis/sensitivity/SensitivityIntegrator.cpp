@@ -7,6 +7,10 @@
 
 SensitivityIntegrator::~SensitivityIntegrator() = default;
 
+int SensitivityIntegrator::formSensitivityRHSBatch(const int *, int, double *, int) { return 1; }
+
+int SensitivityIntegrator::commitSensitivityBatch(const int *, int, int) { return -1; }
+
 int SensitivityIntegrator::commitElementSensitivities(AnalysisModel *theModel, int gradNumber, int numGrads) {
     if (theModel == nullptr)
         return -1;

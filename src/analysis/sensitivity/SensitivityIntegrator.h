@@ -26,6 +26,13 @@ class SensitivityIntegrator {
     virtual bool isStaticScheme() = 0;
     virtual bool acceptsGradNumberUpdate() = 0;
 
+    // The pseudo-loads of several gradients in one pass over the elements, with every parameter of
+    // the batch active for its own gradient: rhs[k*size ...) <- R of gradient grads[k]. 1 (nothing
+    // formed) when the scheme or an element cannot serve batches, 0 once formed.
+    virtual int formSensitivityRHSBatch(const int *grads, int numBatch, double *rhs, int size);
+    // The elements' gradient commit of every gradient of the batch formed last.
+    virtual int commitSensitivityBatch(const int *grads, int numBatch, int numGrads);
+
   protected:
     // Every FE element of the model commits the derivatives of its state for one parameter.
     static int commitElementSensitivities(AnalysisModel *theModel, int gradNumber, int numGrads);

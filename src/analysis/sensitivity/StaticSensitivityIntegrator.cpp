@@ -6,6 +6,8 @@
 #include "analysis/FE_EleIter.h"
 #include "analysis/FE_Element.h"
 #include "core/StandardStream.h"
+#include "domain/Element.h"
+#include "domain/GradientBatchElement.h"
 #include "domain/Domain.h"
 #include "domain/LoadPatternIter.h"
 #include "domain/NodalLoad.h"
@@ -13,6 +15,9 @@
 #include "domain/Node.h"
 #include "domain/pattern/LoadPattern.h"
 #include "system_of_eqn/LinearSOE.h"
+
+#include <cstddef>
+#include <typeinfo>
 
 StaticSensitivityIntegrator::StaticSensitivityIntegrator(AnalysisModel *theModel, LinearSOE *theLinSOE)
     : StaticIntegrator(13), theAnalysisModel(theModel), theSOE(theLinSOE), unitLoad(1), unitID(1) {}
@@ -74,6 +79,51 @@ int StaticSensitivityIntegrator::formSensitivityRHS(int newGradNumber) {
         }
     }
     return 0;
+}
+
+// The element part of formSensitivityRHS for every gradient of the batch, each element visited once;
+// the terms are added in the same order (elements as iterated, -dF/dh of each) as there.
+int StaticSensitivityIntegrator::formSensitivityRHSBatch(const int *grads, int numBatch, double *rhs, int size) {
+    if (theAnalysisModel == nullptr || numBatch <= 0)
+        return 1;
+    batchFEs.clear();
+    batchElements.clear();
+    FE_EleIter &theEles = theAnalysisModel->getFEs();
+    FE_Element *elePtr;
+    while ((elePtr = theEles()) != nullptr) {
+        if (typeid(*elePtr) != typeid(FE_Element) || elePtr->getElement() == nullptr)
+            return 1;
+        GradientBatchElement *ele = dynamic_cast<GradientBatchElement *>(elePtr->getElement());
+        if (ele == nullptr || !ele->acceptsGradientBatch())
+            return 1;
+        batchFEs.push_back(elePtr);
+        batchElements.push_back(ele);
+    }
+    for (std::size_t k = 0; k < static_cast<std::size_t>(numBatch) * size; k++)
+        rhs[k] = 0.0;
+    for (std::size_t e = 0; e < batchFEs.size(); e++) {
+        const ID &id = batchFEs[e]->getID();
+        const int n = id.Size();
+        const double *dP = batchElements[e]->getResistingForceSensitivities(grads, numBatch);
+        for (int k = 0; k < numBatch; k++) {
+            double *b = rhs + static_cast<std::size_t>(k) * size;
+            const double *f = dP + static_cast<std::size_t>(k) * n;
+            for (int i = 0; i < n; i++) {
+                const int pos = id(i);
+                if (pos >= 0 && pos < size)
+                    b[pos] += 0.0 - f[i];  // the FE element's residual -dF/dh
+            }
+        }
+    }
+    return 0;
+}
+
+int StaticSensitivityIntegrator::commitSensitivityBatch(const int *grads, int numBatch, int numGrads) {
+    int res = 0;
+    for (GradientBatchElement *ele : batchElements)
+        if (ele->commitGradients(grads, numBatch, numGrads) < 0)
+            res = -1;
+    return res;
 }
 
 int StaticSensitivityIntegrator::formIndependentSensitivityRHS() { return 0; }

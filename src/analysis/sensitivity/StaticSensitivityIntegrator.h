@@ -6,6 +6,11 @@
 #include "core/ID.h"
 #include "core/Vector.h"
 
+#include <vector>
+
+class FE_Element;
+class GradientBatchElement;
+
 class AnalysisModel;
 class LinearSOE;
 
@@ -31,6 +36,10 @@ class StaticSensitivityIntegrator : public SensitivityIntegrator, public StaticI
     int setUpParameterHistory(int numGrads) override;
     bool isStaticScheme() override { return true; }
     bool acceptsGradNumberUpdate() override { return false; }
+    // Batches when every FE element is a plain one over an element that takes them; the loads
+    // that are parameters cannot be active in a batch (their targets take no batches).
+    int formSensitivityRHSBatch(const int *grads, int numBatch, double *rhs, int size) override;
+    int commitSensitivityBatch(const int *grads, int numBatch, int numGrads) override;
 
     int formEleResidual(FE_Element *theEle) override;
     int domainChanged() override { return 0; }
@@ -52,6 +61,9 @@ class StaticSensitivityIntegrator : public SensitivityIntegrator, public StaticI
   private:
     Vector unitLoad;  // the one-entry load of a loaded degree of freedom
     ID unitID;        // and its equation
+    // the FE elements of the last batch and their elements' batch interface
+    std::vector<FE_Element *> batchFEs;
+    std::vector<GradientBatchElement *> batchElements;
 };
 
 #endif

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <typeinfo>
+#include <vector>
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -10,6 +12,7 @@
 #include "element/beamcolumn/DispBeamColumnRecords.h"
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "material/section/FiberSection2d.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
 
@@ -34,6 +37,17 @@ struct DBS2dWork {
     // de_i/dh of every section, maxOrder entries per section
     double de[maxBeamSections * maxOrder];
     double ds[maxOrder];
+    // the batched passes: per gradient of the batch the basic force derivative (3), the global
+    // forces (6), the section resultant or deformation derivatives (2 per section) and the section
+    // deformation derivatives of the commit (maxOrder per section); grown to the largest batch
+    std::vector<double> bdq, bforce, bds, bde;
+    void reserveBatch(int numBatch, int numSec) {
+        const std::size_t nb = static_cast<std::size_t>(numBatch);
+        if (bdq.size() < 3 * nb) bdq.resize(3 * nb);
+        if (bforce.size() < 6 * nb) bforce.resize(6 * nb);
+        if (bds.size() < 2 * nb * numSec) bds.resize(2 * nb * numSec);
+        if (bde.size() < 2 * nb * numSec) bde.resize(2 * nb * numSec);
+    }
 };
 DBS2dWork &work() {
     static DBS2dWork w;
@@ -213,6 +227,123 @@ int DispBeamColumn2dWithSensitivity::commitGradient(int gradNumber, int numGrads
         return -1;
     formSectionDeformationGradient(gradNumber, crdTransf->hasShapeSensitivity());
     forceGradients.commitSections(gradNumber, numGrads, sections, numSections, work().de, maxOrder);
+    return 0;
+}
+
+bool DispBeamColumn2dWithSensitivity::acceptsGradientBatch() {
+    if (!ready || crdTransf->hasShapeSensitivity())
+        return false;
+    for (int i = 0; i < numSections; i++) {
+        if (typeid(*sections[i]) != typeid(FiberSection2d))
+            return false;
+        if (!static_cast<FiberSection2d *>(sections[i])->acceptsGradientBatch())
+            return false;
+    }
+    return true;
+}
+
+// getResistingForceSensitivity for every gradient of the batch, term by term in the same order:
+// the sections' fibers are visited once for all gradients.
+const double *DispBeamColumn2dWithSensitivity::getResistingForceSensitivities(const int *grads, int numBatch) {
+    DBS2dWork &W = work();
+    W.reserveBatch(numBatch, numSections);
+    double *P = W.bforce.data();
+    for (int k = 0; k < 6 * numBatch; k++)
+        P[k] = 0.0;
+    if (!ready)
+        return P;
+    const double L = crdTransf->getUndeformedLength();
+    beamInt->getLocations(numSections, L, W.xi);
+    beamInt->getWeights(numSections, L, W.wt);
+    double *dq = W.bdq.data();
+    for (int k = 0; k < 3 * numBatch; k++)
+        dq[k] = 0.0;
+    W.dp0.Zero();
+    const bool store = forceGradients.reserveBatch(grads, numBatch);
+    double *ds = W.bds.data();
+    for (int i = 0; i < numSections; i++) {
+        const ID &code = sections[i]->getType();
+        static_cast<FiberSection2d *>(sections[i])->getStressResultantSensitivities(grads, numBatch, ds);
+        if (store)
+            for (int k = 0; k < numBatch; k++) {
+                double *c = forceGradients.conditionalOf(grads[k], i);
+                c[0] = ds[2 * k];
+                c[1] = ds[2 * k + 1];
+            }
+        for (int j = 0; j < code.Size(); j++) {
+            double B[3];
+            bRow(code(j), W.xi[i], B);
+            for (int k = 0; k < numBatch; k++)
+                for (int m = 0; m < 3; m++)
+                    dq[3 * k + m] += B[m] * ds[2 * k + j] * W.wt[i];
+        }
+    }
+    for (int k = 0; k < numBatch; k++) {
+        for (int m = 0; m < 3; m++)
+            W.dq(m) = dq[3 * k + m];
+        const Vector &Pk = crdTransf->getGlobalResistingForce(W.dq, W.dp0);
+        for (int m = 0; m < 6; m++)
+            P[6 * k + m] += Pk(m);
+    }
+    return P;
+}
+
+// commitGradient for every gradient of the batch: the section deformation derivatives
+// de_i = B_i dv / L of each gradient (no coordinate is a parameter in a batch), their totals, then
+// one commit pass over each section's fibers.
+int DispBeamColumn2dWithSensitivity::commitGradients(const int *grads, int numBatch, int numGrads) {
+    if (!ready)
+        return -1;
+    DBS2dWork &W = work();
+    W.reserveBatch(numBatch, numSections);
+    const Vector &vb = crdTransf->getBasicTrialDisp();
+    const double v[3] = {vb(0), vb(1), vb(2)};
+    const double L = crdTransf->getUndeformedLength();
+    const double dInvL = 0.0;
+    beamInt->getLocations(numSections, L, W.xi);
+    // de of section i, entry j, gradient k at bde[(k * numSections + i) * 2 + j]
+    double *deAll = W.bde.data();
+    for (int k = 0; k < numBatch; k++) {
+        const Vector &dv = crdTransf->getBasicDisplGradient(grads[k]);
+        double dvL[3];
+        for (int m = 0; m < 3; m++)
+            dvL[m] = dv(m) / L + v[m] * dInvL;
+        for (int i = 0; i < numSections; i++) {
+            const ID &code = sections[i]->getType();
+            double *e = deAll + (static_cast<std::size_t>(k) * numSections + i) * 2;
+            for (int j = 0; j < 2; j++) {
+                double B[3];
+                bRow(code(j), W.xi[i], B);
+                e[j] = 0.0;
+                for (int m = 0; m < 3; m++)
+                    e[j] += B[m] * dvL[m];
+            }
+        }
+    }
+    const bool store = forceGradients.reserveBatch(grads, numBatch);
+    double *dd = W.bds.data();
+    for (int i = 0; i < numSections; i++) {
+        const Matrix &ks = sections[i]->getSectionTangent();
+        const double k00 = ks(0, 0), k01 = ks(0, 1), k10 = ks(1, 0), k11 = ks(1, 1);
+        for (int k = 0; k < numBatch; k++) {
+            const double *de = deAll + (static_cast<std::size_t>(k) * numSections + i) * 2;
+            if (store) {
+                const double *c = forceGradients.conditionalOf(grads[k], i);
+                double *t = forceGradients.totalOf(grads[k], i);
+                double s0 = c[0];
+                s0 += k00 * de[0];
+                s0 += k01 * de[1];
+                double s1 = c[1];
+                s1 += k10 * de[0];
+                s1 += k11 * de[1];
+                t[0] = s0;
+                t[1] = s1;
+            }
+            dd[2 * k] = de[0];
+            dd[2 * k + 1] = de[1];
+        }
+        static_cast<FiberSection2d *>(sections[i])->commitSensitivities(dd, grads, numBatch, numGrads);
+    }
     return 0;
 }
 

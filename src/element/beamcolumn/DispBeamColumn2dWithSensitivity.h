@@ -2,6 +2,7 @@
 #define DispBeamColumn2dWithSensitivity_h
 
 #include "element/beamcolumn/DispBeamColumn2d.h"
+#include "domain/GradientBatchElement.h"
 #include "element/beamcolumn/SectionForceGradients.h"
 
 // Displacement-based plane beam-column for direct differentiation. The state determination is the
@@ -12,7 +13,7 @@
 // the second term only when a node coordinate is the parameter. The converged derivatives of the
 // section deformations are committed through de_i/dh = B_i (dv/dh / L + v d(1/L)/dh).
 // All results live in class-wide work objects: no allocation per call.
-class DispBeamColumn2dWithSensitivity : public DispBeamColumn2d {
+class DispBeamColumn2dWithSensitivity : public DispBeamColumn2d, public GradientBatchElement {
   public:
     DispBeamColumn2dWithSensitivity(int tag, int nodeI, int nodeJ, int numSections,
                                     SectionForceDeformation **sections, BeamIntegration &beamIntegr,
@@ -36,6 +37,11 @@ class DispBeamColumn2dWithSensitivity : public DispBeamColumn2d {
     const Matrix &getInitialStiffGradient(int gradNumber) override;
     const Matrix &getMassGradient(int gradNumber) override;
     int commitGradient(int gradNumber, int numGrads) override;
+
+    // Several gradients per visit, for fiber sections whose materials take batches.
+    bool acceptsGradientBatch() override;
+    const double *getResistingForceSensitivities(const int *grads, int numBatch) override;
+    int commitGradients(const int *grads, int numBatch, int numGrads) override;
 
     // response id of the stress-resultant derivative of section k (1-based), "section k dsdh"
     static int sectionGradientResponse(int k) { return 100 + k; }

@@ -32,6 +32,17 @@ bool SectionForceGradients::reserve(int g) {
     return true;
 }
 
+bool SectionForceGradients::reserveBatch(const int *grads, int n) {
+    int maxG = -1;
+    for (int k = 0; k < n; k++) {
+        if (grads[k] < 0)
+            return false;
+        if (grads[k] > maxG)
+            maxG = grads[k];
+    }
+    return maxG >= 0 && reserve(maxG);
+}
+
 void SectionForceGradients::setConditional(int g, int section, const Vector &ds) {
     if (section < 0 || section >= static_cast<int>(offsets.size()) || !reserve(g))
         return;

@@ -1,6 +1,7 @@
 #ifndef SectionForceGradients_h
 #define SectionForceGradients_h
 
+#include <cstddef>
 #include <vector>
 
 class Information;
@@ -24,6 +25,15 @@ class SectionForceGradients {
     void commitTotal(int g, int section, const Matrix &ks, const double *de);
     // the stored total of section i, entry j; 0 for a gradient never committed
     double total(int g, int section, int j) const;
+
+    // The batched passes: the store made ready for every gradient of grads[0..n) (false when one
+    // is negative or the element has no sections), then direct access to the conditional and total
+    // entries of section i of gradient g (the section's order entries from there).
+    bool reserveBatch(const int *grads, int n);
+    double *conditionalOf(int g, int section) {
+        return conditional.data() + static_cast<std::size_t>(g) * stride + offsets[section];
+    }
+    double *totalOf(int g, int section) { return totals.data() + static_cast<std::size_t>(g) * stride + offsets[section]; }
 
     // The gradient commit of an element's sections: each section's deformation derivative (de,
     // rows maxOrder apart) is stored with its tangent and handed to the section (sections without

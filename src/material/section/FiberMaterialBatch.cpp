@@ -1,7 +1,9 @@
 #include "material/section/FiberMaterialBatch.h"
 
+#include <cstddef>
 #include <typeinfo>
 
+#include "material/uniaxial/GradientBatchMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 void FiberMaterialBatch::assign(const std::vector<UniaxialMaterial *> &materials) {
@@ -12,6 +14,14 @@ void FiberMaterialBatch::assign(const std::vector<UniaxialMaterial *> &materials
         if (i == 0 || typeid(*mats[i]) != typeid(*mats[i - 1]))
             runStart.push_back(i);
     runStart.push_back(n);
+    runBatch.clear();
+    allRunsBatch = n > 0;
+    for (int r = 0; r + 1 < static_cast<int>(runStart.size()); r++) {
+        GradientBatchMaterial *b = dynamic_cast<GradientBatchMaterial *>(mats[runStart[r]]);
+        runBatch.push_back(b);
+        if (b == nullptr)
+            allRunsBatch = false;
+    }
     strains.assign(n, 0.0);
     stresses.assign(n, 0.0);
     tangents.assign(n, 0.0);
@@ -71,6 +81,36 @@ int FiberMaterialBatch::commitSensitivity(int gradIndex, int numGrads) {
         const int first = runStart[r];
         res += mats[first]->commitSensitivityGroup(mats.data() + first, runStart[r + 1] - first,
                                                    sensitivities.data() + first, gradIndex, numGrads);
+    }
+    return res;
+}
+
+double *FiberMaterialBatch::batchWork(int numBatch) {
+    const std::size_t need = mats.size() * static_cast<std::size_t>(numBatch > 0 ? numBatch : 0);
+    if (batchSensitivities.size() < need)
+        batchSensitivities.resize(need, 0.0);
+    return batchSensitivities.data();
+}
+
+void FiberMaterialBatch::stressSensitivities(const int *grads, int numBatch) {
+    double *out = batchWork(numBatch);
+    const int runs = static_cast<int>(runStart.size()) - 1;
+    for (int r = 0; r < runs; r++) {
+        const int first = runStart[r];
+        runBatch[r]->getStressSensitivityBatch(mats.data() + first, runStart[r + 1] - first, grads, numBatch,
+                                               out + static_cast<std::size_t>(first) * numBatch);
+    }
+}
+
+int FiberMaterialBatch::commitSensitivities(const int *grads, int numBatch, int numGrads) {
+    const double *de = batchWork(numBatch);
+    int res = 0;
+    const int runs = static_cast<int>(runStart.size()) - 1;
+    for (int r = 0; r < runs; r++) {
+        const int first = runStart[r];
+        res += runBatch[r]->commitSensitivityBatch(mats.data() + first, runStart[r + 1] - first,
+                                                   de + static_cast<std::size_t>(first) * numBatch, grads, numBatch,
+                                                   numGrads);
     }
     return res;
 }

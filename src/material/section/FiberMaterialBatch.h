@@ -3,6 +3,7 @@
 
 #include <vector>
 
+class GradientBatchMaterial;
 class UniaxialMaterial;
 
 // The fiber materials of a section seen as runs of consecutive fibers of one material class, with
@@ -31,9 +32,20 @@ class FiberMaterialBatch {
     void stressSensitivity(int gradIndex);
     int commitSensitivity(int gradIndex, int numGrads);
 
+    // The same passes for several gradients at once (grads[0..numBatch)), when every run's class
+    // takes batches: batchWork()[i*numBatch+k] is fiber i's entry of gradient grads[k]. The work
+    // array grows to the largest batch seen and is kept.
+    bool acceptsGradientBatch() const { return allRunsBatch; }
+    double *batchWork(int numBatch);
+    void stressSensitivities(const int *grads, int numBatch);
+    int commitSensitivities(const int *grads, int numBatch, int numGrads);
+
   private:
     std::vector<UniaxialMaterial *> mats;
     std::vector<int> runStart;  // first fiber of each run, then the number of fibers
+    std::vector<GradientBatchMaterial *> runBatch;  // each run's batch interface, or null
+    bool allRunsBatch = false;
+    std::vector<double> batchSensitivities;
     std::vector<double> strains, stresses, tangents;
     std::vector<double> sensitivities;
 };

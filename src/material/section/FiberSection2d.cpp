@@ -1,6 +1,7 @@
 #include "material/section/FiberSection2d.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -435,6 +436,37 @@ int FiberSection2d::commitSensitivity(const Vector &dd, int gradNumber, int numG
         de[i] = dd(0) - y * dd(1) - kappa * dy;
     }
     batch.commitSensitivity(gradNumber, numGrads);
+    return 0;
+}
+
+void FiberSection2d::getStressResultantSensitivities(const int *grads, int numBatch, double *ds) {
+    for (int k = 0; k < 2 * numBatch; k++)
+        ds[k] = 0.0;
+    batch.stressSensitivities(grads, numBatch);
+    const double *dsigs = batch.batchWork(numBatch);
+    const int n = getNumFibers();
+    for (int i = 0; i < n; i++) {
+        const double y = yLoc[i] - yBar, A = area[i];
+        const double *dsig = dsigs + static_cast<std::size_t>(i) * numBatch;
+        for (int k = 0; k < numBatch; k++) {
+            ds[2 * k] += dsig[k] * A;
+            ds[2 * k + 1] -= dsig[k] * A * y;
+        }
+    }
+}
+
+int FiberSection2d::commitSensitivities(const double *dd, const int *grads, int numBatch, int numGrads) {
+    const int n = getNumFibers();
+    const double kappa = e(1);
+    const double dy = 0.0;  // no layout parameter is active in a batch
+    double *de = batch.batchWork(numBatch);
+    for (int i = 0; i < n; i++) {
+        const double y = yLoc[i] - yBar;
+        double *d = de + static_cast<std::size_t>(i) * numBatch;
+        for (int k = 0; k < numBatch; k++)
+            d[k] = dd[2 * k] - y * dd[2 * k + 1] - kappa * dy;
+    }
+    batch.commitSensitivities(grads, numBatch, numGrads);
     return 0;
 }
 

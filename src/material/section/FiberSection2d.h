@@ -55,6 +55,14 @@ class FiberSection2d : public SectionForceDeformation {
     const Matrix &getInitialTangentSensitivity(int gradNumber) override;
     int commitSensitivity(const Vector &deformationSensitivity, int gradNumber, int numGrads) override;
 
+    // The sensitivity passes for several gradients at once (no rule or fiber-layout parameter may
+    // be active, as in a batch only material parameters are): ds[2k], ds[2k+1] <- the conditional
+    // resultant sensitivity of gradient grads[k]; the commit of every gradient with the deformation
+    // derivatives dd[2k], dd[2k+1]. The results are those of the one-gradient calls.
+    bool acceptsGradientBatch() const { return batch.acceptsGradientBatch(); }
+    void getStressResultantSensitivities(const int *grads, int numBatch, double *ds);
+    int commitSensitivities(const double *dd, const int *grads, int numBatch, int numGrads);
+
     const char *classTypeName() const override { return "FiberSection2d"; }
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;

@@ -261,41 +261,64 @@ double Steel01::getInitialTangentSensitivity(int gradIndex) { return parameterID
 
 // d(sigma)/d(theta) on the branch the trial state lies on: the bounds b E0 eps +/- shift fy (1 - b)
 // or the elastic line from the committed point; the shift factors are held constant.
-inline double Steel01::stressSensitivity(double strainGradient, int gradIndex, bool withStrain) {
-    double dfy = parameterID == 1 ? 1.0 : 0.0;
-    double dE = parameterID == 2 ? 1.0 : 0.0;
-    double db = parameterID == 3 ? 1.0 : 0.0;
+inline void Steel01::sensitivityBranch(SensitivityBranch &br) const {
+    br.K = fy * (1.0 - b);
+    br.Esh = b * E0;
+    br.dStrain = Tstrain - Cstrain;
+    const double sigE = Cstress + E0 * br.dStrain;
+    const double upper = br.Esh * Tstrain + TshiftP * br.K;
+    const double lower = br.Esh * Tstrain - TshiftN * br.K;
+    double s = sigE;
+    br.branch = 0;
+    if (sigE > upper && std::fabs(upper - sigE) > 1.0e-5) {
+        s = upper;
+        br.branch = 1;
+    }
+    if (lower > s)
+        br.branch = 2;
+    const double zero = 0.0;
+    const double dK0 = (1.0 - b) * zero - fy * zero;
+    br.dEshEps0 = (b * zero + E0 * zero) * Tstrain;
+    br.dEStrain0 = zero * br.dStrain;
+    br.upperShift0 = TshiftP * dK0;
+    br.lowerShift0 = TshiftN * dK0;
+}
 
+inline double Steel01::stressSensitivityOn(const SensitivityBranch &br, int pid, double dEps, double Se,
+                                           double Ss) const {
+    if (pid == 0) {
+        if (br.branch == 1)
+            return br.dEshEps0 + br.Esh * dEps + br.upperShift0;
+        if (br.branch == 2)
+            return br.dEshEps0 + br.Esh * dEps - br.lowerShift0;
+        return E0 * (dEps - Se) + br.dEStrain0 + Ss;
+    }
+    const double dfy = pid == 1 ? 1.0 : 0.0;
+    const double dE = pid == 2 ? 1.0 : 0.0;
+    const double db = pid == 3 ? 1.0 : 0.0;
+    const double dK = (1.0 - b) * dfy - fy * db;
+    const double dEshEps = (b * dE + E0 * db) * Tstrain;
+    if (br.branch == 1)
+        return dEshEps + br.Esh * dEps + TshiftP * dK;
+    if (br.branch == 2)
+        return dEshEps + br.Esh * dEps - TshiftN * dK;
+    return E0 * (dEps - Se) + dE * br.dStrain + Ss;
+}
+
+inline double Steel01::stressSensitivityFor(int pid, double strainGradient, int gradIndex, bool withStrain) {
     double Se = 0.0, Ss = 0.0;
     if (gradIndex >= 0 && gradIndex < shvGrads) {
         Se = SHVs[2 * gradIndex];
         Ss = SHVs[2 * gradIndex + 1];
     }
-    const double K = fy * (1.0 - b);
-    const double Esh = b * E0;
-    const double sigE = Cstress + E0 * (Tstrain - Cstrain);
-    const double upper = Esh * Tstrain + TshiftP * K;
-    const double lower = Esh * Tstrain - TshiftN * K;
-    const double dK = (1.0 - b) * dfy - fy * db;
-    const double dEshEps = (b * dE + E0 * db) * Tstrain;
-    const double dEps = withStrain ? strainGradient : 0.0;
-
-    double s, g;
-    if (sigE > upper && std::fabs(upper - sigE) > 1.0e-5) {
-        s = upper;
-        g = dEshEps + Esh * dEps + TshiftP * dK;
-    } else {
-        s = sigE;
-        g = E0 * (dEps - Se) + dE * (Tstrain - Cstrain) + Ss;
-    }
-    if (lower > s)
-        g = dEshEps + Esh * dEps - TshiftN * dK;
-    return g;
+    SensitivityBranch br;
+    sensitivityBranch(br);
+    return stressSensitivityOn(br, pid, withStrain ? strainGradient : 0.0, Se, Ss);
 }
 
 double Steel01::getStressSensitivity(int gradIndex, bool) { return stressSensitivity(0.0, gradIndex, false); }
 
-inline int Steel01::commitOneSensitivity(double strainGradient, int gradIndex, int numGrads) {
+inline int Steel01::commitOneSensitivityFor(int pid, double strainGradient, int gradIndex, int numGrads) {
     if (SHVs == nullptr) {
         if (numGrads <= 0)
             return -1;
@@ -304,7 +327,7 @@ inline int Steel01::commitOneSensitivity(double strainGradient, int gradIndex, i
     }
     if (gradIndex < 0 || gradIndex >= shvGrads)
         return -1;
-    double g = stressSensitivity(strainGradient, gradIndex, true);
+    double g = stressSensitivityFor(pid, strainGradient, gradIndex, true);
     SHVs[2 * gradIndex] = strainGradient;
     SHVs[2 * gradIndex + 1] = g;
     return 0;
@@ -336,6 +359,82 @@ int Steel01::commitSensitivityGroup(UniaxialMaterial *const *group, int n, const
     }
     for (; i < n; i++)
         res += static_cast<Steel01 *>(group[i])->commitOneSensitivity(strainGradient[i], gradIndex, numGrads);
+    return res;
+}
+
+int Steel01::activateParameterForGradient(int id, int gradIndex) {
+    if (gradIndex < 0)
+        return -1;
+    int slot = batchGrad[0] == gradIndex ? 0 : (batchGrad[1] == gradIndex ? 1 : -1);
+    if (id == 0) {
+        if (slot >= 0) {
+            batchGrad[slot] = -1;
+            batchParam[slot] = 0;
+        }
+        return 0;
+    }
+    if (slot < 0)
+        slot = batchGrad[0] < 0 ? 0 : (batchGrad[1] < 0 ? 1 : -1);
+    if (slot < 0)
+        return -1;
+    batchGrad[slot] = gradIndex;
+    batchParam[slot] = id;
+    return 0;
+}
+
+// Every gradient of the batch per fiber, with the code the fiber is active with for it: the fiber's
+// state and history are read once for all of them.
+void Steel01::getStressSensitivityBatch(UniaxialMaterial *const *group, int n, const int *grads, int numBatch,
+                                        double *out) {
+    for (int i = 0; i < n; i++) {
+        if (i + lookAhead < n)
+            prefetchMaterial(group[i + lookAhead]);
+        const Steel01 *m = static_cast<const Steel01 *>(group[i]);
+        SensitivityBranch br;
+        m->sensitivityBranch(br);
+        double *o = out + static_cast<long>(i) * numBatch;
+        for (int k = 0; k < numBatch; k++) {
+            const int g = grads[k];
+            double Se = 0.0, Ss = 0.0;
+            if (g >= 0 && g < m->shvGrads) {
+                Se = m->SHVs[2 * g];
+                Ss = m->SHVs[2 * g + 1];
+            }
+            o[k] = m->stressSensitivityOn(br, m->batchParameterOf(g), 0.0, Se, Ss);
+        }
+    }
+}
+
+int Steel01::commitSensitivityBatch(UniaxialMaterial *const *group, int n, const double *strainGradient,
+                                    const int *grads, int numBatch, int numGrads) {
+    int res = 0;
+    for (int i = 0; i < n; i++) {
+        if (i + lookAhead < n)
+            prefetchMaterial(group[i + lookAhead]);
+        Steel01 *m = static_cast<Steel01 *>(group[i]);
+        if (m->SHVs == nullptr) {
+            if (numGrads <= 0) {
+                res -= numBatch;
+                continue;
+            }
+            m->SHVs = new double[2 * numGrads]();
+            m->shvGrads = numGrads;
+        }
+        SensitivityBranch br;
+        m->sensitivityBranch(br);
+        const double *de = strainGradient + static_cast<long>(i) * numBatch;
+        for (int k = 0; k < numBatch; k++) {
+            const int g = grads[k];
+            if (g < 0 || g >= m->shvGrads) {
+                res -= 1;
+                continue;
+            }
+            double *shv = m->SHVs + 2 * g;
+            const double stress = m->stressSensitivityOn(br, m->batchParameterOf(g), de[k], shv[0], shv[1]);
+            shv[0] = de[k];
+            shv[1] = stress;
+        }
+    }
     return res;
 }
 

@@ -1,6 +1,7 @@
 #ifndef Steel01_h
 #define Steel01_h
 
+#include "material/uniaxial/GradientBatchMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 // Bilinear steel with kinematic hardening: elastic with E0 between the two bounds
@@ -8,7 +9,7 @@
 // optional isotropic hardening moving a bound after each reversal by
 //   shift = 1 + a1 ((epsMax - epsMin) / (2 a2 fy/E0))^0.8   (a3, a4 for the upper bound).
 // Direct-differentiation sensitivity with respect to fy, E0 and b.
-class Steel01 final : public UniaxialMaterial {
+class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
   public:
     Steel01(int tag, double fy, double E0, double b, double a1 = 0.0, double a2 = 55.0, double a3 = 0.0,
             double a4 = 55.0);
@@ -49,6 +50,13 @@ class Steel01 final : public UniaxialMaterial {
     int commitSensitivityGroup(UniaxialMaterial *const *group, int n, const double *strainGradient, int gradIndex,
                                int numGrads) override;
 
+    // Up to two gradients active at once (a fiber is rarely the target of more parameters).
+    int activateParameterForGradient(int parameterID, int gradIndex) override;
+    void getStressSensitivityBatch(UniaxialMaterial *const *group, int n, const int *grads, int numBatch,
+                                   double *out) override;
+    int commitSensitivityBatch(UniaxialMaterial *const *group, int n, const double *strainGradient,
+                               const int *grads, int numBatch, int numGrads) override;
+
   private:
     void deriveConstants();
     void trialFromCommitted(double strain, double &stressOut, double &tangentOut);
@@ -56,12 +64,38 @@ class Steel01 final : public UniaxialMaterial {
     void resetTrialHistory();  // trial history back to the committed one
     void commitTrial();
     // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
-    double stressSensitivity(double strainGradient, int gradIndex, bool withStrain);
-    int commitOneSensitivity(double strainGradient, int gradIndex, int numGrads);
+    double stressSensitivity(double strainGradient, int gradIndex, bool withStrain) {
+        return stressSensitivityFor(parameterID, strainGradient, gradIndex, withStrain);
+    }
+    // the same for the parameter code pid in place of the active one
+    double stressSensitivityFor(int pid, double strainGradient, int gradIndex, bool withStrain);
+    // The part of it that no gradient changes: the branch of the trial state and its constants,
+    // formed once per fiber for a whole batch.
+    struct SensitivityBranch {
+        double K, Esh, dStrain;
+        int branch;  // 0 the elastic line, 1 the upper bound, 2 the lower bound
+        // the explicit terms of a gradient the fiber is not active for (code 0), formed as for any
+        // code: dE (eps - eps_c), d(b E0) eps, and the shifts times d(fy (1 - b))
+        double dEStrain0, dEshEps0, upperShift0, lowerShift0;
+    };
+    void sensitivityBranch(SensitivityBranch &br) const;
+    // d(sigma)/d(theta) on that branch for code pid, strain derivative dEps and the committed
+    // strain and stress derivatives Se, Ss of the gradient
+    double stressSensitivityOn(const SensitivityBranch &br, int pid, double dEps, double Se, double Ss) const;
+    int commitOneSensitivity(double strainGradient, int gradIndex, int numGrads) {
+        return commitOneSensitivityFor(parameterID, strainGradient, gradIndex, numGrads);
+    }
+    int commitOneSensitivityFor(int pid, double strainGradient, int gradIndex, int numGrads);
+    // the code of the parameter active for gradient g in a batch (0: none)
+    int batchParameterOf(int g) const {
+        return batchGrad[0] == g ? batchParam[0] : (batchGrad[1] == g ? batchParam[1] : 0);
+    }
 
     // The members a sensitivity pass reads come first, next to the object's start, so that a
     // pass over thousands of fibers touches as few cache lines per fiber as possible.
     int parameterID;
+    int batchGrad[2] = {-1, -1};  // gradients this fiber is active for in a batch, -1 free
+    int batchParam[2] = {0, 0};   // and the parameter codes
     int shvGrads;  // gradients the history store holds
     double *SHVs;  // committed strain and stress sensitivity of each gradient, interleaved
     double fy, E0, b;
