@@ -207,7 +207,13 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
                     << paramTag << "\n";
         return TCL_ERROR;
     }
-    theParameter->addComponent(theObject, words, numWords);
+    const int added = theParameter->addComponent(theObject, words, numWords);
+    // A pulse the pattern's series did not take would leave the parameter silently without it.
+    if (added < 0 && numWords > 0 && std::strstr(words[0], "randomProcessDiscretizer") != nullptr) {
+        errorStream << "WARNING addToParameter -- load pattern " << argv[k + 1]
+                    << " has no random-process series to take the pulse of parameter " << paramTag << "\n";
+        return TCL_ERROR;
+    }
     return TCL_OK;
 }
 

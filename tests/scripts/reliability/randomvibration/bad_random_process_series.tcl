@@ -61,3 +61,19 @@ check {[lsearch [getParamTags] 5] < 0} "no parameter 5 after the refusals"
 parameter 5 randomVariable 1 loadPattern 1 -randomProcessDiscretizer 0.1
 check {[lsearch [getParamTags] 5] >= 0} "parameter 5 once the words are right"
 checkError {pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0 1 1}} "pattern tag 1 is taken"
+
+# A pulse offered with addToParameter to a pattern whose series takes none is an error, not a
+# silent no-op: a Plain pattern of a Linear series, and a Plain pattern whose random-process
+# series is reached with the pattern's words (it only takes pulses through a ground motion).
+pattern Plain 3 {NewDiscretizedRandomProcess 0.0 1.0 1} {}
+foreach p {2 3} {
+    set out [captured "parameter 5 randomVariable 1 loadPattern 1 -randomProcessDiscretizer 0.1
+pattern Plain 2 Linear {}
+pattern Plain 3 {NewDiscretizedRandomProcess 0.0 1.0 1} {}
+addToParameter 5 loadPattern $p -randomProcessDiscretizer 0.2"]
+    check {[string first "WARNING addToParameter -- load pattern $p has no random-process series to take the pulse of parameter 5" $out] >= 0 &&
+           [string first refused $out] >= 0} "addToParameter pulse refused by pattern $p: $out"
+    checkError [list addToParameter 5 loadPattern $p -randomProcessDiscretizer 0.2] "no pulse taken by pattern $p"
+}
+checkError {addToParameter 5 loadPattern 1 -randomProcessDiscretizer x} "addToParameter kick-in time not a number"
+check {[catch {addToParameter 5 loadPattern 1 -randomProcessDiscretizer 0.2}] == 0} "a second pulse through the ground motion"
