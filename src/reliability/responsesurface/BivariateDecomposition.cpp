@@ -236,29 +236,11 @@ void BivariateDecomposition::decompositionOfFour(const double *const *t, double 
 // The points to evaluate four at a time where the processor has AVX, then two at a time, the
 // last odd one alone.
 void BivariateDecomposition::valuesFromCoordinates(int count, const unsigned char *needed, double *G) {
-    const int M = axisPolynomials.size();
-    neededPoints.clear();
-    for (int j = 0; j < count; j++)
-        if (needed[j])
-            neededPoints.push_back(j);
-    const size_t size = neededPoints.size();
-    size_t k = 0;
-    if (useAvx)
-        for (; k + 4 <= size; k += 4) {
-            const double *tq[4];
-            double gq[4];
-            for (int q = 0; q < 4; q++)
-                tq[q] = &blockT[static_cast<size_t>(neededPoints[k + q]) * M];
-            decompositionOfFour(tq, gq);
-            for (int q = 0; q < 4; q++)
-                G[neededPoints[k + q]] = gq[q];
-        }
-    for (; k + 2 <= size; k += 2) {
-        const int j0 = neededPoints[k], j1 = neededPoints[k + 1];
-        decompositionOfPair(&blockT[static_cast<size_t>(j0) * M], &blockT[static_cast<size_t>(j1) * M], G[j0], G[j1]);
-    }
-    if (k < size)
-        G[neededPoints[k]] = decompositionAt(&blockT[static_cast<size_t>(neededPoints[k]) * M], false);
+    valuesOfNeededPoints(
+        count, needed, axisPolynomials.size(), blockT, useAvx, neededPoints, G,
+        [this](const double **t, double *g) { decompositionOfFour(t, g); },
+        [this](const double *t0, const double *t1, double &g0, double &g1) { decompositionOfPair(t0, t1, g0, g1); },
+        [this](const double *t) { return decompositionAt(t, false); });
 }
 
 double BivariateDecomposition::decomposition(const Vector &z, bool second) {

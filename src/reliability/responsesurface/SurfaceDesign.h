@@ -2,6 +2,7 @@
 #define SurfaceDesign_h
 
 #include <cstddef>
+#include <vector>
 
 #include "core/Vector.h"
 #include "reliability/responsesurface/BlockSums.h"
@@ -48,6 +49,39 @@ class SurfaceDesign {
   protected:
     // needed[j] = !(sqrt(uu[j]) < beta) for the `count` points
     static void markOutsideSphere(const double *uu, int count, double beta, unsigned char *needed);
+
+    // G[j] at the points of a block whose needed[j] is set, from their M coordinates each in
+    // blockT: four points at a time through `four` (t[4], g[4]) where the processor has AVX, then
+    // pairs through `two` (t0, t1, g0, g1), the last odd one through `one` (t) -> g. The indices of
+    // the points evaluated go to neededPoints.
+    template <class Four, class Two, class One>
+    static void valuesOfNeededPoints(int count, const unsigned char *needed, int M, const std::vector<double> &blockT,
+                                     bool useAvx, std::vector<int> &neededPoints, double *G, Four four, Two two,
+                                     One one) {
+        neededPoints.clear();
+        for (int j = 0; j < count; j++)
+            if (needed[j])
+                neededPoints.push_back(j);
+        const size_t size = neededPoints.size();
+        const double *t = blockT.data();
+        size_t k = 0;
+        if (useAvx)
+            for (; k + 4 <= size; k += 4) {
+                const double *tq[4];
+                double gq[4];
+                for (int q = 0; q < 4; q++)
+                    tq[q] = t + static_cast<size_t>(neededPoints[k + q]) * M;
+                four(tq, gq);
+                for (int q = 0; q < 4; q++)
+                    G[neededPoints[k + q]] = gq[q];
+            }
+        for (; k + 2 <= size; k += 2) {
+            const int j0 = neededPoints[k], j1 = neededPoints[k + 1];
+            two(t + static_cast<size_t>(j0) * M, t + static_cast<size_t>(j1) * M, G[j0], G[j1]);
+        }
+        if (k < size)
+            G[neededPoints[k]] = one(t + static_cast<size_t>(neededPoints[k]) * M);
+    }
 
   private:
     BlockSums norms;  // the norms alone, for designs without axes

@@ -62,30 +62,13 @@ void UnivariateDecomposition::getFunctionValues(const double *z, int n, int coun
 // The points to evaluate four at a time where the processor has AVX, then two at a time, the
 // last odd one alone.
 void UnivariateDecomposition::valuesFromCoordinates(int count, const unsigned char *needed, double *G) {
-    const int M = axisPolynomials.size();
-    neededPoints.clear();
-    for (int j = 0; j < count; j++)
-        if (needed[j])
-            neededPoints.push_back(j);
-    const size_t size = neededPoints.size();
-    size_t k = 0;
-    if (useAvx)
-        for (; k + 4 <= size; k += 4) {
-            const double *tq[4];
-            double gq[4];
-            for (int q = 0; q < 4; q++)
-                tq[q] = &blockT[static_cast<size_t>(neededPoints[k + q]) * M];
-            axisPolynomials.sumOfPolynomialsOfFour(tq, gq);
-            for (int q = 0; q < 4; q++)
-                G[neededPoints[k + q]] = gq[q];
-        }
-    for (; k + 2 <= size; k += 2) {
-        const int j0 = neededPoints[k], j1 = neededPoints[k + 1];
-        axisPolynomials.sumOfPolynomials(&blockT[static_cast<size_t>(j0) * M], &blockT[static_cast<size_t>(j1) * M],
-                                         G[j0], G[j1]);
-    }
-    if (k < size)
-        G[neededPoints[k]] = axisPolynomials.sumOfPolynomials(&blockT[static_cast<size_t>(neededPoints[k]) * M], false);
+    valuesOfNeededPoints(
+        count, needed, axisPolynomials.size(), blockT, useAvx, neededPoints, G,
+        [this](const double **t, double *g) { axisPolynomials.sumOfPolynomialsOfFour(t, g); },
+        [this](const double *t0, const double *t1, double &g0, double &g1) {
+            axisPolynomials.sumOfPolynomials(t0, t1, g0, g1);
+        },
+        [this](const double *t) { return axisPolynomials.sumOfPolynomials(t, false); });
 }
 
 // The norms and the axis coordinates of every point in one pass, then the polynomials outside
