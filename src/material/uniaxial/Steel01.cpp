@@ -260,21 +260,30 @@ int Steel01::activateParameter(int id) {
 double Steel01::getInitialTangentSensitivity(int gradIndex) { return parameterID == 2 ? 1.0 : 0.0; }
 
 // d(sigma)/d(theta) on the branch the trial state lies on: the bounds b E0 eps +/- shift fy (1 - b)
-// or the elastic line from the committed point; the shift factors are held constant.
+// or the elastic line from the committed point; the shift factors are held constant. An elastic
+// trial stress beyond a bound by more than the tolerance is on that bound. Within the tolerance the
+// elastic line is taken unless the fiber is already yielding on that bound (hardening trial
+// tangent, committed point on the bound): a yielded fiber whose strain does not change, as in a
+// step without load increment, stays on its hardening branch, the one its tangent is on.
 inline void Steel01::sensitivityBranch(SensitivityBranch &br) const {
+    const double tol = 1.0e-5;
     br.K = fy * (1.0 - b);
     br.Esh = b * E0;
     br.dStrain = Tstrain - Cstrain;
     const double sigE = Cstress + E0 * br.dStrain;
     const double upper = br.Esh * Tstrain + TshiftP * br.K;
     const double lower = br.Esh * Tstrain - TshiftN * br.K;
+    const bool hardening = Ttangent == br.Esh && br.Esh != E0;
+    const double Cupper = br.Esh * Cstrain + CshiftP * br.K;
+    const double Clower = br.Esh * Cstrain - CshiftN * br.K;
     double s = sigE;
     br.branch = 0;
-    if (sigE > upper && std::fabs(upper - sigE) > 1.0e-5) {
+    if (std::fabs(upper - sigE) > tol ? sigE > upper : hardening && std::fabs(Cstress - Cupper) <= tol) {
         s = upper;
         br.branch = 1;
     }
-    if (lower > s)
+    if (lower > s ||
+        (br.branch == 0 && std::fabs(lower - sigE) <= tol && hardening && std::fabs(Cstress - Clower) <= tol))
         br.branch = 2;
     const double zero = 0.0;
     const double dK0 = (1.0 - b) * zero - fy * zero;

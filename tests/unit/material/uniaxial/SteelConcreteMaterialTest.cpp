@@ -300,6 +300,62 @@ TEST(SteelConcreteSensitivity, Steel01MatchesFiniteDifferences) {
                       {0.001, 0.005, 0.01, 0.008, 0.002, -0.004, -0.01, -0.006, 0.0, 0.012}});
 }
 
+// A fiber yielded on a bound and held at that strain (a step without load increment) stays on the
+// bound: its stress derivative at fixed strain is the bound's, d(b E0 eps +/- fy (1 - b)), whatever
+// its strain derivative, and a commit there moves the stress derivative with the hardening slope.
+// A trial unloading from the bound by round-off only is elastic. The one-gradient routines and the
+// batch routines must agree.
+TEST(SteelConcreteSensitivity, Steel01HeldOnABoundStaysOnIt) {
+    const double fy = 60.0, E0 = 29000.0, b = 0.02, Esh = b * E0;
+    const double Se = 3e-4, Se2 = -2e-4;  // strain derivatives of the push and of the held commit
+    for (double eps : {0.01, -0.01}) {
+        const double side = eps > 0.0 ? 1.0 : -1.0;
+        for (int id : {1, 2, 3}) {
+            SCOPED_TRACE("strain " + std::to_string(eps) + " parameter " + std::to_string(id));
+            // the bound's derivative at fixed strain
+            const double dBound = id == 1 ? side * (1.0 - b) : (id == 2 ? b * eps : E0 * eps - side * fy);
+            const double dE = id == 2 ? 1.0 : 0.0;
+            Steel01 one(1, fy, E0, b), batch(2, fy, E0, b);
+            one.activateParameter(id);
+            batch.activateParameterForGradient(id, 0);
+            UniaxialMaterial *group[1] = {&batch};
+            const int grads[1] = {0};
+            double out = 0.0;
+            auto commitBoth = [&](double de) {
+                ASSERT_EQ(one.commitSensitivity(de, 0, 1), 0);
+                ASSERT_EQ(batch.commitSensitivityBatch(group, 1, &de, grads, 1, 1), 0);
+                one.commitState();
+                batch.commitState();
+            };
+            auto stressBoth = [&](double strain) {
+                one.setTrialStrain(strain);
+                batch.setTrialStrain(strain);
+                batch.getStressSensitivityBatch(group, 1, grads, 1, &out);
+                const double d = one.getStressSensitivity(0, false);
+                EXPECT_EQ(d, out);
+                return d;
+            };
+
+            one.setTrialStrain(eps);
+            batch.setTrialStrain(eps);
+            ASSERT_EQ(one.getTangent(), Esh);
+            commitBoth(Se);
+            for (int step = 0; step < 2; step++)
+                EXPECT_NEAR(stressBoth(eps), dBound, 1e-12 * std::fabs(dBound)) << "held step " << step;
+            commitBoth(Se2);
+            EXPECT_NEAR(stressBoth(eps), dBound, 1e-12 * std::fabs(dBound)) << "after the held commit";
+
+            // the committed stress derivative is now dBound + Esh Se2; an unloading trial reads it
+            const double Ss2 = dBound + Esh * Se2;
+            const double tiny = -side * 1e-12, unload = -side * 1e-4;
+            const double dTiny = stressBoth(eps + tiny), dUnload = stressBoth(eps + unload);
+            EXPECT_EQ(one.getTangent(), E0);
+            EXPECT_NEAR(dTiny, Ss2 + dE * tiny - E0 * Se2, 1e-9 * std::max(1.0, std::fabs(Ss2)));
+            EXPECT_NEAR(dUnload, Ss2 + dE * unload - E0 * Se2, 1e-9 * std::max(1.0, std::fabs(Ss2)));
+        }
+    }
+}
+
 TEST(SteelConcreteSensitivity, Concrete01MatchesFiniteDifferences) {
     auto make = [](int id, double d) -> UniaxialMaterial * {
         return new Concrete01(1, -30.0 + (id == 1 ? d : 0.0), -0.002 + (id == 2 ? d : 0.0),
