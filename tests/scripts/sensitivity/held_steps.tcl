@@ -5,6 +5,7 @@
 # the batched pass and the one-parameter loop (forced by a load parameter) are held, and the
 # sensitivities are checked against central differences of two perturbed runs.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) steel_fiber_portal.tcl]
 
 logFile run.log
 reliability
@@ -18,22 +19,7 @@ set scope {fy {1 2 3} E {1 2}}
 # is the number of zero-increment steps after the push
 proc runPortal {sens loadParam held {name ""} {h 0.0}} {
     global base scope
-    wipe
-    model basic -ndm 2 -ndf 3
-    node 1 0 0; node 2 240 0; node 3 0 120; node 4 240 120
-    fix 1 1 1 1; fix 2 1 1 1
-    foreach m {1 2 3} {
-        set v $base
-        if {$name ne "" && $m in [dict get $scope $name]} { dict set v $name [expr {[dict get $v $name] + $h}] }
-        uniaxialMaterial Steel01 $m {*}[dict values $v]
-        section Fiber $m "patch rect $m 8 1 -6 -4 6 4"
-    }
-    geomTransf Linear 1
-    element dispBeamColumnWithSensitivity 1 1 3 4 1 1
-    element dispBeamColumnWithSensitivity 2 2 4 4 2 1
-    element dispBeamColumnWithSensitivity 3 3 4 4 3 1
-    timeSeries Linear 1
-    pattern Plain 1 1 { load 3 420.0 -20.0 0; load 4 0 -20.0 0 }
+    buildSteelFiberPortal $base $scope $name $h
     if {$sens} {
         foreach p {1 2} w {fy E} {
             set members [dict get $scope $w]

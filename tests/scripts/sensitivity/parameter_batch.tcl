@@ -4,6 +4,7 @@
 # the batch must agree with central differences. The portal is pushed past first yield and back,
 # so the fibers' history derivatives (loading, unloading, reloading) enter the pseudo-loads.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) steel_fiber_portal.tcl]
 
 logFile run.log
 reliability
@@ -18,22 +19,7 @@ set base {fy 50.0 E 29000.0 b 0.02}
 # parameter's value in the members it reaches, for the differences
 proc runPortal {extra sens {name ""} {h 0.0}} {
     global base scope
-    wipe
-    model basic -ndm 2 -ndf 3
-    node 1 0 0; node 2 240 0; node 3 0 120; node 4 240 120
-    fix 1 1 1 1; fix 2 1 1 1
-    foreach m {1 2 3} {
-        set v $base
-        if {$name ne "" && $m in [dict get $scope $name]} { dict set v $name [expr {[dict get $v $name] + $h}] }
-        uniaxialMaterial Steel01 $m {*}[dict values $v]
-        section Fiber $m "patch rect $m 8 1 -6 -4 6 4"
-    }
-    geomTransf Linear 1
-    element dispBeamColumnWithSensitivity 1 1 3 4 1 1
-    element dispBeamColumnWithSensitivity 2 2 4 4 2 1
-    element dispBeamColumnWithSensitivity 3 3 4 4 3 1
-    timeSeries Linear 1
-    pattern Plain 1 1 { load 3 420.0 -20.0 0; load 4 0 -20.0 0 }
+    buildSteelFiberPortal $base $scope $name $h
     if {$sens} {
         foreach p {1 2 3} w {fy E b} {
             set members [dict get $scope $w]
