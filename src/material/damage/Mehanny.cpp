@@ -54,8 +54,9 @@ inline int Mehanny::step(const Vector &v) {
 }
 
 inline int Mehanny::processData(double x) {
-    // the index stays as the last getDamage left it
-    for (int i = Collected; i < Damage; i++)
+    // the trial starts from the committed record, index included: a read of an abandoned trial
+    // is not carried by a later commit
+    for (int i = Collected; i <= Damage; i++)
         trial[i] = committed[i];
     const double dx = x - committed[PlasticDefo];
     trial[PlasticDefo] = x;

@@ -265,6 +265,18 @@ TEST(MehannyModel, HalfCyclesPrimaryAndFollowers) {
     EXPECT_FALSE(Mehanny::checkArguments(-1, 1, 1, 0.05, 0.05, 0, 0, 1, 1));
 }
 
+// A trial starts from the committed record, the index included: the index read in a trial that
+// a second trial of the same step replaces is not carried by the commit.
+TEST(MehannyModel, ReadOfAReplacedTrialIsNotCommitted) {
+    Mehanny m(8, 1.0, 1.0, 1.0, 0.05, 0.05, 0.0, 0.0, 1.0, 1.0);
+    EXPECT_NEAR(step(m, {0.01, 0.0, 0.0}), 0.2, 1e-12);
+    ASSERT_EQ(m.setTrial(trialVector({0.03, 0.0, 0.0})), 0);
+    EXPECT_NEAR(m.getDamage(), 0.6, 1e-12);                  // read in a trial given up
+    ASSERT_EQ(m.setTrial(trialVector({0.01, 0.0, 0.0})), 0);  // the step's final trial: no change
+    m.commitState();
+    EXPECT_NEAR(m.getDamage(), 0.2, 1e-12);
+}
+
 // Common behaviour of all five models on a cyclic history.
 namespace {
 struct ModelCase {
