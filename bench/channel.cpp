@@ -67,9 +67,21 @@ bool sendAll(int fd, const char *p, size_t n) {
     return true;
 }
 
-// Accepts one connection and echoes messages of n bytes until the client closes.
-std::thread tcpEcho(int listener, size_t n) {
-    return std::thread([listener, n] {
+// Pins the calling thread to cpu (when cpu >= 0).
+void pinTo(int cpu) {
+    if (cpu < 0)
+        return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
+}
+
+// Accepts one connection and echoes messages of n bytes until the client closes, on the given
+// processor when one is given (cpu >= 0).
+std::thread tcpEcho(int listener, size_t n, int cpu = -1) {
+    return std::thread([listener, n, cpu] {
+        pinTo(cpu);
         int fd = accept(listener, nullptr, nullptr);
         close(listener);
         int one = 1;
@@ -122,16 +134,6 @@ void BM_TCP_SocketRoundTrip(benchmark::State &state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(2 * n));
 }
 
-// Pins the calling thread to cpu (when cpu >= 0).
-void pinTo(int cpu) {
-    if (cpu < 0)
-        return;
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(cpu, &set);
-    pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
-}
-
 // The two CPUs of the paired measurement: TREMVALE_BENCH_CPUS="client,echo", or else the last
 // two this process may run on (the client and both echo threads then keep one layout).
 // The process's own CPU set, read once before any thread is pinned.
@@ -180,22 +182,9 @@ void BM_TcpPairedRoundTrip(benchmark::State &state) {
     benchCpus(&clientCpu, &echoCpu);
     processCpus();
     pinTo(clientCpu);
-    auto pinnedEcho = [echoCpu, n](int listener) {
-        return std::thread([listener, n, echoCpu] {
-            pinTo(echoCpu);
-            int fd = accept(listener, nullptr, nullptr);
-            close(listener);
-            int one = 1;
-            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-            std::vector<char> buffer(n);
-            while (recvAll(fd, buffer.data(), n) && sendAll(fd, buffer.data(), n)) {
-            }
-            close(fd);
-        });
-    };
     int rawPort = 0, socketPort = 0;
-    std::thread rawEcho = pinnedEcho(listenLoopback(SOCK_STREAM, &rawPort));
-    std::thread socketEcho = pinnedEcho(listenLoopback(SOCK_STREAM, &socketPort));
+    std::thread rawEcho = tcpEcho(listenLoopback(SOCK_STREAM, &rawPort), n, echoCpu);
+    std::thread socketEcho = tcpEcho(listenLoopback(SOCK_STREAM, &socketPort), n, echoCpu);
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
