@@ -314,29 +314,30 @@ inline double Steel01::stressSensitivityOn(const SensitivityBranch &br, int pid,
     return E0 * (dEps - Se) + dE * br.dStrain + Ss;
 }
 
-inline double Steel01::stressSensitivityFor(int pid, double strainGradient, int gradIndex, bool withStrain) {
-    double Se = 0.0, Ss = 0.0;
-    if (gradIndex >= 0 && gradIndex < shvGrads) {
-        Se = SHVs[2 * gradIndex];
-        Ss = SHVs[2 * gradIndex + 1];
-    }
+inline double Steel01::stressSensitivity(double strainGradient, int gradIndex, bool withStrain) {
+    double Se, Ss;
+    committedSensitivity(gradIndex, Se, Ss);
     SensitivityBranch br;
     sensitivityBranch(br);
-    return stressSensitivityOn(br, pid, withStrain ? strainGradient : 0.0, Se, Ss);
+    return stressSensitivityOn(br, parameterID, withStrain ? strainGradient : 0.0, Se, Ss);
 }
 
 double Steel01::getStressSensitivity(int gradIndex, bool) { return stressSensitivity(0.0, gradIndex, false); }
 
-inline int Steel01::commitOneSensitivityFor(int pid, double strainGradient, int gradIndex, int numGrads) {
+inline bool Steel01::hasSensitivityStore(int numGrads) {
     if (SHVs == nullptr) {
         if (numGrads <= 0)
-            return -1;
+            return false;
         SHVs = new double[2 * numGrads]();
         shvGrads = numGrads;
     }
-    if (gradIndex < 0 || gradIndex >= shvGrads)
+    return true;
+}
+
+inline int Steel01::commitOneSensitivity(double strainGradient, int gradIndex, int numGrads) {
+    if (!hasSensitivityStore(numGrads) || gradIndex < 0 || gradIndex >= shvGrads)
         return -1;
-    double g = stressSensitivityFor(pid, strainGradient, gradIndex, true);
+    double g = stressSensitivity(strainGradient, gradIndex, true);
     SHVs[2 * gradIndex] = strainGradient;
     SHVs[2 * gradIndex + 1] = g;
     return 0;
@@ -404,11 +405,8 @@ void Steel01::getStressSensitivityBatch(UniaxialMaterial *const *group, int n, c
         double *o = out + static_cast<long>(i) * numBatch;
         for (int k = 0; k < numBatch; k++) {
             const int g = grads[k];
-            double Se = 0.0, Ss = 0.0;
-            if (g >= 0 && g < m->shvGrads) {
-                Se = m->SHVs[2 * g];
-                Ss = m->SHVs[2 * g + 1];
-            }
+            double Se, Ss;
+            m->committedSensitivity(g, Se, Ss);
             o[k] = m->stressSensitivityOn(br, m->batchParameterOf(g), 0.0, Se, Ss);
         }
     }
@@ -421,13 +419,9 @@ int Steel01::commitSensitivityBatch(UniaxialMaterial *const *group, int n, const
         if (i + lookAhead < n)
             prefetchMaterial(group[i + lookAhead]);
         Steel01 *m = static_cast<Steel01 *>(group[i]);
-        if (m->SHVs == nullptr) {
-            if (numGrads <= 0) {
-                res -= numBatch;
-                continue;
-            }
-            m->SHVs = new double[2 * numGrads]();
-            m->shvGrads = numGrads;
+        if (!m->hasSensitivityStore(numGrads)) {
+            res -= numBatch;
+            continue;
         }
         SensitivityBranch br;
         m->sensitivityBranch(br);

@@ -64,11 +64,17 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
     void resetTrialHistory();  // trial history back to the committed one
     void commitTrial();
     // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
-    double stressSensitivity(double strainGradient, int gradIndex, bool withStrain) {
-        return stressSensitivityFor(parameterID, strainGradient, gradIndex, withStrain);
+    double stressSensitivity(double strainGradient, int gradIndex, bool withStrain);
+    // the committed strain and stress derivatives Se, Ss of gradient g (0 and 0 outside the store)
+    void committedSensitivity(int g, double &Se, double &Ss) const {
+        Se = Ss = 0.0;
+        if (g >= 0 && g < shvGrads) {
+            Se = SHVs[2 * g];
+            Ss = SHVs[2 * g + 1];
+        }
     }
-    // the same for the parameter code pid in place of the active one
-    double stressSensitivityFor(int pid, double strainGradient, int gradIndex, bool withStrain);
+    // the history store, laid out for numGrads gradients at the first commit; false without one
+    bool hasSensitivityStore(int numGrads);
     // The part of it that no gradient changes: the branch of the trial state and its constants,
     // formed once per fiber for a whole batch.
     struct SensitivityBranch {
@@ -82,10 +88,7 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
     // d(sigma)/d(theta) on that branch for code pid, strain derivative dEps and the committed
     // strain and stress derivatives Se, Ss of the gradient
     double stressSensitivityOn(const SensitivityBranch &br, int pid, double dEps, double Se, double Ss) const;
-    int commitOneSensitivity(double strainGradient, int gradIndex, int numGrads) {
-        return commitOneSensitivityFor(parameterID, strainGradient, gradIndex, numGrads);
-    }
-    int commitOneSensitivityFor(int pid, double strainGradient, int gradIndex, int numGrads);
+    int commitOneSensitivity(double strainGradient, int gradIndex, int numGrads);
     // the code of the parameter active for gradient g in a batch (0: none)
     int batchParameterOf(int g) const {
         return batchGrad[0] == g ? batchParam[0] : (batchGrad[1] == g ? batchParam[1] : 0);
