@@ -2,8 +2,7 @@
 // damage-driven hysteresis on a growing cyclic history (cycles of 200 steps, amplitude 0.1 to 5
 // times the yield deformation), against the same law without damage models; CloughDamage also on
 // symmetric cycles that pass the yield deformation from the first one (amplitude 1.5 to 5 times
-// it), where no elastic reloading with a rounding-level loss of unloading stiffness writes the
-// "Unloading stiffness < reloading stiff" message; Fatigue around
+// it), where the models see no elastic cycles at all; Fatigue around
 // Steel01 against bare Steel01; each damage model's setTrial + commitState + getDamage; Bouc-Wen
 // per trial against Steel01. Every benchmark reports "allocs", operator new calls per step after
 // the first pass of the history (expected 0).

@@ -33,16 +33,29 @@ inline double HystereticEnergy::share(double H, double remaining) const {
 
 // Step 5 of setTrial on a stored record: the elastic energy F^2/2K is taken off H and E unless
 // either would fall below 0.
+//
+// On an elastic half cycle (K the loading stiffness) H, a sum of trapezoid works, equals F^2/2K
+// in real arithmetic, and so does E when no energy was dissipated before. In floating point each
+// addition rounds by up to half an ulp of its partial sum, so H - Ee and E - Ee land some ulps of
+// the half cycle's peak energy either side of 0, and below 0 the rule above would drop Ee and
+// charge the whole recoverable energy as dissipated (d = H / (Etotal - E) instead of 0): a jump
+// decided by the sign of a rounding error. A shortfall within roundingShortfall x the largest |H|
+// of the half cycle is therefore read as no shortfall (H = Ee gives d = 0, or 1 with the
+// capacity spent). 1e-12 is about 4500 ulps, more than the rounding of thousands of steps, while
+// a real loss of unloading stiffness by the fraction r makes Ee exceed H by about r Ee, so any
+// measurable one keeps the rule wherever the half cycle holds more than a trace of its energy.
 inline double HystereticEnergy::shareOf(const double *r) const {
+    constexpr double roundingShortfall = 1.0e-12;
     const double F = r[Force], K = r[Stiff], H = r[HalfEnergy], E = r[Energy];
     if (F == 0.0 && H == 0.0 && K == K)
         return Etotal - E > 0.0 ? 0.0 : 1.0;  // a half cycle closed at zero force: nothing or spent
     double Ee = 0.0;
     if (K != 0.0) {
         Ee = 0.5 * F * F / K;
+        const double rounding = -roundingShortfall * r[HalfPeak];
         if (H - Ee < 0.0)
-            Ee = 0.0;
-        if (E - Ee < 0.0)
+            Ee = H - Ee >= rounding ? H : 0.0;
+        if (E - Ee < rounding)
             Ee = 0.0;
     }
     return share(H - Ee, (Etotal - Ee) - (E - Ee));
@@ -62,13 +75,14 @@ inline int HystereticEnergy::step(const Vector &v) {
         return -1;
     }
     const double uc = committed[Defo], Fc = committed[Force];
-    double E, H, Dc;
+    double E, H, Dc, peak;
     if (F == 0.0) {
         // the half cycle closes exactly at zero force
         const double dc = shareIn(committed);
         Dc = committed[CycleDamage] + dc - committed[CycleDamage] * dc;
         H = 0.0;
         E = committed[Energy];
+        peak = 0.0;
     } else if (F * Fc < 0.0) {
         // the force changed sign: close the old half cycle at the zero-force point u0
         const double u0 = std::fabs(F + Fc) < 1.0e-6 ? 0.5 * (u + uc)
@@ -78,11 +92,13 @@ inline int HystereticEnergy::step(const Vector &v) {
         Dc = s + committed[CycleDamage] - s * committed[CycleDamage];
         H = 0.5 * F * (u - u0);
         E = committed[Energy] + H;
+        peak = std::fabs(H);
     } else {
         const double W = 0.5 * (F + Fc) * (u - uc);
         H = committed[HalfEnergy] + W;
         E = committed[Energy] + W;
         Dc = committed[CycleDamage];
+        peak = std::fmax(committed[HalfPeak], std::fabs(H));
     }
     auto store = [&](double *t) {
         t[Defo] = u;
@@ -91,6 +107,7 @@ inline int HystereticEnergy::step(const Vector &v) {
         t[Energy] = E;
         t[HalfEnergy] = H;
         t[CycleDamage] = Dc;
+        t[HalfPeak] = peak;
     };
     store(trial);
     if (commit) {
@@ -155,7 +172,7 @@ Response *HystereticEnergy::setResponse(const char **argv, int argc) {
     if (std::strcmp(argv[0], "damage") == 0 || std::strcmp(argv[0], "damageindex") == 0)
         return new DamageResponse(this, 1, 0.0);
     if (std::strcmp(argv[0], "trial") == 0 || std::strcmp(argv[0], "trialinfo") == 0)
-        return new DamageResponse(this, 2, Vector(N));
+        return new DamageResponse(this, 2, Vector(Reported));
     return nullptr;
 }
 
@@ -163,8 +180,8 @@ int HystereticEnergy::getResponse(int responseID, Information &info) {
     if (responseID == 1)
         return info.setDouble(getDamage());
     if (responseID == 2) {
-        if (info.theVector != nullptr && info.theVector->Size() >= N) {
-            for (int i = 0; i < N; i++)
+        if (info.theVector != nullptr && info.theVector->Size() >= Reported) {
+            for (int i = 0; i < Reported; i++)
                 (*info.theVector)(i) = trial[i];
             (*info.theVector)(Share) = shareIn(trial);
         }

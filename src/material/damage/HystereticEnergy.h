@@ -37,7 +37,9 @@ class HystereticEnergy : public DamageModel {
     inline int step(const Vector &trialVector);
     inline double damage();
     inline void shift();
-    enum { Defo, Force, Stiff, Energy, HalfEnergy, Share, CycleDamage, Damage, N };
+    // the eight variables of the trial response, then the largest |H| of the current half cycle:
+    // the size of the sums whose rounding H and E carry
+    enum { Defo, Force, Stiff, Energy, HalfEnergy, Share, CycleDamage, Damage, Reported, HalfPeak = Reported, N };
     // (H / remaining capacity)^Cpower, the ratio limited to [0, 1] (a spent capacity counts as 1)
     inline double share(double H, double remaining) const;
     // The share d of a record (step 5 of setTrial, from its F, K, H and E). With a positive

@@ -175,6 +175,54 @@ TEST(HystereticEnergyModel, ZeroForceClosesAndSpentCapacityIsFull) {
     EXPECT_EQ(tm(6), 1.0);
 }
 
+// An elastic spring (F = 100 u, K = 100) on two cycles of 200 steps, amplitude 0.001: every half
+// cycle gives back what it took, so H and E equal F^2/2K up to the rounding of their trapezoid
+// sums (some ulps of the peak energies they went through). The history has steps where that rounding
+// leaves H or E below F^2/2K; the index stays at rounding level there too, instead of charging
+// the whole recoverable energy (about 1e-6 of the capacity at the peaks).
+TEST(HystereticEnergyModel, ElasticHalfCyclesAtRoundingLevelDoNotDamage) {
+    HystereticEnergy m(2, 100.0, 1.0);
+    const char *trialWord[] = {"trial"};
+    std::unique_ptr<Response> r(m.setResponse(trialWord, 1));
+    const Vector &t = *r->getInformation().theVector;
+    int halfCycleShort = 0, totalShort = 0;
+    double peak = 0.0, largest = 0.0, Fc = 0.0;
+    for (int i = 1; i <= 400; i++) {
+        const double u = 0.001 * std::sin(2.0 * M_PI * i / 200.0), F = 100.0 * u;
+        ASSERT_EQ(m.setTrial(trialVector({u, F, 100.0})), 0);
+        r->getResponse();
+        const double Ee = 0.5 * F * F / 100.0, H = t(4), E = t(3);
+        peak = F * Fc < 0.0 ? Ee : std::fmax(peak, Ee);
+        largest = std::fmax(largest, Ee);
+        Fc = F;
+        ASSERT_LT(std::fabs(H - Ee), 1.0e-14 * peak) << "step " << i;  // elastic: rounding only
+        ASSERT_LT(std::fabs(E - Ee), 1.0e-14 * largest) << "step " << i;
+        halfCycleShort += H - Ee < 0.0;
+        totalShort += E - Ee < 0.0 && H - Ee >= 0.0;
+        EXPECT_LT(m.getDamage(), 1.0e-15) << "step " << i;
+        m.commitState();
+    }
+    EXPECT_GT(halfCycleShort, 0);  // the fixture does reach the rounding-level shortfalls
+    EXPECT_GT(totalShort, 0);
+}
+
+// A real loss of unloading stiffness keeps the rule: Ee = F^2/2K above H is dropped and the whole
+// H counts, d = H / (Etotal - E), however small the loss as long as it is no rounding (1e-9 here).
+// Loading from zero to (0.01, 1): H = E = 0.005 against Ee = 0.5 / K.
+TEST(HystereticEnergyModel, DegradedUnloadingStiffnessDropsTheElasticEnergy) {
+    const struct { double K, damage; } cases[] = {
+        {100.0, 0.0},                              // Ee = H: nothing dissipated
+        {99.0, 0.005 / 99.995},                    // 1 % softer
+        {100.0 * (1.0 - 1.0e-9), 0.005 / 99.995},  // 1e-9 softer
+        {101.0, (0.005 - 0.5 / 101.0) / (100.0 - 0.005)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.K);
+        HystereticEnergy m(2, 100.0, 1.0);
+        EXPECT_NEAR(step(m, {0.01, 1.0, c.K}), c.damage, 1e-18);
+    }
+}
+
 TEST(NormalizedPeakModel, MeasuresAndPeaks) {
     NormalizedPeak defo(3, 0.05, -0.04, "deformation");
     EXPECT_NEAR(step(defo, {0.02, 0.0, 0.0}), 0.4, 1e-12);

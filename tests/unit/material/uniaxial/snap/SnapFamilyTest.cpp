@@ -144,6 +144,22 @@ TEST(SnapCloughDamage, WithoutModelsMatchesCloughWithoutEnergy) {
     EXPECT_EQ(d.getTrialRecord(SnapHysteresis::kUnload), 100.0);
 }
 
+// Elastic cycles (amplitude 0.01 growing to 0.09, below dy = 0.1) with a hysteretic-energy
+// stiffness model: nothing is dissipated, so every reversal reads an index of rounding level and
+// the unloading stiffness stays elstk; the zero-force points stay at the origin and the spring
+// stays on its elastic line, F = 100 d.
+TEST(SnapCloughDamage, ElasticCyclesKeepTheUnloadingStiffness) {
+    HystereticEnergy prototype(2, 100.0, 1.0);
+    CloughDamage m(1, backbone, nullptr, &prototype, nullptr, nullptr);
+    for (int i = 1; i <= 2000; i++) {
+        const double x = 0.01 * (1.0 + 8.0 * i / 2000.0) * std::sin(2.0 * M_PI * i / 200.0);
+        m.setTrialStrain(x);
+        ASSERT_EQ(m.getTrialRecord(SnapHysteresis::kUnload), 100.0) << "step " << i;
+        ASSERT_NEAR(m.getStress(), 100.0 * x, 1e-12) << "step " << i;
+        m.commitState();
+    }
+}
+
 // A Park-Ang strength model with deltaU 1 and beta 0 has the index max|d|: each qualifying
 // crossing scales the loaded side's current yield force by (1 - D), so repeated crossings compound.
 TEST(SnapCloughDamage, StrengthIndexScalesTheYieldForceAtEachCrossing) {
