@@ -98,7 +98,7 @@ inline int HystereticEnergy::step(const Vector &v) {
         H = committed[HalfEnergy] + W;
         E = committed[Energy] + W;
         Dc = committed[CycleDamage];
-        peak = std::fmax(committed[HalfPeak], std::fabs(H));
+        peak = std::fabs(H) > committed[HalfPeak] ? std::fabs(H) : committed[HalfPeak];
     }
     auto store = [&](double *t) {
         t[Defo] = u;
