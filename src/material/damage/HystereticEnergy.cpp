@@ -36,14 +36,16 @@ inline double HystereticEnergy::share(double H, double remaining) const {
 //
 // On an elastic half cycle (K the loading stiffness) H, a sum of trapezoid works, equals F^2/2K
 // in real arithmetic, and so does E when no energy was dissipated before. In floating point each
-// addition rounds by up to half an ulp of its partial sum, so H - Ee and E - Ee land some ulps of
-// the half cycle's peak energy either side of 0, and below 0 the rule above would drop Ee and
-// charge the whole recoverable energy as dissipated (d = H / (Etotal - E) instead of 0): a jump
-// decided by the sign of a rounding error. A shortfall within roundingShortfall x the largest |H|
-// of the half cycle is therefore read as no shortfall (H = Ee gives d = 0, or 1 with the
-// capacity spent). 1e-12 is about 4500 ulps, more than the rounding of thousands of steps, while
-// a real loss of unloading stiffness by the fraction r makes Ee exceed H by about r Ee, so any
-// measurable one keeps the rule wherever the half cycle holds more than a trace of its energy.
+// addition rounds by up to half an ulp of its partial sum, so H - Ee lands some ulps of the half
+// cycle's largest |H| either side of 0, and E - Ee some ulps of the largest |E| the history went
+// through. Below 0 the rule above would drop Ee and charge the whole recoverable energy as
+// dissipated (d = H / (Etotal - E) instead of 0): a jump decided by the sign of a rounding error.
+// A shortfall within roundingShortfall x those sizes is therefore read as no shortfall (H = Ee
+// gives d = 0, or 1 with the capacity spent). 1e-12 is about 4500 ulps, more than the rounding
+// of thousands of steps, while a real loss of unloading stiffness by the fraction r makes Ee
+// exceed H by about r Ee, so any measurable one keeps the rule wherever the half cycle holds more
+// than a trace of its energy. (E below Ee by more than rounding needs a zero crossing whose
+// closing work was positive, which E leaves out.)
 inline double HystereticEnergy::shareOf(const double *r) const {
     constexpr double roundingShortfall = 1.0e-12;
     const double F = r[Force], K = r[Stiff], H = r[HalfEnergy], E = r[Energy];
@@ -52,10 +54,9 @@ inline double HystereticEnergy::shareOf(const double *r) const {
     double Ee = 0.0;
     if (K != 0.0) {
         Ee = 0.5 * F * F / K;
-        const double rounding = -roundingShortfall * r[HalfPeak];
         if (H - Ee < 0.0)
-            Ee = H - Ee >= rounding ? H : 0.0;
-        if (E - Ee < rounding)
+            Ee = H - Ee >= -roundingShortfall * r[HalfPeak] ? H : 0.0;
+        if (E - Ee < -roundingShortfall * r[EnergyPeak])
             Ee = 0.0;
     }
     return share(H - Ee, (Etotal - Ee) - (E - Ee));
@@ -108,6 +109,7 @@ inline int HystereticEnergy::step(const Vector &v) {
         t[HalfEnergy] = H;
         t[CycleDamage] = Dc;
         t[HalfPeak] = peak;
+        t[EnergyPeak] = std::fabs(E) > committed[EnergyPeak] ? std::fabs(E) : committed[EnergyPeak];
     };
     store(trial);
     if (commit) {

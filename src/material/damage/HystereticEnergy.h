@@ -37,9 +37,10 @@ class HystereticEnergy : public DamageModel {
     inline int step(const Vector &trialVector);
     inline double damage();
     inline void shift();
-    // the eight variables of the trial response, then the largest |H| of the current half cycle:
-    // the size of the sums whose rounding H and E carry
-    enum { Defo, Force, Stiff, Energy, HalfEnergy, Share, CycleDamage, Damage, Reported, HalfPeak = Reported, N };
+    // the eight variables of the trial response, then the largest |H| of the current half cycle
+    // and the largest |E| so far: the sizes of the sums whose rounding H and E carry
+    enum { Defo, Force, Stiff, Energy, HalfEnergy, Share, CycleDamage, Damage, Reported, HalfPeak = Reported,
+           EnergyPeak, N };
     // (H / remaining capacity)^Cpower, the ratio limited to [0, 1] (a spent capacity counts as 1)
     inline double share(double H, double remaining) const;
     // The share d of a record (step 5 of setTrial, from its F, K, H and E). With a positive

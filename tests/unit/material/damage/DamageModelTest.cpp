@@ -175,35 +175,47 @@ TEST(HystereticEnergyModel, ZeroForceClosesAndSpentCapacityIsFull) {
     EXPECT_EQ(tm(6), 1.0);
 }
 
-// An elastic spring (F = 100 u, K = 100) on two cycles of 200 steps, amplitude 0.001: every half
-// cycle gives back what it took, so H and E equal F^2/2K up to the rounding of their trapezoid
-// sums (some ulps of the peak energies they went through). The history has steps where that rounding
-// leaves H or E below F^2/2K; the index stays at rounding level there too, instead of charging
-// the whole recoverable energy (about 1e-6 of the capacity at the peaks).
+// Elastic springs (F = K u) on sine cycles: every half cycle gives back what it took, so H and E
+// equal F^2/2K up to the rounding of their trapezoid sums (some ulps of the half cycle's largest
+// H, and of the largest E the history went through). Both histories have steps where that
+// rounding leaves H or E below F^2/2K; the index stays at rounding level there too, instead of
+// charging the whole recoverable energy. The second history, with long half cycles whose
+// amplitude rises and falls, starts half cycles with E still carrying the rounding of larger
+// ones before.
 TEST(HystereticEnergyModel, ElasticHalfCyclesAtRoundingLevelDoNotDamage) {
-    HystereticEnergy m(2, 100.0, 1.0);
-    const char *trialWord[] = {"trial"};
-    std::unique_ptr<Response> r(m.setResponse(trialWord, 1));
-    const Vector &t = *r->getInformation().theVector;
-    int halfCycleShort = 0, totalShort = 0;
-    double peak = 0.0, largest = 0.0, Fc = 0.0;
-    for (int i = 1; i <= 400; i++) {
-        const double u = 0.001 * std::sin(2.0 * M_PI * i / 200.0), F = 100.0 * u;
-        ASSERT_EQ(m.setTrial(trialVector({u, F, 100.0})), 0);
-        r->getResponse();
-        const double Ee = 0.5 * F * F / 100.0, H = t(4), E = t(3);
-        peak = F * Fc < 0.0 ? Ee : std::fmax(peak, Ee);
-        largest = std::fmax(largest, Ee);
-        Fc = F;
-        ASSERT_LT(std::fabs(H - Ee), 1.0e-14 * peak) << "step " << i;  // elastic: rounding only
-        ASSERT_LT(std::fabs(E - Ee), 1.0e-14 * largest) << "step " << i;
-        halfCycleShort += H - Ee < 0.0;
-        totalShort += E - Ee < 0.0 && H - Ee >= 0.0;
-        EXPECT_LT(m.getDamage(), 1.0e-15) << "step " << i;
-        m.commitState();
+    const struct { double K; int stepsPerHalfCycle, halfCycles; double swell; } cases[] = {
+        {100.0, 100, 4, 0.0},    // amplitude 0.001
+        {123.4, 1000, 8, 0.5},   // amplitude 0.001 (1 + 0.5 sin): up to 0.0015 and back
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stepsPerHalfCycle);
+        HystereticEnergy m(2, 100.0, 1.0);
+        const char *trialWord[] = {"trial"};
+        std::unique_ptr<Response> r(m.setResponse(trialWord, 1));
+        const Vector &t = *r->getInformation().theVector;
+        const int n = c.stepsPerHalfCycle, total = n * c.halfCycles;
+        int halfCycleShort = 0, totalShort = 0;
+        double peak = 0.0, largest = 0.0, Fc = 0.0, maxIndex = 0.0;
+        for (int i = 1; i <= total; i++) {
+            const double a = 0.001 * (1.0 + c.swell * std::sin(M_PI * i / total));
+            const double u = a * std::sin(M_PI * i / n), F = c.K * u;
+            ASSERT_EQ(m.setTrial(trialVector({u, F, c.K})), 0);
+            r->getResponse();
+            const double Ee = 0.5 * F * F / c.K, H = t(4), E = t(3);
+            peak = F * Fc < 0.0 ? Ee : std::fmax(peak, Ee);
+            largest = std::fmax(largest, Ee);
+            Fc = F;
+            ASSERT_LT(std::fabs(H - Ee), 1.0e-13 * peak) << "step " << i;  // elastic: rounding only
+            ASSERT_LT(std::fabs(E - Ee), 1.0e-13 * largest) << "step " << i;
+            halfCycleShort += H - Ee < 0.0;
+            totalShort += E - Ee < 0.0 && H - Ee >= 0.0;
+            maxIndex = std::fmax(maxIndex, m.getDamage());
+            m.commitState();
+        }
+        EXPECT_LT(maxIndex, 1.0e-15);
+        EXPECT_GT(halfCycleShort, 0);  // the fixture does reach the rounding-level shortfalls
+        EXPECT_GT(totalShort, 0);
     }
-    EXPECT_GT(halfCycleShort, 0);  // the fixture does reach the rounding-level shortfalls
-    EXPECT_GT(totalShort, 0);
 }
 
 // A real loss of unloading stiffness keeps the rule: Ee = F^2/2K above H is dropped and the whole
