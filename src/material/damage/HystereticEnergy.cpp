@@ -101,6 +101,7 @@ inline int HystereticEnergy::step(const Vector &v) {
         Dc = committed[CycleDamage];
         peak = std::fabs(H) > committed[HalfPeak] ? std::fabs(H) : committed[HalfPeak];
     }
+    const double energyPeak = std::fabs(E) > committed[EnergyPeak] ? std::fabs(E) : committed[EnergyPeak];
     auto store = [&](double *t) {
         t[Defo] = u;
         t[Force] = F;
@@ -109,7 +110,7 @@ inline int HystereticEnergy::step(const Vector &v) {
         t[HalfEnergy] = H;
         t[CycleDamage] = Dc;
         t[HalfPeak] = peak;
-        t[EnergyPeak] = std::fabs(E) > committed[EnergyPeak] ? std::fabs(E) : committed[EnergyPeak];
+        t[EnergyPeak] = energyPeak;
     };
     store(trial);
     if (commit) {
