@@ -6,7 +6,8 @@
 // Hysteretic-energy index: the response is cut into half cycles where the force changes sign;
 // a half cycle of energy H gives the share d = ((H - F^2/2K) / (Etotal - E))^Cpower, E the energy
 // dissipated before it, and shares combine as independent probabilities, D <- D + d - D d.
-// The index never falls below its committed value.
+// F^2/2K is left out when it exceeds H or E by more than the rounding of their sums. The index
+// never falls below its committed value.
 class HystereticEnergy : public DamageModel {
   public:
     HystereticEnergy(int tag, double Etotal, double Cpower);
