@@ -28,7 +28,7 @@ Kratzig::Kratzig(int tag, double pos, double neg) : DamageModel(tag, 3), ultimat
 }
 
 template <bool commit>
-inline int Kratzig::step(const Vector &v) {
+__attribute__((always_inline)) inline int Kratzig::step(const Vector &v) {
     if (v.Size() < 3) {
         errorStream << "WARNING: Kratzig::setTrial Wrong vector size for trial data" << "\n";
         return -1;
