@@ -189,6 +189,7 @@ void ForceBeamColumn2d::initializeSectionHistory() {
 
 void ForceBeamColumn2d::setDomain(Domain *theDomain) {
     ready = false;
+    interpolation.invalidate();
     dampingMatricesChanged();
     if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 3, crdTransf, "ForceBeamColumn2d"))
         return;
@@ -584,9 +585,16 @@ int ForceBeamColumn2d::setParameter(const char **argv, int argc, Parameter &para
     } else if (strstr(argv[0], "integration") != nullptr) {
         if (argc < 2)
             return -1;
-        return beamIntegr->setParameter(&argv[1], argc - 1, param);
+        const int result = beamIntegr->setParameter(&argv[1], argc - 1, param);
+        if (result != -1)
+            interpolation.formEveryTime();  // the rule's points may move with the parameter
+        return result;
     }
-    return setSectionsAndRuleParameter(sections, numSections, *beamIntegr, argv, argc, param);
+    bool ruleTakesIt = false;
+    const int result = setSectionsAndRuleParameter(sections, numSections, *beamIntegr, argv, argc, param, &ruleTakesIt);
+    if (ruleTakesIt)
+        interpolation.formEveryTime();
+    return result;
 }
 
 int ForceBeamColumn2d::updateParameter(int parameterID, Information &info) {
@@ -665,6 +673,7 @@ int ForceBeamColumn2d::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    interpolation.invalidate();  // the rule and the sections may be new
     int dbTag = getDbTag();
     static ID idData(11);  // record work objects, shared by every element of the class
     if (theChannel.recvID(dbTag, commitTag, idData) < 0) {
