@@ -350,6 +350,7 @@ const Matrix &ForceBeamColumn2d::getMass() {
 void ForceBeamColumn2d::clearLoads() {
     loadCount = 0;
     appliedLoad.Zero();
+    inertiaLoaded = false;
 }
 
 int ForceBeamColumn2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
@@ -360,24 +361,29 @@ int ForceBeamColumn2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
 int ForceBeamColumn2d::addInertiaLoadToUnbalance(const Vector &accel) {
     if (rho == 0.0 || !ready)
         return 0;
+    inertiaLoaded = true;
     return addBeamInertiaLoad(appliedLoad, theNodes, accel, 0.5 * rho * crdTransf->getUndeformedLength(), 2,
                               "ForceBeamColumn2d");
 }
 
 const Vector &ForceBeamColumn2d::getResistingForce() {
-    Vector &P = work().resultVector;
+    FB2dWork &W = work();
+    Vector &P = W.resultVector;
     if (!ready) {
         P.Zero();
         return P;
     }
     crdTransf->update();
-    double p0[3];
-    memberLoadReactions(p0);
-    Vector &p0Vec = work().p0;
+    double p0[3] = {0.0, 0.0, 0.0};
+    if (loadCount > 0)
+        memberLoadReactions(p0);
+    Vector &p0Vec = W.p0;
     for (int k = 0; k < 3; k++)
         p0Vec(k) = p0[k];
     P = crdTransf->getGlobalResistingForce(basicForce, p0Vec);
-    P.addVector(1.0, appliedLoad, -1.0);
+    // the inertia loads of the element's own mass under support excitation, when there are any
+    if (inertiaLoaded)
+        P.addVector(1.0, appliedLoad, -1.0);
     return P;
 }
 

@@ -127,6 +127,7 @@ class ForceBeamColumn2d : public Element {
     ElementalLoad **elementLoads;
     double *loadFactors;
     Vector appliedLoad;  // inertia loads of the element's own mass under support excitation
+    bool inertiaLoaded = false;  // appliedLoad has had loads added since the last clearLoads
     Matrix *initialStiff;
     int subdivisionLimit;
     int activeParameter;

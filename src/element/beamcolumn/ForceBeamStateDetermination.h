@@ -2,6 +2,7 @@
 #define ForceBeamStateDetermination_h
 
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "core/ID.h"
@@ -102,6 +103,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     // the section history: the element's current block and the block of the part increment tried
     double *const current = e.sectionHistory;
     double *const trial = e.sectionHistory + e.historyBlock;
+    const std::size_t historyBytes = sizeof(double) * static_cast<std::size_t>(e.historyBlock);
     double s[maxBeamSectionOrder], ds[maxBeamSectionOrder], dvs[maxBeamSectionOrder];
 
     while (!converged) {
@@ -119,8 +121,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                 kvTrial[k] = basicStiff[k];
             for (int k = 0; k < NB; k++)
                 qTrial[k] = basicForce[k];
-            for (int k = 0; k < e.historyBlock; k++)
-                trial[k] = current[k];
+            std::memcpy(trial, current, historyBytes);
             for (int j = 0; j < NB; j++)
                 for (int k = 0; k < NB; k++)
                     qTrial[k] += dvTrial[j] * kvTrial[k + NB * j];
@@ -284,8 +285,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                         basicStiff[k] = kvTrial[k];
                     for (int k = 0; k < NB; k++)
                         basicForce[k] = qTrial[k];
-                    for (int k = 0; k < e.historyBlock; k++)
-                        current[k] = trial[k];
+                    std::memcpy(current, trial, historyBytes);
                     partConverged = true;
                     break;
                 }
