@@ -54,6 +54,14 @@ int BandGenLinSOE::setSize(Graph &theGraph)
         }
     }
     numSubD = -numSubD;
+    // The band factorization updates each column below the pivot with an axpy of kl entries; the
+    // BLAS kernels run those in blocks of 16 doubles and finish the rest one at a time. A lower band
+    // a few entries short of a multiple of 16 is stored as that multiple: the added sub-diagonals
+    // hold zeros and stay zero (the multipliers of a band LU lie within the true band), so every
+    // column update runs on whole blocks for a few more zero products.
+    const int paddedSubD = (numSubD + 15) / 16 * 16;
+    if (numSubD >= 12 && paddedSubD - numSubD <= 4)
+        numSubD = paddedSubD;
 
     std::size_t newSize = (std::size_t)size * (std::size_t)(2 * numSubD + numSuperD + 1);
     if (newSize > Asize) {

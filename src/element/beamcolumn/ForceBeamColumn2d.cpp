@@ -189,6 +189,7 @@ void ForceBeamColumn2d::initializeSectionHistory() {
 
 void ForceBeamColumn2d::setDomain(Domain *theDomain) {
     ready = false;
+    interpolation.invalidate();
     dampingMatricesChanged();
     if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 3, crdTransf, "ForceBeamColumn2d"))
         return;
@@ -349,6 +350,7 @@ const Matrix &ForceBeamColumn2d::getMass() {
 void ForceBeamColumn2d::clearLoads() {
     loadCount = 0;
     appliedLoad.Zero();
+    inertiaLoaded = false;
 }
 
 int ForceBeamColumn2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
@@ -359,24 +361,29 @@ int ForceBeamColumn2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
 int ForceBeamColumn2d::addInertiaLoadToUnbalance(const Vector &accel) {
     if (rho == 0.0 || !ready)
         return 0;
+    inertiaLoaded = true;
     return addBeamInertiaLoad(appliedLoad, theNodes, accel, 0.5 * rho * crdTransf->getUndeformedLength(), 2,
                               "ForceBeamColumn2d");
 }
 
 const Vector &ForceBeamColumn2d::getResistingForce() {
-    Vector &P = work().resultVector;
+    FB2dWork &W = work();
+    Vector &P = W.resultVector;
     if (!ready) {
         P.Zero();
         return P;
     }
     crdTransf->update();
-    double p0[3];
-    memberLoadReactions(p0);
-    Vector &p0Vec = work().p0;
+    double p0[3] = {0.0, 0.0, 0.0};
+    if (loadCount > 0)
+        memberLoadReactions(p0);
+    Vector &p0Vec = W.p0;
     for (int k = 0; k < 3; k++)
         p0Vec(k) = p0[k];
     P = crdTransf->getGlobalResistingForce(basicForce, p0Vec);
-    P.addVector(1.0, appliedLoad, -1.0);
+    // the inertia loads of the element's own mass under support excitation, when there are any
+    if (inertiaLoaded)
+        P.addVector(1.0, appliedLoad, -1.0);
     return P;
 }
 
@@ -584,9 +591,16 @@ int ForceBeamColumn2d::setParameter(const char **argv, int argc, Parameter &para
     } else if (strstr(argv[0], "integration") != nullptr) {
         if (argc < 2)
             return -1;
-        return beamIntegr->setParameter(&argv[1], argc - 1, param);
+        const int result = beamIntegr->setParameter(&argv[1], argc - 1, param);
+        if (result != -1)
+            interpolation.formEveryTime();  // the rule's points may move with the parameter
+        return result;
     }
-    return setSectionsAndRuleParameter(sections, numSections, *beamIntegr, argv, argc, param);
+    bool ruleTakesIt = false;
+    const int result = setSectionsAndRuleParameter(sections, numSections, *beamIntegr, argv, argc, param, &ruleTakesIt);
+    if (ruleTakesIt)
+        interpolation.formEveryTime();
+    return result;
 }
 
 int ForceBeamColumn2d::updateParameter(int parameterID, Information &info) {
@@ -665,6 +679,7 @@ int ForceBeamColumn2d::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    interpolation.invalidate();  // the rule and the sections may be new
     int dbTag = getDbTag();
     static ID idData(11);  // record work objects, shared by every element of the class
     if (theChannel.recvID(dbTag, commitTag, idData) < 0) {

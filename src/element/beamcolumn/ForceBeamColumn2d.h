@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/beamcolumn/ForceBeamInterpolation.h"
 
 class BeamIntegration;
 class CrdTransf;
@@ -126,9 +127,12 @@ class ForceBeamColumn2d : public Element {
     ElementalLoad **elementLoads;
     double *loadFactors;
     Vector appliedLoad;  // inertia loads of the element's own mass under support excitation
+    bool inertiaLoaded = false;  // appliedLoad has had loads added since the last clearLoads
     Matrix *initialStiff;
     int subdivisionLimit;
     int activeParameter;
+    // the sections' points, weights and force-interpolation rows, kept between determinations
+    ForceBeamInterpolation interpolation;
     bool valid;
     bool ready;  // set by a successful setDomain
 };

@@ -207,6 +207,7 @@ void ForceBeamColumn3d::initializeSectionHistory() {
 
 void ForceBeamColumn3d::setDomain(Domain *theDomain) {
     ready = false;
+    interpolation.invalidate();
     dampingMatricesChanged();
     if (!connectForceBeam(*this, theDomain, valid, nodeTags, theNodes, 6, crdTransf, "ForceBeamColumn3d"))
         return;
@@ -611,9 +612,16 @@ int ForceBeamColumn3d::setParameter(const char **argv, int argc, Parameter &para
     if (strstr(argv[0], "integration") != nullptr) {
         if (argc < 2)
             return -1;
-        return beamIntegr->setParameter(&argv[1], argc - 1, param);
+        const int result = beamIntegr->setParameter(&argv[1], argc - 1, param);
+        if (result != -1)
+            interpolation.formEveryTime();  // the rule's points may move with the parameter
+        return result;
     }
-    return setSectionsAndRuleParameter(sections, numSections, *beamIntegr, argv, argc, param);
+    bool ruleTakesIt = false;
+    const int result = setSectionsAndRuleParameter(sections, numSections, *beamIntegr, argv, argc, param, &ruleTakesIt);
+    if (ruleTakesIt)
+        interpolation.formEveryTime();
+    return result;
 }
 
 int ForceBeamColumn3d::updateParameter(int parameterID, Information &info) {
@@ -692,6 +700,7 @@ int ForceBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    interpolation.invalidate();  // the rule and the sections may be new
     int dbTag = getDbTag();
     static ID idData(11);  // record work objects, shared by every element of the class
     if (theChannel.recvID(dbTag, commitTag, idData) < 0) {

@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/beamcolumn/ForceBeamInterpolation.h"
 
 class BeamIntegration;
 class CrdTransf;
@@ -122,6 +123,8 @@ class ForceBeamColumn3d : public Element {
     Matrix *initialStiff;
     int subdivisionLimit;
     int activeParameter;
+    // the sections' points, weights and force-interpolation rows, kept between determinations
+    ForceBeamInterpolation interpolation;
     bool valid;
     bool ready;  // set by a successful setDomain
     bool hasTorsion;

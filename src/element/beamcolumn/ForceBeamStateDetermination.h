@@ -2,6 +2,7 @@
 #define ForceBeamStateDetermination_h
 
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "core/ID.h"
@@ -11,6 +12,7 @@
 #include "core/Vector.h"
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
+#include "element/beamcolumn/ForceBeamInterpolation.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
 
@@ -67,27 +69,19 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
 
     const int numSections = e.numSections;
     const double L = e.crdTransf->getUndeformedLength();
-    double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
-    e.beamIntegr->getLocations(numSections, L, xi);
-    e.beamIntegr->getWeights(numSections, L, wt);
-
-    // The rows of the force interpolation of every section, fixed for this determination.
-    static double bTable[maxBeamSections * maxBeamSectionOrder * NB];
-    // A plane section of axial force and moment has the rows [1 0 0] and [0 b1 b2]
-    // (axialMoment): its flexibility product is written out over the nonzero entries.
-    const ID *codes[maxBeamSections];
-    int orders[maxBeamSections], bStart[maxBeamSections];
-    bool axialMoment[maxBeamSections];
-    for (int i = 0, row = 0; i < numSections; i++) {
-        SectionForceDeformation *sec = e.sections[i];
-        orders[i] = sec->getOrder();
-        codes[i] = &sec->getType();
-        bStart[i] = row;
-        for (int k = 0; k < orders[i]; k++, row++)
-            bRow((*codes[i])(k), xi[i], L, bTable + NB * row);
-        const double *b = bTable + NB * bStart[i];
-        axialMoment[i] = NB == 3 && orders[i] == 2 && b[0] == 1.0 && b[1] == 0.0 && b[2] == 0.0 && b[3] == 0.0;
-    }
+    // The points, weights and force-interpolation rows of the sections, kept from the last
+    // determination of the same length. A plane section of axial force and moment has the rows
+    // [1 0 0] and [0 b1 b2] (axialMoment): its flexibility product is written out over the nonzero
+    // entries.
+    ForceBeamInterpolation &interpolation = e.interpolation;
+    if (!interpolation.formedFor(L))
+        interpolation.form(NB, numSections, e.sections, *e.beamIntegr, L, bRow);
+    const double *const xi = interpolation.locations();
+    const double *const wt = interpolation.weights();
+    const double *const bTable = interpolation.rows();
+    const int *const orders = interpolation.orders();
+    const int *const bStart = interpolation.starts();
+    const int *const axialMoment = interpolation.axialMoment();
 
     double vin[NB], dvToDo[NB], dvTrial[NB];
     for (int k = 0; k < NB; k++) {
@@ -109,6 +103,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     // the section history: the element's current block and the block of the part increment tried
     double *const current = e.sectionHistory;
     double *const trial = e.sectionHistory + e.historyBlock;
+    const std::size_t historyBytes = sizeof(double) * static_cast<std::size_t>(e.historyBlock);
     double s[maxBeamSectionOrder], ds[maxBeamSectionOrder], dvs[maxBeamSectionOrder];
 
     while (!converged) {
@@ -126,8 +121,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                 kvTrial[k] = basicStiff[k];
             for (int k = 0; k < NB; k++)
                 qTrial[k] = basicForce[k];
-            for (int k = 0; k < e.historyBlock; k++)
-                trial[k] = current[k];
+            std::memcpy(trial, current, historyBytes);
             for (int j = 0; j < NB; j++)
                 for (int k = 0; k < NB; k++)
                     qTrial[k] += dvTrial[j] * kvTrial[k + NB * j];
@@ -156,7 +150,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                         s[k] = sk;
                     }
                     if (e.loadCount > 0)
-                        e.memberLoadSectionForces(i, xi[i] * L, L, *codes[i], s);
+                        e.memberLoadSectionForces(i, xi[i] * L, L, sec->getType(), s);
                     Vector &vsSubVec = e.vsSubdivide[i];
                     double *const vsSub = &vsSubVec(0);
                     double *const ssr = &e.SsrSubdivide[i](0);
@@ -291,8 +285,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                         basicStiff[k] = kvTrial[k];
                     for (int k = 0; k < NB; k++)
                         basicForce[k] = qTrial[k];
-                    for (int k = 0; k < e.historyBlock; k++)
-                        current[k] = trial[k];
+                    std::memcpy(current, trial, historyBytes);
                     partConverged = true;
                     break;
                 }

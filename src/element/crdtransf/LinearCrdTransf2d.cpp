@@ -63,6 +63,35 @@ void tripleProduct(const double T[3][6], const Matrix &kb, Matrix &result, doubl
             for (int i = 0; i < 6; i++)
                 result(i, j) += n * g[i] * g[j];
 }
+
+// The same product for a member without joint offsets, whose T has the columns (0, 1, 0) and
+// (0, 0, 1) at the rotations and equal second and third rows elsewhere: the products with its zeros
+// and ones are left out, and every other sum is the general one in its order (the same numbers, up
+// to the sign of a zero).
+void tripleProductNoOffsets(const double T[3][6], const Matrix &kb, Matrix &result, double n, const double *g) {
+    static const int translations[4] = {0, 1, 3, 4};
+    double kbT[3][6];
+    for (int a = 0; a < 3; a++) {
+        const double k0 = kb(a, 0), k1 = kb(a, 1), k2 = kb(a, 2);
+        for (int j : translations)
+            kbT[a][j] = k0 * T[0][j] + k1 * T[1][j] + k2 * T[2][j];
+        kbT[a][2] = k1;
+        kbT[a][5] = k2;
+    }
+    double *r = &result(0, 0);
+    for (int j = 0; j < 6; j++, r += 6) {
+        const double q0 = kbT[0][j], q1 = kbT[1][j], q2 = kbT[2][j];
+        for (int i : translations)
+            r[i] = T[0][i] * q0 + T[1][i] * q1 + T[2][i] * q2;
+        r[2] = q1;
+        r[5] = q2;
+    }
+    // g (the transverse end translations) is zero at the rotations
+    if (g != nullptr && n != 0.0)
+        for (int j : translations)
+            for (int i : translations)
+                result(i, j) += n * g[i] * g[j];
+}
 }  // namespace
 
 LinearCrdTransf2d::LinearCrdTransf2d(int tag, const Vector &rigJntOffsetI, const Vector &rigJntOffsetJ)
@@ -498,7 +527,10 @@ const Matrix &LinearCrdTransf2d::globalStiff(const Matrix &kb, double n, const d
     double T[3][6];
     formT(T);
     Matrix &kg = kgWork();
-    tripleProduct(T, kb, kg, n, g);
+    if (jointOffsetI == nullptr && jointOffsetJ == nullptr)
+        tripleProductNoOffsets(T, kb, kg, n, g);
+    else
+        tripleProduct(T, kb, kg, n, g);
     return kg;
 }
 

@@ -81,11 +81,12 @@ TEST(ForceBeamColumn2dTest, TangentIsTheDerivativeOfTheForces) {
 }
 
 // dP/dh at fixed displacements against central differences, for a section parameter (E of every
-// section) and a rule parameter (hinge length lpI, which moves locations and weights).
+// section) and a rule parameter (hinge length lpI, which moves locations and weights), named through
+// the rule and directly; the differences also show that the element follows the moved points.
 TEST(ForceBeamColumn2dTest, ResistingForceSensitivityMatchesFiniteDifferences) {
-    const char *words[2][2] = {{"E", nullptr}, {"integration", "lpI"}};
-    const int counts[2] = {1, 2};
-    for (int which = 0; which < 2; which++) {
+    const char *words[3][2] = {{"E", nullptr}, {"integration", "lpI"}, {"lpI", nullptr}};
+    const int counts[3] = {1, 2, 1};
+    for (int which = 0; which < 3; which++) {
         HingeRadauBeamIntegration rule(0.3, 0.2);
         LinearCrdTransf2d linear(1, Vector(2), Vector(2));
         Model m(rule, linear);

@@ -198,6 +198,47 @@ TEST(CrdTransf, ConsistencyOfEveryClassWithAndWithoutOffsets) {
         Frame f = space(new LinearCrdTransf3d(1, vec({0, 0, 1}), vec({0, 0, 0}), vec({0, 0, 0})), 0, 0, 0, 5, 0, 0);
         checkConsistency(f, false);
     }
+    {
+        Frame f = plane(new PDeltaCrdTransf2d(1, vec({0, 0}), vec({0, 0})), 0.5, 0.2, 3.0, 4.1);
+        checkConsistency(f, true);
+    }
+}
+
+// A plane member without offsets forms T^T kb T (+ N/L g g^T) over the nonzero entries of T: the
+// same matrix as the general product the initial stiffness uses, for a full unsymmetric kb.
+TEST(LinearCrdTransf2d, StiffnessWithoutOffsetsIsTheGeneralProduct) {
+    Matrix kb(3, 3);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            kb(i, j) = (i == j ? 7.0 : 0.0) + 0.3 * i - 0.7 * j + 0.1 * i * j;
+    const Vector pb = vec({12.0, 1.0, -2.0});
+    for (bool pDelta : {false, true}) {
+        CrdTransf *proto = pDelta ? static_cast<CrdTransf *>(new PDeltaCrdTransf2d(1, vec({0, 0}), vec({0, 0})))
+                                  : new LinearCrdTransf2d(1, vec({0, 0}), vec({0, 0}));
+        Frame f = plane(proto, 0.5, 0.2, 3.0, 4.1);
+        f.transf->update();
+        const Matrix general(f.transf->getInitialGlobalStiffMatrix(kb));
+        const Matrix geometric(f.transf->getGlobalStiffMatrix(Matrix(3, 3), pb));
+        const Matrix &k = f.transf->getGlobalStiffMatrix(kb, pb);
+        double scale = 0.0;
+        for (int i = 0; i < 6; i++)
+            for (int j = 0; j < 6; j++)
+                scale = std::fmax(scale, std::fabs(general(i, j)));
+        for (int i = 0; i < 6; i++)
+            for (int j = 0; j < 6; j++) {
+                EXPECT_NEAR(k(i, j) - geometric(i, j), general(i, j), 1e-14 * scale) << i << " " << j;
+                if (!pDelta)
+                    EXPECT_EQ(geometric(i, j), 0.0) << i << " " << j;
+            }
+        // the P-Delta term N/L g g^T acts on the translations only, |g_I| = 1
+        if (pDelta) {
+            EXPECT_NEAR(geometric(0, 0) + geometric(1, 1), pb(0) / f.transf->getUndeformedLength(), 1e-12);
+            for (int j = 0; j < 6; j++) {
+                EXPECT_EQ(geometric(2, j), 0.0) << j;
+                EXPECT_EQ(geometric(j, 5), 0.0) << j;
+            }
+        }
+    }
 }
 
 TEST(PDeltaCrdTransf2d, DriftShearsAndGeometricStiffness) {
