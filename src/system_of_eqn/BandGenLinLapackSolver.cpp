@@ -86,45 +86,20 @@ int BandGenLinLapackSolver::solve()
         for (int i = 0; i < n; i++)
             Xptr[i] = Bptr[i];
 
+    int nrhs = 1;
+    int ldB = n;
     if (!theSOE->factored)
-        dgbtrf_(&n, &n, &kl, &ku, Aptr, &ldA, iPiv, &info);
+        dgbsv_(&n, &kl, &ku, &nrhs, Aptr, &ldA, iPiv, Xptr, &ldB, &info);
+    else
+        dgbtrs_("N", &n, &kl, &ku, &nrhs, Aptr, &ldA, iPiv, Xptr, &ldB, &info, 1);
     if (info != 0) {
         errorStream << "WARNING BandGenLinLapackSolver::solve() -" << "LAPACK routine returned " << info << "\n";
         theSOE->factored = false;
         return lapackFailure(info);
     }
-    substitute(n, kl, ku, Aptr, ldA, Xptr);
     if (scaled)
         for (int i = 0; i < n; i++)
             Xptr[i] *= rowScale[i];
     theSOE->factored = true;
     return 0;
-}
-
-// The band LU keeps L as P_1 L_1 P_2 L_2 ... P_{n-1} L_{n-1}: column j's multipliers (at most kl,
-// below the diagonal of U) act after the interchange of row j with row ipiv_j. The forward sweep
-// applies each in turn, x_{j+i} -= l_{j+i,j} x_j, in place (a few multiply-adds per equation, where
-// a BLAS call per equation would cost more than its arithmetic); U, upper triangular with kl + ku
-// super-diagonals, is then solved by one dtbsv.
-void BandGenLinLapackSolver::substitute(int n, int kl, int ku, double *ab, int ldab, double *x) const
-{
-    const int kd = kl + ku;  // row of the diagonal in each stored column
-    if (kl > 0) {
-        for (int j = 0; j < n - 1; j++) {
-            const int l = iPiv[j] - 1;
-            if (l != j) {
-                const double t = x[l];
-                x[l] = x[j];
-                x[j] = t;
-            }
-            const int lm = kl < n - 1 - j ? kl : n - 1 - j;
-            const double *lcol = ab + (std::size_t)j * ldab + kd + 1;
-            const double xj = -x[j];
-            double *y = x + j + 1;
-            for (int i = 0; i < lm; i++)
-                y[i] += xj * lcol[i];
-        }
-    }
-    int k = kd, inc = 1;
-    dtbsv_("U", "N", "N", &n, &k, ab, &ldab, x, &inc, 1, 1, 1);
 }

@@ -11,12 +11,8 @@ void dgetrs_(const char *trans, int *n, int *nrhs, double *a, int *lda, int *ipi
              int *info, std::size_t transLen);
 void dgbsv_(int *n, int *kl, int *ku, int *nrhs, double *ab, int *ldab, int *ipiv, double *b, int *ldb,
             int *info);
-void dgbtrf_(int *m, int *n, int *kl, int *ku, double *ab, int *ldab, int *ipiv, int *info);
 void dgbtrs_(const char *trans, int *n, int *kl, int *ku, int *nrhs, double *ab, int *ldab, int *ipiv,
              double *b, int *ldb, int *info, std::size_t transLen);
-// BLAS: solves with a triangular band matrix in place
-void dtbsv_(const char *uplo, const char *trans, const char *diag, int *n, int *k, double *a, int *lda, double *x,
-            int *incx, std::size_t uploLen, std::size_t transLen, std::size_t diagLen);
 void dpbsv_(const char *uplo, int *n, int *kd, int *nrhs, double *ab, int *ldab, double *b, int *ldb,
             int *info, std::size_t uploLen);
 void dpbtrs_(const char *uplo, int *n, int *kd, int *nrhs, double *ab, int *ldab, double *b, int *ldb,
