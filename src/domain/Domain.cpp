@@ -774,12 +774,22 @@ void Domain::applyLoad(double timeStep) {
     dT = currentTime - committedTime;
 
     FOR_EACH(Node, node, theNodes) node->clearUnbalancedLoad();
-    FOR_EACH(Element, ele, theElements) if (ele->keepsLoads() && !ele->isSubdomainElement()) ele->clearLoads();
+    for (Element *ele : loadKeepingElements()) ele->clearLoads();
     FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->applyLoad(timeStep);
     FOR_EACH(MP_Constraint, mp, theMPs) mp->applyConstraint(timeStep);
     FOR_EACH(SP_Constraint, sp, theSPs) sp->applyConstraint(timeStep);
 
     ops_Dt = dT;
+}
+
+const std::vector<Element *> &Domain::loadKeepingElements() {
+    if (loadKeepersTable != theElements || loadKeepersVersion != theElements->getVersion()) {
+        loadKeepers.clear();
+        FOR_EACH(Element, ele, theElements) if (ele->keepsLoads() && !ele->isSubdomainElement()) loadKeepers.push_back(ele);
+        loadKeepersTable = theElements;
+        loadKeepersVersion = theElements->getVersion();
+    }
+    return loadKeepers;
 }
 
 void Domain::makeLoadsConstant() {
@@ -808,7 +818,7 @@ int Domain::setRayleighDampingFactors(double alphaM, double betaK, double betaK0
 int Domain::commit() {
     int result = 0;
     FOR_EACH(Node, node, theNodes) result += node->commitState() != 0 ? 1 : 0;
-    FOR_EACH(Element, ele, theElements) result += ele->commitState() != 0 ? 1 : 0;
+    FOR_EACH(Element, ele, theElements) if (ele->commitsState()) result += ele->commitState() != 0 ? 1 : 0;
     committedTime = currentTime;
     dT = 0.0;
     for (int i = 0; i < numRecorders; i++)

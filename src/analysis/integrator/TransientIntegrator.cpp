@@ -71,10 +71,15 @@ int TransientIntegrator::formNodalUnbalance() {
     if (!formsInertiaUnbalance())
         return IncrementalIntegrator::formNodalUnbalance();
     LinearSOE *theSOE = getLinearSOE();
+    const bool plainB = theSOE->keepsRHSEntries();
     int res = 0;
     for (DOF_Group *dofPtr : getAnalysisModel()->dofGroupStore()) {
         if (dofPtr == nullptr)
             continue;
+        if (plainB && dofPtr->isOneDOFNodeGroup()) {  // one number into one entry of b
+            theSOE->addToRHSEntry(dofPtr->formOneDOFUnbalanceIncInertia(), dofPtr->oneDOFEquation());
+            continue;
+        }
         const bool nodeGroup = dofPtr->isNodeGroup();
         const Vector &unbalance = nodeGroup ? dofPtr->formNodeUnbalanceIncInertia() : dofPtr->getUnbalance(this);
         const ID &id = nodeGroup ? dofPtr->nodeGroupID() : dofPtr->getID();

@@ -165,6 +165,11 @@ void ZeroLength::setDomain(Domain *theDomain) {
 
 // The nodes' motion blocks, once made, stay for the life of the node.
 void ZeroLength::noteOneSpring() {
+    bool kept = false;  // the element's own commit is its materials' (the committed stiffness aside)
+    for (int i = 0; i < numMaterials1d; i++)
+        if (theMaterial1d[i] == nullptr || theMaterial1d[i]->keepsCommittedState())
+            kept = true;
+    noteOwnCommittedState(kept);
     oneSpring = numDOF == 2 && numMaterials1d == 1 && t1d != nullptr && d0 == nullptr && v0 == nullptr &&
                 theNodes[0] != nullptr && theNodes[1] != nullptr && theNodes[0]->trialDispEntries() != nullptr &&
                 theNodes[1]->trialDispEntries() != nullptr && theNodes[0]->trialVelEntries() != nullptr &&
@@ -589,7 +594,8 @@ int ZeroLength::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int ZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    oneSpring = false;  // set again once the whole record is in
+    oneSpring = false;  // both set again once the whole record is in
+    noteOwnCommittedState(true);
     static ID data(7);
     int res = theChannel.recvID(getDbTag(), commitTag, data);
     // counts are checked before they size anything

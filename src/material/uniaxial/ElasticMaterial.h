@@ -20,7 +20,10 @@ class ElasticMaterial : public UniaxialMaterial {
     double getInitialTangent() override { return E; }
     double getDampingTangent() override { return eta; }
 
-    int commitState() override { return 0; }
+    // Nothing to commit: the stress follows the trial strain and rate alone (final, so that the
+    // answer of keepsCommittedState holds for every elastic law).
+    int commitState() final { return 0; }
+    bool keepsCommittedState() const final { return false; }
     int revertToLastCommit() override { return 0; }
     int revertToStart() override;
 
