@@ -49,10 +49,19 @@ int TransientIntegrator::formElementResidual() {
     if (!formsInertiaUnbalance())
         return IncrementalIntegrator::formElementResidual();
     LinearSOE *theSOE = getLinearSOE();
+    const bool plainB = theSOE->keepsRHSEntries();
     int res = 0;
     for (FE_Element *elePtr : getAnalysisModel()->feStore()) {
         if (elePtr == nullptr)
             continue;
+        if (plainB && elePtr->isTwoEntryImage()) {  // two numbers into two entries of b
+            double r0, r1;
+            elePtr->formTwoEntryResidualIncInertia(this, r0, r1);
+            const ID &id = elePtr->elementImageID();
+            theSOE->addToRHSEntry(r0, id(0));
+            theSOE->addToRHSEntry(r1, id(1));
+            continue;
+        }
         const bool image = elePtr->isElementImage();
         const Vector &residual = image ? elePtr->formResidualIncInertia(this) : elePtr->getResidual(this);
         const ID &id = image ? elePtr->elementImageID() : elePtr->getID();

@@ -11,7 +11,11 @@ class ElasticMaterial : public UniaxialMaterial {
 
     const char *classTypeName() const override { return "ElasticMaterial"; }
 
-    int setTrialStrain(double strain, double strainRate = 0.0) override;
+    int setTrialStrain(double strain, double strainRate = 0.0) override {
+        trialStrain = strain;
+        trialStrainRate = strainRate;
+        return 0;
+    }
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
     double getStrain() override { return trialStrain; }
     double getStrainRate() override { return trialStrainRate; }
