@@ -90,11 +90,22 @@ class FE_Element : public TaggedObject {
     // An element image of two DOF (two equation numbers, a residual of two entries), settled with
     // the class: its residual pass takes the two entries as numbers.
     bool isTwoEntryImage() const { return twoEntryImage; }
-    // formResidualIncInertia(theNewIntegrator) of a two-entry image, with its two entries.
+    // formResidualIncInertia(theNewIntegrator) of a two-entry image (whose residual has the two
+    // entries), with its two entries.
     void formTwoEntryResidualIncInertia(Integrator *theNewIntegrator, double &r0, double &r1) {
-        const Vector &residual = formResidualIncInertia(theNewIntegrator);
-        r0 = residual(0);
-        r1 = residual(1);
+        theIntegrator = theNewIntegrator;
+        const Vector &force = myEle->getResistingForceIncInertia();
+        Vector &residual = *theResidual;
+        if (force.Size() == 2) {
+            r0 = 0.0 + -1.0 * force(0);
+            r1 = 0.0 + -1.0 * force(1);
+            residual(0) = r0;
+            residual(1) = r1;
+        } else {
+            subtractForceAnySize(force);
+            r0 = residual(0);
+            r1 = residual(1);
+        }
     }
     const ID &elementImageID() const { return myID; }
     int getNumDOF() const { return numDOF; }

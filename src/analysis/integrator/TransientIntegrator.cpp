@@ -1,5 +1,7 @@
 #include "analysis/integrator/TransientIntegrator.h"
 
+#include <type_traits>
+
 #include "analysis/AnalysisModel.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/FE_Element.h"
@@ -49,28 +51,34 @@ int TransientIntegrator::formElementResidual() {
     if (!formsInertiaUnbalance())
         return IncrementalIntegrator::formElementResidual();
     LinearSOE *theSOE = getLinearSOE();
-    const bool plainB = theSOE->keepsRHSEntries();
     int res = 0;
-    for (FE_Element *elePtr : getAnalysisModel()->feStore()) {
-        if (elePtr == nullptr)
-            continue;
-        if (plainB && elePtr->isTwoEntryImage()) {  // two numbers into two entries of b
-            double r0, r1;
-            elePtr->formTwoEntryResidualIncInertia(this, r0, r1);
-            const ID &id = elePtr->elementImageID();
-            theSOE->addToRHSEntry(r0, id(0));
-            theSOE->addToRHSEntry(r1, id(1));
-            continue;
+    // compiled once for each answer of whether b is kept as plain entries
+    auto pass = [&](auto plainB) {
+        for (FE_Element *elePtr : getAnalysisModel()->feStore()) {
+            if (elePtr == nullptr)
+                continue;
+            if (plainB && elePtr->isTwoEntryImage()) {  // two numbers into two entries of b
+                double r0, r1;
+                elePtr->formTwoEntryResidualIncInertia(this, r0, r1);
+                const ID &id = elePtr->elementImageID();
+                theSOE->addToRHSEntry(r0, id(0));
+                theSOE->addToRHSEntry(r1, id(1));
+                continue;
+            }
+            const bool image = elePtr->isElementImage();
+            const Vector &residual = image ? elePtr->formResidualIncInertia(this) : elePtr->getResidual(this);
+            const ID &id = image ? elePtr->elementImageID() : elePtr->getID();
+            if (theSOE->assembleB(residual, id) < 0) {
+                errorStream << "WARNING IncrementalIntegrator::formElementResidual -"
+                            << " failed in addB for ID " << id;
+                res = -2;
+            }
         }
-        const bool image = elePtr->isElementImage();
-        const Vector &residual = image ? elePtr->formResidualIncInertia(this) : elePtr->getResidual(this);
-        const ID &id = image ? elePtr->elementImageID() : elePtr->getID();
-        if (theSOE->assembleB(residual, id) < 0) {
-            errorStream << "WARNING IncrementalIntegrator::formElementResidual -"
-                        << " failed in addB for ID " << id;
-            res = -2;
-        }
-    }
+    };
+    if (theSOE->keepsRHSEntries())
+        pass(std::true_type());
+    else
+        pass(std::false_type());
     return res;
 }
 
@@ -80,24 +88,30 @@ int TransientIntegrator::formNodalUnbalance() {
     if (!formsInertiaUnbalance())
         return IncrementalIntegrator::formNodalUnbalance();
     LinearSOE *theSOE = getLinearSOE();
-    const bool plainB = theSOE->keepsRHSEntries();
     int res = 0;
-    for (DOF_Group *dofPtr : getAnalysisModel()->dofGroupStore()) {
-        if (dofPtr == nullptr)
-            continue;
-        if (plainB && dofPtr->isOneDOFNodeGroup()) {  // one number into one entry of b
-            theSOE->addToRHSEntry(dofPtr->formOneDOFUnbalanceIncInertia(), dofPtr->oneDOFEquation());
-            continue;
+    auto pass = [&](auto plainB) {
+        for (DOF_Group *dofPtr : getAnalysisModel()->dofGroupStore()) {
+            if (dofPtr == nullptr)
+                continue;
+            if (plainB && dofPtr->isOneDOFNodeGroup()) {  // one number into one entry of b
+                theSOE->addToRHSEntry(dofPtr->formOneDOFUnbalanceIncInertia(), dofPtr->oneDOFEquation());
+                continue;
+            }
+            const bool nodeGroup = dofPtr->isNodeGroup();
+            const Vector &unbalance =
+                nodeGroup ? dofPtr->formNodeUnbalanceIncInertia() : dofPtr->getUnbalance(this);
+            const ID &id = nodeGroup ? dofPtr->nodeGroupID() : dofPtr->getID();
+            if (theSOE->assembleB(unbalance, id) < 0) {
+                errorStream << "WARNING IncrementalIntegrator::formNodalUnbalance -"
+                            << " failed in addB for ID " << id;
+                res = -2;
+            }
         }
-        const bool nodeGroup = dofPtr->isNodeGroup();
-        const Vector &unbalance = nodeGroup ? dofPtr->formNodeUnbalanceIncInertia() : dofPtr->getUnbalance(this);
-        const ID &id = nodeGroup ? dofPtr->nodeGroupID() : dofPtr->getID();
-        if (theSOE->assembleB(unbalance, id) < 0) {
-            errorStream << "WARNING IncrementalIntegrator::formNodalUnbalance -"
-                        << " failed in addB for ID " << id;
-            res = -2;
-        }
-    }
+    };
+    if (theSOE->keepsRHSEntries())
+        pass(std::true_type());
+    else
+        pass(std::false_type());
     return res;
 }
 
