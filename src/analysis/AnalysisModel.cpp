@@ -194,9 +194,18 @@ Graph *AnalysisModel::getDOFGroupGraph() {
 
 // A node group's write-backs are its node's merges (DOF_Group::setNodeResponse and
 // setNodeVelAccel), taken here without the call; any other group writes back its own way.
+// The one-DOF node groups take their entries from the vectors' arrays, whose sizes are compared
+// once for the pass.
 void AnalysisModel::setResponse(const Vector &disp, const Vector &vel, const Vector &accel) {
+    const int n = disp.Size();
+    const bool oneSize = n > 0 && vel.Size() == n && accel.Size() == n;
+    const double *u = oneSize ? &disp(0) : nullptr, *v = oneSize ? &vel(0) : nullptr;
+    const double *a = oneSize ? &accel(0) : nullptr;
     for (DOF_Group *dofPtr : theDOFs) {
         if (dofPtr == nullptr)
+            continue;
+        if (oneSize && dofPtr->isOneDOFNodeGroup() &&
+            dofPtr->getNode()->mergeOneDOFTrialResponse(u, v, a, n, dofPtr->oneDOFEquation()))
             continue;
         if (dofPtr->isNodeGroup())
             dofPtr->getNode()->mergeTrialResponse(disp, vel, accel, dofPtr->nodeGroupID());
@@ -224,8 +233,14 @@ void AnalysisModel::setAccel(const Vector &accel) {
 }
 
 void AnalysisModel::setVelAndAccel(const Vector &vel, const Vector &accel) {
+    const int n = vel.Size();
+    const bool oneSize = n > 0 && accel.Size() == n;
+    const double *v = oneSize ? &vel(0) : nullptr, *a = oneSize ? &accel(0) : nullptr;
     for (DOF_Group *dofPtr : theDOFs) {
         if (dofPtr == nullptr)
+            continue;
+        if (oneSize && dofPtr->isOneDOFNodeGroup() &&
+            dofPtr->getNode()->mergeOneDOFTrialVelAccel(v, a, n, dofPtr->oneDOFEquation()))
             continue;
         if (dofPtr->isNodeGroup())
             dofPtr->getNode()->mergeTrialVelAccel(vel, accel, dofPtr->nodeGroupID());

@@ -110,7 +110,10 @@ DOF_Group::~DOF_Group() {
 
 void DOF_Group::Print(TVL_Stream &, int) {}
 
-void DOF_Group::classify() { plainGroup = typeid(*this) == typeid(DOF_Group); }
+void DOF_Group::classify() {
+    plainGroup = typeid(*this) == typeid(DOF_Group);
+    noteOneDOF();
+}
 
 void DOF_Group::setID(int index, int value) {
     if (index >= 0 && index < numDOF) {
@@ -121,7 +124,10 @@ void DOF_Group::setID(int index, int value) {
     }
 }
 
-void DOF_Group::setID(const ID &copy) { myID = copy; }
+void DOF_Group::setID(const ID &copy) {
+    myID = copy;
+    noteOneDOF();
+}
 
 const ID &DOF_Group::getID() const { return myID; }
 
@@ -520,4 +526,7 @@ int DOF_Group::saveSensitivity(const Vector &v, const Vector &vdot, const Vector
     return res;
 }
 
-void DOF_Group::resetNodePtr() { myNode = nullptr; }
+void DOF_Group::resetNodePtr() {
+    myNode = nullptr;
+    oneDOFNodeGroup = false;
+}

@@ -111,6 +111,17 @@ class DOF_Group : public TaggedObject {
     void classify();
     bool isNodeGroup() const { return plainGroup && myNode != nullptr; }
     const ID &nodeGroupID() const { return myID; }
+    // A node group of one DOF with an ID of one entry (settled with the class and again whenever
+    // the ID is replaced): its passes take the one equation and the one entry of its unbalance as
+    // numbers.
+    bool isOneDOFNodeGroup() const { return oneDOFNodeGroup; }
+    int oneDOFEquation() const { return myID(0); }
+    // formNodeUnbalanceIncInertia of a one-DOF node group, its one entry returned as well.
+    double formOneDOFUnbalanceIncInertia() {
+        const double value = 0.0 + myNode->unbalLoadWithInertiaOfOneDOF();
+        (*unbalance)(0) = value;
+        return value;
+    }
 
   protected:
     // Gathers x at the equation numbers into v (0.0 at negative ones); v has the DOF count.
@@ -129,7 +140,10 @@ class DOF_Group : public TaggedObject {
     // unbalance = 0.0 + load entry by entry for any size, with the message of a size mismatch
     void copyUnbalance(const Vector &load);
 
+    void noteOneDOF() { oneDOFNodeGroup = plainGroup && myNode != nullptr && numDOF == 1 && myID.Size() == 1; }
+
     bool plainGroup = false;
+    bool oneDOFNodeGroup = false;
 
     static int numDOFs;
     static Matrix **theMatrices;

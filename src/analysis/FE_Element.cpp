@@ -141,6 +141,8 @@ const ID &FE_Element::getID() const { return myID; }
 void FE_Element::setAnalysisModel(AnalysisModel &theAnalysisModel) {
     theModel = &theAnalysisModel;
     elementImage = typeid(*this) == typeid(FE_Element) && myEle != nullptr;
+    twoEntryImage = elementImage && numDOF == 2 && myID.Size() == 2 && theResidual != nullptr &&
+                    theResidual->Size() == 2;
 }
 
 // The equation numbers are the concatenation of the node groups' IDs in node order.

@@ -87,6 +87,26 @@ class FE_Element : public TaggedObject {
     // operations) with an element: the analysis passes over the model then reach its residual
     // and ID without a virtual call. Settled by setAnalysisModel, when it joins the model.
     bool isElementImage() const { return elementImage; }
+    // An element image of two DOF (two equation numbers, a residual of two entries), settled with
+    // the class: its residual pass takes the two entries as numbers.
+    bool isTwoEntryImage() const { return twoEntryImage; }
+    // formResidualIncInertia(theNewIntegrator) of a two-entry image (whose residual has the two
+    // entries), with its two entries.
+    void formTwoEntryResidualIncInertia(Integrator *theNewIntegrator, double &r0, double &r1) {
+        theIntegrator = theNewIntegrator;
+        const Vector &force = myEle->getResistingForceIncInertia();
+        Vector &residual = *theResidual;
+        if (force.Size() == 2) {
+            r0 = 0.0 + -1.0 * force(0);
+            r1 = 0.0 + -1.0 * force(1);
+            residual(0) = r0;
+            residual(1) = r1;
+        } else {
+            subtractForceAnySize(force);
+            r0 = residual(0);
+            r1 = residual(1);
+        }
+    }
     const ID &elementImageID() const { return myID; }
     int getNumDOF() const { return numDOF; }
 
@@ -125,6 +145,7 @@ class FE_Element : public TaggedObject {
     Integrator *theIntegrator = nullptr;
     Vector *theGather = nullptr;  // per-size gather vector for the force queries
     bool elementImage = false;
+    bool twoEntryImage = false;
 
     static int numFEs;
     static Matrix **theMatrices;

@@ -184,7 +184,8 @@ Vector Vector::operator()(const ID &l) const {
     return result;
 }
 
-// this = a this + b other, with the special factors deciding whether this(i) is read at all.
+// this = a this + b other, with the special factors deciding whether this(i) is read at all; the
+// loops are unrolled for the long vectors of the integrators.
 int Vector::addVector(double a, const Vector &other, double b) {
     double *__restrict x = theData;
     const double *__restrict y = other.theData;
@@ -192,35 +193,47 @@ int Vector::addVector(double a, const Vector &other, double b) {
     if (a == 1.0) {
         if (b == 0.0)
             return 0;
-        if (b == 1.0)
+        if (b == 1.0) {
+#pragma GCC unroll 4
             for (int i = 0; i < n; i++)
                 x[i] += y[i];
-        else if (b == -1.0)
+        } else if (b == -1.0) {
+#pragma GCC unroll 4
             for (int i = 0; i < n; i++)
                 x[i] -= y[i];
-        else
+        } else {
+#pragma GCC unroll 4
             for (int i = 0; i < n; i++)
                 x[i] += b * y[i];
+        }
     } else if (a == 0.0) {
-        if (b == 1.0)
+        if (b == 1.0) {
+#pragma GCC unroll 4
             for (int i = 0; i < n; i++)
                 x[i] = y[i];
-        else if (b == -1.0)
+        } else if (b == -1.0) {
+#pragma GCC unroll 4
             for (int i = 0; i < n; i++)
                 x[i] = -y[i];
-        else
+        } else {
+#pragma GCC unroll 4
             for (int i = 0; i < n; i++)
                 x[i] = b * y[i];
+        }
     } else {
-        if (b == 1.0)
+        if (b == 1.0) {
+#pragma GCC unroll 4
             for (int i = 0; i < n; i++)
                 x[i] = a * x[i] + y[i];
-        else if (b == -1.0)
+        } else if (b == -1.0) {
+#pragma GCC unroll 4
             for (int i = 0; i < n; i++)
                 x[i] = a * x[i] - y[i];
-        else
+        } else {
+#pragma GCC unroll 4
             for (int i = 0; i < n; i++)
                 x[i] = a * x[i] + b * y[i];
+        }
     }
     return 0;
 }
@@ -338,6 +351,20 @@ int Vector::addMatrixTransposeVector(double a, const Matrix &M, const Vector &v,
         }
     }
     return 0;
+}
+
+Vector &Vector::assignLong(const Vector &other) {
+    if (sz != other.sz)
+        return assignResized(other);
+    double *__restrict x = theData;
+    const double *__restrict y = other.theData;
+    const int n = sz;
+    if (x != y) {
+#pragma GCC unroll 4
+        for (int i = 0; i < n; i++)
+            x[i] = y[i];
+    }
+    return *this;
 }
 
 // Assignment between vectors of different sizes: the old storage goes, new owned storage comes.

@@ -60,6 +60,8 @@ class Vector {
         return *this;
     }
     Vector &operator=(Vector &&other) noexcept;
+    // operator= out of line, its copy loop unrolled: for the long vectors of the analysis side.
+    Vector &assignLong(const Vector &other);
 
     Vector &operator+=(double fact);
     Vector &operator-=(double fact);

@@ -39,6 +39,22 @@
     for (int var##Pos = 0; var##Pos < (table)->getNumComponents(); var##Pos++) \
         for (Type *var = static_cast<Type *>((table)->at(var##Pos)); var != nullptr; var = nullptr)
 
+namespace {
+// f(element) for every element of the table in tag order, the walk of FOR_EACH, with the array and
+// its length taken again only when a call changed the table (its version), not after every element.
+template <class F>
+void walkElements(const SortedTaggedTable *table, F f) {
+    for (int pos = 0; pos < table->getNumComponents();) {
+        TaggedObject *const *items = table->components();
+        const int n = table->getNumComponents();
+        const unsigned long version = table->getVersion();
+        for (; pos < n && table->getVersion() == version; pos++)
+            if (items[pos] != nullptr)
+                f(static_cast<Element *>(items[pos]));
+    }
+}
+}  // namespace
+
 Domain::Domain()
     : theRecorders(nullptr), numRecorders(0), currentTime(0.0), committedTime(0.0), dT(0.0), currentGeoTag(0),
       hasDomainChangedFlag(false), theDbTag(0), lastGeoSendTag(-1), dbEle(0), dbNod(0), dbSPs(0), dbMPs(0),
@@ -774,12 +790,22 @@ void Domain::applyLoad(double timeStep) {
     dT = currentTime - committedTime;
 
     FOR_EACH(Node, node, theNodes) node->clearUnbalancedLoad();
-    FOR_EACH(Element, ele, theElements) if (ele->keepsLoads() && !ele->isSubdomainElement()) ele->clearLoads();
+    for (Element *ele : loadKeepingElements()) ele->clearLoads();
     FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->applyLoad(timeStep);
     FOR_EACH(MP_Constraint, mp, theMPs) mp->applyConstraint(timeStep);
     FOR_EACH(SP_Constraint, sp, theSPs) sp->applyConstraint(timeStep);
 
     ops_Dt = dT;
+}
+
+const std::vector<Element *> &Domain::loadKeepingElements() {
+    if (loadKeepersTable != theElements || loadKeepersVersion != theElements->getVersion()) {
+        loadKeepers.clear();
+        FOR_EACH(Element, ele, theElements) if (ele->keepsLoads() && !ele->isSubdomainElement()) loadKeepers.push_back(ele);
+        loadKeepersTable = theElements;
+        loadKeepersVersion = theElements->getVersion();
+    }
+    return loadKeepers;
 }
 
 void Domain::makeLoadsConstant() {
@@ -808,7 +834,10 @@ int Domain::setRayleighDampingFactors(double alphaM, double betaK, double betaK0
 int Domain::commit() {
     int result = 0;
     FOR_EACH(Node, node, theNodes) result += node->commitState() != 0 ? 1 : 0;
-    FOR_EACH(Element, ele, theElements) result += ele->commitState() != 0 ? 1 : 0;
+    walkElements(theElements, [&result](Element *ele) {
+        if (ele->commitsState())
+            result += ele->commitState() != 0 ? 1 : 0;
+    });
     committedTime = currentTime;
     dT = 0.0;
     for (int i = 0; i < numRecorders; i++)
@@ -847,7 +876,7 @@ int Domain::applyLoadAndUpdate(double pseudoTime, double) {
 int Domain::update() {
     ops_Dt = dT;
     int result = 0;
-    FOR_EACH(Element, ele, theElements) result += ele->update();
+    walkElements(theElements, [&result](Element *ele) { result += ele->update(); });
     if (result != 0) errorStream << "Domain::update - domain failed in update\n";
     return result;
 }

@@ -242,6 +242,12 @@ class Domain {
     int parameterChangesSent;
     bool parameterListCurrent(const ID &record) const;
     std::vector<int> pendingRemovals;  // elements to remove at the end of the commit
+    // The elements whose loads the load pass clears (keepsLoads, not subdomain elements), in tag
+    // order, as the element table held them at the version noted (taken again once it changes).
+    const std::vector<Element *> &loadKeepingElements();
+    std::vector<Element *> loadKeepers;
+    const SortedTaggedTable *loadKeepersTable = nullptr;
+    unsigned long loadKeepersVersion = 0;
 };
 
 #endif

@@ -36,6 +36,10 @@ class Element : public DomainComponent {
 
     // state
     virtual int commitState();
+    // False for an element whose own commitState does nothing (it says so of itself: springs of
+    // materials that keep no committed state) and that keeps no committed stiffness: the domain's
+    // commit leaves it out.
+    bool commitsState() const { return ownStateCommitted || Kc != nullptr; }
     // Kc = the current tangent, for an element whose committed state was set from a record.
     void refreshCommittedStiffness();
     virtual int revertToLastCommit() = 0;
@@ -109,6 +113,9 @@ class Element : public DomainComponent {
     void setDampingFactorsFromRecord(double alphaM, double betaK, double betaK0, double betaKc);
     // For a class whose clearLoads is empty and that no class derives from.
     void keepNoLoads() { loadsKept = false; }
+    // Whether the element's own part of commitState (beyond the committed stiffness of the base
+    // class) does anything; true unless the element settles otherwise.
+    void noteOwnCommittedState(bool kept) { ownStateCommitted = kept; }
 
     double alphaM, betaK, betaK0, betaKc;
     Matrix *Kc;  // committed stiffness, present while betaKc != 0
@@ -122,6 +129,7 @@ class Element : public DomainComponent {
     Matrix *fixedC;  // alphaM M + betaK0 K0 of an element that keeps its damping
     bool fixedDampingReady;
     bool loadsKept = true;
+    bool ownStateCommitted = true;
 
     static Matrix **theMatrices;
     static Vector **theVectors1;

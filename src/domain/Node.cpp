@@ -459,7 +459,7 @@ const Vector &Node::getRV(const Vector &V) {
 }
 
 int Node::setRayleighDampingFactor(double alpham) {
-    alphaM = alpham;
+    setMassDamping(alpham);
     return 0;
 }
 

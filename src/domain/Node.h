@@ -108,6 +108,38 @@ class Node final : public DomainComponent {
         }
         mergeTrialVelAccelAnyDOF(udot, udotdot, eqn);
     }
+    // The one-DOF write-backs for a caller that settled once per pass that the vectors it took the
+    // entries of (numEqn each) have the same size: the DOF's trial velocity and acceleration take
+    // entry loc when loc is an equation, as in mergeTrialVelAccel. False, with nothing written,
+    // when the node is not of one DOF with its motion blocks in place (take the general merge).
+    bool mergeOneDOFTrialVelAccel(const double *udot, const double *udotdot, int numEqn, int loc) {
+        if (!oneDOFMotion) return false;
+        double *__restrict s = theStorage;  // one DOF: vel at 4, accel at 6
+        if (loc >= 0 && loc < numEqn) {
+            s[4] = udot[loc];
+            s[6] = udotdot[loc];
+        }
+        return true;
+    }
+    // The same for the three, as in mergeTrialResponse.
+    bool mergeOneDOFTrialResponse(const double *u, const double *udot, const double *udotdot, int numEqn,
+                                  int loc) {
+        if (!oneDOFMotion) return false;
+        double *__restrict s = theStorage;  // one DOF: disp at 0 (trial, committed, increments), vel 4, accel 6
+        if (loc >= 0 && loc < numEqn) {
+            const double value = u[loc];
+            s[2] = value - s[1];
+            s[3] = value - s[0];
+            s[0] = value;
+            s[4] = udot[loc];
+            s[6] = udotdot[loc];
+        } else {
+            const double value = s[0];
+            s[2] = value - s[1];
+            s[3] = value - value;
+        }
+        return true;
+    }
     // The three in one loop.
     void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
         if (oneDOFMotion && eqn.Size() == 1 && udot.Size() == u.Size() && udotdot.Size() == u.Size()) {
@@ -133,11 +165,11 @@ class Node final : public DomainComponent {
     // unbalanced load
     virtual void clearUnbalancedLoad() {
         if (!hasUnbalLoad) return;
-        double *__restrict P = theStorage + 8 * numberDOF;
         if (numberDOF == 1) {
-            P[0] = 0.0;  // the common case, without a call of memset
+            theStorage[8] = 0.0;  // the common case, without a call of memset
             return;
         }
+        double *__restrict P = theStorage + 8 * numberDOF;
         for (int i = 0; i < numberDOF; i++) P[i] = 0.0;
     }
     virtual int addunbalLoad(const Vector &load, double fact = 1.0);
@@ -150,24 +182,28 @@ class Node final : public DomainComponent {
     // exist, the common case of every step, is served inline.
     virtual const Vector &getunbalLoadWithInertia() {
         if (oneDOFInertia) {
-            const double m = massEntry0, c = -alphaM;
-            double h = theStorage[8] - accel[0] * m;
-            if (c != 0.0) h += (c * vel[0]) * m;
-            theStorage[9] = h;
+            oneDOFUnbalLoadWithInertia();
             return views[UNBAL_LOAD_INERTIA];
         }
         return formUnbalLoadWithInertia();
+    }
+    // The one entry of getunbalLoadWithInertia for a node of one DOF (numberDOF 1), kept in its
+    // holder as there; the same arithmetic.
+    double unbalLoadWithInertiaOfOneDOF() {
+        if (oneDOFInertia) return oneDOFUnbalLoadWithInertia();
+        return formUnbalLoadWithInertia()(0);
     }
 
     // committed = trial; the step and iteration increments start again from zero
     virtual int commitState() {
         const int n = numberDOF;
         if (oneDOFMotion) {
-            disp[1] = disp[0];  // the common case, without the loops' set-up
-            disp[2] = 0.0;
-            disp[3] = 0.0;
-            vel[1] = vel[0];
-            accel[1] = accel[0];
+            double *__restrict s = theStorage;  // the common case, without the loops' set-up
+            s[1] = s[0];
+            s[2] = 0.0;
+            s[3] = 0.0;
+            s[5] = s[4];
+            s[7] = s[6];
             return 0;
         }
         if (disp != nullptr) {
@@ -281,6 +317,22 @@ class Node final : public DomainComponent {
         return views[view];
     }
 
+    // P - M a - alphaM M v of a node of one DOF with all its parts (oneDOFInertia), into its holder:
+    // storage entries 8 (P), 6 (trial acceleration), 4 (trial velocity) and 9 (the holder).
+    double oneDOFUnbalLoadWithInertia() {
+        double *__restrict s = theStorage;
+        const double m = massEntry0;
+        double h = s[8] - s[6] * m;
+        if (massDamped) h += (negAlphaM * s[4]) * m;
+        s[9] = h;
+        return h;
+    }
+    void setMassDamping(double alpham) {
+        alphaM = alpham;
+        negAlphaM = -alpham;
+        massDamped = negAlphaM != 0.0;
+    }
+
     // The paths of a node of one DOF test one flag: oneDOFMotion while its displacement, velocity
     // and acceleration blocks exist, oneDOFInertia while its mass and both unbalanced loads do too.
     // noteParts() sets them again whenever a part is created.
@@ -293,10 +345,12 @@ class Node final : public DomainComponent {
     int numberDOF;
     bool hasUnbalLoad, hasUnbalLoadWithInertia;
     bool oneDOFMotion = false, oneDOFInertia = false;
+    bool massDamped = false;  // -alphaM != 0: the unbalance with inertia takes the damping term
     double *disp, *vel, *accel;  // the blocks inside the storage array, null until created
     Matrix *mass;
     double massEntry0;  // mass(0, 0) of a node of one DOF, kept with the state of every step
     double alphaM;
+    double negAlphaM = -0.0;  // -alphaM, as the damping term takes it
     double *theStorage;  // 10 ndf doubles, null until first use
     Vector views[NUM_VIEWS];
 

@@ -52,6 +52,8 @@ class SortedTaggedTable final : public TaggedObjectStorage {
     TaggedObject *find(int tag) const;
     // Direct access in tag order for tight loops (index 0 .. getNumComponents()-1).
     TaggedObject *at(int index) const { return items[index]; }
+    // The components in tag order (getNumComponents() of them), valid while getVersion() stays.
+    TaggedObject *const *components() const { return items.data(); }
     unsigned long getVersion() const { return version; }
     int firstPositionAbove(int tag) const;  // position of the first component with tag > tag
     int positionOf(int tag) const;          // position of the component with that tag, or -1

@@ -46,6 +46,15 @@ class LinearSOE : public MovableObject {
         return 0;
     }
 
+    // True while b is kept as plain entries (see keepRHSEntries): addToRHSEntry may then be used.
+    bool keepsRHSEntries() const { return rhsEntries != nullptr; }
+    // b[loc] += value when loc is an equation (what assembleB does with one entry); only while
+    // keepsRHSEntries().
+    void addToRHSEntry(double value, int loc) {
+        if (loc >= 0 && loc < rhsSize)
+            rhsEntries[loc] += value;
+    }
+
     virtual void zeroA() = 0;
     virtual void zeroB() = 0;
 

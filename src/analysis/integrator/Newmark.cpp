@@ -126,9 +126,9 @@ int Newmark::newStep(double deltaT) {
     }
     AnalysisModel *theModel = getAnalysisModel();
 
-    *Ut = *U;
-    *Utdot = *Udot;
-    *Utdotdot = *Udotdot;
+    Ut->assignLong(*U);
+    Utdot->assignLong(*Udot);
+    Utdotdot->assignLong(*Udotdot);
 
     if (displacementForm) {
         // Predictor with u_{n+1} = u_n.

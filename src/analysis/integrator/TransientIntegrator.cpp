@@ -1,5 +1,7 @@
 #include "analysis/integrator/TransientIntegrator.h"
 
+#include <type_traits>
+
 #include "analysis/AnalysisModel.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/FE_Element.h"
@@ -50,18 +52,33 @@ int TransientIntegrator::formElementResidual() {
         return IncrementalIntegrator::formElementResidual();
     LinearSOE *theSOE = getLinearSOE();
     int res = 0;
-    for (FE_Element *elePtr : getAnalysisModel()->feStore()) {
-        if (elePtr == nullptr)
-            continue;
-        const bool image = elePtr->isElementImage();
-        const Vector &residual = image ? elePtr->formResidualIncInertia(this) : elePtr->getResidual(this);
-        const ID &id = image ? elePtr->elementImageID() : elePtr->getID();
-        if (theSOE->assembleB(residual, id) < 0) {
-            errorStream << "WARNING IncrementalIntegrator::formElementResidual -"
-                        << " failed in addB for ID " << id;
-            res = -2;
+    // compiled once for each answer of whether b is kept as plain entries
+    auto pass = [&](auto plainB) {
+        for (FE_Element *elePtr : getAnalysisModel()->feStore()) {
+            if (elePtr == nullptr)
+                continue;
+            if (plainB && elePtr->isTwoEntryImage()) {  // two numbers into two entries of b
+                double r0, r1;
+                elePtr->formTwoEntryResidualIncInertia(this, r0, r1);
+                const ID &id = elePtr->elementImageID();
+                theSOE->addToRHSEntry(r0, id(0));
+                theSOE->addToRHSEntry(r1, id(1));
+                continue;
+            }
+            const bool image = elePtr->isElementImage();
+            const Vector &residual = image ? elePtr->formResidualIncInertia(this) : elePtr->getResidual(this);
+            const ID &id = image ? elePtr->elementImageID() : elePtr->getID();
+            if (theSOE->assembleB(residual, id) < 0) {
+                errorStream << "WARNING IncrementalIntegrator::formElementResidual -"
+                            << " failed in addB for ID " << id;
+                res = -2;
+            }
         }
-    }
+    };
+    if (theSOE->keepsRHSEntries())
+        pass(std::true_type());
+    else
+        pass(std::false_type());
     return res;
 }
 
@@ -72,18 +89,29 @@ int TransientIntegrator::formNodalUnbalance() {
         return IncrementalIntegrator::formNodalUnbalance();
     LinearSOE *theSOE = getLinearSOE();
     int res = 0;
-    for (DOF_Group *dofPtr : getAnalysisModel()->dofGroupStore()) {
-        if (dofPtr == nullptr)
-            continue;
-        const bool nodeGroup = dofPtr->isNodeGroup();
-        const Vector &unbalance = nodeGroup ? dofPtr->formNodeUnbalanceIncInertia() : dofPtr->getUnbalance(this);
-        const ID &id = nodeGroup ? dofPtr->nodeGroupID() : dofPtr->getID();
-        if (theSOE->assembleB(unbalance, id) < 0) {
-            errorStream << "WARNING IncrementalIntegrator::formNodalUnbalance -"
-                        << " failed in addB for ID " << id;
-            res = -2;
+    auto pass = [&](auto plainB) {
+        for (DOF_Group *dofPtr : getAnalysisModel()->dofGroupStore()) {
+            if (dofPtr == nullptr)
+                continue;
+            if (plainB && dofPtr->isOneDOFNodeGroup()) {  // one number into one entry of b
+                theSOE->addToRHSEntry(dofPtr->formOneDOFUnbalanceIncInertia(), dofPtr->oneDOFEquation());
+                continue;
+            }
+            const bool nodeGroup = dofPtr->isNodeGroup();
+            const Vector &unbalance =
+                nodeGroup ? dofPtr->formNodeUnbalanceIncInertia() : dofPtr->getUnbalance(this);
+            const ID &id = nodeGroup ? dofPtr->nodeGroupID() : dofPtr->getID();
+            if (theSOE->assembleB(unbalance, id) < 0) {
+                errorStream << "WARNING IncrementalIntegrator::formNodalUnbalance -"
+                            << " failed in addB for ID " << id;
+                res = -2;
+            }
         }
-    }
+    };
+    if (theSOE->keepsRHSEntries())
+        pass(std::true_type());
+    else
+        pass(std::false_type());
     return res;
 }
 

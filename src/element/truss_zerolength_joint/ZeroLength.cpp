@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
@@ -17,6 +18,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "element/truss_zerolength_joint/ZeroLengthGeometry.h"
+#include "material/uniaxial/ElasticMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
 
@@ -165,10 +167,28 @@ void ZeroLength::setDomain(Domain *theDomain) {
 
 // The nodes' motion blocks, once made, stay for the life of the node.
 void ZeroLength::noteOneSpring() {
+    bool kept = false;  // the element's own commit is its materials' (the committed stiffness aside)
+    for (int i = 0; i < numMaterials1d; i++)
+        if (theMaterial1d[i] == nullptr || theMaterial1d[i]->keepsCommittedState())
+            kept = true;
+    noteOwnCommittedState(kept);
     oneSpring = numDOF == 2 && numMaterials1d == 1 && t1d != nullptr && d0 == nullptr && v0 == nullptr &&
                 theNodes[0] != nullptr && theNodes[1] != nullptr && theNodes[0]->trialDispEntries() != nullptr &&
                 theNodes[1]->trialDispEntries() != nullptr && theNodes[0]->trialVelEntries() != nullptr &&
-                theNodes[1]->trialVelEntries() != nullptr;
+                theNodes[1]->trialVelEntries() != nullptr && theMaterial1d[0] != nullptr;
+    elasticSpring = nullptr;
+    elasticSpringForce = false;
+    if (!oneSpring)
+        return;
+    springEntries[0] = theNodes[0]->trialDispEntries();
+    springEntries[1] = theNodes[1]->trialDispEntries();
+    springEntries[2] = theNodes[0]->trialVelEntries();
+    springEntries[3] = theNodes[1]->trialVelEntries();
+    springTran[0] = tran1d[0];
+    springTran[1] = tran1d[1];
+    if (typeid(*theMaterial1d[0]) == typeid(ElasticMaterial))
+        elasticSpring = static_cast<ElasticMaterial *>(theMaterial1d[0]);
+    elasticSpringForce = elasticSpring != nullptr && useRayleighDamping != 1;
 }
 
 void ZeroLength::linkDomain(Domain *theDomain) {
@@ -368,12 +388,17 @@ inline int ZeroLength::updateStrains() {
 }
 
 int ZeroLength::update() {
-    if (oneSpring) {
-        // One spring between two nodes of one DOF: e = t (u2 - u1), the sums of updateStrains<1>.
-        const double *u1 = theNodes[0]->trialDispEntries(), *u2 = theNodes[1]->trialDispEntries();
-        const double *v1 = theNodes[0]->trialVelEntries(), *v2 = theNodes[1]->trialVelEntries();
-        const double t = tran1d[1];
-        return theMaterial1d[0]->setTrialStrain(0.0 + t * (u2[0] - u1[0]), 0.0 + t * (v2[0] - v1[0]));
+    if (elasticSpring != nullptr) {
+        // One elastic spring between two nodes of one DOF: e = t (u2 - u1), the sums of updateStrains<1>.
+        const double *const *e = springEntries;
+        const double t = springTran[1];
+        return elasticSpring->ElasticMaterial::setTrialStrain(0.0 + t * (e[1][0] - e[0][0]),
+                                                              0.0 + t * (e[3][0] - e[2][0]));
+    }
+    if (oneSpring) {  // one spring of any law
+        const double *const *e = springEntries;
+        const double t = springTran[1];
+        return theMaterial1d[0]->setTrialStrain(0.0 + t * (e[1][0] - e[0][0]), 0.0 + t * (e[3][0] - e[2][0]));
     }
     if (t1d == nullptr || theNodes[0] == nullptr)
         return 0;
@@ -498,20 +523,26 @@ void ZeroLength::formResistingForce(double *p) {
 }
 
 const Vector &ZeroLength::getResistingForceIncInertia() {
-    Vector &P = *theVector;
-    if (oneSpring && useRayleighDamping != 1) {
-        // One spring between two nodes of one DOF, no damping forces: the sums of sumForces<2>.
-        const double force = theMaterial1d[0]->getStress();
-        P(0) = 0.0 + tran1d[0] * force;
-        P(1) = 0.0 + tran1d[1] * force;
+    if (elasticSpringForce) {
+        // One elastic spring between two nodes of one DOF, no damping forces: the sums of sumForces<2>.
+        const double force = elasticSpring->ElasticMaterial::getStress();
+        Vector &P = *theVector;
+        P(0) = 0.0 + springTran[0] * force;
+        P(1) = 0.0 + springTran[1] * force;
         return P;
     }
     return formAnyResistingForceIncInertia();
 }
 
-// Out of line, so that the one-spring path above runs without this path's frame.
+// Out of line, so that the elastic one-spring path above runs without this path's frame.
 const Vector &ZeroLength::formAnyResistingForceIncInertia() {
     Vector &P = *theVector;
+    if (oneSpring && useRayleighDamping != 1) {  // one spring of any law
+        const double force = theMaterial1d[0]->getStress();
+        P(0) = 0.0 + springTran[0] * force;
+        P(1) = 0.0 + springTran[1] * force;
+        return P;
+    }
     if (t1d == nullptr)
         P.Zero();
     else
@@ -589,7 +620,9 @@ int ZeroLength::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int ZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    oneSpring = false;  // set again once the whole record is in
+    oneSpring = elasticSpringForce = false;  // set again once the whole record is in
+    elasticSpring = nullptr;
+    noteOwnCommittedState(true);
     static ID data(7);
     int res = theChannel.recvID(getDbTag(), commitTag, data);
     // counts are checked before they size anything

@@ -6,6 +6,7 @@
 #include "domain/Element.h"
 
 class UniaxialMaterial;
+class ElasticMaterial;
 class Node;
 class Vector;
 
@@ -104,6 +105,14 @@ class ZeroLength final : public Element {
     bool startStateRead;  // the offsets were read when the element joined the domain
     bool valid;
     bool oneSpring = false;  // the straight paths of update and the forces apply
+    // Of a one-spring element, settled with oneSpring: the nodes' trial displacement and velocity
+    // entries (u1, u2, v1, v2), the spring's two transformation entries, and its law when that is
+    // of the elastic class itself (its calls then need no dispatch), else null. Null whenever
+    // oneSpring is false.
+    const double *springEntries[4] = {nullptr, nullptr, nullptr, nullptr};
+    double springTran[2] = {0.0, 0.0};
+    ElasticMaterial *elasticSpring = nullptr;
+    bool elasticSpringForce = false;  // an elastic spring without damping forces of the element's own
 };
 
 #endif

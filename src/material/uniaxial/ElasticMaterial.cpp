@@ -14,12 +14,6 @@ ElasticMaterial::ElasticMaterial(int tag, double e, double et)
 
 ElasticMaterial::ElasticMaterial() : ElasticMaterial(0, 0.0, 0.0) {}
 
-int ElasticMaterial::setTrialStrain(double strain, double strainRate) {
-    trialStrain = strain;
-    trialStrainRate = strainRate;
-    return 0;
-}
-
 int ElasticMaterial::setTrial(double strain, double &stress, double &tangent, double strainRate) {
     trialStrain = strain;
     trialStrainRate = strainRate;

@@ -11,7 +11,11 @@ class ElasticMaterial : public UniaxialMaterial {
 
     const char *classTypeName() const override { return "ElasticMaterial"; }
 
-    int setTrialStrain(double strain, double strainRate = 0.0) override;
+    int setTrialStrain(double strain, double strainRate = 0.0) override {
+        trialStrain = strain;
+        trialStrainRate = strainRate;
+        return 0;
+    }
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
     double getStrain() override { return trialStrain; }
     double getStrainRate() override { return trialStrainRate; }
@@ -20,7 +24,10 @@ class ElasticMaterial : public UniaxialMaterial {
     double getInitialTangent() override { return E; }
     double getDampingTangent() override { return eta; }
 
-    int commitState() override { return 0; }
+    // Nothing to commit: the stress follows the trial strain and rate alone (final, so that the
+    // answer of keepsCommittedState holds for every elastic law).
+    int commitState() final { return 0; }
+    bool keepsCommittedState() const final { return false; }
     int revertToLastCommit() override { return 0; }
     int revertToStart() override;
 

@@ -47,6 +47,8 @@ class UniaxialMaterial : public Material {
     virtual bool getDamageIndex(double &index) { return false; }
 
     virtual int commitState() = 0;
+    // False for a law whose commitState does nothing (it keeps no committed state).
+    virtual bool keepsCommittedState() const { return true; }
     virtual int revertToLastCommit() = 0;
     virtual int revertToStart() = 0;
 
