@@ -15,13 +15,26 @@ void FiberMaterialBatch::assign(const std::vector<UniaxialMaterial *> &materials
             runStart.push_back(i);
     runStart.push_back(n);
     runBatch.clear();
+    runSteel01.clear();
     allRunsBatch = n > 0;
+    int steel01Count = 0;
     for (int r = 0; r + 1 < static_cast<int>(runStart.size()); r++) {
         GradientBatchMaterial *b = dynamic_cast<GradientBatchMaterial *>(mats[runStart[r]]);
         runBatch.push_back(b);
         if (b == nullptr)
             allRunsBatch = false;
+        const bool steel01 = typeid(*mats[runStart[r]]) == typeid(Steel01);
+        runSteel01.push_back(steel01 ? steel01Count : -1);
+        if (steel01)
+            steel01Count += runStart[r + 1] - runStart[r];
     }
+    // The materials may be bound to the slots being replaced: their states move to the new slots
+    // before the old ones are freed.
+    std::vector<Steel01::State> slots(steel01Count);
+    for (int r = 0; r + 1 < static_cast<int>(runStart.size()); r++)
+        if (runSteel01[r] >= 0)
+            Steel01::bindGroup(mats.data() + runStart[r], runStart[r + 1] - runStart[r], slots.data() + runSteel01[r]);
+    steel01States.swap(slots);
     strains.assign(n, 0.0);
     stresses.assign(n, 0.0);
     tangents.assign(n, 0.0);
@@ -46,18 +59,75 @@ int FiberMaterialBatch::setTrial() {
     const int runs = static_cast<int>(runStart.size()) - 1;
     for (int r = 0; r < runs; r++) {
         const int first = runStart[r], count = runStart[r + 1] - first;
+        if (runSteel01[r] >= 0) {
+            Steel01::setTrialStates(steel01States.data() + runSteel01[r], count, strains.data() + first,
+                                    stresses.data() + first, tangents.data() + first);
+            continue;
+        }
         res += mats[first]->setTrialGroup(mats.data() + first, count, strains.data() + first, stresses.data() + first,
                                           tangents.data() + first);
     }
     return res;
 }
 
+int FiberMaterialBatch::setTrialPlane(double e0, double kz, const double *__restrict yr,
+                                      const double *__restrict A, double sums[5]) {
+    double k00 = 0.0, k01 = 0.0, k11 = 0.0, s0 = 0.0, s1 = 0.0;
+    int res = 0;
+    const int runs = static_cast<int>(runStart.size()) - 1;
+    for (int r = 0; r < runs; r++) {
+        const int first = runStart[r], end = runStart[r + 1];
+        if (runSteel01[r] >= 0) {
+            Steel01::State *__restrict states = steel01States.data() + runSteel01[r] - first;
+            for (int i = first; i < end; i++) {
+                const double y = yr[i];
+                double sig, Et;
+                Steel01::trial(states[i], e0 - y * kz, sig, Et);
+                const double EA = Et * A[i], fs = sig * A[i];
+                k00 += EA;
+                k01 -= EA * y;
+                k11 += EA * y * y;
+                s0 += fs;
+                s1 -= fs * y;
+            }
+            continue;
+        }
+        double *__restrict eps = strains.data();
+        for (int i = first; i < end; i++)
+            eps[i] = e0 - yr[i] * kz;
+        res += mats[first]->setTrialGroup(mats.data() + first, end - first, eps + first, stresses.data() + first,
+                                          tangents.data() + first);
+        const double *__restrict sig = stresses.data();
+        const double *__restrict Et = tangents.data();
+        for (int i = first; i < end; i++) {
+            const double y = yr[i];
+            const double EA = Et[i] * A[i], fs = sig[i] * A[i];
+            k00 += EA;
+            k01 -= EA * y;
+            k11 += EA * y * y;
+            s0 += fs;
+            s1 -= fs * y;
+        }
+    }
+    sums[0] = k00;
+    sums[1] = k01;
+    sums[2] = k11;
+    sums[3] = s0;
+    sums[4] = s1;
+    return res;
+}
+
 int FiberMaterialBatch::commit() {
-    prefetchFirst(mats.data(), static_cast<int>(mats.size()));
+    if (steel01States.size() < mats.size())
+        prefetchFirst(mats.data(), static_cast<int>(mats.size()));
     int res = 0;
     const int runs = static_cast<int>(runStart.size()) - 1;
     for (int r = 0; r < runs; r++) {
         const int first = runStart[r];
+        if (runSteel01[r] >= 0) {
+            Steel01::commitStates(steel01States.data() + runSteel01[r], runStart[r + 1] - first);
+            continue;
+        }
         res += mats[first]->commitGroup(mats.data() + first, runStart[r + 1] - first);
     }
     return res;

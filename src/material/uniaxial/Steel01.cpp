@@ -15,98 +15,98 @@ const double machineEps = 2.220446049250313e-16;
 }
 
 Steel01::Steel01(int tag, double FY, double E, double B, double A1, double A2, double A3, double A4)
-    : UniaxialMaterial(tag, 5), parameterID(0), shvGrads(0), SHVs(nullptr), fy(FY), E0(E), b(B), Cstrain(0.0),
-      Cstress(0.0), Tstrain(0.0), TshiftP(1.0), TshiftN(1.0), a1(A1), a2(A2), a3(A3), a4(A4), CminStrain(0.0),
-      CmaxStrain(0.0), CshiftP(1.0), CshiftN(1.0), Cloading(0), Ctangent(E), TminStrain(0.0), TmaxStrain(0.0),
-      Tloading(0), Tstress(0.0), Ttangent(E) {
-    deriveConstants();
+    : UniaxialMaterial(tag, 5), parameterID(0), shvGrads(0), SHVs(nullptr), st(&own) {
+    own.Cstrain = own.Cstress = 0.0;
+    own.Ctangent = E;
+    own.CshiftP = own.CshiftN = 1.0;
+    own.E0 = E;
+    own.Tstrain = own.Tstress = 0.0;
+    own.Ttangent = E;
+    own.Cloading = 0;
+    own.fy = FY;
+    own.b = B;
+    own.a1 = A1;
+    own.a2 = A2;
+    own.a3 = A3;
+    own.a4 = A4;
+    own.CminStrain = own.CmaxStrain = 0.0;
+    deriveConstants(own);
 }
 
 Steel01::Steel01() : Steel01(0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
 
 Steel01::~Steel01() { delete[] SHVs; }
 
-void Steel01::deriveConstants() {
-    Esh = b * E0;
-    fyOneMinusB = fy * (1.0 - b);
-}
-
-// The trial state starts from the committed one; a strain change beyond round-off moves it: the
-// elastic trial stress Cstress + E0 dStrain clipped to the bounds b E0 eps +/- shift fy (1 - b), then
-// the loading direction and, after a reversal, the isotropic shift of the other bound. The trial
-// history (bounds' shifts, strain extremes, direction) differs from the committed one only after a
-// reversal (trialHistoryMoved); loading on in the committed direction, the common case, leaves it
-// as it is. The trial stress and tangent are handed back as well.
-inline void Steel01::trialFromCommitted(double strain, double &stressOut, double &tangentOut) {
-    const double dStrain = strain - Cstrain;
-    double eps = Cstrain, sig = Cstress, Et = Ctangent;
-    if (std::fabs(dStrain) > machineEps) {
-        eps = strain;
-        const double c1 = Esh * eps;
-        const double c = Cstress + E0 * dStrain;
-        const double upper = c1 + CshiftP * fyOneMinusB;
-        const double lower = c1 - CshiftN * fyOneMinusB;
-        sig = c;
-        if (c > upper)
-            sig = upper;
-        if (lower > sig)
-            sig = lower;
-        Et = std::fabs(sig - c) < machineEps ? E0 : Esh;
-
-        // dStrain is not zero here: the direction is +1 or -1 without a branch on its sign
-        const int direction = 1 - 2 * static_cast<int>(dStrain < 0.0);
-        if (Cloading != direction)
-            reverseTrialHistory(direction);
-        else if (trialHistoryMoved)
-            resetTrialHistory();
-    } else if (trialHistoryMoved) {
-        resetTrialHistory();
-    }
-    Tstrain = eps;
-    Tstress = sig;
-    Ttangent = Et;
-    stressOut = sig;
-    tangentOut = Et;
+void Steel01::deriveConstants(State &s) {
+    s.Esh = s.b * s.E0;
+    s.fyOneMinusB = s.fy * (1.0 - s.b);
 }
 
 // A reversal from the committed direction: the strain extreme reached so far and the isotropic
 // shift of the bound now approached (the yield strain fy/E0 scales the shifts only).
-void Steel01::reverseTrialHistory(int direction) {
-    double minStrain = CminStrain, maxStrain = CmaxStrain, shiftP = CshiftP, shiftN = CshiftN;
-    if (Cloading == 1) {
-        if (Cstrain > maxStrain)
-            maxStrain = Cstrain;
-        shiftN = a1 == 0.0 ? 1.0 : 1.0 + a1 * std::pow((maxStrain - minStrain) / (2.0 * a2 * (fy / E0)), 0.8);
-    } else if (Cloading == -1) {
-        if (Cstrain < minStrain)
-            minStrain = Cstrain;
-        shiftP = a3 == 0.0 ? 1.0 : 1.0 + a3 * std::pow((maxStrain - minStrain) / (2.0 * a4 * (fy / E0)), 0.8);
+void Steel01::reversedHistory(const State &s, double &minStrain, double &maxStrain, double &shiftP,
+                              double &shiftN) {
+    minStrain = s.CminStrain, maxStrain = s.CmaxStrain, shiftP = s.CshiftP, shiftN = s.CshiftN;
+    if (s.Cloading == 1) {
+        if (s.Cstrain > maxStrain)
+            maxStrain = s.Cstrain;
+        shiftN = s.a1 == 0.0 ? 1.0
+                             : 1.0 + s.a1 * std::pow((maxStrain - minStrain) / (2.0 * s.a2 * (s.fy / s.E0)), 0.8);
+    } else if (s.Cloading == -1) {
+        if (s.Cstrain < minStrain)
+            minStrain = s.Cstrain;
+        shiftP = s.a3 == 0.0 ? 1.0
+                             : 1.0 + s.a3 * std::pow((maxStrain - minStrain) / (2.0 * s.a4 * (s.fy / s.E0)), 0.8);
     }
-    TminStrain = minStrain;
-    TmaxStrain = maxStrain;
-    TshiftP = shiftP;
-    TshiftN = shiftN;
-    Tloading = direction;
-    trialHistoryMoved = true;
 }
 
-inline void Steel01::resetTrialHistory() {
-    TminStrain = CminStrain;
-    TmaxStrain = CmaxStrain;
-    TshiftP = CshiftP;
-    TshiftN = CshiftN;
-    Tloading = Cloading;
-    trialHistoryMoved = false;
+// The loading direction of a trial strain beyond round-off from the committed one is +1 or -1;
+// the history moves only when that direction differs from the committed one.
+namespace {
+inline int trialDirection(const Steel01::State &s, bool &moved) {
+    const double dStrain = s.Tstrain - s.Cstrain;
+    moved = std::fabs(dStrain) > machineEps;
+    return 1 - 2 * static_cast<int>(dStrain < 0.0);
+}
+}  // namespace
+
+void Steel01::trialShifts(double &shiftP, double &shiftN) const {
+    bool moved;
+    const int direction = trialDirection(*st, moved);
+    shiftP = st->CshiftP;
+    shiftN = st->CshiftN;
+    if (moved && direction != st->Cloading) {
+        double minStrain, maxStrain;
+        reversedHistory(*st, minStrain, maxStrain, shiftP, shiftN);
+    }
+}
+
+// Trial to committed; after a reversal the history of the reversal with the new direction.
+inline void Steel01::commitTrial(State &s) {
+    bool moved;
+    const int direction = trialDirection(s, moved);
+    if (moved && direction != s.Cloading) {
+        double minStrain, maxStrain, shiftP, shiftN;
+        reversedHistory(s, minStrain, maxStrain, shiftP, shiftN);
+        s.CminStrain = minStrain;
+        s.CmaxStrain = maxStrain;
+        s.CshiftP = shiftP;
+        s.CshiftN = shiftN;
+        s.Cloading = direction;
+    }
+    s.Cstrain = s.Tstrain;
+    s.Cstress = s.Tstress;
+    s.Ctangent = s.Ttangent;
 }
 
 int Steel01::setTrialStrain(double strain, double strainRate) {
     double sig, Et;
-    trialFromCommitted(strain, sig, Et);
+    trial(*st, strain, sig, Et);
     return 0;
 }
 
 int Steel01::setTrial(double strain, double &stress, double &tangent, double strainRate) {
-    trialFromCommitted(strain, stress, tangent);
+    trial(*st, strain, stress, tangent);
     return 0;
 }
 
@@ -125,54 +125,53 @@ inline void prefetchMaterial(const UniaxialMaterial *m) {
 int Steel01::setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
                            double *tangent) {
     for (int i = 0; i < n; i++)
-        static_cast<Steel01 *>(group[i])->trialFromCommitted(strain[i], stress[i], tangent[i]);
+        trial(*static_cast<Steel01 *>(group[i])->st, strain[i], stress[i], tangent[i]);
     return 0;
 }
 
 int Steel01::commitGroup(UniaxialMaterial *const *group, int n) {
-    int i = 0;
-    for (; i + lookAhead < n; i++) {
-        prefetchMaterial(group[i + lookAhead]);
-        static_cast<Steel01 *>(group[i])->commitTrial();
-    }
-    for (; i < n; i++)
-        static_cast<Steel01 *>(group[i])->commitTrial();
+    for (int i = 0; i < n; i++)
+        commitTrial(*static_cast<Steel01 *>(group[i])->st);
     return 0;
 }
 
-inline void Steel01::commitTrial() {
-    if (trialHistoryMoved) {
-        CminStrain = TminStrain;
-        CmaxStrain = TmaxStrain;
-        CshiftP = TshiftP;
-        CshiftN = TshiftN;
-        Cloading = Tloading;
-        trialHistoryMoved = false;
+void Steel01::setTrialStates(State *states, int n, const double *strain, double *stress, double *tangent) {
+    for (int i = 0; i < n; i++)
+        trial(states[i], strain[i], stress[i], tangent[i]);
+}
+
+void Steel01::commitStates(State *states, int n) {
+    for (int i = 0; i < n; i++)
+        commitTrial(states[i]);
+}
+
+void Steel01::bindGroup(UniaxialMaterial *const *group, int n, State *slots) {
+    for (int i = 0; i < n; i++) {
+        Steel01 *m = static_cast<Steel01 *>(group[i]);
+        slots[i] = *m->st;
+        m->st = &slots[i];
     }
-    Cstrain = Tstrain;
-    Cstress = Tstress;
-    Ctangent = Ttangent;
 }
 
 int Steel01::commitState() {
-    commitTrial();
+    commitTrial(*st);
     return 0;
 }
 
 int Steel01::revertToLastCommit() {
-    resetTrialHistory();
-    Tstrain = Cstrain;
-    Tstress = Cstress;
-    Ttangent = Ctangent;
+    st->Tstrain = st->Cstrain;
+    st->Tstress = st->Cstress;
+    st->Ttangent = st->Ctangent;
     return 0;
 }
 
 int Steel01::revertToStart() {
-    CminStrain = CmaxStrain = 0.0;
-    CshiftP = CshiftN = 1.0;
-    Cloading = 0;
-    Cstrain = Cstress = 0.0;
-    Ctangent = E0;
+    State &s = *st;
+    s.CminStrain = s.CmaxStrain = 0.0;
+    s.CshiftP = s.CshiftN = 1.0;
+    s.Cloading = 0;
+    s.Cstrain = s.Cstress = 0.0;
+    s.Ctangent = s.E0;
     revertToLastCommit();
     for (int i = 0; i < 2 * shvGrads; i++)
         SHVs[i] = 0.0;
@@ -180,36 +179,20 @@ int Steel01::revertToStart() {
 }
 
 UniaxialMaterial *Steel01::getCopy() {
-    auto *theCopy = new Steel01(getTag(), fy, E0, b, a1, a2, a3, a4);
-    theCopy->CminStrain = CminStrain;
-    theCopy->CmaxStrain = CmaxStrain;
-    theCopy->CshiftP = CshiftP;
-    theCopy->CshiftN = CshiftN;
-    theCopy->Cloading = Cloading;
-    theCopy->Cstrain = Cstrain;
-    theCopy->Cstress = Cstress;
-    theCopy->Ctangent = Ctangent;
-    theCopy->TminStrain = TminStrain;
-    theCopy->TmaxStrain = TmaxStrain;
-    theCopy->TshiftP = TshiftP;
-    theCopy->TshiftN = TshiftN;
-    theCopy->Tloading = Tloading;
-    theCopy->trialHistoryMoved = trialHistoryMoved;
-    theCopy->Tstrain = Tstrain;
-    theCopy->Tstress = Tstress;
-    theCopy->Ttangent = Ttangent;
+    auto *theCopy = new Steel01(getTag(), st->fy, st->E0, st->b, st->a1, st->a2, st->a3, st->a4);
+    theCopy->own = *st;
     return theCopy;
 }
 
 void Steel01::Print(TVL_Stream &s, int flag) {
     s << "Steel01 tag: " << getTag() << "\n";
-    s << "  fy: " << fy << " ";
-    s << "  E0: " << E0 << " ";
-    s << "  b:  " << b << " ";
-    s << "  a1: " << a1 << " ";
-    s << "  a2: " << a2 << " ";
-    s << "  a3: " << a3 << " ";
-    s << "  a4: " << a4 << " ";
+    s << "  fy: " << st->fy << " ";
+    s << "  E0: " << st->E0 << " ";
+    s << "  b:  " << st->b << " ";
+    s << "  a1: " << st->a1 << " ";
+    s << "  a2: " << st->a2 << " ";
+    s << "  a3: " << st->a3 << " ";
+    s << "  a4: " << st->a4 << " ";
 }
 
 int Steel01::setParameter(const char **argv, int argc, Parameter &param) {
@@ -238,17 +221,17 @@ int Steel01::setParameter(const char **argv, int argc, Parameter &param) {
 
 int Steel01::updateParameter(int id, Information &info) {
     switch (id) {
-    case 1: fy = info.theDouble; break;
-    case 2: E0 = info.theDouble; break;
-    case 3: b = info.theDouble; break;
-    case 4: a1 = info.theDouble; break;
-    case 5: a2 = info.theDouble; break;
-    case 6: a3 = info.theDouble; break;
-    case 7: a4 = info.theDouble; break;
+    case 1: st->fy = info.theDouble; break;
+    case 2: st->E0 = info.theDouble; break;
+    case 3: st->b = info.theDouble; break;
+    case 4: st->a1 = info.theDouble; break;
+    case 5: st->a2 = info.theDouble; break;
+    case 6: st->a3 = info.theDouble; break;
+    case 7: st->a4 = info.theDouble; break;
     default: return -1;
     }
-    deriveConstants();
-    Ttangent = E0;
+    deriveConstants(*st);
+    st->Ttangent = st->E0;
     return 0;
 }
 
@@ -267,6 +250,11 @@ double Steel01::getInitialTangentSensitivity(int gradIndex) { return parameterID
 // step without load increment, stays on its hardening branch, the one its tangent is on.
 inline void Steel01::sensitivityBranch(SensitivityBranch &br) const {
     const double tol = 1.0e-5;
+    const State &m = *st;
+    const double fy = m.fy, E0 = m.E0, b = m.b, Tstrain = m.Tstrain, Cstrain = m.Cstrain, Cstress = m.Cstress;
+    const double Ttangent = m.Ttangent, CshiftP = m.CshiftP, CshiftN = m.CshiftN;
+    trialShifts(br.TshiftP, br.TshiftN);
+    const double TshiftP = br.TshiftP, TshiftN = br.TshiftN;
     br.K = fy * (1.0 - b);
     br.Esh = b * E0;
     br.dStrain = Tstrain - Cstrain;
@@ -295,6 +283,7 @@ inline void Steel01::sensitivityBranch(SensitivityBranch &br) const {
 
 inline double Steel01::stressSensitivityOn(const SensitivityBranch &br, int pid, double dEps, double Se,
                                            double Ss) const {
+    const double fy = st->fy, E0 = st->E0, b = st->b, Tstrain = st->Tstrain;
     if (pid == 0) {
         if (br.branch == 1)
             return br.dEshEps0 + br.Esh * dEps + br.upperShift0;
@@ -308,9 +297,9 @@ inline double Steel01::stressSensitivityOn(const SensitivityBranch &br, int pid,
     const double dK = (1.0 - b) * dfy - fy * db;
     const double dEshEps = (b * dE + E0 * db) * Tstrain;
     if (br.branch == 1)
-        return dEshEps + br.Esh * dEps + TshiftP * dK;
+        return dEshEps + br.Esh * dEps + br.TshiftP * dK;
     if (br.branch == 2)
-        return dEshEps + br.Esh * dEps - TshiftN * dK;
+        return dEshEps + br.Esh * dEps - br.TshiftN * dK;
     return E0 * (dEps - Se) + dE * br.dStrain + Ss;
 }
 
@@ -445,8 +434,10 @@ int Steel01::commitSensitivityBatch(UniaxialMaterial *const *group, int n, const
 // strain, the two shifts, the loading direction, strain, stress, tangent).
 int Steel01::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(16);
-    const double values[16] = {static_cast<double>(getTag()), fy, E0, b, a1, a2, a3, a4, CminStrain, CmaxStrain,
-                               CshiftP, CshiftN, static_cast<double>(Cloading), Cstrain, Cstress, Ctangent};
+    const State &m = *st;
+    const double values[16] = {static_cast<double>(getTag()), m.fy, m.E0, m.b, m.a1, m.a2, m.a3, m.a4,
+                               m.CminStrain, m.CmaxStrain, m.CshiftP, m.CshiftN, static_cast<double>(m.Cloading),
+                               m.Cstrain, m.Cstress, m.Ctangent};
     for (int i = 0; i < 16; i++) data(i) = values[i];
     int res = theChannel.sendVector(getDbTag(), commitTag, data);
     if (res < 0) errorStream << "Steel01::sendSelf() - failed to send data\n";
@@ -461,26 +452,24 @@ int Steel01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         setTag(0);
         return res;
     }
+    State &m = *st;
     setTag(static_cast<int>(data(0)));
-    fy = data(1);
-    E0 = data(2);
-    b = data(3);
-    a1 = data(4);
-    a2 = data(5);
-    a3 = data(6);
-    a4 = data(7);
-    CminStrain = data(8);
-    CmaxStrain = data(9);
-    CshiftP = data(10);
-    CshiftN = data(11);
-    Cloading = static_cast<int>(data(12));
-    Cstrain = data(13);
-    Cstress = data(14);
-    Ctangent = data(15);
-    deriveConstants();
-    resetTrialHistory();
-    Tstrain = Cstrain;
-    Tstress = Cstress;
-    Ttangent = Ctangent;
+    m.fy = data(1);
+    m.E0 = data(2);
+    m.b = data(3);
+    m.a1 = data(4);
+    m.a2 = data(5);
+    m.a3 = data(6);
+    m.a4 = data(7);
+    m.CminStrain = data(8);
+    m.CmaxStrain = data(9);
+    m.CshiftP = data(10);
+    m.CshiftN = data(11);
+    m.Cloading = static_cast<int>(data(12));
+    m.Cstrain = data(13);
+    m.Cstress = data(14);
+    m.Ctangent = data(15);
+    deriveConstants(m);
+    revertToLastCommit();
     return res;
 }

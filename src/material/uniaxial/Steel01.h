@@ -1,6 +1,8 @@
 #ifndef Steel01_h
 #define Steel01_h
 
+#include <cmath>
+
 #include "material/uniaxial/GradientBatchMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -20,15 +22,69 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
 
     const char *classTypeName() const override { return "Steel01"; }
 
+    // The whole state of one Steel01 law: parameters with their derived constants, the committed
+    // history and the trial strain, stress and tangent. The trial history (strain extremes, shifts
+    // and direction after a reversal) is not kept: it follows from the committed one and the trial
+    // strain, and a commit forms it. A material keeps its state in its own storage until a fiber
+    // section binds it to a slot of the section's contiguous array of Steel01 states, which the
+    // section then updates and commits in a loop over the array; the material answers every call
+    // from the slot it is bound to.
+    struct State {
+        // what every trial update reads and writes, first
+        double Cstrain, Cstress, Ctangent, CshiftP, CshiftN;
+        double E0, Esh, fyOneMinusB;  // Esh = b E0, fyOneMinusB = fy (1 - b)
+        double Tstrain, Tstress, Ttangent;
+        int Cloading;
+        // what a reversal, the commit after one and the sensitivity passes read besides
+        double fy, b, a1, a2, a3, a4;
+        double CminStrain, CmaxStrain;
+    };
+    // The trial state follows from the committed one alone; a strain change beyond round-off moves
+    // it: the elastic trial stress Cstress + E0 dStrain clipped to the bounds
+    // b E0 eps +/- shift fy (1 - b), with the committed shifts, and the tangent of the branch it lies
+    // on. The trial stress and tangent are handed back as well. Every trial update of the class is
+    // this one, so that a section's loop over its states gives setTrial's results to the last bit.
+    static void trial(State &s, double strain, double &stressOut, double &tangentOut) {
+        const double roundOff = 2.220446049250313e-16;
+        const double dStrain = strain - s.Cstrain;
+        double eps = s.Cstrain, sig = s.Cstress, Et = s.Ctangent;
+        if (std::fabs(dStrain) > roundOff) {
+            eps = strain;
+            const double c1 = s.Esh * eps;
+            const double c = s.Cstress + s.E0 * dStrain;
+            const double upper = c1 + s.CshiftP * s.fyOneMinusB;
+            const double lower = c1 - s.CshiftN * s.fyOneMinusB;
+            sig = c;
+            if (c > upper)
+                sig = upper;
+            if (lower > sig)
+                sig = lower;
+            Et = std::fabs(sig - c) < roundOff ? s.E0 : s.Esh;
+        }
+        s.Tstrain = eps;
+        s.Tstress = sig;
+        s.Ttangent = Et;
+        stressOut = sig;
+        tangentOut = Et;
+    }
+    // strain[i] -> trial(states[i]), the stress and tangent in stress[i], tangent[i].
+    static void setTrialStates(State *states, int n, const double *strain, double *stress, double *tangent);
+    // commitState of every state.
+    static void commitStates(State *states, int n);
+    // Moves the state of every material of the group (all Steel01) into slots[i] and binds the
+    // material to it. The slots must outlive the binding: the owner of the slots deletes the
+    // materials, or binds them again elsewhere, before it frees them.
+    static void bindGroup(UniaxialMaterial *const *group, int n, State *slots);
+
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
     int setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
                       double *tangent) override;
     int commitGroup(UniaxialMaterial *const *group, int n) override;
-    double getStrain() override { return Tstrain; }
-    double getStress() override { return Tstress; }
-    double getTangent() override { return Ttangent; }
-    double getInitialTangent() override { return E0; }
+    double getStrain() override { return st->Tstrain; }
+    double getStress() override { return st->Tstress; }
+    double getTangent() override { return st->Ttangent; }
+    double getInitialTangent() override { return st->E0; }
 
     int commitState() override;
     int revertToLastCommit() override;
@@ -58,11 +114,13 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
                                const int *grads, int numBatch, int numGrads) override;
 
   private:
-    void deriveConstants();
-    void trialFromCommitted(double strain, double &stressOut, double &tangentOut);
-    void reverseTrialHistory(int direction);
-    void resetTrialHistory();  // trial history back to the committed one
-    void commitTrial();
+    static void deriveConstants(State &s);
+    // the history after a reversal from the committed direction
+    static void reversedHistory(const State &s, double &minStrain, double &maxStrain, double &shiftP,
+                                double &shiftN);
+    // the shifts of the bounds in the trial state
+    void trialShifts(double &shiftP, double &shiftN) const;
+    static void commitTrial(State &s);
     // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
     double stressSensitivity(double strainGradient, int gradIndex, bool withStrain);
     // the committed strain and stress derivatives Se, Ss of gradient g (0 and 0 outside the store)
@@ -79,6 +137,7 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
     // formed once per fiber for a whole batch.
     struct SensitivityBranch {
         double K, Esh, dStrain;
+        double TshiftP, TshiftN;  // the trial shifts of the bounds
         int branch;  // 0 the elastic line, 1 the upper bound, 2 the lower bound
         // the explicit terms of a gradient the fiber is not active for (code 0), formed as for any
         // code: dE (eps - eps_c), d(b E0) eps, and the shifts times d(fy (1 - b))
@@ -101,20 +160,8 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
     int batchParam[2] = {0, 0};   // and the parameter codes
     int shvGrads;  // gradients the history store holds
     double *SHVs;  // committed strain and stress sensitivity of each gradient, interleaved
-    double fy, E0, b;
-    double Cstrain, Cstress, Tstrain, TshiftP, TshiftN;
-
-    double a1, a2, a3, a4;
-    double Esh, fyOneMinusB;  // b E0 and fy (1 - b), formed with the parameters
-
-    double CminStrain, CmaxStrain, CshiftP, CshiftN;
-    int Cloading;
-    double Ctangent;
-
-    double TminStrain, TmaxStrain;
-    int Tloading;
-    bool trialHistoryMoved = false;  // the trial history above differs from the committed one
-    double Tstress, Ttangent;
+    State *st;  // the state this material answers from: own, or a slot a section bound it to
+    State own;  // the state of a material no section has bound
 };
 
 #endif

@@ -144,6 +144,82 @@ TEST(FiberMaterialBatch, Steel01GroupUpdateIsItsSetTrial) {
     }
 }
 
+// Steel01 fibers keep their states in the section's own array; the materials answer from it. The
+// state survives the array being laid out again (a fiber added after a yielding history, a copy of
+// the section), a copy of one fiber's material is independent of the section, and a material's own
+// calls reach the state the section works on.
+TEST(FiberMaterialBatch, Steel01StatesMoveWithTheSectionsFibers) {
+    Steel01 steel(1, 50.0, 29000.0, 0.01, 0.04, 2.0, 0.03, 3.0);
+    Concrete02 concrete(3, -4.0, -0.002, -0.8, -0.01, 0.1, 0.5, 300.0);
+    const int n = 9;
+    std::vector<std::unique_ptr<Fiber>> owned;
+    std::vector<Fiber *> fibers;
+    FiberByFiber ref;
+    for (int i = 0; i < n; i++) {
+        const double y = -8.0 + 2.0 * i, A = 0.4 + 0.05 * i;
+        owned.emplace_back(new UniaxialFiber2d(i, steel, A, y));
+        fibers.push_back(owned.back().get());
+        ref.mats.emplace_back(steel.getCopy());
+        ref.y.push_back(y);
+        ref.A.push_back(A);
+    }
+    FiberSection2d section(1, n, fibers.data());
+    ref.yBar = section.getCentroid();
+    std::unique_ptr<SectionForceDeformation> copy;
+    Vector e(2);
+    auto drive = [&](SectionForceDeformation &sec, FiberByFiber &r, int from, int to) {
+        for (int step = from; step < to; step++) {
+            SCOPED_TRACE(step);
+            e(0) = 0.0002 * std::cos(0.09 * step);
+            e(1) = 0.0015 * std::sin(0.13 * step);
+            sec.setTrialSectionDeformation(e);
+            r.set(e(0), e(1));
+            ASSERT_EQ(sec.getStressResultant()(0), r.s[0]);
+            ASSERT_EQ(sec.getStressResultant()(1), r.s[1]);
+            ASSERT_EQ(sec.getSectionTangent()(1, 1), r.k[3]);
+            sec.commitState();
+            r.commit();
+        }
+    };
+    drive(section, ref, 0, 60);  // yields both ways, the bounds shift
+    for (int i = 0; i < n; i++)
+        EXPECT_EQ(section.getFiberMaterial(i)->getStress(), ref.mats[i]->getStress()) << "fiber " << i;
+
+    // a copy of a fiber's material leaves the section's state alone
+    std::unique_ptr<UniaxialMaterial> fiberCopy(section.getFiberMaterial(2)->getCopy());
+    EXPECT_EQ(fiberCopy->getStress(), ref.mats[2]->getStress());
+    fiberCopy->setTrialStrain(0.05);
+    fiberCopy->commitState();
+    EXPECT_EQ(section.getFiberMaterial(2)->getStress(), ref.mats[2]->getStress());
+
+    // a fiber of another class added after the history: the steel runs are laid out again
+    UniaxialFiber2d extra(n, concrete, 0.7, 3.0);
+    ASSERT_EQ(section.addFiber(extra), 0);
+    ref.mats.emplace_back(concrete.getCopy());
+    ref.y.push_back(3.0);
+    ref.A.push_back(0.7);
+    ref.yBar = section.getCentroid();
+    FiberByFiber refOfCopy;
+    for (int i = 0; i <= n; i++) {
+        refOfCopy.mats.emplace_back(ref.mats[i]->getCopy());
+        refOfCopy.y.push_back(ref.y[i]);
+        refOfCopy.A.push_back(ref.A[i]);
+    }
+    refOfCopy.yBar = ref.yBar;
+    copy.reset(section.getCopy());
+    drive(section, ref, 60, 100);
+    drive(*copy, refOfCopy, 60, 100);
+
+    // a material's own trial and revert act on the state the section commits
+    UniaxialMaterial *m = section.getFiberMaterial(0);
+    const double committed = m->getStress();
+    m->setTrialStrain(m->getStrain() + 0.01);
+    EXPECT_NE(m->getStress(), committed);
+    m->revertToLastCommit();
+    section.commitState();
+    EXPECT_EQ(section.getFiberMaterial(0)->getStress(), committed);
+}
+
 TEST(FiberMaterialBatch, SectionFlexibilityIsTheInverseTangentAndAllocatesNothing) {
     Steel01 steel(1, 50.0, 29000.0, 0.01);
     std::vector<std::unique_ptr<Fiber>> owned;
