@@ -17,24 +17,26 @@ void FiberMaterialBatch::assign(const std::vector<UniaxialMaterial *> &materials
     runBatch.clear();
     runSteel01.clear();
     allRunsBatch = n > 0;
-    int steel01Count = 0;
+    int columns = 0;
     for (int r = 0; r + 1 < static_cast<int>(runStart.size()); r++) {
         GradientBatchMaterial *b = dynamic_cast<GradientBatchMaterial *>(mats[runStart[r]]);
         runBatch.push_back(b);
         if (b == nullptr)
             allRunsBatch = false;
         const bool steel01 = typeid(*mats[runStart[r]]) == typeid(Steel01);
-        runSteel01.push_back(steel01 ? steel01Count : -1);
+        runSteel01.push_back(steel01 ? columns : -1);
         if (steel01)
-            steel01Count += runStart[r + 1] - runStart[r];
+            columns += runStart[r + 1] - runStart[r];
     }
-    // The materials may be bound to the slots being replaced: their states move to the new slots
+    // The materials may be bound to the arrays being replaced: their fields move to the new arrays
     // before the old ones are freed.
-    std::vector<Steel01::State> slots(steel01Count);
+    std::vector<double> fields(static_cast<std::size_t>(Steel01::F::count) * columns);
     for (int r = 0; r + 1 < static_cast<int>(runStart.size()); r++)
         if (runSteel01[r] >= 0)
-            Steel01::bindGroup(mats.data() + runStart[r], runStart[r + 1] - runStart[r], slots.data() + runSteel01[r]);
-    steel01States.swap(slots);
+            Steel01::bindGroup(mats.data() + runStart[r], runStart[r + 1] - runStart[r], fields.data() + runSteel01[r],
+                               columns);
+    steel01Fields.swap(fields);
+    steel01Count = columns;
     strains.assign(n, 0.0);
     stresses.assign(n, 0.0);
     tangents.assign(n, 0.0);
@@ -60,8 +62,13 @@ int FiberMaterialBatch::setTrial() {
     for (int r = 0; r < runs; r++) {
         const int first = runStart[r], count = runStart[r + 1] - first;
         if (runSteel01[r] >= 0) {
-            Steel01::setTrialStates(steel01States.data() + runSteel01[r], count, strains.data() + first,
-                                    stresses.data() + first, tangents.data() + first);
+            const int c = runSteel01[r];
+            Steel01::setTrialStates(steel01Row(0, c), steel01Count, count, strains.data() + first);
+            const double *sig = steel01Row(Steel01::F::Tstress, c), *Et = steel01Row(Steel01::F::Ttangent, c);
+            for (int i = 0; i < count; i++) {
+                stresses[first + i] = sig[i];
+                tangents[first + i] = Et[i];
+            }
             continue;
         }
         res += mats[first]->setTrialGroup(mats.data() + first, count, strains.data() + first, stresses.data() + first,
@@ -77,13 +84,17 @@ int FiberMaterialBatch::setTrialPlane(double e0, double kz, const double *__rest
     const int runs = static_cast<int>(runStart.size()) - 1;
     for (int r = 0; r < runs; r++) {
         const int first = runStart[r], end = runStart[r + 1];
+        double *__restrict eps = strains.data();
         if (runSteel01[r] >= 0) {
-            Steel01::State *__restrict states = steel01States.data() + runSteel01[r] - first;
+            const int c = runSteel01[r];
+            for (int i = first; i < end; i++)
+                eps[i] = e0 - yr[i] * kz;
+            Steel01::setTrialStates(steel01Row(0, c), steel01Count, end - first, eps + first);
+            const double *__restrict sig = steel01Row(Steel01::F::Tstress, c) - first;
+            const double *__restrict Et = steel01Row(Steel01::F::Ttangent, c) - first;
             for (int i = first; i < end; i++) {
                 const double y = yr[i];
-                double sig, Et;
-                Steel01::trial(states[i], e0 - y * kz, sig, Et);
-                const double EA = Et * A[i], fs = sig * A[i];
+                const double EA = Et[i] * A[i], fs = sig[i] * A[i];
                 k00 += EA;
                 k01 -= EA * y;
                 k11 += EA * y * y;
@@ -92,7 +103,6 @@ int FiberMaterialBatch::setTrialPlane(double e0, double kz, const double *__rest
             }
             continue;
         }
-        double *__restrict eps = strains.data();
         for (int i = first; i < end; i++)
             eps[i] = e0 - yr[i] * kz;
         res += mats[first]->setTrialGroup(mats.data() + first, end - first, eps + first, stresses.data() + first,
@@ -118,14 +128,14 @@ int FiberMaterialBatch::setTrialPlane(double e0, double kz, const double *__rest
 }
 
 int FiberMaterialBatch::commit() {
-    if (steel01States.size() < mats.size())
+    if (steel01Count < static_cast<int>(mats.size()))
         prefetchFirst(mats.data(), static_cast<int>(mats.size()));
     int res = 0;
     const int runs = static_cast<int>(runStart.size()) - 1;
     for (int r = 0; r < runs; r++) {
         const int first = runStart[r];
         if (runSteel01[r] >= 0) {
-            Steel01::commitStates(steel01States.data() + runSteel01[r], runStart[r + 1] - first);
+            Steel01::commitStates(steel01Row(0, runSteel01[r]), steel01Count, runStart[r + 1] - first);
             continue;
         }
         res += mats[first]->commitGroup(mats.data() + first, runStart[r + 1] - first);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -15,56 +18,57 @@ const double machineEps = 2.220446049250313e-16;
 }
 
 Steel01::Steel01(int tag, double FY, double E, double B, double A1, double A2, double A3, double A4)
-    : UniaxialMaterial(tag, 5), parameterID(0), shvGrads(0), SHVs(nullptr), st(&own) {
-    own.Cstrain = own.Cstress = 0.0;
-    own.Ctangent = E;
-    own.CshiftP = own.CshiftN = 1.0;
-    own.E0 = E;
-    own.Tstrain = own.Tstress = 0.0;
-    own.Ttangent = E;
-    own.Cloading = 0;
-    own.fy = FY;
-    own.b = B;
-    own.a1 = A1;
-    own.a2 = A2;
-    own.a3 = A3;
-    own.a4 = A4;
-    own.CminStrain = own.CmaxStrain = 0.0;
-    deriveConstants(own);
+    : UniaxialMaterial(tag, 5), parameterID(0), shvGrads(0), SHVs(nullptr), st{own, 1} {
+    st[F::Cstrain] = st[F::Cstress] = 0.0;
+    st[F::Ctangent] = E;
+    st[F::CshiftP] = st[F::CshiftN] = 1.0;
+    st[F::E0] = E;
+    st[F::Tstrain] = st[F::Tstress] = 0.0;
+    st[F::Ttangent] = E;
+    st[F::Cloading] = 0;
+    st[F::fy] = FY;
+    st[F::b] = B;
+    st[F::a1] = A1;
+    st[F::a2] = A2;
+    st[F::a3] = A3;
+    st[F::a4] = A4;
+    st[F::CminStrain] = st[F::CmaxStrain] = 0.0;
+    deriveConstants(st);
 }
 
 Steel01::Steel01() : Steel01(0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
 
 Steel01::~Steel01() { delete[] SHVs; }
 
-void Steel01::deriveConstants(State &s) {
-    s.Esh = s.b * s.E0;
-    s.fyOneMinusB = s.fy * (1.0 - s.b);
+void Steel01::deriveConstants(const Fields &s) {
+    s[F::Esh] = s[F::b] * s[F::E0];
+    s[F::fyOneMinusB] = s[F::fy] * (1.0 - s[F::b]);
 }
 
 // A reversal from the committed direction: the strain extreme reached so far and the isotropic
 // shift of the bound now approached (the yield strain fy/E0 scales the shifts only).
-void Steel01::reversedHistory(const State &s, double &minStrain, double &maxStrain, double &shiftP,
+void Steel01::reversedHistory(const Fields &s, double &minStrain, double &maxStrain, double &shiftP,
                               double &shiftN) {
-    minStrain = s.CminStrain, maxStrain = s.CmaxStrain, shiftP = s.CshiftP, shiftN = s.CshiftN;
-    if (s.Cloading == 1) {
-        if (s.Cstrain > maxStrain)
-            maxStrain = s.Cstrain;
-        shiftN = s.a1 == 0.0 ? 1.0
-                             : 1.0 + s.a1 * std::pow((maxStrain - minStrain) / (2.0 * s.a2 * (s.fy / s.E0)), 0.8);
-    } else if (s.Cloading == -1) {
-        if (s.Cstrain < minStrain)
-            minStrain = s.Cstrain;
-        shiftP = s.a3 == 0.0 ? 1.0
-                             : 1.0 + s.a3 * std::pow((maxStrain - minStrain) / (2.0 * s.a4 * (s.fy / s.E0)), 0.8);
+    minStrain = s[F::CminStrain], maxStrain = s[F::CmaxStrain], shiftP = s[F::CshiftP], shiftN = s[F::CshiftN];
+    if (s[F::Cloading] == 1) {
+        if (s[F::Cstrain] > maxStrain)
+            maxStrain = s[F::Cstrain];
+        shiftN = s[F::a1] == 0.0 ? 1.0
+                             : 1.0 + s[F::a1] * std::pow((maxStrain - minStrain) / (2.0 * s[F::a2] * (s[F::fy] / s[F::E0])), 0.8);
+    } else if (s[F::Cloading] == -1) {
+        if (s[F::Cstrain] < minStrain)
+            minStrain = s[F::Cstrain];
+        shiftP = s[F::a3] == 0.0 ? 1.0
+                             : 1.0 + s[F::a3] * std::pow((maxStrain - minStrain) / (2.0 * s[F::a4] * (s[F::fy] / s[F::E0])), 0.8);
     }
 }
 
 // The loading direction of a trial strain beyond round-off from the committed one is +1 or -1;
 // the history moves only when that direction differs from the committed one.
 namespace {
-inline int trialDirection(const Steel01::State &s, bool &moved) {
-    const double dStrain = s.Tstrain - s.Cstrain;
+inline int trialDirection(const Steel01::Fields &s, bool &moved) {
+    using F = Steel01::F;
+    const double dStrain = s[F::Tstrain] - s[F::Cstrain];
     moved = std::fabs(dStrain) > machineEps;
     return 1 - 2 * static_cast<int>(dStrain < 0.0);
 }
@@ -72,41 +76,44 @@ inline int trialDirection(const Steel01::State &s, bool &moved) {
 
 void Steel01::trialShifts(double &shiftP, double &shiftN) const {
     bool moved;
-    const int direction = trialDirection(*st, moved);
-    shiftP = st->CshiftP;
-    shiftN = st->CshiftN;
-    if (moved && direction != st->Cloading) {
+    const int direction = trialDirection(st, moved);
+    shiftP = st[F::CshiftP];
+    shiftN = st[F::CshiftN];
+    if (moved && direction != st[F::Cloading]) {
         double minStrain, maxStrain;
-        reversedHistory(*st, minStrain, maxStrain, shiftP, shiftN);
+        reversedHistory(st, minStrain, maxStrain, shiftP, shiftN);
     }
 }
 
 // Trial to committed; after a reversal the history of the reversal with the new direction.
-inline void Steel01::commitTrial(State &s) {
+void Steel01::commitReversal(const Fields &s, int direction) {
+    double minStrain, maxStrain, shiftP, shiftN;
+    reversedHistory(s, minStrain, maxStrain, shiftP, shiftN);
+    s[F::CminStrain] = minStrain;
+    s[F::CmaxStrain] = maxStrain;
+    s[F::CshiftP] = shiftP;
+    s[F::CshiftN] = shiftN;
+    s[F::Cloading] = direction;
+}
+
+inline void Steel01::commitTrial(const Fields &s) {
     bool moved;
     const int direction = trialDirection(s, moved);
-    if (moved && direction != s.Cloading) {
-        double minStrain, maxStrain, shiftP, shiftN;
-        reversedHistory(s, minStrain, maxStrain, shiftP, shiftN);
-        s.CminStrain = minStrain;
-        s.CmaxStrain = maxStrain;
-        s.CshiftP = shiftP;
-        s.CshiftN = shiftN;
-        s.Cloading = direction;
-    }
-    s.Cstrain = s.Tstrain;
-    s.Cstress = s.Tstress;
-    s.Ctangent = s.Ttangent;
+    if (moved && direction != s[F::Cloading])
+        commitReversal(s, direction);
+    s[F::Cstrain] = s[F::Tstrain];
+    s[F::Cstress] = s[F::Tstress];
+    s[F::Ctangent] = s[F::Ttangent];
 }
 
 int Steel01::setTrialStrain(double strain, double strainRate) {
     double sig, Et;
-    trial(*st, strain, sig, Et);
+    trial(st, strain, sig, Et);
     return 0;
 }
 
 int Steel01::setTrial(double strain, double &stress, double &tangent, double strainRate) {
-    trial(*st, strain, stress, tangent);
+    trial(st, strain, stress, tangent);
     return 0;
 }
 
@@ -125,53 +132,112 @@ inline void prefetchMaterial(const UniaxialMaterial *m) {
 int Steel01::setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
                            double *tangent) {
     for (int i = 0; i < n; i++)
-        trial(*static_cast<Steel01 *>(group[i])->st, strain[i], stress[i], tangent[i]);
+        trial(static_cast<Steel01 *>(group[i])->st, strain[i], stress[i], tangent[i]);
     return 0;
 }
 
 int Steel01::commitGroup(UniaxialMaterial *const *group, int n) {
     for (int i = 0; i < n; i++)
-        commitTrial(*static_cast<Steel01 *>(group[i])->st);
+        commitTrial(static_cast<Steel01 *>(group[i])->st);
     return 0;
 }
 
-void Steel01::setTrialStates(State *states, int n, const double *strain, double *stress, double *tangent) {
-    for (int i = 0; i < n; i++)
-        trial(states[i], strain[i], stress[i], tangent[i]);
+// Two fibers at a time in the vector registers, free of branches: the values of a moved trial are
+// formed for both fibers and kept where the strain moved, the committed ones elsewhere. The
+// operations are trial()'s, lane by lane (the clip to the bounds is min(upper, c) then
+// max(lower, .), which picks as its two comparisons do), so the results are its to the last bit;
+// the last odd fiber goes through trial() itself.
+void Steel01::setTrialStates(double *fields, std::ptrdiff_t stride, int n, const double *__restrict strain) {
+    const double *__restrict Cs = fields + F::Cstrain * stride;
+    const double *__restrict Csig = fields + F::Cstress * stride;
+    const double *__restrict CEt = fields + F::Ctangent * stride;
+    const double *__restrict shiftP = fields + F::CshiftP * stride;
+    const double *__restrict shiftN = fields + F::CshiftN * stride;
+    const double *__restrict E = fields + F::E0 * stride;
+    const double *__restrict Eh = fields + F::Esh * stride;
+    const double *__restrict K = fields + F::fyOneMinusB * stride;
+    double *__restrict Ts = fields + F::Tstrain * stride;
+    double *__restrict Tsig = fields + F::Tstress * stride;
+    double *__restrict TEt = fields + F::Ttangent * stride;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128d absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    const __m128d roundOff = _mm_set1_pd(machineEps);
+    auto select = [](__m128d mask, __m128d a, __m128d b) {
+        return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b));
+    };
+    for (; i + 2 <= n; i += 2) {
+        const __m128d eps = _mm_loadu_pd(strain + i), cs = _mm_loadu_pd(Cs + i), csig = _mm_loadu_pd(Csig + i);
+        const __m128d e = _mm_loadu_pd(E + i), eh = _mm_loadu_pd(Eh + i), k = _mm_loadu_pd(K + i);
+        const __m128d dStrain = _mm_sub_pd(eps, cs);
+        const __m128d moved = _mm_cmpgt_pd(_mm_and_pd(dStrain, absMask), roundOff);
+        const __m128d c1 = _mm_mul_pd(eh, eps);
+        const __m128d c = _mm_add_pd(csig, _mm_mul_pd(e, dStrain));
+        const __m128d upper = _mm_add_pd(c1, _mm_mul_pd(_mm_loadu_pd(shiftP + i), k));
+        const __m128d lower = _mm_sub_pd(c1, _mm_mul_pd(_mm_loadu_pd(shiftN + i), k));
+        const __m128d sig = _mm_max_pd(lower, _mm_min_pd(upper, c));
+        const __m128d onLine = _mm_cmplt_pd(_mm_and_pd(_mm_sub_pd(sig, c), absMask), roundOff);
+        const __m128d Et = select(onLine, e, eh);
+        _mm_storeu_pd(Ts + i, select(moved, eps, cs));
+        _mm_storeu_pd(Tsig + i, select(moved, sig, csig));
+        _mm_storeu_pd(TEt + i, select(moved, Et, _mm_loadu_pd(CEt + i)));
+    }
+#endif
+    for (; i < n; i++) {
+        double sig, Et;
+        trial(Fields{fields + i, stride}, strain[i], sig, Et);
+    }
 }
 
-void Steel01::commitStates(State *states, int n) {
-    for (int i = 0; i < n; i++)
-        commitTrial(states[i]);
+// commitTrial on the rows: a reversal, rare in a step, goes to the history routine.
+void Steel01::commitStates(double *fields, std::ptrdiff_t stride, int n) {
+    double *__restrict Cs = fields + F::Cstrain * stride;
+    double *__restrict Csig = fields + F::Cstress * stride;
+    double *__restrict CEt = fields + F::Ctangent * stride;
+    const double *__restrict Ts = fields + F::Tstrain * stride;
+    const double *__restrict Tsig = fields + F::Tstress * stride;
+    const double *__restrict TEt = fields + F::Ttangent * stride;
+    const double *__restrict Cl = fields + F::Cloading * stride;
+    for (int i = 0; i < n; i++) {
+        const double dStrain = Ts[i] - Cs[i];
+        const int direction = 1 - 2 * static_cast<int>(dStrain < 0.0);
+        if (std::fabs(dStrain) > machineEps && direction != Cl[i])
+            commitReversal(Fields{fields + i, stride}, direction);
+        Cs[i] = Ts[i];
+        Csig[i] = Tsig[i];
+        CEt[i] = TEt[i];
+    }
 }
 
-void Steel01::bindGroup(UniaxialMaterial *const *group, int n, State *slots) {
+void Steel01::bindGroup(UniaxialMaterial *const *group, int n, double *fields, std::ptrdiff_t stride) {
     for (int i = 0; i < n; i++) {
         Steel01 *m = static_cast<Steel01 *>(group[i]);
-        slots[i] = *m->st;
-        m->st = &slots[i];
+        const Fields to{fields + i, stride};
+        for (int f = 0; f < F::count; f++)
+            to[f] = m->st[f];
+        m->st = to;
     }
 }
 
 int Steel01::commitState() {
-    commitTrial(*st);
+    commitTrial(st);
     return 0;
 }
 
 int Steel01::revertToLastCommit() {
-    st->Tstrain = st->Cstrain;
-    st->Tstress = st->Cstress;
-    st->Ttangent = st->Ctangent;
+    st[F::Tstrain] = st[F::Cstrain];
+    st[F::Tstress] = st[F::Cstress];
+    st[F::Ttangent] = st[F::Ctangent];
     return 0;
 }
 
 int Steel01::revertToStart() {
-    State &s = *st;
-    s.CminStrain = s.CmaxStrain = 0.0;
-    s.CshiftP = s.CshiftN = 1.0;
-    s.Cloading = 0;
-    s.Cstrain = s.Cstress = 0.0;
-    s.Ctangent = s.E0;
+    const Fields &s = st;
+    s[F::CminStrain] = s[F::CmaxStrain] = 0.0;
+    s[F::CshiftP] = s[F::CshiftN] = 1.0;
+    s[F::Cloading] = 0;
+    s[F::Cstrain] = s[F::Cstress] = 0.0;
+    s[F::Ctangent] = s[F::E0];
     revertToLastCommit();
     for (int i = 0; i < 2 * shvGrads; i++)
         SHVs[i] = 0.0;
@@ -179,20 +245,21 @@ int Steel01::revertToStart() {
 }
 
 UniaxialMaterial *Steel01::getCopy() {
-    auto *theCopy = new Steel01(getTag(), st->fy, st->E0, st->b, st->a1, st->a2, st->a3, st->a4);
-    theCopy->own = *st;
+    auto *theCopy = new Steel01(getTag(), st[F::fy], st[F::E0], st[F::b], st[F::a1], st[F::a2], st[F::a3], st[F::a4]);
+    for (int f = 0; f < F::count; f++)
+        theCopy->own[f] = st[f];
     return theCopy;
 }
 
 void Steel01::Print(TVL_Stream &s, int flag) {
     s << "Steel01 tag: " << getTag() << "\n";
-    s << "  fy: " << st->fy << " ";
-    s << "  E0: " << st->E0 << " ";
-    s << "  b:  " << st->b << " ";
-    s << "  a1: " << st->a1 << " ";
-    s << "  a2: " << st->a2 << " ";
-    s << "  a3: " << st->a3 << " ";
-    s << "  a4: " << st->a4 << " ";
+    s << "  fy: " << st[F::fy] << " ";
+    s << "  E0: " << st[F::E0] << " ";
+    s << "  b:  " << st[F::b] << " ";
+    s << "  a1: " << st[F::a1] << " ";
+    s << "  a2: " << st[F::a2] << " ";
+    s << "  a3: " << st[F::a3] << " ";
+    s << "  a4: " << st[F::a4] << " ";
 }
 
 int Steel01::setParameter(const char **argv, int argc, Parameter &param) {
@@ -221,17 +288,17 @@ int Steel01::setParameter(const char **argv, int argc, Parameter &param) {
 
 int Steel01::updateParameter(int id, Information &info) {
     switch (id) {
-    case 1: st->fy = info.theDouble; break;
-    case 2: st->E0 = info.theDouble; break;
-    case 3: st->b = info.theDouble; break;
-    case 4: st->a1 = info.theDouble; break;
-    case 5: st->a2 = info.theDouble; break;
-    case 6: st->a3 = info.theDouble; break;
-    case 7: st->a4 = info.theDouble; break;
+    case 1: st[F::fy] = info.theDouble; break;
+    case 2: st[F::E0] = info.theDouble; break;
+    case 3: st[F::b] = info.theDouble; break;
+    case 4: st[F::a1] = info.theDouble; break;
+    case 5: st[F::a2] = info.theDouble; break;
+    case 6: st[F::a3] = info.theDouble; break;
+    case 7: st[F::a4] = info.theDouble; break;
     default: return -1;
     }
-    deriveConstants(*st);
-    st->Ttangent = st->E0;
+    deriveConstants(st);
+    st[F::Ttangent] = st[F::E0];
     return 0;
 }
 
@@ -250,9 +317,9 @@ double Steel01::getInitialTangentSensitivity(int gradIndex) { return parameterID
 // step without load increment, stays on its hardening branch, the one its tangent is on.
 inline void Steel01::sensitivityBranch(SensitivityBranch &br) const {
     const double tol = 1.0e-5;
-    const State &m = *st;
-    const double fy = m.fy, E0 = m.E0, b = m.b, Tstrain = m.Tstrain, Cstrain = m.Cstrain, Cstress = m.Cstress;
-    const double Ttangent = m.Ttangent, CshiftP = m.CshiftP, CshiftN = m.CshiftN;
+    const Fields &m = st;
+    const double fy = m[F::fy], E0 = m[F::E0], b = m[F::b], Tstrain = m[F::Tstrain], Cstrain = m[F::Cstrain], Cstress = m[F::Cstress];
+    const double Ttangent = m[F::Ttangent], CshiftP = m[F::CshiftP], CshiftN = m[F::CshiftN];
     trialShifts(br.TshiftP, br.TshiftN);
     const double TshiftP = br.TshiftP, TshiftN = br.TshiftN;
     br.K = fy * (1.0 - b);
@@ -283,7 +350,7 @@ inline void Steel01::sensitivityBranch(SensitivityBranch &br) const {
 
 inline double Steel01::stressSensitivityOn(const SensitivityBranch &br, int pid, double dEps, double Se,
                                            double Ss) const {
-    const double fy = st->fy, E0 = st->E0, b = st->b, Tstrain = st->Tstrain;
+    const double fy = st[F::fy], E0 = st[F::E0], b = st[F::b], Tstrain = st[F::Tstrain];
     if (pid == 0) {
         if (br.branch == 1)
             return br.dEshEps0 + br.Esh * dEps + br.upperShift0;
@@ -434,10 +501,10 @@ int Steel01::commitSensitivityBatch(UniaxialMaterial *const *group, int n, const
 // strain, the two shifts, the loading direction, strain, stress, tangent).
 int Steel01::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(16);
-    const State &m = *st;
-    const double values[16] = {static_cast<double>(getTag()), m.fy, m.E0, m.b, m.a1, m.a2, m.a3, m.a4,
-                               m.CminStrain, m.CmaxStrain, m.CshiftP, m.CshiftN, static_cast<double>(m.Cloading),
-                               m.Cstrain, m.Cstress, m.Ctangent};
+    const Fields &m = st;
+    const double values[16] = {static_cast<double>(getTag()), m[F::fy], m[F::E0], m[F::b], m[F::a1], m[F::a2], m[F::a3], m[F::a4],
+                               m[F::CminStrain], m[F::CmaxStrain], m[F::CshiftP], m[F::CshiftN], static_cast<double>(m[F::Cloading]),
+                               m[F::Cstrain], m[F::Cstress], m[F::Ctangent]};
     for (int i = 0; i < 16; i++) data(i) = values[i];
     int res = theChannel.sendVector(getDbTag(), commitTag, data);
     if (res < 0) errorStream << "Steel01::sendSelf() - failed to send data\n";
@@ -452,23 +519,23 @@ int Steel01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         setTag(0);
         return res;
     }
-    State &m = *st;
+    const Fields &m = st;
     setTag(static_cast<int>(data(0)));
-    m.fy = data(1);
-    m.E0 = data(2);
-    m.b = data(3);
-    m.a1 = data(4);
-    m.a2 = data(5);
-    m.a3 = data(6);
-    m.a4 = data(7);
-    m.CminStrain = data(8);
-    m.CmaxStrain = data(9);
-    m.CshiftP = data(10);
-    m.CshiftN = data(11);
-    m.Cloading = static_cast<int>(data(12));
-    m.Cstrain = data(13);
-    m.Cstress = data(14);
-    m.Ctangent = data(15);
+    m[F::fy] = data(1);
+    m[F::E0] = data(2);
+    m[F::b] = data(3);
+    m[F::a1] = data(4);
+    m[F::a2] = data(5);
+    m[F::a3] = data(6);
+    m[F::a4] = data(7);
+    m[F::CminStrain] = data(8);
+    m[F::CmaxStrain] = data(9);
+    m[F::CshiftP] = data(10);
+    m[F::CshiftN] = data(11);
+    m[F::Cloading] = static_cast<int>(data(12));
+    m[F::Cstrain] = data(13);
+    m[F::Cstress] = data(14);
+    m[F::Ctangent] = data(15);
     deriveConstants(m);
     revertToLastCommit();
     return res;

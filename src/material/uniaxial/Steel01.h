@@ -2,6 +2,7 @@
 #define Steel01_h
 
 #include <cmath>
+#include <cstddef>
 
 #include "material/uniaxial/GradientBatchMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -22,69 +23,76 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
 
     const char *classTypeName() const override { return "Steel01"; }
 
-    // The whole state of one Steel01 law: parameters with their derived constants, the committed
-    // history and the trial strain, stress and tangent. The trial history (strain extremes, shifts
-    // and direction after a reversal) is not kept: it follows from the committed one and the trial
-    // strain, and a commit forms it. A material keeps its state in its own storage until a fiber
-    // section binds it to a slot of the section's contiguous array of Steel01 states, which the
-    // section then updates and commits in a loop over the array; the material answers every call
-    // from the slot it is bound to.
-    struct State {
-        // what every trial update reads and writes, first
-        double Cstrain, Cstress, Ctangent, CshiftP, CshiftN;
-        double E0, Esh, fyOneMinusB;  // Esh = b E0, fyOneMinusB = fy (1 - b)
-        double Tstrain, Tstress, Ttangent;
-        int Cloading;
-        // what a reversal, the commit after one and the sensitivity passes read besides
-        double fy, b, a1, a2, a3, a4;
-        double CminStrain, CmaxStrain;
+    // The state of one Steel01 law is a set of numbers, the fields below: parameters with their
+    // derived constants, the committed history (the loading direction as +1, -1 or 0) and the
+    // trial strain, stress and tangent. The trial history (strain extremes, shifts and direction
+    // after a reversal) is not kept: it follows from the committed one and the trial strain, and a
+    // commit forms it. A material keeps its fields in its own storage until a fiber section binds
+    // it to its place in the section's field-major arrays (field f of fiber i at
+    // fields[f * stride + i]), which the section's loops run over; the material then answers every
+    // call from there.
+    struct F {
+        enum : int {
+            // what every trial update reads and writes
+            Cstrain, Cstress, Ctangent, CshiftP, CshiftN,
+            E0, Esh, fyOneMinusB,  // Esh = b E0, fyOneMinusB = fy (1 - b)
+            Tstrain, Tstress, Ttangent,
+            // what a commit, a reversal and the sensitivity passes read besides
+            Cloading, fy, b, a1, a2, a3, a4, CminStrain, CmaxStrain,
+            count
+        };
     };
+    // One law's fields: field f at p[f * stride].
+    struct Fields {
+        double *p;
+        std::ptrdiff_t stride;
+        double &operator[](int f) const { return p[f * stride]; }
+    };
+
     // The trial state follows from the committed one alone; a strain change beyond round-off moves
     // it: the elastic trial stress Cstress + E0 dStrain clipped to the bounds
     // b E0 eps +/- shift fy (1 - b), with the committed shifts, and the tangent of the branch it lies
-    // on. The trial stress and tangent are handed back as well. Every trial update of the class is
-    // this one, so that a section's loop over its states gives setTrial's results to the last bit.
-    static void trial(State &s, double strain, double &stressOut, double &tangentOut) {
+    // on. The trial stress and tangent are handed back as well.
+    static void trial(const Fields &s, double strain, double &stressOut, double &tangentOut) {
         const double roundOff = 2.220446049250313e-16;
-        const double dStrain = strain - s.Cstrain;
-        double eps = s.Cstrain, sig = s.Cstress, Et = s.Ctangent;
+        const double dStrain = strain - s[F::Cstrain];
+        double eps = s[F::Cstrain], sig = s[F::Cstress], Et = s[F::Ctangent];
         if (std::fabs(dStrain) > roundOff) {
             eps = strain;
-            const double c1 = s.Esh * eps;
-            const double c = s.Cstress + s.E0 * dStrain;
-            const double upper = c1 + s.CshiftP * s.fyOneMinusB;
-            const double lower = c1 - s.CshiftN * s.fyOneMinusB;
-            sig = c;
-            if (c > upper)
-                sig = upper;
-            if (lower > sig)
-                sig = lower;
-            Et = std::fabs(sig - c) < roundOff ? s.E0 : s.Esh;
+            const double c1 = s[F::Esh] * eps;
+            const double c = s[F::Cstress] + s[F::E0] * dStrain;
+            const double upper = c1 + s[F::CshiftP] * s[F::fyOneMinusB];
+            const double lower = c1 - s[F::CshiftN] * s[F::fyOneMinusB];
+            sig = c > upper ? upper : c;
+            sig = lower > sig ? lower : sig;
+            Et = std::fabs(sig - c) < roundOff ? s[F::E0] : s[F::Esh];
         }
-        s.Tstrain = eps;
-        s.Tstress = sig;
-        s.Ttangent = Et;
+        s[F::Tstrain] = eps;
+        s[F::Tstress] = sig;
+        s[F::Ttangent] = Et;
         stressOut = sig;
         tangentOut = Et;
     }
-    // strain[i] -> trial(states[i]), the stress and tangent in stress[i], tangent[i].
-    static void setTrialStates(State *states, int n, const double *strain, double *stress, double *tangent);
-    // commitState of every state.
-    static void commitStates(State *states, int n);
-    // Moves the state of every material of the group (all Steel01) into slots[i] and binds the
-    // material to it. The slots must outlive the binding: the owner of the slots deletes the
-    // materials, or binds them again elsewhere, before it frees them.
-    static void bindGroup(UniaxialMaterial *const *group, int n, State *slots);
+    // The same trial for the n laws of field-major arrays with the given stride, from strain[i]; the
+    // trial stress and tangent are in the arrays' Tstress and Ttangent rows. Results of trial() to the
+    // last bit.
+    static void setTrialStates(double *fields, std::ptrdiff_t stride, int n, const double *strain);
+    // commitState of every law of such arrays.
+    static void commitStates(double *fields, std::ptrdiff_t stride, int n);
+    // Copies the fields of every material of the group (all Steel01) to column i of the field-major
+    // arrays and binds the material to it. The arrays must outlive the binding: their owner deletes
+    // the materials, or binds them again elsewhere, before it frees them.
+    static void bindGroup(UniaxialMaterial *const *group, int n, double *fields, std::ptrdiff_t stride);
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
     int setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
                       double *tangent) override;
     int commitGroup(UniaxialMaterial *const *group, int n) override;
-    double getStrain() override { return st->Tstrain; }
-    double getStress() override { return st->Tstress; }
-    double getTangent() override { return st->Ttangent; }
-    double getInitialTangent() override { return st->E0; }
+    double getStrain() override { return st[F::Tstrain]; }
+    double getStress() override { return st[F::Tstress]; }
+    double getTangent() override { return st[F::Ttangent]; }
+    double getInitialTangent() override { return st[F::E0]; }
 
     int commitState() override;
     int revertToLastCommit() override;
@@ -114,13 +122,15 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
                                const int *grads, int numBatch, int numGrads) override;
 
   private:
-    static void deriveConstants(State &s);
+    static void deriveConstants(const Fields &s);
     // the history after a reversal from the committed direction
-    static void reversedHistory(const State &s, double &minStrain, double &maxStrain, double &shiftP,
+    static void reversedHistory(const Fields &s, double &minStrain, double &maxStrain, double &shiftP,
                                 double &shiftN);
     // the shifts of the bounds in the trial state
     void trialShifts(double &shiftP, double &shiftN) const;
-    static void commitTrial(State &s);
+    static void commitTrial(const Fields &s);
+    // the committed history after a reversal to the given direction
+    static void commitReversal(const Fields &s, int direction);
     // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
     double stressSensitivity(double strainGradient, int gradIndex, bool withStrain);
     // the committed strain and stress derivatives Se, Ss of gradient g (0 and 0 outside the store)
@@ -160,8 +170,8 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
     int batchParam[2] = {0, 0};   // and the parameter codes
     int shvGrads;  // gradients the history store holds
     double *SHVs;  // committed strain and stress sensitivity of each gradient, interleaved
-    State *st;  // the state this material answers from: own, or a slot a section bound it to
-    State own;  // the state of a material no section has bound
+    Fields st;  // the fields this material answers from: own, or a section's arrays it is bound to
+    double own[F::count];  // the fields of a material no section has bound
 };
 
 #endif

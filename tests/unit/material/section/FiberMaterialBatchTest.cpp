@@ -112,22 +112,33 @@ TEST(FiberMaterialBatch, RunsOfMaterialClassesMatchFiberByFiber) {
     EXPECT_NE(section.getFiberMaterial(10)->getStress(), section.getFiberMaterial(0)->getStress());
 }
 
-// The group update of Steel01 is its setTrial: trial and committed states, every branch.
+// The group update of Steel01 is its setTrial: trial and committed states, every branch, for the
+// materials reached one by one and for materials bound to field-major arrays and updated two at a
+// time, with fibers left at their committed strain (or moved by round-off only) among moving ones
+// and an odd count.
 TEST(FiberMaterialBatch, Steel01GroupUpdateIsItsSetTrial) {
     Steel01 proto(1, 50.0, 29000.0, 0.01, 0.04, 2.0, 0.03, 3.0);
-    const int n = 12;
-    std::vector<std::unique_ptr<UniaxialMaterial>> grouped, single;
-    std::vector<UniaxialMaterial *> group;
+    const int n = 13;
+    std::vector<std::unique_ptr<UniaxialMaterial>> grouped, single, rowBound;
+    std::vector<UniaxialMaterial *> group, rows;
     for (int i = 0; i < n; i++) {
         grouped.emplace_back(proto.getCopy());
         single.emplace_back(proto.getCopy());
+        rowBound.emplace_back(proto.getCopy());
         group.push_back(grouped.back().get());
+        rows.push_back(rowBound.back().get());
     }
+    std::vector<double> fields(Steel01::F::count * n);
+    Steel01::bindGroup(rows.data(), n, fields.data(), n);
     std::vector<double> strain(n), stress(n), tangent(n);
     for (int step = 0; step < 300; step++) {
-        for (int i = 0; i < n; i++)
+        for (int i = 0; i < n; i++) {
             strain[i] = 0.006 * std::sin(0.05 * step + 0.4 * i) * (i % 4 == 0 ? 0.1 : 1.0);
+            if (step % 5 == 0 && i % 3 == 1)
+                strain[i] = single[i]->getStrain() + (i % 2 == 0 ? 1e-17 : 0.0);  // held
+        }
         ASSERT_EQ(group[0]->setTrialGroup(group.data(), n, strain.data(), stress.data(), tangent.data()), 0);
+        Steel01::setTrialStates(fields.data(), n, n, strain.data());
         for (int i = 0; i < n; i++) {
             double sig, Et;
             single[i]->setTrial(strain[i], sig, Et);
@@ -135,13 +146,18 @@ TEST(FiberMaterialBatch, Steel01GroupUpdateIsItsSetTrial) {
             ASSERT_EQ(tangent[i], Et);
             ASSERT_EQ(grouped[i]->getStress(), sig);
             ASSERT_EQ(grouped[i]->getStrain(), single[i]->getStrain());
+            ASSERT_EQ(rows[i]->getStress(), sig) << "step " << step << " fiber " << i;
+            ASSERT_EQ(rows[i]->getTangent(), Et);
+            ASSERT_EQ(rows[i]->getStrain(), single[i]->getStrain());
         }
         if (step % 2 == 1) {
             group[0]->commitGroup(group.data(), n);
+            Steel01::commitStates(fields.data(), n, n);
             for (auto &m : single)
                 m->commitState();
         }
     }
+    rowBound.clear();  // the materials go before the arrays they are bound to
 }
 
 // Steel01 fibers keep their states in the section's own array; the materials answer from it. The
