@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstring>
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -142,24 +144,65 @@ int Steel01::commitGroup(UniaxialMaterial *const *group, int n) {
     return 0;
 }
 
-// Two fibers at a time in the vector registers, free of branches: the values of a moved trial are
-// formed for both fibers and kept where the strain moved, the committed ones elsewhere. The
-// operations are trial()'s, lane by lane (the clip to the bounds is min(upper, c) then
-// max(lower, .), which picks as its two comparisons do), so the results are its to the last bit;
-// the last odd fiber goes through trial() itself.
-void Steel01::setTrialStates(double *fields, std::ptrdiff_t stride, int n, const double *__restrict strain) {
-    const double *__restrict Cs = fields + F::Cstrain * stride;
-    const double *__restrict Csig = fields + F::Cstress * stride;
-    const double *__restrict CEt = fields + F::Ctangent * stride;
-    const double *__restrict shiftP = fields + F::CshiftP * stride;
-    const double *__restrict shiftN = fields + F::CshiftN * stride;
-    const double *__restrict E = fields + F::E0 * stride;
-    const double *__restrict Eh = fields + F::Esh * stride;
-    const double *__restrict K = fields + F::fyOneMinusB * stride;
-    double *__restrict Ts = fields + F::Tstrain * stride;
-    double *__restrict Tsig = fields + F::Tstress * stride;
-    double *__restrict TEt = fields + F::Ttangent * stride;
+namespace {
+// The rows one trial update reads and writes.
+struct TrialRows {
+    const double *Cs, *Csig, *CEt, *shiftP, *shiftN, *E, *Eh, *K;
+    double *Ts, *Tsig, *TEt;
+};
+
+#if defined(__x86_64__)
+// Four fibers at a time where the processor has 256-bit registers (asked once); the operations are
+// those of the two-lane loop below. Returns the fibers done.
+__attribute__((target("avx2"))) int trialRowsFourWide(const TrialRows &r, int n, const double *__restrict strain) {
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    const __m256d roundOff = _mm256_set1_pd(machineEps);
     int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256d eps = _mm256_loadu_pd(strain + i), cs = _mm256_loadu_pd(r.Cs + i);
+        const __m256d csig = _mm256_loadu_pd(r.Csig + i);
+        const __m256d e = _mm256_loadu_pd(r.E + i), eh = _mm256_loadu_pd(r.Eh + i), k = _mm256_loadu_pd(r.K + i);
+        const __m256d dStrain = _mm256_sub_pd(eps, cs);
+        const __m256d moved = _mm256_cmp_pd(_mm256_and_pd(dStrain, absMask), roundOff, _CMP_GT_OQ);
+        const __m256d c1 = _mm256_mul_pd(eh, eps);
+        const __m256d c = _mm256_add_pd(csig, _mm256_mul_pd(e, dStrain));
+        const __m256d upper = _mm256_add_pd(c1, _mm256_mul_pd(_mm256_loadu_pd(r.shiftP + i), k));
+        const __m256d lower = _mm256_sub_pd(c1, _mm256_mul_pd(_mm256_loadu_pd(r.shiftN + i), k));
+        const __m256d sig = _mm256_max_pd(lower, _mm256_min_pd(upper, c));
+        const __m256d onLine = _mm256_cmp_pd(_mm256_and_pd(_mm256_sub_pd(sig, c), absMask), roundOff, _CMP_LT_OQ);
+        const __m256d Et = _mm256_blendv_pd(eh, e, onLine);
+        _mm256_storeu_pd(r.Ts + i, _mm256_blendv_pd(cs, eps, moved));
+        _mm256_storeu_pd(r.Tsig + i, _mm256_blendv_pd(csig, sig, moved));
+        _mm256_storeu_pd(r.TEt + i, _mm256_blendv_pd(_mm256_loadu_pd(r.CEt + i), Et, moved));
+    }
+    return i;
+}
+
+bool hasFourWide() {
+    static const bool yes = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return yes;
+}
+#endif
+}  // namespace
+
+// Several fibers at a time in the vector registers, free of branches: the values of a moved trial
+// are formed for every fiber and kept where the strain moved, the committed ones elsewhere. The
+// operations are trial()'s, lane by lane (the clip to the bounds is min(upper, c) then
+// max(lower, .), which picks as its two comparisons do; no fused multiply-add), so the results are
+// its to the last bit; the last odd fiber goes through trial() itself.
+void Steel01::setTrialStates(double *fields, std::ptrdiff_t stride, int n, const double *__restrict strain) {
+    const TrialRows r{fields + F::Cstrain * stride,  fields + F::Cstress * stride, fields + F::Ctangent * stride,
+                      fields + F::CshiftP * stride,  fields + F::CshiftN * stride, fields + F::E0 * stride,
+                      fields + F::Esh * stride,      fields + F::fyOneMinusB * stride,
+                      fields + F::Tstrain * stride,  fields + F::Tstress * stride, fields + F::Ttangent * stride};
+    int i = 0;
+#if defined(__x86_64__)
+    if (n >= 4 && hasFourWide())
+        i = trialRowsFourWide(r, n, strain);
+#endif
 #if defined(__SSE2__)
     const __m128d absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
     const __m128d roundOff = _mm_set1_pd(machineEps);
@@ -167,20 +210,20 @@ void Steel01::setTrialStates(double *fields, std::ptrdiff_t stride, int n, const
         return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b));
     };
     for (; i + 2 <= n; i += 2) {
-        const __m128d eps = _mm_loadu_pd(strain + i), cs = _mm_loadu_pd(Cs + i), csig = _mm_loadu_pd(Csig + i);
-        const __m128d e = _mm_loadu_pd(E + i), eh = _mm_loadu_pd(Eh + i), k = _mm_loadu_pd(K + i);
+        const __m128d eps = _mm_loadu_pd(strain + i), cs = _mm_loadu_pd(r.Cs + i), csig = _mm_loadu_pd(r.Csig + i);
+        const __m128d e = _mm_loadu_pd(r.E + i), eh = _mm_loadu_pd(r.Eh + i), k = _mm_loadu_pd(r.K + i);
         const __m128d dStrain = _mm_sub_pd(eps, cs);
         const __m128d moved = _mm_cmpgt_pd(_mm_and_pd(dStrain, absMask), roundOff);
         const __m128d c1 = _mm_mul_pd(eh, eps);
         const __m128d c = _mm_add_pd(csig, _mm_mul_pd(e, dStrain));
-        const __m128d upper = _mm_add_pd(c1, _mm_mul_pd(_mm_loadu_pd(shiftP + i), k));
-        const __m128d lower = _mm_sub_pd(c1, _mm_mul_pd(_mm_loadu_pd(shiftN + i), k));
+        const __m128d upper = _mm_add_pd(c1, _mm_mul_pd(_mm_loadu_pd(r.shiftP + i), k));
+        const __m128d lower = _mm_sub_pd(c1, _mm_mul_pd(_mm_loadu_pd(r.shiftN + i), k));
         const __m128d sig = _mm_max_pd(lower, _mm_min_pd(upper, c));
         const __m128d onLine = _mm_cmplt_pd(_mm_and_pd(_mm_sub_pd(sig, c), absMask), roundOff);
         const __m128d Et = select(onLine, e, eh);
-        _mm_storeu_pd(Ts + i, select(moved, eps, cs));
-        _mm_storeu_pd(Tsig + i, select(moved, sig, csig));
-        _mm_storeu_pd(TEt + i, select(moved, Et, _mm_loadu_pd(CEt + i)));
+        _mm_storeu_pd(r.Ts + i, select(moved, eps, cs));
+        _mm_storeu_pd(r.Tsig + i, select(moved, sig, csig));
+        _mm_storeu_pd(r.TEt + i, select(moved, Et, _mm_loadu_pd(r.CEt + i)));
     }
 #endif
     for (; i < n; i++) {

@@ -113,12 +113,12 @@ TEST(FiberMaterialBatch, RunsOfMaterialClassesMatchFiberByFiber) {
 }
 
 // The group update of Steel01 is its setTrial: trial and committed states, every branch, for the
-// materials reached one by one and for materials bound to field-major arrays and updated two at a
-// time, with fibers left at their committed strain (or moved by round-off only) among moving ones
-// and an odd count.
+// materials reached one by one and for materials bound to field-major arrays and updated several
+// at a time, with fibers left at their committed strain (or moved by round-off only) among moving
+// ones, and a count that leaves fibers for the four-, two- and one-lane loops.
 TEST(FiberMaterialBatch, Steel01GroupUpdateIsItsSetTrial) {
     Steel01 proto(1, 50.0, 29000.0, 0.01, 0.04, 2.0, 0.03, 3.0);
-    const int n = 13;
+    const int n = 15;
     std::vector<std::unique_ptr<UniaxialMaterial>> grouped, single, rowBound;
     std::vector<UniaxialMaterial *> group, rows;
     for (int i = 0; i < n; i++) {
