@@ -2,7 +2,11 @@
 
 #include <cstddef>
 #include <typeinfo>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
+#include "core/WideVectors.h"
 #include "material/uniaxial/GradientBatchMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -77,53 +81,100 @@ int FiberMaterialBatch::setTrial() {
     return res;
 }
 
+namespace {
+// The running sums of a plane section's pass, fiber by fiber in fiber order:
+//   k00 += EA, k01 -= EA y, k11 += EA y y, s0 += F, s1 -= F y  with EA = Et A, F = sig A.
+struct PlaneSums {
+    double k00 = 0.0, k01 = 0.0, k11 = 0.0, s0 = 0.0, s1 = 0.0;
+    void add(int n, const double *sig, const double *Et, const double *yr, const double *A);
+};
+
+#if defined(__x86_64__)
+// Four fibers' products at once in 256-bit registers, then transposed so that one register holds
+// (EA, -EA y, EA y y, F) of one fiber: the four sums k00, k01, k11, s0 take the fibers one after
+// the other in one register (adding -EA y is subtracting EA y), s1 in another, so that every sum
+// sees the same additions in the same order as the plain loop. Returns the fibers done.
+__attribute__((target("avx2"))) int addFourWide(PlaneSums &sums, int n, const double *__restrict sig,
+                                                const double *__restrict Et, const double *__restrict yr,
+                                                const double *__restrict A) {
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    __m256d acc = _mm256_set_pd(sums.s0, sums.k11, sums.k01, sums.k00);
+    __m128d m = _mm_set_sd(sums.s1);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256d y = _mm256_loadu_pd(yr + i), a = _mm256_loadu_pd(A + i);
+        const __m256d EA = _mm256_mul_pd(_mm256_loadu_pd(Et + i), a), fs = _mm256_mul_pd(_mm256_loadu_pd(sig + i), a);
+        const __m256d EAy = _mm256_mul_pd(EA, y);
+        const __m256d EAyy = _mm256_mul_pd(EAy, y), fsy = _mm256_mul_pd(fs, y);
+        const __m256d minusEAy = _mm256_xor_pd(EAy, sign);
+        const __m256d t0 = _mm256_unpacklo_pd(EA, minusEAy), t1 = _mm256_unpackhi_pd(EA, minusEAy);
+        const __m256d t2 = _mm256_unpacklo_pd(EAyy, fs), t3 = _mm256_unpackhi_pd(EAyy, fs);
+        acc = _mm256_add_pd(acc, _mm256_permute2f128_pd(t0, t2, 0x20));
+        acc = _mm256_add_pd(acc, _mm256_permute2f128_pd(t1, t3, 0x20));
+        acc = _mm256_add_pd(acc, _mm256_permute2f128_pd(t0, t2, 0x31));
+        acc = _mm256_add_pd(acc, _mm256_permute2f128_pd(t1, t3, 0x31));
+        const __m128d lo = _mm256_castpd256_pd128(fsy), hi = _mm256_extractf128_pd(fsy, 1);
+        m = _mm_sub_sd(m, lo);
+        m = _mm_sub_sd(m, _mm_unpackhi_pd(lo, lo));
+        m = _mm_sub_sd(m, hi);
+        m = _mm_sub_sd(m, _mm_unpackhi_pd(hi, hi));
+    }
+    double out[4];
+    _mm256_storeu_pd(out, acc);
+    sums.k00 = out[0];
+    sums.k01 = out[1];
+    sums.k11 = out[2];
+    sums.s0 = out[3];
+    sums.s1 = _mm_cvtsd_f64(m);
+    return i;
+}
+#endif
+
+void PlaneSums::add(int n, const double *__restrict sig, const double *__restrict Et, const double *__restrict yr,
+                    const double *__restrict A) {
+    int i = 0;
+#if defined(__x86_64__)
+    if (n >= 4 && hasWideVectors())
+        i = addFourWide(*this, n, sig, Et, yr, A);
+#endif
+    for (; i < n; i++) {
+        const double y = yr[i];
+        const double EA = Et[i] * A[i], fs = sig[i] * A[i];
+        k00 += EA;
+        k01 -= EA * y;
+        k11 += EA * y * y;
+        s0 += fs;
+        s1 -= fs * y;
+    }
+}
+}  // namespace
+
 int FiberMaterialBatch::setTrialPlane(double e0, double kz, const double *__restrict yr,
                                       const double *__restrict A, double sums[5]) {
-    double k00 = 0.0, k01 = 0.0, k11 = 0.0, s0 = 0.0, s1 = 0.0;
+    PlaneSums acc;
     int res = 0;
+    double *__restrict eps = strains.data();
     const int runs = static_cast<int>(runStart.size()) - 1;
     for (int r = 0; r < runs; r++) {
         const int first = runStart[r], end = runStart[r + 1];
-        double *__restrict eps = strains.data();
-        if (runSteel01[r] >= 0) {
-            const int c = runSteel01[r];
-            for (int i = first; i < end; i++)
-                eps[i] = e0 - yr[i] * kz;
-            Steel01::setTrialStates(steel01Row(0, c), steel01Count, end - first, eps + first);
-            const double *__restrict sig = steel01Row(Steel01::F::Tstress, c) - first;
-            const double *__restrict Et = steel01Row(Steel01::F::Ttangent, c) - first;
-            for (int i = first; i < end; i++) {
-                const double y = yr[i];
-                const double EA = Et[i] * A[i], fs = sig[i] * A[i];
-                k00 += EA;
-                k01 -= EA * y;
-                k11 += EA * y * y;
-                s0 += fs;
-                s1 -= fs * y;
-            }
-            continue;
-        }
         for (int i = first; i < end; i++)
             eps[i] = e0 - yr[i] * kz;
+        if (runSteel01[r] >= 0) {
+            const int c = runSteel01[r];
+            Steel01::setTrialStates(steel01Row(0, c), steel01Count, end - first, eps + first);
+            acc.add(end - first, steel01Row(Steel01::F::Tstress, c), steel01Row(Steel01::F::Ttangent, c), yr + first,
+                    A + first);
+            continue;
+        }
         res += mats[first]->setTrialGroup(mats.data() + first, end - first, eps + first, stresses.data() + first,
                                           tangents.data() + first);
-        const double *__restrict sig = stresses.data();
-        const double *__restrict Et = tangents.data();
-        for (int i = first; i < end; i++) {
-            const double y = yr[i];
-            const double EA = Et[i] * A[i], fs = sig[i] * A[i];
-            k00 += EA;
-            k01 -= EA * y;
-            k11 += EA * y * y;
-            s0 += fs;
-            s1 -= fs * y;
-        }
+        acc.add(end - first, stresses.data() + first, tangents.data() + first, yr + first, A + first);
     }
-    sums[0] = k00;
-    sums[1] = k01;
-    sums[2] = k11;
-    sums[3] = s0;
-    sums[4] = s1;
+    sums[0] = acc.k00;
+    sums[1] = acc.k01;
+    sums[2] = acc.k11;
+    sums[3] = acc.s0;
+    sums[4] = acc.s1;
     return res;
 }
 

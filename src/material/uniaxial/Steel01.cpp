@@ -10,6 +10,7 @@
 
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/WideVectors.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -152,9 +153,10 @@ struct TrialRows {
 };
 
 #if defined(__x86_64__)
-// Four fibers at a time where the processor has 256-bit registers (asked once); the operations are
+// Four fibers at a time where the processor has 256-bit registers; the operations are
 // those of the two-lane loop below. Returns the fibers done.
-__attribute__((target("avx2"))) int trialRowsFourWide(const TrialRows &r, int n, const double *__restrict strain) {
+__attribute__((target("avx2"))) int trialRowsFourWide(const TrialRows &rows, int n, const double *__restrict strain) {
+    const TrialRows r = rows;  // a copy the stores below cannot reach
     const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
     const __m256d roundOff = _mm256_set1_pd(machineEps);
     int i = 0;
@@ -178,13 +180,6 @@ __attribute__((target("avx2"))) int trialRowsFourWide(const TrialRows &r, int n,
     return i;
 }
 
-bool hasFourWide() {
-    static const bool yes = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return yes;
-}
 #endif
 }  // namespace
 
@@ -200,7 +195,7 @@ void Steel01::setTrialStates(double *fields, std::ptrdiff_t stride, int n, const
                       fields + F::Tstrain * stride,  fields + F::Tstress * stride, fields + F::Ttangent * stride};
     int i = 0;
 #if defined(__x86_64__)
-    if (n >= 4 && hasFourWide())
+    if (n >= 4 && hasWideVectors())
         i = trialRowsFourWide(r, n, strain);
 #endif
 #if defined(__SSE2__)
