@@ -227,8 +227,13 @@ void Steel01::setTrialStates(double *fields, std::ptrdiff_t stride, int n, const
     }
 }
 
-// commitTrial on the rows: a reversal, rare in a step, goes to the history routine.
-void Steel01::commitStates(double *fields, std::ptrdiff_t stride, int n) {
+namespace {
+#if defined(__x86_64__)
+// Four fibers at a time where the processor has 256-bit registers: four fibers without a reversal
+// copy their trial rows to the committed ones in one move each; four with one go through the
+// scalar commit. Returns the fibers done.
+__attribute__((target("avx2"))) int commitRowsFourWide(double *fields, std::ptrdiff_t stride, int n) {
+    using F = Steel01::F;
     double *__restrict Cs = fields + F::Cstrain * stride;
     double *__restrict Csig = fields + F::Cstress * stride;
     double *__restrict CEt = fields + F::Ctangent * stride;
@@ -236,7 +241,46 @@ void Steel01::commitStates(double *fields, std::ptrdiff_t stride, int n) {
     const double *__restrict Tsig = fields + F::Tstress * stride;
     const double *__restrict TEt = fields + F::Ttangent * stride;
     const double *__restrict Cl = fields + F::Cloading * stride;
-    for (int i = 0; i < n; i++) {
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    const __m256d roundOff = _mm256_set1_pd(machineEps);
+    const __m256d zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0), minusOne = _mm256_set1_pd(-1.0);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256d ts = _mm256_loadu_pd(Ts + i);
+        const __m256d dStrain = _mm256_sub_pd(ts, _mm256_loadu_pd(Cs + i));
+        const __m256d moved = _mm256_cmp_pd(_mm256_and_pd(dStrain, absMask), roundOff, _CMP_GT_OQ);
+        const __m256d direction = _mm256_blendv_pd(one, minusOne, _mm256_cmp_pd(dStrain, zero, _CMP_LT_OQ));
+        const __m256d reversed =
+            _mm256_and_pd(moved, _mm256_cmp_pd(direction, _mm256_loadu_pd(Cl + i), _CMP_NEQ_UQ));
+        if (_mm256_movemask_pd(reversed) != 0) {
+            for (int j = i; j < i + 4; j++)
+                Steel01::commitTrial(Steel01::Fields{fields + j, stride});
+            continue;
+        }
+        _mm256_storeu_pd(Cs + i, ts);
+        _mm256_storeu_pd(Csig + i, _mm256_loadu_pd(Tsig + i));
+        _mm256_storeu_pd(CEt + i, _mm256_loadu_pd(TEt + i));
+    }
+    return i;
+}
+#endif
+}  // namespace
+
+// commitTrial on the rows: a reversal, rare in a step, goes to the history routine.
+void Steel01::commitStates(double *fields, std::ptrdiff_t stride, int n) {
+    int i = 0;
+#if defined(__x86_64__)
+    if (n >= 4 && hasWideVectors())
+        i = commitRowsFourWide(fields, stride, n);
+#endif
+    double *__restrict Cs = fields + F::Cstrain * stride;
+    double *__restrict Csig = fields + F::Cstress * stride;
+    double *__restrict CEt = fields + F::Ctangent * stride;
+    const double *__restrict Ts = fields + F::Tstrain * stride;
+    const double *__restrict Tsig = fields + F::Tstress * stride;
+    const double *__restrict TEt = fields + F::Ttangent * stride;
+    const double *__restrict Cl = fields + F::Cloading * stride;
+    for (; i < n; i++) {
         const double dStrain = Ts[i] - Cs[i];
         const int direction = 1 - 2 * static_cast<int>(dStrain < 0.0);
         if (std::fabs(dStrain) > machineEps && direction != Cl[i])

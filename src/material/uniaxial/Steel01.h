@@ -79,6 +79,8 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
     static void setTrialStates(double *fields, std::ptrdiff_t stride, int n, const double *strain);
     // commitState of every law of such arrays.
     static void commitStates(double *fields, std::ptrdiff_t stride, int n);
+    // commitState of one law's fields: trial to committed, after a reversal its history too.
+    static void commitTrial(const Fields &s);
     // Copies the fields of every material of the group (all Steel01) to column i of the field-major
     // arrays and binds the material to it. The arrays must outlive the binding: their owner deletes
     // the materials, or binds them again elsewhere, before it frees them.
@@ -128,7 +130,6 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
                                 double &shiftN);
     // the shifts of the bounds in the trial state
     void trialShifts(double &shiftP, double &shiftN) const;
-    static void commitTrial(const Fields &s);
     // the committed history after a reversal to the given direction
     static void commitReversal(const Fields &s, int direction);
     // Derivative of the trial stress for one gradient; strainGradient 0 gives the conditional one.
