@@ -128,7 +128,27 @@ __attribute__((target("avx2"))) int addFourWide(PlaneSums &sums, int n, const do
     sums.s1 = _mm_cvtsd_f64(m);
     return i;
 }
+
+// eps_i = e0 - yr_i kz, four fibers at a time (a product then a difference, as the plain loop).
+__attribute__((target("avx2"))) int strainsFourWide(int n, double e0, double kz, const double *__restrict yr,
+                                                    double *__restrict eps) {
+    const __m256d e = _mm256_set1_pd(e0), k = _mm256_set1_pd(kz);
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        _mm256_storeu_pd(eps + i, _mm256_sub_pd(e, _mm256_mul_pd(_mm256_loadu_pd(yr + i), k)));
+    return i;
+}
 #endif
+
+void planeStrains(int n, double e0, double kz, const double *__restrict yr, double *__restrict eps) {
+    int i = 0;
+#if defined(__x86_64__)
+    if (n >= 4 && hasWideVectors())
+        i = strainsFourWide(n, e0, kz, yr, eps);
+#endif
+    for (; i < n; i++)
+        eps[i] = e0 - yr[i] * kz;
+}
 
 void PlaneSums::add(int n, const double *__restrict sig, const double *__restrict Et, const double *__restrict yr,
                     const double *__restrict A) {
@@ -157,8 +177,7 @@ int FiberMaterialBatch::setTrialPlane(double e0, double kz, const double *__rest
     const int runs = static_cast<int>(runStart.size()) - 1;
     for (int r = 0; r < runs; r++) {
         const int first = runStart[r], end = runStart[r + 1];
-        for (int i = first; i < end; i++)
-            eps[i] = e0 - yr[i] * kz;
+        planeStrains(end - first, e0, kz, yr + first, eps + first);
         if (runSteel01[r] >= 0) {
             const int c = runSteel01[r];
             Steel01::setTrialStates(steel01Row(0, c), steel01Count, end - first, eps + first);
