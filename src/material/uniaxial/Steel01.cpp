@@ -17,7 +17,7 @@
 #include "domain/Parameter.h"
 
 namespace {
-const double machineEps = 2.220446049250313e-16;
+const double machineEps = Steel01::roundOff;
 }
 
 Steel01::Steel01(int tag, double FY, double E, double B, double A1, double A2, double A3, double A4)

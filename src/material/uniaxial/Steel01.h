@@ -49,12 +49,14 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
         double &operator[](int f) const { return p[f * stride]; }
     };
 
+    // a strain change at most this large leaves the trial at the committed state
+    static constexpr double roundOff = 2.220446049250313e-16;
+
     // The trial state follows from the committed one alone; a strain change beyond round-off moves
     // it: the elastic trial stress Cstress + E0 dStrain clipped to the bounds
     // b E0 eps +/- shift fy (1 - b), with the committed shifts, and the tangent of the branch it lies
     // on. The trial stress and tangent are handed back as well.
     static void trial(const Fields &s, double strain, double &stressOut, double &tangentOut) {
-        const double roundOff = 2.220446049250313e-16;
         const double dStrain = strain - s[F::Cstrain];
         double eps = s[F::Cstrain], sig = s[F::Cstress], Et = s[F::Ctangent];
         if (std::fabs(dStrain) > roundOff) {
