@@ -1,4 +1,5 @@
 #include "material/uniaxial/Steel01.h"
+#include "material/uniaxial/Steel01Lanes.h"
 
 #include <cmath>
 #include <cstring>
@@ -153,33 +154,16 @@ struct TrialRows {
 };
 
 #if defined(__x86_64__)
-// Four fibers at a time where the processor has 256-bit registers; the operations are
-// those of the two-lane loop below. Returns the fibers done.
-__attribute__((target("avx2"))) int trialRowsFourWide(const TrialRows &rows, int n, const double *__restrict strain) {
-    const TrialRows r = rows;  // a copy the stores below cannot reach
-    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
-    const __m256d roundOff = _mm256_set1_pd(machineEps);
+// Four fibers at a time where the processor has 256-bit registers. Returns the fibers done.
+__attribute__((target("avx2"))) int trialRowsFourWide(double *fields, std::ptrdiff_t stride, int n,
+                                                      const double *strain) {
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-        const __m256d eps = _mm256_loadu_pd(strain + i), cs = _mm256_loadu_pd(r.Cs + i);
-        const __m256d csig = _mm256_loadu_pd(r.Csig + i);
-        const __m256d e = _mm256_loadu_pd(r.E + i), eh = _mm256_loadu_pd(r.Eh + i), k = _mm256_loadu_pd(r.K + i);
-        const __m256d dStrain = _mm256_sub_pd(eps, cs);
-        const __m256d moved = _mm256_cmp_pd(_mm256_and_pd(dStrain, absMask), roundOff, _CMP_GT_OQ);
-        const __m256d c1 = _mm256_mul_pd(eh, eps);
-        const __m256d c = _mm256_add_pd(csig, _mm256_mul_pd(e, dStrain));
-        const __m256d upper = _mm256_add_pd(c1, _mm256_mul_pd(_mm256_loadu_pd(r.shiftP + i), k));
-        const __m256d lower = _mm256_sub_pd(c1, _mm256_mul_pd(_mm256_loadu_pd(r.shiftN + i), k));
-        const __m256d sig = _mm256_max_pd(lower, _mm256_min_pd(upper, c));
-        const __m256d onLine = _mm256_cmp_pd(_mm256_and_pd(_mm256_sub_pd(sig, c), absMask), roundOff, _CMP_LT_OQ);
-        const __m256d Et = _mm256_blendv_pd(eh, e, onLine);
-        _mm256_storeu_pd(r.Ts + i, _mm256_blendv_pd(cs, eps, moved));
-        _mm256_storeu_pd(r.Tsig + i, _mm256_blendv_pd(csig, sig, moved));
-        _mm256_storeu_pd(r.TEt + i, _mm256_blendv_pd(_mm256_loadu_pd(r.CEt + i), Et, moved));
+        __m256d sig, Et;
+        steel01TrialFour(fields, stride, i, _mm256_loadu_pd(strain + i), sig, Et);
     }
     return i;
 }
-
 #endif
 }  // namespace
 
@@ -196,7 +180,7 @@ void Steel01::setTrialStates(double *fields, std::ptrdiff_t stride, int n, const
     int i = 0;
 #if defined(__x86_64__)
     if (n >= 4 && hasWideVectors())
-        i = trialRowsFourWide(r, n, strain);
+        i = trialRowsFourWide(fields, stride, n, strain);
 #endif
 #if defined(__SSE2__)
     const __m128d absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
