@@ -128,31 +128,13 @@ int FiberSection2d::setTrialSectionDeformation(const Vector &deformation) {
     if (sectionIntegration != nullptr && sectionIntegration->hasActiveParameter())
         refreshFromRule();
     e = deformation;
-    const double e0 = e(0), kz = e(1);
-    const int n = getNumFibers();
-    const double *__restrict yr = yRel.data();
-    const double *__restrict al = area.data();
-    double *__restrict eps = batch.strain();
-    for (int i = 0; i < n; i++)
-        eps[i] = e0 - yr[i] * kz;
-    const int res = batch.setTrial();
-    const double *__restrict sig = batch.stress();
-    const double *__restrict Et = batch.tangent();
-    double k00 = 0.0, k01 = 0.0, k11 = 0.0, s0 = 0.0, s1 = 0.0;
-    for (int i = 0; i < n; i++) {
-        const double y = yr[i], A = al[i];
-        const double EA = Et[i] * A, fs = sig[i] * A;
-        k00 += EA;
-        k01 -= EA * y;
-        k11 += EA * y * y;
-        s0 += fs;
-        s1 -= fs * y;
-    }
-    kData[0] = k00;
-    kData[1] = kData[2] = k01;
-    kData[3] = k11;
-    sData[0] = s0;
-    sData[1] = s1;
+    double sums[5];
+    const int res = batch.setTrialPlane(e(0), e(1), yRel.data(), area.data(), sums);
+    kData[0] = sums[0];
+    kData[1] = kData[2] = sums[1];
+    kData[3] = sums[2];
+    sData[0] = sums[3];
+    sData[1] = sums[4];
     return res;
 }
 

@@ -1,112 +1,123 @@
 #include "material/uniaxial/Steel01.h"
+#include "material/uniaxial/Steel01Lanes.h"
 
 #include <cmath>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/WideVectors.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 
 namespace {
-const double machineEps = 2.220446049250313e-16;
+const double machineEps = Steel01::roundOff;
 }
 
 Steel01::Steel01(int tag, double FY, double E, double B, double A1, double A2, double A3, double A4)
-    : UniaxialMaterial(tag, 5), parameterID(0), shvGrads(0), SHVs(nullptr), fy(FY), E0(E), b(B), Cstrain(0.0),
-      Cstress(0.0), Tstrain(0.0), TshiftP(1.0), TshiftN(1.0), a1(A1), a2(A2), a3(A3), a4(A4), CminStrain(0.0),
-      CmaxStrain(0.0), CshiftP(1.0), CshiftN(1.0), Cloading(0), Ctangent(E), TminStrain(0.0), TmaxStrain(0.0),
-      Tloading(0), Tstress(0.0), Ttangent(E) {
-    deriveConstants();
+    : UniaxialMaterial(tag, 5), parameterID(0), shvGrads(0), SHVs(nullptr), st{own, 1} {
+    st[F::Cstrain] = st[F::Cstress] = 0.0;
+    st[F::Ctangent] = E;
+    st[F::CshiftP] = st[F::CshiftN] = 1.0;
+    st[F::E0] = E;
+    st[F::Tstrain] = st[F::Tstress] = 0.0;
+    st[F::Ttangent] = E;
+    st[F::Cloading] = 0;
+    st[F::fy] = FY;
+    st[F::b] = B;
+    st[F::a1] = A1;
+    st[F::a2] = A2;
+    st[F::a3] = A3;
+    st[F::a4] = A4;
+    st[F::CminStrain] = st[F::CmaxStrain] = 0.0;
+    deriveConstants(st);
 }
 
 Steel01::Steel01() : Steel01(0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
 
 Steel01::~Steel01() { delete[] SHVs; }
 
-void Steel01::deriveConstants() {
-    Esh = b * E0;
-    fyOneMinusB = fy * (1.0 - b);
-}
-
-// The trial state starts from the committed one; a strain change beyond round-off moves it: the
-// elastic trial stress Cstress + E0 dStrain clipped to the bounds b E0 eps +/- shift fy (1 - b), then
-// the loading direction and, after a reversal, the isotropic shift of the other bound. The trial
-// history (bounds' shifts, strain extremes, direction) differs from the committed one only after a
-// reversal (trialHistoryMoved); loading on in the committed direction, the common case, leaves it
-// as it is. The trial stress and tangent are handed back as well.
-inline void Steel01::trialFromCommitted(double strain, double &stressOut, double &tangentOut) {
-    const double dStrain = strain - Cstrain;
-    double eps = Cstrain, sig = Cstress, Et = Ctangent;
-    if (std::fabs(dStrain) > machineEps) {
-        eps = strain;
-        const double c1 = Esh * eps;
-        const double c = Cstress + E0 * dStrain;
-        const double upper = c1 + CshiftP * fyOneMinusB;
-        const double lower = c1 - CshiftN * fyOneMinusB;
-        sig = c;
-        if (c > upper)
-            sig = upper;
-        if (lower > sig)
-            sig = lower;
-        Et = std::fabs(sig - c) < machineEps ? E0 : Esh;
-
-        // dStrain is not zero here: the direction is +1 or -1 without a branch on its sign
-        const int direction = 1 - 2 * static_cast<int>(dStrain < 0.0);
-        if (Cloading != direction)
-            reverseTrialHistory(direction);
-        else if (trialHistoryMoved)
-            resetTrialHistory();
-    } else if (trialHistoryMoved) {
-        resetTrialHistory();
-    }
-    Tstrain = eps;
-    Tstress = sig;
-    Ttangent = Et;
-    stressOut = sig;
-    tangentOut = Et;
+void Steel01::deriveConstants(const Fields &s) {
+    s[F::Esh] = s[F::b] * s[F::E0];
+    s[F::fyOneMinusB] = s[F::fy] * (1.0 - s[F::b]);
 }
 
 // A reversal from the committed direction: the strain extreme reached so far and the isotropic
 // shift of the bound now approached (the yield strain fy/E0 scales the shifts only).
-void Steel01::reverseTrialHistory(int direction) {
-    double minStrain = CminStrain, maxStrain = CmaxStrain, shiftP = CshiftP, shiftN = CshiftN;
-    if (Cloading == 1) {
-        if (Cstrain > maxStrain)
-            maxStrain = Cstrain;
-        shiftN = a1 == 0.0 ? 1.0 : 1.0 + a1 * std::pow((maxStrain - minStrain) / (2.0 * a2 * (fy / E0)), 0.8);
-    } else if (Cloading == -1) {
-        if (Cstrain < minStrain)
-            minStrain = Cstrain;
-        shiftP = a3 == 0.0 ? 1.0 : 1.0 + a3 * std::pow((maxStrain - minStrain) / (2.0 * a4 * (fy / E0)), 0.8);
+void Steel01::reversedHistory(const Fields &s, double &minStrain, double &maxStrain, double &shiftP,
+                              double &shiftN) {
+    minStrain = s[F::CminStrain], maxStrain = s[F::CmaxStrain], shiftP = s[F::CshiftP], shiftN = s[F::CshiftN];
+    if (s[F::Cloading] == 1) {
+        if (s[F::Cstrain] > maxStrain)
+            maxStrain = s[F::Cstrain];
+        shiftN = s[F::a1] == 0.0 ? 1.0
+                             : 1.0 + s[F::a1] * std::pow((maxStrain - minStrain) / (2.0 * s[F::a2] * (s[F::fy] / s[F::E0])), 0.8);
+    } else if (s[F::Cloading] == -1) {
+        if (s[F::Cstrain] < minStrain)
+            minStrain = s[F::Cstrain];
+        shiftP = s[F::a3] == 0.0 ? 1.0
+                             : 1.0 + s[F::a3] * std::pow((maxStrain - minStrain) / (2.0 * s[F::a4] * (s[F::fy] / s[F::E0])), 0.8);
     }
-    TminStrain = minStrain;
-    TmaxStrain = maxStrain;
-    TshiftP = shiftP;
-    TshiftN = shiftN;
-    Tloading = direction;
-    trialHistoryMoved = true;
 }
 
-inline void Steel01::resetTrialHistory() {
-    TminStrain = CminStrain;
-    TmaxStrain = CmaxStrain;
-    TshiftP = CshiftP;
-    TshiftN = CshiftN;
-    Tloading = Cloading;
-    trialHistoryMoved = false;
+// The loading direction of a trial strain beyond round-off from the committed one is +1 or -1;
+// the history moves only when that direction differs from the committed one.
+namespace {
+inline int trialDirection(const Steel01::Fields &s, bool &moved) {
+    using F = Steel01::F;
+    const double dStrain = s[F::Tstrain] - s[F::Cstrain];
+    moved = std::fabs(dStrain) > machineEps;
+    return 1 - 2 * static_cast<int>(dStrain < 0.0);
+}
+}  // namespace
+
+void Steel01::trialShifts(double &shiftP, double &shiftN) const {
+    bool moved;
+    const int direction = trialDirection(st, moved);
+    shiftP = st[F::CshiftP];
+    shiftN = st[F::CshiftN];
+    if (moved && direction != st[F::Cloading]) {
+        double minStrain, maxStrain;
+        reversedHistory(st, minStrain, maxStrain, shiftP, shiftN);
+    }
+}
+
+// Trial to committed; after a reversal the history of the reversal with the new direction.
+void Steel01::commitReversal(const Fields &s, int direction) {
+    double minStrain, maxStrain, shiftP, shiftN;
+    reversedHistory(s, minStrain, maxStrain, shiftP, shiftN);
+    s[F::CminStrain] = minStrain;
+    s[F::CmaxStrain] = maxStrain;
+    s[F::CshiftP] = shiftP;
+    s[F::CshiftN] = shiftN;
+    s[F::Cloading] = direction;
+}
+
+inline void Steel01::commitTrial(const Fields &s) {
+    bool moved;
+    const int direction = trialDirection(s, moved);
+    if (moved && direction != s[F::Cloading])
+        commitReversal(s, direction);
+    s[F::Cstrain] = s[F::Tstrain];
+    s[F::Cstress] = s[F::Tstress];
+    s[F::Ctangent] = s[F::Ttangent];
 }
 
 int Steel01::setTrialStrain(double strain, double strainRate) {
     double sig, Et;
-    trialFromCommitted(strain, sig, Et);
+    trial(st, strain, sig, Et);
     return 0;
 }
 
 int Steel01::setTrial(double strain, double &stress, double &tangent, double strainRate) {
-    trialFromCommitted(strain, stress, tangent);
+    trial(st, strain, stress, tangent);
     return 0;
 }
 
@@ -125,54 +136,174 @@ inline void prefetchMaterial(const UniaxialMaterial *m) {
 int Steel01::setTrialGroup(UniaxialMaterial *const *group, int n, const double *strain, double *stress,
                            double *tangent) {
     for (int i = 0; i < n; i++)
-        static_cast<Steel01 *>(group[i])->trialFromCommitted(strain[i], stress[i], tangent[i]);
+        trial(static_cast<Steel01 *>(group[i])->st, strain[i], stress[i], tangent[i]);
     return 0;
 }
 
 int Steel01::commitGroup(UniaxialMaterial *const *group, int n) {
-    int i = 0;
-    for (; i + lookAhead < n; i++) {
-        prefetchMaterial(group[i + lookAhead]);
-        static_cast<Steel01 *>(group[i])->commitTrial();
-    }
-    for (; i < n; i++)
-        static_cast<Steel01 *>(group[i])->commitTrial();
+    for (int i = 0; i < n; i++)
+        commitTrial(static_cast<Steel01 *>(group[i])->st);
     return 0;
 }
 
-inline void Steel01::commitTrial() {
-    if (trialHistoryMoved) {
-        CminStrain = TminStrain;
-        CmaxStrain = TmaxStrain;
-        CshiftP = TshiftP;
-        CshiftN = TshiftN;
-        Cloading = Tloading;
-        trialHistoryMoved = false;
+namespace {
+// The rows one trial update reads and writes.
+struct TrialRows {
+    const double *Cs, *Csig, *CEt, *shiftP, *shiftN, *E, *Eh, *K;
+    double *Ts, *Tsig, *TEt;
+};
+
+#if defined(__x86_64__)
+// Four fibers at a time where the processor has 256-bit registers. Returns the fibers done.
+__attribute__((target("avx2"))) int trialRowsFourWide(double *fields, std::ptrdiff_t stride, int n,
+                                                      const double *strain) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m256d sig, Et;
+        steel01TrialFour(fields, stride, i, _mm256_loadu_pd(strain + i), sig, Et);
     }
-    Cstrain = Tstrain;
-    Cstress = Tstress;
-    Ctangent = Ttangent;
+    return i;
+}
+#endif
+}  // namespace
+
+// Several fibers at a time in the vector registers, free of branches: the values of a moved trial
+// are formed for every fiber and kept where the strain moved, the committed ones elsewhere. The
+// operations are trial()'s, lane by lane (the clip to the bounds is min(upper, c) then
+// max(lower, .), which picks as its two comparisons do; no fused multiply-add), so the results are
+// its to the last bit; the last odd fiber goes through trial() itself.
+void Steel01::setTrialStates(double *fields, std::ptrdiff_t stride, int n, const double *__restrict strain) {
+    const TrialRows r{fields + F::Cstrain * stride,  fields + F::Cstress * stride, fields + F::Ctangent * stride,
+                      fields + F::CshiftP * stride,  fields + F::CshiftN * stride, fields + F::E0 * stride,
+                      fields + F::Esh * stride,      fields + F::fyOneMinusB * stride,
+                      fields + F::Tstrain * stride,  fields + F::Tstress * stride, fields + F::Ttangent * stride};
+    int i = 0;
+#if defined(__x86_64__)
+    if (n >= 4 && hasWideVectors())
+        i = trialRowsFourWide(fields, stride, n, strain);
+#endif
+#if defined(__SSE2__)
+    const __m128d absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    const __m128d roundOff = _mm_set1_pd(machineEps);
+    auto select = [](__m128d mask, __m128d a, __m128d b) {
+        return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b));
+    };
+    for (; i + 2 <= n; i += 2) {
+        const __m128d eps = _mm_loadu_pd(strain + i), cs = _mm_loadu_pd(r.Cs + i), csig = _mm_loadu_pd(r.Csig + i);
+        const __m128d e = _mm_loadu_pd(r.E + i), eh = _mm_loadu_pd(r.Eh + i), k = _mm_loadu_pd(r.K + i);
+        const __m128d dStrain = _mm_sub_pd(eps, cs);
+        const __m128d moved = _mm_cmpgt_pd(_mm_and_pd(dStrain, absMask), roundOff);
+        const __m128d c1 = _mm_mul_pd(eh, eps);
+        const __m128d c = _mm_add_pd(csig, _mm_mul_pd(e, dStrain));
+        const __m128d upper = _mm_add_pd(c1, _mm_mul_pd(_mm_loadu_pd(r.shiftP + i), k));
+        const __m128d lower = _mm_sub_pd(c1, _mm_mul_pd(_mm_loadu_pd(r.shiftN + i), k));
+        const __m128d sig = _mm_max_pd(lower, _mm_min_pd(upper, c));
+        const __m128d onLine = _mm_cmplt_pd(_mm_and_pd(_mm_sub_pd(sig, c), absMask), roundOff);
+        const __m128d Et = select(onLine, e, eh);
+        _mm_storeu_pd(r.Ts + i, select(moved, eps, cs));
+        _mm_storeu_pd(r.Tsig + i, select(moved, sig, csig));
+        _mm_storeu_pd(r.TEt + i, select(moved, Et, _mm_loadu_pd(r.CEt + i)));
+    }
+#endif
+    for (; i < n; i++) {
+        double sig, Et;
+        trial(Fields{fields + i, stride}, strain[i], sig, Et);
+    }
+}
+
+namespace {
+#if defined(__x86_64__)
+// Four fibers at a time where the processor has 256-bit registers: four fibers without a reversal
+// copy their trial rows to the committed ones in one move each; four with one go through the
+// scalar commit. Returns the fibers done.
+__attribute__((target("avx2"))) int commitRowsFourWide(double *fields, std::ptrdiff_t stride, int n) {
+    using F = Steel01::F;
+    double *__restrict Cs = fields + F::Cstrain * stride;
+    double *__restrict Csig = fields + F::Cstress * stride;
+    double *__restrict CEt = fields + F::Ctangent * stride;
+    const double *__restrict Ts = fields + F::Tstrain * stride;
+    const double *__restrict Tsig = fields + F::Tstress * stride;
+    const double *__restrict TEt = fields + F::Ttangent * stride;
+    const double *__restrict Cl = fields + F::Cloading * stride;
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    const __m256d roundOff = _mm256_set1_pd(machineEps);
+    const __m256d zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0), minusOne = _mm256_set1_pd(-1.0);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256d ts = _mm256_loadu_pd(Ts + i);
+        const __m256d dStrain = _mm256_sub_pd(ts, _mm256_loadu_pd(Cs + i));
+        const __m256d moved = _mm256_cmp_pd(_mm256_and_pd(dStrain, absMask), roundOff, _CMP_GT_OQ);
+        const __m256d direction = _mm256_blendv_pd(one, minusOne, _mm256_cmp_pd(dStrain, zero, _CMP_LT_OQ));
+        const __m256d reversed =
+            _mm256_and_pd(moved, _mm256_cmp_pd(direction, _mm256_loadu_pd(Cl + i), _CMP_NEQ_UQ));
+        if (_mm256_movemask_pd(reversed) != 0) {
+            for (int j = i; j < i + 4; j++)
+                Steel01::commitTrial(Steel01::Fields{fields + j, stride});
+            continue;
+        }
+        _mm256_storeu_pd(Cs + i, ts);
+        _mm256_storeu_pd(Csig + i, _mm256_loadu_pd(Tsig + i));
+        _mm256_storeu_pd(CEt + i, _mm256_loadu_pd(TEt + i));
+    }
+    return i;
+}
+#endif
+}  // namespace
+
+// commitTrial on the rows: a reversal, rare in a step, goes to the history routine.
+void Steel01::commitStates(double *fields, std::ptrdiff_t stride, int n) {
+    int i = 0;
+#if defined(__x86_64__)
+    if (n >= 4 && hasWideVectors())
+        i = commitRowsFourWide(fields, stride, n);
+#endif
+    double *__restrict Cs = fields + F::Cstrain * stride;
+    double *__restrict Csig = fields + F::Cstress * stride;
+    double *__restrict CEt = fields + F::Ctangent * stride;
+    const double *__restrict Ts = fields + F::Tstrain * stride;
+    const double *__restrict Tsig = fields + F::Tstress * stride;
+    const double *__restrict TEt = fields + F::Ttangent * stride;
+    const double *__restrict Cl = fields + F::Cloading * stride;
+    for (; i < n; i++) {
+        const double dStrain = Ts[i] - Cs[i];
+        const int direction = 1 - 2 * static_cast<int>(dStrain < 0.0);
+        if (std::fabs(dStrain) > machineEps && direction != Cl[i])
+            commitReversal(Fields{fields + i, stride}, direction);
+        Cs[i] = Ts[i];
+        Csig[i] = Tsig[i];
+        CEt[i] = TEt[i];
+    }
+}
+
+void Steel01::bindGroup(UniaxialMaterial *const *group, int n, double *fields, std::ptrdiff_t stride) {
+    for (int i = 0; i < n; i++) {
+        Steel01 *m = static_cast<Steel01 *>(group[i]);
+        const Fields to{fields + i, stride};
+        for (int f = 0; f < F::count; f++)
+            to[f] = m->st[f];
+        m->st = to;
+    }
 }
 
 int Steel01::commitState() {
-    commitTrial();
+    commitTrial(st);
     return 0;
 }
 
 int Steel01::revertToLastCommit() {
-    resetTrialHistory();
-    Tstrain = Cstrain;
-    Tstress = Cstress;
-    Ttangent = Ctangent;
+    st[F::Tstrain] = st[F::Cstrain];
+    st[F::Tstress] = st[F::Cstress];
+    st[F::Ttangent] = st[F::Ctangent];
     return 0;
 }
 
 int Steel01::revertToStart() {
-    CminStrain = CmaxStrain = 0.0;
-    CshiftP = CshiftN = 1.0;
-    Cloading = 0;
-    Cstrain = Cstress = 0.0;
-    Ctangent = E0;
+    const Fields &s = st;
+    s[F::CminStrain] = s[F::CmaxStrain] = 0.0;
+    s[F::CshiftP] = s[F::CshiftN] = 1.0;
+    s[F::Cloading] = 0;
+    s[F::Cstrain] = s[F::Cstress] = 0.0;
+    s[F::Ctangent] = s[F::E0];
     revertToLastCommit();
     for (int i = 0; i < 2 * shvGrads; i++)
         SHVs[i] = 0.0;
@@ -180,36 +311,21 @@ int Steel01::revertToStart() {
 }
 
 UniaxialMaterial *Steel01::getCopy() {
-    auto *theCopy = new Steel01(getTag(), fy, E0, b, a1, a2, a3, a4);
-    theCopy->CminStrain = CminStrain;
-    theCopy->CmaxStrain = CmaxStrain;
-    theCopy->CshiftP = CshiftP;
-    theCopy->CshiftN = CshiftN;
-    theCopy->Cloading = Cloading;
-    theCopy->Cstrain = Cstrain;
-    theCopy->Cstress = Cstress;
-    theCopy->Ctangent = Ctangent;
-    theCopy->TminStrain = TminStrain;
-    theCopy->TmaxStrain = TmaxStrain;
-    theCopy->TshiftP = TshiftP;
-    theCopy->TshiftN = TshiftN;
-    theCopy->Tloading = Tloading;
-    theCopy->trialHistoryMoved = trialHistoryMoved;
-    theCopy->Tstrain = Tstrain;
-    theCopy->Tstress = Tstress;
-    theCopy->Ttangent = Ttangent;
+    auto *theCopy = new Steel01(getTag(), st[F::fy], st[F::E0], st[F::b], st[F::a1], st[F::a2], st[F::a3], st[F::a4]);
+    for (int f = 0; f < F::count; f++)
+        theCopy->own[f] = st[f];
     return theCopy;
 }
 
 void Steel01::Print(TVL_Stream &s, int flag) {
     s << "Steel01 tag: " << getTag() << "\n";
-    s << "  fy: " << fy << " ";
-    s << "  E0: " << E0 << " ";
-    s << "  b:  " << b << " ";
-    s << "  a1: " << a1 << " ";
-    s << "  a2: " << a2 << " ";
-    s << "  a3: " << a3 << " ";
-    s << "  a4: " << a4 << " ";
+    s << "  fy: " << st[F::fy] << " ";
+    s << "  E0: " << st[F::E0] << " ";
+    s << "  b:  " << st[F::b] << " ";
+    s << "  a1: " << st[F::a1] << " ";
+    s << "  a2: " << st[F::a2] << " ";
+    s << "  a3: " << st[F::a3] << " ";
+    s << "  a4: " << st[F::a4] << " ";
 }
 
 int Steel01::setParameter(const char **argv, int argc, Parameter &param) {
@@ -238,17 +354,17 @@ int Steel01::setParameter(const char **argv, int argc, Parameter &param) {
 
 int Steel01::updateParameter(int id, Information &info) {
     switch (id) {
-    case 1: fy = info.theDouble; break;
-    case 2: E0 = info.theDouble; break;
-    case 3: b = info.theDouble; break;
-    case 4: a1 = info.theDouble; break;
-    case 5: a2 = info.theDouble; break;
-    case 6: a3 = info.theDouble; break;
-    case 7: a4 = info.theDouble; break;
+    case 1: st[F::fy] = info.theDouble; break;
+    case 2: st[F::E0] = info.theDouble; break;
+    case 3: st[F::b] = info.theDouble; break;
+    case 4: st[F::a1] = info.theDouble; break;
+    case 5: st[F::a2] = info.theDouble; break;
+    case 6: st[F::a3] = info.theDouble; break;
+    case 7: st[F::a4] = info.theDouble; break;
     default: return -1;
     }
-    deriveConstants();
-    Ttangent = E0;
+    deriveConstants(st);
+    st[F::Ttangent] = st[F::E0];
     return 0;
 }
 
@@ -267,6 +383,11 @@ double Steel01::getInitialTangentSensitivity(int gradIndex) { return parameterID
 // step without load increment, stays on its hardening branch, the one its tangent is on.
 inline void Steel01::sensitivityBranch(SensitivityBranch &br) const {
     const double tol = 1.0e-5;
+    const Fields &m = st;
+    const double fy = m[F::fy], E0 = m[F::E0], b = m[F::b], Tstrain = m[F::Tstrain], Cstrain = m[F::Cstrain], Cstress = m[F::Cstress];
+    const double Ttangent = m[F::Ttangent], CshiftP = m[F::CshiftP], CshiftN = m[F::CshiftN];
+    trialShifts(br.TshiftP, br.TshiftN);
+    const double TshiftP = br.TshiftP, TshiftN = br.TshiftN;
     br.K = fy * (1.0 - b);
     br.Esh = b * E0;
     br.dStrain = Tstrain - Cstrain;
@@ -295,6 +416,7 @@ inline void Steel01::sensitivityBranch(SensitivityBranch &br) const {
 
 inline double Steel01::stressSensitivityOn(const SensitivityBranch &br, int pid, double dEps, double Se,
                                            double Ss) const {
+    const double fy = st[F::fy], E0 = st[F::E0], b = st[F::b], Tstrain = st[F::Tstrain];
     if (pid == 0) {
         if (br.branch == 1)
             return br.dEshEps0 + br.Esh * dEps + br.upperShift0;
@@ -308,9 +430,9 @@ inline double Steel01::stressSensitivityOn(const SensitivityBranch &br, int pid,
     const double dK = (1.0 - b) * dfy - fy * db;
     const double dEshEps = (b * dE + E0 * db) * Tstrain;
     if (br.branch == 1)
-        return dEshEps + br.Esh * dEps + TshiftP * dK;
+        return dEshEps + br.Esh * dEps + br.TshiftP * dK;
     if (br.branch == 2)
-        return dEshEps + br.Esh * dEps - TshiftN * dK;
+        return dEshEps + br.Esh * dEps - br.TshiftN * dK;
     return E0 * (dEps - Se) + dE * br.dStrain + Ss;
 }
 
@@ -445,8 +567,10 @@ int Steel01::commitSensitivityBatch(UniaxialMaterial *const *group, int n, const
 // strain, the two shifts, the loading direction, strain, stress, tangent).
 int Steel01::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(16);
-    const double values[16] = {static_cast<double>(getTag()), fy, E0, b, a1, a2, a3, a4, CminStrain, CmaxStrain,
-                               CshiftP, CshiftN, static_cast<double>(Cloading), Cstrain, Cstress, Ctangent};
+    const Fields &m = st;
+    const double values[16] = {static_cast<double>(getTag()), m[F::fy], m[F::E0], m[F::b], m[F::a1], m[F::a2], m[F::a3], m[F::a4],
+                               m[F::CminStrain], m[F::CmaxStrain], m[F::CshiftP], m[F::CshiftN], static_cast<double>(m[F::Cloading]),
+                               m[F::Cstrain], m[F::Cstress], m[F::Ctangent]};
     for (int i = 0; i < 16; i++) data(i) = values[i];
     int res = theChannel.sendVector(getDbTag(), commitTag, data);
     if (res < 0) errorStream << "Steel01::sendSelf() - failed to send data\n";
@@ -461,26 +585,24 @@ int Steel01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         setTag(0);
         return res;
     }
+    const Fields &m = st;
     setTag(static_cast<int>(data(0)));
-    fy = data(1);
-    E0 = data(2);
-    b = data(3);
-    a1 = data(4);
-    a2 = data(5);
-    a3 = data(6);
-    a4 = data(7);
-    CminStrain = data(8);
-    CmaxStrain = data(9);
-    CshiftP = data(10);
-    CshiftN = data(11);
-    Cloading = static_cast<int>(data(12));
-    Cstrain = data(13);
-    Cstress = data(14);
-    Ctangent = data(15);
-    deriveConstants();
-    resetTrialHistory();
-    Tstrain = Cstrain;
-    Tstress = Cstress;
-    Ttangent = Ctangent;
+    m[F::fy] = data(1);
+    m[F::E0] = data(2);
+    m[F::b] = data(3);
+    m[F::a1] = data(4);
+    m[F::a2] = data(5);
+    m[F::a3] = data(6);
+    m[F::a4] = data(7);
+    m[F::CminStrain] = data(8);
+    m[F::CmaxStrain] = data(9);
+    m[F::CshiftP] = data(10);
+    m[F::CshiftN] = data(11);
+    m[F::Cloading] = static_cast<int>(data(12));
+    m[F::Cstrain] = data(13);
+    m[F::Cstress] = data(14);
+    m[F::Ctangent] = data(15);
+    deriveConstants(m);
+    revertToLastCommit();
     return res;
 }

@@ -112,22 +112,33 @@ TEST(FiberMaterialBatch, RunsOfMaterialClassesMatchFiberByFiber) {
     EXPECT_NE(section.getFiberMaterial(10)->getStress(), section.getFiberMaterial(0)->getStress());
 }
 
-// The group update of Steel01 is its setTrial: trial and committed states, every branch.
+// The group update of Steel01 is its setTrial: trial and committed states, every branch, for the
+// materials reached one by one and for materials bound to field-major arrays and updated several
+// at a time, with fibers left at their committed strain (or moved by round-off only) among moving
+// ones, and a count that leaves fibers for the four-, two- and one-lane loops.
 TEST(FiberMaterialBatch, Steel01GroupUpdateIsItsSetTrial) {
     Steel01 proto(1, 50.0, 29000.0, 0.01, 0.04, 2.0, 0.03, 3.0);
-    const int n = 12;
-    std::vector<std::unique_ptr<UniaxialMaterial>> grouped, single;
-    std::vector<UniaxialMaterial *> group;
+    const int n = 15;
+    std::vector<std::unique_ptr<UniaxialMaterial>> grouped, single, rowBound;
+    std::vector<UniaxialMaterial *> group, rows;
     for (int i = 0; i < n; i++) {
         grouped.emplace_back(proto.getCopy());
         single.emplace_back(proto.getCopy());
+        rowBound.emplace_back(proto.getCopy());
         group.push_back(grouped.back().get());
+        rows.push_back(rowBound.back().get());
     }
+    std::vector<double> fields(Steel01::F::count * n);
+    Steel01::bindGroup(rows.data(), n, fields.data(), n);
     std::vector<double> strain(n), stress(n), tangent(n);
     for (int step = 0; step < 300; step++) {
-        for (int i = 0; i < n; i++)
+        for (int i = 0; i < n; i++) {
             strain[i] = 0.006 * std::sin(0.05 * step + 0.4 * i) * (i % 4 == 0 ? 0.1 : 1.0);
+            if (step % 5 == 0 && i % 3 == 1)
+                strain[i] = single[i]->getStrain() + (i % 2 == 0 ? 1e-17 : 0.0);  // held
+        }
         ASSERT_EQ(group[0]->setTrialGroup(group.data(), n, strain.data(), stress.data(), tangent.data()), 0);
+        Steel01::setTrialStates(fields.data(), n, n, strain.data());
         for (int i = 0; i < n; i++) {
             double sig, Et;
             single[i]->setTrial(strain[i], sig, Et);
@@ -135,13 +146,94 @@ TEST(FiberMaterialBatch, Steel01GroupUpdateIsItsSetTrial) {
             ASSERT_EQ(tangent[i], Et);
             ASSERT_EQ(grouped[i]->getStress(), sig);
             ASSERT_EQ(grouped[i]->getStrain(), single[i]->getStrain());
+            ASSERT_EQ(rows[i]->getStress(), sig) << "step " << step << " fiber " << i;
+            ASSERT_EQ(rows[i]->getTangent(), Et);
+            ASSERT_EQ(rows[i]->getStrain(), single[i]->getStrain());
         }
         if (step % 2 == 1) {
             group[0]->commitGroup(group.data(), n);
+            Steel01::commitStates(fields.data(), n, n);
             for (auto &m : single)
                 m->commitState();
         }
     }
+    rowBound.clear();  // the materials go before the arrays they are bound to
+}
+
+// Steel01 fibers keep their states in the section's own array; the materials answer from it. The
+// state survives the array being laid out again (a fiber added after a yielding history, a copy of
+// the section), a copy of one fiber's material is independent of the section, and a material's own
+// calls reach the state the section works on.
+TEST(FiberMaterialBatch, Steel01StatesMoveWithTheSectionsFibers) {
+    Steel01 steel(1, 50.0, 29000.0, 0.01, 0.04, 2.0, 0.03, 3.0);
+    Concrete02 concrete(3, -4.0, -0.002, -0.8, -0.01, 0.1, 0.5, 300.0);
+    const int n = 9;
+    std::vector<std::unique_ptr<Fiber>> owned;
+    std::vector<Fiber *> fibers;
+    FiberByFiber ref;
+    for (int i = 0; i < n; i++) {
+        const double y = -8.0 + 2.0 * i, A = 0.4 + 0.05 * i;
+        owned.emplace_back(new UniaxialFiber2d(i, steel, A, y));
+        fibers.push_back(owned.back().get());
+        ref.mats.emplace_back(steel.getCopy());
+        ref.y.push_back(y);
+        ref.A.push_back(A);
+    }
+    FiberSection2d section(1, n, fibers.data());
+    ref.yBar = section.getCentroid();
+    std::unique_ptr<SectionForceDeformation> copy;
+    Vector e(2);
+    auto drive = [&](SectionForceDeformation &sec, FiberByFiber &r, int from, int to) {
+        for (int step = from; step < to; step++) {
+            SCOPED_TRACE(step);
+            e(0) = 0.0002 * std::cos(0.09 * step);
+            e(1) = 0.0015 * std::sin(0.13 * step);
+            sec.setTrialSectionDeformation(e);
+            r.set(e(0), e(1));
+            ASSERT_EQ(sec.getStressResultant()(0), r.s[0]);
+            ASSERT_EQ(sec.getStressResultant()(1), r.s[1]);
+            ASSERT_EQ(sec.getSectionTangent()(1, 1), r.k[3]);
+            sec.commitState();
+            r.commit();
+        }
+    };
+    drive(section, ref, 0, 60);  // yields both ways, the bounds shift
+    for (int i = 0; i < n; i++)
+        EXPECT_EQ(section.getFiberMaterial(i)->getStress(), ref.mats[i]->getStress()) << "fiber " << i;
+
+    // a copy of a fiber's material leaves the section's state alone
+    std::unique_ptr<UniaxialMaterial> fiberCopy(section.getFiberMaterial(2)->getCopy());
+    EXPECT_EQ(fiberCopy->getStress(), ref.mats[2]->getStress());
+    fiberCopy->setTrialStrain(0.05);
+    fiberCopy->commitState();
+    EXPECT_EQ(section.getFiberMaterial(2)->getStress(), ref.mats[2]->getStress());
+
+    // a fiber of another class added after the history: the steel runs are laid out again
+    UniaxialFiber2d extra(n, concrete, 0.7, 3.0);
+    ASSERT_EQ(section.addFiber(extra), 0);
+    ref.mats.emplace_back(concrete.getCopy());
+    ref.y.push_back(3.0);
+    ref.A.push_back(0.7);
+    ref.yBar = section.getCentroid();
+    FiberByFiber refOfCopy;
+    for (int i = 0; i <= n; i++) {
+        refOfCopy.mats.emplace_back(ref.mats[i]->getCopy());
+        refOfCopy.y.push_back(ref.y[i]);
+        refOfCopy.A.push_back(ref.A[i]);
+    }
+    refOfCopy.yBar = ref.yBar;
+    copy.reset(section.getCopy());
+    drive(section, ref, 60, 100);
+    drive(*copy, refOfCopy, 60, 100);
+
+    // a material's own trial and revert act on the state the section commits
+    UniaxialMaterial *m = section.getFiberMaterial(0);
+    const double committed = m->getStress();
+    m->setTrialStrain(m->getStrain() + 0.01);
+    EXPECT_NE(m->getStress(), committed);
+    m->revertToLastCommit();
+    section.commitState();
+    EXPECT_EQ(section.getFiberMaterial(0)->getStress(), committed);
 }
 
 TEST(FiberMaterialBatch, SectionFlexibilityIsTheInverseTangentAndAllocatesNothing) {

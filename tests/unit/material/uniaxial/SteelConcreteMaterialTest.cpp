@@ -23,6 +23,9 @@
 #include "material/uniaxial/ReinforcingSteel.h"
 #include "material/uniaxial/SmoothPSConcrete.h"
 #include "material/uniaxial/Steel01.h"
+#include "material/section/FiberSection2d.h"
+#include "material/section/UniaxialFiber2d.h"
+#include "core/Vector.h"
 #include "material/uniaxial/Steel02.h"
 #include "material/uniaxial/Steel03.h"
 #include "material/uniaxial/SteelMP.h"
@@ -614,6 +617,48 @@ TEST(SteelConcreteState, Steel01DiscardedReversalsLeaveTheHistory) {
         a.setTrialStrain(e);
         b.setTrialStrain(e);
         EXPECT_EQ(a.getStress(), b.getStress()) << "at strain " << e;
+    }
+}
+
+// Steel01's isotropic hardening in closed form: yielded in tension to eps1 and reversed, the
+// compressive bound moves to b E0 eps - shift fy (1 - b) with shift = 1 + a1 (eps1 / (2 a2 fy/E0))^0.8
+// once the reversal is committed; the trial of the reversal itself still meets the committed bound,
+// while its fy sensitivity on that bound is -shift (1 - b). The same for a material standing alone
+// and for the fiber of a section, whose state the section holds.
+TEST(SteelConcreteState, Steel01IsotropicShiftAfterAReversal) {
+    const double fy = 60.0, E0 = 29000.0, b = 0.02, a1 = 0.3, a2 = 1.0, eps1 = 0.01;
+    const double shift = 1.0 + a1 * std::pow(eps1 / (2.0 * a2 * fy / E0), 0.8);
+    Steel01 proto(1, fy, E0, b, a1, a2, 0.3, 1.0);
+    UniaxialFiber2d fiber(1, proto, 1.0, 0.0);
+    Fiber *fibers[1] = {&fiber};
+    FiberSection2d section(1, 1, fibers);
+    Mat alone(proto.getCopy());
+    Vector e(2);
+    auto driven = [&](bool inSection, double strain) -> UniaxialMaterial * {
+        if (!inSection) {
+            alone->setTrialStrain(strain);
+            return alone.get();
+        }
+        e(0) = strain;
+        section.setTrialSectionDeformation(e);
+        return section.getFiberMaterial(0);
+    };
+    for (bool inSection : {false, true}) {
+        SCOPED_TRACE(inSection ? "fiber of a section" : "material alone");
+        UniaxialMaterial *m = driven(inSection, eps1);
+        m->activateParameter(1);
+        EXPECT_NEAR(m->getStress(), b * E0 * eps1 + fy * (1.0 - b), 1e-12);
+        m->commitState();
+        m = driven(inSection, -eps1);
+        EXPECT_NEAR(m->getStress(), -b * E0 * eps1 - fy * (1.0 - b), 1e-12);
+        EXPECT_NEAR(m->getStressSensitivity(0, true), -shift * (1.0 - b), 1e-12);
+        if (inSection)
+            section.commitState();
+        else
+            m->commitState();
+        m = driven(inSection, -1.5 * eps1);
+        EXPECT_NEAR(m->getStress(), -1.5 * b * E0 * eps1 - shift * fy * (1.0 - b), 1e-10);
+        EXPECT_EQ(m->getTangent(), b * E0);
     }
 }
 
