@@ -4,7 +4,9 @@
 # left from the step before would double it), so the tip stays where the first of them put it.
 # The new span joins unstrained at the deflected and rotated end of the first one, so the tip is
 # the two-span cantilever's w (2L)^4 / 8EI less that end's deflection and rotation carried over L:
-# w L^4 / 8EI + L w L^3 / 6EI.
+# w L^4 / 8EI + L w L^3 / 6EI. The new span runs from the displaced end of the first to node 3,
+# which has not moved, so it is inclined by about w L^4 / 8EI / L = 2e-4: that closed form, for a
+# level span, holds to about 1e-8 (the square of the angle), hence the tolerance of its check.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 set E 30000.0; set A 10.0; set I 200.0; set w -0.01
