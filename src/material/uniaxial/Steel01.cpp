@@ -153,6 +153,17 @@ struct TrialRows {
     double *Ts, *Tsig, *TEt;
 };
 
+// The rows a commit reads and writes.
+struct CommitRows {
+    CommitRows(double *fields, std::ptrdiff_t stride)
+        : Cs(fields + Steel01::F::Cstrain * stride), Csig(fields + Steel01::F::Cstress * stride),
+          CEt(fields + Steel01::F::Ctangent * stride), Ts(fields + Steel01::F::Tstrain * stride),
+          Tsig(fields + Steel01::F::Tstress * stride), TEt(fields + Steel01::F::Ttangent * stride),
+          Cl(fields + Steel01::F::Cloading * stride) {}
+    double *Cs, *Csig, *CEt;
+    const double *Ts, *Tsig, *TEt, *Cl;
+};
+
 #if defined(__x86_64__)
 // Four fibers at a time where the processor has 256-bit registers. Returns the fibers done.
 __attribute__((target("avx2"))) int trialRowsFourWide(double *fields, std::ptrdiff_t stride, int n,
@@ -217,14 +228,9 @@ namespace {
 // copy their trial rows to the committed ones in one move each; four with one go through the
 // scalar commit. Returns the fibers done.
 __attribute__((target("avx2"))) int commitRowsFourWide(double *fields, std::ptrdiff_t stride, int n) {
-    using F = Steel01::F;
-    double *__restrict Cs = fields + F::Cstrain * stride;
-    double *__restrict Csig = fields + F::Cstress * stride;
-    double *__restrict CEt = fields + F::Ctangent * stride;
-    const double *__restrict Ts = fields + F::Tstrain * stride;
-    const double *__restrict Tsig = fields + F::Tstress * stride;
-    const double *__restrict TEt = fields + F::Ttangent * stride;
-    const double *__restrict Cl = fields + F::Cloading * stride;
+    const CommitRows r(fields, stride);
+    double *__restrict Cs = r.Cs, *__restrict Csig = r.Csig, *__restrict CEt = r.CEt;
+    const double *__restrict Ts = r.Ts, *__restrict Tsig = r.Tsig, *__restrict TEt = r.TEt, *__restrict Cl = r.Cl;
     const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
     const __m256d roundOff = _mm256_set1_pd(machineEps);
     const __m256d zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0), minusOne = _mm256_set1_pd(-1.0);
@@ -257,13 +263,9 @@ void Steel01::commitStates(double *fields, std::ptrdiff_t stride, int n) {
     if (n >= 4 && hasWideVectors())
         i = commitRowsFourWide(fields, stride, n);
 #endif
-    double *__restrict Cs = fields + F::Cstrain * stride;
-    double *__restrict Csig = fields + F::Cstress * stride;
-    double *__restrict CEt = fields + F::Ctangent * stride;
-    const double *__restrict Ts = fields + F::Tstrain * stride;
-    const double *__restrict Tsig = fields + F::Tstress * stride;
-    const double *__restrict TEt = fields + F::Ttangent * stride;
-    const double *__restrict Cl = fields + F::Cloading * stride;
+    const CommitRows r(fields, stride);
+    double *__restrict Cs = r.Cs, *__restrict Csig = r.Csig, *__restrict CEt = r.CEt;
+    const double *__restrict Ts = r.Ts, *__restrict Tsig = r.Tsig, *__restrict TEt = r.TEt, *__restrict Cl = r.Cl;
     for (; i < n; i++) {
         const double dStrain = Ts[i] - Cs[i];
         const int direction = 1 - 2 * static_cast<int>(dStrain < 0.0);
