@@ -591,15 +591,11 @@ int ForceBeamColumn2d::setParameter(const char **argv, int argc, Parameter &para
     } else if (strstr(argv[0], "integration") != nullptr) {
         if (argc < 2)
             return -1;
-        const int result = beamIntegr->setParameter(&argv[1], argc - 1, param);
-        if (result != -1)
-            interpolation.formEveryTime();  // the rule's points may move with the parameter
-        return result;
+        return interpolation.ruleParameter(beamIntegr->setParameter(&argv[1], argc - 1, param));
     }
     bool ruleTakesIt = false;
     const int result = setSectionsAndRuleParameter(sections, numSections, *beamIntegr, argv, argc, param, &ruleTakesIt);
-    if (ruleTakesIt)
-        interpolation.formEveryTime();
+    interpolation.ruleParameter(ruleTakesIt ? result : -1);
     return result;
 }
 

@@ -17,7 +17,13 @@ class ForceBeamInterpolation {
     bool formedFor(double L) const { return L == length && !everyTime; }
     // new sections, a new rule or a new geometry: form again at the next call
     void invalidate() { length = -1.0; }
-    void formEveryTime() { everyTime = true; }
+    // The id the rule returned for a parameter offered to it, -1 when it did not take it, handed
+    // back; a rule that took one may move its points with it, so the rows are formed at every call.
+    int ruleParameter(int id) {
+        if (id != -1)
+            everyTime = true;
+        return id;
+    }
 
     // bRow(code, xi, L, row) writes the nb entries of the row of a resultant code at xi.
     template <class BRow>
