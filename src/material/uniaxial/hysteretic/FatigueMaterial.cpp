@@ -39,9 +39,9 @@ void FatigueMaterial::clearCounting() {
     levelCase = 0;
     levelMoving = levelFixedRange = 0.0;
     countingEpoch++;
-    rangeX = rangePrev = peakA = peakB = peakC = peakD = 0.0;
+    rangePrev = peakA = peakB = peakC = peakD = 0.0;
     peakCount = firstPeakFound = reserved = 0;
-    slope = slopePrev = strainPrev = 0.0;
+    slopePrev = strainPrev = 0.0;
     started = 0;
     cycleRange = cycleWeight = 0.0;
 }
@@ -122,6 +122,18 @@ TVL_PLAIN_FORWARD int FatigueMaterial::setTrialStrain(double strain, double rate
     return component->setTrialStrain(strain, rate);
 }
 
+// The trial strain with its stress and tangent from one call to the component (a fiber section
+// asks for all three at once); after failure both are scaled as getStress and getTangent scale them.
+int FatigueMaterial::setTrial(double strain, double &stress, double &tangent, double rate) {
+    trialStrain = strain;
+    const int res = component->setTrial(strain, stress, tangent, rate);
+    if (failed && res == 0) {
+        stress *= 1.0e-8;
+        tangent = 1.0e-8 * component->getInitialTangent();
+    }
+    return res;
+}
+
 double FatigueMaterial::getStrain() { return component->getStrain(); }
 double FatigueMaterial::getStrainRate() { return component->getStrainRate(); }
 TVL_PLAIN_FORWARD double FatigueMaterial::getStress() {
@@ -146,6 +158,7 @@ void FatigueMaterial::countReversal() {
         firstPeakFound = 1;
         rangePrev = std::fabs(strainPrev - peakA);
     } else {
+        double rangeX;  // the range the new peak closes
         if (peakCount == 1) {
             peakD = strainPrev;
             rangeX = std::fabs(strainPrev - peakC);
@@ -208,10 +221,7 @@ TVL_PLAIN_FORWARD int FatigueMaterial::commitState() {
         // strain or a turn takes the full count
         const double s = eps - strainPrev;
         if (s * fastSign > 0.0) {
-            const double r = std::fabs(eps - fastPeak);
-            slope = s;
-            *fastRange = r;  // rangeX follows the moving range except in case 3
-            levelMoving = r;
+            levelMoving = std::fabs(eps - fastPeak);
             levelPending = true;
             slopePrev = s;
             strainPrev = eps;
@@ -226,7 +236,6 @@ TVL_PLAIN_FORWARD int FatigueMaterial::commitState() {
 void FatigueMaterial::setFastWindow(int openCase, double eps, double slopeNow) {
     fastCase = openCase;
     fastSign = slopeNow > 0.0 ? 1.0 : -1.0;
-    fastRange = openCase == 3 ? &levelMoving : &rangeX;
     fastPeak = openCase == 2 ? peakB : (openCase == 3 ? peakC : peakA);
     const double bound = boundLimit[openCase];
     double margin = 1.0e-10 * (std::fabs(fastPeak) + bound);
@@ -266,7 +275,7 @@ int FatigueMaterial::countCommit() {
         peakCount = 0;
         peakB = peakC = peakD = 0.0;
     }
-    slope = eps - strainPrev;
+    double slope = eps - strainPrev;
     if (slope == 0.0)
         slope = slopePrev;
 
@@ -292,14 +301,14 @@ int FatigueMaterial::countCommit() {
         int openCase = pattern;
         double rMoving = 0.0;
         switch (pattern) {
-        case 1: rMoving = rangeX = std::fabs(eps - peakA); break;
-        case 2: rMoving = rangeX = std::fabs(eps - peakB); break;
+        case 1: rMoving = std::fabs(eps - peakA); break;
+        case 2: rMoving = std::fabs(eps - peakB); break;
         case 3:
             if (std::fabs(peakA - eps) <= std::fabs(peakA - peakB)) {
                 rMoving = std::fabs(peakC - eps);
             } else {
                 openCase = 4;
-                rMoving = rangeX = std::fabs(eps - peakA);
+                rMoving = std::fabs(eps - peakA);
             }
             break;
         default: break;

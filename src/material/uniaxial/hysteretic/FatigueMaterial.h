@@ -20,6 +20,7 @@ class FatigueMaterial : public UniaxialMaterial {
 
     const char *classTypeName() const override { return "FatigueMaterial"; }
     int setTrialStrain(double strain, double strainRate = 0.0) override;
+    int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
     double getStrain() override;
     double getStrainRate() override;
     double getStress() override;
@@ -62,9 +63,9 @@ class FatigueMaterial : public UniaxialMaterial {
     UniaxialMaterial *component;
     double DI, Dmax, E0, m, minStrain, maxStrain;
     double invM;  // 1/m, the Coffin-Manson exponent of the life
-    double rangeX, rangePrev, peakA, peakB, peakC, peakD;
+    double rangePrev, peakA, peakB, peakC, peakD;
     int peakCount, firstPeakFound, reserved;
-    double slope, slopePrev, strainPrev;
+    double slopePrev, strainPrev;
     int started;
     bool failed;
     double trialStrain;
@@ -92,7 +93,6 @@ class FatigueMaterial : public UniaxialMaterial {
     // the strains between which the next commit stays in that case below the bound (empty: none)
     int fastCase = 0;
     double fastPeak = 0.0, fastLow = 1.0, fastHigh = -1.0, fastSign = 0.0;
-    double *fastRange = &rangeX;  // where the moving range goes besides levelMoving
 };
 
 #endif

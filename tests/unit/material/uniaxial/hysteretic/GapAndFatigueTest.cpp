@@ -8,6 +8,7 @@
 #include "domain/Information.h"
 #include "material/backbone/HystereticBackbone.h"
 #include "material/uniaxial/ElasticMaterial.h"
+#include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/hysteretic/BackboneMaterial.h"
 #include "material/uniaxial/hysteretic/FatigueMaterial.h"
 #include "material/uniaxial/hysteretic/HyperbolicGapMaterial.h"
@@ -130,6 +131,32 @@ TEST(Fatigue, StrainLimitFailsAtTheNextCommit) {
     FatigueMaterial clipped(3, elastic, 1.5);  // reported and taken as 1
     commitAt(clipped, 0.3);
     EXPECT_FALSE(clipped.hasFailed());
+}
+
+// setTrial (the one call a fiber section makes) gives what setTrialStrain, getStress and
+// getTangent give, before failure (the yielding component's own values) and after it (scaled).
+TEST(Fatigue, SetTrialAgreesWithTheThreeCallsBeforeAndAfterFailure) {
+    Steel01 steel(1, 60.0, 30000.0, 0.02);
+    FatigueMaterial single(2, steel, 0.3), separate(3, steel, 0.3);
+    int failedAt = -1;
+    for (int i = 0; i < 400; i++) {
+        const double x = 0.03 * std::sin(0.35 * i);
+        double stress = -1.0, tangent = -1.0;
+        ASSERT_EQ(single.setTrial(x, stress, tangent), 0);
+        separate.setTrialStrain(x);
+        ASSERT_EQ(stress, separate.getStress()) << "step " << i;
+        ASSERT_EQ(tangent, separate.getTangent()) << "step " << i;
+        single.commitState();
+        separate.commitState();
+        ASSERT_EQ(single.hasFailed(), separate.hasFailed());
+        if (failedAt < 0 && single.hasFailed())
+            failedAt = i;
+    }
+    ASSERT_GT(failedAt, 0);
+    double stress = 0.0, tangent = 0.0;
+    single.setTrial(0.01, stress, tangent);
+    EXPECT_NEAR(tangent, 1.0e-8 * 30000.0, 1e-15);
+    EXPECT_LT(std::fabs(stress), 1.0e-8 * 61.0);
 }
 
 // A backbone of the test's own: sigma = 100 tanh(eps / 0.01).
