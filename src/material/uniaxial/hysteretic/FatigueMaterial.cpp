@@ -39,9 +39,9 @@ void FatigueMaterial::clearCounting() {
     levelCase = 0;
     levelMoving = levelFixedRange = 0.0;
     countingEpoch++;
-    rangePrev = peakA = peakB = peakC = peakD = 0.0;
+    rangeX = rangePrev = peakA = peakB = peakC = peakD = 0.0;
     peakCount = firstPeakFound = reserved = 0;
-    slopePrev = strainPrev = 0.0;
+    slope = slopePrev = strainPrev = 0.0;
     started = 0;
     cycleRange = cycleWeight = 0.0;
 }
@@ -158,7 +158,6 @@ void FatigueMaterial::countReversal() {
         firstPeakFound = 1;
         rangePrev = std::fabs(strainPrev - peakA);
     } else {
-        double rangeX;  // the range the new peak closes
         if (peakCount == 1) {
             peakD = strainPrev;
             rangeX = std::fabs(strainPrev - peakC);
@@ -221,7 +220,10 @@ TVL_PLAIN_FORWARD int FatigueMaterial::commitState() {
         // strain or a turn takes the full count
         const double s = eps - strainPrev;
         if (s * fastSign > 0.0) {
-            levelMoving = std::fabs(eps - fastPeak);
+            const double r = std::fabs(eps - fastPeak);
+            slope = s;
+            *fastRange = r;  // rangeX follows the moving range except in case 3
+            levelMoving = r;
             levelPending = true;
             slopePrev = s;
             strainPrev = eps;
@@ -236,6 +238,7 @@ TVL_PLAIN_FORWARD int FatigueMaterial::commitState() {
 void FatigueMaterial::setFastWindow(int openCase, double eps, double slopeNow) {
     fastCase = openCase;
     fastSign = slopeNow > 0.0 ? 1.0 : -1.0;
+    fastRange = openCase == 3 ? &levelMoving : &rangeX;
     fastPeak = openCase == 2 ? peakB : (openCase == 3 ? peakC : peakA);
     const double bound = boundLimit[openCase];
     double margin = 1.0e-10 * (std::fabs(fastPeak) + bound);
@@ -275,7 +278,7 @@ int FatigueMaterial::countCommit() {
         peakCount = 0;
         peakB = peakC = peakD = 0.0;
     }
-    double slope = eps - strainPrev;
+    slope = eps - strainPrev;
     if (slope == 0.0)
         slope = slopePrev;
 
@@ -301,14 +304,14 @@ int FatigueMaterial::countCommit() {
         int openCase = pattern;
         double rMoving = 0.0;
         switch (pattern) {
-        case 1: rMoving = std::fabs(eps - peakA); break;
-        case 2: rMoving = std::fabs(eps - peakB); break;
+        case 1: rMoving = rangeX = std::fabs(eps - peakA); break;
+        case 2: rMoving = rangeX = std::fabs(eps - peakB); break;
         case 3:
             if (std::fabs(peakA - eps) <= std::fabs(peakA - peakB)) {
                 rMoving = std::fabs(peakC - eps);
             } else {
                 openCase = 4;
-                rMoving = std::fabs(eps - peakA);
+                rMoving = rangeX = std::fabs(eps - peakA);
             }
             break;
         default: break;

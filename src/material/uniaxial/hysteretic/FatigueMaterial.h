@@ -63,9 +63,9 @@ class FatigueMaterial : public UniaxialMaterial {
     UniaxialMaterial *component;
     double DI, Dmax, E0, m, minStrain, maxStrain;
     double invM;  // 1/m, the Coffin-Manson exponent of the life
-    double rangePrev, peakA, peakB, peakC, peakD;
+    double rangeX, rangePrev, peakA, peakB, peakC, peakD;
     int peakCount, firstPeakFound, reserved;
-    double slopePrev, strainPrev;
+    double slope, slopePrev, strainPrev;
     int started;
     bool failed;
     double trialStrain;
@@ -93,6 +93,7 @@ class FatigueMaterial : public UniaxialMaterial {
     // the strains between which the next commit stays in that case below the bound (empty: none)
     int fastCase = 0;
     double fastPeak = 0.0, fastLow = 1.0, fastHigh = -1.0, fastSign = 0.0;
+    double *fastRange = &rangeX;  // where the moving range goes besides levelMoving
 };
 
 #endif
