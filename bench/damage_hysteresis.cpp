@@ -3,7 +3,7 @@
 // times the yield deformation), against the same law without damage models; CloughDamage also on
 // symmetric cycles that pass the yield deformation from the first one (amplitude 1.5 to 5 times
 // it), where the models see no elastic cycles at all; Fatigue around
-// Steel01 against bare Steel01; each damage model's setTrial + commitState + getDamage; Bouc-Wen
+// Steel01 against bare Steel01 (also through setTrial, as a fiber section drives it); each damage model's setTrial + commitState + getDamage; Bouc-Wen
 // per trial against Steel01. Every benchmark reports "allocs", operator new calls per step after
 // the first pass of the history (expected 0).
 #include <benchmark/benchmark.h>
@@ -89,6 +89,36 @@ void run(benchmark::State &state, UniaxialMaterial *material, double yieldStrain
         state.SkipWithError("non-finite response");
 }
 
+// the fiber section's form of the same step: setTrial (strain in, stress and tangent out) + commitState
+void runSetTrial(benchmark::State &state, UniaxialMaterial *material, double yieldStrain) {
+    const std::vector<double> h = history(yieldStrain, 0.1);
+    std::unique_ptr<UniaxialMaterial> m(material);
+    double stress = 0.0, tangent = 0.0;
+    for (double x : h) {  // warm-up pass
+        m->setTrial(x, stress, tangent);
+        m->commitState();
+    }
+    m->revertToStart();
+    size_t i = 0;
+    double sum = 0.0;
+    const long before = g_allocations;
+    long steps = 0;
+    for (auto _ : state) {
+        m->setTrial(h[i], stress, tangent);
+        sum += stress + tangent;
+        m->commitState();
+        steps++;
+        if (++i == h.size()) {
+            i = 0;
+            m->revertToStart();
+        }
+    }
+    state.counters["allocs"] = static_cast<double>(g_allocations - before) / static_cast<double>(steps);
+    benchmark::DoNotOptimize(sum);
+    if (!std::isfinite(sum))
+        state.SkipWithError("non-finite response");
+}
+
 const double bilinearParams[9] = {100.0, 1.0, -1.0, 0.02, -0.1, 0.04, -0.04, 0.0, 0.2};
 const double cloughParams[8] = {100.0, 1.0, -1.0, 0.02, 0.2, -0.1, 0.04, -0.04};
 
@@ -124,6 +154,11 @@ void BM_Steel01(benchmark::State &state) { run(state, new Steel01(1, 1.0, 1000.0
 void BM_FatigueSteel01(benchmark::State &state) {
     Steel01 s(1, 1.0, 1000.0, 0.02);
     run(state, new FatigueMaterial(2, s), 0.001);
+}
+void BM_Steel01SetTrial(benchmark::State &state) { runSetTrial(state, new Steel01(1, 1.0, 1000.0, 0.02), 0.001); }
+void BM_FatigueSteel01SetTrial(benchmark::State &state) {
+    Steel01 s(1, 1.0, 1000.0, 0.02);
+    runSetTrial(state, new FatigueMaterial(2, s), 0.001);
 }
 void BM_BoucWen(benchmark::State &state) {
     run(state, new BoucWenMaterial(1, 0.1, 100.0, 1.0, 50.0, 50.0, 1.0, 0.0, 0.0, 0.0), 0.01);
@@ -179,6 +214,8 @@ BENCHMARK(BM_CloughDamageNoneBeyondYield);
 BENCHMARK(BM_CloughDamageFourBeyondYield);
 BENCHMARK(BM_Steel01);
 BENCHMARK(BM_FatigueSteel01);
+BENCHMARK(BM_Steel01SetTrial);
+BENCHMARK(BM_FatigueSteel01SetTrial);
 BENCHMARK(BM_BoucWen);
 BENCHMARK(BM_ParkAng);
 BENCHMARK(BM_HystereticEnergy);
