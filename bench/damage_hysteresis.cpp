@@ -56,13 +56,19 @@ std::vector<double> history(double yieldStrain, double first = 0.1) {
     return h;
 }
 
-// trialsPerCommit trial strains between commits (the last one is committed)
+// trialsPerCommit trial strains between commits (the last one is committed); ThroughSetTrial makes
+// each trial the fiber section's way, one setTrial (strain in, stress and tangent out)
+template <bool ThroughSetTrial = false>
 void run(benchmark::State &state, UniaxialMaterial *material, double yieldStrain, int trialsPerCommit = 1,
          double firstAmplitude = 0.1) {
     const std::vector<double> h = history(yieldStrain, firstAmplitude);
     std::unique_ptr<UniaxialMaterial> m(material);
+    double stress = 0.0, tangent = 0.0;
     for (double x : h) {  // warm-up pass
-        m->setTrialStrain(x);
+        if constexpr (ThroughSetTrial)
+            m->setTrial(x, stress, tangent);
+        else
+            m->setTrialStrain(x);
         m->commitState();
     }
     m->revertToStart();
@@ -73,39 +79,15 @@ void run(benchmark::State &state, UniaxialMaterial *material, double yieldStrain
     for (auto _ : state) {
         const double prev = i > 0 ? h[i - 1] : 0.0;
         for (int k = 1; k <= trialsPerCommit; k++) {
-            m->setTrialStrain(prev + (h[i] - prev) * k / trialsPerCommit);
-            sum += m->getStress() + m->getTangent();
+            const double x = prev + (h[i] - prev) * k / trialsPerCommit;
+            if constexpr (ThroughSetTrial) {
+                m->setTrial(x, stress, tangent);
+                sum += stress + tangent;
+            } else {
+                m->setTrialStrain(x);
+                sum += m->getStress() + m->getTangent();
+            }
         }
-        m->commitState();
-        steps++;
-        if (++i == h.size()) {
-            i = 0;
-            m->revertToStart();
-        }
-    }
-    state.counters["allocs"] = static_cast<double>(g_allocations - before) / static_cast<double>(steps);
-    benchmark::DoNotOptimize(sum);
-    if (!std::isfinite(sum))
-        state.SkipWithError("non-finite response");
-}
-
-// the fiber section's form of the same step: setTrial (strain in, stress and tangent out) + commitState
-void runSetTrial(benchmark::State &state, UniaxialMaterial *material, double yieldStrain) {
-    const std::vector<double> h = history(yieldStrain, 0.1);
-    std::unique_ptr<UniaxialMaterial> m(material);
-    double stress = 0.0, tangent = 0.0;
-    for (double x : h) {  // warm-up pass
-        m->setTrial(x, stress, tangent);
-        m->commitState();
-    }
-    m->revertToStart();
-    size_t i = 0;
-    double sum = 0.0;
-    const long before = g_allocations;
-    long steps = 0;
-    for (auto _ : state) {
-        m->setTrial(h[i], stress, tangent);
-        sum += stress + tangent;
         m->commitState();
         steps++;
         if (++i == h.size()) {
@@ -155,10 +137,10 @@ void BM_FatigueSteel01(benchmark::State &state) {
     Steel01 s(1, 1.0, 1000.0, 0.02);
     run(state, new FatigueMaterial(2, s), 0.001);
 }
-void BM_Steel01SetTrial(benchmark::State &state) { runSetTrial(state, new Steel01(1, 1.0, 1000.0, 0.02), 0.001); }
+void BM_Steel01SetTrial(benchmark::State &state) { run<true>(state, new Steel01(1, 1.0, 1000.0, 0.02), 0.001); }
 void BM_FatigueSteel01SetTrial(benchmark::State &state) {
     Steel01 s(1, 1.0, 1000.0, 0.02);
-    runSetTrial(state, new FatigueMaterial(2, s), 0.001);
+    run<true>(state, new FatigueMaterial(2, s), 0.001);
 }
 void BM_BoucWen(benchmark::State &state) {
     run(state, new BoucWenMaterial(1, 0.1, 100.0, 1.0, 50.0, 50.0, 1.0, 0.0, 0.0, 0.0), 0.01);
