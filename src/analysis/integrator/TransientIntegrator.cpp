@@ -10,6 +10,26 @@
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 
+namespace {
+// Runs pass(std::true_type) when the system keeps b as plain entries (so a one-number image can
+// go straight into its entry), else pass(std::false_type): the pass is compiled once for each.
+template <class Pass>
+void passByRHSKind(const LinearSOE *soe, Pass &&pass) {
+    if (soe->keepsRHSEntries())
+        pass(std::true_type());
+    else
+        pass(std::false_type());
+}
+
+// b(id) += v; a refused addition is reported as a failure of the named pass and gives -2, else 0.
+int addToB(LinearSOE *soe, const Vector &v, const ID &id, const char *pass) {
+    if (soe->assembleB(v, id) >= 0)
+        return 0;
+    errorStream << "WARNING IncrementalIntegrator::" << pass << " -" << " failed in addB for ID " << id;
+    return -2;
+}
+}  // namespace
+
 TransientIntegrator::TransientIntegrator(int clasTag) : IncrementalIntegrator(clasTag) {}
 
 TransientIntegrator::~TransientIntegrator() = default;
@@ -52,7 +72,6 @@ int TransientIntegrator::formElementResidual() {
         return IncrementalIntegrator::formElementResidual();
     LinearSOE *theSOE = getLinearSOE();
     int res = 0;
-    // compiled once for each answer of whether b is kept as plain entries
     auto pass = [&](auto plainB) {
         for (FE_Element *elePtr : getAnalysisModel()->feStore()) {
             if (elePtr == nullptr)
@@ -68,17 +87,11 @@ int TransientIntegrator::formElementResidual() {
             const bool image = elePtr->isElementImage();
             const Vector &residual = image ? elePtr->formResidualIncInertia(this) : elePtr->getResidual(this);
             const ID &id = image ? elePtr->elementImageID() : elePtr->getID();
-            if (theSOE->assembleB(residual, id) < 0) {
-                errorStream << "WARNING IncrementalIntegrator::formElementResidual -"
-                            << " failed in addB for ID " << id;
+            if (addToB(theSOE, residual, id, "formElementResidual") < 0)
                 res = -2;
-            }
         }
     };
-    if (theSOE->keepsRHSEntries())
-        pass(std::true_type());
-    else
-        pass(std::false_type());
+    passByRHSKind(theSOE, pass);
     return res;
 }
 
@@ -101,17 +114,11 @@ int TransientIntegrator::formNodalUnbalance() {
             const Vector &unbalance =
                 nodeGroup ? dofPtr->formNodeUnbalanceIncInertia() : dofPtr->getUnbalance(this);
             const ID &id = nodeGroup ? dofPtr->nodeGroupID() : dofPtr->getID();
-            if (theSOE->assembleB(unbalance, id) < 0) {
-                errorStream << "WARNING IncrementalIntegrator::formNodalUnbalance -"
-                            << " failed in addB for ID " << id;
+            if (addToB(theSOE, unbalance, id, "formNodalUnbalance") < 0)
                 res = -2;
-            }
         }
     };
-    if (theSOE->keepsRHSEntries())
-        pass(std::true_type());
-    else
-        pass(std::false_type());
+    passByRHSKind(theSOE, pass);
     return res;
 }
 
