@@ -98,14 +98,10 @@ class Node final : public DomainComponent {
     }
     // mergeTrialVel and mergeTrialAccel in one loop (the two vectors have the same equations).
     void mergeTrialVelAccel(const Vector &udot, const Vector &udotdot, const ID &eqn) {
-        if (oneDOFMotion && eqn.Size() == 1 && udotdot.Size() == udot.Size()) {
-            const int loc = eqn(0);  // one DOF, the common case: no loop set-up
-            if (loc >= 0 && loc < udot.Size()) {
-                vel[0] = udot(loc);
-                accel[0] = udotdot(loc);
-            }
+        const int n = udot.Size();  // one DOF, the common case: no loop set-up
+        if (eqn.Size() == 1 && udotdot.Size() == n &&
+            mergeOneDOFTrialVelAccel(n > 0 ? &udot(0) : nullptr, n > 0 ? &udotdot(0) : nullptr, n, eqn(0)))
             return;
-        }
         mergeTrialVelAccelAnyDOF(udot, udotdot, eqn);
     }
     // The one-DOF write-backs for a caller that settled once per pass that the vectors it took the
@@ -142,23 +138,11 @@ class Node final : public DomainComponent {
     }
     // The three in one loop.
     void mergeTrialResponse(const Vector &u, const Vector &udot, const Vector &udotdot, const ID &eqn) {
-        if (oneDOFMotion && eqn.Size() == 1 && udot.Size() == u.Size() && udotdot.Size() == u.Size()) {
-            const int loc = eqn(0);  // one DOF, the common case: no loop set-up
-            double *__restrict d = disp;
-            if (loc >= 0 && loc < u.Size()) {
-                const double value = u(loc);
-                d[2] = value - d[1];
-                d[3] = value - d[0];
-                d[0] = value;
-                vel[0] = udot(loc);
-                accel[0] = udotdot(loc);
-            } else {
-                const double value = d[0];
-                d[2] = value - d[1];
-                d[3] = value - value;
-            }
+        const int n = u.Size();  // one DOF, the common case: no loop set-up
+        if (eqn.Size() == 1 && udot.Size() == n && udotdot.Size() == n &&
+            mergeOneDOFTrialResponse(n > 0 ? &u(0) : nullptr, n > 0 ? &udot(0) : nullptr,
+                                     n > 0 ? &udotdot(0) : nullptr, n, eqn(0)))
             return;
-        }
         mergeTrialResponseAnyDOF(u, udot, udotdot, eqn);
     }
 
