@@ -17,6 +17,48 @@ ElastomericBearing2d::ElastomericBearing2d(int tag, int Nd1, int Nd2, double ke,
         kb[i] = kbInit[i];
 }
 
+ElastomericBearing2d::ElastomericBearing2d()
+    : SimpleBearing2d(9905), k0(0.0), qYield(0.0), k2(0.0), shearPlastic(0.0), shearPlasticCommitted(0.0) {}
+
+// Record entries: tag, k0, qYield, k2, shearDistI, mass and the two orientation sizes.
+void ElastomericBearing2d::fillRecord(Vector &data) const {
+    data(1) = k0;
+    data(2) = qYield;
+    data(3) = k2;
+    data(4) = shearDistI;
+    data(5) = mass;
+}
+
+bool ElastomericBearing2d::recordAcceptable(const Vector &data) const {
+    for (int i = 1; i <= 5; i++)
+        if (!std::isfinite(data(i)))
+            return false;
+    return data(1) != 0.0;  // the return map divides by k0
+}
+
+void ElastomericBearing2d::takeRecord(const Vector &data) {
+    k0 = data(1);
+    qYield = data(2);
+    k2 = data(3);
+    shearDistI = data(4);
+    mass = data(5);
+}
+
+// The committed slip of the shear spring.
+void ElastomericBearing2d::fillState(Vector &state) const { state(0) = shearPlasticCommitted; }
+
+void ElastomericBearing2d::takeState(const Vector &state) {
+    shearPlastic = shearPlasticCommitted = state(0);
+    for (int i = 0; i < 3; i++)
+        kb[i] = kbInit[i];
+}
+
+void ElastomericBearing2d::rebuildInitialStiffness() {
+    kbInit[0] = theMaterials[0]->getInitialTangent();
+    kbInit[1] = k0 + k2;
+    kbInit[2] = theMaterials[1]->getInitialTangent();
+}
+
 int ElastomericBearing2d::update() {
     formBasic();
     theMaterials[0]->setTrialStrain(ub[0], ubdot[0]);

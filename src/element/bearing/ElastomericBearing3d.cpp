@@ -1,6 +1,7 @@
 #include "element/bearing/ElastomericBearing3d.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/TVL_Stream.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -15,6 +16,53 @@ ElastomericBearing3d::ElastomericBearing3d(int tag, int Nd1, int Nd2, double ke,
     for (int k = 3; k < 6; k++)
         kbInit[k][k] = theMaterials[k - 2]->getInitialTangent();
     revertToStart();
+}
+
+ElastomericBearing3d::ElastomericBearing3d()
+    : SimpleBearing3d(9904), k0(0.0), qYield(0.0), k2(0.0), shearPlastic{0.0, 0.0}, shearPlasticCommitted{0.0, 0.0} {}
+
+// Record entries: tag, k0, qYield, k2, shearDistI, mass and the two orientation sizes.
+void ElastomericBearing3d::fillRecord(Vector &data) const {
+    data(1) = k0;
+    data(2) = qYield;
+    data(3) = k2;
+    data(4) = shearDistI;
+    data(5) = mass;
+}
+
+bool ElastomericBearing3d::recordAcceptable(const Vector &data) const {
+    for (int i = 1; i <= 5; i++)
+        if (!std::isfinite(data(i)))
+            return false;
+    return data(1) != 0.0;  // the return map divides by k0
+}
+
+void ElastomericBearing3d::takeRecord(const Vector &data) {
+    k0 = data(1);
+    qYield = data(2);
+    k2 = data(3);
+    shearDistI = data(4);
+    mass = data(5);
+}
+
+// The committed slip of the shear spring in local y and z.
+void ElastomericBearing3d::fillState(Vector &state) const {
+    state(0) = shearPlasticCommitted[0];
+    state(1) = shearPlasticCommitted[1];
+}
+
+void ElastomericBearing3d::takeState(const Vector &state) {
+    for (int i = 0; i < 2; i++)
+        shearPlastic[i] = shearPlasticCommitted[i] = state(i);
+    std::memcpy(kb, kbInit, sizeof(kb));
+}
+
+void ElastomericBearing3d::rebuildInitialStiffness() {
+    std::memset(kbInit, 0, sizeof(kbInit));
+    kbInit[0][0] = theMaterials[0]->getInitialTangent();
+    kbInit[1][1] = kbInit[2][2] = k0 + k2;
+    for (int k = 3; k < 6; k++)
+        kbInit[k][k] = theMaterials[k - 2]->getInitialTangent();
 }
 
 int ElastomericBearing3d::update() {
