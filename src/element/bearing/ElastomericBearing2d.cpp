@@ -1,6 +1,7 @@
 #include "element/bearing/ElastomericBearing2d.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/TVL_Stream.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -44,13 +45,21 @@ void ElastomericBearing2d::takeRecord(const Vector &data) {
     mass = data(5);
 }
 
-// The committed slip of the shear spring.
-void ElastomericBearing2d::fillState(Vector &state) const { state(0) = shearPlasticCommitted; }
+// The committed and trial slip of the shear spring and the basic tangent of the last update.
+void ElastomericBearing2d::fillState(Vector &state) const {
+    state(0) = shearPlasticCommitted;
+    state(1) = shearPlastic;
+    for (int i = 0; i < 3; i++)
+        state(2 + i) = kb[i];
+}
 
 void ElastomericBearing2d::takeState(const Vector &state) {
-    shearPlastic = shearPlasticCommitted = state(0);
+    shearPlasticCommitted = state(0);
+    shearPlastic = state(1);
     for (int i = 0; i < 3; i++)
-        kb[i] = kbInit[i];
+        kb[i] = state(2 + i);
+    std::memcpy(heldUb, ub, sizeof(heldUb));
+    heldState = true;
 }
 
 void ElastomericBearing2d::rebuildInitialStiffness() {
@@ -61,6 +70,21 @@ void ElastomericBearing2d::rebuildInitialStiffness() {
 
 int ElastomericBearing2d::update() {
     formBasic();
+    if (heldState) {
+        heldState = false;
+        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
+            const double q[3] = {qb[0], qb[1], qb[2]}, k[3] = {kb[0], kb[1], kb[2]}, sp = shearPlastic;
+            deform();  // the materials take their trial strains; the received forces stand
+            std::memcpy(qb, q, sizeof(q));
+            std::memcpy(kb, k, sizeof(k));
+            shearPlastic = sp;
+            return 0;
+        }
+    }
+    return deform();
+}
+
+int ElastomericBearing2d::deform() {
     theMaterials[0]->setTrialStrain(ub[0], ubdot[0]);
     qb[0] = theMaterials[0]->getStress();
     kb[0] = theMaterials[0]->getTangent();

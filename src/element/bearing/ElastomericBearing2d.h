@@ -26,7 +26,7 @@ class ElastomericBearing2d : public SimpleBearing2d {
     void fillRecord(Vector &data) const override;
     bool recordAcceptable(const Vector &data) const override;
     void takeRecord(const Vector &data) override;
-    int stateLength() const override { return 1; }
+    int stateLength() const override { return 5; }
     void fillState(Vector &state) const override;
     void takeState(const Vector &state) override;
     void rebuildInitialStiffness() override;
@@ -35,7 +35,14 @@ class ElastomericBearing2d : public SimpleBearing2d {
     void printOwn(TVL_Stream &s) override;
 
   private:
+    // The state determination after formBasic.
+    int deform();
+
     double k0, qYield, k2;
+    // A received trial state, given back by an update at the same basic deformations (the one a
+    // restored model makes before it goes on).
+    bool heldState = false;
+    double heldUb[3] = {};
     double shearPlastic, shearPlasticCommitted;
 };
 

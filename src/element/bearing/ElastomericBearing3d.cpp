@@ -45,16 +45,28 @@ void ElastomericBearing3d::takeRecord(const Vector &data) {
     mass = data(5);
 }
 
-// The committed slip of the shear spring in local y and z.
+// The committed and trial slip of the shear spring in local y and z and the basic tangent of the
+// last update.
 void ElastomericBearing3d::fillState(Vector &state) const {
-    state(0) = shearPlasticCommitted[0];
-    state(1) = shearPlasticCommitted[1];
+    for (int i = 0; i < 2; i++) {
+        state(i) = shearPlasticCommitted[i];
+        state(2 + i) = shearPlastic[i];
+    }
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            state(4 + 6 * i + j) = kb[i][j];
 }
 
 void ElastomericBearing3d::takeState(const Vector &state) {
-    for (int i = 0; i < 2; i++)
-        shearPlastic[i] = shearPlasticCommitted[i] = state(i);
-    std::memcpy(kb, kbInit, sizeof(kb));
+    for (int i = 0; i < 2; i++) {
+        shearPlasticCommitted[i] = state(i);
+        shearPlastic[i] = state(2 + i);
+    }
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            kb[i][j] = state(4 + 6 * i + j);
+    std::memcpy(heldUb, ub, sizeof(heldUb));
+    heldState = true;
 }
 
 void ElastomericBearing3d::rebuildInitialStiffness() {
@@ -67,6 +79,25 @@ void ElastomericBearing3d::rebuildInitialStiffness() {
 
 int ElastomericBearing3d::update() {
     formBasic();
+    if (heldState) {
+        heldState = false;
+        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
+            double q[6], k[6][6];
+            const double sp[2] = {shearPlastic[0], shearPlastic[1]};
+            std::memcpy(q, qb, sizeof(q));
+            std::memcpy(k, kb, sizeof(k));
+            deform();  // the materials take their trial strains; the received forces stand
+            std::memcpy(qb, q, sizeof(q));
+            std::memcpy(kb, k, sizeof(k));
+            shearPlastic[0] = sp[0];
+            shearPlastic[1] = sp[1];
+            return 0;
+        }
+    }
+    return deform();
+}
+
+int ElastomericBearing3d::deform() {
     theMaterials[0]->setTrialStrain(ub[0], ubdot[0]);
     qb[0] = theMaterials[0]->getStress();
     kb[0][0] = theMaterials[0]->getTangent();

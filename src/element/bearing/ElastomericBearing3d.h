@@ -26,7 +26,7 @@ class ElastomericBearing3d : public SimpleBearing3d {
     void fillRecord(Vector &data) const override;
     bool recordAcceptable(const Vector &data) const override;
     void takeRecord(const Vector &data) override;
-    int stateLength() const override { return 2; }
+    int stateLength() const override { return 40; }
     void fillState(Vector &state) const override;
     void takeState(const Vector &state) override;
     void rebuildInitialStiffness() override;
@@ -35,7 +35,14 @@ class ElastomericBearing3d : public SimpleBearing3d {
     void printOwn(TVL_Stream &s) override;
 
   private:
+    // The state determination after formBasic.
+    int deform();
+
     double k0, qYield, k2;
+    // A received trial state, given back by an update at the same basic deformations (the one a
+    // restored model makes before it goes on).
+    bool heldState = false;
+    double heldUb[6] = {};
     double shearPlastic[2], shearPlasticCommitted[2];
 };
 

@@ -155,7 +155,7 @@ const Vector &SimpleBearingFrame::getResistingForceIncInertia() {
 // local y where set, and last the state the class needs to go on (its committed slip, and for the
 // sliders the trial state their iteration starts from).
 int SimpleBearingFrame::sendSelf(int commitTag, Channel &theChannel) {
-    static Vector data(15), state(64);
+    static Vector data(15), state(128), classState(64);
     static ID frictionTag(1), tags(8);
     const int n = recordLength();
     const int dbTag = getDbTag();
@@ -179,7 +179,7 @@ int SimpleBearingFrame::sendSelf(int commitTag, Channel &theChannel) {
     data(n) = tagsDbTag;
     data(n + 1) = orientDbTag;
     data(n + 2) = frictionDbTag;
-    data(n + 3) = stateLength();
+    data(n + 3) = 4 * ndf + stateLength();
     auto failed = [&](int res, const char *what) {
         errorStream << classTypeName() << "::sendSelf() - element " << getTag() << " failed to send " << what << "\n";
         return res;
@@ -206,8 +206,20 @@ int SimpleBearingFrame::sendSelf(int commitTag, Channel &theChannel) {
         return failed(res, "its local x vector");
     if (givenY.Size() == 3 && (res = theChannel.sendVector(orientDbTag, commitTag, givenY)) < 0)
         return failed(res, "its local y vector");
-    state.resize(stateLength());
-    fillState(state);
+    // the trial state of the last update (basic deformations and forces, local displacements),
+    // which the forces report until the next update, then the class's own
+    const int own = 4 * ndf;
+    state.resize(own + stateLength());
+    for (int i = 0; i < ndf; i++) {
+        state(i) = ub[i];
+        state(ndf + i) = qb[i];
+    }
+    for (int i = 0; i < 2 * ndf; i++)
+        state(2 * ndf + i) = uLocal[i];
+    classState.resize(stateLength());
+    fillState(classState);
+    for (int i = 0; i < stateLength(); i++)
+        state(own + i) = classState(i);
     if ((res = theChannel.sendVector(tagsDbTag, commitTag, state)) < 0)
         return failed(res, "its state");
     return 0;
@@ -216,7 +228,7 @@ int SimpleBearingFrame::sendSelf(int commitTag, Channel &theChannel) {
 // The record is read and checked whole before the bearing changes: a refused record leaves it as
 // it was. The materials and the friction model arrive with their committed state.
 int SimpleBearingFrame::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    static Vector data(15), state(64), xr(3), yr(3);
+    static Vector data(15), state(128), classState(64), xr(3), yr(3);
     static ID nodes(2), frictionTag(1), tags(8);
     const int n = recordLength();
     const int dbTag = getDbTag();
@@ -232,8 +244,8 @@ int SimpleBearingFrame::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     int tag, nx, ny, tTags, tOrient, tFriction, ns;
     if (!stored(data(0), tag) || !stored(data(n - 2), nx, 0, 3) || (nx != 0 && nx != 3) ||
         !stored(data(n - 1), ny, 0, 3) || (ny != 0 && ny != 3) || !stored(data(n), tTags, 0) ||
-        !stored(data(n + 1), tOrient, 0) || !stored(data(n + 2), tFriction, 0) || !stored(data(n + 3), ns, 0, 64) ||
-        ns != stateLength() || !recordAcceptable(data)) {
+        !stored(data(n + 1), tOrient, 0) || !stored(data(n + 2), tFriction, 0) || !stored(data(n + 3), ns, 0, 128) ||
+        ns != 4 * ndf + stateLength() || !recordAcceptable(data)) {
         errorStream << classTypeName() << "::recvSelf() - the record's parameters, sizes or tags are not those of a "
                     << classTypeName() << "\n";
         return -1;
@@ -299,7 +311,16 @@ int SimpleBearingFrame::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     rebuildInitialStiffness();
     for (int i = 0; i < 6; i++)
         ub[i] = ubdot[i] = qb[i] = 0.0;
-    takeState(state);
+    for (int i = 0; i < ndf; i++) {
+        ub[i] = state(i);
+        qb[i] = state(ndf + i);
+    }
+    for (int i = 0; i < 2 * ndf; i++)
+        uLocal[i] = state(2 * ndf + i);
+    classState.resize(stateLength());
+    for (int i = 0; i < stateLength(); i++)
+        classState(i) = state(4 * ndf + i);
+    takeState(classState);
     return 0;
 }
 
