@@ -106,3 +106,70 @@ RoundTripEntry entries[] = {
 };
 
 }  // namespace
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+
+namespace {
+
+TwoNodeLink *frameLink(int tag, double shearDistance) {
+    Steel01 steel(3, 0.5, 40.0, 0.05);
+    UniaxialMaterial *mats[2] = {&axial, &steel};
+    ID dirs(2);
+    dirs(0) = 0, dirs(1) = 1;
+    return new TwoNodeLink(tag, 2, 1, 2, dirs, mats, Vector(), Vector(), vec({0.3, 0.2, 0.4, 0.1}),
+                           vec({shearDistance, 0.6}), 0.2);
+}
+
+void putDouble(std::string &bytes, size_t at, double v) { std::memcpy(&bytes[at], &v, sizeof v); }
+
+}  // namespace
+
+// A link refuses a record whose counts, sizes, ratios or tags its constructor would not take, and
+// stays as it was (the materials it had made for the record are deleted).
+TEST(TwoNodeLinkRecordTest, BadInputRefusedRecordLeavesTheLinkAsItWas) {
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<TwoNodeLink> sent(frameLink(6, 0.3));
+    ByteChannel good;
+    ASSERT_EQ(sent->sendSelf(1, good), 0);
+    const size_t ratiosAt = good.bytes.size() - 4 * sizeof(double);
+    struct Case {
+        const char *what;
+        size_t at;  // byte offset of the changed double
+        double value;
+        int code;
+    } cases[] = {
+        {"a tag that is not an integer", 0, 6.5, -1},
+        {"dimension 4", 1 * sizeof(double), 4.0, -1},
+        {"seven directions", 3 * sizeof(double), 7.0, -1},
+        {"a local x of two entries", 5 * sizeof(double), 2.0, -1},
+        {"a shear distance beyond the node", 9 * sizeof(double), 1.5, -1},
+        {"a NaN database tag", 11 * sizeof(double), std::nan(""), -1},
+        {"moment ratios summing past one", ratiosAt, 0.9, -4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TwoNodeLink> kept(frameLink(8, 0.5));
+        ByteChannel before;
+        ASSERT_EQ(kept->sendSelf(1, before), 0);
+        ByteChannel bad;
+        bad.bytes = good.bytes;
+        putDouble(bad.bytes, c.at, c.value);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(kept->recvSelf(1, bad, broker), c.code);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("TwoNodeLink::recvSelf() - "), std::string::npos);
+        ByteChannel after;  // the link's own record is what it was
+        ASSERT_EQ(kept->sendSelf(1, after), 0);
+        EXPECT_EQ(after.bytes, before.bytes);
+    }
+    // the unchanged record is taken
+    std::unique_ptr<TwoNodeLink> taken(frameLink(8, 0.5));
+    EXPECT_EQ(taken->recvSelf(1, good, broker), 0);
+    EXPECT_EQ(taken->getTag(), 6);
+}
