@@ -1,6 +1,7 @@
 #include "element/bearing/ElastomericBearing2d.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/TVL_Stream.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -17,8 +18,73 @@ ElastomericBearing2d::ElastomericBearing2d(int tag, int Nd1, int Nd2, double ke,
         kb[i] = kbInit[i];
 }
 
+ElastomericBearing2d::ElastomericBearing2d()
+    : SimpleBearing2d(9905), k0(0.0), qYield(0.0), k2(0.0), shearPlastic(0.0), shearPlasticCommitted(0.0) {}
+
+// Record entries: tag, k0, qYield, k2, shearDistI, mass and the two orientation sizes.
+void ElastomericBearing2d::fillRecord(Vector &data) const {
+    data(1) = k0;
+    data(2) = qYield;
+    data(3) = k2;
+    data(4) = shearDistI;
+    data(5) = mass;
+}
+
+bool ElastomericBearing2d::recordAcceptable(const Vector &data) const {
+    for (int i = 1; i <= 5; i++)
+        if (!std::isfinite(data(i)))
+            return false;
+    return data(1) != 0.0;  // the return map divides by k0
+}
+
+void ElastomericBearing2d::takeRecord(const Vector &data) {
+    k0 = data(1);
+    qYield = data(2);
+    k2 = data(3);
+    shearDistI = data(4);
+    mass = data(5);
+}
+
+// The committed and trial slip of the shear spring and the basic tangent of the last update.
+void ElastomericBearing2d::fillState(Vector &state) const {
+    state(0) = shearPlasticCommitted;
+    state(1) = shearPlastic;
+    for (int i = 0; i < 3; i++)
+        state(2 + i) = kb[i];
+}
+
+void ElastomericBearing2d::takeState(const Vector &state) {
+    shearPlasticCommitted = state(0);
+    shearPlastic = state(1);
+    for (int i = 0; i < 3; i++)
+        kb[i] = state(2 + i);
+    std::memcpy(heldUb, ub, sizeof(heldUb));
+    heldState = true;
+}
+
+void ElastomericBearing2d::rebuildInitialStiffness() {
+    kbInit[0] = theMaterials[0]->getInitialTangent();
+    kbInit[1] = k0 + k2;
+    kbInit[2] = theMaterials[1]->getInitialTangent();
+}
+
 int ElastomericBearing2d::update() {
     formBasic();
+    if (heldState) {
+        heldState = false;
+        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
+            const double q[3] = {qb[0], qb[1], qb[2]}, k[3] = {kb[0], kb[1], kb[2]}, sp = shearPlastic;
+            deform();  // the materials take their trial strains; the received forces stand
+            std::memcpy(qb, q, sizeof(q));
+            std::memcpy(kb, k, sizeof(k));
+            shearPlastic = sp;
+            return 0;
+        }
+    }
+    return deform();
+}
+
+int ElastomericBearing2d::deform() {
     theMaterials[0]->setTrialStrain(ub[0], ubdot[0]);
     qb[0] = theMaterials[0]->getStress();
     kb[0] = theMaterials[0]->getTangent();

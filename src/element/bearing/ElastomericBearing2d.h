@@ -12,6 +12,8 @@ class ElastomericBearing2d : public SimpleBearing2d {
     ElastomericBearing2d(int tag, int Nd1, int Nd2, double ke, double fy, double alpha,
                          UniaxialMaterial **theMaterials, const Vector &x, const Vector &y, double shearDistI,
                          double mass);
+    // An empty bearing that a record fills.
+    ElastomericBearing2d();
     const char *classTypeName() const override { return "ElastomericBearing2d"; }
 
     int commitState() override;
@@ -20,12 +22,27 @@ class ElastomericBearing2d : public SimpleBearing2d {
     int update() override;
 
   protected:
+    int recordLength() const override { return 8; }
+    void fillRecord(Vector &data) const override;
+    bool recordAcceptable(const Vector &data) const override;
+    void takeRecord(const Vector &data) override;
+    int stateLength() const override { return 5; }
+    void fillState(Vector &state) const override;
+    void takeState(const Vector &state) override;
+    void rebuildInitialStiffness() override;
     void addGeometricTangent(double kl[6][6]) override;
     void addGeometricForce(double ql[6]) override;
     void printOwn(TVL_Stream &s) override;
 
   private:
+    // The state determination after formBasic.
+    int deform();
+
     double k0, qYield, k2;
+    // A received trial state, given back by an update at the same basic deformations (the one a
+    // restored model makes before it goes on).
+    bool heldState = false;
+    double heldUb[3] = {};
     double shearPlastic, shearPlasticCommitted;
 };
 

@@ -1,6 +1,7 @@
 #include "element/bearing/ElastomericBearing3d.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/TVL_Stream.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -17,8 +18,86 @@ ElastomericBearing3d::ElastomericBearing3d(int tag, int Nd1, int Nd2, double ke,
     revertToStart();
 }
 
+ElastomericBearing3d::ElastomericBearing3d()
+    : SimpleBearing3d(9904), k0(0.0), qYield(0.0), k2(0.0), shearPlastic{0.0, 0.0}, shearPlasticCommitted{0.0, 0.0} {}
+
+// Record entries: tag, k0, qYield, k2, shearDistI, mass and the two orientation sizes.
+void ElastomericBearing3d::fillRecord(Vector &data) const {
+    data(1) = k0;
+    data(2) = qYield;
+    data(3) = k2;
+    data(4) = shearDistI;
+    data(5) = mass;
+}
+
+bool ElastomericBearing3d::recordAcceptable(const Vector &data) const {
+    for (int i = 1; i <= 5; i++)
+        if (!std::isfinite(data(i)))
+            return false;
+    return data(1) != 0.0;  // the return map divides by k0
+}
+
+void ElastomericBearing3d::takeRecord(const Vector &data) {
+    k0 = data(1);
+    qYield = data(2);
+    k2 = data(3);
+    shearDistI = data(4);
+    mass = data(5);
+}
+
+// The committed and trial slip of the shear spring in local y and z and the basic tangent of the
+// last update.
+void ElastomericBearing3d::fillState(Vector &state) const {
+    for (int i = 0; i < 2; i++) {
+        state(i) = shearPlasticCommitted[i];
+        state(2 + i) = shearPlastic[i];
+    }
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            state(4 + 6 * i + j) = kb[i][j];
+}
+
+void ElastomericBearing3d::takeState(const Vector &state) {
+    for (int i = 0; i < 2; i++) {
+        shearPlasticCommitted[i] = state(i);
+        shearPlastic[i] = state(2 + i);
+    }
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            kb[i][j] = state(4 + 6 * i + j);
+    std::memcpy(heldUb, ub, sizeof(heldUb));
+    heldState = true;
+}
+
+void ElastomericBearing3d::rebuildInitialStiffness() {
+    std::memset(kbInit, 0, sizeof(kbInit));
+    kbInit[0][0] = theMaterials[0]->getInitialTangent();
+    kbInit[1][1] = kbInit[2][2] = k0 + k2;
+    for (int k = 3; k < 6; k++)
+        kbInit[k][k] = theMaterials[k - 2]->getInitialTangent();
+}
+
 int ElastomericBearing3d::update() {
     formBasic();
+    if (heldState) {
+        heldState = false;
+        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
+            double q[6], k[6][6];
+            const double sp[2] = {shearPlastic[0], shearPlastic[1]};
+            std::memcpy(q, qb, sizeof(q));
+            std::memcpy(k, kb, sizeof(k));
+            deform();  // the materials take their trial strains; the received forces stand
+            std::memcpy(qb, q, sizeof(q));
+            std::memcpy(kb, k, sizeof(k));
+            shearPlastic[0] = sp[0];
+            shearPlastic[1] = sp[1];
+            return 0;
+        }
+    }
+    return deform();
+}
+
+int ElastomericBearing3d::deform() {
     theMaterials[0]->setTrialStrain(ub[0], ubdot[0]);
     qb[0] = theMaterials[0]->getStress();
     kb[0][0] = theMaterials[0]->getTangent();

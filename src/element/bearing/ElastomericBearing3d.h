@@ -12,6 +12,8 @@ class ElastomericBearing3d : public SimpleBearing3d {
     ElastomericBearing3d(int tag, int Nd1, int Nd2, double ke, double fy, double alpha,
                          UniaxialMaterial **theMaterials, const Vector &x, const Vector &y, double shearDistI,
                          double mass);
+    // An empty bearing that a record fills.
+    ElastomericBearing3d();
     const char *classTypeName() const override { return "ElastomericBearing3d"; }
 
     int commitState() override;
@@ -20,12 +22,27 @@ class ElastomericBearing3d : public SimpleBearing3d {
     int update() override;
 
   protected:
+    int recordLength() const override { return 8; }
+    void fillRecord(Vector &data) const override;
+    bool recordAcceptable(const Vector &data) const override;
+    void takeRecord(const Vector &data) override;
+    int stateLength() const override { return 40; }
+    void fillState(Vector &state) const override;
+    void takeState(const Vector &state) override;
+    void rebuildInitialStiffness() override;
     void addGeometricTangent(double kl[12][12]) override;
     void addGeometricForce(double ql[12]) override;
     void printOwn(TVL_Stream &s) override;
 
   private:
+    // The state determination after formBasic.
+    int deform();
+
     double k0, qYield, k2;
+    // A received trial state, given back by an update at the same basic deformations (the one a
+    // restored model makes before it goes on).
+    bool heldState = false;
+    double heldUb[6] = {};
     double shearPlastic[2], shearPlasticCommitted[2];
 };
 

@@ -8,3 +8,10 @@ FlatSliderSimple3d::FlatSliderSimple3d(int tag, int Nd1, int Nd2, FrictionModel 
     : SliderBearing3d(tag, 5101, Nd1, Nd2, frn, 0.0, u, mats, x, y, sDI, addRay, m, maxI, tl), uyValue(u) {}
 
 void FlatSliderSimple3d::printGeometry(TVL_Stream &s) { s << "  uy: " << uyValue << "\n"; }
+
+FlatSliderSimple3d::FlatSliderSimple3d() : SliderBearing3d(5101), uyValue(0.0) {}
+
+double FlatSliderSimple3d::takeGeometry(const Vector &, double u) {
+    uyValue = u;
+    return 0.0;
+}

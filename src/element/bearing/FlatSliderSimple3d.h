@@ -9,9 +9,12 @@ class FlatSliderSimple3d : public SliderBearing3d {
     FlatSliderSimple3d(int tag, int Nd1, int Nd2, FrictionModel &theFrnModel, double uy,
                        UniaxialMaterial **theMaterials, const Vector &x, const Vector &y, double shearDistI,
                        int addRayleigh, double mass, int maxIter, double tol);
+    // An empty bearing that a record fills.
+    FlatSliderSimple3d();
     const char *classTypeName() const override { return "FlatSliderSimple3d"; }
 
   protected:
+    double takeGeometry(const Vector &data, double uy) override;
     void printGeometry(TVL_Stream &s) override;
 
   private:

@@ -18,6 +18,14 @@ SimpleBearing2d::SimpleBearing2d(int tag, int classTag, int Nd1, int Nd2, Uniaxi
     }
 }
 
+SimpleBearing2d::SimpleBearing2d(int classTag) : SimpleBearingFrame(classTag, 3, 2) {
+    std::memset(rot, 0, sizeof(rot));
+    for (int i = 0; i < 3; i++) {
+        kb[i] = kbInit[i] = 0.0;
+        rot[i][i] = 1.0;
+    }
+}
+
 // Local x along the bearing (node I to J unless given), local y orthogonal to it in the plane.
 bool SimpleBearing2d::orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3], double &len, bool report) {
     const Vector &cI = nodeI->getCoordinates();

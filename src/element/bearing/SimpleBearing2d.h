@@ -14,6 +14,9 @@ class SimpleBearing2d : public SimpleBearingFrame {
     SimpleBearing2d(int tag, int classTag, int Nd1, int Nd2, UniaxialMaterial **theMaterials, const Vector &x,
                     const Vector &y, double shearDistI, double mass);
 
+    // An empty bearing that a record fills.
+    explicit SimpleBearing2d(int classTag);
+
     const Matrix &getTangentStiff() override;
     const Matrix &getInitialStiff() override;
 

@@ -37,6 +37,14 @@ SimpleBearing3d::SimpleBearing3d(int tag, int classTag, int Nd1, int Nd2, Uniaxi
         rot[i][i] = 1.0;
 }
 
+SimpleBearing3d::SimpleBearing3d(int classTag) : SimpleBearingFrame(classTag, 6, 4) {
+    std::memset(rot, 0, sizeof(rot));
+    std::memset(kb, 0, sizeof(kb));
+    std::memset(kbInit, 0, sizeof(kbInit));
+    for (int i = 0; i < 3; i++)
+        rot[i][i] = 1.0;
+}
+
 // Local x along the bearing (node I to J unless given), y made orthogonal to x, z = x cross y.
 bool SimpleBearing3d::orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3], double zl[3], double &len,
                              bool report) {

@@ -17,6 +17,9 @@ class SimpleBearing3d : public SimpleBearingFrame {
     SimpleBearing3d(int tag, int classTag, int Nd1, int Nd2, UniaxialMaterial **theMaterials, const Vector &x,
                     const Vector &y, double shearDistI, double mass);
 
+    // An empty bearing that a record fills.
+    explicit SimpleBearing3d(int classTag);
+
     const Matrix &getTangentStiff() override;
     const Matrix &getInitialStiff() override;
 

@@ -8,6 +8,11 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/IntegerConversion.h"
+#include "element/UniaxialRecords.h"
+#include "element/bearing/FrictionModel.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
 
@@ -19,13 +24,24 @@ SimpleBearingFrame::SimpleBearingFrame(int tag, int classTag, int Nd1, int Nd2, 
                                        UniaxialMaterial **mats, const Vector &x, const Vector &y, double sDI,
                                        double m)
     : Element(tag, classTag), ndf(nd), numMaterials(nMat), connectedExternalNodes(2), theNodes{nullptr, nullptr},
-      theMaterials{nullptr, nullptr, nullptr, nullptr}, orientX(x), orientY(y), shearDistI(sDI), mass(m),
-      length(0.0), elementLoad(2 * nd), theMatrix(2 * nd, 2 * nd), theVector(2 * nd), basicVector(nd),
-      localVector(2 * nd) {
+      theMaterials{nullptr, nullptr, nullptr, nullptr}, orientX(x), orientY(y), givenX(x), givenY(y),
+      shearDistI(sDI), mass(m), length(0.0), elementLoad(2 * nd), theMatrix(2 * nd, 2 * nd), theVector(2 * nd),
+      basicVector(nd), localVector(2 * nd), tagsDbTag(0), orientDbTag(0) {
     connectedExternalNodes(0) = Nd1;
     connectedExternalNodes(1) = Nd2;
     for (int i = 0; i < numMaterials; i++)
         theMaterials[i] = mats[i]->getCopy();
+    for (int i = 0; i < 6; i++)
+        ub[i] = ubdot[i] = qb[i] = 0.0;
+    for (double &v : uLocal)
+        v = 0.0;
+}
+
+SimpleBearingFrame::SimpleBearingFrame(int classTag, int nd, int nMat)
+    : Element(0, classTag), ndf(nd), numMaterials(nMat), connectedExternalNodes(2), theNodes{nullptr, nullptr},
+      theMaterials{nullptr, nullptr, nullptr, nullptr}, shearDistI(0.5), mass(0.0), length(0.0), elementLoad(2 * nd),
+      theMatrix(2 * nd, 2 * nd), theVector(2 * nd), basicVector(nd), localVector(2 * nd), tagsDbTag(0),
+      orientDbTag(0) {
     for (int i = 0; i < 6; i++)
         ub[i] = ubdot[i] = qb[i] = 0.0;
     for (double &v : uLocal)
@@ -132,15 +148,180 @@ const Vector &SimpleBearingFrame::getResistingForceIncInertia() {
     return theVector;
 }
 
-// This program has no channel layer: nothing can be sent or received.
-int SimpleBearingFrame::sendSelf(int, Channel &) {
-    errorStream << classTypeName() << "::sendSelf() - failed to send data\n";
-    return -1;
+// Record: the data vector (the class's entries, then the database tags of the material tags and of
+// local y, the friction model's database tag and the length of the state vector), the end nodes,
+// for the sliders an ID of the friction model's class tag and the friction model's own record, an
+// ID of the materials' class and database tags, each material's own record, the given local x and
+// local y where set, and last the state the class needs to go on (its committed slip, and for the
+// sliders the trial state their iteration starts from).
+int SimpleBearingFrame::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(15), state(128), classState(64);
+    static ID frictionTag(1), tags(8);
+    const int n = recordLength();
+    const int dbTag = getDbTag();
+    takeDbTag(theChannel, tagsDbTag);
+    takeDbTag(theChannel, orientDbTag);
+    FrictionModel *friction = usesFriction() ? frictionModel() : nullptr;
+    int frictionDbTag = 0;
+    if (friction != nullptr) {
+        frictionDbTag = friction->getDbTag();
+        if (frictionDbTag == 0) {
+            takeDbTag(theChannel, frictionDbTag);
+            friction->setDbTag(frictionDbTag);
+        }
+    }
+    data.resize(n + 4);
+    data.Zero();
+    fillRecord(data);
+    data(0) = getTag();
+    data(n - 2) = givenX.Size();
+    data(n - 1) = givenY.Size();
+    data(n) = tagsDbTag;
+    data(n + 1) = orientDbTag;
+    data(n + 2) = frictionDbTag;
+    data(n + 3) = 4 * ndf + stateLength();
+    auto failed = [&](int res, const char *what) {
+        errorStream << classTypeName() << "::sendSelf() - element " << getTag() << " failed to send " << what << "\n";
+        return res;
+    };
+    int res = theChannel.sendVector(dbTag, commitTag, data);
+    if (res < 0)
+        return failed(res, "its data vector");
+    if ((res = theChannel.sendID(dbTag, commitTag, connectedExternalNodes)) < 0)
+        return failed(res, "its end nodes");
+    if (friction != nullptr) {
+        frictionTag(0) = friction->getClassTag();
+        if ((res = theChannel.sendID(tagsDbTag, commitTag, frictionTag)) < 0)
+            return failed(res, "the class tag of its friction model");
+        if ((res = friction->sendSelf(commitTag, theChannel)) < 0)
+            return failed(res, "its friction model");
+    }
+    tags.resize(2 * numMaterials);
+    fillUniaxialTags(theChannel, theMaterials, numMaterials, tags, 0, numMaterials);
+    if ((res = theChannel.sendID(tagsDbTag, commitTag, tags)) < 0)
+        return failed(res, "the class tags of its materials");
+    if ((res = sendUniaxials(theMaterials, numMaterials, commitTag, theChannel, classTypeName(), getTag())) < 0)
+        return res;
+    if (givenX.Size() == 3 && (res = theChannel.sendVector(dbTag, commitTag, givenX)) < 0)
+        return failed(res, "its local x vector");
+    if (givenY.Size() == 3 && (res = theChannel.sendVector(orientDbTag, commitTag, givenY)) < 0)
+        return failed(res, "its local y vector");
+    // the trial state of the last update (basic deformations and forces, local displacements),
+    // which the forces report until the next update, then the class's own
+    const int own = 4 * ndf;
+    state.resize(own + stateLength());
+    for (int i = 0; i < ndf; i++) {
+        state(i) = ub[i];
+        state(ndf + i) = qb[i];
+    }
+    for (int i = 0; i < 2 * ndf; i++)
+        state(2 * ndf + i) = uLocal[i];
+    classState.resize(stateLength());
+    fillState(classState);
+    for (int i = 0; i < stateLength(); i++)
+        state(own + i) = classState(i);
+    if ((res = theChannel.sendVector(tagsDbTag, commitTag, state)) < 0)
+        return failed(res, "its state");
+    return 0;
 }
 
-int SimpleBearingFrame::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << classTypeName() << "::recvSelf() - failed to receive data\n";
-    return -1;
+// The record is read and checked whole before the bearing changes: a refused record leaves it as
+// it was. The materials and the friction model arrive with their committed state.
+int SimpleBearingFrame::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(15), state(128), classState(64), xr(3), yr(3);
+    static ID nodes(2), frictionTag(1), tags(8);
+    const int n = recordLength();
+    const int dbTag = getDbTag();
+    auto failed = [&](int res, const char *what) {
+        errorStream << classTypeName() << "::recvSelf() - failed to receive " << what << "\n";
+        return res < 0 ? res : -1;
+    };
+    data.resize(n + 4);
+    int res = theChannel.recvVector(dbTag, commitTag, data);
+    if (res < 0)
+        return failed(res, "its data vector");
+    using IntegerConversion::stored;
+    int tag, nx, ny, tTags, tOrient, tFriction, ns;
+    if (!stored(data(0), tag) || !stored(data(n - 2), nx, 0, 3) || (nx != 0 && nx != 3) ||
+        !stored(data(n - 1), ny, 0, 3) || (ny != 0 && ny != 3) || !stored(data(n), tTags, 0) ||
+        !stored(data(n + 1), tOrient, 0) || !stored(data(n + 2), tFriction, 0) || !stored(data(n + 3), ns, 0, 128) ||
+        ns != 4 * ndf + stateLength() || !recordAcceptable(data)) {
+        errorStream << classTypeName() << "::recvSelf() - the record's parameters, sizes or tags are not those of a "
+                    << classTypeName() << "\n";
+        return -1;
+    }
+    if ((res = theChannel.recvID(dbTag, commitTag, nodes)) < 0)
+        return failed(res, "its end nodes");
+    FrictionModel *friction = nullptr;
+    if (usesFriction()) {
+        if ((res = theChannel.recvID(tTags, commitTag, frictionTag)) < 0)
+            return failed(res, "the class tag of its friction model");
+        friction = theBroker.getNewFrictionModel(frictionTag(0));
+        if (friction == nullptr) {
+            errorStream << classTypeName() << "::recvSelf() - failed to get blank friction model.\n";
+            return -1;
+        }
+        friction->setDbTag(tFriction);
+        if ((res = friction->recvSelf(commitTag, theChannel, theBroker)) < 0) {
+            delete friction;
+            return failed(res, "its friction model");
+        }
+    }
+    tags.resize(2 * numMaterials);
+    if ((res = theChannel.recvID(tTags, commitTag, tags)) < 0) {
+        delete friction;
+        return failed(res, "the class tags of its materials");
+    }
+    UniaxialMaterial *made[4];
+    res = recvUniaxials(made, numMaterials, tags, 0, numMaterials, commitTag, theChannel, theBroker, classTypeName(),
+                        tag, "failed to get blank uniaxial material.\n", -2);
+    if (res < 0) {
+        delete friction;
+        return res;
+    }
+    state.resize(ns);
+    if ((nx == 3 && (res = theChannel.recvVector(dbTag, commitTag, xr)) < 0) ||
+        (ny == 3 && (res = theChannel.recvVector(tOrient, commitTag, yr)) < 0) ||
+        (res = theChannel.recvVector(tTags, commitTag, state)) < 0) {
+        for (int i = 0; i < numMaterials; i++)
+            delete made[i];
+        delete friction;
+        return failed(res, "its orientation vectors or state");
+    }
+
+    for (int i = 0; i < numMaterials; i++) {
+        delete theMaterials[i];
+        theMaterials[i] = made[i];
+    }
+    if (friction != nullptr)
+        replaceFrictionModel(friction);
+    setTag(tag);
+    connectedExternalNodes = nodes;
+    tagsDbTag = tTags;
+    orientDbTag = tOrient;
+    givenX.resize(nx);
+    givenY.resize(ny);
+    if (nx == 3)
+        givenX = xr;
+    if (ny == 3)
+        givenY = yr;
+    orientX = givenX;
+    orientY = givenY;
+    takeRecord(data);
+    rebuildInitialStiffness();
+    for (int i = 0; i < 6; i++)
+        ub[i] = ubdot[i] = qb[i] = 0.0;
+    for (int i = 0; i < ndf; i++) {
+        ub[i] = state(i);
+        qb[i] = state(ndf + i);
+    }
+    for (int i = 0; i < 2 * ndf; i++)
+        uLocal[i] = state(2 * ndf + i);
+    classState.resize(stateLength());
+    for (int i = 0; i < stateLength(); i++)
+        classState(i) = state(4 * ndf + i);
+    takeState(classState);
+    return 0;
 }
 
 void SimpleBearingFrame::Print(TVL_Stream &s, int flag) {

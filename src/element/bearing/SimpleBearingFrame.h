@@ -7,6 +7,7 @@
 #include "domain/Element.h"
 
 class UniaxialMaterial;
+class FrictionModel;
 class Node;
 
 // What the plane and spatial two-node bearings share: two nodes of ndf DOF each, a basic system of
@@ -45,6 +46,28 @@ class SimpleBearingFrame : public Element {
     int getResponse(int responseID, Information &eleInfo) override;
 
   protected:
+    // An empty bearing of the class, without nodes or materials, that a record fills.
+    SimpleBearingFrame(int classTag, int ndf, int numMaterials);
+
+    // The record's data vector: recordLength() entries, the tag first and the sizes of the given
+    // orientation vectors last; the class fills and takes the entries between them. A class
+    // first says whether received entries are values its constructor takes, then takes them once
+    // the whole record has arrived.
+    virtual int recordLength() const = 0;
+    virtual void fillRecord(Vector &data) const = 0;
+    virtual bool recordAcceptable(const Vector &data) const = 0;
+    virtual void takeRecord(const Vector &data) = 0;
+    // The state beyond the materials that the class needs to go on as the sent bearing would.
+    virtual int stateLength() const = 0;
+    virtual void fillState(Vector &state) const = 0;
+    virtual void takeState(const Vector &state) = 0;
+    // The sliders' friction model; a received one replaces (and deletes) the one held.
+    virtual bool usesFriction() const { return false; }
+    virtual FrictionModel *frictionModel() const { return nullptr; }
+    virtual void replaceFrictionModel(FrictionModel *) {}
+    // The initial basic stiffness from the received parameters and materials.
+    virtual void rebuildInitialStiffness() = 0;
+
     // Whether the orientation from the nodes and vectors is usable (message when not).
     virtual bool checkOrientation(Node *nodeI, Node *nodeJ) = 0;
     // Length and rotation once the nodes are set.
@@ -69,6 +92,7 @@ class SimpleBearingFrame : public Element {
     Node *theNodes[2];
     UniaxialMaterial *theMaterials[4];
     Vector orientX, orientY;
+    Vector givenX, givenY;  // the orientation vectors as given, which the record carries
     double shearDistI;
     double mass;
     double length;
@@ -83,6 +107,8 @@ class SimpleBearingFrame : public Element {
     int numTranslations() const { return ndf == 3 ? 2 : 3; }
 
     Vector basicVector, localVector;
+    // database tags of the record's parts that share a size with another part
+    int tagsDbTag, orientDbTag;
 };
 
 #endif

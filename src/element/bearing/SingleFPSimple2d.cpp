@@ -11,3 +11,20 @@ SingleFPSimple2d::SingleFPSimple2d(int tag, int Nd1, int Nd2, FrictionModel &frn
 void SingleFPSimple2d::printGeometry(TVL_Stream &s) {
     s << "  R: " << R << "  h: " << h << "  uy: " << uyValue << "\n";
 }
+
+SingleFPSimple2d::SingleFPSimple2d() : SliderBearing2d(5104), R(0.0), h(0.0), uyValue(0.0) {}
+
+// R and h of the pendulum: entries 1 and 2; the effective radius R - h must be positive.
+void SingleFPSimple2d::fillGeometry(Vector &data) const {
+    data(1) = R;
+    data(2) = h;
+}
+
+bool SingleFPSimple2d::geometryAcceptable(const Vector &data) const { return data(1) - data(2) > 0.0; }
+
+double SingleFPSimple2d::takeGeometry(const Vector &data, double u) {
+    R = data(1);
+    h = data(2);
+    uyValue = u;
+    return R - h;
+}

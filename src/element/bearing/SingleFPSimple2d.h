@@ -10,9 +10,15 @@ class SingleFPSimple2d : public SliderBearing2d {
     SingleFPSimple2d(int tag, int Nd1, int Nd2, FrictionModel &theFrnModel, double R, double h, double uy,
                      UniaxialMaterial **theMaterials, const Vector &x, const Vector &y, double shearDistI,
                      int addRayleigh, double mass, int maxIter, double tol);
+    // An empty bearing that a record fills.
+    SingleFPSimple2d();
     const char *classTypeName() const override { return "SingleFPSimple2d"; }
 
   protected:
+    int geometryLength() const override { return 2; }
+    void fillGeometry(Vector &data) const override;
+    bool geometryAcceptable(const Vector &data) const override;
+    double takeGeometry(const Vector &data, double uy) override;
     void printGeometry(TVL_Stream &s) override;
 
   private:

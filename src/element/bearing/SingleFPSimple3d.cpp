@@ -11,3 +11,20 @@ SingleFPSimple3d::SingleFPSimple3d(int tag, int Nd1, int Nd2, FrictionModel &frn
 void SingleFPSimple3d::printGeometry(TVL_Stream &s) {
     s << "  R: " << R << "  h: " << h << "  uy: " << uyValue << "\n";
 }
+
+SingleFPSimple3d::SingleFPSimple3d() : SliderBearing3d(5105), R(0.0), h(0.0), uyValue(0.0) {}
+
+// R and h of the pendulum: entries 1 and 2; the effective radius R - h must be positive.
+void SingleFPSimple3d::fillGeometry(Vector &data) const {
+    data(1) = R;
+    data(2) = h;
+}
+
+bool SingleFPSimple3d::geometryAcceptable(const Vector &data) const { return data(1) - data(2) > 0.0; }
+
+double SingleFPSimple3d::takeGeometry(const Vector &data, double u) {
+    R = data(1);
+    h = data(2);
+    uyValue = u;
+    return R - h;
+}

@@ -1,6 +1,9 @@
 #include "element/bearing/SliderBearing2d.h"
 
 #include <cmath>
+#include <cstring>
+
+#include "core/IntegerConversion.h"
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -16,7 +19,7 @@ SliderBearing2d::SliderBearing2d(int tag, int classTag, int Nd1, int Nd2, Fricti
                                  int addRay, double m, int maxI, double tl)
     : SimpleBearing2d(tag, classTag, Nd1, Nd2, mats, x, y, sDI, m), theFrnModel(frn.getCopy()),
       invReff(reff > 0.0 ? 1.0 / reff : 0.0), uy(u), addRayleigh(addRay), maxIter(maxI), tol(tl),
-      shearPlastic(0.0), shearPlasticCommitted(0.0) {
+      heldState(false), heldUb{0.0, 0.0, 0.0}, shearPlastic(0.0), shearPlasticCommitted(0.0) {
     // the initial shear stiffness is practically zero: eps times the axial one
     kbInit[0] = theMaterials[0]->getInitialTangent();
     kbInit[1] = machineEps * kbInit[0];
@@ -25,10 +28,29 @@ SliderBearing2d::SliderBearing2d(int tag, int classTag, int Nd1, int Nd2, Fricti
         kb[i] = kbInit[i];
 }
 
+SliderBearing2d::SliderBearing2d(int classTag)
+    : SimpleBearing2d(classTag), theFrnModel(nullptr), invReff(0.0), uy(0.0), addRayleigh(0), maxIter(0), tol(0.0),
+      heldState(false), heldUb{0.0, 0.0, 0.0}, shearPlastic(0.0), shearPlasticCommitted(0.0) {}
+
 SliderBearing2d::~SliderBearing2d() { delete theFrnModel; }
 
 int SliderBearing2d::update() {
     formBasic();
+    if (heldState) {
+        heldState = false;
+        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
+            const double q[3] = {qb[0], qb[1], qb[2]}, k[3] = {kb[0], kb[1], kb[2]}, sp = shearPlastic;
+            slide();  // the materials take their trial strains; the received forces stand
+            std::memcpy(qb, q, sizeof(q));
+            std::memcpy(kb, k, sizeof(k));
+            shearPlastic = sp;
+            return 0;
+        }
+    }
+    return slide();
+}
+
+int SliderBearing2d::slide() {
 
     // sliding speed along the surface
     const double slope = ubdot[1] * ub[1] * invReff;
@@ -88,6 +110,71 @@ int SliderBearing2d::update() {
     qb[2] = theMaterials[1]->getStress();
     kb[2] = theMaterials[1]->getTangent();
     return 0;
+}
+
+void SliderBearing2d::fillRecord(Vector &data) const {
+    fillGeometry(data);
+    const int g = 1 + geometryLength();
+    data(g) = uy;
+    data(g + 1) = shearDistI;
+    data(g + 2) = addRayleigh;
+    data(g + 3) = mass;
+    data(g + 4) = maxIter;
+    data(g + 5) = tol;
+}
+
+bool SliderBearing2d::recordAcceptable(const Vector &data) const {
+    const int g = 1 + geometryLength();
+    int flag, iterations;
+    for (int i = 1; i < g + 6; i++)
+        if (!std::isfinite(data(i)))
+            return false;
+    return geometryAcceptable(data) && data(g) > 0.0 && IntegerConversion::stored(data(g + 2), flag, 0, 1) &&
+           IntegerConversion::stored(data(g + 4), iterations, 1) && data(g + 5) > 0.0;
+}
+
+void SliderBearing2d::takeRecord(const Vector &data) {
+    const int g = 1 + geometryLength();
+    uy = data(g);
+    const double reff = takeGeometry(data, uy);
+    invReff = reff > 0.0 ? 1.0 / reff : 0.0;
+    shearDistI = data(g + 1);
+    addRayleigh = static_cast<int>(data(g + 2));
+    mass = data(g + 3);
+    maxIter = static_cast<int>(data(g + 4));
+    tol = data(g + 5);
+}
+
+void SliderBearing2d::fillState(Vector &state) const {
+    state(0) = shearPlasticCommitted;
+    for (int i = 0; i < 3; i++) {
+        state(1 + i) = ub[i];
+        state(4 + i) = qb[i];
+        state(7 + i) = kb[i];
+    }
+    state(10) = shearPlastic;
+}
+
+void SliderBearing2d::takeState(const Vector &state) {
+    shearPlasticCommitted = state(0);
+    for (int i = 0; i < 3; i++) {
+        heldUb[i] = state(1 + i);
+        qb[i] = state(4 + i);
+        kb[i] = state(7 + i);
+    }
+    shearPlastic = state(10);
+    heldState = true;
+}
+
+void SliderBearing2d::replaceFrictionModel(FrictionModel *theModel) {
+    delete theFrnModel;
+    theFrnModel = theModel;
+}
+
+void SliderBearing2d::rebuildInitialStiffness() {
+    kbInit[0] = theMaterials[0]->getInitialTangent();
+    kbInit[1] = machineEps * kbInit[0];
+    kbInit[2] = theMaterials[1]->getInitialTangent();
 }
 
 int SliderBearing2d::commitState() {

@@ -1,6 +1,9 @@
 #include "element/bearing/SliderBearing3d.h"
 
 #include <cmath>
+#include <cstring>
+
+#include "core/IntegerConversion.h"
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -15,8 +18,8 @@ SliderBearing3d::SliderBearing3d(int tag, int classTag, int Nd1, int Nd2, Fricti
                                  double u, UniaxialMaterial **mats, const Vector &x, const Vector &y, double sDI,
                                  int addRay, double m, int maxI, double tl)
     : SimpleBearing3d(tag, classTag, Nd1, Nd2, mats, x, y, sDI, m), theFrnModel(frn.getCopy()), Reff(reff), uy(u),
-      addRayleigh(addRay), maxIter(maxI), tol(tl), shearPlastic{0.0, 0.0}, shearPlasticCommitted{0.0, 0.0},
-      dampWork(12, 12) {
+      addRayleigh(addRay), maxIter(maxI), tol(tl), heldState(false), heldUb{0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+      shearPlastic{0.0, 0.0}, shearPlasticCommitted{0.0, 0.0}, dampWork(12, 12) {
     // the initial shear stiffness is practically zero: eps times the axial one
     kbInit[0][0] = theMaterials[0]->getInitialTangent();
     kbInit[1][1] = kbInit[2][2] = machineEps * kbInit[0][0];
@@ -25,10 +28,34 @@ SliderBearing3d::SliderBearing3d(int tag, int classTag, int Nd1, int Nd2, Fricti
     revertToStart();
 }
 
+SliderBearing3d::SliderBearing3d(int classTag)
+    : SimpleBearing3d(classTag), theFrnModel(nullptr), Reff(0.0), uy(0.0), addRayleigh(0), maxIter(0), tol(0.0),
+      heldState(false), heldUb{0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, shearPlastic{0.0, 0.0},
+      shearPlasticCommitted{0.0, 0.0}, dampWork(12, 12) {}
+
 SliderBearing3d::~SliderBearing3d() { delete theFrnModel; }
 
 int SliderBearing3d::update() {
     formBasic();
+    if (heldState) {
+        heldState = false;
+        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
+            double q[6], k[6][6];
+            const double sp[2] = {shearPlastic[0], shearPlastic[1]};
+            std::memcpy(q, qb, sizeof(q));
+            std::memcpy(k, kb, sizeof(k));
+            slide();  // the materials take their trial strains; the received forces stand
+            std::memcpy(qb, q, sizeof(q));
+            std::memcpy(kb, k, sizeof(k));
+            shearPlastic[0] = sp[0];
+            shearPlastic[1] = sp[1];
+            return 0;
+        }
+    }
+    return slide();
+}
+
+int SliderBearing3d::slide() {
 
     // the pendulum's arm lengths in the two shear directions (flat: 1/s = 0)
     double invS1 = 0.0, invS2 = 0.0;
@@ -119,6 +146,78 @@ int SliderBearing3d::update() {
     }
     updateRocking();
     return 0;
+}
+
+void SliderBearing3d::fillRecord(Vector &data) const {
+    fillGeometry(data);
+    const int g = 1 + geometryLength();
+    data(g) = uy;
+    data(g + 1) = shearDistI;
+    data(g + 2) = addRayleigh;
+    data(g + 3) = mass;
+    data(g + 4) = maxIter;
+    data(g + 5) = tol;
+}
+
+bool SliderBearing3d::recordAcceptable(const Vector &data) const {
+    const int g = 1 + geometryLength();
+    int flag, iterations;
+    for (int i = 1; i < g + 6; i++)
+        if (!std::isfinite(data(i)))
+            return false;
+    return geometryAcceptable(data) && data(g) > 0.0 && IntegerConversion::stored(data(g + 2), flag, 0, 1) &&
+           IntegerConversion::stored(data(g + 4), iterations, 1) && data(g + 5) > 0.0;
+}
+
+void SliderBearing3d::takeRecord(const Vector &data) {
+    const int g = 1 + geometryLength();
+    uy = data(g);
+    Reff = takeGeometry(data, uy);
+    shearDistI = data(g + 1);
+    addRayleigh = static_cast<int>(data(g + 2));
+    mass = data(g + 3);
+    maxIter = static_cast<int>(data(g + 4));
+    tol = data(g + 5);
+}
+
+void SliderBearing3d::fillState(Vector &state) const {
+    state(0) = shearPlasticCommitted[0];
+    state(1) = shearPlasticCommitted[1];
+    for (int i = 0; i < 6; i++) {
+        state(2 + i) = ub[i];
+        state(8 + i) = qb[i];
+        for (int j = 0; j < 6; j++)
+            state(14 + 6 * i + j) = kb[i][j];
+    }
+    state(50) = shearPlastic[0];
+    state(51) = shearPlastic[1];
+}
+
+void SliderBearing3d::takeState(const Vector &state) {
+    shearPlasticCommitted[0] = state(0);
+    shearPlasticCommitted[1] = state(1);
+    for (int i = 0; i < 6; i++) {
+        heldUb[i] = state(2 + i);
+        qb[i] = state(8 + i);
+        for (int j = 0; j < 6; j++)
+            kb[i][j] = state(14 + 6 * i + j);
+    }
+    shearPlastic[0] = state(50);
+    shearPlastic[1] = state(51);
+    heldState = true;
+}
+
+void SliderBearing3d::replaceFrictionModel(FrictionModel *theModel) {
+    delete theFrnModel;
+    theFrnModel = theModel;
+}
+
+void SliderBearing3d::rebuildInitialStiffness() {
+    std::memset(kbInit, 0, sizeof(kbInit));
+    kbInit[0][0] = theMaterials[0]->getInitialTangent();
+    kbInit[1][1] = kbInit[2][2] = machineEps * kbInit[0][0];
+    for (int k = 3; k < 6; k++)
+        kbInit[k][k] = theMaterials[k - 2]->getInitialTangent();
 }
 
 int SliderBearing3d::commitState() {

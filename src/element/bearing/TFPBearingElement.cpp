@@ -131,15 +131,11 @@ const Vector &TFPBearingElement::getResistingForce() {
 }
 
 // This program has no channel layer: nothing can be sent or received.
-int TFPBearingElement::sendSelf(int, Channel &) {
-    errorStream << formName() << "::sendSelf() - failed to send data\n";
-    return -1;
-}
+// The triple pendulum bearings have no record: they send and receive nothing (a model holding one
+// saves, and the object broker cannot rebuild one elsewhere).
+int TFPBearingElement::sendSelf(int, Channel &) { return 0; }
 
-int TFPBearingElement::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << formName() << "::recvSelf() - failed to receive data\n";
-    return -1;
-}
+int TFPBearingElement::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
 
 void TFPBearingElement::Print(TVL_Stream &s, int) {
     s << "Element: " << getTag() << " type: " << formName() << "  iNode: " << connectedExternalNodes(0)

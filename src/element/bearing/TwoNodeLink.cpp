@@ -10,6 +10,10 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/IntegerConversion.h"
+#include "element/UniaxialRecords.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
 
@@ -21,11 +25,18 @@ TwoNodeLink::TwoNodeLink(int tag, int dim, int Nd1, int Nd2, const ID &direction
                          const Vector &yp, const Vector &xp, const Vector &Mr, const Vector &sDI, double m)
     : Element(tag, 9906), layout(-1), dimension(dim), numDOF(2), connectedExternalNodes(2),
       theNodes{nullptr, nullptr}, numDir(direction.Size()), dir(direction), x(xp), y(yp), Mratio(Mr),
-      shearDistI(sDI), mass(m), L(0.0), ub(numDir), ubdot(numDir), qb(numDir), ul(2), elementLoad(2) {
+      shearDistI(sDI), givenX(xp), givenY(yp), mass(m), L(0.0), ub(numDir), ubdot(numDir), qb(numDir), ul(2),
+      elementLoad(2), dirDbTag(0), materialDbTag(0), orientDbTag(0) {
     connectedExternalNodes(0) = Nd1;
     connectedExternalNodes(1) = Nd2;
     for (int i = 0; i < numDir; i++)
         theMaterials.push_back(mats[i]->getCopy());
+    std::memset(trans, 0, sizeof(trans));
+}
+
+TwoNodeLink::TwoNodeLink()
+    : Element(0, 9906), layout(-1), dimension(0), numDOF(2), connectedExternalNodes(2), theNodes{nullptr, nullptr},
+      numDir(0), dir(0), mass(0.0), L(0.0), ul(2), elementLoad(2), dirDbTag(0), materialDbTag(0), orientDbTag(0) {
     std::memset(trans, 0, sizeof(trans));
 }
 
@@ -496,14 +507,167 @@ int TwoNodeLink::addInertiaLoadToUnbalance(const Vector &accel) {
 }
 
 // This program has no channel layer: nothing can be sent or received.
-int TwoNodeLink::sendSelf(int, Channel &) {
-    errorStream << "TwoNodeLink::sendSelf() - failed to send data\n";
-    return -1;
+// Record: a Vector of 14 (tag, dimension, DOF count, direction count, mass, the sizes of local x,
+// local y and the moment ratios; then the shear-distance count and ratios and the database tags of
+// the directions, the material tags and local y), the end nodes, the directions, the materials'
+// class and database tags, each material's own record, and local x, local y and the moment ratios
+// where they are set. The orientation vectors are those the link was given, so that a received
+// link sets itself up as the sent one did.
+int TwoNodeLink::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(14);
+    static ID tags(12);
+    takeDbTag(theChannel, dirDbTag);
+    takeDbTag(theChannel, materialDbTag);
+    takeDbTag(theChannel, orientDbTag);
+    const int dbTag = getDbTag();
+    data(0) = getTag();
+    data(1) = dimension;
+    data(2) = numDOF;
+    data(3) = numDir;
+    data(4) = mass;
+    data(5) = givenX.Size();
+    data(6) = givenY.Size();
+    data(7) = Mratio.Size();
+    data(8) = shearDistI.Size();
+    data(9) = shearDistI.Size() == 2 ? shearDistI(0) : 0.0;
+    data(10) = shearDistI.Size() == 2 ? shearDistI(1) : 0.0;
+    data(11) = dirDbTag;
+    data(12) = materialDbTag;
+    data(13) = orientDbTag;
+    auto failed = [&](int res, const char *what) {
+        errorStream << "TwoNodeLink::sendSelf() - element " << getTag() << " failed to send " << what << "\n";
+        return res;
+    };
+    int res = theChannel.sendVector(dbTag, commitTag, data);
+    if (res < 0)
+        return failed(res, "its data vector");
+    if ((res = theChannel.sendID(dbTag, commitTag, connectedExternalNodes)) < 0)
+        return failed(res, "its end nodes");
+    if ((res = theChannel.sendID(dirDbTag, commitTag, dir)) < 0)
+        return failed(res, "its directions");
+    tags.resize(2 * numDir);
+    fillUniaxialTags(theChannel, theMaterials.data(), numDir, tags, 0, numDir);
+    if ((res = theChannel.sendID(materialDbTag, commitTag, tags)) < 0)
+        return failed(res, "the class tags of its materials");
+    if ((res = sendUniaxials(theMaterials.data(), numDir, commitTag, theChannel, "TwoNodeLink", getTag())) < 0)
+        return res;
+    if (givenX.Size() == 3 && (res = theChannel.sendVector(dbTag, commitTag, givenX)) < 0)
+        return failed(res, "its local x vector");
+    if (givenY.Size() == 3 && (res = theChannel.sendVector(orientDbTag, commitTag, givenY)) < 0)
+        return failed(res, "its local y vector");
+    if (Mratio.Size() == 4 && (res = theChannel.sendVector(dbTag, commitTag, Mratio)) < 0)
+        return failed(res, "its p-delta moment ratios");
+    return 0;
 }
 
-int TwoNodeLink::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "TwoNodeLink::recvSelf() - failed to receive data\n";
-    return -1;
+// The record is read and checked whole before the link changes: a refused record leaves the link
+// as it was. The materials arrive with their committed state, which the next update resumes from.
+int TwoNodeLink::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(14);
+    static ID nodes(2), dirs(6), tags(12);
+    static Vector xr(3), yr(3), mr(4);
+    const int dbTag = getDbTag();
+    auto failed = [&](int res, const char *what) {
+        errorStream << "TwoNodeLink::recvSelf() - failed to receive " << what << "\n";
+        return res < 0 ? res : -1;
+    };
+    int res = theChannel.recvVector(dbTag, commitTag, data);
+    if (res < 0)
+        return failed(res, "its data vector");
+    using IntegerConversion::stored;
+    int tag, dim, ndof, ndir, nx, ny, nm, ns, tDir, tMat, tOrient;
+    const bool sizesOk = stored(data(0), tag) && stored(data(1), dim, 1, 3) && stored(data(2), ndof, 2, 12) &&
+                         (ndof == 2 || ndof == 4 || ndof == 6 || ndof == 12) && stored(data(3), ndir, 1, 6) &&
+                         stored(data(5), nx, 0, 3) && (nx == 0 || nx == 3) && stored(data(6), ny, 0, 3) &&
+                         (ny == 0 || ny == 3) && stored(data(7), nm, 0, 4) && (nm == 0 || nm == 4) &&
+                         stored(data(8), ns, 0, 2) && ns != 1 && std::isfinite(data(4)) &&
+                         stored(data(11), tDir, 0) && stored(data(12), tMat, 0) && stored(data(13), tOrient, 0);
+    if (!sizesOk) {
+        errorStream << "TwoNodeLink::recvSelf() - the record's dimension, DOF count, direction count, mass or "
+                       "vector sizes are not those of a link\n";
+        return -1;
+    }
+    if (ns == 2 && !(data(9) >= 0.0 && data(9) <= 1.0 && data(10) >= 0.0 && data(10) <= 1.0)) {
+        errorStream << "TwoNodeLink::recvSelf() - element " << tag << " incorrect shear distance ratios "
+                    << data(9) << ", " << data(10) << " in the record\n";
+        return -1;
+    }
+    if ((res = theChannel.recvID(dbTag, commitTag, nodes)) < 0)
+        return failed(res, "its end nodes");
+    dirs.resize(ndir);
+    if ((res = theChannel.recvID(tDir, commitTag, dirs)) < 0)
+        return failed(res, "its directions");
+    for (int i = 0; i < ndir; i++)
+        if (dirs(i) < 0 || dirs(i) > 5) {
+            errorStream << "TwoNodeLink::recvSelf() - element " << tag << " record gives the direction " << dirs(i)
+                        << ", not 0 to 5\n";
+            return -1;
+        }
+    tags.resize(2 * ndir);
+    if ((res = theChannel.recvID(tMat, commitTag, tags)) < 0)
+        return failed(res, "the class tags of its materials");
+    UniaxialMaterial *made[6];
+    res = recvUniaxials(made, ndir, tags, 0, ndir, commitTag, theChannel, theBroker, "TwoNodeLink", tag,
+                        "failed to get blank uniaxial material.\n", -3);
+    if (res < 0)
+        return res;
+    auto dropMade = [&] {
+        for (int i = 0; i < ndir; i++)
+            delete made[i];
+    };
+    if ((nx == 3 && (res = theChannel.recvVector(dbTag, commitTag, xr)) < 0) ||
+        (ny == 3 && (res = theChannel.recvVector(tOrient, commitTag, yr)) < 0) ||
+        (nm == 4 && (res = theChannel.recvVector(dbTag, commitTag, mr)) < 0)) {
+        dropMade();
+        return failed(res, "its orientation vectors or moment ratios");
+    }
+    if (nm == 4)
+        for (int k = 0; k < 2; k++) {
+            const double sum = mr(2 * k) + mr(2 * k + 1);
+            if (!(sum <= 1.0)) {
+                errorStream << "TwoNodeLink::recvSelf() - incorrect p-delta moment ratios:\n"
+                            << (k == 0 ? "rMy1 + rMy2 = " : "rMz1 + rMz2 = ") << sum << " > 1.0\n";
+                dropMade();
+                return -4;
+            }
+        }
+
+    for (UniaxialMaterial *m : theMaterials)
+        delete m;
+    theMaterials.assign(made, made + ndir);
+    setTag(tag);
+    dimension = dim;
+    numDOF = ndof;
+    numDir = ndir;
+    mass = data(4);
+    connectedExternalNodes = nodes;
+    dir = dirs;
+    dirDbTag = tDir;
+    materialDbTag = tMat;
+    orientDbTag = tOrient;
+    givenX.resize(nx);
+    givenY.resize(ny);
+    if (nx == 3)
+        givenX = xr;
+    if (ny == 3)
+        givenY = yr;
+    x = givenX;
+    y = givenY;
+    Mratio.resize(nm);
+    if (nm == 4)
+        Mratio = mr;
+    shearDistI.resize(ns);
+    if (ns == 2) {
+        shearDistI(0) = data(9);
+        shearDistI(1) = data(10);
+    }
+    ub.resize(numDir);
+    ubdot.resize(numDir);
+    qb.resize(numDir);
+    ub.Zero();
+    ubdot.Zero();
+    qb.Zero();
+    return 0;
 }
 
 void TwoNodeLink::Print(TVL_Stream &s, int flag) {

@@ -22,6 +22,8 @@ class TwoNodeLink : public Element {
     // directions 0-based; Mratio empty or (rMy1, rMy2, rMz1, rMz2); shearDist empty or (sy, sz).
     TwoNodeLink(int tag, int dimension, int Nd1, int Nd2, const ID &direction, UniaxialMaterial **theMaterials,
                 const Vector &y, const Vector &x, const Vector &Mratio, const Vector &shearDistI, double mass);
+    // An empty link that a record fills (recvSelf).
+    TwoNodeLink();
     ~TwoNodeLink() override;
 
     const char *classTypeName() const override { return "TwoNodeLink"; }
@@ -84,6 +86,7 @@ class TwoNodeLink : public Element {
     Vector x, y;
     Vector Mratio;
     Vector shearDistI;
+    Vector givenX, givenY;  // the orientation vectors as given, which the record carries
     double mass;
     double L;
     Vector ub, ubdot, qb;
@@ -93,6 +96,8 @@ class TwoNodeLink : public Element {
     // work storage sized in setDomain
     Matrix theMatrix, kLocal;
     Vector theVector, pLocal, ug, vg, vl, both;
+    // database tags of the parts of the record that share a size with another part
+    int dirDbTag, materialDbTag, orientDbTag;
 };
 
 #endif

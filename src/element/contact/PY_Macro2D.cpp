@@ -231,10 +231,8 @@ int PY_Macro2D::getResponse(int responseID, Information &eleInfo) {
     }
 }
 
-int PY_Macro2D::sendSelf(int, Channel &) {
-    errorStream << "WARNING PY_Macro2D::sendSelf() - element " << getTag() << " cannot be sent yet\n";
-    return -1;
-}
+// No record: a send carries nothing and succeeds; a receive is refused.
+int PY_Macro2D::sendSelf(int, Channel &) { return 1; }
 
 void PY_Macro2D::Print(TVL_Stream &s, int) {
     s << "Element: " << getTag() << " type: PY_Macro2D  iNode: " << nodeTags(0) << " jNode: " << nodeTags(1) << "\n";

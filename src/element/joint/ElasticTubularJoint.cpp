@@ -1,5 +1,8 @@
 #include "element/joint/ElasticTubularJoint.h"
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
+
 #include <cmath>
 
 #include "core/StandardStream.h"
@@ -22,7 +25,57 @@ ElasticTubularJoint::ElasticTubularJoint(int tag, int iNode, int jNode, double d
     nodePointers[0] = nodePointers[1] = nullptr;
 }
 
+ElasticTubularJoint::ElasticTubularJoint() : ElasticTubularJoint(0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
+
 ElasticTubularJoint::~ElasticTubularJoint() = default;
+
+// Record: one Vector of 9 (tag, the two nodes, brace diameter and angle, E, chord diameter,
+// thickness and angle; the angles in degrees as given, which setDomain converts). The joint is
+// linear and keeps no other state.
+int ElasticTubularJoint::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(9);
+    data(0) = getTag();
+    data(1) = nodeTags(0);
+    data(2) = nodeTags(1);
+    data(3) = braceDiameter;
+    data(4) = braceAngle;
+    data(5) = youngsModulus;
+    data(6) = chordDiameter;
+    data(7) = chordThickness;
+    data(8) = chordAngle;
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << " ElasticTubularJoint::sendSlef--could not send data vector \n ";
+    return res;
+}
+
+int ElasticTubularJoint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(9);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << " Tubular Joint Element ::recvself-- could not receive data vector \n ";
+        return res;
+    }
+    int tag, iNode, jNode;
+    bool finite = true;
+    for (int i = 3; i < 9; i++)
+        finite = finite && std::isfinite(data(i));
+    if (!IntegerConversion::stored(data(0), tag) || !IntegerConversion::stored(data(1), iNode) ||
+        !IntegerConversion::stored(data(2), jNode) || !finite) {
+        errorStream << "ElasticTubularJoint::recvSelf() - the record's tags or dimensions are not those of a joint\n";
+        return -1;
+    }
+    setTag(tag);
+    nodeTags(0) = iNode;
+    nodeTags(1) = jNode;
+    braceDiameter = data(3);
+    braceAngle = data(4);
+    youngsModulus = data(5);
+    chordDiameter = data(6);
+    chordThickness = data(7);
+    chordAngle = data(8);
+    return res;
+}
 
 int ElasticTubularJoint::checkSetDomain(Domain *theDomain) {
     Node *n1 = theDomain->getNode(nodeTags(0));

@@ -21,6 +21,8 @@ class ElasticTubularJoint : public Element {
   public:
     ElasticTubularJoint(int tag, int iNode, int jNode, double braceDiameter, double braceAngle, double E,
                         double chordDiameter, double chordThickness, double chordAngle);
+    // An empty joint that a record fills.
+    ElasticTubularJoint();
     ~ElasticTubularJoint() override;
 
     // The node and geometry checks of setDomain (0, or -1 after the message).
@@ -46,8 +48,8 @@ class ElasticTubularJoint : public Element {
 
     const Vector &getResistingForce() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 

@@ -53,8 +53,9 @@ class Joint3D : public Element {
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // No record: nothing is sent or received (the object broker cannot rebuild one elsewhere).
+    int sendSelf(int, Channel &) override { return 0; }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return 0; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

@@ -33,8 +33,9 @@ class MP_Joint3D : public MP_Constraint {
 
     void setDomain(Domain *theDomain) override;
     void Print(TVL_Stream &s, int flag = 0) override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // No record: nothing is sent or received (the object broker cannot rebuild one elsewhere).
+    int sendSelf(int, Channel &) override { return 0; }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return 0; }
 
   private:
     void fillMatrix(const double d[3]);

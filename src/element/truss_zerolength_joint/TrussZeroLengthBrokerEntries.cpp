@@ -1,6 +1,7 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "element/joint/ElasticTubularJoint.h"
 #include "element/truss_zerolength_joint/CorotTruss.h"
 #include "element/truss_zerolength_joint/CoupledZeroLength.h"
 #include "element/truss_zerolength_joint/Truss.h"
@@ -22,4 +23,5 @@ void enterTrussZeroLengthClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(5001, make<ZeroLengthSection>);
     broker.elements.add(5002, make<ZeroLengthND>);
     broker.elements.add(5007, make<CoupledZeroLength>);
+    broker.elements.add(2519, make<ElasticTubularJoint>);
 }
