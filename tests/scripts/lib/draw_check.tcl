@@ -3,8 +3,16 @@
 # point to a pixel, and the outline an element should draw becomes a list of pixel segments.
 # Needs bmp.tcl (bmpRead) sourced first.
 
-proc dcDot {a b} { expr {[lindex $a 0] * [lindex $b 0] + [lindex $a 1] * [lindex $b 1] + [lindex $a 2] * [lindex $b 2]} }
-proc dcSub {a b} { list [expr {[lindex $a 0] - [lindex $b 0]}] [expr {[lindex $a 1] - [lindex $b 1]}] [expr {[lindex $a 2] - [lindex $b 2]}] }
+proc dcDot {a b} {
+    lassign $a ax ay az
+    lassign $b bx by bz
+    expr {$ax * $bx + $ay * $by + $az * $bz}
+}
+proc dcSub {a b} {
+    lassign $a ax ay az
+    lassign $b bx by bz
+    list [expr {$ax - $bx}] [expr {$ay - $by}] [expr {$az - $bz}]
+}
 proc dcCross {a b} {
     lassign $a ax ay az
     lassign $b bx by bz
@@ -52,7 +60,8 @@ proc viewProject {view point} {
     set pn [dcDot [dict get $view n] $p]
     set xn [expr {2.0 * ($pu - [dict get $view cu] + [dict get $view shU] * $pn) / [dict get $view du]}]
     set yn [expr {2.0 * ($pv - [dict get $view cv] + [dict get $view shV] * $pn) / [dict get $view dv]}]
-    list [expr {($xn + 1.0) * [dict get $view width] / 2.0 - 0.5}] [expr {($yn + 1.0) * [dict get $view height] / 2.0 - 0.5}]
+    list [expr {($xn + 1.0) * [dict get $view width] / 2.0 - 0.5}] \
+        [expr {($yn + 1.0) * [dict get $view height] / 2.0 - 0.5}]
 }
 
 # The pixel segments {x0 y0 x1 y1} of the closed outline through the world points, in order.
@@ -145,7 +154,8 @@ proc dcInkNear {img x y rgb tol} {
 # agreement "covered/sampled, stray/ink" for the log.
 proc checkDrawing {img segments what {rgb {}}} {
     set a [drawAgreement $img $segments $rgb]
-    set text "[dict get $a covered]/[dict get $a sampled] outline samples covered, [dict get $a stray]/[dict get $a ink] pixels astray"
+    set text "[dict get $a covered]/[dict get $a sampled] outline samples covered,"
+    append text " [dict get $a stray]/[dict get $a ink] pixels astray"
     if {[dict get $a covered] != [dict get $a sampled] || [dict get $a stray] != 0 || [dict get $a ink] == 0} {
         error "check failed: $what: $text"
     }

@@ -3,7 +3,8 @@
 # constraints, every other DOF fixed), draws the model off-screen in one display mode and
 # magnification, and compares the picture with the outlines projected here from X + fact u,
 # u read back with nodeDisp. A case with no outlines is a class that draws nothing: its
-# picture must be blank (and it is drawn unmoved: no step is run for it). Needs bmp.tcl and draw_check.tcl sourced first, and `logFile run.log`.
+# picture must be blank (and it is drawn unmoved: no step is run for it). Needs bmp.tcl and
+# draw_check.tcl sourced first, and `logFile run.log`.
 #
 # A case is a dict:
 #   name      the case's name in messages

@@ -39,7 +39,8 @@ proc modeOutlines {quads m f view} {
         set points {}
         foreach n $corners {
             lassign [nodeCoord $n] x y
-            lappend points [list [expr {$x + $f * [nodeEigenvector $n $m 1]}] [expr {$y + $f * [nodeEigenvector $n $m 2]}] 0.0]
+            lappend points [list [expr {$x + $f * [nodeEigenvector $n $m 1]}] \
+                                [expr {$y + $f * [nodeEigenvector $n $m 2]}] 0.0]
         }
         lappend segments {*}[viewOutline $view $points]
     }
