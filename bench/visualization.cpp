@@ -8,6 +8,13 @@
 //                                  the commit: display_share = (step with display - step) / step
 //   BM_FilePlot                    one `record` of `recorder plot` on a 10^5-line file against
 //                                  one plain read of its numbers (plot_over_read)
+//   BM_BrickRedraw                 one redraw of a grid of 10 000 eight-node bricks (25 x 20 x 20,
+//                                  11 466 nodes) in element mode 1 (`display 1 0 10.0`, six face
+//                                  polygons a brick, coloured by sigma11), with the heap
+//                                  operator-new calls of a redraw after the warm-up (must be 0)
+//   BM_BrickStepWithDisplay        one linear static step of that grid without a viewer and the
+//                                  same step with the viewer redrawing at its commit:
+//                                  display_share = (step with display - step) / step (<= 0.1)
 //
 // Times are wall-clock (llvmpipe rasterises on threads of its own).
 // Build with -DTREMVALE_BENCH=ON; run with OPENBLAS_NUM_THREADS=1 TREMVALE_RENDER=offscreen.
@@ -172,6 +179,96 @@ void BM_FilePlot(benchmark::State &state) {
     std::remove("bench_plot.out");
 }
 BENCHMARK(BM_FilePlot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+
+const int brickNx = 25, brickNy = 20, brickNz = 20;
+
+// The brick grid of 1 m cubes, fixed at its base, a lateral load at every top node, a linear
+// static analysis on the sparse symmetric solver; `viewer` adds the model viewer, seen from an
+// oblique direction.
+const char *const brickViewerWords = "vup 0 0 1\nvpn 1 -0.6 0.5\nprp 40 -10 25\n";
+
+std::string brickScript(bool viewer) {
+    std::string s = "wipe\nmodel basic -ndm 3 -ndf 3\nnDMaterial ElasticIsotropic 1 2.0e4 0.3\n";
+    char line[200];
+    auto tag = [](int i, int j, int k) { return 1 + i + (brickNx + 1) * (j + (brickNy + 1) * k); };
+    for (int k = 0; k <= brickNz; k++)
+        for (int j = 0; j <= brickNy; j++)
+            for (int i = 0; i <= brickNx; i++) {
+                std::snprintf(line, sizeof(line), "node %d %d %d %d\n", tag(i, j, k), i, j, k);
+                s += line;
+            }
+    for (int j = 0; j <= brickNy; j++)
+        for (int i = 0; i <= brickNx; i++) {
+            std::snprintf(line, sizeof(line), "fix %d 1 1 1\n", tag(i, j, 0));
+            s += line;
+        }
+    int e = 1;
+    for (int k = 0; k < brickNz; k++)
+        for (int j = 0; j < brickNy; j++)
+            for (int i = 0; i < brickNx; i++) {
+                std::snprintf(line, sizeof(line), "element stdBrick %d %d %d %d %d %d %d %d %d 1\n", e++, tag(i, j, k),
+                              tag(i + 1, j, k), tag(i + 1, j + 1, k), tag(i, j + 1, k), tag(i, j, k + 1),
+                              tag(i + 1, j, k + 1), tag(i + 1, j + 1, k + 1), tag(i, j + 1, k + 1));
+                s += line;
+            }
+    s += "timeSeries Linear 1\npattern Plain 1 1 {\n";
+    for (int j = 0; j <= brickNy; j++)
+        for (int i = 0; i <= brickNx; i++) {
+            std::snprintf(line, sizeof(line), "load %d 1.0 0 0\n", tag(i, j, brickNz));
+            s += line;
+        }
+    s += "}\nsystem SparseSYM\nnumberer RCM\nconstraints Plain\nintegrator LoadControl 0.01\n"
+         "algorithm Linear\nanalysis Static\n";
+    if (viewer) s += std::string("recorder display Bricks 0 0 800 600 -wipe\n") + brickViewerWords;
+    return s;
+}
+
+// One redraw of the brick grid per iteration.
+void BM_BrickRedraw(benchmark::State &state) {
+    if (!run(brickScript(true) + "analyze 1\n", state)) return;
+    FeViewer *viewer = FeViewer::current();
+    if (viewer == nullptr || !viewer->isValid()) {
+        state.SkipWithError("no viewer: no off-screen backend");
+        return;
+    }
+    // Warm-up, as for the frame: the first redraws size the work storage.
+    viewer->displayModel(1, 0, 10.0f);
+    viewer->displayModel(1, 0, 10.0f);
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = allocationCount();
+        viewer->displayModel(1, 0, 10.0f);
+        allocations += allocationCount() - before;
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_redraw"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BrickRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// As BM_StepWithDisplay, on the brick grid.
+void BM_BrickStepWithDisplay(benchmark::State &state) {
+    if (!run(brickScript(false) + "analyze 1\n", state)) return;
+    double plain = 0.0, with = 0.0;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        if (!run("analyze 1", state)) return;
+        plain += seconds(t, Clock::now());
+        if (!run(std::string("set viewer [recorder display Bricks 0 0 800 600 -wipe]\n") + brickViewerWords +
+                     "display 1 0 10.0",
+                 state))
+            return;
+        t = Clock::now();
+        if (!run("analyze 1", state)) return;
+        with += seconds(t, Clock::now());
+        if (!run("remove recorder $viewer", state)) return;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["step_s"] = plain / n;
+    state.counters["step_with_display_s"] = with / n;
+    state.counters["display_share"] = (with - plain) / plain;
+}
+BENCHMARK(BM_BrickStepWithDisplay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 # A one-bay portal frame drawn off-screen: deformed under a sway load, then in its first mode.
 # Columns 3 high, beam 4 long and stiff: the top sways P H^3 / (24 E I) = 0.045.
+# With a beam this stiff the first mode is the sway itself: the same shape as the deflection
+# under the sway load. Drawn at the same amplitude the two pictures would be the same picture,
+# so the mode is drawn at twice the sway of the deformed one (node 2 moves 0.45 against 0.225).
 # Run: TREMVALE_RENDER=offscreen tremvale portal_display.tcl  -> portal.BMP, portal_mode1.BMP
 model basic -ndm 2 -ndf 3
 node 1 0 0; node 2 0 3; node 3 4 3; node 4 4 0
@@ -27,6 +30,6 @@ display 1 0 5.0
 saveImage -file portal
 
 eigen 1
-display -1 0 [expr {0.225 / [nodeEigenvector 2 1 1]}]
+display -1 0 [expr {0.45 / [nodeEigenvector 2 1 1]}]
 saveImage -file portal_mode1
 puts "images: portal.BMP, portal_mode1.BMP"

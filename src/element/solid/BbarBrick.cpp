@@ -5,6 +5,8 @@
 #include "core/TVL_Stream.h"
 #include "domain/Node.h"
 #include "material/nd/NDMaterial.h"
+#include "element/ContinuumDrawing.h"
+#include "renderer/Renderer.h"
 
 Matrix BbarBrick::tangentWork(24, 24);
 Matrix BbarBrick::massWork(24, 24);
@@ -197,4 +199,11 @@ int BbarBrick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &th
     setDampingFactorsFromRecord(data(0), data(1), data(2), data(3));
     bodyForce.set(data(4), data(5), data(6));
     return recvMaterials(commitTag, theChannel, theBroker, idData, res);
+}
+
+// The six faces, the values 1 (no stress colouring), 0 on the undeformed shape drawn when a
+// mode shape was asked and node 1 holds too few modes.
+int BbarBrick::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    static const ContinuumDrawing::BrickColours colours{false, true, 1.0, 0.0};
+    return ContinuumDrawing::drawBrickFaces(theRenderer, nodes, materials, displayMode, fact, colours);
 }

@@ -17,6 +17,8 @@ class BbarBrick : public Brick {
 
     int update() override { return 0; }
     void Print(TVL_Stream &s, int flag = 0) override;
+    // Draws the element through the renderer in the display mode, magnified by fact.
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
     // Record: an ID of 25 (material class tags, material database tags, node tags, tag), a Vector
     // of 7 (the four Rayleigh factors, the body force), then the eight materials.
     int sendSelf(int commitTag, Channel &theChannel) override;

@@ -6,6 +6,8 @@
 #include "core/TVL_Stream.h"
 #include "domain/Node.h"
 #include "material/nd/NDMaterial.h"
+#include "element/ContinuumDrawing.h"
+#include "renderer/Renderer.h"
 
 Matrix BbarBrickWithSensitivity::tangentWork(24, 24);
 Matrix BbarBrickWithSensitivity::massWork(24, 24);
@@ -123,4 +125,10 @@ int BbarBrickWithSensitivity::commitGradient(int gradIndex, int numGrads) {
         result = materials[k]->commitSensitivity(strainSensitivity, gradIndex, numGrads);
     }
     return result;
+}
+
+// The six faces, the values 1 in every shape.
+int BbarBrickWithSensitivity::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    static const ContinuumDrawing::BrickColours colours{false, true, 1.0, 1.0};
+    return ContinuumDrawing::drawBrickFaces(theRenderer, nodes, materials, displayMode, fact, colours);
 }

@@ -22,6 +22,8 @@ class BbarBrickWithSensitivity : public BbarBrick {
     int update() override;
     // one line: the tag and the eight node tags
     void Print(TVL_Stream &s, int flag = 0) override;
+    // Draws the element through the renderer in the display mode, magnified by fact.
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
     // A first word containing "material" hands the rest of the words to each of the eight materials.
     int setParameter(const char **argv, int argc, Parameter &param) override;

@@ -14,6 +14,8 @@
 #include "element/solid/BrickShapeFunctions.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "element/ContinuumDrawing.h"
+#include "renderer/Renderer.h"
 
 Matrix Brick::tangentWork(24, 24);
 Matrix Brick::massWork(24, 24);
@@ -472,4 +474,11 @@ int Brick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         bodyForce.set(0.0, 0.0, 0.0);
     }
     return recvMaterials(commitTag, theChannel, theBroker, idData, res);
+}
+
+// The six faces, stress-coloured in display modes 1 and 2, else 1; 0 on the undeformed shape
+// drawn when a mode shape was asked and node 1 holds too few modes.
+int Brick::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    static const ContinuumDrawing::BrickColours colours{true, true, 1.0, 0.0};
+    return ContinuumDrawing::drawBrickFaces(theRenderer, nodes, materials, displayMode, fact, colours);
 }

@@ -67,6 +67,8 @@ class Brick : public Element {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
+    // Draws the element through the renderer in the display mode, magnified by fact.
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
     // The natural coordinates of the eight Gauss points, in point order.
     static const double gaussPoint[8][3];

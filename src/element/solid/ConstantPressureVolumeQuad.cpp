@@ -14,6 +14,8 @@
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "element/ContinuumDrawing.h"
+#include "renderer/Renderer.h"
 
 Matrix ConstantPressureVolumeQuad::stiffness(8, 8);
 Matrix ConstantPressureVolumeQuad::mass(8, 8);
@@ -394,4 +396,20 @@ int ConstantPressureVolumeQuad::recvSelf(int commitTag, Channel &theChannel, FEM
     }
     return recvPointMaterials(materials, 4, idData, 0, 4, commitTag, theChannel, theBroker, res,
                               "ConstantPressureVolumeQuad");
+}
+
+// One polygon through the corners placed in the shape the display mode asks for; the values are 1.
+int ConstantPressureVolumeQuad::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    static const int corner[4] = {0, 1, 2, 3};
+    static Matrix corners(4, 3);
+    static Vector values(4);
+    Node *drawn[4];
+    for (int k = 0; k < 4; k++) drawn[k] = nodes[corner[k]];
+    const ContinuumDrawing::Shape shape = ContinuumDrawing::shapeFor(drawn[0], displayMode);
+    if (!ContinuumDrawing::canPlace(drawn, 4, shape, displayMode)) return -1;
+    for (int k = 0; k < 4; k++) {
+        ContinuumDrawing::place(drawn[k], shape, displayMode, fact, 2, corners, k);
+        values(k) = 1.0;
+    }
+    return theRenderer.drawPolygon(corners, values);
 }

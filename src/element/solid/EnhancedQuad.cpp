@@ -16,6 +16,8 @@
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "element/ContinuumDrawing.h"
+#include "renderer/Renderer.h"
 
 Matrix EnhancedQuad::workStiffness(8, 8);
 Matrix EnhancedQuad::workMass(8, 8);
@@ -540,4 +542,22 @@ int EnhancedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     delete initialStiffness;
     initialStiffness = nullptr;
     return recvPointMaterials(materials, 4, idData, 0, 4, commitTag, theChannel, theBroker, res, "EnhancedQuad");
+}
+
+// One polygon through the corners placed in the shape the display mode asks for; the values are
+// stress component displayMode - 1 of the corner's point material for display modes 1 to 3, else 0.
+int EnhancedQuad::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    static const int corner[4] = {0, 1, 2, 3};
+    static Matrix corners(4, 3);
+    static Vector values(4);
+    const bool coloured = displayMode >= 1 && displayMode <= 3;
+    Node *drawn[4];
+    for (int k = 0; k < 4; k++) drawn[k] = nodes[corner[k]];
+    const ContinuumDrawing::Shape shape = ContinuumDrawing::shapeFor(drawn[0], displayMode);
+    if (!ContinuumDrawing::canPlace(drawn, 4, shape, displayMode)) return -1;
+    for (int k = 0; k < 4; k++) {
+        ContinuumDrawing::place(drawn[k], shape, displayMode, fact, 2, corners, k);
+        values(k) = coloured ? ContinuumDrawing::stress(materials[k], displayMode - 1) : 0.0;
+    }
+    return theRenderer.drawPolygon(corners, values);
 }

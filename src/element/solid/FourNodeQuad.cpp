@@ -14,6 +14,8 @@
 #include "element/solid/FourNodeQuadKernel.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "element/ContinuumDrawing.h"
+#include "renderer/Renderer.h"
 
 Matrix FourNodeQuad::workMatrix(8, 8);
 Vector FourNodeQuad::workVector(8);
@@ -502,4 +504,23 @@ int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBr
         }
     }
     return res;
+}
+
+// One polygon through the corners placed in the shape the display mode asks for; the values are
+// stress component displayMode - 1 of the corner's point material for display modes 1 to 3, else 0.
+int FourNodeQuad::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    static const int corner[4] = {0, 1, 2, 3};
+    static Matrix corners(4, 3);
+    static Vector values(4);
+    const int dims = dofPerNode >= 3 ? 3 : 2;  // the quad in space draws in all three axes
+    const bool coloured = displayMode >= 1 && displayMode <= 3 && materials != nullptr;
+    Node *drawn[4];
+    for (int k = 0; k < 4; k++) drawn[k] = nodes[corner[k]];
+    const ContinuumDrawing::Shape shape = ContinuumDrawing::shapeFor(drawn[0], displayMode);
+    if (!ContinuumDrawing::canPlace(drawn, 4, shape, displayMode)) return -1;
+    for (int k = 0; k < 4; k++) {
+        ContinuumDrawing::place(drawn[k], shape, displayMode, fact, dims, corners, k);
+        values(k) = coloured ? ContinuumDrawing::stress(materials[k], displayMode - 1) : 0.0;
+    }
+    return theRenderer.drawPolygon(corners, values);
 }

@@ -14,6 +14,8 @@
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "element/ContinuumDrawing.h"
+#include "renderer/Renderer.h"
 
 Matrix NineNodeMixedQuad::stiffness(18, 18);
 Matrix NineNodeMixedQuad::mass(18, 18);
@@ -413,4 +415,22 @@ int NineNodeMixedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     delete initialStiffness;
     initialStiffness = nullptr;
     return recvPointMaterials(materials, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "NineNodeMixedQuad");
+}
+
+// One polygon through the corners placed in the shape the display mode asks for; the boundary
+// nodes corner and mid-side in turn (the centre node is not drawn), always the displaced shape
+// (no mode shapes), the values 1.
+int NineNodeMixedQuad::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    static const int corner[8] = {0, 4, 1, 5, 2, 6, 3, 7};
+    static Matrix corners(8, 3);
+    static Vector values(8);
+    Node *drawn[8];
+    for (int k = 0; k < 8; k++) drawn[k] = nodes[corner[k]];
+    const ContinuumDrawing::Shape shape = ContinuumDrawing::shapeFor(drawn[0], displayMode, false);
+    if (!ContinuumDrawing::canPlace(drawn, 8, shape, displayMode)) return -1;
+    for (int k = 0; k < 8; k++) {
+        ContinuumDrawing::place(drawn[k], shape, displayMode, fact, 2, corners, k);
+        values(k) = 1.0;
+    }
+    return theRenderer.drawPolygon(corners, values);
 }

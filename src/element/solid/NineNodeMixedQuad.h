@@ -57,6 +57,8 @@ class NineNodeMixedQuad : public Element {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
+    // Draws the element through the renderer in the display mode, magnified by fact.
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
     // Shape values and natural derivatives of the nine nodes at (s, t): rows N, dN/ds, dN/dt.
     static void computeShapeFunctions(double s, double t, double shape[3][9]);

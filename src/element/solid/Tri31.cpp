@@ -12,6 +12,8 @@
 #include "element/PointMaterialRecords.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "element/ContinuumDrawing.h"
+#include "renderer/Renderer.h"
 
 Matrix Tri31::workMatrix(6, 6);
 Vector Tri31::workVector(6);
@@ -429,4 +431,20 @@ int Tri31::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         materials = nullptr;
     }
     return res;
+}
+
+// One polygon through the corners placed in the shape the display mode asks for; the values are 0.
+int Tri31::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    static const int corner[3] = {0, 1, 2};
+    static Matrix corners(3, 3);
+    static Vector values(3);
+    Node *drawn[3];
+    for (int k = 0; k < 3; k++) drawn[k] = nodes[corner[k]];
+    const ContinuumDrawing::Shape shape = ContinuumDrawing::shapeFor(drawn[0], displayMode);
+    if (!ContinuumDrawing::canPlace(drawn, 3, shape, displayMode)) return -1;
+    for (int k = 0; k < 3; k++) {
+        ContinuumDrawing::place(drawn[k], shape, displayMode, fact, 2, corners, k);
+        values(k) = 0.0;
+    }
+    return theRenderer.drawPolygon(corners, values);
 }

@@ -16,6 +16,8 @@
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "element/ContinuumDrawing.h"
+#include "renderer/Renderer.h"
 
 double BrickUP::shape[8][4][8];
 double BrickUP::dV[8];
@@ -472,4 +474,11 @@ int BrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
     delete initialStiffness;
     initialStiffness = nullptr;
     return res;
+}
+
+// The six faces, always the displaced shape (no mode shapes); stress-coloured in display
+// modes 1 and 2, else 1.
+int BrickUP::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    static const ContinuumDrawing::BrickColours colours{true, false, 1.0, 1.0};
+    return ContinuumDrawing::drawBrickFaces(theRenderer, nodes, materials, displayMode, fact, colours);
 }

@@ -65,6 +65,8 @@ class BrickUP : public Element {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
+    // Draws the element through the renderer in the display mode, magnified by fact.
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
   protected:
     // for a derived form: its element class tag and the name its constructor reports a failure with

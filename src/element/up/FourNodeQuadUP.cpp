@@ -15,6 +15,8 @@
 #include "element/solid/SolidElementSupport.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "element/ContinuumDrawing.h"
+#include "renderer/Renderer.h"
 
 double FourNodeQuadUP::shape[4][3][4];
 double FourNodeQuadUP::dV[4];
@@ -473,4 +475,23 @@ int FourNodeQuadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     delete initialStiffness;
     initialStiffness = nullptr;
     return res;
+}
+
+// One polygon through the corners placed in the shape the display mode asks for; always the
+// displaced shape (no mode shapes); the values are stress component displayMode - 1 of the
+// corner's point material for display modes 1 to 3, else 0.
+int FourNodeQuadUP::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    static const int corner[4] = {0, 1, 2, 3};
+    static Matrix corners(4, 3);
+    static Vector values(4);
+    const bool coloured = displayMode >= 1 && displayMode <= 3 && materials != nullptr;
+    Node *drawn[4];
+    for (int k = 0; k < 4; k++) drawn[k] = nodes[corner[k]];
+    const ContinuumDrawing::Shape shape = ContinuumDrawing::shapeFor(drawn[0], displayMode, false);
+    if (!ContinuumDrawing::canPlace(drawn, 4, shape, displayMode)) return -1;
+    for (int k = 0; k < 4; k++) {
+        ContinuumDrawing::place(drawn[k], shape, displayMode, fact, 2, corners, k);
+        values(k) = coloured ? ContinuumDrawing::stress(materials[k], displayMode - 1) : 0.0;
+    }
+    return theRenderer.drawPolygon(corners, values);
 }

@@ -9,6 +9,10 @@ logFile messages.log
 
 model basic -ndm 1 -ndf 1
 node 1 0
+# a plotter brings no commands: saveImage comes with the first model viewer
+set early [recorder plot d.out Early 0 0 20 20 -columns 1 2]
+check {[info commands saveImage] eq {}} "no saveImage before a viewer"
+remove recorder $early
 recorder display Small 0 0 20 20 ;# saveImage -image needs a viewer
 
 writeFile d.out "0 0\n1 2\n2 1\n"
