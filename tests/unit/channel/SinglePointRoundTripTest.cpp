@@ -19,6 +19,7 @@
 #include "element/ssp/SSPbrickUP.h"
 #include "element/ssp/SSPquad.h"
 #include "element/ssp/SSPquadUP.h"
+#include "element/surfaceload/SurfaceLoad.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
 #include "material/nd/J2Plasticity.h"
 
@@ -88,6 +89,9 @@ RoundTripEntry entries[] = {
     RoundTripEntry(elementCase(22, "SSPbrick", brickNodes3, 7, onSteel<makeSSPbrick>, brickPath, {0.011, 0.007, 0.009})),
     RoundTripEntry(
         elementCase(23, "SSPbrickUP", brickNodes4, 7, onSteel<makeSSPbrickUP>, brickUPPath, {0.011, 0.007, 0.009, 0.6})),
+    // a pressure on the top face of the box (its force follows the face as built)
+    RoundTripEntry(elementCase(14, "SurfaceLoad", brickNodes3, 7, [] { return new SurfaceLoad(9, 5, 6, 7, 8, 2.5); },
+                               brickPath, {0.011, 0.007, 0.009})),
 };
 
 struct Fixture {
