@@ -9,6 +9,10 @@
 #include "element/contact/BeamEndContact3Dp.h"
 #include "element/contact/SimpleContact2D.h"
 #include "element/contact/SimpleContact3D.h"
+#include "element/contact/ZeroLengthContact2D.h"
+#include "element/contact/ZeroLengthContact3D.h"
+#include "element/contact/ZeroLengthContactNTS2D.h"
+#include "element/contact/ZeroLengthInterface2D.h"
 
 namespace {
 template <class T> Element *make() { return new T(); }
@@ -24,4 +28,8 @@ void enterContactClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(24, make<BeamContact2Dp>);
     broker.elements.add(25, make<BeamContact3Dp>);
     broker.elements.add(26, make<BeamEndContact3Dp>);
+    broker.elements.add(5003, make<ZeroLengthContact2D>);
+    broker.elements.add(5004, make<ZeroLengthContact3D>);
+    broker.elements.add(5005, make<ZeroLengthContactNTS2D>);
+    broker.elements.add(5006, make<ZeroLengthInterface2D>);
 }

@@ -13,6 +13,10 @@
 #include "element/contact/BeamEndContact3Dp.h"
 #include "element/contact/SimpleContact2D.h"
 #include "element/contact/SimpleContact3D.h"
+#include "element/contact/ZeroLengthContact2D.h"
+#include "element/contact/ZeroLengthContact3D.h"
+#include "element/contact/ZeroLengthContactNTS2D.h"
+#include "element/contact/ZeroLengthInterface2D.h"
 #include "element/crdtransf/LinearCrdTransf3d.h"
 #include "material/nd/ContactMaterial3D.h"
 #include "material/nd/soil/ContactMaterial2D.h"
@@ -78,6 +82,40 @@ const std::vector<std::vector<double>> beamEndPath = {{0.005, 0.0, 0.0, 0.0, 0.0
                                                       {0.015, 0.002, 0.001, 0.02, 0.03, -0.02},
                                                       {0.013, 0.002, 0.001, 0.025, 0.035, -0.02}};
 
+// two coincident nodes (node 2 moves: it closes on node 1 (in space, towards the axis through the
+// origin) and slides past the friction limit)
+void pair2d(Domain &d) {
+    d.addNode(new Node(1, 2, 0.0, 0.0));
+    d.addNode(new Node(2, 2, 0.0, 0.0));
+}
+void pair3d(Domain &d) {
+    d.addNode(new Node(1, 3, 1.0, 0.0, 0.0));
+    d.addNode(new Node(2, 3, 1.0, 0.0, 0.0));
+}
+// a probing node 1 below the segment 2-3 and the segment 3-4 (node 1 moves up into them and along)
+void chain2d(Domain &d, int primaryDofs) {
+    d.addNode(new Node(1, 2, 0.5, -0.01));
+    d.addNode(new Node(2, primaryDofs, 0.0, 0.0));
+    d.addNode(new Node(3, primaryDofs, 1.0, 0.0));
+    d.addNode(new Node(4, primaryDofs, 2.0, 0.0));
+}
+void chainOf2(Domain &d) { chain2d(d, 2); }
+void chainOf3(Domain &d) { chain2d(d, 3); }
+// the last slide is followed by a small step back, where the contact sticks again at its moved
+// stick point
+const std::vector<std::vector<double>> closingPath2d = {{0.0, 0.005}, {0.002, 0.02}, {0.03, 0.025}, {0.12, 0.02}};
+ID chainNodes() {
+    ID nodes(4);
+    for (int k = 0; k < 4; k++)
+        nodes(k) = k + 1;
+    return nodes;
+}
+Vector up2d() {
+    Vector v(2);
+    v(1) = 1.0;
+    return v;
+}
+
 RoundTripEntry entries[] = {
     RoundTripEntry(elementCase(11, "SimpleContact2D", segment2d, 3,
                                [] {
@@ -120,6 +158,19 @@ RoundTripEntry entries[] = {
                                    return new BeamContact3Dp(5, 1, 2, 3, 0.5, transf, mat, 1.0e4, 0);
                                },
                                beam3dPath, {0.02, 0.012, 0.075, 0.006, -0.02, 0.012})),
+    RoundTripEntry(elementCase(5003, "ZeroLengthContact2D", pair2d, 2,
+                               [] { return new ZeroLengthContact2D(5, 1, 2, 1.0e4, 5.0e3, 0.3, up2d()); },
+                               closingPath2d, {0.05, 0.03})),
+    RoundTripEntry(elementCase(5004, "ZeroLengthContact3D", pair3d, 2,
+                               [] { return new ZeroLengthContact3D(5, 1, 2, 0, 1.0e4, 5.0e3, 0.3, 0.1, 0.0, 0.0); },
+                               {{-0.005, 0.0, 0.0}, {-0.02, 0.002, 0.001}, {-0.025, 0.03, -0.01}, {-0.02, 0.12, -0.02}},
+                               {-0.02, 0.119, -0.02})),
+    RoundTripEntry(elementCase(5005, "ZeroLengthContactNTS2D", chainOf2, 1,
+                               [] { return new ZeroLengthContactNTS2D(5, 1, 3, chainNodes(), 1.0e4, 5.0e3, 20.0); },
+                               closingPath2d, {0.118, 0.02})),
+    RoundTripEntry(elementCase(5006, "ZeroLengthInterface2D", chainOf3, 1,
+                               [] { return new ZeroLengthInterface2D(5, 1, 3, 2, 3, chainNodes(), 1.0e4, 5.0e3, 20.0); },
+                               closingPath2d, {0.118, 0.02})),
     RoundTripEntry(elementCase(16, "BeamEndContact3D", beamEnd, 1,
                                [] { return new BeamEndContact3D(5, 1, 2, 3, 4, 0.5, 0.02, 1.0e-3, 0); }, beamEndPath,
                                {0.014, 0.003, 0.002, 0.03, 0.04, -0.025})),
