@@ -56,6 +56,7 @@ class Joint3D : public Element {
     int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
   private:
     const Matrix &formStiffness(bool initial);
