@@ -12,6 +12,7 @@ class FlatSliderSimple2d : public SliderBearing2d {
     const char *classTypeName() const override { return "FlatSliderSimple2d"; }
 
   protected:
+    DrawnPath drawnPath() const override { return DrawnPath::Flat; }
     void printGeometry(TVL_Stream &s) override;
 
   private:

@@ -12,6 +12,7 @@ class FlatSliderSimple3d : public SliderBearing3d {
     const char *classTypeName() const override { return "FlatSliderSimple3d"; }
 
   protected:
+    DrawnPath drawnPath() const override { return DrawnPath::Flat; }
     void printGeometry(TVL_Stream &s) override;
 
   private:

@@ -13,6 +13,7 @@ class SingleFPSimple2d : public SliderBearing2d {
     const char *classTypeName() const override { return "SingleFPSimple2d"; }
 
   protected:
+    DrawnPath drawnPath() const override { return DrawnPath::Pendulum; }
     void printGeometry(TVL_Stream &s) override;
 
   private:

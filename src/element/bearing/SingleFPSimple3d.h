@@ -13,6 +13,7 @@ class SingleFPSimple3d : public SliderBearing3d {
     const char *classTypeName() const override { return "SingleFPSimple3d"; }
 
   protected:
+    DrawnPath drawnPath() const override { return DrawnPath::Pendulum; }
     void printGeometry(TVL_Stream &s) override;
 
   private:
