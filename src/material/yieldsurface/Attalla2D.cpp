@@ -68,7 +68,8 @@ int Attalla2D::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
     colour(0) = 0.1, colour(1) = 0.5, colour(2) = 0.5;
     double step = fact < 1 ? fact : 0.02;
     double xPrev = 0.0, yPrev = interpolate(0, 0, 0, 1);
-    for (double u = 0.0;;) {
+    for (double ui = 0.0; ui <= 1.00001 && step > 0.0; ui += step) {
+        const double u = std::min(ui, 1.0);
         const double v = std::sqrt(std::max(0.0, 1 - u * u));
         const double t = interpolate(0, 0, u, v);
         const double x = t * u, y = t * v;
@@ -83,8 +84,6 @@ int Attalla2D::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
             yPrev = y;
         }
         if (fact >= 1 && x > 0.9) step = 0.005;
-        if (u >= 1.0 || step <= 0.0) break;
-        u = std::min(u + step, 1.0);
     }
     return 0;
 }

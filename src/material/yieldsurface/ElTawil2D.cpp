@@ -88,7 +88,7 @@ int ElTawil2D::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
     const double step = fact < 1 ? fact : std::fabs(yNegS * 0.33333333 / capY);
     const double yEnd = yPosS / capY + 0.0001;
     double xPrev = 0.0, yPrev = yNegS / capY;
-    for (double y = yNegS / capY; y <= yEnd; y += step) {
+    for (double y = yNegS / capY; y <= yEnd && step > 0.0; y += step) {
         const double Y = y * capY;
         const double p = y >= 0 ? std::pow(Y / yPosS, cz) : std::pow(std::fabs(Y / yNegS), ty);
         const double x = (1 - p) * xBal / capX;
@@ -96,7 +96,6 @@ int ElTawil2D::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
         drawMirrored(theRenderer, 2, xPrev, yPrev, x, y, colour);
         xPrev = x;
         yPrev = y;
-        if (step <= 0.0) break;
     }
     return 0;
 }

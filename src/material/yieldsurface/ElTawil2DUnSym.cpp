@@ -104,7 +104,7 @@ void ElTawil2DUnSym::customizeInterpolate(double &xi, double &yi, double &xj, do
     }
 }
 
-// Two traces of the hull for y from yNegS / capY to yPosS / capY (the last point at the top),
+// Two traces of the hull for y from yNegS / capY to yPosS / capY (points just past it taken there),
 // one with the positive-x branch (xPosBal, yPosBalS, czPos, tyPos), one with the negative-x
 // branch; in the surface-only mode (a limit surface) in a light blue.
 int ElTawil2DUnSym::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
@@ -120,7 +120,8 @@ int ElTawil2DUnSym::displaySelf(Renderer &theRenderer, int displayMode, float fa
         const double xB = side == 0 ? xPosBal : xNegBal, yB = side == 0 ? yPosBalS : yNegBalS;
         const double c = side == 0 ? czPos : czNeg, t = side == 0 ? tyPos : tyNeg;
         double xPrev = 0.0, yPrev = yNegS / capY;
-        for (double y = yNegS / capY; y <= yTop + 0.01;) {
+        for (double yi = yNegS / capY; yi <= yTop + 0.01 && step > 0.0; yi += step) {
+            const double y = std::min(yi, yTop);
             const double Y = y * capY;
             const double p = Y >= yB ? std::pow((Y - yB) / (yPosS - yB), c) : std::pow(std::fabs((Y - yB) / (yNegS - yB)), t);
             const double x = (1 - p) * xB / capX;
@@ -133,8 +134,6 @@ int ElTawil2DUnSym::displaySelf(Renderer &theRenderer, int displayMode, float fa
             drawHullSegment(theRenderer, xPrev, yPrev, x, y, colour);
             xPrev = x;
             yPrev = y;
-            if (y >= yTop || step <= 0.0) break;
-            y = std::min(y + step, yTop);
         }
     }
     return 0;

@@ -69,7 +69,7 @@ void Hajjar2D::getGradient(double &gx, double &gy, double x, double y) {
     gy = (2 * c2 * y + 2 * c3 * x * x * y) / capY_hist;
 }
 
-// The hull traced for x from 0 to xmax = sqrt(1/c1) (the last point at xmax),
+// The hull traced for x from 0 to xmax = sqrt(1/c1) (up to half a step past it, taken at xmax),
 // y = sqrt((1 - c1 x^2) / (c3 x^2 + c2)), in black and mirrored into the four quadrants.
 int Hajjar2D::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
     YieldSurface_BC2D::displaySelf(theRenderer, displayMode, fact);
@@ -78,15 +78,14 @@ int Hajjar2D::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
     const double xmax = std::sqrt(1 / c1), ymax = std::sqrt(1 / c2);
     errorStream << " xmax = " << xmax << ", ymax = " << ymax << "( " << ymax << ")\n";
     double xPrev = 0.0, yPrev = ymax;
-    for (double x = 0.0;;) {
+    for (double xi = 0.0; xi <= xmax + 0.5 * step && step > 0.0; xi += step) {
+        const double x = std::min(xi, xmax);
         const double t = (1 - c1 * x * x) / (c3 * x * x + c2);
         const double y = t > 0 ? std::sqrt(t) : 0.0;
         if (displayMode == 100) errorStream << " x = " << x << ", y = " << y << "\n";
         drawMirrored(theRenderer, 4, xPrev, yPrev, x, y, black);
         xPrev = x;
         yPrev = y;
-        if (x >= xmax || step <= 0.0 || !(xmax > 0.0)) break;
-        x = std::min(x + step, xmax);
     }
     return 0;
 }
