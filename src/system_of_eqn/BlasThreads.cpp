@@ -1,8 +1,26 @@
 #include "system_of_eqn/BlasThreads.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
+
+// A positive count from the start of the variable's value ("8", or "8,4" as OpenMP allows), else 0.
+int countFrom(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    if (value == nullptr)
+        return 0;
+    char *end = nullptr;
+    long count = std::strtol(value, &end, 10);
+    if (end == value || count < 1)
+        return 0;
+    return count > 1024 ? 1024 : (int)count;
+}
 
 // OpenBLAS's thread controls, looked up at run time so that any BLAS can be linked.
 struct Controls {
@@ -10,6 +28,7 @@ struct Controls {
     int (*getThreads)() = nullptr;
     int (*getParallel)() = nullptr;
     int available = 1;
+    int requested = 0;
     int depth = 0;
 
     Controls()
@@ -19,8 +38,13 @@ struct Controls {
         getParallel = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "openblas_get_parallel"));
         if (setThreads == nullptr || getThreads == nullptr)
             return;
-        // the count the library started with is the one the user asked for
-        available = getThreads();
+        // The count asked for: OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS (the OpenMP build follows
+        // the OpenMP count and would take one per core whatever OPENBLAS_NUM_THREADS says), else
+        // none asked: then the cores left idle by the machine's load (see threadsFor).
+        requested = countFrom("OPENBLAS_NUM_THREADS");
+        if (requested == 0)
+            requested = countFrom("OMP_NUM_THREADS");
+        available = requested > 0 ? requested : getThreads();
         if (available < 1)
             available = 1;
         setThreads(1);
@@ -88,9 +112,22 @@ BlasThreads::Scope::Scope(double flops) : raised(false)
     }
     if (flops < threadedWork || c.available <= 1)
         return;
+    int threads = c.available;
+    if (c.requested == 0) {
+        // Without a count asked for, only the cores the machine's load leaves idle: the library's
+        // threads wait for one another at every call, and one that waits for a core holds up all.
+        double load = 0.0;
+        long cores = sysconf(_SC_NPROCESSORS_ONLN);
+        if (cores > 0 && getloadavg(&load, 1) == 1) {
+            int idle = (int)std::floor((double)cores - load + 0.5);
+            threads = std::max(1, std::min(threads, idle));
+        }
+        if (threads <= 1)
+            return;
+    }
     c.depth = 1;
     raised = true;
-    c.use(c.available);
+    c.use(threads);
 }
 
 BlasThreads::Scope::~Scope()

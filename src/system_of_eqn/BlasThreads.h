@@ -4,9 +4,10 @@
 // The threads of the BLAS library under the factorisations.
 //
 // The program runs on one thread, and so does its BLAS, except inside a Scope opened around a
-// factorisation large enough to gain from threads: there the library may use every thread it was
-// started with (OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS, else one per core). Element passes,
-// assembly and substitutions therefore never wake the library's threads.
+// factorisation large enough to gain from threads: there the library uses the threads asked for
+// (OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS), or, when none are asked for, the cores that the
+// machine's load average leaves idle. Element passes, assembly and substitutions therefore never
+// wake the library's threads.
 //
 // The build links OpenBLAS's OpenMP variant (libopenblas0-openmp). Its idle threads are OpenMP
 // threads, which spin briefly at the end of a parallel call and then wait on a futex, and the
@@ -21,7 +22,8 @@
 // the last bits of the library's own blocking.
 class BlasThreads {
   public:
-    // Threads the library may use inside a Scope (1 when the library cannot change its count).
+    // Threads the library may use inside a Scope (1 when the library cannot change its count);
+    // without a count asked for, a Scope takes no more than the idle cores.
     static int available();
     // Threads the library uses now.
     static int current();
