@@ -30,6 +30,7 @@ struct Controls {
     int available = 1;
     int requested = 0;
     int depth = 0;
+    int last = 1;
 
     Controls()
     {
@@ -98,9 +99,12 @@ void BlasThreads::setAvailable(int threads)
     if (c.setThreads == nullptr)
         return;
     c.available = threads < 1 ? 1 : threads;
+    c.requested = c.available;
     if (c.depth > 0)
         c.use(c.available);
 }
+
+int BlasThreads::lastThreaded() { return controls().last; }
 
 BlasThreads::Scope::Scope(double flops) : raised(false)
 {
@@ -127,6 +131,7 @@ BlasThreads::Scope::Scope(double flops) : raised(false)
     }
     c.depth = 1;
     raised = true;
+    c.last = threads;
     c.use(threads);
 }
 

@@ -29,8 +29,10 @@ class BlasThreads {
     static int current();
     // "OpenMP", "pthreads", "serial" (OpenBLAS's builds) or "unknown" (another BLAS)
     static const char *build();
-    // Changes the threads used inside a Scope (at least 1), e.g. to compare thread counts.
+    // Asks for the threads used inside a Scope (at least 1), as the variables do at start.
     static void setAvailable(int threads);
+    // Threads the library was given by the last Scope that opened them (1 if none did).
+    static int lastThreaded();
 
     // Floating-point operations from which a factorisation opens the library's threads. Below it
     // the time of a factorisation is too short for threads to gain more than they cost.

@@ -33,6 +33,8 @@ class SymSparseLinSOE : public LinearSOE {
     // stored off-diagonal entries of the factor
     long long getFactorSize() const { return storage.numOffDiagonal(); }
     int getNumBlocks() const { return storage.numBlocks(); }
+    // floating-point operations of the factorisation, estimated
+    double getFactorFlops() const { return storage.factorFlops(); }
     // the ordering the factor was laid out with: the one asked for, or 5 when METIS's nested
     // dissection gave the smaller factor (0: the natural order)
     int getOrderingInUse() const { return storage.orderingInUse(); }

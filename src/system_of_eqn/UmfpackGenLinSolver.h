@@ -36,6 +36,8 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     // UMFPACK's estimate of the entries of L and U for each ordering tried by the last analysis
     double getDefaultOrderingFill() const { return defaultFill; }
     double getMetisOrderingFill() const { return metisFill; }
+    // UMFPACK's estimate of the floating-point operations of the numeric factorisation
+    double getFlopsEstimate() const { return flopsEstimate; }
     // the solves with the current factors refine their solution
     bool refinesSolutions() const { return refine; }
     // componentwise backward error max_i |b - A x|_i / (|A| |x| + |b|)_i of the last solve
