@@ -215,12 +215,14 @@ int UmfpackGenLinSolver::solve()
     int status;
     if (newFactors) {
         // The first solve with these factors: one refinement step is tried when the backward error
-        // is above round-off, and kept (with refinement of the later solves) if it halves it.
+        // is above round-off (16 units: an SPD solid model comes out at 2 to 7, a frame whose
+        // stiffnesses span many decades at 10^3), and kept, with refinement of the later solves,
+        // if it halves the error.
         newFactors = false;
         status = solveOnce(X, B, 0.0);
         if (status == UMFPACK_OK) {
             backwardError = measureBackwardError(X);
-            if (backwardError > 4.0 * DBL_EPSILON) {
+            if (backwardError > 16.0 * DBL_EPSILON) {
                 previous.assign(X, X + n);
                 status = solveOnce(correction.data(), residual.data(), 0.0);
                 if (status == UMFPACK_OK) {

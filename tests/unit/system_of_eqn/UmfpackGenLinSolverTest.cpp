@@ -206,7 +206,7 @@ TEST(UmfpackGenLinSolverTest, RefinementOnlyWhereItPays)
     assembleInto(soe, p);
     ASSERT_EQ(soe.solve(), 0);
     EXPECT_FALSE(solver->refinesSolutions());
-    EXPECT_LE(solver->getBackwardError(), 4.0 * DBL_EPSILON);
+    EXPECT_LE(solver->getBackwardError(), 16.0 * DBL_EPSILON);
     EXPECT_LT(residual(p, soe.getX()), 1e-13);
     // the kept factors with another right-hand side
     soe.zeroB();
