@@ -163,6 +163,18 @@ def digits_agree(ours, theirs):
     return worst, same
 
 
+def print_header():
+    print("%4s %3s %-14s %7s %13s %9s %10s %8s %9s %9s %9s %10s %s" %
+          ("N", "thr", "system", "ratio", "(min-max)", "prog_s", "analyze_s", "ccx_s", "prog_MB",
+           "ccx_MB", "MB_ratio", "max_rel_du", "7 digits"))
+
+
+def print_row(row):
+    (n, t, s, r, rmin, rmax, pw, pa, cw, pm, cm, worst, same) = row
+    print("%4d %3d %-14s %7.2f %6.2f-%-6.2f %9.2f %10.2f %8.2f %9.0f %9.0f %9.2f %10.1e %s" %
+          (n, t, s, r, rmin, rmax, pw, pa, cw, pm, cm, pm / cm, worst, "equal" if same else "DIFFER"), flush=True)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--sizes", type=int, nargs="+", default=[20, 30])
@@ -178,6 +190,7 @@ def main():
     os.makedirs(work, exist_ok=True)
     tremvale = os.path.abspath(args.tremvale)
     print("work directory %s; program %s" % (work, tremvale))
+    print_header()
     rows = []
     for n in args.sizes:
         write_calculix(os.path.join(work, "cube%d.inp" % n), n)
@@ -212,12 +225,11 @@ def main():
                              statistics.median(r[0] for r in runs), statistics.median(r[2] for r in runs),
                              statistics.median(ccx_wall), max(r[1] for r in runs), max(r for _, r in ccx_runs),
                              worst, same))
-    print("\n%4s %3s %-14s %7s %13s %9s %10s %8s %9s %9s %9s %10s %s" %
-          ("N", "thr", "system", "ratio", "(min-max)", "prog_s", "analyze_s", "ccx_s", "prog_MB",
-           "ccx_MB", "MB_ratio", "max_rel_du", "7 digits"))
-    for (n, t, s, r, rmin, rmax, pw, pa, cw, pm, cm, worst, same) in rows:
-        print("%4d %3d %-14s %7.2f %6.2f-%-6.2f %9.2f %10.2f %8.2f %9.0f %9.0f %9.2f %10.1e %s" %
-              (n, t, s, r, rmin, rmax, pw, pa, cw, pm, cm, pm / cm, worst, "equal" if same else "DIFFER"))
+                print_row(rows[-1])
+    print("\nall runs:")
+    print_header()
+    for row in rows:
+        print_row(row)
     print("ratio: program wall time / CalculiX wall time of the run beside it, median over %d "
           "interleaved repetitions" % args.reps)
 
