@@ -1,3 +1,11 @@
+#include "material/nd/panel/FAFourSteelPCPlaneStress.h"
+#include "material/nd/panel/FAFourSteelRCPlaneStress.h"
+#include "material/nd/panel/FAPrestressedConcretePlaneStress.h"
+#include "material/nd/panel/FAReinforcedConcretePlaneStress.h"
+#include "material/nd/panel/PrestressedConcretePlaneStress.h"
+#include "material/nd/panel/RAFourSteelPCPlaneStress.h"
+#include "material/nd/panel/RAFourSteelRCPlaneStress.h"
+#include "material/nd/panel/ReinforcedConcretePlaneStress.h"
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
@@ -77,4 +85,13 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(102, make<PressureIndependMultiYield>);
     broker.ndMaterials.add(103, make<PressureDependMultiYield02>);
     broker.ndMaterials.add(10284765, make<MultiYieldSurfaceClay>);
+    // the panels: empty forms of their layouts, whose records bring the constituents
+    broker.ndMaterials.add(104, make<ReinforcedConcretePlaneStress>);
+    broker.ndMaterials.add(105, make<FAReinforcedConcretePlaneStress>);
+    broker.ndMaterials.add(106, make<FAFourSteelRCPlaneStress>);
+    broker.ndMaterials.add(107, make<RAFourSteelRCPlaneStress>);
+    broker.ndMaterials.add(108, make<PrestressedConcretePlaneStress>);
+    broker.ndMaterials.add(109, make<FAPrestressedConcretePlaneStress>);
+    broker.ndMaterials.add(110, make<FAFourSteelPCPlaneStress>);
+    broker.ndMaterials.add(111, make<RAFourSteelPCPlaneStress>);
 }

@@ -45,6 +45,10 @@
 #include "material/uniaxial/hysteretic/SelfCenteringMaterial.h"
 #include "material/uniaxial/hysteretic/TARNMaterial.h"
 #include "material/uniaxial/limitcurve/LimitStateMaterial.h"
+#include "material/uniaxial/panel/ConcreteL01.h"
+#include "material/uniaxial/panel/ConcreteZ01.h"
+#include "material/uniaxial/panel/SteelZ01.h"
+#include "material/uniaxial/panel/TendonL01.h"
 #include "material/uniaxial/soil/PySimple1.h"
 #include "material/uniaxial/soil/QzSimple1.h"
 #include "material/uniaxial/soil/TzSimple1.h"
@@ -102,6 +106,10 @@ void enterUniaxialMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.uniaxialMaterials.add(53, make<ConfinedConcrete01>);
     broker.uniaxialMaterials.add(1972, make<LimitStateMaterial>);
     broker.uniaxialMaterials.add(2007, make<Bilin>);
+    broker.uniaxialMaterials.add(42, make<ConcreteL01>);
+    broker.uniaxialMaterials.add(43, make<ConcreteZ01>);
+    broker.uniaxialMaterials.add(44, make<TendonL01>);
+    broker.uniaxialMaterials.add(45, make<SteelZ01>);
     broker.uniaxialMaterials.add(205, []() -> UniaxialMaterial * { return new PySimple1(205); });
     broker.uniaxialMaterials.add(206, []() -> UniaxialMaterial * { return new TzSimple1(206); });
     broker.uniaxialMaterials.add(207, []() -> UniaxialMaterial * { return new QzSimple1(207); });

@@ -81,7 +81,7 @@ foreach c $cases {
     checkEqual [cycle $after] $first "$name: the steps after a restore past wipe"
     lappend expected $first
     lappend child "wipe" "model basic -ndm 1 -ndf 1" "database File uniaxiallaws.$db" "restore 5" "springAnalysis" \
-        "puts \"$name \[join \[cycle \[lindex \[history $du\] 1\]\] |\]\""
+        "puts \"row $name \[join \[cycle \[lindex \[history $du\] 1\]\] |\]\""
 }
 
 # a new process: each spring comes from its store alone
@@ -91,11 +91,12 @@ puts $f [join $child \n]
 close $f
 set out [exec $env(TREMVALE) $script 2>@1]
 file delete $script
-set lines [lrange [split $out \n] end-[expr {[llength $cases] - 1}] end]
+set lines [lsearch -all -inline [split $out \n] "row *"]
+checkEqual [llength $lines] [llength $cases] "a row of steps from the new process for each case"
 foreach c $cases first $expected line $lines {
     set name [lindex $c 0]
-    checkEqual [lindex $line 0] $name "the rows of a new process in the order of the cases"
-    checkEqual [split [string range $line [expr {[string length $name] + 1}] end] |] $first \
+    checkEqual [lindex $line 1] $name "the rows of a new process in the order of the cases"
+    checkEqual [split [string range $line [expr {[string length $name] + 5}] end] |] $first \
         "$name: the steps after a restore in a new process"
 }
 puts "restart_uniaxial_laws: [llength $cases] laws resume bit for bit"
