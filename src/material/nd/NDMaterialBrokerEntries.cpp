@@ -1,3 +1,7 @@
+#include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/cyclic/MultiaxialCyclicPlasticity3D.h"
+#include "material/nd/cyclic/MultiaxialCyclicPlasticityAxiSymm.h"
+#include "material/nd/cyclic/MultiaxialCyclicPlasticityPlaneStrain.h"
 #include "material/nd/panel/FAFourSteelPCPlaneStress.h"
 #include "material/nd/panel/FAFourSteelRCPlaneStress.h"
 #include "material/nd/panel/FAPrestressedConcretePlaneStress.h"
@@ -85,6 +89,11 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(102, make<PressureIndependMultiYield>);
     broker.ndMaterials.add(103, make<PressureDependMultiYield02>);
     broker.ndMaterials.add(10284765, make<MultiYieldSurfaceClay>);
+    broker.ndMaterials.add(14011, make<InitialStateAnalysisWrapper>);
+    // the cyclic clay model in each dimension (the prototype of 10031 stays in its registry)
+    broker.ndMaterials.add(10032, make<MultiaxialCyclicPlasticity3D>);
+    broker.ndMaterials.add(10033, make<MultiaxialCyclicPlasticityAxiSymm>);
+    broker.ndMaterials.add(10034, make<MultiaxialCyclicPlasticityPlaneStrain>);
     // the panels: empty forms of their layouts, whose records bring the constituents
     broker.ndMaterials.add(104, make<ReinforcedConcretePlaneStress>);
     broker.ndMaterials.add(105, make<FAReinforcedConcretePlaneStress>);
