@@ -50,8 +50,11 @@
 #include "material/uniaxial/panel/SteelZ01.h"
 #include "material/uniaxial/panel/TendonL01.h"
 #include "material/uniaxial/soil/PySimple1.h"
+#include "material/uniaxial/soil/PySimple2.h"
 #include "material/uniaxial/soil/QzSimple1.h"
+#include "material/uniaxial/soil/QzSimple2.h"
 #include "material/uniaxial/soil/TzSimple1.h"
+#include "material/uniaxial/soil/TzSimple2.h"
 #include "material/uniaxial/soil/pyZORV.h"
 
 namespace {
@@ -113,7 +116,7 @@ void enterUniaxialMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.uniaxialMaterials.add(205, []() -> UniaxialMaterial * { return new PySimple1(205); });
     broker.uniaxialMaterials.add(206, []() -> UniaxialMaterial * { return new TzSimple1(206); });
     broker.uniaxialMaterials.add(207, []() -> UniaxialMaterial * { return new QzSimple1(207); });
-    broker.uniaxialMaterials.add(210, []() -> UniaxialMaterial * { return new PySimple1(210); });
-    broker.uniaxialMaterials.add(211, []() -> UniaxialMaterial * { return new TzSimple1(211); });
-    broker.uniaxialMaterials.add(212, []() -> UniaxialMaterial * { return new QzSimple1(212); });
+    broker.uniaxialMaterials.add(210, make<PySimple2>);
+    broker.uniaxialMaterials.add(211, make<TzSimple2>);
+    broker.uniaxialMaterials.add(212, make<QzSimple2>);
 }
