@@ -17,6 +17,7 @@
 #include "material/damage/Mehanny.h"
 #include "material/damage/NormalizedPeak.h"
 #include "material/damage/ParkAng.h"
+#include "material/uniaxial/Dodd_Restrepo.h"
 #include "material/uniaxial/hysteretic/BoucWenMaterial.h"
 #include "material/uniaxial/snap/Clough.h"
 #include "system_of_eqn/DiagonalDirectSolver.h"
@@ -35,6 +36,7 @@ TEST(ReturnCodeRecordTest, TransferNothingAndReturnZero) {
         [] { return static_cast<MovableObject *>(new Mehanny(4, 1.0, 1.0, 1.0, 0.1, -0.1, 0.0, 0.0, 1.0, 1.0)); },
         [] { return static_cast<MovableObject *>(new BoucWenMaterial(5, 0.1, 100.0, 1.0, 0.5, 0.5, 1.0, 0.0, 0.0, 0.0)); },
         [] { return static_cast<MovableObject *>(new Clough(6, cloughParameters)); },
+        [] { return static_cast<MovableObject *>(new Dodd_Restrepo(7, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0)); },
     };
     for (const auto &make : makers) {
         std::unique_ptr<MovableObject> object(make());

@@ -12,7 +12,6 @@
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/Concrete07.h"
-#include "material/uniaxial/Dodd_Restrepo.h"
 #include "material/uniaxial/ECC01.h"
 #include "material/uniaxial/ENTMaterial.h"
 #include "material/uniaxial/EPPGapMaterial.h"
@@ -186,12 +185,6 @@ RoundTripEntry entries[] = {
                                 steelCycle, -0.003)),
 
     // refused: their records cannot rebuild them
-    RoundTripEntry(RefusalCase{"uniaxial material", "Dodd_Restrepo",
-                               [] {
-                                   return static_cast<MovableObject *>(
-                                       new Dodd_Restrepo(31, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0));
-                               },
-                               "", ""}),
     RoundTripEntry(RefusalCase{"uniaxial material", "Bond_SP01",
                                [] {
                                    return static_cast<MovableObject *>(
