@@ -38,8 +38,11 @@
 #include "material/nd/QuarnMaterial03.h"
 #include "material/nd/soil/ContactMaterial2D.h"
 #include "material/nd/soil/BoundingCamClay3D.h"
+#include "material/nd/soil/BoundingCamClayPlaneStrain.h"
 #include "material/nd/soil/DruckerPrager3D.h"
+#include "material/nd/soil/DruckerPragerPlaneStrain.h"
 #include "material/nd/soil/ManzariDafalias3D.h"
+#include "material/nd/soil/ManzariDafaliasPlaneStrain.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
@@ -78,11 +81,13 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(3007, make<J2AxiSymm>);
     broker.ndMaterials.add(3009, make<J2ThreeDimensional>);
     broker.ndMaterials.add(3010, make<J2PlateFiber>);
-    // one class tag for both forms of each soil family: the broker gives the three-dimensional
-    // form, and a plane-strain record is received into a plane-strain object that exists
+    // the three-dimensional and the plane-strain form of each soil family
     broker.ndMaterials.add(14003, make<DruckerPrager3D>);
     broker.ndMaterials.add(14008, make<BoundingCamClay3D>);
     broker.ndMaterials.add(14012, make<ManzariDafalias3D>);
+    broker.ndMaterials.add(DruckerPrager::planeStrainClassTag, make<DruckerPragerPlaneStrain>);
+    broker.ndMaterials.add(BoundingCamClay::planeStrainClassTag, make<BoundingCamClayPlaneStrain>);
+    broker.ndMaterials.add(ManzariDafalias::planeStrainClassTag, make<ManzariDafaliasPlaneStrain>);
     // the multi-yield soils carry their layout in the record: one blank object serves both
     broker.ndMaterials.add(100, make<FluidSolidPorousMaterial>);
     broker.ndMaterials.add(101, make<PressureDependMultiYield>);

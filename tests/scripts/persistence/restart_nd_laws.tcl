@@ -1,6 +1,7 @@
 # Restart of a plane-strain quad of each multi-dimensional law whose record carries its state: the
-# cyclic clay model (in its plastic stage) and an initial-state wrapper around J2 plasticity that
-# took its initial strain from a first loading. The quad is sheared by displacement control at its
+# cyclic clay model (in its plastic stage), an initial-state wrapper around J2 plasticity that
+# took its initial strain from a first loading, and the plane-strain form of the Drucker-Prager
+# soil. The quad is sheared by displacement control at its
 # top, saved, and run on; a restore after `wipe` and a restore in a new process repeat the steps
 # after the save bit for bit.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
@@ -11,6 +12,7 @@ set cases {
     {MultiaxialCyclicPlasticity {nDMaterial MultiaxialCyclicPlasticity 10 0.0 1000.0 500.0 10.0 300.0 2000.0 1.0 0.5 0.5} 4e-3}
     {InitialStateAnalysisWrapper {nDMaterial J2Plasticity 9 25000.0 11000.0 40.0 55.0 20.0 300.0
                                   nDMaterial InitialStateAnalysisWrapper 10 9 2} 2e-4}
+    {DruckerPrager {nDMaterial DruckerPrager 10 1.0e4 6.0e3 20.0 0.3 0.3 0.0 0.0 0.0 0.0 0.0 0.0 2.0} 1e-3}
 }
 
 proc quad {materials} {
