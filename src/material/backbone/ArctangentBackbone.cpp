@@ -71,13 +71,13 @@ int ArctangentBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     }
     int tag = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
-        errorStream << "ArctangentBackbone::recvSelf -- the record is not one of a ArctangentBackbone (a tag that is no integer or a "
-                       "value that is no number)\n";
+        errorStream << "ArctangentBackbone::recvSelf -- the record is not one of an ArctangentBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
         return -1;
     }
     // the curve's own checks, on the values as the record holds them
     if (const char *why = invalidInput(data(1), data(2), data(3))) {
-        errorStream << "ArctangentBackbone::recvSelf -- the record is not one of a ArctangentBackbone: " << why << "\n";
+        errorStream << "ArctangentBackbone::recvSelf -- the record is not one of an ArctangentBackbone: " << why << "\n";
         return -1;
     }
     double *fields[4] = {&K1, &gammaY, &alpha, &a};

@@ -73,8 +73,8 @@ int ManderBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     }
     int tag = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
-        errorStream << "ManderBackbone::recvSelf -- the record is not one of a ManderBackbone (a tag that is no integer or a "
-                       "value that is no number)\n";
+        errorStream << "ManderBackbone::recvSelf -- the record is not one of a ManderBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
         return -1;
     }
     // the curve's own checks, on the values as the record holds them

@@ -92,7 +92,8 @@ void RaynorBackbone::Print(TVL_Stream &s, int) {
     s << "\tEy: " << Ey << "\n";
 }
 
-RaynorBackbone::RaynorBackbone() : HystereticBackbone(0, 9), Es(0.0), fy(0.0), fsu(0.0), Epsilonsh(0.0), Epsilonsm(0.0), C1(0.0), Ey(0.0) {}
+RaynorBackbone::RaynorBackbone()
+    : HystereticBackbone(0, 9), Es(0.0), fy(0.0), fsu(0.0), Epsilonsh(0.0), Epsilonsm(0.0), C1(0.0), Ey(0.0) {}
 
 int RaynorBackbone::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(8);
@@ -114,8 +115,8 @@ int RaynorBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     }
     int tag = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
-        errorStream << "RaynorBackbone::recvSelf -- the record is not one of a RaynorBackbone (a tag that is no integer or a "
-                       "value that is no number)\n";
+        errorStream << "RaynorBackbone::recvSelf -- the record is not one of a RaynorBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
         return -1;
     }
     // the curve's own checks, on the values as the record holds them

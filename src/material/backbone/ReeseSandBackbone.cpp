@@ -100,8 +100,8 @@ int ReeseSandBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     }
     int tag = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
-        errorStream << "ReeseSandBackbone::recvSelf -- the record is not one of a ReeseSandBackbone (a tag that is no integer or a "
-                       "value that is no number)\n";
+        errorStream << "ReeseSandBackbone::recvSelf -- the record is not one of a ReeseSandBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
         return -1;
     }
     // the curve's own checks, on the values as the record holds them

@@ -79,13 +79,14 @@ int ReeseSoftClayBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
     }
     int tag = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
-        errorStream << "ReeseSoftClayBackbone::recvSelf -- the record is not one of a ReeseSoftClayBackbone (a tag that is no integer or a "
-                       "value that is no number)\n";
+        errorStream << "ReeseSoftClayBackbone::recvSelf -- the record is not one of a ReeseSoftClayBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
         return -1;
     }
     // the curve's own checks, on the values as the record holds them
     if (const char *why = invalidInput(data(1), data(2), data(3))) {
-        errorStream << "ReeseSoftClayBackbone::recvSelf -- the record is not one of a ReeseSoftClayBackbone: " << why << "\n";
+        errorStream << "ReeseSoftClayBackbone::recvSelf -- the record is not one of a ReeseSoftClayBackbone: " << why
+                    << "\n";
         return -1;
     }
     double *fields[3] = {&pu, &y50, &n};

@@ -95,13 +95,14 @@ int ReeseStiffClayBelowWS::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
     }
     int tag = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
-        errorStream << "ReeseStiffClayBelowWS::recvSelf -- the record is not one of a ReeseStiffClayBelowWS (a tag that is no integer or a "
-                       "value that is no number)\n";
+        errorStream << "ReeseStiffClayBelowWS::recvSelf -- the record is not one of a ReeseStiffClayBelowWS (a tag that is no "
+                       "integer or a value that is no number)\n";
         return -1;
     }
     // the curve's own checks, on the values as the record holds them
     if (const char *why = invalidInput(data(1), data(2), data(3), data(4))) {
-        errorStream << "ReeseStiffClayBelowWS::recvSelf -- the record is not one of a ReeseStiffClayBelowWS: " << why << "\n";
+        errorStream << "ReeseStiffClayBelowWS::recvSelf -- the record is not one of a ReeseStiffClayBelowWS: " << why
+                    << "\n";
         return -1;
     }
     double *fields[4] = {&Esi, &y50, &As, &Pc};

@@ -99,7 +99,8 @@ void TrilinearBackbone::Print(TVL_Stream &s, int) {
     s << "\t\tE3: " << E3 << "\n";
 }
 
-TrilinearBackbone::TrilinearBackbone() : HystereticBackbone(0, 5), e1(0.0), e2(0.0), e3(0.0), s1(0.0), s2(0.0), s3(0.0), E1(0.0), E2(0.0), E3(0.0) {}
+TrilinearBackbone::TrilinearBackbone()
+    : HystereticBackbone(0, 5), e1(0.0), e2(0.0), e3(0.0), s1(0.0), s2(0.0), s3(0.0), E1(0.0), E2(0.0), E3(0.0) {}
 
 int TrilinearBackbone::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(10);
@@ -121,8 +122,8 @@ int TrilinearBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     }
     int tag = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
-        errorStream << "TrilinearBackbone::recvSelf -- the record is not one of a TrilinearBackbone (a tag that is no integer or a "
-                       "value that is no number)\n";
+        errorStream << "TrilinearBackbone::recvSelf -- the record is not one of a TrilinearBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
         return -1;
     }
     // the curve's own checks, on the values as the record holds them
