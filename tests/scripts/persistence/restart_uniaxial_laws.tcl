@@ -100,3 +100,23 @@ foreach c $cases first $expected line $lines {
         "$name: the steps after a restore in a new process"
 }
 puts "restart_uniaxial_laws: [llength $cases] laws resume bit for bit"
+
+# The laws whose records transfer nothing: a model that holds one saves, and its restore stops at
+# the law, which the broker cannot make, with the live model left as it was.
+set nothing {
+    {BoucWen {uniaxialMaterial BoucWen 1 0.1 1000 1 50 50 1 0 0 0}}
+    {CloughDamage {damageModel ParkAng 3 0.1 0.1 1.0
+                   uniaxialMaterial CloughDamage 1 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 3 3 3 3}}
+}
+foreach c $nothing {
+    lassign $c name materials
+    incr db
+    spring $materials
+    springAnalysis
+    set start [cycle [lrepeat 4 0.002]]
+    database File uniaxiallaws.$db
+    checkEqual [catch {save 5} message] 0 "$name: a model that holds it saves ($message)"
+    checkError {restore 5} "$name: it does not come back"
+    checkEqual [format %.17g [nodeDisp 2 1]] [lindex [lindex $start end] 0] "$name: the live model is as it was"
+}
+puts "restart_uniaxial_laws: [llength $nothing] laws that transfer nothing save"
