@@ -43,6 +43,7 @@
 #include "material/nd/soil/DruckerPragerPlaneStrain.h"
 #include "material/nd/soil/ManzariDafalias3D.h"
 #include "material/nd/soil/ManzariDafaliasPlaneStrain.h"
+#include "material/nd/soil/PressureDependentElastic3D.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
 #include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
@@ -95,6 +96,7 @@ void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.ndMaterials.add(103, make<PressureDependMultiYield02>);
     broker.ndMaterials.add(10284765, make<MultiYieldSurfaceClay>);
     broker.ndMaterials.add(14011, make<InitialStateAnalysisWrapper>);
+    broker.ndMaterials.add(22, make<PressureDependentElastic3D>);
     // the cyclic clay model in each dimension (the prototype of 10031 stays in its registry)
     broker.ndMaterials.add(10032, make<MultiaxialCyclicPlasticity3D>);
     broker.ndMaterials.add(10033, make<MultiaxialCyclicPlasticityAxiSymm>);

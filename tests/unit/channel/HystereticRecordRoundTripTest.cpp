@@ -33,6 +33,7 @@
 #include "material/nd/panel/RAFourSteelRCPlaneStress.h"
 #include "material/nd/panel/ReinforcedConcretePlaneStress.h"
 #include "material/nd/soil/InitialStateAnalysisWrapper.h"
+#include "material/nd/soil/PressureDependentElastic3D.h"
 #include "material/uniaxial/ConfinedConcrete01.h"
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/hysteretic/BackboneMaterial.h"
@@ -227,6 +228,10 @@ RoundTripEntry entries[] = {
                           {{0.0, 0.0, 0.0, 4e-3, 0.0, 1e-3}, {1e-3, 0.0, 0.0, 1.2e-2, 2e-3, 0.0},
                            {0.0, 0.0, 0.0, -8e-3, 0.0, 0.0}},
                           {5e-4, -5e-4, 2e-4, 6e-3, 0.0, 1e-3})),
+    RoundTripEntry(ndCase(22, "PressureDependentElastic3D",
+                          [] { return new PressureDependentElastic3D(35, 2.0e4, 0.3, 1.8, 0.5, 100.0, 1.0); },
+                          {{-1e-3, -1e-3, -2e-3, 5e-4, 0.0, 1e-4}, {-2e-3, -1e-3, -3e-3, 1e-3, 2e-4, 0.0}},
+                          {-2.5e-3, -1.5e-3, -3e-3, 1.2e-3, 2e-4, 1e-4})),
     RoundTripEntry(ndCase(14011, "InitialStateAnalysisWrapper", wrappedJ2,
                           {{1e-3, 0.0, 2e-3}, {2e-3, -1e-3, 6e-3}, {0.0, 0.0, -4e-3}}, {1e-3, 5e-4, 3e-3})),
 };
