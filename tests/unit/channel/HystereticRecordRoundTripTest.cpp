@@ -247,6 +247,7 @@ struct BadRecordCase {
     int position;  // which double of the first Vector is replaced
     double value;
     std::string message;
+    size_t skip = 0;  // bytes before the Vector (a wrapper's ID)
 };
 
 UniaxialMaterial *cycled(UniaxialMaterial *m, const std::vector<double> &history) {
@@ -276,6 +277,8 @@ const BadRecordCase badRecords[] = {
     {"Bilin Ke", [] { return new Bilin(16, bilinParameters); }, 1, 0.0, "Bilin::recvSelf() - the record is not one of a Bilin"},
     {"Bilin flag", [] { return new Bilin(16, bilinParameters); }, 35, 0.25,
      "Bilin::recvSelf() - the record is not one of a Bilin"},
+    {"Fatigue peak count", [] { return cycled(fatigue(), {0.001, 0.004, -0.002, 0.005}); }, 7, 3.0,
+     "FatigueMaterial::recvSelf() - the record of material 21 is not one of a FatigueMaterial", 3 * sizeof(int)},
     {"ConfinedConcrete01 table size", confinedCore, 12, -3.0,
      "ConfinedConcrete01::recvSelf() - the record is not one of a ConfinedConcrete01"},
     {"PySimple1 soil type", [] { return new PySimple1(17, 205, 1, 100.0, 0.01, 0.3, 0.5); }, 1, 3.0,
@@ -308,7 +311,7 @@ TEST(HystereticRecordTest, BadInputRecordsAreRefusedWholesale) {
         std::unique_ptr<MovableObject> sender(c.make()), receiver(c.make());
         ByteChannel bytes;
         ASSERT_GE(sender->sendSelf(1, bytes), 0);
-        const size_t at = 8 * static_cast<size_t>(c.position);
+        const size_t at = c.skip + 8 * static_cast<size_t>(c.position);
         ASSERT_LE(at + 8, bytes.bytes.size());
         std::memcpy(&bytes.bytes[at], &c.value, 8);
         const std::string before = exactPrint(*receiver);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -465,13 +468,19 @@ int FatigueMaterial::sendSelf(int commitTag, Channel &theChannel) {
     return -WrappedMaterialRecord::send(*this, component, &values, commitTag, theChannel, fatigueTexts(), result);
 }
 
+// The component is received into a new object, which takes the old one's place only when the
+// whole record came and checked, so that a bad record leaves the material as it was.
 int FatigueMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(3);
     static Vector values(fatigueValueCount);
-    int result = 0;
-    const int failedStep = WrappedMaterialRecord::recv(*this, component, &values, commitTag, theChannel, theBroker,
-                                                       fatigueTexts(), result);
-    if (failedStep != 0)
-        return -failedStep;
+    if (theChannel.recvID(getDbTag(), commitTag, idData) < 0) {
+        errorStream << "FatigueMaterial::recvSelf() - failed to get the ID\n";
+        return -1;
+    }
+    if (theChannel.recvVector(getDbTag(), commitTag, values) < 0) {
+        errorStream << "FatigueMaterial::recvSelf() - failed to get the Vector\n";
+        return -3;
+    }
     int counts[4] = {0, 0, 0, 0}, openCase = 0;
     const bool valid = MaterialRecordChecks::finite(values) && MaterialRecordChecks::integer(values, 7, counts[0], 0, 2) &&
                        MaterialRecordChecks::integer(values, 8, counts[1], 0, 1) &&
@@ -480,11 +489,24 @@ int FatigueMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
                        MaterialRecordChecks::integer(values, 21, openCase, 0, 4) && values(17) != 0.0 &&
                        values(15) >= 0.0 && values(15) <= 1.0;
     if (!valid) {
-        errorStream << "FatigueMaterial::recvSelf() - the record of material " << getTag()
+        errorStream << "FatigueMaterial::recvSelf() - the record of material " << idData(0)
                     << " is not one of a FatigueMaterial (a count that is no integer of its range, a value that is "
                        "no number, m zero or Dmax outside [0, 1])\n";
         return -3;
     }
+    std::unique_ptr<UniaxialMaterial> received(theBroker.getNewUniaxialMaterial(idData(1)));
+    if (!received) {
+        errorStream << "FatigueMaterial::recvSelf() - failed to create Material with classTag " << idData(1) << "\n";
+        return -2;
+    }
+    received->setDbTag(idData(2));
+    if (received->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "FatigueMaterial::recvSelf() - failed to get the Material\n";
+        return -4;
+    }
+    delete component;
+    component = received.release();
+    setTag(idData(0));
     DI = values(0);
     rangeX = values(1);
     rangePrev = values(2);
