@@ -50,7 +50,7 @@ typedef int (*CommandElementParserAt)(ClientData, Tcl_Interp *, int, const char 
 
 namespace {
 
-// Keyword rows; a row whose parser is none belongs to an element family not built yet.
+// Keyword rows: every keyword of a row names the same element.
 struct CursorRow {
     const char *words[4];
     CursorElementParser parser;
@@ -149,12 +149,6 @@ template <class Row> bool rowMatches(const Row &row, const char *word) {
     return false;
 }
 
-int notAvailable(Tcl_Interp *interp, const char *type) {
-    errorStream << "WARNING element " << type << " - element type not available yet in this build\n";
-    Tcl_AppendResult(interp, "element type ", type, " not available yet", nullptr);
-    return TCL_ERROR;
-}
-
 struct LoadedElementEntry {
     std::string name;
     CursorElementParser routine;
@@ -207,8 +201,6 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     for (const CursorRow &row : cursorRows) {
         if (!rowMatches(row, type))
             continue;
-        if (row.parser == nullptr)
-            return notAvailable(interp, type);
         Element *element = row.parser();
         if (element == nullptr && row.fallback != nullptr)
             element = row.fallback();
@@ -224,9 +216,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
             continue;
         if (row.parser != nullptr)
             return row.parser(clientData, interp, argc, argv, domain, builder);
-        if (row.parserAt != nullptr)
-            return row.parserAt(clientData, interp, argc, argv, domain, builder, 1);
-        return notAvailable(interp, type);
+        return row.parserAt(clientData, interp, argc, argv, domain, builder, 1);
     }
 
     // Routines already loaded under this type word.

@@ -287,8 +287,7 @@ struct CommandEntry {
     Tcl_CmdProc *proc;
 };
 
-// The commands in their registration order; those of the analyses this build does not
-// have answer that they are not available yet.
+// The commands in their registration order.
 const CommandEntry commandTable[] = {
     {"randomVariable", randomVariableCommand},
     {"correlate", correlateCommand},
@@ -354,12 +353,6 @@ const CommandEntry commandTable[] = {
 static_assert(sizeof(commandTable) / sizeof(commandTable[0]) == 59, "the reliability command set has 59 names");
 
 }  // namespace
-
-int reliabilityNotAvailableCommand(ClientData, Tcl_Interp *interp, int, const char **argv) {
-    errorStream << "WARNING " << argv[0] << " - command not available yet in this build\n";
-    Tcl_AppendResult(interp, argv[0], " - command not available yet", nullptr);
-    return TCL_ERROR;
-}
 
 ReliabilityCommandSet::ReliabilityCommandSet(Domain &structuralDomain, Tcl_Interp *theInterp)
     : interp(theInterp), theStructuralDomain(&structuralDomain),

@@ -302,8 +302,7 @@ enum class Route {
     Cable,
     Parser,   // a cursor parser: reads the words from the tag on, returns a material or null
     Inline,   // a parser of the command's words (argc, argv): returns a material or null
-    Command,  // a parser that adds its material itself: its status is the command's result
-    NotYet    // a material of another family that is not part of this build yet
+    Command   // a parser that adds its material itself: its status is the command's result
 };
 
 typedef UniaxialMaterial *(*CursorParser)();
@@ -395,12 +394,6 @@ const KeywordRow keywordTable[] = {
     {"SmoothPSConcrete", Route::Inline, nullptr, TclCommand_SmoothPSConcrete},
     {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };
-
-int notAvailable(Tcl_Interp *interp, const char *type) {
-    errorStream << "WARNING uniaxialMaterial " << type << " - material not available yet in this build\n";
-    Tcl_SetResult(interp, const_cast<char *>("uniaxialMaterial type not available yet"), TCL_STATIC);
-    return TCL_ERROR;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Materials supplied at run time.
@@ -909,7 +902,6 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         case Route::Parser: theMaterial = row->parser(); break;
         case Route::Inline: theMaterial = row->inlineParser(clientData, interp, argc, argv); break;
         case Route::Command: return row->commandParser(clientData, interp, argc, argv);
-        case Route::NotYet: return notAvailable(interp, type);
         }
         if (theMaterial == nullptr)
             return TCL_ERROR;
@@ -921,8 +913,6 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
             const SnapOutcome snap = TclSnapMaterialCommand(clientData, interp, argc, argv, theMaterial);
             if (snap == SnapOutcome::Refused)
                 return TCL_ERROR;
-            if (snap == SnapOutcome::WellFormed && theMaterial == nullptr)
-                return notAvailable(interp, type);
             if (theMaterial == nullptr) {
                 const SoilSpringOutcome soil =
                     TclSoilSpringMaterialCommand(clientData, interp, argc, argv, theDomain, theMaterial);
@@ -930,8 +920,6 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
                     errorStream << "WARNING could not create uniaxialMaterial " << type << "\n";
                     return TCL_ERROR;
                 }
-                if (soil == SoilSpringOutcome::NotAvailable)
-                    return notAvailable(interp, type);
             }
         }
         if (theMaterial == nullptr)

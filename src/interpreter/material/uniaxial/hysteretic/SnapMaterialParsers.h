@@ -12,8 +12,7 @@ class UniaxialMaterial;
 enum class SnapOutcome {
     NotSnap,    // not a snap keyword: the family chain goes on
     Refused,    // a snap keyword with bad words (after the message)
-    WellFormed  // a snap keyword whose words are all good (built holds the material, or null when
-                // its class is not available yet)
+    WellFormed  // a snap keyword whose words are all good (built holds the material)
 };
 
 // For every keyword that reaches it: the tag must be an integer ("WARNING invalid uniaxialMaterial

@@ -210,5 +210,5 @@ SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, i
         return SoilSpringOutcome::Built;
     }
     }
-    return SoilSpringOutcome::NotAvailable;
+    return SoilSpringOutcome::Refused;  // not reached: every family returns above
 }

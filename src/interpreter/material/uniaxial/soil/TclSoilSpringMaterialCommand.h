@@ -12,8 +12,7 @@ class UniaxialMaterial;
 enum class SoilSpringOutcome {
     NotMine,      // not a soil-spring keyword: the chain goes on
     Built,        // the material is handed back
-    Refused,      // bad words or parameters (after the message)
-    NotAvailable  // a soil-spring keyword whose material is not part of this build
+    Refused       // bad words or parameters (after the message)
 };
 
 SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData clientData, Tcl_Interp *interp, int argc,
