@@ -37,6 +37,7 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
+#include "interpreter/KeywordTables.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
@@ -249,6 +250,23 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     list.push_back({type, routine});
     setParserCursor(clientData, interp, 2, argc, argv, domain, builder);
     return addRuntimeElement(routine(), domain);
+}
+
+std::vector<std::string> elementKeywords() {
+    std::vector<std::string> names;
+    for (const CursorRow &row : cursorRows)
+        for (const char *w : row.words)
+            if (w != nullptr)
+                names.push_back(w);
+    for (const CommandRow &row : commandRows)
+        for (const char *w : row.words)
+            if (w != nullptr)
+                names.push_back(w);
+    // the words of the beamWithHinges rule (any type word containing "beamWithHinges" reaches it;
+    // these are the ones its layout chain in beamcolumn/BeamWithHingesSupport.cpp knows)
+    for (const char *w : {"beamWithHinges", "beamWithHinges1", "beamWithHinges2", "beamWithHinges3", "beamWithHinges4"})
+        names.push_back(w);
+    return names;
 }
 
 // The model command `element` hands its words to the dispatcher with the builder's Domain.

@@ -3,6 +3,7 @@
 // only then builds the recorder, so a refused command leaves nothing behind.
 
 #include "channel/datastore/FileDatastore.h"
+#include "interpreter/KeywordTables.h"
 #include "core/DatabaseStream.h"
 #include "interpreter/database/TclDatabaseCommands.h"
 #include "interpreter/recorder/DisplayRecorderCommand.h"
@@ -920,6 +921,19 @@ Recorder *createRecorder(ClientData clientData, Tcl_Interp *interp, int argc, co
         return parseIncrementsRecorder(interp, argc, argv, theAlgorithmForIncrements);
     return loadExtensionRecorder(clientData, interp, argc, argv);
 }
+
+}  // namespace
+
+// The words of the type chain of createRecorder above, in its order ("increments" only as
+// algorithmRecorder).
+std::vector<std::string> recorderKeywords() {
+    return {"Element", "EnvelopeElement", "ElementEnvelope", "Node", "EnvelopeNode", "NodeEnvelope",
+            "Drift", "EnvelopeDrift", "Pattern", "increments", "Damage", "ElementDamage", "damage",
+            "elementDamage", "Remove", "ElementRemoval", "NodeRemoval", "Collapse", "display", "plot",
+            "plotDifferent"};
+}
+
+namespace {
 
 // The result of a refused command is "-1", or the refusal of a file name that names the word.
 int refuse(Tcl_Interp *interp) {

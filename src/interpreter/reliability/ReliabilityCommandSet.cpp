@@ -1,4 +1,5 @@
 #include "domain/pattern/DiscretizedRandomProcessSeries.h"
+#include "interpreter/KeywordTables.h"
 #include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
 #include "domain/pattern/SimulatedRandomProcessSeries.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
@@ -353,6 +354,13 @@ const CommandEntry commandTable[] = {
 static_assert(sizeof(commandTable) / sizeof(commandTable[0]) == 59, "the reliability command set has 59 names");
 
 }  // namespace
+
+std::vector<std::string> reliabilityCommandNames() {
+    std::vector<std::string> names;
+    for (const CommandEntry &entry : commandTable)
+        names.push_back(entry.name);
+    return names;
+}
 
 ReliabilityCommandSet::ReliabilityCommandSet(Domain &structuralDomain, Tcl_Interp *theInterp)
     : interp(theInterp), theStructuralDomain(&structuralDomain),

@@ -1,4 +1,5 @@
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
+#include "interpreter/KeywordTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,18 @@ bool isRuleWord(const char *w) {
     return isPlainRule(w) || isHingeRule(w) || isMomentRule(w) || strcmp(w, "UserDefined") == 0 ||
            strcmp(w, "MidDistance") == 0;
 }
+
+}  // namespace
+
+// The words of isRuleWord's chains above, in their order: the integration rules of the
+// force- and displacement-based beam-columns.
+std::vector<std::string> beamIntegrationKeywords() {
+    return {"Lobatto",   "Legendre",     "Radau",      "NewtonCotes",      "Trapezoidal",   "HingeMidpoint",
+            "HingeRadau", "HingeRadauTwo", "HingeEndpoint", "UserHinge", "DistHinge", "RegularizedHinge",
+            "FixedLocation", "LowOrder", "UserDefined", "MidDistance"};
+}
+
+namespace {
 
 // Counts of points a rule answers (Lobatto 2-10, Legendre and Radau 1-10, Newton-Cotes 2-10,
 // Trapezoidal from 2); every other rule fixes its own count when it is built.

@@ -3,6 +3,9 @@
 
 #include <tcl.h>
 
+#include <string>
+#include <vector>
+
 class Domain;
 class UniaxialMaterial;
 
@@ -14,6 +17,9 @@ enum class SoilSpringOutcome {
     Built,        // the material is handed back
     Refused       // bad words or parameters (after the message)
 };
+
+// The soil-spring keywords, in table order.
+std::vector<std::string> soilSpringMaterialKeywords();
 
 SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData clientData, Tcl_Interp *interp, int argc,
                                                const char **argv, Domain *theDomain,
