@@ -15,19 +15,22 @@
 #
 # What to expect: the deformation term alone is phi_max / 0.3; the energy term adds to it as the
 # cycles at the same amplitude dissipate more, so the index grows during the repeated cycles
-# although the peak curvature does not. The script prints the peak base moment, the peak base
-# curvature and the index after each cycle.
+# although the peak curvature does not. The script prints the peak base moment beside the moment
+# the bilinear law gives at the peak curvature (EI phi below yield, My + b EI (phi - phi_y) beyond),
+# the peak base curvature and the index after each cycle, and the first cycle's index by hand.
 #
 # The recorder hands the model no unloading stiffness, so the recoverable M^2 / 2K stays in the
-# energy term: in the elastic first cycle the index (0.036) is a little above phi_max / phi_u.
+# energy term: in the elastic first cycle the index is phi_y / phi_u + beta (My phi_y / 2) / (My phi_u)
+# = 0.0333 + 0.0025 = 0.036, a little above phi_max / phi_u.
 #
 # Expected output:
-#   cycle 1 at 1 Delta_y: peak base moment  300.0 kN m, peak curvature 0.0100 1/m, phi_max/phi_u 0.033, Park-Ang index 0.036
-#   cycle 2 at 1 Delta_y: ...                                                                        0.033,                0.036
-#   cycle 3 at 2 Delta_y: peak base moment  335.9 kN m, peak curvature 0.0699 1/m, phi_max/phi_u 0.233, Park-Ang index 0.326
-#   cycle 4 at 2 Delta_y: ...                                                                        0.233,                0.443
-#   cycle 5 at 3 Delta_y: peak base moment  364.8 kN m, peak curvature 0.1180 1/m, phi_max/phi_u 0.393, Park-Ang index 0.819
-#   cycle 6 at 3 Delta_y: ...                                                                        0.393,                1.030
+#   cycle 1 at 1 Delta_y: peak base moment  300.0 kN m (law  300.0), peak curvature 0.0100 1/m, phi_max/phi_u 0.033, Park-Ang index 0.036
+#   cycle 2 at 1 Delta_y: ...                                                                                   0.033,                0.036
+#   cycle 3 at 2 Delta_y: peak base moment  335.9 kN m (law  335.9), peak curvature 0.0699 1/m, phi_max/phi_u 0.233, Park-Ang index 0.326
+#   cycle 4 at 2 Delta_y: ...                                                                                   0.233,                0.443
+#   cycle 5 at 3 Delta_y: peak base moment  364.8 kN m (law  364.8), peak curvature 0.1180 1/m, phi_max/phi_u 0.393, Park-Ang index 0.819
+#   cycle 6 at 3 Delta_y: ...                                                                                   0.393,                1.030
+#   first cycle by hand: Park-Ang index 0.036
 # An index near 1 marks the section as spent (collapse in the Park-Ang calibration).
 #
 # Usage: tremvale column_cyclic_damage.tcl       (writes column_damage.out: time, base index)
@@ -89,6 +92,8 @@ foreach entry $atCycleEnd {
     lassign $entry amplitude M phi
     incr k
     set index [lindex [lindex $rows [expr {$k * 3 * $steps - 1}]] 1]
-    puts [format "cycle %d at %d Delta_y: peak base moment %6.1f kN m, peak curvature %.4f 1/m,\
-        phi_max/phi_u %.3f, Park-Ang index %.3f" $k $amplitude $M $phi [expr {$phi / 0.3}] $index]
+    set law [expr {$phi <= 0.01 ? 30000.0 * $phi : 300.0 + 0.02 * 30000.0 * ($phi - 0.01)}]
+    puts [format "cycle %d at %d Delta_y: peak base moment %6.1f kN m (law %6.1f), peak curvature %.4f 1/m,\
+        phi_max/phi_u %.3f, Park-Ang index %.3f" $k $amplitude $M $law $phi [expr {$phi / 0.3}] $index]
 }
+puts [format "first cycle by hand: Park-Ang index %.3f" [expr {0.01 / 0.3 + 0.15 * (300.0 * 0.01 / 2.0) / (300.0 * 0.3)}]]

@@ -41,7 +41,8 @@ proc meanStress {} {
     expr {-([lindex $s 0] + [lindex $s 1] + [lindex $s 2])/3.0}
 }
 analyze 40
-puts [format "consolidated: p' = %.2f" [meanStress]]
+puts [format "consolidated: p' = %.2f   hand %.2f (3 K times the imposed isotropic strain)" [meanStress] \
+          [expr {-3.0*3.0e4*$e0}]]
 updateMaterialStage -material 1 -stage 1
 for {set c 1} {$c <= $cycles} {incr c} {
     if {[analyze 80] != 0} { puts "cycle $c did not converge"; break }

@@ -1,19 +1,93 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the Release build runs the unit and script tests; a sanitizer
-# build (AddressSanitizer + UndefinedBehaviorSanitizer) runs the bad-input tests. Every option the
-# builds rely on is set here, so a directory configured earlier with other values (the example
-# script builds without tests) is brought back; ctest fails when it finds no test to run.
+# Builds and runs every test, in three phases, each announced by a line and closed by its counts
+# and the reason of every skipped test:
+#   1. a sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) runs the bad-input tests;
+#   2. the Release build runs every test (unit, script and sweep tests);
+#   3. the README's example command (scripts/build-and-run-example.sh) runs on that build, and
+#      `git status --porcelain` must show nothing the run added (empty on a fresh clone).
+# Every option the builds rely on is set here, so a directory configured earlier with other
+# values is brought back; ctest fails when it finds no test to run. TREMVALE_JOBS sets the number
+# of build and test jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
-jobs="$(nproc)"
+jobs="${TREMVALE_JOBS:-$(nproc)}"
 export OPENBLAS_NUM_THREADS=1
+failed=0
+mkdir -p build
+tests/tree_status.sh before . build/tree-status-test-all.txt || true
+
+# The counts and the skipped tests with their reasons, from ctest's JUnit file: a skipped
+# GoogleTest case gives the lines after its "Skipped" line, a skipped script test its
+# "SKIPPED: ..." line, a disabled test says so.
+report() {
+  local phase="$1" junit="$2"
+  awk -v phase="$phase" '
+    function unxml(s) { gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s);
+                        gsub(/&apos;/, "\047", s); gsub(/&amp;/, "\\&", s); return s }
+    /<testcase / {
+      name = $0; sub(/.*<testcase name="/, "", name); sub(/".*/, "", name); name = unxml(name)
+      sub(/  # GetParam.*/, "", name)
+      status = $0; sub(/.* status="/, "", status); sub(/".*/, "", status)
+      total++; intest = 1; reason = ""; grab = 0; failure = 0; disabled = 0; next
+    }
+    intest && /<failure/ { failure = 1 }
+    intest && /<skipped message="Disabled"|<disabled/ { disabled = 1 }
+    intest && /\[  SKIPPED \]/ { grab = 0 }
+    intest && grab { line = unxml($0); if (line != "") reason = reason (reason == "" ? "" : " ") line }
+    intest && /: Skipped$/ { grab = 1 }
+    intest && /SKIPPED: / { line = unxml($0); sub(/.*SKIPPED: /, "", line); reason = line }
+    intest && /<\/testcase>/ {
+      intest = 0
+      if (status == "notrun" || status == "disabled") {
+        skipped++
+        if (disabled || status == "disabled") reason = "disabled" (reason == "" ? "" : ": " reason)
+        if (reason == "") reason = "(no reason given)"
+        list = list sprintf("  skipped: %s -- %s\n", name, reason)
+      } else if (failure || status == "fail") { failedCount++; flist = flist "  failed: " name "\n" }
+      else passed++
+    }
+    END {
+      printf "== %s: %d tests, %d passed, %d failed, %d skipped\n", phase, total, passed, failedCount, skipped
+      printf "%s%s", flist, list
+    }' "$junit"
+}
+
+echo "== Phase 1 of 3: sanitizer build (ASan + UBSan, Debug) in build/asan: the bad-input tests (label badinput)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREMVALE_SANITIZE=ON -DTREMVALE_TESTS=ON \
   -DTREMVALE_BENCH=OFF >/dev/null
 cmake --build build/asan -j"$jobs"
+rc=0
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/asan -L badinput --no-tests=error -j"$jobs" --output-on-failure --timeout 900
+  ctest --test-dir build/asan -L badinput --no-tests=error -j"$jobs" --output-on-failure --timeout 900 \
+  --output-junit "$PWD/build/asan/test-all-junit.xml" || rc=$?
+report "Phase 1 (sanitizer build, bad-input tests)" build/asan/test-all-junit.xml
+[ "$rc" -eq 0 ] || { echo "== Phase 1 failed (ctest status $rc)"; failed=1; }
+
+echo "== Phase 2 of 3: Release build in build/release: every test (unit, script, sweep)"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREMVALE_SANITIZE=OFF -DTREMVALE_TESTS=ON \
   -DTREMVALE_BENCH=ON >/dev/null
 cmake --build build/release -j"$jobs"
-ctest --test-dir build/release --no-tests=error -j"$jobs" --output-on-failure --timeout 900
+rc=0
+ctest --test-dir build/release --no-tests=error -j"$jobs" --output-on-failure --timeout 900 \
+  --output-junit "$PWD/build/release/test-all-junit.xml" || rc=$?
+report "Phase 2 (Release build, every test)" build/release/test-all-junit.xml
+[ "$rc" -eq 0 ] || { echo "== Phase 2 failed (ctest status $rc)"; failed=1; }
+
+echo "== Phase 3 of 3: the README's example command, scripts/build-and-run-example.sh, then git status"
+phase3=0
+rc=0
+TREMVALE_JOBS="$jobs" scripts/build-and-run-example.sh || rc=$?
+[ "$rc" -eq 0 ] || { echo "== Phase 3: the example command failed (status $rc)"; phase3=1; }
+rc=0
+tests/tree_status.sh after . build/tree-status-test-all.txt || rc=$?
+case "$rc" in
+0) ;;
+77) echo "== Phase 3: source tree not compared (see the SKIPPED line)" ;;
+*) echo "== Phase 3: the run left files in the source tree"; phase3=1 ;;
+esac
+echo "== Phase 3 (example command and source tree): $([ "$phase3" -eq 0 ] && echo passed || echo FAILED)"
+[ "$phase3" -eq 0 ] || failed=1
+
+[ "$failed" -eq 0 ] && echo "== test-all: every phase passed" || echo "== test-all: FAILED"
+exit "$failed"

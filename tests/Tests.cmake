@@ -11,7 +11,7 @@ if(UNIT_TEST_SOURCES)
     TREMVALE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES LABELS unit TIMEOUT 300 ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp;OPENBLAS_NUM_THREADS=1")
+    PROPERTIES LABELS unit TIMEOUT 300 FIXTURES_REQUIRED source_tree ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp;OPENBLAS_NUM_THREADS=1")
   # Tests whose suite or name says BadInput also run in the sanitizer build.
   add_test(NAME unit_badinput COMMAND unit_tests --gtest_filter=*BadInput*)
   set_tests_properties(unit_badinput PROPERTIES LABELS badinput WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
@@ -47,4 +47,13 @@ endforeach()
 file(GLOB TEST_FRAGMENTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/cmake/*.cmake)
 foreach(fragment ${TEST_FRAGMENTS})
   include(${fragment})
+endforeach()
+
+# Every test runs between source_tree/before and source_tree/after (tests/cmake/clean_tree.cmake),
+# which check that the run leaves the source tree as it found it.
+get_property(ALL_TESTS DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY TESTS)
+foreach(t ${ALL_TESTS})
+  if(NOT t MATCHES "^source_tree/")
+    set_property(TEST ${t} APPEND PROPERTY FIXTURES_REQUIRED source_tree)
+  endif()
 endforeach()

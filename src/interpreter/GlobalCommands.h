@@ -3,8 +3,7 @@
 
 #include <tcl.h>
 
-// Procedures of the global commands. Each is defined in the source file of the work that owns it;
-// interpreter/PendingCommands.cpp holds a "not available yet" body for each one still to come.
+// Procedures of the global commands. Each is defined in the source file of the work that owns it.
 
 int registerGlobalCommands(Tcl_Interp *interp);
 

@@ -1,4 +1,5 @@
 #include "interpreter/ModelCommands.h"
+#include "interpreter/KeywordTables.h"
 
 const ModelCommandEntry modelCommandTable[] = {
     {"parameter", TclModelBuilder_parameter},
@@ -51,3 +52,10 @@ const ModelCommandEntry modelCommandTable[] = {
 };
 
 const int modelCommandCount = sizeof(modelCommandTable) / sizeof(modelCommandTable[0]);
+
+std::vector<std::string> modelCommandNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < modelCommandCount; i++)
+        names.push_back(modelCommandTable[i].name);
+    return names;
+}

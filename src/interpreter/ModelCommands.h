@@ -4,8 +4,7 @@
 #include <tcl.h>
 
 // Procedures of the model commands, which exist only while a model builder does. Each is defined
-// in the source file of the work that owns it; interpreter/PendingModelCommands.cpp holds a
-// "not available yet" body for each one still to come.
+// in the source file of the work that owns it.
 
 struct ModelCommandEntry {
     const char *name;

@@ -2,10 +2,13 @@
 // words are checked in full before the current builder (with its commands, tables and the
 // registries of materials, sections, series, ...) is replaced, so a mistyped `model` keeps it.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "interpreter/GlobalCommands.h"
+#include "interpreter/KeywordTables.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
@@ -25,6 +28,20 @@ static bool isOneOf(const char *word, const char *const *names) {
     return false;
 }
 
+// The builder types: the basic builder, the uniaxial-material tester and the section tester.
+static const char *const basicNames[] = {"basic", "BasicBuilder", "Basic", "basicBuilder", nullptr};
+static const char *const testNames[] = {"test", "TestUniaxial", "testUniaxial", "UniaxialMaterialTest", nullptr};
+static const char *const sectionNames[] = {"sectionTest", "TestSection", "testSection", "SectionForceDeformationTest",
+                                           nullptr};
+
+std::vector<std::string> modelKeywords() {
+    std::vector<std::string> names;
+    for (const char *const *list : {basicNames, testNames, sectionNames})
+        for (const char *const *n = list; *n != nullptr; n++)
+            names.push_back(*n);
+    return names;
+}
+
 static void replaceBuilder(ModelBuilder *next) {
     delete theModelBuilder;
     theModelBuilder = next;
@@ -36,10 +53,6 @@ int TclCommand_model(ClientData clientData, Tcl_Interp *interp, int argc, const 
         errorStream << "\tBasicBuilder\n";
         return TCL_ERROR;
     }
-    static const char *const basicNames[] = {"basic", "BasicBuilder", "Basic", "basicBuilder", nullptr};
-    static const char *const testNames[] = {"test", "TestUniaxial", "testUniaxial", "UniaxialMaterialTest", nullptr};
-    static const char *const sectionNames[] = {"sectionTest", "TestSection", "testSection",
-                                               "SectionForceDeformationTest", nullptr};
     const char *type = argv[1];
 
     if (isOneOf(type, basicNames)) {

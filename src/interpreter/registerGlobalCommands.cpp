@@ -8,95 +8,115 @@
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "interpreter/reliability/OptimizationCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
+#include "interpreter/KeywordTables.h"
+
+namespace {
+
+struct GlobalCommandEntry {
+    const char *name;
+    Tcl_CmdProc *proc;
+};
+
+// The global commands in their registration order, after `source` (an object command); the
+// sensitivity commands follow them, then these, and `model` comes last.
+const GlobalCommandEntry globalCommandTable[] = {
+    {"wipe", TclCommand_wipe},
+    {"video", TclCommand_video},
+    {"wipeAnalysis", TclCommand_wipeAnalysis},
+    {"reset", TclCommand_reset},
+    {"initialize", TclCommand_initialize},
+    {"loadConst", TclCommand_loadConst},
+    {"setTime", TclCommand_setTime},
+    {"getTime", TclCommand_getTime},
+    {"getLoadFactor", TclCommand_getLoadFactor},
+    {"build", TclCommand_build},
+    {"analyze", TclCommand_analyze},
+    {"print", TclCommand_print},
+    {"analysis", TclCommand_analysis},
+    {"system", TclCommand_system},
+    {"numberer", TclCommand_numberer},
+    {"constraints", TclCommand_constraints},
+    {"algorithm", TclCommand_algorithm},
+    {"test", TclCommand_test},
+    {"testNorms", TclCommand_testNorms},
+    {"testIter", TclCommand_testIter},
+    {"integrator", TclCommand_integrator},
+    {"recorder", TclCommand_recorder},
+    {"algorithmRecorder", TclCommand_algorithmRecorder},
+    {"database", TclCommand_database},
+    {"eigen", TclCommand_eigen},
+    {"remove", TclCommand_remove},
+    {"eleForce", TclCommand_eleForce},
+    {"eleResponse", TclCommand_eleResponse},
+    {"nodeDisp", TclCommand_nodeDisp},
+    {"nodeReaction", TclCommand_nodeReaction},
+    {"nodeEigenvector", TclCommand_nodeEigenvector},
+    {"nodeVel", TclCommand_nodeVel},
+    {"nodeAccel", TclCommand_nodeAccel},
+    {"nodeResponse", TclCommand_nodeResponse},
+    {"reactions", TclCommand_reactions},
+    {"nodeCoord", TclCommand_nodeCoord},
+    {"eleNodes", TclCommand_eleNodes},
+    {"nodeMass", TclCommand_nodeMass},
+    {"nodeBounds", TclCommand_nodeBounds},
+    {"start", TclCommand_start},
+    {"stop", TclCommand_stop},
+    {"rayleigh", TclCommand_rayleigh},
+    {"setElementRayleighDampingFactors", TclCommand_setElementRayleighDampingFactors},
+    {"region", TclCommand_region},
+    {"logFile", TclCommand_logFile},
+    {"setPrecision", TclCommand_setPrecision},
+    {"exit", TclCommand_exit},
+    {"quit", TclCommand_exit},
+    {"getNP", TclCommand_getNP},
+    {"getPID", TclCommand_getPID},
+    {"barrier", TclCommand_barrier},
+    {"send", TclCommand_barrier},
+    {"recv", TclCommand_barrier},
+    {"searchVeskHVT", TclCommand_searchVeskHVT},
+    {"serveSubdomain", TclCommand_serveSubdomain},
+    {"domainChange", TclCommand_domainChange},
+    {"record", TclCommand_record},
+    {"metaData", TclCommand_metaData},
+    {"defaultUnits", TclCommand_defaultUnits},
+    {"nivraUpload", TclCommand_nivraUpload},
+    {"stripXML", TclCommand_stripXML},
+    {"convertBinaryToText", TclCommand_convertBinaryToText},
+    {"convertTextToBinary", TclCommand_convertTextToBinary},
+    {"getEleTags", TclCommand_getEleTags},
+    {"getNodeTags", TclCommand_getNodeTags},
+    {"getParamTags", TclCommand_getParamTags},
+    {"getParamValue", TclCommand_getParamValue},
+    {"sectionForce", TclCommand_sectionForce},
+    {"sectionDeformation", TclCommand_sectionDeformation},
+    {"sectionLocation", TclCommand_sectionLocation},
+    {"sectionWeight", TclCommand_sectionWeight},
+    {"InitialStateAnalysis", TclCommand_InitialStateAnalysis},
+    {"totalCPU", TclCommand_totalCPU},
+    {"solveCPU", TclCommand_solveCPU},
+    {"accelCPU", TclCommand_accelCPU},
+    {"numFact", TclCommand_numFact},
+    {"numIter", TclCommand_numIter},
+    {"version", TclCommand_version},
+    {"setParameter", TclCommand_setParameter},
+};
+
+const GlobalCommandEntry laterCommandTable[] = {
+    {"wipeReliability", TclCommand_wipeReliability},
+    {"reliability", TclCommand_reliability},
+    {"optimization", TclCommand_optimization},
+    {"model", TclCommand_model},
+};
+
+}  // namespace
 
 // Registers the global commands in their fixed order; `model` comes last.
 int registerGlobalCommands(Tcl_Interp *interp) {
     theSimulationInfoPtr = &theSimulationInfo;
     Tcl_CreateObjCommand(interp, "source", TclCommand_source, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "wipe", TclCommand_wipe, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "video", TclCommand_video, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "wipeAnalysis", TclCommand_wipeAnalysis, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "reset", TclCommand_reset, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "initialize", TclCommand_initialize, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "loadConst", TclCommand_loadConst, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "setTime", TclCommand_setTime, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "getTime", TclCommand_getTime, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "getLoadFactor", TclCommand_getLoadFactor, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "build", TclCommand_build, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "analyze", TclCommand_analyze, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "print", TclCommand_print, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "analysis", TclCommand_analysis, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "system", TclCommand_system, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "numberer", TclCommand_numberer, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "constraints", TclCommand_constraints, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "algorithm", TclCommand_algorithm, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "test", TclCommand_test, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "testNorms", TclCommand_testNorms, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "testIter", TclCommand_testIter, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "integrator", TclCommand_integrator, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "recorder", TclCommand_recorder, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "algorithmRecorder", TclCommand_algorithmRecorder, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "database", TclCommand_database, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "eigen", TclCommand_eigen, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "remove", TclCommand_remove, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "eleForce", TclCommand_eleForce, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "eleResponse", TclCommand_eleResponse, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "nodeDisp", TclCommand_nodeDisp, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "nodeReaction", TclCommand_nodeReaction, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "nodeEigenvector", TclCommand_nodeEigenvector, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "nodeVel", TclCommand_nodeVel, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "nodeAccel", TclCommand_nodeAccel, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "nodeResponse", TclCommand_nodeResponse, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "reactions", TclCommand_reactions, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "nodeCoord", TclCommand_nodeCoord, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "eleNodes", TclCommand_eleNodes, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "nodeMass", TclCommand_nodeMass, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "nodeBounds", TclCommand_nodeBounds, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "start", TclCommand_start, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "stop", TclCommand_stop, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "rayleigh", TclCommand_rayleigh, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "setElementRayleighDampingFactors", TclCommand_setElementRayleighDampingFactors, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "region", TclCommand_region, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "logFile", TclCommand_logFile, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "setPrecision", TclCommand_setPrecision, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "exit", TclCommand_exit, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "quit", TclCommand_exit, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "getNP", TclCommand_getNP, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "getPID", TclCommand_getPID, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "barrier", TclCommand_barrier, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "send", TclCommand_barrier, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "recv", TclCommand_barrier, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "searchVeskHVT", TclCommand_searchVeskHVT, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "serveSubdomain", TclCommand_serveSubdomain, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "domainChange", TclCommand_domainChange, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "record", TclCommand_record, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "metaData", TclCommand_metaData, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "defaultUnits", TclCommand_defaultUnits, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "nivraUpload", TclCommand_nivraUpload, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "stripXML", TclCommand_stripXML, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "convertBinaryToText", TclCommand_convertBinaryToText, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "convertTextToBinary", TclCommand_convertTextToBinary, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "getEleTags", TclCommand_getEleTags, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "getNodeTags", TclCommand_getNodeTags, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "getParamTags", TclCommand_getParamTags, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "getParamValue", TclCommand_getParamValue, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "sectionForce", TclCommand_sectionForce, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "sectionDeformation", TclCommand_sectionDeformation, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "sectionLocation", TclCommand_sectionLocation, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "sectionWeight", TclCommand_sectionWeight, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "InitialStateAnalysis", TclCommand_InitialStateAnalysis, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "totalCPU", TclCommand_totalCPU, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "solveCPU", TclCommand_solveCPU, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "accelCPU", TclCommand_accelCPU, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "numFact", TclCommand_numFact, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "numIter", TclCommand_numIter, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "version", TclCommand_version, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "setParameter", TclCommand_setParameter, nullptr, nullptr);
+    for (const GlobalCommandEntry &entry : globalCommandTable)
+        Tcl_CreateCommand(interp, entry.name, entry.proc, nullptr, nullptr);
     registerSensitivityCommands(interp);
-    Tcl_CreateCommand(interp, "wipeReliability", TclCommand_wipeReliability, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "reliability", TclCommand_reliability, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "optimization", TclCommand_optimization, nullptr, nullptr);
-
     // a fresh shell: no analysis pieces yet
     theAnalysisModel = nullptr;
     theAlgorithm = nullptr;
@@ -109,7 +129,18 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     theTransientAnalysis = nullptr;
     theVariableTimeStepAnalysis = nullptr;
     theTest = nullptr;
-
-    Tcl_CreateCommand(interp, "model", TclCommand_model, nullptr, nullptr);
+    for (const GlobalCommandEntry &entry : laterCommandTable)
+        Tcl_CreateCommand(interp, entry.name, entry.proc, nullptr, nullptr);
     return 0;
+}
+
+std::vector<std::string> globalCommandNames() {
+    std::vector<std::string> names = {"source"};
+    for (const GlobalCommandEntry &entry : globalCommandTable)
+        names.push_back(entry.name);
+    for (const std::string &name : sensitivityCommandNames())
+        names.push_back(name);
+    for (const GlobalCommandEntry &entry : laterCommandTable)
+        names.push_back(entry.name);
+    return names;
 }

@@ -12,6 +12,7 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "element/hybrid/HybridServerChannel.h"
 #include "recorder/ElementResponse.h"
 
@@ -350,4 +351,9 @@ int Actuator::recvSelf(int commitTag, Channel &channel, FEM_ObjectBroker &) {
     rho = data(5);
     nodeTags = nodes;
     return 0;
+}
+
+// One line between the two nodes over the first numDIM coordinates, placed as by GenericClient.
+int Actuator::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    return LineElementDrawing::drawChain(theRenderer, theNodes, 2, displayMode, fact, numDIM);
 }

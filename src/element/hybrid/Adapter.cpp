@@ -10,6 +10,7 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "element/hybrid/HybridDofMap.h"
 #include "element/hybrid/HybridServerChannel.h"
 #include "recorder/ElementResponse.h"
@@ -308,4 +309,11 @@ int Adapter::recvSelf(int commitTag, Channel &channel, FEM_ObjectBroker &) {
     if (getDomain() != nullptr)
         setDomain(getDomain());
     return 0;
+}
+
+// Lines between consecutive nodes at X + fact u_committed (mode >= 0) or X + fact phi_(m-1)
+// (mode -m, per node; X where a node lacks that mode); the sum of the lines' results.
+int Adapter::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (numNodes < 2 || static_cast<int>(theNodes.size()) < numNodes) return 0;
+    return LineElementDrawing::drawChain(theRenderer, theNodes.data(), numNodes, displayMode, fact, 3);
 }

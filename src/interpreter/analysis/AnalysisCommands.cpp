@@ -2,6 +2,7 @@
 // loadConst, setTime, getTime, getLoadFactor.
 
 #include <tcl.h>
+#include "interpreter/KeywordTables.h"
 
 #include <algorithm>
 #include <string>
@@ -508,4 +509,10 @@ int TclCommand_getLoadFactor(ClientData, Tcl_Interp *interp, int argc, const cha
     appendFormatted(text, "%f", thePattern->getLoadFactor());
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
+}
+
+// The words of the analysis chain of TclCommand_analysis, in its order.
+std::vector<std::string> analysisKeywords() {
+    return {"Static", "Transient", "VariableTimeStepTransient", "TransientWithVariableTimeStep", "VariableTransient",
+            "ReliabilityStatic", "ReliabilityTransient"};
 }

@@ -4,6 +4,7 @@
 // deletes what it replaces.
 
 #include <tcl.h>
+#include "interpreter/KeywordTables.h"
 
 #include <cstdlib>
 #include <string>
@@ -608,3 +609,24 @@ int TclCommand_testIter(ClientData, Tcl_Interp *interp, int, const char **) {
     return TCL_OK;
 }
 
+// The words of the chains of the commands above, each in its order.
+std::vector<std::string> systemKeywords() {
+    return {"BandGeneral", "BandGEN",    "BandGen",   "BandSPD",   "Diagonal", "MPIDiagonal",
+            "ProfileSPD",  "SparseGeneral", "SuperLU", "SparseGEN", "SparseSPD", "SparseSYM",
+            "UmfPack",     "Umfpack",    "FullGeneral"};
+}
+
+std::vector<std::string> numbererKeywords() { return {"Plain", "RCM", "AMD"}; }
+
+std::vector<std::string> constraintsKeywords() { return {"Plain", "Penalty", "Lagrange", "Transformation"}; }
+
+std::vector<std::string> algorithmKeywords() {
+    return {"Linear",       "Newton",        "KrylovNewton", "RaphsonNewton", "MillerNewton",   "SecantNewton",
+            "PeriodicNewton", "Broyden",     "BFGS",         "ModifiedNewton", "NewtonLineSearch"};
+}
+
+std::vector<std::string> testKeywords() {
+    return {"FixedNumIter",          "NormUnbalance",       "NormDispIncr",       "NormDispAndUnbalance",
+            "NormDispOrUnbalance",   "EnergyIncr",          "RelativeNormUnbalance", "RelativeNormDispIncr",
+            "RelativeEnergyIncr",    "RelativeTotalNormDispIncr"};
+}

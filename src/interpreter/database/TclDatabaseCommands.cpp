@@ -13,6 +13,7 @@
 #include "domain/Domain.h"
 #include "domain/Parameter.h"
 #include "domain/ParameterIter.h"
+#include "interpreter/KeywordTables.h"
 #include "interpreter/ShellState.h"
 
 namespace {
@@ -58,6 +59,25 @@ void deleteCurrentDatastore() {
     theDatastore = nullptr;
 }
 
+namespace {
+struct StoreCommand {
+    const char *name;
+    Tcl_CmdProc *proc;
+};
+// The commands the first `database` adds.
+const StoreCommand storeCommands[] = {{"save", TclSaveCommand}, {"restore", TclRestoreCommand}};
+}  // namespace
+
+std::vector<std::string> databaseCommandNames() {
+    std::vector<std::string> names;
+    for (const StoreCommand &c : storeCommands)
+        names.push_back(c.name);
+    return names;
+}
+
+// The built-in database types (others come from an extension library named after the type).
+std::vector<std::string> databaseKeywords() { return {"File"}; }
+
 int TclCommand_database(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
     return TclDatabaseCommand(clientData, interp, argc, argv, &theDomain, &FEM_ObjectBrokerAllClasses::instance());
 }
@@ -65,8 +85,8 @@ int TclCommand_database(ClientData clientData, Tcl_Interp *interp, int argc, con
 int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv, Domain *domain,
                        FEM_ObjectBroker *broker) {
     if (!saveAndRestoreRegistered) {
-        Tcl_CreateCommand(interp, "save", TclSaveCommand, nullptr, nullptr);
-        Tcl_CreateCommand(interp, "restore", TclRestoreCommand, nullptr, nullptr);
+        for (const StoreCommand &c : storeCommands)
+            Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
         saveAndRestoreRegistered = true;
     }
     if (argc < 2) {

@@ -1,5 +1,6 @@
 // Model commands that put loads into load patterns: load, eleLoad and imposedMotion.
 #include <cstring>
+#include "interpreter/KeywordTables.h"
 #include <vector>
 
 #include "core/ID.h"
@@ -228,6 +229,12 @@ bool readEleLoadType(Tcl_Interp *interp, int argc, const char **argv, int at, in
     return false;
 }
 }  // namespace
+
+// The words of the load-type chain above (the word after -type), in its order.
+std::vector<std::string> eleLoadKeywords() {
+    return {"-beamUniform", "beamUniform", "-beamPoint", "beamPoint", "-BrickW", "-surfaceLoad", "-SurfaceLoad",
+            "-selfWeight", "-SelfWeight", "-beamTemp"};
+}
 
 int TclModelBuilder_eleLoad(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (activeLoadPattern == nullptr) {

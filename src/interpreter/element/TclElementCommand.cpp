@@ -37,6 +37,7 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
+#include "interpreter/KeywordTables.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/TclModelBuilder.h"
@@ -50,7 +51,7 @@ typedef int (*CommandElementParserAt)(ClientData, Tcl_Interp *, int, const char 
 
 namespace {
 
-// Keyword rows; a row whose parser is none belongs to an element family not built yet.
+// Keyword rows: every keyword of a row names the same element.
 struct CursorRow {
     const char *words[4];
     CursorElementParser parser;
@@ -149,12 +150,6 @@ template <class Row> bool rowMatches(const Row &row, const char *word) {
     return false;
 }
 
-int notAvailable(Tcl_Interp *interp, const char *type) {
-    errorStream << "WARNING element " << type << " - element type not available yet in this build\n";
-    Tcl_AppendResult(interp, "element type ", type, " not available yet", nullptr);
-    return TCL_ERROR;
-}
-
 struct LoadedElementEntry {
     std::string name;
     CursorElementParser routine;
@@ -207,8 +202,6 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     for (const CursorRow &row : cursorRows) {
         if (!rowMatches(row, type))
             continue;
-        if (row.parser == nullptr)
-            return notAvailable(interp, type);
         Element *element = row.parser();
         if (element == nullptr && row.fallback != nullptr)
             element = row.fallback();
@@ -224,9 +217,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
             continue;
         if (row.parser != nullptr)
             return row.parser(clientData, interp, argc, argv, domain, builder);
-        if (row.parserAt != nullptr)
-            return row.parserAt(clientData, interp, argc, argv, domain, builder, 1);
-        return notAvailable(interp, type);
+        return row.parserAt(clientData, interp, argc, argv, domain, builder, 1);
     }
 
     // Routines already loaded under this type word.
@@ -259,6 +250,23 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     list.push_back({type, routine});
     setParserCursor(clientData, interp, 2, argc, argv, domain, builder);
     return addRuntimeElement(routine(), domain);
+}
+
+std::vector<std::string> elementKeywords() {
+    std::vector<std::string> names;
+    for (const CursorRow &row : cursorRows)
+        for (const char *w : row.words)
+            if (w != nullptr)
+                names.push_back(w);
+    for (const CommandRow &row : commandRows)
+        for (const char *w : row.words)
+            if (w != nullptr)
+                names.push_back(w);
+    // the words of the beamWithHinges rule (any type word containing "beamWithHinges" reaches it;
+    // these are the ones its layout chain in beamcolumn/BeamWithHingesSupport.cpp knows)
+    for (const char *w : {"beamWithHinges", "beamWithHinges1", "beamWithHinges2", "beamWithHinges3", "beamWithHinges4"})
+        names.push_back(w);
+    return names;
 }
 
 // The model command `element` hands its words to the dispatcher with the builder's Domain.

@@ -7,6 +7,7 @@
 #include "core/DataFileStream.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
+#include "interpreter/recorder/RecorderFileNames.h"
 #include "material/damage/DamageModelLibrary.h"
 #include "recorder/DamageRecorder.h"
 
@@ -47,6 +48,8 @@ Recorder *parseDamageRecorder(Tcl_Interp *interp, int argc, const char **argv, D
     std::string fileName;
     bool haveFile = false;
     if (pos + 1 < argc && std::strcmp(argv[pos], "-file") == 0) {
+        if (refuseOptionAsFileName(argv[1], "-file", argv[pos + 1]))
+            return nullptr;
         fileName = argv[pos + 1];
         haveFile = true;
         pos += 2;

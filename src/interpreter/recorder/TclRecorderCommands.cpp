@@ -3,11 +3,13 @@
 // only then builds the recorder, so a refused command leaves nothing behind.
 
 #include "channel/datastore/FileDatastore.h"
+#include "interpreter/KeywordTables.h"
 #include "core/DatabaseStream.h"
 #include "interpreter/database/TclDatabaseCommands.h"
 #include "interpreter/recorder/DisplayRecorderCommand.h"
 #include "interpreter/recorder/IncrementsRecorderCommand.h"
 #include "interpreter/recorder/PlotRecorderCommand.h"
+#include "interpreter/recorder/RecorderFileNames.h"
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -65,6 +67,8 @@ struct StreamOptions {
 int readStreamOption(const char *type, int argc, const char **argv, int pos, StreamOptions &out) {
     const char *w = argv[pos];
     auto takeName = [&](int kind) {
+        if (pos + 1 < argc && refuseOptionAsFileName(type, w, argv[pos + 1]))
+            return -1;
         out.kind = kind;
         out.haveName = pos + 1 < argc;
         out.name = out.haveName ? argv[pos + 1] : "";
@@ -72,6 +76,8 @@ int readStreamOption(const char *type, int argc, const char **argv, int pos, Str
     };
     if (std::strcmp(w, "-file") == 0) {
         int used = takeName(FileKind);
+        if (used < 0)
+            return used;
         if (out.haveName && pos + 2 < argc) {
             if (std::strcmp(argv[pos + 2], "-xml") == 0) {
                 out.kind = XmlKind;
@@ -603,6 +609,8 @@ Recorder *parsePatternRecorder(int argc, const char **argv) {
         errorStream << "WARNING recorder Pattern filename? <startFlag> patternTag?\n";
         return nullptr;
     }
+    if (refuseOptionAsFileName("Pattern", "", argv[2]))
+        return nullptr;
     int flag = 0, pos = 3;
     if (std::strcmp(argv[3], "-time") == 0) {
         flag = 1;
@@ -787,6 +795,8 @@ Recorder *parseRemoveRecorder(int argc, const char **argv) {
             }
             pos += 2;
         } else if (std::strcmp(w, "-file") == 0 && pos + 1 < argc) {
+            if (refuseOptionAsFileName("Collapse", w, argv[pos + 1]))
+                return nullptr;
             setup.logFileName = argv[pos + 1];
             pos += 2;
         } else if (std::strcmp(w, "-database") == 0 && pos + 1 < argc) {
@@ -912,8 +922,26 @@ Recorder *createRecorder(ClientData clientData, Tcl_Interp *interp, int argc, co
     return loadExtensionRecorder(clientData, interp, argc, argv);
 }
 
+}  // namespace
+
+// The words of the type chain of createRecorder above, in its order ("increments" only as
+// algorithmRecorder).
+std::vector<std::string> recorderKeywords() {
+    return {"Element", "EnvelopeElement", "ElementEnvelope", "Node", "EnvelopeNode", "NodeEnvelope",
+            "Drift", "EnvelopeDrift", "Pattern", "increments", "Damage", "ElementDamage", "damage",
+            "elementDamage", "Remove", "ElementRemoval", "NodeRemoval", "Collapse", "display", "plot",
+            "plotDifferent"};
+}
+
+namespace {
+
+// The result of a refused command is "-1", or the refusal of a file name that names the word.
 int refuse(Tcl_Interp *interp) {
-    Tcl_SetResult(interp, const_cast<char *>("-1"), TCL_STATIC);
+    const std::string refusal = takeFileNameRefusal();
+    if (refusal.empty())
+        Tcl_SetResult(interp, const_cast<char *>("-1"), TCL_STATIC);
+    else
+        Tcl_SetObjResult(interp, Tcl_NewStringObj(refusal.c_str(), -1));
     return TCL_ERROR;
 }
 

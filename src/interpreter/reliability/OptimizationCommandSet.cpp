@@ -1,4 +1,5 @@
 #include "interpreter/reliability/OptimizationCommandSet.h"
+#include "interpreter/KeywordTables.h"
 
 #include <cstring>
 #include <memory>
@@ -455,16 +456,33 @@ int runSNOPTAnalysisCommand(ClientData, Tcl_Interp *interp, int argc, const char
     return TCL_ERROR;
 }
 
+struct CommandEntry {
+    const char *name;
+    Tcl_CmdProc *proc;
+};
+// The commands `optimization` adds, in their registration order.
+const CommandEntry commandTable[] = {
+    {"designVariable", designVariableCommand},
+    {"designVariablePositioner", designVariablePositionerCommand},
+    {"objectiveFunction", objectiveFunctionCommand},
+    {"constraintFunction", constraintFunctionCommand},
+    {"runSNOPTAnalysis", runSNOPTAnalysisCommand},
+};
+
 }  // namespace
+
+std::vector<std::string> optimizationCommandNames() {
+    std::vector<std::string> names;
+    for (const CommandEntry &entry : commandTable)
+        names.push_back(entry.name);
+    return names;
+}
 
 OptimizationCommandSet::OptimizationCommandSet(Domain &structuralDomain, Tcl_Interp *interp)
     : theStructuralDomain(&structuralDomain), theOptimizationDomain(new OptimizationDomain()),
       host(new TclScriptHost(interp)) {
-    Tcl_CreateCommand(interp, "designVariable", designVariableCommand, this, nullptr);
-    Tcl_CreateCommand(interp, "designVariablePositioner", designVariablePositionerCommand, this, nullptr);
-    Tcl_CreateCommand(interp, "objectiveFunction", objectiveFunctionCommand, this, nullptr);
-    Tcl_CreateCommand(interp, "constraintFunction", constraintFunctionCommand, this, nullptr);
-    Tcl_CreateCommand(interp, "runSNOPTAnalysis", runSNOPTAnalysisCommand, this, nullptr);
+    for (const CommandEntry &entry : commandTable)
+        Tcl_CreateCommand(interp, entry.name, entry.proc, this, nullptr);
 }
 
 OptimizationCommandSet::~OptimizationCommandSet() = default;

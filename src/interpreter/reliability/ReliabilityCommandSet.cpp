@@ -1,4 +1,5 @@
 #include "domain/pattern/DiscretizedRandomProcessSeries.h"
+#include "interpreter/KeywordTables.h"
 #include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
 #include "domain/pattern/SimulatedRandomProcessSeries.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
@@ -287,8 +288,7 @@ struct CommandEntry {
     Tcl_CmdProc *proc;
 };
 
-// The commands in their registration order; those of the analyses this build does not
-// have answer that they are not available yet.
+// The commands in their registration order.
 const CommandEntry commandTable[] = {
     {"randomVariable", randomVariableCommand},
     {"correlate", correlateCommand},
@@ -355,10 +355,11 @@ static_assert(sizeof(commandTable) / sizeof(commandTable[0]) == 59, "the reliabi
 
 }  // namespace
 
-int reliabilityNotAvailableCommand(ClientData, Tcl_Interp *interp, int, const char **argv) {
-    errorStream << "WARNING " << argv[0] << " - command not available yet in this build\n";
-    Tcl_AppendResult(interp, argv[0], " - command not available yet", nullptr);
-    return TCL_ERROR;
+std::vector<std::string> reliabilityCommandNames() {
+    std::vector<std::string> names;
+    for (const CommandEntry &entry : commandTable)
+        names.push_back(entry.name);
+    return names;
 }
 
 ReliabilityCommandSet::ReliabilityCommandSet(Domain &structuralDomain, Tcl_Interp *theInterp)

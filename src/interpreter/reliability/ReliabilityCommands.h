@@ -79,9 +79,6 @@ RELIABILITY_COMMAND(firstPassageCommand);
 RELIABILITY_COMMAND(randomVibrationSimulationCommand);
 RELIABILITY_COMMAND(randomVibrationAnalysisCommand);
 
-// the commands whose analyses are not part of this build
-RELIABILITY_COMMAND(reliabilityNotAvailableCommand);
-
 #undef RELIABILITY_COMMAND
 
 #include <memory>

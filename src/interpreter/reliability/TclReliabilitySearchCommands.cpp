@@ -56,11 +56,6 @@ int missingValue(const char *option) {
     return TCL_ERROR;
 }
 
-int notAvailable(const char *command, const char *type) {
-    errorStream << "WARNING " << command << " " << type << " - not available yet in this build\n";
-    return TCL_ERROR;
-}
-
 const int maxFileName = 255;
 
 bool fileNameFits(const char *name) {

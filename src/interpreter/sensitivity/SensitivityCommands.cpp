@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/DirectIntegrationAnalysis.h"
@@ -306,14 +307,32 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
     return TCL_OK;
 }
 
+namespace {
+struct SensitivityCommandEntry {
+    const char *name;
+    Tcl_CmdProc *proc;
+};
+const SensitivityCommandEntry sensitivityCommandTable[] = {
+    {"computeGradients", TclCommand_computeGradients},
+    {"sensitivityAlgorithm", TclCommand_sensitivityAlgorithm},
+    {"sensitivityIntegrator", TclCommand_sensitivityIntegrator},
+    {"sensNodeDisp", TclCommand_sensNodeDisp},
+    {"sensNodeVel", TclCommand_sensNodeVel},
+    {"sensNodeAccel", TclCommand_sensNodeAccel},
+    {"sensSectionForce", TclCommand_sensSectionForce},
+};
+}  // namespace
+
+std::vector<std::string> sensitivityCommandNames() {
+    std::vector<std::string> names;
+    for (const SensitivityCommandEntry &entry : sensitivityCommandTable)
+        names.push_back(entry.name);
+    return names;
+}
+
 void registerSensitivityCommands(Tcl_Interp *interp) {
-    Tcl_CreateCommand(interp, "computeGradients", TclCommand_computeGradients, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "sensitivityAlgorithm", TclCommand_sensitivityAlgorithm, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "sensitivityIntegrator", TclCommand_sensitivityIntegrator, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "sensNodeDisp", TclCommand_sensNodeDisp, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "sensNodeVel", TclCommand_sensNodeVel, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "sensNodeAccel", TclCommand_sensNodeAccel, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "sensSectionForce", TclCommand_sensSectionForce, nullptr, nullptr);
+    for (const SensitivityCommandEntry &entry : sensitivityCommandTable)
+        Tcl_CreateCommand(interp, entry.name, entry.proc, nullptr, nullptr);
     theSensitivityAlgorithm = nullptr;
     theSensitivityIntegrator = nullptr;
 }

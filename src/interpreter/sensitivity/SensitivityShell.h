@@ -3,6 +3,9 @@
 
 #include <tcl.h>
 
+#include <string>
+#include <vector>
+
 // Shell state of the sensitivity commands. The shell owns the sensitivity algorithm and the
 // static sensitivity integrators it makes; an analysis only holds the algorithm, so every piece
 // is detached from the analyses before it is deleted and relinked when `algorithm`, `system` or
@@ -15,6 +18,8 @@ extern SensitivityAlgorithm *theSensitivityAlgorithm;
 extern SensitivityIntegrator *theSensitivityIntegrator;
 
 void registerSensitivityCommands(Tcl_Interp *interp);
+// The names registerSensitivityCommands registers, in its order.
+std::vector<std::string> sensitivityCommandNames();
 
 // After `algorithm`, `system` or `analysis`: point the sensitivity pieces at the current
 // algorithm, model and system, and hand an each-step algorithm to the current analysis.

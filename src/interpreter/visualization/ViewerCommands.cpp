@@ -1,4 +1,5 @@
 #include "interpreter/visualization/ViewerCommands.h"
+#include "interpreter/KeywordTables.h"
 
 #include "core/StandardStream.h"
 #include "renderer/FeViewer.h"
@@ -183,11 +184,26 @@ int saveImageCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
 
 }  // namespace
 
+namespace {
+// The commands the first model viewer (`recorder display`) adds.
+const struct {
+    const char *name;
+    Tcl_CmdProc *proc;
+} viewerCommands[] = {
+    {"vrp", vrpCommand}, {"vpn", vpnCommand}, {"vup", vupCommand}, {"viewWindow", viewWindowCommand},
+    {"plane", planeCommand}, {"projection", projectionCommand}, {"fill", fillCommand}, {"prp", prpCommand},
+    {"port", portCommand}, {"display", displayCommand}, {"clearImage", clearImageCommand},
+    {"saveImage", saveImageCommand}};
+}  // namespace
+
 void registerViewerCommands(Tcl_Interp *interp) {
-    struct { const char *name; Tcl_CmdProc *proc; } commands[] = {
-        {"vrp", vrpCommand}, {"vpn", vpnCommand}, {"vup", vupCommand}, {"viewWindow", viewWindowCommand},
-        {"plane", planeCommand}, {"projection", projectionCommand}, {"fill", fillCommand}, {"prp", prpCommand},
-        {"port", portCommand}, {"display", displayCommand}, {"clearImage", clearImageCommand},
-        {"saveImage", saveImageCommand}};
-    for (const auto &c : commands) Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+    for (const auto &c : viewerCommands) Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+}
+
+// The viewer's commands, then `play`, which the first `video` adds (visualization/VideoCommands.cpp).
+std::vector<std::string> drawingCommandNames() {
+    std::vector<std::string> names;
+    for (const auto &c : viewerCommands) names.push_back(c.name);
+    names.push_back("play");
+    return names;
 }

@@ -80,6 +80,32 @@ foreach {words message} $cases {
 }
 check {[string first "NoSuchRecorderType NOT FOUND" [readFile messages.log]] >= 0} "extension lookup reported"
 
+# An output file name that begins with "-" is an option word taken for a name: refused, and the
+# Tcl result names the word ("-csv -time" would otherwise write a file named -time, without a
+# time column).
+set dashCases {
+    {Node -file a.csv -csv -time -node 2 -dof 1 disp}     -csv -time
+    {Node -file -time -node 2 -dof 1 disp}                -file -time
+    {EnvelopeNode -xml -node -node 2 -dof 1 disp}         -xml -node
+    {Node -binary -dT 0.1 -node 2 -dof 1 disp}            -binary -dT
+    {Element -fileCSV -time -ele 1 force}                 -fileCSV -time
+    {Drift -file -iNode -iNode 1 -jNode 2}                -file -iNode
+    {Pattern -time 1}                                     {} -time
+    {Damage 1 -file -section -section 1 -dof 1 -damage 1} -file -section
+    {Collapse -ele 1 -file -time}                         -file -time
+}
+foreach {words option name} $dashCases {
+    set before [string length [readFile messages.log]]
+    set result [checkError {recorder {*}$words} "recorder $words"]
+    set said [string range [readFile messages.log] $before end]
+    set expected "the file name \"$name\" begins with \"-\""
+    check {[string first $expected $result] >= 0} "result of 'recorder $words' names $name: '$result'"
+    check {[string first "WARNING recorder" $said] >= 0 && [string first $expected $said] >= 0} \
+        "message of 'recorder $words': '$said'"
+    check {[string first "$option $name" $result] >= 0} "result of 'recorder $words' names the option: '$result'"
+    check {![file exists $name] && ![file exists a.csv]} "no file from 'recorder $words'"
+}
+
 # nothing was left behind: no output files, and the only recorder is the one added now
 foreach name {n.out f.out d.out p.out} { check {![file exists $name]} "no file $name from a refused recorder" }
 recorder Node -file good.out -node 2 -dof 1 disp

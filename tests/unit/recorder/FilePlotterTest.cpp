@@ -15,7 +15,7 @@ ID ids(std::initializer_list<int> v) {
 }  // namespace
 
 TEST(FilePlotterBadInput, ColumnListsAndFiles) {
-    const std::string name = (std::filesystem::temp_directory_path() / "tremvale_plot.out").string();
+    const std::string name = (std::filesystem::current_path() / "tremvale_plot.out").string();
     FilePlotter plotter(name.c_str(), "PlotUnit", 0, 0, 50, 50, 0.0);
     ASSERT_TRUE(plotter.isValid());
     testing::internal::CaptureStderr();

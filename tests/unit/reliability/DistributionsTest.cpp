@@ -62,7 +62,8 @@ double integrate(const std::function<double(double)> &g, double a, double b, int
 }
 
 // Which moment sensitivities have a finite-difference reference through the moment
-// constructor: both, the mean only (one-moment laws), or none (no moment constructor).
+// constructor: both, the mean only (one-moment laws), none (the class gives none), or not
+// supplied (the class gives them, but has no moment constructor to difference).
 enum class MomentSensitivity { none, meanOnly, both, notSupplied };
 
 struct Case {
@@ -148,7 +149,7 @@ TEST_P(Distribution, MomentsAreThoseOfTheDensity) {
 TEST_P(Distribution, MomentConstructorReproducesItsMoments) {
     const Case &c = GetParam();
     if (!c.fromMoments)
-        GTEST_SKIP() << "no moment constructor";
+        GTEST_SKIP() << c.name << " has no constructor from its mean and standard deviation";
     RVPtr ref = c.make(c.parameters);
     double m = ref->getMean(), s = ref->getStdv();
     RVPtr rv = c.fromMoments(m, s);
@@ -194,8 +195,10 @@ TEST_P(Distribution, DistributionFunctionParameterSensitivities) {
 // constructor, and dF/dmean = sum_i dF/dtheta_i dtheta_i/dmean against the same.
 TEST_P(Distribution, MomentSensitivities) {
     const Case &c = GetParam();
-    if (c.moments == MomentSensitivity::none || c.moments == MomentSensitivity::notSupplied)
-        GTEST_SKIP() << "no finite-difference reference";
+    if (c.moments == MomentSensitivity::none)
+        GTEST_SKIP() << c.name << " gives no sensitivities of its parameters to the mean and standard deviation";
+    if (c.moments == MomentSensitivity::notSupplied)
+        GTEST_SKIP() << c.name << " has no constructor from its moments to difference its moment sensitivities against";
     RVPtr rv = c.make(c.parameters);
     rv->setCurrentValue(c.x);
     double m = rv->getMean(), s = rv->getStdv();

@@ -9,7 +9,7 @@
 
 // Rows are padded to 4 bytes: 401 pixels -> 1203 bytes -> 1204; 400 -> 1200.
 TEST(BmpWriter, HeadersFollowTheRowPadding) {
-    const std::string base = (std::filesystem::temp_directory_path() / "tremvale_bmp_header").string();
+    const std::string base = (std::filesystem::current_path() / "tremvale_bmp_header").string();
     struct { int w, h, row; std::uint32_t size; } rows[] = {{401, 300, 1204, 361254}, {400, 300, 1200, 360054}, {1, 1, 4, 58}};
     for (const auto &c : rows) {
         SCOPED_TRACE(c.w);

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string tempPath(const char *name) { return (std::filesystem::temp_directory_path() / name).string(); }
+std::string tempPath(const char *name) { return (std::filesystem::current_path() / name).string(); }  // the test's scratch folder
 
 Vector vec3(double x, double y, double z) {
     Vector v(3);

@@ -4,6 +4,7 @@
 // leaves the current integrator in place.
 
 #include <tcl.h>
+#include "interpreter/KeywordTables.h"
 
 #include <cstring>
 #include <string>
@@ -246,6 +247,16 @@ void installTransientIntegrator(TransientIntegrator *theNew) {
     }
     // a sensitivity integrator that was the replaced scheme is gone with it
     renewSensitivityLinks();
+}
+
+// The static words of staticKeyword's chain, in its order, then the transient ones ("Static" and
+// "Transient" load an integrator from a library and are no keywords).
+std::vector<std::string> integratorKeywords() {
+    std::vector<std::string> names = {"LoadControl",      "ArcLength",          "ArcLength1",
+                                      "HSConstraint",     "MinUnbalDispNorm",   "DisplacementControl"};
+    for (const std::string &name : transientIntegratorKeywords())
+        names.push_back(name);
+    return names;
 }
 
 int TclCommand_integrator(ClientData, Tcl_Interp *interp, int argc, const char **argv) {

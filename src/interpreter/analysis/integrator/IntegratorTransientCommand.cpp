@@ -673,3 +673,16 @@ int transientIntegratorKeyword(Tcl_Interp *interp, int argc, const char **argv, 
     handled = false;
     return TCL_OK;
 }
+
+std::vector<std::string> transientIntegratorKeywords() {
+    // the chain of transientIntegratorKeyword before and after its table
+    std::vector<std::string> names = {"Newmark",           "HHT",
+                                      "GeneralizedAlpha",  "TRBDF2",
+                                      "Bathe",             "CentralDifference",
+                                      "CentralDifferenceAlternative", "CentralDifferenceNoDamping"};
+    for (const Keyword &kw : keywordTable())
+        names.push_back(kw.name);
+    names.push_back("NewmarkWithSensitivity");
+    names.push_back("NewNewmarkWithSensitivity");
+    return names;
+}

@@ -3,6 +3,9 @@
 
 #include <tcl.h>
 
+#include <string>
+#include <vector>
+
 class StaticIntegrator;
 class TransientIntegrator;
 
@@ -13,5 +16,7 @@ void installTransientIntegrator(TransientIntegrator *theNew);
 
 // The transient keywords of the integrator command. Sets handled when argv[1] is one of them.
 int transientIntegratorKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled);
+// Those keywords, in the order transientIntegratorKeyword tries them.
+std::vector<std::string> transientIntegratorKeywords();
 
 #endif

@@ -1,4 +1,5 @@
 #include "interpreter/domain/pattern/TclPatternCommand.h"
+#include "interpreter/KeywordTables.h"
 
 #include <cstring>
 
@@ -279,6 +280,12 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     }
     activeMultiSupportPattern = nullptr;
     return TCL_OK;
+}
+
+// The words of the pattern chain above, in its order.
+std::vector<std::string> patternKeywords() {
+    return {"Plain", "UniformExcitation", "Uniform", "MultipleSupportExcitation", "MultipleSupport", "MultiSupport",
+            "DRMLoadPattern"};
 }
 
 int TclModelBuilder_pattern(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {

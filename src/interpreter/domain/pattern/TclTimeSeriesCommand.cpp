@@ -1,4 +1,5 @@
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
+#include "interpreter/KeywordTables.h"
 
 #include <cmath>
 #include <cstdio>
@@ -626,6 +627,14 @@ TimeSeries *TclTimeSeriesCommand(ClientData clientData, Tcl_Interp *interp, int 
     errorStream << "WARNING unknown Series type " << type << " - "
                 << " valid types: Linear, Rectangular, Path, Constant, Trig, Sine\n";
     return nullptr;
+}
+
+// The words of the series chain above, in its order.
+std::vector<std::string> timeSeriesKeywords() {
+    return {"Constant", "ConstantSeries", "Trig", "TrigSeries", "Sine", "SineSeries", "Linear", "LinearSeries",
+            "Rectangular", "Pulse", "PulseSeries", "Triangle", "TriangleSeries", "Series", "Path", "VeskDatabase",
+            "VeskMotion", "VeskHVTDatabase", "VeskHVTMotion", "DiscretizedRandomProcess",
+            "NewDiscretizedRandomProcess", "SimulatedRandomProcess"};
 }
 
 TimeSeries *TclSeriesCommand(ClientData clientData, Tcl_Interp *interp, const char *arg) {

@@ -1,4 +1,5 @@
 #include "interpreter/element/beamcolumn/TclForceBeamColumnCommand.h"
+#include "interpreter/KeywordTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,18 @@ bool isRuleWord(const char *w) {
     return isPlainRule(w) || isHingeRule(w) || isMomentRule(w) || strcmp(w, "UserDefined") == 0 ||
            strcmp(w, "MidDistance") == 0;
 }
+
+}  // namespace
+
+// The words of isRuleWord's chains above, in their order: the integration rules of the
+// force- and displacement-based beam-columns.
+std::vector<std::string> beamIntegrationKeywords() {
+    return {"Lobatto",   "Legendre",     "Radau",      "NewtonCotes",      "Trapezoidal",   "HingeMidpoint",
+            "HingeRadau", "HingeRadauTwo", "HingeEndpoint", "UserHinge", "DistHinge", "RegularizedHinge",
+            "FixedLocation", "LowOrder", "UserDefined", "MidDistance"};
+}
+
+namespace {
 
 // Counts of points a rule answers (Lobatto 2-10, Legendre and Radau 1-10, Newton-Cotes 2-10,
 // Trapezoidal from 2); every other rule fixes its own count when it is built.
@@ -399,17 +412,12 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     }
     const char *keyword = argv[1];
     const bool forceBased = strcmp(keyword, "forceBeamColumn") == 0 || strcmp(keyword, "nonlinearBeamColumn") == 0;
-    // the displacement-based element that also supplies its response derivatives
+    // the displacement-based element that also supplies its response derivatives (the element
+    // table routes only these five keywords here: what is not force-based or elastic is dispBeamColumn)
     const bool withSensitivity = strcmp(keyword, "dispBeamColumnWithSensitivity") == 0;
-    const bool dispBased = strcmp(keyword, "dispBeamColumn") == 0 || withSensitivity;
     // the linear force-based element: ElasticForceBeamColumn3d in 3-D models, ElasticForceBeamColumn2d in 2-D
     const bool elasticForceBased = ndm == 3 && strcmp(keyword, "elasticForceBeamColumn") == 0;
     const bool elasticForce = ndm == 2 && strcmp(keyword, "elasticForceBeamColumn") == 0;
-    if (!forceBased && !dispBased && !elasticForceBased && !elasticForce) {
-        errorStream << "WARNING element " << keyword << " - element type not available yet in this build\n";
-        Tcl_AppendResult(interp, "element type ", keyword, " not available yet", nullptr);
-        return TCL_ERROR;
-    }
     if (Tcl_GetInt(interp, argv[2], &p.eleTag) != TCL_OK) {
         errorStream << "WARNING invalid " << keyword << " eleTag" << "\n";
         return TCL_ERROR;

@@ -2,6 +2,7 @@
 // friction-model registry. Every word is read and every parameter checked before anything is built.
 
 #include <cstring>
+#include "interpreter/KeywordTables.h"
 
 #include "core/StandardStream.h"
 #include "element/bearing/CoulombFriction.h"
@@ -48,7 +49,7 @@ int TclModelBuilder_frictionModel(ClientData, Tcl_Interp *interp, int argc, cons
         return TCL_ERROR;
     }
     int formIndex = -1;
-    for (int i = 0; i < 3; i++)
+    for (int i = 0; i < static_cast<int>(sizeof(forms) / sizeof(forms[0])); i++)
         if (std::strcmp(argv[1], forms[i].type) == 0)
             formIndex = i;
     if (formIndex < 0) {
@@ -108,4 +109,11 @@ int TclModelBuilder_frictionModel(ClientData, Tcl_Interp *interp, int argc, cons
         return TCL_ERROR;
     }
     return TCL_OK;
+}
+
+std::vector<std::string> frictionModelKeywords() {
+    std::vector<std::string> names;
+    for (const FrictionForm &f : forms)
+        names.push_back(f.type);
+    return names;
 }

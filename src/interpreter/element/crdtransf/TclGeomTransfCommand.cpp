@@ -2,6 +2,7 @@
 // adds it to the transformation registry.
 
 #include <cstring>
+#include "interpreter/KeywordTables.h"
 
 #include <tcl.h>
 
@@ -159,3 +160,6 @@ int TclGeomTransfCommand(ClientData, Tcl_Interp *interp, int argc, const char **
 int TclModelBuilder_geomTransf(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
     return TclGeomTransfCommand(clientData, interp, argc, argv, activeModelBuilder);
 }
+
+// The words of the type chains above (2-D, then the 3-D ones, which are among them), in order.
+std::vector<std::string> geomTransfKeywords() { return {"Linear", "PDelta", "LinearWithPDelta", "Corotational", "LinearInt"}; }

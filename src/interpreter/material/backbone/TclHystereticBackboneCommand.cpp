@@ -3,6 +3,7 @@
 // built; a tag already in the registry is an error and the first backbone stays.
 
 #include <cstring>
+#include "interpreter/KeywordTables.h"
 
 #include "core/StandardStream.h"
 #include "interpreter/ModelCommands.h"
@@ -196,4 +197,11 @@ int TclModelBuilder_hystereticBackbone(ClientData, Tcl_Interp *interp, int argc,
         return TCL_ERROR;
     }
     return TCL_OK;
+}
+
+std::vector<std::string> hystereticBackboneKeywords() {
+    std::vector<std::string> names;
+    for (const BackboneForm &f : forms)
+        names.push_back(f.type);
+    return names;
 }

@@ -2,6 +2,7 @@
 // the model builder's table; the yield-surface hinge beams take copies of it.
 
 #include <cstring>
+#include "interpreter/KeywordTables.h"
 
 #include "core/StandardStream.h"
 #include "interpreter/ModelCommands.h"
@@ -10,15 +11,25 @@
 #include "material/cyclic/LinearCyclic.h"
 #include "material/cyclic/QuadraticCyclic.h"
 
+namespace {
+struct Form {
+    const char *type;
+    int words;
+    const char *usage;
+};
+const Form forms[] = {{"linear", 3, "Want: cyclicModel linear tag?"},
+                      {"bilinear", 4, "Want: cyclicModel bilinear tag? weight?"},
+                      {"quadratic", 5, "Want: cyclicModel quadratic tag? weight? elasticUnloadRatio?"}};
+}  // namespace
+
+std::vector<std::string> cyclicModelKeywords() {
+    std::vector<std::string> names;
+    for (const Form &f : forms)
+        names.push_back(f.type);
+    return names;
+}
+
 int TclModelBuilder_cyclicModel(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
-    struct Form {
-        const char *type;
-        int words;
-        const char *usage;
-    };
-    static const Form forms[] = {{"linear", 3, "Want: cyclicModel linear tag?"},
-                                 {"bilinear", 4, "Want: cyclicModel bilinear tag? weight?"},
-                                 {"quadratic", 5, "Want: cyclicModel quadratic tag? weight? elasticUnloadRatio?"}};
     if (argc < 2) {
         errorStream << "WARNING insufficient number of cyclicModel arguments\n"
                     << "Want: cyclicModel type? tag? <specific cyclicModel args>\n";

@@ -2,6 +2,7 @@
 // damage-model registry. Every word is read and every parameter checked before anything is built.
 
 #include <cstring>
+#include "interpreter/KeywordTables.h"
 #include <string>
 
 #include "core/StandardStream.h"
@@ -136,4 +137,11 @@ int TclModelBuilder_damageModel(ClientData, Tcl_Interp *interp, int argc, const 
         return TCL_ERROR;
     }
     return TCL_OK;
+}
+
+std::vector<std::string> damageModelKeywords() {
+    std::vector<std::string> names;
+    for (const DamageForm &f : forms)
+        names.push_back(f.type);
+    return names;
 }

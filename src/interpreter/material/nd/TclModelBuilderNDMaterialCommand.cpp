@@ -2,6 +2,7 @@
 // model builder. Words no keyword knows go to the routine-family parser, then to run-time routines
 // and extension libraries; only plain names (letters, digits, '_') ever reach the loaders.
 #include <cctype>
+#include "interpreter/KeywordTables.h"
 #include <cstring>
 #include <string>
 #include <vector>
@@ -284,4 +285,22 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
         return TCL_ERROR;
     }
     return TCL_OK;
+}
+
+// The words of the chain of TclModelBuilder_nDMaterial above, in its order, with the panel table
+// and the Quarn family it asks after them ("Bidirectional" only says that it is a section now).
+std::vector<std::string> nDMaterialKeywords() {
+    std::vector<std::string> names = {
+        "ElasticIsotropic3D", "ElasticIsotropic", "J2Plasticity", "J2", "PlaneStressMaterial", "PlaneStress",
+        "PlaneStrainMaterial", "PlaneStrain", "PlateFiberMaterial", "PlateFiber", "BeamFiberMaterial", "BeamFiber",
+        "PressureIndependMultiYield", "PressureDependMultiYield", "PressureDependMultiYield02",
+        "MultiYieldSurfaceClay", "FluidSolidPorous", "PressureDependentElastic3D", "InitialStateAnalysisWrapper",
+        "DruckerPrager", "BoundingCamClay", "ManzariDafalias", "ContactMaterial2D", "MultiaxialCyclicPlasticity",
+        "MCP", "PlaneStressUserMaterial", "ContactMaterial3D", "PlateRebarMaterial", "PlateRebar",
+        "PlateFromPlaneStressMaterial", "PlateFromPlaneStress", "ConcreteS", "Bidirectional"};
+    for (const std::string &w : panelMaterialKeywords())
+        names.push_back(w);
+    for (const std::string &w : quarnMaterialKeywords())
+        names.push_back(w);
+    return names;
 }

@@ -14,6 +14,11 @@ bool is(const char *type, const char *a, const char *b) { return std::strcmp(typ
 
 }  // namespace
 
+// The words of the type chain below, in its order.
+std::vector<std::string> quarnMaterialKeywords() {
+    return {"ElasticQuarn", "QuarnElastic", "J2Quarn", "QuarnJ2", "ViscousQuarn", "QuarnViscous"};
+}
+
 NDMaterial *TclQuarnMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2)
         return nullptr;

@@ -2,6 +2,7 @@
 // builder's section table. Nothing is registered unless every value was read and every referenced
 // material or section exists.
 #include <cstring>
+#include "interpreter/KeywordTables.h"
 #include <string>
 #include <vector>
 
@@ -454,4 +455,15 @@ int TclModelBuilder_section(ClientData clientData, Tcl_Interp *interp, int argc,
         return TCL_ERROR;
     }
     return TCL_OK;
+}
+
+// The words of the section chain above, in its order ("GenericND" only says that it is gone).
+std::vector<std::string> sectionKeywords() {
+    return {"Elastic",        "ElasticTube",    "Generic1D",           "Generic1d",
+            "Uniaxial",       "GenericND",      "GenericNd",           "WSection2d",
+            "WFSection2d",    "RCSection2d",    "AddDeformation",      "Aggregator",
+            "Fiber",          "fiberSec",       "FiberInt",            "JXFiber",
+            "ElasticPlateSection", "ElasticMembranePlateSection", "PlateFiber", "LayeredShell",
+            "Bidirectional",  "Iso2spring",     "soilFootingSection2d", "SoilFootingSection2d",
+            "YS_Section2D01", "YS_Section2d01", "YS_Section2D02",      "YS_Section2d02"};
 }

@@ -1,5 +1,10 @@
 #include "interpreter/material/section/TclSectionTester.h"
 
+#include <string>
+#include <vector>
+
+#include "interpreter/KeywordTables.h"
+
 #include <cstdio>
 #include <string>
 
@@ -94,22 +99,35 @@ int tangSection(ClientData, Tcl_Interp *interp, int, const char **) {
     return TCL_OK;
 }
 
+struct TesterCommand {
+    const char *name;
+    Tcl_CmdProc *proc;
+};
+// The commands of `model sectionTest`, which exist while its builder does.
+const TesterCommand testerCommands[] = {{"sectionTest", sectionTest},
+                                        {"strainSection", strainSection},
+                                        {"stressSection", stressSection},
+                                        {"tangSection", tangSection}};
+
 }  // namespace
+
+std::vector<std::string> sectionTesterCommandNames() {
+    std::vector<std::string> names;
+    for (const TesterCommand &c : testerCommands)
+        names.push_back(c.name);
+    return names;
+}
 
 TclSectionTester::TclSectionTester(Domain &theDomain, Tcl_Interp *interp, int interval)
     : TclModelBuilder(theDomain, interp, 1, 1), theInterp(interp) {
     commitInterval = interval;
-    Tcl_CreateCommand(interp, "sectionTest", sectionTest, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "strainSection", strainSection, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "stressSection", stressSection, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "tangSection", tangSection, nullptr, nullptr);
+    for (const TesterCommand &c : testerCommands)
+        Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
     activeSectionTester = this;
 }
 
 TclSectionTester::~TclSectionTester() {
     activeSectionTester = nullptr;
-    Tcl_DeleteCommand(theInterp, "sectionTest");
-    Tcl_DeleteCommand(theInterp, "strainSection");
-    Tcl_DeleteCommand(theInterp, "stressSection");
-    Tcl_DeleteCommand(theInterp, "tangSection");
+    for (const TesterCommand &c : testerCommands)
+        Tcl_DeleteCommand(theInterp, c.name);
 }

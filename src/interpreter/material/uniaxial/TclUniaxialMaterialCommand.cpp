@@ -1,4 +1,5 @@
 #include "interpreter/material/uniaxial/TclUniaxialMaterialCommand.h"
+#include "interpreter/KeywordTables.h"
 
 #include <cctype>
 #include <cstring>
@@ -302,8 +303,7 @@ enum class Route {
     Cable,
     Parser,   // a cursor parser: reads the words from the tag on, returns a material or null
     Inline,   // a parser of the command's words (argc, argv): returns a material or null
-    Command,  // a parser that adds its material itself: its status is the command's result
-    NotYet    // a material of another family that is not part of this build yet
+    Command   // a parser that adds its material itself: its status is the command's result
 };
 
 typedef UniaxialMaterial *(*CursorParser)();
@@ -395,12 +395,6 @@ const KeywordRow keywordTable[] = {
     {"SmoothPSConcrete", Route::Inline, nullptr, TclCommand_SmoothPSConcrete},
     {"UniaxialJ2Plasticity", Route::Inline, nullptr, TclCommand_UniaxialJ2Plasticity},
 };
-
-int notAvailable(Tcl_Interp *interp, const char *type) {
-    errorStream << "WARNING uniaxialMaterial " << type << " - material not available yet in this build\n";
-    Tcl_SetResult(interp, const_cast<char *>("uniaxialMaterial type not available yet"), TCL_STATIC);
-    return TCL_ERROR;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Materials supplied at run time.
@@ -715,7 +709,7 @@ const KalvexRow kalvexLibraryRows[] = {
     {"Hysteretic2", "Hysteretic02", 19,
      "Want: uniaxialMaterial Hysteretic02 tag? s1p? e1p? s2p? e2p? s3p? e3p? s1n? e1n? s2n? e1n? s3n? e3n? px? py? "
      "d1? d2?"},
-    {"Steel1", "Steel01", 6, "Want: uniaxialMaterial Steel01 tag? fy? E? b? <a1? a2? a3? a4?>"},
+    {"Steel1", nullptr, 6, "Want: uniaxialMaterial Steel01 tag? fy? E? b? <a1? a2? a3? a4?>"},  // Steel01 is the built-in law
     {"steel2", nullptr, 6, "Want: uniaxialMaterial Steel02 tag? fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>"},
 };
 
@@ -909,7 +903,6 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         case Route::Parser: theMaterial = row->parser(); break;
         case Route::Inline: theMaterial = row->inlineParser(clientData, interp, argc, argv); break;
         case Route::Command: return row->commandParser(clientData, interp, argc, argv);
-        case Route::NotYet: return notAvailable(interp, type);
         }
         if (theMaterial == nullptr)
             return TCL_ERROR;
@@ -921,8 +914,6 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
             const SnapOutcome snap = TclSnapMaterialCommand(clientData, interp, argc, argv, theMaterial);
             if (snap == SnapOutcome::Refused)
                 return TCL_ERROR;
-            if (snap == SnapOutcome::WellFormed && theMaterial == nullptr)
-                return notAvailable(interp, type);
             if (theMaterial == nullptr) {
                 const SoilSpringOutcome soil =
                     TclSoilSpringMaterialCommand(clientData, interp, argc, argv, theDomain, theMaterial);
@@ -930,8 +921,6 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
                     errorStream << "WARNING could not create uniaxialMaterial " << type << "\n";
                     return TCL_ERROR;
                 }
-                if (soil == SoilSpringOutcome::NotAvailable)
-                    return notAvailable(interp, type);
             }
         }
         if (theMaterial == nullptr)
@@ -953,6 +942,31 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         return TCL_ERROR;
     }
     return TCL_OK;
+}
+
+// The keyword table, then the families of the fallback chain in the order it asks them: the
+// refused library routines and the plastic-damage concrete, the refused routine materials and
+// Hardening02 (both lists of TclKalvexMaterialCommand and TclSluvanMaterialCommand above), the snap
+// family, the soil springs and LimitState.
+std::vector<std::string> uniaxialMaterialKeywords() {
+    std::vector<std::string> names;
+    for (const KeywordRow &r : keywordTable)
+        names.push_back(r.keyword);
+    names.push_back("ConcretePlasticDamage");
+    names.push_back("PlasticDamage");
+    for (const KalvexRow &row : kalvexLibraryRows) {
+        names.push_back(row.keyword);
+        if (row.alias != nullptr)
+            names.push_back(row.alias);
+    }
+    for (const char *w : {"Hardening2", "Hardening02", "BiLinear", "Clough1", "Clough2", "Pinch1"})
+        names.push_back(w);
+    for (const std::string &w : snapMaterialKeywords())
+        names.push_back(w);
+    for (const std::string &w : soilSpringMaterialKeywords())
+        names.push_back(w);
+    names.push_back("LimitState");
+    return names;
 }
 
 int TclModelBuilder_uniaxialMaterial(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {

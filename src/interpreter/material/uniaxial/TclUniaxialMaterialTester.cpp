@@ -1,5 +1,10 @@
 #include "interpreter/material/uniaxial/TclUniaxialMaterialTester.h"
 
+#include <string>
+#include <vector>
+
+#include "interpreter/KeywordTables.h"
+
 #include <cstdio>
 
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -84,22 +89,35 @@ int reportValue(Tcl_Interp *interp, bool stress) {
 int stressUniaxialTest(ClientData, Tcl_Interp *interp, int, const char **) { return reportValue(interp, true); }
 int tangUniaxialTest(ClientData, Tcl_Interp *interp, int, const char **) { return reportValue(interp, false); }
 
+struct TesterCommand {
+    const char *name;
+    Tcl_CmdProc *proc;
+};
+// The commands of `model testUniaxial`, which exist while its builder does.
+const TesterCommand testerCommands[] = {{"uniaxialTest", uniaxialTest},
+                                        {"strainUniaxialTest", strainUniaxialTest},
+                                        {"stressUniaxialTest", stressUniaxialTest},
+                                        {"tangUniaxialTest", tangUniaxialTest}};
+
 }  // namespace
+
+std::vector<std::string> uniaxialTesterCommandNames() {
+    std::vector<std::string> names;
+    for (const TesterCommand &c : testerCommands)
+        names.push_back(c.name);
+    return names;
+}
 
 TclUniaxialMaterialTester::TclUniaxialMaterialTester(Domain &theDomain, Tcl_Interp *interp, int interval)
     : TclModelBuilder(theDomain, interp, 1, 1), theInterp(interp) {
     commitInterval = interval;
-    Tcl_CreateCommand(interp, "uniaxialTest", uniaxialTest, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "strainUniaxialTest", strainUniaxialTest, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "stressUniaxialTest", stressUniaxialTest, nullptr, nullptr);
-    Tcl_CreateCommand(interp, "tangUniaxialTest", tangUniaxialTest, nullptr, nullptr);
+    for (const TesterCommand &c : testerCommands)
+        Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
     activeUniaxialTester = this;
 }
 
 TclUniaxialMaterialTester::~TclUniaxialMaterialTester() {
     activeUniaxialTester = nullptr;
-    Tcl_DeleteCommand(theInterp, "uniaxialTest");
-    Tcl_DeleteCommand(theInterp, "strainUniaxialTest");
-    Tcl_DeleteCommand(theInterp, "stressUniaxialTest");
-    Tcl_DeleteCommand(theInterp, "tangUniaxialTest");
+    for (const TesterCommand &c : testerCommands)
+        Tcl_DeleteCommand(theInterp, c.name);
 }

@@ -2,6 +2,7 @@
 // evolution model from the builder's table and stores it there as a prototype.
 
 #include <cstring>
+#include "interpreter/KeywordTables.h"
 #include <string>
 
 #include "core/StandardStream.h"
@@ -193,4 +194,9 @@ int TclModelBuilder_yieldSurface_BC(ClientData, Tcl_Interp *interp, int argc, co
     errorStream << "Warning - unknown yield surface type \n";
     printCommand(argc, argv);
     return TCL_ERROR;
+}
+
+// The words of the type chain above, in its order.
+std::vector<std::string> yieldSurfaceBCKeywords() {
+    return {"null", "Orbison2D", "ElTawil2D", "ElTawil2DUnSym", "Attalla2D", "Hajjar2D"};
 }

@@ -141,6 +141,15 @@ void endMessage(const PanelSyntax &s, const char *message, int tag) {
 
 bool isPanelMaterialKeyword(const char *word) { return findSyntax(word) != nullptr; }
 
+std::vector<std::string> panelMaterialKeywords() {
+    std::vector<std::string> names;
+    for (const PanelSyntax &s : syntaxTable)
+        for (const char *k : s.keywords)
+            if (k != nullptr)
+                names.push_back(k);
+    return names;
+}
+
 NDMaterial *TVL_PanelMaterial(const char *keyword) {
     PanelSyntax *syntax = findSyntax(keyword);
     if (syntax == nullptr)

@@ -1,6 +1,7 @@
 // The fiber-section keywords and the patch, layer, fiber and Hfiber subcommands that fill a section's
 // representation while its body is evaluated.
 #include "interpreter/material/section/geometry/TclFiberSectionCommands.h"
+#include "interpreter/KeywordTables.h"
 
 #include <cmath>
 #include <cstdio>
@@ -643,6 +644,9 @@ int TclModelBuilder_patch(ClientData, Tcl_Interp *interp, int argc, const char *
     return TCL_ERROR;
 }
 
+// The words of the patch chain above, in its order.
+std::vector<std::string> patchKeywords() { return {"quad", "quadr", "rect", "rectangular", "circ"}; }
+
 int TclModelBuilder_layer(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (!insideSection("layer"))
         return TCL_ERROR;
@@ -657,6 +661,9 @@ int TclModelBuilder_layer(ClientData, Tcl_Interp *interp, int argc, const char *
     errorStream << "WARNING reinforcing layer type is not available\n";
     return TCL_ERROR;
 }
+
+// The words of the layer chain above, in its order.
+std::vector<std::string> layerKeywords() { return {"straight", "circ"}; }
 
 int TclModelBuilder_fiber(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     return fiberCommand(interp, argc, argv, false);

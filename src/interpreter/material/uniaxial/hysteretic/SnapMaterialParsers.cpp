@@ -48,6 +48,13 @@ const char *const damageNames[4] = {"strength", "stiffness", "accelerated stiffn
 
 }  // namespace
 
+std::vector<std::string> snapMaterialKeywords() {
+    std::vector<std::string> names;
+    for (const SnapRow &r : snapRows)
+        names.push_back(r.keyword);
+    return names;
+}
+
 SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                                    UniaxialMaterial *&built) {
     built = nullptr;

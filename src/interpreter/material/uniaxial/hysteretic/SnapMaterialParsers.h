@@ -3,6 +3,9 @@
 
 #include <tcl.h>
 
+#include <string>
+#include <vector>
+
 // The snap-family and hyperbolic-gap parsers of the uniaxialMaterial command. They check the words
 // (counts, tag, values, damage-model tags) and the constructor's conditions with their messages;
 // a refused command builds nothing.
@@ -12,8 +15,7 @@ class UniaxialMaterial;
 enum class SnapOutcome {
     NotSnap,    // not a snap keyword: the family chain goes on
     Refused,    // a snap keyword with bad words (after the message)
-    WellFormed  // a snap keyword whose words are all good (built holds the material, or null when
-                // its class is not available yet)
+    WellFormed  // a snap keyword whose words are all good (built holds the material)
 };
 
 // For every keyword that reaches it: the tag must be an integer ("WARNING invalid uniaxialMaterial
@@ -23,6 +25,9 @@ SnapOutcome TclSnapMaterialCommand(ClientData clientData, Tcl_Interp *interp, in
 
 // uniaxialMaterial HyperbolicGapMaterial tag Kmax Kur Rf Fult gap: TCL_ERROR after the message of
 // the first bad word, or after the not-available message when all are good.
+// The snap keywords, in table order.
+std::vector<std::string> snapMaterialKeywords();
+
 int TVL_HyperbolicGapMaterial(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 
 #endif

@@ -1,4 +1,5 @@
 #include "interpreter/material/uniaxial/limitcurve/LimitCurveCommands.h"
+#include "interpreter/KeywordTables.h"
 
 #include <cstring>
 #include <vector>
@@ -225,6 +226,9 @@ int TclModelBuilder_limitCurve(ClientData, Tcl_Interp *interp, int argc, const c
                 << "\n";
     return TCL_ERROR;
 }
+
+// The words of the type chain above, in its order.
+std::vector<std::string> limitCurveKeywords() { return {"Axial", "ThreePoint", "Shear"}; }
 
 UniaxialMaterial *TclModelBuilder_defineLimitStateMaterial(ClientData, Tcl_Interp *interp, int argc,
                                                           const char **argv) {

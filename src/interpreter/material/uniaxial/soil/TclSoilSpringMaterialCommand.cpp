@@ -80,6 +80,13 @@ bool refuse(const std::string &message) {
 
 }  // namespace
 
+std::vector<std::string> soilSpringMaterialKeywords() {
+    std::vector<std::string> names;
+    for (const SpringKeyword &k : springKeywords)
+        names.push_back(k.keyword);
+    return names;
+}
+
 SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                                                Domain *theDomain, UniaxialMaterial *&theMaterial) {
     theMaterial = nullptr;
@@ -210,5 +217,5 @@ SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, i
         return SoilSpringOutcome::Built;
     }
     }
-    return SoilSpringOutcome::NotAvailable;
+    return SoilSpringOutcome::Refused;  // not reached: every family returns above
 }

@@ -3,6 +3,9 @@
 
 #include <tcl.h>
 
+#include <string>
+#include <vector>
+
 class Domain;
 class UniaxialMaterial;
 
@@ -12,9 +15,11 @@ class UniaxialMaterial;
 enum class SoilSpringOutcome {
     NotMine,      // not a soil-spring keyword: the chain goes on
     Built,        // the material is handed back
-    Refused,      // bad words or parameters (after the message)
-    NotAvailable  // a soil-spring keyword whose material is not part of this build
+    Refused       // bad words or parameters (after the message)
 };
+
+// The soil-spring keywords, in table order.
+std::vector<std::string> soilSpringMaterialKeywords();
 
 SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData clientData, Tcl_Interp *interp, int argc,
                                                const char **argv, Domain *theDomain,

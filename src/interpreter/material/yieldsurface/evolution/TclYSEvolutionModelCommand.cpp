@@ -3,6 +3,7 @@
 // a prototype; every yield surface built with it takes its own copy.
 
 #include <cstring>
+#include "interpreter/KeywordTables.h"
 
 #include "core/StandardStream.h"
 #include "interpreter/ModelCommands.h"
@@ -213,4 +214,11 @@ int TclModelBuilder_ysEvolutionModel(ClientData, Tcl_Interp *interp, int argc, c
     algoWarning(algo);
     return addModel(new CombinedIsoKin2D02(tag, minIso, isoRatio, kinRatio, *ys, *laws[0], *laws[1], *laws[2],
                                            *laws[3], *laws[4], *laws[5], deformable == 1, algo, resFact, appFact, dir));
+}
+
+std::vector<std::string> ysEvolutionModelKeywords() {
+    std::vector<std::string> names;
+    for (const TypeRow &r : rows)
+        names.push_back(r.name);
+    return names;
 }

@@ -2,6 +2,7 @@
 // the model builder's table; the yield-surface evolution models take copies of it.
 
 #include <cstring>
+#include "interpreter/KeywordTables.h"
 
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -114,3 +115,6 @@ int TclModelBuilder_plasticMaterial(ClientData, Tcl_Interp *interp, int argc, co
                 << "quadrReducing, exponReducing \n";
     return TCL_ERROR;
 }
+
+// The words of the type chain above, in its order.
+std::vector<std::string> plasticMaterialKeywords() { return {"multiLinearKp", "exponReducing", "null"}; }

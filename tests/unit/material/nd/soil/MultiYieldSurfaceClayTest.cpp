@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -61,11 +62,8 @@ double tauOf(const NDMaterial &m, const Vector &s) { return m.getOrder() == 3 ? 
 }  // namespace
 
 TEST(MultiYieldSurfaceClayTest, SurfacesAndTheirLog) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "tremvale_clay_surfaces";
-    fs::create_directories(dir);
-    fs::path old = fs::current_path();
-    fs::current_path(dir);
+    // the surfaces' log is written to init_surface.out in the working folder (the test's own)
+    std::remove("init_surface.out");
     auto m = clay();
     MultiYieldSurfaceClay second(2, 3, 0.0, G, K, 2.0 * c, gp, 0.0, 100.0, 0.0, 3);
     std::ifstream in("init_surface.out");
@@ -75,7 +73,6 @@ TEST(MultiYieldSurfaceClayTest, SurfacesAndTheirLog) {
     double strain = 0.0, stress = 0.0;
     while (in >> strain >> stress)
         lines++;
-    fs::current_path(old);
     EXPECT_EQ(header, "strain             stress");
     EXPECT_EQ(lines, 3);  // the second material's lines only
     EXPECT_NEAR(stress, 2.0 * c, 1e-4);
