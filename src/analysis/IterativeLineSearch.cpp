@@ -7,6 +7,7 @@
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 
 IterativeLineSearch::IterativeLineSearch(int classTag, const char *theWarningHead, double tol, int mIter,
                                          double mnEta, double mxEta, int pFlag)
@@ -42,11 +43,14 @@ int IterativeLineSearch::recvSelf(int commitTag, Channel &theChannel, FEM_Object
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
     if (res < 0)
         return res;
+    int iterations, print;
+    if (!RecordChecks::storedInt(data, 1, iterations, 0) || !RecordChecks::storedInt(data, 4, print))
+        return -1;
     tolerance = data(0);
-    maxIter = int(data(1));
+    maxIter = iterations;
     minEta = data(2);
     maxEta = data(3);
-    printFlag = int(data(4));
+    printFlag = print;
     return res;
 }
 

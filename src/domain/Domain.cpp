@@ -31,6 +31,7 @@
 #include "domain/SP_ConstraintIter.h"
 #include "domain/SortedTaggedTable.h"
 #include "domain/pattern/LoadPattern.h"
+#include "domain/pattern/UniformExcitation.h"
 #include "domain/StepState.h"
 #include "recorder/Recorder.h"
 
@@ -1137,6 +1138,16 @@ bool patternFitsTheModel(Domain &theDomain, LoadPattern &pattern) {
                         << load->getTag() << " names no element " << load->getElementTag() << "\n";
             return false;
         }
+    // a uniform excitation shakes a dof of every node, as its command demands
+    if (auto *uniform = dynamic_cast<UniformExcitation *>(&pattern)) {
+        NodeIter &nodes = theDomain.getNodes();
+        for (Node *node = nodes(); node != nullptr; node = nodes())
+            if (uniform->getDirection() >= node->getDofCount()) {
+                errorStream << "Domain::recv - LoadPattern with tag " << pattern.getTag() << " shakes dof "
+                            << uniform->getDirection() + 1 << ", which node " << node->getTag() << " does not have\n";
+                return false;
+            }
+    }
     SP_ConstraintIter &sps = pattern.getSPs();
     for (SP_Constraint *sp = sps(); sp != nullptr; sp = sps()) {
         Node *node = theDomain.getNode(sp->getNodeTag());

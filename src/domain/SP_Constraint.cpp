@@ -4,6 +4,7 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
+#include "core/RecordChecks.h"
 
 int SP_Constraint::nextTag = 0;
 int SP_Constraint::numSPs = 0;
@@ -71,13 +72,22 @@ int SP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "WARNING SP_Constraint::recvSelf - error receiving Vector data\n";
         return result;
     }
-    setTag(static_cast<int>(data(0)));
-    nodeTag = static_cast<int>(data(1));
-    dofNumber = static_cast<int>(data(2));
+    // tags are handed out from 0 upward, and the next one must still be an int
+    int tag, node, dof, pattern;
+    bool constant;
+    if (!RecordChecks::storedInt(data, 0, tag, 0, RecordChecks::maxInt - 1) || !RecordChecks::storedInt(data, 1, node) ||
+        !RecordChecks::storedInt(data, 2, dof, 0) || !RecordChecks::storedFlag(data, 4, constant) ||
+        !RecordChecks::storedInt(data, 6, pattern)) {
+        errorStream << "WARNING SP_Constraint::recvSelf - error receiving Vector data\n";
+        return -1;
+    }
+    setTag(tag);
+    nodeTag = node;
+    dofNumber = dof;
     valueC = data(3);
-    isConstant = data(4) == 1.0;
+    isConstant = constant;
     valueR = data(5);
-    setLoadPatternTag(static_cast<int>(data(6)));
+    setLoadPatternTag(pattern);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "domain/pattern/TimeSeries.h"
 #include "recorder/EnvelopeRows.h"
 #include "recorder/NodeRecorder.h"
+#include "core/RecordChecks.h"
 
 EnvelopeNodeRecorder::EnvelopeNodeRecorder()
     : Recorder(3), recordedDofs(nullptr), nodeTagList(nullptr), nodePointers(nullptr), sampleRow(nullptr),
@@ -251,7 +252,8 @@ int EnvelopeNodeRecorder::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
     setTag(idData(5));
     delete recordedDofs;
     recordedDofs = idData(0) == 0 ? nullptr : new ID(idData(0));
-    if (recordedDofs != nullptr && theChannel.recvID(0, commitTag, *recordedDofs) < 0) {
+    if (recordedDofs != nullptr &&
+        (theChannel.recvID(0, commitTag, *recordedDofs) < 0 || !RecordChecks::allWithin(*recordedDofs, 0, 63))) {
         errorStream << "EnvelopeNodeRecorder::recvSelf() - failed to recv dof data\n";
         return -1;
     }

@@ -13,6 +13,7 @@
 #include "domain/Node.h"
 #include "domain/NodeIter.h"
 #include "domain/pattern/TimeSeries.h"
+#include "core/RecordChecks.h"
 
 // A positive integer written after a prefix ("eigen2" -> 2); 0 when the rest is empty, -1 when it
 // is anything else.
@@ -368,7 +369,8 @@ int NodeRecorder::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     responseCode = idData(4);
     gradientNumber = idData(5);
     recordedDofs = ID(idData(0));
-    if (idData(0) != 0 && theChannel.recvID(0, commitTag, recordedDofs) < 0) {
+    if (idData(0) != 0 &&
+        (theChannel.recvID(0, commitTag, recordedDofs) < 0 || !RecordChecks::allWithin(recordedDofs, 0, 63))) {
         errorStream << "NodeRecorder::recvSelf() - failed to recv dof data\n";
         return -1;
     }

@@ -8,6 +8,7 @@
 #include "system_of_eqn/LinearSOE.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
+#include "core/RecordChecks.h"
 
 ArcLength1::ArcLength1(double arcLength, double alpha)
     : StaticIntegrator(12), arcLength2(arcLength * arcLength), alpha2(alpha * alpha) {}
@@ -137,11 +138,17 @@ int ArcLength1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         errorStream << "ArcLength1::recvSelf() - failed to receive the data\n";
         return -1;
     }
+    // the integers of the record, as the class writes them
+    int stored4;
+    if (!RecordChecks::storedInt(data, 4, stored4, -1, 1)) {
+        errorStream << "ArcLength1::recvSelf() - failed to receive the data\n";
+        return -1;
+    }
     arcLength2 = data(0);
     alpha2 = data(1);
     stepDeltaLambda = data(2);
     currentLambda = data(3);
-    signLastStep = int(data(4));
+    signLastStep = stored4;
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "domain/Node.h"
 #include "element/hybrid/HybridDofMap.h"
 #include "recorder/ElementResponse.h"
+#include "core/RecordChecks.h"
 
 GenericClient::GenericClient(int tag, const ID &nodes, const std::vector<ID> &lists, int port, const char *address,
                              int theSsl, int theUdp, int size)
@@ -325,7 +326,9 @@ int GenericClient::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     int dbTag = getDbTag();
     ID head(7);
     if (theChannel.recvID(dbTag, commitTag, head) < 0) return -1;
-    if (head(1) < 0 || head(1) > (1 << 20) || head(3) < 0 || head(3) > 4096 || head(6) < 1 || head(6) > (1 << 24)) {
+    // a port, and the ssl and udp flags, as the element command takes them
+    if (head(1) < 0 || head(1) > (1 << 20) || head(3) < 0 || head(3) > 4096 || head(6) < 1 || head(6) > (1 << 24) ||
+        head(2) < 0 || head(2) > 65535 || head(4) < 0 || head(4) > 1 || head(5) < 0 || head(5) > 1) {
         errorStream << "GenericClient::recvSelf() - the record's sizes are out of range\n";
         return -1;
     }
@@ -335,9 +338,10 @@ int GenericClient::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     std::vector<ID> lists;
     int total = 0;
     for (int i = 0; i < head(1); i++) {
-        if (lengths(i) < 0 || lengths(i) > 4096) return -1;
+        // the dofs of a node count from 0; all of them together size the element's vectors
+        if (lengths(i) < 0 || lengths(i) > 4096 || total > RecordChecks::maxCount - lengths(i)) return -1;
         ID list(lengths(i));
-        if (theChannel.recvID(dbTag, commitTag, list) < 0) return -1;
+        if (theChannel.recvID(dbTag, commitTag, list) < 0 || !RecordChecks::allWithin(list, 0, 63)) return -1;
         total += lengths(i);
         lists.push_back(list);
     }

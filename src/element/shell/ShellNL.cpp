@@ -385,5 +385,7 @@ int ShellNL::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
     setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));
     delete initialStiffness;
     initialStiffness = nullptr;
-    return recvPointMaterials(sections, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "ShellNL");
+    res = recvPointMaterials(sections, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "ShellNL");
+    // the plate sections of its constructor: eight resultants
+    return res < 0 || pointMaterialsOfOrder(sections, 9, 8, "ShellNL") ? res : -1;
 }

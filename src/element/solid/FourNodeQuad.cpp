@@ -14,6 +14,8 @@
 #include "element/solid/FourNodeQuadKernel.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "core/RecordChecks.h"
+#include "element/PointMaterialRecords.h"
 
 Matrix FourNodeQuad::workMatrix(8, 8);
 Vector FourNodeQuad::workVector(8);
@@ -437,11 +439,12 @@ int FourNodeQuad::recvLeadingVector(int commitTag, Channel &theChannel, Vector &
         return res;
     }
     // a tag that is no int is a damaged record (converting it would be undefined)
-    if (!(data(0) >= -2147483648.0 && data(0) <= 2147483647.0)) {
+    int tag;
+    if (!RecordChecks::storedInt(data, 0, tag)) {
         errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
         return -1;
     }
-    setTag(int(data(0)));
+    setTag(tag);
     return res;
 }
 
@@ -501,5 +504,6 @@ int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBr
             return res;
         }
     }
-    return res;
+    // plane stress or plane strain: three stresses
+    return pointMaterialsOfOrder(materials, 4, 3, className) ? res : -1;
 }

@@ -12,6 +12,7 @@
 #include "element/PointMaterialRecords.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "core/RecordChecks.h"
 
 Matrix Tri31::workMatrix(6, 6);
 Vector Tri31::workVector(6);
@@ -398,11 +399,12 @@ int Tri31::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
     static Vector data(11);
     static ID idData(6);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
+    int tag;
+    if (res < 0 || !RecordChecks::storedInt(data, 0, tag)) {
         errorStream << "WARNING Tri31::recvSelf() - failed to receive Vector\n";
-        return res;
+        return res < 0 ? res : -1;
     }
-    setTag(int(data(0)));
+    setTag(tag);
     thickness = data(1);
     bodyForce.set(data(3), data(4), 0.0);
     pressure = data(5);
@@ -428,5 +430,7 @@ int Tri31::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         delete[] materials;
         materials = nullptr;
     }
+    if (res >= 0 && !pointMaterialsOfOrder(materials, pointCount, 3, "Tri31"))
+        return -1;
     return res;
 }

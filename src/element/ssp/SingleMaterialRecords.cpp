@@ -7,6 +7,7 @@
 #include "core/Vector.h"
 #include "domain/Element.h"
 #include "material/nd/NDMaterial.h"
+#include "core/RecordChecks.h"
 
 int sendSingleMaterialRecord(Element &element, const char *className, NDMaterial *material, Vector &data, int classAt,
                              const ID &nodeTags, int commitTag, Channel &theChannel) {
@@ -45,23 +46,23 @@ int sendSingleMaterialRecord(Element &element, const char *className, NDMaterial
     return 0;
 }
 
-int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, Vector &data,
-                             int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
+int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, int order,
+                             Vector &data, int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
                              FEM_ObjectBroker &theBroker) {
     const int dbTag = element.getDbTag();
     int res = theChannel.recvVector(dbTag, commitTag, data);
-    if (res < 0) {
+    int tag, classTag, materialDbTag;
+    if (res < 0 || !RecordChecks::storedInt(data, 0, tag) ||
+        !RecordChecks::storedInts(data, classAt, {&classTag, &materialDbTag})) {
         errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
-        return res;
+        return res < 0 ? res : -1;
     }
-    const int tag = int(data(0));
     element.setTag(tag);
     res += theChannel.recvID(dbTag, commitTag, nodeTags);
     if (res < 0) {
         errorStream << "WARNING " << className << "::recvSelf() - " << tag << " failed to receive ID\n";
         return res;
     }
-    const int classTag = int(data(classAt));
     if (material == nullptr || material->getClassTag() != classTag) {
         delete material;
         material = theBroker.getNewNDMaterial(classTag);
@@ -71,8 +72,8 @@ int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial
             return -3;
         }
     }
-    material->setDbTag(int(data(classAt + 1)));
-    if (material->recvSelf(commitTag, theChannel, theBroker) < 0) {
+    material->setDbTag(materialDbTag);
+    if (material->recvSelf(commitTag, theChannel, theBroker) < 0 || material->getOrder() != order) {
         errorStream << "WARNING " << className << "::recvSelf() - " << tag << " failed to receive its Material\n";
         return -3;
     }

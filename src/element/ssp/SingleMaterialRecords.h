@@ -25,9 +25,10 @@ int sendSingleMaterialRecord(Element &element, const char *className, NDMaterial
 // The element takes the received tag. Failures write "WARNING <className>::recvSelf() - failed to
 // receive Vector\n", "WARNING <className>::recvSelf() - <tag> failed to receive ID\n", "... failed
 // to get a blank Material of type <c>\n" (-3, the element is left without a material) or "...
-// failed to receive its Material\n" (-3).
-int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, Vector &data,
-                             int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
+// failed to receive its Material\n" (-3). A record whose tags are no ints, or whose material is
+// not of the element's order (6 in space, 3 in the plane), is refused the same way.
+int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, int order,
+                             Vector &data, int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
                              FEM_ObjectBroker &theBroker);
 
 #endif

@@ -8,6 +8,7 @@
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "core/RecordChecks.h"
 
 static Matrix &resultTangent() {
     static Matrix D(3, 3);
@@ -126,7 +127,13 @@ int ElasticIsotropicPlaneStress2D::recvSelf(int commitTag, Channel &theChannel, 
         errorStream << "ElasticIsotropicPlaneStress2D::recvSelf -- could not recv Vector\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticIsotropicPlaneStress2D::recvSelf -- could not recv Vector\n";
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     v = data(2);
     rho = data(3);

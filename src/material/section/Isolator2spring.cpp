@@ -5,6 +5,7 @@
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/RecordChecks.h"
 
 Isolator2spring::Isolator2spring(int tag, double tol_, double k1_, double Fy_, double k2_, double kv_, double h_,
                                  double Pe_, double Po_)
@@ -243,7 +244,14 @@ int Isolator2spring::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "Isolator2spring::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     double *fields[12] = {&tol, &k1, &Fy, &k2, &kv, &h, &Pe, &Po, &upCommit, &qbCommit, &Hkin, &derivedRoot};
     for (int i = 0; i < 12; i++)
         *fields[i] = data(1 + i);

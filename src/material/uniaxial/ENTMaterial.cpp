@@ -10,6 +10,7 @@
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "core/RecordChecks.h"
 
 ENTMaterial::ENTMaterial(int tag, double e, double a, double b)
     : UniaxialMaterial(tag, 14), E(e), trialStrain(0.0), parameterID(0), tensionA(a), tensionB(b) {}
@@ -96,7 +97,14 @@ int ENTMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ENTMaterial::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     return res;
 }

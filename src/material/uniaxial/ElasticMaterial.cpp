@@ -8,6 +8,7 @@
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "core/RecordChecks.h"
 
 ElasticMaterial::ElasticMaterial(int tag, double e, double et)
     : UniaxialMaterial(tag, 1), trialStrain(0.0), trialStrainRate(0.0), E(e), eta(et), parameterID(0) {}
@@ -91,7 +92,14 @@ int ElasticMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         E = 0.0;
         return res;
     }
-    setTag(static_cast<int>(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticMaterial::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     eta = data(2);
     return res;

@@ -7,6 +7,7 @@
 #include "domain/StepState.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
+#include "core/RecordChecks.h"
 
 Maxwell::Maxwell(int tag, double k, double c, double a, double len)
     : UniaxialMaterial(tag, 50), K(k), C(c), Alpha(a), Length(len), trialStrain(0.0), trialStress(0.0),
@@ -104,7 +105,14 @@ int Maxwell::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "Maxwell::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     K = data(1), C = data(2), Alpha = data(3), Length = data(4);
     commitStrain = data(5), commitStress = data(6), commitTangent = data(7);
     trialStrain = commitStrain, trialStress = commitStress, trialTangent = commitTangent;

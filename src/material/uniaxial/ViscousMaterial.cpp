@@ -7,6 +7,7 @@
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
+#include "core/RecordChecks.h"
 
 ViscousMaterial::ViscousMaterial(int tag, double c, double a, double mv)
     : UniaxialMaterial(tag, 9), trialStrainRate(0.0), C(c), Alpha(a), minVel(std::fabs(mv)) {
@@ -78,7 +79,14 @@ int ViscousMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ViscousMaterial::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     C = data(1), Alpha = data(2), trialStrainRate = data(3), minVel = data(4);
     return res;
 }

@@ -107,12 +107,13 @@ TEST(ForgedModelRestoreBadInput, ObjectsTheCommandsWouldRefuseAreRefusedAndTheMo
         return true;
     };
     const ForgeCase cases[] = {
-        {"zeroLength of dimension 65536",
+        // (a dimension the class never takes, 65536, its own record refuses)
+        {"zeroLength of dimension 1 on 3-dof nodes",
          [](MemoryDatastore &s, Model &m) {
              int *r = s.ids(m.spring->getDbTag(), 1, 7);
-             return r != nullptr && (r[1] = 65536, true);
+             return r != nullptr && (r[1] = 1, true);
          },
-         "cannot handle 3dofs at nodes in 65536 d problem"},
+         "cannot handle 3dofs at nodes in 1 d problem"},
         {"brick on a 6-dof node", [&](MemoryDatastore &s, Model &m) { return nodeNdf(s, m, 12, 6); },
          "node 12 must have 3 DOFs and 3 coordinates"},
         {"beam on a 2-dof node", [&](MemoryDatastore &s, Model &m) { return nodeNdf(s, m, 2, 2); },
