@@ -12,14 +12,14 @@ int MP_Constraint::numMPs = 0;
 
 MP_Constraint::MP_Constraint(int nodeRetain, int nodeConstr, const Matrix &constr, const ID &constrainedDOF,
                              const ID &retainedDOF)
-    : DomainComponent(nextTag++, 2), nodeRetained(nodeRetain), nodeConstrained(nodeConstr),
+    : DomainComponent(takeTag(), 2), nodeRetained(nodeRetain), nodeConstrained(nodeConstr),
       constraint(new Matrix(constr)), constrDOF(new ID(constrainedDOF)), retainDOF(new ID(retainedDOF)),
       dbTag1(0), dbTag2(0) {
     numMPs++;
 }
 
 MP_Constraint::MP_Constraint(int classTag)
-    : DomainComponent(nextTag++, classTag), nodeRetained(0), nodeConstrained(0), constraint(nullptr),
+    : DomainComponent(takeTag(), classTag), nodeRetained(0), nodeConstrained(0), constraint(nullptr),
       constrDOF(nullptr), retainDOF(nullptr), dbTag1(0), dbTag2(0) {
     numMPs++;
 }

@@ -19,6 +19,8 @@ class MP_Constraint : public DomainComponent {
     static void passTag(int tag) {
         if (tag >= nextTag && tag < std::numeric_limits<int>::max()) nextTag = tag + 1;
     }
+    // The next tag, counted from 0; at the top of the int range the count stops.
+    static int takeTag() { return nextTag < std::numeric_limits<int>::max() ? nextTag++ : nextTag; }
     MP_Constraint(int nodeRetain, int nodeConstr, const Matrix &constr, const ID &constrainedDOF,
                   const ID &retainedDOF);
     explicit MP_Constraint(int classTag);

@@ -10,7 +10,7 @@ int SP_Constraint::nextTag = 0;
 int SP_Constraint::numSPs = 0;
 
 SP_Constraint::SP_Constraint(int node, int dof, int classTag)
-    : DomainComponent(nextTag++, classTag), nodeTag(node), dofNumber(dof), valueR(0.0), valueC(0.0),
+    : DomainComponent(takeTag(), classTag), nodeTag(node), dofNumber(dof), valueR(0.0), valueC(0.0),
       isConstant(true), loadPatternTag(-1) {
     numSPs++;
 }
@@ -22,7 +22,7 @@ SP_Constraint::SP_Constraint(int classTag)
 }
 
 SP_Constraint::SP_Constraint(int node, int dof, double value, bool ISconstant)
-    : DomainComponent(nextTag++, 1), nodeTag(node), dofNumber(dof), valueR(value), valueC(value),
+    : DomainComponent(takeTag(), 1), nodeTag(node), dofNumber(dof), valueR(value), valueC(value),
       isConstant(ISconstant), loadPatternTag(-1) {
     numSPs++;
 }

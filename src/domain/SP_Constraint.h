@@ -16,6 +16,8 @@ class SP_Constraint : public DomainComponent {
     static void passTag(int tag) {
         if (tag >= nextTag && tag < std::numeric_limits<int>::max()) nextTag = tag + 1;
     }
+    // The next tag, counted from 0; at the top of the int range the count stops.
+    static int takeTag() { return nextTag < std::numeric_limits<int>::max() ? nextTag++ : nextTag; }
     SP_Constraint(int nodeTag, int dof, double value, bool isConstant);
     explicit SP_Constraint(int classTag);
     ~SP_Constraint() override;
