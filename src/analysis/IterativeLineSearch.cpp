@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "analysis/integrator/IncrementalIntegrator.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
 #include "channel/Channel.h"
-#include "core/RecordChecks.h"
 
 IterativeLineSearch::IterativeLineSearch(int classTag, const char *theWarningHead, double tol, int mIter,
                                          double mnEta, double mxEta, int pFlag)

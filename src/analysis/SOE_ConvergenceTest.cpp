@@ -2,10 +2,10 @@
 
 #include "analysis/EquiSolnAlgo.h"
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
-#include "core/RecordChecks.h"
 
 SOE_ConvergenceTest::SOE_ConvergenceTest(int classTag, const char *theName, const char *theNoSOEMessage,
                                          int maxIter, int printIt, int normType, int historySize)

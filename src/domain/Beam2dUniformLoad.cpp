@@ -3,11 +3,11 @@
 #include "channel/Channel.h"
 
 #include <cstring>
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
-#include "core/RecordChecks.h"
 
 Vector Beam2dUniformLoad::data(2);
 

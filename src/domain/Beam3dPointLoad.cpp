@@ -2,9 +2,9 @@
 #include "core/StandardStream.h"
 #include "channel/Channel.h"
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 Vector Beam3dPointLoad::data(4);
 

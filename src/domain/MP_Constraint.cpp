@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include "core/ID.h"
 #include "core/Matrix.h"
-#include "core/StandardStream.h"
 #include "core/RecordChecks.h"
+#include "core/StandardStream.h"
 
 int MP_Constraint::nextTag = 0;
 int MP_Constraint::numMPs = 0;

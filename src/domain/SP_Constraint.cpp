@@ -1,10 +1,10 @@
 #include "domain/SP_Constraint.h"
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 int SP_Constraint::nextTag = 0;
 int SP_Constraint::numSPs = 0;

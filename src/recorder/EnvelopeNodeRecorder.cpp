@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -13,7 +14,6 @@
 #include "domain/pattern/TimeSeries.h"
 #include "recorder/EnvelopeRows.h"
 #include "recorder/NodeRecorder.h"
-#include "core/RecordChecks.h"
 
 EnvelopeNodeRecorder::EnvelopeNodeRecorder()
     : Recorder(3), recordedDofs(nullptr), nodeTagList(nullptr), nodePointers(nullptr), sampleRow(nullptr),

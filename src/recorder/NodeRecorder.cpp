@@ -7,13 +7,13 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "domain/NodeIter.h"
 #include "domain/pattern/TimeSeries.h"
-#include "core/RecordChecks.h"
 
 // A positive integer written after a prefix ("eigen2" -> 2); 0 when the rest is empty, -1 when it
 // is anything else.

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "analysis/AnalysisModel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 ArcLength1::ArcLength1(double arcLength, double alpha)
     : StaticIntegrator(12), arcLength2(arcLength * arcLength), alpha2(alpha * alpha) {}

@@ -4,12 +4,12 @@
 #include "analysis/DOF_Group.h"
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "system_of_eqn/LinearSOE.h"
-#include "core/RecordChecks.h"
 
 DisplacementControl::DisplacementControl(int node, int dof, double incr, Domain *domain, int numIncr,
                                          double min, double max)

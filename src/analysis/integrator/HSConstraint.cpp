@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "analysis/AnalysisModel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 HSConstraint::HSConstraint(double arcLength, double psi_u, double psi_f, double u_ref)
     : StaticIntegrator(14), arcLength2(arcLength * arcLength), psi_u2(psi_u * psi_u), psi_f2(psi_f * psi_f),

@@ -5,10 +5,10 @@
 #include "analysis/ConvergenceTest.h"
 #include "analysis/integrator/TransientSupport.h"
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
-#include "core/RecordChecks.h"
 
 HybridSimulationScheme::HybridSimulationScheme(int classTag, const char *name, BaseScheme b, Correction c)
     : TransientIntegrator(classTag), className(name), base(b), correction(c) {}

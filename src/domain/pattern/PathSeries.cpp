@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/pattern/PathFileReader.h"
-#include "core/RecordChecks.h"
 
 PathSeries::PathSeries(int tag, const Vector &values, double dt, double theFactor)
     : TimeSeries(tag, 4), path(nullptr), constTimeIncr(dt), cFactor(theFactor), pathDbTag(0),

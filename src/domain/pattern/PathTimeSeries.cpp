@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/pattern/PathFileReader.h"
-#include "core/RecordChecks.h"
 
 PathTimeSeries::PathTimeSeries(int tag, const Vector &values, const Vector &times, double theFactor)
     : TimeSeries(tag, 3), path(nullptr), time(nullptr), currentIndex(0), cFactor(theFactor), pathDbTag(0),

@@ -6,9 +6,9 @@
 #include "channel/Channel.h"
 #include "channel/http/HttpClient.h"
 #include "channel/socket/NetSettings.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 RecordDatabaseSeries::RecordDatabaseSeries(int tag, double factor, const char *name)
     : TimeSeries(tag, 11), path(nullptr), dT(0.0), cFactor(factor), pathDbTag(0), storedCommitTag(-1),

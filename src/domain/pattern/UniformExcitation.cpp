@@ -2,13 +2,13 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "domain/NodeIter.h"
 #include "domain/pattern/GroundMotion.h"
-#include "core/RecordChecks.h"
 
 UniformExcitation::UniformExcitation(GroundMotion &motion, int direction, int tag, double velocity0)
     : EarthquakePattern(tag, 2), theMotion(&motion), theDof(direction), vel0(velocity0) {

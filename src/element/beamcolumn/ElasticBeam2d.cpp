@@ -7,6 +7,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
@@ -16,7 +17,6 @@
 #include "element/beamcolumn/ElasticBeamConnect.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "recorder/ElementResponse.h"
-#include "core/RecordChecks.h"
 
 Matrix ElasticBeam2d::basicStiffness(3, 3);
 Matrix ElasticBeam2d::elementMatrix(6, 6);

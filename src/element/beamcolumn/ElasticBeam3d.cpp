@@ -6,6 +6,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
@@ -16,7 +17,6 @@
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
-#include "core/RecordChecks.h"
 
 Matrix ElasticBeam3d::basicStiffness(6, 6);
 Matrix ElasticBeam3d::elementMatrix(12, 12);

@@ -8,6 +8,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
@@ -16,7 +17,6 @@
 #include "domain/Parameter.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "recorder/ElementResponse.h"
-#include "core/RecordChecks.h"
 
 Matrix ModElasticBeam2d::kb(3, 3);
 Matrix ModElasticBeam2d::elementMatrix(6, 6);

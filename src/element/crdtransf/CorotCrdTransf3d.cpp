@@ -5,10 +5,10 @@
 
 #include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Node.h"
-#include "core/RecordChecks.h"
 
 namespace {
 // 3-vectors and 3x3 matrices on the stack: the kinematics allocate nothing.

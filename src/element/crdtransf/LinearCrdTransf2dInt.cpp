@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Node.h"
 #include "channel/Channel.h"
-#include "core/RecordChecks.h"
 
 namespace {
 struct Int2dWork {

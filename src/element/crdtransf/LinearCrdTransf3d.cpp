@@ -4,10 +4,10 @@
 
 #include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Node.h"
-#include "core/RecordChecks.h"
 
 namespace {
 // Class-wide work objects of LinearCrdTransf3d and its derived classes, one per operation.

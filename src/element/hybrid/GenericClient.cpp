@@ -6,6 +6,7 @@
 #include "channel/Message.h"
 #include "channel/socket/TCP_Socket.h"
 #include "channel/socket/UDP_Socket.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -13,7 +14,6 @@
 #include "domain/Node.h"
 #include "element/hybrid/HybridDofMap.h"
 #include "recorder/ElementResponse.h"
-#include "core/RecordChecks.h"
 
 GenericClient::GenericClient(int tag, const ID &nodes, const std::vector<ID> &lists, int port, const char *address,
                              int theSsl, int theUdp, int size)

@@ -11,10 +11,10 @@
 #include "domain/ElementalLoad.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "element/solid/BrickShapeFunctions.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
-#include "element/PointMaterialRecords.h"
 
 Matrix Brick::tangentWork(24, 24);
 Matrix Brick::massWork(24, 24);

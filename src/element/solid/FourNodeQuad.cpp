@@ -5,17 +5,17 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "element/solid/FourNodeQuadKernel.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
-#include "core/RecordChecks.h"
-#include "element/PointMaterialRecords.h"
 
 Matrix FourNodeQuad::workMatrix(8, 8);
 Vector FourNodeQuad::workVector(8);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -12,7 +13,6 @@
 #include "element/PointMaterialRecords.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
-#include "core/RecordChecks.h"
 
 Matrix Tri31::workMatrix(6, 6);
 Vector Tri31::workVector(6);

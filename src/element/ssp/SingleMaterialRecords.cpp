@@ -3,11 +3,11 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
 #include "material/nd/NDMaterial.h"
-#include "core/RecordChecks.h"
 
 int sendSingleMaterialRecord(Element &element, const char *className, NDMaterial *material, Vector &data, int classAt,
                              const ID &nodeTags, int commitTag, Channel &theChannel) {

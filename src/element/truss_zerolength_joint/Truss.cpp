@@ -11,6 +11,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -18,7 +19,6 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "material/uniaxial/UniaxialMaterial.h"
-#include "core/RecordChecks.h"
 
 namespace {
 // Class-wide work objects by element DOF count 2, 4, 6, 12.

@@ -12,12 +12,12 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "material/section/SectionForceDeformation.h"
-#include "core/RecordChecks.h"
 
 namespace {
 // Class-wide work objects by element DOF count 2, 4, 6, 12.

@@ -12,6 +12,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -21,7 +22,6 @@
 #include "material/uniaxial/ElasticMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
-#include "core/RecordChecks.h"
 
 namespace {
 struct ZeroLengthWork {

@@ -2,12 +2,12 @@
 
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
 #include "element/PointMaterialRecords.h"
 #include "material/nd/NDMaterial.h"
-#include "core/RecordChecks.h"
 
 int sendPorousElementRecords(Element &element, NDMaterial *const *materials, int n, Vector &data, ID &idData,
                              const ID &nodeTags, int commitTag, Channel &theChannel) {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
-#include "core/RecordChecks.h"
 
 ConcreteS::ConcreteS(int tag, double E_, double nu_, double fc_, double ft_, double Es_)
     : NDMaterial(tag, 6003), Ct(3, 3), Ce(3, 3), committedStrain(3), trialStrain(3), committedHistory(3),

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
-#include "core/RecordChecks.h"
 
 namespace {
 // class-wide friction coefficients and stiffnesses, one entry per constructed material; they grow

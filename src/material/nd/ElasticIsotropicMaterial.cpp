@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -16,7 +17,6 @@
 #include "material/nd/ElasticIsotropicPlateFiber.h"
 #include "material/nd/ElasticIsotropicThreeDimensional.h"
 #include "channel/Channel.h"
-#include "core/RecordChecks.h"
 
 ElasticIsotropicMaterial::ElasticIsotropicMaterial(int tag, double e, double nu, double r)
     : NDMaterial(tag, 10), E(e), v(nu), rho(r) {}

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 static Matrix &resultTangent() {
     static Matrix D(6, 6);

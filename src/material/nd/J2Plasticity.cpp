@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/StepState.h"
@@ -14,7 +15,6 @@
 #include "material/nd/J2ThreeDimensional.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 double J2Plasticity::initialTangentTensor[3][3][3][3];
 

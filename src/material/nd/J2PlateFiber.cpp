@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "channel/Channel.h"
-#include "core/RecordChecks.h"
 
 // Tensor index pairs of the layout's components, in order.
 static const int layoutPairs[5][2] = {{0, 0}, {1, 1}, {0, 1}, {1, 2}, {2, 0}};

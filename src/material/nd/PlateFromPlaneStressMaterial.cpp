@@ -1,9 +1,9 @@
 #include "material/nd/PlateFromPlaneStressMaterial.h"
 
 #include "core/Matrix.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/WrappedMaterialRecord.h"
-#include "core/StandardStream.h"
 
 namespace {
 Vector &stressWork() {

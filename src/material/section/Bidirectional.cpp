@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 Bidirectional::Bidirectional(int tag, double e, double sy, double hi, double hk, int c1, int c2)
     : SectionForceDeformation(tag, 16), E(e), sigY(sy), Hiso(hi), Hkin(hk), eTrial{0, 0}, epCommit{0, 0},

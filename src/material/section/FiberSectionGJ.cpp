@@ -6,11 +6,11 @@
 
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/section/FiberSection3d.h"
 #include "material/uniaxial/UniaxialMaterial.h"
-#include "core/RecordChecks.h"
 
 static const ID &gjCode() {
     static ID code = [] {

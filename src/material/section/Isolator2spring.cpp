@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
-#include "core/RecordChecks.h"
 
 Isolator2spring::Isolator2spring(int tag, double tol_, double k1_, double Fy_, double k2_, double kv_, double h_,
                                  double Pe_, double Po_)

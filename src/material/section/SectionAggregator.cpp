@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -10,7 +11,6 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
-#include "core/RecordChecks.h"
 
 SectionAggregator::SectionAggregator(int tag, SectionForceDeformation &section, int n, UniaxialMaterial **mats,
                                      const ID &codes)

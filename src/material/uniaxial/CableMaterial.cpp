@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 CableMaterial::CableMaterial(int tag, double P, double e, double w, double L)
     : UniaxialMaterial(tag, 13), Prestress(P), E(e), effUnitWeight(w), L_element(L), trialStrain(0.0),

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 CastFuse::CastFuse(int tag, double nLegs, double BO, double H, double FY, double e, double l, double B, double r0,
                    double cr1, double cr2, double A1, double A2, double A3, double A4)

@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/Matrix.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
-#include "core/RecordChecks.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
-#include "core/RecordChecks.h"
 
 Concrete02::Concrete02(int tag, double FC, double EPSC0, double FCU, double EPSCU, double RAT, double FT,
                        double ETS)

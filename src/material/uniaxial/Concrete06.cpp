@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;

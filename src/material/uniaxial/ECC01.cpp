@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;

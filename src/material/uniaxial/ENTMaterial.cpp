@@ -4,13 +4,13 @@
 
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 ENTMaterial::ENTMaterial(int tag, double e, double a, double b)
     : UniaxialMaterial(tag, 14), E(e), trialStrain(0.0), parameterID(0), tensionA(a), tensionB(b) {}

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 EPPGapMaterial::EPPGapMaterial(int tag, double e, double f, double g, double et, int dmg)
     : UniaxialMaterial(tag, 8), commitStrain(0.0), trialStrain(0.0), E(e), fy(f), gap(g), eta(et),

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 int Elastic2Material::zeroE = 0;
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 // Class tag 46 was shared with ElasticMultiLinear; each class has its own so a stored material
 // can be told apart.

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
-#include "core/RecordChecks.h"
 
 ElasticMaterial::ElasticMaterial(int tag, double e, double et)
     : UniaxialMaterial(tag, 1), trialStrain(0.0), trialStrainRate(0.0), E(e), eta(et), parameterID(0) {}

@@ -1,10 +1,10 @@
 #include "material/uniaxial/ElasticMultiLinear.h"
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 // Class tag 4600: ElasticBilin keeps 46.
 ElasticMultiLinear::ElasticMultiLinear(int tag, const Vector &strain, const Vector &stress)

@@ -1,10 +1,10 @@
 #include "material/uniaxial/ElasticPPMaterial.h"
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 ElasticPPMaterial::ElasticPPMaterial(int tag, double e, double eyp)
     : UniaxialMaterial(tag, 2), fyp(e * eyp), fyn(-e * eyp), ezero(0.0), E(e), ep(0.0), trialStrain(0.0),

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -11,7 +12,6 @@
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;

@@ -1,10 +1,10 @@
 #include "material/uniaxial/ImpactMaterial.h"
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 ImpactMaterial::ImpactMaterial(int tag, double k1, double k2, double dy, double g)
     : UniaxialMaterial(tag, 39), K1(k1), K2(k2), Delta_y(dy), gap(g), strainIncrement(0.0) {

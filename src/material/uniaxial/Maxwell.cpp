@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/StepState.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 Maxwell::Maxwell(int tag, double k, double c, double a, double len)
     : UniaxialMaterial(tag, 50), K(k), C(c), Alpha(a), Length(len), trialStrain(0.0), trialStress(0.0),

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 ReinforcingSteel::ReinforcingSteel(int tag, double fy, double fu, double es, double Esh, double eshIn,
                                    double eultIn, int buckModel, double lsr, double betaIn, double r,

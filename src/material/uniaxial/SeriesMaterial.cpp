@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
@@ -11,7 +12,6 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
-#include "core/RecordChecks.h"
 
 SeriesMaterial::SeriesMaterial(int tag, int num, UniaxialMaterial **theMaterials, int maxIter, double tol)
     : UniaxialMaterial(tag, 12), trialStrain(0.0), commitStrain(0.0), trialStress(0.0), commitStress(0.0),

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 SluvanMaterial::SluvanMaterial(int tag, int classTag, int nHistory, int nParameters, double damping)
     : UniaxialMaterial(tag, classTag), parameters(nullptr), history(nullptr),

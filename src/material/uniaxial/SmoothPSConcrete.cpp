@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -12,7 +13,6 @@
 #include "material/uniaxial/DualNumber.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 namespace {
 

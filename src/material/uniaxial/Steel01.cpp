@@ -10,13 +10,13 @@
 #endif
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/WideVectors.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
-#include "core/RecordChecks.h"
 
 namespace {
 const double machineEps = Steel01::roundOff;

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
-#include "core/RecordChecks.h"
 
 Steel02::Steel02(int tag, double fy, double e0, double B, double r0, double cr1, double cr2, double A1,
                  double A2, double A3, double A4, double sigInit)

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 Steel03::Steel03(int tag, double FY, double E, double B, double R, double CR1, double CR2, double A1, double A2,
                  double A3, double A4)

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/Vector.h"
-#include "core/RecordChecks.h"
 
 ViscousMaterial::ViscousMaterial(int tag, double c, double a, double mv)
     : UniaxialMaterial(tag, 9), trialStrainRate(0.0), C(c), Alpha(a), minVel(std::fabs(mv)) {

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
-#include "core/RecordChecks.h"
 
 int ContactMaterial2D::contactStage = 1;
 

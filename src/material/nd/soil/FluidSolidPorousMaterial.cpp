@@ -9,6 +9,7 @@
 #include "core/ID.h"
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -16,7 +17,6 @@
 #include "domain/StepState.h"
 #include "material/nd/soil/MultiYieldSupport.h"
 #include "recorder/MaterialResponse.h"
-#include "core/RecordChecks.h"
 
 namespace {
 std::vector<FluidSolidPorousMaterial::Row> &table() {

@@ -6,6 +6,7 @@
 
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -14,7 +15,6 @@
 #include "domain/StepState.h"
 #include "material/nd/soil/MultiYieldSupport.h"
 #include "recorder/MaterialResponse.h"
-#include "core/RecordChecks.h"
 
 using namespace MultiYieldSupport;
 

@@ -2,9 +2,9 @@
 
 #include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
-#include "core/RecordChecks.h"
 
 namespace {
 const double fiveSixths = 5.0 / 6.0;
