@@ -72,9 +72,9 @@ class StandardStream : public TVL_Stream {
 // It must not be written to during static initialisation of other translation units.
 extern StandardStream errorStream;
 
-// Keeps a copy of what the error stream writes while it lives, beside the console and the echo
-// file: a command hands the messages of its refusal to its caller this way. Captures nest; an
-// inner one passes what it kept on to the outer one.
+// Keeps a copy of what the console streams (the error stream among them) write while it lives,
+// beside the console and the echo file: a command hands the messages of its refusal to its caller
+// this way. Captures nest; an inner one passes what it kept on to the outer one.
 class ErrorStreamCapture {
   public:
     ErrorStreamCapture();
