@@ -340,7 +340,8 @@ double factorSize(SymSOE *soe) { return (double)soe->getFactorSize(); }
 
 // One linear static step: setSize inside initialize, assembly, solve, update.
 template <class SOE>
-Result runStep(Model &m, SOE *soe, std::vector<double> *xOut = nullptr, double *factorEntries = nullptr)
+Result runStep(Model &m, SOE *soe, std::vector<double> *xOut = nullptr, double *factorEntries = nullptr,
+               const std::function<void()> &afterSolve = nullptr)
 {
     Domain &domain = m.get();
     resetPeak();
@@ -367,6 +368,8 @@ Result runStep(Model &m, SOE *soe, std::vector<double> *xOut = nullptr, double *
         fprintf(stderr, "solve failed: %d\n", ok);
     if (factorEntries != nullptr)
         *factorEntries = factorSize(soe);
+    if (afterSolve)
+        afterSolve();
     if (xOut != nullptr) {
         const Vector &x = soe->getX();
         xOut->resize(x.Size());
@@ -457,7 +460,8 @@ void umfpackDirect(const Assembled &a, double *control, std::vector<double> &x, 
     umfpack_di_free_numeric(&numeric);
 }
 
-// which: 0 UMFPACK default control; 1 unsymmetric strategy without scaling
+// which: 0 UMFPACK default control; 1 unsymmetric strategy without scaling; 2 the control of the
+// UmfPack system on this matrix (default strategy and scaling, METIS ordering, no refinement)
 void BM_FloorUmfpack(benchmark::State &state, Model *m)
 {
     const Assembled &a = matrix(*m);
@@ -466,19 +470,23 @@ void BM_FloorUmfpack(benchmark::State &state, Model *m)
     if (state.range(0) == 1) {
         control[UMFPACK_STRATEGY] = UMFPACK_STRATEGY_UNSYMMETRIC;
         control[UMFPACK_SCALE] = UMFPACK_SCALE_NONE;
+    } else if (state.range(0) == 2) {
+        control[UMFPACK_ORDERING] = UMFPACK_ORDERING_METIS;
+        control[UMFPACK_IRSTEP] = 0;
     }
     std::vector<double> x;
     Result r;
     for (auto _ : state)
         umfpackDirect(a, control, x, r);
     r.maxRelDiff = maxRelDiff(x.data(), a.x);
-    m->keepBest(state.range(0) == 0 ? "UMFPACK" : "UMFPACK_unsym_noscale", r);
+    const char *names[] = {"UMFPACK", "UMFPACK_unsym_noscale", "UMFPACK_metis_noIR"};
+    m->keepBest(names[state.range(0)], r);
     state.counters["equations"] = a.n;
     state.counters["factor_entries"] = r.factorEntries;
     state.counters["peak_heap_MB"] = r.peakHeap / 1048576.0;
 }
 
-// CHOLMOD supernodal: its own orderings (AMD, METIS when it pays) or SparseSYM's minimum-degree order
+// CHOLMOD supernodal: its own orderings (AMD, METIS when it pays) or SparseSYM's order
 void cholmodDirect(const Assembled &a, bool givenOrder, std::vector<double> &x, Result &r)
 {
     cholmod_common c;
@@ -533,7 +541,8 @@ void cholmodDirect(const Assembled &a, bool givenOrder, std::vector<double> &x, 
     cholmod_finish(&c);
 }
 
-// which: 0 CHOLMOD's own orderings; 1 SparseSYM's minimum-degree order
+// which: 0 CHOLMOD's own orderings; 1 SparseSYM's order (ordering choice 1: minimum degree, or
+// METIS where that gives the smaller factor)
 void BM_FloorCholmod(benchmark::State &state, Model *m)
 {
     const Assembled &a = matrix(*m);
@@ -542,7 +551,7 @@ void BM_FloorCholmod(benchmark::State &state, Model *m)
     for (auto _ : state)
         cholmodDirect(a, state.range(0) == 1, x, r);
     r.maxRelDiff = maxRelDiff(x.data(), a.x);
-    m->keepBest(state.range(0) == 0 ? "CHOLMOD" : "CHOLMOD_given_MMD", r);
+    m->keepBest(state.range(0) == 0 ? "CHOLMOD" : "CHOLMOD_given_SYM1", r);
     state.counters["equations"] = a.n;
     state.counters["factor_entries"] = r.factorEntries;
     state.counters["flops"] = r.flops;
@@ -554,10 +563,13 @@ void BM_SystemUmfPack(benchmark::State &state, Model *m)
     const Assembled &a = matrix(*m);
     Result r;
     std::vector<double> x;
+    int orderingUsed = 0;
     for (auto _ : state) {
-        UmfSOE *soe = new UmfSOE(*new UmfpackGenLinSolver(), 10, 0, 0);
-        r = runStep(*m, soe, &x);
+        UmfpackGenLinSolver *solver = new UmfpackGenLinSolver();
+        UmfSOE *soe = new UmfSOE(*solver, 10, 0, 0);
+        r = runStep(*m, soe, &x, nullptr, [&] { orderingUsed = solver->getOrderingUsed(); });
     }
+    state.counters["ordering_metis"] = orderingUsed == UMFPACK_ORDERING_METIS;
     state.counters["setSize_s"] = r.setSizeSeconds;
     state.counters["solve_s"] = r.solveSeconds;
     r.maxRelDiff = maxRelDiff(x.data(), a.x);
@@ -572,12 +584,14 @@ void BM_SystemSparseSYM(benchmark::State &state, Model *m)
     int ordering = (int)state.range(0);
     Result r;
     std::vector<double> x;
+    int orderingUsed = 0;
     for (auto _ : state) {
         SymSOE *soe = new SymSOE(*new SymSparseLinSolver(), ordering);
         double entries = 0.0;
-        r = runStep(*m, soe, &x, &entries);
+        r = runStep(*m, soe, &x, &entries, [&] { orderingUsed = soe->getOrderingInUse(); });
         r.factorEntries = entries;
     }
+    state.counters["ordering_used"] = orderingUsed;
     state.counters["setSize_s"] = r.setSizeSeconds;
     state.counters["solve_s"] = r.solveSeconds;
     r.maxRelDiff = maxRelDiff(x.data(), a.x);
@@ -612,12 +626,14 @@ void printSummary(const Model &m)
                (double)s->second.peakHeap / (double)f->second.peakHeap);
     };
     printf("\nratios (system setSize + solve against the library's analysis + factorisation + solve;\n"
-           "SparseSYM_1 is `system SparseSYM`, minimum degree, SparseSYM_2 nested dissection):\n");
+           "SparseSYM_1 is `system SparseSYM` (minimum degree), SparseSYM_2 `system SparseSYM 2` (nested\n"
+           "dissection), each replaced by METIS's nested dissection where that gives the smaller factor):\n");
     ratio("UmfPack", "UMFPACK");
     ratio("UmfPack", "UMFPACK_unsym_noscale");
+    ratio("UmfPack", "UMFPACK_metis_noIR");
     for (const char *sym : {"SparseSYM_1", "SparseSYM_2"}) {
         ratio(sym, "CHOLMOD");
-        ratio(sym, "CHOLMOD_given_MMD");
+        ratio(sym, "CHOLMOD_given_SYM1");
     }
 }
 
@@ -663,8 +679,9 @@ int main(int argc, char **argv)
         };
         reg("BM_Floor/UMFPACK", BM_FloorUmfpack, 0);
         reg("BM_Floor/UMFPACK_unsym_noscale", BM_FloorUmfpack, 1);
+        reg("BM_Floor/UMFPACK_metis_noIR", BM_FloorUmfpack, 2);
         reg("BM_Floor/CHOLMOD", BM_FloorCholmod, 0);
-        reg("BM_Floor/CHOLMOD_given_MMD", BM_FloorCholmod, 1);
+        reg("BM_Floor/CHOLMOD_given_SYM1", BM_FloorCholmod, 1);
         reg("BM_System/UmfPack", BM_SystemUmfPack, 0);
         reg("BM_System/SparseSYM", BM_SystemSparseSYM, 1);
         reg("BM_System/SparseSYM", BM_SystemSparseSYM, 2);

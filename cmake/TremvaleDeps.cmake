@@ -4,6 +4,24 @@ pkg_check_modules(TCL REQUIRED IMPORTED_TARGET tcl8.6)
 set(BLA_VENDOR OpenBLAS)
 find_package(BLAS REQUIRED)
 find_package(LAPACK REQUIRED)
+# OpenBLAS's OpenMP build (libopenblas0-openmp), whatever build the system's alternatives point
+# to: its idle threads wait on a futex after a short spin, where the pthread build's keep calling
+# sched_yield for about 2^28 cycles after every threaded call (see BlasThreads.h). The program
+# links the three libraries of that build by path and finds them there at run time, so that the
+# BLAS and LAPACK of UMFPACK, CHOLMOD, SuperLU and ARPACK resolve to the same library.
+set(TREMVALE_OPENBLAS_OPENMP_DIR "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/openblas-openmp")
+if(EXISTS "${TREMVALE_OPENBLAS_OPENMP_DIR}/libopenblas.so.0" AND EXISTS "${TREMVALE_OPENBLAS_OPENMP_DIR}/libblas.so.3"
+   AND EXISTS "${TREMVALE_OPENBLAS_OPENMP_DIR}/liblapack.so.3")
+  set(TREMVALE_BLAS_LIBRARIES "${TREMVALE_OPENBLAS_OPENMP_DIR}/liblapack.so.3"
+      "${TREMVALE_OPENBLAS_OPENMP_DIR}/libblas.so.3" "${TREMVALE_OPENBLAS_OPENMP_DIR}/libopenblas.so.0")
+  set(TREMVALE_BLAS_LINK_OPTIONS "LINKER:--no-as-needed" "LINKER:-rpath,${TREMVALE_OPENBLAS_OPENMP_DIR}")
+  message(STATUS "BLAS and LAPACK: OpenBLAS, OpenMP build (${TREMVALE_OPENBLAS_OPENMP_DIR})")
+else()
+  set(TREMVALE_BLAS_LIBRARIES LAPACK::LAPACK BLAS::BLAS)
+  set(TREMVALE_BLAS_LINK_OPTIONS "")
+  message(WARNING "OpenBLAS's OpenMP build (libopenblas0-openmp) not found: the BLAS found by CMake is used; "
+                  "its idle threads may spin between calls")
+endif()
 pkg_check_modules(ARPACK REQUIRED IMPORTED_TARGET arpack)
 pkg_check_modules(SUPERLU REQUIRED IMPORTED_TARGET superlu)
 find_path(SUITESPARSE_INCLUDE_DIR umfpack.h PATH_SUFFIXES suitesparse REQUIRED)
@@ -11,16 +29,20 @@ find_library(UMFPACK_LIBRARY umfpack REQUIRED)
 find_library(AMD_LIBRARY amd REQUIRED)
 find_library(CHOLMOD_LIBRARY cholmod REQUIRED)
 find_library(SUITESPARSECONFIG_LIBRARY suitesparseconfig REQUIRED)
+# METIS: the nested-dissection ordering of the symmetric sparse system (libmetis-dev)
+find_path(METIS_INCLUDE_DIR metis.h REQUIRED)
+find_library(METIS_LIBRARY metis REQUIRED)
 find_package(ZLIB REQUIRED)  # CRC-32 of the file database's manifest
 
 # The engine's libraries: numerical only, no Tcl.
 add_library(tremvale_deps INTERFACE)
 add_library(Tremvale::deps ALIAS tremvale_deps)
-target_include_directories(tremvale_deps INTERFACE ${SUITESPARSE_INCLUDE_DIR})
+target_include_directories(tremvale_deps INTERFACE ${SUITESPARSE_INCLUDE_DIR} ${METIS_INCLUDE_DIR})
 target_link_libraries(tremvale_deps INTERFACE
   PkgConfig::ARPACK PkgConfig::SUPERLU
-  ${UMFPACK_LIBRARY} ${CHOLMOD_LIBRARY} ${AMD_LIBRARY} ${SUITESPARSECONFIG_LIBRARY}
-  ZLIB::ZLIB LAPACK::LAPACK BLAS::BLAS ${CMAKE_DL_LIBS} m)
+  ${UMFPACK_LIBRARY} ${CHOLMOD_LIBRARY} ${AMD_LIBRARY} ${SUITESPARSECONFIG_LIBRARY} ${METIS_LIBRARY}
+  ZLIB::ZLIB ${TREMVALE_BLAS_LIBRARIES} ${CMAKE_DL_LIBS} m)
+target_link_options(tremvale_deps INTERFACE ${TREMVALE_BLAS_LINK_OPTIONS})
 
 # The drawing backends are opened at run time by the sonames found here (then by the usual
 # names); the X window backend also needs the Xlib and GLX headers at build time: without them it

@@ -1,7 +1,9 @@
 #include "domain/MeshRegion.h"
 
 #include <unordered_set>
+#include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/Vector.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -124,6 +126,99 @@ void MeshRegion::Print(TVL_Stream &s, int) {
           << "\n";
 }
 
-int MeshRegion::sendSelf(int, Channel &) { return -1; }
+// Record: an ID of 6 (the list version, the tag, the element and node counts and the database
+// tags of the lists) under the region's own database tag; the node list, the element list and the
+// four damping factors follow under the lists' database tags the first time the region is sent.
+int MeshRegion::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(6);
+    static Vector factors(4);
+    if (dbNod == 0) {
+        dbNod = theChannel.getDbTag();
+        dbEle = theChannel.getDbTag();
+    }
+    const int numEle = theElements != nullptr ? theElements->Size() : 0;
+    const int numNod = theNodes != nullptr ? theNodes->Size() : 0;
+    idData(0) = currentGeoTag;
+    idData(1) = getTag();
+    idData(2) = numEle;
+    idData(3) = numNod;
+    idData(4) = dbNod;
+    idData(5) = dbEle;
+    if (theChannel.sendID(getDbTag(), commitTag, idData) < 0) {
+        errorStream << "MeshRegion::sendSelf - channel failed to send the initial ID\n";
+        return -1;
+    }
+    if (currentGeoTag != lastGeoSendTag) {
+        if (numNod > 0 && theChannel.sendID(dbNod, currentGeoTag, *theNodes) < 0) {
+            errorStream << "MeshRegion::sendSelf - channel failed to send the nodes\n";
+            return -1;
+        }
+        if (numEle > 0 && theChannel.sendID(dbEle, currentGeoTag, *theElements) < 0) {
+            errorStream << "MeshRegion::sendSelf - channel failed to send the elements\n";
+            return -1;
+        }
+        factors(0) = alphaM;
+        factors(1) = betaK;
+        factors(2) = betaK0;
+        factors(3) = betaKc;
+        if (theChannel.sendVector(dbEle, currentGeoTag, factors) < 0) {
+            errorStream << "MeshRegion::sendSelf - region " << getTag()
+                        << " failed to send its Rayleigh damping factors\n";
+            return -1;
+        }
+        lastGeoSendTag = currentGeoTag;
+    }
+    return 0;
+}
 
-int MeshRegion::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+// The lists come with a new list version, and with the first record a region receives (a region
+// that holds no lists yet takes them whatever version they carry). The lists are received into new
+// IDs and replace the old ones only when both came.
+int MeshRegion::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static ID idData(6);
+    static Vector factors(4);
+    if (theChannel.recvID(getDbTag(), commitTag, idData) < 0) {
+        errorStream << "MeshRegion::recvSelf - channel failed to recv the initial ID\n";
+        return -1;
+    }
+    const int numEle = idData(2), numNod = idData(3);
+    if (numEle < 0 || numNod < 0) {
+        errorStream << "MeshRegion::recvSelf - the record of region " << idData(1)
+                    << " gives a negative list size\n";
+        return -1;
+    }
+    const bool first = theNodes == nullptr && theElements == nullptr && (numEle > 0 || numNod > 0);
+    if (idData(0) != currentGeoTag || first) {
+        const int geoTag = idData(0);
+        ID *nodes = numNod > 0 ? new ID(numNod) : nullptr;
+        ID *elements = numEle > 0 ? new ID(numEle) : nullptr;
+        const char *missing = nullptr;
+        if (nodes != nullptr && theChannel.recvID(idData(4), geoTag, *nodes) < 0)
+            missing = "nodes";
+        else if (elements != nullptr && theChannel.recvID(idData(5), geoTag, *elements) < 0)
+            missing = "elements";
+        else if (theChannel.recvVector(idData(5), geoTag, factors) < 0)
+            missing = "Rayleigh damping factors";
+        if (missing != nullptr) {
+            delete nodes;
+            delete elements;
+            errorStream << "MeshRegion::recvSelf - region " << idData(1) << " failed to receive its " << missing
+                        << "\n";
+            return -1;
+        }
+        delete theNodes;
+        delete theElements;
+        theNodes = nodes;
+        theElements = elements;
+        currentGeoTag = geoTag;
+        setTag(idData(1));
+        dbNod = idData(4);
+        dbEle = idData(5);
+        alphaM = factors(0);
+        betaK = factors(1);
+        betaK0 = factors(2);
+        betaKc = factors(3);
+    }
+    setRayleighDampingFactors(alphaM, betaK, betaK0, betaKc);
+    return 0;
+}

@@ -1,13 +1,17 @@
 #include "system_of_eqn/ArpackSOE.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "system_of_eqn/ArpackSolver.h"
 #include "system_of_eqn/LinearSOE.h"
 
@@ -188,4 +192,73 @@ void ArpackSOE::zeroM()
         M[i] = 0.0;
     for (int i = 0; i < nnzFull; i++)
         Mfull[i] = 0.0;
+}
+
+int ArpackSOE::sendSelf(int commitTag, Channel &theChannel) {
+    static ID idData(2);
+    static Vector shiftData(1);
+    if (theSOE == nullptr) {
+        errorStream << "WARNING ArpackSOE::sendSelf() - no LinearSOE to send\n";
+        return -1;
+    }
+    if (processIndex == -1)
+        processIndex = 0;
+    int identifier = processIndex;
+    if (processIndex == 0) {
+        identifier = 0;
+        for (int i = 0; i < static_cast<int>(channels.size()); i++)
+            if (channels[i] == &theChannel)
+                identifier = i + 1;
+        if (identifier == 0) {
+            channels.push_back(&theChannel);
+            identifier = static_cast<int>(channels.size());
+        }
+    }
+    idData(0) = identifier;
+    idData(1) = theSOE->getClassTag();
+    if (theChannel.sendID(0, commitTag, idData) < 0) {
+        errorStream << "WARNING ArpackSOE::sendSelf() - failed to send data\n";
+        return -1;
+    }
+    if (theSOE->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "WARNING ArpackSOE::sendSelf() - failed to send LinearSOE\n";
+        return -1;
+    }
+    shiftData(0) = shift;
+    if (theChannel.sendVector(0, commitTag, shiftData) < 0) {
+        errorStream << "WARNING ArpackSOE::sendSelf() - failed to send the shift\n";
+        return -1;
+    }
+    return 0;
+}
+
+// The received linear system replaces the present one only when it came whole.
+int ArpackSOE::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(2);
+    static Vector shiftData(1);
+    if (theChannel.recvID(0, commitTag, idData) < 0) {
+        errorStream << "WARNING ArpackSOE::recvSelf() - failed to send data\n";
+        return -1;
+    }
+    LinearSOE *received = theBroker.getNewLinearSOE(idData(1));
+    if (received == nullptr) {
+        errorStream << "WARNING ArpackSOE::recvSelf() - failed to get LinearSOE of type: " << idData(1) << "\n";
+        return -1;
+    }
+    if (received->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        delete received;
+        errorStream << "WARNING ArpackSOE::recvSelf() - LinearSOE of type: " << idData(1) << " failed in recvSelf\n";
+        return -1;
+    }
+    if (theChannel.recvVector(0, commitTag, shiftData) < 0 || !std::isfinite(shiftData(0))) {
+        delete received;
+        errorStream << "WARNING ArpackSOE::recvSelf() - failed to receive the shift\n";
+        return -1;
+    }
+    processIndex = idData(0);
+    channels.assign(1, &theChannel);
+    delete theSOE;
+    theSOE = received;
+    shift = shiftData(0);
+    return 0;
 }

@@ -1,6 +1,8 @@
 #ifndef ArpackSOE_h
 #define ArpackSOE_h
 
+#include <vector>
+
 #include "system_of_eqn/EigenSOE.h"
 
 class LinearSOE;
@@ -26,8 +28,10 @@ class ArpackSOE : public EigenSOE {
     double getShift();
     LinearSOE *getLinearSOE();
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // An ID of 2 (this process's identifier on the channel, the linear system's class tag) under
+    // database tag 0, the linear system's own record, then a Vector of 1: the shift.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     friend class ArpackSolver;
 
@@ -43,6 +47,10 @@ class ArpackSOE : public EigenSOE {
     int *colIndex;
     double *Mfull;
     int nnzFull;
+    // -1 before the first record; 0 on the side that sends to others, whose channels are numbered
+    // from 1 in the order they were first used; the received identifier on a receiving side
+    int processIndex = -1;
+    std::vector<Channel *> channels;
 };
 
 #endif

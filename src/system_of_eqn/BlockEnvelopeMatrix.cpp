@@ -54,8 +54,15 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
                                                const std::vector<int> &adj, int orderingChoice)
 {
     n = numEqn;
+    orderingUsed = orderingChoice >= 1 && orderingChoice <= 3 ? orderingChoice : 0;
+    if (orderingUsed == 0) {
+        partition(xadj, adj, nullptr);
+        layout(xadj, adj);
+        allocateValues();
+        return numBlocks();
+    }
     std::vector<int> perm(n);
-    if (orderingChoice >= 1 && orderingChoice <= 3) {
+    {
         FillReducingOrdering ordering(n, xadj, adj);
         if (orderingChoice == 1)
             ordering.minimumDegreeOrder(perm);
@@ -63,15 +70,36 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
             ordering.nestedDissectionOrder(perm);
         else
             ordering.rcmOrder(perm);
-    } else
-        for (int i = 0; i < n; i++)
-            perm[i] = i;
+        // METIS's nested dissection takes the place of the ordering asked for when its factor is
+        // smaller (as on most 3-D models of 10^4 equations and more)
+        std::vector<int> metisPerm;
+        if (n > 1 && ordering.metisNestedDissectionOrder(metisPerm)) {
+            partition(xadj, adj, perm.data());
+            long long own = layout(xadj, adj);
+            partition(xadj, adj, metisPerm.data());
+            long long metis = layout(xadj, adj);
+            if (metis < own) {
+                orderingUsed = 5;
+                allocateValues();
+                return numBlocks();
+            }
+        }
+    }
+    partition(xadj, adj, perm.data());
+    layout(xadj, adj);
+    allocateValues();
+    return numBlocks();
+}
 
+// newNumber, oldNumber, blockStart, rowBlock and parentBlockStart from the ordering perm (new
+// position -> equation): the new numbering is a postorder of the elimination tree of the reordered
+// matrix, cut into blocks at leaves and at nodes with two or more children. Without perm, the
+// natural order as one block.
+void BlockEnvelopeMatrix::partition(const std::vector<int> &xadj, const std::vector<int> &adj, const int *perm)
+{
     newNumber.assign(n + 1, 0);
     oldNumber.assign(n + 1, 0);
-    std::vector<int> parentBlockStart;
-
-    if (orderingChoice >= 1 && orderingChoice <= 3) {
+    if (perm != nullptr) {
         std::vector<int> invp(n);
         for (int i = 0; i < n; i++)
             invp[perm[i]] = i;
@@ -166,9 +194,14 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
         blockStart.assign({0});
         parentBlockStart.clear();
     }
-    int nb = (int)blockStart.size() - 1;
+}
 
-    // Segments and envelopes, row by row.
+// The segments and envelopes of every row (fill included) and the places of their values; returns
+// the number of doubles the values take (the padding of the panels included), the measure of fill
+// by which orderings are compared.
+long long BlockEnvelopeMatrix::layout(const std::vector<int> &xadj, const std::vector<int> &adj)
+{
+    int nb = (int)blockStart.size() - 1;
     segments.clear();
     rowSegmentStart.assign(n + 1, 0);
     blockColumnList.assign(nb + 1, std::vector<int>());
@@ -207,13 +240,21 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
         envStart[i + 1] = envStart[i] + (i - x);
     }
     rowSegmentStart[n] = (int)segments.size();
+    // the work of the factorisation: about the square of each row's stored length
+    factorWork = 0.0;
+    for (int i = 0; i < n; i++) {
+        double len = (double)(envStart[i + 1] - envStart[i]);
+        for (int g = rowSegmentStart[i]; g < rowSegmentStart[i + 1]; g++)
+            len += segments[g].length;
+        factorWork += len * len;
+    }
 
     // The values of the segments into block J lie side by side in the order of its list, each over
     // every column of J (the columns before its first one stay zero): a dense panel, column p the
     // segment of the p-th row, that the block updates read and write in place. A block whose panel
     // would pad its segments by more than a quarter keeps them packed.
     panelled.assign(nb, 0);
-    std::vector<long long> offset(nb + 1, 0);
+    segmentOffset.assign(nb + 1, 0);
     segmentEntries = 0;
     for (int J = 0; J < nb; J++) {
         long long packed = 0;
@@ -221,13 +262,20 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
             packed += segments[q].length;
         long long padded = (long long)(blockStart[J + 1] - blockStart[J]) * (long long)blockColumnList[J].size();
         panelled[J] = padded <= packed + packed / 4;
-        offset[J + 1] = offset[J] + (panelled[J] ? padded : packed);
+        segmentOffset[J + 1] = segmentOffset[J] + (panelled[J] ? padded : packed);
         segmentEntries += packed;
     }
+    return envStart[n] + segmentOffset[nb];
+}
+
+// Zeroed values of the layout: envelopes, segments (each pointed at its place) and the diagonal.
+void BlockEnvelopeMatrix::allocateValues()
+{
+    int nb = numBlocks();
     env.assign(envStart[n] + 1, 0.0);
-    segmentValues.assign(offset[nb] + 1, 0.0);
+    segmentValues.assign(segmentOffset[nb] + 1, 0.0);
     for (int J = 0; J < nb; J++) {
-        double *next = segmentValues.data() + offset[J];
+        double *next = segmentValues.data() + segmentOffset[J];
         int width = blockStart[J + 1] - blockStart[J];
         for (int q : blockColumnList[J]) {
             Segment &sg = segments[q];
@@ -242,7 +290,6 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
     }
     diag.assign(n + 1, 0.0);
     work.assign(n + 1, 0.0);
-    return nb;
 }
 
 long long BlockEnvelopeMatrix::numOffDiagonal() const
@@ -273,18 +320,25 @@ BlockEnvelopeMatrix::Segment *BlockEnvelopeMatrix::findSegment(int r, int block)
     return nullptr;
 }
 
-bool BlockEnvelopeMatrix::addLower(int r, int c, double value)
+double *BlockEnvelopeMatrix::lowerEntry(int r, int c)
 {
     if (c >= blockStart[rowBlock[r]]) {
         if (r - c > envelopeLength(r))
-            return false;
-        *envelopeEntry(r, c) += value;
-        return true;
+            return nullptr;
+        return envelopeEntry(r, c);
     }
     Segment *seg = findSegment(r, rowBlock[c]);
     if (seg == nullptr || c < seg->firstColumn)
+        return nullptr;
+    return &seg->values[c - seg->firstColumn];
+}
+
+bool BlockEnvelopeMatrix::addLower(int r, int c, double value)
+{
+    double *entry = lowerEntry(r, c);
+    if (entry == nullptr)
         return false;
-    seg->values[c - seg->firstColumn] += value;
+    *entry += value;
     return true;
 }
 

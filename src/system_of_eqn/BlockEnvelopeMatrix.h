@@ -26,8 +26,9 @@ class BlockEnvelopeMatrix {
     };
 
     // Orders and lays out the matrix of the graph (xadj/adj: 0-based, sorted, no self entries).
-    // orderingChoice: 1 minimum degree, 2 nested dissection, 3 reverse Cuthill-McKee, 4 or more
-    // the natural order as a single block. Returns the number of blocks, -1 on failure.
+    // orderingChoice: 1 minimum degree, 2 nested dissection, 3 reverse Cuthill-McKee, each replaced
+    // by METIS's nested dissection when that gives the smaller factor; 4 or more the natural order
+    // as a single block. Returns the number of blocks, -1 on failure.
     int symbolicFactorization(int n, const std::vector<int> &xadj, const std::vector<int> &adj,
                               int orderingChoice);
 
@@ -35,6 +36,10 @@ class BlockEnvelopeMatrix {
     // a(r, c) += value for new numbers c < r; false when the storage has no such entry
     bool addLower(int r, int c, double value);
     void addDiagonal(int r, double value) { diag[r] += value; }
+    // the stored entry a(r, c), c < r, or null when the storage has no such entry; the place of
+    // a(r, r). Both stay valid until the next symbolicFactorization.
+    double *lowerEntry(int r, int c);
+    double *diagonalEntry(int r) { return &diag[r]; }
 
     // 0 success; a positive value when a pivot is zero (after the message on standard output)
     int pfsfct();
@@ -42,14 +47,21 @@ class BlockEnvelopeMatrix {
     void blockSolve(double *x) const;
 
     int numEqn() const { return n; }
+    // the ordering of the current layout: 1 to 3 the program's own, 5 METIS, 0 the natural order
+    int orderingInUse() const { return orderingUsed; }
     int numBlocks() const { return (int)blockStart.size() - 1; }
     // stored off-diagonal entries: the size of the factor
     long long numOffDiagonal() const;
+    // floating-point operations of the factorisation, estimated from the row lengths of the factor
+    double factorFlops() const { return factorWork; }
 
     std::vector<int> newNumber;  // outer equation -> new number
     std::vector<int> oldNumber;  // new number -> outer equation
 
   private:
+    void partition(const std::vector<int> &xadj, const std::vector<int> &adj, const int *perm);
+    long long layout(const std::vector<int> &xadj, const std::vector<int> &adj);
+    void allocateValues();
     int pfefct(int block);
     void reduceByBlock(int k, int J);
     void forwardSolveSegments(int k);
@@ -63,6 +75,10 @@ class BlockEnvelopeMatrix {
     void envelopeBackSolve(int firstRow, int numRows, double *x) const;
 
     int n = 0;
+    int orderingUsed = 0;
+    double factorWork = 0.0;
+    std::vector<int> parentBlockStart;  // per block: the first row of the block of its top's parent
+    std::vector<long long> segmentOffset;  // per block: where the values of its segments begin
     std::vector<int> blockStart;      // block k: rows blockStart[k] .. blockStart[k + 1] - 1
     std::vector<int> rowBlock;        // block of each row
     std::vector<double> diag;         // diagonal, D after factorisation

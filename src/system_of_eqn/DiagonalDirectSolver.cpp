@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "system_of_eqn/DiagonalSOE.h"
 
 DiagonalDirectSolver::DiagonalDirectSolver(double tol) : DiagonalSolver(20), minDiagTol(tol) {}
@@ -78,6 +80,27 @@ int DiagonalDirectSolver::solve()
 double DiagonalDirectSolver::getDeterminant() { return 0.0; }
 
 // The tolerance travels with the solver; channels are not available in this build.
-int DiagonalDirectSolver::sendSelf(int commitTag, Channel &theChannel) { return -1; }
+// Record: a Vector of 1, the smallest diagonal magnitude accepted, under database tag 0.
+int DiagonalDirectSolver::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(1);
+    data(0) = minDiagTol;
+    const int res = theChannel.sendVector(0, commitTag, data);
+    if (res < 0)
+        errorStream << "DiagonalDirectSolver::sendSelf() - failed to send the diagonal tolerance\n";
+    return res;
+}
 
-int DiagonalDirectSolver::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) { return -1; }
+int DiagonalDirectSolver::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(1);
+    if (theChannel.recvVector(0, commitTag, data) < 0) {
+        errorStream << "DiagonalDirectSolver::recvSelf() - failed to receive the diagonal tolerance\n";
+        return -1;
+    }
+    if (!std::isfinite(data(0)) || data(0) < 0.0) {
+        errorStream << "DiagonalDirectSolver::recvSelf() - the received diagonal tolerance " << data(0)
+                    << " is not a number of zero or more\n";
+        return -1;
+    }
+    minDiagTol = data(0);
+    return 0;
+}

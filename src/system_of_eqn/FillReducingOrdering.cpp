@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include <metis.h>
+
 #include "core/StandardStream.h"
 
 FillReducingOrdering::FillReducingOrdering(int numVertex, const std::vector<int> &xadjacency,
@@ -181,6 +183,32 @@ void FillReducingOrdering::rcmOrder(std::vector<int> &perm)
         int root = findPseudoPeripheralNode(i, nlvl, xls, ls);
         count += rcmComponent(root, perm.data() + count);
     }
+}
+
+bool FillReducingOrdering::metisNestedDissectionOrder(std::vector<int> &perm)
+{
+    if (n == 0) {
+        perm.clear();
+        return true;
+    }
+    static_assert(sizeof(idx_t) == sizeof(int), "METIS built with 32-bit indices");
+    idx_t options[METIS_NOPTIONS];
+    METIS_SetDefaultOptions(options);
+    options[METIS_OPTION_NUMBERING] = 0;
+    idx_t nvtxs = n;
+    // METIS takes non-const arrays but does not write them
+    std::vector<idx_t> xadjCopy(xadj.begin(), xadj.begin() + n + 1), adjCopy(adj.begin(), adj.begin() + xadj[n]);
+    std::vector<idx_t> newToOld(n), oldToNew(n);
+    if (adjCopy.empty())
+        adjCopy.push_back(0);
+    // METIS's "perm": row i of the reordered matrix is row perm[i] of the original (new -> old);
+    // "iperm" its inverse
+    int status = METIS_NodeND(&nvtxs, xadjCopy.data(), adjCopy.data(), nullptr, options, newToOld.data(),
+                              oldToNew.data());
+    if (status != METIS_OK)
+        return false;
+    perm.assign(newToOld.begin(), newToOld.end());
+    return true;
 }
 
 // Multiple minimum degree (Liu 1985) on the quotient graph of eliminated elements and

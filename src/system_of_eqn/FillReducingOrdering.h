@@ -16,6 +16,10 @@ class FillReducingOrdering {
     void nestedDissectionOrder(std::vector<int> &perm);
     // Multiple minimum degree; delta widens each pass to degrees up to the minimum + delta.
     int minimumDegreeOrder(std::vector<int> &perm, int delta = 1);
+    // Nested dissection by METIS (multilevel bisection of the graph, vertices with the same
+    // adjacency compressed first, minimum degree on the small parts). False, perm untouched, when
+    // METIS fails.
+    bool metisNestedDissectionOrder(std::vector<int> &perm);
 
     // Level structure rooted at root over the vertices with mask >= 0; returns the index of the
     // last level (the eccentricity of root in its component).

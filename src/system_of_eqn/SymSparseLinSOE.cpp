@@ -72,6 +72,9 @@ int SymSparseLinSOE::setSize(Graph &theGraph)
         size = 0;
         return -1;
     }
+    // the kept places may take up to twice the entries of the factor, about an element's pairs
+    // per stored entry of the matrix
+    positions.clear(2 * (std::size_t)storage.numOffDiagonal() + 8 * (std::size_t)(nnz + size) + 4096, true);
     return result;
 }
 
@@ -86,6 +89,57 @@ int SymSparseLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "SymSparseLinSOE::addA() " << " - Matrix and ID not of similiar sizes\n";
         return -1;
     }
+    typedef AssemblyPositions<double *>::Slot Slot;
+    const Slot *slot = positions.lookup(id);
+    if (slot == nullptr) {
+        Slot *fresh = positions.record(id, size);
+        if (fresh != nullptr) {
+            // the places of the pairs (a, b >= a) of the local positions in range
+            int k = (int)fresh->local.size();
+            double **place = fresh->positions.data();
+            for (int a = 0; a < k; a++) {
+                int ra = storage.newNumber[id(fresh->local[a])];
+                *place++ = storage.diagonalEntry(ra);
+                for (int b = a + 1; b < k; b++) {
+                    int rb = storage.newNumber[id(fresh->local[b])];
+                    double *entry;
+                    if (ra == rb)
+                        entry = nullptr;
+                    else
+                        entry = ra > rb ? storage.lowerEntry(ra, rb) : storage.lowerEntry(rb, ra);
+                    *place++ = entry != nullptr ? entry : (ra == rb ? nullptr : &outside);
+                }
+            }
+            slot = fresh;
+        }
+    }
+    if (slot == nullptr) {
+        addBySearch(m, id, fact);
+        return 0;
+    }
+    // the element matrix is taken as symmetric: its upper triangle over the local positions
+    int k = (int)slot->local.size();
+    const int *local = slot->local.data();
+    double *const *place = slot->positions.data();
+    for (int a = 0; a < k; a++) {
+        int pa = local[a];
+        *place[0] += fact * m(pa, pa);
+        for (int b = a + 1; b < k; b++) {
+            double v = fact * m(pa, local[b]);
+            double *entry = place[b - a];
+            if (entry != nullptr)
+                *entry += v;
+            else
+                *place[0] += 2.0 * v;  // a second local position of equation a's
+        }
+        place += k - a;
+    }
+    return 0;
+}
+
+void SymSparseLinSOE::addBySearch(const Matrix &m, const ID &id, double fact)
+{
+    int idSize = id.Size();
     // the local positions in range with their new numbers
     localNew.clear();
     localPos.clear();
@@ -113,7 +167,6 @@ int SymSparseLinSOE::addA(const Matrix &m, const ID &id, double fact)
                 storage.addLower(rb, ra, v);
         }
     }
-    return 0;
 }
 
 int SymSparseLinSOE::addB(const Vector &v, const ID &id, double fact)
@@ -150,6 +203,7 @@ int SymSparseLinSOE::setB(const Vector &v, double fact)
 void SymSparseLinSOE::zeroA()
 {
     storage.zero();
+    positions.restart();
     factored = false;
 }
 

@@ -1,6 +1,7 @@
 #ifndef SymSparseLinSOE_h
 #define SymSparseLinSOE_h
 
+#include "system_of_eqn/AssemblyPositions.h"
 #include "system_of_eqn/BlockEnvelopeMatrix.h"
 #include "system_of_eqn/LinearSOE.h"
 
@@ -32,6 +33,11 @@ class SymSparseLinSOE : public LinearSOE {
     // stored off-diagonal entries of the factor
     long long getFactorSize() const { return storage.numOffDiagonal(); }
     int getNumBlocks() const { return storage.numBlocks(); }
+    // floating-point operations of the factorisation, estimated
+    double getFactorFlops() const { return storage.factorFlops(); }
+    // the ordering the factor was laid out with: the one asked for, or 5 when METIS's nested
+    // dissection gave the smaller factor (0: the natural order)
+    int getOrderingInUse() const { return storage.orderingInUse(); }
 
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
@@ -51,6 +57,13 @@ class SymSparseLinSOE : public LinearSOE {
     BlockEnvelopeMatrix storage;
     std::vector<int> localNew;
     std::vector<int> localPos;
+
+  private:
+    void addBySearch(const Matrix &m, const ID &id, double fact);
+    // the places of the entries of each element's pairs of equations, kept from the first assembly
+    // after setSize (a null place: two local positions of one equation, added by search)
+    AssemblyPositions<double *> positions;
+    double outside = 0.0;  // where pairs without a stored entry go
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/StandardStream.h"
+#include "system_of_eqn/BlasThreads.h"
 #include "system_of_eqn/SymSparseLinSOE.h"
 
 SymSparseLinSolver::SymSparseLinSolver() : LinearSOESolver(15), theSOE(nullptr) {}
@@ -33,6 +34,7 @@ int SymSparseLinSolver::solve()
 
     BlockEnvelopeMatrix &storage = theSOE->storage;
     if (!theSOE->factored) {
+        BlasThreads::Scope threads(storage.factorFlops());
         if (storage.pfsfct() != 0) {
             printf("In SymSparseLinSolver: error in factorization.\n");
             return -1;

@@ -74,6 +74,8 @@ int UmfpackGenLinSOE::setSize(Graph &theGraph)
         size = 0;
         return -1;
     }
+    // the kept places may take up to eight times the entries of A
+    positions.clear(8 * (std::size_t)nnz + 4096, false);
 
     int solverOK = this->getSolver()->setSize();
     if (solverOK < 0) {
@@ -95,12 +97,47 @@ int UmfpackGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "UmfpackGenLinSOE::addA() " << " - Matrix and ID not of similar sizes\n";
         return -1;
     }
-    SparsePattern::add<false>(A, colA, rowStartA, size, m, id, fact);
+    typedef AssemblyPositions<int>::Slot Slot;
+    const Slot *slot = positions.lookup(id);
+    if (slot == nullptr) {
+        Slot *fresh = positions.record(id, size);
+        if (fresh == nullptr) {
+            SparsePattern::add<false>(A, colA, rowStartA, size, m, id, fact);
+            return 0;
+        }
+        int *place = fresh->positions.data();
+        for (int i : fresh->local) {
+            int e = id(i);
+            const int *first = colA + rowStartA[e], *last = colA + rowStartA[e + 1];
+            for (int j : fresh->local) {
+                const int *pos = std::lower_bound(first, last, id(j));
+                *place++ = (pos != last && *pos == id(j)) ? (int)(pos - colA) : -1;
+            }
+        }
+        slot = fresh;
+    }
+    // row e = id(i) of A takes m(i, j) at column id(j)
+    int k = (int)slot->local.size();
+    const int *local = slot->local.data();
+    const int *place = slot->positions.data();
+    for (int a = 0; a < k; a++) {
+        int i = local[a];
+        if (fact == 1.0) {
+            for (int b = 0; b < k; b++, place++)
+                if (*place >= 0)
+                    A[*place] += m(i, local[b]);
+        } else {
+            for (int b = 0; b < k; b++, place++)
+                if (*place >= 0)
+                    A[*place] += fact * m(i, local[b]);
+        }
+    }
     return 0;
 }
 
 void UmfpackGenLinSOE::zeroA()
 {
+    positions.restart();
     if (factorOnce == 1 && factored)
         return;
     factorsKept = false;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "system_of_eqn/AssemblyPositions.h"
 #include "system_of_eqn/LinearSOE.h"
 
 class UmfpackGenLinSolver;
@@ -69,6 +70,9 @@ class UmfpackGenLinSOE : public LinearSOE {
     bool factorsKept = false;
     double *keptA = nullptr;
     int keptSize = 0;
+    // the places in A of each element's pairs of equations, kept from the first assembly after
+    // setSize (-1: not in the pattern)
+    AssemblyPositions<int> positions;
 };
 
 #endif

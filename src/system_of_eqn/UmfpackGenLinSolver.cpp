@@ -1,17 +1,21 @@
 #include "system_of_eqn/UmfpackGenLinSolver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cfloat>
+#include <cmath>
 #include <ctime>
 
 #include <suitesparse/umfpack.h>
 
 #include "core/StandardStream.h"
+#include "system_of_eqn/BlasThreads.h"
 #include "system_of_eqn/UmfpackGenLinSOE.h"
 
 UmfpackGenLinSolver::UmfpackGenLinSolver()
     : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), theSOE(nullptr), unsymmetricStrategy(false),
-      strategyUsed(0)
+      strategyUsed(0), orderingUsed(UMFPACK_ORDERING_AMD), defaultFill(0.0), metisFill(0.0), flopsEstimate(0.0),
+      refine(false), newFactors(false), backwardError(0.0)
 {
     umfpack_dl_defaults(Control);
     for (double &info : Info)
@@ -67,6 +71,8 @@ int UmfpackGenLinSolver::setSize()
 {
     freeNumeric();
     freeSymbolic();
+    newFactors = false;
+    refine = false;
     return 0;
 }
 
@@ -75,6 +81,86 @@ static void printTimeStamp(const char *what)
     using namespace std::chrono;
     double seconds = duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
     errorStream << "UmfpackGenLinSolver::solve(void) " << what << " (wall clock, s): " << seconds << "\n";
+}
+
+// Symbolic analysis of the pattern with each ordering; the one with fewer entries in L and U stays.
+int UmfpackGenLinSolver::analyse(int n, const double *Ax)
+{
+    bool unsymmetric = unsymmetricStrategy;
+    setControl(unsymmetric);
+    // 64-bit index copies (the 32-bit interface runs out of addressable memory for the factors of
+    // large 3-D models)
+    int nnz = theSOE->rowStartA[n];
+    Ap.assign(theSOE->rowStartA, theSOE->rowStartA + n + 1);
+    Ai.assign(theSOE->colA, theSOE->colA + nnz);
+    Control[UMFPACK_ORDERING] = UMFPACK_ORDERING_AMD;
+    SuiteSparse_long status = umfpack_dl_symbolic(n, n, Ap.data(), Ai.data(), Ax, &Symbolic, Control, Info);
+    if (status != UMFPACK_OK) {
+        freeSymbolic();
+        return (int)status;
+    }
+    orderingUsed = UMFPACK_ORDERING_AMD;
+    defaultFill = Info[UMFPACK_LNZ_ESTIMATE] + Info[UMFPACK_UNZ_ESTIMATE];
+    metisFill = 0.0;
+    flopsEstimate = Info[UMFPACK_FLOPS_ESTIMATE];
+    strategyUsed = (int)Info[UMFPACK_STRATEGY_USED];
+    if (n > 1) {
+        double metisControl[UMFPACK_CONTROL], metisInfo[UMFPACK_INFO];
+        std::copy(Control, Control + UMFPACK_CONTROL, metisControl);
+        metisControl[UMFPACK_ORDERING] = UMFPACK_ORDERING_METIS;
+        void *metisSymbolic = nullptr;
+        if (umfpack_dl_symbolic(n, n, Ap.data(), Ai.data(), Ax, &metisSymbolic, metisControl, metisInfo) ==
+            UMFPACK_OK) {
+            metisFill = metisInfo[UMFPACK_LNZ_ESTIMATE] + metisInfo[UMFPACK_UNZ_ESTIMATE];
+            if (metisFill < defaultFill) {
+                freeSymbolic();
+                Symbolic = metisSymbolic;
+                metisSymbolic = nullptr;
+                Control[UMFPACK_ORDERING] = UMFPACK_ORDERING_METIS;
+                orderingUsed = UMFPACK_ORDERING_METIS;
+                flopsEstimate = metisInfo[UMFPACK_FLOPS_ESTIMATE];
+                strategyUsed = (int)metisInfo[UMFPACK_STRATEGY_USED];
+            }
+        }
+        if (metisSymbolic != nullptr)
+            umfpack_dl_free_symbolic(&metisSymbolic);
+    }
+    return UMFPACK_OK;
+}
+
+// b = A x with the arrays read as A^T in compressed columns: solve A^T' x = b, with up to irSteps
+// refinement steps of UMFPACK's.
+int UmfpackGenLinSolver::solveOnce(double *x, const double *b, double irSteps)
+{
+    Control[UMFPACK_IRSTEP] = irSteps;
+    return (int)umfpack_dl_solve(UMFPACK_At, Ap.data(), Ai.data(), theSOE->A, x, b, Numeric, Control, Info);
+}
+
+// max_i |b - A x|_i / (|A| |x| + |b|)_i over the system's rows, the denominators kept from below at
+// round-off of their largest; leaves b - A x in residual.
+double UmfpackGenLinSolver::measureBackwardError(const double *x)
+{
+    int n = theSOE->size;
+    const double *A = theSOE->A, *B = theSOE->B;
+    const int *colA = theSOE->colA, *rowStart = theSOE->rowStartA;
+    residual.resize(n);
+    correction.resize(n);
+    double largest = 0.0;
+    for (int e = 0; e < n; e++) {
+        double r = B[e], scale = std::fabs(B[e]);
+        for (int k = rowStart[e]; k < rowStart[e + 1]; k++) {
+            double ax = A[k] * x[colA[k]];
+            r -= ax;
+            scale += std::fabs(ax);
+        }
+        residual[e] = r;
+        correction[e] = scale;
+        largest = std::max(largest, scale);
+    }
+    double floor = largest * DBL_EPSILON, omega = 0.0;
+    for (int e = 0; e < n; e++)
+        omega = std::max(omega, std::fabs(residual[e]) / std::max(correction[e], floor));
+    return largest > 0.0 ? omega : 0.0;
 }
 
 int UmfpackGenLinSolver::solve()
@@ -99,20 +185,13 @@ int UmfpackGenLinSolver::solve()
         if (Symbolic != nullptr && unsymmetric != unsymmetricStrategy)
             freeSymbolic();
         if (Symbolic == nullptr) {
-            setControl(unsymmetric);
-            // a new pattern: 64-bit index copies (the 32-bit interface runs out of addressable
-            // memory for the factors of large 3-D models)
-            int nnz = theSOE->rowStartA[n];
-            Ap.assign(theSOE->rowStartA, theSOE->rowStartA + n + 1);
-            Ai.assign(theSOE->colA, theSOE->colA + nnz);
-            status = umfpack_dl_symbolic(n, n, Ap.data(), Ai.data(), Ax, &Symbolic, Control, Info);
-            if (status != UMFPACK_OK)
-                freeSymbolic();
-            else
-                strategyUsed = (int)Info[UMFPACK_STRATEGY_USED];
+            unsymmetricStrategy = unsymmetric;
+            status = analyse(n, Ax);
         }
-        if (status == UMFPACK_OK)
+        if (status == UMFPACK_OK) {
+            BlasThreads::Scope threads(flopsEstimate);
             status = umfpack_dl_numeric(Ap.data(), Ai.data(), Ax, Symbolic, &Numeric, Control, Info);
+        }
         // UMFPACK reports a singular matrix as a warning (status 1): that is a failure here too.
         if (status != UMFPACK_OK) {
             int info = (int)(status > 0 ? status : -status);
@@ -127,14 +206,46 @@ int UmfpackGenLinSolver::solve()
             errorStream << "WARNING UmfpackGenLinSolver::solve(void)- matrix nearly singular, rcond = "
                         << Info[UMFPACK_RCOND] << "\n";
         theSOE->factored = true;
+        newFactors = true;
+        refine = false;
     }
 
-    // The arrays are A^T in compressed columns: solve A^T' x = b.
-    SuiteSparse_long status = umfpack_dl_solve(UMFPACK_At, Ap.data(), Ai.data(), Ax, theSOE->X, theSOE->B, Numeric, Control, Info);
+    double *X = theSOE->X;
+    const double *B = theSOE->B;
+    int status;
+    if (newFactors) {
+        // The first solve with these factors: one refinement step is tried when the backward error
+        // is above round-off (16 units: an SPD solid model comes out at 2 to 7, a frame whose
+        // stiffnesses span many decades at 10^3), and kept, with refinement of the later solves,
+        // if it halves the error.
+        newFactors = false;
+        status = solveOnce(X, B, 0.0);
+        if (status == UMFPACK_OK) {
+            backwardError = measureBackwardError(X);
+            if (backwardError > 16.0 * DBL_EPSILON) {
+                previous.assign(X, X + n);
+                status = solveOnce(correction.data(), residual.data(), 0.0);
+                if (status == UMFPACK_OK) {
+                    for (int i = 0; i < n; i++)
+                        X[i] += correction[i];
+                    double refined = measureBackwardError(X);
+                    if (refined <= 0.5 * backwardError) {
+                        refine = true;
+                        backwardError = refined;
+                    } else
+                        std::copy(previous.begin(), previous.end(), X);
+                }
+            }
+        }
+    } else {
+        status = solveOnce(X, B, refine ? 2.0 : 0.0);
+        if (refine && status == UMFPACK_OK)
+            backwardError = Info[UMFPACK_OMEGA1];
+    }
     if (theSOE->printTime == 1)
         printTimeStamp("stop");
     if (status != UMFPACK_OK) {
-        int info = (int)(status > 0 ? status : -status);
+        int info = status > 0 ? status : -status;
         errorStream << "WARNING UmfpackGenLinSolver::solve(void)- " << info
                     << " returned in substitution dgstrs()\n";
         return -info;

@@ -12,6 +12,13 @@ class UmfpackGenLinSOE;
 // Sparse LU by UMFPACK: the symbolic analysis once per pattern, the numeric factorisation at the
 // first solve after each change of A, substitution with the kept factors otherwise. The system's
 // rows are handed over as the columns of A^T and solved with the transposed system.
+//
+// The analysis orders the columns both with UMFPACK's default (AMD on A + A^T for the symmetric
+// strategy, COLAMD for the unsymmetric one) and with METIS's nested dissection, and keeps the one
+// whose factors hold fewer entries. Iterative refinement is used only where it pays: the first
+// solve with new factors measures the backward error of its solution and tries one refinement
+// step; the later solves with those factors refine (up to two steps) only if that step halved the
+// error.
 class UmfpackGenLinSolver : public LinearSOESolver {
   public:
     UmfpackGenLinSolver();
@@ -24,6 +31,17 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     bool usesUnsymmetricStrategy() const { return unsymmetricStrategy; }
     // UMFPACK's report of the strategy its last analysis used (UMFPACK_STRATEGY_...)
     int getStrategyUsed() const { return strategyUsed; }
+    // the ordering of the current analysis: UMFPACK_ORDERING_AMD or UMFPACK_ORDERING_METIS
+    int getOrderingUsed() const { return orderingUsed; }
+    // UMFPACK's estimate of the entries of L and U for each ordering tried by the last analysis
+    double getDefaultOrderingFill() const { return defaultFill; }
+    double getMetisOrderingFill() const { return metisFill; }
+    // UMFPACK's estimate of the floating-point operations of the numeric factorisation
+    double getFlopsEstimate() const { return flopsEstimate; }
+    // the solves with the current factors refine their solution
+    bool refinesSolutions() const { return refine; }
+    // componentwise backward error max_i |b - A x|_i / (|A| |x| + |b|)_i of the last solve
+    double getBackwardError() const { return backwardError; }
 
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
@@ -32,6 +50,9 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     void freeNumeric();
     void freeSymbolic();
     void setControl(bool unsymmetric);
+    int analyse(int n, const double *Ax);
+    double measureBackwardError(const double *x);
+    int solveOnce(double *x, const double *b, double irSteps);
 
     double Control[20];
     double Info[90];
@@ -41,6 +62,13 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     UmfpackGenLinSOE *theSOE;
     bool unsymmetricStrategy;
     int strategyUsed;
+    int orderingUsed;
+    double defaultFill, metisFill;
+    double flopsEstimate;  // of the numeric factorisation, from the analysis
+    bool refine;          // refinement of the solves with the current factors
+    bool newFactors;      // no solve yet with the current factors
+    double backwardError;
+    std::vector<double> residual, correction, previous;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "domain/ElementalLoad.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamintegration/LegendreBeamIntegration.h"
 #include "element/crdtransf/LinearCrdTransf2dInt.h"
@@ -406,4 +407,9 @@ void DispBeamColumn2dInt::Print(TVL_Stream &s, int flag) {
     s << "\tmass density:  " << rho << "\n";
     s << "\tEnd 1 Forces (P V M): " << -q(0) << " " << q(1) << " " << q(2) << "\n";
     s << "\tEnd 2 Forces (P V M): " << q(3) << " " << -q(4) << " " << q(5) << "\n";
+}
+
+// One line between the ends displaced by their committed displacements, whatever the mode.
+int DispBeamColumn2dInt::drawSelf(Renderer &theRenderer, int, float fact) {
+    return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], 0, fact, 2);
 }

@@ -69,6 +69,7 @@ class DispBeamColumn2dInt : public Element {
     int updateParameter(int parameterID, Information &info) override { return 0; }
     int activateParameter(int parameterID) override { return 0; }
     void Print(TVL_Stream &s, int flag = 0) override;
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
   private:
     void sectionB(double xi, double L, double B[3][6]) const;

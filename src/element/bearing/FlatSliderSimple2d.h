@@ -15,6 +15,7 @@ class FlatSliderSimple2d : public SliderBearing2d {
 
   protected:
     double takeGeometry(const Vector &data, double uy) override;
+    DrawnPath drawnPath() const override { return DrawnPath::Flat; }
     void printGeometry(TVL_Stream &s) override;
 
   private:

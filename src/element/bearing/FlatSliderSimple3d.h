@@ -15,6 +15,7 @@ class FlatSliderSimple3d : public SliderBearing3d {
 
   protected:
     double takeGeometry(const Vector &data, double uy) override;
+    DrawnPath drawnPath() const override { return DrawnPath::Flat; }
     void printGeometry(TVL_Stream &s) override;
 
   private:

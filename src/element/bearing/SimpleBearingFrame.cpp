@@ -13,8 +13,10 @@
 #include "core/IntegerConversion.h"
 #include "element/UniaxialRecords.h"
 #include "element/bearing/FrictionModel.h"
+#include "element/LineElementDrawing.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "renderer/Renderer.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;
@@ -407,4 +409,41 @@ int SimpleBearingFrame::getResponse(int responseID, Information &eleInfo) {
     default:
         return -1;
     }
+}
+
+// The end points are pI = cI + f tI and pJ = cJ + f tJ, t the nodes' translations from the
+// committed displacements (mode >= 0) or from eigenvector m-1 (mode -m; the bare coordinates when
+// a node lacks that mode). The elastomeric bearings draw pI-pJ; the sliders draw pI-pM-pJ with
+// the contact point
+//   pendulum: pM = cI + f (tJ + rJ x (cI - cJ)),   flat: pM = cI + f tJ,
+// and return the sum of the two lines' results.
+int SimpleBearingFrame::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (theNodes[0] == nullptr || theNodes[1] == nullptr) return 0;
+    const int nt = numTranslations();
+    if (!LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, nt)) return 0;
+    const Vector &pI = LineElementDrawing::endI();
+    const Vector &pJ = LineElementDrawing::endJ();
+    const DrawnPath path = drawnPath();
+    if (path == DrawnPath::Straight) return theRenderer.drawLine(pI, pJ, 1.0f, 1.0f, 1, 1);
+
+    static Vector pM(3);
+    const bool shape = displayMode < 0 && LineElementDrawing::holdsMode(theNodes[0], -displayMode) &&
+                       LineElementDrawing::holdsMode(theNodes[1], -displayMode);
+    const Vector &cI = theNodes[0]->getCoordinates();
+    const Vector &cJ = theNodes[1]->getCoordinates();
+    double t[3] = {0.0, 0.0, 0.0}, r[3] = {0.0, 0.0, 0.0}, d[3] = {0.0, 0.0, 0.0};
+    for (int k = 0; k < nt; k++) {
+        t[k] = LineElementDrawing::motion(theNodes[1], displayMode, shape, k);
+        d[k] = cI(k) - cJ(k);
+    }
+    if (path == DrawnPath::Pendulum) {
+        if (nt == 2)
+            r[2] = LineElementDrawing::motion(theNodes[1], displayMode, shape, 2);
+        else
+            for (int k = 0; k < 3; k++) r[k] = LineElementDrawing::motion(theNodes[1], displayMode, shape, 3 + k);
+    }
+    const double rxd[3] = {r[1] * d[2] - r[2] * d[1], r[2] * d[0] - r[0] * d[2], r[0] * d[1] - r[1] * d[0]};
+    pM.Zero();
+    for (int k = 0; k < nt; k++) pM(k) = cI(k) + fact * (t[k] + rxd[k]);
+    return theRenderer.drawLine(pI, pM, 1.0f, 1.0f, 1, 1) + theRenderer.drawLine(pM, pJ, 1.0f, 1.0f, 1, 1);
 }

@@ -41,6 +41,7 @@ class SimpleBearingFrame : public Element {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
@@ -67,6 +68,11 @@ class SimpleBearingFrame : public Element {
     virtual void replaceFrictionModel(FrictionModel *) {}
     // The initial basic stiffness from the received parameters and materials.
     virtual void rebuildInitialStiffness() = 0;
+    // How the bearing is drawn between its ends: one straight line, or two lines through the
+    // slider's contact point at node I's end, carried by node J's translation (and, on the
+    // pendulum, by node J's rotation about node I).
+    enum class DrawnPath { Straight, Pendulum, Flat };
+    virtual DrawnPath drawnPath() const { return DrawnPath::Straight; }
 
     // Whether the orientation from the nodes and vectors is usable (message when not).
     virtual bool checkOrientation(Node *nodeI, Node *nodeJ) = 0;

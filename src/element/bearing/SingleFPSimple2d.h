@@ -19,6 +19,7 @@ class SingleFPSimple2d : public SliderBearing2d {
     void fillGeometry(Vector &data) const override;
     bool geometryAcceptable(const Vector &data) const override;
     double takeGeometry(const Vector &data, double uy) override;
+    DrawnPath drawnPath() const override { return DrawnPath::Pendulum; }
     void printGeometry(TVL_Stream &s) override;
 
   private:

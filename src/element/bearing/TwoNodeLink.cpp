@@ -14,8 +14,10 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/IntegerConversion.h"
 #include "element/UniaxialRecords.h"
+#include "element/LineElementDrawing.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "renderer/Renderer.h"
 
 namespace {
 const double machineEps = 2.220446049250313e-16;
@@ -753,4 +755,14 @@ int TwoNodeLink::getResponse(int responseID, Information &eleInfo) {
     default:
         return 0;
     }
+}
+
+// One line between the ends, X + fact u_committed over the first `dimension` coordinates; for
+// mode -m each end takes eigenvector m-1 when its own node holds it, else stays at X.
+int TwoNodeLink::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (theNodes[0] == nullptr || theNodes[1] == nullptr) return 0;
+    static Vector pI(3), pJ(3);
+    LineElementDrawing::place(theNodes[0], displayMode, fact, dimension, pI);
+    LineElementDrawing::place(theNodes[1], displayMode, fact, dimension, pJ);
+    return theRenderer.drawLine(pI, pJ, 1.0f, 1.0f, 1, 1);
 }

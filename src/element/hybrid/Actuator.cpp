@@ -11,6 +11,7 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "element/hybrid/HybridServerChannel.h"
 #include "recorder/ElementResponse.h"
 
@@ -312,4 +313,9 @@ int Actuator::sendSelf(int, Channel &) {
 int Actuator::recvSelf(int, Channel &, FEM_ObjectBroker &) {
     errorStream << className << "::recvSelf() - an element connected to an external process cannot be received\n";
     return -1;
+}
+
+// One line between the two nodes over the first numDIM coordinates, placed as by GenericClient.
+int Actuator::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    return LineElementDrawing::drawChain(theRenderer, theNodes, 2, displayMode, fact, numDIM);
 }

@@ -9,6 +9,7 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "element/hybrid/HybridDofMap.h"
 #include "element/hybrid/HybridServerChannel.h"
 #include "recorder/ElementResponse.h"
@@ -236,4 +237,11 @@ int Adapter::sendSelf(int, Channel &) {
 int Adapter::recvSelf(int, Channel &, FEM_ObjectBroker &) {
     errorStream << "Adapter::recvSelf() - an element connected to an external process cannot be received\n";
     return -1;
+}
+
+// Lines between consecutive nodes at X + fact u_committed (mode >= 0) or X + fact phi_(m-1)
+// (mode -m, per node; X where a node lacks that mode); the sum of the lines' results.
+int Adapter::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (numNodes < 2 || static_cast<int>(theNodes.size()) < numNodes) return 0;
+    return LineElementDrawing::drawChain(theRenderer, theNodes.data(), numNodes, displayMode, fact, 3);
 }

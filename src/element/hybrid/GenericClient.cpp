@@ -11,6 +11,7 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "element/hybrid/HybridDofMap.h"
 #include "recorder/ElementResponse.h"
 
@@ -361,4 +362,11 @@ int GenericClient::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     daqForce = Vector(total);
     theNodes.assign(static_cast<size_t>(numNodes), nullptr);
     return 0;
+}
+
+// Lines between consecutive nodes at X + fact u_committed (mode >= 0) or X + fact phi_(m-1)
+// (mode -m, per node; X where a node lacks that mode); the sum of the lines' results.
+int GenericClient::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (numNodes < 2 || static_cast<int>(theNodes.size()) < numNodes) return 0;
+    return LineElementDrawing::drawChain(theRenderer, theNodes.data(), numNodes, displayMode, fact, 3);
 }

@@ -56,6 +56,7 @@ class GenericClient : public Element {
     int getResponse(int responseID, Information &eleInformation) override;
 
     void Print(TVL_Stream &s, int flag = 0) override;
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 

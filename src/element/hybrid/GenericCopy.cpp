@@ -9,6 +9,7 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "recorder/ElementResponse.h"
 
 GenericCopy::GenericCopy(int tag, const ID &nodes, int source)
@@ -199,4 +200,11 @@ int GenericCopy::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
     nodeTags = nodes;
     theNodes.assign(static_cast<size_t>(numNodes), nullptr);
     return 0;
+}
+
+// Lines between consecutive nodes at X + fact u_committed (mode >= 0) or X + fact phi_(m-1)
+// (mode -m, per node; X where a node lacks that mode); the sum of the lines' results.
+int GenericCopy::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (numNodes < 2 || static_cast<int>(theNodes.size()) < numNodes) return 0;
+    return LineElementDrawing::drawChain(theRenderer, theNodes.data(), numNodes, displayMode, fact, 3);
 }

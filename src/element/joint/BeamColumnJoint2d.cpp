@@ -9,8 +9,10 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "renderer/Renderer.h"
 
 int beamColumnJointComponent(const char *word) {
     static const char *const names[13] = {"BarSlipL", "BarSlipR", "InterfaceShear", "BarSlipB", "BarSlipT",
@@ -219,4 +221,28 @@ void BeamColumnJoint2d::Print(TVL_Stream &s, int flag) {
         s << "Node :" << nodeTags(i);
         s << "DOF :" << (nodePointers[i] != nullptr ? nodePointers[i]->getDofCount() : 0);
     }
+}
+
+// The deformed panel, whatever the mode: p_n = X_n + fact u_committed (x, y); with the width
+// V = p2 - p4 and the height U = p1 - p3, the corners c1 = p1 - V/2 and c2 = c1 + V on the side of
+// node 1, c3 = p4 - U/2 and c4 = c3 + V on the side of node 3, joined c1-c2, c2-c4, c4-c3, c3-c1.
+int BeamColumnJoint2d::drawSelf(Renderer &theRenderer, int, float fact) {
+    static Vector p[4] = {Vector(3), Vector(3), Vector(3), Vector(3)};
+    static Vector c[4] = {Vector(3), Vector(3), Vector(3), Vector(3)};
+    for (int n = 0; n < 4; n++) {
+        if (nodePointers[n] == nullptr) return 0;
+        LineElementDrawing::place(nodePointers[n], 0, fact, 2, p[n]);
+    }
+    for (int k = 0; k < 3; k++) {
+        const double V = p[1](k) - p[3](k), U = p[0](k) - p[2](k);
+        c[0](k) = p[0](k) - 0.5 * V;
+        c[1](k) = c[0](k) + V;
+        c[2](k) = p[3](k) - 0.5 * U;
+        c[3](k) = c[2](k) + V;
+    }
+    theRenderer.drawLine(c[0], c[1], 1.0f, 1.0f, 1, 1);
+    theRenderer.drawLine(c[1], c[3], 1.0f, 1.0f, 1, 1);
+    theRenderer.drawLine(c[3], c[2], 1.0f, 1.0f, 1, 1);
+    theRenderer.drawLine(c[2], c[0], 1.0f, 1.0f, 1, 1);
+    return 0;
 }

@@ -58,6 +58,7 @@ class BeamColumnJoint2d : public Element {
     int setParameter(const char **argv, int argc, Parameter &param) override { return -1; }
     int updateParameter(int parameterID, Information &info) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
     // Component evaluations of the last update.
     int getLastEvaluationCount() const { return core.getLastEvaluationCount(); }

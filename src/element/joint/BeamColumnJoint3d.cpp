@@ -255,3 +255,6 @@ void BeamColumnJoint3d::Print(TVL_Stream &s, int flag) {
     }
     s << "\nResisting Forces :" << resistingForce;
 }
+
+// The joint in a space model is not drawn: nothing, and -1.
+int BeamColumnJoint3d::drawSelf(Renderer &, int, float) { return -1; }

@@ -9,6 +9,7 @@
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 
 namespace {
 const double PI = 3.141592653589793;
@@ -202,4 +203,11 @@ void ElasticTubularJoint::Print(TVL_Stream &s, int flag) {
       << resistingForce(2) << " )" << "\n";
     s << " End 2 Forces (P,V,M) :" << " (" << resistingForce(3) << " ," << resistingForce(4) << " ,"
       << resistingForce(5) << " )" << "\n";
+}
+
+// One line between the ends: X + fact u_committed for mode >= 0, X + fact phi for a mode shape
+// (the undeformed ends when a node lacks that mode); nothing when the length is 0.
+int ElasticTubularJoint::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (length == 0.0) return 0;
+    return LineElementDrawing::draw(theRenderer, nodePointers[0], nodePointers[1], displayMode, fact, 2);
 }

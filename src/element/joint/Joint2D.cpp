@@ -10,10 +10,12 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "element/joint/MP_Joint2D.h"
 #include "material/damage/DamageModel.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "renderer/Renderer.h"
 
 namespace {
 struct Joint2DWork {
@@ -415,5 +417,28 @@ int Joint2D::getResponse(int responseID, Information &eleInfo) {
             out(i) = damageModels[i] != nullptr ? damageModels[i]->getDamage() : 0.0;
         }
     }
+    return 0;
+}
+
+// The deformed panel: P = X + fact u_committed (x, y) of I, J, K, L, whatever the mode; the axes
+// I-K and J-L, then the parallelogram they span, with a = P_I - P_K and b = P_J - P_L:
+//   c1 = P_K - b/2, c2 = c1 + a, c3 = c2 + b, c4 = c1 + b.
+int Joint2D::drawSelf(Renderer &theRenderer, int, float fact) {
+    static Vector P[4] = {Vector(3), Vector(3), Vector(3), Vector(3)};
+    static Vector c[4] = {Vector(3), Vector(3), Vector(3), Vector(3)};
+    for (int n = 0; n < 4; n++) {
+        if (nodes[n] == nullptr) return 0;
+        LineElementDrawing::place(nodes[n], 0, fact, 2, P[n]);
+    }
+    theRenderer.drawLine(P[0], P[2], 1.0f, 1.0f, 1, 1);
+    theRenderer.drawLine(P[1], P[3], 1.0f, 1.0f, 1, 1);
+    for (int k = 0; k < 3; k++) {
+        const double a = P[0](k) - P[2](k), b = P[1](k) - P[3](k);
+        c[0](k) = P[2](k) - 0.5 * b;
+        c[1](k) = c[0](k) + a;
+        c[2](k) = c[1](k) + b;
+        c[3](k) = c[0](k) + b;
+    }
+    for (int n = 0; n < 4; n++) theRenderer.drawLine(c[n], c[(n + 1) % 4], 1.0f, 1.0f, 1, 1);
     return 0;
 }

@@ -70,6 +70,7 @@ class Joint2D : public Element {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     int setParameter(const char **argv, int argc, Parameter &param) override;
     void Print(TVL_Stream &s, int flag = 0) override;
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
   private:
     const Matrix &formStiffness(bool initial);

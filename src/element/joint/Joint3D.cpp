@@ -10,9 +10,11 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "element/joint/MP_Joint3D.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "renderer/Renderer.h"
 
 namespace {
 struct Joint3DWork {
@@ -286,6 +288,33 @@ int Joint3D::getResponse(int responseID, Information &eleInfo) {
             out(i) = k0 != 0.0 ? strain - stress / k0 : 0.0;
         }
         }
+    }
+    return 0;
+}
+
+// The deformed block: P = X + fact u_committed of I to N, whatever the mode; the axes I-J, K-L
+// and M-N, then the twelve edges of the box with the corners P_I +- b/2 +- c/2 and
+// P_J +- b/2 +- c/2 (b = P_L - P_K, c = P_N - P_M): the face around I, the face around J and the
+// four edges between them.
+int Joint3D::drawSelf(Renderer &theRenderer, int, float fact) {
+    static Vector P[6] = {Vector(3), Vector(3), Vector(3), Vector(3), Vector(3), Vector(3)};
+    static Vector corner[8] = {Vector(3), Vector(3), Vector(3), Vector(3),
+                               Vector(3), Vector(3), Vector(3), Vector(3)};
+    for (int n = 0; n < 6; n++) {
+        if (nodes[n] == nullptr) return 0;
+        LineElementDrawing::place(nodes[n], 0, fact, 3, P[n]);
+    }
+    for (int n = 0; n < 6; n += 2) theRenderer.drawLine(P[n], P[n + 1], 1.0f, 1.0f, 1, 1);
+    // corner 4 e + q of end e (0 at I, 1 at J) takes the signs (sb, sc) of q = 0..3 around the face
+    static const double sb[4] = {-0.5, 0.5, 0.5, -0.5}, sc[4] = {-0.5, -0.5, 0.5, 0.5};
+    for (int e = 0; e < 2; e++)
+        for (int q = 0; q < 4; q++)
+            for (int k = 0; k < 3; k++)
+                corner[4 * e + q](k) = P[e](k) + sb[q] * (P[3](k) - P[2](k)) + sc[q] * (P[5](k) - P[4](k));
+    for (int q = 0; q < 4; q++) {
+        theRenderer.drawLine(corner[q], corner[(q + 1) % 4], 1.0f, 1.0f, 1, 1);
+        theRenderer.drawLine(corner[4 + q], corner[4 + (q + 1) % 4], 1.0f, 1.0f, 1, 1);
+        theRenderer.drawLine(corner[q], corner[4 + q], 1.0f, 1.0f, 1, 1);
     }
     return 0;
 }

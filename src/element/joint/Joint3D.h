@@ -57,6 +57,7 @@ class Joint3D : public Element {
     int sendSelf(int, Channel &) override { return 0; }
     int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return 0; }
     void Print(TVL_Stream &s, int flag = 0) override;
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
   private:
     const Matrix &formStiffness(bool initial);

@@ -110,6 +110,90 @@ void pointStrain(int numNodes, Node *const *nodes, const double (*B)[8][6], cons
     }
 }
 
+void pointStrain(int numNodes, const double (*u)[6], const double (*B)[8][6], const double (*d)[6], Vector &strain,
+                 double &epsDrill) {
+    strain.Zero();
+    epsDrill = 0.0;
+    for (int n = 0; n < numNodes; n++)
+        for (int c = 0; c < 6; c++) {
+            const double uc = u[n][c];
+            for (int r = 0; r < 8; r++)
+                strain(r) += B[n][r][c] * uc;
+            epsDrill += d[n][c] * uc;
+        }
+}
+
+bool meanPlaneOffsets(int numNodes, const double (*X)[3], const double *w, const double e3[3], double *z) {
+    double X0[3] = {0.0, 0.0, 0.0};
+    for (int n = 0; n < numNodes; n++)
+        for (int c = 0; c < 3; c++)
+            X0[c] += w[n] * X[n][c];
+    // round-off of a coordinate difference and of the unit normal: a few ulps of the coordinates
+    double magnitude = 0.0;
+    for (int n = 0; n < numNodes; n++)
+        for (int c = 0; c < 3; c++)
+            magnitude = std::fmax(magnitude, std::fabs(X[n][c]));
+    const double roundOff = 1e-12 * magnitude;
+    bool warped = false;
+    for (int n = 0; n < numNodes; n++) {
+        z[n] = (X[n][0] - X0[0]) * e3[0] + (X[n][1] - X0[1]) * e3[1] + (X[n][2] - X0[2]) * e3[2];
+        if (std::fabs(z[n]) <= roundOff)
+            z[n] = 0.0;
+        else
+            warped = true;
+    }
+    return warped;
+}
+
+void linkedDisplacements(int numNodes, Node *const *nodes, const double *z, const double e3[3], double (*u)[6]) {
+    for (int n = 0; n < numNodes; n++) {
+        const Vector &v = nodes[n]->getTrialDisp();
+        const double r0 = v(3), r1 = v(4), r2 = v(5);
+        u[n][0] = v(0) + z[n] * (e3[1] * r2 - e3[2] * r1);
+        u[n][1] = v(1) + z[n] * (e3[2] * r0 - e3[0] * r2);
+        u[n][2] = v(2) + z[n] * (e3[0] * r1 - e3[1] * r0);
+        u[n][3] = r0;
+        u[n][4] = r1;
+        u[n][5] = r2;
+    }
+}
+
+void linkForce(int numNodes, const double *z, const double e3[3], Vector &residual) {
+    for (int n = 0; n < numNodes; n++) {
+        const double f0 = residual(6 * n), f1 = residual(6 * n + 1), f2 = residual(6 * n + 2);
+        residual(6 * n + 3) += z[n] * (f1 * e3[2] - f2 * e3[1]);
+        residual(6 * n + 4) += z[n] * (f2 * e3[0] - f0 * e3[2]);
+        residual(6 * n + 5) += z[n] * (f0 * e3[1] - f1 * e3[0]);
+    }
+}
+
+// T = I + sum_n z_n E_n, E_n holding [e3]x in the translation rows and rotation columns of node n:
+// first K T (the rotation columns of each node take z_n times its translation columns through [e3]x),
+// then T^T (K T) (the rotation rows likewise from the translation rows).
+void linkStiffness(int numNodes, const double *z, const double e3[3], Matrix &K) {
+    const int size = 6 * numNodes;
+    // S(a, c) of e3 x r = S r
+    const double S[3][3] = {{0.0, -e3[2], e3[1]}, {e3[2], 0.0, -e3[0]}, {-e3[1], e3[0], 0.0}};
+    for (int n = 0; n < numNodes; n++) {
+        if (z[n] == 0.0)
+            continue;
+        for (int i = 0; i < size; i++) {
+            const double k0 = K(i, 6 * n), k1 = K(i, 6 * n + 1), k2 = K(i, 6 * n + 2);
+            for (int c = 0; c < 3; c++)
+                K(i, 6 * n + 3 + c) += z[n] * (k0 * S[0][c] + k1 * S[1][c] + k2 * S[2][c]);
+        }
+    }
+    for (int n = 0; n < numNodes; n++) {
+        if (z[n] == 0.0)
+            continue;
+        for (int j = 0; j < size; j++) {
+            const double k0 = K(6 * n, j), k1 = K(6 * n + 1, j), k2 = K(6 * n + 2, j);
+            for (int c = 0; c < 3; c++)
+                K(6 * n + 3 + c, j) += z[n] * (S[0][c] * k0 + S[1][c] * k1 + S[2][c] * k2);
+        }
+    }
+}
+
 namespace {
 // Bf(r, c) = B(r, c) with rows 3-5 by columns 3-5 negated
 inline double forceRow(const double B[8][6], int r, int c) {

@@ -22,6 +22,7 @@ class Vector;
 //  - the drilling row d_n = (N,x e2/2 - N,y e1/2, -N e3), strain (dv/dx - du/dy)/2 - theta3;
 //  - the point sums P_j += Bf_j^T sigma + d_j tau and K_jk += Bf_j^T D B_k + k_d dV d_j^T d_k, where Bf
 //    is B with its bending block negated (the sections return a negative definite bending block);
+//  - the rigid links of a warped element's nodes to its mean plane (the warping correction);
 //  - the consistent translational mass rho N_j N_k dV;
 //  - the element-level services over the points' sections: inertia load, recorder responses, printing.
 namespace ShellKernel {
@@ -40,6 +41,28 @@ void drillingRow(double N, double Nx, double Ny, const double e1[3], const doubl
 
 // strain = sum_n B_n u_n and epsDrill = sum_n d_n . u_n with the nodes' trial displacements
 void pointStrain(int numNodes, Node *const *nodes, const double (*B)[8][6], const double (*d)[6], Vector &strain,
+                 double &epsDrill);
+
+// Warping correction. A node off the element's mean plane is tied to its projection X^p = X - z e3 by a
+// rigid link: the projection moves by u^p = u + z e3 x r and turns by r. The flat element works on the
+// projected displacements u^p = T u, T_n = [[I, z_n [e3]x], [0, I]], and gives back P = T^T P^p and
+// K = T^T K^p T, so rigid motions of any warped or curved element stay strain-free. The mean plane has
+// the normal e3 and passes through X0 = sum_n w_n X_n, w_n the share of the area that node n's shape
+// function covers: the interpolated surface lies as much above the plane as below it. The mass stays
+// on the nodes' own translations: the nodes are points of the element's surface, and their
+// interpolation already moves it rigidly under a rigid motion.
+//
+// Offsets z_n = (X_n - X0) . e3; offsets within round-off of the coordinates' magnitude are zero.
+// Returns false when every offset is zero: the element is flat and takes no link.
+bool meanPlaneOffsets(int numNodes, const double (*X)[3], const double *w, const double e3[3], double *z);
+// u^p_n = (u_n + z_n e3 x r_n, r_n) from the nodes' trial displacements
+void linkedDisplacements(int numNodes, Node *const *nodes, const double *z, const double e3[3], double (*u)[6]);
+// the moments of the projected points' forces about the nodes: m_n += z_n f_n x e3
+void linkForce(int numNodes, const double *z, const double e3[3], Vector &residual);
+// stiffness = T^T stiffness T
+void linkStiffness(int numNodes, const double *z, const double e3[3], Matrix &stiffness);
+// strain = sum_n B_n u_n and epsDrill = sum_n d_n . u_n over given displacements (6 per node)
+void pointStrain(int numNodes, const double (*u)[6], const double (*B)[8][6], const double (*d)[6], Vector &strain,
                  double &epsDrill);
 
 // residual += Bf^T sigma + d tau (sigma and tau already times dV)

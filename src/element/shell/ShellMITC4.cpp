@@ -42,6 +42,8 @@ ShellMITC4::ShellMITC4(int tag, int node1, int node2, int node3, int node4, Sect
     }
     for (int i = 0; i < 3; i++)
         e1[i] = e2[i] = e3[i] = 0.0;
+    for (double &z : offsets)
+        z = 0.0;
     for (int n = 0; n < 4; n++)
         localCoords[0][n] = localCoords[1][n] = 0.0;
 }
@@ -54,6 +56,8 @@ ShellMITC4::ShellMITC4()
     }
     for (int i = 0; i < 3; i++)
         e1[i] = e2[i] = e3[i] = 0.0;
+    for (double &z : offsets)
+        z = 0.0;
     for (int n = 0; n < 4; n++)
         localCoords[0][n] = localCoords[1][n] = 0.0;
 }
@@ -142,6 +146,7 @@ void ShellMITC4::setDomain(Domain *theDomain) {
     tables.resize(4);
     for (int i = 0; i < 4; i++)
         formTable(i, tables[i]);
+    formOffsets();
     DomainComponent::setDomain(theDomain);
 }
 
@@ -239,6 +244,34 @@ void ShellMITC4::formRows(const PointTable &t, double B[4][8][6], double d[4][6]
     }
 }
 
+// X0 = sum_n w_n X_n with w_n = sum_i det J_i N_n(i) / A, the area share of node n
+void ShellMITC4::formOffsets() {
+    double X[4][3], w[4] = {};
+    double area = 0.0;
+    for (int i = 0; i < 4; i++) {
+        const PointShape &p = tables[i].p;
+        const double dA = p.detJ;  // weights 1
+        area += dA;
+        for (int n = 0; n < 4; n++)
+            w[n] += dA * p.N[n];
+    }
+    for (int n = 0; n < 4; n++) {
+        w[n] /= area;
+        const Vector &x = nodes[n]->getCoordinates();
+        for (int c = 0; c < 3; c++)
+            X[n][c] = x(c);
+    }
+    warped = ShellKernel::meanPlaneOffsets(4, X, w, e3, offsets);
+}
+
+void ShellMITC4::pointStrain(const double B[4][8][6], const double d[4][6], const double linked[4][6],
+                             Vector &strain, double &epsDrill) const {
+    if (warped)
+        ShellKernel::pointStrain(4, linked, B, d, strain, epsDrill);
+    else
+        ShellKernel::pointStrain(4, nodes, B, d, strain, epsDrill);
+}
+
 void ShellMITC4::formForceAndTangent(bool tangent) {
     static Vector strain(8);
     static Vector sigma(8);
@@ -246,6 +279,9 @@ void ShellMITC4::formForceAndTangent(bool tangent) {
     residual.Zero();
     if (tables.empty())
         return;
+    double linked[4][6];
+    if (warped)
+        ShellKernel::linkedDisplacements(4, nodes, offsets, e3, linked);
     for (int i = 0; i < 4; i++) {
         const PointTable &t = tables[i];
         const PointShape &p = t.p;
@@ -253,7 +289,7 @@ void ShellMITC4::formForceAndTangent(bool tangent) {
         formRows(t, B, d);
         const double dV = p.detJ;
         double epsDrill;
-        ShellKernel::pointStrain(4, nodes, B, d, strain, epsDrill);
+        pointStrain(B, d, linked, strain, epsDrill);
         sections[i]->setTrialSectionDeformation(strain);
         const Vector &s = sections[i]->getStressResultant();
         for (int r = 0; r < 8; r++)
@@ -263,19 +299,27 @@ void ShellMITC4::formForceAndTangent(bool tangent) {
             ShellKernel::addPointStiffness(4, B, d, sections[i]->getSectionTangent(), dV, drillStiffness,
                                            stiffness);
     }
+    if (warped) {
+        ShellKernel::linkForce(4, offsets, e3, residual);
+        if (tangent)
+            ShellKernel::linkStiffness(4, offsets, e3, stiffness);
+    }
 }
 
 int ShellMITC4::update() {
     static Vector strain(8);
     if (tables.empty())
         return -1;  // not in a domain
+    double linked[4][6];
+    if (warped)
+        ShellKernel::linkedDisplacements(4, nodes, offsets, e3, linked);
     int result = 0;
     for (int i = 0; i < 4; i++) {
         const PointTable &t = tables[i];
         double B[4][8][6], d[4][6];
         formRows(t, B, d);
         double epsDrill;
-        ShellKernel::pointStrain(4, nodes, B, d, strain, epsDrill);
+        pointStrain(B, d, linked, strain, epsDrill);
         result += sections[i]->setTrialSectionDeformation(strain);
     }
     return result;
@@ -299,6 +343,8 @@ const Matrix &ShellMITC4::getInitialStiff() {
         formRows(t, B, d);
         ShellKernel::addPointStiffness(4, B, d, sections[i]->getInitialTangent(), p.detJ, drillStiffness, stiffness);
     }
+    if (warped)
+        ShellKernel::linkStiffness(4, offsets, e3, stiffness);
     initialStiffness = new Matrix(stiffness);
     return *initialStiffness;
 }

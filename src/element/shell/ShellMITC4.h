@@ -18,7 +18,9 @@ class SectionForceDeformation;
 //   K = sum_i (Bf^T D B + k_d d^T d) dV_i,   P = sum_i (Bf^T sigma + d k_d eps_drill) dV_i - p_element,
 // consistent translational mass sum_i rho N_j N_k dV_i (rho the section's mass per area). The local
 // basis is the reference basis, formed once: the element is the small-displacement shell its
-// strains describe.
+// strains describe. The strains live on the mean plane (normal e3, through the mean point of the
+// bilinear surface); the corners of a warped element lie alternately above and below it and are tied
+// to their projections by rigid links, so that the element's rigid motions stay strain-free.
 class ShellMITC4 : public Element {
   public:
     ShellMITC4(int tag, int node1, int node2, int node3, int node4, SectionForceDeformation &section);
@@ -86,6 +88,11 @@ class ShellMITC4 : public Element {
     // MITC4 shear strain rows of the point, 2 x 3 per node on (w, theta1, theta2)
     void assumedShear(double xi, double eta, double detJ, double shear[4][2][3]) const;
     void formTable(int i, PointTable &t) const;
+    // the nodes' offsets from the mean plane, from the reference coordinates and the point tables
+    void formOffsets();
+    // strain and drilling strain of a point from the trial displacements, linked when warped
+    void pointStrain(const double B[4][8][6], const double d[4][6], const double linked[4][6], Vector &strain,
+                     double &epsDrill) const;
     void formForceAndTangent(bool tangent);
     void formInertia(bool mass);
 
@@ -98,6 +105,10 @@ class ShellMITC4 : public Element {
     SectionForceDeformation *sections[4];
     double localCoords[2][4];
     double e1[3], e2[3], e3[3];
+    // the nodes' offsets along e3 from the mean plane, and whether any is not zero (the element is
+    // warped and its nodes are linked to their projections)
+    double offsets[4];
+    bool warped = false;
     std::vector<PointTable> tables;
     Vector *appliedLoad;
     Matrix *initialStiffness;

@@ -41,6 +41,8 @@ ShellNL::ShellNL(int tag, const int tags[9], SectionForceDeformation &section)
     }
     for (int i = 0; i < 3; i++)
         e1[i] = e2[i] = e3[i] = 0.0;
+    for (double &z : offsets)
+        z = 0.0;
 }
 
 ShellNL::ShellNL()
@@ -52,6 +54,8 @@ ShellNL::ShellNL()
     }
     for (int i = 0; i < 3; i++)
         e1[i] = e2[i] = e3[i] = 0.0;
+    for (double &z : offsets)
+        z = 0.0;
 }
 
 ShellNL::~ShellNL() {
@@ -138,6 +142,7 @@ void ShellNL::setDomain(Domain *theDomain) {
     tables.resize(9);
     for (int i = 0; i < 9; i++)
         formTable(i, tables[i]);
+    formOffsets();
     DomainComponent::setDomain(theDomain);
 }
 
@@ -231,17 +236,48 @@ void ShellNL::formRows(const PointTable &t, double B[9][8][6], double d[9][6]) c
     }
 }
 
+// X0 = sum_n w_n X_n with w_n = sum_i weight_i det J_i N_n(i) / A, the area share of node n
+void ShellNL::formOffsets() {
+    double X[9][3], w[9] = {};
+    double area = 0.0;
+    for (int i = 0; i < 9; i++) {
+        const PointShape &p = tables[i].p;
+        const double dA = gaussWeight[i] * p.detJ;
+        area += dA;
+        for (int n = 0; n < 9; n++)
+            w[n] += dA * p.N[n];
+    }
+    for (int n = 0; n < 9; n++) {
+        w[n] /= area;
+        const Vector &x = nodes[n]->getCoordinates();
+        for (int c = 0; c < 3; c++)
+            X[n][c] = x(c);
+    }
+    warped = ShellKernel::meanPlaneOffsets(9, X, w, e3, offsets);
+}
+
+void ShellNL::pointStrain(const double B[9][8][6], const double d[9][6], const double linked[9][6],
+                          Vector &strain, double &epsDrill) const {
+    if (warped)
+        ShellKernel::pointStrain(9, linked, B, d, strain, epsDrill);
+    else
+        ShellKernel::pointStrain(9, nodes, B, d, strain, epsDrill);
+}
+
 int ShellNL::update() {
     static Vector strain(8);
     if (tables.empty())
         return -1;  // not in a domain
+    double linked[9][6];
+    if (warped)
+        ShellKernel::linkedDisplacements(9, nodes, offsets, e3, linked);
     int result = 0;
     for (int i = 0; i < 9; i++) {
         const PointTable &t = tables[i];
         double B[9][8][6], d[9][6];
         formRows(t, B, d);
         double epsDrill;
-        ShellKernel::pointStrain(9, nodes, B, d, strain, epsDrill);
+        pointStrain(B, d, linked, strain, epsDrill);
         result += sections[i]->setTrialSectionDeformation(strain);
     }
     return result;
@@ -254,6 +290,9 @@ void ShellNL::formForceAndTangent(bool tangent) {
     residual.Zero();
     if (tables.empty())
         return;
+    double linked[9][6];
+    if (warped)
+        ShellKernel::linkedDisplacements(9, nodes, offsets, e3, linked);
     for (int i = 0; i < 9; i++) {
         const PointTable &t = tables[i];
         const PointShape &p = t.p;
@@ -261,7 +300,7 @@ void ShellNL::formForceAndTangent(bool tangent) {
         formRows(t, B, d);
         const double dV = gaussWeight[i] * p.detJ;
         double epsDrill;
-        ShellKernel::pointStrain(9, nodes, B, d, strain, epsDrill);
+        pointStrain(B, d, linked, strain, epsDrill);
         sections[i]->setTrialSectionDeformation(strain);
         const Vector &s = sections[i]->getStressResultant();
         for (int k = 0; k < 8; k++)
@@ -270,6 +309,11 @@ void ShellNL::formForceAndTangent(bool tangent) {
         if (tangent)
             ShellKernel::addPointStiffness(9, B, d, sections[i]->getSectionTangent(), dV, drillStiffness,
                                            stiffness);
+    }
+    if (warped) {
+        ShellKernel::linkForce(9, offsets, e3, residual);
+        if (tangent)
+            ShellKernel::linkStiffness(9, offsets, e3, stiffness);
     }
 }
 
@@ -292,6 +336,8 @@ const Matrix &ShellNL::getInitialStiff() {
         ShellKernel::addPointStiffness(9, B, d, sections[i]->getInitialTangent(), gaussWeight[i] * p.detJ,
                                        drillStiffness, stiffness);
     }
+    if (warped)
+        ShellKernel::linkStiffness(9, offsets, e3, stiffness);
     initialStiffness = new Matrix(stiffness);
     return *initialStiffness;
 }

@@ -19,7 +19,9 @@ class SectionForceDeformation;
 //   K = sum_i (Bf^T D B + k_d d^T d) dV_i,   P = sum_i (Bf^T sigma + d k_d eps_drill) dV_i - p_element,
 // consistent translational mass sum_i rho N_j N_k dV_i (rho the section's mass per area). The local
 // basis is the reference basis, formed once: the element is the small-displacement shell its
-// strains describe. Midside nodes off the corners' plane are projected onto it.
+// strains describe. The strains live on the mean plane (normal e3 of the corners, through the mean
+// point of the interpolated surface); nodes off it, of a warped or curved element, are tied to their
+// projections by rigid links, so that the element's rigid motions stay strain-free.
 class ShellNL : public Element {
   public:
     ShellNL(int tag, const int nodeTags[9], SectionForceDeformation &section);
@@ -86,6 +88,11 @@ class ShellNL : public Element {
     bool formReferenceBasis(Node *const which[9]);
     void shapeAt(double xi, double eta, PointShape &p) const;
     void formTable(int i, PointTable &t) const;
+    // the nodes' offsets from the mean plane, from the reference coordinates and the point tables
+    void formOffsets();
+    // strain and drilling strain of a point from the trial displacements, linked when warped
+    void pointStrain(const double B[9][8][6], const double d[9][6], const double linked[9][6], Vector &strain,
+                     double &epsDrill) const;
     void formForceAndTangent(bool tangent);
     void formInertia(bool mass);
 
@@ -98,6 +105,10 @@ class ShellNL : public Element {
     SectionForceDeformation *sections[9];
     double localCoords[2][9];
     double e1[3], e2[3], e3[3];
+    // the nodes' offsets along e3 from the mean plane, and whether any is not zero (the element is
+    // warped and its nodes are linked to their projections)
+    double offsets[9];
+    bool warped = false;
     std::vector<PointTable> tables;
     Vector *appliedLoad;
     Matrix *initialStiffness;

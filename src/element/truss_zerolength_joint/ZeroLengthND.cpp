@@ -11,10 +11,12 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "element/truss_zerolength_joint/ZeroLengthGeometry.h"
 #include "material/nd/NDMaterial.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/ElementResponse.h"
+#include "renderer/Renderer.h"
 
 namespace {
 struct ZeroLengthNDWork {
@@ -438,4 +440,11 @@ int ZeroLengthND::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     }
     valid = true;
     return res;
+}
+
+// Modes 1 and 2: one line between the displaced end points, value 0; nothing otherwise.
+int ZeroLengthND::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (theNodes[0] == nullptr || theNodes[1] == nullptr || (displayMode != 1 && displayMode != 2)) return 0;
+    LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
+    return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), 0.0f, 0.0f, 1, 1);
 }

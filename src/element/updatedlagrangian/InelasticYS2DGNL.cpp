@@ -5,9 +5,11 @@
 
 #include "core/StandardStream.h"
 #include "domain/Information.h"
+#include "domain/Node.h"
 #include "material/yieldsurface/YieldSurface_BC.h"
 #include "material/yieldsurface/evolution/YS_Evolution.h"
 #include "recorder/ElementResponse.h"
+#include "renderer/Renderer.h"
 
 Matrix InelasticYS2DGNL::G1(6, 1);
 Matrix InelasticYS2DGNL::G2(6, 1);
@@ -525,4 +527,36 @@ Response *InelasticYS2DGNL::setResponse(const char **argv, int argc, TVL_Stream 
 int InelasticYS2DGNL::getResponse(int id, Information &info) {
     if (id == 2745) return 2745;
     return UpdatedLagrangianBeam2D::getResponse(id, info);
+}
+
+int InelasticYS2DGNL::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (displayMode == 2745) {
+        for (YieldSurface_BC *ys : {ys1, ys2}) {
+            if (ys == nullptr) continue;
+            ys->setView(&theRenderer);
+            ys->displaySelf(theRenderer, 1, 1.0f);
+        }
+        return 0;
+    }
+    UpdatedLagrangianBeam2D::drawSelf(theRenderer, displayMode, fact);
+    if (displayMode != 1 || end1Ptr == nullptr || end2Ptr == nullptr) return 0;
+    // the marks sit a twentieth of the chord in from each end, on the trial positions
+    static Vector p1(3), p2(3), at(3), green(3), red(3);
+    green(1) = 0.9;
+    red(0) = 1.0;
+    const Vector &X1 = end1Ptr->getCoordinates(), &X2 = end2Ptr->getCoordinates();
+    const Vector &u1 = end1Ptr->getTrialDisp(), &u2 = end2Ptr->getTrialDisp();
+    for (int k = 0; k < 2; k++) {
+        p1(k) = X1(k) + fact * u1(k);
+        p2(k) = X2(k) + fact * u2(k);
+    }
+    const bool plastify[2] = {end1Plastify, end2Plastify};
+    const bool wasPlastic[2] = {end1IsPlastic, end2IsPlastic};
+    for (int end = 0; end < 2; end++) {
+        if (!plastify[end] && !wasPlastic[end]) continue;
+        const Vector &from = end == 0 ? p1 : p2, &to = end == 0 ? p2 : p1;
+        for (int k = 0; k < 3; k++) at(k) = from(k) + 0.05 * (to(k) - from(k));
+        theRenderer.drawPoint(at, plastify[end] ? red : green, 3);
+    }
+    return 0;
 }

@@ -20,6 +20,10 @@ class InelasticYS2DGNL : public UpdatedLagrangianBeam2D {
     ~InelasticYS2DGNL() override;
 
     void Print(TVL_Stream &s, int flag = 0) override;
+    // Mode 2745 hands the renderer to both surfaces and draws their pictures; any other mode the
+    // beam's line and, in mode 1, a mark near each hinge: green where it was plastic at a commit and
+    // is not now, red where it flows.
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
     const char *classTypeName() const override { return "InelasticYS2DGNL"; }
     int commitState() override;
     int revertToLastCommit() override;

@@ -7,7 +7,9 @@
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/LineElementDrawing.h"
 #include "recorder/ElementResponse.h"
+#include "renderer/Renderer.h"
 
 Matrix UpdatedLagrangianBeam2D::K_work(6, 6);
 Matrix UpdatedLagrangianBeam2D::M_work(6, 6);
@@ -373,4 +375,14 @@ int UpdatedLagrangianBeam2D::getResponse(int id, Information &info) {
         default:
             return -1;
     }
+}
+
+// Mode 1: one blue line between the ends X + fact u_committed; other modes draw nothing. 0.
+int UpdatedLagrangianBeam2D::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (displayMode != 1 || end1Ptr == nullptr || end2Ptr == nullptr) return 0;
+    static Vector blue(3);
+    blue(2) = 1.0;
+    LineElementDrawing::endPoints(end1Ptr, end2Ptr, 0, fact, 2);
+    theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), blue, blue, 1, 1);
+    return 0;
 }

@@ -20,6 +20,7 @@ class UpdatedLagrangianBeam2D : public Element {
     ~UpdatedLagrangianBeam2D() override;
 
     void setDomain(Domain *theDomain) override;
+    int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
     int getNodeCount() const override { return 2; }
     const ID &getNodeTags() override { return connectedNodes; }
     Node **getNodes() override;

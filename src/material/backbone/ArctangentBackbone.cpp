@@ -1,5 +1,10 @@
 #include "material/backbone/ArctangentBackbone.h"
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
+
 #include <cmath>
 
 #include "core/StandardStream.h"
@@ -42,4 +47,42 @@ void ArctangentBackbone::Print(TVL_Stream &s, int) {
     s << "\tK1: " << K1 << "\n";
     s << "\tgammaY: " << gammaY << "\n";
     s << "\talpha: " << alpha << "\n";
+}
+
+ArctangentBackbone::ArctangentBackbone() : HystereticBackbone(0, 4), K1(0.0), gammaY(0.0), alpha(0.0), a(0.0) {}
+
+int ArctangentBackbone::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    const double values[5] = {static_cast<double>(getTag()), K1, gammaY, alpha, a};
+    for (int i = 0; i < 5; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ArctangentBackbone::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int ArctangentBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(5);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ArctangentBackbone::recvSelf -- could not receive Vector\n";
+        return res;
+    }
+    int tag = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+        errorStream << "ArctangentBackbone::recvSelf -- the record is not one of an ArctangentBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
+        return -1;
+    }
+    // the curve's own checks, on the values as the record holds them
+    if (const char *why = invalidInput(data(1), data(2), data(3))) {
+        errorStream << "ArctangentBackbone::recvSelf -- the record is not one of an ArctangentBackbone: " << why << "\n";
+        return -1;
+    }
+    double *fields[4] = {&K1, &gammaY, &alpha, &a};
+    setTag(tag);
+    for (int i = 0; i < 4; i++)
+        *fields[i] = data(1 + i);
+    return res;
 }

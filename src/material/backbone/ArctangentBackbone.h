@@ -7,6 +7,8 @@
 class ArctangentBackbone : public HystereticBackbone {
   public:
     ArctangentBackbone(int tag, double K1, double gammaY, double alpha);
+    // The empty form a record is received into.
+    ArctangentBackbone();
     // Null when the values give a curve that cannot be evaluated (a zero divisor or a non-finite
     // derived constant), else the reason it is refused.
     static const char *invalidInput(double K1, double gammaY, double alpha);
@@ -17,10 +19,9 @@ class ArctangentBackbone : public HystereticBackbone {
     double getEnergy(double strain) override;
     double getYieldStrain() override;
     HystereticBackbone *getCopy() override;
-
-    // Backbones travel once channels land; until then they refuse to be sent.
-    int sendSelf(int, Channel &) override { return -1; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    // One Vector of 5: the tag, then K1, gammaY, alpha, a.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     double K1, a, gammaY, alpha;

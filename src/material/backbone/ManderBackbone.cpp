@@ -1,5 +1,10 @@
 #include "material/backbone/ManderBackbone.h"
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
+
 #include <cmath>
 
 #include "core/TVL_Stream.h"
@@ -44,4 +49,42 @@ void ManderBackbone::Print(TVL_Stream &s, int) {
     s << "\tfpc: " << fpc << "\n";
     s << "\tepsc: " << epsc << "\n";
     s << "\tEc: " << Ec << "\n";
+}
+
+ManderBackbone::ManderBackbone() : HystereticBackbone(0, 7), fpc(0.0), epsc(0.0), Ec(0.0) {}
+
+int ManderBackbone::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(4);
+    const double values[4] = {static_cast<double>(getTag()), fpc, epsc, Ec};
+    for (int i = 0; i < 4; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ManderBackbone::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int ManderBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(4);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ManderBackbone::recvSelf -- could not receive Vector\n";
+        return res;
+    }
+    int tag = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+        errorStream << "ManderBackbone::recvSelf -- the record is not one of a ManderBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
+        return -1;
+    }
+    // the curve's own checks, on the values as the record holds them
+    if (const char *why = invalidInput(data(1), data(2), data(3))) {
+        errorStream << "ManderBackbone::recvSelf -- the record is not one of a ManderBackbone: " << why << "\n";
+        return -1;
+    }
+    double *fields[3] = {&fpc, &epsc, &Ec};
+    setTag(tag);
+    for (int i = 0; i < 3; i++)
+        *fields[i] = data(1 + i);
+    return res;
 }

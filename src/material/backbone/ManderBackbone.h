@@ -8,6 +8,8 @@
 class ManderBackbone : public HystereticBackbone {
   public:
     ManderBackbone(int tag, double fpc, double epsc, double Ec);
+    // The empty form a record is received into.
+    ManderBackbone();
     // Null when the values give a curve that cannot be evaluated (a zero divisor or a non-finite
     // derived constant), else the reason it is refused.
     static const char *invalidInput(double fpc, double epsc, double Ec);
@@ -18,10 +20,9 @@ class ManderBackbone : public HystereticBackbone {
     double getEnergy(double strain) override;
     double getYieldStrain() override;
     HystereticBackbone *getCopy() override;
-
-    // Backbones travel once channels land; until then they refuse to be sent.
-    int sendSelf(int, Channel &) override { return -1; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    // One Vector of 4: the tag, then fpc, epsc, Ec.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     double fpc, epsc, Ec;

@@ -1,5 +1,10 @@
 #include "material/backbone/RaynorBackbone.h"
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
+
 #include <cmath>
 
 #include "core/StandardStream.h"
@@ -85,4 +90,43 @@ void RaynorBackbone::Print(TVL_Stream &s, int) {
     s << "\tEpsilonsm: " << Epsilonsm << "\n";
     s << "\tC1: " << C1 << "\n";
     s << "\tEy: " << Ey << "\n";
+}
+
+RaynorBackbone::RaynorBackbone()
+    : HystereticBackbone(0, 9), Es(0.0), fy(0.0), fsu(0.0), Epsilonsh(0.0), Epsilonsm(0.0), C1(0.0), Ey(0.0) {}
+
+int RaynorBackbone::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(8);
+    const double values[8] = {static_cast<double>(getTag()), Es, fy, fsu, Epsilonsh, Epsilonsm, C1, Ey};
+    for (int i = 0; i < 8; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "RaynorBackbone::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int RaynorBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(8);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "RaynorBackbone::recvSelf -- could not receive Vector\n";
+        return res;
+    }
+    int tag = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+        errorStream << "RaynorBackbone::recvSelf -- the record is not one of a RaynorBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
+        return -1;
+    }
+    // the curve's own checks, on the values as the record holds them
+    if (const char *why = invalidInput(data(1), data(2), data(3), data(4), data(5), data(6), data(7))) {
+        errorStream << "RaynorBackbone::recvSelf -- the record is not one of a RaynorBackbone: " << why << "\n";
+        return -1;
+    }
+    double *fields[7] = {&Es, &fy, &fsu, &Epsilonsh, &Epsilonsm, &C1, &Ey};
+    setTag(tag);
+    for (int i = 0; i < 7; i++)
+        *fields[i] = data(1 + i);
+    return res;
 }

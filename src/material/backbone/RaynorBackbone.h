@@ -9,6 +9,8 @@
 class RaynorBackbone : public HystereticBackbone {
   public:
     RaynorBackbone(int tag, double Es, double fy, double fsu, double Epsilonsh, double Epsilonsm, double C1, double Ey);
+    // The empty form a record is received into.
+    RaynorBackbone();
     // Null when the values give a curve that cannot be evaluated (a zero divisor or a non-finite
     // derived constant), else the reason it is refused.
     static const char *invalidInput(double Es, double fy, double fsu, double Epsilonsh, double Epsilonsm, double C1, double Ey);
@@ -19,10 +21,9 @@ class RaynorBackbone : public HystereticBackbone {
     double getEnergy(double strain) override;
     double getYieldStrain() override;
     HystereticBackbone *getCopy() override;
-
-    // Backbones travel once channels land; until then they refuse to be sent.
-    int sendSelf(int, Channel &) override { return -1; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    // One Vector of 8: the tag, then Es, fy, fsu, Epsilonsh, Epsilonsm, C1, Ey.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     double Es, fy, fsu, Epsilonsh, Epsilonsm, C1, Ey;

@@ -1,5 +1,10 @@
 #include "material/backbone/ReeseSandBackbone.h"
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
+
 #include <cmath>
 
 #include "core/TVL_Stream.h"
@@ -71,4 +76,42 @@ void ReeseSandBackbone::Print(TVL_Stream &s, int) {
     s << "\tpm: " << pm << "\n";
     s << "\tyu: " << yu << "\n";
     s << "\tpu: " << pu << "\n";
+}
+
+ReeseSandBackbone::ReeseSandBackbone() : HystereticBackbone(0, 12), kx(0.0), ym(0.0), pm(0.0), yu(0.0), pu(0.0) {}
+
+int ReeseSandBackbone::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(6);
+    const double values[6] = {static_cast<double>(getTag()), kx, ym, pm, yu, pu};
+    for (int i = 0; i < 6; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ReeseSandBackbone::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int ReeseSandBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(6);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ReeseSandBackbone::recvSelf -- could not receive Vector\n";
+        return res;
+    }
+    int tag = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+        errorStream << "ReeseSandBackbone::recvSelf -- the record is not one of a ReeseSandBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
+        return -1;
+    }
+    // the curve's own checks, on the values as the record holds them
+    if (const char *why = invalidInput(data(1), data(2), data(3), data(4), data(5))) {
+        errorStream << "ReeseSandBackbone::recvSelf -- the record is not one of a ReeseSandBackbone: " << why << "\n";
+        return -1;
+    }
+    double *fields[5] = {&kx, &ym, &pm, &yu, &pu};
+    setTag(tag);
+    for (int i = 0; i < 5; i++)
+        *fields[i] = data(1 + i);
+    return res;
 }

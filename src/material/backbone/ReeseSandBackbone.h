@@ -8,6 +8,8 @@
 class ReeseSandBackbone : public HystereticBackbone {
   public:
     ReeseSandBackbone(int tag, double kx, double ym, double pm, double yu, double pu);
+    // The empty form a record is received into.
+    ReeseSandBackbone();
     // Null when the values give a curve that cannot be evaluated (a zero divisor or a non-finite
     // derived constant), else the reason it is refused.
     static const char *invalidInput(double kx, double ym, double pm, double yu, double pu);
@@ -18,10 +20,9 @@ class ReeseSandBackbone : public HystereticBackbone {
     double getEnergy(double strain) override;
     double getYieldStrain() override;
     HystereticBackbone *getCopy() override;
-
-    // Backbones travel once channels land; until then they refuse to be sent.
-    int sendSelf(int, Channel &) override { return -1; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    // One Vector of 6: the tag, then kx, ym, pm, yu, pu.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     double kx, ym, pm, yu, pu;

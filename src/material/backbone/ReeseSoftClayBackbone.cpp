@@ -1,5 +1,10 @@
 #include "material/backbone/ReeseSoftClayBackbone.h"
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
+
 #include <cmath>
 
 #include "core/TVL_Stream.h"
@@ -50,4 +55,43 @@ void ReeseSoftClayBackbone::Print(TVL_Stream &s, int) {
     s << "\tpu: " << pu << "\n";
     s << "\ty50: " << y50 << "\n";
     s << "\tn: " << n << "\n";
+}
+
+ReeseSoftClayBackbone::ReeseSoftClayBackbone() : HystereticBackbone(0, 11), pu(0.0), y50(0.0), n(0.0) {}
+
+int ReeseSoftClayBackbone::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(4);
+    const double values[4] = {static_cast<double>(getTag()), pu, y50, n};
+    for (int i = 0; i < 4; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ReeseSoftClayBackbone::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int ReeseSoftClayBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(4);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ReeseSoftClayBackbone::recvSelf -- could not receive Vector\n";
+        return res;
+    }
+    int tag = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+        errorStream << "ReeseSoftClayBackbone::recvSelf -- the record is not one of a ReeseSoftClayBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
+        return -1;
+    }
+    // the curve's own checks, on the values as the record holds them
+    if (const char *why = invalidInput(data(1), data(2), data(3))) {
+        errorStream << "ReeseSoftClayBackbone::recvSelf -- the record is not one of a ReeseSoftClayBackbone: " << why
+                    << "\n";
+        return -1;
+    }
+    double *fields[3] = {&pu, &y50, &n};
+    setTag(tag);
+    for (int i = 0; i < 3; i++)
+        *fields[i] = data(1 + i);
+    return res;
 }

@@ -8,6 +8,8 @@
 class ReeseSoftClayBackbone : public HystereticBackbone {
   public:
     ReeseSoftClayBackbone(int tag, double pu, double y50, double n);
+    // The empty form a record is received into.
+    ReeseSoftClayBackbone();
     // Null when the values give a curve that cannot be evaluated (a zero divisor or a non-finite
     // derived constant), else the reason it is refused.
     static const char *invalidInput(double pu, double y50, double n);
@@ -18,10 +20,9 @@ class ReeseSoftClayBackbone : public HystereticBackbone {
     double getEnergy(double strain) override;
     double getYieldStrain() override;
     HystereticBackbone *getCopy() override;
-
-    // Backbones travel once channels land; until then they refuse to be sent.
-    int sendSelf(int, Channel &) override { return -1; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    // One Vector of 4: the tag, then pu, y50, n.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     double pu, y50, n;

@@ -1,5 +1,10 @@
 #include "material/backbone/ReeseStiffClayBelowWS.h"
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
+
 #include <cmath>
 
 #include "core/StandardStream.h"
@@ -66,4 +71,43 @@ void ReeseStiffClayBelowWS::Print(TVL_Stream &s, int) {
     s << "\ty50: " << y50 << "\n";
     s << "\tAs: " << As << "\n";
     s << "\tPc: " << Pc << "\n";
+}
+
+ReeseStiffClayBelowWS::ReeseStiffClayBelowWS() : HystereticBackbone(0, 10), Esi(0.0), y50(0.0), As(0.0), Pc(0.0) {}
+
+int ReeseStiffClayBelowWS::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(5);
+    const double values[5] = {static_cast<double>(getTag()), Esi, y50, As, Pc};
+    for (int i = 0; i < 5; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "ReeseStiffClayBelowWS::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int ReeseStiffClayBelowWS::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(5);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ReeseStiffClayBelowWS::recvSelf -- could not receive Vector\n";
+        return res;
+    }
+    int tag = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+        errorStream << "ReeseStiffClayBelowWS::recvSelf -- the record is not one of a ReeseStiffClayBelowWS (a tag that is no "
+                       "integer or a value that is no number)\n";
+        return -1;
+    }
+    // the curve's own checks, on the values as the record holds them
+    if (const char *why = invalidInput(data(1), data(2), data(3), data(4))) {
+        errorStream << "ReeseStiffClayBelowWS::recvSelf -- the record is not one of a ReeseStiffClayBelowWS: " << why
+                    << "\n";
+        return -1;
+    }
+    double *fields[4] = {&Esi, &y50, &As, &Pc};
+    setTag(tag);
+    for (int i = 0; i < 4; i++)
+        *fields[i] = data(1 + i);
+    return res;
 }

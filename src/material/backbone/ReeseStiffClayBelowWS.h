@@ -8,6 +8,8 @@
 class ReeseStiffClayBelowWS : public HystereticBackbone {
   public:
     ReeseStiffClayBelowWS(int tag, double Esi, double y50, double As, double Pc);
+    // The empty form a record is received into.
+    ReeseStiffClayBelowWS();
     // Null when the values give a curve that cannot be evaluated (a zero divisor or a non-finite
     // derived constant), else the reason it is refused.
     static const char *invalidInput(double Esi, double y50, double As, double Pc);
@@ -18,10 +20,9 @@ class ReeseStiffClayBelowWS : public HystereticBackbone {
     double getEnergy(double strain) override;
     double getYieldStrain() override;
     HystereticBackbone *getCopy() override;
-
-    // Backbones travel once channels land; until then they refuse to be sent.
-    int sendSelf(int, Channel &) override { return -1; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    // One Vector of 5: the tag, then Esi, y50, As, Pc.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     double Esi, y50, As, Pc;

@@ -1,5 +1,10 @@
 #include "material/backbone/TrilinearBackbone.h"
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -92,4 +97,43 @@ void TrilinearBackbone::Print(TVL_Stream &s, int) {
     s << "\t\tE1: " << E1 << "\n";
     s << "\t\tE2: " << E2 << "\n";
     s << "\t\tE3: " << E3 << "\n";
+}
+
+TrilinearBackbone::TrilinearBackbone()
+    : HystereticBackbone(0, 5), e1(0.0), e2(0.0), e3(0.0), s1(0.0), s2(0.0), s3(0.0), E1(0.0), E2(0.0), E3(0.0) {}
+
+int TrilinearBackbone::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(10);
+    const double values[10] = {static_cast<double>(getTag()), e1, e2, e3, s1, s2, s3, E1, E2, E3};
+    for (int i = 0; i < 10; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "TrilinearBackbone::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int TrilinearBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(10);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "TrilinearBackbone::recvSelf -- could not receive Vector\n";
+        return res;
+    }
+    int tag = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+        errorStream << "TrilinearBackbone::recvSelf -- the record is not one of a TrilinearBackbone (a tag that is no "
+                       "integer or a value that is no number)\n";
+        return -1;
+    }
+    // the curve's own checks, on the values as the record holds them
+    if (const char *why = invalidInput(data(1), data(4), data(2), data(5), data(3), data(6))) {
+        errorStream << "TrilinearBackbone::recvSelf -- the record is not one of a TrilinearBackbone: " << why << "\n";
+        return -1;
+    }
+    double *fields[9] = {&e1, &e2, &e3, &s1, &s2, &s3, &E1, &E2, &E3};
+    setTag(tag);
+    for (int i = 0; i < 9; i++)
+        *fields[i] = data(1 + i);
+    return res;
 }

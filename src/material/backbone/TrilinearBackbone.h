@@ -9,6 +9,8 @@
 class TrilinearBackbone : public HystereticBackbone {
   public:
     TrilinearBackbone(int tag, double e1, double s1, double e2, double s2, double e3, double s3);
+    // The empty form a record is received into.
+    TrilinearBackbone();
     TrilinearBackbone(int tag, double e1, double s1, double e2, double s2);
     // Null when the break points give a curve that can be evaluated, else the reason it is
     // refused: a non-positive or non-finite first strain, or a segment of zero length.
@@ -24,10 +26,9 @@ class TrilinearBackbone : public HystereticBackbone {
     // "yieldStrain" is parameter 1, with the first break strain as its value.
     int getParameterID(const char *name) override;
     int getParameterValue(int id, double &value) override;
-
-    // Backbones travel once channels land; until then they refuse to be sent.
-    int sendSelf(int, Channel &) override { return -1; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    // One Vector of 10: the tag, then e1, e2, e3, s1, s2, s3, E1, E2, E3.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     void checkOrder();

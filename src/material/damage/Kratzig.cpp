@@ -182,8 +182,8 @@ int Kratzig::getResponse(int responseID, Information &info) {
     }
 }
 
-int Kratzig::sendSelf(int, Channel &) { return -1; }
-int Kratzig::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int Kratzig::sendSelf(int, Channel &) { return 0; }
+int Kratzig::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
 
 void Kratzig::Print(TVL_Stream &s, int) {
     s << "CumulativePeak tag: " << getTag() << "\n";

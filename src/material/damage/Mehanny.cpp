@@ -204,8 +204,8 @@ int Mehanny::getResponse(int responseID, Information &info) {
     }
 }
 
-int Mehanny::sendSelf(int, Channel &) { return -1; }
-int Mehanny::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int Mehanny::sendSelf(int, Channel &) { return 0; }
+int Mehanny::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
 
 void Mehanny::Print(TVL_Stream &s, int) {
     s << "CumulativePeak tag: " << getTag() << "\n";

@@ -110,8 +110,8 @@ DamageModel *NormalizedPeak::getCopy() {
     return copy;
 }
 
-int NormalizedPeak::sendSelf(int, Channel &) { return -1; }
-int NormalizedPeak::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int NormalizedPeak::sendSelf(int, Channel &) { return 0; }
+int NormalizedPeak::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
 
 void NormalizedPeak::Print(TVL_Stream &s, int) {
     s << "NormalizedPeak tag: " << getTag() << "\n";

@@ -115,8 +115,8 @@ int ParkAng::getResponse(int responseID, Information &info) {
     }
 }
 
-int ParkAng::sendSelf(int, Channel &) { return -1; }
-int ParkAng::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
+int ParkAng::sendSelf(int, Channel &) { return 0; }
+int ParkAng::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
 
 void ParkAng::Print(TVL_Stream &s, int) {
     s << "ParkAng tag: " << getTag() << "\n";

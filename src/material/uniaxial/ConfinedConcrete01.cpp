@@ -5,11 +5,13 @@
 #include <cstring>
 #include <iostream>
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "material/MaterialRecordChecks.h"
 #include "material/uniaxial/DualNumber.h"
 
 namespace {
@@ -261,7 +263,7 @@ void trialUpdate(const std::vector<double> &st, const std::vector<double> &sg, S
 // ---------------------------------------------------------------------------------------------
 
 ConfinedConcrete01::ConfinedConcrete01(int tag)
-    : UniaxialMaterial(tag, 0), fpc(0.0), epsc0(0.0), fpcu(0.0), epscu(0.0), E0(0.0), C{}, T{}, parameterID(0),
+    : UniaxialMaterial(tag, 53), fpc(0.0), epsc0(0.0), fpcu(0.0), epscu(0.0), E0(0.0), C{}, T{}, parameterID(0),
       SHVs(nullptr) {}
 
 ConfinedConcrete01::ConfinedConcrete01(int tag, int secType, int dim, const std::vector<double> &L,
@@ -272,7 +274,7 @@ ConfinedConcrete01::ConfinedConcrete01(int tag, int secType, int dim, const std:
                                        double fpcIn, double stRatio, double Ec, int epscuOption, double epscuIn,
                                        double epscuLimit, int nuOption, double nuc, double phiLon, int concrType,
                                        int aggrType, double tol, int maxNumIter)
-    : UniaxialMaterial(tag, 0), fpc(0.0), epsc0(0.0), fpcu(0.0), epscu(0.0), E0(0.0), C{}, T{}, parameterID(0),
+    : UniaxialMaterial(tag, 53), fpc(0.0), epsc0(0.0), fpcu(0.0), epscu(0.0), E0(0.0), C{}, T{}, parameterID(0),
       SHVs(nullptr) {
     errorStream << tag << " " << secType << " " << dim << " " << rho << " " << fpcIn << " " << stRatio << " " << Ec
                 << "\n";
@@ -562,4 +564,98 @@ int ConfinedConcrete01::commitSensitivity(double strainGradient, int gradIndex, 
     m(3, gradIndex) = Td.stress.d;
     m(4, gradIndex) = strainGradient;
     return 0;
+}
+
+ConfinedConcrete01::ConfinedConcrete01() : ConfinedConcrete01(0) {}
+
+namespace {
+// the 11 of the law, then E0 and the number of envelope points
+const int confinedRecordSize = 13;
+// a table far longer than any ultimate strain gives (one point per 0.0005 of strain)
+const int confinedTableLimit = 10000000;
+}  // namespace
+
+// Record: a Vector of 13 (the tag, fpc, epsc0, fpcu, epscu, the six committed values, E0 and the
+// number n of envelope points), then a Vector of 2n: the strain table, then the stress table.
+int ConfinedConcrete01::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(confinedRecordSize);
+    static Vector tables(0);
+    const int n = strainTable ? static_cast<int>(strainTable->size()) : 0;
+    const double values[confinedRecordSize] = {static_cast<double>(getTag()), fpc, epsc0, fpcu, epscu,
+                                               C.minStrain, C.unloadSlope, C.endStrain, C.strain, C.stress,
+                                               C.tangent, E0, static_cast<double>(n)};
+    for (int i = 0; i < confinedRecordSize; i++)
+        data(i) = values[i];
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ConfinedConcrete01::sendSelf() - failed to send data\n";
+        return res;
+    }
+    if (tables.Size() != 2 * n)
+        tables.resize(2 * n);
+    for (int i = 0; i < n; i++) {
+        tables(i) = (*strainTable)[i];
+        tables(n + i) = (*stressTable)[i];
+    }
+    res = theChannel.sendVector(getDbTag(), commitTag, tables);
+    if (res < 0)
+        errorStream << "ConfinedConcrete01::sendSelf() - material " << getTag()
+                    << " failed to send its envelope tables\n";
+    return res;
+}
+
+int ConfinedConcrete01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(confinedRecordSize);
+    static Vector tables(0);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "ConfinedConcrete01::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    int tag = 0, n = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 12, n, 1, confinedTableLimit) ||
+        !MaterialRecordChecks::finite(data)) {
+        errorStream << "ConfinedConcrete01::recvSelf() - the record is not one of a ConfinedConcrete01 (a tag or "
+                       "table size that is no integer of its range, or a value that is no number)\n";
+        return -1;
+    }
+    if (tables.Size() != 2 * n)
+        tables.resize(2 * n);
+    res = theChannel.recvVector(getDbTag(), commitTag, tables);
+    if (res < 0) {
+        errorStream << "ConfinedConcrete01::recvSelf() - material " << tag << " failed to receive its envelope "
+                       "tables\n";
+        return res;
+    }
+    // the envelope starts at the origin and its strains fall (compression negative)
+    bool valid = MaterialRecordChecks::finite(tables) && tables(0) == 0.0 && tables(n) == 0.0;
+    for (int i = 1; i < n && valid; i++)
+        valid = tables(i) < tables(i - 1);
+    if (!valid) {
+        errorStream << "ConfinedConcrete01::recvSelf() - the envelope tables of material " << tag
+                    << " are not a compressive envelope from the origin\n";
+        return -1;
+    }
+    auto strains = std::make_shared<std::vector<double>>(n), stresses = std::make_shared<std::vector<double>>(n);
+    for (int i = 0; i < n; i++) {
+        (*strains)[i] = tables(i);
+        (*stresses)[i] = tables(n + i);
+    }
+    strainTable = strains;
+    stressTable = stresses;
+    setTag(tag);
+    fpc = data(1);
+    epsc0 = data(2);
+    fpcu = data(3);
+    epscu = data(4);
+    C.minStrain = data(5);
+    C.unloadSlope = data(6);
+    C.endStrain = data(7);
+    C.strain = data(8);
+    C.stress = data(9);
+    C.tangent = data(10);
+    E0 = data(11);
+    T = C;
+    return res;
 }

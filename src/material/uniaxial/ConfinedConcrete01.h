@@ -27,6 +27,8 @@ class ConfinedConcrete01 : public UniaxialMaterial {
                        const std::vector<double> &Is, double rho, double fpc, double stRatio, double Ec,
                        int epscuOption, double epscu, double epscuLimit, int nuOption, double nuc, double phiLon,
                        int concrType, int aggrType, double tol, int maxNumIter);
+    // The empty form a record is received into (no tables until then).
+    ConfinedConcrete01();
     ~ConfinedConcrete01() override;
     ConfinedConcrete01(const ConfinedConcrete01 &) = delete;
     ConfinedConcrete01 &operator=(const ConfinedConcrete01 &) = delete;
@@ -47,8 +49,10 @@ class ConfinedConcrete01 : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // The eleven values of the law, E0 and the envelope tables, so that a received material
+    // needs no construction of its own.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int setParameter(const char **argv, int argc, Parameter &param) override;

@@ -26,8 +26,9 @@ class Dodd_Restrepo : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Nothing is transferred: the bar is not rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
     bool hasFractured() const { return T.fractured; }

@@ -36,6 +36,26 @@
 #include "material/uniaxial/SteelMP.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
 #include "material/uniaxial/ViscousMaterial.h"
+#include "material/uniaxial/ConfinedConcrete01.h"
+#include "material/uniaxial/hysteretic/BackboneMaterial.h"
+#include "material/uniaxial/hysteretic/Bilin.h"
+#include "material/uniaxial/hysteretic/FatigueMaterial.h"
+#include "material/uniaxial/hysteretic/HyperbolicGapMaterial.h"
+#include "material/uniaxial/hysteretic/HystereticMaterial.h"
+#include "material/uniaxial/hysteretic/SelfCenteringMaterial.h"
+#include "material/uniaxial/hysteretic/TARNMaterial.h"
+#include "material/uniaxial/limitcurve/LimitStateMaterial.h"
+#include "material/uniaxial/panel/ConcreteL01.h"
+#include "material/uniaxial/panel/ConcreteZ01.h"
+#include "material/uniaxial/panel/SteelZ01.h"
+#include "material/uniaxial/panel/TendonL01.h"
+#include "material/uniaxial/soil/PySimple1.h"
+#include "material/uniaxial/soil/PySimple2.h"
+#include "material/uniaxial/soil/QzSimple1.h"
+#include "material/uniaxial/soil/QzSimple2.h"
+#include "material/uniaxial/soil/TzSimple1.h"
+#include "material/uniaxial/soil/TzSimple2.h"
+#include "material/uniaxial/soil/pyZORV.h"
 
 namespace {
 template <class T> UniaxialMaterial *make() { return new T(); }
@@ -78,4 +98,25 @@ void enterUniaxialMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.uniaxialMaterials.add(25, []() -> UniaxialMaterial * { return new Concrete02(); });
     broker.uniaxialMaterials.add(26, []() -> UniaxialMaterial * { return new Steel02(); });
     broker.uniaxialMaterials.add(24, []() -> UniaxialMaterial * { return new ReinforcingSteel(0); });
+    // the hysteretic, degrading and soil laws
+    broker.uniaxialMaterials.add(7, make<HystereticMaterial>);
+    broker.uniaxialMaterials.add(10, make<BackboneMaterial>);
+    broker.uniaxialMaterials.add(20, make<FatigueMaterial>);
+    broker.uniaxialMaterials.add(38, make<HyperbolicGapMaterial>);
+    broker.uniaxialMaterials.add(41, make<TARNMaterial>);
+    broker.uniaxialMaterials.add(49, make<pyZORV>);
+    broker.uniaxialMaterials.add(52, make<SelfCenteringMaterial>);
+    broker.uniaxialMaterials.add(53, make<ConfinedConcrete01>);
+    broker.uniaxialMaterials.add(1972, make<LimitStateMaterial>);
+    broker.uniaxialMaterials.add(2007, make<Bilin>);
+    broker.uniaxialMaterials.add(42, make<ConcreteL01>);
+    broker.uniaxialMaterials.add(43, make<ConcreteZ01>);
+    broker.uniaxialMaterials.add(44, make<TendonL01>);
+    broker.uniaxialMaterials.add(45, make<SteelZ01>);
+    broker.uniaxialMaterials.add(205, []() -> UniaxialMaterial * { return new PySimple1(205); });
+    broker.uniaxialMaterials.add(206, []() -> UniaxialMaterial * { return new TzSimple1(206); });
+    broker.uniaxialMaterials.add(207, []() -> UniaxialMaterial * { return new QzSimple1(207); });
+    broker.uniaxialMaterials.add(210, make<PySimple2>);
+    broker.uniaxialMaterials.add(211, make<TzSimple2>);
+    broker.uniaxialMaterials.add(212, make<QzSimple2>);
 }

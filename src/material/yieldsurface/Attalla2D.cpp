@@ -1,6 +1,12 @@
 #include "material/yieldsurface/Attalla2D.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/yieldsurface/evolution/YS_Evolution.h"
+#include "renderer/Renderer.h"
 
 Attalla2D::Attalla2D(int tag, double xCap, double yCap, YS_Evolution &model, double b1, double b2, double b3,
                      double b4, double b5, double b6)
@@ -51,4 +57,33 @@ void Attalla2D::customizeInterpolate(double &xi, double &yi, double &xj, double 
         xi = 0;
         yi = 0;
     }
+}
+
+// The hull found along the directions (u, sqrt(1 - u^2)), u from 0 to 1, each point where the
+// ray meets the surface; only the cap region (x < 0.06) and the end region (x > 0.9) are traced,
+// the latter in steps of 0.005 at the default step. Mirrored into the four quadrants.
+int Attalla2D::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
+    YieldSurface_BC2D::displaySelf(theRenderer, displayMode, fact);
+    static Vector colour(3);
+    colour(0) = 0.1, colour(1) = 0.5, colour(2) = 0.5;
+    double step = fact < 1 ? fact : 0.02;
+    double xPrev = 0.0, yPrev = interpolate(0, 0, 0, 1);
+    for (double ui = 0.0; ui <= 1.00001 && step > 0.0; ui += step) {
+        const double u = std::min(ui, 1.0);
+        const double v = std::sqrt(std::max(0.0, 1 - u * u));
+        const double t = interpolate(0, 0, u, v);
+        const double x = t * u, y = t * v;
+        if (x < 0.06 || x > 0.9) {
+            if (displayMode == 100) {
+                double x1 = x, y1 = y;
+                evolutionModel->toDeformedCoord(x1, y1);
+                errorStream << " x = " << x << ", y = " << y << " " << " x1 = " << x1 << ", y1 = " << y1 << "\n";
+            }
+            drawMirrored(theRenderer, 4, xPrev, yPrev, x, y, colour);
+            xPrev = x;
+            yPrev = y;
+        }
+        if (fact >= 1 && x > 0.9) step = 0.005;
+    }
+    return 0;
 }

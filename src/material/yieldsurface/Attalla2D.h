@@ -14,6 +14,7 @@ class Attalla2D : public YieldSurface_BC2D {
               double a03 = -1.4, double a04 = -1.64, double a05 = 2.21, double a06 = 2.1);
     void Print(TVL_Stream &s, int flag = 0) override;
     YieldSurface_BC *getCopy() override;
+    int displaySelf(Renderer &theRenderer, int displayMode, float fact) override;
     void getGradient(double &gx, double &gy, double x, double y) override;
     double getSurfaceDrift(double x, double y) override;
     void setExtent() override;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "material/yieldsurface/evolution/YS_Evolution.h"
+#include "renderer/Renderer.h"
 
 ElTawil2D::ElTawil2D(int tag, double xb, double yb, double yp, double yn, YS_Evolution &model, double czz,
                      double tyy)
@@ -72,4 +74,28 @@ void ElTawil2D::customizeInterpolate(double &xi, double &yi, double &xj, double 
         xi = 0;
         yi = 0;
     }
+}
+
+// The hull traced for y from yNegS / capY to yPosS / capY, x from the power law of its side,
+// mirrored in x; in the surface-only mode (a limit surface) in a light blue.
+int ElTawil2D::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
+    YieldSurface_BC2D::displaySelf(theRenderer, displayMode, fact);
+    static Vector colour(3);
+    if (displayMode == SurfaceOnlyMode)
+        colour(0) = 0.7, colour(1) = 0.7, colour(2) = 1.0;
+    else
+        colour(0) = 0.1, colour(1) = 0.5, colour(2) = 0.5;
+    const double step = fact < 1 ? fact : std::fabs(yNegS * 0.33333333 / capY);
+    const double yEnd = yPosS / capY + 0.0001;
+    double xPrev = 0.0, yPrev = yNegS / capY;
+    for (double y = yNegS / capY; y <= yEnd && step > 0.0; y += step) {
+        const double Y = y * capY;
+        const double p = y >= 0 ? std::pow(Y / yPosS, cz) : std::pow(std::fabs(Y / yNegS), ty);
+        const double x = (1 - p) * xBal / capX;
+        if (displayMode == 100) errorStream << "(undeformed) x = " << x << ", y = " << y;
+        drawMirrored(theRenderer, 2, xPrev, yPrev, x, y, colour);
+        xPrev = x;
+        yPrev = y;
+    }
+    return 0;
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "material/yieldsurface/evolution/YS_Evolution.h"
+#include "renderer/Renderer.h"
 
 ElTawil2DUnSym::ElTawil2DUnSym(int tag, double xpb, double ypb, double xnb, double ynb, double yp, double yn,
                                YS_Evolution &model, double czp, double typ, double czn, double tyn)
@@ -100,4 +102,39 @@ void ElTawil2DUnSym::customizeInterpolate(double &xi, double &yi, double &xj, do
         xi = 0;
         yi = 0;
     }
+}
+
+// Two traces of the hull for y from yNegS / capY to yPosS / capY (points just past it taken there),
+// one with the positive-x branch (xPosBal, yPosBalS, czPos, tyPos), one with the negative-x
+// branch; in the surface-only mode (a limit surface) in a light blue.
+int ElTawil2DUnSym::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
+    YieldSurface_BC2D::displaySelf(theRenderer, displayMode, fact);
+    static Vector colour(3);
+    if (displayMode == SurfaceOnlyMode)
+        colour(0) = 0.7, colour(1) = 0.7, colour(2) = 1.0;
+    else
+        colour(0) = 0.1, colour(1) = 0.5, colour(2) = 0.5;
+    const double step = fact < 1 ? fact : std::fabs(yNegS * 0.33333333 / capY);
+    const double yTop = yPosS / capY;
+    for (int side = 0; side < 2; side++) {
+        const double xB = side == 0 ? xPosBal : xNegBal, yB = side == 0 ? yPosBalS : yNegBalS;
+        const double c = side == 0 ? czPos : czNeg, t = side == 0 ? tyPos : tyNeg;
+        double xPrev = 0.0, yPrev = yNegS / capY;
+        for (double yi = yNegS / capY; yi <= yTop + 0.01 && step > 0.0; yi += step) {
+            const double y = std::min(yi, yTop);
+            const double Y = y * capY;
+            const double p = Y >= yB ? std::pow((Y - yB) / (yPosS - yB), c) : std::pow(std::fabs((Y - yB) / (yNegS - yB)), t);
+            const double x = (1 - p) * xB / capX;
+            if (displayMode == 100) {
+                double x1 = x, y1 = y;
+                evolutionModel->toDeformedCoord(x1, y1);
+                errorStream << "(undeformed) x = " << x << ", y = " << y << " (deformed) x = " << x1 << ", y = " << y1
+                            << "\n";
+            }
+            drawHullSegment(theRenderer, xPrev, yPrev, x, y, colour);
+            xPrev = x;
+            yPrev = y;
+        }
+    }
+    return 0;
 }

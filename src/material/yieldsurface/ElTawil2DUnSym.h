@@ -15,6 +15,7 @@ class ElTawil2DUnSym : public YieldSurface_BC2D {
                    double tyNeg = 1.9);
     void Print(TVL_Stream &s, int flag = 0) override;
     YieldSurface_BC *getCopy() override;
+    int displaySelf(Renderer &theRenderer, int displayMode, float fact) override;
     void getGradient(double &gx, double &gy, double x, double y) override;
     double getSurfaceDrift(double x, double y) override;
     void setExtent() override;

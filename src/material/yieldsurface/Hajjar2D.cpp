@@ -1,9 +1,12 @@
 #include "material/yieldsurface/Hajjar2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "material/yieldsurface/evolution/YS_Evolution.h"
+#include "renderer/Renderer.h"
 
 const char *Hajjar2D::invalidInput(double D, double b, double t, double fc, double fy) {
     if (!(D > 0) || !(b > 0) || !(t > 0) || !(fc > 0) || !(fy > 0)) return "D, b, t, fc and fy must be positive";
@@ -64,4 +67,25 @@ void Hajjar2D::getGradient(double &gx, double &gy, double x, double y) {
     }
     gx = (2 * c1 * x + 2 * c3 * x * y * y) / capX_hist;
     gy = (2 * c2 * y + 2 * c3 * x * x * y) / capY_hist;
+}
+
+// The hull traced for x from 0 to xmax = sqrt(1/c1) (up to half a step past it, taken at xmax),
+// y = sqrt((1 - c1 x^2) / (c3 x^2 + c2)), in black and mirrored into the four quadrants.
+int Hajjar2D::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
+    YieldSurface_BC2D::displaySelf(theRenderer, displayMode, fact);
+    static Vector black(3);
+    const double step = fact < 1 ? fact : 0.1;
+    const double xmax = std::sqrt(1 / c1), ymax = std::sqrt(1 / c2);
+    errorStream << " xmax = " << xmax << ", ymax = " << ymax << "( " << ymax << ")\n";
+    double xPrev = 0.0, yPrev = ymax;
+    for (double xi = 0.0; xi <= xmax + 0.5 * step && step > 0.0; xi += step) {
+        const double x = std::min(xi, xmax);
+        const double t = (1 - c1 * x * x) / (c3 * x * x + c2);
+        const double y = t > 0 ? std::sqrt(t) : 0.0;
+        if (displayMode == 100) errorStream << " x = " << x << ", y = " << y << "\n";
+        drawMirrored(theRenderer, 4, xPrev, yPrev, x, y, black);
+        xPrev = x;
+        yPrev = y;
+    }
+    return 0;
 }

@@ -12,6 +12,7 @@ class Hajjar2D : public YieldSurface_BC2D {
     Hajjar2D(int tag, YS_Evolution &model, double D, double b, double t, double fc, double fy);
     void Print(TVL_Stream &s, int flag = 0) override;
     YieldSurface_BC *getCopy() override;
+    int displaySelf(Renderer &theRenderer, int displayMode, float fact) override;
     void getGradient(double &gx, double &gy, double x, double y) override;
     double getSurfaceDrift(double x, double y) override;
     void setExtent() override;

@@ -28,3 +28,6 @@ void NullYS2D::getGradient(double &gx, double &gy, double, double) {
     gx = 1;
     gy = 1;
 }
+
+// A null surface has no outline and draws nothing, not even the axes.
+int NullYS2D::displaySelf(Renderer &, int, float) { return 0; }

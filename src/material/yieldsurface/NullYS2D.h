@@ -10,6 +10,7 @@ class NullYS2D : public YieldSurface_BC2D {
     explicit NullYS2D(int tag);
     void Print(TVL_Stream &s, int flag = 0) override;
     YieldSurface_BC *getCopy() override;
+    int displaySelf(Renderer &theRenderer, int displayMode, float fact) override;
     using YieldSurface_BC2D::getDrift;
     double getDrift(double x, double y) override { return -1.0; }
     void getGradient(double &gx, double &gy, double x, double y) override;

@@ -10,6 +10,7 @@ class Orbison2D : public YieldSurface_BC2D {
     Orbison2D(int tag, double xCap, double yCap, YS_Evolution &model);
     void Print(TVL_Stream &s, int flag = 0) override;
     YieldSurface_BC *getCopy() override;
+    int displaySelf(Renderer &theRenderer, int displayMode, float fact) override;
     void getGradient(double &gx, double &gy, double x, double y) override;
     double getSurfaceDrift(double x, double y) override;
     void setExtent() override;

@@ -7,6 +7,7 @@
 #include "core/TaggedObject.h"
 #include "core/Vector.h"
 
+class Renderer;
 class YS_Evolution;
 
 // A yield surface in force space. It watches up to three end-force components of its owner
@@ -56,6 +57,12 @@ class YieldSurface_BC : public TaggedObject, public MovableObject {
     virtual int revertToLastCommit() = 0;
     virtual YieldSurface_BC *getCopy() = 0;
 
+    // Drawing in normalised force space; a surface that does not draw answers -1.
+    virtual int displaySelf(Renderer &theRenderer, int displayMode, float fact) { return -1; }
+    // The renderer of the point pictures (not owned).
+    virtual void setView(Renderer *theRenderer) { view = theRenderer; }
+    virtual int displayForcePoint(Vector &force, int color) { return -1; }
+
     int sendSelf(int, Channel &) override { return -1; }
     int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
 
@@ -78,6 +85,7 @@ class YieldSurface_BC : public TaggedObject, public MovableObject {
     void setCapacities(double x, double y);
 
     YS_Evolution *evolutionModel;
+    Renderer *view = nullptr;
     ID *T = nullptr;
     ID *signs = nullptr;
     double capX_orig, capY_orig, capZ_orig;

@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "material/yieldsurface/evolution/YS_Evolution.h"
+#include "renderer/Renderer.h"
 
 Vector YieldSurface_BC2D::v6(6);
 Vector YieldSurface_BC2D::v2(2);
@@ -282,10 +284,18 @@ int YieldSurface_BC2D::commitState(Vector &force) {
 
 int YieldSurface_BC2D::revertToLastCommit() { return evolutionModel->revertToLastCommit(); }
 
-double YieldSurface_BC2D::setToSurface(Vector &force, int algoType, int) {
+double YieldSurface_BC2D::setToSurface(Vector &force, int algoType, int colorFlag) {
     if (getTrialForceLocation(force) == 0) return 0.0;
     double x = 0, y = 0;
     toSurfaceCoord(force, x, y);
+    // a picture of the return: the surface, the point before it and the point on it
+    const bool picture = colorFlag != 0 && view != nullptr;
+    if (picture) {
+        view->clearImage();
+        displaySelf(*view, 1, 1.0f);
+        view->startImage();
+        drawPoint(false, x, y, colorFlag);
+    }
     double xc = 0.0, yc = 0.0;
     switch (algoType) {
         case ReturnToCommitted:
@@ -306,6 +316,11 @@ double YieldSurface_BC2D::setToSurface(Vector &force, int algoType, int) {
             errorStream << "YieldSurface_BC2D: Method not implemented yet\n";
     }
     const double t = interpolate(xc, yc, x, y);
+    if (picture) {
+        drawPoint(false, xc + t * (x - xc), yc + t * (y - yc), colorFlag);
+        view->doneImage();
+        errorStream << "\a";
+    }
     fromSurfaceCoord(force, xc + t * (x - xc), yc + t * (y - yc));
     return t;
 }
@@ -373,4 +388,96 @@ void YieldSurface_BC2D::addPlasticStiffness(Matrix &K) {
     }
     K((*T)(0), (*T)(0)) += kx;
     K((*T)(1), (*T)(1)) += ky;
+}
+
+const Vector &YieldSurface_BC2D::colorOf(int color) {
+    static Vector rgb[4] = {Vector(3), Vector(3), Vector(3), Vector(3)};
+    static bool filled = false;
+    if (!filled) {
+        rgb[1](0) = 1.0;
+        rgb[2](1) = 1.0;
+        rgb[3](2) = 1.0;
+        filled = true;
+    }
+    return rgb[color >= 1 && color <= 3 ? color : 0];
+}
+
+int YieldSurface_BC2D::drawPoint(bool toDeformed, double x, double y, int color) {
+    if (view == nullptr) return -1;
+    static Vector position(3);
+    if (toDeformed) evolutionModel->toDeformedCoord(x, y);
+    position(0) = x;
+    position(1) = y;
+    position(2) = 0.0;
+    view->drawPoint(position, colorOf(color), 3);
+    return 0;
+}
+
+int YieldSurface_BC2D::displayForcePoint(Vector &force, int color) {
+    if (view == nullptr) return -1;
+    double x = 0, y = 0;
+    toLocalSystem(force, x, y, true, true);
+    view->startImage();
+    drawPoint(false, x, y, color);
+    view->doneImage();
+    return 0;
+}
+
+// A red cross of half-size max(0.1 iso_x committed, 0.05) on the committed point.
+int YieldSurface_BC2D::displayCommitForcePoint(Renderer &theRenderer, int, float) {
+    static Vector a(3), b(3);
+    double x = fx_hist, y = fy_hist;
+    evolutionModel->toDeformedCoord(x, y);
+    const double h = std::max(0.1 * evolutionModel->getCommitIsotropicFactor(0), 0.05);
+    const Vector &red = colorOf(1);
+    a(2) = b(2) = 0.0;
+    a(0) = x - h, a(1) = y, b(0) = x + h, b(1) = y;
+    theRenderer.drawLine(a, b, red, red, 1, 1);
+    a(0) = x, a(1) = y - h, b(0) = x, b(1) = y + h;
+    theRenderer.drawLine(a, b, red, red, 1, 1);
+    return 0;
+}
+
+int YieldSurface_BC2D::displaySelf(Renderer &theRenderer, int displayMode, float fact) {
+    if (displayMode == SurfaceOnlyMode) return 0;
+    evolutionModel->displaySelf(theRenderer, displayMode, fact);
+    static Vector a(3), b(3), grey(3);
+    grey(0) = grey(1) = grey(2) = 0.8;
+    a.Zero();
+    b.Zero();
+    a(0) = -10.0, b(0) = 10.0;
+    theRenderer.drawLine(a, b, grey, grey, 1, 1);
+    a(0) = b(0) = 0.0;
+    a(1) = -10.0, b(1) = 10.0;
+    theRenderer.drawLine(a, b, grey, grey, 1, 1);
+    for (int k = -20; k <= 20; k++) {
+        const double v = 0.5 * k;
+        a(0) = -0.04, a(1) = v, b(0) = 0.04, b(1) = v;
+        theRenderer.drawLine(a, b, grey, grey, 1, 1);
+        a(0) = v, a(1) = -0.04, b(0) = v, b(1) = 0.04;
+        theRenderer.drawLine(a, b, grey, grey, 1, 1);
+    }
+    displayCommitForcePoint(theRenderer, displayMode, fact);
+    drawPoint(true, 0.0, 0.0, 0);
+    return 0;
+}
+
+void YieldSurface_BC2D::drawHullSegment(Renderer &theRenderer, double x1, double y1, double x2, double y2,
+                                        const Vector &rgb) {
+    static Vector a(3), b(3);
+    evolutionModel->toDeformedCoord(x1, y1);
+    evolutionModel->toDeformedCoord(x2, y2);
+    a(0) = x1, a(1) = y1, a(2) = 0.0;
+    b(0) = x2, b(1) = y2, b(2) = 0.0;
+    theRenderer.drawLine(a, b, rgb, rgb, 1, 1);
+}
+
+void YieldSurface_BC2D::drawMirrored(Renderer &theRenderer, int mirror, double x1, double y1, double x2, double y2,
+                                     const Vector &rgb) {
+    drawHullSegment(theRenderer, x1, y1, x2, y2, rgb);
+    if (mirror >= 2) drawHullSegment(theRenderer, -x1, y1, -x2, y2, rgb);
+    if (mirror >= 4) {
+        drawHullSegment(theRenderer, -x1, -y1, -x2, -y2, rgb);
+        drawHullSegment(theRenderer, x1, -y1, x2, -y2, rgb);
+    }
 }

@@ -38,6 +38,12 @@ class YieldSurface_BC2D : public YieldSurface_BC {
     int commitState(Vector &force) override;
     int revertToLastCommit() override;
 
+    // Mode SurfaceOnlyMode (5) draws nothing here; any other mode draws the evolution model's
+    // picture, the grey axes with ticks every 0.5, the committed force point as a red cross and
+    // the moved centre in black. The shapes trace their hull after it.
+    int displaySelf(Renderer &theRenderer, int displayMode, float fact) override;
+    int displayForcePoint(Vector &force, int color) override;
+
     // d(phi)/d(force) at an undeformed normalised point on the surface.
     virtual void getGradient(double &gx, double &gy, double x, double y) = 0;
     virtual double getSurfaceDrift(double x, double y) = 0;
@@ -53,6 +59,18 @@ class YieldSurface_BC2D : public YieldSurface_BC {
     static long hullEvaluations;
 
   protected:
+    // A point of size 3 in the colour of the code (1 red, 2 green, 3 blue, else black) through the
+    // view, mapped to deformed coordinates first when asked; -1 without a view.
+    int drawPoint(bool toDeformed, double x, double y, int color);
+    int displayCommitForcePoint(Renderer &theRenderer, int displayMode, float fact);
+    // One hull segment between two undeformed points, both mapped to deformed coordinates.
+    void drawHullSegment(Renderer &theRenderer, double x1, double y1, double x2, double y2, const Vector &rgb);
+    // The same segment in the four quadrants (mirror 4), in x alone (2) or as given (1).
+    void drawMirrored(Renderer &theRenderer, int mirror, double x1, double y1, double x2, double y2,
+                      const Vector &rgb);
+    // Colour of a code as drawPoint reads it.
+    static const Vector &colorOf(int color);
+
     double hull(double x, double y) {
         ++hullEvaluations;
         return getSurfaceDrift(x, y);

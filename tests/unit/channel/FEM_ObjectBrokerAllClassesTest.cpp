@@ -40,8 +40,8 @@ TEST(FEM_ObjectBrokerAllClassesTest, BadInputUnknownTagsGiveTheFamilyMessage) {
          "FEM_ObjectBrokerAllClasses::getNewEquiSolnAlgo -  - no EquiSolnAlgo type exists for class tag 6\n"},
         {[&] { return broker.getPtrTimeSeries(-4) == nullptr; },
          "FEM_ObjectBrokerAllClasses::getPtrTimeSeries -  - no Load type exists for class tag -4\n"},
-        {[&] { return broker.getNewUniaxialMaterial(10) == nullptr; },
-         "FEM_ObjectBrokerAllClasses::getNewUniaxialMaterial -  - no UniaxialMaterial type exists for class tag 10\n"},
+        {[&] { return broker.getNewUniaxialMaterial(15) == nullptr; },
+         "FEM_ObjectBrokerAllClasses::getNewUniaxialMaterial -  - no UniaxialMaterial type exists for class tag 15\n"},
         {[&] { return broker.getNewActor(1, nullptr) == nullptr; },
          "FEM_ObjectBrokerAllClasses::getNewActor -  - no ActorType type exists for class tag 1\n"},
         {[&] { return broker.getNewLinearSOE(4, 6) == nullptr; },
@@ -82,13 +82,13 @@ TEST(FEM_ObjectBrokerAllClassesTest, ValueTypesComeBackZeroInTheAskedShape) {
 
 TEST(FEM_ObjectBrokerAllClassesTest, UniaxialCreatorsNewestFirstAndEachPairOnce) {
     FEM_ObjectBrokerAllClasses broker;
-    EXPECT_EQ(broker.addUniaxialMaterial(10, "libA", "makeA", firstCreator), 0);
-    EXPECT_EQ(broker.addUniaxialMaterial(10, "libA", "makeA", secondCreator), 0);  // same pair: not entered
-    std::unique_ptr<UniaxialMaterial> a(broker.getNewUniaxialMaterial(10));
+    EXPECT_EQ(broker.addUniaxialMaterial(15, "libA", "makeA", firstCreator), 0);
+    EXPECT_EQ(broker.addUniaxialMaterial(15, "libA", "makeA", secondCreator), 0);  // same pair: not entered
+    std::unique_ptr<UniaxialMaterial> a(broker.getNewUniaxialMaterial(15));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->getTag(), 1);
-    EXPECT_EQ(broker.addUniaxialMaterial(10, "libB", "makeB", secondCreator), 0);
-    std::unique_ptr<UniaxialMaterial> b(broker.getNewUniaxialMaterial(10));
+    EXPECT_EQ(broker.addUniaxialMaterial(15, "libB", "makeB", secondCreator), 0);
+    std::unique_ptr<UniaxialMaterial> b(broker.getNewUniaxialMaterial(15));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getTag(), 2);
 }

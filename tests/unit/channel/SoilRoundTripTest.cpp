@@ -159,6 +159,12 @@ RoundTripEntry entries[] = {
                           camClayNext(false))),
     RoundTripEntry(ndCase(14012, "ManzariDafalias3D", manzariDafalias<ManzariDafalias3D>, mdPath(false),
                           mdNext(false), 0.8)),
+    RoundTripEntry(ndCase(DruckerPrager::planeStrainClassTag, "DruckerPragerPlaneStrain",
+                          druckerPrager<DruckerPragerPlaneStrain>, dpPathPlane, dpNextPlane)),
+    RoundTripEntry(ndCase(BoundingCamClay::planeStrainClassTag, "BoundingCamClayPlaneStrain",
+                          camClay<BoundingCamClayPlaneStrain>, camClayPath(true), camClayNext(true))),
+    RoundTripEntry(ndCase(ManzariDafalias::planeStrainClassTag, "ManzariDafaliasPlaneStrain",
+                          manzariDafalias<ManzariDafaliasPlaneStrain>, mdPath(true), mdNext(true), 0.8)),
     RoundTripEntry(ndCase(103, "PressureDependMultiYield02", pdmy02<3>, pdmyPath(false), pdmyNext(false), -0.5)),
     RoundTripEntry(ndCase(10284765, "MultiYieldSurfaceClay", clay<3>, clayPath(false), clayNext(false), -0.5)),
 };
@@ -179,7 +185,8 @@ Vector toVector(const std::vector<double> &v) {
 
 struct PlaneCase {
     const char *name;
-    int classTag;
+    int classTag;   // the plane-strain form's
+    int solidTag;   // the three-dimensional form's
     std::function<NDMaterial *()> make;   // the plane-strain form as the model builds it
     std::function<NDMaterial *()> empty;  // its empty plane-strain form
     Path history;
@@ -190,17 +197,17 @@ struct PlaneCase {
 }  // namespace
 
 // A plane-strain object with a plastic history, sent through the byte channel into an empty
-// plane-strain object, continues bit for bit; the broker's three-dimensional form refuses the
-// same record with -1 and leaves its own state alone.
+// plane-strain object, continues bit for bit; the broker makes that form from its own class tag,
+// and its three-dimensional form refuses the same record with -1 and leaves its own state alone.
 TEST(SoilRoundTripTest, PlaneStrainFormsTravelIntoAnExistingPlaneStrainObject) {
     const PlaneCase cases[] = {
-        {"DruckerPragerPlaneStrain", 14003, druckerPrager<DruckerPragerPlaneStrain>,
+        {"DruckerPragerPlaneStrain", DruckerPrager::planeStrainClassTag, 14003, druckerPrager<DruckerPragerPlaneStrain>,
          [] { return new DruckerPragerPlaneStrain(); }, dpPathPlane, dpNextPlane,
          "DruckerPrager::recvSelf - the record is of another form of the material\n"},
-        {"BoundingCamClayPlaneStrain", 14008, camClay<BoundingCamClayPlaneStrain>,
+        {"BoundingCamClayPlaneStrain", BoundingCamClay::planeStrainClassTag, 14008, camClay<BoundingCamClayPlaneStrain>,
          [] { return new BoundingCamClayPlaneStrain(); }, camClayPath(true), camClayNext(true),
          "BoundingCamClay::recvSelf - the record is of another form of the material\n"},
-        {"ManzariDafaliasPlaneStrain", 14012, manzariDafalias<ManzariDafaliasPlaneStrain>,
+        {"ManzariDafaliasPlaneStrain", ManzariDafalias::planeStrainClassTag, 14012, manzariDafalias<ManzariDafaliasPlaneStrain>,
          [] { return new ManzariDafaliasPlaneStrain(); }, mdPath(true), mdNext(true),
          "ManzariDafalias::recvSelf - the record is of another form of the material\n"},
     };
@@ -230,8 +237,12 @@ TEST(SoilRoundTripTest, PlaneStrainFormsTravelIntoAnExistingPlaneStrainObject) {
         EXPECT_TRUE(sameBits(received->getStress(), committedStress));
         EXPECT_TRUE(sameBits(received->getTangent(), committedTangent));
 
-        // the broker's form for the class tag is the three-dimensional one: it refuses the record
-        std::unique_ptr<NDMaterial> solid(broker.getNewNDMaterial(c.classTag));
+        // the broker gives the plane-strain form its own class tag; the three-dimensional form
+        // refuses the plane-strain record
+        std::unique_ptr<NDMaterial> plane(broker.getNewNDMaterial(c.classTag));
+        ASSERT_NE(plane, nullptr);
+        EXPECT_EQ(typeid(*plane), typeid(*original));
+        std::unique_ptr<NDMaterial> solid(broker.getNewNDMaterial(c.solidTag));
         ASSERT_NE(solid, nullptr);
         EXPECT_EQ(solid->getOrder(), 6);
         ByteChannel again;

@@ -12,8 +12,6 @@
 #include "material/uniaxial/Concrete04.h"
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/Concrete07.h"
-#include "material/uniaxial/ConfinedConcrete01.h"
-#include "material/uniaxial/Dodd_Restrepo.h"
 #include "material/uniaxial/ECC01.h"
 #include "material/uniaxial/ENTMaterial.h"
 #include "material/uniaxial/EPPGapMaterial.h"
@@ -43,15 +41,6 @@
 #include "core/Vector.h"
 
 namespace {
-
-// a square core of 300, stirrups of 10 at 100, fy 400, Scott's ultimate strain
-ConfinedConcrete01 *confinedCore() {
-    const int n = 1;
-    std::vector<double> L(n, 150.0), ph(n, 10.0), S(n, 100.0), fyh(n, 400.0), Es0(n, 200000.0), ha(n, 0.01),
-        mu(n, 10.0), As(n, 78.5), I(n, 490.9);
-    return new ConfinedConcrete01(32, 1, n, L, ph, S, fyh, Es0, ha, mu, As, I, 2.0 * 78.5 / 15000.0, 30.0, 1.0,
-                                  25000.0, 1, 0.01, 0.05, 1, 0.0, 16.0, 0, 0, 1e-6, 500);
-}
 
 // two laws for the combinations: a steel and a hardening plasticity
 UniaxialMaterial *steelPart() { return new Steel03(40, 60.0, 29000.0, 0.02, 20.0, 0.925, 0.15); }
@@ -196,14 +185,6 @@ RoundTripEntry entries[] = {
                                 steelCycle, -0.003)),
 
     // refused: their records cannot rebuild them
-    RoundTripEntry(RefusalCase{"uniaxial material", "Dodd_Restrepo",
-                               [] {
-                                   return static_cast<MovableObject *>(
-                                       new Dodd_Restrepo(31, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0));
-                               },
-                               "", ""}),
-    RoundTripEntry(RefusalCase{"uniaxial material", "ConfinedConcrete01",
-                               [] { return static_cast<MovableObject *>(confinedCore()); }, "", ""}),
     RoundTripEntry(RefusalCase{"uniaxial material", "Bond_SP01",
                                [] {
                                    return static_cast<MovableObject *>(

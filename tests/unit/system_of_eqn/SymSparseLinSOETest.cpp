@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -200,4 +201,76 @@ TEST(SymSparseLinSOETest, ZeroPivotIsAFailedSolveWhateverTheOrdering)
         for (int i = 0; i < star.n; i++)
             EXPECT_NEAR(soe.getX()(i), ref[i], 1e-12);
     }
+}
+
+// METIS's nested dissection takes the place of each ordering where it gives the smaller factor: on
+// the 3-D pattern of bricks for every ordering (the same METIS order, so the same factor), not on a
+// ladder, whose reverse Cuthill-McKee envelope holds no fill to remove. The solution is the
+// profile solver's either way.
+TEST(SymSparseLinSOETest, MetisWhereItGivesTheSmallerFactor)
+{
+    struct Case {
+        const char *name;
+        AssembledProblem p;
+        std::vector<int> orderings;
+        bool metisExpected;
+    };
+    Case cases[] = {{"bricks", brickGrid(12, 12, 12), {1, 2, 3}, true}, {"ladder", gridProblem(60, 2), {3}, false}};
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Graph> g = c.p.graph();
+        std::vector<double> ref = profileSolution(c.p, *g);
+        SymSparseLinSOE natural(*new SymSparseLinSolver(), 4);
+        ASSERT_EQ(natural.setSize(*g), 0);
+        EXPECT_EQ(natural.getOrderingInUse(), 0);
+        long long metisFill = -1;
+        for (int ordering : c.orderings) {
+            SCOPED_TRACE(ordering);
+            SymSparseLinSOE soe(*new SymSparseLinSolver(), ordering);
+            ASSERT_EQ(soe.setSize(*g), 0);
+            EXPECT_EQ(soe.getOrderingInUse(), c.metisExpected ? 5 : ordering);
+            if (c.metisExpected) {
+                if (metisFill < 0)
+                    metisFill = soe.getFactorSize();
+                EXPECT_EQ(soe.getFactorSize(), metisFill);
+                EXPECT_LT(soe.getFactorSize(), natural.getFactorSize() * 2 / 3);
+            }
+            assemble(soe, c.p);
+            ASSERT_EQ(soe.solve(), 0);
+            for (int i = 0; i < c.p.n; i++)
+                ASSERT_NEAR(soe.getX()(i), ref[i], 1e-10 * (std::fabs(ref[i]) + 1.0));
+        }
+    }
+}
+
+// Assembly through the kept positions: a second pass gives the same factor to the bit; a pass whose
+// calls bring other IDs (elements in another order, an ID listing one equation twice, a constrained
+// DOF) finds their places anew and assembles what the search would.
+TEST(SymSparseLinSOETest, KeptAssemblyPositionsFollowTheCalls)
+{
+    AssembledProblem p = brickGrid(6, 5, 4);
+    std::unique_ptr<Graph> g = p.graph();
+    SymSparseLinSOE soe(*new SymSparseLinSolver(), 2);
+    ASSERT_EQ(soe.setSize(*g), 0);
+    assemble(soe, p);
+    ASSERT_EQ(soe.solve(), 0);
+    Vector first = soe.getX();
+    assemble(soe, p);
+    ASSERT_EQ(soe.solve(), 0);
+    for (int i = 0; i < p.n; i++)
+        ASSERT_EQ(soe.getX()(i), first(i));
+
+    AssembledProblem q = p;
+    std::reverse(q.ids.begin(), q.ids.end());
+    std::reverse(q.mats.begin(), q.mats.end());
+    std::reverse(q.loads.begin(), q.loads.end());
+    // an inner element's last node replaced by its first: equation id(0) twice
+    size_t inner = q.ids.size() / 2;
+    q.ids[inner](7) = q.ids[inner](0);
+    q.ids.back()(2) = -1;
+    std::vector<double> ref = profileSolution(q, *g);
+    assemble(soe, q);
+    ASSERT_EQ(soe.solve(), 0);
+    for (int i = 0; i < p.n; i++)
+        ASSERT_NEAR(soe.getX()(i), ref[i], 1e-10 * (std::fabs(ref[i]) + 1.0));
 }

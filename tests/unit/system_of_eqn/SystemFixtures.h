@@ -141,4 +141,38 @@ inline AssembledProblem makeFreeChain(int n)
     return p;
 }
 
+// nx x ny x nz nodes of one equation each, 8-node bricks with an SPD element matrix (a trilinear
+// Laplacian plus a small mass term, scaled per element): the pattern of a 3-D continuum.
+inline AssembledProblem brickGrid(int nx, int ny, int nz, unsigned seed = 5)
+{
+    std::mt19937 gen(seed);
+    std::uniform_real_distribution<double> u(0.5, 1.5);
+    AssembledProblem p;
+    p.n = nx * ny * nz;
+    Matrix k8(8, 8);
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++) {
+            int differ = ((a ^ b) & 1) + (((a ^ b) >> 1) & 1) + (((a ^ b) >> 2) & 1);
+            k8(a, b) = differ == 0 ? 1.0 / 3.0 + 0.01 : (differ == 1 ? 0.0 : -1.0 / 12.0);
+        }
+    auto node = [=](int i, int j, int k) { return (k * ny + j) * nx + i; };
+    for (int k = 0; k + 1 < nz; k++)
+        for (int j = 0; j + 1 < ny; j++)
+            for (int i = 0; i + 1 < nx; i++) {
+                ID id(8);
+                for (int a = 0; a < 8; a++)
+                    id(a) = node(i + (a & 1), j + ((a >> 1) & 1), k + ((a >> 2) & 1));
+                double scale = u(gen);
+                Matrix ke = k8;
+                ke *= scale;
+                Vector f(8);
+                for (int a = 0; a < 8; a++)
+                    f(a) = u(gen) - 1.0;
+                p.ids.push_back(id);
+                p.mats.push_back(ke);
+                p.loads.push_back(f);
+            }
+    return p;
+}
+
 #endif

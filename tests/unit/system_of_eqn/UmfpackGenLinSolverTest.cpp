@@ -1,9 +1,12 @@
 // The strategy the UMFPACK solver takes from what the system holds: UMFPACK's defaults for a plain
 // symmetric matrix, the unsymmetric strategy without row scaling for penalty springs or an
-// unsymmetric matrix.
+// unsymmetric matrix; the ordering of the smaller factor; refinement where it pays; assembly
+// through kept positions.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <memory>
 #include <string>
 
@@ -158,4 +161,155 @@ TEST(UmfpackGenLinSolverTest, SystemTravelsAsItsSolverAndSolvesAfterwards)
     assembleInto(received, p);
     ASSERT_EQ(received.solve(), 0);
     EXPECT_LT(residual(p, received.getX()), 1e-9);
+}
+
+// The analysis keeps UMFPACK's default ordering or METIS's, whichever gives the smaller L + U:
+// METIS on the 3-D pattern of bricks (on the short chains either may win), and the solution is
+// the same either way.
+TEST(UmfpackGenLinSolverTest, OrderingOfTheSmallerFactor)
+{
+    struct Case {
+        const char *name;
+        AssembledProblem p;
+        bool metisExpected;
+    };
+    Case cases[] = {{"bricks", brickGrid(14, 14, 14), true},
+                    {"chain", makeProblem(40, true), false},
+                    {"unsymmetric chain", makeProblem(40, false), false}};
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Graph> g = c.p.graph();
+        UmfpackGenLinSolver *solver = new UmfpackGenLinSolver();
+        UmfpackGenLinSOE soe(*solver, 10, 0, 0);
+        ASSERT_EQ(soe.setSize(*g), 0);
+        assembleInto(soe, c.p);
+        ASSERT_EQ(soe.solve(), 0);
+        double metis = solver->getMetisOrderingFill(), amd = solver->getDefaultOrderingFill();
+        EXPECT_GT(metis, 0.0);
+        EXPECT_GT(amd, 0.0);
+        EXPECT_EQ(solver->getOrderingUsed(), metis < amd ? UMFPACK_ORDERING_METIS : UMFPACK_ORDERING_AMD);
+        if (c.metisExpected)
+            EXPECT_EQ(solver->getOrderingUsed(), UMFPACK_ORDERING_METIS) << metis << " " << amd;
+        EXPECT_LT(residual(c.p, soe.getX()), 1e-12);
+    }
+}
+
+// Refinement only where the first solve's backward error shows that it pays: an SPD system
+// solves to round-off without it; a penalty-tied chain keeps its member stiffness accurate.
+TEST(UmfpackGenLinSolverTest, RefinementOnlyWhereItPays)
+{
+    AssembledProblem p = brickGrid(8, 8, 8);
+    std::unique_ptr<Graph> g = p.graph();
+    UmfpackGenLinSolver *solver = new UmfpackGenLinSolver();
+    UmfpackGenLinSOE soe(*solver, 10, 0, 0);
+    ASSERT_EQ(soe.setSize(*g), 0);
+    assembleInto(soe, p);
+    ASSERT_EQ(soe.solve(), 0);
+    EXPECT_FALSE(solver->refinesSolutions());
+    EXPECT_LE(solver->getBackwardError(), 16.0 * DBL_EPSILON);
+    EXPECT_LT(residual(p, soe.getX()), 1e-13);
+    // the kept factors with another right-hand side
+    soe.zeroB();
+    for (size_t e = 0; e < p.ids.size(); e++)
+        soe.addB(p.loads[e], p.ids[e], 2.0);
+    ASSERT_EQ(soe.solve(), 0);
+    Vector half = soe.getX();
+    half *= 0.5;
+    EXPECT_LT(residual(p, half), 1e-13);
+
+    // n springs k = 100 in series, each chain node tied by a penalty equalDOF to a free node: the
+    // member stiffness lives only in the difference of penalty-sized terms; u_n = n / 100
+    const int n = 400;
+    Model1D m;
+    for (int i = 0; i <= 2 * n; i++)
+        m.node(i + 1, (double)i);
+    m.fix(1);
+    for (int i = 1; i <= n; i++)
+        m.spring(i, i, i + 1, 100.0);
+    for (int i = 1; i <= n; i++)
+        m.tie(i + 1, i + n + 1);
+    m.load(n + 1, 1.0);
+    UmfpackGenLinSolver *penaltySolver = new UmfpackGenLinSolver();
+    UmfpackGenLinSOE *penaltySOE = new UmfpackGenLinSOE(*penaltySolver, 10, 0, 0);
+    StaticAnalysis analysis(*m.domain, *new PenaltyConstraintHandler(1.0e12, 1.0e12),
+                            *new DOF_Numberer(*new RCM(false)), *new AnalysisModel(), *new Linear(), *penaltySOE,
+                            *new LoadControl(1.0, 1, 1.0, 1.0), nullptr);
+    ASSERT_EQ(analysis.analyze(1), 0);
+    EXPECT_NEAR(m.u(n + 1), n / 100.0, 1e-10 * n / 100.0);
+    EXPECT_NEAR(m.u(2 * n + 1), m.u(n + 1), 1e-10 * n / 100.0);
+    EXPECT_LE(penaltySolver->getBackwardError(), 4.0 * DBL_EPSILON);
+    EXPECT_FALSE(penaltySolver->refinesSolutions());
+    analysis.clearAll();
+
+    // A symmetric chain with small diagonals, which the symmetric strategy takes as pivots: the
+    // first solve is off by several units of round-off, refinement brings it back, and the later
+    // solves with the same factors refine as well.
+    AssembledProblem weak;
+    weak.n = 400;
+    for (int i = 0; i + 1 < weak.n; i++) {
+        Matrix k(2, 2);
+        k(0, 0) = i == 0 ? 2.0e-3 : 0.0;
+        k(1, 1) = 2.0e-3;
+        k(0, 1) = k(1, 0) = 1.0 + 0.37 * ((i * 7) % 5);
+        Vector f(2);
+        f(0) = 1.0;
+        f(1) = -0.5 * (i % 3);
+        weak.ids.push_back(makeID({i, i + 1}));
+        weak.mats.push_back(k);
+        weak.loads.push_back(f);
+    }
+    std::unique_ptr<Graph> weakGraph = weak.graph();
+    UmfpackGenLinSolver *weakSolver = new UmfpackGenLinSolver();
+    UmfpackGenLinSOE weakSOE(*weakSolver, 10, 0, 0);
+    ASSERT_EQ(weakSOE.setSize(*weakGraph), 0);
+    assembleInto(weakSOE, weak);
+    ASSERT_EQ(weakSOE.solve(), 0);
+    EXPECT_TRUE(weakSolver->refinesSolutions());
+    EXPECT_LE(weakSolver->getBackwardError(), 4.0 * DBL_EPSILON);
+    ASSERT_EQ(weakSOE.solve(), 0);
+    EXPECT_TRUE(weakSolver->refinesSolutions());
+    EXPECT_LE(weakSolver->getBackwardError(), 4.0 * DBL_EPSILON);
+}
+
+// Assembly through the kept positions: a second pass gives the same matrix to the bit; a pass whose
+// calls bring other IDs (elements in another order, an ID reversed) finds their places anew.
+TEST(UmfpackGenLinSolverTest, KeptAssemblyPositionsFollowTheCalls)
+{
+    AssembledProblem p = brickGrid(6, 5, 4);
+    std::unique_ptr<Graph> g = p.graph();
+    UmfpackGenLinSOE soe(*new UmfpackGenLinSolver(), 10, 0, 0);
+    ASSERT_EQ(soe.setSize(*g), 0);
+    assembleInto(soe, p);
+    ASSERT_EQ(soe.solve(), 0);
+    Vector first = soe.getX();
+    assembleInto(soe, p);
+    ASSERT_EQ(soe.solve(), 0);
+    for (int i = 0; i < p.n; i++)
+        ASSERT_EQ(soe.getX()(i), first(i));
+
+    AssembledProblem shuffled = p;
+    std::reverse(shuffled.ids.begin(), shuffled.ids.end());
+    std::reverse(shuffled.mats.begin(), shuffled.mats.end());
+    std::reverse(shuffled.loads.begin(), shuffled.loads.end());
+    // the first element with its local positions reversed (and its matrix and load with them)
+    ID &id = shuffled.ids[0];
+    Matrix &k = shuffled.mats[0];
+    Vector &f = shuffled.loads[0];
+    ID idR(8);
+    Matrix kR(8, 8);
+    Vector fR(8);
+    for (int a = 0; a < 8; a++) {
+        idR(a) = id(7 - a);
+        fR(a) = f(7 - a);
+        for (int b = 0; b < 8; b++)
+            kR(a, b) = k(7 - a, 7 - b);
+    }
+    id = idR;
+    k = kR;
+    f = fR;
+    // and a constrained DOF in the last one
+    shuffled.ids.back()(3) = -1;
+    assembleInto(soe, shuffled);
+    ASSERT_EQ(soe.solve(), 0);
+    EXPECT_LT(residual(shuffled, soe.getX()), 1e-12);
 }

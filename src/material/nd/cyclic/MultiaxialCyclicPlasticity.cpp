@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "material/MaterialRecordChecks.h"
 #include "material/nd/cyclic/MultiaxialCyclicPlasticity3D.h"
 #include "material/nd/cyclic/MultiaxialCyclicPlasticityAxiSymm.h"
 #include "material/nd/cyclic/MultiaxialCyclicPlasticityPlaneStrain.h"
@@ -53,10 +55,10 @@ inline double kd(int i, int j) { return i == j ? 1.0 : 0.0; }
 int MultiaxialCyclicPlasticity::getStage() { return stageValue(); }
 void MultiaxialCyclicPlasticity::setStage(int stage) { stageValue() = stage; }
 
-MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity(int tag, int, double rho_, double K_, double G_, double Su,
+MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity(int tag, int classTag, double rho_, double K_, double G_, double Su,
                                                        double Ho_, double h_, double m_, double beta_,
                                                        double KCoeff_, double eta_)
-    : NDMaterial(tag, 10031), rho(rho_), K(K_), G(G_), R(std::sqrt(8.0 / 3.0) * Su), Ho(Ho_), h(h_), m(m_),
+    : NDMaterial(tag, classTag != 0 ? classTag : 10031), rho(rho_), K(K_), G(G_), R(std::sqrt(8.0 / 3.0) * Su), Ho(Ho_), h(h_), m(m_),
       beta(beta_), KCoeff(KCoeff_), eta(eta_) {
     const double E = 9.0 * K * G / (3.0 * K + G);
     const double nu0 = KCoeff / (1.0 + KCoeff);
@@ -70,8 +72,10 @@ MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity(int tag, int, double rho_
         setTangent(K, 2.0 * G, 0.0, nullptr);
 }
 
-MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity()
-    : NDMaterial(0, 0), rho(0.0), K(0.0), G(0.0), R(0.0), Ho(0.0), h(0.0), m(0.0), beta(0.0), KCoeff(0.0), eta(0.0),
+MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity() : MultiaxialCyclicPlasticity(0) {}
+
+MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity(int classTag)
+    : NDMaterial(0, classTag), rho(0.0), K(0.0), G(0.0), R(0.0), Ho(0.0), h(0.0), m(0.0), beta(0.0), KCoeff(0.0), eta(0.0),
       elasticStageBulk(0.0), elasticStageShear(0.0) {
     resetState();
     for (double &c : tangent)
@@ -472,4 +476,95 @@ void MultiaxialCyclicPlasticity::Print(TVL_Stream &s, int flag) {
     s << "beta =   " << beta << "\n";
     s << "eta  =   " << eta << "\n";
     s << "\n";
+}
+
+namespace {
+// the ten parameters, then KCoeff, the stage-1 moduli, the class-wide stage, the committed and
+// trial tensors and scalars, the counters and the tangent tensor
+const int mcpRecordSize = 10 + 4 + 36 + 3 + 36 + 7 + 81;
+}  // namespace
+
+int MultiaxialCyclicPlasticity::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(mcpRecordSize);
+    int k = 0;
+    const double head[14] = {static_cast<double>(getTag()), rho, K, G, R, Ho, h, m, beta, eta, KCoeff,
+                             elasticStageBulk, elasticStageShear, static_cast<double>(stageValue())};
+    for (double v : head)
+        data(k++) = v;
+    const Tensor *committed[4] = {&strain_n, &stress_n, &backStress_n, &unloadPoint_n};
+    for (const Tensor *t : committed)
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++)
+                data(k++) = (*t)[i][j];
+    data(k++) = kappa_n;
+    data(k++) = Psi_n;
+    data(k++) = plasticflag_n;
+    const Tensor *trial[4] = {&strain, &stress, &backStress, &unloadPoint};
+    for (const Tensor *t : trial)
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++)
+                data(k++) = (*t)[i][j];
+    const double tail[7] = {X1, X2, static_cast<double>(plasticflag), alpha, load, static_cast<double>(icounter),
+                            static_cast<double>(plasticCallCount)};
+    for (double v : tail)
+        data(k++) = v;
+    for (double c : tangent)
+        data(k++) = c;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "MultiaxialCyclicPlasticity::sendSelf - failed to send vector to channel\n";
+        return -1;
+    }
+    return 0;
+}
+
+int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(mcpRecordSize);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "MultiaxialCyclicPlasticity::recvSelf - failed to recv vector from channel\n";
+        return -1;
+    }
+    const int flagAt = 14 + 36 + 2, tailAt = flagAt + 1 + 36;
+    int tag = 0, stage = 0, flags[2] = {0, 0}, counts[2] = {0, 0};
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 13, stage, 1, 2) ||
+        !MaterialRecordChecks::integer(data, flagAt, flags[0]) ||
+        !MaterialRecordChecks::integer(data, tailAt + 2, flags[1]) ||
+        !MaterialRecordChecks::integer(data, tailAt + 5, counts[0], 0) ||
+        !MaterialRecordChecks::integer(data, tailAt + 6, counts[1], 0) || !MaterialRecordChecks::finite(data)) {
+        errorStream << "MultiaxialCyclicPlasticity::recvSelf - the record is not one of a MultiaxialCyclicPlasticity "
+                       "(a tag, stage, flag or count that is no integer of its range, or a value that is no number)\n";
+        return -1;
+    }
+    setTag(tag);
+    int k = 1;
+    double *head[12] = {&rho, &K, &G, &R, &Ho, &h, &m, &beta, &eta, &KCoeff, &elasticStageBulk, &elasticStageShear};
+    for (double *v : head)
+        *v = data(k++);
+    k++;  // the stage
+    setStage(stage);
+    Tensor *committed[4] = {&strain_n, &stress_n, &backStress_n, &unloadPoint_n};
+    for (Tensor *t : committed)
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++)
+                (*t)[i][j] = data(k++);
+    kappa_n = data(k++);
+    Psi_n = data(k++);
+    plasticflag_n = flags[0];
+    k++;
+    Tensor *trial[4] = {&strain, &stress, &backStress, &unloadPoint};
+    for (Tensor *t : trial)
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++)
+                (*t)[i][j] = data(k++);
+    X1 = data(k++);
+    X2 = data(k++);
+    plasticflag = flags[1];
+    k++;
+    alpha = data(k++);
+    load = data(k++);
+    icounter = counts[0];
+    plasticCallCount = counts[1];
+    k += 2;
+    for (double &c : tangent)
+        c = data(k++);
+    return 0;
 }

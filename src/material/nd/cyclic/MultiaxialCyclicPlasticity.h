@@ -35,8 +35,11 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
     // is the stage, 1 (elastic) or 2 (plastic)
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector: the tag, rho, K, G, R, Ho, h, m, beta, eta, then what the model needs to go on:
+    // KCoeff, the stage-1 moduli, the class-wide stage, the committed and trial state and the
+    // tangent.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     static int getStage();
     static void setStage(int stage);
@@ -47,6 +50,10 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
 
   protected:
     typedef double Tensor[3][3];
+
+    // An empty object of a dimension variant's class tag (10032 three-dimensional, 10033
+    // axisymmetric, 10034 plane strain), which a record is received into.
+    explicit MultiaxialCyclicPlasticity(int classTag);
 
     // strain vector components (shear angles) into the trial strain tensor, then the stage's integrator
     void setTrialComponents(const Vector &v, int n);

@@ -24,9 +24,9 @@ Matrix &tangentWork() {
 
 MultiaxialCyclicPlasticity3D::MultiaxialCyclicPlasticity3D(int tag, double rho, double K, double G, double Su, double Ho, double h, double m, double beta,
                  double KCoeff, double eta)
-    : MultiaxialCyclicPlasticity(tag, 0, rho, K, G, Su, Ho, h, m, beta, KCoeff, eta) {}
+    : MultiaxialCyclicPlasticity(tag, 10032, rho, K, G, Su, Ho, h, m, beta, KCoeff, eta) {}
 
-MultiaxialCyclicPlasticity3D::MultiaxialCyclicPlasticity3D() : MultiaxialCyclicPlasticity() {}
+MultiaxialCyclicPlasticity3D::MultiaxialCyclicPlasticity3D() : MultiaxialCyclicPlasticity(10032) {}
 
 int MultiaxialCyclicPlasticity3D::setTrialStrain(const Vector &v) {
     setTrialComponents(v, 6);

@@ -24,9 +24,9 @@ Matrix &tangentWork() {
 
 MultiaxialCyclicPlasticityAxiSymm::MultiaxialCyclicPlasticityAxiSymm(int tag, double rho, double K, double G, double Su, double Ho, double h, double m, double beta,
                  double KCoeff, double eta)
-    : MultiaxialCyclicPlasticity(tag, 0, rho, K, G, Su, Ho, h, m, beta, KCoeff, eta) {}
+    : MultiaxialCyclicPlasticity(tag, 10033, rho, K, G, Su, Ho, h, m, beta, KCoeff, eta) {}
 
-MultiaxialCyclicPlasticityAxiSymm::MultiaxialCyclicPlasticityAxiSymm() : MultiaxialCyclicPlasticity() {}
+MultiaxialCyclicPlasticityAxiSymm::MultiaxialCyclicPlasticityAxiSymm() : MultiaxialCyclicPlasticity(10033) {}
 
 int MultiaxialCyclicPlasticityAxiSymm::setTrialStrain(const Vector &v) {
     setTrialComponents(v, 4);

@@ -24,9 +24,9 @@ Matrix &tangentWork() {
 
 MultiaxialCyclicPlasticityPlaneStrain::MultiaxialCyclicPlasticityPlaneStrain(int tag, double rho, double K, double G, double Su, double Ho, double h, double m, double beta,
                  double KCoeff, double eta)
-    : MultiaxialCyclicPlasticity(tag, 0, rho, K, G, Su, Ho, h, m, beta, KCoeff, eta) {}
+    : MultiaxialCyclicPlasticity(tag, 10034, rho, K, G, Su, Ho, h, m, beta, KCoeff, eta) {}
 
-MultiaxialCyclicPlasticityPlaneStrain::MultiaxialCyclicPlasticityPlaneStrain() : MultiaxialCyclicPlasticity() {}
+MultiaxialCyclicPlasticityPlaneStrain::MultiaxialCyclicPlasticityPlaneStrain() : MultiaxialCyclicPlasticity(10034) {}
 
 int MultiaxialCyclicPlasticityPlaneStrain::setTrialStrain(const Vector &v) {
     setTrialComponents(v, 3);

@@ -13,6 +13,9 @@ class FAFourSteelPCPlaneStress : public PanelMaterial {
         return data;
     }
 
+    // The empty form a record is received into.
+    FAFourSteelPCPlaneStress() : PanelMaterial(layoutData()) {}
+
     FAFourSteelPCPlaneStress(int tag, double rho, UniaxialMaterial *const *constituents, const double *parameters)
         : PanelMaterial(tag, layoutData(), rho, constituents, parameters) {}
 

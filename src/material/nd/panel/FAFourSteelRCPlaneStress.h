@@ -13,6 +13,9 @@ class FAFourSteelRCPlaneStress : public PanelMaterial {
         return data;
     }
 
+    // The empty form a record is received into.
+    FAFourSteelRCPlaneStress() : PanelMaterial(layoutData()) {}
+
     FAFourSteelRCPlaneStress(int tag, double rho, UniaxialMaterial *const *constituents, const double *parameters)
         : PanelMaterial(tag, layoutData(), rho, constituents, parameters) {}
 

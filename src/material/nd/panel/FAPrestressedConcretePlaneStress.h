@@ -13,6 +13,9 @@ class FAPrestressedConcretePlaneStress : public PanelMaterial {
         return data;
     }
 
+    // The empty form a record is received into.
+    FAPrestressedConcretePlaneStress() : PanelMaterial(layoutData()) {}
+
     FAPrestressedConcretePlaneStress(int tag, double rho, UniaxialMaterial *const *constituents, const double *parameters)
         : PanelMaterial(tag, layoutData(), rho, constituents, parameters) {}
 

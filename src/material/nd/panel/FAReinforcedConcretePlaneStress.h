@@ -13,6 +13,9 @@ class FAReinforcedConcretePlaneStress : public PanelMaterial {
         return data;
     }
 
+    // The empty form a record is received into.
+    FAReinforcedConcretePlaneStress() : PanelMaterial(layoutData()) {}
+
     FAReinforcedConcretePlaneStress(int tag, double rho, UniaxialMaterial *const *constituents, const double *parameters)
         : PanelMaterial(tag, layoutData(), rho, constituents, parameters) {}
 

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/DummyStream.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
+#include "material/MaterialRecordChecks.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/Response.h"
 
@@ -48,21 +52,51 @@ PanelMaterial::PanelMaterial(int tag, const Layout &layout_, double rho_, Uniaxi
       Tstress{}, evaluations(0), crackAngle(10.0), strainVec(3), stressVec(3), tangentMatrix(3, 3) {
     const int L = layout.layers;
     std::copy(params, params + layout.parameterCount, parameters);
+    computeDerived();
+
+    for (int m = 0; m < constituentCount; m++) {
+        materials[m] = constituents[m] != nullptr ? constituents[m]->getCopy() : nullptr;
+        if (materials[m] == nullptr) {
+            static const char *steels[] = {"steel1", "steel2", "steel3", "steel4"};
+            static const char *tendons[] = {"tendon1", "tendon2"};
+            const char *role = m >= L ? (m == L ? "concrete1" : "concrete2")
+                                      : (m < layout.tendons ? tendons[m] : steels[m - layout.tendons]);
+            errorStream << " " << layout.name << "::" << layout.name << " - failed to get a copy for " << role
+                        << "\n";
+            complete = false;
+            return;
+        }
+    }
+    complete = openResponses();
+    if (!complete) {
+        errorStream << layout.handleMessage;
+        if (layout.handleMessageHasTag)
+            errorStream << tag;
+        errorStream << "\n";
+        return;
+    }
+    revertToStart();
+}
+
+// The angles, ratios, prestrains, strengths and moduli from the parameters, the directions of the
+// layers and the apparent yield strains of the bars.
+void PanelMaterial::computeDerived() {
+    const int L = layout.layers;
     int i = 0;
     for (int k = 0; k < L; k++)
-        angle[k] = params[i++];
+        angle[k] = parameters[i++];
     for (int k = 0; k < L; k++)
-        ratio[k] = params[i++];
+        ratio[k] = parameters[i++];
     for (int k = 0; k < layout.tendons; k++)
-        prestrain[k] = params[i++];
-    fpc = std::fabs(params[i++]);
+        prestrain[k] = parameters[i++];
+    fpc = std::fabs(parameters[i++]);
     if (layout.tendons > 0)
-        fyTendon = params[i++];
+        fyTendon = parameters[i++];
     else
         fyTendon = 0.0;
-    fySteel = params[i++];
-    E0 = params[i++];
-    epsc0 = params[i++];
+    fySteel = parameters[i++];
+    E0 = parameters[i++];
+    epsc0 = parameters[i++];
     for (int k = 0; k < L; k++) {
         cosA[k] = std::cos(angle[k]);
         sinA[k] = std::sin(angle[k]);
@@ -87,19 +121,15 @@ PanelMaterial::PanelMaterial(int tag, const Layout &layout_, double rho_, Uniaxi
         double B = std::pow(0.31 * std::sqrt(fpc) / fy, 1.5) / r;
         yieldLimit[k] = fy / E0 * (0.91 - 2.0 * B) / (0.98 - 0.25 * B);
     }
+}
 
-    for (int m = 0; m < constituentCount; m++) {
-        materials[m] = constituents[m] != nullptr ? constituents[m]->getCopy() : nullptr;
-        if (materials[m] == nullptr) {
-            static const char *steels[] = {"steel1", "steel2", "steel3", "steel4"};
-            static const char *tendons[] = {"tendon1", "tendon2"};
-            const char *role = m >= L ? (m == L ? "concrete1" : "concrete2")
-                                      : (m < layout.tendons ? tendons[m] : steels[m - layout.tendons]);
-            errorStream << " " << layout.name << "::" << layout.name << " - failed to get a copy for " << role
-                        << "\n";
-            complete = false;
-            return;
-        }
+// Opens the handles the solution reads its constituents through (any open ones are closed
+// first); false when a constituent does not answer the word its role needs.
+bool PanelMaterial::openResponses() {
+    const int L = layout.layers;
+    for (Response *&r : responses) {
+        delete r;
+        r = nullptr;
     }
     DummyStream quiet;
     const char *committedStrain[] = {"getCommittedStrain"};
@@ -113,21 +143,21 @@ PanelMaterial::PanelMaterial(int tag, const Layout &layout_, double rho_, Uniaxi
     responses[L + 3] = materials[L + 1]->setResponse(lateralDerivative, 1, quiet);
     for (int r = 0; r < L + 4; r++)
         if (responses[r] == nullptr)
-            complete = false;
+            return false;
     // the wall record travels in the handle's vector: it must hold the five values
     for (int r = L; r < L + 2; r++)
         if (responses[r] != nullptr &&
             (responses[r]->getInformation().theVector == nullptr || responses[r]->getInformation().theVector->Size() != 5))
-            complete = false;
-    if (!complete) {
-        errorStream << layout.handleMessage;
-        if (layout.handleMessageHasTag)
-            errorStream << tag;
-        errorStream << "\n";
-        return;
-    }
-    revertToStart();
+            return false;
+    return true;
 }
+
+PanelMaterial::PanelMaterial(const Layout &layout_)
+    : NDMaterial(0, layout_.classTag), layout(layout_), rho(0.0), materials{}, responses{},
+      constituentCount(layout_.layers + 2), complete(false), parameters{}, angle{}, ratio{}, prestrain{}, fpc(0.0),
+      fyTendon(0.0), fySteel(0.0), E0(0.0), epsc0(0.0), cosA{}, sinA{}, yieldLimit{}, steelStatus(0),
+      citaStrain(10.0), citaStress(10.0), v12(0.0), v21(0.0), Tstress{}, evaluations(0), crackAngle(10.0),
+      strainVec(3), stressVec(3), tangentMatrix(3, 3) {}
 
 PanelMaterial::~PanelMaterial() {
     for (Response *r : responses)
@@ -427,15 +457,173 @@ int PanelMaterial::revertToStart() {
     return 0;
 }
 
-// No channel transport is part of this build.
+namespace {
+// The panel's own state after the parameters: epsc0, the steel status, the principal angles, the
+// Velkor ratios, the strut angle and evaluation count of the last trial, the trial stress of the
+// solution, the strain and stress vectors and the tangent.
+const int panelStateSize = 26;
+}  // namespace
+
+// Record: a Vector of the tag, rho and the parameters without epsc0 (9, 11, 13 or 16 values),
+// then the panel's own state; an ID of the constituents' class tags, then their database tags;
+// then each constituent's own record.
 int PanelMaterial::sendSelf(int commitTag, Channel &theChannel) {
-    errorStream << "WARNING " << layout.name << "::sendSelf() - " << getTag() << " failed to send Vector\n";
-    return -1;
+    static Vector data(0);
+    static ID idData(0);
+    const int n = 1 + layout.parameterCount;
+    if (data.Size() != n + panelStateSize)
+        data.resize(n + panelStateSize);
+    if (idData.Size() != 2 * constituentCount)
+        idData.resize(2 * constituentCount);
+    data(0) = getTag();
+    data(1) = rho;
+    for (int i = 0; i + 1 < layout.parameterCount; i++)
+        data(2 + i) = parameters[i];
+    double *state = &data(n);
+    const double head[8] = {epsc0, static_cast<double>(steelStatus), citaStrain, citaStress, v12, v21,
+                            crackAngle, static_cast<double>(evaluations)};
+    for (int i = 0; i < 8; i++)
+        state[i] = head[i];
+    for (int i = 0; i < 3; i++) {
+        state[8 + i] = Tstress[i];
+        state[11 + i] = strainVec(i);
+        state[14 + i] = stressVec(i);
+        for (int j = 0; j < 3; j++)
+            state[17 + 3 * i + j] = tangentMatrix(i, j);
+    }
+    int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING " << layout.name << "::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return res;
+    }
+    for (int m = 0; m < constituentCount; m++) {
+        if (materials[m] == nullptr) {
+            errorStream << layout.name << "::sendSelf() - " << getTag() << " has no material " << m << " to send\n";
+            return -1;
+        }
+        if (materials[m]->getDbTag() == 0) {
+            const int dbTag = theChannel.getDbTag();
+            if (dbTag != 0)
+                materials[m]->setDbTag(dbTag);
+        }
+        idData(m) = materials[m]->getClassTag();
+        idData(m + constituentCount) = materials[m]->getDbTag();
+    }
+    res += theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << layout.name << "::sendSelf() - " << getTag() << " failed to send ID\n";
+        return res;
+    }
+    for (int m = 0; m < constituentCount; m++) {
+        res += materials[m]->sendSelf(commitTag, theChannel);
+        if (res < 0) {
+            errorStream << layout.name << "::sendSelf() - " << getTag() << " failed to send its Material\n";
+            return res;
+        }
+    }
+    return res;
 }
 
+// The constituents are received into new objects and take their places only when the whole
+// record has come and checked, so that a bad record leaves the panel as it was.
 int PanelMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    errorStream << "WARNING " << layout.name << "::recvSelf() - failed to receive Vector\n";
-    return -1;
+    static Vector data(0);
+    static ID idData(0);
+    const int n = 1 + layout.parameterCount;
+    if (data.Size() != n + panelStateSize)
+        data.resize(n + panelStateSize);
+    if (idData.Size() != 2 * constituentCount)
+        idData.resize(2 * constituentCount);
+    int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "WARNING " << layout.name << "::recvSelf() - failed to receive Vector\n";
+        return res;
+    }
+    int tag = 0, status = 0, count = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, n + 1, status, 0, 1) ||
+        !MaterialRecordChecks::integer(data, n + 7, count, 0) || !MaterialRecordChecks::finite(data)) {
+        errorStream << layout.name << "::recvSelf() - the record is not one of a " << layout.name
+                    << " (a tag, steel status or count that is no integer of its range, or a value that is no "
+                       "number)\n";
+        return -1;
+    }
+    res += theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING " << layout.name << "::recvSelf() - " << tag << " failed to receive ID\n";
+        return res;
+    }
+    UniaxialMaterial *incoming[6] = {};
+    auto discard = [&incoming]() {
+        for (UniaxialMaterial *&m : incoming) {
+            delete m;
+            m = nullptr;
+        }
+    };
+    for (int m = 0; m < constituentCount; m++) {
+        incoming[m] = theBroker.getNewUniaxialMaterial(idData(m));
+        if (incoming[m] == nullptr) {
+            errorStream << layout.name << "::recvSelf() - material " << m << "failed to create\n";
+            discard();
+            return -1;
+        }
+        incoming[m]->setDbTag(idData(m + constituentCount));
+        res += incoming[m]->recvSelf(commitTag, theChannel, theBroker);
+        if (res < 0) {
+            errorStream << layout.name << "::recvSelf() - material " << m << "failed to recv itself\n";
+            discard();
+            return res;
+        }
+    }
+    // the solution's handles on the received constituents, before anything of the panel changes
+    UniaxialMaterial *previous[6] = {};
+    Response *previousResponses[8] = {};
+    for (int m = 0; m < 6; m++) {
+        previous[m] = materials[m];
+        materials[m] = incoming[m];
+    }
+    for (int r = 0; r < 8; r++) {
+        previousResponses[r] = responses[r];
+        responses[r] = nullptr;
+    }
+    if (!openResponses()) {
+        for (int r = 0; r < 8; r++) {
+            delete responses[r];
+            responses[r] = previousResponses[r];
+        }
+        for (int m = 0; m < 6; m++)
+            materials[m] = previous[m];
+        discard();
+        errorStream << layout.name << "::recvSelf() - " << tag
+                    << " received a constituent that does not answer the word its role needs\n";
+        return -1;
+    }
+    for (int m = 0; m < 6; m++)
+        delete previous[m];
+    for (Response *r : previousResponses)
+        delete r;
+    complete = true;
+    setTag(tag);
+    rho = data(1);
+    for (int i = 0; i + 1 < layout.parameterCount; i++)
+        parameters[i] = data(2 + i);
+    const double *state = &data(n);
+    parameters[layout.parameterCount - 1] = state[0];
+    computeDerived();
+    steelStatus = status;
+    citaStrain = state[2];
+    citaStress = state[3];
+    v12 = state[4];
+    v21 = state[5];
+    crackAngle = state[6];
+    evaluations = count;
+    for (int i = 0; i < 3; i++) {
+        Tstress[i] = state[8 + i];
+        strainVec(i) = state[11 + i];
+        stressVec(i) = state[14 + i];
+        for (int j = 0; j < 3; j++)
+            tangentMatrix(i, j) = state[17 + 3 * i + j];
+    }
+    return res;
 }
 
 void PanelMaterial::Print(TVL_Stream &s, int flag) {

@@ -69,6 +69,8 @@ class PanelMaterial : public NDMaterial {
     const char *getType() const override { return "PlaneStress"; }
     int getOrder() const override { return 3; }
 
+    // The parameters and the panel's own state, the constituents' class and database tags, then
+    // the constituents' records.
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
@@ -84,6 +86,8 @@ class PanelMaterial : public NDMaterial {
     UniaxialMaterial *getConstituent(int i) { return materials[i]; }
 
   protected:
+    // The empty form of a class, which a record is received into.
+    explicit PanelMaterial(const Layout &layout);
     // The class's own constructor, on these arguments.
     virtual PanelMaterial *build(int tag, double rho, UniaxialMaterial *const *constituents,
                                  const double *parameters) const = 0;
@@ -95,6 +99,8 @@ class PanelMaterial : public NDMaterial {
     };
     static const AngleConstants rotatingConstants, fixedConstants;
 
+    void computeDerived();
+    bool openResponses();
     void determineTrialStress();
     // One evaluation of the whole panel with the struts at theta; the principal stress angle.
     double getPrincipalStressAngle(double theta);

@@ -13,6 +13,9 @@ class PrestressedConcretePlaneStress : public PanelMaterial {
         return data;
     }
 
+    // The empty form a record is received into.
+    PrestressedConcretePlaneStress() : PanelMaterial(layoutData()) {}
+
     PrestressedConcretePlaneStress(int tag, double rho, UniaxialMaterial *const *constituents, const double *parameters)
         : PanelMaterial(tag, layoutData(), rho, constituents, parameters) {}
 

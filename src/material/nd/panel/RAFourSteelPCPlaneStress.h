@@ -14,6 +14,9 @@ class RAFourSteelPCPlaneStress : public PanelMaterial {
         return data;
     }
 
+    // The empty form a record is received into.
+    RAFourSteelPCPlaneStress() : PanelMaterial(layoutData()) {}
+
     RAFourSteelPCPlaneStress(int tag, double rho, UniaxialMaterial *const *constituents, const double *parameters)
         : PanelMaterial(tag, layoutData(), rho, constituents, parameters) {}
 

@@ -13,6 +13,9 @@ class RAFourSteelRCPlaneStress : public PanelMaterial {
         return data;
     }
 
+    // The empty form a record is received into.
+    RAFourSteelRCPlaneStress() : PanelMaterial(layoutData()) {}
+
     RAFourSteelRCPlaneStress(int tag, double rho, UniaxialMaterial *const *constituents, const double *parameters)
         : PanelMaterial(tag, layoutData(), rho, constituents, parameters) {}
 

@@ -13,6 +13,9 @@ class ReinforcedConcretePlaneStress : public PanelMaterial {
         return data;
     }
 
+    // The empty form a record is received into.
+    ReinforcedConcretePlaneStress() : PanelMaterial(layoutData()) {}
+
     ReinforcedConcretePlaneStress(int tag, double rho, UniaxialMaterial *const *constituents, const double *parameters)
         : PanelMaterial(tag, layoutData(), rho, constituents, parameters) {}
 

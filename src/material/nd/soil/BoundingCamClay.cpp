@@ -39,9 +39,9 @@ double strainNorm(const Vector &v) {
 }
 }  // namespace
 
-BoundingCamClay::BoundingCamClay(int tag, int, double c, double bulkModulus, double ocr, double muO, double alphaValue,
+BoundingCamClay::BoundingCamClay(int tag, int classTag, double c, double bulkModulus, double ocr, double muO, double alphaValue,
                                  double lambdaValue, double hValue, double mValue, double density)
-    : NDMaterial(tag, 14008), C(c), bulk(bulkModulus), OCR(ocr), swellingIndex(1.0e-4), mu_o(muO), alpha(alphaValue),
+    : NDMaterial(tag, classTag == planeStrainClassTag ? planeStrainClassTag : 14008), C(c), bulk(bulkModulus), OCR(ocr), swellingIndex(1.0e-4), mu_o(muO), alpha(alphaValue),
       lambda(lambdaValue), h(hValue), m(mValue), refVolStrain(0.0), massDensity(density), loadingSize(0.0),
       loadingSizeCommitted(0.0), boundingSize(0.0), boundingSizeCommitted(0.0), distanceRatio(0.0),
       distanceRatioCommitted(0.0), refPressure(0.0), invLambdaKappa(0.0), pressureRatio(1.0), strain(6),
@@ -51,7 +51,10 @@ BoundingCamClay::BoundingCamClay(int tag, int, double c, double bulkModulus, dou
     initializeState();
 }
 
-BoundingCamClay::BoundingCamClay() : BoundingCamClay(0, 14008, 1.0, 1.0, 1.0, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0) {}
+BoundingCamClay::BoundingCamClay() : BoundingCamClay(14008) {}
+
+BoundingCamClay::BoundingCamClay(int classTag)
+    : BoundingCamClay(0, classTag, 1.0, 1.0, 1.0, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0) {}
 
 void BoundingCamClay::initializeState() {
     strain.Zero();

@@ -24,6 +24,9 @@ class BoundingCamClay : public NDMaterial {
     BoundingCamClay(int tag, int classTag, double C, double bulk, double OCR, double mu_o, double alpha, double lambda,
                     double h, double m, double massDensity);
     BoundingCamClay();
+    // The class tag of the plane-strain form, which the broker makes for a received record; the
+    // prototype and the three-dimensional form carry 14008.
+    static constexpr int planeStrainClassTag = 14009;
 
     const char *classTypeName() const override { return "BoundingCamClay"; }
     double getRho() override { return massDensity; }
@@ -61,6 +64,8 @@ class BoundingCamClay : public NDMaterial {
     int getIterations() const { return iterations; }
 
   protected:
+    // An empty object of the given class tag (the plane-strain form's empty constructor).
+    explicit BoundingCamClay(int classTag);
     // Integrates `strain` from the committed state; 0, or -1 (one line on the error stream, the
     // trial back at the committed state) when Newton fails, a matrix is singular or a value is not
     // finite.

@@ -5,9 +5,9 @@
 using Results = SoilFormSupport::PlaneResults<BoundingCamClayPlaneStrain>;
 
 BoundingCamClayPlaneStrain::BoundingCamClayPlaneStrain(int tag, double C, double bulk, double OCR, double mu_o, double alpha, double lambda, double h, double m, double massDensity)
-    : BoundingCamClay(tag, 14008, C, bulk, OCR, mu_o, alpha, lambda, h, m, massDensity) {}
+    : BoundingCamClay(tag, planeStrainClassTag, C, bulk, OCR, mu_o, alpha, lambda, h, m, massDensity) {}
 
-BoundingCamClayPlaneStrain::BoundingCamClayPlaneStrain() : BoundingCamClay() {}
+BoundingCamClayPlaneStrain::BoundingCamClayPlaneStrain() : BoundingCamClay(planeStrainClassTag) {}
 
 int BoundingCamClayPlaneStrain::setTrialStrain(const Vector &v) {
     if (!SoilFormSupport::takePlaneStrain(v, strain, "BoundingCamClayPlaneStrain"))

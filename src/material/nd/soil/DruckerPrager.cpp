@@ -29,10 +29,10 @@ inline double deviatoric(int i, int j) {
 }
 }  // namespace
 
-DruckerPrager::DruckerPrager(int tag, int, double bulk, double shear, double yield, double r, double rBar,
+DruckerPrager::DruckerPrager(int tag, int classTag, double bulk, double shear, double yield, double r, double rBar,
                              double kInf, double kO, double d1, double d2, double h, double th, double density,
                              double pAtm)
-    : NDMaterial(tag, 14003), refBulkModulus(bulk), refShearModulus(shear), atm(pAtm), K(bulk), G(shear),
+    : NDMaterial(tag, classTag == planeStrainClassTag ? planeStrainClassTag : 14003), refBulkModulus(bulk), refShearModulus(shear), atm(pAtm), K(bulk), G(shear),
       sigma_y(yield), rho(r), rho_bar(rBar), Kinf(kInf), Ko(kO), delta1(d1), delta2(d2), H(h), theta(th),
       initialCutoff(r != 0.0 ? sqrtTwoThirds * yield / r : 1.0e10), massDensity(density), strain(6),
       plasticStrainCommitted(6), plasticStrain(6), stress(6), backStressCommitted(6), backStress(6),
@@ -42,7 +42,10 @@ DruckerPrager::DruckerPrager(int tag, int, double bulk, double shear, double yie
     initializeState();
 }
 
-DruckerPrager::DruckerPrager() : DruckerPrager(0, 14003, 0, 0, 1.0e10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 101.0) {}
+DruckerPrager::DruckerPrager() : DruckerPrager(14003) {}
+
+DruckerPrager::DruckerPrager(int classTag)
+    : DruckerPrager(0, classTag, 0, 0, 1.0e10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 101.0) {}
 
 double DruckerPrager::yieldStrength(double a) const {
     return sigma_y + theta * H * a + (Kinf - Ko) * (1.0 - std::exp(-delta1 * a));

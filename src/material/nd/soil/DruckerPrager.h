@@ -23,6 +23,9 @@ class DruckerPrager : public NDMaterial {
                   double Ko, double delta1, double delta2, double H, double theta, double massDensity,
                   double atm = 101.0);
     DruckerPrager();
+    // The class tag of the plane-strain form, which the broker makes for a received record; the
+    // prototype and the three-dimensional form carry 14003.
+    static constexpr int planeStrainClassTag = 14004;
 
     const char *classTypeName() const override { return "DruckerPrager"; }
     double getRho() override { return massDensity; }
@@ -56,6 +59,8 @@ class DruckerPrager : public NDMaterial {
     const Vector &getState() const { return state; }
 
   protected:
+    // An empty object of the given class tag (the plane-strain form's empty constructor).
+    explicit DruckerPrager(int classTag);
     // Integrates `strain` from the committed state; 0, or -1 (one line on the error stream, the
     // committed state kept) when the local Newton fails, J is singular or a value is not finite.
     int returnMapping();

@@ -8,9 +8,9 @@ DruckerPragerPlaneStrain::DruckerPragerPlaneStrain(int tag, double K, double G, 
                                                    double rho_bar, double Kinf, double Ko, double delta1,
                                                    double delta2, double H, double theta, double massDensity,
                                                    double atm)
-    : DruckerPrager(tag, 14003, K, G, sigma_y, rho, rho_bar, Kinf, Ko, delta1, delta2, H, theta, massDensity, atm) {}
+    : DruckerPrager(tag, planeStrainClassTag, K, G, sigma_y, rho, rho_bar, Kinf, Ko, delta1, delta2, H, theta, massDensity, atm) {}
 
-DruckerPragerPlaneStrain::DruckerPragerPlaneStrain() : DruckerPrager() {}
+DruckerPragerPlaneStrain::DruckerPragerPlaneStrain() : DruckerPrager(planeStrainClassTag) {}
 
 int DruckerPragerPlaneStrain::setTrialStrain(const Vector &v) {
     if (!SoilFormSupport::takePlaneStrain(v, strain, "DruckerPragerPlaneStrain"))

@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/StepState.h"
+#include "material/MaterialRecordChecks.h"
 #include "material/nd/soil/MultiYieldSupport.h"
 
 namespace {
@@ -135,4 +139,100 @@ void InitialStateAnalysisWrapper::Print(TVL_Stream &s, int flag) {
     s << "wrapping the material: \n";
     if (wrappedMaterial != nullptr)
         wrappedMaterial->Print(s, flag);
+}
+
+namespace {
+// tag and wrapped class tag, then the number of dimensions and the initial and passed strains
+// (six places each; a plane wrapper uses the first three)
+const int wrapperRecordSize = 15;
+}  // namespace
+
+int InitialStateAnalysisWrapper::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(wrapperRecordSize);
+    static ID idData(2);
+    if (wrappedMaterial == nullptr) {
+        errorStream << "WARNING InitialStateAnalysisWrapper::sendSelf() - " << getTag()
+                    << " has no wrapped material to send\n";
+        return -1;
+    }
+    data.Zero();
+    data(0) = getTag();
+    data(1) = wrappedMaterial->getClassTag();
+    data(2) = numDim;
+    for (int i = 0; i < initialStrain.Size() && i < 6; i++) {
+        data(3 + i) = initialStrain(i);
+        data(9 + i) = passedStrain(i);
+    }
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING InitialStateAnalysisWrapper::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (wrappedMaterial->getDbTag() == 0) {
+        const int dbTag = theChannel.getDbTag();
+        if (dbTag != 0)
+            wrappedMaterial->setDbTag(dbTag);
+    }
+    idData(0) = wrappedMaterial->getClassTag();
+    idData(1) = wrappedMaterial->getDbTag();
+    int res = theChannel.sendID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "WARNING: InitialStateAnalysisWrapper::sendSelf() - " << getTag() << "failed to send ID\n";
+        return res;
+    }
+    res = wrappedMaterial->sendSelf(commitTag, theChannel);
+    if (res < 0) {
+        errorStream << "WARNING InitialStateAnalysisWrapper::sendSelf() - " << getTag()
+                    << " failed to send its Material\n";
+        return -3;
+    }
+    return res;
+}
+
+// The wrapped material is received into a new object, which takes the old one's place only when
+// it came whole; a class tag the broker cannot make refuses the record (and ends nothing).
+int InitialStateAnalysisWrapper::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(wrapperRecordSize);
+    static ID idData(2);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING InitialStateAnalysisWrapper::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    int tag = 0, dim = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 2, dim, 2, 3) ||
+        !MaterialRecordChecks::finite(data)) {
+        errorStream << "InitialStateAnalysisWrapper::recvSelf() - the record is not one of an "
+                       "InitialStateAnalysisWrapper (a tag or dimension that is no integer of its range, or a "
+                       "strain that is no number)\n";
+        return -1;
+    }
+    int res = theChannel.recvID(getDbTag(), commitTag, idData);
+    if (res < 0) {
+        errorStream << "InitialStateAnalysisWrapper::recvSelf() - failed to recv ID data\n";
+        return res;
+    }
+    NDMaterial *received = theBroker.getNewNDMaterial(idData(0));
+    if (received == nullptr) {
+        errorStream << "InitialStateAnalysisWrapper::recvSelf() - " << "Broker could not create nDMaterial of classType: "
+                    << idData(0) << "\n";
+        return -1;
+    }
+    received->setDbTag(idData(1));
+    res = received->recvSelf(commitTag, theChannel, theBroker);
+    if (res < 0) {
+        delete received;
+        errorStream << "WARNING InitialStateAnalysisWrapper::recvSelf() - " << tag << " failed to receive its Material\n";
+        return -3;
+    }
+    delete wrappedMaterial;
+    wrappedMaterial = received;
+    setTag(tag);
+    numDim = dim;
+    const int size = 3 * dim - 3;
+    initialStrain = Vector(size);
+    passedStrain = Vector(size);
+    for (int i = 0; i < size; i++) {
+        initialStrain(i) = data(3 + i);
+        passedStrain(i) = data(9 + i);
+    }
+    return res;
 }

@@ -45,8 +45,10 @@ class InitialStateAnalysisWrapper : public NDMaterial {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override { return 0; }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // A Vector of the tag, the wrapped class tag, the number of dimensions and the initial and
+    // passed strains; an ID of the wrapped class and database tags; the wrapped material's record.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int getMainClassTag() const;

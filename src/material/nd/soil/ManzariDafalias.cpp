@@ -70,12 +70,12 @@ inline void deviator(const double *v, double *d) {
 }
 }  // namespace
 
-ManzariDafalias::ManzariDafalias(int tag, int, double k0, double spareValue, double poisson, double exponentK,
+ManzariDafalias::ManzariDafalias(int tag, int classTag, double k0, double spareValue, double poisson, double exponentK,
                                  double pRef, double a0, double hardening0, double cmValue, double mE, double mC,
                                  double kBE, double kBC, double kDE, double kDC, double eC0, double lam,
                                  double pcReference, double mInit, double zLimit, double czValue, double eInit,
                                  double density)
-    : NDMaterial(tag, 14012), K0(k0), spare(spareValue), nu(poisson), nK(exponentK), pa(pRef), A0(a0),
+    : NDMaterial(tag, classTag == planeStrainClassTag ? planeStrainClassTag : 14012), K0(k0), spare(spareValue), nu(poisson), nK(exponentK), pa(pRef), A0(a0),
       h0(hardening0), cm(cmValue), Me(mE), Mc(mC), kbe(kBE), kbc(kBC), kde(kDE), kdc(kDC), ec0(eC0), lambda(lam),
       pcRef(pcReference), m0(mInit), zMax(zLimit), cz(czValue), e0(eInit), rho(density), bulkModulus(0.0),
       shearModulus(0.0), materialStage(0.0), iterationCount(0), strain(6), stress(6), tangent(6, 6),
@@ -84,8 +84,10 @@ ManzariDafalias::ManzariDafalias(int tag, int, double k0, double spareValue, dou
     initializeState();
 }
 
-ManzariDafalias::ManzariDafalias()
-    : ManzariDafalias(0, 14012, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+ManzariDafalias::ManzariDafalias() : ManzariDafalias(14012) {}
+
+ManzariDafalias::ManzariDafalias(int classTag)
+    : ManzariDafalias(0, classTag, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
                       1.0, 0.0, 0.0, 0.0, 0.0, 0.0) {}
 
 void ManzariDafalias::initializeState() {

@@ -32,6 +32,9 @@ class ManzariDafalias : public NDMaterial {
                     double ec0, double lambda, double pcRef, double m0, double zMax, double cz, double e0,
                     double rho);
     ManzariDafalias();
+    // The class tag of the plane-strain form, which the broker makes for a received record; the
+    // prototype and the three-dimensional form carry 14012.
+    static constexpr int planeStrainClassTag = 14013;
 
     const char *classTypeName() const override { return "ManzariDafalias"; }
     double getRho() override { return rho; }
@@ -77,6 +80,8 @@ class ManzariDafalias : public NDMaterial {
     static double lodeAngle(const double *v);
 
   protected:
+    // An empty object of the given class tag (the plane-strain form's empty constructor).
+    explicit ManzariDafalias(int classTag);
     // Integrates `strain` from the committed state; 0, or -1 (one line on the error stream, the
     // trial back at the committed state) when Newton fails or a value is not finite.
     int implicitIntegrate();

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/StepState.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace {
 Vector &stressWork() {
@@ -135,4 +137,56 @@ void PressureDependentElastic3D::Print(TVL_Stream &s, int) {
     s << "exp: " << expp << "\n";
     s << "p_ref: " << prp << "\n";
     s << "p_cutoff: " << pop << "\n";
+}
+
+namespace {
+// the 7 of the law, then rho, the trial and committed strains and the mean stress of the last
+// stress evaluation
+const int pressureElasticRecordSize = 7 + 1 + 12 + 1;
+}  // namespace
+
+int PressureDependentElastic3D::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(pressureElasticRecordSize);
+    const double head[8] = {static_cast<double>(getTag()), E, v, expp, prp, pop, committedMeanStress, rho};
+    for (int i = 0; i < 8; i++)
+        data(i) = head[i];
+    for (int i = 0; i < 6; i++) {
+        data(8 + i) = epsilon(i);
+        data(14 + i) = committedEpsilon(i);
+    }
+    data(20) = trialMeanStress;
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "PressureDependentElastic3D::sendSelf -- could not send Vector\n";
+    return res;
+}
+
+int PressureDependentElastic3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(pressureElasticRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "PressureDependentElastic3D::recvSelf -- could not recv Vector\n";
+        return res;
+    }
+    int tag = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data) || !(data(4) > 0.0)) {
+        errorStream << "PressureDependentElastic3D::recvSelf -- the record is not one of a PressureDependentElastic3D "
+                       "(a tag that is no integer, a value that is no number or a reference pressure that is not "
+                       "positive)\n";
+        return -1;
+    }
+    setTag(tag);
+    E = data(1);
+    v = data(2);
+    expp = data(3);
+    prp = data(4);
+    pop = data(5);
+    committedMeanStress = data(6);
+    rho = data(7);
+    for (int i = 0; i < 6; i++) {
+        epsilon(i) = data(8 + i);
+        committedEpsilon(i) = data(14 + i);
+    }
+    trialMeanStress = data(20);
+    return res;
 }

@@ -33,6 +33,10 @@ class PressureDependentElastic3D : public ElasticIsotropicMaterial {
     const char *getType() const override { return "ThreeDimensional"; }
     int getOrder() const override { return 6; }
 
+    // One Vector: the tag, E, v, expp, prp, pop and the committed mean stress, then rho, the trial
+    // and committed strains and the last evaluated mean stress.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getModulusFactor() const;

@@ -11,6 +11,8 @@ class BackboneMaterial : public UniaxialMaterial {
   public:
     // The backbone is copied.
     BackboneMaterial(int tag, HystereticBackbone &backbone);
+    // The empty form a record is received into (no backbone until then).
+    BackboneMaterial();
     ~BackboneMaterial() override;
     BackboneMaterial(const BackboneMaterial &) = delete;
     BackboneMaterial &operator=(const BackboneMaterial &) = delete;
@@ -27,8 +29,10 @@ class BackboneMaterial : public UniaxialMaterial {
     UniaxialMaterial *getCopy() override;
     int setParameter(const char **argv, int argc, Parameter &param) override { return -1; }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // An ID of 3 (the tag, the backbone's class tag and database tag), a Vector of 1 (the
+    // strain), then the backbone's own record.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "domain/Information.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Parameter.h"
 
@@ -26,6 +30,12 @@ const char *const parameterKeys[23] = {"Ke",          "As",          "AsNeg",   
                                        "Thetau_neg",  "PDPlus",      "PDNeg"};
 
 }  // namespace
+
+Bilin::Bilin() : UniaxialMaterial(0, 2007) {
+    std::memset(p, 0, sizeof p);
+    std::memset(&T, 0, sizeof T);
+    std::memset(&C, 0, sizeof C);
+}
 
 Bilin::Bilin(int tag, const double parameters[23]) : UniaxialMaterial(tag, 2007) {
     std::memcpy(p, parameters, sizeof p);
@@ -852,4 +862,124 @@ int Bilin::setTrialStrain(double strain, double) {
     T.stress = finalStress;
     T.tangent = t;
     return 0;
+}
+
+// The wire positions (trial, committed) of every history value, 24-245 in the order of the
+// format, then the two reloading-target flags at 246-249.
+struct Bilin::DoubleField {
+    double State::*member;
+    int trial, committed;
+};
+struct Bilin::IntField {
+    int State::*member;
+    int trial, committed;
+};
+const Bilin::DoubleField Bilin::doubleFields[97] = {
+    {&State::strain, 24, 25}, {&State::stress, 26, 27}, {&State::tangent, 28, 29},
+    {&State::negHardZero, 30, 31}, {&State::posHardZero, 32, 33},
+    {&State::spareTangent, 40, 41}, {&State::alphaCapPos, 62, 63}, {&State::cpPos0, 64, 65},
+    {&State::cpNeg0, 66, 67}, {&State::KeState, 68, 69}, {&State::MyPos0, 70, 71},
+    {&State::MyNeg0, 72, 73}, {&State::AsPos0, 74, 75}, {&State::lamdaSNorm, 76, 77},
+    {&State::lamdaKNorm, 78, 79}, {&State::lamdaDNorm, 80, 81}, {&State::CsState, 82, 83},
+    {&State::CkState, 84, 85}, {&State::CdState, 86, 87}, {&State::posMaxRot, 88, 89},
+    {&State::negMaxRot, 90, 91}, {&State::energyTotal, 92, 93},
+    {&State::energyExcursion, 94, 95}, {&State::MyPosCur, 96, 97},
+    {&State::negRevForce, 98, 99}, {&State::MyNegCur, 100, 101},
+    {&State::prevTangentA, 102, 103}, {&State::Kunload, 104, 105}, {&State::sp, 241, 106},
+    {&State::targetPos, 107, 108}, {&State::prevRot, 109, 110}, {&State::prevForce, 111, 112},
+    {&State::tangentWork, 113, 114}, {&State::prevTangentB, 115, 116},
+    {&State::posRevRot, 117, 118}, {&State::negRevRot, 119, 120}, {&State::lastRotA, 121, 122},
+    {&State::lastForceRaw, 123, 124}, {&State::lastRotB, 125, 126},
+    {&State::lastRotC, 127, 128}, {&State::cpPos, 129, 130}, {&State::cpNeg, 131, 132},
+    {&State::posRevForce, 133, 134}, {&State::posRevPointRot, 135, 136},
+    {&State::posRevPointForce, 137, 138}, {&State::negRevPointRot, 139, 140},
+    {&State::negRevPointForce, 141, 142}, {&State::KunloadRef, 143, 144},
+    {&State::elasticEnergy, 145, 146}, {&State::capForcePos0, 147, 148},
+    {&State::capForceNeg0, 149, 150}, {&State::cpPosA, 151, 152}, {&State::cpPosB, 153, 154},
+    {&State::cpNegA, 155, 156}, {&State::cpNegB, 157, 158}, {&State::AsNegCur, 159, 160},
+    {&State::AsPosCur, 161, 162}, {&State::KhardNeg, 163, 164}, {&State::KhardPos, 165, 166},
+    {&State::capInterceptPos, 167, 168}, {&State::capInterceptNeg, 169, 170},
+    {&State::EtS, 171, 172}, {&State::EtK, 173, 174}, {&State::EtD, 175, 176},
+    {&State::dyPos, 177, 178}, {&State::dyNeg, 179, 180}, {&State::dyPos0, 181, 182},
+    {&State::dyNeg0, 183, 184}, {&State::spareForceA, 185, 186},
+    {&State::posEnvForce, 187, 188}, {&State::negEnvForce, 189, 190},
+    {&State::negTargetForce, 191, 192}, {&State::posTargetForce, 193, 194},
+    {&State::capForcePos, 195, 196}, {&State::capForceNeg, 197, 198},
+    {&State::posHardZeroB, 199, 200}, {&State::negHardZeroB, 201, 202},
+    {&State::spareForceB, 203, 204}, {&State::targetPosRaw, 205, 206},
+    {&State::posTargetForceRaw, 207, 208}, {&State::spRaw, 209, 210},
+    {&State::negTargetForceRaw, 211, 212}, {&State::KPosState, 213, 214},
+    {&State::alphaCapPos0, 215, 216}, {&State::ultRotPos, 217, 218},
+    {&State::ultRotNeg, 219, 220}, {&State::PDPlusState, 221, 222},
+    {&State::PDNegState, 223, 224}, {&State::AsNeg0, 225, 226}, {&State::lamdaANorm, 227, 228},
+    {&State::CaState, 229, 230}, {&State::KNegState, 231, 232}, {&State::capNumPos, 233, 234},
+    {&State::capNumNeg, 235, 236}, {&State::alphaCapNeg, 237, 238},
+    {&State::alphaCapNeg0, 243, 242}, {&State::strainCopy, 245, 244}
+};
+const Bilin::IntField Bilin::intFields[16] = {
+    {&State::exhaustedFlag, 34, 35}, {&State::halfCycleFlag, 36, 37},
+    {&State::deteriorationOff, 38, 39}, {&State::signLatch, 42, 43},
+    {&State::branchCode, 44, 45}, {&State::direction, 46, 47}, {&State::negPostCapFlag, 48, 49},
+    {&State::negCapFlag, 50, 51}, {&State::posCapFlag, 52, 53},
+    {&State::posPostCapFlag, 54, 55}, {&State::cycleCount, 56, 57},
+    {&State::posResidualFlag, 58, 59}, {&State::negResidualFlag, 60, 61},
+    {&State::failedFlag, 239, 240},
+    {&State::posTargetSet, 246, 247}, {&State::negTargetSet, 248, 249}};
+
+namespace {
+const int bilinRecordSize = 250;
+}
+
+int Bilin::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(bilinRecordSize);
+    data(0) = getTag();
+    for (int i = 0; i < 23; i++)
+        data(1 + i) = p[i];
+    for (const DoubleField &f : doubleFields) {
+        data(f.trial) = T.*f.member;
+        data(f.committed) = C.*f.member;
+    }
+    for (const IntField &f : intFields) {
+        data(f.trial) = T.*f.member;
+        data(f.committed) = C.*f.member;
+    }
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "Bilin::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int Bilin::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(bilinRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "Bilin::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    int tag = 0, value = 0;
+    double params[23];
+    for (int i = 0; i < 23; i++)
+        params[i] = data(1 + i);
+    bool valid = MaterialRecordChecks::integer(data, 0, tag) && MaterialRecordChecks::finite(data) &&
+                 invalidInput(params) == nullptr;
+    for (const IntField &f : intFields)
+        valid = valid && MaterialRecordChecks::integer(data, f.trial, value) &&
+                MaterialRecordChecks::integer(data, f.committed, value);
+    if (!valid) {
+        errorStream << "Bilin::recvSelf() - the record is not one of a Bilin (a tag or flag that is no integer, a "
+                       "value that is no number, or parameters the command refuses)\n";
+        return -1;
+    }
+    setTag(tag);
+    std::memcpy(p, params, sizeof p);
+    for (const DoubleField &f : doubleFields) {
+        T.*f.member = data(f.trial);
+        C.*f.member = data(f.committed);
+    }
+    for (const IntField &f : intFields) {
+        MaterialRecordChecks::integer(data, f.trial, T.*f.member);
+        MaterialRecordChecks::integer(data, f.committed, C.*f.member);
+    }
+    return res;
 }

@@ -17,6 +17,8 @@ class Bilin : public UniaxialMaterial {
     // Parameters in the order Ke As AsNeg My_pos My_neg LamdaS LamdaK LamdaA LamdaD Cs Ck Ca Cd
     // Thetap_pos Thetap_neg Thetapc_pos Thetapc_neg K KNeg Thetau_pos Thetau_neg PDPlus PDNeg.
     Bilin(int tag, const double parameters[23]);
+    // The empty form a record is received into.
+    Bilin();
 
     const char *classTypeName() const override { return "Bilin"; }
 
@@ -31,9 +33,10 @@ class Bilin : public UniaxialMaterial {
     int revertToStart() override;
     UniaxialMaterial *getCopy() override;
 
-    // Persistence waits for the channels.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector of 250: the tag, the 23 parameters, every history value in its trial and
+    // committed copies at 24-245, then the trial and committed reloading-target flags.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
@@ -74,6 +77,11 @@ class Bilin : public UniaxialMaterial {
         // a reloading target has been assigned in this direction (a target may sit at zero strain)
         int posTargetSet, negTargetSet;
     };
+
+    struct DoubleField;
+    struct IntField;
+    static const DoubleField doubleFields[97];
+    static const IntField intFields[16];
 
     void initializeState(double dU);
     void posEnvelope(double My, double As, double alphaCap, double cap, double &x, double &stress,

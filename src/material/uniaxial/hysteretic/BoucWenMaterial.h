@@ -43,8 +43,9 @@ class BoucWenMaterial : public UniaxialMaterial {
     double getInitialTangentSensitivity(int gradNumber) override;
     int commitSensitivity(double strainGradient, int gradNumber, int numGrads) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Nothing is transferred.
+    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int getNewtonIterations() const { return lastIterations; }

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
+#include "material/MaterialRecordChecks.h"
+#include "material/WrappedMaterialRecord.h"
 #include "recorder/MaterialResponse.h"
 
 // GCC guesses that a call passed on to the component may reach this same function again (a
@@ -27,6 +33,12 @@ FatigueMaterial::FatigueMaterial(int tag, UniaxialMaterial &comp, double dmax, d
         errorStream << "FatigueMaterial::FatigueMaterial " << "- Dmax must be between 0 and 1, assuming Dmax = 1\n";
         Dmax = 1.0;
     }
+    clearCounting();
+}
+
+FatigueMaterial::FatigueMaterial()
+    : UniaxialMaterial(0, 20), component(nullptr), Dmax(1.0), E0(0.191), m(-0.458), minStrain(-1.0e16),
+      maxStrain(1.0e16), invM(1.0 / -0.458), failed(false), trialStrain(0.0) {
     clearCounting();
 }
 
@@ -426,4 +438,111 @@ void FatigueMaterial::Print(TVL_Stream &s, int flag) {
     s << "\tDI: " << DI << " Dmax: " << Dmax << "\n";
     s << "\tE0: " << E0 << " m: " << m << "\n";
     s << "\tDL: " << damageLevel() << "\n";
+}
+
+namespace {
+const WrappedMaterialRecord::Texts &fatigueTexts() {
+    static const WrappedMaterialRecord::NamedTexts texts("FatigueMaterial", WrappedMaterialRecord::TheID);
+    return texts.get();
+}
+// the 21 counting values, then the open cycle of the last commit (case, moving and fixed ranges,
+// fixed term), the trial strain and the cycle counted in the last commit
+const int fatigueValueCount = 28;
+}  // namespace
+
+// Record: an ID of 3 (tag, component class tag, component database tag), a Vector of 28 (the
+// counting state of 21, the open cycle, the trial strain and the last counted cycle), then the
+// component's own record.
+int FatigueMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector values(fatigueValueCount);
+    const double level = damageLevel();
+    const double v[fatigueValueCount] = {DI, rangeX, rangePrev, peakA, peakB, peakC, peakD,
+                                         static_cast<double>(peakCount), static_cast<double>(firstPeakFound),
+                                         static_cast<double>(reserved), slope, slopePrev, strainPrev,
+                                         static_cast<double>(started), level, Dmax, E0, m, minStrain, maxStrain,
+                                         failed ? 1.0 : 0.0, static_cast<double>(levelCase), levelMoving,
+                                         levelFixedRange, levelFixed, trialStrain, cycleRange, cycleWeight};
+    for (int i = 0; i < fatigueValueCount; i++)
+        values(i) = v[i];
+    int result = 0;
+    return -WrappedMaterialRecord::send(*this, component, &values, commitTag, theChannel, fatigueTexts(), result);
+}
+
+// The component is received into a new object, which takes the old one's place only when the
+// whole record came and checked, so that a bad record leaves the material as it was.
+int FatigueMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID idData(3);
+    static Vector values(fatigueValueCount);
+    if (theChannel.recvID(getDbTag(), commitTag, idData) < 0) {
+        errorStream << "FatigueMaterial::recvSelf() - failed to get the ID\n";
+        return -1;
+    }
+    if (theChannel.recvVector(getDbTag(), commitTag, values) < 0) {
+        errorStream << "FatigueMaterial::recvSelf() - failed to get the Vector\n";
+        return -3;
+    }
+    int counts[4] = {0, 0, 0, 0}, openCase = 0;
+    const bool valid = MaterialRecordChecks::finite(values) && MaterialRecordChecks::integer(values, 7, counts[0], 0, 2) &&
+                       MaterialRecordChecks::integer(values, 8, counts[1], 0, 1) &&
+                       MaterialRecordChecks::integer(values, 9, counts[2]) &&
+                       MaterialRecordChecks::integer(values, 13, counts[3], 0, 1) &&
+                       MaterialRecordChecks::integer(values, 21, openCase, 0, 4) && values(17) != 0.0 &&
+                       values(15) >= 0.0 && values(15) <= 1.0;
+    if (!valid) {
+        errorStream << "FatigueMaterial::recvSelf() - the record of material " << idData(0)
+                    << " is not one of a FatigueMaterial (a count that is no integer of its range, a value that is "
+                       "no number, m zero or Dmax outside [0, 1])\n";
+        return -3;
+    }
+    std::unique_ptr<UniaxialMaterial> received(theBroker.getNewUniaxialMaterial(idData(1)));
+    if (!received) {
+        errorStream << "FatigueMaterial::recvSelf() - failed to create Material with classTag " << idData(1) << "\n";
+        return -2;
+    }
+    received->setDbTag(idData(2));
+    if (received->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << "FatigueMaterial::recvSelf() - failed to get the Material\n";
+        return -4;
+    }
+    delete component;
+    component = received.release();
+    setTag(idData(0));
+    DI = values(0);
+    rangeX = values(1);
+    rangePrev = values(2);
+    peakA = values(3);
+    peakB = values(4);
+    peakC = values(5);
+    peakD = values(6);
+    peakCount = counts[0];
+    firstPeakFound = counts[1];
+    reserved = counts[2];
+    slope = values(10);
+    slopePrev = values(11);
+    strainPrev = values(12);
+    started = counts[3];
+    DL = values(14);
+    Dmax = values(15);
+    E0 = values(16);
+    m = values(17);
+    invM = 1.0 / m;
+    minStrain = values(18);
+    maxStrain = values(19);
+    failed = values(20) == 1.0;
+    levelCase = openCase;
+    levelMoving = values(22);
+    levelFixedRange = values(23);
+    levelFixed = values(24);
+    trialStrain = values(25);
+    cycleRange = values(26);
+    cycleWeight = values(27);
+    // the level is summed; the cached patterns, bounds and the fast window are found again at
+    // the next commit
+    levelPending = false;
+    patternEpoch = -1;
+    for (long &epoch : boundEpoch)
+        epoch = -1;
+    countingEpoch = 0;
+    clearFastWindow();
+    return 0;
 }

@@ -14,6 +14,8 @@ class FatigueMaterial : public UniaxialMaterial {
     // The component is copied. Dmax outside [0, 1] is reported and taken as 1.
     FatigueMaterial(int tag, UniaxialMaterial &component, double Dmax = 1.0, double E0 = 0.191, double m = -0.458,
                     double minStrain = -1.0e16, double maxStrain = 1.0e16);
+    // The empty form a record is received into (no component until then).
+    FatigueMaterial();
     ~FatigueMaterial() override;
     FatigueMaterial(const FatigueMaterial &) = delete;
     FatigueMaterial &operator=(const FatigueMaterial &) = delete;
@@ -35,9 +37,8 @@ class FatigueMaterial : public UniaxialMaterial {
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &info) override;
 
-    // No channel exists in this build to send the ID, the 21 values and the component through.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     bool hasFailed() const { return failed; }

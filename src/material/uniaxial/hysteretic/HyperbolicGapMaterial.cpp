@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 
 bool HyperbolicGapMaterial::checkParameters(double kmax, double fult, double g) {
@@ -30,6 +33,11 @@ bool HyperbolicGapMaterial::checkParameters(double kmax, double fult, double g) 
 HyperbolicGapMaterial::HyperbolicGapMaterial(int tag, double kmax, double kur, double rf, double fult, double g)
     : UniaxialMaterial(tag, 38), Kmax(kmax == 0.0 ? std::fabs(fult) / 0.002 : kmax), Kur(kur), Rf(rf), Fult(fult),
       gap(g) {
+    revertToStart();
+}
+
+HyperbolicGapMaterial::HyperbolicGapMaterial()
+    : UniaxialMaterial(0, 38), Kmax(0.0), Kur(0.0), Rf(0.0), Fult(0.0), gap(0.0) {
     revertToStart();
 }
 
@@ -127,4 +135,60 @@ void HyperbolicGapMaterial::Print(TVL_Stream &s, int) {
     s << "  Rf: " << Rf << "\n";
     s << "  Fult: " << Fult << "\n";
     s << "  initial gap: " << gap << "\n";
+}
+
+namespace {
+const int hyperbolicGapRecordSize = 19;
+}
+
+int HyperbolicGapMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(hyperbolicGapRecordSize);
+    const double values[hyperbolicGapRecordSize] = {
+        static_cast<double>(getTag()), commitStrain, Kmax, Kur, Rf, Fult, gap, commitUnloadStrain,
+        commitZeroStrain, reserved, commitStress, commitStrain, trialTangent, trialEnvStrain, commitEnvStrain,
+        trialUnloadStrain, trialZeroStrain, trialStress, trialUnloadStress};
+    for (int i = 0; i < hyperbolicGapRecordSize; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "HyperbolicGapMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int HyperbolicGapMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(hyperbolicGapRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "HyperbolicGapMaterial::recvSelf() - failed to recv data\n";
+        return res;
+    }
+    int tag = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data) || data(2) == 0.0 ||
+        data(5) > 0.0 || !(data(6) < 0.0)) {
+        errorStream << "HyperbolicGapMaterial::recvSelf() - the record is not one of a HyperbolicGapMaterial (a tag "
+                       "that is no integer, a value that is no number, Kmax zero, a positive Fult or a gap that is "
+                       "not negative)\n";
+        return -1;
+    }
+    setTag(tag);
+    trialStrain = commitStrain = data(1);
+    Kmax = data(2);
+    Kur = data(3);
+    Rf = data(4);
+    Fult = data(5);
+    gap = data(6);
+    commitUnloadStrain = data(7);
+    commitZeroStrain = data(8);
+    reserved = data(9);
+    commitStress = data(10);
+    commitStrain = data(11);
+    trialTangent = data(12);
+    trialEnvStrain = data(13);
+    commitEnvStrain = data(14);
+    // the trial values a step reads before it sets them again
+    trialUnloadStrain = data(15);
+    trialZeroStrain = data(16);
+    trialStress = data(17);
+    trialUnloadStress = data(18);
+    return res;
 }

@@ -14,6 +14,8 @@ class HyperbolicGapMaterial : public UniaxialMaterial {
     // The constructor's complaints: a gap that is not negative, a positive Fult, Kmax and Fult
     // both 0 (false, nothing is built); Kmax 0 alone is reported and replaced.
     static bool checkParameters(double Kmax, double Fult, double gap);
+    // The empty form a record is received into.
+    HyperbolicGapMaterial();
 
     const char *classTypeName() const override { return "HyperbolicGapMaterial"; }
     int setTrialStrain(double strain, double strainRate = 0.0) override;
@@ -26,9 +28,12 @@ class HyperbolicGapMaterial : public UniaxialMaterial {
     int revertToStart() override;
     UniaxialMaterial *getCopy() override;
 
-    // No channel exists in this build to send the 15 values through.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector of 19: the tag, the committed strain, the five parameters, the committed
+    // unloading and zero-force strains, the reserved value, the committed stress and strain, the
+    // trial tangent and envelope strain, the committed envelope strain, then the trial unloading
+    // and zero-force strains, stress and unloading stress a step reads before it sets them.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

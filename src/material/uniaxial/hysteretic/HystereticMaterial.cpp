@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 
 namespace {
@@ -21,6 +24,9 @@ HystereticMaterial::HystereticMaterial(int tag, const TrilinearEnvelope &backbon
     computeDerived();
     revertToStart();
 }
+
+HystereticMaterial::HystereticMaterial()
+    : UniaxialMaterial(0, 7), bb(), pinchX(0.0), pinchY(0.0), damfc1(0.0), damfc2(0.0), beta(0.0) {}
 
 HystereticMaterial *HystereticMaterial::twoPoint(int tag, double mom1p, double rot1p, double mom2p, double rot2p,
                                                  double mom1n, double rot1n, double mom2n, double rot2n,
@@ -256,4 +262,68 @@ void HystereticMaterial::Print(TVL_Stream &s, int) {
     s << "pinchX: " << pinchX << "\n" << "pinchY: " << pinchY << "\n";
     s << "damfc1: " << damfc1 << "\n" << "damfc2: " << damfc2 << "\n";
     s << "energyA: " << energyA << "\n" << "beta: " << beta << "\n";
+}
+
+namespace {
+const int hystereticRecordSize = 27;
+}
+
+int HystereticMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(hystereticRecordSize);
+    const double values[hystereticRecordSize] = {
+        static_cast<double>(getTag()), bb.mom1p, bb.rot1p, bb.mom2p, bb.rot2p, bb.mom3p, bb.rot3p, bb.mom1n,
+        bb.rot1n, bb.mom2n, bb.rot2n, bb.mom3n, bb.rot3n, pinchX, pinchY, damfc1, damfc2, beta, C.posPeak,
+        C.negPeak, C.posZero, C.negZero, C.energy, static_cast<double>(C.direction), C.stress, C.strain,
+        T.tangent};
+    for (int i = 0; i < hystereticRecordSize; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "HystereticMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int HystereticMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(hystereticRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "HystereticMaterial::recvSelf() - failed to receive data\n";
+        return res;
+    }
+    int tag = 0, direction = 0;
+    TrilinearEnvelope backbone;
+    double points[12];
+    for (int i = 0; i < 12; i++)
+        points[i] = data(1 + i);
+    backbone.set(points);
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 23, direction, 0, 2) ||
+        !MaterialRecordChecks::finite(data) || !backbone.strainsOrdered() || invalidInput(backbone, data(17))) {
+        errorStream << "HystereticMaterial::recvSelf() - the record is not one of a HystereticMaterial (a tag or "
+                       "direction that is no integer of its range, a value that is no number, or a backbone the "
+                       "command refuses)\n";
+        return -1;
+    }
+    setTag(tag);
+    bb = backbone;
+    pinchX = data(13);
+    pinchY = data(14);
+    damfc1 = data(15);
+    damfc2 = data(16);
+    beta = data(17);
+    C.posPeak = data(18);
+    C.negPeak = data(19);
+    C.posZero = data(20);
+    C.negZero = data(21);
+    C.energy = data(22);
+    C.direction = direction;
+    C.stress = data(24);
+    C.strain = data(25);
+    C.tangent = data(26);
+    T = C;
+    computeDerived();
+    // the unloading-stiffness factors of the received peaks, as a commit of them leaves them
+    kp = kn = 1.0;
+    kpPeak = knPeak = 0.0;
+    updateDegradation();
+    return 0;
 }

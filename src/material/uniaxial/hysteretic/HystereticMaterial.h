@@ -22,6 +22,8 @@ class HystereticMaterial : public UniaxialMaterial {
     static HystereticMaterial *twoPoint(int tag, double mom1p, double rot1p, double mom2p, double rot2p,
                                         double mom1n, double rot1n, double mom2n, double rot2n, double pinchX,
                                         double pinchY, double damfc1, double damfc2, double beta);
+    // The empty form a record is received into.
+    HystereticMaterial();
 
     const char *classTypeName() const override { return "HystereticMaterial"; }
 
@@ -36,9 +38,11 @@ class HystereticMaterial : public UniaxialMaterial {
     int revertToStart() override;
     UniaxialMaterial *getCopy() override;
 
-    // Persistence waits for the channels.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector of 27: the tag, the twelve backbone values, pinchX, pinchY, damfc1, damfc2, beta,
+    // the committed peaks, zero-stress strains, energy, direction, stress and strain, and the
+    // tangent. The slopes, energyA and the degradation factors follow from them on receipt.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // The backbone and factors that make every division of the law well defined: ordered

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 
 SelfCenteringMaterial::SelfCenteringMaterial(int tag, double K1, double K2, double actF, double b, double slip,
                                              double bear, double r)
@@ -14,6 +18,10 @@ SelfCenteringMaterial::SelfCenteringMaterial(int tag, double K1, double K2, doub
         bearStress = (SlipDef != 0.0 && SlipDef < BearDef) ? slipStress : ActF + k2 * (BearDef - uActF);
     revertToStart();
 }
+
+SelfCenteringMaterial::SelfCenteringMaterial()
+    : UniaxialMaterial(0, 52), k1(0.0), k2(0.0), ActF(0.0), beta(0.0), rBear(0.0), SlipDef(0.0), BearDef(0.0),
+      uActF(0.0), slipStress(0.0), bearStress(0.0), T(), C() {}
 
 int SelfCenteringMaterial::setTrialStrain(double x, double) {
     const double dU = x - C.strain;
@@ -136,4 +144,54 @@ void SelfCenteringMaterial::Print(TVL_Stream &s, int) {
     s << "  rBear: " << rBear << "\n";
     s << "  SlipDef: " << SlipDef << "\n";
     s << "  BearDef: " << BearDef << "\n";
+}
+
+namespace {
+const int selfCenteringRecordSize = 28;
+}
+
+int SelfCenteringMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(selfCenteringRecordSize);
+    const double values[selfCenteringRecordSize] = {
+        static_cast<double>(getTag()), k1, k2, ActF, beta, rBear, SlipDef, BearDef, slipStress, uActF, bearStress,
+        C.posShift, C.negShift, C.slipStrain, C.posOuter, C.posInner, C.posOuterStress, C.posInnerStress,
+        C.negOuter, C.negInner, C.negOuterStress, C.negInnerStress, T.strain, T.stress, T.tangent, C.strain,
+        C.stress, C.tangent};
+    for (int i = 0; i < selfCenteringRecordSize; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "SelfCenteringMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int SelfCenteringMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(selfCenteringRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "SelfCenteringMaterial::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    int tag = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data) || data(1) == 0.0) {
+        errorStream << "SelfCenteringMaterial::recvSelf() - the record is not one of a SelfCenteringMaterial "
+                       "(a tag that is no integer, a value that is no number or k1 zero)\n";
+        return -1;
+    }
+    setTag(tag);
+    double *fields[selfCenteringRecordSize - 1] = {
+        &k1, &k2, &ActF, &beta, &rBear, &SlipDef, &BearDef, &slipStress, &uActF, &bearStress,
+        &C.posShift, &C.negShift, &C.slipStrain, &C.posOuter, &C.posInner, &C.posOuterStress, &C.posInnerStress,
+        &C.negOuter, &C.negInner, &C.negOuterStress, &C.negInnerStress, &T.strain, &T.stress, &T.tangent,
+        &C.strain, &C.stress, &C.tangent};
+    for (int i = 1; i < selfCenteringRecordSize; i++)
+        *fields[i - 1] = data(i);
+    // the trial flag state starts from the committed one, as every trial does
+    const State trial = T;
+    T = C;
+    T.strain = trial.strain;
+    T.stress = trial.stress;
+    T.tangent = trial.tangent;
+    return res;
 }

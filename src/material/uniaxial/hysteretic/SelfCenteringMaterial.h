@@ -14,6 +14,8 @@ class SelfCenteringMaterial : public UniaxialMaterial {
   public:
     SelfCenteringMaterial(int tag, double k1, double k2, double ActF, double beta, double SlipDef = 0.0,
                           double BearDef = 0.0, double rBear = 0.0);
+    // The empty form a record is received into.
+    SelfCenteringMaterial();
 
     const char *classTypeName() const override { return "SelfCenteringMaterial"; }
 
@@ -28,9 +30,11 @@ class SelfCenteringMaterial : public UniaxialMaterial {
     int revertToStart() override;
     UniaxialMaterial *getCopy() override;
 
-    // Persistence waits for the channels.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector of 28: the tag, the seven parameters, the three derived stresses and strains,
+    // the committed flag state, the trial strain, stress and tangent, the committed strain, then
+    // the committed stress and tangent a trial of no strain change returns.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 
 namespace {
@@ -13,6 +16,16 @@ TARNMaterial::TARNMaterial(int tag, double f0, double fi, double du, double s0, 
                            double r4, double alpha, double beta)
     : UniaxialMaterial(tag, 41), F0(f0), FI(fi), DU(du), S0(s0), R1(r1), R2(r2), R3(r3), R4(r4), ALPHA(alpha),
       BETA(beta), tolerance(1.0e-6) {
+    computeDerived();
+    revertToStart();
+}
+
+TARNMaterial::TARNMaterial()
+    : UniaxialMaterial(0, 41), F0(0.0), FI(0.0), DU(0.0), S0(0.0), R1(0.0), R2(0.0), R3(0.0), R4(0.0), ALPHA(0.0),
+      BETA(0.0), tolerance(1.0e-6), K1(0.0), Kdes(0.0), Kun(0.0), Kpin(0.0), delta0(0.0), Fu(0.0), xLimit(0.0),
+      vRoot(0.0) {}
+
+void TARNMaterial::computeDerived() {
     K1 = R1 * S0;
     Kdes = R2 * S0;
     Kun = R3 * S0;
@@ -35,7 +48,6 @@ TARNMaterial::TARNMaterial(int tag, double f0, double fi, double du, double s0, 
             lo = mid;
     } while (std::fabs(f) > tolerance && ++halvings < 200);
     vRoot = std::fabs(mid);
-    revertToStart();
 }
 
 double TARNMaterial::envelope(double y) const { return (F0 + K1 * y) * (1.0 - std::exp(-S0 * y / F0)); }
@@ -389,4 +401,63 @@ void TARNMaterial::Print(TVL_Stream &s, int) {
     s << "F0: " << F0 << "\n" << "FI: " << FI << "\n" << "DU: " << DU << "\n" << "S0: " << S0 << "\n";
     s << "R1: " << R1 << "\n" << "R2: " << R2 << "\n" << "R3: " << R3 << "\n" << "R4: " << R4 << "\n";
     s << "ALPHA: " << ALPHA << "\n" << "BETA: " << BETA << "\n";
+}
+
+namespace {
+const int tarnRecordSize = 28;
+}
+
+int TARNMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(tarnRecordSize);
+    const double values[tarnRecordSize] = {static_cast<double>(getTag()),
+                                           F0, FI, DU, S0, R1, R2, R3, R4, ALPHA, BETA,
+                                           C.strain, C.tangent, C.stress,
+                                           static_cast<double>(C.state), static_cast<double>(C.prevState),
+                                           static_cast<double>(C.posLoaded), static_cast<double>(C.negLoaded),
+                                           C.lastStrain, C.dMaxPos, C.fMaxPos, C.dMaxNeg, C.fMaxNeg,
+                                           C.dTargetPos, C.fTargetPos, C.dTargetNeg, C.fTargetNeg, C.kReload};
+    for (int i = 0; i < tarnRecordSize; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "TARNMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int TARNMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(tarnRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "TARNMaterial::recvSelf() - failed to receive data\n";
+        return res;
+    }
+    // the parameters the command accepts: the backbone and the state machine need them
+    int tag = 0, flags[4] = {0, 0, 0, 0};
+    bool valid = MaterialRecordChecks::integer(data, 0, tag) && MaterialRecordChecks::finite(data) &&
+                 data(1) > 0.0 && data(3) > 0.0 && data(4) > 0.0 && data(6) < 0.0 && data(7) > data(8);
+    for (int i = 0; i < 4 && valid; i++)
+        valid = MaterialRecordChecks::integer(data, 14 + i, flags[i], 0, i < 2 ? 14 : 1);
+    if (!valid) {
+        errorStream << "TARNMaterial::recvSelf() - the record is not one of a TARNMaterial (a tag or state that is "
+                       "no integer of its range, a value that is no number, or parameters the command refuses)\n";
+        return -1;
+    }
+    setTag(tag);
+    double *params[10] = {&F0, &FI, &DU, &S0, &R1, &R2, &R3, &R4, &ALPHA, &BETA};
+    for (int i = 0; i < 10; i++)
+        *params[i] = data(1 + i);
+    C.strain = data(11);
+    C.tangent = data(12);
+    C.stress = data(13);
+    C.state = flags[0];
+    C.prevState = flags[1];
+    C.posLoaded = flags[2];
+    C.negLoaded = flags[3];
+    double *history[10] = {&C.lastStrain, &C.dMaxPos, &C.fMaxPos, &C.dMaxNeg, &C.fMaxNeg,
+                           &C.dTargetPos, &C.fTargetPos, &C.dTargetNeg, &C.fTargetNeg, &C.kReload};
+    for (int i = 0; i < 10; i++)
+        *history[i] = data(18 + i);
+    computeDerived();
+    T = C;
+    return 0;
 }

@@ -18,6 +18,8 @@ class TARNMaterial : public UniaxialMaterial {
   public:
     TARNMaterial(int tag, double F0, double FI, double DU, double S0, double R1, double R2, double R3, double R4,
                  double ALPHA, double BETA);
+    // The empty form a record is received into.
+    TARNMaterial();
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     double getStrain() override { return T.strain; }
@@ -30,9 +32,11 @@ class TARNMaterial : public UniaxialMaterial {
     int revertToStart() override;
     UniaxialMaterial *getCopy() override;
 
-    // Persistence waits for the channels.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector of 28: the tag, the ten parameters, then the committed strain, tangent, stress,
+    // state, previous state, loaded flags and the peaks, targets and reloading stiffness. The
+    // derived constants are computed again from the parameters on receipt.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getStrainLimit() const { return xLimit; }
@@ -47,6 +51,7 @@ class TARNMaterial : public UniaxialMaterial {
         double strain = 0.0, stress = 0.0, tangent = 0.0;
     };
 
+    void computeDerived();  // K1 ... vRoot from the parameters
     double envelope(double y) const;
     double envelopeSlope(double y) const;
     // One pass of the state machine: 1 ends the call, 0 continues with the state at once, 2 in

@@ -4,10 +4,12 @@
 
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
+#include "material/MaterialRecordChecks.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"
 #include "recorder/MaterialResponse.h"
 
@@ -25,6 +27,10 @@ LimitStateMaterial::LimitStateMaterial(int tag, int f, const TrilinearEnvelope &
       curveType(curve != nullptr ? type : 0), degrade(curve != nullptr ? deg : 0) {
     revertToStart();
 }
+
+LimitStateMaterial::LimitStateMaterial()
+    : UniaxialMaterial(0, 1972), form(1), pinchX(0.0), pinchY(0.0), damfc1(0.0), damfc2(0.0), beta(0.0),
+      theCurve(nullptr), curveType(0), degrade(0) {}
 
 LimitStateMaterial::~LimitStateMaterial() { delete theCurve; }
 
@@ -396,5 +402,87 @@ int LimitStateMaterial::getResponse(int responseID, Information &info) {
         return -1;
     (*info.theVector)(0) = curveType;
     (*info.theVector)(1) = CstateFlag >= 1 ? 1.0 : 0.0;
+    return 0;
+}
+
+namespace {
+// the 27 of the pinching law, then energyA, the form and the backbone as constructed
+const int limitStateRecordSize = 41;
+}
+
+int LimitStateMaterial::sendSelf(int commitTag, Channel &theChannel) {
+    // a limit curve has no record: the material it drives could not come back with it
+    if (theCurve != nullptr) {
+        errorStream << "LimitStateMaterial::sendSelf() - material " << getTag()
+                    << " cannot be sent: it is driven by a limit curve, which has no record\n";
+        return -1;
+    }
+    static Vector data(limitStateRecordSize);
+    const double values[limitStateRecordSize] = {
+        static_cast<double>(getTag()), bb.mom1p, bb.rot1p, bb.mom2p, bb.rot2p, bb.mom3p, bb.rot3p, bb.mom1n,
+        bb.rot1n, bb.mom2n, bb.rot2n, bb.mom3n, bb.rot3n, pinchX, pinchY, damfc1, damfc2, beta, C.posPeak,
+        C.negPeak, C.posZero, C.negZero, C.energy, static_cast<double>(C.direction), C.stress, C.strain,
+        T.tangent, energyA, static_cast<double>(form), construction.mom1p, construction.rot1p, construction.mom2p,
+        construction.rot2p, construction.mom3p, construction.rot3p, construction.mom1n, construction.rot1n,
+        construction.mom2n, construction.rot2n, construction.mom3n, construction.rot3n};
+    for (int i = 0; i < limitStateRecordSize; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "LimitStateMaterial::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int LimitStateMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(limitStateRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "LimitStateMaterial::recvSelf() - failed to receive data\n";
+        return res;
+    }
+    int tag = 0, direction = 0, receivedForm = 0;
+    double points[12];
+    TrilinearEnvelope current, built;
+    for (int i = 0; i < 12; i++)
+        points[i] = data(1 + i);
+    current.set(points);
+    for (int i = 0; i < 12; i++)
+        points[i] = data(29 + i);
+    built.set(points);
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 23, direction, 0, 2) ||
+        !MaterialRecordChecks::integer(data, 28, receivedForm, 1, 2) || !MaterialRecordChecks::finite(data) ||
+        !current.strainsOrdered() || invalidInput(current, data(17)) != nullptr) {
+        errorStream << "LimitStateMaterial::recvSelf() - the record is not one of a LimitStateMaterial without a "
+                       "curve (a tag, direction or form that is no integer of its range, a value that is no "
+                       "number, or a backbone the command refuses)\n";
+        return -1;
+    }
+    setTag(tag);
+    form = receivedForm;
+    construction = built;
+    pinchX = data(13);
+    pinchY = data(14);
+    damfc1 = data(15);
+    damfc2 = data(16);
+    beta = data(17);
+    restoreBackbone();  // the first slopes of the backbone as built
+    bb = current;
+    bb.computeSlopes();
+    energyA = data(27);
+    C.posPeak = data(18);
+    C.negPeak = data(19);
+    C.posZero = data(20);
+    C.negZero = data(21);
+    C.energy = data(22);
+    C.direction = direction;
+    C.stress = data(24);
+    C.strain = data(25);
+    C.tangent = data(26);
+    T = C;
+    CstateFlag = 0;
+    loadLoss = 0.0;
+    kp = kn = 1.0;
+    kpPeak = knPeak = 0.0;
+    updateDegradation();
     return 0;
 }

@@ -22,6 +22,8 @@ class LimitStateMaterial : public UniaxialMaterial {
     LimitStateMaterial(int tag, int form, const TrilinearEnvelope &backbone, double pinchX, double pinchY,
                        double damfc1, double damfc2, double beta, LimitCurve *curve = nullptr, int curveType = 0,
                        int degrade = 0);
+    // The empty form a record is received into.
+    LimitStateMaterial();
     ~LimitStateMaterial() override;
     LimitStateMaterial(const LimitStateMaterial &) = delete;
     LimitStateMaterial &operator=(const LimitStateMaterial &) = delete;
@@ -39,9 +41,12 @@ class LimitStateMaterial : public UniaxialMaterial {
     int revertToStart() override;
     UniaxialMaterial *getCopy() override;
 
-    // Persistence waits for the channels.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector of 41: the tag, the twelve current backbone values, pinchX, pinchY, damfc1,
+    // damfc2, beta, the committed peaks, zero-stress strains, energy, direction, stress and strain,
+    // the tangent, then energyA, the form and the backbone as constructed (what revertToStart
+    // returns to). A material driven by a limit curve is refused: the curve has no record.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
     // "limitState": (curve type, 1 once the curve has been reached else 0); other words the base's.

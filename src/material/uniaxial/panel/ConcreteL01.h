@@ -13,6 +13,8 @@
 class ConcreteL01 : public ConcreteZ01 {
   public:
     ConcreteL01(int tag, double fpc, double epsc0) : ConcreteZ01(tag, 42, fpc, epsc0, true) {}
+    // The empty form a record is received into.
+    ConcreteL01() : ConcreteZ01(0, 42, -1.0, -1.0, true) {}
 
     const char *classTypeName() const override { return "ConcreteL01"; }
 };

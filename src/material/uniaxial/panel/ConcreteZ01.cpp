@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
+#include "material/MaterialRecordChecks.h"
 #include "recorder/MaterialResponse.h"
 
 namespace {
@@ -17,15 +19,21 @@ constexpr double crackingStrain = 0.00008;
 
 ConcreteZ01::ConcreteZ01(int tag, double fpc_, double epsc0_) : ConcreteZ01(tag, 43, fpc_, epsc0_, false) {}
 
+ConcreteZ01::ConcreteZ01() : ConcreteZ01(0, 43, -1.0, -1.0, false) {}
+
 // The wall variables start at the values the panels write (power 2, factors 1), so the law is
 // usable on its own before any "setWallVar".
 ConcreteZ01::ConcreteZ01(int tag, int classTag, double fpc_, double epsc0_, bool linearInitialBranch)
     : UniaxialMaterial(tag, classTag), linear(linearInitialBranch), fpc(fpc_ > 0.0 ? -fpc_ : fpc_),
       epsc0(epsc0_ > 0.0 ? -epsc0_ : epsc0_), D(1.0), descendingPower(2.0), zetaFactor(1.0), betaFactor(1.0),
       wFactor(1.0) {
+    computeDerived();
+    revertToStart();
+}
+
+void ConcreteZ01::computeDerived() {
     a = (linear ? 1.4 : 2.0) * fpc / epsc0;
     fcr = 0.31 * std::sqrt(-fpc);
-    revertToStart();
 }
 
 double ConcreteZ01::getInitialTangent() { return (linear ? 1.7 : 2.0) * fpc / epsc0; }
@@ -486,15 +494,87 @@ int ConcreteZ01::getResponse(int responseID, Information &info) {
     return UniaxialMaterial::getResponse(responseID, info);
 }
 
-// No channel transport is part of this build.
+namespace {
+// the 21 of the law, then the wall variables the panels rewrite before each trial (the descending
+// power and the softening factor) and the last descending search of the path-five approach
+const int concreteZ01RecordSize = 24;
+}  // namespace
+
 int ConcreteZ01::sendSelf(int commitTag, Channel &theChannel) {
-    errorStream << name() << "::sendSelf() - failed to send data\n";
-    return -1;
+    static Vector data(concreteZ01RecordSize);
+    const double values[concreteZ01RecordSize] = {static_cast<double>(getTag()),
+                                                  fpc,
+                                                  epsc0,
+                                                  zeta,
+                                                  eta,
+                                                  lateralStrain,
+                                                  static_cast<double>(CloadingState),
+                                                  static_cast<double>(reloadPath),
+                                                  reverseFromOneStrain,
+                                                  reverseFromOneStress,
+                                                  reverseFromTwoStrain,
+                                                  reverseFromTwoStress,
+                                                  reverseFromFourStrain,
+                                                  reverseFromFourStress,
+                                                  zeroStressStrain,
+                                                  approachFiveToComStrain,
+                                                  approachSixToComStrain,
+                                                  Cstrain,
+                                                  Cstress,
+                                                  Ctangent,
+                                                  D,
+                                                  descendingPower,
+                                                  zetaFactor,
+                                                  fiveToTwoStrain};
+    for (int i = 0; i < concreteZ01RecordSize; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << name() << "::sendSelf() - failed to send data\n";
+    return res;
 }
 
-int ConcreteZ01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    errorStream << name() << "::recvSelf() - failed to receive data\n";
-    return -1;
+int ConcreteZ01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(concreteZ01RecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << name() << "::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    int tag = 0, state = 0, path = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 6, state, 0, 7) ||
+        !MaterialRecordChecks::integer(data, 7, path) || !MaterialRecordChecks::finite(data) || !(data(1) < 0.0) ||
+        !(data(2) < 0.0)) {
+        errorStream << name() << "::recvSelf() - the record is not one of a " << name()
+                    << " (a tag or loading state that is no integer of its range, a value that is no number, or "
+                       "a strength or peak strain that is not negative)\n";
+        return -1;
+    }
+    setTag(tag);
+    fpc = data(1);
+    epsc0 = data(2);
+    zeta = data(3);
+    eta = data(4);
+    lateralStrain = data(5);
+    CloadingState = state;
+    reloadPath = path;
+    double *fields[12] = {&reverseFromOneStrain, &reverseFromOneStress, &reverseFromTwoStrain,
+                          &reverseFromTwoStress, &reverseFromFourStrain, &reverseFromFourStress,
+                          &zeroStressStrain,     &approachFiveToComStrain, &approachSixToComStrain,
+                          &Cstrain,              &Cstress,              &Ctangent};
+    for (int i = 0; i < 12; i++)
+        *fields[i] = data(8 + i);
+    D = data(20);
+    descendingPower = data(21);
+    zetaFactor = data(22);
+    fiveToTwoStrain = data(23);
+    computeDerived();
+    TloadingState = CloadingState;
+    Tstrain = Cstrain;
+    Tstress = Cstress;
+    Ttangent = Ctangent;
+    return res;
 }
 
 void ConcreteZ01::Print(TVL_Stream &s, int flag) {

@@ -21,6 +21,8 @@ class Vector;
 class ConcreteZ01 : public UniaxialMaterial {
   public:
     ConcreteZ01(int tag, double fpc, double epsc0);
+    // The empty form a record is received into.
+    ConcreteZ01();
 
     const char *classTypeName() const override { return "ConcreteZ01"; }
 
@@ -46,6 +48,10 @@ class ConcreteZ01 : public UniaxialMaterial {
     // The five wall variables in "setWallVar" order.
     void setWallVariables(const double *values);
 
+    // One Vector of 24: the tag, fpc, epsc0, zeta, eta (beta), the lateral strain, the committed
+    // loading state and reload path, the reversal and approach strains and stresses, the committed
+    // strain, stress and tangent, D, then the descending power, the softening factor and the last
+    // descending search.
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
@@ -59,6 +65,7 @@ class ConcreteZ01 : public UniaxialMaterial {
 
   private:
     const char *name() const { return linear ? "ConcreteL01" : "ConcreteZ01"; }
+    void computeDerived();  // the unloading slope and the cracking stress from fpc and epsc0
     void computeZeta();
     void determineTrialState(double dStrain);
     void envelope();

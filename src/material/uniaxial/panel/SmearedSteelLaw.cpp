@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
+#include "material/MaterialRecordChecks.h"
 #include "recorder/MaterialResponse.h"
 
 namespace {
@@ -21,6 +24,11 @@ SmearedSteelLaw::SmearedSteelLaw(int tag, int classTag, bool isTendon, double fy
                                  double rou_, double prestrain, double ac_, double rc_)
     : UniaxialMaterial(tag, classTag), tendon(isTendon), fy(fy_), E0(E0_), strength(strength_), rou(rou_),
       epsp(prestrain), ac(ac_), rc(rc_) {
+    computeDerived();
+    revertToStart();
+}
+
+void SmearedSteelLaw::computeDerived() {
     epsy = fy / E0;
     if (tendon) {
         B = 0.0;
@@ -34,7 +42,6 @@ SmearedSteelLaw::SmearedSteelLaw(int tag, int classTag, bool isTendon, double fy
         B = std::pow(fcr / fy, 1.5) / rou;
         epsn = epsy * (0.91 - 2.0 * B) / (0.98 - 0.25 * B);
     }
-    revertToStart();
 }
 
 double SmearedSteelLaw::reversalStrain(double stress, double eps_r, double sig_r, double eps_m) const {
@@ -528,15 +535,110 @@ int SmearedSteelLaw::getResponse(int responseID, Information &info) {
     return UniaxialMaterial::getResponse(responseID, info);
 }
 
-// No channel transport is part of this build.
+// The record: the tag, the parameters (SteelZ01: fy, E0, fpc, rou, ac, rc; TendonL01: fpy, Eps,
+// fpu, rou, epsp, ac, rc), the committed extremes, loading and loop-path states, the reversal and
+// approach points, the four committed loop memories and their counts, the branch points and the
+// committed strain, stress and tangent: 150 values for a bar, 151 for a tendon.
 int SmearedSteelLaw::sendSelf(int commitTag, Channel &theChannel) {
-    errorStream << name() << "::sendSelf() - failed to send data\n";
-    return -1;
+    static Vector barData(150), tendonData(151);
+    Vector &data = tendon ? tendonData : barData;
+    int k = 0;
+    data(k++) = getTag();
+    data(k++) = fy;
+    data(k++) = E0;
+    data(k++) = strength;
+    data(k++) = rou;
+    if (tendon)
+        data(k++) = epsp;
+    data(k++) = ac;
+    data(k++) = rc;
+    const double head[12] = {CminStrain,
+                             CmaxStrain,
+                             static_cast<double>(CloadingState),
+                             static_cast<double>(CloopPathState),
+                             reverseFromTenStrain,
+                             reverseFromTenStress,
+                             approachToComEnvelopeStrain,
+                             approachToComEnvelopeStress,
+                             reverseFromComStrain,
+                             reverseFromComStress,
+                             approachToTenEnvelopeStrain,
+                             approachToTenEnvelopeStress};
+    for (double v : head)
+        data(k++) = v;
+    const double *loops[4] = {CreverseTopStrain, CreverseTopStress, CreverseBottomStrain, CreverseBottomStress};
+    for (const double *loop : loops)
+        for (int i = 0; i < loopSize; i++)
+            data(k++) = loop[i];
+    const double tail[11] = {static_cast<double>(CreverseTopNum), static_cast<double>(CreverseBottomNum),
+                             downZeroStrain, downMidStrain, downMidStress, upZeroStrain, upMidStrain, upMidStress,
+                             Cstrain, Cstress, Ctangent};
+    for (double v : tail)
+        data(k++) = v;
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << name() << "::sendSelf() - failed to send data\n";
+    return res;
 }
 
-int SmearedSteelLaw::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    errorStream << name() << "::recvSelf() - failed to receive data\n";
-    return -1;
+int SmearedSteelLaw::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector barData(150), tendonData(151);
+    Vector &data = tendon ? tendonData : barData;
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << name() << "::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    const int p = tendon ? 8 : 7;  // the first entry after the parameters
+    const int counts = p + 12 + 4 * loopSize;
+    int tag = 0, states[2] = {0, 0}, nums[2] = {0, 0};
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, p + 2, states[0]) ||
+        !MaterialRecordChecks::integer(data, p + 3, states[1]) ||
+        !MaterialRecordChecks::integer(data, counts, nums[0], 0, loopSize) ||
+        !MaterialRecordChecks::integer(data, counts + 1, nums[1], 0, loopSize) || !MaterialRecordChecks::finite(data) ||
+        data(1) == 0.0 || data(2) == 0.0) {
+        errorStream << name() << "::recvSelf() - the record is not one of a " << name()
+                    << " (a tag, state or loop count that is no integer of its range, a value that is no number, "
+                       "or a zero yield stress or modulus)\n";
+        return -1;
+    }
+    int k = 0;
+    setTag(tag);
+    k++;
+    fy = data(k++);
+    E0 = data(k++);
+    strength = data(k++);
+    rou = data(k++);
+    if (tendon)
+        epsp = data(k++);
+    ac = data(k++);
+    rc = data(k++);
+    CminStrain = data(k++);
+    CmaxStrain = data(k++);
+    CloadingState = states[0];
+    CloopPathState = states[1];
+    k += 2;
+    double *points[8] = {&reverseFromTenStrain,        &reverseFromTenStress,        &approachToComEnvelopeStrain,
+                         &approachToComEnvelopeStress, &reverseFromComStrain,        &reverseFromComStress,
+                         &approachToTenEnvelopeStrain, &approachToTenEnvelopeStress};
+    for (double *v : points)
+        *v = data(k++);
+    double *loops[4] = {CreverseTopStrain, CreverseTopStress, CreverseBottomStrain, CreverseBottomStress};
+    for (double *loop : loops)
+        for (int i = 0; i < loopSize; i++)
+            loop[i] = data(k++);
+    CreverseTopNum = nums[0];
+    CreverseBottomNum = nums[1];
+    k += 2;
+    double *tail[9] = {&downZeroStrain, &downMidStrain, &downMidStress, &upZeroStrain, &upMidStrain,
+                       &upMidStress,    &Cstrain,       &Cstress,       &Ctangent};
+    for (double *v : tail)
+        *v = data(k++);
+    computeDerived();
+    // the trial extremes, states and loop memories and the trial point are the committed ones
+    revertToLastCommit();
+    return res;
 }
 
 void SmearedSteelLaw::Print(TVL_Stream &s, int flag) {

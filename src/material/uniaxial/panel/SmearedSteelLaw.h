@@ -48,6 +48,7 @@ class SmearedSteelLaw : public UniaxialMaterial {
     SmearedSteelLaw(int tag, int classTag, bool tendon, double fy, double E0, double strength, double rou,
                     double prestrain, double ac, double rc);
     void copyFrom(const SmearedSteelLaw &other);
+    void computeDerived();  // epsy, epsn and B from the parameters
 
     const bool tendon;
     double fy, E0, strength, rou, epsp, ac, rc;

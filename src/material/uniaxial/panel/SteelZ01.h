@@ -14,6 +14,8 @@ class SteelZ01 : public SmearedSteelLaw {
     SteelZ01(int tag, double fy, double E0, double fpc, double rou, double ac = 1.9, double rc = 10.0)
         : SmearedSteelLaw(tag, 45, false, fy, E0, fpc, rou, 0.0, ac, rc) {}
 
+    // The empty form a record is received into.
+    SteelZ01() : SteelZ01(0, 1.0, 1.0, 1.0, 0.0025) {}
     const char *classTypeName() const override { return "SteelZ01"; }
 
     UniaxialMaterial *getCopy() override {

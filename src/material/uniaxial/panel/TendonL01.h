@@ -12,6 +12,8 @@ class TendonL01 : public SmearedSteelLaw {
               double rc = 10.0)
         : SmearedSteelLaw(tag, 44, true, fpy, Eps, fpu, rou, epsp, ac, rc) {}
 
+    // The empty form a record is received into.
+    TendonL01() : TendonL01(0, 1.0, 1.0, 1.0, 0.0, 0.0) {}
     const char *classTypeName() const override { return "TendonL01"; }
 
     UniaxialMaterial *getCopy() override {

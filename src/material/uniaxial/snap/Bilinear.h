@@ -45,8 +45,9 @@ class Bilinear : public UniaxialMaterial {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Nothing is transferred: the law and its damage models are not rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
     enum Record { dP, fP, ek, kUnload, fyPos, fyNeg, capPos, capNeg, fCapMinPos, fCapMaxNeg, RecordSize };

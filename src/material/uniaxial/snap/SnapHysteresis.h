@@ -26,8 +26,9 @@ class SnapHysteresis : public UniaxialMaterial {
     int revertToLastCommit() override;
     int revertToStart() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // Nothing is transferred: the law and its damage models are not rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // The backbone of one side at d with its current yield force, hardening ratio and capping

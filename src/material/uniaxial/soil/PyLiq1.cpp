@@ -107,3 +107,15 @@ void PyLiq1::Print(TVL_Stream &s, int) {
     else
         s << "  solidElem1: " << solidElem1 << "\n" << "  solidElem2: " << solidElem2 << "\n";
 }
+
+int PyLiq1::sendSelf(int, Channel &) {
+    errorStream << "PyLiq1::sendSelf() - material " << getTag()
+                << " cannot be sent: it reads its pore-pressure ratio from the elements of its domain\n";
+    return -1;
+}
+
+int PyLiq1::recvSelf(int, Channel &, FEM_ObjectBroker &) {
+    errorStream << "PyLiq1::recvSelf() - a PyLiq1 cannot be received: it reads its pore-pressure ratio from the "
+                   "elements of its domain\n";
+    return -1;
+}

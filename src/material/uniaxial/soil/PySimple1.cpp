@@ -3,6 +3,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 
 namespace {
@@ -350,3 +354,66 @@ void PySimple1::Print(TVL_Stream &s, int) {
     s << "  drag: " << drag << "\n";
     s << "  dashpot: " << dashpot << "\n";
 }
+
+namespace {
+const int pySimpleRecordSize = 39;
+}
+
+// The committed fields in the order of the record, positions 6-36 (the soil constants, then the
+// committed state of each spring of the chain and of the whole).
+#define PY_SIMPLE_FIELDS                                                                                           \
+    &y0, &n, &C0, &nd, &kNF, &C.nfPinr, &C.nfPinl, &C.nfYinr, &C.nfYinl, &C.nfP, &C.nfY, &C.nfTangent, &C.dragPin, \
+        &C.dragYin, &C.dragP, &C.dragY, &C.dragTangent, &C.closeYleft, &C.closeYright, &C.closeP, &C.closeY,       \
+        &C.closeTangent, &C.gapY, &C.gapP, &C.gapTangent, &C.farY, &C.farP, &C.farTangent, &C.strain, &C.stress,   \
+        &C.tangent
+
+int PySimple1::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(pySimpleRecordSize);
+    double *fields[31] = {PY_SIMPLE_FIELDS};
+    data(0) = getTag();
+    data(1) = soilType;
+    data(2) = pult;
+    data(3) = y50;
+    data(4) = drag;
+    data(5) = dashpot;
+    for (int i = 0; i < 31; i++)
+        data(6 + i) = *fields[i];
+    data(37) = strainRate;
+    data(38) = initialTangent;
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << classTypeName() << "::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int PySimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(pySimpleRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << classTypeName() << "::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    int tag = 0, type = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 1, type) ||
+        !MaterialRecordChecks::finite(data) || !checkParameters(type, data(2), data(3)).empty()) {
+        errorStream << classTypeName() << "::recvSelf() - the record is not one of a " << classTypeName()
+                    << " (a tag or soil type that is no integer, a value that is no number, or parameters the "
+                       "command refuses)\n";
+        return -1;
+    }
+    setTag(tag);
+    soilType = type;
+    pult = data(2);
+    y50 = data(3);
+    drag = data(4);
+    dashpot = data(5);
+    double *fields[31] = {PY_SIMPLE_FIELDS};
+    for (int i = 0; i < 31; i++)
+        *fields[i] = data(6 + i);
+    strainRate = data(37);
+    initialTangent = data(38);
+    revertToLastCommit();
+    return res;
+}
+#undef PY_SIMPLE_FIELDS

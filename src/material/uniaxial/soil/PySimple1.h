@@ -39,9 +39,11 @@ class PySimple1 : public UniaxialMaterial {
     UniaxialMaterial *getCopy() override;
 
     const char *classTypeName() const override;
-    // Persistence waits for the channels.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector of 39: the tag, soil type, pult, y50, drag, dashpot, y0, n, C, nd, kNF, the
+    // committed state of the near field, drag, closure, gap and far field and of the whole, the
+    // strain rate and the initial tangent. The trial state is the committed one on receipt.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // Force carried by the gap (closure plus drag) and the far field, for checks of the chain.

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 
 namespace {
@@ -327,3 +330,66 @@ void QzSimple1::Print(TVL_Stream &s, int) {
     s << "  suction: " << suction << "\n";
     s << "  dashpot: " << dashpot << "\n";
 }
+
+namespace {
+const int qzSimpleRecordSize = 38;
+}
+
+// The committed fields in the order of the record, positions 6-35 (C is the committed elastic
+// ratio).
+#define QZ_SIMPLE_FIELDS                                                                                           \
+    &z0, &n, &committedC, &elasticLimit, &nd, &kNF, &C.nfQinr, &C.nfQinl, &C.nfZinr, &C.nfZinl, &C.nfQ, &C.nfZ,   \
+        &C.nfTangent, &C.suQin, &C.suZin, &C.suQ, &C.suZ, &C.suTangent, &C.closeQ, &C.closeZ, &C.closeTangent,     \
+        &C.gapZ, &C.gapQ, &C.gapTangent, &C.farZ, &C.farQ, &C.farTangent, &C.strain, &C.stress, &C.tangent
+
+int QzSimple1::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(qzSimpleRecordSize);
+    double *fields[30] = {QZ_SIMPLE_FIELDS};
+    data(0) = getTag();
+    data(1) = QzType;
+    data(2) = Qult;
+    data(3) = z50;
+    data(4) = suction;
+    data(5) = dashpot;
+    for (int i = 0; i < 30; i++)
+        data(6 + i) = *fields[i];
+    data(36) = strainRate;
+    data(37) = initialTangent;
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << classTypeName() << "::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int QzSimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(qzSimpleRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << classTypeName() << "::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    int tag = 0, type = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 1, type) ||
+        !MaterialRecordChecks::finite(data) || !checkParameters(type, data(2), data(3), classTypeName()).empty()) {
+        errorStream << classTypeName() << "::recvSelf() - the record is not one of a " << classTypeName()
+                    << " (a tag or type that is no integer, a value that is no number, or parameters the command "
+                       "refuses)\n";
+        return -1;
+    }
+    setTag(tag);
+    QzType = type;
+    Qult = data(2);
+    z50 = data(3);
+    suction = data(4);
+    dashpot = data(5);
+    double *fields[30] = {QZ_SIMPLE_FIELDS};
+    for (int i = 0; i < 30; i++)
+        *fields[i] = data(6 + i);
+    Cc = committedC;
+    strainRate = data(36);
+    initialTangent = data(37);
+    revertToLastCommit();
+    return res;
+}
+#undef QZ_SIMPLE_FIELDS

@@ -37,9 +37,12 @@ class QzSimple1 : public UniaxialMaterial {
     UniaxialMaterial *getCopy() override;
 
     const char *classTypeName() const override;
-    // Persistence waits for the channels.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector of 38: the tag, type, Qult, z50, suction, dashpot, z0, n, the committed elastic
+    // ratio C, the elastic-range limit, nd, kNF, the committed state of the near field, suction,
+    // closure, gap and far field and of the whole, the strain rate and the initial tangent. The
+    // trial state is the committed one on receipt.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getFarFieldShare() const;

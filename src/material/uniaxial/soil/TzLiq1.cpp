@@ -95,3 +95,15 @@ void TzLiq1::Print(TVL_Stream &s, int) {
     else
         s << "  solidElem1: " << solidElem1 << "\n" << "  solidElem2: " << solidElem2 << "\n";
 }
+
+int TzLiq1::sendSelf(int, Channel &) {
+    errorStream << "TzLiq1::sendSelf() - material " << getTag()
+                << " cannot be sent: it reads its pore-pressure ratio from the elements of its domain\n";
+    return -1;
+}
+
+int TzLiq1::recvSelf(int, Channel &, FEM_ObjectBroker &) {
+    errorStream << "TzLiq1::recvSelf() - a TzLiq1 cannot be received: it reads its pore-pressure ratio from the "
+                   "elements of its domain\n";
+    return -1;
+}

@@ -29,6 +29,11 @@ class TzLiq1 : public TzSimple1 {
     int revertToStart() override;
     UniaxialMaterial *getCopy() override;
 
+    // Refused: the spring reads its pore-pressure ratio from solid elements (or a series) of the
+    // domain it was built in, which a material received into an empty form cannot reach.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     void Print(TVL_Stream &s, int flag = 0) override;

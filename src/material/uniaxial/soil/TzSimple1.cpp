@@ -3,6 +3,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 
 namespace {
@@ -190,3 +194,61 @@ void TzSimple1::Print(TVL_Stream &s, int) {
     s << "  z50: " << z50 << "\n";
     s << "  dashpot: " << dashpot << "\n";
 }
+
+namespace {
+const int tzSimpleRecordSize = 20;
+}
+
+// The committed fields in the order of the record, positions 5-17.
+#define TZ_SIMPLE_FIELDS                                                                                          \
+    &z0, &n, &C.nfTin, &C.nfZin, &C.nfT, &C.nfZ, &C.nfTangent, &C.farZ, &C.farT, &C.farTangent, &C.strain,      \
+        &C.stress, &C.tangent
+
+int TzSimple1::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(tzSimpleRecordSize);
+    double *fields[13] = {TZ_SIMPLE_FIELDS};
+    data(0) = getTag();
+    data(1) = tzType;
+    data(2) = tult;
+    data(3) = z50;
+    data(4) = dashpot;
+    for (int i = 0; i < 13; i++)
+        data(5 + i) = *fields[i];
+    data(18) = strainRate;
+    data(19) = initialTangent;
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << classTypeName() << "::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int TzSimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(tzSimpleRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << classTypeName() << "::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    int tag = 0, type = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 1, type) ||
+        !MaterialRecordChecks::finite(data) || !checkParameters(type, data(2), data(3)).empty()) {
+        errorStream << classTypeName() << "::recvSelf() - the record is not one of a " << classTypeName()
+                    << " (a tag or type that is no integer, a value that is no number, or parameters the command "
+                       "refuses)\n";
+        return -1;
+    }
+    setTag(tag);
+    tzType = type;
+    tult = data(2);
+    z50 = data(3);
+    dashpot = data(4);
+    double *fields[13] = {TZ_SIMPLE_FIELDS};
+    for (int i = 0; i < 13; i++)
+        *fields[i] = data(5 + i);
+    strainRate = data(18);
+    initialTangent = data(19);
+    revertToLastCommit();
+    return res;
+}
+#undef TZ_SIMPLE_FIELDS

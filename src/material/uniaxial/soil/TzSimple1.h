@@ -31,9 +31,11 @@ class TzSimple1 : public UniaxialMaterial {
     UniaxialMaterial *getCopy() override;
 
     const char *classTypeName() const override;
-    // Persistence waits for the channels.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector of 20: the tag, type, tult, z50, dashpot, z0, n, the committed state of the
+    // near and far fields and of the whole, the strain rate and the initial tangent. The trial
+    // state is the committed one on receipt.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getFarFieldShare() const;

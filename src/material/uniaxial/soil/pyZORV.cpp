@@ -2,16 +2,28 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 
 pyZORV::pyZORV(int tag, int type, double pu, double y5, double cd)
     : UniaxialMaterial(tag, 49), soilType(type), pult(pu), y50(y5), Cd(cd) {
+    computeDerived();
+    revertToStart();
+}
+
+pyZORV::pyZORV()
+    : UniaxialMaterial(0, 49), soilType(0), pult(0.0), y50(0.0), Cd(0.0), p50(0.0), kel(0.0), yYield(0.0), kc(0.0),
+      pDrag(0.0) {}
+
+void pyZORV::computeDerived() {
     p50 = 0.5 * pult;
     kel = p50 / y50;
     yYield = std::pow(p50 / (std::cbrt(y50) * kel), 1.4999999999999998);
     kc = (p50 / 3.0) / std::cbrt(y50);
     pDrag = Cd * pult;
-    revertToStart();
 }
 
 void pyZORV::plasticSpring(double y, int side, double ypC, double pmaxC, double &p, double &k, double &yp,
@@ -138,4 +150,50 @@ void pyZORV::Print(TVL_Stream &s, int) {
     s << "  Pult: " << pult << "\n";
     s << "  Y50: " << y50 << "\n";
     s << "  Cd: " << Cd << "\n";
+}
+
+namespace {
+// the 13 of the spring, then the trial offsets and peak forces and the committed strain, stress
+// and tangent a revert returns to
+const int pyZORVRecordSize = 21;
+}
+
+int pyZORV::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(pyZORVRecordSize);
+    const double values[pyZORVRecordSize] = {static_cast<double>(getTag()), static_cast<double>(soilType),
+                                             pult, y50, Cd, yp1C, yp2C, ygapC, pmax1C, pmax2C, strain, stress,
+                                             tangent, yp1, yp2, ygap, pmax1, pmax2, strainC, stressC, tangentC};
+    for (int i = 0; i < pyZORVRecordSize; i++)
+        data(i) = values[i];
+    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
+    if (res < 0)
+        errorStream << "pyZORV::sendSelf() - failed to send data\n";
+    return res;
+}
+
+int pyZORV::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(pyZORVRecordSize);
+    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
+    if (res < 0) {
+        errorStream << "pyZORV::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return res;
+    }
+    int tag = 0, type = 0;
+    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 1, type) ||
+        !MaterialRecordChecks::finite(data) || !(data(2) > 0.0) || !(data(3) > 0.0)) {
+        errorStream << "pyZORV::recvSelf() - the record is not one of a pyZORV (a tag or soil type that is no "
+                       "integer, a value that is no number, or a capacity or reference displacement that is not "
+                       "positive)\n";
+        return -1;
+    }
+    setTag(tag);
+    soilType = type;
+    double *fields[pyZORVRecordSize - 2] = {&pult,   &y50,   &Cd,      &yp1C,    &yp2C, &ygapC, &pmax1C,
+                                            &pmax2C, &strain, &stress,  &tangent, &yp1,  &yp2,   &ygap,
+                                            &pmax1,  &pmax2, &strainC, &stressC, &tangentC};
+    for (int i = 2; i < pyZORVRecordSize; i++)
+        *fields[i - 2] = data(i);
+    computeDerived();
+    return res;
 }

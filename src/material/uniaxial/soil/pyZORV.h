@@ -14,6 +14,8 @@
 class pyZORV : public UniaxialMaterial {
   public:
     pyZORV(int tag, int soilType, double pult, double y50, double Cd);
+    // The empty form a record is received into.
+    pyZORV();
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     double getStrain() override { return strain; }
@@ -27,9 +29,11 @@ class pyZORV : public UniaxialMaterial {
     UniaxialMaterial *getCopy() override;
 
     const char *classTypeName() const override { return "pyZORV"; }
-    // The object broker cannot re-create this spring.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    // One Vector of 21: the tag, soil type, pult, y50, Cd, the committed offsets and peak forces,
+    // the trial strain, stress and tangent, then the trial offsets and peak forces and the
+    // committed strain, stress and tangent. The derived constants follow on receipt.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:
@@ -37,6 +41,7 @@ class pyZORV : public UniaxialMaterial {
     void plasticSpring(double y, int side, double ypC, double pmaxC, double &p, double &k, double &yp,
                        double &pmax) const;
     void cap(double &p, double &k) const;
+    void computeDerived();  // p50, kel, yYield, kc and pDrag from the parameters
 
     int soilType;
     double pult, y50, Cd;

@@ -165,3 +165,8 @@ int BkStressLimSurface2D::revertToLastCommit() {
     isoMatYNeg->revertToLastCommit();
     return 0;
 }
+
+int BkStressLimSurface2D::displaySelf(Renderer &theRenderer, int, float fact) {
+    limSurface->displaySelf(theRenderer, YieldSurface_BC::SurfaceOnlyMode, fact);
+    return 0;
+}

@@ -26,6 +26,8 @@ class BkStressLimSurface2D : public YS_Evolution2D {
     double getTrialPlasticStrains(int dir) override;
     double getCommitPlasticStrains(int dir) override;
     void setResidual(double res) override;
+    // The outline of the limit surface alone (its surface-only mode).
+    int displaySelf(Renderer &theRenderer, int displayMode, float fact) override;
 
     int setTrialPlasticStrains(double lamda, const Vector &f, const Vector &g) override;
     double getIsoPlasticStiffness(int dir) override;

@@ -13,6 +13,7 @@ class NullEvolution : public YS_Evolution {
     int update(int) override { return 0; }
     int revertToLastCommit() override { return 0; }
     YS_Evolution *getCopy() override;
+    int displaySelf(Renderer &, int, float) override { return 0; }
     int evolveSurface(YieldSurface_BC *, double, Vector &, Vector &, int) override { return 0; }
     const Vector &getEquiPlasticStiffness() override;
     double getTrialPlasticStrains(int) override { return 0.0; }

@@ -5,6 +5,7 @@
 #include "core/TaggedObject.h"
 #include "core/Vector.h"
 
+class Renderer;
 class YieldSurface_BC;
 
 // State by which a force-space yield surface has moved and grown: a translation (the back force,
@@ -22,6 +23,8 @@ class YS_Evolution : public TaggedObject, public MovableObject {
     virtual int revertToLastCommit();
     // The same parameters and the initial state.
     virtual YS_Evolution *getCopy() = 0;
+    // The model's own picture in normalised force space, drawn under its surface's.
+    virtual int displaySelf(Renderer &theRenderer, int displayMode, float fact) = 0;
     // Moves and scales ys for a plastic deformation increment of magnitude magPlasticDefo along G at
     // the surface point F_Surface (normalised deformed coordinates).
     virtual int evolveSurface(YieldSurface_BC *ys, double magPlasticDefo, Vector &G, Vector &F_Surface,

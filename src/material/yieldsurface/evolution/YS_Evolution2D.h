@@ -16,6 +16,8 @@ class YS_Evolution2D : public YS_Evolution {
     int update(int flag) override;
     int commitState() override;
     int revertToLastCommit() override;
+    // No picture of its own: -1.
+    int displaySelf(Renderer &, int, float) override { return -1; }
     int evolveSurface(YieldSurface_BC *ys, double magPlasticDefo, Vector &G, Vector &F_Surface,
                       int flag) override;
 

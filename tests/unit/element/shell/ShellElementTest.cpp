@@ -1,7 +1,7 @@
-// ShellMITC4 and ShellNL on a distorted element in a tilted plane: the tangent is the derivative of the
-// resisting force (also after yield of a J2 plate-fiber section), rigid-body motions strain nothing,
-// the mass carries rho h A in each translation, the drilling penalty is the smallest membrane
-// eigenvalue, the initial stiffness is kept, and the state determination allocates nothing.
+// ShellMITC4 and ShellNL on distorted, warped and curved elements in a tilted plane: the tangent is the
+// derivative of the resisting force (also after yield of a J2 plate-fiber section), rigid-body motions
+// strain nothing, the mass carries rho h A in each translation, the drilling penalty is the smallest
+// membrane eigenvalue, the initial stiffness is kept, and the state determination allocates nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,12 +21,68 @@
 #include "material/section/shell/MembranePlateFiberSection.h"
 
 namespace {
-// the corners in the element's plane, then turned into the tilted plane by Q
+// the corners of the flat element in its own plane
 const double planar[4][2] = {{0.0, 0.0}, {2.0, 0.2}, {2.2, 1.6}, {-0.1, 1.3}};
-// rotation about x by 30 degrees, then about z by 20 degrees
+// rotation about x by 30 degrees, then about z by 20 degrees: every element is turned into a tilted plane
 const double ca = std::cos(0.5235987755982988), sa = std::sin(0.5235987755982988);
 const double cb = std::cos(0.3490658503988659), sb = std::sin(0.3490658503988659);
 const double Q[3][3] = {{cb, -sb * ca, sb * sa}, {sb, cb * ca, -cb * sa}, {0.0, sa, ca}};
+
+// Flat: the distorted quadrilateral above, the nine-node centre a little off the mean in the plane.
+// Warped: the unit square with its corners 0.02 above and below the plane in turn (four nodes), or
+// with its midside and centre nodes raised 0.02 (nine nodes).
+// Cylinder: a skewed patch of the cylinder of radius 2 about x, (x, phi) -> (x, 2 sin phi, 2 cos phi),
+// its corners off one plane too.
+enum class Shape { Flat, Warped, Cylinder };
+
+const char *shapeName(Shape shape) {
+    return shape == Shape::Flat ? "flat" : shape == Shape::Warped ? "warped" : "cylinder";
+}
+
+// nodes 1-4 the corners, 5-8 the midsides 1-2, 2-3, 3-4, 4-1, 9 the centre, in the element's own axes
+void shapeNodes(Shape shape, double p[9][3]) {
+    const int mids[4][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+    if (shape == Shape::Flat) {
+        for (int a = 0; a < 4; a++) {
+            p[a][0] = planar[a][0];
+            p[a][1] = planar[a][1];
+        }
+        for (int m = 0; m < 4; m++)
+            for (int i = 0; i < 2; i++)
+                p[4 + m][i] = 0.5 * (p[mids[m][0]][i] + p[mids[m][1]][i]);
+        p[8][0] = 0.25 * (planar[0][0] + planar[1][0] + planar[2][0] + planar[3][0]) + 0.05;
+        p[8][1] = 0.25 * (planar[0][1] + planar[1][1] + planar[2][1] + planar[3][1]) - 0.03;
+        for (int a = 0; a < 9; a++)
+            p[a][2] = 0.0;
+    } else if (shape == Shape::Warped) {
+        const double square[9][2] = {{0, 0},   {1, 0},   {1, 1},   {0, 1},    {0.5, 0},
+                                     {1, 0.5}, {0.5, 1}, {0, 0.5}, {0.5, 0.5}};
+        for (int a = 0; a < 9; a++) {
+            p[a][0] = square[a][0];
+            p[a][1] = square[a][1];
+            p[a][2] = 0.02;
+        }
+        for (int a = 0; a < 4; a++)
+            p[a][2] = a % 2 == 0 ? 0.02 : -0.02;
+    } else {
+        const double corners[4][2] = {{0.0, 0.0}, {1.0, 0.1}, {1.1, 0.6}, {0.1, 0.45}};
+        double q[9][2];
+        for (int a = 0; a < 4; a++) {
+            q[a][0] = corners[a][0];
+            q[a][1] = corners[a][1];
+        }
+        for (int m = 0; m < 4; m++)
+            for (int i = 0; i < 2; i++)
+                q[4 + m][i] = 0.5 * (q[mids[m][0]][i] + q[mids[m][1]][i]);
+        for (int i = 0; i < 2; i++)
+            q[8][i] = 0.25 * (q[0][i] + q[1][i] + q[2][i] + q[3][i]);
+        for (int a = 0; a < 9; a++) {
+            p[a][0] = q[a][0];
+            p[a][1] = 2.0 * std::sin(q[a][1]);
+            p[a][2] = 2.0 * std::cos(q[a][1]) - 2.0;
+        }
+    }
+}
 
 struct Specimen {
     std::unique_ptr<Domain> domain = std::make_unique<Domain>();
@@ -36,22 +92,15 @@ struct Specimen {
     double x[9][3];
 };
 
-// four nodes, or nine with the midsides at the edge midpoints and the centre a little off the mean
-void build(Specimen &s, SectionForceDeformation &section, int numNodes = 4) {
+// four nodes or nine of a shape, turned into the tilted plane
+void build(Specimen &s, SectionForceDeformation &section, int numNodes = 4, Shape shape = Shape::Flat) {
     s.numNodes = numNodes;
     s.dofs = 6 * numNodes;
-    double p[9][2];
-    for (int a = 0; a < 4; a++) {
-        p[a][0] = planar[a][0];
-        p[a][1] = planar[a][1];
-        p[4 + a][0] = 0.5 * (planar[a][0] + planar[(a + 1) % 4][0]);
-        p[4 + a][1] = 0.5 * (planar[a][1] + planar[(a + 1) % 4][1]);
-    }
-    p[8][0] = 0.25 * (planar[0][0] + planar[1][0] + planar[2][0] + planar[3][0]) + 0.05;
-    p[8][1] = 0.25 * (planar[0][1] + planar[1][1] + planar[2][1] + planar[3][1]) - 0.03;
+    double p[9][3];
+    shapeNodes(shape, p);
     for (int a = 0; a < numNodes; a++) {
         for (int i = 0; i < 3; i++)
-            s.x[a][i] = Q[i][0] * p[a][0] + Q[i][1] * p[a][1];
+            s.x[a][i] = Q[i][0] * p[a][0] + Q[i][1] * p[a][1] + Q[i][2] * p[a][2];
         ASSERT_TRUE(s.domain->addNode(new Node(a + 1, 6, s.x[a][0], s.x[a][1], s.x[a][2])));
     }
     if (numNodes == 4) {
@@ -103,12 +152,14 @@ TEST(ShellElementTest, TangentIsTheDerivativeOfTheResistingForce) {
     // K = 1000, G = 600, yield 1 saturating to 1.5, hardening 50, through 0.1
     J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0);
     MembranePlateFiberSection plastic(3, 0.1, steel);
+    for (Shape shape : {Shape::Flat, Shape::Warped, Shape::Cylinder})
     for (int numNodes : {4, 9})
     for (SectionForceDeformation *section : {static_cast<SectionForceDeformation *>(&elastic),
                                              static_cast<SectionForceDeformation *>(&plastic)}) {
-        SCOPED_TRACE(std::to_string(numNodes) + " nodes, section " + std::to_string(section->getTag()));
+        SCOPED_TRACE(std::string(shapeName(shape)) + ", " + std::to_string(numNodes) + " nodes, section " +
+                     std::to_string(section->getTag()));
         Specimen s;
-        build(s, *section, numNodes);
+        build(s, *section, numNodes, shape);
         const int n = s.dofs;
         const double elasticScale = maxAbs(s.element->getInitialStiff());
         const Vector u = field(s, section == &plastic ? 0.05 : 1e-3);
@@ -138,39 +189,51 @@ TEST(ShellElementTest, TangentIsTheDerivativeOfTheResistingForce) {
     }
 }
 
-// u = t + w x X, r = w for each of the six infinitesimal rigid motions
+// u = t + w x X, r = w for each of the six infinitesimal rigid motions of amplitude theta: the
+// resisting force and K0 u vanish to 1e-12 E t theta on flat, warped and curved elements (a warped
+// element whose strains ignore its nodes' offsets from its plane carries 1e-2 E t theta and more).
 TEST(ShellElementTest, RigidBodyMotionsAreForceFree) {
-    ElasticMembranePlateSection elastic(1, 1.092e7, 0.3, 0.01);
+    const double E = 1.092e7, t = 0.01, theta = 1e-3;
+    ElasticMembranePlateSection elastic(1, E, 0.3, t);
+    const double scale = E * t * theta;
+    for (Shape shape : {Shape::Flat, Shape::Warped, Shape::Cylinder})
     for (int numNodes : {4, 9}) {
-    SCOPED_TRACE(numNodes);
-    Specimen s;
-    build(s, elastic, numNodes);
-    impose(s, Vector(s.dofs));
-    const Matrix K = s.element->getTangentStiff();
-    const double scale = maxAbs(K) * 1e-3 * 3.0;
-    for (int mode = 0; mode < 6; mode++) {
-        Vector u(s.dofs);
-        for (int a = 0; a < s.numNodes; a++) {
-            if (mode < 3) {
-                u(6 * a + mode) = 1e-3;
-                continue;
+        SCOPED_TRACE(std::string(shapeName(shape)) + ", " + std::to_string(numNodes) + " nodes");
+        Specimen s;
+        build(s, elastic, numNodes, shape);
+        const Matrix &K0 = s.element->getInitialStiff();
+        for (int mode = 0; mode < 6; mode++) {
+            Vector u(s.dofs);
+            for (int a = 0; a < s.numNodes; a++) {
+                if (mode < 3) {
+                    u(6 * a + mode) = theta;
+                    continue;
+                }
+                double w[3] = {0, 0, 0};
+                w[mode - 3] = theta;
+                const double *X = s.x[a];
+                u(6 * a + 0) = w[1] * X[2] - w[2] * X[1];
+                u(6 * a + 1) = w[2] * X[0] - w[0] * X[2];
+                u(6 * a + 2) = w[0] * X[1] - w[1] * X[0];
+                for (int i = 0; i < 3; i++)
+                    u(6 * a + 3 + i) = w[i];
             }
-            double w[3] = {0, 0, 0};
-            w[mode - 3] = 1e-3;
-            const double *X = s.x[a];
-            u(6 * a + 0) = w[1] * X[2] - w[2] * X[1];
-            u(6 * a + 1) = w[2] * X[0] - w[0] * X[2];
-            u(6 * a + 2) = w[0] * X[1] - w[1] * X[0];
-            for (int i = 0; i < 3; i++)
-                u(6 * a + 3 + i) = w[i];
+            impose(s, u);
+            const Vector &P = s.element->getResistingForce();
+            double force = 0.0, initial = 0.0;
+            for (int i = 0; i < s.dofs; i++) {
+                double k0u = 0.0;
+                for (int j = 0; j < s.dofs; j++)
+                    k0u += K0(i, j) * u(j);
+                force = std::fmax(force, std::fabs(P(i)));
+                initial = std::fmax(initial, std::fabs(k0u));
+            }
+            EXPECT_LT(force / scale, 1e-12) << "mode " << mode << ": the largest force over E t theta";
+            EXPECT_LT(initial / scale, 1e-12) << "mode " << mode << ": the largest entry of K0 u over E t theta";
         }
-        impose(s, u);
-        const Vector &P = s.element->getResistingForce();
-        for (int i = 0; i < s.dofs; i++)
-            EXPECT_NEAR(P(i), 0.0, 1e-12 * scale) << "mode " << mode << " force " << i;
-    }
-    impose(s, field(s, 1e-3));
-    EXPECT_GT(s.element->getResistingForce().Norm(), 1e-6 * scale);
+        // and a deformation is not lost on the way
+        impose(s, field(s, theta));
+        EXPECT_GT(s.element->getResistingForce().Norm(), 1e-3 * scale);
     }
 }
 
@@ -211,12 +274,14 @@ TEST(ShellElementTest, StateDeterminationDoesNotAllocate) {
     ElasticMembranePlateSection elastic(1, 1.092e7, 0.3, 0.01, 100.0);
     J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0);
     MembranePlateFiberSection plastic(3, 0.1, steel);
+    for (Shape shape : {Shape::Flat, Shape::Warped})
     for (int numNodes : {4, 9})
     for (SectionForceDeformation *section : {static_cast<SectionForceDeformation *>(&elastic),
                                              static_cast<SectionForceDeformation *>(&plastic)}) {
-        SCOPED_TRACE(std::to_string(numNodes) + " nodes, section " + std::to_string(section->getTag()));
+        SCOPED_TRACE(std::string(shapeName(shape)) + ", " + std::to_string(numNodes) + " nodes, section " +
+                     std::to_string(section->getTag()));
         Specimen s;
-        build(s, *section, numNodes);
+        build(s, *section, numNodes, shape);
         impose(s, field(s, 0.05));
         s.element->getTangentStiff();
         s.element->getResistingForce();

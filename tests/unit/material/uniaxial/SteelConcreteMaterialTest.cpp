@@ -727,7 +727,7 @@ TEST(SteelConcreteState, ClassNamesAndTags) {
         {"ReinforcingSteel", {"ReinforcingSteel", 24}},
         {"Dodd_Restrepo", {"UnknownMovableObject", 0}},
         {"Cast", {"Cast", 51}},
-        {"ConfinedConcrete01", {"ConfinedConcrete01", 0}},
+        {"ConfinedConcrete01", {"ConfinedConcrete01", 53}},
         {"SmoothPSConcrete", {"UnknownMovableObject", 35457}},
         {"Bond_SP01", {"Bond_SP01", 27}},
     };

@@ -288,7 +288,7 @@ TEST_F(BoundingCamClayTest, FormsCopiesAndTypeWords) {
         } else {
             ASSERT_NE(c, nullptr) << w.type;
             EXPECT_STREQ(c->getType(), w.form);
-            EXPECT_EQ(c->getClassTag(), 14008);
+            EXPECT_EQ(c->getClassTag(), std::string(w.form) == "PlaneStrain" ? BoundingCamClay::planeStrainClassTag : 14008);
         }
     }
     EXPECT_EQ(proto.getCopy(), nullptr);

@@ -320,7 +320,7 @@ TEST_F(DruckerPragerTest, PrototypeGivesFormsAndRefusesTheRest) {
         std::unique_ptr<NDMaterial> c(proto.getCopy(type));
         ASSERT_NE(c, nullptr) << type;
         EXPECT_EQ(c->getTag(), 7);
-        EXPECT_EQ(c->getClassTag(), 14003);
+        EXPECT_EQ(c->getClassTag(), type[0] == 'P' ? DruckerPrager::planeStrainClassTag : 14003);
         EXPECT_EQ(c->getOrder(), type[0] == 'P' ? 3 : 6);
         EXPECT_DOUBLE_EQ(c->getRho(), 1.5);
     }

@@ -270,7 +270,8 @@ TEST(ManzariDafaliasTest, PlaneStrainFormAgreesWithTheThreeDimensionalForm) {
     EXPECT_STREQ(plane->getType(), "PlaneStrain");
     EXPECT_EQ(plane->getOrder(), 3);
     EXPECT_EQ(solid->getOrder(), 6);
-    EXPECT_EQ(plane->getClassTag(), 14012);
+    EXPECT_EQ(plane->getClassTag(), ManzariDafalias::planeStrainClassTag);
+    EXPECT_EQ(solid->getClassTag(), 14012);
     EXPECT_EQ(plane->getTag(), 7);
     const double ev = isoStrain / 2.0;  // plane strain: the volume from e11 and e22 only
     for (int k = 1; k <= 100; k++) {

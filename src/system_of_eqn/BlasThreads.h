@@ -1,0 +1,56 @@
+#ifndef BlasThreads_h
+#define BlasThreads_h
+
+// The threads of the BLAS library under the factorisations.
+//
+// The program runs on one thread, and so does its BLAS, except inside a Scope opened around a
+// factorisation large enough to gain from threads: there the library uses the threads asked for
+// (OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS), or, when none are asked for, the cores that the
+// machine's load average leaves idle. Element passes, assembly and substitutions therefore never
+// wake the library's threads.
+//
+// The build links OpenBLAS's OpenMP variant (libopenblas0-openmp). Its idle threads are OpenMP
+// threads, which spin briefly at the end of a parallel call and then wait on a futex, and the
+// library follows the OpenMP thread count of each call. The pthread variant keeps its idle
+// threads calling sched_yield for about 2^28 cycles after every threaded call: between the calls of
+// a factorisation, and during the element pass after it, they took most of the machine's time in
+// the kernel (a 3-D solid model ran 6.8 times slower on 8 threads than on one). The serial variant
+// has no threads at all.
+//
+// Threaded calls split the rows and columns of a product among the threads, each entry still
+// summed by one thread in the same order, so the results do not depend on the thread count beyond
+// the last bits of the library's own blocking.
+class BlasThreads {
+  public:
+    // Threads the library may use inside a Scope (1 when the library cannot change its count);
+    // without a count asked for, a Scope takes no more than the idle cores.
+    static int available();
+    // Threads the library uses now.
+    static int current();
+    // "OpenMP", "pthreads", "serial" (OpenBLAS's builds) or "unknown" (another BLAS)
+    static const char *build();
+    // Asks for the threads used inside a Scope (at least 1), as the variables do at start.
+    static void setAvailable(int threads);
+    // Threads the library was given by the last Scope that opened them (1 if none did).
+    static int lastThreaded();
+
+    // Floating-point operations from which a factorisation opens the library's threads. Below it
+    // the time of a factorisation is too short for threads to gain more than they cost.
+    static constexpr double threadedWork = 2.0e8;
+
+    // The library's threads for work of `flops` operations (only from threadedWork up), one thread
+    // again at the end of the scope. Scopes may nest.
+    class Scope {
+      public:
+        explicit Scope(double flops);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+        bool threaded() const { return raised; }
+
+      private:
+        bool raised;
+    };
+};
+
+#endif
