@@ -7,8 +7,11 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
+#include "domain/Domain.h"
 #include "domain/Information.h"
+#include "domain/LoadPatternIter.h"
 #include "domain/Node.h"
+#include "domain/pattern/EarthquakePattern.h"
 #include "recorder/ElementResponse.h"
 
 Matrix **Element::theMatrices = nullptr;
@@ -319,4 +322,25 @@ int Element::addForceToNodalReactions(int flag) {
         result += theNode->addReactionForce(work, 1.0);
     }
     return result;
+}
+
+bool Element::supportsMove() const {
+    Domain *theDomain = getDomain();
+    if (theDomain == nullptr)
+        return false;
+    LoadPatternIter &thePatterns = theDomain->getLoadPatterns();
+    LoadPattern *thePattern;
+    while ((thePattern = thePatterns()) != nullptr)
+        if (dynamic_cast<EarthquakePattern *>(thePattern) != nullptr)
+            return true;
+    return false;
+}
+
+bool Element::hasMass() {
+    const Matrix &M = getMass();
+    for (int i = 0; i < M.noRows(); i++)
+        for (int j = 0; j < M.noCols(); j++)
+            if (M(i, j) != 0.0)
+                return true;
+    return false;
 }

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/DispBeamColumn2d.h"
+#include "core/SensitivityAudit.h"
 #include "element/LineElementDrawing.h"
 #include "element/beamcolumn/PrismaticFixedEndForces.h"
 #include "element/beamcolumn/BeamParameters.h"
@@ -519,9 +520,12 @@ const Vector &DispBeamColumn2d::getResistingForceSensitivity(int gradNumber) {
     return P;
 }
 
+// dM/drho of the lumped mass: half the length on each translation
 const Matrix &DispBeamColumn2d::getMassGradient(int) {
     Matrix &M = work().elementMatrix;
     M.Zero();
+    if (ready && activeParameter == 1)
+        formBeamLumpedMass(M, 0.5 * crdTransf->getUndeformedLength(), 2);
     return M;
 }
 
@@ -618,4 +622,14 @@ void DispBeamColumn2d::Print(TVL_Stream &s, int flag) {
 // One line between the displaced (or mode-shape) end points.
 int DispBeamColumn2d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 2);
+}
+
+void DispBeamColumn2d::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (int i = 0; sections != nullptr && i < numSections; i++)
+        if (sections[i] != nullptr) sections[i]->auditSensitivity(audit);
+}
+
+bool DispBeamColumn2d::differentiatesNodeCoordinates() {
+    return crdTransf != nullptr && crdTransf->differentiatesNodeCoordinates() && rho == 0.0;
 }

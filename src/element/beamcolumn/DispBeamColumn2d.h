@@ -63,6 +63,12 @@ class DispBeamColumn2d : public Element {
     const Vector &getResistingForceSensitivity(int gradNumber) override;
     const Matrix &getMassGradient(int gradNumber) override;
     int commitGradient(int gradNumber, int numGrads) override;
+    // rho of its own (a lumped mass, whose support-motion inertia load is not differentiated); the
+    // sections carry the rest. Node coordinates through a transformation that differentiates them,
+    // with no mass, whose lumping follows the length.
+    bool givesSensitivity(int parameterID) override { return parameterID == 1 && !supportsMove(); }
+    void auditSensitivity(SensitivityAudit &audit) override;
+    bool differentiatesNodeCoordinates() override;
 
     bool isValid() const { return valid; }
 

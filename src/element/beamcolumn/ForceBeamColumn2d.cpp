@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "core/SensitivityAudit.h"
 #include "element/LineElementDrawing.h"
 #include "element/beamcolumn/BeamParameters.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
@@ -990,9 +991,12 @@ const Vector &ForceBeamColumn2d::getResistingForceSensitivity(int gradNumber) {
     return P;
 }
 
+// dM/drho of the lumped mass: half the length on each translation
 const Matrix &ForceBeamColumn2d::getMassGradient(int) {
     Matrix &M = work().resultMatrix;
     M.Zero();
+    if (ready && activeParameter == 1)
+        formBeamLumpedMass(M, 0.5 * crdTransf->getUndeformedLength(), 2);
     return M;
 }
 
@@ -1072,4 +1076,17 @@ int ForceBeamColumn2d::commitGradient(int gradNumber, int numGrads) {
 // One line between the displaced (or mode-shape) end points.
 int ForceBeamColumn2d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 2);
+}
+
+void ForceBeamColumn2d::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (int i = 0; sections != nullptr && i < numSections; i++)
+        if (sections[i] != nullptr) sections[i]->auditSensitivity(audit);
+    if (beamIntegr != nullptr)
+        beamIntegr->auditSensitivity(audit);
+}
+
+bool ForceBeamColumn2d::differentiatesNodeCoordinates() {
+    return crdTransf != nullptr && crdTransf->differentiatesNodeCoordinates() && beamIntegr != nullptr &&
+           beamIntegr->differentiatesLength() && rho == 0.0;
 }

@@ -74,6 +74,13 @@ class ForceBeamColumn2d : public Element {
     const Vector &getResistingForceSensitivity(int gradNumber) override;
     const Matrix &getMassGradient(int gradNumber) override;
     int commitGradient(int gradNumber, int numGrads) override;
+    // rho of its own (a lumped mass, whose support-motion inertia load is not differentiated); the
+    // sections and the rule carry the rest, and the element loads are differentiated. Node
+    // coordinates through a transformation and a rule that differentiate them, with no mass.
+    bool givesSensitivity(int parameterID) override { return parameterID == 1 && !supportsMove(); }
+    void auditSensitivity(SensitivityAudit &audit) override;
+    bool differentiatesNodeCoordinates() override;
+    bool differentiatesElementLoads() override { return true; }
     // dq/dh at fixed basic deformations
     const Vector &basicForceSensitivity(int gradNumber);
 

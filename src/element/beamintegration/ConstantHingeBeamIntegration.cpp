@@ -1,5 +1,6 @@
 #include "element/beamintegration/ConstantHingeBeamIntegration.h"
 
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -59,4 +60,9 @@ int ConstantHingeBeamIntegration::activateParameter(int parameterID) { return ru
 void ConstantHingeBeamIntegration::Print(TVL_Stream &s, int flag) {
     rule->Print(s, flag);
     s << " with a constant section in series at each of its " << numHinge << " hinge points\n";
+}
+
+void ConstantHingeBeamIntegration::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    rule->auditSensitivity(audit);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -416,4 +417,10 @@ int Joint2D::getResponse(int responseID, Information &eleInfo) {
         }
     }
     return 0;
+}
+
+void Joint2D::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (int i = 0; i < 5; i++)
+        if (springs[i] != nullptr) springs[i]->auditSensitivity(audit);
 }

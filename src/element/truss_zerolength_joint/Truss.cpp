@@ -1,4 +1,5 @@
 #include "element/truss_zerolength_joint/Truss.h"
+#include "core/SensitivityAudit.h"
 #include "element/truss_zerolength_joint/BarElementSupport.h"
 #include "element/LineElementDrawing.h"
 #include "renderer/Renderer.h"
@@ -678,4 +679,10 @@ int Truss::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     }
     if (displayMode < 0) return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, dimension);
     return 0;
+}
+
+void Truss::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (theMaterial != nullptr)
+        theMaterial->auditSensitivity(audit);
 }

@@ -159,6 +159,13 @@ static int TclCommand_sensitivityAlgorithm(ClientData, Tcl_Interp *, int argc, c
         errorStream << "Unknown sensitivity algorithm option: " << argv[1] << "\n";
         return TCL_ERROR;
     }
+    // every parameter must be one direct differentiation can follow; a refused command keeps the
+    // algorithm there was
+    std::string refusal;
+    if (!SensitivityAlgorithm::allDifferentiable(theDomain, refusal)) {
+        errorStream << "WARNING sensitivityAlgorithm -- " << refusal.c_str() << "; no sensitivity algorithm is made\n";
+        return TCL_ERROR;
+    }
     removeSensitivityAlgorithm();
     theSensitivityAlgorithm =
         new SensitivityAlgorithm(&theDomain, theAlgorithm, theSensitivityIntegrator, analysisType);
@@ -304,6 +311,21 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
     delete theResponse;
     setFormattedResult(interp, value);
     return TCL_OK;
+}
+
+bool refuseUndifferentiable(Parameter &theParam, const char *command) {
+    if (theSensitivityAlgorithm == nullptr)
+        return false;
+    std::string why;
+    if (theParam.isDifferentiable(why))
+        return false;
+    errorStream << "WARNING " << command << " " << theParam.getTag() << " -- ";
+    const std::string words = theParam.describe();
+    if (!words.empty())
+        errorStream << words.c_str() << " ";
+    errorStream << "cannot be differentiated: " << why.c_str()
+                << "; nothing is added while a sensitivity algorithm is defined\n";
+    return true;
 }
 
 void registerSensitivityCommands(Tcl_Interp *interp) {

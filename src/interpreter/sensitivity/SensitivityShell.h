@@ -8,6 +8,7 @@
 // is detached from the analyses before it is deleted and relinked when `algorithm`, `system` or
 // `analysis` replace what it points to.
 
+class Parameter;
 class SensitivityAlgorithm;
 class SensitivityIntegrator;
 
@@ -15,6 +16,11 @@ extern SensitivityAlgorithm *theSensitivityAlgorithm;
 extern SensitivityIntegrator *theSensitivityIntegrator;
 
 void registerSensitivityCommands(Tcl_Interp *interp);
+
+// While a sensitivity algorithm exists, a parameter direct differentiation cannot follow (some
+// object it reaches gives no derivative) is refused: the message names the command, the parameter
+// and the object, and the result is true. False otherwise, with nothing written.
+bool refuseUndifferentiable(Parameter &theParam, const char *command);
 
 // After `algorithm`, `system` or `analysis`: point the sensitivity pieces at the current
 // algorithm, model and system, and hand an each-step algorithm to the current analysis.
