@@ -1,5 +1,4 @@
 #include "element/truss_zerolength_joint/Truss.h"
-#include "core/SensitivityAudit.h"
 #include "element/truss_zerolength_joint/BarElementSupport.h"
 #include "element/LineElementDrawing.h"
 #include "renderer/Renderer.h"
@@ -12,6 +11,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
