@@ -292,6 +292,22 @@ const Matrix &Element::getMassGradient(int) {
 
 int Element::commitGradient(int, int) { return -1; }
 
+void Element::getResistingForceTotalSensitivity(int gradIndex, Vector &dP) {
+    const int n = getDofCount();
+    if (dP.Size() != n)
+        dP.resize(n);
+    dP = getResistingForceSensitivity(gradIndex);
+    Vector du(n);
+    Node **nodes = getNodes();
+    int k = 0;
+    for (int a = 0; a < getNodeCount() && k < n; a++) {
+        const int ndf = nodes[a] != nullptr ? nodes[a]->getDofCount() : 0;
+        for (int j = 0; j < ndf && k < n; j++)
+            du(k++) = nodes[a]->getDispSensitivity(j + 1, gradIndex);
+    }
+    dP.addMatrixVector(1.0, getTangentStiff(), du, 1.0);
+}
+
 // Spread the element force over its nodes' reactions, node after node.
 int Element::addForceToNodalReactions(int flag) {
     const Vector *theForce;

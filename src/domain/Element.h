@@ -78,6 +78,10 @@ class Element : public DomainComponent {
     virtual const Matrix &getDampGradient(int gradIndex);
     virtual const Matrix &getMassGradient(int gradIndex);
     virtual int commitGradient(int gradIndex, int numGrads);
+    // The derivative of the resisting force at the current state by the active parameter of
+    // gradient gradIndex, dP/dθ = ∂P/∂θ|u + K_T du/dθ, the nodes holding their displacement
+    // derivatives; the part that follows the velocities is left out. dP takes the element's DOF count.
+    void getResistingForceTotalSensitivity(int gradIndex, Vector &dP);
     // Whether the force and matrix derivatives include the motion of the element's nodes (a node
     // coordinate as the parameter), and the element loads it takes (a load value as the
     // parameter); false unless the class differentiates its geometry or its loads.

@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/beamcolumn/SectionForceGradients.h"
 
 class BeamIntegration;
 class CrdTransf;
@@ -69,6 +70,8 @@ class DispBeamColumn2d : public Element {
     bool givesSensitivity(int parameterID) override { return parameterID == 1 && !supportsMove(); }
     void auditSensitivity(SensitivityAudit &audit) override;
     bool differentiatesNodeCoordinates() override;
+    // "section k dsdh": ds_k/dθ = ∂s_k/∂θ|e + ks_k de_k/dθ as the last gradient commit formed it
+    int getResponseGradient(int responseID, int gradNumber, Information &eleInfo) override;
 
     bool isValid() const { return valid; }
 
@@ -97,6 +100,9 @@ class DispBeamColumn2d : public Element {
     int activeParameter;
     bool valid;
     bool ready;
+
+  private:
+    SectionForceGradients sectionGradients;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/beamcolumn/SectionForceGradients.h"
 #include "element/beamcolumn/ForceBeamInterpolation.h"
 
 class BeamIntegration;
@@ -138,6 +139,8 @@ class ForceBeamColumn2d : public Element {
     Matrix *initialStiff;
     int subdivisionLimit;
     int activeParameter;
+    // ds_i/dθ of every section and gradient, as the last gradient commit formed them ("section k dsdh")
+    SectionForceGradients sectionGradients;
     // the sections' points, weights and force-interpolation rows, kept between determinations
     ForceBeamInterpolation interpolation;
     bool valid;

@@ -294,12 +294,14 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
     std::string secText = std::to_string(values[1]);
     const char *words[] = {"section", secText.c_str(), "dsdh"};
     DummyStream dummy;
+    // an element without such a derivative is refused: "0.0" would pass for a derivative
     Response *theResponse = theElement->setResponse(words, 3, dummy);
-    if (theResponse == nullptr) {
-        Tcl_SetResult(interp, const_cast<char *>("0.0"), TCL_STATIC);
-        return TCL_OK;
+    if (theResponse == nullptr || theResponse->getResponseSensitivity(gradIndex) < 0) {
+        errorStream << "WARNING sensSectionForce - element " << values[0] << " gives no derivative of the forces of section "
+                    << values[1] << "\n";
+        delete theResponse;
+        return TCL_ERROR;
     }
-    theResponse->getResponseSensitivity(gradIndex);
     const Vector &data = theResponse->getInformation().getData();
     if (values[2] < 1 || values[2] > data.Size()) {
         errorStream << "sensSectionForce: dof " << values[2] << " out of range for section " << values[1]
@@ -328,7 +330,54 @@ bool refuseUndifferentiable(Parameter &theParam, const char *command) {
     return true;
 }
 
+// sensEleForce eleTag dof paramTag: entry dof of the derivative of the element's resisting force
+// at the converged state, dP/dθ = ∂P/∂θ|u + K_T du/dθ; the parameter is active only for the query.
+static int TclCommand_sensEleForce(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 4) {
+        Tcl_SetResult(interp, const_cast<char *>("WARNING want - sensEleForce eleTag? dof? paramTag?\n"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    static const char *argNames[] = {"eleTag? ", "dof? ", "paramTag? "};
+    int values[3];
+    for (int i = 0; i < 3; i++) {
+        if (Tcl_GetInt(interp, argv[i + 1], &values[i]) != TCL_OK) {
+            errorStream << "WARNING sensEleForce eleTag? dof? paramTag? - could not read " << argNames[i] << "\n";
+            return TCL_ERROR;
+        }
+    }
+    Element *theElement = theDomain.getElement(values[0]);
+    if (theElement == nullptr) {
+        errorStream << "sensEleForce: element " << values[0] << " not found" << "\n";
+        return TCL_ERROR;
+    }
+    if (values[1] < 1 || values[1] > theElement->getDofCount()) {
+        errorStream << "sensEleForce: dof " << values[1] << " out of range for element " << values[0] << "\n";
+        return TCL_ERROR;
+    }
+    Parameter *theParam = theDomain.getParameter(values[2]);
+    if (theParam == nullptr) {
+        errorStream << "sensEleForce: parameter " << values[2] << " not found" << "\n";
+        return TCL_ERROR;
+    }
+    std::string why;
+    if (!theParam->isDifferentiable(why)) {
+        errorStream << "sensEleForce: parameter " << values[2] << " cannot be differentiated: " << why.c_str() << "\n";
+        return TCL_ERROR;
+    }
+    ParameterIter &params = theDomain.getParameters();
+    Parameter *aParam;
+    while ((aParam = params()) != nullptr)
+        aParam->activate(false);
+    theParam->activate(true);
+    Vector dP;
+    theElement->getResistingForceTotalSensitivity(theParam->getGradIndex(), dP);
+    theParam->activate(false);
+    setFormattedResult(interp, dP(values[1] - 1));
+    return TCL_OK;
+}
+
 void registerSensitivityCommands(Tcl_Interp *interp) {
+    Tcl_CreateCommand(interp, "sensEleForce", TclCommand_sensEleForce, nullptr, nullptr);
     Tcl_CreateCommand(interp, "computeGradients", TclCommand_computeGradients, nullptr, nullptr);
     Tcl_CreateCommand(interp, "sensitivityAlgorithm", TclCommand_sensitivityAlgorithm, nullptr, nullptr);
     Tcl_CreateCommand(interp, "sensitivityIntegrator", TclCommand_sensitivityIntegrator, nullptr, nullptr);
