@@ -8,10 +8,13 @@
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "domain/ElementalLoad.h"
+#include "domain/ElementalLoadIter.h"
 #include "domain/Information.h"
 #include "domain/LoadPatternIter.h"
 #include "domain/Node.h"
 #include "domain/pattern/EarthquakePattern.h"
+#include "domain/pattern/LoadPattern.h"
 #include "recorder/ElementResponse.h"
 
 Matrix **Element::theMatrices = nullptr;
@@ -358,5 +361,26 @@ bool Element::hasMass() {
         for (int j = 0; j < M.noCols(); j++)
             if (M(i, j) != 0.0)
                 return true;
+    return false;
+}
+
+bool Element::takesElementLoad(int type) const {
+    Domain *theDomain = getDomain();
+    if (theDomain == nullptr)
+        return false;
+    LoadPatternIter &thePatterns = theDomain->getLoadPatterns();
+    LoadPattern *thePattern;
+    while ((thePattern = thePatterns()) != nullptr) {
+        ElementalLoadIter &theLoads = thePattern->getElementalLoads();
+        ElementalLoad *theLoad;
+        while ((theLoad = theLoads()) != nullptr) {
+            int loadType = 0;
+            if (theLoad->getElementTag() == getTag()) {
+                theLoad->getData(loadType);
+                if (loadType == type)
+                    return true;
+            }
+        }
+    }
     return false;
 }

@@ -99,6 +99,9 @@ class Element : public DomainComponent {
     virtual bool stiffnessDamped() const { return betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0; }
     // Whether the element has a mass matrix with an entry that is not 0.
     bool hasMass();
+    // Whether a load pattern of the element's domain holds an element load of this type code
+    // (see ElementalLoad) for the element.
+    bool takesElementLoad(int type) const;
 
     virtual int addForceToNodalReactions(int flag);
 
