@@ -105,7 +105,7 @@ int SensitivityAlgorithm::computeSensitivities() {
     theSensitivityIntegrator->formIndependentSensitivityRHS();
 
     deactivateAll();
-    int numGrads = theDomain->getNumParameters();
+    int numGrads = theDomain->getNumGradients();
     const int batched = computeBatch(theSOE, numGrads);
     if (batched != 1)
         return batched;
