@@ -171,12 +171,10 @@ TEST_P(Distribution, DistributionFunctionParameterSensitivities) {
     Vector sens(n);
     sens.Zero();
     rv->getCDFparameterSensitivity(sens);
-    if (!c.cdfSensitivity) {
-        for (int i = 0; i < n; i++)
-            EXPECT_EQ(sens(i), 0.0) << c.name;
-        EXPECT_EQ(rv->getCDFMeanSensitivity(), 0.0);
+    // a distribution without derivatives says so, for the analyses to refuse it
+    EXPECT_EQ(rv->givesSensitivities(), c.cdfSensitivity) << c.name;
+    if (!c.cdfSensitivity)
         return;
-    }
     for (int i = 0; i < n; i++) {
         Vector up(c.parameters), down(c.parameters);
         double h = 1e-5 * (std::fabs(c.parameters(i)) + 1.0);
@@ -194,7 +192,12 @@ TEST_P(Distribution, DistributionFunctionParameterSensitivities) {
 // constructor, and dF/dmean = sum_i dF/dtheta_i dtheta_i/dmean against the same.
 TEST_P(Distribution, MomentSensitivities) {
     const Case &c = GetParam();
-    if (c.moments == MomentSensitivity::none || c.moments == MomentSensitivity::notSupplied)
+    if (c.moments == MomentSensitivity::none) {
+        // no derivatives by the moments: the variable says so (FORM's -relSens refuses it)
+        EXPECT_FALSE(c.make(c.parameters)->givesSensitivities()) << c.name;
+        return;
+    }
+    if (c.moments == MomentSensitivity::notSupplied)
         GTEST_SKIP() << "no finite-difference reference";
     RVPtr rv = c.make(c.parameters);
     rv->setCurrentValue(c.x);
