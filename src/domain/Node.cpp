@@ -935,7 +935,8 @@ void Node::auditSensitivity(SensitivityAudit &audit) {
             audit.refuse(SensitivityAudit::name(theEle) +
                          " has stiffness-proportional damping, whose derivative is not formed");
     }
-    // the fixed-end forces of an element load follow the length, a derivative no element forms
+    // the fixed-end forces of an element load follow the length: only an element that
+    // differentiates its loads forms that derivative
     LoadPatternIter &thePatterns = theDomain->getLoadPatterns();
     LoadPattern *thePattern;
     while ((thePattern = thePatterns()) != nullptr) {
@@ -943,7 +944,7 @@ void Node::auditSensitivity(SensitivityAudit &audit) {
         ElementalLoad *eleLoad;
         while ((eleLoad = eleLoads()) != nullptr) {
             Element *loaded = theDomain->getElement(eleLoad->getElementTag());
-            if (loaded == nullptr)
+            if (loaded == nullptr || loaded->differentiatesElementLoads())
                 continue;
             const ID &nodes = loaded->getNodeTags();
             for (int i = 0; i < nodes.Size(); i++)

@@ -6,6 +6,8 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/ElementIter.h"
 #include "domain/Parameter.h"
 #include "domain/ParameterIter.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -41,8 +43,18 @@ bool SensitivityAlgorithm::allDifferentiable(Domain &theDomain, std::string &mes
 }
 
 bool SensitivityAlgorithm::parametersDifferentiable() {
+    // what the check depends on: the parameters' reach, the elements, which of them are damped in
+    // proportion to their stiffness, and the load patterns (support motions)
     std::vector<long> reach;
     reach.push_back(theDomain->getNumElements());
+    reach.push_back(theDomain->getNumLoadPatterns());
+    long damped = 0;
+    ElementIter &theElements = theDomain->getElements();
+    Element *theEle;
+    while ((theEle = theElements()) != nullptr)
+        if (theEle->stiffnessDamped())
+            damped++;
+    reach.push_back(damped);
     ParameterIter &params = theDomain->getParameters();
     Parameter *theParam;
     while ((theParam = params()) != nullptr) {

@@ -257,6 +257,9 @@ Response *ZeroLengthSection::setResponse(const char **argv, int argc, TVL_Stream
         } else if (strcmp(w, "section") == 0 && argc == 3 && strcmp(argv[2], "dsdh") == 0) {
             if (strcmp(argv[1], "1") == 0)
                 theResponse = new ElementResponse(this, 4, Vector(order));
+        } else if (strcmp(w, "section") == 0 && argc > 2 && strcmp(argv[1], "1") == 0) {
+            // the one section by its number, as the section queries name it
+            theResponse = theSection->setResponse(&argv[2], argc - 2, output);
         } else if (strcmp(w, "section") == 0) {
             theResponse = theSection->setResponse(&argv[1], argc - 1, output);
         }
