@@ -201,6 +201,45 @@ proc build_dispBeamColumn {fy dyn} { build_fiberBeam $fy $dyn dispBeamColumn }
 proc build_forceBeamColumn {fy dyn} { build_fiberBeam $fy $dyn forceBeamColumn }
 proc build_dispBeamColumnWithSensitivity {fy dyn} { build_fiberBeam $fy $dyn dispBeamColumnWithSensitivity }
 
+# The fiber members with a mass density of their own: rho, whose lumped-mass derivative was 0.
+proc build_dispBeamColumnRho {rho dyn} {
+    build_fiberBeam 50.0 $dyn dispBeamColumn
+    remove element 1
+    element dispBeamColumn 1 1 2 4 1 1 -mass $rho
+}
+proc build_forceBeamColumnRho {rho dyn} {
+    build_fiberBeam 50.0 $dyn forceBeamColumn
+    remove element 1
+    element forceBeamColumn 1 1 2 1 Lobatto 1 4 -iter 50 1e-15 -mass $rho
+}
+
+# A node whose x and y masses are one parameter ("mass xy"), on a skew spring that couples them.
+proc build_nodeMassXY {m dyn} {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 0 0
+    fix 1 1 1
+    if {$dyn} { mass 2 $m $m }
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 40.0
+    element zeroLength 1 1 2 -mat 1 2 -dir 1 2 -orient 1 1 0 -1 1 0
+    loads { load 2 1.0 0.5 }
+}
+
+# A space member of two tubes propped at its far end: the wall thickness of the first, which moves
+# the moments between the supports.
+proc build_tubeBeam {tw dyn} {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 50 0 0; node 3 100 0 0
+    fix 1 1 1 1 1 1 1; fix 3 0 1 1 1 0 0
+    if {$dyn} { mass 2 0.1 0.1 0.1 0.01 0.01 0.01 }
+    section ElasticTube 1 29000.0 4.0 $tw 11000.0
+    section ElasticTube 2 29000.0 4.0 0.25 11000.0
+    geomTransf Linear 1 0 0 1
+    element dispBeamColumnWithSensitivity 1 1 2 4 1 1
+    element dispBeamColumnWithSensitivity 2 2 3 4 2 1
+    loads { load 2 5.0 -2.0 1.0 3.0 0 0 }
+}
+
 # A plane-stress quadWithSensitivity, one edge fixed, of an elastic material: nu, which moves the
 # reactions between the fixed nodes (E alone would scale the displacements only).
 proc build_quadWithSensitivity {nu dyn} {
@@ -333,6 +372,10 @@ set cases {
     dispBeamColumn {element 1 fy} 50.0 {{disp 2 1} {disp 2 3} {force 1 3} {section 1 1 2}}
     forceBeamColumn {element 1 fy} 50.0 {{disp 2 1} {disp 2 3} {force 1 3} {section 1 1 2}}
     dispBeamColumnWithSensitivity {element 1 fy} 50.0 {{disp 2 1} {disp 2 3} {force 1 3} {section 1 1 2}}
+    dispBeamColumnRho {element 1 rho} 0.1 {{disp 2 1 s} {disp 2 3 s} {force 1 3 s} {section 1 1 2 s}}
+    forceBeamColumnRho {element 1 rho} 0.1 {{disp 2 1 s} {disp 2 3 s} {force 1 3 s} {section 1 1 2 s}}
+    nodeMassXY {node 2 mass xy} 0.02 {{disp 2 1 s} {disp 2 2 s}}
+    tubeBeam {element 1 tw} 0.25 {{disp 2 2} {disp 2 4} {force 1 8} {section 1 1 2}}
     quadWithSensitivity {element 1 material nu} 0.3 {{disp 2 2} {disp 3 1} {force 1 2}}
     clayQuad {element 1 material G} 1.0e5 {{disp 3 1} {disp 4 2} {force 1 1}}
     bbarBrickWithSensitivity {element 1 material nu} 0.3 {{disp 7 1} {disp 6 2} {force 1 3}}
