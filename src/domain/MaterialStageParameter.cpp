@@ -68,7 +68,7 @@ std::string MaterialStageParameter::describe() const {
     return "the stage of material " + std::to_string(theMaterialTag);
 }
 
-bool MaterialStageParameter::isDifferentiable(std::string &why) {
+bool MaterialStageParameter::isDifferentiable(std::string &why, Reach) {
     why = "a material stage switches between models and has no derivative";
     return false;
 }

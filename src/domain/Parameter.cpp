@@ -277,32 +277,34 @@ void auditComponent(DomainComponent *c, SensitivityAudit &audit) {
 }
 }  // namespace
 
-bool Parameter::isDifferentiable(std::string &why) {
+bool Parameter::isDifferentiable(std::string &why, Reach from) {
+    const int firstComponent = from.components > 0 ? from.components : 0;
+    const int firstTarget = from.targets > 0 ? from.targets : 0;
     SensitivityAudit audit;
-    for (int i = 0; i < numObjects; i++) audit.expect(theObjects[i], parameterID[i], targetOwners[i]);
+    std::unordered_set<const DomainComponent *> owners;
+    for (int i = firstTarget; i < numObjects; i++) {
+        audit.expect(theObjects[i], parameterID[i], targetOwners[i]);
+        owners.insert(targetOwners[i]);
+    }
     // every component once, then every object targets came through that is not a component
     std::unordered_set<const DomainComponent *> walked;
-    for (int i = 0; i < numComponents; i++) {
+    for (int i = firstComponent; i < numComponents; i++) {
         DomainComponent *c = theComponents[i];
         if (c == nullptr || !walked.insert(c).second)
             continue;
-        bool answered = false;
-        for (int t = 0; t < numObjects && !answered; t++) answered = targetOwners[t] == c;
-        if (!answered) {
+        if (owners.count(c) == 0) {
             std::string words;
             for (const auto &w : offeredWords)
-                if (w.first == c) {
+                if (w.first == c)
                     words = w.second;
-                    break;
-                }
-            audit.refuse(SensitivityAudit::name(c) + " has nothing that answers to \"" + words + "\"");
-            continue;
+            why = SensitivityAudit::name(c) + " has nothing that answers to \"" + words + "\"";
+            return false;
         }
         auditComponent(c, audit);
     }
     // a target given to the parameter directly, through no component, is a root of its own
     std::unordered_set<const MovableObject *> roots;
-    for (int t = 0; t < numObjects; t++) {
+    for (int t = firstTarget; t < numObjects; t++) {
         DomainComponent *c = targetOwners[t];
         if (c != nullptr && walked.insert(c).second)
             auditComponent(c, audit);
@@ -316,12 +318,16 @@ bool Parameter::isDifferentiable(std::string &why) {
 }
 
 std::string Parameter::describe() const {
+    // the first few, for a message: a parameter can reach every element of a model
+    const std::size_t shown = 3;
     std::string text;
-    for (const auto &w : offeredWords) {
+    for (std::size_t i = 0; i < offeredWords.size() && i < shown; i++) {
         if (!text.empty())
             text += "; ";
-        text += w.second + " of " + SensitivityAudit::name(w.first);
+        text += offeredWords[i].second + " of " + SensitivityAudit::name(offeredWords[i].first);
     }
+    if (offeredWords.size() > shown)
+        text += "; and " + std::to_string(offeredWords.size() - shown) + " more";
     return text;
 }
 

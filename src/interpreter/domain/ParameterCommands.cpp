@@ -214,7 +214,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
     }
     const Parameter::Reach before = theParameter->reachMark();
     const int added = theParameter->addComponent(theObject, words, numWords);
-    if (refuseUndifferentiable(*theParameter, "addToParameter")) {
+    if (refuseUndifferentiable(*theParameter, "addToParameter", before.components, before.targets)) {
         theParameter->withdrawTo(before);
         return TCL_ERROR;
     }

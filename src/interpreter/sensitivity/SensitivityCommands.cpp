@@ -297,8 +297,8 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
     // an element without such a derivative is refused: "0.0" would pass for a derivative
     Response *theResponse = theElement->setResponse(words, 3, dummy);
     if (theResponse == nullptr || theResponse->getResponseSensitivity(gradIndex) < 0) {
-        errorStream << "WARNING sensSectionForce - element " << values[0] << " gives no derivative of the forces of section "
-                    << values[1] << "\n";
+        errorStream << "WARNING sensSectionForce - element " << values[0]
+                    << " gives no derivative of the forces of section " << values[1] << "\n";
         delete theResponse;
         return TCL_ERROR;
     }
@@ -316,10 +316,14 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
 }
 
 bool refuseUndifferentiable(Parameter &theParam, const char *command) {
+    return refuseUndifferentiable(theParam, command, 0, 0);
+}
+
+bool refuseUndifferentiable(Parameter &theParam, const char *command, int sinceComponents, int sinceTargets) {
     if (theSensitivityAlgorithm == nullptr)
         return false;
     std::string why;
-    if (theParam.isDifferentiable(why))
+    if (theParam.isDifferentiable(why, Parameter::Reach{sinceComponents, sinceTargets}))
         return false;
     errorStream << "WARNING " << command << " " << theParam.getTag() << " -- ";
     const std::string words = theParam.describe();

@@ -20,7 +20,9 @@ void registerSensitivityCommands(Tcl_Interp *interp);
 // While a sensitivity algorithm exists, a parameter direct differentiation cannot follow (some
 // object it reaches gives no derivative) is refused: the message names the command, the parameter
 // and the object, and the result is true. False otherwise, with nothing written.
+// With a mark, only what the parameter took since is checked.
 bool refuseUndifferentiable(Parameter &theParam, const char *command);
+bool refuseUndifferentiable(Parameter &theParam, const char *command, int sinceComponents, int sinceTargets);
 
 // After `algorithm`, `system` or `analysis`: point the sensitivity pieces at the current
 // algorithm, model and system, and hand an each-step algorithm to the current analysis.

@@ -57,7 +57,9 @@ bool RVParameter::refersTo(const void *theObject) const {
     return wrapped != nullptr && wrapped->refersTo(theObject);
 }
 
-bool RVParameter::isDifferentiable(std::string &why) { return wrapped == nullptr || wrapped->isDifferentiable(why); }
+bool RVParameter::isDifferentiable(std::string &why, Reach from) {
+    return wrapped == nullptr || wrapped->isDifferentiable(why, from);
+}
 
 std::string RVParameter::describe() const { return wrapped != nullptr ? wrapped->describe() : std::string(); }
 

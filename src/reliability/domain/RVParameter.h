@@ -31,7 +31,7 @@ class RVParameter : public Parameter {
     void forgetComponent(DomainComponent *theObject) override;
     bool refersTo(const void *theObject) const override;
     // The model reach is the wrapped parameter's.
-    bool isDifferentiable(std::string &why) override;
+    bool isDifferentiable(std::string &why, Reach from = Reach{0, 0}) override;
     std::string describe() const override;
     Reach reachMark() const override;
     void withdrawTo(Reach mark) override;
