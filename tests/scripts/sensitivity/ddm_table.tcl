@@ -30,7 +30,7 @@ proc loads {body} {
     pattern Plain 1 1 $body
 }
 
-# The issue's single-mass oscillator: a zeroLength of an Elastic law k under F = 1.
+# A single-mass oscillator: a zeroLength of an Elastic law k under F = 1.
 proc build_zeroLengthElastic {k dyn} {
     model basic -ndm 1 -ndf 1
     node 1 0; node 2 0
@@ -466,7 +466,7 @@ foreach {name words theta responses} $cases {
     }
 }
 
-# the issue's oscillator by hand: u = F/k, du/dk = -F/k^2 statically; in the Newmark run of 100
+# the oscillator by hand: u = F/k, du/dk = -F/k^2 statically; in the Newmark run of 100
 # steps of 0.01 under a constant F the differences gave -4.32e-4 (displacement), -4.06e-3 (velocity)
 set r [runModel zeroLengthElastic {element 1 E} 100.0 0 1 {{disp 2 1}}]
 checkClose [lindex $r 0 1] [expr {-1.0 / 100.0 ** 2}] 1e-15 "zeroLength du/dk = -F/k^2"
