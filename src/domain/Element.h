@@ -82,6 +82,30 @@ class Element : public DomainComponent {
     virtual const Matrix &getDampGradient(int gradIndex);
     virtual const Matrix &getMassGradient(int gradIndex);
     virtual int commitGradient(int gradIndex, int numGrads);
+    // The derivative of the resisting force at the current state by the active parameter of
+    // gradient gradIndex, dP/dθ = ∂P/∂θ|u + K_T du/dθ, the nodes holding their displacement
+    // derivatives; the part that follows the velocities is left out. dP takes the element's DOF count.
+    void getResistingForceTotalSensitivity(int gradIndex, Vector &dP);
+    // Whether the force and matrix derivatives include the motion of the element's nodes (a node
+    // coordinate as the parameter), and the element loads it takes (a load value as the
+    // parameter); false unless the class differentiates its geometry or its loads.
+    virtual bool differentiatesNodeCoordinates() { return false; }
+    virtual bool differentiatesElementLoads() { return false; }
+    // Whether addInertiaLoadGradient carries the derivative of the support-motion inertia loads of
+    // the element's own mass (a ground-motion pulse, or a mass of its own, as the parameter).
+    virtual bool differentiatesInertiaLoads() { return false; }
+    // Whether some load pattern of the element's domain moves the supports: a derivative of the
+    // element's own mass then reaches the response through its support-motion inertia load too.
+    bool supportsMove() const;
+    // Whether the element applies stiffness-proportional Rayleigh damping, whose derivative (that of
+    // the tangent) no element forms; an element that applies Rayleigh damping only when asked says
+    // whether it was.
+    virtual bool stiffnessDamped() const { return betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0; }
+    // Whether the element has a mass matrix with an entry that is not 0.
+    bool hasMass();
+    // Whether a load pattern of the element's domain holds an element load of this type code
+    // (see ElementalLoad) for the element.
+    bool takesElementLoad(int type) const;
 
     virtual int addForceToNodalReactions(int flag);
 
