@@ -768,6 +768,8 @@ int TwoNodeLink::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     LineElementDrawing::place(theNodes[0], displayMode, fact, dimension, pI);
     LineElementDrawing::place(theNodes[1], displayMode, fact, dimension, pJ);
     return theRenderer.drawLine(pI, pJ, 1.0f, 1.0f, 1, 1);
+}
+
 int TwoNodeLink::setParameter(const char **argv, int argc, Parameter &param) {
     if (argc < 1)
         return -1;

@@ -571,6 +571,8 @@ int Joint2D::drawSelf(Renderer &theRenderer, int, float fact) {
     }
     for (int n = 0; n < 4; n++) theRenderer.drawLine(c[n], c[(n + 1) % 4], 1.0f, 1.0f, 1, 1);
     return 0;
+}
+
 void Joint2D::auditSensitivity(SensitivityAudit &audit) {
     audit.reach(this);
     for (int i = 0; i < 5; i++)

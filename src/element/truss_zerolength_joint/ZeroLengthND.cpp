@@ -456,6 +456,8 @@ int ZeroLengthND::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     if (theNodes[0] == nullptr || theNodes[1] == nullptr || (displayMode != 1 && displayMode != 2)) return 0;
     LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
     return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), 0.0f, 0.0f, 1, 1);
+}
+
 int ZeroLengthND::setParameter(const char **argv, int argc, Parameter &param) {
     if (argc < 1 || theNDMaterial == nullptr)
         return -1;
