@@ -194,10 +194,12 @@ int profileRun(bool newton, int profileSteps) {
     buildGrid(newton ? "Newton" : "Linear -factorOnce");
     evalOrExit(theInterp, "analyze 2 " + std::to_string(dt));
     const int iterations = quadGridSteps(profileSteps);
-    theTransientIntegrator->formTangent();
-    quadGridFactorSolve();
-    if (!newton)
-        quadGridBackSubstitution();
+    if (newton) {
+        theTransientIntegrator->formTangent();
+        quadGridFactorSolve();
+    } else {
+        quadGridBackSubstitution();  // with the factors the steps kept
+    }
     std::printf("steps %d iterations %d equations %d\n", profileSteps, iterations, theSOE->getNumEqn());
     return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Instruction counts of the 200 x 50 quad grid of quad_grid_newmark under callgrind: the model is
 # built and stepped twice outside the counts, then three counted steps (quadGridSteps) and the
-# counted floor: with Newton one factorisation and back-substitution of the assembled tangent
+# counted floor: with Newton one factorisation and back-substitution of the tangent assembled again
 # (quadGridFactorSolve), with Linear -factorOnce one back-substitution with the kept factors
 # (quadGridBackSubstitution). Prints the instructions per iteration (Newton) or per step (Linear),
 # those of the floor, their ratio and the most expensive functions of the steps.
