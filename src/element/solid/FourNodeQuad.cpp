@@ -133,6 +133,7 @@ void FourNodeQuad::geometryChanged() {
     geometryFormed = false;
     massFormed = false;
     committedTangents.forget();
+    keptTangents.forget();
 }
 
 void FourNodeQuad::formPointGeometry() {
@@ -157,7 +158,15 @@ void FourNodeQuad::setDomain(Domain *theDomain) {
             return;
     }
     DomainComponent::setDomain(theDomain);
+    reserveTangentRecords();
     formEdgePressureLoad();
+}
+
+void FourNodeQuad::reserveTangentRecords() {
+    if (materials == nullptr)
+        return;
+    keptTangents.reserve(materials, 4);
+    committedTangents.reserve(materials, 4);
 }
 
 void FourNodeQuad::formEdgePressureLoad() {
@@ -218,8 +227,24 @@ bool FourNodeQuad::tangentUnchangedSinceCommittedStiffness() {
     return materials != nullptr && committedTangents.unchanged(materials, 4);
 }
 
+// The plane blocks are kept with the point tangents they were formed from and formed again only when
+// one of those (compared to the bit) or the geometry changed: an elastic element forms them once.
 const Matrix &FourNodeQuad::getTangentStiff() {
-    formStiffness(false);
+    if (!keptTangents.unchanged(materials, 4)) {
+        if (keptTangents.entries() != 36) {  // not four 3 x 3 tangents: formed from the materials as they come
+            keptTangents.forget();
+            formStiffness(false);
+            return *K;
+        }
+        const PointGeometry &g = pointGeometry();
+        keptStiffness.zero();
+        for (int i = 0; i < 4; i++)
+            FourNodeQuadKernel::addStiffness(keptStiffness, g.shape[i], keptTangents.recorded(i, 9),
+                                             g.detJ[i] * thickness);
+    }
+    if (dofPerNode != 2)
+        K->Zero();
+    FourNodeQuadKernel::scatter(keptStiffness, dofMap, *K);
     return *K;
 }
 

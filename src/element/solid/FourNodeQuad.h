@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/FourNodeQuadKernel.h"
 #include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
@@ -120,6 +121,8 @@ class FourNodeQuad : public Element {
     // An input of the geometry, the mass or the stiffness other than the materials changed (the
     // nodes, the plane axes, the thickness): what was kept is formed again when next asked for.
     void geometryChanged();
+    // Takes the storage of the tangent records (at set-up: no pass allocates).
+    void reserveTangentRecords();
 
   private:
     void formPointGeometry();
@@ -140,6 +143,9 @@ class FourNodeQuad : public Element {
     double massDensities[4];
     bool massFormed = false;
     PointTangentRecord committedTangents;
+    // the plane stiffness blocks of the last tangent and the point tangents they were formed from
+    FourNodeQuadKernel::PlaneStiffness keptStiffness;
+    PointTangentRecord keptTangents;
 
   protected:
     NDMaterial **materials;

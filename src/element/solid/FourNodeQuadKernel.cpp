@@ -80,10 +80,14 @@ void FourNodeQuadKernel::PlaneStiffness::zero() {
 }
 
 void FourNodeQuadKernel::addStiffness(PlaneStiffness &K, const double shape[3][4], const Matrix &D, double dV) {
+    addStiffness(K, shape, &D(0, 0), dV);
+}
+
+void FourNodeQuadKernel::addStiffness(PlaneStiffness &K, const double shape[3][4], const double *D, double dV) {
     double Dv[3][3];
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
-            Dv[i][j] = D(i, j) * dV;
+            Dv[i][j] = D[i + 3 * j] * dV;
     const double *bx = shape[0], *by = shape[1];
     for (int a = 0; a < 4; a++) {
         const double ax = shape[0][a], ay = shape[1][a];

@@ -32,6 +32,8 @@ class FourNodeQuadKernel {
         void zero();
     };
     static void addStiffness(PlaneStiffness &K, const double shape[3][4], const Matrix &D, double dV);
+    // The same with D given column-major (D[i + 3 j] = D(i, j)).
+    static void addStiffness(PlaneStiffness &K, const double shape[3][4], const double *D, double dV);
     // K(dof[2a + i], dof[2b + j]) = the block entries; the other entries of K are left as they are.
     static void scatter(const PlaneStiffness &K, const int dof[8], Matrix &into);
     // P += B^T sigma dV - N b dV on the mapped entries.

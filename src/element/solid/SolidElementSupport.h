@@ -116,6 +116,14 @@ class PointTangentRecord {
     bool unchanged(NDMaterial *const *materials, int n);
     // Some other input of the stiffness changed (the geometry, a thickness): the next comparison fails.
     void forget() { kept = false; }
+    // Takes the storage for the tangents of the n materials as they are now (at set-up, so that no
+    // pass allocates).
+    void reserve(NDMaterial *const *materials, int n);
+    // The recorded tangent of point i (column-major), for materials whose tangents all have count
+    // entries.
+    const double *recorded(int i, int count) const { return values + i * count; }
+    // Entries recorded by the last comparison.
+    int entries() const { return size; }
 
   private:
     double *values = nullptr;
@@ -148,6 +156,22 @@ template <int N> class RayleighDampingForce {
         if (alphaM != 0.0)
             for (int i = 0; i < N; i++)
                 C[i * N + i] = alphaM * d[i] + factor * x[i * N + i];
+    }
+    // C = alphaM M for a consistent mass that is diagonal in each node block: M(dim a + d, dim b + d)
+    // = m[a numNodes + b] for nodes a, b and each of the dim directions, 0 elsewhere (N = dim numNodes);
+    // C = 0 when alphaM is 0.
+    void startWithNodeBlockMass(double alphaM, const double *m, int dim) {
+        if (alphaM == 0.0) {
+            fill(C, 0.0);
+            return;
+        }
+        const int numNodes = N / dim;
+        const double offDirection = alphaM * 0.0;
+        for (int b = 0; b < numNodes; b++)
+            for (int e = 0; e < dim; e++)
+                for (int a = 0; a < numNodes; a++)
+                    for (int d = 0; d < dim; d++)
+                        C[(dim * b + e) * N + dim * a + d] = d == e ? alphaM * m[a * numNodes + b] : offDirection;
     }
     // C = alphaM M for a full mass matrix (N x N), or C = 0 when alphaM is 0.
     void startWithMass(double alphaM, const Matrix &M) {
