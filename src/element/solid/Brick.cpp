@@ -226,14 +226,8 @@ void Brick::formMassBlocks(const double rho[8]) {
     for (int a = 0; a < 8; a++)
         for (int b = 0; b < 8; b++)
             massBlocks[a][b] = 0.0;
-    for (int k = 0; k < 8; k++) {
-        const double *N = t.shape[k][3];
-        for (int a = 0; a < 8; a++) {
-            const double t0 = N[a] * t.dV[k];
-            for (int b = 0; b < 8; b++)
-                massBlocks[a][b] += t0 * N[b] * rho[k];
-        }
-    }
+    for (int k = 0; k < 8; k++)
+        addConsistentMassBlocks(8, t.shape[k][3], rho[k], t.dV[k], &massBlocks[0][0]);
     std::memcpy(massDensities, rho, sizeof(massDensities));
     massFormed = true;
 }

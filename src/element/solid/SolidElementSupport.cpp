@@ -115,6 +115,14 @@ void addConsistentInertia(int numNodes, int dim, const double *N, double rho, do
     }
 }
 
+void addConsistentMassBlocks(int numNodes, const double *N, double rho, double dV, double *m) {
+    for (int a = 0; a < numNodes; a++) {
+        const double t = N[a] * dV;
+        for (int b = 0; b < numNodes; b++)
+            m[a * numNodes + b] += t * N[b] * rho;
+    }
+}
+
 double invertJacobian3(const double J[3][3], double G[3][3]) {
     double A[3][3];
     A[0][0] = J[1][1] * J[2][2] - J[1][2] * J[2][1];

@@ -72,6 +72,10 @@ void formEdgePressureLoad(int numCorners, const double (*xy)[2], double pressure
 void addConsistentInertia(int numNodes, int dim, const double *N, double rho, double dV, Node *const *nodes,
                           Vector &force, Matrix *mass);
 
+// The consistent mass of one integration point in node-pair form, as addConsistentInertia forms it in
+// each direction: m[a numNodes + b] += ((N_a dV) N_b) rho.
+void addConsistentMassBlocks(int numNodes, const double *N, double rho, double dV, double *m);
+
 // Inverse G = J^-1 of a 3 x 3 Jacobian through its adjugate A (J A = det J I), G = A (1 / det J);
 // returns det J = J00 A00 + J01 A10 + J02 A20. A singular J gives non-finite entries.
 double invertJacobian3(const double J[3][3], double G[3][3]);
