@@ -162,11 +162,10 @@ void FourNodeQuad::setDomain(Domain *theDomain) {
     formEdgePressureLoad();
 }
 
+// Four plane tangents of 3 x 3 (the materials are not asked: a tangent request can report).
 void FourNodeQuad::reserveTangentRecords() {
-    if (materials == nullptr)
-        return;
-    keptTangents.reserve(materials, 4);
-    committedTangents.reserve(materials, 4);
+    keptTangents.reserve(36);
+    committedTangents.reserve(36);
 }
 
 void FourNodeQuad::formEdgePressureLoad() {

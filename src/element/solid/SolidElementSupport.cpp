@@ -265,19 +265,14 @@ bool sameBitsCopied(double *__restrict a, const double *__restrict b, int count)
 }
 }  // namespace
 
-void PointTangentRecord::reserve(NDMaterial *const *materials, int n) {
-    int needed = 0;
-    for (int i = 0; i < n; i++) {
-        const Matrix &D = materials[i]->getTangent();
-        needed += D.noRows() * D.noCols();
-    }
-    if (needed > capacity) {
-        delete[] values;
-        values = new double[needed];
-        capacity = needed;
-        size = 0;
-        kept = false;
-    }
+void PointTangentRecord::reserve(int entries) {
+    if (entries <= capacity)
+        return;
+    delete[] values;
+    values = new double[entries];
+    capacity = entries;
+    size = 0;
+    kept = false;
 }
 
 bool PointTangentRecord::unchanged(NDMaterial *const *materials, int n) {

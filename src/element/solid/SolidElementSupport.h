@@ -120,9 +120,9 @@ class PointTangentRecord {
     bool unchanged(NDMaterial *const *materials, int n);
     // Some other input of the stiffness changed (the geometry, a thickness): the next comparison fails.
     void forget() { kept = false; }
-    // Takes the storage for the tangents of the n materials as they are now (at set-up, so that no
-    // pass allocates).
-    void reserve(NDMaterial *const *materials, int n);
+    // Takes the storage for this many tangent entries (at set-up, so that no pass allocates; a record
+    // that needs more takes it on its first comparison).
+    void reserve(int entries);
     // The recorded tangent of point i (column-major), for materials whose tangents all have count
     // entries.
     const double *recorded(int i, int count) const { return values + i * count; }
