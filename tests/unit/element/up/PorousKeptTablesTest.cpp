@@ -2,9 +2,11 @@
 // permeability sums between calls. What they keep follows every input it was formed from: after the
 // permeabilities changed through parameters, the material density changed through a parameter and a
 // node moved through its coordinate parameter, stiffness, mass, damping and force are those of a
-// fresh element built with the new values, to the bit (the same arithmetic on the same inputs).
+// fresh element built with the new values, to the bit (the same arithmetic on the same inputs). The
+// committed stiffness they keep between commits is the tangent of the last commit, after yield too.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +25,11 @@
 #include "element/up/NineFourNodeQuadUP.h"
 #include "element/up/TwentyEightNodeBrickUP.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
+#include "material/nd/J2Plasticity.h"
 
 namespace {
 struct Values {
+    NDMaterial *material = nullptr;  // the skeleton (an elastic one of density rho when null)
     double rho = 1.8;         // material density
     double k[3] = {1e-4, 2e-4, 2e-4};
     double shift = 0.0;       // added to the first coordinate of node 2
@@ -50,7 +54,8 @@ void corner(int a, double p[3]) {
 
 Specimen build(const std::string &kind, const Values &v) {
     Specimen s;
-    ElasticIsotropicMaterial m(1, 1.0e4, 0.25, v.rho);
+    ElasticIsotropicMaterial elastic(1, 1.0e4, 0.25, v.rho);
+    NDMaterial &m = v.material != nullptr ? *v.material : elastic;
     if (kind == "quadUP" || kind == "bbarQuadUP" || kind == "9_4_QuadUP") {
         double xy[9][2];
         for (int a = 0; a < 4; a++) {
@@ -105,14 +110,14 @@ Specimen build(const std::string &kind, const Values &v) {
     return s;
 }
 
-// The same displacement and pressure field on both specimens.
-void impose(Specimen &s) {
+// The same displacement and pressure field on both specimens, amp times a fixed linear field.
+void impose(Specimen &s, double amp = 1e-3) {
     NodeIter &nodes = s.domain->getNodes();
     for (Node *n = nodes(); n != nullptr; n = nodes()) {
         const Vector &x = n->getCoordinates();
         Vector u(n->getDofCount());
         for (int i = 0; i < u.Size(); i++)
-            u(i) = 1e-3 * (0.3 * x(0) - 0.2 * x(1) + 0.1 * (i + 1) * x(x.Size() - 1));
+            u(i) = amp * (0.3 * x(0) - 0.2 * x(1) + 0.1 * (i + 1) * x(x.Size() - 1));
         n->setTrialDisp(u);
     }
     s.element->update();
@@ -184,5 +189,36 @@ TEST(PorousKeptTablesTest, KeptTablesFollowPermeabilitiesDensitiesAndNodes) {
         ASSERT_EQ(s.domain->getNode(2)->updateParameter(4, moved), 0);
         v.shift = 0.1;
         expectSameAsFresh(s, kind, v, "moved node");
+    }
+}
+
+// With only the committed-stiffness factor, the Element's Rayleigh matrix is the committed stiffness:
+// the tangent at the last commit, before and after yield.
+TEST(PorousKeptTablesTest, CommittedStiffnessIsTheTangentOfTheLastCommit) {
+    for (const char *kind : {"quadUP", "bbarQuadUP", "9_4_QuadUP", "brickUP", "bbarBrickUP", "20_8_BrickUP"}) {
+        SCOPED_TRACE(kind);
+        // K = 1e4, G = 6e3, yield 1 saturating to 1.5, hardening 50
+        J2Plasticity soil(1, 0, 1.0e4, 6.0e3, 1.0, 1.5, 10.0, 50.0);
+        Values v;
+        v.material = &soil;
+        Specimen s = build(kind, v);
+        s.element->setRayleighDampingFactors(0.0, 0.0, 0.0, 1.0);
+        double elasticScale = 0.0;
+        for (double amp : {1e-6, 0.05}) {
+            impose(s, amp);
+            const Matrix atCommit(s.element->getTangentStiff());
+            s.element->commitState();
+            const Matrix &C = s.element->Element::getDampMatrix();
+            double scale = 0.0;
+            for (int i = 0; i < C.noRows(); i++)
+                for (int j = 0; j < C.noCols(); j++) {
+                    ASSERT_EQ(C(i, j), atCommit(i, j)) << "amplitude " << amp << " (" << i << ", " << j << ")";
+                    scale = std::fmax(scale, std::fabs(C(i, j)));
+                }
+            if (elasticScale == 0.0)
+                elasticScale = scale;
+            else
+                EXPECT_LT(scale, 0.9 * elasticScale);  // the tangent after yield is softer
+        }
     }
 }
