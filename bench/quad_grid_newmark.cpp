@@ -93,11 +93,12 @@ void hashBits(std::uint64_t &h, const Vector &v) {
 // n steps through the interpreter; returns the number of iterations they took.
 bool newtonSteps = false;
 
+const std::string oneStep = "analyze 1 " + std::to_string(dt);
+
 __attribute__((noinline)) int quadGridSteps(int n) {
     int iterations = 0;
-    const std::string one = "analyze 1 " + std::to_string(dt);
     for (int s = 0; s < n; s++) {
-        evalOrExit(theInterp, one);
+        evalOrExit(theInterp, oneStep);
         iterations += newtonSteps ? theTest->getIterationCount() : 1;
     }
     return iterations;
