@@ -10,9 +10,11 @@
 //                           back-substitution with the kept factors and the Newmark update). Floor:
 //                           one back-substitution with those factors. Ratio: a step over the floor.
 // Both also report the parts of a step timed on their own after the run (tangent formation with
-// assembly, residual formation), the operator-new calls per step (must be 0) and a hash of every
-// node's displacement after every step, compared with the one of the reference history (a change
-// of the arithmetic anywhere on the step's path shows as another hash).
+// assembly, residual formation; for Linear -factorOnce one step taken phase by phase as the analysis
+// takes it: the integrator's newStep (loads and predictor), the residual, the back-substitution, the
+// update and the commit), the operator-new calls per step (must be 0) and a hash of every node's
+// displacement after every step, compared with the one of the reference history (a change of the
+// arithmetic anywhere on the step's path shows as another hash).
 // Steps and floors alternate within each benchmark iteration so that both see the same load of the
 // machine; the figures are the fastest of each.
 //
@@ -149,6 +151,7 @@ void BM_QuadGrid(benchmark::State &state, bool newton) {
     const int warmIterations = quadGridSteps(steps);
     const double allocsPerStep = static_cast<double>(allocationCount() - a0) / steps;
     double bestStep = 1e30, bestFloor = 1e30, bestTangent = 1e30, bestResidual = 1e30;
+    double bestPhase[5] = {1e30, 1e30, 1e30, 1e30, 1e30};  // newStep, residual, solve, update, commit
     int iterations = warmIterations;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -160,19 +163,40 @@ void BM_QuadGrid(benchmark::State &state, bool newton) {
         theTransientIntegrator->formTangent();
         auto t3 = Clock::now();
         bestTangent = std::min(bestTangent, seconds(t2, t3));
+        // the floor as a step meets it: the factorisation right after the assembly; the
+        // back-substitution after a residual pass over the model
         if (newton) {
             auto t4 = Clock::now();
             quadGridFactorSolve();
             bestFloor = std::min(bestFloor, seconds(t4, Clock::now()));
         } else {
             quadGridFactorSolve();  // the factors of the tangent just assembled, as the steps keep them
-            auto t4 = Clock::now();
-            quadGridBackSubstitution();
-            bestFloor = std::min(bestFloor, seconds(t4, Clock::now()));
         }
         auto t5 = Clock::now();
         theTransientIntegrator->formUnbalance();
         bestResidual = std::min(bestResidual, seconds(t5, Clock::now()));
+        if (!newton) {
+            auto t6 = Clock::now();
+            quadGridBackSubstitution();
+            bestFloor = std::min(bestFloor, seconds(t6, Clock::now()));
+        }
+        if (!newton) {
+            // one more step, phase by phase (the factors of the tangent kept)
+            Clock::time_point t[6];
+            t[0] = Clock::now();
+            theTransientIntegrator->newStep(dt);
+            t[1] = Clock::now();
+            theTransientIntegrator->formUnbalance();
+            t[2] = Clock::now();
+            theSOE->solve();
+            t[3] = Clock::now();
+            theTransientIntegrator->update(theSOE->getX());
+            t[4] = Clock::now();
+            theTransientIntegrator->commit();
+            t[5] = Clock::now();
+            for (int p = 0; p < 5; p++)
+                bestPhase[p] = std::min(bestPhase[p], seconds(t[p], t[p + 1]));
+        }
     }
     const double perIteration = bestStep * steps / iterations;
     state.counters["equations"] = theSOE->getNumEqn();
@@ -185,6 +209,12 @@ void BM_QuadGrid(benchmark::State &state, bool newton) {
     state.counters[newton ? "ratio_iteration_over_floor" : "ratio_step_over_floor"] =
         (newton ? perIteration : bestStep) / bestFloor;
     state.counters["allocs_per_step"] = allocsPerStep;
+    if (!newton) {
+        static const char *const phase[5] = {"ms_new_step", "ms_step_residual", "ms_step_solve", "ms_step_update",
+                                             "ms_step_commit"};
+        for (int p = 0; p < 5; p++)
+            state.counters[phase[p]] = 1e3 * bestPhase[p];
+    }
     state.counters["history_matches"] = h == reference ? 1 : 0;
 }
 

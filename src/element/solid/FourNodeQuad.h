@@ -135,18 +135,6 @@ class FourNodeQuad : public Element {
     template <int N> void addDampingForce(const double *d);
     bool tangentUnchangedSinceCommittedStiffness() override;
 
-    PointGeometry geometry;
-    bool geometryFormed = false;
-    // the diagonal of the lumped mass on the plane entries (2a + i) and the point densities it was
-    // formed from: formed again when a density or the geometry changes
-    double lumpedMass[8];
-    double massDensities[4];
-    bool massFormed = false;
-    PointTangentRecord committedTangents;
-    // the plane stiffness blocks of the last tangent and the point tangents they were formed from
-    FourNodeQuadKernel::PlaneStiffness keptStiffness;
-    PointTangentRecord keptTangents;
-
   protected:
     NDMaterial **materials;
     ID nodeTags;
@@ -160,6 +148,19 @@ class FourNodeQuad : public Element {
     Matrix *initialStiffness;
 
   private:
+    // what the passes read next to the element's own data, then what only the tangent and the commit use
+    bool geometryFormed = false;
+    bool massFormed = false;
+    PointGeometry geometry;
+    // the diagonal of the lumped mass on the plane entries (2a + i) and the point densities it was
+    // formed from: formed again when a density or the geometry changes
+    double lumpedMass[8];
+    double massDensities[4];
+    PointTangentRecord committedTangents;
+    // the plane stiffness blocks of the last tangent and the point tangents they were formed from
+    FourNodeQuadKernel::PlaneStiffness keptStiffness;
+    PointTangentRecord keptTangents;
+
     // shared by every FourNodeQuad: a result is valid until the next call on any of them
     static Matrix workMatrix;
     static Vector workVector;
