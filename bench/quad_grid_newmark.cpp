@@ -8,7 +8,8 @@
 //                           Ratio: the time of one iteration over the floor.
 //   QuadGrid/LinearFactorOnce: algorithm Linear -factorOnce (each step one residual, one
 //                           back-substitution with the kept factors and the Newmark update). Floor:
-//                           one back-substitution with those factors. Ratio: a step over the floor.
+//                           one back-substitution with those factors, timed after a residual pass
+//                           over the model as a step meets it. Ratio: a step over the floor.
 // Both also report the parts of a step timed on their own after the run (tangent formation with
 // assembly, residual formation; for Linear -factorOnce one step taken phase by phase as the analysis
 // takes it: the integrator's newStep (loads and predictor), the residual, the back-substitution, the
