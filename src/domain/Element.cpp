@@ -85,22 +85,30 @@ int Element::setRayleighDampingFactors(double alpham, double betak, double betak
         delete Kc;
         Kc = nullptr;
     } else if (Kc == nullptr) {
-        Kc = new Matrix(getTangentStiff());
+        formCommittedStiffness(false);
     }
     return 0;
 }
 
+// Kc = the tangent now; with onlyWhenChanged, not when the element can tell that it is unchanged.
+// The element notes its inputs first in either case.
+void Element::formCommittedStiffness(bool onlyWhenChanged) {
+    const bool unchanged = tangentUnchangedSinceCommittedStiffness();
+    if (onlyWhenChanged && unchanged && Kc != nullptr) return;
+    if (Kc == nullptr)
+        Kc = new Matrix(getTangentStiff());
+    else
+        *Kc = getTangentStiff();
+}
+
 int Element::commitState() {
-    if (Kc != nullptr) *Kc = getTangentStiff();
+    if (Kc != nullptr) formCommittedStiffness(true);
     return 0;
 }
 
 void Element::refreshCommittedStiffness() {
     if (betaKc == 0.0) return;
-    if (Kc == nullptr)
-        Kc = new Matrix(getTangentStiff());
-    else
-        *Kc = getTangentStiff();
+    formCommittedStiffness(false);
 }
 
 void Element::setDampingFactorsFromRecord(double alpham, double betak, double betak0, double betakc) {

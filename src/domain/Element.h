@@ -141,6 +141,13 @@ class Element : public DomainComponent {
     void setDampingFactorsFromRecord(double alphaM, double betaK, double betaK0, double betaKc);
     // For a class whose clearLoads is empty and that no class derives from.
     void keepNoLoads() { loadsKept = false; }
+    // The committed stiffness Kc is the tangent at the last commit, formed again at every commit by
+    // default. An element that can tell that its tangent cannot have changed since Kc was formed
+    // (its tangent depends only on inputs it can compare: the geometry and the point materials'
+    // tangents, to the bit) returns true here, and Kc is then kept. Each call also notes the inputs
+    // of now, which the Kc formed right after it (when the answer is false) is formed from; an
+    // element whose tangent formation changes its own state must keep the default (false).
+    virtual bool tangentUnchangedSinceCommittedStiffness() { return false; }
     // Whether the element's own part of commitState (beyond the committed stiffness of the base
     // class) does anything; true unless the element settles otherwise.
     void noteOwnCommittedState(bool kept) { ownStateCommitted = kept; }
@@ -151,6 +158,7 @@ class Element : public DomainComponent {
   private:
     void enterPools();
     const Matrix &fixedDamping();
+    void formCommittedStiffness(bool onlyWhenChanged);
 
     int index;  // pool position, -1 until entered
     FE_Element *theFE_Element;

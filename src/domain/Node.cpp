@@ -460,6 +460,10 @@ const Vector &Node::getRV(const Vector &V) {
         errorStream << "WARNING Node::getRV() - R and V of incompatable dimesions\n";
         errorStream << "R: " << *R << "V: " << V;
         holder.Zero();
+    } else if (V.Size() == 1 && holder.Size() == R->noRows()) {
+        // one excitation (a uniform ground motion): entry i is 0 + V(0) R(i, 0), the product's sum
+        const double v0 = V(0);
+        for (int i = 0; i < holder.Size(); i++) holder(i) = 0.0 + v0 * (*R)(i, 0);
     } else {
         holder.addMatrixVector(0.0, *R, V, 1.0);
     }
