@@ -123,6 +123,9 @@ void ElasticTubularJoint::setDomain(Domain *theDomain) {
     sine = dy / length;
     phi = (90.0 - chordAngle) * PI / 180.0;
     braceRadians = braceAngle * PI / 180.0;
+    // the stiffness depends on the geometry alone: formed here, so that the resisting force is K u
+    // from the first call on, whether or not a tangent was asked for before
+    formStiffness();
 }
 
 void ElasticTubularJoint::formStiffness() {
