@@ -195,6 +195,7 @@ const Vector &ElasticTubularJoint::getResistingForce() {
 }
 
 void ElasticTubularJoint::Print(TVL_Stream &s, int flag) {
+    getResistingForce();  // the end forces of the present displacements
     const double st = std::sin(braceRadians);
     s << " Element tag:" << getTag() << "\n";
     s << "  iNode : " << nodeTags(0) << "\n";
