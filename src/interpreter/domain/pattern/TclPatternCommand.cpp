@@ -275,6 +275,7 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     if (commandEndMarker < argc - 1) {
         if (Tcl_Eval(interp, argv[argc - 1]) != TCL_OK) {
             errorStream << "WARNING - error reading load pattern information in { } ";
+            activeMultiSupportPattern = nullptr;  // current only while its body runs
             return TCL_ERROR;
         }
     }
