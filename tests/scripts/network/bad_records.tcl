@@ -17,6 +17,14 @@ set fixture [startRecordFixture]
 set cases {
     {timeSeries VeskHVTMotion 1 SHORT 1.0}                 {VeskHVTMotion - record /hvt_files/ath/SHORT.AT2: 5 values announced, 3 found}
     {timeSeries VeskHVTMotion 1 ZERO 1.0}                  {the time step 0 is not positive}
+    {timeSeries VeskHVTMotion 1 NANVAL 1.0}                {record /hvt_files/ath/NANVAL.AT2: value 3 'nan' is not a finite number}
+    {timeSeries VeskHVTMotion 1 INFVAL 1.0}                {record /hvt_files/ath/INFVAL.AT2: value 4 '-inf' is not a finite number}
+    {timeSeries VeskHVTMotion 1 HUGEVAL 1.0}               {record /hvt_files/ath/HUGEVAL.AT2: value 2 '1e999' is not a finite number}
+    {timeSeries VeskHVTMotion 1 INFDT 1.0}                 {the time step inf is not a finite step of normal size}
+    {timeSeries VeskHVTMotion 1 TINYDT 1.0}                {the time step 9.99989e-321 is not a finite step of normal size}
+    {timeSeries VeskMotion 2 EV01 NANVAL -ACCEL 1.0}       {record /smcat/data/ath/EV01/NANVAL.AT2: value 4 'NaN' is not a finite number}
+    {timeSeries VeskMotion 2 EV01 INFDT -ACCEL 1.0}        {the time step inf is not a finite step of normal size}
+    {timeSeries VeskMotion 2 EV01 TINYDT -ACCEL 1.0}       {the time step 9.99989e-321 is not a finite step of normal size}
     {timeSeries VeskHVTMotion 1 MISSING 1.0}               {could not connect to VESK Database}
     {timeSeries VeskHVTMotion 1 a/b 1.0}                   {must be a plain name}
     {timeSeries VeskHVTMotion 1 ..x 1.0}                   {must be a plain name}
