@@ -10,6 +10,7 @@
 #   gone          404
 #   flaky         the first request is closed without a reply, the second answered like ""
 #   strike%20slip HVT0003 only; a raw blank anywhere in the path gets 400
+#   many          250 results HVT90000 .. HVT90249, whose record pages are not there (404)
 # Record files: REC0001_H1 = (0, 1, 3, 2, 5) at 0.01; SHORT announces 5 values and has 3;
 # ZERO has the step 0.0; NANVAL, INFVAL and HUGEVAL hold a value nan, -inf or 1e999; INFDT and
 # TINYDT have the steps inf and 1e-320. Event-station records in these forms under /smcat/data/.
@@ -45,6 +46,11 @@ proc answer {path} {
                 return [list 200 [searchReply {HVT0001 HVT0002 HVT0003}]]
             }
             strike%20slip { return [list 200 [searchReply {HVT0003}]] }
+            many {
+                set ids {}
+                for {set k 0} {$k < 250} {incr k} { lappend ids [format HVT9%04d $k] }
+                return [list 200 [searchReply $ids]]
+            }
         }
         return [list 404 "Page Not Found"]
     }

@@ -40,6 +40,9 @@ set cases {
     {searchVeskHVT -fault gone}                            {WARNING searchVeskHVT - the search request failed}
     {searchVeskHVT -soil}                                  {WARNING searchVeskHVT - option -soil has no value}
     {searchVeskHVT -fault "a\nb"}                          {holds a control character}
+    {searchVeskHVT -maxRecords 0}                          {WARNING searchVeskHVT - invalid -maxRecords 0: a whole number from 1 to 100000}
+    {searchVeskHVT -soil D -maxRecords x}                  {WARNING searchVeskHVT - invalid -maxRecords x}
+    {searchVeskHVT -maxRecords 100001}                     {WARNING searchVeskHVT - invalid -maxRecords 100001}
 }
 set long [string repeat r 120]
 foreach {command message} $cases {
@@ -48,4 +51,23 @@ foreach {command message} $cases {
     checkEqual [dict get $r status] 0 "'$command' refused, nothing defined: [dict get $r err]"
     check {[string first $message [dict get $r err]] >= 0} "message of '$command': [dict get $r err]"
 }
+close $fixture
+
+# A search page of 250 results: 200 are followed by default, -maxRecords sets the cap, and a cut
+# list says so; a page within the cap is followed whole.
+set fixture [startRecordFixture]
+foreach {options followed cut} {
+    {-fault many}                  200 1
+    {-fault many -maxRecords 7}    7   1
+    {-fault many -maxRecords 250}  250 0
+    {-maxRecords 2}                2   1
+} {
+    set r [runChild "puts \[searchVeskHVT $options\]"]
+    checkEqual [dict get $r status] 0 "searchVeskHVT $options: [dict get $r err]"
+    checkEqual [regexp -all {VeskHVT - HVT[0-9]+\n} [dict get $r err]] $followed "results followed by searchVeskHVT $options"
+    check {[string first "the search lists more than $followed records: only the first $followed followed" \
+           [dict get $r err]] >= 0 == $cut} "searchVeskHVT $options says whether the list was cut: [dict get $r err]"
+}
+set r [runChild {puts [searchVeskHVT -maxRecords 2]}]
+checkEqual [string trim [dict get $r out]] "REC0001_H1 REC0001_H2 REC0002_H1" "the names of the two records followed"
 close $fixture
