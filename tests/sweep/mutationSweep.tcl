@@ -7,6 +7,8 @@
 # killed by a signal. A run still going at the timeout is a failure unless the mutation asked for
 # more work (a number replaced by a larger one, which may be a step or loop count); those are
 # listed for tracing. The script and log of every failing run are kept in the work directory.
+# Words of Tcl's own commands are changed only where they are numbers (a loop bound, a count):
+# a renamed loop variable would make an endless loop of the script, not of the program.
 #
 #   tremvale mutationSweep.tcl ?-mutants n? ?-jobs n? ?-timeout s? ?-part k -parts p? ?-scripts n?
 #                              ?-seed s? ?-match glob?
@@ -20,7 +22,8 @@
 #   -seed s      the seed of the shuffle and of the mutants (default 1)
 #   -match glob  only scripts whose path relative to the repository matches
 #
-# A script is swept when its baseline ends cleanly (exit 0, no report) within half the timeout;
+# The runs read a copy of examples/ and tests/scripts/ made in the work directory, so that a mutant
+# cannot change the source tree. A script is swept when its baseline ends cleanly (exit 0, no report) within half the timeout;
 # the others are listed as not swept. CI runs a few scripts of each part with a few mutants
 # (tests/cmake/sweep.cmake, label badinput, so the sanitizer build runs them). By hand, on the
 # sanitizer build, at most 6 jobs on a shared machine:
@@ -66,8 +69,18 @@ if {$timeoutProgram eq ""} {
     exit 2
 }
 
+# The runs use a copy of the examples and script tests (with their libraries and data) in the
+# work directory, laid out as in the repository: a mutant that deletes or writes the files its
+# words name reaches the copy, never the source tree.
+set treeDir [file join $workDir sweep_tree]
+file delete -force $treeDir
+file mkdir [file join $treeDir tests]
+file copy [file join $repoDir examples] [file join $treeDir examples]
+file copy [file join $repoDir tests scripts] [file join $treeDir tests scripts]
+set env(TREMVALE_TEST_LIB) [file join $treeDir tests scripts lib]
+
 # The environment of the script tests (tests/Tests.cmake), kept where the caller set it.
-foreach {name value} [list TREMVALE $program TREMVALE_TEST_LIB [file join $repoDir tests scripts lib] \
+foreach {name value} [list TREMVALE $program \
                           TREMVALE_BINARY_DIR [file dirname $program] TREMVALE_RECORD_HOST 127.0.0.1:1 \
                           TREMVALE_NET_TIMEOUT 2 OPENBLAS_NUM_THREADS 1 TREMVALE_RENDER offscreen \
                           LSAN_OPTIONS suppressions=[file join $repoDir tests lsan_mesa.supp]] {
@@ -178,6 +191,21 @@ proc tokensOf {text} {
     return $tokens
 }
 
+# Words of Tcl's own commands (loop variables, subcommands) and of expressions are left alone
+# unless they are numbers: a loop variable renamed makes an endless loop of the script itself,
+# which says nothing about the program.
+set plain [interp create]
+set tclCommands [$plain eval {info commands}]
+interp delete $plain
+proc mutable {token} {
+    global tclCommands
+    lassign $token a b word command index
+    if {[string is double -strict $word]} {
+        return 1
+    }
+    return [expr {$command ni $tclCommands && [string index $command 0] ne "\$"}]
+}
+
 # The words each command takes at each place, and its option words, from every script: the
 # "same table" a keyword is replaced from.
 array set placeWords {}
@@ -195,8 +223,9 @@ foreach rel $scripts {
         }
     }
 }
+# a replacement never names a path (a file elsewhere than the run's own directory)
 foreach key [array names placeWords] {
-    set placeWords($key) [lsort -unique $placeWords($key)]
+    set placeWords($key) [lsearch -all -inline -not -regexp [lsort -unique $placeWords($key)] {[/\\~]|\.\.}]
 }
 foreach key [array names optionWords] {
     set optionWords($key) [lsort -unique $optionWords($key)]
@@ -291,7 +320,7 @@ proc queueRun {id rel text onDone} {
 }
 
 proc startRuns {} {
-    global queue running jobs program timeoutProgram seconds workDir repoDir runs
+    global queue running jobs program timeoutProgram seconds workDir treeDir runs
     while {$running < max(1, $jobs) && [llength $queue]} {
         set queue [lassign $queue next]
         lassign $next id rel text onDone
@@ -300,7 +329,7 @@ proc startRuns {} {
         file mkdir $dir
         set script [file join $dir mutant.tcl]
         set f [open $script w]
-        puts $f [list info script [file join $repoDir $rel]]
+        puts $f [list info script [file join $treeDir $rel]]
         puts -nonewline $f $text
         close $f
         set command [list sh -c {cd "$0" && exec "$@"} $dir {*}$timeoutProgram -s KILL $seconds $program $script]
@@ -376,7 +405,12 @@ proc baselineDone {rel id dir status signal timedOut reports elapsed} {
     }
     file delete -force $dir
     set text [readText [file join $repoDir $rel]]
-    set tokens [tokensOf $text]
+    set tokens {}
+    foreach token [tokensOf $text] {
+        if {[mutable $token]} {
+            lappend tokens $token
+        }
+    }
     if {[llength $tokens] == 0} {
         lappend notSwept "$rel (no word to change)"
         return
@@ -420,6 +454,9 @@ while {$running > 0} {
     vwait finished
 }
 
+if {![info exists env(SWEEP_KEEP)]} {
+    file delete -force $treeDir
+}
 puts "mutation sweep: [llength $chosen] scripts, $mutantsRun mutants run ($mutantsPerScript a script, timeout\
     $seconds s); [llength $sanitizerReports] sanitizer reports, [llength $crashes] crashes, [llength $timeouts]\
     timeouts, [llength $largerTimeouts] timeouts after a number was made larger"
