@@ -5,8 +5,8 @@
 # process in its own directory, bounded by a timeout; a run passes when it ends within the timeout
 # (with any exit status: a mutant may well fail its own checks) with no sanitizer report and not
 # killed by a signal. A run still going at the timeout is a failure unless the mutation asked for
-# more work (a number replaced by a larger one, which may be a step or loop count); those are
-# listed for tracing. The script and log of every failing run are kept in the work directory.
+# more work (a number replaced by a larger one, which may be a step or loop count, or a number of
+# the script's own loops); those are listed for tracing. The script and log of every failing run are kept in the work directory.
 # Words of Tcl's own commands are changed only where they are numbers (a loop bound, a count):
 # a renamed loop variable would make an endless loop of the script, not of the program.
 #
@@ -289,14 +289,20 @@ proc mutate {text tokens} {
     }
     set line [expr {[regexp -all "\n" [string range $text 0 $a]] + 1}]
     set mutant [string replace $text $a $b $new]
-    return [list $mutant $line $word $new]
+    return [list $mutant $line $word $new $command]
 }
 
-# A mutation that may ask for more work: a number replaced by a larger one (a step or loop count
-# grown), which is to be traced when its run is still going at the timeout.
-proc asksForMore {old new} {
+# A mutation that may ask for more work, to be traced when its run is still going at the timeout:
+# a number replaced by a larger one (a step or loop count grown), or any number of Tcl's own
+# commands and expressions (a loop's bound or step changed, which can make the script's own loop
+# endless).
+proc asksForMore {old new command} {
+    global tclCommands
     if {![string is double -strict $old]} {
         return 0
+    }
+    if {$command in $tclCommands || [string index $command 0] eq "\$"} {
+        return 1
     }
     if {[string is double -strict $new] && ![string match -nocase *nan* $new]} {
         return [expr {abs(double($new)) > abs(double($old))}]
@@ -417,29 +423,31 @@ proc baselineDone {rel id dir status signal timedOut reports elapsed} {
     }
     rngSeed [nameSeed "$rel $::seed"]
     for {set k 1} {$k <= $mutantsPerScript} {incr k} {
-        lassign [mutate $text $tokens] mutant line old new
-        queueRun "[string map {/ _} [file rootname $rel]]_$k" $rel $mutant [list mutantDone $rel $line $old $new]
+        lassign [mutate $text $tokens] mutant line old new command
+        queueRun "[string map {/ _} [file rootname $rel]]_$k" $rel $mutant [list mutantDone $rel $line $old $new $command]
     }
 }
 
-proc mutantDone {rel line old new id dir status signal timedOut reports elapsed} {
+proc mutantDone {rel line old new command id dir status signal timedOut reports elapsed} {
     global mutantsRun sanitizerReports crashes timeouts largerTimeouts
     incr mutantsRun
     set what "$rel line $line: '$old' -> '$new' (rerun: [file join $dir mutant.tcl], log [file join $dir run.log])"
-    set failed 1
+    set failed ""
     if {[llength $reports]} {
         lappend sanitizerReports "$what: [join $reports {, }]"
+        set failed "sanitizer report"
     } elseif {$signal ne ""} {
         lappend crashes "$what: $signal"
-    } elseif {$timedOut && [asksForMore $old $new]} {
+        set failed "crash"
+    } elseif {$timedOut && [asksForMore $old $new $command]} {
         lappend largerTimeouts $what
+        set failed "timeout after more work was asked for"
     } elseif {$timedOut} {
         lappend timeouts $what
-    } else {
-        set failed 0
+        set failed "timeout"
     }
-    if {$failed} {
-        puts "FAILED $what"
+    if {$failed ne ""} {
+        puts "FAILED ($failed) $what"
     } elseif {![info exists ::env(SWEEP_KEEP)]} {
         file delete -force $dir
     }
