@@ -23,10 +23,11 @@
 #   -match glob  only scripts whose path relative to the repository matches
 #
 # The runs read a copy of examples/ and tests/scripts/ made in the work directory, so that a mutant
-# cannot change the source tree. A script is swept when its baseline ends cleanly (exit 0, no report) within half the timeout;
-# the others are listed as not swept. CI runs a few scripts of each part with a few mutants
-# (tests/cmake/sweep.cmake, label badinput, so the sanitizer build runs them). By hand, on the
-# sanitizer build, at most 6 jobs on a shared machine:
+# cannot change the source tree. A script is swept when its baseline ends within half the timeout
+# with no report and no signal, whatever its exit status (a client without its server fails, but
+# its mutants still run its commands up to there); the others are listed as not swept. CI runs a
+# few scripts of each part with a few mutants (tests/cmake/sweep.cmake, label badinput, so the
+# sanitizer build runs them). By hand, on the sanitizer build, at most 6 jobs on a shared machine:
 #
 #   cd build/asan && mkdir -p mutation-work && cd mutation-work &&
 #   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -77,6 +78,13 @@ file delete -force $treeDir
 file mkdir [file join $treeDir tests]
 file copy [file join $repoDir examples] [file join $treeDir examples]
 file copy [file join $repoDir tests scripts] [file join $treeDir tests scripts]
+if {[file exists [file join $repoDir .gitignore]]} {
+    file copy [file join $repoDir .gitignore] [file join $treeDir .gitignore]
+}
+
+# The words a script is run with, where it needs some (the example that saves and then resumes
+# runs its saving half; the resumed half needs the store that one writes).
+array set scriptArguments {examples/restart.tcl save}
 set env(TREMVALE_TEST_LIB) [file join $treeDir tests scripts lib]
 
 # The environment of the script tests (tests/Tests.cmake), kept where the caller set it.
@@ -338,7 +346,9 @@ proc startRuns {} {
         puts $f [list info script [file join $treeDir $rel]]
         puts -nonewline $f $text
         close $f
-        set command [list sh -c {cd "$0" && exec "$@"} $dir {*}$timeoutProgram -s KILL $seconds $program $script]
+        set arguments [expr {[info exists ::scriptArguments($rel)] ? $::scriptArguments($rel) : {}}]
+        set command [list sh -c {cd "$0" && exec "$@"} $dir {*}$timeoutProgram -s KILL $seconds $program $script \
+                         {*}$arguments]
         set chan [open "|$command < /dev/null 2>@1" r]
         fconfigure $chan -blocking 0 -translation binary
         set runs($chan) [list $id $dir [clock milliseconds] $onDone]
@@ -397,6 +407,7 @@ proc runOutput {chan} {
 
 # ---------------------------------------------------------------------------------------------
 set notSwept {}
+set failingBaselines {}
 set mutantsRun 0
 set sanitizerReports {}
 set crashes {}
@@ -405,9 +416,14 @@ set largerTimeouts {}
 
 proc baselineDone {rel id dir status signal timedOut reports elapsed} {
     global notSwept seconds mutantsPerScript repoDir
-    if {$status != 0 || $signal ne "" || $timedOut || [llength $reports] || $elapsed > $seconds / 2.0} {
-        lappend notSwept "$rel ([expr {$timedOut ? "timed out" : ($elapsed > $seconds / 2.0 ? "took $elapsed s" : "exit $status$signal [join $reports {, }]")}])"
+    # a clean run that fails (a client without its server, say) is swept all the same: its
+    # mutants run the commands up to where it fails
+    if {$signal ne "" || $timedOut || [llength $reports] || $elapsed > $seconds / 2.0} {
+        lappend notSwept "$rel ([expr {$timedOut ? "timed out" : ($elapsed > $seconds / 2.0 ? "took $elapsed s" : "$signal [join $reports {, }]")}])"
         return
+    }
+    if {$status != 0} {
+        lappend ::failingBaselines "$rel (exit $status)"
     }
     file delete -force $dir
     set text [readText [file join $repoDir $rel]]
@@ -470,7 +486,7 @@ puts "mutation sweep: [llength $chosen] scripts, $mutantsRun mutants run ($mutan
     timeouts, [llength $largerTimeouts] timeouts after a number was made larger"
 foreach {title list} [list "sanitizer reports" $sanitizerReports crashes $crashes timeouts $timeouts \
                           "timeouts after a number was made larger (trace each to a step or loop count)" $largerTimeouts \
-                          "not swept" $notSwept] {
+                          "not swept" $notSwept "swept, though their clean runs fail here" $failingBaselines] {
     if {[llength $list]} {
         puts "$title:"
         foreach item $list {
