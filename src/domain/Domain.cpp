@@ -311,6 +311,14 @@ bool Domain::addNodalLoad(NodalLoad *load, int pattern) {
         errorStream << "\n";
         return false;
     }
+    // one value per dof of the node: a load of another size would never be applied
+    const Vector *values = load->getLoad();
+    const int dofs = getNode(nodTag)->getDofCount();
+    if (values == nullptr || values->Size() != dofs) {
+        errorStream << "Domain::addNodalLoad() - a load of " << (values != nullptr ? values->Size() : 0)
+                    << " values for node " << nodTag << " of " << dofs << " dofs, not adding the nodal load\n";
+        return false;
+    }
     LoadPattern *thePattern = getLoadPattern(pattern);
     if (thePattern == nullptr) {
         errorStream << "Domain::addNodalLoad() - no pattern with tag" << pattern

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Parameter.h"
@@ -33,6 +34,18 @@ int MultiYieldMaterial::setTrialStrain(const Vector &strain) {
     MultiYieldSupport::strainIncrement(*full, currentStrain, strainIncrement);
     evaluated = false;
     return ensureEvaluated();
+}
+
+bool MultiYieldMaterial::wholeSubSteps(double x, int &count) const {
+    if (x <= 0.0) {
+        count = 0;
+        return true;
+    }
+    if (IntegerConversion::truncate(x, count, 0, maxSubStepCount))
+        return true;
+    errorStream << classTypeName() << "::setTrialStrain - a strain increment that is not finite or needs "
+                << x << " sub-steps (more than " << maxSubStepCount << ") is refused\n";
+    return false;
 }
 
 int MultiYieldMaterial::setTrialStrainIncr(const Vector &increment) {
