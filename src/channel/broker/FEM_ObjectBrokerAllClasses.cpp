@@ -47,6 +47,7 @@ FEM_ObjectBrokerAllClasses::FEM_ObjectBrokerAllClasses() {
     enterSSPClasses(*this);
     enterPorousClasses(*this);
     enterBearingClasses(*this);
+    enterContactClasses(*this);
     enterUniaxialMaterialClasses(*this);
     enterNDMaterialClasses(*this);
     enterSectionClasses(*this);

@@ -4,6 +4,7 @@
 #include "element/beamcolumn/ForceBeamColumn2d.h"
 #include "element/beamcolumn/ForceBeamColumn3d.h"
 #include "element/beamcolumn/DispBeamColumn2d.h"
+#include "element/beamcolumn/DispBeamColumn2dInt.h"
 #include "element/beamcolumn/DispBeamColumn3d.h"
 #include "element/beamcolumn/DispBeamColumn2dWithSensitivity.h"
 #include "element/beamcolumn/DispBeamColumn3dWithSensitivity.h"
@@ -23,4 +24,5 @@ void enterBeamColumnClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(1110000, []() -> Element * { return new DispBeamColumn3dWithSensitivity(); });
     broker.elements.add(9878, []() -> Element * { return new ForceBeamColumn2d(); });
     broker.elements.add(9879, []() -> Element * { return new ForceBeamColumn3d(); });
+    broker.elements.add(9880, []() -> Element * { return new DispBeamColumn2dInt(); });
 }

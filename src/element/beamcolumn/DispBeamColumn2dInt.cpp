@@ -3,7 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/IntegerConversion.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -66,6 +70,12 @@ DispBeamColumn2dInt::DispBeamColumn2dInt(int tag, int nd1, int nd2, int numSec, 
     } else {
         crdTransf = static_cast<LinearCrdTransf2dInt *>(copy);
     }
+}
+
+DispBeamColumn2dInt::DispBeamColumn2dInt()
+    : Element(0, 9880), numSections(0), sections(nullptr), crdTransf(nullptr), C1(0.0), connectedExternalNodes(2),
+      Q(6), q(6), p0{0, 0, 0, 0, 0, 0}, rho(0.0), valid(false), ready(false) {
+    theNodes[0] = theNodes[1] = nullptr;
 }
 
 DispBeamColumn2dInt::~DispBeamColumn2dInt() {
@@ -395,6 +405,165 @@ int DispBeamColumn2dInt::getResponse(int responseID, Information &eleInfo) {
     default:
         return -1;
     }
+}
+
+namespace {
+const int stateSize = 20;  // C1, rho, q (6), p0 (6), Q (6)
+}
+
+// Record: an ID of 7 (tag, the two nodes, the number of sections, the transformation's class and
+// database tags, 0), the transformation's own record, an ID of the sections' class and database
+// tags, each section's own record; then what the record leaves out and the element needs to go on:
+// a Vector of C1, the mass density, the local end forces, the span-load forces and the inertia loads.
+int DispBeamColumn2dInt::sendSelf(int commitTag, Channel &theChannel) {
+    static ID head(7);
+    static Vector state(stateSize);
+    static std::vector<int> store;
+    const int dbTag = getDbTag();
+    if (!valid || crdTransf == nullptr) {
+        errorStream << "DispBeamColumn2dInt::sendSelf() - element " << getTag()
+                    << " has no sections or transformation to send\n";
+        return -1;
+    }
+    int transfDb = crdTransf->getDbTag();
+    if (transfDb == 0) {
+        transfDb = theChannel.getDbTag();
+        if (transfDb != 0)
+            crdTransf->setDbTag(transfDb);
+    }
+    head(0) = getTag();
+    head(1) = connectedExternalNodes(0);
+    head(2) = connectedExternalNodes(1);
+    head(3) = numSections;
+    head(4) = crdTransf->getClassTag();
+    head(5) = transfDb;
+    head(6) = 0;
+    if (theChannel.sendID(dbTag, commitTag, head) < 0) {
+        errorStream << "DispBeamColumn2dInt::sendSelf() - failed to send ID data\n";
+        return -1;
+    }
+    if (crdTransf->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "DispBeamColumn2dInt::sendSelf() - failed to send crdTranf\n";
+        return -1;
+    }
+    store.resize(2 * numSections);
+    for (int i = 0; i < numSections; i++) {
+        int secDb = sections[i]->getDbTag();
+        if (secDb == 0) {
+            secDb = theChannel.getDbTag();
+            if (secDb != 0)
+                sections[i]->setDbTag(secDb);
+        }
+        store[2 * i] = sections[i]->getClassTag();
+        store[2 * i + 1] = secDb;
+    }
+    ID sectionTags(store.data(), 2 * numSections);
+    if (theChannel.sendID(dbTag, commitTag, sectionTags) < 0) {
+        errorStream << "DispBeamColumn2d::sendSelf() - failed to send ID data\n";
+        return -1;
+    }
+    for (int i = 0; i < numSections; i++)
+        if (sections[i]->sendSelf(commitTag, theChannel) < 0) {
+            errorStream << "DispBeamColumn2dInt::sendSelf() - section " << i << "failed to send itself\n";
+            return -1;
+        }
+    state(0) = C1;
+    state(1) = rho;
+    for (int a = 0; a < 6; a++) {
+        state(2 + a) = q(a);
+        state(8 + a) = p0[a];
+        state(14 + a) = Q(a);
+    }
+    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
+        errorStream << "DispBeamColumn2dInt::sendSelf() - failed to send its kinematics and loads\n";
+        return -1;
+    }
+    return 0;
+}
+
+// The whole record is read and checked before the element changes; a refused record leaves it as
+// it was (the sections and transformation made for it are deleted).
+int DispBeamColumn2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID head(7);
+    static Vector state(stateSize);
+    static std::vector<int> store;
+    const int dbTag = getDbTag();
+    if (theChannel.recvID(dbTag, commitTag, head) < 0) {
+        errorStream << "DispBeamColumn2dInt::recvSelf() - failed to recv ID data\n";
+        return -1;
+    }
+    const int n = head(3);
+    if (n < 1 || n > 10 || head(4) != 7 || head(5) < 0) {
+        errorStream << "DispBeamColumn2dInt::recvSelf() - the record's section count or transformation is not "
+                       "that of a DispBeamColumn2dInt\n";
+        return -1;
+    }
+    LinearCrdTransf2dInt *transf = new LinearCrdTransf2dInt();
+    FiberSection2dInt **made = new FiberSection2dInt *[n]();
+    auto dropMade = [&] {
+        delete transf;
+        for (int i = 0; i < n; i++)
+            delete made[i];
+        delete[] made;
+    };
+    transf->setDbTag(head(5));
+    if (transf->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        dropMade();
+        errorStream << "DispBeamColumn2dInt::sendSelf() - failed to recv crdTranf\n";
+        return -3;
+    }
+    store.resize(2 * n);
+    ID sectionTags(store.data(), 2 * n);
+    if (theChannel.recvID(dbTag, commitTag, sectionTags) < 0) {
+        dropMade();
+        errorStream << "DispBeamColumn2dInt::recvSelf() - failed to recv ID data\n";
+        return -1;
+    }
+    for (int i = 0; i < n; i++) {
+        if (store[2 * i] != 35 || store[2 * i + 1] < 0) {
+            dropMade();
+            errorStream << "DispBeamColumn2dInt::recvSelf() - Broker could not create Section of class type "
+                        << store[2 * i] << "\n";
+            return -1;
+        }
+        made[i] = new FiberSection2dInt();
+        made[i]->setDbTag(store[2 * i + 1]);
+        if (made[i]->recvSelf(commitTag, theChannel, theBroker) < 0) {
+            dropMade();
+            errorStream << "DispBeamColumn2dInt::recvSelf() - section " << i << " failed to recv itself\n";
+            return -1;
+        }
+    }
+    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
+        dropMade();
+        errorStream << "DispBeamColumn2dInt::recvSelf() - failed to recv its kinematics and loads\n";
+        return -1;
+    }
+    for (int i = 0; i < stateSize; i++)
+        if (!std::isfinite(state(i))) {
+            dropMade();
+            errorStream << "DispBeamColumn2dInt::recvSelf() - the record's kinematics or loads are not finite\n";
+            return -1;
+        }
+    for (int i = 0; i < numSections; i++)
+        delete sections[i];
+    delete[] sections;
+    delete crdTransf;
+    sections = made;
+    numSections = n;
+    crdTransf = transf;
+    setTag(head(0));
+    connectedExternalNodes(0) = head(1);
+    connectedExternalNodes(1) = head(2);
+    C1 = state(0);
+    rho = state(1);
+    for (int a = 0; a < 6; a++) {
+        q(a) = state(2 + a);
+        p0[a] = state(8 + a);
+        Q(a) = state(14 + a);
+    }
+    valid = true;
+    return 0;
 }
 
 void DispBeamColumn2dInt::Print(TVL_Stream &s, int flag) {

@@ -22,6 +22,8 @@ class DispBeamColumn2dInt : public Element {
   public:
     DispBeamColumn2dInt(int tag, int nodeI, int nodeJ, int numSections, SectionForceDeformation **sections,
                         CrdTransf &coordTransf, double C1, double rho = 0.0);
+    // An empty element, without nodes, sections or transformation, that a record fills.
+    DispBeamColumn2dInt();
     ~DispBeamColumn2dInt() override;
 
     const char *classTypeName() const override { return "DispBeamColumn2dInt"; }
@@ -63,8 +65,8 @@ class DispBeamColumn2dInt : public Element {
     const Matrix &getMassGradient(int gradIndex) override;
     int commitGradient(int gradIndex, int numGrads) override { return 0; }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override { return -1; }
     int updateParameter(int parameterID, Information &info) override { return 0; }
     int activateParameter(int parameterID) override { return 0; }

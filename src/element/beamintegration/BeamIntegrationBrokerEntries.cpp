@@ -1,6 +1,7 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "element/beamintegration/ConstantHingeBeamIntegration.h"
 #include "element/beamintegration/HingeEndpointBeamIntegration.h"
 #include "element/beamintegration/HingeMidpointBeamIntegration.h"
 #include "element/beamintegration/HingeRadauBeamIntegration.h"
@@ -23,6 +24,7 @@ void enterBeamIntegrationClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.beamIntegrations.add(11, make<HingeEndpointBeamIntegration>);
     broker.beamIntegrations.add(12, make<HingeRadauBeamIntegration>);
     broker.beamIntegrations.add(13, make<HingeRadauTwoBeamIntegration>);
+    broker.beamIntegrations.add(17, make<ConstantHingeBeamIntegration>);
     broker.beamIntegrations.add(1, []() -> BeamIntegration * { return new LobattoBeamIntegration(); });
     broker.beamIntegrations.add(2, []() -> BeamIntegration * { return new LegendreBeamIntegration(); });
     broker.beamIntegrations.add(3, []() -> BeamIntegration * { return new RadauBeamIntegration(); });

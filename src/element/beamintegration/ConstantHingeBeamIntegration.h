@@ -14,6 +14,8 @@ class ConstantHingeBeamIntegration : public BeamIntegration {
     // numRulePoints: points the rule writes; hingePoints: indices (< numRulePoints) of its hinge points.
     ConstantHingeBeamIntegration(BeamIntegration &rule, int numRulePoints, const int *hingePoints,
                                  int numHingePoints);
+    // An empty rule, without a hinge rule, that a record fills.
+    ConstantHingeBeamIntegration();
     ~ConstantHingeBeamIntegration() override;
 
     void getLocations(int numSections, double L, double *xi) override;
@@ -21,8 +23,8 @@ class ConstantHingeBeamIntegration : public BeamIntegration {
     void getLocationsDeriv(int numSections, double L, double dLdh, double *dptsdh) override;
     void getWeightsDeriv(int numSections, double L, double dLdh, double *dwtsdh) override;
     BeamIntegration *getCopy() override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;

@@ -1,7 +1,10 @@
 #include "element/contact/BeamContact2D.h"
 
 #include <cmath>
+#include <limits>
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -9,6 +12,7 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "element/contact/BeamContactOutput.h"
+#include "element/contact/ContactRecords.h"
 #include "material/nd/soil/ContactMaterial2D.h"
 
 BeamContact2D::BeamContact2D(int tag, int iNode, int jNode, int slaveNode, int lambdaNode, NDMaterial &material,
@@ -29,6 +33,13 @@ BeamContact2D::BeamContact2D(int tag, int iNode, int jNode, int slaveNode, int l
         errorStream << "BeamContact2D::BeamContact2D - failed allocate material model pointer\n";
     }
     flags.start(cSwitch == 0);
+}
+
+BeamContact2D::BeamContact2D()
+    : Element(0, 15), nodeTags(4), theNodes{}, contactMaterial(nullptr), stiff(10, 10), zeroMatrix(10, 10),
+      resid(10), gapTol(0.0), forceTol(0.0), cSwitch(0), surface(0.0), gap(0.0), lambda(0.0), strainWork(3),
+      response2(2), response6(6) {
+    flags.start(true);
 }
 
 BeamContact2D::~BeamContact2D() { delete contactMaterial; }
@@ -91,6 +102,12 @@ void BeamContact2D::setDomain(Domain *theDomain) {
     }
     for (int k = 0; k < 4; k++)
         theNodes[k] = theDomain->getNode(nodeTags(k));
+    if (keepReceivedState) {
+        // a received element goes on from the contact state and beam surface of its record
+        keepReceivedState = false;
+        DomainComponent::setDomain(theDomain);
+        return;
+    }
     startGeometry();
     gap = lambda = 0.0;
     DomainComponent::setDomain(theDomain);
@@ -197,6 +214,109 @@ int BeamContact2D::setParameter(const char **argv, int argc, Parameter &param) {
 
 int BeamContact2D::updateParameter(int parameterID, Information &info) {
     return contactMaterial->updateParameter(parameterID, info);
+}
+
+namespace {
+const int dataSize = 6;
+const int stateSize = 9 + BeamSurface2D::stateSize;
+bool isContact2D(NDMaterial *m) { return dynamic_cast<ContactMaterial2D *>(m) != nullptr; }
+}  // namespace
+
+// cSwitch as given (the record's entry says only whether it is 0), the force tolerance, gap,
+// multiplier, the five flags and the beam surface (half-width, contact point, end tangents, rows).
+template <class Cursor> void BeamContact2D::stateItems(Cursor &c) {
+    c.integer(cSwitch, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    c.item(forceTol);
+    c.item(gap);
+    c.item(lambda);
+    c.item(flags);
+    surface.stateItems(c);
+}
+
+// Record: a Vector of 6 (tag, the DOF count 10, gapTol, the material's class tag, 1 when cSwitch is
+// not 0 and 0 when it is, the material's database tag), the node tags, the material's own record,
+// then the state the element goes on from (stateItems).
+int BeamContact2D::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(dataSize), state(stateSize);
+    const int dbTag = getDbTag();
+    if (contactMaterial == nullptr) {
+        errorStream << "WARNING BeamContact2D::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -3;
+    }
+    data(0) = getTag();
+    data(1) = 10.0;
+    data(2) = gapTol;
+    data(4) = cSwitch != 0 ? 1.0 : 0.0;
+    fillContactMaterialTags(theChannel, *contactMaterial, data(3), data(5));
+    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING BeamContact2D::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
+        errorStream << "WARNING BeamContact2D::sendSelf() - " << getTag() << " failed to send ID\n";
+        return -2;
+    }
+    if (contactMaterial->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "WARNING BeamContact2D::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -3;
+    }
+    StatePut put(state);
+    stateItems(put);
+    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
+        errorStream << "WARNING BeamContact2D::sendSelf() - " << getTag() << " failed to send its contact state\n";
+        return -4;
+    }
+    return 0;
+}
+
+// The whole record is read and checked before the element changes: a refused record leaves it as
+// it was. The material always arrives in a new object, which replaces the held one on success.
+int BeamContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(dataSize), state(stateSize);
+    static ID nodes(4);
+    const int dbTag = getDbTag();
+    if (theChannel.recvVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING BeamContact2D::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    using IntegerConversion::stored;
+    int tag, matClass, matDb;
+    if (!stored(data(0), tag) || !std::isfinite(data(2)) || !stored(data(3), matClass) ||
+        (data(4) != 0.0 && data(4) != 1.0) || !stored(data(5), matDb, 0)) {
+        errorStream << "WARNING BeamContact2D::recvSelf() - the record's tag, tolerance, contact flag or material "
+                       "tags are not those of a BeamContact2D\n";
+        return -1;
+    }
+    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
+        errorStream << "WARNING BeamContact2D::recvSelf() - " << tag << " failed to receive ID\n";
+        return -2;
+    }
+    NDMaterial *made =
+        recvContactMaterial(matClass, matDb, isContact2D, commitTag, theChannel, theBroker, "BeamContact2D", tag, " ");
+    if (made == nullptr)
+        return -3;
+    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
+        delete made;
+        errorStream << "WARNING BeamContact2D::recvSelf() - " << tag << " failed to receive its contact state\n";
+        return -4;
+    }
+    StateCheck check(state);
+    stateItems(check);
+    if (!check.ok() || (state(0) != 0.0) != (data(4) != 0.0)) {
+        delete made;
+        errorStream << "WARNING BeamContact2D::recvSelf() - " << tag
+                    << " the record's contact state is not that of a BeamContact2D\n";
+        return -1;
+    }
+    setTag(tag);
+    gapTol = data(2);
+    nodeTags = nodes;
+    delete contactMaterial;
+    contactMaterial = static_cast<ContactMaterial2D *>(made);
+    StateTake take(state);
+    stateItems(take);
+    keepReceivedState = getDomain() == nullptr;
+    return 0;
 }
 
 void BeamContact2D::Print(TVL_Stream &s, int) {

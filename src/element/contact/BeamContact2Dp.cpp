@@ -1,7 +1,10 @@
 #include "element/contact/BeamContact2Dp.h"
 
 #include <cmath>
+#include <limits>
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -9,6 +12,7 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "element/contact/BeamContactOutput.h"
+#include "element/contact/ContactRecords.h"
 #include "material/nd/soil/ContactMaterial2D.h"
 
 BeamContact2Dp::BeamContact2Dp(int tag, int iNode, int jNode, int slaveNode, NDMaterial &material, double width,
@@ -28,6 +32,13 @@ BeamContact2Dp::BeamContact2Dp(int tag, int iNode, int jNode, int slaveNode, NDM
         errorStream << "BeamContact2Dp::BeamContact2Dp - failed allocate material model pointer\n";
     }
     flags.start(cSwitch == 0);
+}
+
+BeamContact2Dp::BeamContact2Dp()
+    : Element(0, 24), nodeTags(3), theNodes{}, contactMaterial(nullptr), stiff(8, 8), zeroMatrix(8, 8), resid(8),
+      penalty(0.0), normalForce(0.0), cSwitch(0), surface(0.0), gap(0.0), strainWork(3), response2(2),
+      response6(6) {
+    flags.start(true);
 }
 
 BeamContact2Dp::~BeamContact2Dp() { delete contactMaterial; }
@@ -90,6 +101,12 @@ void BeamContact2Dp::setDomain(Domain *theDomain) {
     }
     for (int k = 0; k < 3; k++)
         theNodes[k] = theDomain->getNode(nodeTags(k));
+    if (keepReceivedState) {
+        // a received element goes on from the contact state and beam surface of its record
+        keepReceivedState = false;
+        DomainComponent::setDomain(theDomain);
+        return;
+    }
     startGeometry();
     gap = normalForce = 0.0;
     DomainComponent::setDomain(theDomain);
@@ -181,6 +198,108 @@ int BeamContact2Dp::setParameter(const char **argv, int argc, Parameter &param) 
 
 int BeamContact2Dp::updateParameter(int parameterID, Information &info) {
     return contactMaterial->updateParameter(parameterID, info);
+}
+
+namespace {
+const int dataSize = 6;
+const int stateSize = 7 + BeamSurface2D::stateSize;
+bool isContact2D(NDMaterial *m) { return dynamic_cast<ContactMaterial2D *>(m) != nullptr; }
+}  // namespace
+
+// The normal force and gap of the last update, the contact flags and the beam surface (contact
+// point, end tangents, rows).
+template <class Cursor> void BeamContact2Dp::stateItems(Cursor &c) {
+    c.item(normalForce);
+    c.item(gap);
+    c.item(flags);
+    surface.stateItems(c);
+}
+
+// Record: a Vector of 6 (tag, half-width, penalty, cSwitch, the material's class and database tags),
+// the node tags, the material's own record, then the state the element goes on from (stateItems).
+int BeamContact2Dp::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(dataSize), state(stateSize);
+    const int dbTag = getDbTag();
+    if (contactMaterial == nullptr) {
+        errorStream << "WARNING BeamContact2Dp::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -3;
+    }
+    data(0) = getTag();
+    data(1) = surface.radius;
+    data(2) = penalty;
+    data(3) = cSwitch;
+    fillContactMaterialTags(theChannel, *contactMaterial, data(4), data(5));
+    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING BeamContact2Dp::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
+        errorStream << "WARNING BeamContact2Dp::sendSelf() - " << getTag() << " failed to send ID\n";
+        return -2;
+    }
+    if (contactMaterial->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "WARNING BeamContact2Dp::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -3;
+    }
+    StatePut put(state);
+    stateItems(put);
+    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
+        errorStream << "WARNING BeamContact2Dp::sendSelf() - " << getTag() << " failed to send its contact state\n";
+        return -4;
+    }
+    return 0;
+}
+
+// The whole record is read and checked before the element changes: a refused record leaves it as
+// it was. The material always arrives in a new object, which replaces the held one on success.
+int BeamContact2Dp::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(dataSize), state(stateSize);
+    static ID nodes(3);
+    const int dbTag = getDbTag();
+    if (theChannel.recvVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING BeamContact2Dp::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    using IntegerConversion::stored;
+    int tag, cSw, matClass, matDb;
+    if (!stored(data(0), tag) || !std::isfinite(data(1)) || !std::isfinite(data(2)) || !stored(data(3), cSw) ||
+        !stored(data(4), matClass) || !stored(data(5), matDb, 0)) {
+        errorStream << "WARNING BeamContact2Dp::recvSelf() - the record's tag, width, penalty, contact flag or "
+                       "material tags are not those of a BeamContact2Dp\n";
+        return -1;
+    }
+    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
+        errorStream << "WARNING BeamContact2Dp::recvSelf() - " << tag << " failed to receive ID\n";
+        return -2;
+    }
+    NDMaterial *made =
+        recvContactMaterial(matClass, matDb, isContact2D, commitTag, theChannel, theBroker, "BeamContact2Dp", tag, " ");
+    if (made == nullptr)
+        return -3;
+    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
+        delete made;
+        errorStream << "WARNING BeamContact2Dp::recvSelf() - " << tag << " failed to receive its contact state\n";
+        return -4;
+    }
+    StateCheck check(state);
+    stateItems(check);
+    // the surface's half-width (first of its entries) is the record's
+    if (!check.ok() || state(7) != data(1)) {
+        delete made;
+        errorStream << "WARNING BeamContact2Dp::recvSelf() - " << tag
+                    << " the record's contact state is not that of a BeamContact2Dp\n";
+        return -1;
+    }
+    setTag(tag);
+    penalty = data(2);
+    cSwitch = cSw;
+    nodeTags = nodes;
+    delete contactMaterial;
+    contactMaterial = static_cast<ContactMaterial2D *>(made);
+    StateTake take(state);
+    stateItems(take);
+    keepReceivedState = getDomain() == nullptr;
+    return 0;
 }
 
 void BeamContact2Dp::Print(TVL_Stream &s, int) {

@@ -19,6 +19,8 @@ class BeamContact2Dp : public Element {
   public:
     BeamContact2Dp(int tag, int iNode, int jNode, int slaveNode, NDMaterial &material, double width, double penalty,
                    int cSwitch);
+    // An empty element, without nodes or material, that a record fills.
+    BeamContact2Dp();
     ~BeamContact2Dp() override;
 
     bool hasMaterial() const { return contactMaterial != nullptr; }
@@ -58,8 +60,8 @@ class BeamContact2Dp : public Element {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override { return 0; }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getXi() const { return surface.xi; }
@@ -80,6 +82,11 @@ class BeamContact2Dp : public Element {
     BeamSurface2D surface;
     double gap;
     Vector strainWork, response2, response6;
+    // a received state that the next setDomain attaches to the nodes instead of starting anew
+    bool keepReceivedState = false;
+
+    // The state after the record's entries, in record order (see ContactRecords.h).
+    template <class Cursor> void stateItems(Cursor &c);
 };
 
 #endif

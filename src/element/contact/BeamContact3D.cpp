@@ -1,6 +1,9 @@
 #include "element/contact/BeamContact3D.h"
 
+#include <cmath>
+
 #include "domain/Node.h"
+#include "element/contact/ContactRecords.h"
 #include "material/nd/ContactMaterial3D.h"
 
 BeamContact3D::BeamContact3D(int tag, int iNode, int jNode, int slaveNode, int lambdaNode, double radius,
@@ -13,6 +16,22 @@ BeamContact3D::BeamContact3D(int tag, int iNode, int jNode, int slaveNode, int l
     nodeTags(3) = lambdaNode;
     flags.start(cSwitch == 0);
     flags.inBounds = true;
+}
+
+BeamContact3D::BeamContact3D() : BeamContact3DBase(13, 4, 0.0), tolGap(0.0), tolF(0.0) { flags.start(true); }
+
+void BeamContact3D::fillData(Vector &data) const {
+    data(1) = 18.0;
+    data(2) = tolGap;
+}
+
+bool BeamContact3D::dataAcceptable(const Vector &data) const { return std::isfinite(data(2)); }
+
+void BeamContact3D::takeData(const Vector &data) { tolGap = projectionTol = data(2); }
+
+template <class Cursor> void BeamContact3D::ownState(Cursor &c) {
+    c.item(tolF);
+    c.item(flags);
 }
 
 void BeamContact3D::startFlags() {

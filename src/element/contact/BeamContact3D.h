@@ -15,6 +15,8 @@ class BeamContact3D : public BeamContact3DBase {
   public:
     BeamContact3D(int tag, int iNode, int jNode, int slaveNode, int lambdaNode, double radius, CrdTransf &crdTransf,
                   NDMaterial &material, double tolGap, double tolF, int cSwitch);
+    // An empty element, without nodes, material or transformation, that a record fills.
+    BeamContact3D();
 
     const char *classTypeName() const override { return "BeamContact3D"; }
 
@@ -28,6 +30,19 @@ class BeamContact3D : public BeamContact3DBase {
     const ContactFlags &getFlags() const { return flags; }
 
   private:
+    // Record: tag, the DOF count 18, tolGap, the material's class and database tags; own state:
+    // tolF and the five contact flags.
+    int dataSize() const override { return 5; }
+    int materialTagsAt() const override { return 3; }
+    void fillData(Vector &data) const override;
+    bool dataAcceptable(const Vector &data) const override;
+    void takeData(const Vector &data) override;
+    int classStateSize() const override { return 6; }
+    void classState(StatePut &c) override { ownState(c); }
+    void classState(StateCheck &c) override { ownState(c); }
+    void classState(StateTake &c) override { ownState(c); }
+    template <class Cursor> void ownState(Cursor &c);
+
     void startFlags() override;
     void resetFlags() override;
     void commitFlags() override;

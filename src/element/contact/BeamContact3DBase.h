@@ -9,6 +9,9 @@
 
 class ContactMaterial3D;
 class CrdTransf;
+class StateCheck;
+class StatePut;
+class StateTake;
 class NDMaterial;
 class Node;
 
@@ -57,14 +60,32 @@ class BeamContact3DBase : public Element {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override { return 0; }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     const BeamSurface3D &getSurface() const { return surface; }
     double getGap() const { return gap; }
 
   protected:
+    // An empty element of the class, without nodes, material or transformation, that a record fills.
+    BeamContact3DBase(int classTag, int numNodes, double projectionTol);
+
+    // The record's data vector of the class: its length, its entries but the material's class and
+    // database tags (which go at materialTagsAt() and the entry after it), whether received entries
+    // are values the class takes, and taking them once the whole record has arrived.
+    virtual int dataSize() const = 0;
+    virtual int materialTagsAt() const = 0;
+    virtual void fillData(Vector &data) const = 0;
+    virtual bool dataAcceptable(const Vector &data) const = 0;
+    virtual void takeData(const Vector &data) = 0;
+    // The class's own state after the shared state (see ContactRecords.h), its length and its
+    // consistency with the data vector.
+    virtual int classStateSize() const = 0;
+    virtual void classState(StatePut &c) = 0;
+    virtual void classState(StateCheck &c) = 0;
+    virtual void classState(StateTake &c) = 0;
+
     // The contact state at the start, from cSwitch and whether the projection lies within the beam.
     virtual void startFlags() = 0;
     // The contact state without nodes (cSwitch alone).
@@ -73,7 +94,7 @@ class BeamContact3DBase : public Element {
     virtual void commitFlags() = 0;
 
     const int numNodes;
-    const double projectionTol;
+    double projectionTol;
     ID nodeTags;
     Node *theNodes[4];
     CrdTransf *transf;
@@ -91,6 +112,14 @@ class BeamContact3DBase : public Element {
     // slave, and the start flags.
     void startGeometry();
     void passMetric();
+    // The state shared by the two forms, in record order (see ContactRecords.h).
+    template <class Cursor> void sharedState(Cursor &c);
+
+    // a received state that the next setDomain attaches to the nodes instead of starting anew
+    bool keepReceivedState = false;
+    // the slip's size (0 before the first update in contact, else 2), as the state carries it
+    int slipSize = 0;
+    double slipState[2] = {0.0, 0.0};
 };
 
 #endif

@@ -1,6 +1,10 @@
 #include "element/contact/BeamContact3Dp.h"
 
+#include <cmath>
+
+#include "core/IntegerConversion.h"
 #include "domain/Node.h"
+#include "element/contact/ContactRecords.h"
 #include "material/nd/ContactMaterial3D.h"
 
 namespace {
@@ -14,6 +18,33 @@ BeamContact3Dp::BeamContact3Dp(int tag, int iNode, int jNode, int slaveNode, dou
     nodeTags(0) = iNode;
     nodeTags(1) = jNode;
     nodeTags(2) = slaveNode;
+}
+
+BeamContact3Dp::BeamContact3Dp()
+    : BeamContact3DBase(25, 3, penaltyProjectionTol), penalty(0.0), inContact(true), wasInContact(true),
+      inBounds(true) {}
+
+void BeamContact3Dp::fillData(Vector &data) const {
+    data(1) = surface.R;
+    data(2) = penalty;
+    data(3) = cSwitch;
+}
+
+bool BeamContact3Dp::dataAcceptable(const Vector &data) const {
+    int c;
+    return std::isfinite(data(1)) && std::isfinite(data(2)) && IntegerConversion::stored(data(3), c);
+}
+
+void BeamContact3Dp::takeData(const Vector &data) {
+    surface.R = data(1);
+    penalty = data(2);
+    IntegerConversion::stored(data(3), cSwitch);
+}
+
+template <class Cursor> void BeamContact3Dp::ownState(Cursor &c) {
+    c.flag(inContact);
+    c.flag(wasInContact);
+    c.flag(inBounds);
 }
 
 void BeamContact3Dp::startFlags() {

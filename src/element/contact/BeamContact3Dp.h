@@ -13,6 +13,8 @@ class BeamContact3Dp : public BeamContact3DBase {
   public:
     BeamContact3Dp(int tag, int iNode, int jNode, int slaveNode, double radius, CrdTransf &crdTransf,
                    NDMaterial &material, double penalty, int cSwitch);
+    // An empty element, without nodes, material or transformation, that a record fills.
+    BeamContact3Dp();
 
     const char *classTypeName() const override { return "BeamContact3Dp"; }
 
@@ -25,6 +27,19 @@ class BeamContact3Dp : public BeamContact3DBase {
     bool isInContact() const { return inContact; }
 
   private:
+    // Record: tag, radius, penalty, cSwitch, the material's class and database tags; own state:
+    // the three contact flags.
+    int dataSize() const override { return 6; }
+    int materialTagsAt() const override { return 4; }
+    void fillData(Vector &data) const override;
+    bool dataAcceptable(const Vector &data) const override;
+    void takeData(const Vector &data) override;
+    int classStateSize() const override { return 3; }
+    void classState(StatePut &c) override { ownState(c); }
+    void classState(StateCheck &c) override { ownState(c); }
+    void classState(StateTake &c) override { ownState(c); }
+    template <class Cursor> void ownState(Cursor &c);
+
     void startFlags() override;
     void resetFlags() override;
     void commitFlags() override;

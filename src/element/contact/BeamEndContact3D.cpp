@@ -1,5 +1,10 @@
 #include "element/contact/BeamEndContact3D.h"
 
+#include <cmath>
+#include <limits>
+
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -7,6 +12,7 @@
 #include "domain/Node.h"
 #include "element/contact/BeamContactOutput.h"
 #include "element/contact/BeamEndContactOutput.h"
+#include "element/contact/ContactRecords.h"
 
 BeamEndContact3D::BeamEndContact3D(int tag, int iNode, int jNode, int slaveNode, int lambdaNode, double radius,
                                    double gapTol, double forceTol, int cFlag)
@@ -18,6 +24,12 @@ BeamEndContact3D::BeamEndContact3D(int tag, int iNode, int jNode, int slaveNode,
     nodeTags(2) = lambdaNode;
     flags.start(cFlag == 0);
     flags.inBounds = true;
+}
+
+BeamEndContact3D::BeamEndContact3D()
+    : Element(0, 16), nodeTags(3), theNodes{}, farNode(nullptr), jNode(0), gapTol(0.0), forceTol(0.0), cFlag(0),
+      face(0.0), gap(0.0), lambda(0.0), stiff(12, 12), zeroMatrix(12, 12), resid(12), response3(3), response6(6) {
+    flags.start(true);
 }
 
 int BeamEndContact3D::checkSetDomain(Domain *theDomain) {
@@ -43,6 +55,12 @@ void BeamEndContact3D::setDomain(Domain *theDomain) {
     for (int k = 0; k < 3; k++)
         theNodes[k] = theDomain->getNode(nodeTags(k));
     farNode = theDomain->getNode(jNode);
+    if (keepReceivedState) {
+        // a received element goes on from the contact state and end face of its record
+        keepReceivedState = false;
+        DomainComponent::setDomain(theDomain);
+        return;
+    }
     startGeometry();
     DomainComponent::setDomain(theDomain);
 }
@@ -50,14 +68,18 @@ void BeamEndContact3D::setDomain(Domain *theDomain) {
 int BeamEndContact3D::update() {
     if (theNodes[0] == nullptr)
         return -1;
-    gap = face.measure(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp());
-    face.project(gap);
+    if (!replayReceived || !face.sameAsLast(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp())) {
+        replayReceived = false;
+        gap = face.measure(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp());
+        face.project(gap);
+    }
     lambda = theNodes[2]->getTrialDisp()(0);
     flags.shouldBeReleased = lambda <= -forceTol;
     return 0;
 }
 
 int BeamEndContact3D::commitState() {
+    replayReceived = false;
     flags.commit(gap < gapTol, face.inBounds());
     if (Element::commitState() != 0)
         errorStream << "BeamEndContact3D::commitState() - failed in base class";
@@ -114,6 +136,97 @@ Response *BeamEndContact3D::setResponse(const char **argv, int argc, TVL_Stream 
 
 int BeamEndContact3D::getResponse(int responseID, Information &eleInfo) {
     return BeamEndContactOutput::getResponse("BeamEndContact3D", responseID, resid, response3, response6, eleInfo);
+}
+
+namespace {
+const int dataSize = 6;
+const int stateSize = 9 + BeamEndFace::stateSize;
+const int intMin = std::numeric_limits<int>::min(), intMax = std::numeric_limits<int>::max();
+}  // namespace
+
+// The beam's far node, cFlag as given (the record's entry says only whether it is 0), gap,
+// multiplier, the five contact flags and the end face (normal, projected point, positions).
+template <class Cursor> void BeamEndContact3D::stateItems(Cursor &c) {
+    c.integer(jNode, intMin, intMax);
+    c.integer(cFlag, intMin, intMax);
+    c.item(gap);
+    c.item(lambda);
+    c.item(flags);
+    face.stateItems(c);
+}
+
+// Record: a Vector of 6 (tag, the DOF count 12, radius, gapTol, forceTol, 1 when cFlag is not 0 and
+// 0 when it is), the node tags, then the state the element goes on from (stateItems).
+int BeamEndContact3D::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(dataSize), state(stateSize);
+    const int dbTag = getDbTag();
+    data(0) = getTag();
+    data(1) = 12.0;
+    data(2) = face.radius;
+    data(3) = gapTol;
+    data(4) = forceTol;
+    data(5) = cFlag != 0 ? 1.0 : 0.0;
+    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING BeamEndContact3D::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
+        errorStream << "WARNING BeamEndContact3D::sendSelf() - " << getTag() << " failed to send ID\n";
+        return -2;
+    }
+    StatePut put(state);
+    stateItems(put);
+    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
+        errorStream << "WARNING BeamEndContact3D::sendSelf() - " << getTag() << " failed to send its contact state\n";
+        return -3;
+    }
+    return 0;
+}
+
+// The whole record is read and checked before the element changes: a refused record leaves it as
+// it was.
+int BeamEndContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(dataSize), state(stateSize);
+    static ID nodes(3);
+    const int dbTag = getDbTag();
+    if (theChannel.recvVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING BeamEndContact3D::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    int tag;
+    bool finite = true;
+    for (int i = 2; i < 5; i++)
+        finite = finite && std::isfinite(data(i));
+    if (!IntegerConversion::stored(data(0), tag) || !finite || (data(5) != 0.0 && data(5) != 1.0)) {
+        errorStream << "WARNING BeamEndContact3D::recvSelf() - the record's tag, radius, tolerances or contact flag "
+                       "are not those of a BeamEndContact3D\n";
+        return -1;
+    }
+    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
+        errorStream << "WARNING BeamEndContact3D::recvSelf() - " << tag << " failed to receive ID\n";
+        return -2;
+    }
+    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
+        errorStream << "WARNING BeamEndContact3D::recvSelf() - " << tag << " failed to receive its contact state\n";
+        return -3;
+    }
+    StateCheck check(state);
+    stateItems(check);
+    // the state's cFlag and face radius are those of the record's entries
+    if (!check.ok() || (state(1) != 0.0) != (data(5) != 0.0) || state(9) != data(2)) {
+        errorStream << "WARNING BeamEndContact3D::recvSelf() - " << tag
+                    << " the record's contact state is not that of a BeamEndContact3D\n";
+        return -1;
+    }
+    setTag(tag);
+    gapTol = data(3);
+    forceTol = data(4);
+    nodeTags = nodes;
+    StateTake take(state);
+    stateItems(take);
+    keepReceivedState = getDomain() == nullptr;
+    replayReceived = true;
+    return 0;
 }
 
 void BeamEndContact3D::Print(TVL_Stream &s, int) {

@@ -19,6 +19,8 @@ class BeamEndContact3D : public Element {
   public:
     BeamEndContact3D(int tag, int iNode, int jNode, int slaveNode, int lambdaNode, double radius, double gapTol,
                      double forceTol, int cFlag);
+    // An empty element, without nodes, that a record fills.
+    BeamEndContact3D();
 
     // The set-up checks of setDomain (0, or -1 after the message) without changing the element.
     int checkSetDomain(Domain *theDomain);
@@ -49,8 +51,8 @@ class BeamEndContact3D : public Element {
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getGap() const { return gap; }
@@ -71,6 +73,15 @@ class BeamEndContact3D : public Element {
     double gap, lambda;
     Matrix stiff, zeroMatrix;
     Vector resid, response3, response6;
+    // a received state that the next setDomain attaches to the nodes instead of starting anew
+    bool keepReceivedState = false;
+    // The face turns from the normal of the previous update, so an update repeated at the same
+    // displacements turns it again: a received element, whose model updates it at the recorded
+    // displacements while it is set up, keeps the recorded state for those updates.
+    bool replayReceived = false;
+
+    // The state after the record's entries, in record order (see ContactRecords.h).
+    template <class Cursor> void stateItems(Cursor &c);
 };
 
 #endif

@@ -1,5 +1,10 @@
 #include "element/contact/BeamEndContact3Dp.h"
 
+#include <cmath>
+#include <limits>
+
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -7,6 +12,7 @@
 #include "domain/Node.h"
 #include "element/contact/BeamContactOutput.h"
 #include "element/contact/BeamEndContactOutput.h"
+#include "element/contact/ContactRecords.h"
 
 BeamEndContact3Dp::BeamEndContact3Dp(int tag, int iNode, int jNode, int slaveNode, double radius, double penalty,
                                      int cFlag)
@@ -16,6 +22,11 @@ BeamEndContact3Dp::BeamEndContact3Dp(int tag, int iNode, int jNode, int slaveNod
     nodeTags(0) = iNode;
     nodeTags(1) = slaveNode;
 }
+
+BeamEndContact3Dp::BeamEndContact3Dp()
+    : Element(0, 26), nodeTags(2), theNodes{}, farNode(nullptr), jNode(0), penalty(0.0), cFlag(0), inContact(true),
+      wasInContact(true), inBounds(true), face(0.0), gap(0.0), normalForce(0.0), stiff(9, 9), resid(9),
+      response3(3), response6(6) {}
 
 int BeamEndContact3Dp::checkSetDomain(Domain *theDomain) {
     return BeamEndFace::check(theDomain, nodeTags, 2, jNode, getTag(), "BeamEndContact3Dp");
@@ -39,6 +50,12 @@ void BeamEndContact3Dp::setDomain(Domain *theDomain) {
     for (int k = 0; k < 2; k++)
         theNodes[k] = theDomain->getNode(nodeTags(k));
     farNode = theDomain->getNode(jNode);
+    if (keepReceivedState) {
+        // a received element goes on from the contact state and end face of its record
+        keepReceivedState = false;
+        DomainComponent::setDomain(theDomain);
+        return;
+    }
     startGeometry();
     DomainComponent::setDomain(theDomain);
 }
@@ -46,6 +63,9 @@ void BeamEndContact3Dp::setDomain(Domain *theDomain) {
 int BeamEndContact3Dp::update() {
     if (theNodes[0] == nullptr)
         return -1;
+    if (replayReceived && face.sameAsLast(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp()))
+        return 0;
+    replayReceived = false;
     gap = face.measure(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp());
     // contact is decided here: a penetration within the face carries penalty * gap at once
     if (gap < 1.0e-6 * face.radius && inBounds) {
@@ -60,6 +80,7 @@ int BeamEndContact3Dp::update() {
 }
 
 int BeamEndContact3Dp::commitState() {
+    replayReceived = false;
     wasInContact = gap < 1.0e-6 * face.radius;
     inBounds = face.inBounds();
     inContact = wasInContact && inBounds;
@@ -106,6 +127,95 @@ Response *BeamEndContact3Dp::setResponse(const char **argv, int argc, TVL_Stream
 
 int BeamEndContact3Dp::getResponse(int responseID, Information &eleInfo) {
     return BeamEndContactOutput::getResponse("BeamEndContact3Dp", responseID, resid, response3, response6, eleInfo);
+}
+
+namespace {
+const int dataSize = 5;
+const int stateSize = 5 + BeamEndFace::stateSize;
+}  // namespace
+
+// The normal force and gap of the last update, the three contact flags and the end face (normal,
+// projected point, positions).
+template <class Cursor> void BeamEndContact3Dp::stateItems(Cursor &c) {
+    c.item(normalForce);
+    c.item(gap);
+    c.flag(inContact);
+    c.flag(wasInContact);
+    c.flag(inBounds);
+    face.stateItems(c);
+}
+
+// Record: a Vector of 5 (tag, radius, penalty, the beam's far node, cFlag), the node tags, then the
+// state the element goes on from (stateItems).
+int BeamEndContact3Dp::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(dataSize), state(stateSize);
+    const int dbTag = getDbTag();
+    data(0) = getTag();
+    data(1) = face.radius;
+    data(2) = penalty;
+    data(3) = jNode;
+    data(4) = cFlag;
+    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING BeamEndContact3Dp::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
+        errorStream << "WARNING BeamEndContact3Dp::sendSelf() - " << getTag() << " failed to send ID\n";
+        return -2;
+    }
+    StatePut put(state);
+    stateItems(put);
+    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
+        errorStream << "WARNING BeamEndContact3Dp::sendSelf() - " << getTag()
+                    << " failed to send its contact state\n";
+        return -3;
+    }
+    return 0;
+}
+
+// The whole record is read and checked before the element changes: a refused record leaves it as
+// it was.
+int BeamEndContact3Dp::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(dataSize), state(stateSize);
+    static ID nodes(2);
+    const int dbTag = getDbTag();
+    if (theChannel.recvVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING BeamEndContact3Dp::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    using IntegerConversion::stored;
+    int tag, far, flag;
+    if (!stored(data(0), tag) || !std::isfinite(data(1)) || !std::isfinite(data(2)) || !stored(data(3), far) ||
+        !stored(data(4), flag)) {
+        errorStream << "WARNING BeamEndContact3Dp::recvSelf() - the record's tag, radius, penalty, far node or "
+                       "contact flag are not those of a BeamEndContact3Dp\n";
+        return -1;
+    }
+    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
+        errorStream << "WARNING BeamEndContact3Dp::recvSelf() - " << tag << " failed to receive ID\n";
+        return -2;
+    }
+    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
+        errorStream << "WARNING BeamEndContact3Dp::recvSelf() - " << tag << " failed to receive its contact state\n";
+        return -3;
+    }
+    StateCheck check(state);
+    stateItems(check);
+    if (!check.ok() || state(5) != data(1)) {
+        errorStream << "WARNING BeamEndContact3Dp::recvSelf() - " << tag
+                    << " the record's contact state is not that of a BeamEndContact3Dp\n";
+        return -1;
+    }
+    setTag(tag);
+    penalty = data(2);
+    jNode = far;
+    cFlag = flag;
+    nodeTags = nodes;
+    StateTake take(state);
+    stateItems(take);
+    keepReceivedState = getDomain() == nullptr;
+    replayReceived = true;
+    return 0;
 }
 
 void BeamEndContact3Dp::Print(TVL_Stream &s, int) {

@@ -16,6 +16,8 @@ class Node;
 class BeamEndContact3Dp : public Element {
   public:
     BeamEndContact3Dp(int tag, int iNode, int jNode, int slaveNode, double radius, double penalty, int cFlag);
+    // An empty element, without nodes, that a record fills.
+    BeamEndContact3Dp();
 
     int checkSetDomain(Domain *theDomain);
 
@@ -44,8 +46,8 @@ class BeamEndContact3Dp : public Element {
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getGap() const { return gap; }
@@ -65,6 +67,15 @@ class BeamEndContact3Dp : public Element {
     double gap, normalForce;
     Matrix stiff;
     Vector resid, response3, response6;
+    // a received state that the next setDomain attaches to the nodes instead of starting anew
+    bool keepReceivedState = false;
+    // The face turns from the normal of the previous update, so an update repeated at the same
+    // displacements turns it again: a received element, whose model updates it at the recorded
+    // displacements while it is set up, keeps the recorded state for those updates.
+    bool replayReceived = false;
+
+    // The state after the record's entries, in record order (see ContactRecords.h).
+    template <class Cursor> void stateItems(Cursor &c);
 };
 
 #endif

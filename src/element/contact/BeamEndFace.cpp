@@ -64,6 +64,10 @@ void BeamEndFace::start(const Vector &xi, const Vector &xj, const Vector &xs) {
 
 double BeamEndFace::measure(const Vector &uBeam, const Vector &uSlave) {
     double theta[3];
+    for (int i = 0; i < 6; i++)
+        lastInput[i] = uBeam(i);
+    for (int i = 0; i < 3; i++)
+        lastInput[6 + i] = uSlave(i);
     for (int i = 0; i < 3; i++) {
         beamEnd[i] = Xi[i] + uBeam(i);
         slave[i] = Xs[i] + uSlave(i);
@@ -80,6 +84,16 @@ double BeamEndFace::measure(const Vector &uBeam, const Vector &uSlave) {
         gap += (slave[i] - beamEnd[i]) * normal[i];
     }
     return gap;
+}
+
+bool BeamEndFace::sameAsLast(const Vector &uBeam, const Vector &uSlave) const {
+    for (int i = 0; i < 6; i++)
+        if (uBeam(i) != lastInput[i])
+            return false;
+    for (int i = 0; i < 3; i++)
+        if (uSlave(i) != lastInput[6 + i])
+            return false;
+    return true;
 }
 
 void BeamEndFace::project(double gap) {

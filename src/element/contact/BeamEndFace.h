@@ -22,9 +22,26 @@ class BeamEndFace {
     void start(const Vector &xi, const Vector &xj, const Vector &xs);
     // The turned face and the gap from the trial displacements of the beam end (6) and slave (3).
     double measure(const Vector &uBeam, const Vector &uSlave);
+    // Whether the displacements are bit for bit those of the last measure.
+    bool sameAsLast(const Vector &uBeam, const Vector &uSlave) const;
     // The projection with the given gap (the penalty form zeroes an open gap before it projects).
     void project(double gap);
     bool inBounds() const;
+
+    // Every value of the face, in a fixed order, for the state in an element's record (see
+    // ContactRecords.h).
+    static const int stateSize = 31;
+    template <class Cursor> void stateItems(Cursor &c) {
+        c.item(radius);
+        c.item(normal, 3);
+        c.item(initialNormal, 3);
+        c.item(projectedPoint, 3);
+        c.item(beamEnd, 3);
+        c.item(slave, 3);
+        c.item(Xi, 3);
+        c.item(Xs, 3);
+        c.item(lastInput, 9);
+    }
 
     double radius;
     double normal[3] = {0.0, 0.0, 1.0}, initialNormal[3] = {0.0, 0.0, 1.0};
@@ -32,6 +49,8 @@ class BeamEndFace {
 
   private:
     double Xi[3] = {}, Xs[3] = {};
+    // the beam end's (6) and slave's (3) displacements of the last measure
+    double lastInput[9] = {};
 };
 
 #endif

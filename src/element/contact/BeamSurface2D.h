@@ -26,6 +26,34 @@ class BeamSurface2D {
     // The positions from the trial displacements, and the gap and slip with the frozen contact point.
     double measure(const Vector &u1, const Vector &u2, const Vector &us, double &slip);
 
+    // Every value of the surface, in a fixed order, for the state in an element's record (see
+    // ContactRecords.h): with it a received surface goes on exactly as the sent one.
+    static const int stateSize = 60;
+    template <class Cursor> void stateItems(Cursor &c) {
+        c.item(radius);
+        c.item(xi);
+        c.item(L);
+        c.item(rho);
+        c.item(n, 2);
+        c.item(g, 2);
+        c.item(Bn, 8);
+        c.item(Bs, 8);
+        c.item(N, 4);
+        c.item(dN, 4);
+        c.item(ddN, 4);
+        c.item(e, 2);
+        c.item(t1, 2);
+        c.item(t2, 2);
+        c.item(X1, 2);
+        c.item(X2, 2);
+        c.item(Xs, 2);
+        c.item(x1, 2);
+        c.item(x2, 2);
+        c.item(xs, 2);
+        c.item(d1, 3);
+        c.item(d2, 3);
+    }
+
     double radius;
     double xi = 0.0, L = 0.0, rho = 0.0;
     double n[2] = {0.0, 1.0}, g[2] = {1.0, 0.0};

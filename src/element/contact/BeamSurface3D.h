@@ -36,6 +36,39 @@ class BeamSurface3D {
     // The positions from the trial displacements; returns the gap, and the slip when slip is not null.
     double measure(const Vector &ua, const Vector &ub, const Vector &us, double *slip);
 
+    // Every value of the surface, in a fixed order, for the state in an element's record (see
+    // ContactRecords.h): with it a received surface goes on exactly as the sent one.
+    static const int stateSize = 167;
+    template <class Cursor> void stateItems(Cursor &c) {
+        c.item(R);
+        c.item(L);
+        c.item(xi);
+        c.item(chi);
+        c.item(rho2);
+        c.item(rho3);
+        c.item(n, 3);
+        c.item(c1, 3);
+        c.item(H, 4);
+        c.item(g1, 3);
+        c.item(g2, 3);
+        c.item(&M[0][0], 4);
+        c.item(&Qa[0][0], 9);
+        c.item(&Qb[0][0], 9);
+        c.item(&Qc[0][0], 9);
+        c.item(Bn, 15);
+        c.item(&Bs[0][0], 30);
+        c.item(&Bphi[0][0], 36);
+        c.item(Xa, 3);
+        c.item(Xb, 3);
+        c.item(Xs, 3);
+        c.item(xa, 3);
+        c.item(xb, 3);
+        c.item(xs, 3);
+        c.item(uaN, 6);
+        c.item(ubN, 6);
+        c.item(usN, 3);
+    }
+
     double R;
     double L = 0.0, xi = 0.0, chi = 0.0, rho2 = 0.0, rho3 = 0.0;
     double n[3] = {0.0, 0.0, 1.0}, c1[3] = {1.0, 0.0, 0.0}, H[4] = {};

@@ -1,7 +1,10 @@
 #include "element/contact/NodeToSegmentContact.h"
 
 #include <cmath>
+#include <vector>
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -224,6 +227,132 @@ const Vector &NodeToSegmentContact::getResistingForceIncInertia() { return getRe
 
 // 1 the resisting force, 2 the damping force (zero: the element has none), 3 the nodes' normal forces,
 // 4 the nodes' gaps.
+void NodeToSegmentContact::sizeFor(int nS, int nM) {
+    numSecondary = nS;
+    numPrimary = nM;
+    numNodes = nS + nM;
+    nodeTags.resize(numNodes);
+    nodePointers.assign(numNodes, nullptr);
+    dofOffset.assign(numNodes, 0);
+    for (std::vector<double> *v : {&normalForce, &gaps, &tangentialDisp, &stickPoint, &slideSign, &slideLimit, &alphaOf})
+        v->assign(numNodes, 0.0);
+    nodeFlag.assign(numNodes, 0);
+    normalOut = Vector(numNodes);
+    gapOut = Vector(numNodes);
+}
+
+namespace {
+const int headSize = 5;       // tag, secondary and primary counts, the subclass's two integers
+const int scalarState = 17;   // Kn, Kt, fs, N (6), T (6), n (2)
+const int perNodeState = 9;   // the node tag, its last pair's normal force, gap, tangential
+                              // displacement, slide sign and limit, contact state and alpha, its stick point
+}
+
+// Record: an ID of the tag, the secondary and primary node counts and the subclass's two integers;
+// a Vector of the stiffnesses, the friction coefficient, the rows and normal of the last pair, then
+// per node its tag, the state of its last pair as probing node and its stick point.
+int NodeToSegmentContact::sendSelf(int commitTag, Channel &theChannel) {
+    static ID head(headSize);
+    static std::vector<double> stateStore;
+    head(0) = getTag();
+    head(1) = numSecondary;
+    head(2) = numPrimary;
+    recordExtras(head(3), head(4));
+    stateStore.resize(scalarState + perNodeState * numNodes);
+    double *p = stateStore.data();
+    *p++ = Kn;
+    *p++ = Kt;
+    *p++ = fs;
+    for (int i = 0; i < 6; i++)
+        *p++ = N[i];
+    for (int i = 0; i < 6; i++)
+        *p++ = T[i];
+    *p++ = n[0];
+    *p++ = n[1];
+    for (int k = 0; k < numNodes; k++) {
+        const double values[perNodeState] = {double(nodeTags(k)), normalForce[k], gaps[k],
+                                              tangentialDisp[k],   slideSign[k],   slideLimit[k],
+                                              double(nodeFlag[k]), alphaOf[k],     stickPoint[k]};
+        for (double v : values)
+            *p++ = v;
+    }
+    Vector state(stateStore.data(), static_cast<int>(stateStore.size()));
+    if (theChannel.sendID(getDbTag(), commitTag, head) < 0 || theChannel.sendVector(getDbTag(), commitTag, state) < 0) {
+        errorStream << classTypeName() << "::sendSelf() - element " << getTag() << " failed to send its record\n";
+        return -1;
+    }
+    return 0;
+}
+
+// Counts that are negative or leave no segment, node tags that are not integers, values that are not
+// finite, contact states that are not the element's or integers the subclass does not take are
+// refused and leave the element as it was.
+int NodeToSegmentContact::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static ID head(headSize);
+    static std::vector<double> stateStore;
+    const int dbTag = getDbTag();
+    if (theChannel.recvID(dbTag, commitTag, head) < 0) {
+        errorStream << classTypeName() << "::recvSelf() - element " << getTag() << " failed to receive its record\n";
+        return -1;
+    }
+    const int nS = head(1), nM = head(2);
+    if (nS < 1 || nM < 2 || nS > 100000 || nM > 100000) {
+        errorStream << classTypeName() << "::recvSelf() - element " << getTag()
+                    << ": the record's node counts are not those of a contact element\n";
+        return -1;
+    }
+    const int nn = nS + nM;
+    stateStore.resize(scalarState + perNodeState * nn);
+    Vector state(stateStore.data(), static_cast<int>(stateStore.size()));
+    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
+        errorStream << classTypeName() << "::recvSelf() - element " << getTag() << " failed to receive its record\n";
+        return -1;
+    }
+    bool ok = true;
+    for (double v : stateStore)
+        ok = ok && std::isfinite(v);
+    int tag;
+    for (int k = 0; k < nn && ok; k++) {
+        const double *node = &stateStore[scalarState + perNodeState * k];
+        ok = IntegerConversion::stored(node[0], tag) && (node[6] == 0.0 || node[6] == 1.0 || node[6] == 2.0);
+    }
+    int oldA, oldB;
+    recordExtras(oldA, oldB);
+    if (!ok || !takeExtras(head(3), head(4))) {
+        takeExtras(oldA, oldB);
+        errorStream << classTypeName() << "::recvSelf() - element " << getTag()
+                    << ": the record's state is not that of the element\n";
+        return -1;
+    }
+    if (nn != numNodes)
+        sizeFor(nS, nM);
+    setTag(head(0));
+    numSecondary = nS;
+    numPrimary = nM;
+    const double *p = stateStore.data();
+    Kn = *p++;
+    Kt = *p++;
+    fs = *p++;
+    for (double &v : N)
+        v = *p++;
+    for (double &v : T)
+        v = *p++;
+    n[0] = *p++;
+    n[1] = *p++;
+    for (int k = 0; k < numNodes; k++) {
+        nodeTags(k) = static_cast<int>(*p++);
+        normalForce[k] = *p++;
+        gaps[k] = *p++;
+        tangentialDisp[k] = *p++;
+        slideSign[k] = *p++;
+        slideLimit[k] = *p++;
+        nodeFlag[k] = static_cast<int>(*p++);
+        alphaOf[k] = *p++;
+        stickPoint[k] = *p++;
+    }
+    return 0;
+}
+
 int NodeToSegmentContact::getResponse(int responseID, Information &eleInfo) {
     switch (responseID) {
     case 1:

@@ -55,8 +55,8 @@ class NodeToSegmentContact : public Element {
     const Vector &getResistingForce() override;
     const Vector &getResistingForceIncInertia() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int getResponse(int responseID, Information &eleInfo) override;
 
   protected:
@@ -64,6 +64,10 @@ class NodeToSegmentContact : public Element {
     virtual int requiredDofs(int k) const = 0;
     virtual void reportDofs(int k, int dofs) = 0;
     void printNodes(TVL_Stream &s, const char *type, int flag);
+    // The two integers of the subclass in the record (the interface's DOF counts), and taking them
+    // from a received record (false: not values of the subclass).
+    virtual void recordExtras(int &a, int &b) const { a = b = 0; }
+    virtual bool takeExtras(int a, int b) { return a == 0 && b == 0; }
 
     ID nodeTags;
     int numNodes, numSecondary, numPrimary;
@@ -72,6 +76,8 @@ class NodeToSegmentContact : public Element {
     bool checkPairContact(int c, int a, int b, int pass);
     void formPairResponse(bool tangent, int c, int a, int b, int pass);
     void formElementResponse(bool tangent);
+    // Sizes the per-node lists and work objects for n nodes.
+    void sizeFor(int nS, int nM);
 
     std::vector<Node *> nodePointers;
     std::vector<int> dofOffset;

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/contact/ContactRecords.h"
 #include "material/nd/soil/ContactMaterial2D.h"
 #include "recorder/ElementResponse.h"
 
@@ -17,7 +20,7 @@ SimpleContact2D::SimpleContact2D(int tag, int iNode, int jNode, int slaveNode, i
     : Element(tag, 11), nodeTags(4), theNodes{nullptr, nullptr, nullptr, nullptr}, contactMaterial(nullptr),
       stiff(8, 8), zeroMatrix(8, 8), resid(8), tolGap(tolGap), tolForce(tolForce), gap(0.0), slip(0.0),
       lambda(0.0), startsClosed(true), xiCommitted(0.0), xiTrial(0.0), xiStart(0.0), L(0.0), e{1.0, 0.0},
-      n{0.0, 1.0}, Bn{}, Bs{}, xi_{}, xj_{}, xs_{}, responseVector(2) {
+      n{0.0, 1.0}, Bn{}, Bs{}, xi_{}, xj_{}, xs_{}, responseVector(2), keepReceivedState(false) {
     nodeTags(0) = iNode;
     nodeTags(1) = jNode;
     nodeTags(2) = slaveNode;
@@ -30,6 +33,14 @@ SimpleContact2D::SimpleContact2D(int tag, int iNode, int jNode, int slaveNode, i
                     << "\n";
         errorStream << "SimpleContact2D::SimpleContact2D - failed allocate material model pointer\n";
     }
+    flags.start(true);
+}
+
+SimpleContact2D::SimpleContact2D()
+    : Element(0, 11), nodeTags(4), theNodes{nullptr, nullptr, nullptr, nullptr}, contactMaterial(nullptr),
+      stiff(8, 8), zeroMatrix(8, 8), resid(8), tolGap(0.0), tolForce(0.0), gap(0.0), slip(0.0), lambda(0.0),
+      startsClosed(true), xiCommitted(0.0), xiTrial(0.0), xiStart(0.0), L(0.0), e{1.0, 0.0}, n{0.0, 1.0}, Bn{},
+      Bs{}, xi_{}, xj_{}, xs_{}, responseVector(2), keepReceivedState(false) {
     flags.start(true);
 }
 
@@ -75,6 +86,12 @@ void SimpleContact2D::setDomain(Domain *theDomain) {
     }
     for (int k = 0; k < 4; k++)
         theNodes[k] = theDomain->getNode(nodeTags(k));
+    if (keepReceivedState) {
+        // a received element goes on from the contact state and geometry of its record
+        keepReceivedState = false;
+        DomainComponent::setDomain(theDomain);
+        return;
+    }
     const Vector &x1 = theNodes[0]->getCoordinates();
     const Vector &x2 = theNodes[1]->getCoordinates();
     const Vector &xs = theNodes[2]->getCoordinates();
@@ -255,6 +272,116 @@ int SimpleContact2D::setParameter(const char **argv, int argc, Parameter &param)
 
 int SimpleContact2D::updateParameter(int parameterID, Information &info) {
     return contactMaterial->updateParameter(parameterID, info);
+}
+
+namespace {
+const int dataSize = 6;
+const int stateSize = 17;
+bool isContact2D(NDMaterial *m) { return dynamic_cast<ContactMaterial2D *>(m) != nullptr; }
+}  // namespace
+
+// The five contact flags, whether the element started closed, the natural coordinates (committed,
+// trial and at the start), gap, slip, multiplier and the undeformed segment (length, tangent,
+// normal).
+template <class Cursor> void SimpleContact2D::stateItems(Cursor &c) {
+    c.item(flags);
+    c.flag(startsClosed);
+    c.item(xiCommitted);
+    c.item(xiTrial);
+    c.item(xiStart);
+    c.item(gap);
+    c.item(slip);
+    c.item(lambda);
+    c.item(L);
+    c.item(e, 2);
+    c.item(n, 2);
+}
+
+// Record: a Vector of 6 (tag, the DOF count 8, tolGap, tolForce, the material's class and database
+// tags), the node tags, the material's own record, then the state the element goes on from
+// (stateItems).
+int SimpleContact2D::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(dataSize), state(stateSize);
+    const int dbTag = getDbTag();
+    if (contactMaterial == nullptr) {
+        errorStream << "WARNING SimpleContact2D::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -3;
+    }
+    data(0) = getTag();
+    data(1) = 8;
+    data(2) = tolGap;
+    data(3) = tolForce;
+    fillContactMaterialTags(theChannel, *contactMaterial, data(4), data(5));
+    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING SimpleContact2D::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
+        errorStream << "WARNING SimpleContact2D::sendSelf() - " << getTag() << " failed to send ID\n";
+        return -2;
+    }
+    if (contactMaterial->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "WARNING SimpleContact2D::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -3;
+    }
+    StatePut put(state);
+    stateItems(put);
+    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
+        errorStream << "WARNING SimpleContact2D::sendSelf() - " << getTag() << " failed to send its contact state\n";
+        return -4;
+    }
+    return 0;
+}
+
+// The whole record is read and checked before the element changes: a refused record leaves it as
+// it was. The material always arrives in a new object, which replaces the held one on success.
+int SimpleContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(dataSize), state(stateSize);
+    static ID nodes(4);
+    const int dbTag = getDbTag();
+    if (theChannel.recvVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING SimpleContact2D::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    using IntegerConversion::stored;
+    int tag, matClass, matDb;
+    if (!stored(data(0), tag) || !std::isfinite(data(2)) || !std::isfinite(data(3)) || !stored(data(4), matClass) ||
+        !stored(data(5), matDb, 0)) {
+        errorStream << "WARNING SimpleContact2D::recvSelf() - the record's tag, tolerances or material tags are not "
+                       "those of a SimpleContact2D\n";
+        return -1;
+    }
+    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
+        errorStream << "WARNING SimpleContact2D::recvSelf() - " << tag << " failed to receive ID\n";
+        return -2;
+    }
+    NDMaterial *made =
+        recvContactMaterial(matClass, matDb, isContact2D, commitTag, theChannel, theBroker, "SimpleContact2D", tag, "");
+    if (made == nullptr)
+        return -3;
+    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
+        delete made;
+        errorStream << "WARNING SimpleContact2D::recvSelf() - " << tag << " failed to receive its contact state\n";
+        return -4;
+    }
+    StateCheck check(state);
+    stateItems(check);
+    if (!check.ok()) {
+        delete made;
+        errorStream << "WARNING SimpleContact2D::recvSelf() - " << tag
+                    << " the record's contact state is not that of a SimpleContact2D\n";
+        return -1;
+    }
+    setTag(tag);
+    tolGap = data(2);
+    tolForce = data(3);
+    nodeTags = nodes;
+    delete contactMaterial;
+    contactMaterial = static_cast<ContactMaterial2D *>(made);
+    StateTake take(state);
+    stateItems(take);
+    keepReceivedState = getDomain() == nullptr;
+    return 0;
 }
 
 void SimpleContact2D::Print(TVL_Stream &s, int) {

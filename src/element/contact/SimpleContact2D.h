@@ -24,6 +24,8 @@ class SimpleContact2D : public Element {
   public:
     SimpleContact2D(int tag, int iNode, int jNode, int slaveNode, int lambdaNode, NDMaterial &material,
                     double tolGap, double tolForce);
+    // An empty element, without nodes or material, that a record fills.
+    SimpleContact2D();
     ~SimpleContact2D() override;
 
     // False when the material was not a contact material (reported by the constructor).
@@ -65,8 +67,8 @@ class SimpleContact2D : public Element {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override { return 0; }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getGap() const { return gap; }
@@ -92,6 +94,11 @@ class SimpleContact2D : public Element {
     double Bn[6], Bs[6];
     double xi_[2], xj_[2], xs_[2];
     Vector responseVector;
+    // a received state that the next setDomain attaches to the nodes instead of starting anew
+    bool keepReceivedState;
+
+    // The state after the record's entries, in record order (see ContactRecords.h).
+    template <class Cursor> void stateItems(Cursor &c);
 };
 
 #endif

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "element/contact/ContactRecords.h"
 #include "material/nd/ContactMaterial3D.h"
 #include "recorder/ElementResponse.h"
 
@@ -22,7 +25,8 @@ SimpleContact3D::SimpleContact3D(int tag, int iNode, int jNode, int kNode, int l
     : Element(tag, 12), nodeTags(6), theNodes{}, contactMaterial(nullptr), stiff(18, 18), zeroMatrix(18, 18),
       resid(18), tolGap(tolGap), tolForce(tolForce), gap(0.0), lambda(0.0), slip{0.0, 0.0}, xiCommitted{0.0, 0.0},
       xiTrial{0.0, 0.0}, x{}, xs{}, d{}, g1{}, g2{}, n{0.0, 0.0, 1.0}, metric{{1.0, 0.0}, {0.0, 1.0}},
-      metricInv{{1.0, 0.0}, {0.0, 1.0}}, N{}, Bn{}, Bs{}, metricMatrix(2, 2), strainWork(4), responseVector(3) {
+      metricInv{{1.0, 0.0}, {0.0, 1.0}}, N{}, Bn{}, Bs{}, metricMatrix(2, 2), strainWork(4), responseVector(3),
+      keepReceivedState(false) {
     const int tags[6] = {iNode, jNode, kNode, lNode, slaveNode, lambdaNode};
     for (int k = 0; k < 6; k++)
         nodeTags(k) = tags[k];
@@ -34,6 +38,15 @@ SimpleContact3D::SimpleContact3D(int tag, int iNode, int jNode, int kNode, int l
                     << "\n";
         errorStream << "SimpleContact3D::SimpleContact3D - failed allocate material model pointer\n";
     }
+    flags.start(false);
+}
+
+SimpleContact3D::SimpleContact3D()
+    : Element(0, 12), nodeTags(6), theNodes{}, contactMaterial(nullptr), stiff(18, 18), zeroMatrix(18, 18),
+      resid(18), tolGap(0.0), tolForce(0.0), gap(0.0), lambda(0.0), slip{0.0, 0.0}, xiCommitted{0.0, 0.0},
+      xiTrial{0.0, 0.0}, x{}, xs{}, d{}, g1{}, g2{}, n{0.0, 0.0, 1.0}, metric{{1.0, 0.0}, {0.0, 1.0}},
+      metricInv{{1.0, 0.0}, {0.0, 1.0}}, N{}, Bn{}, Bs{}, metricMatrix(2, 2), strainWork(4), responseVector(3),
+      keepReceivedState(false) {
     flags.start(false);
 }
 
@@ -208,6 +221,12 @@ void SimpleContact3D::setDomain(Domain *theDomain) {
     }
     for (int k = 0; k < 6; k++)
         theNodes[k] = theDomain->getNode(nodeTags(k));
+    if (keepReceivedState) {
+        // a received element goes on from the contact state and surface of its record
+        keepReceivedState = false;
+        DomainComponent::setDomain(theDomain);
+        return;
+    }
     readPositions(false);
     const double start[2] = {0.0, 0.0};
     updateBase(start);
@@ -389,6 +408,119 @@ int SimpleContact3D::setParameter(const char **argv, int argc, Parameter &param)
 
 int SimpleContact3D::updateParameter(int parameterID, Information &info) {
     return contactMaterial->updateParameter(parameterID, info);
+}
+
+namespace {
+const int dataSize = 5;
+const int stateSize = 98;
+bool isContact3D(NDMaterial *m) { return dynamic_cast<ContactMaterial3D *>(m) != nullptr; }
+}  // namespace
+
+// tolForce, the five flags, gap, multiplier, slip, the natural coordinates (committed, trial), the
+// positions of the last update, the distance to the surface, the base vectors, normal, metric and
+// its inverse, the shape values and the rows of the last commit.
+template <class Cursor> void SimpleContact3D::stateItems(Cursor &c) {
+    c.item(tolForce);
+    c.item(flags);
+    c.item(gap);
+    c.item(lambda);
+    c.item(slip, 2);
+    c.item(xiCommitted, 2);
+    c.item(xiTrial, 2);
+    c.item(&x[0][0], 12);
+    c.item(xs, 3);
+    c.item(d, 3);
+    c.item(g1, 3);
+    c.item(g2, 3);
+    c.item(n, 3);
+    c.item(&metric[0][0], 4);
+    c.item(&metricInv[0][0], 4);
+    c.item(N, 4);
+    c.item(Bn, 15);
+    c.item(&Bs[0][0], 30);
+}
+
+// Record: a Vector of 5 (tag, the DOF count 18, tolGap, the material's class and database tags),
+// the node tags, the material's own record, then the state the element goes on from (stateItems).
+int SimpleContact3D::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(dataSize), state(stateSize);
+    const int dbTag = getDbTag();
+    if (contactMaterial == nullptr) {
+        errorStream << "WARNING SimpleContact3D::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -3;
+    }
+    data(0) = getTag();
+    data(1) = 18;
+    data(2) = tolGap;
+    fillContactMaterialTags(theChannel, *contactMaterial, data(3), data(4));
+    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING SimpleContact3D::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
+        errorStream << "WARNING SimpleContact3D::sendSelf() - " << getTag() << " failed to send ID\n";
+        return -2;
+    }
+    if (contactMaterial->sendSelf(commitTag, theChannel) < 0) {
+        errorStream << "WARNING SimpleContact3D::sendSelf() - " << getTag() << " failed to send its Material\n";
+        return -3;
+    }
+    StatePut put(state);
+    stateItems(put);
+    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
+        errorStream << "WARNING SimpleContact3D::sendSelf() - " << getTag() << " failed to send its contact state\n";
+        return -4;
+    }
+    return 0;
+}
+
+// The whole record is read and checked before the element changes: a refused record leaves it as
+// it was. The material always arrives in a new object, which replaces the held one on success.
+int SimpleContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static Vector data(dataSize), state(stateSize);
+    static ID nodes(6);
+    const int dbTag = getDbTag();
+    if (theChannel.recvVector(dbTag, commitTag, data) < 0) {
+        errorStream << "WARNING SimpleContact3D::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    using IntegerConversion::stored;
+    int tag, matClass, matDb;
+    if (!stored(data(0), tag) || !std::isfinite(data(2)) || !stored(data(3), matClass) || !stored(data(4), matDb, 0)) {
+        errorStream << "WARNING SimpleContact3D::recvSelf() - the record's tag, tolerance or material tags are not "
+                       "those of a SimpleContact3D\n";
+        return -1;
+    }
+    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
+        errorStream << "WARNING SimpleContact3D::recvSelf() - " << tag << " failed to receive ID\n";
+        return -2;
+    }
+    NDMaterial *made =
+        recvContactMaterial(matClass, matDb, isContact3D, commitTag, theChannel, theBroker, "SimpleContact3D", tag, "");
+    if (made == nullptr)
+        return -3;
+    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
+        delete made;
+        errorStream << "WARNING SimpleContact3D::recvSelf() - " << tag << " failed to receive its contact state\n";
+        return -4;
+    }
+    StateCheck check(state);
+    stateItems(check);
+    if (!check.ok()) {
+        delete made;
+        errorStream << "WARNING SimpleContact3D::recvSelf() - " << tag
+                    << " the record's contact state is not that of a SimpleContact3D\n";
+        return -1;
+    }
+    setTag(tag);
+    tolGap = data(2);
+    nodeTags = nodes;
+    delete contactMaterial;
+    contactMaterial = static_cast<ContactMaterial3D *>(made);
+    StateTake take(state);
+    stateItems(take);
+    keepReceivedState = getDomain() == nullptr;
+    return 0;
 }
 
 void SimpleContact3D::Print(TVL_Stream &s, int) {

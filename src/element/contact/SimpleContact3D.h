@@ -25,6 +25,8 @@ class SimpleContact3D : public Element {
   public:
     SimpleContact3D(int tag, int iNode, int jNode, int kNode, int lNode, int slaveNode, int lambdaNode,
                     NDMaterial &material, double tolGap, double tolForce);
+    // An empty element, without nodes or material, that a record fills.
+    SimpleContact3D();
     ~SimpleContact3D() override;
 
     bool hasMaterial() const { return contactMaterial != nullptr; }
@@ -65,8 +67,8 @@ class SimpleContact3D : public Element {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override { return 0; }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getGap() const { return gap; }
@@ -99,6 +101,11 @@ class SimpleContact3D : public Element {
     double Bn[15], Bs[15][2];
     Matrix metricMatrix;
     Vector strainWork, responseVector;
+    // a received state that the next setDomain attaches to the nodes instead of starting anew
+    bool keepReceivedState;
+
+    // The state after the record's entries, in record order.
+    template <class Cursor> void stateItems(Cursor &c);
 };
 
 #endif

@@ -1,13 +1,17 @@
 #include "element/contact/ZeroLengthContact2D.h"
 
 #include <cmath>
+#include <limits>
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/contact/ContactRecords.h"
 #include "element/contact/FrictionReturn.h"
 #include "element/contact/ZeroLengthContactNodes.h"
 
@@ -183,6 +187,69 @@ const Vector &ZeroLengthContact2D::getResistingForce() {
 }
 
 const Vector &ZeroLengthContact2D::getResistingForceIncInertia() { return getResistingForce(); }
+
+// The stiffnesses and friction, the unit normal, the last normal force, gap, tangential position,
+// sliding direction and rows, the committed stick point and the contact state.
+template <class Cursor> void ZeroLengthContact2D::stateItems(Cursor &c) {
+    c.item(Kn);
+    c.item(Kt);
+    c.item(fs);
+    c.item(n, 2);
+    c.item(pressure);
+    c.item(gap);
+    c.item(stickPt);
+    c.item(xi);
+    c.item(slideDir);
+    c.item(N, 4);
+    c.item(T, 4);
+    c.integer(contactFlag, 0, 2);
+    c.flag(valid);
+}
+
+namespace {
+const int stateSize2d = 21;  // the tag, then stateItems
+}
+
+// Record: a Vector of the tag and everything the element holds (stateItems), then the two node
+// tags; a received element goes on from the state it was sent with.
+int ZeroLengthContact2D::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(stateSize2d);
+    data(0) = getTag();
+    Vector rest(&data(1), stateSize2d - 1);
+    StatePut put(rest);
+    stateItems(put);
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0 ||
+        theChannel.sendID(getDbTag(), commitTag, connectedExternalNodes) < 0) {
+        errorStream << "ZeroLengthContact2D::sendSelf() - element " << getTag() << " failed to send its record\n";
+        return -1;
+    }
+    return 0;
+}
+
+// A record whose values are not finite, whose contact state is not one of the element's or whose
+// normal is not a unit vector is refused and leaves the element as it was.
+int ZeroLengthContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(stateSize2d);
+    static ID nodes(2);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0 || theChannel.recvID(getDbTag(), commitTag, nodes) < 0) {
+        errorStream << "ZeroLengthContact2D::recvSelf() - failed to receive its record\n";
+        return -1;
+    }
+    int tag;
+    Vector rest(&data(1), stateSize2d - 1);
+    StateCheck check(rest);
+    stateItems(check);
+    const double len = std::hypot(data(4), data(5));
+    if (!IntegerConversion::stored(data(0), tag) || !check.ok() || (data(20) == 1.0 && std::fabs(len - 1.0) > 1e-12)) {
+        errorStream << "ZeroLengthContact2D::recvSelf() - the record is not that of a ZeroLengthContact2D\n";
+        return -1;
+    }
+    setTag(tag);
+    connectedExternalNodes = nodes;
+    StateTake take(rest);
+    stateItems(take);
+    return 0;
+}
 
 void ZeroLengthContact2D::Print(TVL_Stream &s, int flag) {
     if (flag == 0)

@@ -21,6 +21,8 @@ class ZeroLengthContact2D : public Element {
     ZeroLengthContact2D();
     ~ZeroLengthContact2D() override;
 
+    const char *classTypeName() const override { return "ZeroLengthContact2D"; }
+
     // False when the normal has no length (reported here).
     bool isValid() const { return valid; }
     // The DOF checks of setDomain (0, or -1 after the message) without changing the element.
@@ -49,14 +51,16 @@ class ZeroLengthContact2D : public Element {
     const Vector &getResistingForce() override;
     const Vector &getResistingForceIncInertia() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
     int getResponse(int responseID, Information &eleInfo) override;
 
   private:
     int checkContact();
     void formContactResponse(bool tangent);
+    // The element's values in record order (see ContactRecords.h).
+    template <class Cursor> void stateItems(Cursor &c);
 
     ID connectedExternalNodes;
     Node *theNodes[2];

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/contact/ContactRecords.h"
 #include "element/contact/FrictionReturn.h"
 #include "element/contact/ZeroLengthContactNodes.h"
 
@@ -251,6 +254,72 @@ const Vector &ZeroLengthContact3D::getResistingForce() {
 }
 
 const Vector &ZeroLengthContact3D::getResistingForceIncInertia() { return getResistingForce(); }
+
+// The contact direction, stiffnesses, friction and cohesion, the last normal force and gap, the
+// committed stick point, the last tangential position and sliding direction, the radial direction's
+// origin and last unit vector, the rows and the contact state.
+template <class Cursor> void ZeroLengthContact3D::stateItems(Cursor &c) {
+    c.integer(directionID, 0, 3);
+    c.item(Kn);
+    c.item(Kt);
+    c.item(fs);
+    c.item(cohesion);
+    c.item(pressure);
+    c.item(gap);
+    c.item(stickPt, 2);
+    c.item(xi, 2);
+    c.item(slideDir, 2);
+    c.item(origin, 2);
+    c.item(radial, 2);
+    c.item(N, 6);
+    c.item(T1, 6);
+    c.item(T2, 6);
+    c.integer(contactFlag, -1, 2);
+}
+
+namespace {
+const int stateSize3d = 37;  // the tag, then stateItems
+}
+
+// Record: a Vector of the tag and everything the element holds (stateItems), then the two node
+// tags; a received element goes on from the state it was sent with.
+int ZeroLengthContact3D::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(stateSize3d);
+    data(0) = getTag();
+    Vector rest(&data(1), stateSize3d - 1);
+    StatePut put(rest);
+    stateItems(put);
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0 ||
+        theChannel.sendID(getDbTag(), commitTag, connectedExternalNodes) < 0) {
+        errorStream << "ZeroLengthContact3D::sendSelf() - element " << getTag() << " failed to send its record\n";
+        return -1;
+    }
+    return 0;
+}
+
+// A record whose values are not finite or whose direction or contact state is not one of the
+// element's is refused and leaves the element as it was.
+int ZeroLengthContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(stateSize3d);
+    static ID nodes(2);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0 || theChannel.recvID(getDbTag(), commitTag, nodes) < 0) {
+        errorStream << "ZeroLengthContact3D::recvSelf() - failed to receive its record\n";
+        return -1;
+    }
+    int tag;
+    Vector rest(&data(1), stateSize3d - 1);
+    StateCheck check(rest);
+    stateItems(check);
+    if (!IntegerConversion::stored(data(0), tag) || !check.ok()) {
+        errorStream << "ZeroLengthContact3D::recvSelf() - the record is not that of a ZeroLengthContact3D\n";
+        return -1;
+    }
+    setTag(tag);
+    connectedExternalNodes = nodes;
+    StateTake take(rest);
+    stateItems(take);
+    return 0;
+}
 
 void ZeroLengthContact3D::Print(TVL_Stream &s, int flag) {
     if (flag == 0)

@@ -23,6 +23,8 @@ class ZeroLengthContact3D : public Element {
     ZeroLengthContact3D();
     ~ZeroLengthContact3D() override;
 
+    const char *classTypeName() const override { return "ZeroLengthContact3D"; }
+
     // The DOF and geometry checks of setDomain (0, or -1 after the message) without changing the element.
     int checkSetDomain(Domain *theDomain);
 
@@ -49,14 +51,16 @@ class ZeroLengthContact3D : public Element {
     const Vector &getResistingForce() override;
     const Vector &getResistingForceIncInertia() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
     int getResponse(int responseID, Information &eleInfo) override;
 
   private:
     int checkContact();
     void formContactResponse(bool tangent);
+    // The element's values in record order (see ContactRecords.h).
+    template <class Cursor> void stateItems(Cursor &c);
 
     int directionID;
     ID connectedExternalNodes;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -305,14 +306,51 @@ void Actuator::Print(TVL_Stream &s, int flag) {
     s << "  mass per unit length: " << rho << "\n";
 }
 
-int Actuator::sendSelf(int, Channel &) {
-    errorStream << className << "::sendSelf() - an element connected to an external process cannot be sent\n";
-    return -1;
+// Record: a Vector of 6 (tag, numDIM, numDOF, EA, ipPort, the mass per unit length), then the node
+// tags, both under the element's database tag.
+int Actuator::sendSelf(int commitTag, Channel &channel) {
+    static Vector data(6);
+    data(0) = getTag();
+    data(1) = numDIM;
+    data(2) = numDOF;
+    data(3) = EA;
+    data(4) = ipPort;
+    data(5) = rho;
+    if (channel.sendVector(getDbTag(), commitTag, data) < 0 || channel.sendID(getDbTag(), commitTag, nodeTags) < 0) {
+        errorStream << className << "::sendSelf() - element " << getTag() << " failed to send its record\n";
+        return -1;
+    }
+    return 0;
 }
 
-int Actuator::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << className << "::recvSelf() - an element connected to an external process cannot be received\n";
-    return -1;
+// The record is received into the element as it stands: integers that are not integral, values
+// that are not finite, or (for an element in its Domain, whose storage and connection are sized)
+// another dimension, DOF count or other nodes are refused and leave the element as it was.
+int Actuator::recvSelf(int commitTag, Channel &channel, FEM_ObjectBroker &) {
+    static Vector data(6);
+    static ID nodes(2);
+    if (channel.recvVector(getDbTag(), commitTag, data) < 0 || channel.recvID(getDbTag(), commitTag, nodes) < 0) {
+        errorStream << className << "::recvSelf() - element " << getTag() << " failed to receive its record\n";
+        return -1;
+    }
+    using IntegerConversion::stored;
+    int tag, dim, dofs, port;
+    const bool attached = getDomain() != nullptr;
+    if (!stored(data(0), tag) || !stored(data(1), dim, 1, 3) || !stored(data(2), dofs, 2, 12) ||
+        !std::isfinite(data(3)) || !stored(data(4), port) || !std::isfinite(data(5)) ||
+        (attached && (dim != numDIM || dofs != numDOF || nodes(0) != nodeTags(0) || nodes(1) != nodeTags(1)))) {
+        errorStream << className << "::recvSelf() - element " << getTag()
+                    << ": the record is not that of the element it is received into\n";
+        return -1;
+    }
+    setTag(tag);
+    numDIM = dim;
+    numDOF = dofs;
+    EA = data(3);
+    ipPort = port;
+    rho = data(5);
+    nodeTags = nodes;
+    return 0;
 }
 
 // One line between the two nodes over the first numDIM coordinates, placed as by GenericClient.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -229,14 +230,85 @@ void Adapter::Print(TVL_Stream &s, int flag) {
         s << "  mb: " << *mb << "\n";
 }
 
-int Adapter::sendSelf(int, Channel &) {
-    errorStream << "Adapter::sendSelf() - an element connected to an external process cannot be sent\n";
-    return -1;
+// Record: an ID of 5 + numNodes (tag, numNodes, ipPort, 1 when a mass matrix is given, the database
+// tag of the DOF lists and the mass matrix, then each DOF list's length), the node tags, kb; under
+// the second database tag the DOF lists one after the other and the mass matrix.
+int Adapter::sendSelf(int commitTag, Channel &channel) {
+    static std::vector<int> headStore, listStore;
+    const int dbTag = getDbTag();
+    if (listDbTag == 0)
+        listDbTag = channel.getDbTag();
+    headStore.resize(5 + numNodes);
+    headStore[0] = getTag();
+    headStore[1] = numNodes;
+    headStore[2] = ipPort;
+    headStore[3] = mb ? 1 : 0;
+    headStore[4] = listDbTag;
+    listStore.clear();
+    for (int i = 0; i < numNodes; i++) {
+        const ID &list = dofLists[static_cast<size_t>(i)];
+        headStore[5 + i] = list.Size();
+        for (int j = 0; j < list.Size(); j++)
+            listStore.push_back(list(j));
+    }
+    ID head(headStore.data(), 5 + numNodes);
+    ID lists(listStore.data(), static_cast<int>(listStore.size()));
+    if (channel.sendID(dbTag, commitTag, head) < 0 || channel.sendID(dbTag, commitTag, nodeTags) < 0 ||
+        (numBasicDOF > 0 && channel.sendID(listDbTag, commitTag, lists) < 0) ||
+        channel.sendMatrix(dbTag, commitTag, kb) < 0 || (mb && channel.sendMatrix(listDbTag, commitTag, *mb) < 0)) {
+        errorStream << "Adapter::sendSelf() - element " << getTag() << " failed to send its record\n";
+        return -1;
+    }
+    return 0;
 }
 
-int Adapter::recvSelf(int, Channel &, FEM_ObjectBroker &) {
-    errorStream << "Adapter::recvSelf() - an element connected to an external process cannot be received\n";
-    return -1;
+// The record is received into the element as it stands, whose connection serves the sizes it was
+// built with: a record of other node or DOF counts, or without the mass matrix the element has (or
+// with one it has not), is refused and leaves the element as it was. The basic displacements and
+// forces start at zero; an element in its Domain maps its DOFs again.
+int Adapter::recvSelf(int commitTag, Channel &channel, FEM_ObjectBroker &) {
+    static std::vector<int> headStore, listStore;
+    const int dbTag = getDbTag();
+    headStore.resize(5 + numNodes);
+    ID head(headStore.data(), 5 + numNodes);
+    if (channel.recvID(dbTag, commitTag, head) < 0) {
+        errorStream << "Adapter::recvSelf() - element " << getTag() << " failed to receive its record\n";
+        return -1;
+    }
+    bool same = head(1) == numNodes && head(3) == (mb ? 1 : 0) && head(4) >= 0;
+    for (int i = 0; i < numNodes && same; i++)
+        same = head(5 + i) == dofLists[static_cast<size_t>(i)].Size();
+    if (!same) {
+        errorStream << "Adapter::recvSelf() - element " << getTag()
+                    << ": the record's nodes, DOF lists or mass are not those of the element it is received into\n";
+        return -1;
+    }
+    ID nodes(numNodes);
+    listStore.resize(numBasicDOF);
+    ID lists(listStore.data(), numBasicDOF);
+    Matrix k(numBasicDOF, numBasicDOF), m(numBasicDOF, numBasicDOF);
+    if (channel.recvID(dbTag, commitTag, nodes) < 0 ||
+        (numBasicDOF > 0 && channel.recvID(head(4), commitTag, lists) < 0) ||
+        channel.recvMatrix(dbTag, commitTag, k) < 0 || (mb && channel.recvMatrix(head(4), commitTag, m) < 0)) {
+        errorStream << "Adapter::recvSelf() - element " << getTag() << " failed to receive its record\n";
+        return -1;
+    }
+    setTag(head(0));
+    ipPort = head(2);
+    listDbTag = head(4);
+    nodeTags = nodes;
+    int at = 0;
+    for (ID &list : dofLists)
+        for (int j = 0; j < list.Size(); j++)
+            list(j) = listStore[static_cast<size_t>(at++)];
+    kb = k;
+    if (mb)
+        *mb = m;
+    db.Zero();
+    q.Zero();
+    if (getDomain() != nullptr)
+        setDomain(getDomain());
+    return 0;
 }
 
 // Lines between consecutive nodes at X + fact u_committed (mode >= 0) or X + fact phi_(m-1)

@@ -73,6 +73,7 @@ class Adapter : public Element {
     Matrix theMatrix;
     Vector theForce, theLoad, work;
     std::vector<Node *> theNodes;
+    int listDbTag = 0;  // database tag of the DOF lists and the mass matrix in the record
 };
 
 #endif

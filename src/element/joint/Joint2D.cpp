@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/IntegerConversion.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -37,7 +40,7 @@ Joint2D::Joint2D(int tag, int nI, int nJ, int nK, int nL, int nC, UniaxialMateri
     : Element(tag, 9902), springs{nullptr, nullptr, nullptr, nullptr, nullptr},
       damageModels{nullptr, nullptr, nullptr, nullptr, nullptr}, damageTrial(3), externalNodes(5),
       internalConstraints(4), fixedEnd{1, 1, 1, 1, 0}, nodes{nullptr, nullptr, nullptr, nullptr, nullptr},
-      numDOF(16), loadSensitivity(16), valid(false) {
+      numDOF(16), loadSensitivity(16), valid(false), nodeDbTag(0), constraintDbTag(0), adoptInternals(false) {
     const int tags[5] = {nI, nJ, nK, nL, nC};
     for (int i = 0; i < 5; i++)
         externalNodes(i) = tags[i];
@@ -135,6 +138,12 @@ Joint2D::Joint2D(int tag, int nI, int nJ, int nK, int nL, int nC, UniaxialMateri
     }
 }
 
+Joint2D::Joint2D()
+    : Element(0, 9902), springs{nullptr, nullptr, nullptr, nullptr, nullptr},
+      damageModels{nullptr, nullptr, nullptr, nullptr, nullptr}, damageTrial(3), externalNodes(5),
+      internalConstraints(4), fixedEnd{1, 1, 1, 1, 1}, nodes{nullptr, nullptr, nullptr, nullptr, nullptr}, numDOF(0),
+      loadSensitivity(16), valid(false), nodeDbTag(0), constraintDbTag(0), adoptInternals(false) {}
+
 Joint2D::~Joint2D() {
     internals.release();
     for (UniaxialMaterial *s : springs)
@@ -153,6 +162,13 @@ void Joint2D::setDomain(Domain *theDomain) {
     for (int i = 0; i < 5; i++)
         if (nodes[i] == nullptr)
             nodes[i] = theDomain->getNode(externalNodes(i));
+    if (adoptInternals) {
+        adoptInternals = false;
+        int tags[4];
+        for (int i = 0; i < 4; i++)
+            tags[i] = internalConstraints(i);
+        internals.adopt(theDomain, externalNodes(4), 4, tags, 4, 5);
+    }
 }
 
 double Joint2D::deformation(int i) {
@@ -329,6 +345,119 @@ int Joint2D::setParameter(const char **argv, int argc, Parameter &param) {
     if (end == argv[1] || *end != '\0' || n < 0 || n > 4 || springs[n] == nullptr)
         return -1;
     return springs[n]->setParameter(argv + 2, argc - 2, param);
+}
+
+// Record: an ID of 19 (tag, the DOF count, the database tags of the node and constraint lists, the
+// five fixed-end flags, the springs' class tags and database tags, 0 where a spring is absent) under
+// the element's database tag, the five node tags, the four constraint tags, then each spring present
+// in position order. The damage models are not sent: a joint from the broker has none, and a joint
+// that receives in place keeps its own.
+int Joint2D::sendSelf(int commitTag, Channel &theChannel) {
+    static ID data(19);
+    if (nodeDbTag == 0)
+        nodeDbTag = theChannel.getDbTag();
+    if (constraintDbTag == 0)
+        constraintDbTag = theChannel.getDbTag();
+    data(0) = getTag();
+    data(1) = numDOF;
+    data(2) = nodeDbTag;
+    data(3) = constraintDbTag;
+    for (int i = 0; i < 5; i++) {
+        data(4 + i) = fixedEnd[i];
+        data(9 + i) = data(14 + i) = 0;
+        if (springs[i] == nullptr)
+            continue;
+        int dbTag = springs[i]->getDbTag();
+        if (dbTag == 0) {
+            dbTag = theChannel.getDbTag();
+            if (dbTag != 0)
+                springs[i]->setDbTag(dbTag);
+        }
+        data(9 + i) = springs[i]->getClassTag();
+        data(14 + i) = dbTag;
+    }
+    if (theChannel.sendID(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Joint2D::sendSelf() - " << getTag() << "failed to send ID\n";
+        return -1;
+    }
+    if (theChannel.sendID(nodeDbTag, commitTag, externalNodes) < 0 ||
+        theChannel.sendID(constraintDbTag, commitTag, internalConstraints) < 0) {
+        errorStream << "WARNING Joint2D::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -2;
+    }
+    for (int i = 0; i < 5; i++)
+        if (springs[i] != nullptr && springs[i]->sendSelf(commitTag, theChannel) < 0) {
+            errorStream << "WARNING Joint2D::sendSelf() - " << getTag() << " failed to send its Spring " << i + 1
+                        << " material\n";
+            return -3;
+        }
+    return 0;
+}
+
+// The parts are read in the order they were sent (lists, then springs), and the whole record is
+// checked before the joint changes: a refused record leaves it as it was.
+int Joint2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    static ID data(19), nodeTags(5), constraintTags(4);
+    if (theChannel.recvID(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING Joint2D::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    const int tag = data(0);
+    bool ok = data(1) == 16 && data(2) >= 0 && data(3) >= 0 && data(8) == 0 && data(13) != 0;
+    for (int i = 0; i < 5 && ok; i++)
+        ok = (data(4 + i) == 0 || data(4 + i) == 1) && (data(4 + i) == 1) == (data(9 + i) == 0) && data(14 + i) >= 0;
+    if (!ok) {
+        errorStream << "WARNING Joint2D::recvSelf() - " << tag
+                    << " the record's DOF count, fixed ends or springs are not those of a Joint2D\n";
+        return -1;
+    }
+    if (theChannel.recvID(data(2), commitTag, nodeTags) < 0) {
+        errorStream << "WARNING Joint2D::recvSelf() - " << tag << " failed to receive external nodes\n";
+        return -2;
+    }
+    if (theChannel.recvID(data(3), commitTag, constraintTags) < 0) {
+        errorStream << "WARNING Joint2D::recvSelf() - " << tag << " failed to receive internal constraints\n";
+        return -2;
+    }
+    UniaxialMaterial *made[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    auto dropMade = [&] {
+        for (UniaxialMaterial *&m : made) {
+            delete m;
+            m = nullptr;
+        }
+    };
+    for (int i = 0; i < 5; i++) {
+        if (data(4 + i) == 1)
+            continue;
+        made[i] = theBroker.getNewUniaxialMaterial(data(9 + i));
+        if (made[i] == nullptr) {
+            errorStream << "WARNING Joint2D::recvSelf() - " << tag << " failed to get a blank Material of type "
+                        << data(9 + i) << " for Spring " << i + 1 << "\n";
+            dropMade();
+            return -3;
+        }
+        made[i]->setDbTag(data(14 + i));
+        if (made[i]->recvSelf(commitTag, theChannel, theBroker) < 0) {
+            errorStream << "WARNING Joint2D::recvSelf() - " << tag << " failed to receive its Material for Spring "
+                        << i + 1 << "\n";
+            dropMade();
+            return -3;
+        }
+    }
+    setTag(tag);
+    numDOF = data(1);
+    nodeDbTag = data(2);
+    constraintDbTag = data(3);
+    for (int i = 0; i < 5; i++) {
+        fixedEnd[i] = data(4 + i);
+        delete springs[i];
+        springs[i] = made[i];
+    }
+    externalNodes = nodeTags;
+    internalConstraints = constraintTags;
+    valid = true;
+    adoptInternals = getDomain() == nullptr;
+    return 0;
 }
 
 void Joint2D::Print(TVL_Stream &s, int flag) {

@@ -27,6 +27,9 @@ class Joint2D : public Element {
     // is not kept); the element takes reset copies.
     Joint2D(int tag, int nodeI, int nodeJ, int nodeK, int nodeL, int internalNodeTag, UniaxialMaterial *springs[5],
             Domain *theDomain, int largeDisp, DamageModel *damage[5]);
+    // An empty joint, without nodes or springs, that a record fills; its internal node and
+    // constraints are the Domain's own components, received with it.
+    Joint2D();
     ~Joint2D() override;
 
     const char *classTypeName() const override { return "Joint2D"; }
@@ -66,8 +69,8 @@ class Joint2D : public Element {
     const Matrix &getMassGradient(int gradIndex) override;
     int commitGradient(int gradIndex, int numGrads) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
     void Print(TVL_Stream &s, int flag = 0) override;
     int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
@@ -89,6 +92,10 @@ class Joint2D : public Element {
     int numDOF;
     Vector loadSensitivity;
     bool valid;
+    // database tags of the node and constraint lists in the record
+    int nodeDbTag, constraintDbTag;
+    // a received joint takes on its internal node and constraints when it joins its Domain
+    bool adoptInternals;
 };
 
 #endif

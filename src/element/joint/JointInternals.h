@@ -13,7 +13,8 @@ class Node;
 // them) when it goes: a refused command, `remove element` and `wipe` leave nothing of the joint behind.
 class JointInternals {
   public:
-    JointInternals() : domain(nullptr), internalNode(nullptr), internalNodeTag(0) {}
+    JointInternals() : domain(nullptr), internalNode(nullptr), internalNodeTag(0), adopted(false), adoptedClass(0),
+                       adoptedDofs(0) {}
     ~JointInternals() { release(); }
     JointInternals(const JointInternals &) = delete;
     JointInternals &operator=(const JointInternals &) = delete;
@@ -22,6 +23,12 @@ class JointInternals {
     bool addInternalNode(Domain *theDomain, Node *node);
     // Adds the constraint; its tag, or -2 (the constraint deleted) when the Domain refuses it.
     int addConstraint(Domain *theDomain, MP_Constraint *constraint);
+    // Takes on the internal node and constraints of a joint received from a record, which its Domain
+    // rebuilt as components of its own (the constraints may arrive after the element): at release
+    // the node with the tag is taken when it has the joint's nodeDofs DOFs, and each constraint with
+    // one of the tags when it is of the joint's constraint class and retains the internal node.
+    void adopt(Domain *theDomain, int nodeTag, int nodeDofs, const int *constraintTags, int numConstraints,
+               int constraintClassTag);
     // Removes from the Domain and deletes what was added and is still there.
     void release();
 
@@ -32,6 +39,10 @@ class JointInternals {
     // tag and object of each constraint added; the tag is read from here, never from an object the
     // Domain may already have deleted
     std::vector<std::pair<int, MP_Constraint *>> constraints;
+    // a received joint's: identified at release (see adopt)
+    bool adopted;
+    int adoptedClass, adoptedDofs;
+    std::vector<int> adoptedConstraints;
 };
 
 #endif

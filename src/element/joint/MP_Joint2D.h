@@ -34,8 +34,8 @@ class MP_Joint2D : public MP_Constraint {
 
     void setDomain(Domain *theDomain) override;
     void Print(TVL_Stream &s, int flag = 0) override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
     void fillMatrix(double dx, double dy);
@@ -53,6 +53,8 @@ class MP_Joint2D : public MP_Constraint {
     double initialLength;
     Matrix *constraintMatrix;
     Domain *domain;
+    // database tags of the two DOF lists and the matrix in the record
+    int dbTagConstrained, dbTagRetained, dbTagMatrix;
 };
 
 #endif

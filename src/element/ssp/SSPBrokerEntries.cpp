@@ -5,6 +5,7 @@
 #include "element/ssp/SSPbrickUP.h"
 #include "element/ssp/SSPquad.h"
 #include "element/ssp/SSPquadUP.h"
+#include "element/surfaceload/SurfaceLoad.h"
 
 namespace {
 template <class T> Element *make() { return new T(); }
@@ -16,4 +17,6 @@ void enterSSPClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(19, make<SSPquadUP>);
     broker.elements.add(22, make<SSPbrick>);
     broker.elements.add(23, make<SSPbrickUP>);
+    // the pressure on a face, which the same subsystem gives
+    broker.elements.add(14, make<SurfaceLoad>);
 }

@@ -1,8 +1,11 @@
 #include "element/ssp/SingleMaterialRecords.h"
 
+#include <cmath>
+
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
@@ -54,27 +57,40 @@ int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial
         errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
         return res;
     }
-    const int tag = int(data(0));
-    element.setTag(tag);
-    res += theChannel.recvID(dbTag, commitTag, nodeTags);
+    int tag, classTag, matDbTag;
+    bool finite = true;
+    for (int i = 0; i < data.Size(); i++)
+        finite = finite && std::isfinite(data(i));
+    if (!finite || !IntegerConversion::stored(data(0), tag) || !IntegerConversion::stored(data(classAt), classTag) ||
+        !IntegerConversion::stored(data(classAt + 1), matDbTag, 0)) {
+        errorStream << "WARNING " << className << "::recvSelf() - the record's tag, values or material tags are not "
+                    << "those of a " << className << "\n";
+        return -1;
+    }
+    static ID nodes(8);
+    nodes.resize(nodeTags.Size());
+    res += theChannel.recvID(dbTag, commitTag, nodes);
     if (res < 0) {
         errorStream << "WARNING " << className << "::recvSelf() - " << tag << " failed to receive ID\n";
         return res;
     }
-    const int classTag = int(data(classAt));
-    if (material == nullptr || material->getClassTag() != classTag) {
-        delete material;
-        material = theBroker.getNewNDMaterial(classTag);
-        if (material == nullptr) {
-            errorStream << "WARNING " << className << "::recvSelf() - " << tag
-                        << " failed to get a blank Material of type " << classTag << "\n";
-            return -3;
-        }
+    // the material arrives in a new object, which replaces the held one once it came whole
+    NDMaterial *made = theBroker.getNewNDMaterial(classTag);
+    if (made == nullptr) {
+        errorStream << "WARNING " << className << "::recvSelf() - " << tag << " failed to get a blank Material of type "
+                    << classTag << "\n";
+        return -3;
     }
-    material->setDbTag(int(data(classAt + 1)));
-    if (material->recvSelf(commitTag, theChannel, theBroker) < 0) {
+    made->setDbTag(matDbTag);
+    if (made->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        delete made;
         errorStream << "WARNING " << className << "::recvSelf() - " << tag << " failed to receive its Material\n";
         return -3;
     }
+    element.setTag(tag);
+    for (int k = 0; k < nodeTags.Size(); k++)
+        nodeTags(k) = nodes(k);
+    delete material;
+    material = made;
     return 0;
 }

@@ -21,11 +21,13 @@ int sendSingleMaterialRecord(Element &element, const char *className, NDMaterial
                              const ID &nodeTags, int commitTag, Channel &theChannel);
 
 // Receives the Vector (the caller then reads its scalars and Rayleigh factors from it), the node
-// tags and the material: a missing material, or one of another class, is made anew by the broker.
-// The element takes the received tag. Failures write "WARNING <className>::recvSelf() - failed to
-// receive Vector\n", "WARNING <className>::recvSelf() - <tag> failed to receive ID\n", "... failed
-// to get a blank Material of type <c>\n" (-3, the element is left without a material) or "...
-// failed to receive its Material\n" (-3).
+// tags and the material, which always arrives in a new object from the broker. Only when all came
+// whole does the element take the tag, node tags and material; a failure leaves it as it was.
+// Failures write "WARNING <className>::recvSelf() - failed to receive Vector\n", "... the record's
+// tag, values or material tags are not those of a <className>\n" (a value that is not finite, or a
+// tag that is not an integer: -1), "WARNING <className>::recvSelf() - <tag> failed to receive ID\n",
+// "... failed to get a blank Material of type <c>\n" (-3) or "... failed to receive its
+// Material\n" (-3).
 int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, Vector &data,
                              int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
                              FEM_ObjectBroker &theBroker);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -25,6 +27,53 @@ SurfaceLoad::SurfaceLoad(int tag, int nodeI, int nodeJ, int nodeK, int nodeL, do
         nodePointers[a] = nullptr;
         nodeCoords[a] = Vector(3);
     }
+}
+
+SurfaceLoad::SurfaceLoad() : SurfaceLoad(0, 0, 0, 0, 0, 0.0) {}
+
+// Record: a Vector of the tag and the DOF count 12, followed by the pressure and the load factor,
+// which the element needs to load its nodes as the sent one did; then the four node tags.
+int SurfaceLoad::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(4);
+    data(0) = getTag();
+    data(1) = 12.0;
+    data(2) = pressure;
+    data(3) = loadFactor;
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING SurfaceLoad::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -1;
+    }
+    if (theChannel.sendID(getDbTag(), commitTag, connectedNodes) < 0) {
+        errorStream << "WARNING SurfaceLoad::sendSelf() - " << getTag() << " failed to send Vector\n";
+        return -2;
+    }
+    return 0;
+}
+
+// A record whose tag is not an integer or whose pressure or factor is not finite is refused and
+// leaves the element as it was.
+int SurfaceLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(4);
+    static ID nodes(4);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WARNING SurfaceLoad::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    int tag;
+    if (!IntegerConversion::stored(data(0), tag) || !std::isfinite(data(2)) || !std::isfinite(data(3))) {
+        errorStream << "WARNING SurfaceLoad::recvSelf() - the record's tag, pressure or load factor are not those of "
+                       "a SurfaceLoad\n";
+        return -1;
+    }
+    if (theChannel.recvID(getDbTag(), commitTag, nodes) < 0) {
+        errorStream << "WARNING SurfaceLoad::recvSelf() - " << tag << " failed to receive ID\n";
+        return -2;
+    }
+    setTag(tag);
+    pressure = data(2);
+    loadFactor = data(3);
+    connectedNodes = nodes;
+    return 0;
 }
 
 int SurfaceLoad::checkSetDomain(Domain *theDomain) {

@@ -14,6 +14,8 @@
 class SurfaceLoad : public Element {
   public:
     SurfaceLoad(int tag, int nodeI, int nodeJ, int nodeK, int nodeL, double pressure);
+    // An empty element, without nodes, that a record fills.
+    SurfaceLoad();
 
     const char *classTypeName() const override { return "SurfaceLoad"; }
     void Print(TVL_Stream &s, int flag = 0) override;
@@ -44,9 +46,8 @@ class SurfaceLoad : public Element {
     const Vector &getResistingForceIncInertia() override { return getResistingForce(); }
     int getResponse(int responseID, Information &eleInformation) override { return -1; }
 
-    // Persistence waits for the channels.
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     double getLoadFactor() const { return loadFactor; }
 

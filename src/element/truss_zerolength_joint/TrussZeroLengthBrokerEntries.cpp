@@ -2,6 +2,8 @@
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "element/joint/ElasticTubularJoint.h"
+#include "element/joint/Joint2D.h"
+#include "element/joint/MP_Joint2D.h"
 #include "element/truss_zerolength_joint/CorotTruss.h"
 #include "element/truss_zerolength_joint/CoupledZeroLength.h"
 #include "element/truss_zerolength_joint/Truss.h"
@@ -14,7 +16,7 @@ namespace {
 template <class T> Element *make() { return new T(); }
 }  // namespace
 
-// The trusses, zero-length elements whose records can rebuild them.
+// The trusses, zero-length elements and joints whose records can rebuild them.
 void enterTrussZeroLengthClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(4001, make<Truss>);
     broker.elements.add(4003, make<CorotTruss>);
@@ -24,4 +26,7 @@ void enterTrussZeroLengthClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(5002, make<ZeroLengthND>);
     broker.elements.add(5007, make<CoupledZeroLength>);
     broker.elements.add(2519, make<ElasticTubularJoint>);
+    broker.elements.add(9902, make<Joint2D>);
+    // the constraints with which a plane joint ties its external nodes to its internal node
+    broker.mpConstraints.add(5, [] { return static_cast<MP_Constraint *>(new MP_Joint2D()); });
 }

@@ -7,6 +7,7 @@
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "channel/datastore/FileDatastore.h"
+#include "channel/datastore/SaveCheck.h"
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -129,6 +130,9 @@ int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, cons
 int TclSaveCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     int commitTag;
     if (!readCommitTag(interp, argc, argv, "save", commitTag))
+        return TCL_ERROR;
+    // a model holding a class that cannot be sent is refused before anything is written
+    if (checkDomainCanBeSaved(theDomain) < 0)
         return TCL_ERROR;
     if (theDatastore->commitState(commitTag) < 0) {
         errorStream << "WARNING - database failed to commitState \n";

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -761,6 +765,346 @@ const Matrix &FiberSection2dInt::getSectionTangentSensitivity(int) {
     static Matrix zero(3, 3);
     zero.Zero();
     return zero;
+}
+
+namespace {
+// Record buffers, one per kind of part and kept at their largest size: the parts of a section
+// depend on its fiber and strip counts.
+std::vector<int> &tagStore() {
+    static std::vector<int> v;
+    return v;
+}
+std::vector<int> &layoutStore() {
+    static std::vector<int> v;
+    return v;
+}
+std::vector<double> &fiberStore() {
+    static std::vector<double> v;
+    return v;
+}
+std::vector<double> &stateStore() {
+    static std::vector<double> v;
+    return v;
+}
+const int fiberTagExtras = 7;  // after the fibers' tags: nH, nS, NStrip1..3, layout and state tags
+int layoutSize(int nF, int nH, int nS) { return nS + 1 + 4 * nF + 2 * nH * nS; }
+int stateSize(int nF, int nH, int nS) { return 4 + nF + 2 * nH + 17 * nS + 18; }
+
+// A database tag for a part without one, when the channel hands tags out.
+void takeDbTag(Channel &theChannel, int &dbTag) {
+    if (dbTag == 0)
+        dbTag = theChannel.getDbTag();
+}
+int materialDbTag(Channel &theChannel, UniaxialMaterial *m) {
+    int dbTag = m->getDbTag();
+    if (dbTag == 0) {
+        dbTag = theChannel.getDbTag();
+        if (dbTag != 0)
+            m->setDbTag(dbTag);
+    }
+    return dbTag;
+}
+}  // namespace
+
+// Record: an ID of 3 (tag, the number of vertical fibers, 0); an ID of the vertical fibers' class and
+// database tags (first copies), followed by the second copies' database tags, the numbers of
+// horizontal fibers and strips, the three strip group sizes and the database tags of the layout and
+// state parts; a Vector of -y and A per vertical fiber; each vertical fiber's first and then second
+// copy. Then what the section needs to go on from where it stopped: an ID of the strip layout
+// (stripStart, stripFibers, fiberStrip), the concrete and peak-strain flags, the horizontal copies'
+// class and database tags; each horizontal copy; a Vector of the thicknesses, the centroid, the peak
+// strains, the horizontal fibers' -y and A, stripY and the strip areas, the fifteen strip arrays, the
+// trial and committed deformations, the tangent and the resultants.
+int FiberSection2dInt::sendSelf(int commitTag, Channel &theChannel) {
+    const int dbTag = getDbTag();
+    static ID head(3);
+    head(0) = getTag();
+    head(1) = numFibers;
+    head(2) = 0;
+    int res = theChannel.sendID(dbTag, commitTag, head);
+    if (res < 0) {
+        errorStream << "FiberSection2dInt::sendSelf - failed to send ID data\n";
+        return res;
+    }
+    if (numFibers == 0)
+        return res;
+    const int nF = numFibers, nH = numHFibers, nS = nStrips;
+    takeDbTag(theChannel, layoutDbTag);
+    takeDbTag(theChannel, stateDbTag);
+    secondDbTags.resize(nF, 0);
+    std::vector<int> &tags = tagStore();
+    tags.resize(3 * nF + fiberTagExtras);
+    for (int i = 0; i < nF; i++) {
+        tags[2 * i] = theMaterials[i]->getClassTag();
+        tags[2 * i + 1] = materialDbTag(theChannel, theMaterials[i]);
+        secondDbTags[i] = materialDbTag(theChannel, theMaterials2[i]);
+        tags[2 * nF + i] = secondDbTags[i];
+    }
+    const int extras[fiberTagExtras] = {nH, nS, NStrip1, NStrip2, NStrip3, layoutDbTag, stateDbTag};
+    for (int k = 0; k < fiberTagExtras; k++)
+        tags[3 * nF + k] = extras[k];
+    ID tagRecord(tags.data(), static_cast<int>(tags.size()));
+    std::vector<double> &fibers = fiberStore();
+    fibers.resize(2 * nF);
+    for (int i = 0; i < nF; i++) {
+        fibers[2 * i] = -fiberY[i];
+        fibers[2 * i + 1] = fiberA[i];
+    }
+    Vector fiberRecord(fibers.data(), 2 * nF);
+    int r;
+    if ((r = theChannel.sendID(dbTag, commitTag, tagRecord)) < 0 ||
+        (r = theChannel.sendVector(dbTag, commitTag, fiberRecord)) < 0) {
+        errorStream << "FiberSection2dInt::sendSelf - failed to send material data\n";
+        return r;
+    }
+    res += 2 * r;
+    for (int i = 0; i < nF; i++)
+        if (theMaterials[i]->sendSelf(commitTag, theChannel) < 0 || theMaterials2[i]->sendSelf(commitTag, theChannel) < 0) {
+            errorStream << "FiberSection2dInt::sendSelf - fiber " << i << " failed to send its materials\n";
+            return -1;
+        }
+
+    std::vector<int> &layout = layoutStore();
+    layout.resize(layoutSize(nF, nH, nS));
+    int at = 0;
+    for (int j = 0; j <= nS; j++)
+        layout[at++] = stripStart[j];
+    for (int i = 0; i < nF; i++)
+        layout[at++] = stripFibers[i];
+    for (int i = 0; i < nF; i++)
+        layout[at++] = fiberStrip[i];
+    for (int i = 0; i < nF; i++)
+        layout[at++] = concrete[i];
+    for (int i = 0; i < nF; i++)
+        layout[at++] = hasEc[i];
+    for (int k = 0; k < nH * nS; k++) {
+        layout[at++] = theHMaterials[k]->getClassTag();
+        layout[at++] = materialDbTag(theChannel, theHMaterials[k]);
+    }
+    ID layoutRecord(layout.data(), at);
+    if (theChannel.sendID(layoutDbTag, commitTag, layoutRecord) < 0) {
+        errorStream << "FiberSection2dInt::sendSelf - failed to send its strip layout\n";
+        return -1;
+    }
+    for (int k = 0; k < nH * nS; k++)
+        if (theHMaterials[k]->sendSelf(commitTag, theChannel) < 0) {
+            errorStream << "FiberSection2dInt::sendSelf - horizontal fiber " << k / nS << " failed to send its "
+                        << "material of strip " << k % nS << "\n";
+            return -1;
+        }
+    std::vector<double> &state = stateStore();
+    state.resize(stateSize(nF, nH, nS));
+    at = 0;
+    auto put = [&](const double *v, int n) {
+        for (int i = 0; i < n; i++)
+            state[at++] = v[i];
+    };
+    const double scalars[4] = {t1, t2, t3, yBar};
+    put(scalars, 4);
+    put(fiberEc.data(), nF);
+    put(hY.data(), nH);
+    put(hA.data(), nH);
+    put(stripY.data(), nS);
+    put(stripArea.data(), nS);
+    for (const std::vector<double> *a : {&stripSigmaY, &stripTau, &stripAlpha, &stripIter, &stripIterCommitted, &stripEx,
+                                         &stripExCommitted, &stripEy, &stripE1, &stripE2, &stripAlphaCommitted,
+                                         &stripSx, &stripSy, &stripS1, &stripS2})
+        put(a->data(), nS);
+    for (const Vector *v : {&e, &eCommit})
+        for (int i = 0; i < 3; i++)
+            state[at++] = (*v)(i);
+    put(ks, 9);
+    put(s, 3);
+    Vector stateRecord(state.data(), at);
+    if (theChannel.sendVector(stateDbTag, commitTag, stateRecord) < 0) {
+        errorStream << "FiberSection2dInt::sendSelf - failed to send its strip state\n";
+        return -1;
+    }
+    return res;
+}
+
+// The whole record is read and checked before the section changes: counts beyond the section's
+// limits, a strip layout that does not index its fibers and strips, flags other than 0 and 1,
+// values that are not finite or a material the broker cannot make or that fails to arrive are
+// refused, and the section is left as it was (the materials made for the record are deleted).
+int FiberSection2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    const int dbTag = getDbTag();
+    static ID head(3);
+    int res = theChannel.recvID(dbTag, commitTag, head);
+    if (res < 0) {
+        errorStream << "FiberSection2dInt::recvSelf - failed to recv ID data\n";
+        return res;
+    }
+    const int nF = head(1);
+    if (nF == 0) {
+        setTag(head(0));
+        return res;
+    }
+    auto refuse = [](const char *why) {
+        errorStream << "FiberSection2dInt::recvSelf - " << why << "\n";
+        return -1;
+    };
+    if (nF < 0 || nF > MAX_FIBERS)
+        return refuse("the record's fiber count is beyond the section's limits");
+    std::vector<int> &tags = tagStore();
+    tags.resize(3 * nF + fiberTagExtras);
+    ID tagRecord(tags.data(), static_cast<int>(tags.size()));
+    std::vector<double> &fibers = fiberStore();
+    fibers.resize(2 * nF);
+    Vector fiberRecord(fibers.data(), 2 * nF);
+    int r;
+    if ((r = theChannel.recvID(dbTag, commitTag, tagRecord)) < 0 ||
+        (r = theChannel.recvVector(dbTag, commitTag, fiberRecord)) < 0) {
+        errorStream << "FiberSection2dInt::recvSelf - failed to recv material data\n";
+        return r;
+    }
+    res += 2 * r;
+    const int nH = tags[3 * nF], nS = tags[3 * nF + 1], n1 = tags[3 * nF + 2], n2 = tags[3 * nF + 3],
+              n3 = tags[3 * nF + 4], lTag = tags[3 * nF + 5], sTag = tags[3 * nF + 6];
+    if (nS < 1 || nS > MAX_STRIPS || n1 < 0 || n2 < 0 || n3 < 0 || n1 + n2 + n3 != nS || nH < 0 ||
+        static_cast<long>(nH) * nS > 1000000L || lTag < 0 || sTag < 0)
+        return refuse("the record's strip or horizontal fiber counts are not those of a section");
+    for (int i = 0; i < 2 * nF; i++)
+        if (!std::isfinite(fibers[i]))
+            return refuse("the record's fiber locations or areas are not finite");
+
+    // every material arrives in a new object; all are dropped when any fails
+    std::vector<UniaxialMaterial *> made;
+    made.reserve(2 * nF + static_cast<size_t>(nH) * nS);
+    auto dropMade = [&made] {
+        for (UniaxialMaterial *m : made)
+            delete m;
+        made.clear();
+    };
+    auto receive = [&](int classTag, int matDbTag) -> bool {
+        UniaxialMaterial *m = matDbTag < 0 ? nullptr : theBroker.getNewUniaxialMaterial(classTag);
+        if (m == nullptr) {
+            errorStream << "FiberSection2dInt::recvSelf -- the broker could not create a material of class "
+                        << classTag << "\n";
+            return false;
+        }
+        made.push_back(m);
+        m->setDbTag(matDbTag);
+        if (m->recvSelf(commitTag, theChannel, theBroker) < 0) {
+            errorStream << "FiberSection2dInt::recvSelf - failed to recv material data\n";
+            return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < nF; i++)
+        if (!receive(tags[2 * i], tags[2 * i + 1]) || !receive(tags[2 * i], tags[2 * nF + i])) {
+            dropMade();
+            return -1;
+        }
+    std::vector<int> &layout = layoutStore();
+    layout.resize(layoutSize(nF, nH, nS));
+    ID layoutRecord(layout.data(), static_cast<int>(layout.size()));
+    if (theChannel.recvID(lTag, commitTag, layoutRecord) < 0) {
+        dropMade();
+        errorStream << "FiberSection2dInt::recvSelf - failed to recv its strip layout\n";
+        return -1;
+    }
+    // the layout: strips start at 0, end at nF and grow; every fiber lies in one strip; flags 0 or 1
+    const int *start = &layout[0], *order = start + nS + 1, *strip = order + nF, *flags = strip + nF;
+    bool ok = start[0] == 0 && start[nS] == nF;
+    for (int j = 0; j < nS && ok; j++)
+        ok = start[j + 1] > start[j] && start[j + 1] - start[j] <= MAX_STRIP_FIBERS;
+    for (int i = 0; i < nF && ok; i++)
+        ok = order[i] >= 0 && order[i] < nF && strip[i] >= 0 && strip[i] < nS && (flags[i] == 0 || flags[i] == 1) &&
+             (flags[nF + i] == 0 || flags[nF + i] == 1);
+    if (!ok) {
+        dropMade();
+        return refuse("the record's strip layout does not index the section's fibers and strips");
+    }
+    const int *hTags = flags + 2 * nF;
+    for (int k = 0; k < nH * nS; k++)
+        if (!receive(hTags[2 * k], hTags[2 * k + 1])) {
+            dropMade();
+            return -1;
+        }
+    std::vector<double> &state = stateStore();
+    state.resize(stateSize(nF, nH, nS));
+    Vector stateRecord(state.data(), static_cast<int>(state.size()));
+    if (theChannel.recvVector(sTag, commitTag, stateRecord) < 0) {
+        dropMade();
+        errorStream << "FiberSection2dInt::recvSelf - failed to recv its strip state\n";
+        return -1;
+    }
+    for (double v : state)
+        if (!std::isfinite(v)) {
+            dropMade();
+            return refuse("the record's strip state is not finite");
+        }
+    if (!(state[0] > 0.0 && state[1] > 0.0 && state[2] > 0.0)) {
+        dropMade();
+        return refuse("the record's strip thicknesses are not positive");
+    }
+
+    for (UniaxialMaterial *m : theMaterials)
+        delete m;
+    for (UniaxialMaterial *m : theMaterials2)
+        delete m;
+    for (UniaxialMaterial *m : theHMaterials)
+        delete m;
+    theMaterials.assign(nF, nullptr);
+    theMaterials2.assign(nF, nullptr);
+    theHMaterials.assign(static_cast<size_t>(nH) * nS, nullptr);
+    for (int i = 0; i < nF; i++) {
+        theMaterials[i] = made[2 * i];
+        theMaterials2[i] = made[2 * i + 1];
+    }
+    for (int k = 0; k < nH * nS; k++)
+        theHMaterials[k] = made[2 * nF + k];
+    setTag(head(0));
+    numFibers = nF;
+    numHFibers = nH;
+    nStrips = nS;
+    NStrip1 = n1;
+    NStrip2 = n2;
+    NStrip3 = n3;
+    layoutDbTag = lTag;
+    stateDbTag = sTag;
+    secondDbTags.assign(tags.begin() + 2 * nF, tags.begin() + 3 * nF);
+    fiberY.resize(nF);
+    fiberA.resize(nF);
+    for (int i = 0; i < nF; i++) {
+        fiberY[i] = -fibers[2 * i];
+        fiberA[i] = fibers[2 * i + 1];
+    }
+    stripStart.assign(start, start + nS + 1);
+    stripFibers.assign(order, order + nF);
+    fiberStrip.assign(strip, strip + nF);
+    concrete.assign(flags, flags + nF);
+    hasEc.assign(flags + nF, flags + 2 * nF);
+    int at = 0;
+    auto take = [&](std::vector<double> &v, int n) {
+        v.assign(state.begin() + at, state.begin() + at + n);
+        at += n;
+    };
+    t1 = state[0];
+    t2 = state[1];
+    t3 = state[2];
+    yBar = state[3];
+    at = 4;
+    take(fiberEc, nF);
+    take(hY, nH);
+    take(hA, nH);
+    take(stripY, nS);
+    take(stripArea, nS);
+    for (std::vector<double> *a : {&stripSigmaY, &stripTau, &stripAlpha, &stripIter, &stripIterCommitted, &stripEx,
+                                   &stripExCommitted, &stripEy, &stripE1, &stripE2, &stripAlphaCommitted, &stripSx,
+                                   &stripSy, &stripS1, &stripS2})
+        take(*a, nS);
+    for (Vector *v : {&e, &eCommit})
+        for (int i = 0; i < 3; i++)
+            (*v)(i) = state[at++];
+    for (double &k : ks)
+        k = state[at++];
+    for (double &v : s)
+        v = state[at++];
+    sizeWork();
+    valid = true;
+    return res;
 }
 
 void FiberSection2dInt::Print(TVL_Stream &out, int flag) {

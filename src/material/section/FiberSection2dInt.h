@@ -59,8 +59,8 @@ class FiberSection2dInt : public SectionForceDeformation {
     double getRhoSensitivity(int gradNumber) override { return 0.0; }
     int commitSensitivity(const Vector &deformationSensitivity, int gradNumber, int numGrads) override { return 0; }
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     // State determination for deformations e and the element length L.
     int setTrialSectionDeformationInt(const Vector &deformation, double L);
@@ -138,6 +138,10 @@ class FiberSection2dInt : public SectionForceDeformation {
     Vector sView;
     ID code;
     bool valid;
+    // database tags of the record's parts beyond the vertical fibers: the second copies, the strip
+    // layout with the horizontal fibers' tags, and the strip state
+    std::vector<int> secondDbTags;
+    int layoutDbTag = 0, stateDbTag = 0;
 };
 
 #endif

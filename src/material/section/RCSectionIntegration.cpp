@@ -1,8 +1,13 @@
 #include "material/section/RCSectionIntegration.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/Vector.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 
@@ -175,4 +180,50 @@ void RCSectionIntegration::Print(TVL_Stream &s, int) {
     s << " d = " << d << " b = " << b << " Atop = " << Atop << " Abottom = " << Abottom << " Aside = " << Aside
       << " cover = " << cover << "\n";
     s << " Nfcore = " << Nfcore << " Nfcover = " << Nfcover << " Nfs = " << Nfs << "\n";
+}
+
+// Record: one Vector of 9 (d, b, Atop, Aside, cover, Nfcore, Nfcover, Nfs, Abottom); the active
+// parameter does not travel, and received counts are kept as they come (no clamps).
+int RCSectionIntegration::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(9);
+    const double values[9] = {d, b, Atop, Aside, cover, double(Nfcore), double(Nfcover), double(Nfs), Abottom};
+    for (int i = 0; i < 9; i++)
+        data(i) = values[i];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "RCSectionIntegration::sendSelf() - failed to send Vector data\n";
+        return -1;
+    }
+    return 0;
+}
+
+// A record whose dimensions are not finite, or whose counts are negative or would give more than a
+// million fibers, is refused and leaves the rule as it was.
+int RCSectionIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(9);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "RCSectionIntegration::recvSelf() - failed to receive Vector data\n";
+        return -1;
+    }
+    bool finite = true;
+    for (int i : {0, 1, 2, 3, 4, 8})
+        finite = finite && std::isfinite(data(i));
+    int core, coverStrips, steel;
+    const int most = 1000000;
+    if (!finite || !IntegerConversion::truncate(data(5), core, 0, most) ||
+        !IntegerConversion::truncate(data(6), coverStrips, 0, most) ||
+        !IntegerConversion::truncate(data(7), steel, 0, most) || 2 * core + 2 * coverStrips + steel > most) {
+        errorStream << "RCSectionIntegration::recvSelf() - the record's dimensions or fiber counts are not those of "
+                       "a section\n";
+        return -1;
+    }
+    d = data(0);
+    b = data(1);
+    Atop = data(2);
+    Aside = data(3);
+    cover = data(4);
+    Nfcore = core;
+    Nfcover = coverStrips;
+    Nfs = steel;
+    Abottom = data(8);
+    return 0;
 }

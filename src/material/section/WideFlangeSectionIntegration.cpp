@@ -1,8 +1,13 @@
 #include "material/section/WideFlangeSectionIntegration.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
+#include "core/IntegerConversion.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "core/Vector.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 
@@ -122,4 +127,45 @@ void WideFlangeSectionIntegration::Print(TVL_Stream &s, int) {
     s << "WideFlange" << "\n";
     s << " d = " << d << " tw = " << tw << " bf = " << bf << " tf = " << tf << "\n";
     s << " Nfdw = " << Nfdw << " Nftf = " << Nftf << "\n";
+}
+
+// Record: one Vector of 6 (d, tw, bf, tf, Nfdw, Nftf); the active parameter does not travel.
+int WideFlangeSectionIntegration::sendSelf(int commitTag, Channel &theChannel) {
+    static Vector data(6);
+    const double values[6] = {d, tw, bf, tf, double(Nfdw), double(Nftf)};
+    for (int i = 0; i < 6; i++)
+        data(i) = values[i];
+    if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WideFlangeSectionIntegration::sendSelf() - failed to send Vector data\n";
+        return -1;
+    }
+    return 0;
+}
+
+// A record whose dimensions are not finite, or whose counts are negative or would give more than a
+// million fibers, is refused and leaves the rule as it was.
+int WideFlangeSectionIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+    static Vector data(6);
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+        errorStream << "WideFlangeSectionIntegration::recvSelf() - failed to receive Vector data\n";
+        return -1;
+    }
+    bool finite = true;
+    for (int i = 0; i < 4; i++)
+        finite = finite && std::isfinite(data(i));
+    int web, flange;
+    const int most = 1000000;
+    if (!finite || !IntegerConversion::truncate(data(4), web, 0, most) ||
+        !IntegerConversion::truncate(data(5), flange, 0, most) || web + 2 * flange > most) {
+        errorStream << "WideFlangeSectionIntegration::recvSelf() - the record's dimensions or fiber counts are not "
+                       "those of a section\n";
+        return -1;
+    }
+    d = data(0);
+    tw = data(1);
+    bf = data(2);
+    tf = data(3);
+    Nfdw = web;
+    Nftf = flange;
+    return 0;
 }

@@ -24,8 +24,8 @@ class WideFlangeSectionIntegration : public SectionIntegration {
     bool hasActiveParameter() const override { return parameterID != 0; }
 
     const char *classTypeName() const override { return "WideFlangeSectionIntegration"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;

@@ -60,6 +60,14 @@ RoundTripEntry entries[] = {
                                        [] { return new HingeRadauBeamIntegration(12.5, 7.25); }, 6, 120.0)),
     RoundTripEntry(beamIntegrationCase(13, "HingeRadauTwoBeamIntegration",
                                        [] { return new HingeRadauTwoBeamIntegration(12.5, 7.25); }, 6, 120.0)),
+    // a Radau hinge rule with a constant section behind its two hinge points (0 and 5)
+    RoundTripEntry(beamIntegrationCase(17, "ConstantHingeBeamIntegration",
+                                       [] {
+                                           HingeRadauBeamIntegration radau(12.5, 7.25);
+                                           const int hinges[2] = {0, 5};
+                                           return new ConstantHingeBeamIntegration(radau, 6, hinges, 2);
+                                       },
+                                       8, 120.0)),
 
     // refused: user-given points, or an inner rule the record does not carry
     RoundTripEntry(RefusalCase{"beam integration", "UserDefinedBeamIntegration",
@@ -84,13 +92,6 @@ RoundTripEntry entries[] = {
                                [] {
                                    return refused(new UserDefinedHingeIntegration(1, values({0.05}), values({0.1}), 1,
                                                                                   values({0.95}), values({0.1})));
-                               },
-                               "", ""}),
-    RoundTripEntry(RefusalCase{"beam integration", "ConstantHingeBeamIntegration",
-                               [] {
-                                   NewtonCotesBeamIntegration inner;
-                                   const int hinges[2] = {0, 4};
-                                   return refused(new ConstantHingeBeamIntegration(inner, 5, hinges, 2));
                                },
                                "", ""}),
 };

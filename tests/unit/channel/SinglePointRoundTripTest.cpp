@@ -2,6 +2,7 @@
 // one corner moved through a plastic history.
 #include "channel/RoundTrip.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "element/ssp/SSPbrickUP.h"
 #include "element/ssp/SSPquad.h"
 #include "element/ssp/SSPquadUP.h"
+#include "element/surfaceload/SurfaceLoad.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
 #include "material/nd/J2Plasticity.h"
 
@@ -88,6 +90,9 @@ RoundTripEntry entries[] = {
     RoundTripEntry(elementCase(22, "SSPbrick", brickNodes3, 7, onSteel<makeSSPbrick>, brickPath, {0.011, 0.007, 0.009})),
     RoundTripEntry(
         elementCase(23, "SSPbrickUP", brickNodes4, 7, onSteel<makeSSPbrickUP>, brickUPPath, {0.011, 0.007, 0.009, 0.6})),
+    // a pressure on the top face of the box (its force follows the face as built)
+    RoundTripEntry(elementCase(14, "SurfaceLoad", brickNodes3, 7, [] { return new SurfaceLoad(9, 5, 6, 7, 8, 2.5); },
+                               brickPath, {0.011, 0.007, 0.009})),
 };
 
 struct Fixture {
@@ -158,8 +163,9 @@ TEST(SinglePointRoundTripTest, DampingAndMassMatricesTravel) {
 }
 
 // A record naming a material the broker cannot make fails the receive with the element's message
-// (for the broker's empty form and for an element already holding a material); the element is then
-// left without a material and refuses to send rather than crash.
+// (for the broker's empty form and for an element already holding a material), and so does a record
+// with a tag that is not an integer or a value that is not finite; the element is left as it was
+// (one holding a material keeps it and its record, the empty form refuses to send rather than crash).
 TEST(SinglePointRoundTripTest, BadInputUnknownMaterialFailsTheReceive) {
     FEM_ObjectBrokerAllClasses broker;
     FEM_ObjectBroker makesNothing;
@@ -174,6 +180,8 @@ TEST(SinglePointRoundTripTest, BadInputUnknownMaterialFailsTheReceive) {
             SCOPED_TRACE(fresh ? "empty form" : "holding a material");
             std::unique_ptr<Element> received(fresh ? broker.getNewElement(f.classTag) : f.make(elastic));
             ASSERT_NE(received, nullptr);
+            ByteChannel before;
+            const bool hadMaterial = !fresh && received->sendSelf(1, before) == 0;
             bytes.readPosition = 0;
             testing::internal::CaptureStderr();
             EXPECT_EQ(received->recvSelf(1, bytes, makesNothing), -3);
@@ -183,11 +191,34 @@ TEST(SinglePointRoundTripTest, BadInputUnknownMaterialFailsTheReceive) {
                                          " failed to get a blank Material of type ";
             EXPECT_EQ(messages.rfind(expected, 0), 0u) << messages;
             EXPECT_EQ(messages.find('\n'), messages.size() - 1) << messages;
+            // the refused record leaves the element as it was: its own record, or none without a material
             ByteChannel again;
             testing::internal::CaptureStderr();
-            EXPECT_EQ(received->sendSelf(1, again), -3);
-            EXPECT_NE(testing::internal::GetCapturedStderr().find("failed to send its Material"), std::string::npos);
-            EXPECT_TRUE(again.bytes.empty());
+            if (hadMaterial) {
+                EXPECT_EQ(received->sendSelf(1, again), 0);
+                testing::internal::GetCapturedStderr();
+                EXPECT_EQ(again.bytes, before.bytes);
+            } else {
+                EXPECT_EQ(received->sendSelf(1, again), -3);
+                EXPECT_NE(testing::internal::GetCapturedStderr().find("failed to send its Material"),
+                          std::string::npos);
+                EXPECT_TRUE(again.bytes.empty());
+            }
+        }
+        for (size_t at : {size_t(0), size_t(1)}) {
+            SCOPED_TRACE(at == 0 ? "a tag of 1.5" : "a NaN value");
+            std::unique_ptr<Element> kept(f.make(elastic));
+            ByteChannel before, bad, after;
+            ASSERT_EQ(kept->sendSelf(1, before), 0);
+            bad.bytes = bytes.bytes;
+            const double value = at == 0 ? 1.5 : std::nan("");
+            std::memcpy(&bad.bytes[8 * at], &value, 8);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(kept->recvSelf(1, bad, broker), -1);
+            EXPECT_NE(testing::internal::GetCapturedStderr().find(std::string(f.name) + "::recvSelf() - the record's"),
+                      std::string::npos);
+            ASSERT_EQ(kept->sendSelf(1, after), 0);
+            EXPECT_EQ(after.bytes, before.bytes);
         }
     }
 }
