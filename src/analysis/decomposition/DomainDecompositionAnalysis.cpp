@@ -7,6 +7,8 @@
 #include "analysis/ConvergenceTest.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/DOF_Numberer.h"
+#include "analysis/FE_EleIter.h"
+#include "analysis/FE_Element.h"
 #include "analysis/decomposition/DomainDecompAlgo.h"
 #include "analysis/decomposition/Subdomain.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
@@ -173,6 +175,8 @@ int DomainDecompositionAnalysis::formTangent() {
         result = domainSolver->condenseA(getInternalEqnCount());
         if (result < 0)
             return result;
+        if (getInternalEqnCount() == 0)
+            assembleExternalTangent();
     } else {
         result = 0;
     }
@@ -220,7 +224,32 @@ const Matrix &DomainDecompositionAnalysis::getTangent() {
     checkStamp();
     if (!tangentFormed)
         formTangent();
+    if (getInternalEqnCount() == 0 && externalTangent.noRows() == externalEquationCount && externalEquationCount > 0)
+        return externalTangent;
     return domainSolver->getCondensedA();
+}
+
+// A = sum of the element tangents at their equations, in the order the system assembles them.
+void DomainDecompositionAnalysis::assembleExternalTangent() {
+    const int n = externalEquationCount;
+    if (externalTangent.noRows() != n)
+        externalTangent.resize(n, n);
+    externalTangent.Zero();
+    FE_EleIter &elements = analysisModel->getFEs();
+    for (FE_Element *fe = elements(); fe != nullptr; fe = elements()) {
+        const ID &eq = fe->getID();
+        const Matrix &k = fe->getTangent(integrator);
+        for (int c = 0; c < eq.Size(); c++) {
+            const int col = eq(c);
+            if (col < 0 || col >= n)
+                continue;
+            for (int r = 0; r < eq.Size(); r++) {
+                const int row = eq(r);
+                if (row >= 0 && row < n)
+                    externalTangent(row, col) += k(r, c);
+            }
+        }
+    }
 }
 
 const Vector &DomainDecompositionAnalysis::getResidual() {

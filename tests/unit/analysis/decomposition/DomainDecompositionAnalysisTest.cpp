@@ -114,6 +114,44 @@ TEST(DomainDecompositionAnalysis, ChainCondensesOntoItsExternalNodeAndRecoversTh
 
 // A constrained pair inside the subdomain under the Transformation handler: u3 = u2, so the
 // chain is k1 then k3 in series: K_c = 1 / (1/100 + 1/300) = 75.
+// A spring whose tangent is not symmetric: K = k [[1, -a], [-1, a]] (a follower-like coupling).
+class SkewSpring : public TestSpring {
+  public:
+    SkewSpring(int tag, int nd1, int nd2, double k, double a) : TestSpring(tag, nd1, nd2, k), k(k), a(a), K(2, 2) {}
+    const Matrix &getTangentStiff() override {
+        K(0, 0) = k;
+        K(0, 1) = -a * k;
+        K(1, 0) = -k;
+        K(1, 1) = a * k;
+        return K;
+    }
+
+  private:
+    double k, a;
+    Matrix K;
+};
+
+// Without interior equations nothing is condensed: the tangent handed out is the elements' own,
+// lower triangle included, although the condensing profile store keeps the upper one only.
+TEST(DomainDecompositionAnalysis, SubdomainWithoutInteriorHandsOutBothTriangles) {
+    Model1D m;
+    m.node(1, 0.0);
+    m.node(2, 1.0);
+    m.node(3, 2.0);
+    m.fix(1);
+    m.spring(1, 1, 2, 100.0);
+    m.domain->addElement(new SkewSpring(2, 2, 3, 300.0, 0.25));
+    Part part(*m.domain, ids({2, 3}));
+    ASSERT_EQ(part.analysis->formTangent(), 0);
+    ASSERT_EQ(part.analysis->getInternalEqnCount(), 0);
+    const Matrix &K = part.subdomain->getCondensedTangent();
+    ASSERT_EQ(K.noRows(), 2);
+    EXPECT_EQ(K(0, 0), 100.0 + 300.0);
+    EXPECT_EQ(K(0, 1), -75.0);
+    EXPECT_EQ(K(1, 0), -300.0);
+    EXPECT_EQ(K(1, 1), 75.0);
+}
+
 TEST(DomainDecompositionAnalysis, TransformationHandlerTakesInteriorConstraints) {
     Model1D m;
     m.node(1, 0.0);
