@@ -1,5 +1,6 @@
 #include "analysis/decomposition/Subdomain.h"
 
+#include "analysis/ConstraintHandler.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/decomposition/DomainDecompositionAnalysis.h"
 #include "core/StandardStream.h"
@@ -120,6 +121,20 @@ int Subdomain::moveToTargets(const double *targets, double time, bool &formAgain
     settled = false;
     theModel.applyLoad(time);
     tangentReady = false;
+    if (theAnalysis->getInternalEqnCount() == 0) {
+        // nothing inside to recover: the external DOFs take the targets and the part is updated
+        // once, as an outer model updates the elements on those nodes
+        k = 0;
+        for (Node *node : innerNodes)
+            for (int d = 0; d < node->getDofCount(); d++, k++)
+                node->setTrialDisp(targets[k], d);
+        int result = theModel.update();
+        ConstraintHandler *handler = theAnalysis->getConstraintHandler();
+        if (result == 0 && handler != nullptr)
+            result = handler->update();
+        formAgain = true;
+        return result < 0 ? -1 : 0;
+    }
     int result = theAnalysis->solveInternal();
     // The increments land on the targets up to rounding; the external DOFs take them exactly,
     // and the part is brought to that state once more only when rounding moved one.
