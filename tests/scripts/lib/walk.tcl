@@ -22,10 +22,14 @@
 #     -remote tag    the element to serve from a subdomain (the first element); "" for none (a
 #                    transient analysis has none: a subdomain serves static analyses only)
 #     -still 1       the rows may all be equal (the model need not move)
+#     -says pattern  (walkRefused) the refusing process's output matches this glob pattern, so that
+#                    the refusal is the listed class's
 #   walkRefused name covers reason refused ndm ndf model loads analysis ?option value ...?
 #     a keyword whose class cannot travel: `save` (refused = save) or the restore in a new
 #     process (refused = restore) must fail with a Tcl error; a run that travels fails the walk,
-#     so that the keyword is moved to the cases.
+#     so that the keyword is moved to the cases. With refused = lost the model saves and restores
+#     but the class does not come back: the node rows must go on bit for bit and the case's own
+#     values (its -row) must differ.
 #   walkUnbuilt name covers reason ndm ndf command
 #     a keyword the parser refuses in this build (its routine is not part of the program): the
 #     command must fail; one that builds fails the walk, so that it is given a case.
@@ -40,7 +44,7 @@ proc walkCase {name covers ndm ndf model loads analysis args} {
 }
 
 proc walkRefused {name covers reason refused ndm ndf model loads analysis args} {
-    if {$refused ni {save restore}} { error "walkRefused $name: refused is save or restore, not $refused" }
+    if {$refused ni {save restore lost}} { error "walkRefused $name: refused is save, restore or lost, not $refused" }
     walkAdd $name $covers $ndm $ndf $model $loads $analysis $reason $refused $args
 }
 
@@ -53,7 +57,7 @@ proc walkAdd {name covers ndm ndf model loads analysis reason refused options} {
     if {[info exists walkCase($name)]} { error "walk case $name defined twice" }
     set c [dict create name $name covers $covers ndm $ndm ndf $ndf model $model loads $loads \
                analysis $analysis reason $reason refused $refused \
-               steps {4 4} step {analyze 1} row {} remote first still 0]
+               steps {4 4} step {analyze 1} row {} remote first still 0 says *]
     foreach {option value} $options {
         set key [string range $option 1 end]
         if {![dict exists $c $key] || $key in {name covers ndm ndf model loads analysis reason refused}} {
@@ -80,6 +84,15 @@ proc walkNodeRow {} {
     set v [list [getTime]]
     foreach n [lsort -integer [getNodeTags]] { lappend v {*}[nodeDisp $n] }
     return $v
+}
+# The node columns of rows (the time and the displacements, before the case's own values).
+proc walkNodeColumns {rows} {
+    set out {}
+    foreach r $rows {
+        set at [string first " | " $r]
+        lappend out [expr {$at < 0 ? $r : [string range $r 0 [expr {$at - 1}]]}]
+    }
+    return $out
 }
 proc walkFormat {values} {
     set out {}
@@ -110,9 +123,9 @@ proc walkSteps {c first last {nodesOnly 0}} {
     for {set ::walkStep $first} {$::walkStep < $last} {incr ::walkStep} {
         set ok [uplevel #0 [dict get $c step]]
         if {$ok != 0} { puts "FAILED step $::walkStep did not converge ($ok)"; exit 3 }
-        set row [walkNodeRow]
-        if {!$nodesOnly && [dict get $c row] ne ""} { lappend row {*}[uplevel #0 [dict get $c row]] }
-        puts "ROW [walkFormat $row]"
+        set row [walkFormat [walkNodeRow]]
+        if {!$nodesOnly && [dict get $c row] ne ""} { append row " | " [walkFormat [uplevel #0 [dict get $c row]]] }
+        puts "ROW $row"
     }
 }
 
@@ -244,15 +257,22 @@ proc walkExec {args} {
     return [list 0 $out]
 }
 
-# Which rows differ, for the message: the first differing row of each.
+# Which rows differ, for the message: the first differing row, and its first differing values.
 proc walkCompare {what got expected} {
     if {[llength $got] != [llength $expected]} {
         return "$what: [llength $got] rows, the unbroken run has [llength $expected]"
     }
     for {set i 0} {$i < [llength $got]} {incr i} {
-        if {[lindex $got $i] ne [lindex $expected $i]} {
-            return "$what differs at row $i:\n    got      [lindex $got $i]\n    unbroken [lindex $expected $i]"
+        set a [split [lindex $got $i] " "]
+        set b [split [lindex $expected $i] " "]
+        if {$a eq $b} continue
+        set where {}
+        for {set k 0} {$k < max([llength $a], [llength $b]) && [llength $where] < 3} {incr k} {
+            if {[lindex $a $k] ne [lindex $b $k]} {
+                lappend where "value $k: [lindex $a $k], unbroken [lindex $b $k]"
+            }
         }
+        return "$what differ at row $i ([join $where {; }])"
     }
     return ""
 }
@@ -296,7 +316,16 @@ proc walkRunCase {table name index} {
                 set problem "the restoring run failed:\n$restored"
             } else {
                 set refusal [walkLine $restored "REFUSED "]
-                if {$refusal eq ""} {
+                if {$refusal eq "" && [dict get $c refused] eq "lost"} {
+                    set problem [walkCompare "the steps after the restore" [walkRows $restored] $tail]
+                    if {$problem eq ""} {
+                        set problem "listed as lost after a restore ([dict get $c reason]), but it travels: make it a case"
+                    } else {
+                        set problem [walkCompare "the node rows after the restore" \
+                                         [walkNodeColumns [walkRows $restored]] [walkNodeColumns $tail]]
+                        set refusal "REFUSED lost: $problem"
+                    }
+                } elseif {$refusal eq ""} {
                     set problem [walkCompare "the steps after the restore" [walkRows $restored] $tail]
                 }
             }
@@ -306,12 +335,17 @@ proc walkRunCase {table name index} {
     if {$problem ne ""} { return [list FAIL $problem] }
 
     set refused [dict get $c refused]
+    if {$refused eq "lost"} { return [list REFUSED "restored without it, the node rows bit for bit"] }
     if {$refused ne ""} {
         if {$refusal eq ""} {
             return [list FAIL "listed as refused at $refused ([dict get $c reason]), but it travels: make it a case"]
         }
         if {![string match "REFUSED $refused:*" $refusal]} {
             return [list FAIL "listed as refused at $refused, but: $refusal"]
+        }
+        set said [expr {$refused eq "save" ? $saved : $restored}]
+        if {![string match [dict get $c says] $said]} {
+            return [list FAIL "refused at $refused, but not as listed ([dict get $c says]):\n$said"]
         }
         return [list REFUSED $refusal]
     }
@@ -343,10 +377,7 @@ proc walkRunRemote {table name store rows} {
     catch {close $pipe}
     if {$failed} { return "the outer run failed:\n$outer\nsubdomain:\n$served" }
     if {![string match "*SERVED*" $served]} { return "the subdomain did not end with its client:\n$served" }
-    set whole {}
-    set n [llength [lindex [walkRows $outer] 0]]
-    foreach r $rows { lappend whole [join [lrange [split $r " "] 0 [expr {$n - 1}]] " "] }
-    return [walkCompare "the steps through a subdomain" [walkRows $outer] $whole]
+    return [walkCompare "the steps through a subdomain" [walkRows $outer] [walkNodeColumns $rows]]
 }
 
 # Runs every case of the tables, a few at a time; ends with an error naming every failure.
