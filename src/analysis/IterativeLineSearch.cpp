@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/integrator/IncrementalIntegrator.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -42,11 +43,14 @@ int IterativeLineSearch::recvSelf(int commitTag, Channel &theChannel, FEM_Object
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
     if (res < 0)
         return res;
+    int iterations, print;
+    if (!RecordChecks::storedInt(data, 1, iterations, 0) || !RecordChecks::storedInt(data, 4, print))
+        return -1;
     tolerance = data(0);
-    maxIter = int(data(1));
+    maxIter = iterations;
     minEta = data(2);
     maxEta = data(3);
-    printFlag = int(data(4));
+    printFlag = print;
     return res;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/EquiSolnAlgo.h"
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -97,21 +98,24 @@ int SOE_ConvergenceTest::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         norms = Vector(historySizeFor(25));
         return res;
     }
-    int k = 0;
-    if (first != nullptr)
-        *first = data(k++);
-    maxNumIter = int(data(k++));
-    printFlag = int(data(k++));
-    nType = int(data(k++));
-    if (second != nullptr)
-        *second = data(k++);
+    int k = first != nullptr ? 1 : 0;
     // the iteration limit sizes the history: a limit beyond any analysis is refused
-    if (maxNumIter < 0 || maxNumIter > 100000000) {
+    int iterations, print, norm;
+    if (!RecordChecks::storedInt(data, k, iterations, 0, 100000000) || !RecordChecks::storedInt(data, k + 1, print) ||
+        !RecordChecks::storedInt(data, k + 2, norm)) {
         errorStream << name << "::sendSelf() - failed to send data\n";
         maxNumIter = 25;
         norms = Vector(historySizeFor(25));
         return -1;
     }
+    if (first != nullptr)
+        *first = data(0);
+    maxNumIter = iterations;
+    printFlag = print;
+    nType = norm;
+    k += 3;
+    if (second != nullptr)
+        *second = data(k++);
     norms = Vector(historySizeFor(maxNumIter));
     return res;
 }

@@ -5,3 +5,5 @@ int numChannels = 0;
 }
 
 Channel::Channel() : serialNumber(++numChannels) {}
+
+void Channel::renewSerialNumber() { serialNumber = ++numChannels; }

@@ -45,6 +45,12 @@ class Channel {
     // 1 for the first channel built in the process, 2 for the second, whatever their kinds.
     int getSerialNumber() const { return serialNumber; }
 
+  protected:
+    // A new serial number from the process-wide counter: to the objects that send less to a
+    // channel they have sent to before, the channel is then a new one, and they send all again
+    // (a datastore whose save was refused has lost what they sent to it).
+    void renewSerialNumber();
+
   private:
     int serialNumber;
 };

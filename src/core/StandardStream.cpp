@@ -16,6 +16,16 @@ StandardStream errorStream __attribute__((init_priority(101)))(2);
 
 static void (*theOutputFlush)() = nullptr;
 
+std::string *StandardStream::capture = nullptr;
+
+ErrorStreamCapture::ErrorStreamCapture() : outer(StandardStream::capture) { StandardStream::capture = &captured; }
+
+ErrorStreamCapture::~ErrorStreamCapture() {
+    StandardStream::capture = outer;
+    if (outer != nullptr)
+        outer->append(captured);
+}
+
 void StandardStream::setOutputFlush(void (*flush)()) { theOutputFlush = flush; }
 
 // The installed flush (the interpreter's channel), then whatever the C library holds for the
@@ -85,6 +95,8 @@ void StandardStream::text(const char *s, size_t n, bool flush) {
         if (flush)
             echoFile.flush();
     }
+    if (capture != nullptr)
+        capture->append(echo, echoSize);
 }
 
 void StandardStream::indent() {
@@ -161,6 +173,8 @@ void StandardStream::row(const double *values, int n) {
     flushOutput();
     std::cerr.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
     std::cerr.flush();
+    if (capture != nullptr)
+        capture->append(rowText);
     if (fileOpen) {
         format(echoFile);
         echoFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
@@ -187,6 +201,12 @@ TVL_Stream &StandardStream::operator<<(double d) {
     std::cerr << d;
     if (fileOpen)
         echoFile << d;
+    if (capture != nullptr) {
+        std::ostringstream number;
+        number.copyfmt(std::cerr);
+        number << d;
+        capture->append(number.str());
+    }
     return *this;
 }
 

@@ -53,6 +53,8 @@ class StandardStream : public TVL_Stream {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
 
   private:
+    friend class ErrorStreamCapture;
+    static std::string *capture;  // the innermost ErrorStreamCapture's text, or null
     static void flushOutput();
     void indent();
     void text(const char *s, size_t n, bool flush);
@@ -69,5 +71,21 @@ class StandardStream : public TVL_Stream {
 // The process-wide error stream: every warning, error and progress message goes here.
 // It must not be written to during static initialisation of other translation units.
 extern StandardStream errorStream;
+
+// Keeps a copy of what the console streams (the error stream among them) write while it lives,
+// beside the console and the echo file: a command hands the messages of its refusal to its caller
+// this way. Captures nest; an inner one passes what it kept on to the outer one.
+class ErrorStreamCapture {
+  public:
+    ErrorStreamCapture();
+    ~ErrorStreamCapture();
+    ErrorStreamCapture(const ErrorStreamCapture &) = delete;
+    ErrorStreamCapture &operator=(const ErrorStreamCapture &) = delete;
+    const std::string &text() const { return captured; }
+
+  private:
+    std::string captured;
+    std::string *outer;
+};
 
 #endif

@@ -3,6 +3,7 @@
 #include "channel/Channel.h"
 
 #include <cstring>
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
@@ -47,11 +48,16 @@ int Beam2dPointLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         errorStream << "Beam2dPointLoad::recvSelf - failed to receive data\n";
         return res;
     }
+    int element, tag;
+    if (!RecordChecks::storedInts(record, 3, {&element, &tag})) {
+        errorStream << "Beam2dPointLoad::recvSelf - failed to receive data\n";
+        return -1;
+    }
     Ptrans = record(0);
     Paxial = record(1);
     x = record(2);
-    eleTag = static_cast<int>(record(3));
-    setTag(static_cast<int>(record(4)));
+    eleTag = element;
+    setTag(tag);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "channel/Channel.h"
 
 #include <cstring>
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
@@ -45,10 +46,15 @@ int Beam2dUniformLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "Beam2dUniformLoad::recvSelf - failed to receive data\n";
         return res;
     }
+    int element, tag;
+    if (!RecordChecks::storedInts(record, 2, {&element, &tag})) {
+        errorStream << "Beam2dUniformLoad::recvSelf - failed to receive data\n";
+        return -1;
+    }
     wTrans = record(0);
     wAxial = record(1);
-    eleTag = static_cast<int>(record(2));
-    setTag(static_cast<int>(record(3)));
+    eleTag = element;
+    setTag(tag);
     return 0;
 }
 

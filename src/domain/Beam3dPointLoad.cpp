@@ -2,6 +2,7 @@
 #include "core/StandardStream.h"
 #include "channel/Channel.h"
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 
@@ -46,12 +47,17 @@ int Beam3dPointLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         errorStream << "Beam3dPointLoad::recvSelf - failed to receive data\n";
         return res;
     }
+    int element, tag;
+    if (!RecordChecks::storedInts(record, 4, {&element, &tag})) {
+        errorStream << "Beam3dPointLoad::recvSelf - failed to receive data\n";
+        return -1;
+    }
     Px = record(0);
     Py = record(1);
     Pz = record(2);
     x = record(3);
-    eleTag = static_cast<int>(record(4));
-    setTag(static_cast<int>(record(5)));
+    eleTag = element;
+    setTag(tag);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "core/StandardStream.h"
 #include "channel/Channel.h"
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 
@@ -44,11 +45,16 @@ int Beam3dUniformLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "Beam3dUniformLoad::recvSelf - failed to receive data\n";
         return res;
     }
+    int element, tag;
+    if (!RecordChecks::storedInts(record, 3, {&element, &tag})) {
+        errorStream << "Beam3dUniformLoad::recvSelf - failed to receive data\n";
+        return -1;
+    }
     wx = record(0);
     wy = record(1);
     wz = record(2);
-    eleTag = static_cast<int>(record(3));
-    setTag(static_cast<int>(record(4)));
+    eleTag = element;
+    setTag(tag);
     return 0;
 }
 

@@ -22,6 +22,7 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "domain/SP_Constraint.h"
+#include "domain/SP_ConstraintIter.h"
 #include "domain/SingleDomAllSP_Iter.h"
 #include "domain/SingleDomEleIter.h"
 #include "domain/SingleDomMP_Iter.h"
@@ -31,6 +32,7 @@
 #include "domain/SortedTaggedTable.h"
 #include "domain/pattern/LoadPattern.h"
 #include "domain/StepState.h"
+#include "domain/pattern/UniformExcitation.h"
 #include "recorder/Recorder.h"
 
 // Tight walks over one table, in ascending tag order, without the shared iterators (so that a
@@ -1062,6 +1064,102 @@ void fillComponentList(SortedTaggedTable &table, ID &list, Channel &theChannel) 
 
 // The component count of a received record, refused when it could not be a list size.
 bool plausibleCount(int n) { return n >= 0 && n <= (1 << 24); }
+
+// A received component joins the model only as the commands would have let it join: the checks
+// below are those that the analysis relies on once it is in, made where no command made them.
+
+// An element attached to its nodes: the nodes it names are the Domain's, and its dofs are theirs,
+// node after node (an element whose setDomain failed keeps none, or too few).
+bool elementFitsItsNodes(Domain &theDomain, Element &element) {
+    const ID &tags = element.getNodeTags();
+    Node **nodes = element.getNodes();
+    int dofs = 0;
+    bool attached = tags.Size() == element.getNodeCount() && (tags.Size() == 0 || nodes != nullptr);
+    for (int i = 0; attached && i < tags.Size(); i++) {
+        Node *node = theDomain.getNode(tags(i));
+        attached = node != nullptr && nodes[i] == node;
+        if (attached)
+            dofs += node->getDofCount();
+    }
+    if (!attached) {
+        errorStream << "Domain::recv - element with tag " << element.getTag() << " is not attached to its nodes\n";
+        return false;
+    }
+    if (dofs != element.getDofCount()) {
+        errorStream << "Domain::recv - element with tag " << element.getTag() << " has " << element.getDofCount()
+                    << " dofs on nodes of " << dofs << " dofs\n";
+        return false;
+    }
+    return true;
+}
+
+bool dofsWithin(const ID &dofs, int numDOF) {
+    for (int i = 0; i < dofs.Size(); i++)
+        if (dofs(i) < 0 || dofs(i) >= numDOF)
+            return false;
+    return true;
+}
+
+// A multi-point constraint ties dofs its nodes have, by a matrix of one row per constrained
+// and one column per retained dof.
+bool constraintFitsItsNodes(Domain &theDomain, MP_Constraint &mp) {
+    Node *constrained = theDomain.getNode(mp.getConstrainedNode());
+    Node *retained = theDomain.getNode(mp.getRetainedNode());
+    const ID &cDOF = mp.getConstrainedDOF();
+    const ID &rDOF = mp.getRetainedDOFs();
+    const Matrix &C = mp.getConstraint();
+    if (constrained == nullptr || retained == nullptr || !dofsWithin(cDOF, constrained->getDofCount()) ||
+        !dofsWithin(rDOF, retained->getDofCount()) ||
+        ((C.noRows() != 0 || C.noCols() != 0) && (C.noRows() != cDOF.Size() || C.noCols() != rDOF.Size()))) {
+        errorStream << "Domain::recv - MP_Constraint with tag " << mp.getTag()
+                    << " ties dofs its nodes do not have\n";
+        return false;
+    }
+    return true;
+}
+
+// A load pattern acts on what the model holds: a nodal load on an existing node with as many
+// values as the node has dofs, an elemental load on an existing element, a constraint on an
+// existing dof of an existing node.
+bool patternFitsTheModel(Domain &theDomain, LoadPattern &pattern) {
+    NodalLoadIter &nodalLoads = pattern.getNodalLoads();
+    for (NodalLoad *load = nodalLoads(); load != nullptr; load = nodalLoads()) {
+        Node *node = theDomain.getNode(load->getNodeTag());
+        if (node == nullptr || load->getLoad() == nullptr || load->getLoad()->Size() != node->getDofCount()) {
+            errorStream << "Domain::recv - LoadPattern with tag " << pattern.getTag() << ": nodal load "
+                        << load->getTag() << " does not fit node " << load->getNodeTag() << "\n";
+            return false;
+        }
+    }
+    ElementalLoadIter &eleLoads = pattern.getElementalLoads();
+    for (ElementalLoad *load = eleLoads(); load != nullptr; load = eleLoads())
+        if (theDomain.getElement(load->getElementTag()) == nullptr) {
+            errorStream << "Domain::recv - LoadPattern with tag " << pattern.getTag() << ": elemental load "
+                        << load->getTag() << " names no element " << load->getElementTag() << "\n";
+            return false;
+        }
+    // a uniform excitation shakes a dof of every node, as its command demands
+    if (auto *uniform = dynamic_cast<UniformExcitation *>(&pattern)) {
+        NodeIter &nodes = theDomain.getNodes();
+        for (Node *node = nodes(); node != nullptr; node = nodes())
+            if (uniform->getDirection() >= node->getDofCount()) {
+                errorStream << "Domain::recv - LoadPattern with tag " << pattern.getTag() << " shakes dof "
+                            << uniform->getDirection() + 1 << ", which node " << node->getTag() << " does not have\n";
+                return false;
+            }
+    }
+    SP_ConstraintIter &sps = pattern.getSPs();
+    for (SP_Constraint *sp = sps(); sp != nullptr; sp = sps()) {
+        Node *node = theDomain.getNode(sp->getNodeTag());
+        if (node == nullptr || sp->getDof() < 0 || sp->getDof() >= node->getDofCount()) {
+            errorStream << "Domain::recv - LoadPattern with tag " << pattern.getTag() << ": SP_Constraint "
+                        << sp->getTag() << " names no dof " << sp->getDof() + 1 << " of a node "
+                        << sp->getNodeTag() << "\n";
+            return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 // Record: an ID of 13 (stamp, counts and list tags), the committed time, the component lists
@@ -1347,9 +1445,13 @@ int Domain::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBr
                 delete theEle;
                 return -2;
             }
-            if (!addElement(theEle)) {
+            if (theEle->checkSetDomain(this) != 0 || !addElement(theEle)) {
                 errorStream << "Domain::recv - could not add Ele with tag " << theEle->getTag() << " into domain!\n";
                 delete theEle;
+                return -3;
+            }
+            if (!elementFitsItsNodes(*this, *theEle)) {  // the Domain holds it now
+                errorStream << "Domain::recv - could not add Ele with tag " << theEle->getTag() << " into domain!\n";
                 return -3;
             }
         }
@@ -1408,6 +1510,11 @@ int Domain::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBr
                 delete theMP;
                 return -3;
             }
+            if (!constraintFitsItsNodes(*this, *theMP)) {
+                errorStream << "Domain::recv - could not add MP_Constraint with tag " << theMP->getTag()
+                            << " into domain!\n";
+                return -3;
+            }
         }
     }
     // load patterns
@@ -1433,6 +1540,11 @@ int Domain::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBr
                 errorStream << "Domain::recv - could not add LoadPattern with tag " << thePattern->getTag()
                             << " into the Domain\n";
                 delete thePattern;
+                return -3;
+            }
+            if (!patternFitsTheModel(*this, *thePattern)) {
+                errorStream << "Domain::recv - could not add LoadPattern with tag " << thePattern->getTag()
+                            << " into the Domain\n";
                 return -3;
             }
         }

@@ -33,6 +33,10 @@ class Element : public DomainComponent {
     virtual const ID &getNodeTags() = 0;
     virtual Node **getNodes() = 0;
     virtual int getDofCount() = 0;
+    // The checks the element command makes before the element joins a Domain (its nodes' dof
+    // counts and dimensions, its geometry); a Domain that rebuilds a model from a record makes
+    // them too. 0 when the element can join, else -1 with a message.
+    virtual int checkSetDomain(Domain *theDomain) { return 0; }
 
     // state
     virtual int commitState();

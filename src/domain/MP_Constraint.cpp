@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 
 int MP_Constraint::nextTag = 0;
@@ -11,14 +12,14 @@ int MP_Constraint::numMPs = 0;
 
 MP_Constraint::MP_Constraint(int nodeRetain, int nodeConstr, const Matrix &constr, const ID &constrainedDOF,
                              const ID &retainedDOF)
-    : DomainComponent(nextTag++, 2), nodeRetained(nodeRetain), nodeConstrained(nodeConstr),
+    : DomainComponent(takeTag(), 2), nodeRetained(nodeRetain), nodeConstrained(nodeConstr),
       constraint(new Matrix(constr)), constrDOF(new ID(constrainedDOF)), retainDOF(new ID(retainedDOF)),
       dbTag1(0), dbTag2(0) {
     numMPs++;
 }
 
 MP_Constraint::MP_Constraint(int classTag)
-    : DomainComponent(nextTag++, classTag), nodeRetained(0), nodeConstrained(0), constraint(nullptr),
+    : DomainComponent(takeTag(), classTag), nodeRetained(0), nodeConstrained(0), constraint(nullptr),
       constrDOF(nullptr), retainDOF(nullptr), dbTag1(0), dbTag2(0) {
     numMPs++;
 }
@@ -105,8 +106,11 @@ int MP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     int dbTag = getDbTag();
     ID data(9);
     int res = theChannel.recvID(dbTag, commitTag, data);
-    if (res < 0 || data(3) < 0 || data(4) < 0 || data(5) < 0 || data(6) < 0 || data(3) > 64 || data(4) > 64 ||
-        data(5) > 64 || data(6) > 64) {
+    // the matrix has a row per constrained and a column per retained dof; tags are handed out
+    // from 0 upward, and the next one must still be an int
+    const bool sized = res >= 0 && RecordChecks::allWithin(data, 0, 64, 3, 7) &&
+                       ((data(3) == 0 && data(4) == 0) || (data(3) == data(5) && data(4) == data(6)));
+    if (!sized || data(0) < 0 || data(0) == RecordChecks::maxInt) {
         errorStream << "WARNING MP_Constraint::recvSelf - error receiving ID data\n";
         return res < 0 ? res : -1;
     }
@@ -126,17 +130,17 @@ int MP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     if (data(5) != 0) {
         delete constrDOF;
         constrDOF = new ID(data(5));
-        if ((res = theChannel.recvID(dbTag1, commitTag, *constrDOF)) < 0) {
+        if ((res = theChannel.recvID(dbTag1, commitTag, *constrDOF)) < 0 || !RecordChecks::allWithin(*constrDOF, 0, 63)) {
             errorStream << "WARNING MP_Constraint::recvSelf " << "- error receiving constrained data\n";
-            return res;
+            return res < 0 ? res : -1;
         }
     }
     if (data(6) != 0) {
         delete retainDOF;
         retainDOF = new ID(data(6));
-        if ((res = theChannel.recvID(dbTag2, commitTag, *retainDOF)) < 0) {
+        if ((res = theChannel.recvID(dbTag2, commitTag, *retainDOF)) < 0 || !RecordChecks::allWithin(*retainDOF, 0, 63)) {
             errorStream << "WARNING MP_Retainaint::recvSelf " << "- error receiving retained data\n";
-            return res;
+            return res < 0 ? res : -1;
         }
     }
     return 0;

@@ -1,6 +1,8 @@
 #ifndef MP_Constraint_h
 #define MP_Constraint_h
 
+#include <limits>
+
 #include "domain/DomainComponent.h"
 
 class Matrix;
@@ -15,8 +17,10 @@ class MP_Constraint : public DomainComponent {
     // Raises the counter of automatic tags past a tag received from a channel, so that a
     // constraint added after a restore never takes the tag of a restored one.
     static void passTag(int tag) {
-        if (tag >= nextTag) nextTag = tag + 1;
+        if (tag >= nextTag && tag < std::numeric_limits<int>::max()) nextTag = tag + 1;
     }
+    // The next tag, counted from 0; at the top of the int range the count stops.
+    static int takeTag() { return nextTag < std::numeric_limits<int>::max() ? nextTag++ : nextTag; }
     MP_Constraint(int nodeRetain, int nodeConstr, const Matrix &constr, const ID &constrainedDOF,
                   const ID &retainedDOF);
     explicit MP_Constraint(int classTag);

@@ -76,7 +76,7 @@ int NodalLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) 
     int dbTag = getDbTag();
     ID data(5);
     int result = theChannel.recvID(dbTag, commitTag, data);
-    if (result < 0 || data(2) < 0 || data(2) > 1024) {
+    if (result < 0 || data(2) < 0 || data(2) > 1024 || data(3) < 0 || data(3) > 1) {
         errorStream << "NodalLoad::recvSelf() - failed to recv data\n";
         return result < 0 ? result : -1;
     }

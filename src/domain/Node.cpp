@@ -9,6 +9,7 @@
 #include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -634,7 +635,10 @@ int Node::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         return res;
     }
     int ndf = data(1), numCrd = data(7), numColR = data(13);
-    if (ndf < 0 || ndf > 64 || numCrd < 0 || numCrd > 3 || numColR < 0 || numColR > 64) {
+    // as the node command makes them: 1 to 3 coordinates and at least one dof; the parts are
+    // each there (0) or not (1)
+    if (ndf < 1 || ndf > 64 || numCrd < 1 || numCrd > 3 || numColR < 0 || numColR > 64 ||
+        !RecordChecks::allWithin(data, 0, 1, 2, 7) || !RecordChecks::within(data(12), 0, 1)) {
         errorStream << "Node::recvSelf() - failed to receive ID data\n";
         return -1;
     }

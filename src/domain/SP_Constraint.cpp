@@ -1,6 +1,7 @@
 #include "domain/SP_Constraint.h"
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -9,7 +10,7 @@ int SP_Constraint::nextTag = 0;
 int SP_Constraint::numSPs = 0;
 
 SP_Constraint::SP_Constraint(int node, int dof, int classTag)
-    : DomainComponent(nextTag++, classTag), nodeTag(node), dofNumber(dof), valueR(0.0), valueC(0.0),
+    : DomainComponent(takeTag(), classTag), nodeTag(node), dofNumber(dof), valueR(0.0), valueC(0.0),
       isConstant(true), loadPatternTag(-1) {
     numSPs++;
 }
@@ -21,7 +22,7 @@ SP_Constraint::SP_Constraint(int classTag)
 }
 
 SP_Constraint::SP_Constraint(int node, int dof, double value, bool ISconstant)
-    : DomainComponent(nextTag++, 1), nodeTag(node), dofNumber(dof), valueR(value), valueC(value),
+    : DomainComponent(takeTag(), 1), nodeTag(node), dofNumber(dof), valueR(value), valueC(value),
       isConstant(ISconstant), loadPatternTag(-1) {
     numSPs++;
 }
@@ -71,13 +72,22 @@ int SP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "WARNING SP_Constraint::recvSelf - error receiving Vector data\n";
         return result;
     }
-    setTag(static_cast<int>(data(0)));
-    nodeTag = static_cast<int>(data(1));
-    dofNumber = static_cast<int>(data(2));
+    // tags are handed out from 0 upward, and the next one must still be an int
+    int tag, node, dof, pattern;
+    bool constant;
+    if (!RecordChecks::storedInt(data, 0, tag, 0, RecordChecks::maxInt - 1) || !RecordChecks::storedInt(data, 1, node) ||
+        !RecordChecks::storedInt(data, 2, dof, 0) || !RecordChecks::storedFlag(data, 4, constant) ||
+        !RecordChecks::storedInt(data, 6, pattern)) {
+        errorStream << "WARNING SP_Constraint::recvSelf - error receiving Vector data\n";
+        return -1;
+    }
+    setTag(tag);
+    nodeTag = node;
+    dofNumber = dof;
     valueC = data(3);
-    isConstant = data(4) == 1.0;
+    isConstant = constant;
     valueR = data(5);
-    setLoadPatternTag(static_cast<int>(data(6)));
+    setLoadPatternTag(pattern);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #ifndef SP_Constraint_h
 #define SP_Constraint_h
 
+#include <limits>
+
 #include "domain/DomainComponent.h"
 
 // Single-point constraint: DOF `dof` (from 0) of node `nodeTag` is prescribed the value
@@ -12,8 +14,10 @@ class SP_Constraint : public DomainComponent {
     // Raises the counter of automatic tags past a tag received from a channel, so that a
     // constraint added after a restore never takes the tag of a restored one.
     static void passTag(int tag) {
-        if (tag >= nextTag) nextTag = tag + 1;
+        if (tag >= nextTag && tag < std::numeric_limits<int>::max()) nextTag = tag + 1;
     }
+    // The next tag, counted from 0; at the top of the int range the count stops.
+    static int takeTag() { return nextTag < std::numeric_limits<int>::max() ? nextTag++ : nextTag; }
     SP_Constraint(int nodeTag, int dof, double value, bool isConstant);
     explicit SP_Constraint(int classTag);
     ~SP_Constraint() override;

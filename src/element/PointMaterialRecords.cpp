@@ -66,7 +66,24 @@ int recvAll(M **materials, int n, const ID &id, int classAt, int dbAt, int commi
     return res;
 }
 
+template <class M> bool ofOrder(M *const *materials, int n, int order, const char *className) {
+    for (int k = 0; k < n; k++)
+        if (materials[k] == nullptr || materials[k]->getOrder() != order) {
+            errorStream << className << "::recvSelf() - material " << k << " is of order "
+                        << (materials[k] == nullptr ? 0 : materials[k]->getOrder()) << ", not " << order << "\n";
+            return false;
+        }
+    return true;
+}
+
 }  // namespace
+
+bool pointMaterialsOfOrder(NDMaterial *const *materials, int n, int order, const char *className) {
+    return ofOrder(materials, n, order, className);
+}
+bool pointMaterialsOfOrder(SectionForceDeformation *const *sections, int n, int order, const char *className) {
+    return ofOrder(sections, n, order, className);
+}
 
 void fillPointMaterialTags(Channel &theChannel, NDMaterial *const *materials, int n, ID &id, int classAt, int dbAt) {
     fillTags(theChannel, materials, n, id, classAt, dbAt);

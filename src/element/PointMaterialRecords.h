@@ -37,4 +37,11 @@ int recvPointMaterials(NDMaterial **materials, int n, const ID &id, int classAt,
 int recvPointMaterials(SectionForceDeformation **sections, int n, const ID &id, int classAt, int dbAt, int commitTag,
                        Channel &theChannel, FEM_ObjectBroker &theBroker, int res, const char *className);
 
+// Whether every received material (section) has the order the element's constructor asks of
+// its copies (6 for "ThreeDimensional", 3 in the plane, 4 for "AxiSymmetric2D", 8 for a plate
+// section): a record naming a material of another kind is refused, with
+// "<className>::recvSelf() - material <k> is of order <m>, not <order>\n".
+bool pointMaterialsOfOrder(NDMaterial *const *materials, int n, int order, const char *className);
+bool pointMaterialsOfOrder(SectionForceDeformation *const *sections, int n, int order, const char *className);
+
 #endif

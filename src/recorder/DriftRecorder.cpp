@@ -210,6 +210,11 @@ int DriftRecorder::recvRecord(Recorder &recorder, const char *className, ID *&iN
         errorStream << "DriftRecorder::recvSelf() - out of memory\n";
         return -1;
     }
+    // the drift is of a node dof, across a coordinate direction
+    if (idData(2) < 0 || idData(2) > 63 || idData(3) < 0 || idData(3) > 2) {
+        errorStream << "DriftRecorder::recvSelf() - failed to recv idData\n";
+        return -1;
+    }
     delete iNodeTags;
     delete jNodeTags;
     iNodeTags = idData(0) == 0 ? nullptr : new ID(idData(0));

@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -251,7 +252,8 @@ int EnvelopeNodeRecorder::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
     setTag(idData(5));
     delete recordedDofs;
     recordedDofs = idData(0) == 0 ? nullptr : new ID(idData(0));
-    if (recordedDofs != nullptr && theChannel.recvID(0, commitTag, *recordedDofs) < 0) {
+    if (recordedDofs != nullptr &&
+        (theChannel.recvID(0, commitTag, *recordedDofs) < 0 || !RecordChecks::allWithin(*recordedDofs, 0, 63))) {
         errorStream << "EnvelopeNodeRecorder::recvSelf() - failed to recv dof data\n";
         return -1;
     }

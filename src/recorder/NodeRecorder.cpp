@@ -7,6 +7,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -368,7 +369,8 @@ int NodeRecorder::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     responseCode = idData(4);
     gradientNumber = idData(5);
     recordedDofs = ID(idData(0));
-    if (idData(0) != 0 && theChannel.recvID(0, commitTag, recordedDofs) < 0) {
+    if (idData(0) != 0 &&
+        (theChannel.recvID(0, commitTag, recordedDofs) < 0 || !RecordChecks::allWithin(recordedDofs, 0, 63))) {
         errorStream << "NodeRecorder::recvSelf() - failed to recv dof data\n";
         return -1;
     }

@@ -348,7 +348,12 @@ int DomainDecompositionAnalysis::recvSelf(int commitTag, Channel &theChannel, FE
             return false;
         }
         piece->setDbTag(dbTag);
-        piece->recvSelf(commitTag, theChannel, theBroker);
+        // a piece that could not take its record is no piece of this analysis
+        if (piece->recvSelf(commitTag, theChannel, theBroker) < 0) {
+            errorStream << lead << " - failed to receive the " << what << "\n";
+            clearAll();
+            return false;
+        }
         return true;
     };
     if (!receive(handler = theBroker.getNewConstraintHandler(data(0)), data(7), "ConstraintHandler") ||
@@ -365,9 +370,13 @@ int DomainDecompositionAnalysis::recvSelf(int commitTag, Channel &theChannel, FE
         return -1;
     }
     linearSystem->setDbTag(data(12));
-    linearSystem->recvSelf(commitTag, theChannel, theBroker);
     domainSolver->setDbTag(data(13));
-    domainSolver->recvSelf(commitTag, theChannel, theBroker);
+    if (linearSystem->recvSelf(commitTag, theChannel, theBroker) < 0 ||
+        domainSolver->recvSelf(commitTag, theChannel, theBroker) < 0) {
+        errorStream << lead << " - failed to receive the LinearSOE and the DomainSolver \n";
+        clearAll();
+        return -1;
+    }
     convergenceTest = nullptr;
     linkPieces();
     return 0;

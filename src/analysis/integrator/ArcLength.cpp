@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/AnalysisModel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -146,11 +147,17 @@ int ArcLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &th
         errorStream << "ArcLength::recvSelf() - failed to receive the data\n";
         return -1;
     }
+    // the integers of the record, as the class writes them
+    int stored4;
+    if (!RecordChecks::storedInt(data, 4, stored4, -1, 1)) {
+        errorStream << "ArcLength::recvSelf() - failed to receive the data\n";
+        return -1;
+    }
     arcLength2 = data(0);
     alpha2 = data(1);
     stepDeltaLambda = data(2);
     currentLambda = data(3);
-    signLastStep = int(data(4));
+    signLastStep = stored4;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/DOF_Group.h"
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -178,8 +179,15 @@ int DisplacementControl::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         errorStream << "DisplacementControl::recvSelf() - failed to receive the data\n";
         return -1;
     }
-    theNode = int(data(0));
-    theDof = int(data(1));
+    // the integers of the record, as the class writes them
+    int stored0, stored1;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 1, stored1, 0, 63)) {
+        errorStream << "DisplacementControl::recvSelf() - failed to receive the data\n";
+        return -1;
+    }
+    theNode = stored0;
+    theDof = stored1;
     increment = data(2);
     Jd = data(3);
     iterationsLastStep = data(4);

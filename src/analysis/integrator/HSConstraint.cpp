@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/AnalysisModel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -161,10 +162,16 @@ int HSConstraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "HSConstraint::recvSelf() - failed to receive the data\n";
         return -1;
     }
+    // the integers of the record, as the class writes them
+    int stored3;
+    if (!RecordChecks::storedInt(data, 3, stored3, -1, 1)) {
+        errorStream << "HSConstraint::recvSelf() - failed to receive the data\n";
+        return -1;
+    }
     arcLength2 = data(0);
     stepDeltaLambda = data(1);
     currentLambda = data(2);
-    signLastStep = int(data(3));
+    signLastStep = stored3;
     psi_u2 = data(4);
     psi_f2 = data(5);
     u_ref2 = data(6);

@@ -5,6 +5,7 @@
 #include "analysis/ConvergenceTest.h"
 #include "analysis/integrator/TransientSupport.h"
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "system_of_eqn/LinearSOE.h"
@@ -377,7 +378,11 @@ int HybridSimulationScheme::sendSelf(int commitTag, Channel &theChannel) {
 // collocation classes keep theirs.
 int HybridSimulationScheme::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     Vector data(recordSize());
-    if (theChannel.recvVector(getDbTag(), commitTag, data) >= 0) {
+    // the polynomial order or the norm type follows the scheme's own factors, and is an int
+    const int intAt = (base == NEWMARK ? 2 : base == HHT_BASE ? 4 : 3) + (correction == INCR_LIMIT ? 1 : 0);
+    int storedInt = 0;
+    if (theChannel.recvVector(getDbTag(), commitTag, data) >= 0 &&
+        (correction == INCR_REDUCT || RecordChecks::storedInt(data, intAt, storedInt))) {
         int k = 0;
         if (base == NEWMARK) {
             gamma = data(k++);
@@ -393,10 +398,12 @@ int HybridSimulationScheme::recvSelf(int commitTag, Channel &theChannel, FEM_Obj
             gamma = data(k++);
         }
         if (correction == FIXED_NUM_ITER) {
-            polyOrder = int(data(k++));
+            polyOrder = storedInt;
+            k++;
         } else if (correction == INCR_LIMIT) {
             limit = data(k++);
-            normType = int(data(k++));
+            normType = storedInt;
+            k++;
         } else {
             reduct = data(k++);
         }

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -30,6 +31,8 @@ const char *const infix[3] = {".IDs.", ".VECs.", ".MATs."};
 constexpr int initialDoubles = 1024;
 }
 
+const char *const FileDatastore::replacementSuffix = ".new";
+
 FileDatastore::FileDatastore(const char *name, Domain &theDomain, FEM_ObjectBroker &theBroker)
     : FE_Datastore(theDomain, theBroker), inRestore(false), lockFd(-1), dataBase(name != nullptr ? name : ""),
       currentCommitTag(-1), inSave(false), bufferBytes(0) {
@@ -45,10 +48,19 @@ FileDatastore::~FileDatastore() {
     unlockStore();
 }
 
+size_t FileDatastore::recordBytes(Family family, int n) {
+    return 4 + (family == IDs ? 4 : 8) * static_cast<size_t>(n);
+}
+
 std::string FileDatastore::fileName(Family family, int n, int commitTag) const {
     char numbers[32];
-    snprintf(numbers, sizeof numbers, "%d.%d", n, commitTag);
-    return dataBase + infix[family] + numbers;
+    const int digits = snprintf(numbers, sizeof numbers, "%d.%d", n, commitTag);
+    std::string name;
+    name.reserve(dataBase.size() + strlen(infix[family]) + static_cast<size_t>(digits) + strlen(replacementSuffix));
+    name += dataBase;
+    name += infix[family];
+    name += numbers;
+    return name;
 }
 
 int FileDatastore::growBuffer(int64_t bytes) {
@@ -77,14 +89,16 @@ int FileDatastore::resizeDouble(int n) {
     return bufferBytes < need ? growBuffer(need) : 0;
 }
 
-int FileDatastore::openFile(const std::string &name, FileEntry &entry) {
+int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entry) {
+    const std::string name = fileName(family, n, commitTag);
     if (inRestore) {
         // only files the manifest lists, unchanged since the save that wrote them
-        if (!verifyFile(name)) {
+        const std::string source = verifiedFile(name);
+        if (source.empty()) {
             entry.file = nullptr;
             return -1;
         }
-        FILE *f = fopen(name.c_str(), "rb");
+        FILE *f = fopen(source.c_str(), "rb");
         int header = 0;
         if (f == nullptr || fread(&header, 4, 1, f) != 1) {
             if (f != nullptr)
@@ -94,7 +108,7 @@ int FileDatastore::openFile(const std::string &name, FileEntry &entry) {
             return -1;
         }
         entry.maxDbTag = header;
-        entry.fileEnd = storedFiles[shortName(name)].length;
+        entry.fileEnd = storedFiles.find(shortName(name))->second.length;  // verified: listed
         entry.position = 4;
         entry.lastWasWrite = false;
         entry.readOnly = true;
@@ -103,8 +117,14 @@ int FileDatastore::openFile(const std::string &name, FileEntry &entry) {
         entry.tagsKnown = false;
         return 0;
     }
-    if (inSave)
-        touchedFiles.insert(name);
+    if (inSave) {
+        const bool first = entry.role == NotInSave;
+        if (openForSave(name, entry, recordBytes(family, n)) < 0)
+            return -1;
+        if (first)
+            saveFiles.emplace_back(family, EntryKey(n, commitTag));
+        return 0;
+    }
     FILE *f = fopen(name.c_str(), "r+b");
     if (f == nullptr)
         f = fopen(name.c_str(), "w+b");
@@ -146,6 +166,60 @@ int FileDatastore::openFile(const std::string &name, FileEntry &entry) {
     return 0;
 }
 
+// A save begins every file it writes empty: a file the manifest does not list under its own
+// name, a listed one as <name>.new beside it. A file reopened within the save (the commit tag
+// changed in between) is the one the save began, as long as the save left it.
+int FileDatastore::openForSave(const std::string &name, FileEntry &entry, size_t recordSize) {
+    if (entry.role != NotInSave) {
+        const std::string target = entry.role == Replacing ? name + replacementSuffix : name;
+        FILE *f = fopen(target.c_str(), "r+b");
+        if (f == nullptr || fseeko(f, 0, SEEK_END) != 0 || static_cast<int64_t>(ftello(f)) != entry.fileEnd) {
+            if (f != nullptr)
+                fclose(f);
+            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << target.c_str() << "\n";
+            entry.file = nullptr;
+            return -1;
+        }
+        entry.file = f;
+        entry.position = -1;
+        entry.lastWasWrite = true;
+        return 0;
+    }
+    auto listed = storedFiles.find(shortName(name));
+    const bool replacing = listed != storedFiles.end();
+    const std::string target = replacing ? name + replacementSuffix : name;
+    FILE *f = fopen(target.c_str(), "w+b");
+    const int header = 0;
+    if (f == nullptr || fwrite(&header, 4, 1, f) != 1) {
+        if (f != nullptr) {
+            fclose(f);
+            remove(target.c_str());
+        }
+        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << target.c_str() << "\n";
+        entry.file = nullptr;
+        return -1;
+    }
+    entry.file = f;
+    entry.readOnly = false;
+    entry.fileEnd = 4;
+    entry.maxDbTag = -1;
+    entry.position = 4;
+    entry.lastWasWrite = true;
+    if (replacing) {
+        // what this datastore knows of the listed file holds only for the version it knew
+        entry.listedTagsKnown = entry.tagsKnown && entry.recordSize == recordSize && entry.known == listed->second;
+        entry.listedTags.swap(entry.tags);
+        entry.tags.reserve(entry.listedTags.size());
+    }
+    entry.tags.clear();
+    entry.tagsKnown = true;
+    entry.recordSize = recordSize;
+    entry.nextIndex = 0;
+    entry.writtenTags.clear();
+    entry.role = replacing ? Replacing : NewFile;
+    return 0;
+}
+
 // Writes each open file's header and closes it; -1 when any file could not be written out
 // (the stream buffer reaches the disk only here, so a full disk shows up now).
 int FileDatastore::closeFiles() {
@@ -165,8 +239,11 @@ int FileDatastore::closeFiles() {
             bool written = !ferror(entry.file) && fseeko(entry.file, 0, SEEK_SET) == 0 &&
                            fwrite(&entry.maxDbTag, 4, 1, entry.file) == 1;
             if (fclose(entry.file) != 0 || !written) {
-                errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file "
-                            << fileName(family, kv.first, currentCommitTag).c_str() << "\n";
+                std::string name = fileName(family, kv.first.first, kv.first.second);
+                if (entry.role == Replacing)
+                    name += replacementSuffix;
+                errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << name.c_str()
+                            << "\n";
                 result = -1;
             }
             entry.file = nullptr;
@@ -186,31 +263,25 @@ FileDatastore::FileEntry *FileDatastore::findEntry(Family family, int n, int com
     }
 
     int sized = (family == IDs) ? resizeInt(n) : resizeDouble(n);
-    auto it = theFiles[family].find(n);
-    if (it == theFiles[family].end()) {
+    auto &files = theFiles[family];
+    auto it = files.find(EntryKey(n, commitTag));
+    if (it == files.end()) {
         if (sized < 0) {
             errorStream << texts.resizeNew;
             return nullptr;
         }
-        FileEntry fresh;
-        if (openFile(fileName(family, n, commitTag), fresh) < 0) {
-            errorStream << texts.couldNotOpen;
-            return nullptr;
-        }
-        return &theFiles[family].emplace(n, fresh).first->second;
+        it = files.emplace(EntryKey(n, commitTag), FileEntry()).first;
+    } else if (it->second.file != nullptr) {
+        return &it->second;
+    } else if (sized < 0) {
+        errorStream << texts.resizeReopen;
+        return nullptr;
     }
-    FileEntry &entry = it->second;
-    if (entry.file == nullptr) {
-        if (sized < 0) {
-            errorStream << texts.resizeReopen;
-            return nullptr;
-        }
-        if (openFile(fileName(family, n, currentCommitTag), entry) < 0) {
-            errorStream << texts.couldNotOpen;
-            return nullptr;
-        }
+    if (openFile(family, n, commitTag, it->second) < 0) {
+        errorStream << texts.couldNotOpen;
+        return nullptr;
     }
-    return &entry;
+    return &it->second;
 }
 
 bool FileDatastore::readAt(FileEntry &entry, int64_t offset, size_t recordSize) {
@@ -310,6 +381,14 @@ int64_t FileDatastore::scanRecord(FileEntry &entry, int dbTag, size_t recordSize
 // Where a record with this tag goes: at the end for a tag above the file's largest, else
 // where the tag already lies, else at the end. Call before the payload is put in the buffer.
 int64_t FileDatastore::placeRecord(FileEntry &entry, int dbTag, size_t recordSize) {
+    if (entry.role != NotInSave) {
+        // a save writes each record once, into a file it began empty
+        if (entry.maxDbTag < dbTag)
+            entry.maxDbTag = dbTag;
+        entry.tags.push_back(dbTag);
+        entry.nextIndex = entry.tags.size();
+        return entry.fileEnd;
+    }
     int64_t offset = -1;
     if (entry.maxDbTag < dbTag)
         entry.maxDbTag = dbTag;
@@ -485,57 +564,192 @@ int FileDatastore::recvMsgUnknownSize(int, int, Message &, ChannelAddress *) {
 bool FileDatastore::firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag) {
     if (!inSave)
         return true;
-    int64_t key = (static_cast<int64_t>(currentCommitTag) << 32) | static_cast<uint32_t>(dbTag);
-    std::vector<int64_t> &keys = entry.savedKeys;
-    if (keys.empty() || keys.back() < key) {
-        keys.push_back(key);  // the usual case: tags are written in rising order
+    std::vector<int> &keys = entry.writtenTags;
+    if (keys.empty() || keys.back() < dbTag) {
+        keys.push_back(dbTag);  // the usual case: tags are written in rising order
         return true;
     }
-    auto it = std::lower_bound(keys.begin(), keys.end(), key);
-    if (it != keys.end() && *it == key) {
+    auto it = std::lower_bound(keys.begin(), keys.end(), dbTag);
+    if (it != keys.end() && *it == dbTag) {
         errorStream << "FileDatastore - " << dataBase.c_str() << ": record written twice in one save: "
                     << fileName(family, n, currentCommitTag).c_str() << " database tag " << dbTag << "\n";
         return false;
     }
-    keys.insert(it, key);
+    keys.insert(it, dbTag);
     return true;
+}
+
+// The records of the listed file that this save did not write (those of objects saved under
+// another commit tag into a shared file, or of a part the save left unchanged) follow this
+// save's own, in the order they had.
+int FileDatastore::copyUnwritten(Family family, const EntryKey &key, FileEntry &entry) {
+    const int n = key.first;
+    const size_t recordSize = recordBytes(family, n);
+    const std::vector<int> &written = entry.writtenTags;
+    auto unwritten = [&](int tag) { return !std::binary_search(written.begin(), written.end(), tag); };
+    if (entry.listedTagsKnown &&
+        std::find_if(entry.listedTags.begin(), entry.listedTags.end(), unwritten) == entry.listedTags.end())
+        return 0;  // the usual re-save: every record written again
+    const std::string name = fileName(family, n, key.second);
+    if (((family == IDs) ? resizeInt(n) : resizeDouble(n)) < 0)
+        return -1;
+    if (entry.file == nullptr && openForSave(name, entry, recordSize) < 0)
+        return -1;
+    auto listed = storedFiles.find(shortName(name));
+    FILE *from = fopen(name.c_str(), "rb");
+    bool ok = from != nullptr && listed != storedFiles.end();
+    const int64_t length = ok ? listed->second.length : 0;
+    const size_t count = ok ? static_cast<size_t>((length - 4) / static_cast<int64_t>(recordSize)) : 0;
+    // with the tags known only the records to copy are read, else the file is read through once
+    bool sequential = false;
+    for (size_t i = 0; ok && i < count; i++) {
+        if (entry.listedTagsKnown && (i >= entry.listedTags.size() || !unwritten(entry.listedTags[i]))) {
+            sequential = false;
+            continue;
+        }
+        if (!sequential && fseeko(from, 4 + static_cast<int64_t>(i * recordSize), SEEK_SET) != 0) {
+            ok = false;
+            break;
+        }
+        sequential = true;
+        int tag = 0;
+        ok = fread(buffer.get(), recordSize, 1, from) == 1;
+        if (!ok)
+            break;
+        memcpy(&tag, buffer.get(), 4);
+        if (!unwritten(tag))
+            continue;
+        const int64_t at = placeRecord(entry, tag, recordSize);
+        ok = putRecord(entry, tag, at, recordSize, "") == 0;
+    }
+    if (from != nullptr)
+        fclose(from);
+    if (!ok) {
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": could not copy the records of file "
+                    << name.c_str() << "\n";
+        return -1;
+    }
+    return 0;
+}
+
+// A save that completed its records becomes the store's by one rename of the manifest; each
+// rebuilt file then takes its listed file's name. A save that did not leaves the store as it
+// was: every file it wrote is removed, and every object that sent less because it had sent
+// before sends all again, to what is now a new channel.
+int FileDatastore::finishSave(int result, int commitTag) {
+    bool ok = result == commitTag;
+    for (auto &file : saveFiles) {
+        if (!ok)
+            break;
+        FileEntry &entry = theFiles[file.first][file.second];
+        if (entry.role == Replacing && copyUnwritten(file.first, file.second, entry) < 0)
+            ok = false;
+    }
+    if (closeFiles() < 0)
+        ok = false;
+    bool manifestChanged = false;
+    std::string name, target;
+    if (ok) {
+        manifestChanged = true;
+        for (auto &file : saveFiles) {
+            FileEntry &entry = theFiles[file.first][file.second];
+            name = fileName(file.first, file.second.first, file.second.second);
+            target = name;
+            if (entry.role == Replacing)
+                target += replacementSuffix;
+            // the sum of what the files hold, read back in large blocks
+            if (!checksumFile(target, entry.written)) {
+                errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << target.c_str()
+                            << "\n";
+                ok = false;
+                break;
+            }
+            auto listed = storedFiles.find(shortName(name));
+            if (listed != storedFiles.end())
+                listed->second = entry.written;
+            else
+                storedFiles.emplace(std::string(shortName(name)), entry.written);
+        }
+    }
+    if (ok) {
+        storedCommits.insert(commitTag);
+        if (writeManifest() < 0)
+            ok = false;
+    }
+    for (auto &file : saveFiles) {
+        FileEntry &entry = theFiles[file.first][file.second];
+        name = fileName(file.first, file.second.first, file.second.second);
+        target = name;
+        if (entry.role == Replacing)
+            target += replacementSuffix;
+        if (ok) {
+            // The manifest already holds the new contents: until this rename, a restore reads
+            // the .new file and the next save completes the rename.
+            if (entry.role == Replacing && rename(target.c_str(), name.c_str()) != 0)
+                errorStream << "FileDatastore - " << dataBase.c_str() << ": could not replace file " << name.c_str()
+                            << " by " << target.c_str() << "\n";
+            entry.known = entry.written;
+        } else {
+            remove(target.c_str());
+            if (entry.role == Replacing) {
+                entry.tags.swap(entry.listedTags);
+                entry.tagsKnown = entry.listedTagsKnown;
+            } else {
+                entry.tagsKnown = false;
+            }
+        }
+        entry.listedTags.clear();
+        entry.listedTagsKnown = false;
+        entry.role = NotInSave;
+    }
+    saveFiles.clear();
+    if (!ok) {
+        if (manifestChanged)
+            readManifest(false);  // the manifest on disk is still the last completed save's
+        renewSerialNumber();
+        if (result >= 0)
+            result = -1;
+    }
+    return result;
+}
+
+// A save interrupted after its manifest was written but before a rebuilt file took its
+// listed name left that file as <name>.new: it is renamed now. A .new file that does not
+// match the manifest is what a save interrupted before its manifest left, and is removed.
+int FileDatastore::settleReplacements() {
+    std::string side;
+    for (const auto &kv : storedFiles) {
+        side = dataBase;
+        side += '.';
+        side += kv.first;
+        side += replacementSuffix;
+        if (access(side.c_str(), F_OK) != 0)
+            continue;
+        const std::string name = side.substr(0, side.size() - strlen(replacementSuffix));
+        StoredFile sum{0, 0};
+        const bool current = checksumFile(side, sum) && sum == kv.second;
+        if (current ? rename(side.c_str(), name.c_str()) != 0 : remove(side.c_str()) != 0) {
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": could not replace file " << name.c_str()
+                        << " by " << side.c_str() << "\n";
+            return -1;
+        }
+    }
+    return 0;
 }
 
 int FileDatastore::commitState(int commitTag) {
     if (lockStore(true) < 0)
         return -1;
     // another process may have saved since: start from the store as it is now
-    if (closeFiles() < 0 || readManifest(false) < 0) {
+    if (closeFiles() < 0 || readManifest(false) < 0 || settleReplacements() < 0) {
         unlockStore();
         return -1;
     }
-    for (auto &family : theFiles)
-        for (auto &kv : family)
-            kv.second.savedKeys.clear();
-    touchedFiles.clear();
+    saveFiles.clear();
     inSave = true;
     int result = FE_Datastore::commitState(commitTag);
     inSave = false;
-    if (closeFiles() < 0 && result >= 0)
-        result = -1;
-    if (result == commitTag) {
-        for (const std::string &name : touchedFiles) {
-            StoredFile sum{0, 0};
-            if (!checksumFile(name, sum)) {
-                errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << name.c_str()
-                            << "\n";
-                result = -1;
-                break;
-            }
-            storedFiles[shortName(name)] = sum;
-        }
-    }
-    if (result == commitTag) {
-        storedCommits.insert(commitTag);
-        if (writeManifest() < 0)
-            result = -1;
-    }
-    touchedFiles.clear();
+    result = finishSave(result, commitTag);
     unlockStore();
     return result;
 }
@@ -564,13 +778,36 @@ int FileDatastore::restoreState(int commitTag) {
     return result;
 }
 
-std::string FileDatastore::shortName(const std::string &name) const {
-    return name.size() > dataBase.size() ? name.substr(dataBase.size() + 1) : name;
+std::string_view FileDatastore::shortName(const std::string &name) const {
+    std::string_view view(name);
+    return name.size() > dataBase.size() ? view.substr(dataBase.size() + 1) : view;
 }
 
 namespace {
 const char *const manifestMagic = "tremvale-file-datastore";
 constexpr int manifestVersion = 1;
+
+// A name the manifest may list: IDs., VECs. or MATs., a size and a commit tag, nothing else (a
+// save renames and removes files by these names, so none may lead out of the store).
+bool isRecordFileName(const char *name) {
+    const char *rest = nullptr;
+    for (const char *family : {"IDs.", "VECs.", "MATs."})
+        if (strncmp(name, family, strlen(family)) == 0)
+            rest = name + strlen(family);
+    if (rest == nullptr)
+        return false;
+    for (int field = 0; field < 2; field++) {
+        if (*rest == '-')
+            rest++;
+        if (!isdigit(static_cast<unsigned char>(*rest)))
+            return false;
+        while (isdigit(static_cast<unsigned char>(*rest)))
+            rest++;
+        if (field == 0 && *rest++ != '.')
+            return false;
+    }
+    return *rest == '\0';
+}
 
 const char *hostByteOrder() {
     const uint32_t one = 1;
@@ -607,7 +844,7 @@ int FileDatastore::readManifest(bool mustExist) {
         fclose(f);
         return -1;
     }
-    char word[16], file[4096];
+    char word[16] = "", file[4096];
     bool damaged = false;
     while (fscanf(f, "%15s", word) == 1) {
         if (strcmp(word, "commit") == 0) {
@@ -620,7 +857,7 @@ int FileDatastore::readManifest(bool mustExist) {
         } else if (strcmp(word, "file") == 0) {
             long long length;
             unsigned long crc;
-            if (fscanf(f, "%4095s %lld %lu", file, &length, &crc) != 3 || length < 4) {
+            if (fscanf(f, "%4095s %lld %lu", file, &length, &crc) != 3 || length < 4 || !isRecordFileName(file)) {
                 damaged = true;
                 break;
             }
@@ -694,19 +931,25 @@ bool FileDatastore::checksumFile(const std::string &name, StoredFile &sum) {
 }
 
 // The file's length and CRC-32 against the manifest, once per restore.
-bool FileDatastore::verifyFile(const std::string &name) {
-    if (verifiedFiles.count(name) != 0)
-        return true;
+std::string FileDatastore::verifiedFile(const std::string &name) {
+    auto known = verifiedFiles.find(name);
+    if (known != verifiedFiles.end())
+        return known->second;
     auto it = storedFiles.find(shortName(name));
+    std::string source;
     StoredFile sum{0, 0};
-    bool ok = it != storedFiles.end() && checksumFile(name, sum) && sum.length == it->second.length &&
-              sum.crc == it->second.crc;
-    if (!ok) {
-        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
-        return false;
+    if (it != storedFiles.end()) {
+        if (checksumFile(name, sum) && sum == it->second)
+            source = name;
+        else if (checksumFile(name + replacementSuffix, sum) && sum == it->second)
+            source = name + replacementSuffix;
     }
-    verifiedFiles.insert(name);
-    return true;
+    if (source.empty()) {
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+        return source;
+    }
+    verifiedFiles.emplace(name, source);
+    return source;
 }
 
 // A save locks the store exclusively, a restore shares it. A store whose lock file cannot be

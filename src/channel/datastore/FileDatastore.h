@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "channel/datastore/FE_Datastore.h"
@@ -15,10 +16,10 @@
 //   <name>.IDs.<n>.<commitTag>, <name>.VECs.<n>.<commitTag>, <name>.MATs.<rows*cols>.<commitTag>
 // Each file is a 4-byte header (the largest database tag as of its last close) and then
 // records of R bytes, a database tag and the payload in host byte order, in the order their
-// tags were first written; a second write of a tag overwrites its record in place. Every
-// transfer leaves the file just past the record it touched, so a recvSelf that reads in the
-// order its sendSelf wrote finds each record without a search, and a tag above the file's
-// largest is appended without one.
+// tags were first written; a second write of a tag outside a save overwrites its record in
+// place. Every transfer leaves the file just past the record it touched, so a recvSelf that
+// reads in the order its sendSelf wrote finds each record without a search, and a tag above the
+// file's largest is appended without one.
 class FileDatastore : public FE_Datastore {
   public:
     FileDatastore(const char *dataBase, Domain &theDomain, FEM_ObjectBroker &theBroker);
@@ -37,13 +38,19 @@ class FileDatastore : public FE_Datastore {
     // A save that succeeds closes every file, writing its header. Within a save each record
     // is written once: a second write of one key fails the transfer (and so the save), since
     // it would silently replace a record another object already owns. The save holds an
-    // exclusive lock on <name>.LOCK and ends by replacing <name>.MANIFEST (written to a
-    // temporary file, then renamed): the format, the byte order, the completed commit tags and
-    // the length and CRC-32 of every record file.
+    // exclusive lock on <name>.LOCK. It never writes into a file the manifest lists: a listed
+    // file is rebuilt beside it as <file>.new (this save's records, then the records of the
+    // listed file it did not write), and only once every file is out does the save replace
+    // <name>.MANIFEST (written to a temporary file, then renamed): the format, the byte order,
+    // the completed commit tags and the length and CRC-32 of every record file. Each .new file
+    // then replaces its listed file by rename. A save interrupted at any point leaves the
+    // listed files of the last completed save whole; a save that fails removes every file it
+    // wrote, and its objects send everything again to the next save.
     int commitState(int commitTag) override;
     // Under a shared lock: refuses a commit tag the manifest does not list, opens record files
     // read-only (creating none) and refuses any whose length or CRC-32 differs from the
-    // manifest, before the model is touched.
+    // manifest, before the model is touched. A listed file that differs while its .new file
+    // matches (a save interrupted between its manifest and its renames) is read from there.
     int restoreState(int commitTag) override;
 
     // Text tables <name>.<table>: a line of column names, then one line per row; every field
@@ -58,9 +65,21 @@ class FileDatastore : public FE_Datastore {
   public:
     struct Texts;  // the messages of one record operation
 
+    // The suffix of the file a save builds beside a listed record file.
+    static const char *const replacementSuffix;
+
   private:
-    // One record file. The position is tracked here so that a transfer at the current
-    // position needs no seek (a seek drops the stream's buffer).
+    struct StoredFile {  // what the manifest holds of one record file
+        int64_t length;
+        uint32_t crc;
+        bool operator==(const StoredFile &o) const { return length == o.length && crc == o.crc; }
+        bool operator!=(const StoredFile &o) const { return !(*this == o); }
+    };
+    // The role of a record file in the save under way.
+    enum SaveRole { NotInSave, NewFile, Replacing };
+
+    // One record file: one family, size and commit tag. The position is tracked here so that a
+    // transfer at the current position needs no seek (a seek drops the stream's buffer).
     struct FileEntry {
         FILE *file = nullptr;
         bool readOnly = false;  // opened by a restore: closed without writing the header
@@ -68,7 +87,6 @@ class FileDatastore : public FE_Datastore {
         int maxDbTag = -1;      // largest database tag written; -1 for a file empty when opened
         int64_t position = -1;  // where the stream stands; -1 when unknown
         bool lastWasWrite = false;
-        std::vector<int64_t> savedKeys;  // (commit tag, database tag) written in this save, sorted
         // The database tag of every record, by position, as far as this datastore knows the
         // file. Records are only appended or overwritten in place, so a position keeps its tag;
         // a file found longer than known (another process appended) is scanned again.
@@ -76,13 +94,24 @@ class FileDatastore : public FE_Datastore {
         bool tagsKnown = false;
         size_t recordSize = 0;
         size_t nextIndex = 0;  // the record after the last one touched
+        StoredFile known{-1, 0};  // the listed version the tags were learned from
+
+        // the save under way: every record goes at the end of a file the save began empty
+        SaveRole role = NotInSave;
+        std::vector<int> writtenTags;  // written in this save, sorted
+        std::vector<int> listedTags;   // records of the listed file being replaced
+        bool listedTagsKnown = false;
+        StoredFile written{-1, 0};  // length and CRC-32 once the save closed the file
     };
     enum Family { IDs = 0, VECs = 1, MATs = 2 };
+    using EntryKey = std::pair<int, int>;  // (size, commit tag)
 
     FileEntry *findEntry(Family family, int n, int commitTag, const Texts &texts);
-    int openFile(const std::string &fileName, FileEntry &entry);
+    int openFile(Family family, int n, int commitTag, FileEntry &entry);
+    int openForSave(const std::string &name, FileEntry &entry, size_t recordSize);
     int closeFiles();
     std::string fileName(Family family, int n, int commitTag) const;
+    static size_t recordBytes(Family family, int n);
     std::string tablePath(const char *tableName) const;
 
     bool readAt(FileEntry &entry, int64_t offset, size_t recordSize);
@@ -94,34 +123,36 @@ class FileDatastore : public FE_Datastore {
     int64_t scanRecord(FileEntry &entry, int dbTag, size_t recordSize);
 
     bool firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag);
+    int copyUnwritten(Family family, const EntryKey &key, FileEntry &entry);
+    int finishSave(int result, int commitTag);
+    int settleReplacements();
 
     int resizeInt(int n);     // room for n ints after the tag
     int resizeDouble(int n);  // room for n doubles after the tag
     int growBuffer(int64_t bytes);
 
     // the manifest: what a completed save left in the store
-    struct StoredFile {
-        int64_t length;
-        uint32_t crc;
-    };
     int readManifest(bool mustExist);
     int writeManifest();
-    bool verifyFile(const std::string &name);
+    // The file a restore reads for a listed name: the name itself, or its .new file where only
+    // that one matches the manifest; empty when neither does.
+    std::string verifiedFile(const std::string &name);
     // The length and CRC-32 of a whole file, read through the record buffer; false when it cannot be read.
     bool checksumFile(const std::string &name, StoredFile &sum);
     int lockStore(bool exclusive);
     void unlockStore();
-    std::string shortName(const std::string &name) const;
+    // A record file's name after "<name>." (a view into the name given).
+    std::string_view shortName(const std::string &name) const;
 
-    std::map<std::string, StoredFile> storedFiles;  // by name after "<name>."
+    std::map<std::string, StoredFile, std::less<>> storedFiles;  // by name after "<name>."
     std::set<int> storedCommits;
-    std::set<std::string> touchedFiles;   // written in the save under way
-    std::set<std::string> verifiedFiles;  // checked in the restore under way
+    std::vector<std::pair<Family, EntryKey>> saveFiles;  // the files of the save under way
+    std::map<std::string, std::string> verifiedFiles;    // checked in the restore under way
     bool inRestore;
     int lockFd;
 
     std::string dataBase;
-    std::map<int, FileEntry> theFiles[3];
+    std::map<EntryKey, FileEntry> theFiles[3];
     int currentCommitTag;
     bool inSave;
     std::unique_ptr<char[]> buffer;

@@ -75,6 +75,14 @@ template <class Iter, class T> int checkAll(Iter &iter, const char *kind, DryRun
 
 int checkDomainCanBeSaved(Domain &theDomain) {
     static DryRunChannel dry;
+    // The classes a model holds change only when its components do, which gives it a new change
+    // stamp: a model that passed at its present stamp is not walked again.
+    static const Domain *passedDomain = nullptr;
+    static int passedStamp = 0;
+    const int stamp = theDomain.updateChangeStamp();
+    if (passedDomain == &theDomain && passedStamp == stamp)
+        return 0;
+    passedDomain = nullptr;
     if (checkAll<ElementIter, Element>(theDomain.getElements(), "element", dry) < 0 ||
         checkAll<SP_ConstraintIter, SP_Constraint>(theDomain.getSPs(), "SP_Constraint", dry) < 0 ||
         checkAll<MP_ConstraintIter, MP_Constraint>(theDomain.getMPs(), "MP_Constraint", dry) < 0)
@@ -87,5 +95,7 @@ int checkDomainCanBeSaved(Domain &theDomain) {
             checkAll<SP_ConstraintIter, SP_Constraint>(pattern->getSPs(), "SP_Constraint", dry) < 0)
             return -1;
     }
+    passedDomain = &theDomain;
+    passedStamp = stamp;
     return 0;
 }

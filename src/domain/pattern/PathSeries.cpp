@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/pattern/PathFileReader.h"
@@ -144,17 +145,22 @@ int PathSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
         cFactor = 1.0;
         return result;
     }
-    cFactor = data(0);
-    constTimeIncr = data(1);
-    double size = data(2);
-    pathDbTag = static_cast<int>(data(3));
-    storedCommitTag = static_cast<int>(data(4));
-    if (path != nullptr || size < 1) return 0;
-    if (!(size <= 1.0e7)) {
+    // a count of values (-1 for none) and the tags of their record
+    int size, valuesTag, valuesCommit;
+    if (!RecordChecks::storedInt(data, 2, size, -1) || !RecordChecks::storedInts(data, 3, {&valuesTag, &valuesCommit})) {
+        errorStream << "PathSeries::recvSelf() - channel failed to receive data\n";
+        return -1;
+    }
+    if (size > 10000000) {
         errorStream << "PathSeries::recvSelf() - ran out of memory" << " a Vector of size: " << size << "\n";
         return -1;
     }
-    path = new Vector(static_cast<int>(size));
+    cFactor = data(0);
+    constTimeIncr = data(1);
+    pathDbTag = valuesTag;
+    storedCommitTag = valuesCommit;
+    if (path != nullptr || size < 1) return 0;
+    path = new Vector(size);
     result = theChannel.recvVector(pathDbTag, storedCommitTag, *path);
     if (result < 0) {
         errorStream << "PathSeries::recvSelf() - " << "channel failed to receive tha Path Vector\n";

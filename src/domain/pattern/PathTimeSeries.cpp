@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/pattern/PathFileReader.h"
@@ -276,20 +277,25 @@ int PathTimeSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         cFactor = 1.0;
         return result;
     }
-    cFactor = data(0);
-    double size = data(1);
-    storedCommitTag = static_cast<int>(data(4));
-    if ((path != nullptr && time != nullptr) || size < 1) return 0;
-    if (!(size <= 1.0e7)) {
+    // a count of values (-1 for none) and the tags of their records
+    int size, pathTag, timeTag, valuesCommit;
+    if (!RecordChecks::storedInt(data, 1, size, -1) || !RecordChecks::storedInts(data, 2, {&pathTag, &timeTag, &valuesCommit})) {
+        errorStream << "PathTimeSeries::recvSelf() - channel failed to receive data\n";
+        return -1;
+    }
+    if (size > 10000000) {
         errorStream << "PathTimeSeries::recvSelf() - ran out of memory" << " a Vector of size: " << size << "\n";
         return -1;
     }
-    pathDbTag = static_cast<int>(data(2));
-    timeDbTag = static_cast<int>(data(3));
+    cFactor = data(0);
+    storedCommitTag = valuesCommit;
+    if ((path != nullptr && time != nullptr) || size < 1) return 0;
+    pathDbTag = pathTag;
+    timeDbTag = timeTag;
     delete path;
     delete time;
-    path = new Vector(static_cast<int>(size));
-    time = new Vector(static_cast<int>(size));
+    path = new Vector(size);
+    time = new Vector(size);
     if ((result = theChannel.recvVector(pathDbTag, storedCommitTag, *path)) < 0) {
         errorStream << "PathTimeSeries::recvSelf() - " << "channel failed to receive tha Path Vector\n";
     } else if ((result = theChannel.recvVector(timeDbTag, storedCommitTag, *time)) < 0) {

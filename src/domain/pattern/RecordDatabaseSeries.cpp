@@ -6,6 +6,7 @@
 #include "channel/Channel.h"
 #include "channel/http/HttpClient.h"
 #include "channel/socket/NetSettings.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 
@@ -110,7 +111,11 @@ int RecordDatabaseSeries::sendSelf(int commitTag, Channel &theChannel) {
     data(2) = path == nullptr ? -1 : path->Size();
     if (path != nullptr && pathDbTag == 0)
         pathDbTag = theChannel.getDbTag();
-    if (path != nullptr && storedCommitTag == -1 && theChannel.isDatastore())
+    // A datastore holds the values once, under the commit tag of the first save to it; another
+    // datastore (or one that lost them with a refused save, which renews its number) is sent them
+    // again.
+    if (path != nullptr && theChannel.isDatastore() &&
+        (storedCommitTag == -1 || lastChannel != theChannel.getSerialNumber()))
         storedCommitTag = commitTag;
     data(3) = pathDbTag;
     data(4) = storedCommitTag;
@@ -126,6 +131,7 @@ int RecordDatabaseSeries::sendSelf(int commitTag, Channel &theChannel) {
             return result;
         }
     }
+    lastChannel = theChannel.getSerialNumber();
     return 0;
 }
 
@@ -137,17 +143,22 @@ int RecordDatabaseSeries::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         cFactor = 1.0;
         return result;
     }
-    cFactor = data(0);
-    dT = data(1);
-    int size = static_cast<int>(data(2));
-    pathDbTag = static_cast<int>(data(3));
-    storedCommitTag = static_cast<int>(data(4));
-    if (path != nullptr || size < 1)
-        return 0;
+    // a count of values (-1 for none) and the tags of their record
+    int size, valuesTag, valuesCommit;
+    if (!RecordChecks::storedInt(data, 2, size, -1) || !RecordChecks::storedInts(data, 3, {&valuesTag, &valuesCommit})) {
+        errorStream << className << "::recvSelf() - channel failed to receive data\n";
+        return -1;
+    }
     if (size > (1 << 24)) {
         errorStream << className << "::recvSelf() - ran out of memory" << " a Vector of size: " << size << "\n";
         return -1;
     }
+    cFactor = data(0);
+    dT = data(1);
+    pathDbTag = valuesTag;
+    storedCommitTag = valuesCommit;
+    if (path != nullptr || size < 1)
+        return 0;
     Vector *values = new Vector(size);
     result = theChannel.recvVector(pathDbTag, storedCommitTag, *values);
     if (result < 0) {

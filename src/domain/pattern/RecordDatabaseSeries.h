@@ -49,6 +49,7 @@ class RecordDatabaseSeries : public TimeSeries {
     double cFactor;
     int pathDbTag;
     int storedCommitTag;
+    int lastChannel = 0;  // serial number of the channel last sent to; 0 before any send
     const char *className;
 };
 

@@ -2,6 +2,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -109,10 +110,16 @@ int UniformExcitation::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "UniformExcitation::recvSelf() - channel failed to recv data\n";
         return result;
     }
-    setTag(static_cast<int>(data(0)));
-    theDof = static_cast<int>(data(1));
+    // a direction counts from 0 (the Domain checks it against its nodes)
+    int tag, dof, motionClass, motionDbTag;
+    if (!RecordChecks::storedInt(data, 0, tag) || !RecordChecks::storedInt(data, 1, dof, 0, 63) ||
+        !RecordChecks::storedInts(data, 3, {&motionClass, &motionDbTag})) {
+        errorStream << "UniformExcitation::recvSelf() - channel failed to recv data\n";
+        return -1;
+    }
+    setTag(tag);
+    theDof = dof;
     vel0 = data(2);
-    int motionClass = static_cast<int>(data(3));
     if (theMotion == nullptr || theMotion->getClassTag() != motionClass) {
         GroundMotion *fresh = theBroker.getPtrGroundMotion(motionClass);
         if (fresh == nullptr) {
@@ -127,7 +134,7 @@ int UniformExcitation::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         }
         theMotion = fresh;
     }
-    theMotion->setDbTag(static_cast<int>(data(4)));
+    theMotion->setDbTag(motionDbTag);
     result = theMotion->recvSelf(commitTag, theChannel, theBroker);
     if (result < 0) {
         errorStream << "UniformExcitation::recvSelf() - motion could not receive itself \n";

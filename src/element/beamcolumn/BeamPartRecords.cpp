@@ -19,12 +19,17 @@ int BeamPartRecords::send(const char *className, const char *crdWord, const char
     return 0;
 }
 
-int BeamPartRecords::recv(const char *className, const char *crdSep, CrdTransf *&crdTransf, int crdClassTag,
-                          int crdDbTag, BeamIntegration *&beamInt, int ruleClassTag, int ruleDbTag, int commitTag,
-                          Channel &theChannel, FEM_ObjectBroker &theBroker) {
+int BeamPartRecords::recv(const char *className, int dimension, const char *crdSep, CrdTransf *&crdTransf,
+                          int crdClassTag, int crdDbTag, BeamIntegration *&beamInt, int ruleClassTag, int ruleDbTag,
+                          int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     if (crdTransf == nullptr || crdTransf->getClassTag() != crdClassTag) {
         delete crdTransf;
         crdTransf = theBroker.getCrdTransf(crdClassTag);
+        // a beam in the plane takes a transformation in the plane, one in space one in space
+        if (crdTransf != nullptr && crdTransf->getDimension() != dimension) {
+            delete crdTransf;
+            crdTransf = nullptr;
+        }
         if (crdTransf == nullptr) {
             errorStream << className << "::recvSelf() - failed to obtain a CrdTrans object with classTag" << crdSep
                         << crdClassTag << "\n";

@@ -18,9 +18,9 @@ class BeamPartRecords {
                     BeamIntegration *beamInt, int commitTag, Channel &theChannel);
 
     // Returns 0, -2 when the broker cannot make a part, -3 when a part fails to receive itself.
-    static int recv(const char *className, const char *crdSep, CrdTransf *&crdTransf, int crdClassTag,
-                    int crdDbTag, BeamIntegration *&beamInt, int ruleClassTag, int ruleDbTag, int commitTag,
-                    Channel &theChannel, FEM_ObjectBroker &theBroker);
+    static int recv(const char *className, int dimension, const char *crdSep, CrdTransf *&crdTransf,
+                    int crdClassTag, int crdDbTag, BeamIntegration *&beamInt, int ruleClassTag, int ruleDbTag,
+                    int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker);
 };
 
 #endif

@@ -591,7 +591,7 @@ int DispBeamColumn2d::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int DispBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    return DispBeamColumnRecords::recv(*this, "DispBeamColumn2d", commitTag, theChannel, theBroker);
+    return DispBeamColumnRecords::recv(*this, "DispBeamColumn2d", 2, commitTag, theChannel, theBroker);
 }
 
 void DispBeamColumn2d::Print(TVL_Stream &s, int flag) {

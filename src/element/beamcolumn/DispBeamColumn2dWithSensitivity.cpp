@@ -94,7 +94,7 @@ int DispBeamColumn2dWithSensitivity::sendSelf(int commitTag, Channel &theChannel
 int DispBeamColumn2dWithSensitivity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     DispBeamColumn2d &plain = *this;
     const int res =
-        DispBeamColumnRecords::recv(plain, "DispBeamColumn2dWithSensitivity", commitTag, theChannel, theBroker);
+        DispBeamColumnRecords::recv(plain, "DispBeamColumn2dWithSensitivity", 2, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     setGradientOrders();

@@ -554,7 +554,7 @@ int DispBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int DispBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    return DispBeamColumnRecords::recv(*this, "DispBeamColumn3d", commitTag, theChannel, theBroker);
+    return DispBeamColumnRecords::recv(*this, "DispBeamColumn3d", 3, commitTag, theChannel, theBroker);
 }
 
 void DispBeamColumn3d::Print(TVL_Stream &s, int) {

@@ -87,7 +87,7 @@ int DispBeamColumn3dWithSensitivity::sendSelf(int commitTag, Channel &theChannel
 int DispBeamColumn3dWithSensitivity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     DispBeamColumn3d &plain = *this;
     const int res =
-        DispBeamColumnRecords::recv(plain, "DispBeamColumn3dWithSensitivity", commitTag, theChannel, theBroker);
+        DispBeamColumnRecords::recv(plain, "DispBeamColumn3dWithSensitivity", 3, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     setGradientOrders();

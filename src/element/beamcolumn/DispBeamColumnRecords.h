@@ -73,7 +73,9 @@ struct DispBeamColumnRecords {
     }
 
     template <class E>
-    static int recv(E &e, const char *className, int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    // dimension: 2 for the plane element, 3 for the one in space
+    static int recv(E &e, const char *className, int dimension, int commitTag, Channel &theChannel,
+                    FEM_ObjectBroker &theBroker) {
         int dbTag = e.getDbTag();
         ID idData(9);
         if (theChannel.recvID(dbTag, commitTag, idData) < 0) {
@@ -81,7 +83,7 @@ struct DispBeamColumnRecords {
             return -1;
         }
         const int newNumSections = idData(3);
-        if (newNumSections < 1 || newNumSections > maxBeamSections) {
+        if (newNumSections < 1 || newNumSections > maxBeamSections || idData(6) < 0 || idData(6) > 1) {
             errorStream << className << "::recvSelf() - failed to recv ID data\n";
             return -1;
         }
@@ -98,7 +100,7 @@ struct DispBeamColumnRecords {
             for (int i = 0; i < 4; i++) factors[i] = received(i);
         }
         e.setDampingFactorsFromRecord(factors[0], factors[1], factors[2], factors[3]);
-        int parts = BeamPartRecords::recv(className, " ", e.crdTransf, idData(4), idData(5), e.beamInt, idData(7),
+        int parts = BeamPartRecords::recv(className, dimension, " ", e.crdTransf, idData(4), idData(5), e.beamInt, idData(7),
                                           idData(8), commitTag, theChannel, theBroker);
         if (parts < 0) return parts;
         ID sectionData(2);

@@ -7,6 +7,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
@@ -236,27 +237,31 @@ int ElasticBeam2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "ElasticBeam2d::recvSelf -- could not receive data Vector\n";
         return res;
     }
+    int tag, node1, node2, transfClass, transfDbTag;
+    if (!RecordChecks::storedInts(data, 4, {&tag, &node1, &node2, &transfClass, &transfDbTag})) {
+        errorStream << "ElasticBeam2d::recvSelf -- could not receive data Vector\n";
+        return -1;
+    }
     A = data(0);
     E = data(1);
     I = data(2);
     rho = data(3);
-    setTag(static_cast<int>(data(4)));
-    nodeTags(0) = static_cast<int>(data(5));
-    nodeTags(1) = static_cast<int>(data(6));
+    setTag(tag);
+    nodeTags(0) = node1;
+    nodeTags(1) = node2;
     alpha = data(9);
     d = data(10);
     setDampingFactorsFromRecord(data(11), data(12), data(13), data(14));
-    int transfClass = static_cast<int>(data(7));
     if (crdTransf == nullptr || crdTransf->getClassTag() != transfClass) {
         delete crdTransf;
         crdTransf = theBroker.getCrdTransf(transfClass);
-        if (crdTransf == nullptr) {
+        if (crdTransf == nullptr || crdTransf->getDimension() != 2) {
             // a program end in the original form: here a failed receive
             errorStream << "ElasticBeam2d::recvSelf -- could not get a CrdTransf2d\n";
             return -1;
         }
     }
-    crdTransf->setDbTag(static_cast<int>(data(8)));
+    crdTransf->setDbTag(transfDbTag);
     int res2 = crdTransf->recvSelf(commitTag, theChannel, theBroker);
     if (res2 < 0) {
         errorStream << "ElasticBeam2d::recvSelf -- could not receive CoordTransf\n";

@@ -6,6 +6,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
@@ -291,6 +292,11 @@ int ElasticBeam3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "ElasticBeam3d::recvSelf -- could not receive data Vector\n";
         return res;
     }
+    int tag, node1, node2, transfClass, transfDbTag;
+    if (!RecordChecks::storedInts(data, 7, {&tag, &node1, &node2, &transfClass, &transfDbTag})) {
+        errorStream << "ElasticBeam3d::recvSelf -- could not receive data Vector\n";
+        return -1;
+    }
     A = data(0);
     E = data(1);
     G = data(2);
@@ -298,20 +304,19 @@ int ElasticBeam3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     Iy = data(4);
     Iz = data(5);
     rho = data(6);
-    setTag(static_cast<int>(data(7)));
-    nodeTags(0) = static_cast<int>(data(8));
-    nodeTags(1) = static_cast<int>(data(9));
+    setTag(tag);
+    nodeTags(0) = node1;
+    nodeTags(1) = node2;
     setDampingFactorsFromRecord(data(12), data(13), data(14), data(15));
-    int transfClass = static_cast<int>(data(10));
     if (crdTransf == nullptr || crdTransf->getClassTag() != transfClass) {
         delete crdTransf;
         crdTransf = theBroker.getCrdTransf(transfClass);
-        if (crdTransf == nullptr) {
+        if (crdTransf == nullptr || crdTransf->getDimension() != 3) {
             errorStream << "ElasticBeam3d::recvSelf -- could not get a CrdTransf3d\n";
             return -1;
         }
     }
-    crdTransf->setDbTag(static_cast<int>(data(11)));
+    crdTransf->setDbTag(transfDbTag);
     int res2 = crdTransf->recvSelf(commitTag, theChannel, theBroker);
     if (res2 < 0) {
         errorStream << "ElasticBeam3d::recvSelf -- could not receive CoordTransf\n";

@@ -683,7 +683,7 @@ int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         return -1;
     }
     const int newNumSections = idData(3);
-    if (newNumSections < 1 || newNumSections > maxBeamSections) {
+    if (newNumSections < 1 || newNumSections > maxBeamSections || idData(4) < 1) {
         errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv ID data\n";
         return -1;
     }
@@ -693,7 +693,7 @@ int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     maxIters = idData(4);
     stateFlag = idData(5);
 
-    int parts = BeamPartRecords::recv("ForceBeamColumn2d", "", crdTransf, idData(6), idData(7), beamIntegr, idData(8),
+    int parts = BeamPartRecords::recv("ForceBeamColumn2d", 2, "", crdTransf, idData(6), idData(7), beamIntegr, idData(8),
                                       idData(9), commitTag, theChannel, theBroker);
     if (parts < 0) return parts;
 

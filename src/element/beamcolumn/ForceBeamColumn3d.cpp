@@ -704,7 +704,7 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         return -1;
     }
     const int newNumSections = idData(3);
-    if (newNumSections < 1 || newNumSections > maxBeamSections) {
+    if (newNumSections < 1 || newNumSections > maxBeamSections || idData(4) < 1 || idData(6) < 0 || idData(6) > 1) {
         errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv ID data\n";
         return -1;
     }
@@ -715,7 +715,7 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     stateFlag = idData(5);
     hasTorsion = idData(6) == 1;
 
-    int parts = BeamPartRecords::recv("ForceBeamColumn3d", "", crdTransf, idData(7), idData(8), beamIntegr, idData(9),
+    int parts = BeamPartRecords::recv("ForceBeamColumn3d", 3, "", crdTransf, idData(7), idData(8), beamIntegr, idData(9),
                                       idData(10), commitTag, theChannel, theBroker);
     if (parts < 0) return parts;
 

@@ -8,6 +8,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
@@ -257,29 +258,33 @@ int ModElasticBeam2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         errorStream << "ModElasticBeam2d::recvSelf -- could not receive data Vector\n";
         return res;
     }
+    int tag, node1, node2, transfClass, transfDbTag;
+    if (!RecordChecks::storedInts(data, 4, {&tag, &node1, &node2, &transfClass, &transfDbTag})) {
+        errorStream << "ModElasticBeam2d::recvSelf -- could not receive data Vector\n";
+        return -1;
+    }
     A = data(0);
     E = data(1);
     I = data(2);
     rho = data(3);
-    setTag(int(data(4)));
-    nodeTags(0) = int(data(5));
-    nodeTags(1) = int(data(6));
+    setTag(tag);
+    nodeTags(0) = node1;
+    nodeTags(1) = node2;
     alpha = data(9);
     d = data(10);
     setDampingFactorsFromRecord(data(11), data(12), data(13), data(14));
     K11 = data(15);
     K33 = data(16);
     K44 = data(17);
-    const int transfClass = int(data(7));
     if (crdTransf == nullptr || crdTransf->getClassTag() != transfClass) {
         delete crdTransf;
         crdTransf = theBroker.getCrdTransf(transfClass);
-        if (crdTransf == nullptr) {
+        if (crdTransf == nullptr || crdTransf->getDimension() != 2) {
             errorStream << "ModElasticBeam2d::recvSelf -- could not get a CrdTransf2d\n";
             return -1;
         }
     }
-    crdTransf->setDbTag(int(data(8)));
+    crdTransf->setDbTag(transfDbTag);
     const int res2 = crdTransf->recvSelf(commitTag, theChannel, theBroker);
     if (res2 < 0) {
         errorStream << "ModElasticBeam2d::recvSelf -- could not receive CoordTransf\n";

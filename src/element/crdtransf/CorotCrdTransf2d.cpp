@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Node.h"
@@ -588,7 +589,8 @@ int CorotCrdTransf2d::sendSelf(int commitTag, Channel &theChannel) {
 
 int CorotCrdTransf2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static Vector data(14);
-    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+    int tag;
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0 || !RecordChecks::storedInt(data, 13, tag)) {
         errorStream << " CorotCrdTransf2d::recvSelf() - data could not be received\n";
         return -1;
     }
@@ -605,7 +607,7 @@ int CorotCrdTransf2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         if (initialDispJ == nullptr) initialDispJ = new double[3];
         for (int i = 0; i < 3; i++) initialDispJ[i] = data(10 + i);
     }
-    setTag(static_cast<int>(data(13)));
+    setTag(tag);
     hasJointOffsets = jointOffsetI.Norm() > 0.0 || jointOffsetJ.Norm() > 0.0;
     basicDisp = basicDispCommit;
     initialDispRead = true;

@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Node.h"
@@ -1017,7 +1018,8 @@ int CorotCrdTransf3d::sendSelf(int commitTag, Channel &theChannel) {
 // initialize, which then keeps the received triads.
 int CorotCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static Vector data(46);
-    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
+    int tag;
+    if (theChannel.recvVector(getDbTag(), commitTag, data) < 0 || !RecordChecks::storedInt(data, 33, tag)) {
         errorStream << " CorotCrdTransf3d::recvSelf() - data could not be received\n";
         return -1;
     }
@@ -1035,7 +1037,7 @@ int CorotCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         lastRotationI[i] = data(27 + i);
         lastRotationJ[i] = data(30 + i);
     }
-    setTag(int(data(33)));
+    setTag(tag);
     hasOffsets = false;
     for (int i = 0; i < 3; i++)
         if (nodeIOffset[i] != 0.0 || nodeJOffset[i] != 0.0)

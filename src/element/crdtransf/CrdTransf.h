@@ -24,6 +24,8 @@ class CrdTransf : public TaggedObject, public MovableObject {
     void Print(TVL_Stream &s, int flag = 0) override = 0;
     virtual CrdTransf *getCopy2d();
     virtual CrdTransf *getCopy3d();
+    // 2 for a transformation in the plane, 3 in space: a frame element takes only its own kind.
+    virtual int getDimension() const = 0;
     virtual int getLocalAxes(Vector &xAxis, Vector &yAxis, Vector &zAxis);
     virtual int initialize(Node *nodeIPointer, Node *nodeJPointer) = 0;
     virtual int update() = 0;

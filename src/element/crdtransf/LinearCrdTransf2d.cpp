@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Node.h"
@@ -608,11 +609,12 @@ int LinearCrdTransf2d::sendSelf(int commitTag, Channel &theChannel) {
 int LinearCrdTransf2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static Vector data(12);
     int result = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (result < 0) {
+    int tag;
+    if (result < 0 || !RecordChecks::storedInt(data, 0, tag)) {
         errorStream << className << "::recvSelf - failed to receive Vector\n";
-        return result;
+        return result < 0 ? result : -1;
     }
-    setTag(static_cast<int>(data(0)));
+    setTag(tag);
     length = data(1);
     if (data(2) != 0.0 || data(3) != 0.0) {
         if (jointOffsetI == nullptr) jointOffsetI = new double[2];

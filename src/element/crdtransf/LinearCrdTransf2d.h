@@ -21,6 +21,7 @@ class LinearCrdTransf2d : public CrdTransf {
 
     void Print(TVL_Stream &s, int flag = 0) override;
     CrdTransf *getCopy2d() override;
+    int getDimension() const override { return 2; }
     int initialize(Node *nodeIPointer, Node *nodeJPointer) override;
     int update() override;
     double getUndeformedLength() override;

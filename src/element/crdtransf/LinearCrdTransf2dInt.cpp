@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -295,11 +296,12 @@ int LinearCrdTransf2dInt::sendSelf(int commitTag, Channel &theChannel) {
 int LinearCrdTransf2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(10);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
+    int tag;
+    if (res < 0 || !RecordChecks::storedInt(data, 0, tag)) {
         errorStream << "LinearCrdTransf2dInt::recvSelf - failed to receive Vector\n";
-        return res;
+        return res < 0 ? res : -1;
     }
-    setTag(int(data(0)));
+    setTag(tag);
     length = data(1);
     hasOffsetI = data(2) == 1.0;
     if (hasOffsetI) {

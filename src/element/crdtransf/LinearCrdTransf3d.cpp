@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Node.h"
@@ -499,16 +500,17 @@ int LinearCrdTransf3d::sendSelf(int commitTag, Channel &theChannel) {
 int LinearCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static Vector data(23);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
+    int tag;
+    if (res < 0 || !RecordChecks::storedInt(data, 0, tag)) {
         errorStream << className << "::recvSelf - failed to receive Vector\n";
-        return res;
+        return res < 0 ? res : -1;
     }
     auto anyNonZero = [](int from, int n) {
         for (int i = from; i < from + n; i++)
             if (data(i) != 0.0) return true;
         return false;
     };
-    setTag(static_cast<int>(data(0)));
+    setTag(tag);
     L = data(1);
     if (anyNonZero(2, 3)) {
         if (nodeIOffset == nullptr) nodeIOffset = new double[3];

@@ -22,6 +22,7 @@ class LinearCrdTransf3d : public CrdTransf {
 
     void Print(TVL_Stream &s, int flag = 0) override;
     CrdTransf *getCopy3d() override;
+    int getDimension() const override { return 3; }
     int getLocalAxes(Vector &xAxis, Vector &yAxis, Vector &zAxis) override;
     int initialize(Node *nodeIPointer, Node *nodeJPointer) override;
     int update() override;

@@ -6,6 +6,7 @@
 #include "channel/Message.h"
 #include "channel/socket/TCP_Socket.h"
 #include "channel/socket/UDP_Socket.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -326,7 +327,9 @@ int GenericClient::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     int dbTag = getDbTag();
     ID head(7);
     if (theChannel.recvID(dbTag, commitTag, head) < 0) return -1;
-    if (head(1) < 0 || head(1) > (1 << 20) || head(3) < 0 || head(3) > 4096 || head(6) < 1 || head(6) > (1 << 24)) {
+    // a port, and the ssl and udp flags, as the element command takes them
+    if (head(1) < 0 || head(1) > (1 << 20) || head(3) < 0 || head(3) > 4096 || head(6) < 1 || head(6) > (1 << 24) ||
+        head(2) < 0 || head(2) > 65535 || head(4) < 0 || head(4) > 1 || head(5) < 0 || head(5) > 1) {
         errorStream << "GenericClient::recvSelf() - the record's sizes are out of range\n";
         return -1;
     }
@@ -336,9 +339,10 @@ int GenericClient::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     std::vector<ID> lists;
     int total = 0;
     for (int i = 0; i < head(1); i++) {
-        if (lengths(i) < 0 || lengths(i) > 4096) return -1;
+        // the dofs of a node count from 0; all of them together size the element's vectors
+        if (lengths(i) < 0 || lengths(i) > 4096 || total > RecordChecks::maxCount - lengths(i)) return -1;
         ID list(lengths(i));
-        if (theChannel.recvID(dbTag, commitTag, list) < 0) return -1;
+        if (theChannel.recvID(dbTag, commitTag, list) < 0 || !RecordChecks::allWithin(list, 0, 63)) return -1;
         total += lengths(i);
         lists.push_back(list);
     }

@@ -443,7 +443,9 @@ int ShellMITC4::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
     setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));
     delete initialStiffness;
     initialStiffness = nullptr;
-    return recvPointMaterials(sections, 4, idData, 0, 4, commitTag, theChannel, theBroker, res, "ShellMITC4");
+    res = recvPointMaterials(sections, 4, idData, 0, 4, commitTag, theChannel, theBroker, res, "ShellMITC4");
+    // the plate sections of its constructor: eight resultants
+    return res < 0 || pointMaterialsOfOrder(sections, 4, 8, "ShellMITC4") ? res : -1;
 }
 
 // One polygon through the corners placed in the shape the display mode asks for; the values are

@@ -433,7 +433,9 @@ int ShellNL::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
     setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));
     delete initialStiffness;
     initialStiffness = nullptr;
-    return recvPointMaterials(sections, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "ShellNL");
+    res = recvPointMaterials(sections, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "ShellNL");
+    // the plate sections of its constructor: eight resultants
+    return res < 0 || pointMaterialsOfOrder(sections, 9, 8, "ShellNL") ? res : -1;
 }
 
 // One polygon through the corners placed in the shape the display mode asks for; the four corner

@@ -11,6 +11,7 @@
 #include "domain/ElementalLoad.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "element/solid/BrickShapeFunctions.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
@@ -415,7 +416,7 @@ int Brick::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
             return res;
         }
     }
-    return res;
+    return pointMaterialsOfOrder(materials, 8, 6, className) ? res : -1;
 }
 
 // The body force rides in the factor Vector, after the four Rayleigh factors: without it a received
@@ -461,6 +462,10 @@ int Brick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
     if (res < 0) {
         errorStream << "WARNING " << className << "::recvSelf() - " << getTag() << " failed to receive ID\n";
         return res;
+    }
+    if (idData(25) < 0 || idData(25) > 1) {
+        errorStream << "WARNING " << className << "::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return -1;
     }
     setTag(idData(24));
     if (idData(25) == 1) {

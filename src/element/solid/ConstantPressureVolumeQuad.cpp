@@ -384,6 +384,10 @@ int ConstantPressureVolumeQuad::recvSelf(int commitTag, Channel &theChannel, FEM
         errorStream << "WARNING ConstantPressureVolumeQuad::recvSelf() - " << getTag() << " failed to receive ID\n";
         return res;
     }
+    if (idData(13) < 0 || idData(13) > 1) {
+        errorStream << "WARNING ConstantPressureVolumeQuad::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return -1;
+    }
     setTag(idData(8));
     for (int a = 0; a < 4; a++)
         nodeTags(a) = idData(9 + a);
@@ -394,8 +398,10 @@ int ConstantPressureVolumeQuad::recvSelf(int commitTag, Channel &theChannel, FEM
         }
         setDampingFactorsFromRecord(factors(0), factors(1), factors(2), factors(3));
     }
-    return recvPointMaterials(materials, 4, idData, 0, 4, commitTag, theChannel, theBroker, res,
-                              "ConstantPressureVolumeQuad");
+    res = recvPointMaterials(materials, 4, idData, 0, 4, commitTag, theChannel, theBroker, res,
+                             "ConstantPressureVolumeQuad");
+    // the axisymmetric copies of its constructor: four stresses
+    return res < 0 || pointMaterialsOfOrder(materials, 4, 4, "ConstantPressureVolumeQuad") ? res : -1;
 }
 
 // One polygon through the corners placed in the shape the display mode asks for; the values are 1.

@@ -524,6 +524,10 @@ int EnhancedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "WARNING EnhancedQuad::recvSelf() - " << getTag() << " failed to receive ID\n";
         return res;
     }
+    if (idData(13) < 0 || idData(13) > 1) {
+        errorStream << "WARNING EnhancedQuad::recvSelf() - " << getTag() << " failed to receive ID\n";
+        return -1;
+    }
     setTag(idData(12));
     for (int a = 0; a < 4; a++)
         nodeTags(a) = idData(8 + a);
@@ -541,7 +545,8 @@ int EnhancedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     }
     delete initialStiffness;
     initialStiffness = nullptr;
-    return recvPointMaterials(materials, 4, idData, 0, 4, commitTag, theChannel, theBroker, res, "EnhancedQuad");
+    res = recvPointMaterials(materials, 4, idData, 0, 4, commitTag, theChannel, theBroker, res, "EnhancedQuad");
+    return res < 0 || pointMaterialsOfOrder(materials, 4, 3, "EnhancedQuad") ? res : -1;
 }
 
 // One polygon through the corners placed in the shape the display mode asks for; the values are

@@ -5,12 +5,14 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/PointMaterialRecords.h"
 #include "element/solid/FourNodeQuadKernel.h"
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
@@ -439,11 +441,12 @@ int FourNodeQuad::recvLeadingVector(int commitTag, Channel &theChannel, Vector &
         return res;
     }
     // a tag that is no int is a damaged record (converting it would be undefined)
-    if (!(data(0) >= -2147483648.0 && data(0) <= 2147483647.0)) {
+    int tag;
+    if (!RecordChecks::storedInt(data, 0, tag)) {
         errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
         return -1;
     }
-    setTag(int(data(0)));
+    setTag(tag);
     return res;
 }
 
@@ -503,7 +506,8 @@ int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBr
             return res;
         }
     }
-    return res;
+    // plane stress or plane strain: three stresses
+    return pointMaterialsOfOrder(materials, 4, 3, className) ? res : -1;
 }
 
 // One polygon through the corners placed in the shape the display mode asks for; the values are

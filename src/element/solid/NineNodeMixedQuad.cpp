@@ -414,7 +414,9 @@ int NineNodeMixedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         nodeTags(a) = idData(19 + a);
     delete initialStiffness;
     initialStiffness = nullptr;
-    return recvPointMaterials(materials, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "NineNodeMixedQuad");
+    res = recvPointMaterials(materials, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "NineNodeMixedQuad");
+    // the axisymmetric copies of its constructor: four stresses
+    return res < 0 || pointMaterialsOfOrder(materials, 9, 4, "NineNodeMixedQuad") ? res : -1;
 }
 
 // One polygon through the corners placed in the shape the display mode asks for; the boundary

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -400,11 +401,12 @@ int Tri31::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
     static Vector data(11);
     static ID idData(6);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
+    int tag;
+    if (res < 0 || !RecordChecks::storedInt(data, 0, tag)) {
         errorStream << "WARNING Tri31::recvSelf() - failed to receive Vector\n";
-        return res;
+        return res < 0 ? res : -1;
     }
-    setTag(int(data(0)));
+    setTag(tag);
     thickness = data(1);
     bodyForce.set(data(3), data(4), 0.0);
     pressure = data(5);
@@ -430,6 +432,8 @@ int Tri31::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         delete[] materials;
         materials = nullptr;
     }
+    if (res >= 0 && !pointMaterialsOfOrder(materials, pointCount, 3, "Tri31"))
+        return -1;
     return res;
 }
 

@@ -409,6 +409,7 @@ int Twenty_Node_Brick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     bodyForce.set(data(4), data(5), data(6));
     delete initialStiffness;
     initialStiffness = nullptr;
-    return recvPointMaterials(materials, 27, idData, 0, 27, commitTag, theChannel, theBroker, res,
-                              "Twenty_Node_Brick");
+    res = recvPointMaterials(materials, 27, idData, 0, 27, commitTag, theChannel, theBroker, res,
+                             "Twenty_Node_Brick");
+    return res < 0 || pointMaterialsOfOrder(materials, 27, 6, "Twenty_Node_Brick") ? res : -1;
 }

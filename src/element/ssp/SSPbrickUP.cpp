@@ -72,7 +72,7 @@ int SSPbrickUP::sendSelf(int commitTag, Channel &theChannel) {
 int SSPbrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(17);
     const int res =
-        recvSingleMaterialRecord(*this, "SSPbrickUP", material, data, 11, nodeTags, commitTag, theChannel, theBroker);
+        recvSingleMaterialRecord(*this, "SSPbrickUP", material, 6, data, 11, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     fBulk = data(1);

@@ -65,7 +65,7 @@ int SSPquad::sendSelf(int commitTag, Channel &theChannel) {
 int SSPquad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(10);
     const int res =
-        recvSingleMaterialRecord(*this, "SSPquad", material, data, 4, nodeTags, commitTag, theChannel, theBroker);
+        recvSingleMaterialRecord(*this, "SSPquad", material, 3, data, 4, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     thickness = data(1);

@@ -63,7 +63,7 @@ int SSPquadUP::sendSelf(int commitTag, Channel &theChannel) {
 int SSPquadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(16);
     const int res =
-        recvSingleMaterialRecord(*this, "SSPquadUP", material, data, 9, nodeTags, commitTag, theChannel, theBroker);
+        recvSingleMaterialRecord(*this, "SSPquadUP", material, 3, data, 9, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     thickness = data(1);

@@ -6,6 +6,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
@@ -48,8 +49,8 @@ int sendSingleMaterialRecord(Element &element, const char *className, NDMaterial
     return 0;
 }
 
-int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, Vector &data,
-                             int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
+int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, int order,
+                             Vector &data, int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
                              FEM_ObjectBroker &theBroker) {
     const int dbTag = element.getDbTag();
     int res = theChannel.recvVector(dbTag, commitTag, data);
@@ -61,7 +62,7 @@ int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial
     bool finite = true;
     for (int i = 0; i < data.Size(); i++)
         finite = finite && std::isfinite(data(i));
-    if (!finite || !IntegerConversion::stored(data(0), tag) || !IntegerConversion::stored(data(classAt), classTag) ||
+    if (!finite || !RecordChecks::storedInt(data, 0, tag) || !RecordChecks::storedInt(data, classAt, classTag) ||
         !IntegerConversion::stored(data(classAt + 1), matDbTag, 0)) {
         errorStream << "WARNING " << className << "::recvSelf() - the record's tag, values or material tags are not "
                     << "those of a " << className << "\n";
@@ -74,7 +75,8 @@ int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial
         errorStream << "WARNING " << className << "::recvSelf() - " << tag << " failed to receive ID\n";
         return res;
     }
-    // the material arrives in a new object, which replaces the held one once it came whole
+    // the material arrives in a new object, which replaces the held one once it came whole and is
+    // of the element's order (6 in space, 3 in the plane)
     NDMaterial *made = theBroker.getNewNDMaterial(classTag);
     if (made == nullptr) {
         errorStream << "WARNING " << className << "::recvSelf() - " << tag << " failed to get a blank Material of type "
@@ -82,7 +84,7 @@ int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial
         return -3;
     }
     made->setDbTag(matDbTag);
-    if (made->recvSelf(commitTag, theChannel, theBroker) < 0) {
+    if (made->recvSelf(commitTag, theChannel, theBroker) < 0 || made->getOrder() != order) {
         delete made;
         errorStream << "WARNING " << className << "::recvSelf() - " << tag << " failed to receive its Material\n";
         return -3;

@@ -22,14 +22,14 @@ int sendSingleMaterialRecord(Element &element, const char *className, NDMaterial
 
 // Receives the Vector (the caller then reads its scalars and Rayleigh factors from it), the node
 // tags and the material, which always arrives in a new object from the broker. Only when all came
-// whole does the element take the tag, node tags and material; a failure leaves it as it was.
-// Failures write "WARNING <className>::recvSelf() - failed to receive Vector\n", "... the record's
-// tag, values or material tags are not those of a <className>\n" (a value that is not finite, or a
-// tag that is not an integer: -1), "WARNING <className>::recvSelf() - <tag> failed to receive ID\n",
-// "... failed to get a blank Material of type <c>\n" (-3) or "... failed to receive its
-// Material\n" (-3).
-int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, Vector &data,
-                             int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
+// whole, and the material is of the element's order (6 in space, 3 in the plane), does the element
+// take the tag, node tags and material; a failure leaves it as it was. Failures write "WARNING
+// <className>::recvSelf() - failed to receive Vector\n", "... the record's tag, values or material
+// tags are not those of a <className>\n" (a value that is not finite, or a tag that is not an
+// integer: -1), "WARNING <className>::recvSelf() - <tag> failed to receive ID\n", "... failed to get
+// a blank Material of type <c>\n" (-3) or "... failed to receive its Material\n" (-3).
+int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, int order,
+                             Vector &data, int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
                              FEM_ObjectBroker &theBroker);
 
 #endif

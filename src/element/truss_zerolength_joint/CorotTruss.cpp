@@ -10,6 +10,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -247,16 +248,21 @@ int CorotTruss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         errorStream << "WARNING Truss::recvSelf() - failed to receive Vector\n";
         return -1;
     }
-    setTag(int(data(0)));
-    dimension = int(data(1));
-    numDOF = int(data(2));
+    int tag, dim, dofs, matClass, matDbTag;
+    if (!RecordChecks::storedInt(data, 0, tag) || !RecordChecks::storedInt(data, 1, dim, 1, 3) ||
+        !RecordChecks::storedInt(data, 2, dofs, 0, 12) || !RecordChecks::storedInts(data, 4, {&matClass, &matDbTag})) {
+        errorStream << "WARNING Truss::recvSelf() - failed to receive Vector\n";
+        return -1;
+    }
+    setTag(tag);
+    dimension = dim;
+    numDOF = dofs;
     A = data(3);
     rho = data(6);
     if (theChannel.recvID(getDbTag(), commitTag, connectedExternalNodes) < 0) {
         errorStream << "WARNING Truss::recvSelf() - " << getTag() << " failed to receive ID\n";
         return -2;
     }
-    const int matClass = int(data(4));
     if (theMaterial == nullptr || theMaterial->getClassTag() != matClass) {
         delete theMaterial;
         theMaterial = theBroker.getNewUniaxialMaterial(matClass);
@@ -266,7 +272,7 @@ int CorotTruss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
             return -3;
         }
     }
-    theMaterial->setDbTag(int(data(5)));
+    theMaterial->setDbTag(matDbTag);
     if (theMaterial->recvSelf(commitTag, theChannel, theBroker) < 0) {
         errorStream << "WARNING Truss::recvSelf() - " << getTag() << " failed to receive its Material\n";
         return -3;

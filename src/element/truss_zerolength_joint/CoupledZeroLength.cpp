@@ -363,7 +363,8 @@ int CoupledZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         return res;
     }
     const int ndof = idData(2);
-    if (ndof < 0 || ndof > 12 || idData(6) < 0 || idData(6) > 5 || idData(7) < 0 || idData(7) > 5) {
+    if (ndof < 0 || ndof > 12 || idData(6) < 0 || idData(6) > 5 || idData(7) < 0 || idData(7) > 5 || idData(1) < 1 ||
+        idData(1) > 3 || idData(5) < 0 || idData(5) > 1) {
         errorStream << "CoupledZeroLength::recvSelf -- failed to receive ID data\n";
         return -1;
     }
@@ -393,9 +394,9 @@ int CoupledZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     const int nodeDOF = numDOF / 2;
     Vector extra(4 + 2 * nodeDOF);
     res += theChannel.recvVector(getDbTag(), commitTag, extra);
-    if (res < 0) {
+    if (res < 0 || (extra(2) != 0.0 && extra(2) != 1.0) || (extra(3) != 0.0 && extra(3) != 1.0)) {
         errorStream << "CoupledZeroLength::recvSelf -- failed to receive ID data\n";
-        return res;
+        return res < 0 ? res : -1;
     }
     fX = extra(0);
     fY = extra(1);

@@ -11,6 +11,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -384,17 +385,20 @@ int Truss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         errorStream << "WARNING Truss::recvSelf() - failed to receive Vector\n";
         return -1;
     }
-    const int dim = int(data(1));
-    if (dim < 1 || dim > 3) {
+    int tag, dim, dofs, matClass, matDbTag;
+    bool damped;
+    if (!RecordChecks::storedInt(data, 0, tag) || !RecordChecks::storedInt(data, 1, dim, 1, 3) ||
+        !RecordChecks::storedInt(data, 2, dofs, 0, 12) || !RecordChecks::storedInts(data, 4, {&matClass, &matDbTag}) ||
+        !RecordChecks::storedFlag(data, 7, damped)) {
         errorStream << "WARNING Truss::recvSelf() - failed to receive Vector\n";
         return -1;
     }
-    setTag(int(data(0)));
+    setTag(tag);
     dimension = dim;
-    numDOF = int(data(2));
+    numDOF = dofs;
     A = data(3);
     rho = data(6);
-    doRayleighDamping = data(7) != 0.0 ? 1 : 0;
+    doRayleighDamping = damped ? 1 : 0;
     delete[] initialDisp;
     initialDisp = nullptr;
     bool moved = false;
@@ -410,7 +414,6 @@ int Truss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         errorStream << "WARNING Truss::recvSelf() - " << getTag() << " failed to receive ID\n";
         return -2;
     }
-    const int matClass = int(data(4));
     if (theMaterial == nullptr || theMaterial->getClassTag() != matClass) {
         delete theMaterial;
         theMaterial = theBroker.getNewUniaxialMaterial(matClass);
@@ -420,7 +423,7 @@ int Truss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
             return -3;
         }
     }
-    theMaterial->setDbTag(int(data(5)));
+    theMaterial->setDbTag(matDbTag);
     if (theMaterial->recvSelf(commitTag, theChannel, theBroker) < 0) {
         errorStream << "WARNING Truss::recvSelf() - " << getTag() << "failed to receive its Material\n";
         return -3;

@@ -12,6 +12,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
@@ -367,16 +368,19 @@ int TrussSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "WARNING TrussSection::recvSelf() - failed to receive Vector\n";
         return -1;
     }
-    const int dim = int(data(1));
-    if (dim < 1 || dim > 3) {
+    int tag, dim, dofs, secClass, secDbTag;
+    bool damped;
+    if (!RecordChecks::storedInt(data, 0, tag) || !RecordChecks::storedInt(data, 1, dim, 1, 3) ||
+        !RecordChecks::storedInt(data, 2, dofs, 0, 12) || !RecordChecks::storedInts(data, 4, {&secClass, &secDbTag}) ||
+        !RecordChecks::storedFlag(data, 9, damped)) {
         errorStream << "WARNING TrussSection::recvSelf() - failed to receive Vector\n";
         return -1;
     }
-    setTag(int(data(0)));
+    setTag(tag);
     dimension = dim;
-    numDOF = int(data(2));
+    numDOF = dofs;
     rho = data(3);
-    doRayleighDamping = int(data(9));
+    doRayleighDamping = damped ? 1 : 0;
     delete[] initialDisp;
     initialDisp = nullptr;
     bool moved = false;
@@ -392,7 +396,6 @@ int TrussSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "WARNING TrussSection::recvSelf() - " << getTag() << " failed to receive ID\n";
         return -2;
     }
-    const int secClass = int(data(4));
     if (theSection == nullptr || theSection->getClassTag() != secClass) {
         delete theSection;
         theSection = theBroker.getNewSection(secClass);
@@ -402,8 +405,9 @@ int TrussSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
             return -3;
         }
     }
-    theSection->setDbTag(int(data(5)));
-    if (theSection->recvSelf(commitTag, theChannel, theBroker) < 0) {
+    theSection->setDbTag(secDbTag);
+    // the constructor's demand: a section with an axial response
+    if (theSection->recvSelf(commitTag, theChannel, theBroker) < 0 || !hasAxialCode(*theSection)) {
         errorStream << "WARNING TrussSection::recvSelf() - " << getTag() << " failed to receive its Section\n";
         return -3;
     }

@@ -12,6 +12,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -625,8 +626,10 @@ int ZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
     noteOwnCommittedState(true);
     static ID data(7);
     int res = theChannel.recvID(getDbTag(), commitTag, data);
-    // counts are checked before they size anything
-    if (res < 0 || data(2) < 0 || data(2) > 12 || data(3) < 0 || data(3) > 6 * 12) {
+    // counts are checked before they size anything, and all against what the element command
+    // builds: 1 to 3 dimensions, up to 12 dofs, at least one spring, damping on or off
+    if (res < 0 || data(1) < 1 || data(1) > 3 || data(2) < 0 || data(2) > 12 || data(3) < 1 || data(3) > 6 * 12 ||
+        data(6) < 0 || data(6) > 1) {
         errorStream << "ZeroLength::recvSelf -- failed to receive ID data\n";
         return res < 0 ? res : -1;
     }
@@ -656,9 +659,10 @@ int ZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
     if (m > 0) {
         ID classTags(3 * m);
         res += theChannel.recvID(getDbTag(), commitTag, classTags);
-        if (res < 0) {
+        // each spring acts along a local direction 1 to 6 (stored from 0)
+        if (res < 0 || !RecordChecks::allWithin(classTags, 0, 5, 2 * m)) {
             errorStream << "ZeroLength::recvSelf -- failed to receive classTags ID\n";
-            return res;
+            return res < 0 ? res : -1;
         }
         for (int i = 0; i < m; i++) {
             if (theMaterial1d[i] == nullptr || theMaterial1d[i]->getClassTag() != classTags(m + i)) {
@@ -681,9 +685,9 @@ int ZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
     const int nodeDOF = numDOF / 2;
     Vector offsets(2 + 2 * nodeDOF);
     res += theChannel.recvVector(getDbTag(), commitTag, offsets);
-    if (res < 0) {
+    if (res < 0 || (offsets(0) != 0.0 && offsets(0) != 1.0) || (offsets(1) != 0.0 && offsets(1) != 1.0)) {
         errorStream << "ZeroLength::recvSelf -- failed to receive ID data\n";
-        return res;
+        return res < 0 ? res : -1;
     }
     delete[] d0;
     delete[] v0;

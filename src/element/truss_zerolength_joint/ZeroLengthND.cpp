@@ -394,8 +394,12 @@ int ZeroLengthND::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     }
     const int ndOrder = idData(3);
     const bool withUniaxial = idData(4) == 1;
-    if (ndOrder < 2 || ndOrder > 3 || (withUniaxial && ndOrder != 2)) {
+    if (ndOrder < 2 || ndOrder > 3 || (withUniaxial && ndOrder != 2) || idData(4) < 0 || idData(4) > 1) {
         errorStream << "ZeroLengthND::  -- NDMaterial not of order 2 or 3\n";
+        return -1;
+    }
+    if (idData(1) < 2 || idData(1) > 3 || idData(2) < 0 || idData(2) > 12) {
+        errorStream << "ZeroLengtHND::recvSelf -- failed to receive ID data\n";
         return -1;
     }
     valid = false;
@@ -418,6 +422,10 @@ int ZeroLengthND::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     if (res < 0) {
         errorStream << "ZeroLengthND::  -- failed to receive NDMaterial\n";
         return res;
+    }
+    if (theNDMaterial->getOrder() != order) {
+        errorStream << "ZeroLengthND::  -- NDMaterial not of order 2 or 3\n";
+        return -1;
     }
     if (withUniaxial) {
         if (the1DMaterial == nullptr || the1DMaterial->getClassTag() != idData(9)) {

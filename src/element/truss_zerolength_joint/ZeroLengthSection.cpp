@@ -325,6 +325,10 @@ int ZeroLengthSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ZeroLengthSection::recvSelf -- failed to receive transformation Matrix\n";
         return res;
     }
+    if (data(1) < 1 || data(1) > 3 || data(2) < 0 || data(2) > 12 || data(8) < 0 || data(8) > 1) {
+        errorStream << "ZeroLengthSection::recvSelf -- failed to receive ID data\n";
+        return -1;
+    }
     setTag(data(0));
     dimension = data(1);
     numDOF = data(2);

@@ -466,7 +466,7 @@ int BrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
     static Vector data(13);
     static ID idData(24);
     const int res =
-        recvPorousElementRecords(*this, materials, 8, data, idData, nodeTags, commitTag, theChannel, theBroker);
+        recvPorousElementRecords(*this, materials, 8, 6, data, idData, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     readBrickScalars(data, fluidDensity, bodyForce, fluidBulk, perm);

@@ -460,7 +460,7 @@ int FourNodeQuadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     static Vector data(13);
     static ID idData(12);
     const int res =
-        recvPorousElementRecords(*this, materials, 4, data, idData, nodeTags, commitTag, theChannel, theBroker);
+        recvPorousElementRecords(*this, materials, 4, 3, data, idData, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     thickness = data(1);

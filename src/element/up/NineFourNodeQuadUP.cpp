@@ -526,7 +526,7 @@ int NineFourNodeQuadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     static Vector data(13);
     static ID idData(27);
     const int res =
-        recvPorousElementRecords(*this, materials, 9, data, idData, nodeTags, commitTag, theChannel, theBroker);
+        recvPorousElementRecords(*this, materials, 9, 3, data, idData, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     thickness = data(1);

@@ -2,6 +2,7 @@
 
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
@@ -32,15 +33,16 @@ int sendPorousElementRecords(Element &element, NDMaterial *const *materials, int
     return sendPointMaterials(materials, n, commitTag, theChannel, res, name, tag);
 }
 
-int recvPorousElementRecords(Element &element, NDMaterial **&materials, int n, Vector &data, ID &idData,
+int recvPorousElementRecords(Element &element, NDMaterial **&materials, int n, int order, Vector &data, ID &idData,
                              ID &nodeTags, int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     const char *name = element.classTypeName();
     int res = theChannel.recvVector(element.getDbTag(), commitTag, data);
-    if (res < 0) {
+    int tag;
+    if (res < 0 || !RecordChecks::storedInt(data, 0, tag)) {
         errorStream << "WARNING " << name << "::recvSelf() - failed to receive Vector\n";
-        return res;
+        return res < 0 ? res : -1;
     }
-    element.setTag(int(data(0)));
+    element.setTag(tag);
     res += theChannel.recvID(element.getDbTag(), commitTag, idData);
     if (res < 0) {
         errorStream << "WARNING " << name << "::recvSelf() - " << element.getTag() << " failed to receive ID\n";
@@ -58,6 +60,8 @@ int recvPorousElementRecords(Element &element, NDMaterial **&materials, int n, V
         delete[] materials;
         materials = nullptr;
     }
+    if (res >= 0 && !pointMaterialsOfOrder(materials, n, order, name))
+        return -1;
     return res;
 }
 

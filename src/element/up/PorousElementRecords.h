@@ -22,8 +22,10 @@ int sendPorousElementRecords(Element &element, NDMaterial *const *materials, int
 // Receives the Vector (the element takes its tag from entry 0; the caller reads the rest after a
 // successful return), the node tags and the materials: an element without a material array gets
 // one; a material missing or of another class is made anew by the broker. When the broker cannot
-// make one, the element is left without materials (the message of recvPointMaterials, -1).
-int recvPorousElementRecords(Element &element, NDMaterial **&materials, int n, Vector &data, ID &idData,
+// make one, the element is left without materials (the message of recvPointMaterials, -1). A
+// material of another order than the element's (6 for the bricks, 3 for the quadrilaterals) is
+// refused (-1), as is a tag that is no int.
+int recvPorousElementRecords(Element &element, NDMaterial **&materials, int n, int order, Vector &data, ID &idData,
                              ID &nodeTags, int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker);
 
 // The Vector of the u-p bricks (13 entries): tag, fluid density, body force (3), the Rayleigh

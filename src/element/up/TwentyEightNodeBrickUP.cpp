@@ -494,7 +494,7 @@ int TwentyEightNodeBrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_Obj
     static Vector data(13);
     static ID idData(74);
     const int res =
-        recvPorousElementRecords(*this, materials, 27, data, idData, nodeTags, commitTag, theChannel, theBroker);
+        recvPorousElementRecords(*this, materials, 27, 6, data, idData, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
     readBrickScalars(data, fluidDensity, bodyForce, fluidBulk, perm);

@@ -1,5 +1,6 @@
 #include "interpreter/database/TclDatabaseCommands.h"
 
+#include <cctype>
 #include <cstring>
 #include <new>
 #include <string>
@@ -127,7 +128,26 @@ int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, cons
     return TCL_ERROR;
 }
 
-int TclSaveCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+namespace {
+// A refused save or restore is a Tcl error whose result is what the refusal wrote on the error
+// stream (the reason first, then the command's own warning), so that `catch` sees why.
+int withReasonInResult(Tcl_Interp *interp, int (*command)(Tcl_Interp *, int, const char **), int argc,
+                       const char **argv) {
+    ErrorStreamCapture capture;
+    int result = command(interp, argc, argv);
+    if (result == TCL_ERROR) {
+        std::string reason = capture.text();
+        while (!reason.empty() && isspace(static_cast<unsigned char>(reason.back())))
+            reason.pop_back();
+        const size_t longest = 4096;
+        if (reason.size() > longest)
+            reason = reason.substr(0, longest) + " ...";
+        Tcl_SetObjResult(interp, Tcl_NewStringObj(reason.c_str(), static_cast<int>(reason.size())));
+    }
+    return result;
+}
+
+int save(Tcl_Interp *interp, int argc, const char **argv) {
     int commitTag;
     if (!readCommitTag(interp, argc, argv, "save", commitTag))
         return TCL_ERROR;
@@ -141,7 +161,7 @@ int TclSaveCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) 
     return TCL_OK;
 }
 
-int TclRestoreCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+int restore(Tcl_Interp *interp, int argc, const char **argv) {
     int commitTag;
     if (!readCommitTag(interp, argc, argv, "restore", commitTag))
         return TCL_ERROR;
@@ -161,4 +181,13 @@ int TclRestoreCommand(ClientData, Tcl_Interp *interp, int argc, const char **arg
         return TCL_ERROR;
     }
     return TCL_OK;
+}
+}  // namespace
+
+int TclSaveCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return withReasonInResult(interp, save, argc, argv);
+}
+
+int TclRestoreCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    return withReasonInResult(interp, restore, argc, argv);
 }

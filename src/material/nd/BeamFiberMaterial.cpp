@@ -137,6 +137,10 @@ int BeamFiberMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     if (WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker, recordTexts(),
                                     result) != 0)
         return result;
+    if (theMaterial->getOrder() != 6) {  // the constructor wraps a three-dimensional copy
+        errorStream << recordTexts().recvMaterial;
+        return -1;
+    }
     trialCond[0] = commitCond[0] = values(0);
     trialCond[1] = commitCond[1] = values(1);
     trialCond[2] = commitCond[2] = values(2);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -151,7 +152,13 @@ int ConcreteS::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) 
         errorStream << "ConcreteS::recvSelf -- could not recv Vector\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ConcreteS::recvSelf -- could not recv Vector\n";
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     nu = data(2);
     fc = data(3);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -196,7 +197,14 @@ int ContactMaterial3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ContactMaterial3D::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored10;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 10, stored10, 0, 1)) {
+        errorStream << "ContactMaterial3D::recvSelf - failed to recv vector from channel\n";
+        return -1;
+    }
+    setTag(stored0);
     mu = data(1);
     G = data(2);
     c = data(3);
@@ -206,7 +214,7 @@ int ContactMaterial3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     savedMu = data(7);
     savedC = data(8);
     savedT = data(9);
-    restorePending = int(data(10));
+    restorePending = stored10;
     g(0, 0) = data(11);
     g(1, 0) = data(12);
     g(0, 1) = data(13);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -168,7 +169,13 @@ int ElasticIsotropicMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_O
         errorStream << "ElasticIsotropicMaterial::recvSelf -- could not recv Vector\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticIsotropicMaterial::recvSelf -- could not recv Vector\n";
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     v = data(2);
     rho = data(3);

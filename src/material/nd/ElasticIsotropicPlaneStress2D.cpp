@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "channel/Channel.h"
@@ -126,7 +127,13 @@ int ElasticIsotropicPlaneStress2D::recvSelf(int commitTag, Channel &theChannel, 
         errorStream << "ElasticIsotropicPlaneStress2D::recvSelf -- could not recv Vector\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticIsotropicPlaneStress2D::recvSelf -- could not recv Vector\n";
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     v = data(2);
     rho = data(3);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "channel/Channel.h"
@@ -117,7 +118,13 @@ int ElasticIsotropicThreeDimensional::recvSelf(int commitTag, Channel &theChanne
         errorStream << "ElasticIsotropicThreeDimensional::recvSelf -- could not recv Vector\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticIsotropicThreeDimensional::recvSelf -- could not recv Vector\n";
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     v = data(2);
     rho = data(3);

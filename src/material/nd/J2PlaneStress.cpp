@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "channel/Channel.h"
@@ -121,7 +122,13 @@ int J2PlaneStress::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "J2Plasticity::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "J2Plasticity::recvSelf - failed to recv vector from channel\n";
+        return -1;
+    }
+    setTag(stored0);
     K = data(1), G = data(2), sigma0 = data(3), sigmaInf = data(4), delta = data(5), H = data(6), eta = data(7);
     rho = data(8);
     eqPlasticStrain = trialEqPlasticStrain = data(9);

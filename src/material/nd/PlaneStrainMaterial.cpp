@@ -95,6 +95,10 @@ int PlaneStrainMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Object
     if (WrappedMaterialRecord::recv(*this, theMaterial, nullptr, commitTag, theChannel, theBroker, recordTexts(),
                                     result) != 0)
         return result;
+    if (theMaterial->getOrder() != 6) {  // the constructor wraps a three-dimensional copy
+        errorStream << recordTexts().recvMaterial;
+        return -1;
+    }
     const Vector &e = theMaterial->getStrain();
     if (e.Size() == 6)
         for (int i = 0; i < 3; i++)

@@ -134,6 +134,10 @@ int PlaneStressMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Object
     if (WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker, recordTexts(),
                                     result) != 0)
         return result;
+    if (theMaterial->getOrder() != 6) {  // the constructor wraps a three-dimensional copy
+        errorStream << recordTexts().recvMaterial;
+        return -1;
+    }
     trialCond[0] = commitCond[0] = values(0);
     trialCond[2] = commitCond[2] = values(1);
     trialCond[1] = commitCond[1] = values(2);

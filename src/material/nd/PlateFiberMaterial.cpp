@@ -128,6 +128,10 @@ int PlateFiberMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     if (WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker, recordTexts(),
                                     result) != 0)
         return result;
+    if (theMaterial->getOrder() != 6) {  // the constructor wraps a three-dimensional copy
+        errorStream << recordTexts().recvMaterial;
+        return -1;
+    }
     trialCond[0] = commitCond[0] = values(0);
     const Vector &e = theMaterial->getStrain();
     if (e.Size() == 6)

@@ -1,6 +1,7 @@
 #include "material/nd/PlateFromPlaneStressMaterial.h"
 
 #include "core/Matrix.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/WrappedMaterialRecord.h"
 
@@ -107,6 +108,10 @@ int PlateFromPlaneStressMaterial::recvSelf(int commitTag, Channel &theChannel, F
         WrappedMaterialRecord::recv(*this, material, &values, commitTag, theChannel, theBroker, recordTexts(), result);
     if (failed != 0 && failed != 4)
         return result;
+    if (failed == 0 && material->getOrder() != 3) {  // the constructor wraps a plane-stress copy
+        errorStream << recordTexts().recvMaterial;
+        return -1;
+    }
     gmod = values(0);
     for (int i = 0; i < 5; i++)
         strain(i) = values(1 + i);

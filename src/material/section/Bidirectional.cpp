@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -160,10 +161,19 @@ int Bidirectional::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored10, stored11;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 10, stored10, 1, 6) ||
+        !RecordChecks::storedInt(data, 11, stored11, 1, 6)) {
+        errorStream << "Bidirectional::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     E = data(1), sigY = data(2), Hiso = data(3), Hkin = data(4);
     epCommit[0] = data(5), epCommit[1] = data(6), qCommit[0] = data(7), qCommit[1] = data(8), aCommit = data(9);
-    code1 = int(data(10)), code2 = int(data(11));
+    code1 = stored10, code2 = stored11;
     code(0) = code1;
     code(1) = code2;
     revertToLastCommit();

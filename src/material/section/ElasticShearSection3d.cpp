@@ -4,6 +4,7 @@
 
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -214,7 +215,13 @@ int ElasticShearSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         errorStream << "ElasticShearSection3d::recvSelf -- failed to receive data\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticShearSection3d::recvSelf -- failed to receive data\n";
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     A = data(2);
     Iz = data(3);

@@ -4,6 +4,7 @@
 
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -142,7 +143,13 @@ int ElasticTubeSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         errorStream << "ElasticTubeSection3d::recvSelf -- failed to receive data\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticTubeSection3d::recvSelf -- failed to receive data\n";
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     d = data(2);
     tw = data(3);

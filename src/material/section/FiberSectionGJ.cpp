@@ -6,6 +6,7 @@
 
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/section/FiberSection3d.h"
@@ -203,16 +204,16 @@ int FiberSectionGJ::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "FiberSectionGJ::recvSelf - failed to recv Vector data\n";
         return res;
     }
-    const double n = data(1);
-    if (!(n >= 0.0 && n <= 1000000.0)) {
+    int n, tag;
+    if (!RecordChecks::storedInt(data, 1, n, 0, 1000000) || !RecordChecks::storedInt(data, 0, tag)) {
         errorStream << "FiberSectionGJ::recvSelf -- failed to allocate Material pointers\n";
         return -1;
     }
-    setTag(int(data(0)));
+    setTag(tag);
     bending->setTag(getTag());
     GJ = data(2);
-    if (n == 0.0)
+    if (n == 0)
         return res;
-    const int r = bending->recvFibers("FiberSectionGJ", int(n), getDbTag(), commitTag, theChannel, theBroker);
+    const int r = bending->recvFibers("FiberSectionGJ", n, getDbTag(), commitTag, theChannel, theBroker);
     return r < 0 ? r : res + r;
 }

@@ -152,6 +152,10 @@ int GenericSection1d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         errorStream << "GenericSection1d::recvSelf -- could not receive ID\n";
         return res;
     }
+    if (data(1) < 1 || data(1) > 6) {  // a section response code
+        errorStream << "GenericSection1d::recvSelf -- could not receive ID\n";
+        return -1;
+    }
     setTag(data(0));
     code = data(1);
     if (theModel == nullptr || theModel->getClassTag() != data(2)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -243,7 +244,14 @@ int Isolator2spring::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "Isolator2spring::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     double *fields[12] = {&tol, &k1, &Fy, &k2, &kv, &h, &Pe, &Po, &upCommit, &qbCommit, &Hkin, &derivedRoot};
     for (int i = 0; i < 12; i++)
         *fields[i] = data(1 + i);

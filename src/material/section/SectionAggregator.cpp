@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -409,9 +410,10 @@ int SectionAggregator::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     const int m = n + (sectionOrder != 0 ? 1 : 0);
     ID tags(n + 2 * m);
     res += theChannel.recvID(secondDbTag, commitTag, tags);
-    if (res < 0) {
+    // each added material acts on a section response (codes 1 to 6)
+    if (res < 0 || !RecordChecks::allWithin(tags, 1, 6, 2 * m)) {
         errorStream << "SectionAggregator::recvSelf -- could not receive classTags ID\n";
-        return res;
+        return res < 0 ? res : -1;
     }
     if (n != numMats) {
         for (int i = 0; i < numMats; i++)
@@ -449,9 +451,10 @@ int SectionAggregator::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         }
         theSection->setDbTag(tags(2 * m - 1));
         res += theSection->recvSelf(commitTag, theChannel, theBroker);
-        if (res < 0) {
+        // the section gives the first resultants of the aggregate: as many as the record says
+        if (res < 0 || theSection->getOrder() != sectionOrder) {
             errorStream << "SectionAggregator::recvSelf -- could not receive SectionForceDeformation\n";
-            return res;
+            return res < 0 ? res : -1;
         }
     } else {
         delete theSection;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -137,11 +138,19 @@ int CastFuse::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &the
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored22;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 22, stored22, 0, 2)) {
+        errorStream << "Cast::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     NLegs = data(1), bo = data(2), h = data(3), Fy = data(4), E = data(5), L = data(6), b = data(7);
     R0 = data(8), cR1 = data(9), cR2 = data(10), a1 = data(11), a2 = data(12), a3 = data(13), a4 = data(14);
     C.epsMin = data(15), C.epsMax = data(16), C.epsRef = data(17), C.epsS0 = data(18), C.sigS0 = data(19);
-    C.epsR = data(20), C.sigR = data(21), C.branch = int(data(22));
+    C.epsR = data(20), C.sigR = data(21), C.branch = stored22;
     C.eps = data(23), C.sig = data(24), C.e = data(25);
     Py = data(26), K0 = data(27);
     // the received state is a committed one; a response asked for before the next trial is its

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/Matrix.h"
@@ -346,7 +347,14 @@ int Concrete01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
         setTag(0);
         return res;
     }
-    setTag(static_cast<int>(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "Concrete01::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     double *fields[10] = {&fpc, &epsc0, &fpcu, &epscu, &CminStrain, &CunloadSlope, &CendStrain, &Cstrain, &Cstress,
                           &Ctangent};
     for (int i = 0; i < 10; i++) *fields[i] = data(i + 1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -191,13 +192,21 @@ int Concrete01WithSITC::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored14;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 14, stored14)) {
+        errorStream << "Concrete01WithSITC::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     fpc = data(1), epsc0 = data(2), fpcu = data(3), epscu = data(4);
     C.minStrain = data(5), C.unloadSlope = data(6), C.endStrain = data(7);
     C.strain = data(8), C.stress = data(9), C.tangent = data(10);
     C.crackSlope = data(12);
     endStrainSITC = data(13);
-    C.index = int(data(14));
+    C.index = stored14;
     T.strain = C.strain, T.stress = C.stress, T.tangent = C.tangent;
     return res;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -198,9 +199,15 @@ int Concrete02::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
         errorStream << "Concrete02::recvSelf() - failed to recvSelf\n";
         return -1;
     }
+    // the integers of the record, as the class writes them
+    int stored12;
+    if (!RecordChecks::storedInt(data, 12, stored12)) {
+        errorStream << "Concrete02::recvSelf() - failed to recvSelf\n";
+        return -1;
+    }
     double *fields[12] = {&fc, &epsc0, &fcu, &epscu, &rat, &ft, &Ets, &ecminP, &deptP, &epsP, &sigP, &eP};
     for (int i = 0; i < 12; i++) *fields[i] = data(i);
-    setTag(static_cast<int>(data(12)));
+    setTag(stored12);
     ecmin = ecminP;
     dept = deptP;
     eps = epsP;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -230,7 +231,14 @@ int Concrete04::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "Concrete04::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     fpc = data(1), epsc0 = data(2), epscu = data(3), Ec0 = data(4), fct = data(5);
     CminStrain = data(6), CUnloadSlope = data(7), CendStrain = data(8), CcompStrain = data(9);
     CmaxStrain = data(10), Cstrain = data(11), Cstress = data(12), Ctangent = data(13);

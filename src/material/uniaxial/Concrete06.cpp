@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "channel/Channel.h"
@@ -194,7 +195,14 @@ int Concrete06::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "Concrete06::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     fc = data(1), eo = data(2), r = data(3), k = data(4), ecr = data(5), fcr = data(6), b = data(7);
     alphaC = data(8), alphaT = data(9);
     for (int i = 0; i < 14; i++)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -532,14 +533,23 @@ int Concrete07::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored23, stored25;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 23, stored23, -1, 1) ||
+        !RecordChecks::storedInt(data, 25, stored25)) {
+        errorStream << "Concrete07::recvSelf() - failed to recieve data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     fpc = data(1), epsc0 = data(2), Ec = data(3), fpt = data(4), epst0 = data(5), xcrn = data(6);
     xsp = data(7), xcrp = data(8), xcrk = data(9), nn = data(10), np = data(11), r = data(12);
     for (int i = 0; i < 10; i++)
         C.H[i] = data(13 + i);
-    C.loop = int(data(23));
+    C.loop = stored23;
     C.cracked = data(24) == 1.0;
-    C.rule = int(data(25));
+    C.rule = stored25;
     C.strain = data(26), C.stress = data(27), C.tangent = data(28);
     C.H[10] = data(29), C.H[11] = data(30), C.H[12] = data(31);
     T.strain = C.strain, T.stress = C.stress, T.tangent = C.tangent;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -289,12 +290,20 @@ int ECC01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored19;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 19, stored19)) {
+        errorStream << "ECC01::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     sigt0 = data(1), epst0 = data(2), sigt1 = data(3), epst1 = data(4), epst2 = data(5), sigc0 = data(6);
     epsc0 = data(7), epsc1 = data(8), alphaT1 = data(9), alphaT2 = data(10), alphaC = data(11);
     alphaCU = data(12), betaT = data(13), betaC = data(14);
     C.minStrain = data(15), C.maxStrain = data(16), C.revStress = data(17), C.revStrain = data(18);
-    C.index = int(data(19));
+    C.index = stored19;
     C.strain = data(20), C.stress = data(21), C.tangent = data(22);
     T.strain = C.strain, T.stress = C.stress, T.tangent = C.tangent;
     return res;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -139,9 +140,16 @@ int EPPGapMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "EPPGapMaterial::recvSelf() - failed to recv data\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored8;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 8, stored8, 0, 1)) {
+        errorStream << "EPPGapMaterial::recvSelf() - failed to recv data\n";
+        return -1;
+    }
+    setTag(stored0);
     commitStrain = data(1), E = data(2), fy = data(3), gap = data(4), eta = data(5);
-    maxElasticYieldStrain = data(6), minElasticYieldStrain = data(7), damage = int(data(8));
+    maxElasticYieldStrain = data(6), minElasticYieldStrain = data(7), damage = stored8;
     trialStrain = commitStrain;
     return res;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -110,9 +111,17 @@ int Elastic2Material::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored3;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 3, stored3)) {
+        errorStream << "Elastic2Material::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     E = data(1), eta = data(2);
-    zeroE = int(data(3));
+    zeroE = stored3;
     initialStrain = data(4);
     return res;
 }

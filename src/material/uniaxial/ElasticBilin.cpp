@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -85,7 +86,13 @@ int ElasticBilin::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "ElasticBilin::recvSelf() - failed to recv data\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticBilin::recvSelf() - failed to recv data\n";
+        return -1;
+    }
+    setTag(stored0);
     E1P = data(1), E1N = data(2), E2P = data(3), E2N = data(4), eps2P = data(5), eps2N = data(6);
     commitStrain = data(7);
     setTrialStrain(commitStrain, 0.0);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -91,7 +92,14 @@ int ElasticMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         E = 0.0;
         return res;
     }
-    setTag(static_cast<int>(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticMaterial::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     eta = data(2);
     return res;

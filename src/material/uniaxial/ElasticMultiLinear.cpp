@@ -1,5 +1,6 @@
 #include "material/uniaxial/ElasticMultiLinear.h"
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -103,9 +104,10 @@ int ElasticMultiLinear::sendSelf(int commitTag, Channel &theChannel) {
 int ElasticMultiLinear::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(5);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    const int n = res < 0 ? 0 : int(data(3));
-    // a count is checked before it sizes anything
-    if (res < 0 || n < 2 || n > 1 << 20 || int(data(1)) != 0 || int(data(2)) != n - 2) {
+    // a count is checked before it sizes anything; the record holds the state it starts from
+    int n = 0, tag, low, high;
+    if (res < 0 || !RecordChecks::storedInt(data, 3, n, 2, 1 << 20) || !RecordChecks::storedInt(data, 0, tag) ||
+        !RecordChecks::storedInt(data, 1, low, 0, 0) || !RecordChecks::storedInt(data, 2, high, n - 2, n - 2)) {
         errorStream << "ElasticMultiLinear::recvSelf() - failed to recv data\n";
         return res < 0 ? res : -1;
     }
@@ -115,9 +117,9 @@ int ElasticMultiLinear::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         errorStream << "ElasticMultiLinear::recvSelf() - failed to recv data\n";
         return res;
     }
-    setTag(int(data(0)));
-    trialIDmin = int(data(1));
-    trialIDmax = int(data(2));
+    setTag(tag);
+    trialIDmin = low;
+    trialIDmax = high;
     numDataPoints = n;
     initialTangent = data(4);
     strainPoints = Vector(n);

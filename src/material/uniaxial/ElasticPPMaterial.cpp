@@ -1,5 +1,6 @@
 #include "material/uniaxial/ElasticPPMaterial.h"
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -107,7 +108,13 @@ int ElasticPPMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ElasticPPMaterial::recvSelf() - failed to recv data\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticPPMaterial::recvSelf() - failed to recv data\n";
+        return -1;
+    }
+    setTag(stored0);
     ep = data(1), E = data(2), ezero = data(3), fyp = data(4), fyn = data(5);
     commitStrain = data(6), commitStress = data(7), commitTangent = data(8);
     trialStrain = commitStrain, trialStress = commitStress, trialTangent = commitTangent;

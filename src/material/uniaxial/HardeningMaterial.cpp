@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -227,7 +228,14 @@ int HardeningMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "HardeningMaterial::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     E = data(1), sigmaY = data(2), Hiso = data(3), Hkin = data(4), eta = data(5);
     CplasticStrain = data(6), CbackStress = data(7), Chardening = data(8);
     Tstrain = data(9), Tstress = data(10), Ttangent = data(11);

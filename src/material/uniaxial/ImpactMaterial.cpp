@@ -1,5 +1,6 @@
 #include "material/uniaxial/ImpactMaterial.h"
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -95,7 +96,13 @@ int ImpactMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "ImpactMaterial::recvSelf() - failed to recv data\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ImpactMaterial::recvSelf() - failed to recv data\n";
+        return -1;
+    }
+    setTag(stored0);
     K1 = data(1), K2 = data(2), Delta_y = data(3), gap = data(4);
     commitStress = data(5), commitStrain = data(6), trialTangent = data(7);
     trialStress = commitStress, trialStrain = commitStrain;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -120,9 +121,10 @@ int KalvexMaterial::sendSelf(int commitTag, Channel &theChannel) {
 int KalvexMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     Vector data(historyCount + parameterCount + 4);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
+    int tag;  // the last entry
+    if (res < 0 || !RecordChecks::storedInt(data, data.Size() - 1, tag)) {
         errorStream << "KalvexMaterial::recvSelf() - failed to receive Vector data\n";
-        return res;
+        return res < 0 ? res : -1;
     }
     int k = 0;
     for (int i = 0; i < historyCount; i++)
@@ -132,7 +134,7 @@ int KalvexMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     commitStrain = data(k++);
     commitStress = data(k++);
     commitTangent = data(k++);
-    setTag(int(data(k)));
+    setTag(tag);
     trialStrain = commitStrain, trialStress = commitStress, trialTangent = commitTangent;
     return res;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/StepState.h"
@@ -104,7 +105,14 @@ int Maxwell::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "Maxwell::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     K = data(1), C = data(2), Alpha = data(3), Length = data(4);
     commitStrain = data(5), commitStress = data(6), commitTangent = data(7);
     trialStrain = commitStrain, trialStress = commitStress, trialTangent = commitTangent;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -530,15 +531,24 @@ void ReinforcingSteel::fillRecord(Vector &d) const {
         d(204 + i) = tail[i];
 }
 
-void ReinforcingSteel::readRecord(const Vector &d) {
-    setTag(int(d(0)));
-    rFact = d(1); gama = d(2); beta = d(3); Tfailed = int(d(4)); p = d(5); Esp = d(6); eshp = d(7); fshp = d(8);
+// The integers of the record first: the tag, the failure flags, the buckling model and the branch
+// and curve indices (a branch selects the memory curve (branch + 1) / 2); false, with nothing
+// taken, when one is not what the class writes.
+bool ReinforcingSteel::readRecord(const Vector &d) {
+    int tag, tFailed, cFailed, buckle, index, tBranch, cBranch;
+    if (!RecordChecks::storedInt(d, 0, tag) || !RecordChecks::storedInt(d, 4, tFailed, 0, 1) ||
+        !RecordChecks::storedInt(d, 204, cFailed, 0, 1) || !RecordChecks::storedInt(d, 33, buckle, 0, 2) ||
+        !RecordChecks::storedInt(d, 34, index, 0, memSize - 1) || !RecordChecks::storedInt(d, 35, tBranch, -1, 10) ||
+        !RecordChecks::storedInt(d, 42, cBranch, -1, 10))
+        return false;
+    setTag(tag);
+    rFact = d(1); gama = d(2); beta = d(3); Tfailed = tFailed; p = d(5); Esp = d(6); eshp = d(7); fshp = d(8);
     Eshp = d(9); eup = d(10); fint = d(11); fup = d(12); Eypp = d(13); fyintp = d(14); eyp = d(15); fyp = d(16);
     esh = d(17); CSum = d(18); TSum = d(19); a1 = d(20); hardLim = d(21); TR = d(22); CR = d(23); EshE = d(24);
     epsTr = d(25); ETr = d(26); Tdamage = d(27); Cdamage = d(28); LDratio = d(29); Fat1 = d(30); Fat2 = d(31);
-    Deg1 = d(32); BuckleModel = int(d(33)); memIndex = int(d(34)); TBranch = int(d(35));
+    Deg1 = d(32); BuckleModel = buckle; memIndex = index; TBranch = tBranch;
     TShiftT = d(36); TShiftC = d(37); TReachT = d(38); TReachC = d(39); TEpsMax = d(40); TEpsMin = d(41);
-    CBranch = int(d(42));
+    CBranch = cBranch;
     CShiftT = d(43); CShiftC = d(44); CReachT = d(45); CReachC = d(46); CEpsMax = d(47); CEpsMin = d(48);
     cur = Curve{d(49), d(50), d(51), d(52), d(53), d(54), d(55), d(56), d(57), d(58)};
     revStrain = d(59);
@@ -551,8 +561,9 @@ void ReinforcingSteel::readRecord(const Vector &d) {
         mem[k] = Curve{d(b + 2), d(b + 3), d(b + 4), d(b + 5), d(b + 6), d(b + 7), d(b + 8), d(b + 9), d(b + 10),
                        d(b + 11)};
     }
-    Cfailed = int(d(204)); TSigRevT = d(205); CSigRevT = d(206); TSigRevC = d(207); CSigRevC = d(208);
+    Cfailed = cFailed; TSigRevT = d(205); CSigRevT = d(206); TSigRevC = d(207); CSigRevC = d(208);
     failureReported = d(209) != 0.0; backboneT = d(210); fyE = d(211); fuE = d(212); Es = d(213); eult = d(214);
+    return true;
 }
 
 int ReinforcingSteel::sendSelf(int commitTag, Channel &theChannel) {
@@ -567,11 +578,10 @@ int ReinforcingSteel::sendSelf(int commitTag, Channel &theChannel) {
 int ReinforcingSteel::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static Vector data(recordSize);
     const int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
+    if (res < 0 || !readRecord(data)) {
         errorStream << "ReinforcingSteel::recvSelf() - failed to recv data\n";
-        return res;
+        return res < 0 ? res : -1;
     }
-    readRecord(data);
     return res;
 }
 

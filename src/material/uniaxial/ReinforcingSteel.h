@@ -104,7 +104,7 @@ class ReinforcingSteel : public UniaxialMaterial {
     // engineering parameters)
     static const int recordSize = 204 + 11;
     void fillRecord(Vector &data) const;
-    void readRecord(const Vector &data);
+    bool readRecord(const Vector &data);  // false, taking nothing, for a record the class could not have written
 
     // parameters
     double fyE, fuE, Es, EshE, esh, eult;

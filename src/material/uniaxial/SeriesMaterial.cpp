@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
@@ -243,20 +244,21 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "SeriesMaterial::recvSelf -- failed to receive data Vector\n";
         return res;
     }
-    // a count is checked before it sizes anything
-    if (!(data(1) >= 0.0 && data(1) <= double(1 << 20))) {
+    // a count is checked before it sizes anything; the tag and the iteration limit are ints
+    int n, tag, iterations;
+    if (!RecordChecks::storedInt(data, 1, n, 0, 1 << 20) || !RecordChecks::storedInt(data, 0, tag) ||
+        !RecordChecks::storedInt(data, 3, iterations)) {
         errorStream << "SeriesMaterial::recvSelf -- failed to allocate UniaxialMaterial array\n";
         return -1;
     }
-    const int n = int(data(1));
     ID classTags(2 * n);
     res = theChannel.recvID(getDbTag(), commitTag, classTags);
     if (res < 0) {
         errorStream << "SeriesMaterial::recvSelf -- failed to receive classTags ID\n";
         return res;
     }
-    setTag(int(data(0)));
-    maxIterations = int(data(3));
+    setTag(tag);
+    maxIterations = iterations;
     tolerance = data(4);
     commitStrain = data(5), commitStress = data(6), commitTangent = data(7);
     if (n != numMaterials) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -155,9 +156,10 @@ int SluvanMaterial::sendSelf(int commitTag, Channel &theChannel) {
 int SluvanMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     Vector data(historyCount + parameterCount + 5);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
+    int tag;  // the last entry
+    if (res < 0 || !RecordChecks::storedInt(data, data.Size() - 1, tag)) {
         errorStream << "SluvanMaterial::recvSelf() - failed to receive Vector data\n";
-        return res;
+        return res < 0 ? res : -1;
     }
     int k = historyCount;
     for (int i = 0; i < parameterCount; i++)
@@ -172,7 +174,7 @@ int SluvanMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     commitStress = data(k++);
     commitTangent = data(k++);
     dampingFactor = data(k++);
-    setTag(int(data(k)));
+    setTag(tag);
     trialStrain = commitStrain, trialStress = commitStress, trialTangent = commitTangent;
     return res;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -503,10 +504,18 @@ int SmoothPSConcrete::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored13;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 13, stored13)) {
+        errorStream << "SmoothPSConcrete::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     fc = data(1), eps0 = data(2), fcu = data(3), epsu = data(4), eta = data(5);
     C.strain = data(6), C.stress = data(7), C.tangent = data(8), C.epsr = data(9), C.sigr = data(10);
-    C.epsp = data(11), C.Eunl = data(12), C.branch = int(data(13)), C.eps1 = data(14), C.eps2 = data(15);
+    C.epsp = data(11), C.Eunl = data(12), C.branch = stored13, C.eps1 = data(14), C.eps2 = data(15);
     C.sig1 = data(16), C.sig2 = data(17), C.E2 = data(18), Ec = data(19);
     compute_epsmax();
     revertToLastCommit();

@@ -10,6 +10,7 @@
 #endif
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/WideVectors.h"
 #include "core/Vector.h"
@@ -587,8 +588,16 @@ int Steel01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         setTag(0);
         return res;
     }
+    // the integers of the record, as the class writes them
+    int stored0, stored12;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 12, stored12, -1, 1)) {
+        errorStream << "Steel01::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
     const Fields &m = st;
-    setTag(static_cast<int>(data(0)));
+    setTag(stored0);
     m[F::fy] = data(1);
     m[F::E0] = data(2);
     m[F::b] = data(3);
@@ -600,7 +609,7 @@ int Steel01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     m[F::CmaxStrain] = data(9);
     m[F::CshiftP] = data(10);
     m[F::CshiftN] = data(11);
-    m[F::Cloading] = static_cast<int>(data(12));
+    m[F::Cloading] = stored12;
     m[F::Cstrain] = data(13);
     m[F::Cstress] = data(14);
     m[F::Ctangent] = data(15);

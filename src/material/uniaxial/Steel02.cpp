@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -213,12 +214,19 @@ int Steel02::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         errorStream << "Steel02::recvSelf() - failed to recvSelf\n";
         return -1;
     }
+    // the integers of the record, as the class writes them
+    int stored17, stored21;
+    if (!RecordChecks::storedInt(data, 17, stored17, 0, 3) ||
+        !RecordChecks::storedInt(data, 21, stored21)) {
+        errorStream << "Steel02::recvSelf() - failed to recvSelf\n";
+        return -1;
+    }
     double *fields[21] = {&Fy, &E0, &b, &R0, &cR1, &cR2, &a1, &a2, &a3, &a4, &epsminP,
                           &epsmaxP, &epsplP, &epss0P, &sigs0P, &epssrP, &sigsrP, nullptr, &epsP, &sigP, &eP};
     for (int i = 0; i < 21; i++)
         if (fields[i] != nullptr) *fields[i] = data(i);
-    konP = static_cast<int>(data(17));
-    setTag(static_cast<int>(data(21)));
+    konP = stored17;
+    setTag(stored21);
     sigini = data(22);
     epsmin = epsminP;
     epsmax = epsmaxP;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -166,11 +167,19 @@ int Steel03::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored15;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 15, stored15, -1, 1)) {
+        errorStream << "Steel03::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     fy = data(1), E0 = data(2), b = data(3), r = data(4), cR1 = data(5), cR2 = data(6);
     a1 = data(7), a2 = data(8), a3 = data(9), a4 = data(10);
     C.epsMin = data(11), C.epsMax = data(12), C.shiftP = data(13), C.shiftN = data(14);
-    C.dir = int(data(15));
+    C.dir = stored15;
     C.epsS0 = data(16), C.sigS0 = data(17), C.epsR = data(18), C.sigR = data(19), C.epsRef = data(20);
     C.strain = data(21), C.stress = data(22), C.tangent = data(23), C.R = data(24);
     T = C;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -297,10 +298,18 @@ int SteelMP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored11;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 11, stored11, -1, 1)) {
+        errorStream << "SteelMP::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     fy = data(1), E0 = data(2), b = data(3), R0 = data(4), cR1 = data(5), cR2 = data(6), a1 = data(7),
     a2 = data(8);
-    C.epsMin = data(9), C.epsMax = data(10), C.branch = int(data(11));
+    C.epsMin = data(9), C.epsMax = data(10), C.branch = stored11;
     C.epsS0 = data(12), C.sigS0 = data(13), C.epsR = data(14), C.sigR = data(15), C.epsRef = data(16);
     C.strain = data(17), C.stress = data(18), C.tangent = data(19);
     T = C;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -228,7 +229,14 @@ int UniaxialJ2Plasticity::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         setTag(0);
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "UniaxialJ2Plasticity::recvSelf() - failed to receive data\n";
+        setTag(0);
+        return -1;
+    }
+    setTag(stored0);
     E = data(1), sigmaY = data(2), Hiso = data(3), Hkin = data(4);
     CplasticStrain = data(5), CbackStress = data(6), Calpha = data(7);
     Tstrain = data(8), Tstress = data(9), Ttangent = data(10);

@@ -33,7 +33,7 @@ foreach {words message} {
     check {[string first $message $out] >= 0} "$words: message [list $message] in [list $out]"
 }
 
-# save and restore: no database, no tag, non-integer or negative tag
+# save and restore: no database, no tag, non-integer or negative tag; the Tcl result is the message
 foreach {words message} {
     {wipe; save 1}         "WARNING: save - no database has been constructed\n"
     {wipe; restore 1}      "WARNING: restore - no database has been constructed\n"
@@ -44,9 +44,11 @@ foreach {words message} {
     {save -1}              "WARNING save commitTag must not be negative: -1\n"
     {restore -3}           "WARNING restore commitTag must not be negative: -3\n"
 } {
-    set out [runChild "model basic -ndm 1 -ndf 1; node 1 0.0; database File db; if {!\[catch {$words}\]} { puts {NO ERROR} }"]
+    set out [runChild "model basic -ndm 1 -ndf 1; node 1 0.0; database File db
+        if {!\[catch {$words} msg\]} { puts {NO ERROR} } else { puts \"RESULT<\$msg>\" }"]
     check {[string first "NO ERROR" $out] < 0} "$words is a Tcl error"
     check {[string first $message $out] >= 0} "$words: message [list $message] in [list $out]"
+    check {[string first "RESULT<[string trimright $message]>" $out] >= 0} "$words: the Tcl result is the message: $out"
 }
 check {![file exists db.IDs.1.-1]} "a negative commit tag writes nothing"
 
@@ -75,16 +77,22 @@ set tip2 [nodeDisp 3 2]
 
 # restore of an unsaved commit tag
 set msg [checkError {restore 7} "restore of an unsaved commit"]
+check {[string match "FileDatastore - db: commit tag 7 is not in the store\n*WARNING - database failed to restoreState" $msg]} \
+    "the Tcl result of a refused restore gives the reason: $msg"
 checkClose [nodeDisp 3 2] $tip2 0 "nodeDisp unchanged by a refused restore"
 
-proc damagedRestore {what} {
+# A restore of the damaged store in a child: a Tcl error whose result names the reason, which
+# must be in the messages returned.
+proc damagedRestore {what reason} {
     global tip2
     set out [runChild "
         database File db
-        if {!\[catch {restore 1}\]} { puts {NO ERROR} }
+        if {!\[catch {restore 1} msg\]} { puts {NO ERROR} } else { puts \"RESULT<\$msg>\" }
     "]
     check {[string first "NO ERROR" $out] < 0} "$what: restore is a Tcl error"
     check {[string first "WARNING - database failed to restoreState \n" $out] >= 0} "$what: restore warning in $out"
+    check {[regexp {RESULT<([^>]*)>} $out -> result]} "$what: the Tcl result in $out"
+    check {[string first $reason $result] >= 0} "$what: the Tcl result [list $result] gives [list $reason]"
     return $out
 }
 proc flipByte {name offset} {
@@ -97,7 +105,7 @@ proc copyFile {from to} { file copy -force $from $to }
 # a flipped byte in a record file
 copyFile db.VECs.15.1 keep
 flipByte db.VECs.15.1 40
-set out [damagedRestore "flipped byte"]
+set out [damagedRestore "flipped byte" "file db.VECs.15.1 is damaged"]
 check {[string first "file db.VECs.15.1 is damaged\n" $out] >= 0} "flipped byte named: $out"
 # and in this process: the model is unchanged by the refused restore
 proc printed {name} {
@@ -117,13 +125,13 @@ copyFile keep db.VECs.15.1
 set size [file size db.VECs.15.1]
 copyFile db.VECs.15.1 keep
 set f [open db.VECs.15.1 r+]; chan truncate $f [expr {$size - 124}]; close $f
-set out [damagedRestore "truncated file"]
+set out [damagedRestore "truncated file" "file db.VECs.15.1 is damaged"]
 check {[string first "file db.VECs.15.1 is damaged\n" $out] >= 0} "truncated file named: $out"
 copyFile keep db.VECs.15.1
 
 # a missing file
 file rename -force db.IDs.14.1 keep
-set out [damagedRestore "missing file"]
+set out [damagedRestore "missing file" "file db.IDs.14.1 is damaged"]
 check {[string first "file db.IDs.14.1 is damaged\n" $out] >= 0} "missing file named: $out"
 check {![file exists db.IDs.14.1]} "a restore creates no file"
 file rename -force keep db.IDs.14.1
@@ -132,13 +140,13 @@ file rename -force keep db.IDs.14.1
 copyFile db.MANIFEST keep
 set f [open db.MANIFEST]; set manifest [read $f]; close $f
 set f [open db.MANIFEST w]; puts -nonewline $f [string map {"file-datastore 1" "file-datastore 9"} $manifest]; close $f
-set out [damagedRestore "foreign format"]
+set out [damagedRestore "foreign format" "store format 9 ("]
 check {[string first "store format 9 (" $out] >= 0 && [string first "cannot be read by this program\n" $out] >= 0} "foreign format: $out"
 set out [runChild "model basic -ndm 1 -ndf 1; node 1 0.0; database File db; if {!\[catch {save 2}\]} { puts {NO ERROR} }"]
 check {[string first "NO ERROR" $out] < 0 && [string first "WARNING - database failed to commitState \n" $out] >= 0} "save into a foreign store: $out"
 set order [expr {[string first little-endian $manifest] >= 0 ? {little-endian big-endian} : {big-endian little-endian}}]
 set f [open db.MANIFEST w]; puts -nonewline $f [string map $order $manifest]; close $f
-set out [damagedRestore "foreign byte order"]
+set out [damagedRestore "foreign byte order" "store format 1 ([lindex $order 1]) cannot be read by this program"]
 check {[string first "store format 1 ([lindex $order 1]) cannot be read by this program\n" $out] >= 0} "foreign byte order: $out"
 copyFile keep db.MANIFEST
 
@@ -160,7 +168,7 @@ set f [open db.IDs.13.1 rb]; set crc [zlib crc32 [read $f]]; close $f
 set f [open db.MANIFEST]; set manifest [read $f]; close $f
 regsub {file IDs\.13\.1 (\d+) \d+} $manifest "file IDs.13.1 \\1 $crc" manifest
 set f [open db.MANIFEST w]; puts -nonewline $f $manifest; close $f
-set out [damagedRestore "edited count"]
+set out [damagedRestore "edited count" "Domain::recv - channel failed to recv the initial ID"]
 check {[string first "Domain::recv - channel failed to recv the initial ID\n" $out] >= 0} "edited count refused: $out"
 copyFile keep13 db.IDs.13.1
 copyFile keepM db.MANIFEST

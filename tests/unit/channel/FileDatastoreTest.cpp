@@ -402,11 +402,14 @@ TEST_F(FileDatastoreTest, NoAllocationPerRecordAfterWarmUp) {
         }
     } model;
     FileDatastore store(base().c_str(), model, broker);
-    ASSERT_EQ(store.commitState(1), 1);  // warm-up: entries and buffer
+    // warm-up: entries and buffer, and the two tag lists a re-save alternates between (the
+    // listed file's and the one it rebuilds)
+    ASSERT_EQ(store.commitState(1), 1);
+    ASSERT_EQ(store.commitState(1), 1);
     long before = allocationCount();
     ASSERT_EQ(store.commitState(1), 1);
     // per save: a file name per file opened (three here), the last-tag record, the lock and the
-    // manifest (read, checksummed, written); none of the 400 records
+    // manifest (read and written); none of the 400 records
     EXPECT_LE(allocationCount() - before, 40);
 
     Vector v(6);
@@ -421,4 +424,98 @@ TEST_F(FileDatastoreTest, NoAllocationPerRecordAfterWarmUp) {
     for (int tag = 1; tag <= 200; tag++)
         ASSERT_EQ(store.sendID(tag, 1, id), 0);
     EXPECT_EQ(allocationCount() - before, 0);
+}
+
+// A size shared by two commit tags is two files: after writes to the other commit's file, a
+// rewrite of a record of the first lands on that record, and another datastore reads it back.
+TEST_F(FileDatastoreTest, RewriteAfterAnotherCommitOfTheSameSizeReplacesTheRecord) {
+    {
+        FileDatastore store(base().c_str(), domain, broker);
+        ID first(2), other(2), second(2);
+        first(0) = 1, other(0) = 2, second(0) = 3;
+        ASSERT_EQ(store.sendID(5, 1, first), 0);
+        ASSERT_EQ(store.sendID(9, 2, other), 0);
+        ASSERT_EQ(store.sendID(5, 1, second), 0);
+        ASSERT_EQ(store.sendID(1, 3, other), 0);  // closes commit 1
+        EXPECT_EQ(contents(base() + ".IDs.2.1"), intBytes({5, 5, 3, 0}));
+    }
+    FileDatastore reader(base().c_str(), domain, broker);
+    ID got(2);
+    ASSERT_EQ(reader.recvID(5, 1, got), 0);
+    EXPECT_EQ(got(0), 3);
+}
+
+// A manifest is whole only with its end line and names only record files of the store: one of
+// its header lines alone, one without its end, or one whose file name leads elsewhere is a
+// damaged store, for the restore and for the save.
+TEST_F(FileDatastoreTest, BadInputManifestWithoutEndOrWithForeignNamesIsDamaged) {
+    TwoRecordDomain model;
+    FileDatastore store(base().c_str(), model, broker);
+    ASSERT_EQ(store.commitState(1), 1);
+    ASSERT_EQ(store.restoreState(1), 1);  // a manifest read to its end line just before
+    const std::string manifest = contents(base() + ".MANIFEST");
+    const std::string header = manifest.substr(0, manifest.find("commit"));
+    const std::string listing = manifest.substr(0, manifest.find("end\n"));
+    for (const std::string &forged :
+         {header, listing, listing + "file ../../elsewhere 8 0\nend\n", listing + "file IDs.3.1/x 8 0\nend\n",
+          listing + "file IDs.3 8 0\nend\n", listing + "file LOCK 8 0\nend\n"}) {
+        SCOPED_TRACE(forged);
+        put(base() + ".MANIFEST", forged);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(store.restoreState(1), -1);
+        EXPECT_EQ(store.commitState(2), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "FileDatastore - " + base() + ": file " + base() + ".MANIFEST is damaged\n"
+                  "FileDatastore - " + base() + ": file " + base() + ".MANIFEST is damaged\n");
+    }
+    put(base() + ".MANIFEST", manifest);
+    EXPECT_EQ(store.restoreState(1), 1);
+}
+
+// A model part that sends itself to a datastore once (as the Domain's component lists and a
+// path series' values do) puts its record beside the records of the first commit it goes to. A
+// later save of that commit does not write it again, and keeps it, whether the datastore knows
+// the file from its own save or reads it for the first time.
+TEST_F(FileDatastoreTest, ReSaveKeepsTheRecordsItDoesNotWriteAgain) {
+    struct SendsOnceDomain : Domain {
+        Vector state{2}, once{2};
+        bool sent = false;
+        int sendSelf(int commitTag, Channel &ch) override {
+            if (ch.sendVector(1, commitTag, state) < 0 || (!sent && ch.sendVector(2, commitTag, once) < 0))
+                return -1;
+            sent = true;
+            return commitTag;
+        }
+        int recvSelf(int commitTag, Channel &ch, FEM_ObjectBroker &) override {
+            return ch.recvVector(1, commitTag, state) < 0 || ch.recvVector(2, 7, once) < 0 ? -1 : commitTag;
+        }
+        Domain *newScratchDomain() const override { return new SendsOnceDomain(); }
+    };
+    for (bool sameDatastore : {true, false}) {
+        SCOPED_TRACE(sameDatastore ? "the datastore of the first save" : "a fresh datastore");
+        StreamFiles::TearDown();
+        StreamFiles::SetUp();
+        SendsOnceDomain model;
+        model.once(0) = 42.0;
+        model.state(0) = 1.0;
+        FileDatastore first(base().c_str(), model, broker);
+        ASSERT_EQ(first.commitState(7), 7);
+        model.state(0) = 2.0;
+        ASSERT_EQ(first.commitState(8), 8);
+        model.state(0) = 3.0;
+        FileDatastore other(base().c_str(), model, broker);
+        FileDatastore &saver = sameDatastore ? first : other;
+        ASSERT_EQ(saver.commitState(7), 7);
+        // the re-save holds this save's record, then the one it kept: no more
+        EXPECT_EQ(contents(base() + ".VECs.2.7"), intBytes({2, 1}) + doubleBytes({3.0, 0.0}) + intBytes({2}) +
+                                                      doubleBytes({42.0, 0.0}));
+
+        SendsOnceDomain back;
+        FileDatastore reader(base().c_str(), back, broker);
+        ASSERT_EQ(reader.restoreState(7), 7);
+        EXPECT_EQ(back.state(0), 3.0);
+        EXPECT_EQ(back.once(0), 42.0);
+        ASSERT_EQ(reader.restoreState(8), 8);
+        EXPECT_EQ(back.state(0), 2.0);
+    }
 }

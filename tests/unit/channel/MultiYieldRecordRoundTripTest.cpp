@@ -101,14 +101,17 @@ TEST(MultiYieldRecordRoundTripTest, BadInputDamagedRecordIsRefused) {
     FEM_ObjectBrokerAllClasses broker;
     const Damage damages[] = {{"no surfaces", 0, 1, 3, 0.0},      {"huge count", 2000000000, 1, 3, 0.0},
                               {"stage 3", 8, 3, 3, 0.0},          {"layout 1", 8, 1, 1, 0.0},
-                              {"active beyond the nest", 8, 1, 3, 9.0}, {"active NaN", 8, 1, 3, std::nan("")}};
+                              {"active beyond the nest", 8, 1, 3, 9.0}, {"active NaN", 8, 1, 3, std::nan("")},
+                              {"active 2.5", 8, 1, 3, 2.5},       {"active -1e308", 8, 1, 3, -1.0e308}};
     struct Kind {
         int classTag;
         std::string name;
         int activeAt, size;  // where the committed active surface sits, the record length for 8 surfaces
     };
     const Kind kinds[] = {{101, "PressureDependMultiYield", 23, 118 + 16 * 8},
-                          {102, "PressureIndependMultiYield", 10, 41 + 16 * 8}};
+                          {102, "PressureIndependMultiYield", 10, 41 + 16 * 8},
+                          {103, "PressureDependMultiYield02", 23, 106 + 16 * 8},
+                          {10284765, "MultiYieldSurfaceClay", 10, 42 + 10 * 8}};
     for (const Kind &k : kinds) {
         for (const Damage &d : damages) {
             SCOPED_TRACE(k.name + ": " + d.what);

@@ -29,6 +29,8 @@
 #include "domain/pattern/TrigSeries.h"
 #include "domain/pattern/VeskHVTMotion.h"
 #include "domain/pattern/VeskMotion.h"
+#include "domain/Domain.h"
+#include "channel/MemoryDatastore.h"
 
 namespace {
 
@@ -176,4 +178,26 @@ TEST(PatternRecords, HvtRecordComesBackAsTheRecordDatabaseSeries) {
     received->setDbTag(3);
     ASSERT_EQ(received->recvSelf(0, bytes, broker), 0);
     sameSeries(sent, *received);
+}
+
+// A series that keeps its values once per datastore (under the commit tag of its first save to
+// it) stores them again in each datastore it is sent to: a second store, with another commit tag,
+// holds the values its record points at, and gives the series back whole.
+TEST(PatternRoundTripTest, SeriesValuesAreStoredInEveryDatastoreTheyAreSentTo) {
+    Vector values(5);
+    for (int i = 0; i < 5; i++)
+        values(i) = 0.1 * i * i;
+    VeskHVTMotion sent(3, &values, 0.02, 1.5);
+    sent.setDbTag(40);
+    Domain domain;
+    FEM_ObjectBroker broker;
+    MemoryDatastore first(domain, broker), second(domain, broker);
+    ASSERT_EQ(sent.sendSelf(1, first), 0);
+    ASSERT_EQ(sent.sendSelf(2, second), 0);
+    VeskHVTMotion received(0, nullptr, 0.0, 1.0);
+    received.setDbTag(40);
+    ASSERT_EQ(received.recvSelf(2, second, broker), 0);
+    ASSERT_EQ(received.getNPts(), 5);
+    for (double t : {0.0, 0.013, 0.05, 0.079})
+        EXPECT_TRUE(sameBits(received.getFactor(t), sent.getFactor(t))) << t;
 }

@@ -110,3 +110,27 @@ TEST_F(StandardStreamTest, ConsoleAndStandardOutputInOneFileKeepTheirOrder) {
     EXPECT_EQ(contents(file), "out1 err1\nout2 7 0.5\nout3 1 2 \nend\n");
     EXPECT_GE(flushCalls, 5);  // the installed flush runs before every console write
 }
+
+// A capture keeps what the console gets (text, exact ints, doubles in the console's format, rows),
+// the console still gets it, and a nested capture hands its text to the outer one.
+TEST_F(StandardStreamTest, CaptureKeepsWhatTheConsoleShowsAndNests) {
+    StandardStream s;
+    testing::internal::CaptureStderr();
+    std::string outer, inner;
+    {
+        ErrorStreamCapture first;
+        s << "node " << 12 << " at " << 0.25 << "\n";
+        {
+            ErrorStreamCapture second;
+            double row[] = {1.5, -2};
+            s.write(row, 2);
+            inner = second.text();
+        }
+        s << 'x';
+        outer = first.text();
+    }
+    s << "after\n";
+    EXPECT_EQ(inner, "1.5 -2 \n");
+    EXPECT_EQ(outer, "node 12 at 0.25\n1.5 -2 \nx");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "node 12 at 0.25\n1.5 -2 \nxafter\n");
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -174,7 +175,14 @@ int ContactMaterial2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ContactMaterial2D::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0, stored9;
+    if (!RecordChecks::storedInt(data, 0, stored0) ||
+        !RecordChecks::storedInt(data, 9, stored9, 0, 1)) {
+        errorStream << "ContactMaterial2D::recvSelf - failed to recv vector from channel\n";
+        return -1;
+    }
+    setTag(stored0);
     mu = data(1);
     G = data(2);
     c = data(3);
@@ -183,6 +191,6 @@ int ContactMaterial2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     muInput = data(6);
     cInput = data(7);
     tInput = data(8);
-    initPending = int(data(9));
+    initPending = stored9;
     return 0;
 }

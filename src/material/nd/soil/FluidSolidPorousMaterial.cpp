@@ -9,6 +9,7 @@
 #include "core/ID.h"
 
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -352,7 +353,9 @@ int FluidSolidPorousMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_O
         return res;
     }
     // the layout and the stage act on every copy through the row: a damaged record changes nothing
-    if ((data(1) != 2.0 && data(1) != 3.0) || !(std::fabs(data(2)) < 1.0e9) || !(std::fabs(data(0)) < 2.0e9)) {
+    int tag, nd, stage;
+    if (!RecordChecks::storedInt(data, 1, nd, 2, 3) || !RecordChecks::storedInt(data, 2, stage) ||
+        !RecordChecks::storedInt(data, 0, tag)) {
         errorStream << "FluidSolidPorousMaterial::recvSelf -- the record holds layout " << data(1) << " and stage "
                     << data(2) << "\n";
         return -1;
@@ -380,10 +383,9 @@ int FluidSolidPorousMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_O
         return res;
     }
 
-    const int tag = int(data(0));
     Row r;
-    r.nd = int(data(1));
-    r.loadStage = int(data(2));
+    r.nd = nd;
+    r.loadStage = stage;
     r.combinedBulkModulus = data(3);
     r.pAtm = data(9);
     auto found = receivedRows().find(tag);

@@ -8,6 +8,7 @@
 
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -1175,7 +1176,7 @@ int MultiYieldSurfaceClay::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         return result;
     }
     const int N = head(1);
-    if (N < 1 || N > 100000 || (head(3) != 0 && head(3) != 2 && head(3) != 3)) {
+    if (N < 1 || N > 100000 || (head(3) != 0 && head(3) != 2 && head(3) != 3) || head(2) < 0 || head(2) > 2) {
         errorStream << "MultiYieldSurfaceClay::recvSelf -- the record holds " << N << " surfaces and layout "
                     << head(3) << "\n";
         return -1;
@@ -1185,6 +1186,13 @@ int MultiYieldSurfaceClay::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
     if (got < 0) {
         errorStream << "MultiYieldSurfaceClay::recvSelf -- could not recv Vector\n";
         return result + got;
+    }
+    // the active surface indexes the nest
+    int started, active;
+    if (!RecordChecks::storedInt(v, 9, started, 0, 1) || !RecordChecks::storedInt(v, 10, active, 0, N)) {
+        errorStream << "MultiYieldSurfaceClay::recvSelf -- the record's active surface " << v(10)
+                    << " lies outside its " << N << " surfaces\n";
+        return -1;
     }
     const int tag = head(0);
     Row r;
@@ -1219,8 +1227,8 @@ int MultiYieldSurfaceClay::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
 
     G = v(1);
     K = v(2);
-    plasticStarted = int(v(9));
-    committedActiveSurface = activeSurface = int(v(10));
+    plasticStarted = started;
+    committedActiveSurface = activeSurface = active;
     takeSplit(v, 11, at, currentStress);
     takeSplit(v, 17, at + 7, currentStrain);
     committedSurfaces.assign(N + 1, MultiYieldSurface());

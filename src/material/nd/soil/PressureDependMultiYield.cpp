@@ -7,6 +7,7 @@
 
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -1161,7 +1162,9 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
         return result + got;
     }
     // the active surface indexes the nest
-    if (!(v(23) >= 0.0 && v(23) <= N) || !(v(26) >= -1.0 && v(26) <= 2.0)) {
+    int started, active, onPPZ;
+    if (!RecordChecks::storedInt(v, 22, started, 0, 1) || !RecordChecks::storedInt(v, 23, active, 0, N) ||
+        !RecordChecks::storedInt(v, 26, onPPZ, -1, 2)) {
         errorStream << "PressureDependMultiYield::recvSelf -- the record's active surface " << v(23)
                     << " lies outside its " << N << " surfaces\n";
         return -1;
@@ -1205,10 +1208,10 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
     }
     setTag(tag);
 
-    plasticStarted = int(v(22));
-    committedActiveSurface = activeSurface = int(v(23));
+    plasticStarted = started;
+    committedActiveSurface = activeSurface = active;
     committed.dilationStartPressure = v(25);
-    committed.onPPZ = int(v(26));
+    committed.onPPZ = onPPZ;
     committed.ppzSize = v(27);
     committed.cumulativeDilationStrain = v(28);
     committed.maxCumulativeDilationStrain = v(29);

@@ -6,6 +6,7 @@
 
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -1186,6 +1187,14 @@ int PressureDependMultiYield02::recvSelf(int commitTag, Channel &theChannel, FEM
         errorStream << "PressureDependMultiYield02::recvSelf -- could not recv Vector\n";
         return result + got;
     }
+    // the active surface indexes the nest
+    int started, active, onPPZ;
+    if (!RecordChecks::storedInt(v, 22, started, 0, 1) || !RecordChecks::storedInt(v, 23, active, 0, N) ||
+        !RecordChecks::storedInt(v, 26, onPPZ, -1, 2)) {
+        errorStream << "PressureDependMultiYield02::recvSelf -- the record's active surface " << v(23)
+                    << " lies outside its " << N << " surfaces\n";
+        return -1;
+    }
     const int tag = head(0);
     Row r;
     r.tag = tag;
@@ -1230,10 +1239,10 @@ int PressureDependMultiYield02::recvSelf(int commitTag, Channel &theChannel, FEM
     }
     setTag(tag);
 
-    plasticStarted = int(v(22));
-    committedActiveSurface = activeSurface = int(v(23));
+    plasticStarted = started;
+    committedActiveSurface = activeSurface = active;
     committed.accumPlasticVolStrain = v(25);
-    committed.onPPZ = int(v(26));
+    committed.onPPZ = onPPZ;
     committed.ppzRadius = v(27);
     committed.dilationStrainInPPZ = v(28);
     committed.liquefactionStrainSum = v(29);

@@ -6,6 +6,7 @@
 
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -837,7 +838,9 @@ int PressureIndependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM
         return result + got;
     }
     // the active surfaces index the nest
-    if (!(v(10) >= 0.0 && v(10) <= N) || !(v(11) >= 0.0 && v(11) <= N)) {
+    int started, committedActive, active;
+    if (!RecordChecks::storedInt(v, 9, started, 0, 1) || !RecordChecks::storedInt(v, 10, committedActive, 0, N) ||
+        !RecordChecks::storedInt(v, 11, active, 0, N)) {
         errorStream << "PressureIndependMultiYield::recvSelf -- the record's active surface " << v(10)
                     << " lies outside its " << N << " surfaces\n";
         return -1;
@@ -882,9 +885,9 @@ int PressureIndependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM
     refBulkModulus = v(2);
     startShearModulus = v(x);
     startBulkModulus = v(x + 1);
-    plasticStarted = int(v(9));
-    committedActiveSurface = int(v(10));
-    activeSurface = int(v(11));
+    plasticStarted = started;
+    committedActiveSurface = committedActive;
+    activeSurface = active;
     readTensor(v, 12, splitAt(N), currentStress);
     readTensor(v, 18, splitAt(N) + 7, currentStrain);
     trialSurfaces = committedSurfaces;

@@ -2,6 +2,7 @@
 
 #include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -105,7 +106,13 @@ int ElasticMembranePlateSection::recvSelf(int commitTag, Channel &theChannel, FE
         errorStream << "ElasticMembranePlateSection::recvSelf() - failed to recv data\n";
         return res;
     }
-    setTag(int(data(0)));
+    // the integers of the record, as the class writes them
+    int stored0;
+    if (!RecordChecks::storedInt(data, 0, stored0)) {
+        errorStream << "ElasticMembranePlateSection::recvSelf() - failed to recv data\n";
+        return -1;
+    }
+    setTag(stored0);
     E = data(1);
     nu = data(2);
     h = data(3);

@@ -255,9 +255,10 @@ int LayeredShellFiberSection::recvSelf(int commitTag, Channel &theChannel, FEM_O
         }
         materials[i]->setDbTag(tags(n + i));
         res += materials[i]->recvSelf(commitTag, theChannel, theBroker);
-        if (res < 0) {
+        // a layer is a plate-fiber material, five stresses
+        if (res < 0 || materials[i]->getOrder() != 5) {
             errorStream << "LayeredShellFiberSection::recvSelf() - material " << i << ", failed to recv itself\n";
-            return res;
+            return res < 0 ? res : -1;
         }
     }
     return res;

@@ -193,6 +193,10 @@ int MembranePlateFiberSection::recvSelf(int commitTag, Channel &theChannel, FEM_
         }
         materials[i]->setDbTag(data(5 + i));
         res += materials[i]->recvSelf(commitTag, theChannel, theBroker);
+        if (res >= 0 && materials[i]->getOrder() != 5) {  // a point is a plate-fiber material, five stresses
+            errorStream << "MembranePlateFiberSection::recvSelf() - material " << i << ", failed to recv itself\n";
+            return -1;
+        }
         if (res < 0) {
             if (holding)
                 errorStream << "MembranePlateFiberSection::recvSelf() - material " << i << ", failed to recv itself\n";

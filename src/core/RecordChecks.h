@@ -1,0 +1,68 @@
+#ifndef RecordChecks_h
+#define RecordChecks_h
+
+#include <initializer_list>
+#include <limits>
+
+#include "core/ID.h"
+#include "core/IntegerConversion.h"
+#include "core/Vector.h"
+
+// Checks a recvSelf makes on the integers of a record (counts, directions, tags, sizes) before
+// it takes any of them: a record its class could not have written (damaged, forged, or from
+// another build) is refused rather than sizing, indexing or converting with what it holds.
+namespace RecordChecks {
+
+constexpr int anyInt = std::numeric_limits<int>::min();
+constexpr int maxInt = std::numeric_limits<int>::max();
+
+// The most entries a received count may give a list or an array.
+constexpr int maxCount = 1 << 24;
+
+// The int a record keeps as a double at data(i), in [lo, hi]: false (result unchanged) for NaN,
+// infinities, fractions and values outside, which static_cast<int> would make undefined.
+inline bool storedInt(const Vector &data, int i, int &result, int lo = anyInt, int hi = maxInt) {
+    return i >= 0 && i < data.Size() && IntegerConversion::stored(data(i), result, lo, hi);
+}
+
+// The ints kept as doubles at data(first), data(first + 1), ...: all of them, or none changed.
+inline bool storedInts(const Vector &data, int first, std::initializer_list<int *> results) {
+    int k = first;
+    for (int *r : results) {
+        int value;
+        if (!storedInt(data, k++, value))
+            return false;
+        (void)r;
+    }
+    k = first;
+    for (int *r : results)
+        storedInt(data, k++, *r);
+    return true;
+}
+
+// A flag kept as a double: exactly 0 or 1.
+inline bool storedFlag(const Vector &data, int i, bool &result) {
+    int v;
+    if (!storedInt(data, i, v, 0, 1))
+        return false;
+    result = v == 1;
+    return true;
+}
+
+inline bool within(int value, int lo, int hi) { return value >= lo && value <= hi; }
+
+// A count that sizes a list: 0 up to hi.
+inline bool count(int n, int hi = maxCount) { return n >= 0 && n <= hi; }
+
+// Every entry of id[from, to) in [lo, hi] (to < 0: to the end).
+inline bool allWithin(const ID &id, int lo, int hi, int from = 0, int to = -1) {
+    const int end = to < 0 ? id.Size() : to;
+    for (int i = from; i < end; i++)
+        if (id(i) < lo || id(i) > hi)
+            return false;
+    return true;
+}
+
+}  // namespace RecordChecks
+
+#endif

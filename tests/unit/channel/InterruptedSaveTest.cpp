@@ -1,0 +1,342 @@
+// A save of a commit tag that is already in the store, stopped at any moment, leaves the earlier
+// save of that tag whole; a save that fails leaves the store as it was and the model able to
+// save in full again. A kill is simulated by a copy of the store's files taken while the save
+// runs (what the system holds of them then: the process's own stream buffers are lost, as in a
+// kill), and is also made real with SIGKILL on a child process.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "channel/datastore/FileDatastore.h"
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/StreamTestFiles.h"
+#include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "domain/NodeIter.h"
+#include "element/beamcolumn/ElasticBeam2d.h"
+#include "element/crdtransf/LinearCrdTransf2d.h"
+
+namespace {
+
+// A line of beams: nodes 1..numNodes along x, beams between neighbours.
+void buildLine(Domain &d, int numNodes) {
+    LinearCrdTransf2d transf(1);
+    for (int i = 1; i <= numNodes; i++) {
+        d.addNode(new Node(i, 3, 1.0 * i, 0.0));
+        if (i > 1)
+            d.addElement(new ElasticBeam2d(i - 1, 0.02, 2.0e8, 1.0e-4, i - 1, i, transf));
+    }
+}
+
+// Every node committed at the displacement (u, -u, u/10): one value names the whole state.
+void placeAll(Domain &d, double u) {
+    Vector disp(3);
+    disp(0) = u, disp(1) = -u, disp(2) = 0.1 * u;
+    NodeIter &nodes = d.getNodes();
+    for (Node *n = nodes(); n != nullptr; n = nodes()) {
+        n->setTrialDisp(disp);
+        n->commitState();
+    }
+}
+
+// The state a restore of the store gives: the common x displacement of its nodes and their
+// number; NaN when the nodes disagree (a store mixing two saves).
+struct Restored {
+    int rc = -1;
+    int numNodes = 0;
+    double u = 0.0;
+};
+Restored restoreFrom(const std::string &base, int commitTag) {
+    FEM_ObjectBrokerAllClasses broker;
+    Domain d;
+    FileDatastore store(base.c_str(), d, broker);
+    Restored r;
+    testing::internal::CaptureStderr();
+    r.rc = store.restoreState(commitTag);
+    std::string messages = testing::internal::GetCapturedStderr();
+    if (r.rc < 0)
+        ADD_FAILURE() << "restore of " << base << " refused: " << messages;
+    r.numNodes = d.getNumNodes();
+    NodeIter &nodes = d.getNodes();
+    bool first = true;
+    for (Node *n = nodes(); n != nullptr; n = nodes()) {
+        double x = n->getDisp()(0);
+        if (first)
+            r.u = x;
+        else if (x != r.u)
+            r.u = std::numeric_limits<double>::quiet_NaN();
+        first = false;
+    }
+    return r;
+}
+
+std::string bytesOf(const std::string &file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every file of a directory with its bytes.
+std::map<std::string, std::string> filesOf(const std::string &dir) {
+    std::map<std::string, std::string> files;
+    DIR *d = opendir(dir.c_str());
+    if (d == nullptr)
+        return files;
+    while (dirent *e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name != "." && name != "..")
+            files[name] = bytesOf(dir + "/" + name);
+    }
+    closedir(d);
+    return files;
+}
+
+void copyDirectory(const std::string &from, const std::string &to) {
+    std::string cmd = "rm -rf '" + to + "' && mkdir -p '" + to + "' && cp -p '" + from + "'/* '" + to + "'/";
+    ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
+}
+
+// A file datastore that acts at its n-th record write (counted from 1 over every ID, Vector
+// and Matrix written): it fails that write, or runs an action before it.
+class StoppingDatastore : public FileDatastore {
+  public:
+    StoppingDatastore(const std::string &base, Domain &d, FEM_ObjectBroker &b, int at, bool failAt,
+                      std::function<void()> action = nullptr)
+        : FileDatastore(base.c_str(), d, b), stopAt(at), fail(failAt), atStop(std::move(action)) {}
+    int writes = 0;
+
+    int sendID(int dbTag, int commitTag, const ID &id, ChannelAddress *a = nullptr) override {
+        return stop() ? -1 : FileDatastore::sendID(dbTag, commitTag, id, a);
+    }
+    int sendVector(int dbTag, int commitTag, const Vector &v, ChannelAddress *a = nullptr) override {
+        return stop() ? -1 : FileDatastore::sendVector(dbTag, commitTag, v, a);
+    }
+    int sendMatrix(int dbTag, int commitTag, const Matrix &m, ChannelAddress *a = nullptr) override {
+        return stop() ? -1 : FileDatastore::sendMatrix(dbTag, commitTag, m, a);
+    }
+
+  private:
+    bool stop() {
+        if (++writes != stopAt)
+            return false;
+        if (fail)
+            return true;
+        if (atStop)
+            atStop();
+        return false;
+    }
+    int stopAt;
+    bool fail;
+    std::function<void()> atStop;
+};
+
+class InterruptedSaveTest : public StreamFiles {
+  protected:
+    std::string store() const { return dir + "/store"; }
+    std::string base() const { return store() + "/db"; }
+    // the store of commit 1 at u = 1 (numNodes nodes), kept as dir/saved
+    void saveFirst(Domain &live, int numNodes) {
+        ASSERT_EQ(system(("mkdir -p '" + store() + "'").c_str()), 0);
+        buildLine(live, numNodes);
+        placeAll(live, 1.0);
+        FileDatastore first(base().c_str(), live, broker);
+        ASSERT_EQ(first.commitState(1), 1);
+        copyDirectory(store(), dir + "/saved");
+    }
+    int writesOfOneSave(Domain &live) {
+        copyDirectory(store(), dir + "/count");
+        StoppingDatastore counter(dir + "/count/db", live, broker, 0, false);
+        EXPECT_EQ(counter.commitState(1), 1);
+        return counter.writes;
+    }
+    FEM_ObjectBrokerAllClasses broker;
+};
+
+}  // namespace
+
+// A second save of commit 1 stopped at sixty points spread over its record writes (the model
+// is large enough that the stream buffers reach the files during the save): what is on disk at
+// that moment restores commit 1 at its first state, whole; the save that goes on gives the second.
+TEST_F(InterruptedSaveTest, BadInputReSaveStoppedAtAnyRecordLeavesTheEarlierSaveWhole) {
+    Domain live;
+    saveFirst(live, 150);
+    placeAll(live, 2.0);
+    const int n = writesOfOneSave(live);
+    ASSERT_GT(n, 600);
+    for (int point = 0; point < 60; point++) {
+        const int k = 1 + point * (n - 1) / 59;
+        SCOPED_TRACE("stopped at record write " + std::to_string(k) + " of " + std::to_string(n));
+        copyDirectory(dir + "/saved", store());
+        const std::string killed = dir + "/killed";
+        StoppingDatastore saving(base(), live, broker, k, false, [&] { copyDirectory(store(), killed); });
+        ASSERT_EQ(saving.commitState(1), 1);
+        Restored before = restoreFrom(killed + "/db", 1);
+        EXPECT_EQ(before.rc, 0);
+        EXPECT_EQ(before.numNodes, 150);
+        EXPECT_EQ(before.u, 1.0);
+        Restored after = restoreFrom(base(), 1);
+        EXPECT_EQ(after.rc, 0);
+        EXPECT_EQ(after.u, 2.0);
+    }
+}
+
+// A save that fails at any record (a class that refuses, a full disk) removes what it wrote:
+// the store is the earlier one, byte for byte, and restores. Its model had changed (a node and
+// a beam more), so its component lists went to the refused save; the next save sends them again.
+TEST_F(InterruptedSaveTest, BadInputFailedSaveLeavesTheStoreAsItWasAndTheNextSaveWhole) {
+    Domain live;
+    saveFirst(live, 6);
+    const auto savedFiles = filesOf(store());
+    LinearCrdTransf2d transf(1);
+    live.addNode(new Node(7, 3, 7.0, 0.0));
+    live.addElement(new ElasticBeam2d(6, 0.02, 2.0e8, 1.0e-4, 6, 7, transf));
+    placeAll(live, 3.0);
+    const int n = writesOfOneSave(live);
+    for (int k = 1; k <= n; k++) {
+        SCOPED_TRACE("failed at record write " + std::to_string(k) + " of " + std::to_string(n));
+        copyDirectory(dir + "/saved", store());
+        StoppingDatastore saving(base(), live, broker, k, true);
+        testing::internal::CaptureStderr();
+        EXPECT_LT(saving.commitState(1), 0);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(filesOf(store()), savedFiles);
+        Restored kept = restoreFrom(base(), 1);
+        EXPECT_EQ(kept.numNodes, 6);
+        EXPECT_EQ(kept.u, 1.0);
+
+        ASSERT_EQ(saving.commitState(1), 1);  // past the failing write: the whole model
+        Restored next = restoreFrom(base(), 1);
+        EXPECT_EQ(next.rc, 0);
+        EXPECT_EQ(next.numNodes, 7);
+        EXPECT_EQ(next.u, 3.0);
+    }
+}
+
+// A save stopped after its manifest was written but before its rebuilt files took their names
+// (forged here from the stores before and after a complete save): the restore reads the new
+// save from the .new files, and the next save completes the renames first.
+TEST_F(InterruptedSaveTest, BadInputSaveStoppedBeforeItsRenamesRestoresTheNewSave) {
+    Domain live;
+    saveFirst(live, 5);
+    placeAll(live, 2.0);
+    {
+        FileDatastore second(base().c_str(), live, broker);
+        ASSERT_EQ(second.commitState(1), 1);
+    }
+    const auto newFiles = filesOf(store());
+    const auto oldFiles = filesOf(dir + "/saved");
+    int sideFiles = 0;
+    for (const auto &kv : newFiles) {
+        auto old = oldFiles.find(kv.first);
+        if (kv.first.find(".IDs.") == std::string::npos && kv.first.find(".VECs.") == std::string::npos &&
+            kv.first.find(".MATs.") == std::string::npos)
+            continue;
+        if (old == oldFiles.end() || old->second == kv.second)
+            continue;
+        // the listed name still holds the old contents, the new ones wait beside it
+        put(store() + "/" + kv.first + FileDatastore::replacementSuffix, kv.second);
+        put(store() + "/" + kv.first, old->second);
+        sideFiles++;
+    }
+    ASSERT_GT(sideFiles, 0);  // the nodes' records at least
+    Restored r = restoreFrom(base(), 1);
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_EQ(r.u, 2.0);
+
+    placeAll(live, 4.0);
+    FileDatastore third(base().c_str(), live, broker);
+    ASSERT_EQ(third.commitState(2), 2);
+    for (const auto &kv : filesOf(store()))
+        EXPECT_EQ(kv.first.find(FileDatastore::replacementSuffix), std::string::npos) << kv.first;
+    EXPECT_EQ(restoreFrom(base(), 1).u, 2.0);
+    EXPECT_EQ(restoreFrom(base(), 2).u, 4.0);
+}
+
+// A real kill: a child process saves commit 1 of a large model, then saves it again at another
+// state and is killed with SIGKILL at points spread over that second save (and after it). Each
+// time the store restores commit 1 whole at one of the two states, and takes a further save.
+TEST_F(InterruptedSaveTest, BadInputKilledReSaveLeavesTheOldOrTheNewSaveWhole) {
+    const int numNodes = 20000;
+    ASSERT_EQ(system(("mkdir -p '" + store() + "'").c_str()), 0);
+    // Runs the child up to its first save, lets the second run for delay seconds (none: to its
+    // end) and kills it; returns the seconds the second save took when it was not killed.
+    auto run = [&](double delay) -> double {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return -1;
+        pid_t child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            Domain d;
+            buildLine(d, numNodes);
+            placeAll(d, 1.0);
+            FEM_ObjectBrokerAllClasses childBroker;
+            FileDatastore s(base().c_str(), d, childBroker);
+            if (s.commitState(1) != 1)
+                _exit(2);
+            placeAll(d, 2.0);
+            char a = 'A';
+            if (write(ready[1], &a, 1) != 1)
+                _exit(3);
+            if (s.commitState(1) != 1)
+                _exit(4);
+            char b = 'B';
+            _exit(write(ready[1], &b, 1) == 1 ? 0 : 5);
+        }
+        close(ready[1]);
+        char got = 0;
+        EXPECT_EQ(read(ready[0], &got, 1), 1);
+        auto start = std::chrono::steady_clock::now();
+        double took = -1;
+        if (delay >= 0) {
+            usleep(static_cast<useconds_t>(delay * 1.0e6));
+            kill(child, SIGKILL);
+        } else if (read(ready[0], &got, 1) == 1) {
+            took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        if (delay < 0)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return took;
+    };
+    const double saveSeconds = run(-1);
+    ASSERT_GT(saveSeconds, 0.0);
+    for (double fraction : {0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.9, 0.97, 1.0, 1.05, 1.3}) {
+        SCOPED_TRACE("killed at " + std::to_string(fraction) + " of a save of " + std::to_string(saveSeconds) + " s");
+        ASSERT_EQ(system(("rm -f '" + store() + "'/*").c_str()), 0);
+        run(fraction * saveSeconds);
+        Restored r = restoreFrom(base(), 1);
+        ASSERT_EQ(r.rc, 0);
+        EXPECT_EQ(r.numNodes, numNodes);
+        EXPECT_TRUE(r.u == 1.0 || r.u == 2.0) << r.u;
+
+        // the store takes a further save after the kill, and restores it
+        Domain d;
+        buildLine(d, 3);
+        placeAll(d, 5.0);
+        {
+            FileDatastore after(base().c_str(), d, broker);
+            ASSERT_EQ(after.commitState(1), 1);
+        }
+        Restored again = restoreFrom(base(), 1);
+        EXPECT_EQ(again.numNodes, 3);
+        EXPECT_EQ(again.u, 5.0);
+    }
+}
