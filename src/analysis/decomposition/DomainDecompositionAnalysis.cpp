@@ -169,14 +169,14 @@ int DomainDecompositionAnalysis::formTangent() {
     if (result < 0)
         return result;
     if (tangentFormedCount != -1) {
-        result = integrator->formTangent(CURRENT_TANGENT);
+        // without interior equations nothing is condensed: the elements' tangents are formed once
+        // and go both into the system and, with both triangles, into the external tangent
+        result = getInternalEqnCount() == 0 ? assembleExternalTangent() : integrator->formTangent(CURRENT_TANGENT);
         if (result < 0)
             return result;
         result = domainSolver->condenseA(getInternalEqnCount());
         if (result < 0)
             return result;
-        if (getInternalEqnCount() == 0)
-            assembleExternalTangent();
     } else {
         result = 0;
     }
@@ -229,16 +229,24 @@ const Matrix &DomainDecompositionAnalysis::getTangent() {
     return domainSolver->getCondensedA();
 }
 
-// A = sum of the element tangents at their equations, in the order the system assembles them.
-void DomainDecompositionAnalysis::assembleExternalTangent() {
+// A = sum of the element tangents at their equations, in the order the system assembles them;
+// each element's tangent is asked for once (an element may iterate in forming it, from the state
+// its last forming left). The integrator's formTangent with the current tangent, done here.
+int DomainDecompositionAnalysis::assembleExternalTangent() {
     const int n = externalEquationCount;
     if (externalTangent.noRows() != n)
         externalTangent.resize(n, n);
     externalTangent.Zero();
+    linearSystem->zeroA();
+    int result = 0;
     FE_EleIter &elements = analysisModel->getFEs();
     for (FE_Element *fe = elements(); fe != nullptr; fe = elements()) {
         const ID &eq = fe->getID();
         const Matrix &k = fe->getTangent(integrator);
+        if (linearSystem->addA(k, eq, 1.0) < 0) {
+            errorStream << "WARNING DomainDecompositionAnalysis::formTangent - failed in addA for ID " << eq;
+            result = -3;
+        }
         for (int c = 0; c < eq.Size(); c++) {
             const int col = eq(c);
             if (col < 0 || col >= n)
@@ -250,6 +258,7 @@ void DomainDecompositionAnalysis::assembleExternalTangent() {
             }
         }
     }
+    return result;
 }
 
 const Vector &DomainDecompositionAnalysis::getResidual() {

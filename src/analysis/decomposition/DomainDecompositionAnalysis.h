@@ -78,8 +78,9 @@ class DomainDecompositionAnalysis : public Analysis, public MovableObject {
     // Runs domainChanged when the subdomain's change stamp is new; its result.
     int checkStamp();
     void linkPieces();
-    // externalTangent from the element tangents at the present state
-    void assembleExternalTangent();
+    // The system's tangent and externalTangent from the element tangents at the present state
+    // (no interior equations); the integrator's result.
+    int assembleExternalTangent();
 
     Subdomain &subdomain;
     ConstraintHandler *handler = nullptr;

@@ -116,14 +116,15 @@ int Subdomain::moveToTargets(const double *targets, double time, bool &formAgain
         }
     }
     // Δu_e = 0 and R_i = 0 give Δu_i = 0: the update would leave every trial state as it is
-    if (still && settled && time == settledTime && theAnalysis->isInteriorResidualZero())
+    if (condensing() && still && settled && time == settledTime && theAnalysis->isInteriorResidualZero())
         return 0;
     settled = false;
     theModel.applyLoad(time);
     tangentReady = false;
-    if (theAnalysis->getInternalEqnCount() == 0) {
+    if (!condensing()) {
         // nothing inside to recover: the external DOFs take the targets and the part is updated
-        // once, as an outer model updates the elements on those nodes
+        // once, as an outer model updates the elements on those nodes; tangent and residual are
+        // formed when asked for, as an outer model asks its elements
         k = 0;
         for (Node *node : innerNodes)
             for (int d = 0; d < node->getDofCount(); d++, k++)
@@ -132,7 +133,7 @@ int Subdomain::moveToTargets(const double *targets, double time, bool &formAgain
         ConstraintHandler *handler = theAnalysis->getConstraintHandler();
         if (result == 0 && handler != nullptr)
             result = handler->update();
-        formAgain = true;
+        residualReady = false;
         return result < 0 ? -1 : 0;
     }
     int result = theAnalysis->solveInternal();
@@ -170,6 +171,10 @@ int Subdomain::formCondensed() {
 int Subdomain::formCondensedResidual() {
     if (!ensureMapped())
         return -1;
+    if (!condensing()) {
+        residualReady = false;
+        return 0;
+    }
     if (!tangentReady)
         return formCondensed();
     int result = theAnalysis->formResidual();
@@ -181,8 +186,15 @@ int Subdomain::formCondensedResidual() {
 const Matrix &Subdomain::getCondensedTangent() {
     if (!ensureMapped())
         return tangent;
-    if (!formed)
+    if (!condensing()) {
+        if (!tangentReady) {
+            if (theAnalysis->formTangent() < 0)
+                return tangent;
+            tangentReady = true;
+        }
+    } else if (!formed) {
         formCondensed();
+    }
     const Matrix &A = theAnalysis->getTangent();
     if (A.noRows() != numDOF)
         return tangent;
@@ -195,8 +207,15 @@ const Matrix &Subdomain::getCondensedTangent() {
 const Vector &Subdomain::getCondensedForce() {
     if (!ensureMapped())
         return force;
-    if (!formed)
+    if (!condensing()) {
+        if (!residualReady) {
+            if (theAnalysis->formResidual() < 0)
+                return force;
+            residualReady = true;
+        }
+    } else if (!formed) {
         formCondensed();
+    }
     const Vector &R = theAnalysis->getResidual();
     if (R.Size() != numDOF)
         return force;
@@ -212,6 +231,8 @@ void Subdomain::setDomain(Domain *theOuterDomain) {
             theOuterDomain == nullptr ? nullptr : theOuterDomain->getNode(externalNodes(i));
 }
 
+bool Subdomain::condensing() const { return theAnalysis != nullptr && theAnalysis->getInternalEqnCount() > 0; }
+
 void Subdomain::settle(bool done) {
     settled = done;
     settledTime = theModel.getCurrentTime();
@@ -219,6 +240,8 @@ void Subdomain::settle(bool done) {
 
 int Subdomain::commitState() {
     settled = false;
+    if (!condensing())
+        tangentReady = residualReady = false;
     Element::commitState();
     return theModel.commit();
 }

@@ -152,6 +152,65 @@ TEST(DomainDecompositionAnalysis, SubdomainWithoutInteriorHandsOutBothTriangles)
     EXPECT_EQ(K(1, 1), 75.0);
 }
 
+// A spring that counts the calls an analysis makes on it, in order: 'u' update, 'k' tangent,
+// 'r' resisting force, 'c' commit.
+class CountingSpring : public TestSpring {
+  public:
+    CountingSpring(int tag, int nd1, int nd2, double k, std::string &log) : TestSpring(tag, nd1, nd2, k), log(log) {}
+    int update() override {
+        log += 'u';
+        return 0;
+    }
+    const Matrix &getTangentStiff() override {
+        log += 'k';
+        return TestSpring::getTangentStiff();
+    }
+    const Vector &getResistingForce() override {
+        log += 'r';
+        return TestSpring::getResistingForce();
+    }
+    int commitState() override {
+        log += 'c';
+        return TestSpring::commitState();
+    }
+
+  private:
+    std::string &log;
+};
+
+// Without interior equations the part asks its elements what an outer model asks them, when
+// it asks: new targets update them once, and tangent and residual are each formed once when
+// asked for after the targets, the loads or a commit changed (an element may iterate in forming
+// either from the state its last forming left, so extra or reordered calls would change it).
+TEST(DomainDecompositionAnalysis, SubdomainWithoutInteriorFormsWhatIsAskedWhenAsked) {
+    std::string log;
+    Model1D m;
+    m.node(1, 0.0);
+    m.node(2, 1.0);
+    m.fix(1);
+    m.domain->addElement(new CountingSpring(1, 1, 2, 100.0, log));
+    Part part(*m.domain, ids({2}));
+    std::string message;
+    ASSERT_TRUE(part.subdomain->mapExternalEquations(message));
+    ASSERT_EQ(part.subdomain->formCondensedResidual(), 0);
+    log.clear();
+    double u = 0.25;
+    ASSERT_EQ(part.subdomain->applyTargets(&u, 1.0), 0);
+    EXPECT_EQ(log, "u");
+    EXPECT_EQ(part.subdomain->getCondensedForce()(0), 25.0);
+    EXPECT_EQ(part.subdomain->getCondensedForce()(0), 25.0);
+    EXPECT_EQ(part.subdomain->getCondensedTangent()(0, 0), 100.0);
+    EXPECT_EQ(part.subdomain->getCondensedTangent()(0, 0), 100.0);
+    EXPECT_EQ(log, "urk");
+    part.subdomain->commitState();
+    EXPECT_EQ(part.subdomain->getCondensedTangent()(0, 0), 100.0);
+    EXPECT_EQ(log, "urkck");
+    // the same targets again: updated again, as an outer Newton step of no increment would
+    ASSERT_EQ(part.subdomain->applyTargets(&u, 1.0), 0);
+    EXPECT_EQ(part.subdomain->getCondensedForce()(0), 25.0);
+    EXPECT_EQ(log, "urkckur");
+}
+
 TEST(DomainDecompositionAnalysis, TransformationHandlerTakesInteriorConstraints) {
     Model1D m;
     m.node(1, 0.0);
