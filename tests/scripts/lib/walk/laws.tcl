@@ -73,7 +73,7 @@ proc limitCurveCase {keyword curve} {
         element elasticBeamColumn 9 2 3 10.0 1000.0 100.0 1
         $curve
         uniaxialMaterial LimitState 1 60 0.02 90 0.1 100 0.3 -60 -0.02 -90 -0.1 -100 -0.3 1 1 0 0 0 5 2
-        element zeroLength 1 1 2 -mat 1 99 99 -dir 1 2 3
+        element zeroLength 1 1 2 -mat 1 99 99 -dir 1 2 6
     " {
         timeSeries Linear 1
         pattern Plain 1 1 { load 2 1.0 0.0 0.0 }
