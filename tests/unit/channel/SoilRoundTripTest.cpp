@@ -474,3 +474,54 @@ TEST(SoilRoundTripTest, MultiYieldClayBadInputRecordsAreRefused) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("MultiYieldSurfaceClay::recvSelf -- could not recv Vector"),
               std::string::npos);
 }
+
+// The model's update after a restore gives a received Drucker-Prager soil the strain it was saved
+// at: it keeps its record's stress and consistent tangent to the bit instead of mapping again
+// from the committed plastic strain; a trial at another strain maps as the sender does.
+TEST(SoilRecords, DruckerPragerKeepsItsReceivedTrialAtTheSavedStrain) {
+    struct Form {
+        std::function<NDMaterial *()> make;
+        const Path *path;
+        std::vector<double> next;
+    };
+    for (const Form &f : {Form{druckerPrager<DruckerPrager3D>, &dpPath3D, dpNext3D},
+                          Form{druckerPrager<DruckerPragerPlaneStrain>, &dpPathPlane, dpNextPlane}}) {
+        std::unique_ptr<NDMaterial> sent(f.make());
+        const int n = int(f.next.size());
+        for (const std::vector<double> &e : *f.path) {
+            Vector v(n);
+            for (int i = 0; i < n; i++)
+                v(i) = e[i];
+            ASSERT_EQ(sent->setTrialStrain(v), 0);
+            ASSERT_EQ(sent->commitState(), 0);
+        }
+        ByteChannel bytes;
+        ASSERT_EQ(sent->sendSelf(0, bytes), 0);
+        FEM_ObjectBrokerAllClasses broker;
+        std::unique_ptr<NDMaterial> received(broker.getNewNDMaterial(sent->getClassTag()));
+        ASSERT_TRUE(received);
+        ASSERT_EQ(received->recvSelf(0, bytes, broker), 0);
+        const Vector strain(sent->getStrain());
+        const Vector stress(sent->getStress());
+        const Matrix tangent(sent->getTangent());
+        for (int twice = 0; twice < 2; twice++) {
+            ASSERT_EQ(received->setTrialStrain(strain), 0);
+            const Vector &s = received->getStress();
+            for (int i = 0; i < n; i++)
+                EXPECT_EQ(s(i), stress(i)) << n << " stress " << i;
+            const Matrix &k = received->getTangent();
+            for (int i = 0; i < n; i++)
+                for (int j = 0; j < n; j++)
+                    EXPECT_EQ(k(i, j), tangent(i, j)) << n << " tangent " << i << " " << j;
+        }
+        Vector other(n);
+        for (int i = 0; i < n; i++)
+            other(i) = f.next[i];
+        ASSERT_EQ(sent->setTrialStrain(other), 0);
+        const Vector a(sent->getStress());
+        ASSERT_EQ(received->setTrialStrain(other), 0);
+        const Vector &b = received->getStress();
+        for (int i = 0; i < n; i++)
+            EXPECT_EQ(a(i), b(i)) << n << " stress after another trial " << i;
+    }
+}

@@ -128,6 +128,19 @@ void DruckerPrager::restoreCommitted() {
 }
 
 int DruckerPrager::returnMapping() {
+    // a received material stands at its record's state until a trial at another strain or a
+    // commit: the model's update after a restore, at the committed strain, keeps it (integrating
+    // again would give the elastic tangent for the consistent one)
+    if (heldFromRecord) {
+        bool same = strain.Size() == strainCommitted.Size();
+        for (int i = 0; same && i < strain.Size(); i++)
+            same = strain(i) == strainCommitted(i);
+        if (same) {
+            restoreCommitted();
+            return 0;
+        }
+        heldFromRecord = false;
+    }
     plasticStrain = plasticStrainCommitted;
     hardening = hardeningCommitted;
     cutoffSoftening = cutoffSofteningCommitted;
@@ -311,6 +324,7 @@ int DruckerPrager::returnMapping() {
 }
 
 int DruckerPrager::commitState() {
+    heldFromRecord = false;
     plasticStrainCommitted = plasticStrain;
     hardeningCommitted = hardening;
     cutoffSofteningCommitted = cutoffSoftening;
@@ -328,6 +342,7 @@ int DruckerPrager::revertToLastCommit() {
 }
 
 int DruckerPrager::revertToStart() {
+    heldFromRecord = false;
     if (!theInitialStateAnalysisFlag)
         initializeState();
     return 0;
@@ -472,6 +487,7 @@ int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     stage = take(record, at);
     rebuildElasticStiffness();
     restoreCommitted();
+    heldFromRecord = true;
     return 0;
 }
 

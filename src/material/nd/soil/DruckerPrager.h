@@ -80,6 +80,8 @@ class DruckerPrager : public NDMaterial {
     // the committed strain, stress, tangent and state that revertToLastCommit and a failed trial return to
     Vector strainCommitted, stressCommitted, stateCommitted;
     Matrix tangentCommitted;
+    // the state came from a record and no commit or trial at another strain came since
+    bool heldFromRecord = false;
 
   private:
     double yieldStrength(double a) const;
