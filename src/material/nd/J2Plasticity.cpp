@@ -14,6 +14,7 @@
 #include "material/nd/J2PlateFiber.h"
 #include "material/nd/J2ThreeDimensional.h"
 #include "channel/Channel.h"
+#include "core/ModelReceive.h"
 #include "core/Vector.h"
 
 double J2Plasticity::initialTangentTensor[3][3][3][3];
@@ -362,13 +363,10 @@ int J2Plasticity::recvTrialState(int commitTag, Channel &theChannel) {
 }
 
 bool J2Plasticity::keepsReceivedTrial() {
-    if (!heldFromRecord)
+    if (!ModelReceive::active() || !heldFromRecord)
         return false;
-    if (std::memcmp(&strain[0][0], &received.strain[0][0], sizeof(strain)) == 0) {
-        std::memcpy(stress, received.stress, sizeof(stress));
-        std::memcpy(tangent, received.tangent, sizeof(tangent));
-        return true;
-    }
-    heldFromRecord = false;
-    return false;
+    std::memcpy(strain, received.strain, sizeof(strain));
+    std::memcpy(stress, received.stress, sizeof(stress));
+    std::memcpy(tangent, received.tangent, sizeof(tangent));
+    return true;
 }

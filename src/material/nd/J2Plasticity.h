@@ -48,11 +48,11 @@ class J2Plasticity : public NDMaterial {
     // which the commit took as its own.
     int sendTrialState(int commitTag, Channel &theChannel);
     int recvTrialState(int commitTag, Channel &theChannel);
-    // A received material stands at the state its record gave until its first trial at another
-    // strain or a commit: the model's update after a restore (at the committed displacements,
-    // so at the strain the record holds) keeps it instead of integrating again from the committed
-    // plastic strain, which would give back the stress in the last bits only and the elastic
-    // tangent for the consistent one. Each form calls it once its trial strain tensor is built.
+    // A received material stands at the state its record gave while its model is received: the
+    // model's update then (at the committed displacements) keeps it instead of integrating again
+    // from the committed plastic strain, which would give back the stress in the last bits only
+    // and the elastic tangent for the consistent one. Each form calls it once its trial strain
+    // tensor is built; true when the trial is to be left there.
     bool keepsReceivedTrial();
     // The elastic tensor condensed the same way, sigma33 = 0, into the n x n D.
     void condensedInitialTangent(Matrix &D, int n);
@@ -73,7 +73,7 @@ class J2Plasticity : public NDMaterial {
     struct TrialState {
         double strain[3][3], stress[3][3], tangent[3][3][3][3];
     } received;
-    // the state came from a record and no commit or other trial came since
+    // the state came from a record (no commit since)
     bool heldFromRecord = false;
 };
 

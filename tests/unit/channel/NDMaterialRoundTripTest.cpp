@@ -9,6 +9,7 @@
 #include "channel/ByteChannel.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/Matrix.h"
+#include "core/ModelReceive.h"
 #include "core/Vector.h"
 #include "material/nd/ElasticIsotropicAxiSymm.h"
 #include "material/nd/ElasticIsotropicBeamFiber.h"
@@ -75,11 +76,11 @@ RoundTripEntry entries[] = {
 
 }  // namespace
 
-// The model's update after a restore sets a received material's strain to the strain it was
-// saved at: the material keeps the stress and the consistent tangent its record holds, to the
-// bit, instead of integrating again from the committed plastic strain (which moved the stress in
-// the last bits and gave the elastic tangent); a trial at another strain integrates as the
-// sender does.
+// While its model is received, the model's update sets a received material's strain to the
+// strain it was saved at: the material keeps the stress and the consistent tangent its record
+// holds, to the bit, instead of integrating again from the committed plastic strain (which moved
+// the stress in the last bits and gave the elastic tangent); once the model is received, trials
+// integrate as the sender's do.
 TEST(NDMaterialRecords, J2FormsKeepTheirReceivedTrialAtTheSavedStrain) {
     struct Form {
         int classTag, n;
@@ -107,6 +108,7 @@ TEST(NDMaterialRecords, J2FormsKeepTheirReceivedTrialAtTheSavedStrain) {
         ASSERT_TRUE(received);
         ASSERT_EQ(received->recvSelf(0, bytes, broker), 0);
         const Vector strain = sent->getStrain();
+        ModelReceive::Scope *receiving = new ModelReceive::Scope;
         for (int twice = 0; twice < 2; twice++) {
             ASSERT_EQ(received->setTrialStrain(strain), 0);
             // (a form's stress and tangent may live in storage its objects share: copies)
@@ -120,12 +122,19 @@ TEST(NDMaterialRecords, J2FormsKeepTheirReceivedTrialAtTheSavedStrain) {
                 for (int j = 0; j < kaCopy.noCols(); j++)
                     EXPECT_EQ(kaCopy(i, j), kb(i, j)) << "tangent " << i << " " << j;
         }
-        Vector other = strain * 1.5;
-        ASSERT_EQ(sent->setTrialStrain(other), 0);
-        const Vector a(sent->getStress());
-        ASSERT_EQ(received->setTrialStrain(other), 0);
-        const Vector &b = received->getStress();
-        for (int i = 0; i < a.Size(); i++)
-            EXPECT_EQ(a(i), b(i)) << "stress after another trial " << i;
+        delete receiving;
+        for (const Vector &e : {strain, strain * 1.5}) {
+            ASSERT_EQ(sent->setTrialStrain(e), 0);
+            const Vector a(sent->getStress());
+            const Matrix ka(sent->getTangent());
+            ASSERT_EQ(received->setTrialStrain(e), 0);
+            const Vector &b = received->getStress();
+            for (int i = 0; i < a.Size(); i++)
+                EXPECT_EQ(a(i), b(i)) << "stress of a trial after the receive " << i;
+            const Matrix &kb = received->getTangent();
+            for (int i = 0; i < ka.noRows(); i++)
+                for (int j = 0; j < ka.noCols(); j++)
+                    EXPECT_EQ(ka(i, j), kb(i, j)) << "tangent of a trial after the receive " << i << " " << j;
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include "material/nd/soil/DruckerPrager.h"
 
+#include "core/ModelReceive.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -128,18 +130,12 @@ void DruckerPrager::restoreCommitted() {
 }
 
 int DruckerPrager::returnMapping() {
-    // a received material stands at its record's state until a trial at another strain or a
-    // commit: the model's update after a restore, at the committed strain, keeps it (integrating
-    // again would give the elastic tangent for the consistent one)
-    if (heldFromRecord) {
-        bool same = strain.Size() == strainCommitted.Size();
-        for (int i = 0; same && i < strain.Size(); i++)
-            same = strain(i) == strainCommitted(i);
-        if (same) {
-            restoreCommitted();
-            return 0;
-        }
-        heldFromRecord = false;
+    // a received material stands at its record's state while its model is received: the model's
+    // update then, at the committed strain, keeps it (integrating again would give the elastic
+    // tangent for the consistent one)
+    if (heldFromRecord && ModelReceive::active()) {
+        restoreCommitted();
+        return 0;
     }
     plasticStrain = plasticStrainCommitted;
     hardening = hardeningCommitted;

@@ -1,5 +1,7 @@
 #include "material/nd/user/PlaneStressUserMaterial.h"
 
+#include "core/ModelReceive.h"
+
 #include <algorithm>
 
 #include "channel/Channel.h"
@@ -37,21 +39,15 @@ void PlaneStressUserMaterial::initialise() {
 }
 
 int PlaneStressUserMaterial::setTrialStrain(const Vector &strain) {
-    // a received material stands at its record's state until a trial at another strain or a
-    // commit: the model's update after a restore, at the saved strain, keeps it (the routine at
-    // a zero increment does not give back the tangent of the saved step)
-    if (heldFromRecord) {
-        bool same = true;
-        for (int i = 0; i < 3 && same; i++)
-            same = strain(i) == committedStrain(i);
-        if (same) {
-            trialStrain = committedStrain;
-            trialStress = committedStress;
-            trialState = committedState;
-            tangent = committedTangent;
-            return 0;
-        }
-        heldFromRecord = false;
+    // a received material stands at its record's state while its model is received: the model's
+    // update then, at the saved strain, keeps it (the routine at a zero increment does not give
+    // back the tangent of the saved step)
+    if (heldFromRecord && ModelReceive::active()) {
+        trialStrain = committedStrain;
+        trialStress = committedStress;
+        trialState = committedState;
+        tangent = committedTangent;
+        return 0;
     }
     for (int i = 0; i < 3; i++)
         trialStrain(i) = strain(i);

@@ -51,7 +51,7 @@ class PlaneStressUserMaterial : public NDMaterial {
     Vector trialStrain, committedStrain, trialStress, committedStress;
     Matrix tangent, initialTangent;
     Matrix committedTangent{3, 3};  // the received tangent, while the record's state holds
-    bool heldFromRecord = false;    // the state came from a record, no commit or other trial since
+    bool heldFromRecord = false;    // the state came from a record, no commit since
     double bufStress[3], bufCommittedStrain[3], bufStrain[3], bufIncrement[3], bufTangent[9];
 };
 
