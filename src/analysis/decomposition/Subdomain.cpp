@@ -133,7 +133,6 @@ int Subdomain::moveToTargets(const double *targets, double time, bool &formAgain
         ConstraintHandler *handler = theAnalysis->getConstraintHandler();
         if (result == 0 && handler != nullptr)
             result = handler->update();
-        residualReady = false;
         return result < 0 ? -1 : 0;
     }
     int result = theAnalysis->solveInternal();
@@ -171,10 +170,8 @@ int Subdomain::formCondensed() {
 int Subdomain::formCondensedResidual() {
     if (!ensureMapped())
         return -1;
-    if (!condensing()) {
-        residualReady = false;
+    if (!condensing())
         return 0;
-    }
     if (!tangentReady)
         return formCondensed();
     int result = theAnalysis->formResidual();
@@ -187,11 +184,9 @@ const Matrix &Subdomain::getCondensedTangent() {
     if (!ensureMapped())
         return tangent;
     if (!condensing()) {
-        if (!tangentReady) {
-            if (theAnalysis->formTangent() < 0)
-                return tangent;
-            tangentReady = true;
-        }
+        if (theAnalysis->formTangent() < 0)
+            return tangent;
+        tangentReady = true;
     } else if (!formed) {
         formCondensed();
     }
@@ -208,11 +203,8 @@ const Vector &Subdomain::getCondensedForce() {
     if (!ensureMapped())
         return force;
     if (!condensing()) {
-        if (!residualReady) {
-            if (theAnalysis->formResidual() < 0)
-                return force;
-            residualReady = true;
-        }
+        if (theAnalysis->formResidual() < 0)
+            return force;
     } else if (!formed) {
         formCondensed();
     }
@@ -241,7 +233,7 @@ void Subdomain::settle(bool done) {
 int Subdomain::commitState() {
     settled = false;
     if (!condensing())
-        tangentReady = residualReady = false;
+        tangentReady = false;
     Element::commitState();
     return theModel.commit();
 }

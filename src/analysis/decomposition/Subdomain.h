@@ -79,9 +79,10 @@ class Subdomain : public Element {
     // Marks the condensed forms as those of the present trial state and loads (or not).
     void settle(bool done);
     // Whether there are interior equations to condense. Without, the part is its elements on the
-    // external nodes, and each of tangent and residual is formed only when asked for after a
-    // change (new targets, loads or a commit), so that its elements are asked what the elements
-    // of an unbroken model are asked, in the same order.
+    // external nodes, and each request of the tangent or the residual forms it, as each request of
+    // an outer model forms its elements' (an element may iterate in forming either, from the state
+    // its last forming left): the elements are asked what the elements of an unbroken model are
+    // asked, as often and in the same order.
     bool condensing() const;
 
     Domain &theModel;
@@ -90,7 +91,6 @@ class Subdomain : public Element {
     DomainDecompositionAnalysis *theAnalysis = nullptr;
     bool formed = false;      // tangent and residual condensed since the analysis was attached
     bool tangentReady = false;  // the tangent is condensed at the present displacements
-    bool residualReady = false; // without interior equations: the residual is formed at them
     bool mapped = false;      // position holds the equations of the present numbering
     bool settled = false;     // the condensed forms belong to the present trial state and loads
     double settledTime = 0.0; // the time of the loads they were formed at

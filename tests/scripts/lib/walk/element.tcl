@@ -312,3 +312,456 @@ elementCase SurfaceLoad 3 3 {
     timeSeries Trig 2 0.0 100.0 0.08
     pattern Plain 2 2 { load 3 5.0 0.0 0.0 }
 } $shaken -step {analyze 1 0.01} -row {eleForce 1}
+
+# --- plane solids: a unit square on a held base, its top sheared to and fro (J2 plane strain)
+set j2 {nDMaterial J2Plasticity 1 1000.0 500.0 2.0 3.0 10.0 50.0}
+set squareLoads {
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 3 0.0 -1.0; load 4 0.0 -1.0 }
+    timeSeries Linear 2
+    pattern Plain 2 2 { load 3 1.0 0.0 }
+}
+set square "
+    node 1 0.0 0.0; node 2 1.0 0.0; node 3 1.0 1.0; node 4 0.0 1.0
+    fix 1 1 1; fix 2 1 1
+    $j2
+    SOLID
+"
+foreach {keywords solid} {
+    {quad stdQuad} {element %K 1 1 2 3 4 1.0 PlaneStrain 1}
+    quadWithSensitivity {element %K 1 1 2 3 4 1.0 PlaneStrain 1}
+    enhancedQuad {element %K 1 1 2 3 4 PlaneStrain 1}
+    {bbarQuad mixedQuad} {element %K 1 1 2 3 4 1}
+    {Tri31 tri31} {element %K 1 1 2 3 1.0 PlaneStrain 1; element %K 2 1 3 4 1.0 PlaneStrain 1}
+} {
+    elementCase $keywords 2 2 [string map [list SOLID $solid] $square] $squareLoads [cycleAnalysis 3 1] \
+        -step [cycleStep 3 1 4e-3] -row {eleResponse 1 material 1 stress}
+}
+elementCase {SSPquad SSPQuad} 2 2 [string map [list SOLID {element %K 1 1 2 3 4 1 PlaneStrain 1.0}] $square] \
+    $squareLoads [cycleAnalysis 3 1] -step [cycleStep 3 1 4e-3] -row {eleResponse 1 stress}
+# nine-node quads: corners 1-4, mid-sides 5-8, centre 9
+set nine "
+    node 1 0.0 0.0; node 2 1.0 0.0; node 3 1.0 1.0; node 4 0.0 1.0
+    node 5 0.5 0.0; node 6 1.0 0.5; node 7 0.5 1.0; node 8 0.0 0.5; node 9 0.5 0.5
+    fix 1 1 1; fix 2 1 1; fix 5 1 1
+    $j2
+    element %K 1 1 2 3 4 5 6 7 8 9 1
+"
+elementCase {nineNodeMixedQuad nineNodeQuad} 2 2 $nine $squareLoads [cycleAnalysis 3 1] -step [cycleStep 3 1 4e-3] \
+    -row {eleResponse 1 forces}
+# the membrane quad in space
+elementCase {quad3d Quad3d} 3 3 "
+    node 1 0.0 0.0 0.0; node 2 1.0 0.0 0.0; node 3 1.0 1.0 0.0; node 4 0.0 1.0 0.0
+    fix 1 1 1 1; fix 2 1 1 1; fix 3 0 0 1; fix 4 0 0 1
+    $j2
+    element %K 1 1 2 3 4 1.0 PlaneStress 1
+" {
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 3 0.0 -1.0 0.0; load 4 0.0 -1.0 0.0 }
+    timeSeries Linear 2
+    pattern Plain 2 2 { load 3 1.0 0.0 0.0 }
+} [cycleAnalysis 3 1] -step [cycleStep 3 1 4e-3] -row {eleResponse 1 forces}
+
+# --- bricks: a unit cube on a held base, its top sheared (J2 in space)
+set cube "
+    node 1 0.0 0.0 0.0; node 2 1.0 0.0 0.0; node 3 1.0 1.0 0.0; node 4 0.0 1.0 0.0
+    node 5 0.0 0.0 1.0; node 6 1.0 0.0 1.0; node 7 1.0 1.0 1.0; node 8 0.0 1.0 1.0
+    fix 1 1 1 1; fix 2 1 1 1; fix 3 1 1 1; fix 4 1 1 1
+    $j2
+    SOLID
+"
+set cubeLoads {
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 5 0.0 0.0 -1.0; load 6 0.0 0.0 -1.0; load 7 0.0 0.0 -1.0; load 8 0.0 0.0 -1.0 }
+    timeSeries Linear 2
+    pattern Plain 2 2 { load 7 1.0 0.0 0.0 }
+}
+foreach {keywords solid} {
+    {stdBrick bbarBrick} {element %K 1 1 2 3 4 5 6 7 8 1}
+    bbarBrickWithSensitivity {element %K 1 1 2 3 4 5 6 7 8 1 0.0 0.0 0.0}
+} {
+    elementCase $keywords 3 3 [string map [list SOLID $solid] $cube] $cubeLoads [cycleAnalysis 7 1] \
+        -step [cycleStep 7 1 4e-3] -row {eleResponse 1 material 1 stress}
+}
+elementCase {SSPbrick SSPBrick} 3 3 [string map [list SOLID {element %K 1 1 2 3 4 5 6 7 8 1}] $cube] $cubeLoads \
+    [cycleAnalysis 7 1] -step [cycleStep 7 1 4e-3] -row {eleResponse 1 stress}
+walkUnbuilt element/flBrick {{element flBrick}} "no brick of this kind is part of the program" 3 3 \
+    [string map [list SOLID {element flBrick 1 1 2 3 4 5 6 7 8 1}] $cube]
+# the twenty-node brick: the cube's corners and its twelve mid-edge nodes
+elementCase 20NodeBrick 3 3 "
+    node 1 1.0 0.0 0.0; node 2 1.0 1.0 0.0; node 3 0.0 1.0 0.0; node 4 0.0 0.0 0.0
+    node 5 1.0 0.0 1.0; node 6 1.0 1.0 1.0; node 7 0.0 1.0 1.0; node 8 0.0 0.0 1.0
+    node 9 1.0 0.5 0.0; node 10 0.5 1.0 0.0; node 11 0.0 0.5 0.0; node 12 0.5 0.0 0.0
+    node 13 1.0 0.5 1.0; node 14 0.5 1.0 1.0; node 15 0.0 0.5 1.0; node 16 0.5 0.0 1.0
+    node 17 1.0 0.0 0.5; node 18 1.0 1.0 0.5; node 19 0.0 1.0 0.5; node 20 0.0 0.0 0.5
+    foreach n {1 2 3 4 9 10 11 12} { fix \$n 1 1 1 }
+    $j2
+    element 20NodeBrick 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1
+" {
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 5 0.0 0.0 -1.0; load 6 0.0 0.0 -1.0; load 7 0.0 0.0 -1.0; load 8 0.0 0.0 -1.0 }
+    timeSeries Linear 2
+    pattern Plain 2 2 { load 6 1.0 0.0 0.0 }
+} [cycleAnalysis 6 1] -step [cycleStep 6 1 4e-3] -row {eleResponse 1 forces}
+
+# --- shells: the cantilever plate of one element, bent to and fro at its free edge
+set plate {
+    node 1 0.0 0.0 0.0; node 2 0.0 1.0 0.0; node 3 1.0 1.0 0.0; node 4 1.0 0.0 0.0
+    fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+    nDMaterial J2Plasticity 2 20000.0 10000.0 20.0 30.0 5.0 100.0
+    nDMaterial PlateFiber 3 2
+    section PlateFiber 1 3 0.1
+    SHELL
+}
+set plateLoads {
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 3 0.0 0.0 1.0 0.0 0.0 0.0; load 4 0.0 0.0 1.0 0.0 0.0 0.0 }
+}
+elementCase {shell shellMITC4 Shell ShellMITC4} 3 6 [string map {SHELL {element %K 1 1 4 3 2 1}} $plate] $plateLoads \
+    [cycleAnalysis 3 3] -step [cycleStep 3 3 0.01] -row {eleResponse 1 forces}
+# the nine-node shell: corners 1-4, mid-sides, centre
+elementCase {shellNL ShellNL} 3 6 {
+    node 1 0.0 0.0 0.0; node 2 1.0 0.0 0.0; node 3 1.0 1.0 0.0; node 4 0.0 1.0 0.0
+    node 5 0.5 0.0 0.0; node 6 1.0 0.5 0.0; node 7 0.5 1.0 0.0; node 8 0.0 0.5 0.0; node 9 0.5 0.5 0.0
+    fix 1 1 1 1 1 1 1; fix 4 1 1 1 1 1 1; fix 8 1 1 1 1 1 1
+    nDMaterial J2Plasticity 2 20000.0 10000.0 20.0 30.0 5.0 100.0
+    nDMaterial PlateFiber 3 2
+    section PlateFiber 1 3 0.1
+    element %K 1 1 2 3 4 5 6 7 8 9 1
+} {
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0.0 0.0 1.0 0.0 0.0 0.0; load 3 0.0 0.0 1.0 0.0 0.0 0.0; load 6 0.0 0.0 1.0 0.0 0.0 0.0 }
+} [cycleAnalysis 3 3] -step [cycleStep 3 3 0.01] -row {eleResponse 1 forces}
+
+# --- u-p elements: a saturated column of one element shaken at its top (pore pressure at nodes)
+set upShaken {
+    constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-8 50 0
+    algorithm Newton; integrator Newmark 0.6 0.3025; analysis Transient
+    rayleigh 0.0 0.0 0.001 0.0
+}
+set upQuad {
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0; node 2 1.0 0.0; node 3 1.0 1.0; node 4 0.0 1.0
+    fix 1 1 1 0; fix 2 1 1 0; fix 3 0 0 1; fix 4 0 0 1
+    nDMaterial J2Plasticity 1 25000.0 11000.0 40.0 55.0 20.0 300.0
+    UP
+}
+set upQuadLoads {
+    timeSeries Trig 1 0.0 100.0 0.3 -factor 2.5
+    pattern Plain 1 1 { load 3 1.0 0.0 0.0; load 4 1.0 0.0 0.0 }
+}
+foreach {keywords up} {
+    quadUP {element %K 1 1 2 3 4 1.0 1 2.2e6 1.0 1.0e-4 1.0e-4 0.0 -9.81}
+    bbarQuadUP {element %K 1 1 2 3 4 1.0 1 2.2e6 1.0 1.0e-4 1.0e-4 0.0 -9.81}
+} {
+    elementCase $keywords 2 3 [string map [list UP $up] $upQuad] $upQuadLoads $upShaken -step {analyze 1 0.01} \
+        -row {eleResponse 1 force}
+}
+elementCase {SSPquadUP SSPQuadUP} 2 3 [string map [list UP {element %K 1 1 2 3 4 1 1.0 2.2e6 1.0 1.0e-4 1.0e-4 0.6 2.0e-6 0.0 -9.81}] $upQuad] \
+    $upQuadLoads $upShaken -step {analyze 1 0.01} -row {eleResponse 1 stress}
+# the nine-four quad: pressure at the corners (3 DOFs), displacements only at the others
+elementCase 9_4_QuadUP 2 3 {
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0; node 2 1.0 0.0; node 3 1.0 1.0; node 4 0.0 1.0
+    fix 1 1 1 0; fix 2 1 1 0; fix 3 0 0 1; fix 4 0 0 1
+    model basic -ndm 2 -ndf 2
+    node 5 0.5 0.0; node 6 1.0 0.5; node 7 0.5 1.0; node 8 0.0 0.5; node 9 0.5 0.5
+    fix 5 1 1
+    nDMaterial J2Plasticity 1 25000.0 11000.0 40.0 55.0 20.0 300.0
+    element 9_4_QuadUP 1 1 2 3 4 5 6 7 8 9 1.0 1 2.2e6 1.0 1.0e-4 1.0e-4 0.0 -9.81
+    model basic -ndm 2 -ndf 3
+} $upQuadLoads $upShaken -step {analyze 1 0.01} -row {eleResponse 1 force}
+set upBrick {
+    model basic -ndm 3 -ndf 4
+    node 1 0.0 0.0 0.0; node 2 1.0 0.0 0.0; node 3 1.0 1.0 0.0; node 4 0.0 1.0 0.0
+    node 5 0.0 0.0 1.0; node 6 1.0 0.0 1.0; node 7 1.0 1.0 1.0; node 8 0.0 1.0 1.0
+    foreach n {1 2 3 4} { fix $n 1 1 1 0 }
+    foreach n {5 6 7 8} { fix $n 0 0 0 1 }
+    nDMaterial J2Plasticity 1 25000.0 11000.0 40.0 55.0 20.0 300.0
+    UP
+}
+set upBrickLoads {
+    timeSeries Trig 1 0.0 100.0 0.3 -factor 2.5
+    pattern Plain 1 1 { load 7 1.0 0.0 0.0 0.0; load 8 1.0 0.0 0.0 0.0 }
+}
+foreach {keywords up} {
+    {brickUP bbarBrickUP} {element %K 1 1 2 3 4 5 6 7 8 1 2.2e6 1.0 1.0e-4 1.0e-4 1.0e-4 0.0 0.0 -9.81}
+} {
+    elementCase $keywords 3 4 [string map [list UP $up] $upBrick] $upBrickLoads $upShaken -step {analyze 1 0.01} \
+        -row {eleResponse 1 force}
+}
+elementCase {SSPbrickUP SSPBrickUP} 3 4 [string map [list UP {element %K 1 1 2 3 4 5 6 7 8 1 2.2e6 1.0 1.0e-4 1.0e-4 1.0e-4 0.6 2.0e-6 0.0 0.0 -9.81}] $upBrick] \
+    $upBrickLoads $upShaken -step {analyze 1 0.01} -row {eleResponse 1 stress}
+elementCase 20_8_BrickUP 3 4 {
+    model basic -ndm 3 -ndf 4
+    node 1 1.0 0.0 0.0; node 2 1.0 1.0 0.0; node 3 0.0 1.0 0.0; node 4 0.0 0.0 0.0
+    node 5 1.0 0.0 1.0; node 6 1.0 1.0 1.0; node 7 0.0 1.0 1.0; node 8 0.0 0.0 1.0
+    foreach n {1 2 3 4} { fix $n 1 1 1 0 }
+    foreach n {5 6 7 8} { fix $n 0 0 0 1 }
+    model basic -ndm 3 -ndf 3
+    node 9 1.0 0.5 0.0; node 10 0.5 1.0 0.0; node 11 0.0 0.5 0.0; node 12 0.5 0.0 0.0
+    node 13 1.0 0.5 1.0; node 14 0.5 1.0 1.0; node 15 0.0 0.5 1.0; node 16 0.5 0.0 1.0
+    node 17 1.0 0.0 0.5; node 18 1.0 1.0 0.5; node 19 0.0 1.0 0.5; node 20 0.0 0.0 0.5
+    foreach n {9 10 11 12} { fix $n 1 1 1 }
+    model basic -ndm 3 -ndf 4
+    nDMaterial J2Plasticity 1 25000.0 11000.0 40.0 55.0 20.0 300.0
+    element 20_8_BrickUP 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 1 2.2e6 1.0 1.0e-4 1.0e-4 1.0e-4 0.0 0.0 -9.81
+} {
+    timeSeries Trig 1 0.0 100.0 0.3 -factor 2.5
+    pattern Plain 1 1 { load 5 1.0 0.0 0.0 0.0; load 6 1.0 0.0 0.0 0.0 }
+} $upShaken -step {analyze 1 0.01} -row {eleResponse 1 force}
+# the soil's pore-fluid wrapper, in a u-p quad
+elementCase quadUP 2 3 [string map {UP {
+    nDMaterial FluidSolidPorous 5 2 1 2.2e6
+    element quadUP 1 1 2 3 4 1.0 5 2.2e6 1.0 1.0e-4 1.0e-4 0.0 -9.81
+}} $upQuad] $upQuadLoads $upShaken -step {analyze 1 0.01} -row {eleResponse 1 force} -suffix porous \
+    -covers {{nDMaterial FluidSolidPorous}}
+
+# --- plane joints: the beam-to-column subassembly around a panel, its beam tip pushed to and fro
+set subassembly {
+    node 10 0 -3.3; node 1 0 -0.3; node 2 0.25 0; node 3 0 0.3; node 4 -0.25 0; node 20 2.25 0; node 30 -2.25 0
+    fix 10 1 1 1; fix 30 0 1 0
+    geomTransf Linear 1
+    uniaxialMaterial Steel01 5 15.0 1e4 0.02
+    uniaxialMaterial Steel01 6 5.0 5e3 0.02
+    uniaxialMaterial Elastic 7 1e6
+    JOINT
+    element elasticBeamColumn 11 10 1 0.01 2e8 1e-4 1
+    element elasticBeamColumn 12 2 20 0.01 2e8 1e-4 1
+    element elasticBeamColumn 13 30 4 0.01 2e8 1e-4 1
+}
+set subassemblyLoads {
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 20 0.0 1.0 0.0 }
+}
+elementCase {Joint2D Joint2d} 2 3 [string map {JOINT {element %K 1 1 2 3 4 100 0 6 0 6 5 0}} $subassembly] \
+    $subassemblyLoads [cycleAnalysis 20 2 Transformation] -step [cycleStep 20 2 0.01] \
+    -row {eleResponse 1 deformation} -remote "" -covers {}
+elementCase {Joint2D Joint2d} 2 3 [string map {JOINT {element %K 1 1 2 3 4 100 0 6 0 6 5 1}} $subassembly] \
+    $subassemblyLoads [cycleAnalysis 20 2 Transformation] -step [cycleStep 20 2 0.01] \
+    -row {eleResponse 1 deformation} -remote "" -suffix large
+elementCase beamColumnJoint 2 3 [string map {JOINT {element %K 1 1 2 3 4 7 7 7 7 7 7 7 7 7 7 7 7 5}} $subassembly] \
+    $subassemblyLoads [cycleAnalysis 20 2] -step [cycleStep 20 2 0.01] \
+    -refused {save "BeamColumnJoint2d's sendSelf and recvSelf return -1"} -says "*BeamColumnJoint*"
+# the space joints: the same frame in space
+set space {
+    node 10 0 -3.3 0; node 20 2.25 0 0
+    fix 10 1 1 1 1 1 1
+    geomTransf Linear 1 0 0 1
+    uniaxialMaterial Elastic 5 1e4
+    uniaxialMaterial Elastic 7 1e10
+    JOINT
+    element elasticBeamColumn 12 2 20 0.01 2e8 8e7 2e-4 1e-4 1e-4 1
+}
+set spaceLoads {
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 20 0 1 0 0 0 0 }
+}
+elementCase {Joint3D Joint3d} 3 6 [string map {JOINT {
+    node 1 -0.25 0 0; node 2 0.25 0 0; node 3 0 -0.3 0; node 4 0 0.3 0; node 5 0 0 -0.2; node 6 0 0 0.2
+    element elasticBeamColumn 11 10 3 0.01 2e8 8e7 2e-4 1e-4 1e-4 1
+    element %K 1 1 2 3 4 5 6 100 5 5 5 0
+}} $space] $spaceLoads [cycleAnalysis 20 2 Transformation] -step [cycleStep 20 2 0.001] \
+    -refused {restore "Joint3D and its MP_Joint3D constraints send and receive nothing, and the broker makes neither"} \
+    -says "*class*"
+elementCase beamColumnJoint 3 6 [string map {JOINT {
+    node 1 0 -0.3 0; node 2 0.25 0 0; node 3 0 0.3 0; node 4 -0.25 0 0
+    foreach n {2 3 4 20} { fix $n 0 0 1 1 1 0 }
+    element elasticBeamColumn 11 10 1 0.01 2e8 8e7 2e-4 1e-4 1e-4 1
+    element %K 1 1 2 3 4 7 7 7 7 7 7 7 7 7 7 7 7 5
+}} $space] $spaceLoads [cycleAnalysis 20 2 Plain 1e-8] -step [cycleStep 20 2 0.001] -suffix 3d \
+    -refused {save "BeamColumnJoint3d's sendSelf and recvSelf return -1"} -says "*BeamColumnJoint*"
+elementCase {elasticTubularJoint ElasticTubularJoint} 2 3 {
+    node 1 0 0; node 2 0 1
+    fix 1 1 1 1
+    element %K 1 1 2 0.5 90 2e8 1.0 0.025 0
+} {
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 0.0 0.1 }
+} [cycleAnalysis 2 1] -step [cycleStep 2 1 1e-4] -row {eleForce 1} -still 0
+
+# --- contacts: the slave (node 3, its multiplier node 4) pressed on a master (held) by a constant
+# load and dragged to and fro by a spring from a control node (5) moved by sp
+proc contactCase {keywords ndm master contact pos args} {
+    set penalty [string match *p [lindex $keywords 0]]
+    if {$ndm == 2} {
+        set slaves "
+            model basic -ndm 2 -ndf 2
+            node 4 0.0 0.0; node 5 $pos; node 3 $pos
+            fix 5 0 1
+            [expr {$penalty ? "fix 4 1 1" : ""}]
+            uniaxialMaterial Elastic 9 500.0
+            uniaxialMaterial Elastic 8 1.0
+            element zeroLength 13 5 3 -mat 9 8 -dir 1 2
+        "
+        set loads {
+            timeSeries Constant 1
+            pattern Plain 1 1 { load 3 0.0 -50.0 }
+            timeSeries Trig 2 0.0 100.0 0.16
+            pattern Plain 2 2 { sp 5 1 0.1 }
+        }
+        set law "nDMaterial ContactMaterial2D 1 0.3 2000.0 0.5 0.0"
+    } else {
+        set slaves "
+            model basic -ndm 3 -ndf 3
+            node 4 0.0 0.0 0.0; node 5 $pos; node 3 $pos
+            fix 5 0 1 1
+            [expr {$penalty ? "fix 4 1 1 1" : ""}]
+            uniaxialMaterial Elastic 9 500.0
+            uniaxialMaterial Elastic 8 1.0
+            uniaxialMaterial Elastic 7 1000.0
+            element zeroLength 13 5 3 -mat 9 8 7 -dir 1 2 3
+        "
+        set loads {
+            timeSeries Constant 1
+            pattern Plain 1 1 { load 3 0.0 0.0 -50.0 }
+            timeSeries Trig 2 0.0 100.0 0.16
+            pattern Plain 2 2 { sp 5 1 0.1 }
+        }
+        set law "nDMaterial ContactMaterial3D 1 0.3 2000.0 0.5 0.0"
+    }
+    # (the builder of the slaves' DOFs again for the loads)
+    elementCase $keywords $ndm 2 "$slaves\n$master\n$law\n$contact\nmodel basic -ndm $ndm -ndf $ndm" $loads {
+        constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 30 0
+        algorithm KrylovNewton; integrator LoadControl 0.01; analysis Static
+    } -row {list {*}[nodeDisp 3] {*}[nodeDisp 4]} -remote "" {*}$args
+}
+set beam2d {
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0; node 2 2.0 0.0
+    fix 1 1 1 1; fix 2 1 1 1
+}
+set beam3d {
+    model basic -ndm 3 -ndf 6
+    node 1 0.0 0.0 0.0; node 2 2.0 0.0 0.0
+    fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+    geomTransf Linear 1 0 0 1
+}
+set beamEnd {
+    model basic -ndm 3 -ndf 6
+    node 1 0.0 0.0 -1.0; node 2 0.0 0.0 0.0
+    fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+}
+contactCase {SimpleContact2D SimpleContact2d} 2 {
+    model basic -ndm 2 -ndf 2
+    node 1 0.0 0.0; node 2 2.0 0.0; fix 1 1 1; fix 2 1 1
+} {element %K 1 1 2 3 4 1 1e-8 1e-8} {0.5 0.0} -covers {{nDMaterial ContactMaterial2D}}
+contactCase {SimpleContact3D SimpleContact3d} 3 {
+    model basic -ndm 3 -ndf 3
+    node 1 0.0 0.0 0.0; node 2 1.0 0.0 0.0; node 9 1.0 1.0 0.0; node 10 0.0 1.0 0.0
+    fix 1 1 1 1; fix 2 1 1 1; fix 9 1 1 1; fix 10 1 1 1
+} {element %K 1 1 2 9 10 3 4 1 1e-8 1e-8} {0.3 0.4 0.0} -covers {{nDMaterial ContactMaterial3D}}
+contactCase {BeamContact2D BeamContact2d} 2 $beam2d {element %K 1 1 2 3 4 1 0.2 1e-8 1e-8} {0.5 0.1}
+contactCase {BeamContact2Dp BeamContact2dp} 2 $beam2d {element %K 1 1 2 3 1 0.2 1e4} {0.5 0.1}
+contactCase {BeamContact3D BeamContact3d} 3 $beam3d {element %K 1 1 2 3 4 0.5 1 1 1e-8 1e-8} {0.5 0.0 0.5}
+contactCase {BeamContact3Dp BeamContact3dp} 3 $beam3d {element %K 1 1 2 3 0.5 1 1 1e4} {0.5 0.0 0.5}
+contactCase {BeamEndContact3D BeamEndContact3d} 3 $beamEnd {element %K 1 2 1 3 4 0.5 1e-8 1e-8} {0.2 0.1 0.0}
+contactCase {BeamEndContact3Dp BeamEndContact3dp} 3 $beamEnd {element %K 1 2 1 3 0.5 1e4} {0.2 0.1 0.0}
+# the soil-pile macro element: it sends nothing (and says so), its record cannot be read back
+elementCase {PY_Macro2D pyMacro2D} 2 2 {
+    node 1 0 0; node 2 1 0
+    fix 1 1 1; fix 2 0 1
+    element %K 1 1 2 1000.0 10.0 2.0 0.5 0.5 0.67 1.0 1e20 1.0 0.0 0.0 0 0 0
+} {
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 0.0 }
+} [cycleAnalysis 2 1] -step [cycleStep 2 1 0.005] \
+    -refused {restore "PY_Macro2D sends nothing (its sendSelf returns 1) and its recvSelf returns -1"}
+
+# --- bearings and links: pressed down by a constant load, pushed sideways to and fro
+set bearing2d {
+    node 1 0.0 0.0; node 2 0.0 0.2
+    fix 1 1 1 1; fix 2 0 0 1
+    uniaxialMaterial Elastic 1 1.0e5
+    uniaxialMaterial Elastic 2 1.0e3
+    uniaxialMaterial Steel01 3 0.5 40.0 0.05
+    frictionModel Coulomb 1 0.08
+    BEARING
+}
+set bearingLoads2d {
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 2 0.0 -10.0 0.0 }
+    timeSeries Linear 2
+    pattern Plain 2 2 { load 2 1.0 0.0 0.0 }
+}
+foreach {k bearing a} {
+    elastomericBearing {element %K 1 1 2 20.0 0.8 0.05 -P 1 -Mz 2} 0.1
+    singleFPBearing {element %K 1 1 2 1 1.2 0.1 0.002 -P 1 -Mz 2} 0.02
+    twoNodeLink {element %K 1 1 2 -mat 1 3 -dir 1 2 -pDelta 0.3 0.2 0.4 0.1 -shearDist 0.3} 0.05
+} {
+    elementCase $k 2 3 [string map [list BEARING $bearing] $bearing2d] $bearingLoads2d [cycleAnalysis 2 1] \
+        -step [cycleStep 2 1 $a] -row {eleResponse 1 basicForce}
+}
+elementCase {TFP TFPbearing} 2 3 {
+    node 1 0 0; node 2 0 0
+    fix 1 1 1 1; fix 2 0 0 1
+    element %K 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8
+} {
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 2 0 -1000 0 }
+    timeSeries Linear 2
+    pattern Plain 2 2 { load 2 1 0 0 }
+} [cycleAnalysis 2 1] -step [cycleStep 2 1 0.02] \
+    -refused {restore "TFP_Bearing sends and receives nothing, and the broker makes none"}
+elementCase TPB1D 2 3 {
+    node 1 0 0; node 2 0 0
+    fix 1 1 1 1; fix 2 0 1 1
+    element %K 1 1 2 1 0.02 0.06 0.10 0.5 2.5 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 1000.0
+} {
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1 0 0 }
+} [cycleAnalysis 2 1] -step [cycleStep 2 1 0.02] -refused {save "TPB1D's sendSelf and recvSelf return -1"}
+
+# --- hybrid elements: each needs its peer to be built (a subdomain for the client, a stand-in
+# experimental control for the server elements); neither kind can be saved to a file store or
+# restored from one
+proc walkServe {} {
+    set f [open walk_served.tcl w]
+    puts $f {
+        model basic -ndm 2 -ndf 3
+        node 1 0.0 0.0; node 2 0.0 1.0
+        fix 1 1 1 1
+        geomTransf Linear 1
+        element elasticBeamColumn 1 1 2 10.0 1000.0 10.0 1
+        serveSubdomain 0 -node 2
+    }
+    close $f
+    set ::walkServer [open "|$::env(TREMVALE) walk_served.tcl 2>@1" r]
+    while {[gets $::walkServer line] >= 0} {
+        if {[regexp {waiting for the client on port ([0-9]+)} $line -> port]} { return $port }
+    }
+    error "the served subdomain reported no port"
+}
+proc walkControl {} {
+    set probe [socket -server {} 0]
+    set port [lindex [fconfigure $probe -sockname] 2]
+    close $probe
+    exec tclsh8.6 [file join $::env(TREMVALE_TEST_LIB) walk_controller.tcl] $port &
+    return $port
+}
+elementCase genericClient 2 3 {
+    node 1 0.0 0.0; node 2 0.0 1.0
+    fix 1 1 1 1
+    element genericClient 1 -node 2 -dof 1 2 3 -server [walkServe]
+} {} {} -steps {0 0} -remote "" \
+    -refused {save "a hybrid element cannot be saved to a database: its state is its peer's"} -says "*cannot be saved*"
+elementCase genericCopy 2 3 {
+    node 1 0.0 0.0; node 2 0.0 1.0
+    fix 1 1 1 1
+    element genericClient 5 -node 2 -dof 1 2 3 -server [walkServe]
+    element genericCopy 1 -node 2 -src 5
+} {} {} -steps {0 0} -remote "" \
+    -refused {save "a hybrid element cannot be saved to a database: its state is its peer's"} -says "*cannot be saved*"
+foreach {keywords server} {
+    adapter {element adapter 1 -node 2 -dof 1 -stif 1.0e6 [walkControl]}
+    {actuator corotActuator} {element %K 1 1 2 1.0e6 [walkControl]}
+} {
+    elementCase $keywords 1 1 "
+        node 1 0.0; node 2 1.0
+        fix 1 1
+        uniaxialMaterial Elastic 9 100.0
+        element truss 2 1 2 1.0 9
+        $server
+    " {} {} -steps {0 0} -remote "" \
+        -refused {restore "the hybrid server elements are received into an element as it stands: the broker makes none"}
+}

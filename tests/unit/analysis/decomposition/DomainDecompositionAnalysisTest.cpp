@@ -179,9 +179,9 @@ class CountingSpring : public TestSpring {
 };
 
 // Without interior equations the part asks its elements what an outer model asks them, when
-// it asks: new targets update them once, and tangent and residual are each formed once when
-// asked for after the targets, the loads or a commit changed (an element may iterate in forming
-// either from the state its last forming left, so extra or reordered calls would change it).
+// it asks: new targets update them once, and each request of the tangent or the residual forms
+// it (an element may iterate in forming either from the state its last forming left, so missing,
+// extra or reordered calls would change it).
 TEST(DomainDecompositionAnalysis, SubdomainWithoutInteriorFormsWhatIsAskedWhenAsked) {
     std::string log;
     Model1D m;
@@ -201,14 +201,14 @@ TEST(DomainDecompositionAnalysis, SubdomainWithoutInteriorFormsWhatIsAskedWhenAs
     EXPECT_EQ(part.subdomain->getCondensedForce()(0), 25.0);
     EXPECT_EQ(part.subdomain->getCondensedTangent()(0, 0), 100.0);
     EXPECT_EQ(part.subdomain->getCondensedTangent()(0, 0), 100.0);
-    EXPECT_EQ(log, "urk");
+    EXPECT_EQ(log, "urrkk");
     part.subdomain->commitState();
     EXPECT_EQ(part.subdomain->getCondensedTangent()(0, 0), 100.0);
-    EXPECT_EQ(log, "urkck");
+    EXPECT_EQ(log, "urrkkck");
     // the same targets again: updated again, as an outer Newton step of no increment would
     ASSERT_EQ(part.subdomain->applyTargets(&u, 1.0), 0);
     EXPECT_EQ(part.subdomain->getCondensedForce()(0), 25.0);
-    EXPECT_EQ(log, "urkckur");
+    EXPECT_EQ(log, "urrkkckur");
 }
 
 TEST(DomainDecompositionAnalysis, TransformationHandlerTakesInteriorConstraints) {
