@@ -78,7 +78,9 @@ foreach {rule words} {
     } elseif {$rule eq "UserHinge"} {
         set refused {save "UserDefinedHingeIntegration sends nothing and returns -1"}
     }
-    frameCase beamIntegration/$rule [list [list beamIntegration $rule] {element forceBeamColumn}] 2 "
+    # (a refused rule's case lists the rule alone: the element travels with the others)
+    set covers [expr {$refused eq "" ? [list [list beamIntegration $rule] {element forceBeamColumn}] : [list [list beamIntegration $rule]]}]
+    frameCase beamIntegration/$rule $covers 2 "
         geomTransf PDelta 1
         element forceBeamColumn 1 1 2 1 $words
     " 0.8 -refused $refused {*}[expr {$refused ne "" ? {-says *beamIntegr*} : {}}]
