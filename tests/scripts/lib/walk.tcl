@@ -383,7 +383,8 @@ proc walkRunRemote {table name store rows} {
 # Runs every case of the tables, a few at a time; ends with an error naming every failure.
 proc walkRun {tables} {
     global walkCases walkCase
-    set jobs [expr {[info exists ::env(TREMVALE_WALK_JOBS)] ? $::env(TREMVALE_WALK_JOBS) : 3}]
+    # a few at a time: ctest runs the families side by side
+    set jobs [expr {[info exists ::env(TREMVALE_WALK_JOBS)] ? $::env(TREMVALE_WALK_JOBS) : 2}]
     set queue {}
     foreach table $tables {
         set walkCases {}
@@ -410,11 +411,14 @@ proc walkRun {tables} {
     }
     set fails {}
     set counts [dict create PASS 0 FAIL 0 REFUSED 0]
+    set served 0
     foreach {name status message} $::walkResults {
         dict incr counts $status
         if {$status eq "FAIL"} { lappend fails "$name: $message" }
+        if {$status eq "PASS" && [string match "*served*" $message]} { incr served }
     }
-    puts "walk: [dict get $counts PASS] cases travel, [dict get $counts REFUSED] refused as listed, [dict get $counts FAIL] fail"
+    puts "walk: [dict get $counts PASS] cases travel ($served of them also through a subdomain),\
+        [dict get $counts REFUSED] refused as listed, [dict get $counts FAIL] fail"
     if {[llength $fails] > 0} { error "walk cases that fail:\n[join $fails \n]" }
 }
 
