@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -455,4 +456,73 @@ int ZeroLengthND::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     if (theNodes[0] == nullptr || theNodes[1] == nullptr || (displayMode != 1 && displayMode != 2)) return 0;
     LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
     return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), 0.0f, 0.0f, 1, 1);
+}
+
+int ZeroLengthND::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1 || theNDMaterial == nullptr)
+        return -1;
+    if (std::strcmp(argv[0], "1dMaterial") == 0)
+        return argc < 2 || the1DMaterial == nullptr ? -1 : the1DMaterial->setParameter(argv + 1, argc - 1, param);
+    if (std::strstr(argv[0], "material") != nullptr)
+        return argc < 2 ? -1 : theNDMaterial->setParameter(argv + 1, argc - 1, param);
+    int result = theNDMaterial->setParameter(argv, argc, param);
+    if (the1DMaterial != nullptr) {
+        const int r = the1DMaterial->setParameter(argv, argc, param);
+        if (r != -1)
+            result = r;
+    }
+    return result;
+}
+
+const Vector &ZeroLengthND::getResistingForceSensitivity(int gradIndex) {
+    if (numDOF == 0)
+        return work().P6;
+    Vector &p = *P;
+    const Vector &ds = theNDMaterial->getStressSensitivity(gradIndex, true);
+    for (int a = 0; a < numDOF; a++) {
+        double sum = 0.0;
+        for (int i = 0; i < order && i < ds.Size(); i++)
+            sum += ds(i) * A(i, a);
+        p(a) = sum;
+    }
+    if (the1DMaterial != nullptr) {
+        const double dsigma = the1DMaterial->getStressSensitivity(gradIndex, true);
+        for (int a = 0; a < numDOF; a++)
+            p(a) += dsigma * A(2, a);
+    }
+    return p;
+}
+
+int ZeroLengthND::commitGradient(int gradIndex, int numGrads) {
+    if (numDOF == 0 || order > 3)
+        return -1;
+    const int n = numDOF / 2;
+    double du[6];
+    for (int j = 0; j < n; j++)
+        du[j] = theNodes[1]->getDispSensitivity(j + 1, gradIndex) - theNodes[0]->getDispSensitivity(j + 1, gradIndex);
+    double data[3];
+    Vector dv(data, order);
+    for (int i = 0; i < order; i++) {
+        double sum = 0.0;
+        for (int j = 0; j < n; j++)
+            sum += A(i, n + j) * du[j];
+        dv(i) = sum;
+    }
+    // a law without a history of derivatives has nothing to commit
+    theNDMaterial->commitSensitivity(dv, gradIndex, numGrads);
+    if (the1DMaterial != nullptr) {
+        double de = 0.0;
+        for (int j = 0; j < n; j++)
+            de += A(2, n + j) * du[j];
+        the1DMaterial->commitSensitivity(de, gradIndex, numGrads);
+    }
+    return 0;
+}
+
+void ZeroLengthND::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (theNDMaterial != nullptr)
+        theNDMaterial->auditSensitivity(audit);
+    if (the1DMaterial != nullptr)
+        the1DMaterial->auditSensitivity(audit);
 }
