@@ -12,9 +12,10 @@
 //
 // A second part saves and restores the 10-storey fiber frame of bench/frame_ground_motion after 200
 // steps of its ground motion (70 force-based members, 5 sections of 20 Steel01 fibers), repeated
-// to measurable times: the file database's save (each repetition a commit of its own) and restore
-// (each into a fresh Domain) against the same records written with fwrite by the plain-file channel
-// and read with fread, by key, by the indexed-file channel. Its phases are functions of their own (frameSave, framePlainSave,
+// to measurable times: the file database's save (each repetition a save again under one commit
+// tag, into a store that holds that commit) and restore (each into a fresh Domain) against the
+// same records written with fwrite by the plain-file channel and read with fread, by key, by the
+// indexed-file channel. Its phases are functions of their own (frameSave, framePlainSave,
 // frameRestore, framePlainRestore), so that a callgrind run gives each phase's instructions:
 //   valgrind --tool=callgrind build/release/persistence --frame-only 5 /tmp
 //   callgrind_annotate --inclusive=yes callgrind.out.* | grep frame
@@ -62,14 +63,31 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ShellState.h"
 
+// every allocation through new, the arrays and the nothrow forms (Vector, ID) included
 static long numAllocations = 0;
-void *operator new(std::size_t n) {
+extern "C" __attribute__((noinline)) void benchAllocation() { asm volatile(""); }
+static bool traceAllocations = false;
+static void *counted(std::size_t n) {
     numAllocations++;
-    if (void *p = std::malloc(n ? n : 1)) return p;
+    if (traceAllocations) benchAllocation();  // a breakpoint there names each allocation of a timed save
+    return std::malloc(n ? n : 1);
+}
+void *operator new(std::size_t n) {
+    if (void *p = counted(n)) return p;
     throw std::bad_alloc();
 }
+void *operator new[](std::size_t n) {
+    if (void *p = counted(n)) return p;
+    throw std::bad_alloc();
+}
+void *operator new(std::size_t n, const std::nothrow_t &) noexcept { return counted(n); }
+void *operator new[](std::size_t n, const std::nothrow_t &) noexcept { return counted(n); }
 void operator delete(void *p) noexcept { std::free(p); }
 void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void *p) noexcept { std::free(p); }
+void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
+void operator delete[](void *p, const std::nothrow_t &) noexcept { std::free(p); }
 
 namespace {
 
@@ -293,12 +311,28 @@ void buildFrame(int steps) {
     }
 }
 
-// Each phase saves or restores the model `repetitions` times; the seconds it took.
+// Each phase saves or restores the model `repetitions` times; the seconds it took. The saves
+// save again under one commit tag, so that each finds the store as a single save left it.
 __attribute__((noinline)) double frameSave(FileDatastore &store, int repetitions) {
     double t = now();
     for (int k = 1; k <= repetitions; k++)
-        if (store.commitState(100 + k) != 100 + k) std::exit(1);
+        if (store.commitState(100) != 100) std::exit(1);
     return now() - t;
+}
+// Saves under new commit tags, one after the other into one store: the seconds of the first and
+// of the last tenth of them (a save reads the store's list of files, which grows with its commits).
+__attribute__((noinline)) void frameSaveNewTags(FileDatastore &store, int repetitions, double &first, double &last) {
+    const int tenth = std::max(1, repetitions / 10);
+    first = last = 0.0;
+    for (int k = 1; k <= repetitions; k++) {
+        const double t = now();
+        if (store.commitState(100 + k) != 100 + k) std::exit(1);
+        const double dt = now() - t;
+        if (k <= tenth) first += dt;
+        if (k > repetitions - tenth) last += dt;
+    }
+    first /= tenth;
+    last /= tenth;
 }
 // On one channel, as the file database saves on one store: the first send carries the component
 // lists, the later ones what a save of the unchanged model does.
@@ -331,7 +365,7 @@ __attribute__((noinline)) double frameRestore(const std::string &base, int repet
     for (int k = 1; k <= repetitions; k++) {
         Domain restored;
         FileDatastore reader(base.c_str(), restored, broker);
-        if (reader.restoreState(100 + k) != 0 || restored.getNumElements() != theDomain.getNumElements())
+        if (reader.restoreState(100) != 0 || restored.getNumElements() != theDomain.getNumElements())
             std::exit(1);
     }
     return now() - t;
@@ -375,12 +409,19 @@ void frameBench(const std::string &dir, int repetitions) {
         FileDatastore store(base.c_str(), theDomain, broker);
         if (store.commitState(100) != 100) std::exit(1);  // warm-up: entries, buffer, database tags
         const long allocsBefore = numAllocations;
+        traceAllocations = std::getenv("TREMVALE_BENCH_TRACE_ALLOCATIONS") != nullptr;
         tSave = frameSave(store, repetitions);
+        traceAllocations = false;
         std::printf("allocations per frame save: %.1f\n",
                     static_cast<double>(numAllocations - allocsBefore) / repetitions);
-        dbBytes = storeBytes(base) / (repetitions + 1);
+        dbBytes = storeBytes(base);
     }
     tRestore = frameRestore(base, repetitions, broker);
+    double tFirstNew = 0.0, tLastNew = 0.0;
+    {
+        FileDatastore store(base.c_str(), theDomain, broker);
+        frameSaveNewTags(store, repetitions, tFirstNew, tLastNew);
+    }
     // raw fwrite/fread of the plain bytes in one block, as often
     std::vector<char> raw(static_cast<size_t>(plainBytes), 1);
     double tRawWrite = now();
@@ -410,6 +451,9 @@ void frameBench(const std::string &dir, int repetitions) {
     std::printf("%-34s %12.3f\n", "read, one raw fread", tRawRead * per);
     std::printf("frame save / fwrite of the records: %.2f (aim 1.5); restore / fread of the records: %.2f (aim 3)\n",
                 tSave / tPlainSave, tRestore / tPlainRestore);
+    std::printf("saves under new commit tags into one store: %.3f ms each for the first tenth, %.3f ms for the "
+                "last tenth of %d\n",
+                tFirstNew * 1e3, tLastNew * 1e3, repetitions);
     std::system(("rm -f " + base + ".* " + plainName).c_str());
 }
 
