@@ -1,5 +1,7 @@
 #include "domain/Domain.h"
 
+#include "core/ModelReceive.h"
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -1353,6 +1355,7 @@ void Domain::swapModel(Domain &other) {
 }
 
 int Domain::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    ModelReceive::Scope receiving;  // the laws keep their records' state through the updates below
     this->commitTag = commitTag;
     updateChangeStamp();
     ID record(13);

@@ -1,5 +1,7 @@
 #include "material/nd/soil/MultiYieldMaterial.h"
 
+#include "core/ModelReceive.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -28,6 +30,11 @@ MultiYieldMaterial::MultiYieldMaterial(const MultiYieldMaterial &o)
 int MultiYieldMaterial::setTrialStrain(const Vector &strain) {
     if (tableRow < 0 || !rowUsable())
         return -1;
+    // While the model is received its update gives the strain its displacements show, which
+    // differs in the last bits from the strain the law sums its increments to: the received law
+    // stays at its committed state with no increment, as the saved one stood.
+    if (ModelReceive::active())
+        return 0;
     const Vector *full = fullStrain(strain, rowNd(), strainPrefix);
     if (full == nullptr)
         return -1;
