@@ -595,6 +595,9 @@ void BM_SystemUmfPack(benchmark::State &state, Model *m)
         r = runStep(*m, soe, &x, nullptr, [&] {
             orderingUsed = solver->getOrderingUsed();
             entries = solver->getFactorEntries();
+            state.counters["umfpack_factor_MB"] = solver->getFactorBytes() / 1048576.0;
+            state.counters["umfpack_peak_MB"] = solver->getPeakMemory() / 1048576.0;
+            state.counters["strategy_symmetric"] = solver->getStrategyUsed() == UMFPACK_STRATEGY_SYMMETRIC;
             // the floor's control: the system's, refinement aside (its first solve refines none)
             double control[UMFPACK_CONTROL];
             UmfpackGenLinSolver::controlFor(false, control);

@@ -16,7 +16,7 @@
 UmfpackGenLinSolver::UmfpackGenLinSolver()
     : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), wide(false), longAlways(false), theSOE(nullptr),
       unsymmetricStrategy(false), strategyUsed(0), orderingUsed(UMFPACK_ORDERING_AMD), fillEstimate(0.0),
-      factorEntries(0.0), peakMemory(0.0), flopsEstimate(0.0), refine(false), newFactors(false), backwardError(0.0)
+      factorEntries(0.0), peakMemory(0.0), factorBytes(0.0), flopsEstimate(0.0), refine(false), newFactors(false), backwardError(0.0)
 {
     controlFor(false, Control);
     for (double &info : Info)
@@ -165,6 +165,7 @@ int UmfpackGenLinSolver::factor(const double *Ax)
     }
     factorEntries = Info[UMFPACK_LNZ] + Info[UMFPACK_UNZ];
     peakMemory = Info[UMFPACK_PEAK_MEMORY] * Info[UMFPACK_SIZE_OF_UNIT];
+    factorBytes = Info[UMFPACK_NUMERIC_SIZE] * Info[UMFPACK_SIZE_OF_UNIT];
     return status;
 }
 

@@ -53,6 +53,8 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     void alwaysUseLongIndices(bool always) { longAlways = always; }
     // UMFPACK's figure of the peak memory of the last factorisation, analysis included (bytes)
     double getPeakMemory() const { return peakMemory; }
+    // the size of the kept factors, values and patterns of L and U (bytes)
+    double getFactorBytes() const { return factorBytes; }
     // UMFPACK's estimate of the floating-point operations of the numeric factorisation
     double getFlopsEstimate() const { return flopsEstimate; }
     // the solves with the current factors refine their solution
@@ -84,7 +86,7 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     bool unsymmetricStrategy;
     int strategyUsed;
     int orderingUsed;
-    double fillEstimate, factorEntries, peakMemory;
+    double fillEstimate, factorEntries, peakMemory, factorBytes;
     double flopsEstimate;  // of the numeric factorisation, from the analysis
     bool refine;          // refinement of the solves with the current factors
     bool newFactors;      // no solve yet with the current factors
