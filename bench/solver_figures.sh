@@ -74,16 +74,42 @@ frame_run() { # label program log arguments...
 
 echo
 echo "== 2. the systems against CHOLMOD and UMFPACK called directly on the same matrix"
-frame_run "$small^3-bay frame and $small^3 cube, every case" "$build/sparse_frame" "$out/sparse$small.log" \
-    --bays=$small --bricks=$small
-frame_run "$large^3 cube" "$build/sparse_frame" "$out/sparse$large.log" --bricks=$large --benchmark_filter='brick/'
-if [ -n "$old" ] && [ -x "$old/sparse_frame" ]; then
-    frame_run "old build: $small^3-bay frame and $small^3 cube" "$old/sparse_frame" "$out/old_sparse$small.log" \
-        --bays=$small --bricks=$small
-    # the older bench runs every UMFPACK control at any size: only the cases compared here
-    frame_run "old build: $large^3 cube" "$old/sparse_frame" "$out/old_sparse$large.log" --bricks=$large \
-        --benchmark_filter='brick/.*(CHOLMOD/0|SparseSYM/2|UmfPack|metis_noIR|system_control)'
-fi
+# One process for the symmetric systems and CHOLMOD, another for UmfPack and UMFPACK: within a
+# process the cases' repetitions are interleaved, and the gigabytes UMFPACK frees would otherwise
+# slow the next case's first touch of its memory.
+sym='(CHOLMOD|SparseSYM)'
+umf='(UmfPack|UMFPACK)'
+old_umf='(UmfPack|UMFPACK)'
+for what in "$small" "$large"; do
+    if [ "$what" = "$small" ]; then
+        models="--bays=$small --bricks=$small"
+        label="$small^3-bay frame and $small^3 cube"
+        prefix=""
+        symcases="$sym"
+    else
+        models="--bricks=$large"
+        label="$large^3 cube"
+        prefix="brick/.*"
+        symcases='(CHOLMOD|SparseSYM/2)'  # SparseSYM's minimum degree takes 20 s to order it
+        old_umf='(UmfPack|metis_noIR|system_control)'  # the older bench runs every control at any size
+    fi
+    # shellcheck disable=SC2086
+    frame_run "$label: SparseSYM and CHOLMOD" "$build/sparse_frame" "$out/sym$what.log" $models \
+        --benchmark_filter="$prefix$symcases"
+    if [ -n "$old" ] && [ -x "$old/sparse_frame" ]; then
+        # shellcheck disable=SC2086
+        frame_run "old build, $label: SparseSYM and CHOLMOD" "$old/sparse_frame" "$out/old_sym$what.log" \
+            $models --benchmark_filter="$prefix$symcases"
+    fi
+    # shellcheck disable=SC2086
+    frame_run "$label: UmfPack and UMFPACK" "$build/sparse_frame" "$out/umf$what.log" $models \
+        --benchmark_filter="$prefix$umf"
+    if [ -n "$old" ] && [ -x "$old/sparse_frame" ]; then
+        # shellcheck disable=SC2086
+        frame_run "old build, $label: UmfPack and UMFPACK" "$old/sparse_frame" "$out/old_umf$what.log" \
+            $models --benchmark_filter="$prefix$old_umf"
+    fi
+done
 
 echo
 echo "solver figures done in $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s; logs in $out"

@@ -16,8 +16,9 @@
 // Usage: sparse_frame [--bays=N] [--bricks=M] [benchmark flags]
 // N = 20 (52,920 equations) and M = 20 (26,460 equations) by default; --bays=8 --bricks=8 runs in a
 // second; --bricks=30 (86,490 equations) peaks at about 2.3 GB (the UmfPack system), the floors of
-// UMFPACK's default and unsymmetric controls being left out above 60,000 equations. --benchmark_filter=frame/ or =brick/ runs one model (a model is built only when one of
-// its cases runs). Everything runs on one thread (the program restarts itself with
+// UMFPACK's default and unsymmetric controls being left out above 60,000 equations.
+// --benchmark_filter=frame/ or =brick/ runs one model (a model is built only when one of its cases
+// runs). Everything runs on one thread (the program restarts itself with
 // OPENBLAS_NUM_THREADS=1 and OMP_THREAD_LIMIT=1 unless SPARSE_FRAME_THREADS_AS_IS is set). The
 // "setup_s" column is the part of the time spent before the numeric factorisation: setSize of the
 // systems, the symbolic analysis of the libraries.

@@ -16,7 +16,8 @@
 UmfpackGenLinSolver::UmfpackGenLinSolver()
     : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), wide(false), longAlways(false), theSOE(nullptr),
       unsymmetricStrategy(false), strategyUsed(0), orderingUsed(UMFPACK_ORDERING_AMD), fillEstimate(0.0),
-      factorEntries(0.0), peakMemory(0.0), factorBytes(0.0), flopsEstimate(0.0), refine(false), newFactors(false), backwardError(0.0)
+      factorEntries(0.0), peakMemory(0.0), factorBytes(0.0), flopsEstimate(0.0), refine(false), newFactors(false),
+      backwardError(0.0)
 {
     controlFor(false, Control);
     for (double &info : Info)
@@ -24,8 +25,9 @@ UmfpackGenLinSolver::UmfpackGenLinSolver()
 }
 
 // UMFPACK's defaults (its automatic strategy, which takes the symmetric one for the structurally
-// symmetric pattern, with row scaling) with its choice of ordering for a plain symmetric matrix; row pivoting on a column
-// ordering without row scaling when the matrix holds penalty springs or is unsymmetric. A penalty
+// symmetric pattern, with row scaling) and its choice of ordering for a plain symmetric matrix; row
+// pivoting on a column ordering without row scaling when the matrix holds penalty springs or is
+// unsymmetric. A penalty
 // constraint (alpha >> k) keeps the member stiffness k only in the difference of alpha-sized terms:
 // scaling the rows by their sums rounds that difference away (ulp(alpha) per row, accumulated along
 // a chain), and on a penalty-tied chain the symmetric strategy's pivot order added fractional
@@ -102,7 +104,8 @@ static void printTimeStamp(const char *what)
 // estimate (pivoting may exceed it) the 64-bit interface is used.
 static bool fitsNarrow(const double *info)
 {
-    return info[UMFPACK_PEAK_MEMORY_ESTIMATE] < 0.5 * INT_MAX && info[UMFPACK_VARIABLE_PEAK_ESTIMATE] < 0.5 * INT_MAX;
+    return info[UMFPACK_PEAK_MEMORY_ESTIMATE] < 0.5 * INT_MAX &&
+           info[UMFPACK_VARIABLE_PEAK_ESTIMATE] < 0.5 * INT_MAX;
 }
 
 // Symbolic analysis of the pattern, with the ordering of UMFPACK's choice: through the 32-bit
