@@ -17,3 +17,5 @@ target_sources(visualization PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/Allocat
 target_include_directories(visualization PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
 target_sources(response_surface PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)
 target_include_directories(response_surface PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_sources(quad_grid_newmark PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit/core/AllocationCounter.cpp)
+target_include_directories(quad_grid_newmark PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)

@@ -84,7 +84,13 @@ void BM_DispBeamColumn2dInt(benchmark::State &state) {
     domain.addNode(new Node(1, 3, 0.0, 0.0));
     domain.addNode(new Node(2, 3, 3.0, 0.0));
     LinearCrdTransf2dInt transf(1, Vector(2), Vector(2));
+    FiberSection2dInt::StripSolveCounts &counts = FiberSection2dInt::stripSolveCounts();
+    counts = FiberSection2dInt::StripSolveCounts();
     runWall(state, new DispBeamColumn2dInt(1, 1, 2, 5, secs.data(), transf, 0.4), domain);
+    // every strip solve must reach transverse equilibrium: an unconverged one fails the element state
+    state.counters["strip_solves"] = static_cast<double>(counts.solves);
+    state.counters["unconverged_strips"] = static_cast<double>(counts.unconverged);
+    state.counters["strip_evaluations"] = static_cast<double>(counts.evaluations);
 }
 
 void BM_ForceBeamColumn2d(benchmark::State &state) {

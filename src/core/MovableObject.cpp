@@ -1,5 +1,7 @@
 #include "core/MovableObject.h"
 
+#include "core/SensitivityAudit.h"
+
 MovableObject::MovableObject(int tag) : classTag(tag), dbTag(0) {}
 
 MovableObject::~MovableObject() = default;
@@ -11,6 +13,10 @@ int MovableObject::setParameter(const char **, int, Parameter &) { return -1; }
 int MovableObject::updateParameter(int, Information &) { return 0; }
 
 int MovableObject::activateParameter(int) { return 0; }
+
+bool MovableObject::givesSensitivity(int) { return false; }
+
+void MovableObject::auditSensitivity(SensitivityAudit &audit) { audit.reach(this); }
 
 int MovableObject::setNamedVariable() { return -1; }
 

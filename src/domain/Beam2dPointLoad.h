@@ -15,6 +15,7 @@ class Beam2dPointLoad : public ElementalLoad {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 3; }
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
     const Vector &getSensitivityData(int gradNumber) override;

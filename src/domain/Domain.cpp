@@ -295,7 +295,7 @@ bool Domain::addParameter(Parameter *theParam) {
         paramSize = newSize;
     }
     paramIndex[numParameters] = paramTag;
-    theParam->setGradIndex(numParameters);
+    theParam->setGradIndex(numGradients++);
     numParameters++;
     parameterChanges++;
     theParam->setDomain(this);
@@ -371,6 +371,7 @@ void Domain::clearAll() {
     theLoadPatterns->clearAll(true);
     theParameters->clearAll(true);
     numParameters = 0;
+    numGradients = 0;
     parameterChanges++;
 
     for (int i = 0; i < numRecorders; i++) delete theRecorders[i];
@@ -565,12 +566,10 @@ Parameter *Domain::removeParameter(int tag) {
             pos = i;
             break;
         }
+    // the later parameters move up in the index table but keep their gradient indices, whose
+    // stored derivatives are theirs
     if (pos >= 0) {
-        for (int i = pos; i < numParameters - 1; i++) {
-            paramIndex[i] = paramIndex[i + 1];
-            Parameter *moved = static_cast<Parameter *>(theParameters->find(paramIndex[i]));
-            if (moved != nullptr) moved->setGradIndex(i);
-        }
+        for (int i = pos; i < numParameters - 1; i++) paramIndex[i] = paramIndex[i + 1];
         numParameters--;
     }
     theParameters->removeComponent(tag);

@@ -111,6 +111,11 @@ class Domain {
     virtual int getNumMPs() const;
     virtual int getNumLoadPatterns() const;
     virtual int getNumParameters() const;
+    // The gradient indices handed out since the model was built (the width of every store of
+    // derivatives). A parameter keeps the gradient index it was given: a removed parameter's
+    // index is not handed out again, so the derivatives the nodes, elements and materials store
+    // for the others stay theirs, and the removed one's are reached by no parameter.
+    int getNumGradients() const { return numGradients; }
     virtual const Vector &getBounds();
     virtual const Vector *getNodeResponse(int nodeTag, int responseType);
 
@@ -234,6 +239,7 @@ class Domain {
     int *paramIndex;
     int paramSize;
     int numParameters;
+    int numGradients = 0;
     int highestStamp;  // largest stamp ever handed out: a stamp is never reused
     // Parameters come and go without a change of structure (each updateMaterialStage adds one), so
     // their list is tracked on its own: parameterChanges counts additions and removals, and

@@ -7,8 +7,14 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/ElementalLoad.h"
+#include "domain/ElementalLoadIter.h"
 #include "domain/Information.h"
+#include "domain/LoadPatternIter.h"
 #include "domain/Node.h"
+#include "domain/pattern/EarthquakePattern.h"
+#include "domain/pattern/LoadPattern.h"
 #include "recorder/ElementResponse.h"
 
 Matrix **Element::theMatrices = nullptr;
@@ -79,22 +85,30 @@ int Element::setRayleighDampingFactors(double alpham, double betak, double betak
         delete Kc;
         Kc = nullptr;
     } else if (Kc == nullptr) {
-        Kc = new Matrix(getTangentStiff());
+        formCommittedStiffness(false);
     }
     return 0;
 }
 
+// Kc = the tangent now; with onlyWhenChanged, not when the element can tell that it is unchanged.
+// The element notes its inputs first in either case.
+void Element::formCommittedStiffness(bool onlyWhenChanged) {
+    const bool unchanged = tangentUnchangedSinceCommittedStiffness();
+    if (onlyWhenChanged && unchanged && Kc != nullptr) return;
+    if (Kc == nullptr)
+        Kc = new Matrix(getTangentStiff());
+    else
+        *Kc = getTangentStiff();
+}
+
 int Element::commitState() {
-    if (Kc != nullptr) *Kc = getTangentStiff();
+    if (Kc != nullptr) formCommittedStiffness(true);
     return 0;
 }
 
 void Element::refreshCommittedStiffness() {
     if (betaKc == 0.0) return;
-    if (Kc == nullptr)
-        Kc = new Matrix(getTangentStiff());
-    else
-        *Kc = getTangentStiff();
+    formCommittedStiffness(false);
 }
 
 void Element::setDampingFactorsFromRecord(double alpham, double betak, double betak0, double betakc) {
@@ -289,6 +303,22 @@ const Matrix &Element::getMassGradient(int) {
 
 int Element::commitGradient(int, int) { return -1; }
 
+void Element::getResistingForceTotalSensitivity(int gradIndex, Vector &dP) {
+    const int n = getDofCount();
+    if (dP.Size() != n)
+        dP.resize(n);
+    dP = getResistingForceSensitivity(gradIndex);
+    Vector du(n);
+    Node **nodes = getNodes();
+    int k = 0;
+    for (int a = 0; a < getNodeCount() && k < n; a++) {
+        const int ndf = nodes[a] != nullptr ? nodes[a]->getDofCount() : 0;
+        for (int j = 0; j < ndf && k < n; j++)
+            du(k++) = nodes[a]->getDispSensitivity(j + 1, gradIndex);
+    }
+    dP.addMatrixVector(1.0, getTangentStiff(), du, 1.0);
+}
+
 // Spread the element force over its nodes' reactions, node after node.
 int Element::addForceToNodalReactions(int flag) {
     const Vector *theForce;
@@ -319,4 +349,46 @@ int Element::addForceToNodalReactions(int flag) {
         result += theNode->addReactionForce(work, 1.0);
     }
     return result;
+}
+
+bool Element::supportsMove() const {
+    Domain *theDomain = getDomain();
+    if (theDomain == nullptr)
+        return false;
+    LoadPatternIter &thePatterns = theDomain->getLoadPatterns();
+    LoadPattern *thePattern;
+    while ((thePattern = thePatterns()) != nullptr)
+        if (dynamic_cast<EarthquakePattern *>(thePattern) != nullptr)
+            return true;
+    return false;
+}
+
+bool Element::hasMass() {
+    const Matrix &M = getMass();
+    for (int i = 0; i < M.noRows(); i++)
+        for (int j = 0; j < M.noCols(); j++)
+            if (M(i, j) != 0.0)
+                return true;
+    return false;
+}
+
+bool Element::takesElementLoad(int type) const {
+    Domain *theDomain = getDomain();
+    if (theDomain == nullptr)
+        return false;
+    LoadPatternIter &thePatterns = theDomain->getLoadPatterns();
+    LoadPattern *thePattern;
+    while ((thePattern = thePatterns()) != nullptr) {
+        ElementalLoadIter &theLoads = thePattern->getElementalLoads();
+        ElementalLoad *theLoad;
+        while ((theLoad = theLoads()) != nullptr) {
+            int loadType = 0;
+            if (theLoad->getElementTag() == getTag()) {
+                theLoad->getData(loadType);
+                if (loadType == type)
+                    return true;
+            }
+        }
+    }
+    return false;
 }

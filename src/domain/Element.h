@@ -82,6 +82,30 @@ class Element : public DomainComponent {
     virtual const Matrix &getDampGradient(int gradIndex);
     virtual const Matrix &getMassGradient(int gradIndex);
     virtual int commitGradient(int gradIndex, int numGrads);
+    // The derivative of the resisting force at the current state by the active parameter of
+    // gradient gradIndex, dP/dθ = ∂P/∂θ|u + K_T du/dθ, the nodes holding their displacement
+    // derivatives; the part that follows the velocities is left out. dP takes the element's DOF count.
+    void getResistingForceTotalSensitivity(int gradIndex, Vector &dP);
+    // Whether the force and matrix derivatives include the motion of the element's nodes (a node
+    // coordinate as the parameter), and the element loads it takes (a load value as the
+    // parameter); false unless the class differentiates its geometry or its loads.
+    virtual bool differentiatesNodeCoordinates() { return false; }
+    virtual bool differentiatesElementLoads() { return false; }
+    // Whether addInertiaLoadGradient carries the derivative of the support-motion inertia loads of
+    // the element's own mass (a ground-motion pulse, or a mass of its own, as the parameter).
+    virtual bool differentiatesInertiaLoads() { return false; }
+    // Whether some load pattern of the element's domain moves the supports: a derivative of the
+    // element's own mass then reaches the response through its support-motion inertia load too.
+    bool supportsMove() const;
+    // Whether the element applies stiffness-proportional Rayleigh damping, whose derivative (that of
+    // the tangent) no element forms; an element that applies Rayleigh damping only when asked says
+    // whether it was.
+    virtual bool stiffnessDamped() const { return betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0; }
+    // Whether the element has a mass matrix with an entry that is not 0.
+    bool hasMass();
+    // Whether a load pattern of the element's domain holds an element load of this type code
+    // (see ElementalLoad) for the element.
+    bool takesElementLoad(int type) const;
 
     virtual int addForceToNodalReactions(int flag);
 
@@ -117,6 +141,13 @@ class Element : public DomainComponent {
     void setDampingFactorsFromRecord(double alphaM, double betaK, double betaK0, double betaKc);
     // For a class whose clearLoads is empty and that no class derives from.
     void keepNoLoads() { loadsKept = false; }
+    // The committed stiffness Kc is the tangent at the last commit, formed again at every commit by
+    // default. An element that can tell that its tangent cannot have changed since Kc was formed
+    // (its tangent depends only on inputs it can compare: the geometry and the point materials'
+    // tangents, to the bit) returns true here, and Kc is then kept. Each call also notes the inputs
+    // of now, which the Kc formed right after it (when the answer is false) is formed from; an
+    // element whose tangent formation changes its own state must keep the default (false).
+    virtual bool tangentUnchangedSinceCommittedStiffness() { return false; }
     // Whether the element's own part of commitState (beyond the committed stiffness of the base
     // class) does anything; true unless the element settles otherwise.
     void noteOwnCommittedState(bool kept) { ownStateCommitted = kept; }
@@ -127,6 +158,7 @@ class Element : public DomainComponent {
   private:
     void enterPools();
     const Matrix &fixedDamping();
+    void formCommittedStiffness(bool onlyWhenChanged);
 
     int index;  // pool position, -1 until entered
     FE_Element *theFE_Element;

@@ -1,5 +1,6 @@
 #include "domain/ElementalLoad.h"
 
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -38,3 +39,15 @@ const Vector &ElementalLoad::getSensitivityData(int) {
 }
 
 int ElementalLoad::getElementTag() const { return eleTag; }
+
+void ElementalLoad::auditSensitivity(SensitivityAudit &audit) {
+    if (!audit.registered(this))
+        return;
+    audit.reach(this);
+    Domain *theDomain = getDomain();
+    Element *theEle = theDomain != nullptr ? theDomain->getElement(eleTag) : nullptr;
+    if (theEle == nullptr)
+        audit.refuse(SensitivityAudit::name(this) + " loads no element of the model");
+    else if (!theEle->differentiatesElementLoads())
+        audit.refuse(SensitivityAudit::name(theEle) + " does not differentiate the element loads it takes");
+}

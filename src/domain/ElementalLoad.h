@@ -22,6 +22,9 @@ class ElementalLoad : public Load {
     virtual const Vector &getData(int &type) = 0;
     virtual const Vector &getSensitivityData(int gradNumber);
     virtual int getElementTag() const;
+    // A load value as the parameter: its derivative reaches the response only through an element
+    // that differentiates the loads it takes.
+    void auditSensitivity(SensitivityAudit &audit) override;
 
   protected:
     int eleTag;

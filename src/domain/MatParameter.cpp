@@ -120,3 +120,8 @@ int MatParameter::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     theMaterialTag = data(1);
     return 0;
 }
+
+std::string MatParameter::describe() const {
+    return std::string(theParameterName != nullptr ? theParameterName : "") + " of every material " +
+           std::to_string(theMaterialTag);
+}

@@ -12,6 +12,7 @@ class MatParameter : public Parameter {
 
     void Print(TVL_Stream &s, int flag = 0) override;
     void setDomain(Domain *theDomain) override;
+    std::string describe() const override;
     int addTarget(int parameterID, MovableObject *theObject) override;
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;

@@ -63,3 +63,12 @@ int MaterialStageParameter::recvSelf(int commitTag, Channel &theChannel, FEM_Obj
     theMaterialTag = data(1);
     return 0;
 }
+
+std::string MaterialStageParameter::describe() const {
+    return "the stage of material " + std::to_string(theMaterialTag);
+}
+
+bool MaterialStageParameter::isDifferentiable(std::string &why, Reach) {
+    why = "a material stage switches between models and has no derivative";
+    return false;
+}

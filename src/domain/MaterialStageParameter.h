@@ -13,6 +13,9 @@ class MaterialStageParameter : public Parameter {
 
     void Print(TVL_Stream &s, int flag = 0) override;
     void setDomain(Domain *theDomain) override;
+    std::string describe() const override;
+    // A stage is a switch between models, not a property with a derivative.
+    bool isDifferentiable(std::string &why, Reach from = Reach{0, 0}) override;
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 

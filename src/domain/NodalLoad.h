@@ -26,6 +26,8 @@ class NodalLoad : public Load {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // The sensitivity integrators put a unit load at the loaded DOF the parameter names.
+    bool givesSensitivity(int parameterID) override { return parameterID > 0; }
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
     const Vector &getParameterIdVector();

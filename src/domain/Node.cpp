@@ -10,11 +10,18 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/ElementalLoad.h"
+#include "domain/ElementalLoadIter.h"
+#include "domain/ElementIter.h"
 #include "domain/Information.h"
+#include "domain/LoadPatternIter.h"
 #include "domain/Parameter.h"
+#include "domain/pattern/LoadPattern.h"
 
 Matrix **Node::theMatrices = nullptr;
 int Node::numMatrices = 0;
@@ -453,6 +460,10 @@ const Vector &Node::getRV(const Vector &V) {
         errorStream << "WARNING Node::getRV() - R and V of incompatable dimesions\n";
         errorStream << "R: " << *R << "V: " << V;
         holder.Zero();
+    } else if (V.Size() == 1 && holder.Size() == R->noRows()) {
+        // one excitation (a uniform ground motion): entry i is 0 + V(0) R(i, 0), the product's sum
+        const double v0 = V(0);
+        for (int i = 0; i < holder.Size(); i++) holder(i) = 0.0 + v0 * (*R)(i, 0);
     } else {
         holder.addMatrixVector(0.0, *R, V, 1.0);
     }
@@ -878,8 +889,13 @@ double Node::getAccelSensitivity(int dof, int gradIndex) {
 
 Matrix Node::getMassSensitivity() {
     Matrix massSens(numberDOF, numberDOF);
-    if (mass != nullptr && parameterID >= 1 && parameterID <= 3 && parameterID <= numberDOF)
-        massSens(parameterID - 1, parameterID - 1) = 1.0;
+    if (mass == nullptr)
+        return massSens;
+    // codes 1-3 one translational mass, 7 the x and y masses together, 8 x, y and z
+    const int first = parameterID >= 7 ? 1 : parameterID;
+    const int last = parameterID == 7 ? 2 : parameterID == 8 ? 3 : parameterID;
+    if (first >= 1 && last <= 3)
+        for (int i = first - 1; i < last && i < numberDOF; i++) massSens(i, i) = 1.0;
     return massSens;
 }
 
@@ -901,4 +917,49 @@ int Node::addInertiaLoadSensitivity(const Vector &accelG, double fact, bool useM
     GR.addMatrixProduct(0.0, G, *R, 1.0);
     load.addMatrixVector(1.0, GR, accelG, -fact);
     return 0;
+}
+
+bool Node::givesSensitivity(int code) { return (code >= 1 && code <= 8); }
+
+void Node::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    bool moved = false;
+    for (int code = 4; code <= 6 && !moved; code++) moved = audit.registered(this, code);
+    Domain *theDomain = getOwningDomain();
+    if (!moved || theDomain == nullptr)
+        return;
+    Element *theEle;
+    ElementIter &theElements = theDomain->getElements();
+    while ((theEle = theElements()) != nullptr) {
+        const ID &nodes = theEle->getNodeTags();
+        bool onNode = false;
+        for (int i = 0; i < nodes.Size() && !onNode; i++) onNode = nodes(i) == getTag();
+        if (!onNode)
+            continue;
+        if (!theEle->differentiatesNodeCoordinates())
+            audit.refuse(SensitivityAudit::name(theEle) + " does not differentiate by the coordinates of its node " +
+                         std::to_string(getTag()));
+        else if (theEle->stiffnessDamped())
+            audit.refuse(SensitivityAudit::name(theEle) +
+                         " has stiffness-proportional damping, whose derivative is not formed");
+    }
+    // the fixed-end forces of an element load follow the length: only an element that
+    // differentiates its loads forms that derivative
+    LoadPatternIter &thePatterns = theDomain->getLoadPatterns();
+    LoadPattern *thePattern;
+    while ((thePattern = thePatterns()) != nullptr) {
+        ElementalLoadIter &eleLoads = thePattern->getElementalLoads();
+        ElementalLoad *eleLoad;
+        while ((eleLoad = eleLoads()) != nullptr) {
+            Element *loaded = theDomain->getElement(eleLoad->getElementTag());
+            if (loaded == nullptr || loaded->differentiatesElementLoads())
+                continue;
+            const ID &nodes = loaded->getNodeTags();
+            for (int i = 0; i < nodes.Size(); i++)
+                if (nodes(i) == getTag())
+                    audit.refuse(SensitivityAudit::name(loaded) + " takes an element load, whose derivative by the "
+                                                                  "coordinates of node " +
+                                 std::to_string(getTag()) + " is not formed");
+        }
+    }
 }

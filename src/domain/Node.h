@@ -236,6 +236,10 @@ class Node final : public DomainComponent {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // Masses (codes 1-3, 7, 8) and coordinates (4-6) are differentiated; a coordinate only when
+    // every element on the node differentiates by the motion of its nodes.
+    bool givesSensitivity(int parameterID) override;
+    void auditSensitivity(SensitivityAudit &audit) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
 

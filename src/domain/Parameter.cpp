@@ -1,9 +1,26 @@
 #include "domain/Parameter.h"
 
+#include <unordered_set>
+
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "domain/GradientBatchTarget.h"
 #include "core/TVL_Stream.h"
 #include "domain/DomainComponent.h"
+#include "domain/Element.h"
+
+namespace {
+void noteWords(std::vector<std::pair<DomainComponent *, std::string>> &list, DomainComponent *theObject,
+               const char **argv, int argc) {
+    std::string text;
+    for (int i = 0; i < argc; i++) {
+        if (i > 0)
+            text += " ";
+        text += argv[i];
+    }
+    list.emplace_back(theObject, text);
+}
+}  // namespace
 
 Parameter::Parameter(int tag, DomainComponent *theObject, const char **argv, int argc)
     : TaggedObject(tag), MovableObject(1), theInfo(), theComponents(new DomainComponent *[64]()),
@@ -12,6 +29,7 @@ Parameter::Parameter(int tag, DomainComponent *theObject, const char **argv, int
       currentOffer(nullptr), gradIndex(-1) {
     if (theObject != nullptr) {
         theComponents[numComponents++] = theObject;
+        noteWords(offeredWords, theObject, argv, argc);
         if (offer(theObject, argv, argc) < 0) {
             errorStream << "Parameter::Parameter " << tag
                         << " -- error encountered while attempting to identify parameter"
@@ -26,7 +44,7 @@ Parameter::Parameter(const Parameter &param)
     : TaggedObject(param.getTag()), MovableObject(1), theInfo(), theComponents(nullptr),
       numComponents(param.numComponents), maxNumComponents(param.maxNumComponents), theObjects(nullptr),
       numObjects(param.numObjects), maxNumObjects(param.maxNumObjects), parameterID(nullptr),
-      targetOwners(nullptr), currentOffer(nullptr), gradIndex(param.gradIndex) {
+      targetOwners(nullptr), currentOffer(nullptr), offeredWords(param.offeredWords), gradIndex(param.gradIndex) {
     theInfo.theDouble = param.theInfo.theDouble;
     theInfo.theInt = param.theInfo.theInt;
     if (maxNumComponents > 0) {
@@ -133,6 +151,7 @@ int Parameter::addComponent(DomainComponent *theObject, const char **argv, int a
         maxNumComponents = newSize;
     }
     theComponents[numComponents++] = theObject;
+    noteWords(offeredWords, theObject, argv, argc);
 
     int oldNumObjects = numObjects;
     int result = (theObject != nullptr) ? offer(theObject, argv, argc) : -1;
@@ -180,6 +199,7 @@ int Parameter::clear() {
     }
     numComponents = 0;
     numObjects = 0;
+    offeredWords.clear();
     targetsVersion++;
     return 0;
 }
@@ -191,6 +211,11 @@ void Parameter::forgetComponent(DomainComponent *theObject) {
         if (theComponents[i] != theObject) theComponents[kept++] = theComponents[i];
     for (int i = kept; i < numComponents; i++) theComponents[i] = nullptr;
     numComponents = kept;
+    for (std::size_t i = 0; i < offeredWords.size();)
+        if (offeredWords[i].first == theObject)
+            offeredWords.erase(offeredWords.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            i++;
 
     const MovableObject *asTarget = theObject;
     kept = 0;
@@ -215,6 +240,95 @@ bool Parameter::refersTo(const void *theObject) const {
     for (int i = 0; i < numObjects; i++)
         if (static_cast<const void *>(targetOwners[i]) == theObject) return true;
     return false;
+}
+
+void Parameter::withdrawTo(Reach mark) {
+    if (mark.components < 0 || mark.targets < 0)
+        return;
+    for (int i = mark.components; i < numComponents; i++) {
+        for (std::size_t w = offeredWords.size(); w-- > 0;)
+            if (offeredWords[w].first == theComponents[i]) {
+                offeredWords.erase(offeredWords.begin() + static_cast<std::ptrdiff_t>(w));
+                break;
+            }
+        theComponents[i] = nullptr;
+    }
+    if (mark.components < numComponents)
+        numComponents = mark.components;
+    for (int i = mark.targets; i < numObjects; i++) {
+        theObjects[i] = nullptr;
+        targetOwners[i] = nullptr;
+    }
+    if (mark.targets < numObjects) {
+        numObjects = mark.targets;
+        targetsVersion++;
+    }
+}
+
+namespace {
+// The walk from one component; an element's damping C = betaK K + ... follows the parameter
+// through its tangent, whose derivative no element forms.
+void auditComponent(DomainComponent *c, SensitivityAudit &audit) {
+    c->auditSensitivity(audit);
+    if (Element *theEle = dynamic_cast<Element *>(c))
+        if (theEle->stiffnessDamped())
+            audit.refuse(SensitivityAudit::name(theEle) +
+                         " has stiffness-proportional damping, whose derivative is not formed");
+}
+}  // namespace
+
+bool Parameter::isDifferentiable(std::string &why, Reach from) {
+    const int firstComponent = from.components > 0 ? from.components : 0;
+    const int firstTarget = from.targets > 0 ? from.targets : 0;
+    SensitivityAudit audit;
+    std::unordered_set<const DomainComponent *> owners;
+    for (int i = firstTarget; i < numObjects; i++) {
+        audit.expect(theObjects[i], parameterID[i], targetOwners[i]);
+        owners.insert(targetOwners[i]);
+    }
+    // every component once, then every object targets came through that is not a component
+    std::unordered_set<const DomainComponent *> walked;
+    for (int i = firstComponent; i < numComponents; i++) {
+        DomainComponent *c = theComponents[i];
+        if (c == nullptr || !walked.insert(c).second)
+            continue;
+        if (owners.count(c) == 0) {
+            std::string words;
+            for (const auto &w : offeredWords)
+                if (w.first == c)
+                    words = w.second;
+            why = SensitivityAudit::name(c) + " has nothing that answers to \"" + words + "\"";
+            return false;
+        }
+        auditComponent(c, audit);
+    }
+    // a target given to the parameter directly, through no component, is a root of its own
+    std::unordered_set<const MovableObject *> roots;
+    for (int t = firstTarget; t < numObjects; t++) {
+        DomainComponent *c = targetOwners[t];
+        if (c != nullptr && walked.insert(c).second)
+            auditComponent(c, audit);
+        else if (c == nullptr && roots.insert(theObjects[t]).second)
+            theObjects[t]->auditSensitivity(audit);
+    }
+    if (audit.passed())
+        return true;
+    why = audit.refusal();
+    return false;
+}
+
+std::string Parameter::describe() const {
+    // the first few, for a message: a parameter can reach every element of a model
+    const std::size_t shown = 3;
+    std::string text;
+    for (std::size_t i = 0; i < offeredWords.size() && i < shown; i++) {
+        if (!text.empty())
+            text += "; ";
+        text += offeredWords[i].second + " of " + SensitivityAudit::name(offeredWords[i].first);
+    }
+    if (offeredWords.size() > shown)
+        text += "; and " + std::to_string(offeredWords.size() - shown) + " more";
+    return text;
 }
 
 bool Parameter::isModelParameter() { return true; }

@@ -1,6 +1,7 @@
 #ifndef Parameter_h
 #define Parameter_h
 
+#include <string>
 #include <vector>
 
 #include "core/MovableObject.h"
@@ -67,6 +68,27 @@ class Parameter : public TaggedObject, public MovableObject {
     // the object it reads).
     virtual bool refersTo(const void *theObject) const;
 
+    // How far the parameter reaches (components and targets), and the withdrawal of everything
+    // added since such a mark, so that a refused addComponent leaves the parameter as it was.
+    struct Reach {
+        int components;
+        int targets;
+    };
+
+    // Direct differentiation by this parameter reaches the response through every object it was
+    // offered to and every object that registered with it (the walk of SensitivityAudit from each
+    // component); when it does not, `why` says which object drops the derivative. A parameter that
+    // reaches nothing passes (its derivatives are zero). A component that recognised none of the
+    // words fails: the derivative the words ask for would be silently zero. With a mark, only what
+    // was added since is walked (what came before passed already).
+    virtual bool isDifferentiable(std::string &why, Reach from = Reach{0, 0});
+    // The words each component was offered, after the component ("E of the ZeroLength 1"); the
+    // first three, and how many more.
+    virtual std::string describe() const;
+
+    virtual Reach reachMark() const { return {numComponents, numObjects}; }
+    virtual void withdrawTo(Reach mark);
+
   protected:
     // Offer the words to one object; targets it registers are remembered as belonging to it.
     int offer(DomainComponent *theObject, const char **argv, int argc);
@@ -83,6 +105,8 @@ class Parameter : public TaggedObject, public MovableObject {
     int *parameterID;
     DomainComponent **targetOwners;  // component through which each target came, or null
     DomainComponent *currentOffer;
+    // the words offered to each component, in the order offered (for messages)
+    std::vector<std::pair<DomainComponent *, std::string>> offeredWords;
     int gradIndex;
     // the targets as per-gradient targets (null where one is not), found again after every change
     // of the targets

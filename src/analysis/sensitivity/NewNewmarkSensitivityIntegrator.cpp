@@ -26,7 +26,7 @@ int NewNewmarkSensitivityIntegrator::formIndependentSensitivityRHS() {
     LinearSOE *theSOE = getLinearSOE();
     if (theModel == nullptr || theSOE == nullptr || theModel->getDomainPtr() == nullptr)
         return -1;
-    int n = theModel->getDomainPtr()->getNumParameters();
+    int n = theModel->getDomainPtr()->getNumGradients();
     if (modelChanged || n != parameterCount || theSOE->getNumEqn() != historySize)
         return setUpParameterHistory(n);
     return 0;

@@ -6,11 +6,14 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/ElementIter.h"
 #include "domain/Parameter.h"
 #include "domain/ParameterIter.h"
 #include "system_of_eqn/LinearSOE.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 
 SensitivityAlgorithm::SensitivityAlgorithm(Domain *domain, EquiSolnAlgo *algorithm, SensitivityIntegrator *integrator,
@@ -20,6 +23,57 @@ SensitivityAlgorithm::SensitivityAlgorithm(Domain *domain, EquiSolnAlgo *algorit
 void SensitivityAlgorithm::setLinks(EquiSolnAlgo *theNewAlgorithm, SensitivityIntegrator *theNewIntegrator) {
     theAlgorithm = theNewAlgorithm;
     theSensitivityIntegrator = theNewIntegrator;
+}
+
+bool SensitivityAlgorithm::allDifferentiable(Domain &theDomain, std::string &message) {
+    ParameterIter &params = theDomain.getParameters();
+    Parameter *theParam;
+    while ((theParam = params()) != nullptr) {
+        std::string why;
+        if (theParam->isDifferentiable(why))
+            continue;
+        message = "parameter " + std::to_string(theParam->getTag());
+        const std::string words = theParam->describe();
+        if (!words.empty())
+            message += " (" + words + ")";
+        message += " cannot be differentiated: " + why;
+        return false;
+    }
+    return true;
+}
+
+bool SensitivityAlgorithm::parametersDifferentiable() {
+    // what the check depends on: the parameters' reach, the elements, which of them are damped in
+    // proportion to their stiffness, and the load patterns (support motions)
+    std::vector<long> reach;
+    reach.push_back(theDomain->getNumElements());
+    reach.push_back(theDomain->getNumLoadPatterns());
+    long damped = 0;
+    ElementIter &theElements = theDomain->getElements();
+    Element *theEle;
+    while ((theEle = theElements()) != nullptr)
+        if (theEle->stiffnessDamped())
+            damped++;
+    reach.push_back(damped);
+    ParameterIter &params = theDomain->getParameters();
+    Parameter *theParam;
+    while ((theParam = params()) != nullptr) {
+        const Parameter::Reach mark = theParam->reachMark();
+        reach.push_back(reinterpret_cast<std::intptr_t>(theParam));
+        reach.push_back(theParam->getTag());
+        reach.push_back(mark.components);
+        reach.push_back(mark.targets);
+    }
+    if (reach == checkedReach)
+        return true;
+    std::string message;
+    if (!allDifferentiable(*theDomain, message)) {
+        errorStream << "WARNING SensitivityAlgorithm::computeSensitivities() - " << message.c_str() << "\n";
+        checkedReach.clear();
+        return false;
+    }
+    checkedReach = reach;
+    return true;
 }
 
 void SensitivityAlgorithm::deactivateAll() {
@@ -58,10 +112,12 @@ int SensitivityAlgorithm::computeSensitivities() {
         errorStream << "ERROR SensitivityAlgorithm::computeSensitivities() -" << "the SensitivityIntegrator is NULL\n";
         return -1;
     }
+    if (!parametersDifferentiable())
+        return -1;
     theSensitivityIntegrator->formIndependentSensitivityRHS();
 
     deactivateAll();
-    int numGrads = theDomain->getNumParameters();
+    int numGrads = theDomain->getNumGradients();
     const int batched = computeBatch(theSOE, numGrads);
     if (batched != 1)
         return batched;

@@ -1,6 +1,7 @@
 #ifndef SensitivityAlgorithm_h
 #define SensitivityAlgorithm_h
 
+#include <string>
 #include <vector>
 
 class Domain;
@@ -29,6 +30,12 @@ class SensitivityAlgorithm {
     int computeSensitivities();
     bool shouldComputeAtEachStep() const { return analysisType == 1; }
 
+    // The first parameter of the Domain that direct differentiation cannot follow to the response
+    // (some object it reaches gives no derivative, or holds a target and drops its derivative):
+    // false, with `message` saying "parameter <tag> (<words> of <object>) cannot be differentiated:
+    // <why>"; true when every parameter can be differentiated.
+    static bool allDifferentiable(Domain &theDomain, std::string &message);
+
     // The shell hands over the pieces that replaced the ones linked so far.
     void setLinks(EquiSolnAlgo *theNewAlgorithm, SensitivityIntegrator *theNewIntegrator);
     EquiSolnAlgo *getAlgorithm() const { return theAlgorithm; }
@@ -36,6 +43,10 @@ class SensitivityAlgorithm {
 
   private:
     void deactivateAll();
+    // allDifferentiable, skipped while the parameters reach what they reached at the last check
+    bool parametersDifferentiable();
+    std::vector<long> checkedReach;
+
     // The batched computation: 0 done, -1 failed (message printed), 1 not applicable (nothing
     // changed; the one-parameter loop follows).
     int computeBatch(LinearSOE *theSOE, int numGrads);

@@ -29,6 +29,8 @@ class DiscretizedRandomProcessSeries : public TimeSeries {
     double getFactorSensitivity(double time) override;
 
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // the factor derivative by each pulse
+    bool givesSensitivity(int parameterID) override { return parameterID > 0; }
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
     int sendSelf(int, Channel &) override { return 0; }

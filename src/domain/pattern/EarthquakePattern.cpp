@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -10,6 +11,7 @@
 #include "domain/Node.h"
 #include "domain/NodeIter.h"
 #include "domain/pattern/GroundMotion.h"
+#include "domain/pattern/TimeSeries.h"
 
 EarthquakePattern::EarthquakePattern(int tag, int classTag)
     : LoadPattern(tag, classTag), ownsMotions(true), uDotG(nullptr), uDotDotG(nullptr), currentTime(0.0), parameterID(0) {}
@@ -107,4 +109,29 @@ int EarthquakePattern::activateParameter(int id) {
     parameterID = id;
     if (theMotions.empty()) return 0;
     return theMotions[0]->activateParameter(id);
+}
+
+void EarthquakePattern::auditSensitivity(SensitivityAudit &audit) {
+    LoadPattern::auditSensitivity(audit);
+    for (GroundMotion *m : theMotions)
+        if (m != nullptr) m->auditSensitivity(audit);
+    auditElementInertia(audit);
+}
+
+// A pulse of the motion as the parameter: the inertia loads of the elements' own masses change
+// with it, which only an element that differentiates them carries.
+void EarthquakePattern::auditElementInertia(SensitivityAudit &audit) {
+    bool pulse = false;
+    for (GroundMotion *m : theMotions)
+        if (m != nullptr && m->getAccelSeries() != nullptr && audit.registered(m->getAccelSeries()))
+            pulse = true;
+    Domain *theDomain = getDomain();
+    if (!pulse || theDomain == nullptr)
+        return;
+    Element *theEle;
+    ElementIter &theElements = theDomain->getElements();
+    while ((theEle = theElements()) != nullptr)
+        if (!theEle->differentiatesInertiaLoads() && theEle->hasMass())
+            audit.refuse(SensitivityAudit::name(theEle) +
+                         " has a mass of its own, whose support-motion inertia load it does not differentiate");
 }

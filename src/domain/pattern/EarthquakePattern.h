@@ -25,10 +25,12 @@ class EarthquakePattern : public LoadPattern {
     using LoadPattern::addMotion;  // (motion, tag): refused, as for a plain pattern
 
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    void auditSensitivity(SensitivityAudit &audit) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
 
   protected:
+    void auditElementInertia(SensitivityAudit &audit);
     // Appends a motion the pattern then owns; 0.
     int addMotion(GroundMotion &theMotion);
 

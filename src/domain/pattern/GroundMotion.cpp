@@ -3,6 +3,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/pattern/TimeSeries.h"
@@ -194,4 +195,9 @@ int GroundMotion::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         }
     }
     return 0;
+}
+
+void GroundMotion::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (theAccelSeries != nullptr) theAccelSeries->auditSensitivity(audit);
 }

@@ -36,6 +36,8 @@ class GroundMotion : public MovableObject {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // The acceleration series carries the derivative of the motion.
+    void auditSensitivity(SensitivityAudit &audit) override;
     int updateParameter(int parameterID, Information &info) override { return 0; }
     int activateParameter(int parameterID) override { return 0; }
 

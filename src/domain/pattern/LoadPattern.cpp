@@ -7,6 +7,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/MapOfTaggedObjects.h"
+#include "core/SensitivityAudit.h"
 #include "core/TaggedObjectIter.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -567,4 +568,15 @@ int LoadPattern::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
     dbNodalLoads = dbElementalLoads = dbSPs = 0;
     lastSentStamp = -1;
     return 0;
+}
+
+void LoadPattern::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    NodalLoad *nodLoad;
+    NodalLoadIter &nodLoads = getNodalLoads();
+    while ((nodLoad = nodLoads()) != nullptr) nodLoad->auditSensitivity(audit);
+    ElementalLoad *eleLoad;
+    ElementalLoadIter &eleLoads = getElementalLoads();
+    while ((eleLoad = eleLoads()) != nullptr) eleLoad->auditSensitivity(audit);
+    if (theSeries != nullptr) theSeries->auditSensitivity(audit);
 }

@@ -75,6 +75,8 @@ class LoadPattern : public DomainComponent {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // The nodal and element loads and the series carry their own derivatives.
+    void auditSensitivity(SensitivityAudit &audit) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
 

@@ -3,6 +3,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/RecordChecks.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -141,4 +142,9 @@ int UniformExcitation::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         return result;
     }
     return 0;
+}
+
+void UniformExcitation::auditSensitivity(SensitivityAudit &audit) {
+    EarthquakePattern::auditSensitivity(audit);
+    if (theMotion != nullptr) theMotion->auditSensitivity(audit);
 }

@@ -29,6 +29,7 @@ class UniformExcitation : public EarthquakePattern {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    void auditSensitivity(SensitivityAudit &audit) override;
 
   private:
     GroundMotion *theMotion;

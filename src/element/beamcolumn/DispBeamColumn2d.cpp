@@ -13,6 +13,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -369,6 +370,13 @@ Response *DispBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream 
         for (const char *name : names)
             output.tag("ResponseType", name);
     };
+    if (argc == 3 && strstr(argv[0], "section") != nullptr && strcmp(argv[2], "dsdh") == 0) {
+        const int k = SectionForceGradients::dsdhSection(argv, argc, numSections);
+        output.endTag();
+        if (!ready || k == 0)
+            return nullptr;
+        return new ElementResponse(this, 100 + k, Vector(sections[k - 1]->getOrder()));
+    }
     if (argc < 1 || !ready) {
     } else if (is("forces") || is("force") || is("globalForce") || is("globalForces")) {
         types({"Px_1", "Py_1", "Mz_1", "Px_2", "Py_2", "Mz_2"});
@@ -519,9 +527,12 @@ const Vector &DispBeamColumn2d::getResistingForceSensitivity(int gradNumber) {
     return P;
 }
 
+// dM/drho of the lumped mass: half the length on each translation
 const Matrix &DispBeamColumn2d::getMassGradient(int) {
     Matrix &M = work().elementMatrix;
     M.Zero();
+    if (ready && activeParameter == 1)
+        formBeamLumpedMass(M, 0.5 * crdTransf->getUndeformedLength(), 2);
     return M;
 }
 
@@ -535,6 +546,12 @@ int DispBeamColumn2d::commitGradient(int gradNumber, int numGrads) {
     const double d = crdTransf->getInverseLengthGradient();
     double xi[maxBeamSections + 8];
     beamInt->getLocations(numSections, L, xi);
+    if (!sectionGradients.hasOrders()) {
+        int orders[maxBeamSections];
+        for (int i = 0; i < numSections && i < maxBeamSections; i++)
+            orders[i] = sections[i]->getOrder();
+        sectionGradients.setOrders(orders, numSections < maxBeamSections ? numSections : maxBeamSections);
+    }
     for (int i = 0; i < numSections; i++) {
         const ID &code = sections[i]->getType();
         const int order = code.Size();
@@ -546,9 +563,24 @@ int DispBeamColumn2d::commitGradient(int gradNumber, int numGrads) {
             else if (code(j) == SECTION_RESPONSE_P)
                 e(j) = dv(0) / L + d * vCopy(0);
         }
+        // the section force derivative while the section's state and history are those the
+        // step converged on
+        sectionGradients.setConditional(gradNumber, i, sections[i]->getStressResultantSensitivity(gradNumber, true));
+        sectionGradients.commitTotal(gradNumber, i, sections[i]->getSectionTangent(), &e(0));
         sections[i]->commitSensitivity(e, gradNumber, numGrads);
     }
     return 0;
+}
+
+int DispBeamColumn2d::getResponseGradient(int responseID, int gradNumber, Information &info) {
+    const int k = responseID - 100;
+    if (!ready || k < 1 || k > numSections || !sectionGradients.hasOrders())
+        return -1;
+    double ds[16];
+    const int order = sections[k - 1]->getOrder();
+    if (order > 16)
+        return -1;
+    return sectionGradients.setGradient(gradNumber, k, order, ds, info);
 }
 
 int DispBeamColumn2d::setParameter(const char **argv, int argc, Parameter &param) {
@@ -618,4 +650,14 @@ void DispBeamColumn2d::Print(TVL_Stream &s, int flag) {
 // One line between the displaced (or mode-shape) end points.
 int DispBeamColumn2d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 2);
+}
+
+void DispBeamColumn2d::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (int i = 0; sections != nullptr && i < numSections; i++)
+        if (sections[i] != nullptr) sections[i]->auditSensitivity(audit);
+}
+
+bool DispBeamColumn2d::differentiatesNodeCoordinates() {
+    return crdTransf != nullptr && crdTransf->differentiatesNodeCoordinates() && rho == 0.0;
 }

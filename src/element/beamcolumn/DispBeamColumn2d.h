@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/beamcolumn/SectionForceGradients.h"
 
 class BeamIntegration;
 class CrdTransf;
@@ -63,6 +64,14 @@ class DispBeamColumn2d : public Element {
     const Vector &getResistingForceSensitivity(int gradNumber) override;
     const Matrix &getMassGradient(int gradNumber) override;
     int commitGradient(int gradNumber, int numGrads) override;
+    // rho of its own (a lumped mass, whose support-motion inertia load is not differentiated); the
+    // sections carry the rest. Node coordinates through a transformation that differentiates them,
+    // with no mass, whose lumping follows the length.
+    bool givesSensitivity(int parameterID) override { return parameterID == 1 && !supportsMove(); }
+    void auditSensitivity(SensitivityAudit &audit) override;
+    bool differentiatesNodeCoordinates() override;
+    // "section k dsdh": ds_k/dθ = ∂s_k/∂θ|e + ks_k de_k/dθ as the last gradient commit formed it
+    int getResponseGradient(int responseID, int gradNumber, Information &eleInfo) override;
 
     bool isValid() const { return valid; }
 
@@ -91,6 +100,9 @@ class DispBeamColumn2d : public Element {
     int activeParameter;
     bool valid;
     bool ready;
+
+  private:
+    SectionForceGradients sectionGradients;
 };
 
 #endif

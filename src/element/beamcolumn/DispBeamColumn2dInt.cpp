@@ -157,6 +157,8 @@ int DispBeamColumn2dInt::update() {
     const double L = crdTransf->getUndeformedLength();
     W.rule.getLocations(numSections, L, W.xi);
     double B[3][6];
+    // every section is brought to the trial state; one whose strips find no equilibrium fails the update
+    int result = 0;
     for (int i = 0; i < numSections; i++) {
         sectionB(W.xi[i], L, B);
         for (int r = 0; r < 3; r++) {
@@ -165,9 +167,10 @@ int DispBeamColumn2dInt::update() {
                 sum += B[r][c] * ul(c);
             W.e(r) = sum / L;
         }
-        sections[i]->setTrialSectionDeformationInt(W.e, L);
+        if (sections[i]->setTrialSectionDeformationInt(W.e, L) < 0)
+            result = -1;
     }
-    return 0;
+    return result;
 }
 
 void DispBeamColumn2dInt::formLocalStiffness(bool initial, Matrix &kl) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/SensitivityAudit.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
@@ -191,4 +192,10 @@ void DispBeamColumn3dWithSensitivity::Print(TVL_Stream &s, int) {
     s << "\nDispBeamColumn3dWithSensitivity, element id:  " << getTag() << "\n";
     s << "\tConnected external nodes:  " << nodeTags;
     s << "\tmass density:  " << rho << "\n";
+}
+
+void DispBeamColumn3dWithSensitivity::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (int i = 0; sections != nullptr && i < numSections; i++)
+        if (sections[i] != nullptr) sections[i]->auditSensitivity(audit);
 }

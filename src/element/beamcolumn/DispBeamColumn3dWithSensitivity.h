@@ -32,6 +32,10 @@ class DispBeamColumn3dWithSensitivity : public DispBeamColumn3d {
     const Vector &getResistingForceSensitivity(int gradNumber) override;
     const Matrix &getMassGradient(int gradNumber) override;
     int commitGradient(int gradNumber, int numGrads) override;
+    // rho of its own (a lumped mass, whose support-motion inertia load is not differentiated); the
+    // sections carry the rest
+    bool givesSensitivity(int parameterID) override { return parameterID == 1 && !supportsMove(); }
+    void auditSensitivity(SensitivityAudit &audit) override;
 
     // response id of the stress-resultant derivative of section k (1-based), "section k dsdh"
     static int sectionGradientResponse(int k) { return 100 + k; }

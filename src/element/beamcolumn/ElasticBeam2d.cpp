@@ -8,6 +8,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/RecordChecks.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/ElementalLoad.h"
@@ -369,4 +370,29 @@ int ElasticBeam2d::updateParameter(int parameterID, Information &info) {
 // One line between the displaced (or mode-shape) end points.
 int ElasticBeam2d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 2);
+}
+
+const Vector &ElasticBeam2d::getResistingForceSensitivity(int) {
+    if (!ready || activeParameter < 1 || activeParameter > 3) {
+        elementVector.Zero();
+        return elementVector;
+    }
+    const double L = crdTransf->getUndeformedLength();
+    const Vector &v = crdTransf->getBasicTrialDisp();
+    const double dE = activeParameter == 1 ? 1.0 : 0.0;
+    const double dA = activeParameter == 2 ? 1.0 : 0.0;
+    const double dI = activeParameter == 3 ? 1.0 : 0.0;
+    const double dEA = (dE * A + E * dA) / L, dEI = (dE * I + E * dI) / L;
+    double dqData[3] = {dEA * v(0), 4.0 * dEI * v(1) + 2.0 * dEI * v(2), 2.0 * dEI * v(1) + 4.0 * dEI * v(2)};
+    double p0Data[3] = {0.0, 0.0, 0.0};
+    const Vector dq(dqData, 3), p0(p0Data, 3);
+    elementVector = crdTransf->getGlobalResistingForce(dq, p0);
+    return elementVector;
+}
+
+void ElasticBeam2d::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (takesElementLoad(8))
+        audit.refuse(SensitivityAudit::name(this) +
+                     " takes a temperature load, whose end forces follow E, A and I and are not differentiated");
 }

@@ -55,6 +55,16 @@ class ElasticBeam2d : public Element {
 
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
+    int activateParameter(int parameterID) override {
+        activeParameter = parameterID;
+        return 0;
+    }
+    // Direct differentiation by E, A or I: dP/dθ|u is the force of dq = dkb/dθ v (the member loads
+    // do not depend on them); a temperature load, whose end forces do, is refused.
+    const Vector &getResistingForceSensitivity(int gradIndex) override;
+    int commitGradient(int, int) override { return 0; }
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 3; }
+    void auditSensitivity(SensitivityAudit &audit) override;
 
     const double *getFixedEndForces() const { return fixedEndForces; }
     const double *getFixedEndReactions() const { return fixedEndReactions; }
@@ -74,6 +84,7 @@ class ElasticBeam2d : public Element {
     ID nodeTags;
     CrdTransf *crdTransf;
     bool ready;  // setDomain found both nodes and a valid geometry
+    int activeParameter = 0;  // 1 E, 2 A, 3 I while differentiated by, else 0
 
     static Matrix basicStiffness;
     static Matrix elementMatrix;

@@ -452,3 +452,26 @@ int ElasticBeam3d::updateParameter(int parameterID, Information &info) {
 int ElasticBeam3d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 3);
 }
+
+const Vector &ElasticBeam3d::getResistingForceSensitivity(int) {
+    if (!ready || activeParameter < 1 || activeParameter > 6) {
+        elementVector.Zero();
+        return elementVector;
+    }
+    const double L = crdTransf->getUndeformedLength();
+    const Vector &v = crdTransf->getBasicTrialDisp();
+    auto d = [this](int id) { return activeParameter == id ? 1.0 : 0.0; };
+    const double dEA = (d(1) * A + E * d(2)) / L;
+    const double dEIz = (d(1) * Iz + E * d(3)) / L, dEIy = (d(1) * Iy + E * d(4)) / L;
+    const double dGJ = (d(5) * Jx + G * d(6)) / L;
+    double dqData[6] = {dEA * v(0),
+                        4.0 * dEIz * v(1) + 2.0 * dEIz * v(2),
+                        2.0 * dEIz * v(1) + 4.0 * dEIz * v(2),
+                        4.0 * dEIy * v(3) + 2.0 * dEIy * v(4),
+                        2.0 * dEIy * v(3) + 4.0 * dEIy * v(4),
+                        dGJ * v(5)};
+    double p0Data[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    const Vector dq(dqData, 6), p0(p0Data, 5);
+    elementVector = crdTransf->getGlobalResistingForce(dq, p0);
+    return elementVector;
+}

@@ -58,6 +58,15 @@ class ElasticBeam3d : public Element {
 
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
+    int activateParameter(int parameterID) override {
+        activeParameter = parameterID;
+        return 0;
+    }
+    // Direct differentiation by E, A, Iz, Iy, G or J: dP/dθ|u is the force of dq = dkb/dθ v (the
+    // member loads do not depend on them).
+    const Vector &getResistingForceSensitivity(int gradIndex) override;
+    int commitGradient(int, int) override { return 0; }
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 6; }
 
     const double *getFixedEndForces() const { return fixedEndForces; }
     const double *getFixedEndReactions() const { return fixedEndReactions; }
@@ -78,6 +87,7 @@ class ElasticBeam3d : public Element {
     ID nodeTags;
     CrdTransf *crdTransf;
     bool ready;  // setDomain found both nodes and a valid geometry
+    int activeParameter = 0;  // 1 E, 2 A, 3 Iz, 4 Iy, 5 G, 6 J while differentiated by, else 0
 
     static Matrix basicStiffness;
     static Matrix elementMatrix;

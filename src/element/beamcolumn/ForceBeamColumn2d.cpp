@@ -16,6 +16,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/SensitivityAudit.h"
 #include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -442,6 +443,13 @@ Response *ForceBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream
         for (const char *name : names)
             output.tag("ResponseType", name);
     };
+    if (argc == 3 && strstr(argv[0], "section") != nullptr && strcmp(argv[2], "dsdh") == 0) {
+        const int k = SectionForceGradients::dsdhSection(argv, argc, numSections);
+        output.endTag();
+        if (!ready || k == 0)
+            return nullptr;
+        return new ElementResponse(this, 100 + k, Vector(sections[k - 1]->getOrder()));
+    }
     if (argc < 1 || !ready) {
         // nothing to answer
     } else if ((theResponse = forceBeamEndResponse(this, 2, argv[0], output)) != nullptr) {
@@ -990,9 +998,12 @@ const Vector &ForceBeamColumn2d::getResistingForceSensitivity(int gradNumber) {
     return P;
 }
 
+// dM/drho of the lumped mass: half the length on each translation
 const Matrix &ForceBeamColumn2d::getMassGradient(int) {
     Matrix &M = work().resultMatrix;
     M.Zero();
+    if (ready && activeParameter == 1)
+        formBeamLumpedMass(M, 0.5 * crdTransf->getUndeformedLength(), 2);
     return M;
 }
 
@@ -1000,6 +1011,13 @@ int ForceBeamColumn2d::getResponseGradient(int responseID, int gradNumber, Infor
     if (!ready)
         return -1;
     FB2dWork &W = work();
+    if (responseID > 100) {
+        const int k = responseID - 100;
+        if (k > numSections || !sectionGradients.hasOrders() || sections[k - 1]->getOrder() > maxSectionOrder)
+            return -1;
+        double ds[maxSectionOrder];
+        return sectionGradients.setGradient(gradNumber, k, sections[k - 1]->getOrder(), ds, info);
+    }
     switch (responseID) {
     case 3:
         return info.setVector(crdTransf->getBasicDisplGradient(gradNumber));
@@ -1037,6 +1055,12 @@ int ForceBeamColumn2d::commitGradient(int gradNumber, int numGrads) {
     const double d1oL = crdTransf->getInverseLengthGradient();
     Vector dq(basicForceSensitivity(gradNumber));
     dq.addMatrixVector(1.0, basicStiff, crdTransf->getBasicDisplGradient(gradNumber), 1.0);
+    if (!sectionGradients.hasOrders()) {
+        int orders[maxBeamSections];
+        for (int i = 0; i < numSections && i < maxBeamSections; i++)
+            orders[i] = sections[i]->getOrder();
+        sectionGradients.setOrders(orders, numSections < maxBeamSections ? numSections : maxBeamSections);
+    }
     double xi[maxBeamSections + 8], dxi[maxBeamSections + 8];
     beamIntegr->getLocations(numSections, L, xi);
     beamIntegr->getLocationsDeriv(numSections, L, dL, dxi);
@@ -1063,6 +1087,11 @@ int ForceBeamColumn2d::commitGradient(int gradNumber, int numGrads) {
         for (int a = 0; a < order; a++)
             for (int b = 0; b < order; b++)
                 dedh(a) += fs(a, b) * dsdh[b];
+        // dsdh is the total section force derivative less its part at fixed deformation
+        double total[maxSectionOrder];
+        for (int k = 0; k < order; k++)
+            total[k] = dsdh[k] + dsSec(k);
+        sectionGradients.setTotal(gradNumber, i, total);
         result += sections[i]->commitSensitivity(dedh, gradNumber, numGrads);
     }
     (void)W;
@@ -1072,4 +1101,17 @@ int ForceBeamColumn2d::commitGradient(int gradNumber, int numGrads) {
 // One line between the displaced (or mode-shape) end points.
 int ForceBeamColumn2d::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, 2);
+}
+
+void ForceBeamColumn2d::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (int i = 0; sections != nullptr && i < numSections; i++)
+        if (sections[i] != nullptr) sections[i]->auditSensitivity(audit);
+    if (beamIntegr != nullptr)
+        beamIntegr->auditSensitivity(audit);
+}
+
+bool ForceBeamColumn2d::differentiatesNodeCoordinates() {
+    return crdTransf != nullptr && crdTransf->differentiatesNodeCoordinates() && beamIntegr != nullptr &&
+           beamIntegr->differentiatesLength() && rho == 0.0;
 }

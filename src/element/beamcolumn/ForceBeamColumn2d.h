@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/beamcolumn/SectionForceGradients.h"
 #include "element/beamcolumn/ForceBeamInterpolation.h"
 
 class BeamIntegration;
@@ -74,6 +75,13 @@ class ForceBeamColumn2d : public Element {
     const Vector &getResistingForceSensitivity(int gradNumber) override;
     const Matrix &getMassGradient(int gradNumber) override;
     int commitGradient(int gradNumber, int numGrads) override;
+    // rho of its own (a lumped mass, whose support-motion inertia load is not differentiated); the
+    // sections and the rule carry the rest, and the element loads are differentiated. Node
+    // coordinates through a transformation and a rule that differentiate them, with no mass.
+    bool givesSensitivity(int parameterID) override { return parameterID == 1 && !supportsMove(); }
+    void auditSensitivity(SensitivityAudit &audit) override;
+    bool differentiatesNodeCoordinates() override;
+    bool differentiatesElementLoads() override { return true; }
     // dq/dh at fixed basic deformations
     const Vector &basicForceSensitivity(int gradNumber);
 
@@ -131,6 +139,8 @@ class ForceBeamColumn2d : public Element {
     Matrix *initialStiff;
     int subdivisionLimit;
     int activeParameter;
+    // ds_i/dθ of every section and gradient, as the last gradient commit formed them ("section k dsdh")
+    SectionForceGradients sectionGradients;
     // the sections' points, weights and force-interpolation rows, kept between determinations
     ForceBeamInterpolation interpolation;
     bool valid;

@@ -65,6 +65,15 @@ void SectionForceGradients::commitTotal(int g, int section, const Matrix &ks, co
     }
 }
 
+void SectionForceGradients::setTotal(int g, int section, const double *ds) {
+    if (section < 0 || section >= static_cast<int>(offsets.size()) || !reserve(g))
+        return;
+    const int n = (section + 1 < static_cast<int>(offsets.size()) ? offsets[section + 1] : stride) - offsets[section];
+    double *t = totals.data() + static_cast<std::size_t>(g) * stride + offsets[section];
+    for (int j = 0; j < n; j++)
+        t[j] = ds[j];
+}
+
 double SectionForceGradients::total(int g, int section, int j) const {
     if (g < 0 || g >= numGrads || section < 0 || section >= static_cast<int>(offsets.size()))
         return 0.0;

@@ -19,10 +19,13 @@ class SectionForceGradients {
   public:
     // orders of the element's sections, one entry each
     void setOrders(const int *orders, int numSections);
+    bool hasOrders() const { return !offsets.empty(); }
     // after the pseudo-load pass: ds_i/dh|e of section i for gradient g
     void setConditional(int g, int section, const Vector &ds);
     // at the gradient commit: total = conditional + ks de (de: the section's deformation derivative)
     void commitTotal(int g, int section, const Matrix &ks, const double *de);
+    // at the gradient commit of an element that forms the total itself
+    void setTotal(int g, int section, const double *ds);
     // the stored total of section i, entry j; 0 for a gradient never committed
     double total(int g, int section, int j) const;
 

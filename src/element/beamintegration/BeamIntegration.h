@@ -31,6 +31,10 @@ class BeamIntegration : public MovableObject {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    // Whether the location and weight derivatives include the change of the member length (a node
+    // coordinate as the parameter); the rules whose locations and weights do not depend on it
+    // answer true with their zero derivatives.
+    virtual bool differentiatesLength() const { return true; }
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -125,4 +126,9 @@ int ConstantHingeBeamIntegration::activateParameter(int parameterID) { return ru
 void ConstantHingeBeamIntegration::Print(TVL_Stream &s, int flag) {
     rule->Print(s, flag);
     s << " with a constant section in series at each of its " << numHinge << " hinge points\n";
+}
+
+void ConstantHingeBeamIntegration::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    rule->auditSensitivity(audit);
 }

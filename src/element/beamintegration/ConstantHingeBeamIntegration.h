@@ -28,6 +28,9 @@ class ConstantHingeBeamIntegration : public BeamIntegration {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    // the rule takes the parameters and carries their derivatives
+    void auditSensitivity(SensitivityAudit &audit) override;
+    bool differentiatesLength() const override { return rule->differentiatesLength(); }
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // Points the element must be given: the rule's plus one per hinge point.

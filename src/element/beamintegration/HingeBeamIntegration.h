@@ -15,6 +15,7 @@ class HingeBeamIntegration : public BeamIntegration {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 3; }
     void Print(TVL_Stream &s, int flag = 0) override;
     // Derivatives for the active parameter plus the change of the length: the rules depend on the
     // lengths only through lpI / L and lpJ / L, so d/dL = -(lpI/L) d/dlpI - (lpJ/L) d/dlpJ.

@@ -20,6 +20,7 @@ class LowOrderBeamIntegration : public BeamIntegration {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID > 0; }
     void getLocationsDeriv(int numSections, double L, double dLdh, double *dptsdh) override;
     void getWeightsDeriv(int numSections, double L, double dLdh, double *dwtsdh) override;
     void Print(TVL_Stream &s, int flag = 0) override;

@@ -22,6 +22,9 @@ class RegularizedHingeIntegration : public BeamIntegration {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 6; }
+    // the length change of the locations and weights is not formed
+    bool differentiatesLength() const override { return false; }
     void getLocationsDeriv(int numSections, double L, double dLdh, double *dptsdh) override;
     void getWeightsDeriv(int numSections, double L, double dLdh, double *dwtsdh) override;
     void Print(TVL_Stream &s, int flag = 0) override;

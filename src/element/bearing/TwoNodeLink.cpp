@@ -13,6 +13,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/IntegerConversion.h"
+#include "core/SensitivityAudit.h"
 #include "element/UniaxialRecords.h"
 #include "element/LineElementDrawing.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -406,7 +407,9 @@ void TwoNodeLink::addPDeltaStiff(Matrix &k) {
     }
 }
 
-void TwoNodeLink::addPDeltaForces(Vector &p) {
+void TwoNodeLink::addPDeltaForces(Vector &p) { addPDeltaForces(p, qb); }
+
+void TwoNodeLink::addPDeltaForces(Vector &p, const Vector &q) {
     if (Mratio.Size() != 4 || layout == 0)
         return;
     const int h = numDOF / 2;
@@ -415,7 +418,7 @@ void TwoNodeLink::addPDeltaForces(Vector &p) {
     for (int i = 0; i < numDir; i++) {
         has[dir(i)] = true;
         if (dir(i) == 0)
-            N = qb(i);
+            N = q(i);
     }
     if (has[1])
         dy = ul(h + 1) - ul(1);
@@ -765,4 +768,69 @@ int TwoNodeLink::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     LineElementDrawing::place(theNodes[0], displayMode, fact, dimension, pI);
     LineElementDrawing::place(theNodes[1], displayMode, fact, dimension, pJ);
     return theRenderer.drawLine(pI, pJ, 1.0f, 1.0f, 1, 1);
+}
+
+int TwoNodeLink::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1)
+        return -1;
+    if (std::strstr(argv[0], "material") != nullptr) {
+        if (argc < 3)
+            return -1;
+        const int k = std::atoi(argv[1]);
+        if (k < 1 || k > numDir)
+            return -1;
+        return theMaterials[k - 1]->setParameter(argv + 2, argc - 2, param);
+    }
+    int result = -1;
+    for (UniaxialMaterial *m : theMaterials) {
+        const int r = m->setParameter(argv, argc, param);
+        if (r != -1)
+            result = r;
+    }
+    return result;
+}
+
+const Vector &TwoNodeLink::getResistingForceSensitivity(int gradIndex) {
+    if (numDir > 6) {
+        theVector.Zero();
+        return theVector;
+    }
+    double dqData[6];
+    Vector dq(dqData, numDir);
+    for (int i = 0; i < numDir; i++)
+        dq(i) = theMaterials[i]->getStressSensitivity(gradIndex, true);
+    pLocal.addMatrixTransposeVector(0.0, Tlb, dq, 1.0);
+    addPDeltaForces(pLocal, dq);
+    theVector.addMatrixTransposeVector(0.0, Tgl, pLocal, 1.0);
+    return theVector;
+}
+
+int TwoNodeLink::commitGradient(int gradIndex, int numGrads) {
+    if (theNodes[0] == nullptr || theNodes[1] == nullptr || numDir > 6 || numDOF > 12)
+        return -1;
+    const int h = numDOF / 2;
+    double data[30];
+    Vector dug(data, numDOF), dul(data + 12, numDOF), dub(data + 24, numDir);
+    for (int i = 0; i < h; i++) {
+        dug(i) = theNodes[0]->getDispSensitivity(i + 1, gradIndex);
+        dug(i + h) = theNodes[1]->getDispSensitivity(i + 1, gradIndex);
+    }
+    dul.addMatrixVector(0.0, Tgl, dug, 1.0);
+    dub.addMatrixVector(0.0, Tlb, dul, 1.0);
+    // a law without a history of derivatives has nothing to commit
+    for (int i = 0; i < numDir; i++)
+        theMaterials[i]->commitSensitivity(dub(i), gradIndex, numGrads);
+    return 0;
+}
+
+void TwoNodeLink::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (UniaxialMaterial *m : theMaterials)
+        if (m != nullptr)
+            m->auditSensitivity(audit);
+    // the tangent leaves out the change of the P-Delta forces with the axial force: direct
+    // differentiation needs the consistent one
+    if (Mratio.Size() == 4)
+        audit.refuse(SensitivityAudit::name(this) +
+                     " has P-Delta moments, whose tangent leaves out their change with the axial force");
 }

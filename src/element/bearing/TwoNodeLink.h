@@ -64,6 +64,16 @@ class TwoNodeLink : public Element {
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
 
+    // "material k words" (k from 1, in the order of the directions) reaches one material; other
+    // words are offered to every material.
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    // Direct differentiation: dP/dθ|u = Tgl^T (Tlb^T dqb/dθ + Ppd(dN/dθ)), dqb_i the materials'
+    // stress derivatives at fixed deformation (the P-Delta forces are linear in the axial force);
+    // the commit hands material i dub_i/dθ = (Tlb Tgl du/dθ)_i.
+    const Vector &getResistingForceSensitivity(int gradIndex) override;
+    int commitGradient(int gradIndex, int numGrads) override;
+    void auditSensitivity(SensitivityAudit &audit) override;
+
   private:
     // layout from the dimension and DOF per node, or -1
     int layoutFor(int ndf) const;
@@ -73,6 +83,8 @@ class TwoNodeLink : public Element {
     const Matrix &formMatrix(int kind);
     void addPDeltaStiff(Matrix &kLocal);
     void addPDeltaForces(Vector &pLocal);
+    // the same with the basic forces q in place of qb
+    void addPDeltaForces(Vector &pLocal, const Vector &q);
     void formLocalForces();
 
     int layout;

@@ -40,6 +40,8 @@ class CorotCrdTransf2d : public CrdTransf {
     const Vector &getGlobalResistingForceShapeGradient(const Vector &pb, const Vector &p0, int gradNumber) override;
     const Vector &getBasicTrialDispShapeSensitivity() override;
     bool hasShapeSensitivity() override;
+    // without rigid joint offsets
+    bool differentiatesNodeCoordinates() override { return !hasJointOffsets; }
     double getLengthGradient() override;
     double getInverseLengthGradient() override;
 

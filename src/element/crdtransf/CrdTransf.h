@@ -48,6 +48,9 @@ class CrdTransf : public TaggedObject, public MovableObject {
     virtual const Vector &getGlobalResistingForceShapeGradient(const Vector &pb, const Vector &p0, int gradNumber);
     virtual const Vector &getBasicTrialDispShapeSensitivity();
     virtual bool hasShapeSensitivity();
+    // Whether the shape derivatives above are formed, so that an element can differentiate by a
+    // coordinate of its end nodes; false unless the class forms them.
+    virtual bool differentiatesNodeCoordinates() { return false; }
     virtual double getLengthGradient();
     virtual double getInverseLengthGradient();
 

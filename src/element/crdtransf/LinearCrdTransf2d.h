@@ -42,6 +42,8 @@ class LinearCrdTransf2d : public CrdTransf {
     const Vector &getGlobalResistingForceShapeGradient(const Vector &pb, const Vector &p0, int gradNumber) override;
     const Vector &getBasicTrialDispShapeSensitivity() override;
     bool hasShapeSensitivity() override;
+    // without rigid joint offsets
+    bool differentiatesNodeCoordinates() override { return jointOffsetI == nullptr && jointOffsetJ == nullptr; }
     double getLengthGradient() override;
     double getInverseLengthGradient() override;
 

@@ -31,6 +31,8 @@ class PDeltaCrdTransf2d : public LinearCrdTransf2d {
     const Vector &getGlobalResistingForceShapeGradient(const Vector &pb, const Vector &p0, int gradNumber) override;
     const Vector &getBasicTrialDispShapeSensitivity() override;
     bool hasShapeSensitivity() override;
+    // the P-Delta terms have no shape derivative
+    bool differentiatesNodeCoordinates() override { return false; }
     double getLengthGradient() override;
     double getInverseLengthGradient() override;
 

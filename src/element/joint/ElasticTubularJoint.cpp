@@ -123,6 +123,9 @@ void ElasticTubularJoint::setDomain(Domain *theDomain) {
     sine = dy / length;
     phi = (90.0 - chordAngle) * PI / 180.0;
     braceRadians = braceAngle * PI / 180.0;
+    // the stiffness depends on the geometry alone: formed here, so that the resisting force is K u
+    // from the first call on, whether or not a tangent was asked for before
+    formStiffness();
 }
 
 void ElasticTubularJoint::formStiffness() {
@@ -192,6 +195,7 @@ const Vector &ElasticTubularJoint::getResistingForce() {
 }
 
 void ElasticTubularJoint::Print(TVL_Stream &s, int flag) {
+    getResistingForce();  // the end forces of the present displacements
     const double st = std::sin(braceRadians);
     s << " Element tag:" << getTag() << "\n";
     s << "  iNode : " << nodeTags(0) << "\n";

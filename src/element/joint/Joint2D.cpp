@@ -8,6 +8,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/IntegerConversion.h"
 #include "core/Matrix.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -570,4 +571,10 @@ int Joint2D::drawSelf(Renderer &theRenderer, int, float fact) {
     }
     for (int n = 0; n < 4; n++) theRenderer.drawLine(c[n], c[(n + 1) % 4], 1.0f, 1.0f, 1, 1);
     return 0;
+}
+
+void Joint2D::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (int i = 0; i < 5; i++)
+        if (springs[i] != nullptr) springs[i]->auditSensitivity(audit);
 }

@@ -68,6 +68,8 @@ class Joint2D : public Element {
     const Vector &getResistingForceSensitivity(int gradIndex) override;
     const Matrix &getMassGradient(int gradIndex) override;
     int commitGradient(int gradIndex, int numGrads) override;
+    // the five springs carry the derivatives
+    void auditSensitivity(SensitivityAudit &audit) override;
 
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;

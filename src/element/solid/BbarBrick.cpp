@@ -83,12 +83,18 @@ double BbarBrick::formMeanShape(const PointTables &t, double meanShape[4][8]) {
     return volume;
 }
 
+const double (&BbarBrick::keptMeanShape())[4][8] {
+    if (!meanShapeFormed) {
+        formMeanShape(pointTables(), meanShape);
+        meanShapeFormed = true;
+    }
+    return meanShape;
+}
+
 void BbarBrick::formForceAndTangent(bool tangent) {
-    static PointTables t;
     static Vector eps(6);
-    formPointTables(nodes, t);
-    double meanShape[4][8];
-    formMeanShape(t, meanShape);
+    const PointTables &t = pointTables();
+    const double(&meanShape)[4][8] = keptMeanShape();
     if (tangent)
         K->Zero();
     P->Zero();
@@ -124,10 +130,8 @@ void BbarBrick::formForceAndTangent(bool tangent) {
 }
 
 void BbarBrick::formInitialStiffness() {
-    static PointTables t;
-    formPointTables(nodes, t);
-    double meanShape[4][8];
-    formMeanShape(t, meanShape);
+    const PointTables &t = pointTables();
+    const double(&meanShape)[4][8] = keptMeanShape();
     K->Zero();
     double B[8][6][3];
     for (int k = 0; k < 8; k++) {

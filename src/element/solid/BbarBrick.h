@@ -37,6 +37,8 @@ class BbarBrick : public Brick {
 
     // volume-averaged shape table of the element; returns the element volume
     static double formMeanShape(const PointTables &t, double meanShape[4][8]);
+    // the mean shape of the kept geometry, formed with it
+    const double (&keptMeanShape())[4][8];
     // B-bar rows (6 x 3) of node a from the point's shape table and the element's mean shape table
     static void formBbarMatrix(int a, const double shape[4][8], const double meanShape[4][8], double B[6][3]);
 

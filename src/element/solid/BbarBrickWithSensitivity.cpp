@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Node.h"
@@ -131,4 +132,10 @@ int BbarBrickWithSensitivity::commitGradient(int gradIndex, int numGrads) {
 int BbarBrickWithSensitivity::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     static const ContinuumDrawing::BrickColours colours{false, true, 1.0, 1.0};
     return ContinuumDrawing::drawBrickFaces(theRenderer, nodes, materials, displayMode, fact, colours);
+}
+
+void BbarBrickWithSensitivity::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (NDMaterial *m : materials)
+        if (m != nullptr) m->auditSensitivity(audit);
 }

@@ -34,6 +34,7 @@ class BbarBrickWithSensitivity : public BbarBrick {
     const Vector &getResistingForceSensitivity(int gradIndex) override;
     const Matrix &getMassGradient(int gradIndex) override;
     int commitGradient(int gradIndex, int numGrads) override;
+    void auditSensitivity(SensitivityAudit &audit) override;
 
   protected:
     void reportRefusedLoad(int type) override;

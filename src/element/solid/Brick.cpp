@@ -108,7 +108,19 @@ int Brick::checkSetDomain(Domain *theDomain) {
     return 0;
 }
 
+void Brick::geometryChanged() {
+    tablesFormed = false;
+    meanShapeFormed = false;
+    massFormed = false;
+    committedTangents.forget();
+}
+
+void Brick::formKeptTables() {
+    tablesFormed = formPointTables(nodes, tables);
+}
+
 void Brick::setDomain(Domain *theDomain) {
+    geometryChanged();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -140,9 +152,8 @@ void Brick::gatherDisplacements(double u[8][3]) const {
 }
 
 int Brick::update() {
-    static PointTables t;
     static Vector eps(6);
-    formPointTables(nodes, t);
+    const PointTables &t = pointTables();
     double u[8][3];
     gatherDisplacements(u);
     int result = 0;
@@ -157,8 +168,7 @@ int Brick::update() {
 }
 
 void Brick::formForceAndTangent(bool tangent) {
-    static PointTables t;
-    formPointTables(nodes, t);
+    const PointTables &t = pointTables();
     if (tangent)
         K->Zero();
     P->Zero();
@@ -181,8 +191,7 @@ void Brick::formForceAndTangent(bool tangent) {
 }
 
 void Brick::formInitialStiffness() {
-    static PointTables t;
-    formPointTables(nodes, t);
+    const PointTables &t = pointTables();
     K->Zero();
     for (int k = 0; k < 8; k++) {
         double D[6][6];
@@ -205,17 +214,50 @@ const Matrix &Brick::getInitialStiff() {
 }
 
 void Brick::formMassAndInertia(bool withMass) {
-    static PointTables t;
-    formPointTables(nodes, t);
-    M->Zero();
+    if (withMass) {
+        getMass();
+        return;
+    }
+    const PointTables &t = pointTables();
     for (int k = 0; k < 8; k++)
-        addConsistentInertia(8, 3, t.shape[k][3], materials[k]->getRho(), t.dV[k], nodes, *P,
-                             withMass ? M : nullptr);
+        addConsistentInertia(8, 3, t.shape[k][3], materials[k]->getRho(), t.dV[k], nodes, *P, nullptr);
+}
+
+// m_ab = sum_k ((N_a dV) N_b) rho_k, the sums addConsistentInertia forms in each direction
+void Brick::formMassBlocks(const double rho[8]) {
+    const PointTables &t = pointTables();
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++)
+            massBlocks[a][b] = 0.0;
+    for (int k = 0; k < 8; k++)
+        addConsistentMassBlocks(8, t.shape[k][3], rho[k], t.dV[k], &massBlocks[0][0]);
+    std::memcpy(massDensities, rho, sizeof(massDensities));
+    massFormed = true;
+}
+
+// The node-pair masses are kept with the point densities they were formed from, and formed again
+// when one of those (a parameter, a stage, a received material) or the geometry changes.
+void Brick::keepMassBlocks() {
+    double rho[8];
+    for (int k = 0; k < 8; k++)
+        rho[k] = materials[k]->getRho();
+    if (!massFormed || std::memcmp(rho, massDensities, sizeof(rho)) != 0)
+        formMassBlocks(rho);
 }
 
 const Matrix &Brick::getMass() {
-    formMassAndInertia(true);
+    keepMassBlocks();
+    M->Zero();
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++)
+            for (int d = 0; d < 3; d++)
+                (*M)(3 * a + d, 3 * b + d) = massBlocks[a][b];
     return *M;
+}
+
+// The tangent is a function of the geometry and the eight material tangents.
+bool Brick::tangentUnchangedSinceCommittedStiffness() {
+    return hasMaterials() && committedTangents.unchanged(materials, 8);
 }
 
 void Brick::clearLoads() {
@@ -271,8 +313,26 @@ const Vector &Brick::getResistingForceIncInertia() {
     formForceAndTangent(false);
     formMassAndInertia(false);
     result = *P;
-    if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
-        result += getDampingForces();
+    // the Element's Rayleigh force, formed in local storage from the node-pair masses
+    if (alphaM != 0.0 || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
+        RayleighDampingForce<24> damping;
+        if (alphaM != 0.0)
+            keepMassBlocks();
+        damping.startWithNodeBlockMass(alphaM, &massBlocks[0][0], 3);
+        if (betaK != 0.0)
+            damping.add(betaK, getTangentStiff());
+        if (betaK0 != 0.0)
+            damping.add(betaK0, getInitialStiff());
+        if (betaKc != 0.0 && Kc != nullptr)
+            damping.add(betaKc, *Kc);
+        double v[24];
+        for (int a = 0; a < 8; a++) {
+            const Vector &vel = nodes[a]->getTrialVel();
+            for (int d = 0; d < 3; d++)
+                v[3 * a + d] = vel(d);
+        }
+        damping.addForce(v, result);
+    }
     if (elementLoad != nullptr)
         result -= *elementLoad;
     return result;
@@ -391,6 +451,7 @@ int Brick::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
                          int res) {
     for (int a = 0; a < 8; a++)
         nodeTags(a) = idData(a + 16);
+    geometryChanged();
     delete initialStiffness;
     initialStiffness = nullptr;
     for (int k = 0; k < 8; k++) {

@@ -86,6 +86,15 @@ class Brick : public Element {
 
     // false when a node is missing (the tables are then left as they were)
     bool formPointTables(Node *const which[8], PointTables &t) const;
+    // The tables of the element's nodes, formed when first asked for after setDomain or a receive and
+    // kept (they depend on the undeformed coordinates only).
+    const PointTables &pointTables() {
+        if (!tablesFormed)
+            formKeptTables();
+        return tables;
+    }
+    // The nodes may be others or have moved: the kept geometry, mass and tangent records go.
+    void geometryChanged();
     // Internal force minus body force into P and, with tangent, the stiffness into K; sets the trial
     // strains first where the operator needs it.
     virtual void formForceAndTangent(bool tangent);
@@ -114,7 +123,25 @@ class Brick : public Element {
     Matrix *M;
     Vector *P;
 
+    // the volume-averaged shape table of the B-bar form, kept with the geometry
+    double meanShape[4][8];
+    bool meanShapeFormed = false;
+
   private:
+    void formKeptTables();
+    // the consistent mass of node pair (a, b) in each direction for the point densities massDensities
+    void formMassBlocks(const double rho[8]);
+    // the node-pair masses for the point densities of now
+    void keepMassBlocks();
+    bool tangentUnchangedSinceCommittedStiffness() override;
+
+    PointTables tables;
+    bool tablesFormed = false;
+    double massBlocks[8][8];
+    double massDensities[8];
+    bool massFormed = false;
+    PointTangentRecord committedTangents;
+
     static Matrix tangentWork;
     static Matrix massWork;
     static Vector forceWork;

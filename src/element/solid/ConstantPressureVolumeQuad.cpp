@@ -27,12 +27,6 @@ const double (*const gaussPoint)[2] = FourNodeQuadKernel::gaussPoint;
 const char *const stressLabels[4] = {"UnknownStress", "UnknownStress", "UnknownStress", "UnknownStress"};
 }  // namespace
 
-struct ConstantPressureVolumeQuad::Geometry {
-    double shape[4][3][4];  // per point: dN/dx, dN/dy, N
-    double dV[4];
-    double volume;
-    double meanGradient[4][2];  // b_a
-};
 
 ConstantPressureVolumeQuad::ConstantPressureVolumeQuad(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m)
     : Element(tag, 3456), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
@@ -97,6 +91,9 @@ int ConstantPressureVolumeQuad::checkSetDomain(Domain *theDomain) {
 }
 
 void ConstantPressureVolumeQuad::setDomain(Domain *theDomain) {
+    geometryFormed = false;
+    massFormed = false;
+    committedTangents.forget();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -150,9 +147,8 @@ int ConstantPressureVolumeQuad::revertToStart() { return revertMaterialsToStart(
 // eps_k with its volumetric part replaced by the element's volume average theta:
 //   ebar_k = e_k - (tr e_k / 3) one + (theta / 3) one
 int ConstantPressureVolumeQuad::update() {
-    static Geometry g;
     static Vector eps(4);
-    formGeometry(g);
+    const Geometry &g = geometry();
     double e[4][4], theta = 0.0;
     for (int k = 0; k < 4; k++) {
         e[k][0] = e[k][1] = e[k][2] = e[k][3] = 0.0;
@@ -178,8 +174,7 @@ int ConstantPressureVolumeQuad::update() {
 }
 
 void ConstantPressureVolumeQuad::formStiffness(bool initial) {
-    static Geometry g;
-    formGeometry(g);
+    const Geometry &g = geometry();
     stiffness.Zero();
     double Bbar[4][4][2];  // per node
     for (int k = 0; k < 4; k++) {
@@ -216,17 +211,46 @@ const Matrix &ConstantPressureVolumeQuad::getInitialStiff() {
 }
 
 void ConstantPressureVolumeQuad::formInertia(bool withMass) {
-    static Geometry g;
-    formGeometry(g);
-    mass.Zero();
+    if (withMass) {
+        getMass();
+        return;
+    }
+    const Geometry &g = geometry();
     for (int k = 0; k < 4; k++)
-        addConsistentInertia(4, 2, g.shape[k][2], materials[k]->getRho(), g.dV[k], nodes, residual,
-                             withMass ? &mass : nullptr);
+        addConsistentInertia(4, 2, g.shape[k][2], materials[k]->getRho(), g.dV[k], nodes, residual, nullptr);
+}
+
+// The node-pair masses are kept with the point densities they were formed from and formed again when
+// one of those or the geometry changes.
+void ConstantPressureVolumeQuad::keepMassBlocks() {
+    double rho[4];
+    for (int k = 0; k < 4; k++)
+        rho[k] = materials[k]->getRho();
+    if (massFormed && std::memcmp(rho, massDensities, sizeof(rho)) == 0)
+        return;
+    const Geometry &g = geometry();
+    for (int a = 0; a < 4; a++)
+        for (int b = 0; b < 4; b++)
+            massBlocks[a][b] = 0.0;
+    for (int k = 0; k < 4; k++)
+        addConsistentMassBlocks(4, g.shape[k][2], rho[k], g.dV[k], &massBlocks[0][0]);
+    std::memcpy(massDensities, rho, sizeof(rho));
+    massFormed = true;
 }
 
 const Matrix &ConstantPressureVolumeQuad::getMass() {
-    formInertia(true);
+    keepMassBlocks();
+    mass.Zero();
+    for (int a = 0; a < 4; a++)
+        for (int b = 0; b < 4; b++)
+            for (int d = 0; d < 2; d++)
+                mass(2 * a + d, 2 * b + d) = massBlocks[a][b];
     return mass;
+}
+
+// The tangent is a function of the geometry and the four material tangents.
+bool ConstantPressureVolumeQuad::tangentUnchangedSinceCommittedStiffness() {
+    return hasMaterials() && committedTangents.unchanged(materials, 4);
 }
 
 void ConstantPressureVolumeQuad::clearLoads() {
@@ -260,8 +284,7 @@ int ConstantPressureVolumeQuad::addInertiaLoadToUnbalance(const Vector &accel) {
 
 // sbar_k = s_k - (tr s_k / 3) one + pbar one, pbar the volume average of the mean stress
 void ConstantPressureVolumeQuad::formInternalForce() {
-    static Geometry g;
-    formGeometry(g);
+    const Geometry &g = geometry();
     residual.Zero();
     double pbar = 0.0;
     for (int k = 0; k < 4; k++) {

@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
 class Node;
@@ -60,8 +61,24 @@ class ConstantPressureVolumeQuad : public Element {
     int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
   private:
-    struct Geometry;
+    struct Geometry {
+        double shape[4][3][4];  // per point: dN/dx, dN/dy, N
+        double dV[4];
+        double volume;
+        double meanGradient[4][2];  // b_a
+    };
     void formGeometry(Geometry &g) const;
+    // the geometry of the node coordinates copied by setDomain, formed when first asked for and kept
+    const Geometry &geometry() {
+        if (!geometryFormed) {
+            formGeometry(kept);
+            geometryFormed = true;
+        }
+        return kept;
+    }
+    // the node-pair masses for the point densities of now
+    void keepMassBlocks();
+    bool tangentUnchangedSinceCommittedStiffness() override;
     void formStiffness(bool initial);
     void formInternalForce();     // into residual, without the element loads
     void formInertia(bool mass);  // adds M a to residual; with mass, also forms the mass
@@ -71,6 +88,12 @@ class ConstantPressureVolumeQuad : public Element {
     NDMaterial *materials[4];
     double xl[2][4];  // x and y of the nodes, copied by setDomain
     Vector *elementLoad;
+    Geometry kept;
+    bool geometryFormed = false;
+    double massBlocks[4][4];
+    double massDensities[4];
+    bool massFormed = false;
+    PointTangentRecord committedTangents;
 
     static Matrix stiffness;
     static Matrix mass;

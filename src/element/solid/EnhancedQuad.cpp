@@ -23,11 +23,6 @@ Matrix EnhancedQuad::workStiffness(8, 8);
 Matrix EnhancedQuad::workMass(8, 8);
 Vector EnhancedQuad::workForce(8);
 
-struct EnhancedQuad::PointGeometry {
-    double shape[3][4];  // dN/dx, dN/dy, N
-    double dV;           // det J times the weight (1)
-    double G[2][3][2];   // the two enhanced-mode matrices
-};
 
 namespace {
 const double (*const gaussPoint)[2] = FourNodeQuadKernel::gaussPoint;
@@ -223,7 +218,21 @@ int EnhancedQuad::checkSetDomain(Domain *theDomain) {
     return 0;
 }
 
+const EnhancedQuad::PointGeometry *EnhancedQuad::geometry() {
+    if (!geometryFormed) {
+        formGeometry(nodes, kept);
+        geometryFormed = true;
+    }
+    return kept;
+}
+
+void EnhancedQuad::geometryChanged() {
+    geometryFormed = false;
+    massFormed = false;
+}
+
 void EnhancedQuad::setDomain(Domain *theDomain) {
+    geometryChanged();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -249,9 +258,8 @@ int EnhancedQuad::revertToStart() {
 }
 
 void EnhancedQuad::formForceAndTangent(bool tangent) {
-    static PointGeometry points[4];
     static Vector eps(3);
-    formGeometry(nodes, points);
+    const PointGeometry *points = geometry();
     // compatible part of each point's strain
     double compatible[4][3];
     for (int i = 0; i < 4; i++)
@@ -337,8 +345,7 @@ void EnhancedQuad::formForceAndTangent(bool tangent) {
 }
 
 void EnhancedQuad::formInitialStiffness() {
-    static PointGeometry points[4];
-    formGeometry(nodes, points);
+    const PointGeometry *points = geometry();
     workStiffness.Zero();
     double Kaa[4][4], Kua[8][4], Kau[4][8], D[3][3];
     std::memset(Kaa, 0, sizeof(Kaa));
@@ -373,16 +380,41 @@ const Matrix &EnhancedQuad::getInitialStiff() {
 // Consistent mass sum_i rho_i N_a N_b dV_i (the same in both directions) and its inertia force on the
 // trial accelerations, added to workForce.
 void EnhancedQuad::formInertia(bool mass) {
-    static PointGeometry points[4];
-    workMass.Zero();
-    formGeometry(nodes, points);
+    if (mass) {
+        getMass();
+        return;
+    }
+    const PointGeometry *points = geometry();
     for (int i = 0; i < 4; i++)
         addConsistentInertia(4, 2, points[i].shape[2], materials[i]->getRho(), points[i].dV, nodes, workForce,
-                             mass ? &workMass : nullptr);
+                             nullptr);
+}
+
+// The node-pair masses are kept with the point densities they were formed from and formed again when
+// one of those or the geometry changes.
+void EnhancedQuad::keepMassBlocks() {
+    double rho[4];
+    for (int i = 0; i < 4; i++)
+        rho[i] = materials[i]->getRho();
+    if (massFormed && std::memcmp(rho, massDensities, sizeof(rho)) == 0)
+        return;
+    const PointGeometry *points = geometry();
+    for (int a = 0; a < 4; a++)
+        for (int b = 0; b < 4; b++)
+            massBlocks[a][b] = 0.0;
+    for (int i = 0; i < 4; i++)
+        addConsistentMassBlocks(4, points[i].shape[2], rho[i], points[i].dV, &massBlocks[0][0]);
+    std::memcpy(massDensities, rho, sizeof(rho));
+    massFormed = true;
 }
 
 const Matrix &EnhancedQuad::getMass() {
-    formInertia(true);
+    keepMassBlocks();
+    workMass.Zero();
+    for (int a = 0; a < 4; a++)
+        for (int b = 0; b < 4; b++)
+            for (int d = 0; d < 2; d++)
+                workMass(2 * a + d, 2 * b + d) = massBlocks[a][b];
     return workMass;
 }
 
@@ -531,6 +563,7 @@ int EnhancedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     setTag(idData(12));
     for (int a = 0; a < 4; a++)
         nodeTags(a) = idData(8 + a);
+    geometryChanged();
     res += theChannel.recvVector(getDbTag(), commitTag, alpha);
     if (res < 0) {
         errorStream << "WARNING EnhancedQuad::recvSelf() - " << getTag() << " failed to receive its parameters\n";

@@ -67,8 +67,18 @@ class EnhancedQuad : public Element {
     const Vector &getEnhancedParameters() const { return alpha; }
 
   private:
-    struct PointGeometry;
+    struct PointGeometry {
+        double shape[3][4];  // dN/dx, dN/dy, N
+        double dV;           // det J times the weight (1)
+        double G[2][3][2];   // the two enhanced-mode matrices
+    };
     void formGeometry(Node *const which[4], PointGeometry *points) const;
+    // The geometry of the element's nodes, formed when first asked for after setDomain or a receive
+    // and kept (the undeformed coordinates only).
+    const PointGeometry *geometry();
+    void geometryChanged();
+    // the node-pair masses for the point densities of now
+    void keepMassBlocks();
     void formForceAndTangent(bool tangent);
     void formInitialStiffness();
     void formInertia(bool mass);  // adds M a to workForce; with mass, also forms workMass
@@ -79,6 +89,11 @@ class EnhancedQuad : public Element {
     NDMaterial *materials[4];
     Vector *elementLoad;
     Matrix *initialStiffness;
+    PointGeometry kept[4];
+    bool geometryFormed = false;
+    double massBlocks[4][4];
+    double massDensities[4];
+    bool massFormed = false;
 
     static Matrix workStiffness;
     static Matrix workMass;

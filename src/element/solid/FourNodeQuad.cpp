@@ -85,6 +85,7 @@ FourNodeQuad::~FourNodeQuad() {
 }
 
 void FourNodeQuad::setPlaneAxes(int axis0, int axis1) {
+    geometryChanged();
     planeAxes[0] = axis0;
     planeAxes[1] = axis1;
     for (int a = 0; a < 4; a++) {
@@ -132,7 +133,24 @@ int FourNodeQuad::checkSetDomain(Domain *theDomain) {
     return checkJacobians(found);
 }
 
+void FourNodeQuad::geometryChanged() {
+    geometryFormed = false;
+    massFormed = false;
+    committedTangents.forget();
+    keptTangents.forget();
+}
+
+void FourNodeQuad::formPointGeometry() {
+    double xy[4][2];
+    planeCoordinates(nodes, xy);
+    for (int i = 0; i < 4; i++)
+        geometry.detJ[i] =
+            FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, geometry.shape[i]);
+    geometryFormed = true;
+}
+
 void FourNodeQuad::setDomain(Domain *theDomain) {
+    geometryChanged();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -144,7 +162,14 @@ void FourNodeQuad::setDomain(Domain *theDomain) {
             return;
     }
     DomainComponent::setDomain(theDomain);
+    reserveTangentRecords();
     formEdgePressureLoad();
+}
+
+// Four plane tangents of 3 x 3 (the materials are not asked: a tangent request can report).
+void FourNodeQuad::reserveTangentRecords() {
+    keptTangents.reserve(36);
+    committedTangents.reserve(36);
 }
 
 void FourNodeQuad::formEdgePressureLoad() {
@@ -169,8 +194,8 @@ int FourNodeQuad::revertToStart() { return revertMaterialsToStart(materials, 4);
 
 int FourNodeQuad::update() {
     static Vector eps(3);
-    double xy[4][2], u[4][2], shape[3][4];
-    planeCoordinates(nodes, xy);
+    const PointGeometry &g = pointGeometry();
+    double u[4][2];
     for (int a = 0; a < 4; a++) {
         const Vector &d = nodes[a]->getTrialDisp();
         u[a][0] = d(planeAxes[0]);
@@ -178,26 +203,51 @@ int FourNodeQuad::update() {
     }
     int result = 0;
     for (int i = 0; i < 4; i++) {
-        FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape);
-        FourNodeQuadKernel::strain(shape, u, eps);
+        FourNodeQuadKernel::strain(g.shape[i], u, eps);
         result += materials[i]->setTrialStrain(eps);
     }
     return result;
 }
 
+// The point sums go to a local block array and then to K in one pass (the same sums as adding into
+// K point by point).
 void FourNodeQuad::formStiffness(bool initial) {
-    K->Zero();
-    double xy[4][2], shape[3][4];
-    planeCoordinates(nodes, xy);
+    const PointGeometry &g = pointGeometry();
+    FourNodeQuadKernel::PlaneStiffness k;
+    k.zero();
     for (int i = 0; i < 4; i++) {
-        const double dV = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape) * thickness;
+        const double dV = g.detJ[i] * thickness;
         const Matrix &D = initial ? materials[i]->getInitialTangent() : materials[i]->getTangent();
-        FourNodeQuadKernel::addStiffness(*K, dofMap, shape, D, dV);
+        FourNodeQuadKernel::addStiffness(k, g.shape[i], D, dV);
     }
+    if (dofPerNode != 2)
+        K->Zero();
+    FourNodeQuadKernel::scatter(k, dofMap, *K);
 }
 
+// The tangent is a function of the geometry, the thickness and the four material tangents.
+bool FourNodeQuad::tangentUnchangedSinceCommittedStiffness() {
+    return materials != nullptr && committedTangents.unchanged(materials, 4);
+}
+
+// The plane blocks are kept with the point tangents they were formed from and formed again only when
+// one of those (compared to the bit) or the geometry changed: an elastic element forms them once.
 const Matrix &FourNodeQuad::getTangentStiff() {
-    formStiffness(false);
+    if (!keptTangents.unchanged(materials, 4)) {
+        if (keptTangents.entries() != 36) {  // not four 3 x 3 tangents: formed from the materials as they come
+            keptTangents.forget();
+            formStiffness(false);
+            return *K;
+        }
+        const PointGeometry &g = pointGeometry();
+        keptStiffness.zero();
+        for (int i = 0; i < 4; i++)
+            FourNodeQuadKernel::addStiffness(keptStiffness, g.shape[i], keptTangents.recorded(i, 9),
+                                             g.detJ[i] * thickness);
+    }
+    if (dofPerNode != 2)
+        K->Zero();
+    FourNodeQuadKernel::scatter(keptStiffness, dofMap, *K);
     return *K;
 }
 
@@ -219,17 +269,37 @@ double FourNodeQuad::pointDensities(double rhoAt[4]) const {
     return sum;
 }
 
+// The lumped diagonal is kept with the point densities it was formed from, and formed again when a
+// density (the element's rho, a material's through a parameter or a stage) or the geometry changes.
+void FourNodeQuad::massDiagonal(const double rhoAt[4], double d[12]) {
+    if (!massFormed || std::memcmp(rhoAt, massDensities, 4 * sizeof(double)) != 0) {
+        const PointGeometry &g = pointGeometry();
+        for (int k = 0; k < 8; k++)
+            lumpedMass[k] = 0.0;
+        for (int i = 0; i < 4; i++) {
+            const double m = g.detJ[i] * rhoAt[i] * thickness;
+            for (int a = 0; a < 4; a++) {
+                lumpedMass[2 * a] += g.shape[i][2][a] * m;
+                lumpedMass[2 * a + 1] += g.shape[i][2][a] * m;
+            }
+        }
+        std::memcpy(massDensities, rhoAt, 4 * sizeof(double));
+        massFormed = true;
+    }
+    for (int k = 0; k < 4 * dofPerNode; k++)
+        d[k] = 0.0;
+    for (int k = 0; k < 8; k++)
+        d[dofMap[k]] = lumpedMass[k];
+}
+
 const Matrix &FourNodeQuad::getMass() {
     K->Zero();
-    double rhoAt[4];
+    double rhoAt[4], d[12];
     if (pointDensities(rhoAt) == 0.0)
         return *K;
-    double xy[4][2], shape[3][4];
-    planeCoordinates(nodes, xy);
-    for (int i = 0; i < 4; i++) {
-        const double detJ = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape);
-        FourNodeQuadKernel::addLumpedMass(*K, dofMap, shape, detJ * rhoAt[i] * thickness);
-    }
+    massDiagonal(rhoAt, d);
+    for (int k = 0; k < 8; k++)
+        (*K)(dofMap[k], dofMap[k]) = d[dofMap[k]];
     return *K;
 }
 
@@ -263,46 +333,116 @@ int FourNodeQuad::addInertiaLoadToUnbalance(const Vector &accel) {
         for (int d = 0; d < dofPerNode; d++)
             r[dofPerNode * a + d] = Ra(d);
     }
-    const Matrix &M = getMass();
+    double d[12];
+    massDiagonal(rhoAt, d);
     for (int k = 0; k < 4 * dofPerNode; k++)
-        elementLoad(k) -= M(k, k) * r[k];
+        elementLoad(k) -= d[k] * r[k];
     return 0;
 }
 
 const Vector &FourNodeQuad::getResistingForce() {
-    P->Zero();
-    double xy[4][2], shape[3][4];
-    planeCoordinates(nodes, xy);
+    const PointGeometry &g = pointGeometry();
     const double *b = bodyForce.current();
+    double p[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     for (int i = 0; i < 4; i++) {
-        const double dV = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape) * thickness;
-        FourNodeQuadKernel::addForce(*P, dofMap, shape, materials[i]->getStress(), b, dV);
+        const double dV = g.detJ[i] * thickness;
+        FourNodeQuadKernel::addForce(p, g.shape[i], materials[i]->getStress(), b, dV);
     }
+    if (dofPerNode != 2)
+        P->Zero();
+    for (int k = 0; k < 8; k++)
+        (*P)(dofMap[k]) = p[k];
     if (pressure != 0.0)
         *P -= edgePressureLoad;
     *P -= elementLoad;
     return *P;
 }
 
+// The inertia and damping forces use the lumped diagonal directly; the damping force is the
+// Element's Rayleigh force formed in local storage (RayleighDampingForce), the same to the bit.
 const Vector &FourNodeQuad::getResistingForceIncInertia() {
-    double rhoAt[4];
+    double rhoAt[4], d[12];
     const bool massive = pointDensities(rhoAt) != 0.0;
+    const int n = 4 * dofPerNode;
+    if (massive)
+        massDiagonal(rhoAt, d);
+    else
+        for (int k = 0; k < n; k++)
+            d[k] = 0.0;
     getResistingForce();
     if (massive) {
         double a[12];
-        for (int n = 0; n < 4; n++) {
-            const Vector &acc = nodes[n]->getTrialAccel();
-            for (int d = 0; d < dofPerNode; d++)
-                a[dofPerNode * n + d] = acc(d);
+        for (int m = 0; m < 4; m++) {
+            const Vector &acc = nodes[m]->getTrialAccel();
+            if (dofPerNode == 2) {
+                a[2 * m] = acc(0);
+                a[2 * m + 1] = acc(1);
+            } else {
+                for (int i = 0; i < dofPerNode; i++)
+                    a[dofPerNode * m + i] = acc(i);
+            }
         }
-        const Matrix &M = getMass();
-        for (int k = 0; k < 4 * dofPerNode; k++)
-            (*P)(k) += M(k, k) * a[k];
+        for (int k = 0; k < n; k++)
+            (*P)(k) += d[k] * a[k];
     }
     // without mass alphaM M vanishes: only the stiffness-proportional terms can act
-    if ((massive && alphaM != 0.0) || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0)
-        *P += getDampingForces();
+    if ((massive && alphaM != 0.0) || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
+        if (dofPerNode == 2)
+            addDampingForce<8>(d);
+        else
+            addDampingForce<12>(d);
+    }
     return *P;
+}
+
+// C as Element::formRayleighDamping forms it, from the lumped diagonal d.
+template <int N> void FourNodeQuad::formDamping(const double *d, RayleighDampingForce<N> &C) {
+    const bool committed = betaKc != 0.0 && Kc != nullptr;
+    if (betaK == 0.0 && betaK0 == 0.0 && committed) {
+        C.startWithLumpedMass(alphaM, d, betaKc, *Kc);
+        return;
+    }
+    C.startWithLumpedMass(alphaM, d);
+    if (betaK != 0.0)
+        C.add(betaK, getTangentStiff());
+    if (betaK0 != 0.0)
+        C.add(betaK0, getInitialStiff());
+    if (committed)
+        C.add(betaKc, *Kc);
+}
+
+template <int N> void FourNodeQuad::addDampingForce(const double *d) {
+    RayleighDampingForce<N> damping;
+    formDamping(d, damping);
+    double v[N];
+    for (int a = 0; a < 4; a++) {
+        const Vector &m = nodes[a]->getTrialVel();
+        for (int i = 0; i < N / 4; i++)
+            v[N / 4 * a + i] = m(i);
+    }
+    damping.addForce(v, *P);
+}
+
+// The Element's Rayleigh matrix, formed in local storage with the lumped diagonal and returned in
+// the class's work matrix.
+const Matrix &FourNodeQuad::getDampMatrix() {
+    double rhoAt[4], d[12];
+    const int n = 4 * dofPerNode;
+    if (alphaM != 0.0 && pointDensities(rhoAt) != 0.0)
+        massDiagonal(rhoAt, d);
+    else
+        for (int k = 0; k < n; k++)
+            d[k] = 0.0;
+    if (dofPerNode == 2) {
+        RayleighDampingForce<8> C;
+        formDamping(d, C);
+        std::memcpy(&(*K)(0, 0), C.matrix(), 64 * sizeof(double));
+    } else {
+        RayleighDampingForce<12> C;
+        formDamping(d, C);
+        std::memcpy(&(*K)(0, 0), C.matrix(), 144 * sizeof(double));
+    }
+    return *K;
 }
 
 Response *FourNodeQuad::setResponse(const char **argv, int argc, TVL_Stream &output) {
@@ -472,6 +612,7 @@ int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBr
     }
     for (int i = 0; i < 4; i++)
         nodeTags(i) = idData(i + 8);
+    geometryChanged();  // the nodes and the thickness may be others
     delete initialStiffness;
     initialStiffness = nullptr;
     const bool fresh = materials == nullptr;

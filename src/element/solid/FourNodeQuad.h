@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/FourNodeQuadKernel.h"
 #include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
@@ -48,6 +49,7 @@ class FourNodeQuad : public Element {
     const Matrix &getTangentStiff() override;
     const Matrix &getInitialStiff() override;
     const Matrix &getMass() override;
+    const Matrix &getDampMatrix() override;
 
     void clearLoads() override;
     int addLoad(ElementalLoad *theLoad, double loadFactor) override;
@@ -106,8 +108,34 @@ class FourNodeQuad : public Element {
     // their sum
     virtual double pointDensities(double rhoAt[4]) const;
 
+    // The geometry of the four points, from the undeformed plane coordinates: the shape table and
+    // det J of each point. Formed when first asked for after setDomain, a receive or new plane axes,
+    // and kept (the nodes' coordinates change only through those).
+    struct PointGeometry {
+        double shape[4][3][4];
+        double detJ[4];
+    };
+    const PointGeometry &pointGeometry() {
+        if (!geometryFormed)
+            formPointGeometry();
+        return geometry;
+    }
+    // An input of the geometry, the mass or the stiffness other than the materials changed (the
+    // nodes, the plane axes, the thickness): what was kept is formed again when next asked for.
+    void geometryChanged();
+    // Takes the storage of the tangent records (at set-up: no pass allocates).
+    void reserveTangentRecords();
+
   private:
+    void formPointGeometry();
     void formStiffness(bool initial);
+    // The lumped mass on the element entries into d (0 off the plane DOFs) for the point densities
+    // rhoAt, formed again only when they or the geometry changed.
+    void massDiagonal(const double rhoAt[4], double d[12]);
+    // The Rayleigh matrix of the N element DOFs from the lumped mass diagonal d, and P += its force.
+    template <int N> void formDamping(const double *d, RayleighDampingForce<N> &C);
+    template <int N> void addDampingForce(const double *d);
+    bool tangentUnchangedSinceCommittedStiffness() override;
 
   protected:
     NDMaterial **materials;
@@ -122,6 +150,19 @@ class FourNodeQuad : public Element {
     Matrix *initialStiffness;
 
   private:
+    // what the passes read next to the element's own data, then what only the tangent and the commit use
+    bool geometryFormed = false;
+    bool massFormed = false;
+    PointGeometry geometry;
+    // the diagonal of the lumped mass on the plane entries (2a + i) and the point densities it was
+    // formed from: formed again when a density or the geometry changes
+    double lumpedMass[8];
+    double massDensities[4];
+    PointTangentRecord committedTangents;
+    // the plane stiffness blocks of the last tangent and the point tangents they were formed from
+    FourNodeQuadKernel::PlaneStiffness keptStiffness;
+    PointTangentRecord keptTangents;
+
     // shared by every FourNodeQuad: a result is valid until the next call on any of them
     static Matrix workMatrix;
     static Vector workVector;

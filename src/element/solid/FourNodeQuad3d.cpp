@@ -69,6 +69,7 @@ int FourNodeQuad3d::checkSetDomain(Domain *theDomain) {
 }
 
 void FourNodeQuad3d::setDomain(Domain *theDomain) {
+    geometryChanged();
     Node **nodes = getNodes();
     if (theDomain == nullptr) {
         for (int a = 0; a < 4; a++)
@@ -85,5 +86,6 @@ void FourNodeQuad3d::setDomain(Domain *theDomain) {
         return;
     setPlaneAxes(axes[0], axes[1]);
     DomainComponent::setDomain(theDomain);
+    reserveTangentRecords();
     formEdgePressureLoad();
 }

@@ -73,6 +73,51 @@ void FourNodeQuadKernel::addStiffness(Matrix &K, const int dof[8], const double 
     }
 }
 
+void FourNodeQuadKernel::PlaneStiffness::zero() {
+    for (int a = 0; a < 4; a++)
+        for (int b = 0; b < 4; b++)
+            xx[a][b] = xy[a][b] = yx[a][b] = yy[a][b] = 0.0;
+}
+
+void FourNodeQuadKernel::addStiffness(PlaneStiffness &K, const double shape[3][4], const Matrix &D, double dV) {
+    addStiffness(K, shape, &D(0, 0), dV);
+}
+
+void FourNodeQuadKernel::addStiffness(PlaneStiffness &K, const double shape[3][4], const double *D, double dV) {
+    double Dv[3][3];
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            Dv[i][j] = D[i + 3 * j] * dV;
+    const double *bx = shape[0], *by = shape[1];
+    for (int a = 0; a < 4; a++) {
+        const double ax = shape[0][a], ay = shape[1][a];
+        double r0[3], r1[3];
+        for (int j = 0; j < 3; j++) {
+            r0[j] = ax * Dv[0][j] + ay * Dv[2][j];
+            r1[j] = ay * Dv[1][j] + ax * Dv[2][j];
+        }
+        for (int b = 0; b < 4; b++) {
+            K.xx[a][b] += r0[0] * bx[b] + r0[2] * by[b];
+            K.xy[a][b] += r0[1] * by[b] + r0[2] * bx[b];
+            K.yx[a][b] += r1[0] * bx[b] + r1[2] * by[b];
+            K.yy[a][b] += r1[1] * by[b] + r1[2] * bx[b];
+        }
+    }
+}
+
+void FourNodeQuadKernel::scatter(const PlaneStiffness &K, const int dof[8], Matrix &into) {
+    for (int b = 0; b < 4; b++) {
+        const int cx = dof[2 * b], cy = dof[2 * b + 1];
+        for (int a = 0; a < 4; a++) {
+            const int rx = dof[2 * a], ry = dof[2 * a + 1];
+            into(rx, cx) = K.xx[a][b];
+            into(rx, cy) = K.xy[a][b];
+            into(ry, cx) = K.yx[a][b];
+            into(ry, cy) = K.yy[a][b];
+        }
+    }
+}
+
 void FourNodeQuadKernel::addForce(Vector &P, const int dof[8], const double shape[3][4], const Vector &sigma,
                                   const double b[2], double dV) {
     const double s11 = sigma(0), s22 = sigma(1), s12 = sigma(2);
@@ -80,6 +125,16 @@ void FourNodeQuadKernel::addForce(Vector &P, const int dof[8], const double shap
         const double ax = shape[0][a], ay = shape[1][a];
         P(dof[2 * a]) += dV * (ax * s11 + ay * s12) - dV * shape[2][a] * b[0];
         P(dof[2 * a + 1]) += dV * (ay * s22 + ax * s12) - dV * shape[2][a] * b[1];
+    }
+}
+
+void FourNodeQuadKernel::addForce(double p[8], const double shape[3][4], const Vector &sigma, const double b[2],
+                                  double dV) {
+    const double s11 = sigma(0), s22 = sigma(1), s12 = sigma(2);
+    for (int a = 0; a < 4; a++) {
+        const double ax = shape[0][a], ay = shape[1][a];
+        p[2 * a] += dV * (ax * s11 + ay * s12) - dV * shape[2][a] * b[0];
+        p[2 * a + 1] += dV * (ay * s22 + ax * s12) - dV * shape[2][a] * b[1];
     }
 }
 

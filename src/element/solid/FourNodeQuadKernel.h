@@ -25,9 +25,22 @@ class FourNodeQuadKernel {
     static void strain(const double shape[3][4], const double u[4][2], Vector &eps);
     // K += B^T D B dV on the mapped entries (all nine entries of D are used).
     static void addStiffness(Matrix &K, const int dof[8], const double shape[3][4], const Matrix &D, double dV);
+    // The plane stiffness in four node-by-node blocks (xx[a][b] = K(2a, 2b), xy[a][b] = K(2a, 2b + 1),
+    // ...), summed point by point in a local array: the same sums, entry by entry, as addStiffness.
+    struct PlaneStiffness {
+        double xx[4][4], xy[4][4], yx[4][4], yy[4][4];
+        void zero();
+    };
+    static void addStiffness(PlaneStiffness &K, const double shape[3][4], const Matrix &D, double dV);
+    // The same with D given column-major (D[i + 3 j] = D(i, j)).
+    static void addStiffness(PlaneStiffness &K, const double shape[3][4], const double *D, double dV);
+    // K(dof[2a + i], dof[2b + j]) = the block entries; the other entries of K are left as they are.
+    static void scatter(const PlaneStiffness &K, const int dof[8], Matrix &into);
     // P += B^T sigma dV - N b dV on the mapped entries.
     static void addForce(Vector &P, const int dof[8], const double shape[3][4], const Vector &sigma, const double b[2],
                          double dV);
+    // The same on the plane entries p[2a + i] (the sums of the mapped form, in a local array).
+    static void addForce(double p[8], const double shape[3][4], const Vector &sigma, const double b[2], double dV);
     // Lumped mass of the point: m N_a on both in-plane diagonal entries of node a.
     static void addLumpedMass(Matrix &M, const int dof[8], const double shape[3][4], double m);
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
@@ -142,4 +143,10 @@ int FourNodeQuadWithSensitivity::commitGradient(int gradIndex, int numGrads) {
         materials[i]->commitSensitivity(strainSensitivity, gradIndex, numGrads);
     }
     return 0;
+}
+
+void FourNodeQuadWithSensitivity::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (materials != nullptr)
+        for (int i = 0; i < 4; i++) materials[i]->auditSensitivity(audit);
 }

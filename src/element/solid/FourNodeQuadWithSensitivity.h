@@ -35,6 +35,9 @@ class FourNodeQuadWithSensitivity : public FourNodeQuad {
     const Vector &getResistingForceSensitivity(int gradIndex) override;
     const Matrix &getMassGradient(int gradIndex) override;
     int commitGradient(int gradIndex, int numGrads) override;
+    // the edge pressure of its own; the point materials carry the rest
+    bool givesSensitivity(int parameterID) override { return parameterID == 2; }
+    void auditSensitivity(SensitivityAudit &audit) override;
 
   protected:
     // the element's rho is added to each material's density

@@ -86,11 +86,6 @@ void nodeCoordinates(Node *const which[9], double xy[9][2]) {
 }
 }  // namespace
 
-struct NineNodeMixedQuad::Geometry {
-    double shape[9][3][9];  // per point: dN/dx, dN/dy, N
-    double dV[9];
-    double b[9][9][2];      // per point and node: projected volumetric derivatives (bx, by)
-};
 
 void NineNodeMixedQuad::computeShapeFunctions(double s, double t, double shape[3][9]) {
     for (int a = 0; a < 9; a++) {
@@ -185,7 +180,22 @@ int NineNodeMixedQuad::checkSetDomain(Domain *theDomain) {
     return 0;
 }
 
+const NineNodeMixedQuad::Geometry &NineNodeMixedQuad::geometry() {
+    if (!geometryFormed) {
+        formGeometry(nodes, kept);
+        geometryFormed = true;
+    }
+    return kept;
+}
+
+void NineNodeMixedQuad::geometryChanged() {
+    geometryFormed = false;
+    massFormed = false;
+    committedTangents.forget();
+}
+
 void NineNodeMixedQuad::setDomain(Domain *theDomain) {
+    geometryChanged();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -210,9 +220,8 @@ int NineNodeMixedQuad::revertToStart() { return revertMaterialsToStart(materials
 // Strains to the materials and the residual; with `tangent` the stiffness from getTangent (or, with
 // `initial`, only the stiffness from getInitialTangent, no strain and no residual).
 void NineNodeMixedQuad::formForceAndTangent(bool tangent, bool initial) {
-    static Geometry g;
     static Vector eps(4);
-    formGeometry(nodes, g);
+    const Geometry &g = geometry();
     if (tangent)
         stiffness.Zero();
     if (!initial)
@@ -278,17 +287,47 @@ const Matrix &NineNodeMixedQuad::getInitialStiff() {
 }
 
 void NineNodeMixedQuad::formInertia(bool withMass) {
-    static Geometry g;
-    formGeometry(nodes, g);
-    mass.Zero();
+    if (withMass) {
+        getMass();
+        return;
+    }
+    const Geometry &g = geometry();
     for (int k = 0; k < 9; k++)
-        addConsistentInertia(9, 2, g.shape[k][2], materials[k]->getRho(), g.dV[k], nodes, residual,
-                             withMass ? &mass : nullptr);
+        addConsistentInertia(9, 2, g.shape[k][2], materials[k]->getRho(), g.dV[k], nodes, residual, nullptr);
+}
+
+// The node-pair masses are kept with the point densities they were formed from and formed again when
+// one of those or the geometry changes.
+void NineNodeMixedQuad::keepMassBlocks() {
+    double rho[9];
+    for (int k = 0; k < 9; k++)
+        rho[k] = materials[k]->getRho();
+    if (massFormed && std::memcmp(rho, massDensities, sizeof(rho)) == 0)
+        return;
+    const Geometry &g = geometry();
+    for (int a = 0; a < 9; a++)
+        for (int b = 0; b < 9; b++)
+            massBlocks[a][b] = 0.0;
+    for (int k = 0; k < 9; k++)
+        addConsistentMassBlocks(9, g.shape[k][2], rho[k], g.dV[k], &massBlocks[0][0]);
+    std::memcpy(massDensities, rho, sizeof(rho));
+    massFormed = true;
 }
 
 const Matrix &NineNodeMixedQuad::getMass() {
-    formInertia(true);
+    keepMassBlocks();
+    mass.Zero();
+    for (int a = 0; a < 9; a++)
+        for (int b = 0; b < 9; b++)
+            for (int d = 0; d < 2; d++)
+                mass(2 * a + d, 2 * b + d) = massBlocks[a][b];
     return mass;
+}
+
+// The tangent is a function of the geometry and the nine material tangents (forming it sets the
+// materials' trial strains again, to the same values).
+bool NineNodeMixedQuad::tangentUnchangedSinceCommittedStiffness() {
+    return hasMaterials() && committedTangents.unchanged(materials, 9);
 }
 
 void NineNodeMixedQuad::clearLoads() {
@@ -412,6 +451,7 @@ int NineNodeMixedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     setTag(idData(18));
     for (int a = 0; a < 9; a++)
         nodeTags(a) = idData(19 + a);
+    geometryChanged();
     delete initialStiffness;
     initialStiffness = nullptr;
     res = recvPointMaterials(materials, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "NineNodeMixedQuad");

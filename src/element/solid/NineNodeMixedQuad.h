@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
 class Node;
@@ -64,9 +65,20 @@ class NineNodeMixedQuad : public Element {
     static void computeShapeFunctions(double s, double t, double shape[3][9]);
 
   private:
-    struct Geometry;
+    struct Geometry {
+        double shape[9][3][9];  // per point: dN/dx, dN/dy, N
+        double dV[9];
+        double b[9][9][2];      // per point and node: projected volumetric derivatives (bx, by)
+    };
     // geometry of the nine points; false when the projection matrix G is singular
     bool formGeometry(Node *const which[9], Geometry &g) const;
+    // the geometry of the element's nodes, formed when first asked for after setDomain or a receive and
+    // kept (it depends on the undeformed coordinates only)
+    const Geometry &geometry();
+    void geometryChanged();
+    // the node-pair masses for the point densities of now
+    void keepMassBlocks();
+    bool tangentUnchangedSinceCommittedStiffness() override;
     void formForceAndTangent(bool tangent, bool initial);
     void formInertia(bool mass);
 
@@ -75,6 +87,12 @@ class NineNodeMixedQuad : public Element {
     NDMaterial *materials[9];
     Vector *elementLoad;
     Matrix *initialStiffness;
+    Geometry kept;
+    bool geometryFormed = false;
+    double massBlocks[9][9];
+    double massDensities[9];
+    bool massFormed = false;
+    PointTangentRecord committedTangents;
 
     static Matrix stiffness;
     static Matrix mass;

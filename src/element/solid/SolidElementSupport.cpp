@@ -1,6 +1,7 @@
 #include "element/solid/SolidElementSupport.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +112,14 @@ void addConsistentInertia(int numNodes, int dim, const double *N, double rho, do
                 for (int d = 0; d < dim; d++)
                     (*mass)(dim * a + d, dim * b + d) += m;
             }
+    }
+}
+
+void addConsistentMassBlocks(int numNodes, const double *N, double rho, double dV, double *m) {
+    for (int a = 0; a < numNodes; a++) {
+        const double t = N[a] * dV;
+        for (int b = 0; b < numNodes; b++)
+            m[a * numNodes + b] += t * N[b] * rho;
     }
 }
 
@@ -236,6 +245,62 @@ int solveSmallSystem(int n, double *A, double *B, int nrhs) {
         }
     }
     return 0;
+}
+
+PointTangentRecord::~PointTangentRecord() { delete[] values; }
+
+namespace {
+// Whether a and b hold the same bit patterns; b is copied into a.
+bool sameBitsCopied(double *__restrict a, const double *__restrict b, int count) {
+    std::uint64_t differ = 0;
+    for (int k = 0; k < count; k++) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + k, sizeof x);
+        std::memcpy(&y, b + k, sizeof y);
+        differ |= x ^ y;
+    }
+    if (differ != 0)
+        std::memcpy(a, b, count * sizeof(double));
+    return differ == 0;
+}
+}  // namespace
+
+void PointTangentRecord::reserve(int entries) {
+    if (entries <= capacity)
+        return;
+    delete[] values;
+    values = new double[entries];
+    capacity = entries;
+    size = 0;
+    kept = false;
+}
+
+bool PointTangentRecord::unchanged(NDMaterial *const *materials, int n) {
+    bool same = kept;
+    int at = 0;
+    for (int i = 0; i < n; i++) {
+        const Matrix &D = materials[i]->getTangent();
+        const int count = D.noRows() * D.noCols();
+        if (at + count > capacity) {
+            // first call (or a material of another size): room for every point at this size
+            const int wanted = at + count * (n - i);
+            double *grown = new double[wanted];
+            if (at > 0)
+                std::memcpy(grown, values, at * sizeof(double));
+            delete[] values;
+            values = grown;
+            capacity = wanted;
+            same = false;
+        }
+        if (count > 0 && !sameBitsCopied(values + at, &D(0, 0), count))  // column-major, contiguous
+            same = false;
+        at += count;
+    }
+    if (at != size)
+        same = false;
+    size = at;
+    kept = true;
+    return same;
 }
 
 int commitMaterials(NDMaterial *const *materials, int n) {

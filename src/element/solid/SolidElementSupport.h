@@ -1,6 +1,9 @@
 #ifndef SolidElementSupport_h
 #define SolidElementSupport_h
 
+#include "core/Matrix.h"
+#include "core/Vector.h"
+
 class Domain;
 class ID;
 class Information;
@@ -8,10 +11,8 @@ class MovableObject;
 class NDMaterial;
 class Node;
 class Parameter;
-class Matrix;
 class Response;
 class TVL_Stream;
-class Vector;
 
 // Pieces shared by the continuum elements (plane quadrilaterals and triangles, bricks): the plane
 // material-type words, the node part of the creation check, the density rule, the body force with
@@ -71,6 +72,10 @@ void formEdgePressureLoad(int numCorners, const double (*xy)[2], double pressure
 void addConsistentInertia(int numNodes, int dim, const double *N, double rho, double dV, Node *const *nodes,
                           Vector &force, Matrix *mass);
 
+// The consistent mass of one integration point in node-pair form, as addConsistentInertia forms it in
+// each direction: m[a numNodes + b] += ((N_a dV) N_b) rho.
+void addConsistentMassBlocks(int numNodes, const double *N, double rho, double dV, double *m);
+
 // Inverse G = J^-1 of a 3 x 3 Jacobian through its adjugate A (J A = det J I), G = A (1 / det J);
 // returns det J = J00 A00 + J01 A10 + J02 A20. A singular J gives non-finite entries.
 double invertJacobian3(const double J[3][3], double G[3][3]);
@@ -98,6 +103,137 @@ void planeBbarRows(double ax, double ay, double bx, double by, double Bbar[4][2]
 // row-major) by Gaussian elimination with partial pivoting; X replaces B and A holds its LU factors.
 // -1 for a zero or non-finite pivot (a singular A), and B is then unchanged.
 int solveSmallSystem(int n, double *A, double *B, int nrhs);
+
+// The point-material tangents an element's committed stiffness was last formed from, to tell at a
+// commit whether that stiffness can have changed: for an element whose tangent depends only on its
+// geometry and these tangents, equal tangents (to the bit) and an unchanged geometry give the same
+// stiffness to the bit. The record is taken anew on every comparison.
+class PointTangentRecord {
+  public:
+    PointTangentRecord() = default;
+    PointTangentRecord(const PointTangentRecord &) = delete;
+    PointTangentRecord &operator=(const PointTangentRecord &) = delete;
+    ~PointTangentRecord();
+    // True when a record was kept (and not forgotten since) and the tangents of the n materials
+    // equal it entry by entry; the tangents of now are recorded in either case. The storage is
+    // taken on the first call (when the committed stiffness is first formed, at set-up).
+    bool unchanged(NDMaterial *const *materials, int n);
+    // Some other input of the stiffness changed (the geometry, a thickness): the next comparison fails.
+    void forget() { kept = false; }
+    // Takes the storage for this many tangent entries (at set-up, so that no pass allocates; a record
+    // that needs more takes it on its first comparison).
+    void reserve(int entries);
+    // The recorded tangent of point i (column-major), for materials whose tangents all have count
+    // entries.
+    const double *recorded(int i, int count) const { return values + i * count; }
+    // Entries recorded by the last comparison.
+    int entries() const { return size; }
+
+  private:
+    double *values = nullptr;
+    int size = 0;      // entries recorded
+    int capacity = 0;  // entries the storage holds
+    bool kept = false;
+};
+
+// The Element base's Rayleigh damping force of an element with N DOFs, to the bit, in local storage:
+// C is formed as the base forms it (alphaM M when alphaM is not 0, else 0; then + betaK K, + betaK0 K0,
+// + betaKc Kc, entry by entry, for the factors that are not 0) and the force is C v with v the nodes'
+// trial velocities in element order, each row summed over the columns in order, four columns at a
+// time, as Vector::addMatrixVector sums it. The element skips the base's pool matrix and vector and,
+// with a lumped mass, the full mass matrix; the fixed size lets the compiler unroll and vectorize.
+template <int N> class RayleighDampingForce {
+  public:
+    // C = alphaM M for a mass of the diagonal d, or C = 0 when alphaM is 0.
+    void startWithLumpedMass(double alphaM, const double *d) {
+        const double offDiagonal = alphaM != 0.0 ? alphaM * 0.0 : 0.0;  // the product with each zero of M
+        fill(C, offDiagonal);
+        if (alphaM != 0.0)
+            for (int i = 0; i < N; i++)
+                C[i * N + i] = alphaM * d[i];
+    }
+    // The same, then C += factor X, in one pass (X N x N, a factor that is not 0).
+    void startWithLumpedMass(double alphaM, const double *d, double factor, const Matrix &X) {
+        const double offDiagonal = alphaM != 0.0 ? alphaM * 0.0 : 0.0;
+        const double *x = &X(0, 0);
+        fillScaled(C, offDiagonal, x, factor);
+        if (alphaM != 0.0)
+            for (int i = 0; i < N; i++)
+                C[i * N + i] = alphaM * d[i] + factor * x[i * N + i];
+    }
+    // C = alphaM M for a consistent mass that is diagonal in each node block: M(dim a + d, dim b + d)
+    // = m[a numNodes + b] for nodes a, b and each of the dim directions, 0 elsewhere (N = dim numNodes);
+    // C = 0 when alphaM is 0.
+    void startWithNodeBlockMass(double alphaM, const double *m, int dim) {
+        if (alphaM == 0.0) {
+            fill(C, 0.0);
+            return;
+        }
+        const int numNodes = N / dim;
+        const double offDirection = alphaM * 0.0;
+        for (int b = 0; b < numNodes; b++)
+            for (int e = 0; e < dim; e++)
+                for (int a = 0; a < numNodes; a++)
+                    for (int d = 0; d < dim; d++)
+                        C[(dim * b + e) * N + dim * a + d] = d == e ? alphaM * m[a * numNodes + b] : offDirection;
+    }
+    // C = alphaM M for a full mass matrix (N x N), or C = 0 when alphaM is 0.
+    void startWithMass(double alphaM, const Matrix &M) {
+        if (alphaM == 0.0)
+            fill(C, 0.0);
+        else
+            scaled(C, &M(0, 0), alphaM);
+    }
+    // C += factor X (X N x N, a factor that is not 0).
+    void add(double factor, const Matrix &X) { addScaled(C, &X(0, 0), factor); }
+    // C, column-major.
+    const double *matrix() const { return C; }
+    // P(i) += (C v)_i for the velocities v (N entries, element order).
+    void addForce(const double *v, Vector &P) const {
+        double f[N];
+        product(f, C, v);
+        for (int i = 0; i < N; i++)
+            P(i) += f[i];
+    }
+
+  private:
+    static void fill(double *__restrict c, double value) {
+        for (int e = 0; e < N * N; e++)
+            c[e] = value;
+    }
+    static void fillScaled(double *__restrict c, double value, const double *__restrict x, double factor) {
+        for (int e = 0; e < N * N; e++)
+            c[e] = value + factor * x[e];
+    }
+    static void scaled(double *__restrict c, const double *__restrict x, double factor) {
+        for (int e = 0; e < N * N; e++)
+            c[e] = factor * x[e];
+    }
+    static void addScaled(double *__restrict c, const double *__restrict x, double factor) {
+        for (int e = 0; e < N * N; e++)
+            c[e] += factor * x[e];
+    }
+    static void product(double *__restrict f, const double *__restrict c, const double *__restrict v) {
+        for (int i = 0; i < N; i++)
+            f[i] = 0.0;
+        constexpr int blocked = N - N % 4;
+        for (int j = 0; j < blocked; j += 4) {
+            const double *c0 = c + j * N, *c1 = c0 + N, *c2 = c1 + N, *c3 = c2 + N;
+            const double v0 = v[j], v1 = v[j + 1], v2 = v[j + 2], v3 = v[j + 3];
+            for (int i = 0; i < N; i++)
+                f[i] = (((f[i] + v0 * c0[i]) + v1 * c1[i]) + v2 * c2[i]) + v3 * c3[i];
+        }
+        if constexpr (N % 4 != 0)
+            for (int j = blocked; j < N; j++) {
+                const double *col = c + j * N;
+                const double vj = v[j];
+                for (int i = 0; i < N; i++)
+                    f[i] += vj * col[i];
+            }
+    }
+
+    double C[N * N];  // column-major
+};
 
 // Sums of the materials' results.
 int commitMaterials(NDMaterial *const *materials, int n);

@@ -84,10 +84,20 @@ void Tri31::cornerCoordinates(double xy[3][2]) const {
     }
 }
 
-double Tri31::formShape(double shape[3][3]) const {
-    double xy[3][2];
-    cornerCoordinates(xy);
-    return evaluateShape(xy, shape) * gaussWeight * thickness;
+double Tri31::formShape(double shape[3][3]) {
+    if (!shapeFormed) {
+        double xy[3][2];
+        cornerCoordinates(xy);
+        keptDeterminant = evaluateShape(xy, keptShape);
+        shapeFormed = true;
+    }
+    std::memcpy(shape, keptShape, sizeof(keptShape));
+    return keptDeterminant * gaussWeight * thickness;
+}
+
+// The tangent is a function of the geometry, the thickness and the point tangent.
+bool Tri31::tangentUnchangedSinceCommittedStiffness() {
+    return materials != nullptr && committedTangents.unchanged(materials, pointCount);
 }
 
 int Tri31::checkSetDomain(Domain *theDomain) {
@@ -118,6 +128,8 @@ int Tri31::checkSetDomain(Domain *theDomain) {
 }
 
 void Tri31::setDomain(Domain *theDomain) {
+    shapeFormed = false;
+    committedTangents.forget();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -419,6 +431,8 @@ int Tri31::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
     }
     for (int a = 0; a < nodeCount; a++)
         nodeTags(a) = idData(2 * pointCount + a);
+    shapeFormed = false;  // the nodes and the thickness may be others
+    committedTangents.forget();
     delete initialStiffness;
     initialStiffness = nullptr;
     if (materials == nullptr) {

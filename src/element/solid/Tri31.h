@@ -68,7 +68,10 @@ class Tri31 : public Element {
     // shape table of the point for the corners xy; returns 2A
     static double evaluateShape(const double xy[3][2], double shape[3][3]);
     void cornerCoordinates(double xy[3][2]) const;
-    double formShape(double shape[3][3]) const;  // from the nodes; returns the point volume
+    // The shape table of the nodes, formed when first asked for after setDomain or a receive and kept
+    // (the undeformed coordinates only); returns the point volume.
+    double formShape(double shape[3][3]);
+    bool tangentUnchangedSinceCommittedStiffness() override;
     void formStiffness(bool initial);
     double densitySum(double rhoAt[1]) const;
     void formEdgePressureLoad();
@@ -85,6 +88,10 @@ class Tri31 : public Element {
     Matrix *initialStiffness;
     int pointCount;
     int nodeCount;
+    double keptShape[3][3];
+    double keptDeterminant;
+    bool shapeFormed = false;
+    PointTangentRecord committedTangents;
 
     static Matrix workMatrix;
     static Vector workVector;

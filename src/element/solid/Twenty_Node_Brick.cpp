@@ -33,10 +33,6 @@ const NaturalTables &naturalTables() {
     static const NaturalTables tables;
     return tables;
 }
-
-// geometry of the element being computed: dN/dx, dN/dy, dN/dz, N per point, and the point volumes
-double cartesianShape[27][4][20];
-double gaussVolume[27];
 }  // namespace
 
 Twenty_Node_Brick::Twenty_Node_Brick(int tag, const int tags[20], NDMaterial &m, double b1, double b2, double b3)
@@ -75,7 +71,7 @@ bool Twenty_Node_Brick::hasMasslessPoint() const {
     return false;
 }
 
-int Twenty_Node_Brick::formGeometry(Node *const which[20], double &badDeterminant) {
+int Twenty_Node_Brick::formGeometry(Node *const which[20], Geometry &g, double &badDeterminant) {
     const NaturalTables &nat = naturalTables();
     double xl[3][20];
     for (int k = 0; k < 20; k++) {
@@ -101,10 +97,10 @@ int Twenty_Node_Brick::formGeometry(Node *const which[20], double &badDeterminan
         for (int k = 0; k < 20; k++) {
             const double d0 = nat.at(0, k, j), d1 = nat.at(1, k, j), d2 = nat.at(2, k, j);
             for (int c = 0; c < 3; c++)
-                cartesianShape[j][c][k] = d0 * Jinv[0][c] + d1 * Jinv[1][c] + d2 * Jinv[2][c];
-            cartesianShape[j][3][k] = nat.at(3, k, j);
+                g.shape[j][c][k] = d0 * Jinv[0][c] + d1 * Jinv[1][c] + d2 * Jinv[2][c];
+            g.shape[j][3][k] = nat.at(3, k, j);
         }
-        gaussVolume[j] = det * nat.weight[j];
+        g.volume[j] = det * nat.weight[j];
     }
     return bad;
 }
@@ -127,14 +123,31 @@ int Twenty_Node_Brick::checkSetDomain(Domain *theDomain) {
         break;
     }
     double det = 0.0;
-    if (formGeometry(found, det) >= 0) {
+    static Geometry check;
+    if (formGeometry(found, check, det) >= 0) {
         errorStream << "Twenty_Node_Brick::Jacobian3d - Non-positive Jacobian: " << det << "\n";
         return -1;
     }
     return 0;
 }
 
+const Twenty_Node_Brick::Geometry &Twenty_Node_Brick::geometry() {
+    if (!geometryFormed) {
+        double det;
+        formGeometry(nodes, kept, det);
+        geometryFormed = true;
+    }
+    return kept;
+}
+
+void Twenty_Node_Brick::geometryChanged() {
+    geometryFormed = false;
+    massFormed = false;
+    committedTangents.forget();
+}
+
 void Twenty_Node_Brick::setDomain(Domain *theDomain) {
+    geometryChanged();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -161,8 +174,7 @@ int Twenty_Node_Brick::revertToStart() { return revertMaterialsToStart(materials
 
 int Twenty_Node_Brick::update() {
     static Vector eps(6);
-    double det;
-    formGeometry(nodes, det);
+    const Geometry &g = geometry();
     double u[20][3];
     for (int k = 0; k < 20; k++) {
         const Vector &d = nodes[k]->getTrialDisp();
@@ -173,7 +185,7 @@ int Twenty_Node_Brick::update() {
     int result = 0;
     for (int j = 0; j < 27; j++) {
         double e[6];
-        solidStrain(20, &cartesianShape[j][0][0], 20, u, e);
+        solidStrain(20, &g.shape[j][0][0], 20, u, e);
         for (int c = 0; c < 6; c++)
             eps(c) = e[c];
         result += materials[j]->setTrialStrain(eps);
@@ -182,15 +194,18 @@ int Twenty_Node_Brick::update() {
 }
 
 void Twenty_Node_Brick::formStiffness(bool initial) {
-    double det;
-    formGeometry(nodes, det);
+    const Geometry &g = geometry();
     stiffness.Zero();
     for (int j = 0; j < 27; j++) {
         double D[6][6];
-        scaledSolidTangent(initial ? materials[j]->getInitialTangent() : materials[j]->getTangent(), gaussVolume[j],
-                           D);
-        addSolidStiffnessBlocks(stiffness, 20, &cartesianShape[j][0][0], 20, D);
+        scaledSolidTangent(initial ? materials[j]->getInitialTangent() : materials[j]->getTangent(), g.volume[j], D);
+        addSolidStiffnessBlocks(stiffness, 20, &g.shape[j][0][0], 20, D);
     }
+}
+
+// The tangent is a function of the geometry and the 27 material tangents.
+bool Twenty_Node_Brick::tangentUnchangedSinceCommittedStiffness() {
+    return hasMaterials() && committedTangents.unchanged(materials, 27);
 }
 
 const Matrix &Twenty_Node_Brick::getTangentStiff() {
@@ -206,18 +221,33 @@ const Matrix &Twenty_Node_Brick::getInitialStiff() {
     return *initialStiffness;
 }
 
-const Matrix &Twenty_Node_Brick::getMass() {
-    double det;
-    formGeometry(nodes, det);
-    mass.Zero();
+// The node-pair masses m_ab = sum_j rho_j N_a N_b dV_j are kept with the point densities they were
+// formed from, and formed again when one of those or the geometry changes.
+void Twenty_Node_Brick::keepMassBlocks() {
+    double rho[27];
+    for (int j = 0; j < 27; j++)
+        rho[j] = materials[j]->getRho();
+    if (massFormed && std::memcmp(rho, massDensities, sizeof(rho)) == 0)
+        return;
+    const Geometry &g = geometry();
     for (int a = 0; a < 20; a++)
         for (int b = 0; b < 20; b++) {
             double m = 0.0;
             for (int j = 0; j < 27; j++)
-                m += materials[j]->getRho() * cartesianShape[j][3][a] * cartesianShape[j][3][b] * gaussVolume[j];
-            for (int d = 0; d < 3; d++)
-                mass(3 * a + d, 3 * b + d) += m;
+                m += rho[j] * g.shape[j][3][a] * g.shape[j][3][b] * g.volume[j];
+            massBlocks[a][b] = m;
         }
+    std::memcpy(massDensities, rho, sizeof(rho));
+    massFormed = true;
+}
+
+const Matrix &Twenty_Node_Brick::getMass() {
+    keepMassBlocks();
+    mass.Zero();
+    for (int a = 0; a < 20; a++)
+        for (int b = 0; b < 20; b++)
+            for (int d = 0; d < 3; d++)
+                mass(3 * a + d, 3 * b + d) += massBlocks[a][b];
     return mass;
 }
 
@@ -257,20 +287,19 @@ int Twenty_Node_Brick::addInertiaLoadToUnbalance(const Vector &accel) {
 }
 
 const Vector &Twenty_Node_Brick::getResistingForce() {
-    double det;
-    formGeometry(nodes, det);
+    const Geometry &g = geometry();
     resistingForce.Zero();
     const double *f = bodyForce.current();
     for (int j = 0; j < 27; j++) {
-        const double dV = gaussVolume[j];
+        const double dV = g.volume[j];
         const Vector &sv = materials[j]->getStress();
         const double sigma[6] = {sv(0) * dV, sv(1) * dV, sv(2) * dV, sv(3) * dV, sv(4) * dV, sv(5) * dV};
-        addSolidInternalForce(resistingForce, 20, &cartesianShape[j][0][0], 20, sigma);
+        addSolidInternalForce(resistingForce, 20, &g.shape[j][0][0], 20, sigma);
         const double rho = materials[j]->getRho();
         if (rho != 0.0)
             for (int k = 0; k < 20; k++)
                 for (int d = 0; d < 3; d++)
-                    resistingForce(3 * k + d) -= rho * cartesianShape[j][3][k] * f[d] * dV;
+                    resistingForce(3 * k + d) -= rho * g.shape[j][3][k] * f[d] * dV;
     }
     if (elementLoad != nullptr)
         resistingForce -= *elementLoad;
@@ -401,6 +430,7 @@ int Twenty_Node_Brick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     setTag(idData(74));
     for (int a = 0; a < 20; a++)
         nodeTags(a) = idData(54 + a);
+    geometryChanged();
     if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
         errorStream << "Twenty_Node_Brick::recvSelf() - failed to recv double data\n";
         return -1;

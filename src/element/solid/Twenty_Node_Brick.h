@@ -63,10 +63,29 @@ class Twenty_Node_Brick : public Element {
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:
-    // Cartesian shape table and point volumes of the nodes `which` into the class-scope geometry;
-    // returns the first point (0-based) with a non-positive determinant, or -1.
-    static int formGeometry(Node *const which[20], double &badDeterminant);
+    // dN/dx, dN/dy, dN/dz, N per point and the point volumes
+    struct Geometry {
+        double shape[27][4][20];
+        double volume[27];
+    };
+    // The Cartesian shape table and point volumes of the nodes `which`; returns the first point
+    // (0-based) with a non-positive determinant, or -1.
+    static int formGeometry(Node *const which[20], Geometry &g, double &badDeterminant);
+    // The geometry of the element's nodes, formed when first asked for after setDomain or a receive
+    // and kept (it depends on the undeformed coordinates only).
+    const Geometry &geometry();
+    void geometryChanged();
     void formStiffness(bool initial);
+    // the node-pair masses for the point densities of now
+    void keepMassBlocks();
+    bool tangentUnchangedSinceCommittedStiffness() override;
+
+    Geometry kept;
+    bool geometryFormed = false;
+    double massBlocks[20][20];
+    double massDensities[27];
+    bool massFormed = false;
+    PointTangentRecord committedTangents;
 
     ID nodeTags;
     Node *nodes[20];

@@ -252,7 +252,12 @@ int SSPbrick::checkSetDomain(Domain *theDomain) {
     return 0;
 }
 
+bool SSPbrick::tangentUnchangedSinceCommittedStiffness() {
+    return material != nullptr && committedTangent.unchanged(&material, 1);
+}
+
 void SSPbrick::setDomain(Domain *theDomain) {
+    committedTangent.forget();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;

@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
 class Node;
@@ -81,6 +82,10 @@ class SSPbrick : public Element {
     static bool hasPositiveJacobian(const double x[8][3]);
 
   private:
+    // The tangent is a function of the geometry, the stabilization (both fixed by setDomain) and the
+    // material tangent.
+    bool tangentUnchangedSinceCommittedStiffness() override;
+    PointTangentRecord committedTangent;
     NDMaterial *material;
     ID nodeTags;
     Node *nodes[8];

@@ -112,7 +112,12 @@ int SSPbrickUP::checkSetDomain(Domain *theDomain) {
     return 0;
 }
 
+bool SSPbrickUP::tangentUnchangedSinceCommittedStiffness() {
+    return material != nullptr && committedTangent.unchanged(&material, 1);
+}
+
 void SSPbrickUP::setDomain(Domain *theDomain) {
+    committedTangent.forget();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;

@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
 class Node;
@@ -68,6 +69,10 @@ class SSPbrickUP : public Element {
     void Print(TVL_Stream &s, int flag = 0) override;
 
   private:
+    // The tangent is a function of the geometry, the stabilization (both fixed by setDomain) and the
+    // material tangent.
+    bool tangentUnchangedSinceCommittedStiffness() override;
+    PointTangentRecord committedTangent;
     void formSolidStiffness();
     void formFlowMatrices();
     double mixtureDensity() const;

@@ -110,7 +110,12 @@ int SSPquad::checkSetDomain(Domain *theDomain) {
     return r < 0 ? -1 : 0;
 }
 
+bool SSPquad::tangentUnchangedSinceCommittedStiffness() {
+    return material != nullptr && committedTangent.unchanged(&material, 1);
+}
+
 void SSPquad::setDomain(Domain *theDomain) {
+    committedTangent.forget();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;

@@ -84,7 +84,12 @@ int SSPquadUP::checkSetDomain(Domain *theDomain) {
     return SSPquad::checkNodes(*theDomain, nodeTags, 3, "SSPquadUP", getTag(), x) < 0 ? -1 : 0;
 }
 
+bool SSPquadUP::tangentUnchangedSinceCommittedStiffness() {
+    return material != nullptr && committedTangent.unchanged(&material, 1);
+}
+
 void SSPquadUP::setDomain(Domain *theDomain) {
+    committedTangent.forget();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;

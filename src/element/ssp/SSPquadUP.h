@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
 class Node;
@@ -72,6 +73,10 @@ class SSPquadUP : public Element {
     NDMaterial *getMaterial(int) const { return material; }
 
   private:
+    // The tangent is a function of the geometry, the stabilization (both fixed by setDomain) and the
+    // material tangent.
+    bool tangentUnchangedSinceCommittedStiffness() override;
+    PointTangentRecord committedTangent;
     void formSolidStiffness();
     void formPermeability();
     double mixtureDensity() const;

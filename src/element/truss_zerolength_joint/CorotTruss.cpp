@@ -11,6 +11,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -355,4 +356,37 @@ int CorotTruss::updateParameter(int parameterID, Information &info) {
 int CorotTruss::drawSelf(Renderer &theRenderer, int, float fact) {
     if (geometry.getLn() == 0.0) return 0;
     return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], 0, fact, dimension);
+}
+
+const Vector &CorotTruss::getResistingForceSensitivity(int gradIndex) {
+    Vector &P = *theVector;
+    if (geometry.getLo() == 0.0 || theMaterial == nullptr) {
+        P.Zero();
+        return P;
+    }
+    double dq = A * theMaterial->getStressSensitivity(gradIndex, true);
+    if (activeParameter == 1)
+        dq += theMaterial->getStress();
+    geometry.formForce(P, dq);
+    return P;
+}
+
+int CorotTruss::commitGradient(int gradIndex, int numGrads) {
+    if (geometry.getLo() == 0.0 || theMaterial == nullptr)
+        return -1;
+    double d1[3] = {0.0, 0.0, 0.0}, d2[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < dimension; i++) {
+        d1[i] = theNodes[0]->getDispSensitivity(i + 1, gradIndex);
+        d2[i] = theNodes[1]->getDispSensitivity(i + 1, gradIndex);
+    }
+    const Vector du1(d1, 3), du2(d2, 3);
+    // the elongation rate of the chord, with the displacement derivatives as the rates
+    theMaterial->commitSensitivity(geometry.strainRate(du1, du2), gradIndex, numGrads);
+    return 0;
+}
+
+void CorotTruss::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (theMaterial != nullptr)
+        theMaterial->auditSensitivity(audit);
 }

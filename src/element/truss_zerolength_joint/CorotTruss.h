@@ -59,11 +59,19 @@ class CorotTruss : public Element {
     int getResponse(int responseID, Information &eleInfo) override;
     int getResponseGradient(int, int, Information &) override { return -1; }
     int addInertiaLoadGradient(const Vector &, bool) override { return -1; }
-    int commitGradient(int, int) override { return -1; }
+    // Direct differentiation on the current chord: dP/dθ|u is the force of dq = A dσ/dθ|ε (+ σ
+    // for A itself), and the commit hands the material dε/dθ = d21 . R (du2 - du1) / (Ln Lo).
+    const Vector &getResistingForceSensitivity(int gradIndex) override;
+    int commitGradient(int gradIndex, int numGrads) override;
+    bool givesSensitivity(int parameterID) override { return parameterID == 1; }
+    void auditSensitivity(SensitivityAudit &audit) override;
 
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
-    int activateParameter(int) override { return 0; }
+    int activateParameter(int parameterID) override {
+        activeParameter = parameterID;
+        return 0;
+    }
 
     const CorotTrussGeometry &getGeometry() const { return geometry; }
 
@@ -79,6 +87,7 @@ class CorotTruss : public Element {
     Matrix *theMatrix;
     Vector *theVector;
     Vector *theLoad;  // inertia loads of uniform excitation
+    int activeParameter = 0;  // 1 while A is the parameter differentiated by
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/Matrix.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
@@ -290,4 +291,49 @@ int CorotTrussSection::getResponse(int responseID, Information &eleInfo) {
 int CorotTrussSection::drawSelf(Renderer &theRenderer, int, float fact) {
     if (geometry.getLn() == 0.0) return 0;
     return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], 0, fact, dimension);
+}
+
+int CorotTrussSection::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1 || theSection == nullptr)
+        return -1;
+    if (std::strstr(argv[0], "section") != nullptr)
+        return argc < 2 ? -1 : theSection->setParameter(argv + 1, argc - 1, param);
+    return theSection->setParameter(argv, argc, param);
+}
+
+const Vector &CorotTrussSection::getResistingForceSensitivity(int gradIndex) {
+    Vector &P = *theVector;
+    if (geometry.getLo() == 0.0 || theSection == nullptr) {
+        P.Zero();
+        return P;
+    }
+    geometry.formForce(P, axialSum(theSection->getStressResultantSensitivity(gradIndex, true)));
+    return P;
+}
+
+int CorotTrussSection::commitGradient(int gradIndex, int numGrads) {
+    if (geometry.getLo() == 0.0 || theSection == nullptr)
+        return -1;
+    double d1[3] = {0.0, 0.0, 0.0}, d2[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < dimension; i++) {
+        d1[i] = theNodes[0]->getDispSensitivity(i + 1, gradIndex);
+        d2[i] = theNodes[1]->getDispSensitivity(i + 1, gradIndex);
+    }
+    const Vector du1(d1, 3), du2(d2, 3);
+    // the elongation rate of the chord, with the displacement derivatives as the rates
+    const double de = geometry.strainRate(du1, du2);
+    const ID &code = theSection->getType();
+    double data[12];
+    const int order = code.Size() < 12 ? code.Size() : 12;
+    Vector dv(data, order);
+    for (int i = 0; i < order; i++)
+        dv(i) = code(i) == SECTION_RESPONSE_P ? de : 0.0;
+    theSection->commitSensitivity(dv, gradIndex, numGrads);
+    return 0;
+}
+
+void CorotTrussSection::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (theSection != nullptr)
+        theSection->auditSensitivity(audit);
 }

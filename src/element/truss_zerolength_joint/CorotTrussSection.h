@@ -58,9 +58,15 @@ class CorotTrussSection : public Element {
     int getResponse(int responseID, Information &eleInfo) override;
     int getResponseGradient(int, int, Information &) override { return -1; }
     int addInertiaLoadGradient(const Vector &, bool) override { return -1; }
-    int commitGradient(int, int) override { return -1; }
+    // Direct differentiation on the current chord: dP/dθ|u is the force of dq/dθ, the sum of the
+    // section's axial resultant derivatives at fixed deformation; the commit hands the section
+    // dε/dθ = d21 . R (du2 - du1) / (Ln Lo) in every axial entry.
+    const Vector &getResistingForceSensitivity(int gradIndex) override;
+    int commitGradient(int gradIndex, int numGrads) override;
+    void auditSensitivity(SensitivityAudit &audit) override;
 
-    int setParameter(const char **, int, Parameter &) override { return -1; }
+    // "section words", or the words alone, reach the section
+    int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int, Information &) override { return 0; }
     int activateParameter(int) override { return 0; }
 

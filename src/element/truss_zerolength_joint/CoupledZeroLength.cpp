@@ -9,6 +9,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -434,4 +435,10 @@ int CoupledZeroLength::drawSelf(Renderer &theRenderer, int displayMode, float fa
     if (theNodes[0] == nullptr || theNodes[1] == nullptr || (displayMode != 1 && displayMode != 2)) return 0;
     LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
     return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), 0.0f, 0.0f, 1, 1);
+}
+
+void CoupledZeroLength::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    audit.refuse(SensitivityAudit::name(this) +
+                 " has a tangent that is not the derivative of its force, which direct differentiation needs");
 }

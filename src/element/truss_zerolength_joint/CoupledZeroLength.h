@@ -51,6 +51,9 @@ class CoupledZeroLength : public Element {
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // Refused: the tangent (two independent springs) is not the derivative of the force along the
+    // resultant, and direct differentiation needs the consistent one.
+    void auditSensitivity(SensitivityAudit &audit) override;
 
     bool isValid() const { return valid; }
     // Checks the nodes against the domain without joining it (0 = usable).

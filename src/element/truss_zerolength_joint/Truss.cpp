@@ -12,6 +12,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -681,4 +682,10 @@ int Truss::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     }
     if (displayMode < 0) return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, dimension);
     return 0;
+}
+
+void Truss::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (theMaterial != nullptr)
+        theMaterial->auditSensitivity(audit);
 }

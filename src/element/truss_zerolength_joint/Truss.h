@@ -65,6 +65,14 @@ class Truss : public Element {
     int addInertiaLoadGradient(const Vector &accel, bool somethingRandomInMotions) override;
     const Vector &getResistingForceSensitivity(int gradNumber) override;
     int commitGradient(int gradNumber, int numGrads) override;
+    // A and rho of its own; the material carries the rest. Node coordinates in the plane, without an
+    // initial displacement and with no mass, whose lumping follows the length.
+    bool givesSensitivity(int parameterID) override { return parameterID == 1 || parameterID == 2; }
+    void auditSensitivity(SensitivityAudit &audit) override;
+    bool stiffnessDamped() const override { return doRayleighDamping == 1 && Element::stiffnessDamped(); }
+    // the support-motion inertia load of its lumped mass, by rho and by a pulse of the motion
+    bool differentiatesInertiaLoads() override { return true; }
+    bool differentiatesNodeCoordinates() override { return dimension <= 2 && initialDisp == nullptr && rho == 0.0; }
 
     // The geometry check of setDomain without changing the element: 0 when the nodes exist, carry
     // equal supported DOFs and lie apart; otherwise writes setDomain's message and returns -1.

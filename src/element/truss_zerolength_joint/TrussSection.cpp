@@ -13,6 +13,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
@@ -502,4 +503,47 @@ int TrussSection::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     }
     if (displayMode < 0) return LineElementDrawing::draw(theRenderer, theNodes[0], theNodes[1], displayMode, fact, dimension);
     return 0;
+}
+
+const Vector &TrussSection::getResistingForceSensitivity(int gradIndex) {
+    Vector &P = *theVector;
+    P.Zero();
+    if (L == 0.0 || theSection == nullptr)
+        return P;
+    const ID &code = theSection->getType();
+    const Vector &ds = theSection->getStressResultantSensitivity(gradIndex, true);
+    double dN = 0.0;
+    for (int i = 0; i < code.Size(); i++)
+        if (code(i) == SECTION_RESPONSE_P)
+            dN += ds(i);
+    setBarEndForces(P, cosX, dN, dimension, numDOF);
+    return P;
+}
+
+int TrussSection::commitGradient(int gradIndex, int numGrads) {
+    if (L == 0.0 || theSection == nullptr)
+        return -1;
+    double de = 0.0;
+    for (int i = 0; i < dimension; i++)
+        de += (theNodes[1]->getDispSensitivity(i + 1, gradIndex) - theNodes[0]->getDispSensitivity(i + 1, gradIndex)) *
+              cosX[i];
+    de /= L;
+    const ID &code = theSection->getType();
+    double data[12];
+    const int order = code.Size() < 12 ? code.Size() : 12;
+    Vector dv(data, order);
+    for (int i = 0; i < order; i++)
+        dv(i) = code(i) == SECTION_RESPONSE_P ? de : 0.0;
+    // a section without a history of derivatives has nothing to commit
+    theSection->commitSensitivity(dv, gradIndex, numGrads);
+    return 0;
+}
+
+void TrussSection::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (theSection != nullptr)
+        theSection->auditSensitivity(audit);
+    if (initialDisp != nullptr)
+        audit.refuse(SensitivityAudit::name(this) +
+                     " joined displaced nodes: the derivative of the offsets it took is not formed");
 }

@@ -61,7 +61,13 @@ class TrussSection : public Element {
     int getResponse(int responseID, Information &eleInfo) override;
     int getResponseGradient(int, int, Information &) override { return -1; }
     int addInertiaLoadGradient(const Vector &, bool) override { return -1; }
-    int commitGradient(int, int) override { return -1; }
+    // Direct differentiation: dP/dθ|u = dN/dθ|e [-c; c], dN/dθ|e the sum of the section's axial
+    // resultant derivatives at fixed deformation; the commit hands the section de/dθ =
+    // c . (du2 - du1) / L in every axial entry.
+    const Vector &getResistingForceSensitivity(int gradIndex) override;
+    int commitGradient(int gradIndex, int numGrads) override;
+    void auditSensitivity(SensitivityAudit &audit) override;
+    bool stiffnessDamped() const override { return doRayleighDamping == 1 && Element::stiffnessDamped(); }
 
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int, Information &) override { return 0; }

@@ -13,6 +13,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -822,6 +823,47 @@ int ZeroLength::setParameter(const char **argv, int argc, Parameter &param) {
             result = r;
     }
     return result;
+}
+
+const Vector &ZeroLength::getResistingForceSensitivity(int gradIndex) {
+    Vector &P = *theVector;
+    P.Zero();
+    if (t1d == nullptr)
+        return P;
+    const Matrix &tran = *t1d;
+    for (int mat = 0; mat < numMaterials1d; mat++) {
+        const double ds = theMaterial1d[mat]->getStressSensitivity(gradIndex, true);
+        if (ds != 0.0)
+            for (int i = 0; i < numDOF; i++)
+                P(i) += tran(mat, i) * ds;
+    }
+    return P;
+}
+
+int ZeroLength::commitGradient(int gradIndex, int numGrads) {
+    if (t1d == nullptr || theNodes[0] == nullptr || theNodes[1] == nullptr)
+        return -1;
+    const Matrix &tran = *t1d;
+    const int n = numDOF / 2;
+    for (int mat = 0; mat < numMaterials1d; mat++) {
+        double de = 0.0;
+        for (int j = 0; j < n; j++)
+            de += tran(mat, j) * theNodes[0]->getDispSensitivity(j + 1, gradIndex) +
+                  tran(mat, n + j) * theNodes[1]->getDispSensitivity(j + 1, gradIndex);
+        // a law without a history of derivatives has nothing to commit
+        theMaterial1d[mat]->commitSensitivity(de, gradIndex, numGrads);
+    }
+    return 0;
+}
+
+void ZeroLength::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (int i = 0; i < numMaterials1d; i++)
+        if (theMaterial1d[i] != nullptr)
+            theMaterial1d[i]->auditSensitivity(audit);
+    if (d0 != nullptr || v0 != nullptr)
+        audit.refuse(SensitivityAudit::name(this) +
+                     " joined displaced nodes: the derivative of the offsets it took is not formed");
 }
 
 // Modes 1 and 2: one line between the displaced end points, value 0; nothing otherwise.

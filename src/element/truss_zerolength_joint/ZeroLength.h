@@ -62,7 +62,15 @@ class ZeroLength final : public Element {
     int getResponse(int responseID, Information &eleInfo) override;
     int getResponseGradient(int responseID, int gradIndex, Information &eleInfo) override { return -1; }
     int addInertiaLoadGradient(const Vector &accel, bool somethingRandomInMotions) override { return -1; }
-    int commitGradient(int gradIndex, int numGrads) override { return -1; }
+    // Direct differentiation: dP/dθ|u = sum_i t_i^T dσ_i/dθ|ε, and the commit hands each spring
+    // its strain derivative dε_i/dθ = t_i (du2/dθ - du1/dθ). The springs register themselves with
+    // the parameters and are activated by them; the element has no parameter of its own.
+    const Vector &getResistingForceSensitivity(int gradIndex) override;
+    int commitGradient(int gradIndex, int numGrads) override;
+    void auditSensitivity(SensitivityAudit &audit) override;
+    // the force does not depend on where the nodes are
+    bool differentiatesNodeCoordinates() override { return true; }
+    bool stiffnessDamped() const override { return useRayleighDamping == 1 && Element::stiffnessDamped(); }
 
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override { return 0; }

@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -163,18 +164,31 @@ void ZeroLengthND::computeStrain() {
     }
 }
 
+// K = A_nd^T D A_nd + E a_z^T a_z. A symmetric D gives the lower triangle mirrored; a law whose
+// tangent is not symmetric (non-associative flow, the multi-yield soils) gets every entry, so
+// that K is the exact derivative of the resisting force: Newton keeps its quadratic rate and the
+// direct differentiation solves with the true tangent.
 void ZeroLengthND::formStiffness(const Matrix &D, double E) {
+    bool symmetric = true;
+    for (int i = 0; i < order && symmetric; i++)
+        for (int j = 0; j < i; j++)
+            if (D(i, j) != D(j, i)) {
+                symmetric = false;
+                break;
+            }
     Matrix &k = *K;
     k.Zero();
     for (int a = 0; a < numDOF; a++)
-        for (int b = 0; b <= a; b++) {
+        for (int b = 0; b < (symmetric ? a + 1 : numDOF); b++) {
             double sum = 0.0;
             for (int i = 0; i < order; i++)
                 for (int j = 0; j < order; j++)
                     sum += A(i, a) * D(i, j) * A(j, b);
             if (the1DMaterial != nullptr)
                 sum += E * A(2, a) * A(2, b);
-            k(a, b) = k(b, a) = sum;
+            k(a, b) = sum;
+            if (symmetric)
+                k(b, a) = sum;
         }
 }
 
@@ -455,4 +469,73 @@ int ZeroLengthND::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
     if (theNodes[0] == nullptr || theNodes[1] == nullptr || (displayMode != 1 && displayMode != 2)) return 0;
     LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
     return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), 0.0f, 0.0f, 1, 1);
+}
+
+int ZeroLengthND::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1 || theNDMaterial == nullptr)
+        return -1;
+    if (std::strcmp(argv[0], "1dMaterial") == 0)
+        return argc < 2 || the1DMaterial == nullptr ? -1 : the1DMaterial->setParameter(argv + 1, argc - 1, param);
+    if (std::strstr(argv[0], "material") != nullptr)
+        return argc < 2 ? -1 : theNDMaterial->setParameter(argv + 1, argc - 1, param);
+    int result = theNDMaterial->setParameter(argv, argc, param);
+    if (the1DMaterial != nullptr) {
+        const int r = the1DMaterial->setParameter(argv, argc, param);
+        if (r != -1)
+            result = r;
+    }
+    return result;
+}
+
+const Vector &ZeroLengthND::getResistingForceSensitivity(int gradIndex) {
+    if (numDOF == 0)
+        return work().P6;
+    Vector &p = *P;
+    const Vector &ds = theNDMaterial->getStressSensitivity(gradIndex, true);
+    for (int a = 0; a < numDOF; a++) {
+        double sum = 0.0;
+        for (int i = 0; i < order && i < ds.Size(); i++)
+            sum += ds(i) * A(i, a);
+        p(a) = sum;
+    }
+    if (the1DMaterial != nullptr) {
+        const double dsigma = the1DMaterial->getStressSensitivity(gradIndex, true);
+        for (int a = 0; a < numDOF; a++)
+            p(a) += dsigma * A(2, a);
+    }
+    return p;
+}
+
+int ZeroLengthND::commitGradient(int gradIndex, int numGrads) {
+    if (numDOF == 0 || order > 3)
+        return -1;
+    const int n = numDOF / 2;
+    double du[6];
+    for (int j = 0; j < n; j++)
+        du[j] = theNodes[1]->getDispSensitivity(j + 1, gradIndex) - theNodes[0]->getDispSensitivity(j + 1, gradIndex);
+    double data[3];
+    Vector dv(data, order);
+    for (int i = 0; i < order; i++) {
+        double sum = 0.0;
+        for (int j = 0; j < n; j++)
+            sum += A(i, n + j) * du[j];
+        dv(i) = sum;
+    }
+    // a law without a history of derivatives has nothing to commit
+    theNDMaterial->commitSensitivity(dv, gradIndex, numGrads);
+    if (the1DMaterial != nullptr) {
+        double de = 0.0;
+        for (int j = 0; j < n; j++)
+            de += A(2, n + j) * du[j];
+        the1DMaterial->commitSensitivity(de, gradIndex, numGrads);
+    }
+    return 0;
+}
+
+void ZeroLengthND::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (theNDMaterial != nullptr)
+        theNDMaterial->auditSensitivity(audit);
+    if (the1DMaterial != nullptr)
+        the1DMaterial->auditSensitivity(audit);
 }

@@ -66,7 +66,16 @@ class ZeroLengthND : public Element {
 
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
-    int setParameter(const char **argv, int argc, Parameter &param) override { return -1; }
+    // "material words" reach the multi-dimensional material, "1dMaterial words" the spring along
+    // z; other words are offered to both
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    // Direct differentiation: dP/dθ|u = A_nd^T ds/dθ|v + dσ/dθ|e a_z^T, and the commit hands the
+    // materials dv/dθ = A_nd du/dθ and de/dθ = a_z du/dθ.
+    const Vector &getResistingForceSensitivity(int gradIndex) override;
+    int commitGradient(int gradIndex, int numGrads) override;
+    void auditSensitivity(SensitivityAudit &audit) override;
+    // the force does not depend on where the nodes are
+    bool differentiatesNodeCoordinates() override { return true; }
 
   private:
     void setTransformation();

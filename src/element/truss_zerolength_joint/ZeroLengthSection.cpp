@@ -9,6 +9,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
+#include "core/SensitivityAudit.h"
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -253,6 +254,12 @@ Response *ZeroLengthSection::setResponse(const char **argv, int argc, TVL_Stream
                 output.tag("ResponseType", label);
             }
             theResponse = new ElementResponse(this, 3, Vector(order));
+        } else if (strcmp(w, "section") == 0 && argc == 3 && strcmp(argv[2], "dsdh") == 0) {
+            if (strcmp(argv[1], "1") == 0)
+                theResponse = new ElementResponse(this, 4, Vector(order));
+        } else if (strcmp(w, "section") == 0 && argc > 2 && strcmp(argv[1], "1") == 0) {
+            // the one section by its number, as the section queries name it
+            theResponse = theSection->setResponse(&argv[2], argc - 2, output);
         } else if (strcmp(w, "section") == 0) {
             theResponse = theSection->setResponse(&argv[1], argc - 1, output);
         }
@@ -365,4 +372,54 @@ int ZeroLengthSection::drawSelf(Renderer &theRenderer, int displayMode, float fa
     if (theNodes[0] == nullptr || theNodes[1] == nullptr || (displayMode != 1 && displayMode != 2)) return 0;
     LineElementDrawing::endPoints(theNodes[0], theNodes[1], displayMode, fact, dimension);
     return theRenderer.drawLine(LineElementDrawing::endI(), LineElementDrawing::endJ(), 0.0f, 0.0f, 1, 1);
+}
+
+int ZeroLengthSection::setParameter(const char **argv, int argc, Parameter &param) {
+    if (argc < 1 || theSection == nullptr)
+        return -1;
+    if (strstr(argv[0], "section") != nullptr)
+        return argc < 2 ? -1 : theSection->setParameter(argv + 1, argc - 1, param);
+    return theSection->setParameter(argv, argc, param);
+}
+
+const Vector &ZeroLengthSection::getResistingForceSensitivity(int gradIndex) {
+    if (numDOF == 0 || theSection == nullptr)
+        return theVector;
+    theVector.addMatrixTransposeVector(0.0, A, theSection->getStressResultantSensitivity(gradIndex, true), 1.0);
+    return theVector;
+}
+
+int ZeroLengthSection::commitGradient(int gradIndex, int numGrads) {
+    if (numDOF == 0 || theSection == nullptr || order > 6)
+        return -1;
+    const int n = numDOF / 2;
+    double data[6];
+    Vector dv(data, order);
+    for (int i = 0; i < order; i++) {
+        double sum = 0.0;
+        for (int j = 0; j < n; j++)
+            sum += A(i, n + j) * (theNodes[1]->getDispSensitivity(j + 1, gradIndex) -
+                                  theNodes[0]->getDispSensitivity(j + 1, gradIndex));
+        dv(i) = sum;
+    }
+    if (!sectionGradients.hasOrders())
+        sectionGradients.setOrders(&order, 1);
+    sectionGradients.setConditional(gradIndex, 0, theSection->getStressResultantSensitivity(gradIndex, true));
+    sectionGradients.commitTotal(gradIndex, 0, theSection->getSectionTangent(), data);
+    // a section without a history of derivatives has nothing to commit
+    theSection->commitSensitivity(dv, gradIndex, numGrads);
+    return 0;
+}
+
+int ZeroLengthSection::getResponseGradient(int responseID, int gradIndex, Information &info) {
+    if (responseID != 4 || numDOF == 0 || !sectionGradients.hasOrders() || order > 6)
+        return -1;
+    double ds[6];
+    return sectionGradients.setGradient(gradIndex, 1, order, ds, info);
+}
+
+void ZeroLengthSection::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (theSection != nullptr)
+        theSection->auditSensitivity(audit);
 }

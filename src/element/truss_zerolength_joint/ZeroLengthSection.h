@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/beamcolumn/SectionForceGradients.h"
 
 class SectionForceDeformation;
 class Node;
@@ -51,7 +52,17 @@ class ZeroLengthSection : public Element {
 
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
-    int setParameter(const char **argv, int argc, Parameter &param) override { return -1; }
+    // "section words", or the words alone, reach the section
+    int setParameter(const char **argv, int argc, Parameter &param) override;
+    // Direct differentiation: dP/dθ|u = A^T ds/dθ|v, and the commit hands the section
+    // dv/dθ = A du/dθ; "section 1 dsdh" answers ds/dθ = ∂s/∂θ|v + ks dv/dθ of the last commit.
+    const Vector &getResistingForceSensitivity(int gradIndex) override;
+    int commitGradient(int gradIndex, int numGrads) override;
+    int getResponseGradient(int responseID, int gradIndex, Information &eleInfo) override;
+    void auditSensitivity(SensitivityAudit &audit) override;
+    // the force does not depend on where the nodes are
+    bool differentiatesNodeCoordinates() override { return true; }
+    bool stiffnessDamped() const override { return useRayleighDamping == 1 && Element::stiffnessDamped(); }
 
     bool isValid() const { return valid; }
     // Checks the nodes against the domain without joining it (0 = usable).
@@ -76,6 +87,7 @@ class ZeroLengthSection : public Element {
     SectionForceDeformation *theSection;
     int order;
     bool valid;
+    SectionForceGradients sectionGradients;
 };
 
 #endif

@@ -3,6 +3,7 @@
 double BBarBrickUP::bbar[8][8][6][3];
 double BBarBrickUP::rRows[8][3][8];
 double BBarBrickUP::volRows[8][3][8];
+long BBarBrickUP::tablesStamp = 0;
 
 BBarBrickUP::BBarBrickUP(int tag, const int tags[8], NDMaterial &m, double bulk, double rhoF, double kx, double ky,
                          double kz, double b1, double b2, double b3)
@@ -12,7 +13,11 @@ BBarBrickUP::BBarBrickUP() : BrickUP(7016) {}
 
 void BBarBrickUP::evaluateShape() {
     BrickUP::evaluateShape();
-    double avg[3][8] = {}, V = 0.0;
+    double(&avg)[3][8] = average;
+    double V = 0.0;
+    for (int d = 0; d < 3; d++)
+        for (int a = 0; a < 8; a++)
+            avg[d][a] = 0.0;
     for (int g = 0; g < 8; g++) {
         V += dV[g];
         for (int d = 0; d < 3; d++)
@@ -22,6 +27,13 @@ void BBarBrickUP::evaluateShape() {
     for (int d = 0; d < 3; d++)
         for (int a = 0; a < 8; a++)
             avg[d][a] /= V;
+}
+
+void BBarBrickUP::tablesForCall() {
+    if (tablesStamp == geometryStamp)
+        return;
+    tablesStamp = geometryStamp;
+    const double(&avg)[3][8] = average;
     for (int g = 0; g < 8; g++)
         for (int a = 0; a < 8; a++) {
             const double n[3] = {shape[g][0][a], shape[g][1][a], shape[g][2][a]};

@@ -29,11 +29,17 @@ class BBarBrickUP : public BrickUP {
     const double *couplingDerivative(int g, int dir) const override { return volRows[g][dir]; }
     const double *fluxDerivative(int g, int dir) const override { return rRows[g][dir]; }
 
+    // the B-bar tables of the element, from its kept tables and averages (class scope: built again
+    // for the call when another element or another geometry built them last)
+    void tablesForCall() override;
+
   private:
+    double average[3][8];  // kept with the plain tables: Nbar_a
     // shared by every BBarBrickUP: a result is valid until the next call on any of them
     static double bbar[8][8][6][3];  // point, node, strain row, displacement column
     static double rRows[8][3][8];    // point, direction, node: (2 grad N + Nbar)/3
     static double volRows[8][3][8];  // point, direction, node: sum of the normal rows (Nbar)
+    static long tablesStamp;         // the geometry the tables were built for
 };
 
 #endif

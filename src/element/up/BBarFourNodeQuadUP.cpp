@@ -3,9 +3,6 @@
 #include "domain/Information.h"
 #include "material/nd/NDMaterial.h"
 
-double BBarFourNodeQuadUP::bbar[4][4][4][2];
-double BBarFourNodeQuadUP::modified[4][2][4];
-double BBarFourNodeQuadUP::averaged[2][4];
 
 BBarFourNodeQuadUP::BBarFourNodeQuadUP(int tag, int nd1, int nd2, int nd3, int nd4, NDMaterial &m, const char *type,
                                        double t, double bulk, double rhoF, double permX, double permY, double b1,

@@ -34,10 +34,10 @@ class BBarFourNodeQuadUP : public FourNodeQuadUP {
     const char *loadMessageName() const override { return "BBarFourNodeQuad"; }
 
   private:
-    // shared by every BBarFourNodeQuadUP: a result is valid until the next call on any of them
-    static double bbar[4][4][4][2];   // point, row (11, 22, 33, 12), node, (ux, uy)
-    static double modified[4][2][4];  // point, (X, Y), node
-    static double averaged[2][4];     // (Nbar_x, Nbar_y), node
+    // kept with the plain tables (formed by evaluateShape)
+    double bbar[4][4][4][2];   // point, row (11, 22, 33, 12), node, (ux, uy)
+    double modified[4][2][4];  // point, (X, Y), node
+    double averaged[2][4];     // (Nbar_x, Nbar_y), node
 };
 
 #endif

@@ -19,8 +19,7 @@
 #include "element/ContinuumDrawing.h"
 #include "renderer/Renderer.h"
 
-double BrickUP::shape[8][4][8];
-double BrickUP::dV[8];
+long BrickUP::geometryStamps = 0;
 Matrix BrickUP::resultMatrix(32, 32);
 Matrix BrickUP::dampWork(32, 32);
 Vector BrickUP::resultVector(32);
@@ -103,7 +102,15 @@ int BrickUP::checkSetDomain(Domain *theDomain) {
     return 0;
 }
 
+void BrickUP::geometryChanged() {
+    shapeFormed = false;
+    massFormed = false;
+    couplingFormed = false;
+    committedTangents.forget();
+}
+
 void BrickUP::setDomain(Domain *theDomain) {
+    geometryChanged();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -149,7 +156,7 @@ int BrickUP::update() {
         for (int i = 0; i < 3; i++)
             u[a][i] = d(i);
     }
-    evaluateShape();
+    keepShape();
     int result = 0;
     for (int g = 0; g < 8; g++) {
         pointStrain(g, u, eps);
@@ -160,7 +167,7 @@ int BrickUP::update() {
 
 void BrickUP::formStiffness(bool initial, Matrix &into) {
     into.Zero();
-    evaluateShape();
+    keepShape();
     for (int g = 0; g < 8; g++) {
         double D[6][6];
         scaledSolidTangent(initial ? materials[g]->getInitialTangent() : materials[g]->getTangent(), dV[g], D);
@@ -208,21 +215,69 @@ const Matrix &BrickUP::getInitialStiff() {
     return *initialStiffness;
 }
 
-const Matrix &BrickUP::getMass() {
-    resultMatrix.Zero();
-    evaluateShape();
+// The tangent is a function of the geometry and the eight material tangents.
+bool BrickUP::tangentUnchangedSinceCommittedStiffness() {
+    return materials != nullptr && committedTangents.unchanged(materials, 8);
+}
+
+// solid: sum_g rho_g N_a N_b dV_g; fluid: -sum_g N_a N_b dV_g / Kf, the sums getMass adds entry by entry
+void BrickUP::keepMassBlocks() {
+    double rho[8];
+    for (int g = 0; g < 8; g++)
+        rho[g] = materials[g]->getRho();
+    if (massFormed && std::memcmp(rho, massDensities, sizeof(rho)) == 0)
+        return;
+    keepShape();
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++)
+            solidMass[a][b] = fluidMass[a][b] = 0.0;
     for (int g = 0; g < 8; g++) {
-        const double rho = materials[g]->getRho();
         const double *N = shape[g][3];
         for (int a = 0; a < 8; a++)
             for (int b = 0; b < 8; b++) {
                 const double NN = N[a] * N[b] * dV[g];
-                for (int i = 0; i < 3; i++)
-                    resultMatrix(4 * a + i, 4 * b + i) += rho * NN;
-                resultMatrix(4 * a + 3, 4 * b + 3) -= NN / fluidBulk;
+                solidMass[a][b] += rho[g] * NN;
+                fluidMass[a][b] -= NN / fluidBulk;
             }
     }
+    std::memcpy(massDensities, rho, sizeof(rho));
+    massFormed = true;
+}
+
+const Matrix &BrickUP::getMass() {
+    keepMassBlocks();
+    resultMatrix.Zero();
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++) {
+            for (int i = 0; i < 3; i++)
+                resultMatrix(4 * a + i, 4 * b + i) = solidMass[a][b];
+            resultMatrix(4 * a + 3, 4 * b + 3) = fluidMass[a][b];
+        }
     return resultMatrix;
+}
+
+// Q^i_ab = sum_g dV_g c_a N_b and H_ab = sum_g sum_i dV_g k_i f_a f_b for the permeabilities of now
+void BrickUP::keepCouplingBlocks() {
+    if (couplingFormed && std::memcmp(couplingPermeability, perm, sizeof(perm)) == 0)
+        return;
+    keepShape();
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++) {
+            double q[3] = {0.0, 0.0, 0.0}, h = 0.0;
+            for (int g = 0; g < 8; g++) {
+                const double(&s)[4][8] = shape[g];
+                for (int i = 0; i < 3; i++) {
+                    const double *c = couplingDerivative(g, i), *k = fluxDerivative(g, i);
+                    q[i] += dV[g] * c[a] * s[3][b];
+                    h += dV[g] * perm[i] * k[a] * k[b];
+                }
+            }
+            for (int i = 0; i < 3; i++)
+                coupling[i][a][b] = q[i];
+            permeability[a][b] = h;
+        }
+    std::memcpy(couplingPermeability, perm, sizeof(perm));
+    couplingFormed = true;
 }
 
 const Matrix &BrickUP::getDampMatrix() {
@@ -240,23 +295,14 @@ const Matrix &BrickUP::getDampMatrix() {
                 for (int i = 0; i < 3; i++)
                     dampWork(4 * a + i, 4 * b + i) += alphaM * M(4 * a + i, 4 * b + i);
     }
-    evaluateShape();
+    keepCouplingBlocks();
     for (int a = 0; a < 8; a++)
         for (int b = 0; b < 8; b++) {
-            double q[3] = {0.0, 0.0, 0.0}, h = 0.0;
-            for (int g = 0; g < 8; g++) {
-                const double(&s)[4][8] = shape[g];
-                for (int i = 0; i < 3; i++) {
-                    const double *c = couplingDerivative(g, i), *k = fluxDerivative(g, i);
-                    q[i] += dV[g] * c[a] * s[3][b];
-                    h += dV[g] * perm[i] * k[a] * k[b];
-                }
-            }
             for (int i = 0; i < 3; i++) {
-                dampWork(4 * a + i, 4 * b + 3) -= q[i];
+                dampWork(4 * a + i, 4 * b + 3) -= coupling[i][a][b];
                 dampWork(4 * b + 3, 4 * a + i) = dampWork(4 * a + i, 4 * b + 3);
             }
-            dampWork(4 * a + 3, 4 * b + 3) -= h;
+            dampWork(4 * a + 3, 4 * b + 3) -= permeability[a][b];
         }
     resultMatrix = dampWork;
     return resultMatrix;
@@ -302,7 +348,7 @@ int BrickUP::addInertiaLoadToUnbalance(const Vector &accel) {
 
 const Vector &BrickUP::getResistingForce() {
     resultVector.Zero();
-    evaluateShape();
+    keepShape();
     const double *f = useAppliedBodyForce == 1 ? appliedBodyForce : bodyForce;
     for (int g = 0; g < 8; g++) {
         const Vector &sigma = materials[g]->getStress();
@@ -470,6 +516,7 @@ int BrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
     if (res < 0)
         return res;
     readBrickScalars(data, fluidDensity, bodyForce, fluidBulk, perm);
+    geometryChanged();
     setDampingFactorsFromRecord(data(5), data(6), data(7), data(8));
     delete initialStiffness;
     initialStiffness = nullptr;

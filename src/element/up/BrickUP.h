@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
 class Node;
@@ -76,6 +77,21 @@ class BrickUP : public Element {
 
     // shape tables of the eight points from the undeformed coordinates
     virtual void evaluateShape();
+    // The tables of the element's nodes, formed by evaluateShape when first asked for after setDomain
+    // or a receive and kept (the undeformed coordinates only); then the tables a derived form builds
+    // for the call (tablesForCall).
+    void keepShape() {
+        if (!shapeFormed) {
+            evaluateShape();
+            shapeFormed = true;
+            geometryStamp = ++geometryStamps;
+        }
+        tablesForCall();
+    }
+    virtual void tablesForCall() {}
+    // a number no other geometry formed by any element has had: derived forms key their class-scope
+    // tables by it
+    long geometryStamp = 0;
     // strain (11, 22, 33, 12, 23, 13) of point g from the nodal displacements u
     virtual void pointStrain(int g, const double u[8][3], Vector &eps) const;
     // adds B^T D B of point g (D already scaled by dV) to the displacement entries of into
@@ -87,14 +103,30 @@ class BrickUP : public Element {
     virtual const double *couplingDerivative(int g, int dir) const { return shape[g][dir]; }
     virtual const double *fluxDerivative(int g, int dir) const { return shape[g][dir]; }
 
-    // shared by every BrickUP and derived form: valid until the next call on any of them
-    static double shape[8][4][8];  // point, (dN/dx, dN/dy, dN/dz, N), node
-    static double dV[8];
+    double shape[8][4][8];  // point, (dN/dx, dN/dy, dN/dz, N), node
+    double dV[8];
 
     NDMaterial **materials;
 
   private:
     void formStiffness(bool initial, Matrix &into);
+    // The kept tables and the sums formed from them go (new nodes or fluid modulus).
+    void geometryChanged();
+    // The solid and fluid node-pair masses for the point densities of now, and the coupling and
+    // permeability node-pair sums for the permeabilities of now, formed again when those change.
+    void keepMassBlocks();
+    void keepCouplingBlocks();
+    bool tangentUnchangedSinceCommittedStiffness() override;
+
+    bool shapeFormed = false;
+    double solidMass[8][8], fluidMass[8][8];
+    double massDensities[8];
+    bool massFormed = false;
+    double coupling[3][8][8], permeability[8][8];
+    double couplingPermeability[3];
+    bool couplingFormed = false;
+    PointTangentRecord committedTangents;
+    static long geometryStamps;
 
     ID nodeTags;
     Node *nodes[8];

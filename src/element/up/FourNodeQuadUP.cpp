@@ -18,8 +18,6 @@
 #include "element/ContinuumDrawing.h"
 #include "renderer/Renderer.h"
 
-double FourNodeQuadUP::shape[4][3][4];
-double FourNodeQuadUP::dV[4];
 Matrix FourNodeQuadUP::resultMatrix(12, 12);
 Matrix FourNodeQuadUP::dampWork(12, 12);
 Vector FourNodeQuadUP::resultVector(12);
@@ -114,7 +112,15 @@ int FourNodeQuadUP::checkSetDomain(Domain *theDomain) {
     return 0;
 }
 
+void FourNodeQuadUP::geometryChanged() {
+    shapeFormed = false;
+    massFormed = false;
+    couplingFormed = false;
+    committedTangents.forget();
+}
+
 void FourNodeQuadUP::setDomain(Domain *theDomain) {
+    geometryChanged();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -161,7 +167,7 @@ int FourNodeQuadUP::update() {
         u[a][0] = d(0);
         u[a][1] = d(1);
     }
-    evaluateShape();
+    keepShape();
     int result = 0;
     for (int i = 0; i < 4; i++) {
         pointStrain(i, u, eps);
@@ -177,7 +183,7 @@ const int displacementDofs[8] = {0, 1, 3, 4, 6, 7, 9, 10};
 
 void FourNodeQuadUP::formStiffness(bool initial, Matrix &into) {
     into.Zero();
-    evaluateShape();
+    keepShape();
     for (int i = 0; i < 4; i++) {
         const Matrix &D = initial ? materials[i]->getInitialTangent() : materials[i]->getTangent();
         addPointStiffness(i, D, into);
@@ -211,20 +217,70 @@ const Matrix &FourNodeQuadUP::getInitialStiff() {
     return *initialStiffness;
 }
 
-const Matrix &FourNodeQuadUP::getMass() {
-    resultMatrix.Zero();
-    evaluateShape();
-    for (int i = 0; i < 4; i++) {
-        const double rho = materials[i]->getRho();
+// The tangent is a function of the geometry, the thickness and the four material tangents.
+bool FourNodeQuadUP::tangentUnchangedSinceCommittedStiffness() {
+    return materials != nullptr && committedTangents.unchanged(materials, 4);
+}
+
+// solid: sum_i rho_i N_a N_b dV_i; fluid: -sum_i N_a N_b dV_i / Kf, the sums getMass adds entry by entry
+void FourNodeQuadUP::keepMassBlocks() {
+    double rho[4];
+    for (int i = 0; i < 4; i++)
+        rho[i] = materials[i]->getRho();
+    if (massFormed && std::memcmp(rho, massDensities, sizeof(rho)) == 0)
+        return;
+    keepShape();
+    for (int a = 0; a < 4; a++)
+        for (int b = 0; b < 4; b++)
+            solidMass[a][b] = fluidMass[a][b] = 0.0;
+    for (int i = 0; i < 4; i++)
         for (int a = 0; a < 4; a++)
             for (int b = 0; b < 4; b++) {
                 const double NN = shape[i][2][a] * shape[i][2][b] * dV[i];
-                resultMatrix(3 * a, 3 * b) += rho * NN;
-                resultMatrix(3 * a + 1, 3 * b + 1) += rho * NN;
-                resultMatrix(3 * a + 2, 3 * b + 2) -= NN / fluidBulk;
+                solidMass[a][b] += rho[i] * NN;
+                fluidMass[a][b] -= NN / fluidBulk;
             }
-    }
+    std::memcpy(massDensities, rho, sizeof(rho));
+    massFormed = true;
+}
+
+const Matrix &FourNodeQuadUP::getMass() {
+    keepMassBlocks();
+    resultMatrix.Zero();
+    for (int a = 0; a < 4; a++)
+        for (int b = 0; b < 4; b++) {
+            resultMatrix(3 * a, 3 * b) = solidMass[a][b];
+            resultMatrix(3 * a + 1, 3 * b + 1) = solidMass[a][b];
+            resultMatrix(3 * a + 2, 3 * b + 2) = fluidMass[a][b];
+        }
     return resultMatrix;
+}
+
+// Q_ab = sum_i dV_i c_a N_b and H_ab = sum_i dV_i (kx f_a,x f_b,x + ky f_a,y f_b,y) for the
+// permeabilities of now
+void FourNodeQuadUP::keepCouplingBlocks() {
+    const double k[2] = {kx, ky};
+    if (couplingFormed && std::memcmp(couplingPermeability, k, sizeof(k)) == 0)
+        return;
+    keepShape();
+    for (int a = 0; a < 4; a++)
+        for (int b = 0; b < 4; b++) {
+            double qx = 0.0, qy = 0.0, h = 0.0;
+            for (int i = 0; i < 4; i++) {
+                const double(&s)[3][4] = shape[i];
+                const double *cx = couplingDerivative(i, 0), *cy = couplingDerivative(i, 1);
+                const double *fx = fluxDerivative(i, 0), *fy = fluxDerivative(i, 1);
+                qx += dV[i] * cx[a] * s[2][b];
+                qy += dV[i] * cy[a] * s[2][b];
+                h += dV[i] * (kx * fx[a] * fx[b] + ky * fy[a] * fy[b]);
+            }
+            couplingX[a][b] = qx;
+            couplingY[a][b] = qy;
+            permeability[a][b] = h;
+        }
+    couplingPermeability[0] = kx;
+    couplingPermeability[1] = ky;
+    couplingFormed = true;
 }
 
 const Matrix &FourNodeQuadUP::getDampMatrix() {
@@ -243,23 +299,14 @@ const Matrix &FourNodeQuadUP::getDampMatrix() {
                 dampWork(3 * a + 1, 3 * b + 1) += alphaM * M(3 * a + 1, 3 * b + 1);
             }
     }
-    evaluateShape();
+    keepCouplingBlocks();
     for (int a = 0; a < 4; a++)
         for (int b = 0; b < 4; b++) {
-            double qx = 0.0, qy = 0.0, h = 0.0;
-            for (int i = 0; i < 4; i++) {
-                const double(&s)[3][4] = shape[i];
-                const double *cx = couplingDerivative(i, 0), *cy = couplingDerivative(i, 1);
-                const double *fx = fluxDerivative(i, 0), *fy = fluxDerivative(i, 1);
-                qx += dV[i] * cx[a] * s[2][b];
-                qy += dV[i] * cy[a] * s[2][b];
-                h += dV[i] * (kx * fx[a] * fx[b] + ky * fy[a] * fy[b]);
-            }
-            dampWork(3 * a, 3 * b + 2) -= qx;
-            dampWork(3 * a + 1, 3 * b + 2) -= qy;
+            dampWork(3 * a, 3 * b + 2) -= couplingX[a][b];
+            dampWork(3 * a + 1, 3 * b + 2) -= couplingY[a][b];
             dampWork(3 * b + 2, 3 * a) = dampWork(3 * a, 3 * b + 2);
             dampWork(3 * b + 2, 3 * a + 1) = dampWork(3 * a + 1, 3 * b + 2);
-            dampWork(3 * a + 2, 3 * b + 2) -= h;
+            dampWork(3 * a + 2, 3 * b + 2) -= permeability[a][b];
         }
     resultMatrix = dampWork;
     return resultMatrix;
@@ -305,7 +352,7 @@ int FourNodeQuadUP::addInertiaLoadToUnbalance(const Vector &accel) {
 
 const Vector &FourNodeQuadUP::getResistingForce() {
     resultVector.Zero();
-    evaluateShape();
+    keepShape();
     const double *b = useAppliedBodyForce == 1 ? appliedBodyForce : bodyForce;
     for (int i = 0; i < 4; i++) {
         const Vector &sigma = materials[i]->getStress();
@@ -472,6 +519,7 @@ int FourNodeQuadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     fluidBulk = data(10);
     kx = data(11);
     ky = data(12);
+    geometryChanged();
     delete initialStiffness;
     initialStiffness = nullptr;
     return res;

@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
 class Node;
@@ -84,6 +85,14 @@ class FourNodeQuadUP : public Element {
 
     // shape tables of the four points from the undeformed coordinates; dV = det J t w
     virtual void evaluateShape();
+    // The tables of the element's nodes, formed by evaluateShape when first asked for after setDomain
+    // or a receive and kept (the undeformed coordinates and the thickness only).
+    void keepShape() {
+        if (!shapeFormed) {
+            evaluateShape();
+            shapeFormed = true;
+        }
+    }
     // strain (11, 22, 12) of point i from the nodal displacements u
     virtual void pointStrain(int i, const double u[4][2], Vector &eps) const;
     // adds B^T D B dV of point i to the displacement entries of into
@@ -97,15 +106,31 @@ class FourNodeQuadUP : public Element {
     // prefix of the unknown-load message
     virtual const char *loadMessageName() const { return "FourNodeQuadUP"; }
 
+    double shape[4][3][4];  // point, (dN/dx, dN/dy, N), node
+    double dV[4];
     // shared by every FourNodeQuadUP and derived form: valid until the next call on any of them
-    static double shape[4][3][4];  // point, (dN/dx, dN/dy, N), node
-    static double dV[4];
     static Vector resultVector;
 
     NDMaterial **materials;
 
   private:
     void nodeCoordinates(Node *const which[4], double xy[4][2]) const;
+    // The kept tables and the sums formed from them go (new nodes, thickness or fluid modulus).
+    void geometryChanged();
+    // The solid and fluid node-pair masses for the point densities of now, and the coupling and
+    // permeability node-pair sums for the permeabilities of now, formed again when those change.
+    void keepMassBlocks();
+    void keepCouplingBlocks();
+    bool tangentUnchangedSinceCommittedStiffness() override;
+
+    bool shapeFormed = false;
+    double solidMass[4][4], fluidMass[4][4];
+    double massDensities[4];
+    bool massFormed = false;
+    double couplingX[4][4], couplingY[4][4], permeability[4][4];
+    double couplingPermeability[2];
+    bool couplingFormed = false;
+    PointTangentRecord committedTangents;
     void formStiffness(bool initial, Matrix &into);
     void formPressureLoad();
 

@@ -16,12 +16,6 @@
 #include "material/nd/NDMaterial.h"
 #include "recorder/ElementResponse.h"
 
-double NineFourNodeQuadUP::shapeU[9][3][9];
-double NineFourNodeQuadUP::dVu[9];
-double NineFourNodeQuadUP::shapeP[4][3][4];
-double NineFourNodeQuadUP::dVp[4];
-double NineFourNodeQuadUP::shapeQ[4][3][9];
-double NineFourNodeQuadUP::dVq[4];
 Matrix NineFourNodeQuadUP::resultMatrix(22, 22);
 Matrix NineFourNodeQuadUP::dampWork(22, 22);
 Vector NineFourNodeQuadUP::resultVector(22);
@@ -168,14 +162,33 @@ int NineFourNodeQuadUP::checkSetDomain(Domain *theDomain) {
         xy[a][0] = n->getCoordinates()(0);
         xy[a][1] = n->getCoordinates()(1);
     }
-    if (!mapShapes(xy, 1.0)) {
+    const bool positive = mapShapes(xy, 1.0);
+    shapeFormed = false;  // the tables of the check, not of the element's thickness
+    if (!positive) {
         errorStream << "WARNING NineFourNodeQuadUP: Determinant<=0 in tag " << getTag() << "\n";
         return -1;
     }
     return 0;
 }
 
+void NineFourNodeQuadUP::keepShape() {
+    if (shapeFormed)
+        return;
+    double xy[9][2];
+    coordinates(xy);
+    mapShapes(xy, thickness);
+    shapeFormed = true;
+}
+
+void NineFourNodeQuadUP::geometryChanged() {
+    shapeFormed = false;
+    massFormed = false;
+    couplingFormed = false;
+    committedTangents.forget();
+}
+
 void NineFourNodeQuadUP::setDomain(Domain *theDomain) {
+    geometryChanged();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -210,9 +223,8 @@ int NineFourNodeQuadUP::revertToStart() { return revertMaterialsToStart(material
 
 int NineFourNodeQuadUP::update() {
     static Vector eps(3);
-    double xy[9][2], u[9][2];
-    coordinates(xy);
-    mapShapes(xy, thickness);
+    double u[9][2];
+    keepShape();
     for (int a = 0; a < 9; a++) {
         const Vector &d = nodes[a]->getTrialDisp();
         u[a][0] = d(0);
@@ -233,9 +245,7 @@ int NineFourNodeQuadUP::update() {
 
 void NineFourNodeQuadUP::formStiffness(bool initial, Matrix &into) {
     into.Zero();
-    double xy[9][2];
-    coordinates(xy);
-    mapShapes(xy, thickness);
+    keepShape();
     for (int i = 0; i < 9; i++) {
         const Matrix &D = initial ? materials[i]->getInitialTangent() : materials[i]->getTangent();
         for (int a = 0; a < 9; a++) {
@@ -268,25 +278,77 @@ const Matrix &NineFourNodeQuadUP::getInitialStiff() {
     return *initialStiffness;
 }
 
-const Matrix &NineFourNodeQuadUP::getMass() {
-    resultMatrix.Zero();
-    double xy[9][2];
-    coordinates(xy);
-    mapShapes(xy, thickness);
-    for (int i = 0; i < 9; i++) {
-        const double rho = materials[i]->getRho();
+// The tangent is a function of the geometry, the thickness and the nine material tangents.
+bool NineFourNodeQuadUP::tangentUnchangedSinceCommittedStiffness() {
+    return materials != nullptr && committedTangents.unchanged(materials, 9);
+}
+
+// solid: sum_i rho_i dV_i N_a N_b (nine-node); fluid: -sum_j dV_j N_a N_b / Kf (four-node), the sums
+// getMass adds entry by entry
+void NineFourNodeQuadUP::keepMassBlocks() {
+    double rho[9];
+    for (int i = 0; i < 9; i++)
+        rho[i] = materials[i]->getRho();
+    if (massFormed && std::memcmp(rho, massDensities, sizeof(rho)) == 0)
+        return;
+    keepShape();
+    for (int a = 0; a < 9; a++)
+        for (int b2 = 0; b2 < 9; b2++)
+            solidMass[a][b2] = 0.0;
+    for (int i = 0; i < 9; i++)
         for (int a = 0; a < 9; a++)
-            for (int b2 = 0; b2 < 9; b2++) {
-                const double m = rho * dVu[i] * shapeU[i][2][a] * shapeU[i][2][b2];
-                resultMatrix(displacementIndex(a), displacementIndex(b2)) += m;
-                resultMatrix(displacementIndex(a) + 1, displacementIndex(b2) + 1) += m;
-            }
-    }
+            for (int b2 = 0; b2 < 9; b2++)
+                solidMass[a][b2] += rho[i] * dVu[i] * shapeU[i][2][a] * shapeU[i][2][b2];
+    for (int a = 0; a < 4; a++)
+        for (int b2 = 0; b2 < 4; b2++)
+            fluidMass[a][b2] = 0.0;
     for (int j = 0; j < 4; j++)
         for (int a = 0; a < 4; a++)
             for (int b2 = 0; b2 < 4; b2++)
-                resultMatrix(3 * a + 2, 3 * b2 + 2) -= dVp[j] * shapeP[j][2][a] * shapeP[j][2][b2] / fluidBulk;
+                fluidMass[a][b2] -= dVp[j] * shapeP[j][2][a] * shapeP[j][2][b2] / fluidBulk;
+    std::memcpy(massDensities, rho, sizeof(rho));
+    massFormed = true;
+}
+
+const Matrix &NineFourNodeQuadUP::getMass() {
+    keepMassBlocks();
+    resultMatrix.Zero();
+    for (int a = 0; a < 9; a++)
+        for (int b2 = 0; b2 < 9; b2++) {
+            resultMatrix(displacementIndex(a), displacementIndex(b2)) = solidMass[a][b2];
+            resultMatrix(displacementIndex(a) + 1, displacementIndex(b2) + 1) = solidMass[a][b2];
+        }
+    for (int a = 0; a < 4; a++)
+        for (int b2 = 0; b2 < 4; b2++)
+            resultMatrix(3 * a + 2, 3 * b2 + 2) = fluidMass[a][b2];
     return resultMatrix;
+}
+
+// Q_ab = sum_j dV_j N_a,i (nine-node) N_b (four-node) and H_ab = sum_j dV_j (kx N_a,x N_b,x + ky N_a,y
+// N_b,y) (four-node) for the permeabilities of now
+void NineFourNodeQuadUP::keepCouplingBlocks() {
+    if (couplingFormed && std::memcmp(couplingPermeability, perm, sizeof(perm)) == 0)
+        return;
+    keepShape();
+    for (int a = 0; a < 9; a++)
+        for (int b2 = 0; b2 < 4; b2++) {
+            double qx = 0.0, qy = 0.0;
+            for (int j = 0; j < 4; j++) {
+                qx += dVq[j] * shapeQ[j][0][a] * shapeP[j][2][b2];
+                qy += dVq[j] * shapeQ[j][1][a] * shapeP[j][2][b2];
+            }
+            couplingX[a][b2] = qx;
+            couplingY[a][b2] = qy;
+        }
+    for (int a = 0; a < 4; a++)
+        for (int b2 = 0; b2 < 4; b2++) {
+            double h = 0.0;
+            for (int j = 0; j < 4; j++)
+                h += dVp[j] * (perm[0] * shapeP[j][0][a] * shapeP[j][0][b2] + perm[1] * shapeP[j][1][a] * shapeP[j][1][b2]);
+            permeability[a][b2] = h;
+        }
+    std::memcpy(couplingPermeability, perm, sizeof(perm));
+    couplingFormed = true;
 }
 
 const Matrix &NineFourNodeQuadUP::getDampMatrix() {
@@ -305,29 +367,18 @@ const Matrix &NineFourNodeQuadUP::getDampMatrix() {
                     dampWork(displacementIndex(a) + d, displacementIndex(b2) + d) +=
                         alphaM * M(displacementIndex(a) + d, displacementIndex(b2) + d);
     }
-    double xy[9][2];
-    coordinates(xy);
-    mapShapes(xy, thickness);
+    keepCouplingBlocks();
     for (int a = 0; a < 9; a++)
         for (int b2 = 0; b2 < 4; b2++) {
-            double qx = 0.0, qy = 0.0;
-            for (int j = 0; j < 4; j++) {
-                qx += dVq[j] * shapeQ[j][0][a] * shapeP[j][2][b2];
-                qy += dVq[j] * shapeQ[j][1][a] * shapeP[j][2][b2];
-            }
             const int r = displacementIndex(a);
-            dampWork(r, 3 * b2 + 2) -= qx;
-            dampWork(r + 1, 3 * b2 + 2) -= qy;
+            dampWork(r, 3 * b2 + 2) -= couplingX[a][b2];
+            dampWork(r + 1, 3 * b2 + 2) -= couplingY[a][b2];
             dampWork(3 * b2 + 2, r) = dampWork(r, 3 * b2 + 2);
             dampWork(3 * b2 + 2, r + 1) = dampWork(r + 1, 3 * b2 + 2);
         }
     for (int a = 0; a < 4; a++)
-        for (int b2 = 0; b2 < 4; b2++) {
-            double h = 0.0;
-            for (int j = 0; j < 4; j++)
-                h += dVp[j] * (perm[0] * shapeP[j][0][a] * shapeP[j][0][b2] + perm[1] * shapeP[j][1][a] * shapeP[j][1][b2]);
-            dampWork(3 * a + 2, 3 * b2 + 2) -= h;
-        }
+        for (int b2 = 0; b2 < 4; b2++)
+            dampWork(3 * a + 2, 3 * b2 + 2) -= permeability[a][b2];
     resultMatrix = dampWork;
     return resultMatrix;
 }
@@ -371,9 +422,7 @@ int NineFourNodeQuadUP::addInertiaLoadToUnbalance(const Vector &accel) {
 
 const Vector &NineFourNodeQuadUP::getResistingForce() {
     resultVector.Zero();
-    double xy[9][2];
-    coordinates(xy);
-    mapShapes(xy, thickness);
+    keepShape();
     const double *f = useAppliedBodyForce == 1 ? appliedBodyForce : bodyForce;
     for (int i = 0; i < 9; i++) {
         const Vector &s = materials[i]->getStress();
@@ -537,6 +586,7 @@ int NineFourNodeQuadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     fluidBulk = data(10);
     perm[0] = data(11);
     perm[1] = data(12);
+    geometryChanged();
     delete initialStiffness;
     initialStiffness = nullptr;
     return res;

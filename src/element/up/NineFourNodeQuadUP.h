@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
 class Node;
@@ -73,8 +74,17 @@ class NineFourNodeQuadUP : public Element {
   private:
     // global shape tables from the coordinates xy: nine-node at the 3x3 points (dVu), four-node at
     // the 2x2 points (dVp, corner map), nine-node at the 2x2 points (dVq); false for det J <= 0
-    static bool mapShapes(const double xy[9][2], double thickness);
+    bool mapShapes(const double xy[9][2], double thickness);
     void coordinates(double xy[9][2]) const;
+    // The tables of the element's nodes, formed when first asked for after setDomain or a receive and
+    // kept (the undeformed coordinates and the thickness only).
+    void keepShape();
+    void geometryChanged();
+    // The solid and fluid node-pair masses for the point densities of now, and the coupling and
+    // permeability node-pair sums for the permeabilities of now, formed again when those change.
+    void keepMassBlocks();
+    void keepCouplingBlocks();
+    bool tangentUnchangedSinceCommittedStiffness() override;
     void formStiffness(bool initial, Matrix &into);
 
     NDMaterial **materials;
@@ -87,10 +97,18 @@ class NineFourNodeQuadUP : public Element {
     double thickness, fluidDensity, fluidBulk, perm[2];
     Matrix *initialStiffness;
 
+    double shapeU[9][3][9], dVu[9];  // point, (N,x, N,y, N), node
+    double shapeP[4][3][4], dVp[4];
+    double shapeQ[4][3][9], dVq[4];
+    bool shapeFormed = false;
+    double solidMass[9][9], fluidMass[4][4];
+    double massDensities[9];
+    bool massFormed = false;
+    double couplingX[9][4], couplingY[9][4], permeability[4][4];
+    double couplingPermeability[2];
+    bool couplingFormed = false;
+    PointTangentRecord committedTangents;
     // shared by every NineFourNodeQuadUP: a result is valid until the next call on any of them
-    static double shapeU[9][3][9], dVu[9];  // point, (N,x, N,y, N), node
-    static double shapeP[4][3][4], dVp[4];
-    static double shapeQ[4][3][9], dVq[4];
     static Matrix resultMatrix;
     static Matrix dampWork;
     static Vector resultVector;

@@ -23,12 +23,6 @@ double TwentyEightNodeBrickUP::naturalQ[4][20][27];
 double TwentyEightNodeBrickUP::weightU[27];
 double TwentyEightNodeBrickUP::weightP[27];
 bool TwentyEightNodeBrickUP::tablesReady = false;
-double TwentyEightNodeBrickUP::shapeU[27][4][20];
-double TwentyEightNodeBrickUP::dVu[27];
-double TwentyEightNodeBrickUP::shapeP[8][4][8];
-double TwentyEightNodeBrickUP::dVp[8];
-double TwentyEightNodeBrickUP::shapeQ[8][4][20];
-double TwentyEightNodeBrickUP::dVq[8];
 Matrix TwentyEightNodeBrickUP::resultMatrix(68, 68);
 Matrix TwentyEightNodeBrickUP::dampWork(68, 68);
 Vector TwentyEightNodeBrickUP::resultVector(68);
@@ -142,14 +136,33 @@ int TwentyEightNodeBrickUP::checkSetDomain(Domain *theDomain) {
         for (int d = 0; d < 3; d++)
             x[a][d] = n->getCoordinates()(d);
     }
-    if (!mapShapes(x)) {
+    const bool positive = mapShapes(x);
+    shapeFormed = false;  // the tables of the check
+    if (!positive) {
         errorStream << "TwentyEightNodeBrickUP::Jacobian3d - Non-positive Jacobian: element " << getTag() << "\n";
         return -1;
     }
     return 0;
 }
 
+void TwentyEightNodeBrickUP::keepShape() {
+    if (shapeFormed)
+        return;
+    double x[20][3];
+    coordinates(x);
+    mapShapes(x);
+    shapeFormed = true;
+}
+
+void TwentyEightNodeBrickUP::geometryChanged() {
+    shapeFormed = false;
+    massFormed = false;
+    couplingFormed = false;
+    committedTangents.forget();
+}
+
 void TwentyEightNodeBrickUP::setDomain(Domain *theDomain) {
+    geometryChanged();
     if (theDomain == nullptr) {
         for (Node *&n : nodes)
             n = nullptr;
@@ -184,9 +197,8 @@ int TwentyEightNodeBrickUP::revertToStart() { return revertMaterialsToStart(mate
 
 int TwentyEightNodeBrickUP::update() {
     static Vector eps(6);
-    double x[20][3], u[20][3];
-    coordinates(x);
-    mapShapes(x);
+    double u[20][3];
+    keepShape();
     for (int a = 0; a < 20; a++) {
         const Vector &d = nodes[a]->getTrialDisp();
         for (int c = 0; c < 3; c++)
@@ -205,9 +217,7 @@ int TwentyEightNodeBrickUP::update() {
 
 void TwentyEightNodeBrickUP::formStiffness(bool initial, Matrix &into) {
     into.Zero();
-    double x[20][3];
-    coordinates(x);
-    mapShapes(x);
+    keepShape();
     static Matrix block(60, 60);
     block.Zero();
     for (int i = 0; i < 27; i++) {
@@ -235,27 +245,78 @@ const Matrix &TwentyEightNodeBrickUP::getInitialStiff() {
     return *initialStiffness;
 }
 
-const Matrix &TwentyEightNodeBrickUP::getMass() {
-    resultMatrix.Zero();
-    double x[20][3];
-    coordinates(x);
-    mapShapes(x);
+// The tangent is a function of the geometry and the 27 material tangents.
+bool TwentyEightNodeBrickUP::tangentUnchangedSinceCommittedStiffness() {
+    return materials != nullptr && committedTangents.unchanged(materials, 27);
+}
+
+// solid: sum_i rho_i dV_i N_a N_b (twenty-node, points with a density); fluid: -sum_j dV_j N_a N_b / Kf
+// (eight-node), the sums getMass adds entry by entry
+void TwentyEightNodeBrickUP::keepMassBlocks() {
+    double rho[27];
+    for (int i = 0; i < 27; i++)
+        rho[i] = materials[i]->getRho();
+    if (massFormed && std::memcmp(rho, massDensities, sizeof(rho)) == 0)
+        return;
+    keepShape();
+    for (int a = 0; a < 20; a++)
+        for (int b = 0; b < 20; b++)
+            solidMass[a][b] = 0.0;
     for (int i = 0; i < 27; i++) {
-        const double rho = materials[i]->getRho();
-        if (rho == 0.0)
+        if (rho[i] == 0.0)
             continue;
         for (int a = 0; a < 20; a++)
-            for (int b = 0; b < 20; b++) {
-                const double m = rho * dVu[i] * shapeU[i][3][a] * shapeU[i][3][b];
-                for (int c = 0; c < 3; c++)
-                    resultMatrix(dofIndex(a) + c, dofIndex(b) + c) += m;
-            }
+            for (int b = 0; b < 20; b++)
+                solidMass[a][b] += rho[i] * dVu[i] * shapeU[i][3][a] * shapeU[i][3][b];
     }
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++)
+            fluidMass[a][b] = 0.0;
     for (int j = 0; j < 8; j++)
         for (int a = 0; a < 8; a++)
             for (int b = 0; b < 8; b++)
-                resultMatrix(4 * a + 3, 4 * b + 3) -= dVp[j] * shapeP[j][3][a] * shapeP[j][3][b] / fluidBulk;
+                fluidMass[a][b] -= dVp[j] * shapeP[j][3][a] * shapeP[j][3][b] / fluidBulk;
+    std::memcpy(massDensities, rho, sizeof(rho));
+    massFormed = true;
+}
+
+const Matrix &TwentyEightNodeBrickUP::getMass() {
+    keepMassBlocks();
+    resultMatrix.Zero();
+    for (int a = 0; a < 20; a++)
+        for (int b = 0; b < 20; b++)
+            for (int c = 0; c < 3; c++)
+                resultMatrix(dofIndex(a) + c, dofIndex(b) + c) = solidMass[a][b];
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++)
+            resultMatrix(4 * a + 3, 4 * b + 3) = fluidMass[a][b];
     return resultMatrix;
+}
+
+// Q^c_ab = sum_j dV_j N_a,c (twenty-node) N_b (eight-node) and H_ab = sum_j sum_c dV_j k_c N_a,c N_b,c
+// (eight-node) for the permeabilities of now
+void TwentyEightNodeBrickUP::keepCouplingBlocks() {
+    if (couplingFormed && std::memcmp(couplingPermeability, perm, sizeof(perm)) == 0)
+        return;
+    keepShape();
+    for (int a = 0; a < 20; a++)
+        for (int b = 0; b < 8; b++)
+            for (int c = 0; c < 3; c++) {
+                double q = 0.0;
+                for (int j = 0; j < 8; j++)
+                    q += dVq[j] * shapeQ[j][c][a] * shapeP[j][3][b];
+                coupling[c][a][b] = q;
+            }
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 8; b++) {
+            double h = 0.0;
+            for (int j = 0; j < 8; j++)
+                for (int c = 0; c < 3; c++)
+                    h += dVp[j] * perm[c] * shapeP[j][c][a] * shapeP[j][c][b];
+            permeability[a][b] = h;
+        }
+    std::memcpy(couplingPermeability, perm, sizeof(perm));
+    couplingFormed = true;
 }
 
 const Matrix &TwentyEightNodeBrickUP::getDampMatrix() {
@@ -273,26 +334,16 @@ const Matrix &TwentyEightNodeBrickUP::getDampMatrix() {
                 for (int c = 0; c < 3; c++)
                     dampWork(dofIndex(a) + c, dofIndex(b) + c) += alphaM * M(dofIndex(a) + c, dofIndex(b) + c);
     }
-    double x[20][3];
-    coordinates(x);
-    mapShapes(x);
+    keepCouplingBlocks();
     for (int a = 0; a < 20; a++)
         for (int b = 0; b < 8; b++)
             for (int c = 0; c < 3; c++) {
-                double q = 0.0;
-                for (int j = 0; j < 8; j++)
-                    q += dVq[j] * shapeQ[j][c][a] * shapeP[j][3][b];
-                dampWork(dofIndex(a) + c, 4 * b + 3) -= q;
+                dampWork(dofIndex(a) + c, 4 * b + 3) -= coupling[c][a][b];
                 dampWork(4 * b + 3, dofIndex(a) + c) = dampWork(dofIndex(a) + c, 4 * b + 3);
             }
     for (int a = 0; a < 8; a++)
-        for (int b = 0; b < 8; b++) {
-            double h = 0.0;
-            for (int j = 0; j < 8; j++)
-                for (int c = 0; c < 3; c++)
-                    h += dVp[j] * perm[c] * shapeP[j][c][a] * shapeP[j][c][b];
-            dampWork(4 * a + 3, 4 * b + 3) -= h;
-        }
+        for (int b = 0; b < 8; b++)
+            dampWork(4 * a + 3, 4 * b + 3) -= permeability[a][b];
     resultMatrix = dampWork;
     return resultMatrix;
 }
@@ -337,9 +388,7 @@ int TwentyEightNodeBrickUP::addInertiaLoadToUnbalance(const Vector &accel) {
 
 const Vector &TwentyEightNodeBrickUP::getResistingForce() {
     resultVector.Zero();
-    double x[20][3];
-    coordinates(x);
-    mapShapes(x);
+    keepShape();
     const double *f = useAppliedBodyForce == 1 ? appliedBodyForce : bodyForce;
     static Vector work(60);
     work.Zero();
@@ -498,6 +547,7 @@ int TwentyEightNodeBrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_Obj
     if (res < 0)
         return res;
     readBrickScalars(data, fluidDensity, bodyForce, fluidBulk, perm);
+    geometryChanged();
     setDampingFactorsFromRecord(data(5), data(6), data(7), data(8));
     delete initialStiffness;
     initialStiffness = nullptr;

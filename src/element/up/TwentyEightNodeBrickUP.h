@@ -5,6 +5,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
+#include "element/solid/SolidElementSupport.h"
 
 class NDMaterial;
 class Node;
@@ -68,8 +69,17 @@ class TwentyEightNodeBrickUP : public Element {
   private:
     // global shape tables from the coordinates x: twenty-node at the 27 points (dVu), eight-node at
     // the 8 points (dVp, corner map), twenty-node at the 8 points (dVq); false for det J <= 0
-    static bool mapShapes(const double x[20][3]);
+    bool mapShapes(const double x[20][3]);
     void coordinates(double x[20][3]) const;
+    // The tables of the element's nodes, formed when first asked for after setDomain or a receive and
+    // kept (the undeformed coordinates only).
+    void keepShape();
+    void geometryChanged();
+    // The solid and fluid node-pair masses for the point densities of now, and the coupling and
+    // permeability node-pair sums for the permeabilities of now, formed again when those change.
+    void keepMassBlocks();
+    void keepCouplingBlocks();
+    bool tangentUnchangedSinceCommittedStiffness() override;
     void formStiffness(bool initial, Matrix &into);
 
     NDMaterial **materials;
@@ -85,9 +95,17 @@ class TwentyEightNodeBrickUP : public Element {
     // shared by every TwentyEightNodeBrickUP: a result is valid until the next call on any of them
     static double naturalU[4][20][27], naturalP[4][20][27], naturalQ[4][20][27], weightU[27], weightP[27];
     static bool tablesReady;
-    static double shapeU[27][4][20], dVu[27];  // point, (N,x, N,y, N,z, N), node
-    static double shapeP[8][4][8], dVp[8];
-    static double shapeQ[8][4][20], dVq[8];
+    double shapeU[27][4][20], dVu[27];  // point, (N,x, N,y, N,z, N), node
+    double shapeP[8][4][8], dVp[8];
+    double shapeQ[8][4][20], dVq[8];
+    bool shapeFormed = false;
+    double solidMass[20][20], fluidMass[8][8];
+    double massDensities[27];
+    bool massFormed = false;
+    double coupling[3][20][8], permeability[8][8];
+    double couplingPermeability[3];
+    bool couplingFormed = false;
+    PointTangentRecord committedTangents;
     static Matrix resultMatrix;
     static Matrix dampWork;
     static Vector resultVector;

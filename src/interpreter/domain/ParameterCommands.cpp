@@ -17,6 +17,7 @@
 #include "interpreter/ShellState.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
+#include "interpreter/sensitivity/SensitivityShell.h"
 #include "reliability/domain/RVParameter.h"
 #include "reliability/domain/ReliabilityDomain.h"
 
@@ -193,6 +194,10 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             return TCL_ERROR;
         }
         if (theRV != nullptr) newParameter = new RVParameter(paramTag, theRV, newParameter);
+        if (refuseUndifferentiable(*newParameter, "parameter")) {
+            delete newParameter;
+            return TCL_ERROR;
+        }
         return addToDomain(interp, theDomain, newParameter, paramTag);
     }
 
@@ -207,7 +212,12 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
                     << paramTag << "\n";
         return TCL_ERROR;
     }
+    const Parameter::Reach before = theParameter->reachMark();
     const int added = theParameter->addComponent(theObject, words, numWords);
+    if (refuseUndifferentiable(*theParameter, "addToParameter", before.components, before.targets)) {
+        theParameter->withdrawTo(before);
+        return TCL_ERROR;
+    }
     // A pulse the pattern's series did not take would leave the parameter silently without it.
     if (added < 0 && numWords > 0 && std::strstr(words[0], "randomProcessDiscretizer") != nullptr) {
         errorStream << "WARNING addToParameter -- load pattern " << argv[k + 1]

@@ -160,6 +160,13 @@ static int TclCommand_sensitivityAlgorithm(ClientData, Tcl_Interp *, int argc, c
         errorStream << "Unknown sensitivity algorithm option: " << argv[1] << "\n";
         return TCL_ERROR;
     }
+    // every parameter must be one direct differentiation can follow; a refused command keeps the
+    // algorithm there was
+    std::string refusal;
+    if (!SensitivityAlgorithm::allDifferentiable(theDomain, refusal)) {
+        errorStream << "WARNING sensitivityAlgorithm -- " << refusal.c_str() << "; no sensitivity algorithm is made\n";
+        return TCL_ERROR;
+    }
     removeSensitivityAlgorithm();
     theSensitivityAlgorithm =
         new SensitivityAlgorithm(&theDomain, theAlgorithm, theSensitivityIntegrator, analysisType);
@@ -288,12 +295,14 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
     std::string secText = std::to_string(values[1]);
     const char *words[] = {"section", secText.c_str(), "dsdh"};
     DummyStream dummy;
+    // an element without such a derivative is refused: "0.0" would pass for a derivative
     Response *theResponse = theElement->setResponse(words, 3, dummy);
-    if (theResponse == nullptr) {
-        Tcl_SetResult(interp, const_cast<char *>("0.0"), TCL_STATIC);
-        return TCL_OK;
+    if (theResponse == nullptr || theResponse->getResponseSensitivity(gradIndex) < 0) {
+        errorStream << "WARNING sensSectionForce - element " << values[0]
+                    << " gives no derivative of the forces of section " << values[1] << "\n";
+        delete theResponse;
+        return TCL_ERROR;
     }
-    theResponse->getResponseSensitivity(gradIndex);
     const Vector &data = theResponse->getInformation().getData();
     if (values[2] < 1 || values[2] > data.Size()) {
         errorStream << "sensSectionForce: dof " << values[2] << " out of range for section " << values[1]
@@ -307,12 +316,78 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
     return TCL_OK;
 }
 
+bool refuseUndifferentiable(Parameter &theParam, const char *command) {
+    return refuseUndifferentiable(theParam, command, 0, 0);
+}
+
+bool refuseUndifferentiable(Parameter &theParam, const char *command, int sinceComponents, int sinceTargets) {
+    if (theSensitivityAlgorithm == nullptr)
+        return false;
+    std::string why;
+    if (theParam.isDifferentiable(why, Parameter::Reach{sinceComponents, sinceTargets}))
+        return false;
+    errorStream << "WARNING " << command << " " << theParam.getTag() << " -- ";
+    const std::string words = theParam.describe();
+    if (!words.empty())
+        errorStream << words.c_str() << " ";
+    errorStream << "cannot be differentiated: " << why.c_str()
+                << "; nothing is added while a sensitivity algorithm is defined\n";
+    return true;
+}
+
+// sensEleForce eleTag dof paramTag: entry dof of the derivative of the element's resisting force
+// at the converged state, dP/dθ = ∂P/∂θ|u + K_T du/dθ; the parameter is active only for the query.
+static int TclCommand_sensEleForce(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (argc < 4) {
+        Tcl_SetResult(interp, const_cast<char *>("WARNING want - sensEleForce eleTag? dof? paramTag?\n"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    static const char *argNames[] = {"eleTag? ", "dof? ", "paramTag? "};
+    int values[3];
+    for (int i = 0; i < 3; i++) {
+        if (Tcl_GetInt(interp, argv[i + 1], &values[i]) != TCL_OK) {
+            errorStream << "WARNING sensEleForce eleTag? dof? paramTag? - could not read " << argNames[i] << "\n";
+            return TCL_ERROR;
+        }
+    }
+    Element *theElement = theDomain.getElement(values[0]);
+    if (theElement == nullptr) {
+        errorStream << "sensEleForce: element " << values[0] << " not found" << "\n";
+        return TCL_ERROR;
+    }
+    if (values[1] < 1 || values[1] > theElement->getDofCount()) {
+        errorStream << "sensEleForce: dof " << values[1] << " out of range for element " << values[0] << "\n";
+        return TCL_ERROR;
+    }
+    Parameter *theParam = theDomain.getParameter(values[2]);
+    if (theParam == nullptr) {
+        errorStream << "sensEleForce: parameter " << values[2] << " not found" << "\n";
+        return TCL_ERROR;
+    }
+    std::string why;
+    if (!theParam->isDifferentiable(why)) {
+        errorStream << "sensEleForce: parameter " << values[2] << " cannot be differentiated: " << why.c_str() << "\n";
+        return TCL_ERROR;
+    }
+    ParameterIter &params = theDomain.getParameters();
+    Parameter *aParam;
+    while ((aParam = params()) != nullptr)
+        aParam->activate(false);
+    theParam->activate(true);
+    Vector dP;
+    theElement->getResistingForceTotalSensitivity(theParam->getGradIndex(), dP);
+    theParam->activate(false);
+    setFormattedResult(interp, dP(values[1] - 1));
+    return TCL_OK;
+}
+
 namespace {
 struct SensitivityCommandEntry {
     const char *name;
     Tcl_CmdProc *proc;
 };
 const SensitivityCommandEntry sensitivityCommandTable[] = {
+    {"sensEleForce", TclCommand_sensEleForce},
     {"computeGradients", TclCommand_computeGradients},
     {"sensitivityAlgorithm", TclCommand_sensitivityAlgorithm},
     {"sensitivityIntegrator", TclCommand_sensitivityIntegrator},

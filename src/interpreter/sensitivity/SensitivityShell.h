@@ -11,6 +11,7 @@
 // is detached from the analyses before it is deleted and relinked when `algorithm`, `system` or
 // `analysis` replace what it points to.
 
+class Parameter;
 class SensitivityAlgorithm;
 class SensitivityIntegrator;
 
@@ -20,6 +21,13 @@ extern SensitivityIntegrator *theSensitivityIntegrator;
 void registerSensitivityCommands(Tcl_Interp *interp);
 // The names registerSensitivityCommands registers, in its order.
 std::vector<std::string> sensitivityCommandNames();
+
+// While a sensitivity algorithm exists, a parameter direct differentiation cannot follow (some
+// object it reaches gives no derivative) is refused: the message names the command, the parameter
+// and the object, and the result is true. False otherwise, with nothing written.
+// With a mark, only what the parameter took since is checked.
+bool refuseUndifferentiable(Parameter &theParam, const char *command);
+bool refuseUndifferentiable(Parameter &theParam, const char *command, int sinceComponents, int sinceTargets);
 
 // After `algorithm`, `system` or `analysis`: point the sensitivity pieces at the current
 // algorithm, model and system, and hand an each-step algorithm to the current analysis.

@@ -29,6 +29,7 @@ class ElasticIsotropicBeamFiber : public ElasticIsotropicMaterial {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
     const Vector &getStressSensitivity(int gradIndex, bool conditional) override;
+    bool givesSensitivity(int parameterID) override { return parameterID == 1; }
 
   private:
     void fill(Matrix &D) const;

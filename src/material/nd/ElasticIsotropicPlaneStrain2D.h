@@ -24,6 +24,8 @@ class ElasticIsotropicPlaneStrain2D : public ElasticIsotropicMaterial {
     NDMaterial *getCopy() override;
     // d(sigma)/d(theta) at the trial strain for the active constant (E or v), the strain held fixed.
     const Vector &getStressSensitivity(int gradIndex, bool conditional) override;
+    // E and nu; the density enters no derivative of these elements
+    bool givesSensitivity(int parameterID) override { return parameterID == 1 || parameterID == 2; }
     const char *getType() const override { return "PlaneStrain"; }
     int getOrder() const override { return 3; }
     const char *classTypeName() const override { return "ElasticIsotropicPlaneStrain2D"; }

@@ -49,11 +49,14 @@ const Matrix &ElasticIsotropicPlaneStress2D::getTangent() {
     return D;
 }
 
+// s = D eps, each entry summed over the columns in order from 0 (the sums of Vector::addMatrixVector).
 const Vector &ElasticIsotropicPlaneStress2D::getStress() {
     Matrix &D = resultTangent();
     fill(D);
     Vector &s = resultStress();
-    s.addMatrixVector(0.0, D, strain, 1.0);
+    const double e0 = strain(0), e1 = strain(1), e2 = strain(2);
+    for (int i = 0; i < 3; i++)
+        s(i) = ((0.0 + e0 * D(i, 0)) + e1 * D(i, 1)) + e2 * D(i, 2);
     return s;
 }
 

@@ -50,11 +50,21 @@ const Matrix &ElasticIsotropicThreeDimensional::getTangent() {
     return D;
 }
 
+// s = D eps, each entry summed over the columns in order from 0, the first four at once (the sums of
+// Vector::addMatrixVector).
 const Vector &ElasticIsotropicThreeDimensional::getStress() {
     Matrix &D = resultTangent();
     fill(D);
     Vector &s = resultStress();
-    s.addMatrixVector(0.0, D, strain, 1.0);
+    double e[6];
+    for (int j = 0; j < 6; j++)
+        e[j] = strain(j);
+    for (int i = 0; i < 6; i++) {
+        double x = (((0.0 + e[0] * D(i, 0)) + e[1] * D(i, 1)) + e[2] * D(i, 2)) + e[3] * D(i, 3);
+        x += e[4] * D(i, 4);
+        x += e[5] * D(i, 5);
+        s(i) = x;
+    }
     return s;
 }
 

@@ -26,6 +26,7 @@ class ElasticSection3d : public ElasticDiagonalSection<4> {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 6; }
 
   private:
     void diagonal(double *k) const override;

@@ -64,11 +64,32 @@ const ID &ElasticTubeSection3d::getType() { return codeID(); }
 
 // d(resultant)/d(active parameter) at the trial deformation, in its own vector so the resultant
 // handed out earlier stays intact.
+// ds/dh = dk/dh e at fixed deformation, with k = (E A, E I, E I, 2 G I) and, for the wall tw and
+// the diameter d, dA/dtw = pi (d - 2 tw), dA/dd = pi tw, dI/dtw = pi ri^3, dI/dd = pi/2 (ro^3 - ri^3).
 const Vector &ElasticTubeSection3d::getStressResultantSensitivity(int, bool) {
     static Vector ds(4);
     ds.Zero();
     const Vector &e = trialDeformation;
-    (void)e;
+    const double A = tubeA(), I = tubeI();
+    const double ro = 0.5 * d, ri = ro - tw;
+    double dE = 0.0, dG = 0.0, dA = 0.0, dI = 0.0;
+    switch (parameterID) {
+    case 1: dE = 1.0; break;
+    case 2:
+        dA = 3.14159 * (d - 2.0 * tw);
+        dI = 0.7853975 * 4.0 * ri * ri * ri;
+        break;
+    case 3:
+        dA = 3.14159 * tw;
+        dI = 0.7853975 * 2.0 * (ro * ro * ro - ri * ri * ri);
+        break;
+    case 4: dG = 1.0; break;
+    default: return ds;
+    }
+    ds(0) = (dE * A + E * dA) * e(0);
+    ds(1) = (dE * I + E * dI) * e(1);
+    ds(2) = (dE * I + E * dI) * e(2);
+    ds(3) = 2.0 * (dG * I + G * dI) * e(3);
     return ds;
 }
 

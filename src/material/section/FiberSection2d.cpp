@@ -8,6 +8,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
+#include "core/SensitivityAudit.h"
 #include "core/Vector.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -535,4 +536,10 @@ int FiberSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     computeCentroid();
     rebuildFromMaterials();
     return res;
+}
+
+void FiberSection2d::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (UniaxialMaterial *mat : theMaterials) mat->auditSensitivity(audit);
+    if (sectionIntegration != nullptr) sectionIntegration->auditSensitivity(audit);
 }

@@ -67,6 +67,8 @@ class FiberSection2d : public SectionForceDeformation {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // the fibers' laws and the section rule carry the derivatives
+    void auditSensitivity(SensitivityAudit &audit) override;
 
     int getNumFibers() const { return static_cast<int>(theMaterials.size()); }
     double getCentroid() const { return yBar; }

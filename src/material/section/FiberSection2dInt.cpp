@@ -20,6 +20,7 @@ namespace {
 const double EPS = 2.220446049250313e-16;
 const double RIGHT_ANGLE = 1.570796325;
 const double RX_TOL = 1e-8;
+const int MAX_STRIP_EVALUATIONS = 200;
 const int MAX_STRIPS = 100;
 const int MAX_FIBERS = 1000;
 const int MAX_STRIP_FIBERS = 998;
@@ -467,6 +468,11 @@ void FiberSection2dInt::addInitialShare(int j, double *k) const {
     }
 }
 
+FiberSection2dInt::StripSolveCounts &FiberSection2dInt::stripSolveCounts() {
+    static StripSolveCounts counts;
+    return counts;
+}
+
 int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L) {
     for (int i = 0; i < 3; i++) {
         e(i) = def(i);
@@ -477,6 +483,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
     prepareHorizontalShares(L);
     const double e0 = e(0), kappa = e(1), gamma = e(2);
     StripSums z{};
+    int result = 0;
     for (int j = 0; j < nStrips; j++) {
         const double eY = e0 + kappa * stripY[j];
         // an unstrained strip adds its initial-tangent share and no force
@@ -499,13 +506,11 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
             continue;
         }
         double eX = stripExCommitted[j];
-        double pos = -1.0, neg = -1.0, upper = 1.0, lower = -1.0;
-        int n = 1;
         StripPass pass = StripPass::Trial;
-        // A Newton iteration that does not converge (a kink of a material law) often cycles through the
-        // same few transverse strains until the bisection takes over; the last evaluations are kept by
-        // the bits of their eX and reused, as an evaluation is a function of eX alone within the step.
-        // If the last one used was such a copy, the materials are given that eX again at the end.
+        // A Newton iteration at a kink of a material law often cycles through the same few transverse
+        // strains; the last evaluations are kept by the bits of their eX and reused, as an evaluation is
+        // a function of eX alone within the step. If the last one used was such a copy, the materials
+        // are given that eX again at the end.
         struct Seen {
             std::uint64_t bits;
             StripSums z;
@@ -515,6 +520,15 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
         const StripSums *cur = nullptr;  // the evaluation at evalX
         bool fromCopy = false;
         double evalX = eX;
+        // Safeguarded Newton on Rx(eX) = 0 with eX in [-1, 1]. xPos and xNeg are the last strains with a
+        // positive and a negative transverse force; once both are known they bracket a root (Rx is
+        // continuous in eX). A Newton step is taken while it stays inside the bracket (before there is
+        // one, inside [-1, 1]) and the Newton step before it at least halved |Rx|; otherwise the bracket
+        // is bisected, or, before there is one, the end of [-1, 1] that the step points to is tried.
+        double xPos = 0.0, xNeg = 0.0, newtonFrom = 0.0;
+        bool havePos = false, haveNeg = false, lastNewton = false, triedLow = false, triedHigh = false;
+        bool converged = false;
+        int n = 1;
         while (true) {
             std::uint64_t bits;
             std::memcpy(&bits, &eX, sizeof bits);
@@ -536,29 +550,67 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
             cur = &seen[hit].z;
             evalX = eX;
             pass = StripPass::RepeatTrial;
-            if (std::fabs(cur->Rx) < RX_TOL)
+            const double r = cur->Rx;
+            if (std::fabs(r) < RX_TOL) {
+                converged = true;
                 break;
-            if (cur->Rx > 0.0)
-                pos = eX;
-            else
-                neg = eX;
-            if (pos != -1.0 && neg != -1.0) {
-                upper = minOf(upper, maxOf(pos, neg));
-                lower = maxOf(lower, minOf(pos, neg));
             }
-            if (n <= 50 || pos == -1.0 || neg == -1.0) {
-                const double D = transverseDerivative(gamma, *cur);
-                if (D == 0.0 || !std::isfinite(D)) {
-                    n = 201;
-                    break;
-                }
-                eX = eX - cur->Rx / D;
+            if (!(r == r) || n >= MAX_STRIP_EVALUATIONS)
+                break;
+            triedLow = triedLow || eX == -1.0;
+            triedHigh = triedHigh || eX == 1.0;
+            if (r > 0.0) {
+                xPos = eX;
+                havePos = true;
             } else {
-                eX = 0.5 * (lower + upper);
+                xNeg = eX;
+                haveNeg = true;
+            }
+            const bool bracketed = havePos && haveNeg;
+            const double lo = bracketed ? minOf(xPos, xNeg) : -1.0, hi = bracketed ? maxOf(xPos, xNeg) : 1.0;
+            const double D = transverseDerivative(gamma, *cur);
+            const double step = D != 0.0 && std::isfinite(D) ? -r / D : 0.0;
+            const double xN = eX + step;
+            const bool progress = !lastNewton || std::fabs(r) <= 0.5 * newtonFrom;
+            const bool inside = bracketed ? xN > lo && xN < hi : xN >= -1.0 && xN <= 1.0;
+            if (step != 0.0 && inside && progress) {
+                newtonFrom = std::fabs(r);
+                lastNewton = true;
+                eX = xN;
+            } else if (bracketed) {
+                lastNewton = false;
+                eX = lo + 0.5 * (hi - lo);
+                if (!(eX > lo && eX < hi))
+                    break;  // the bracket holds no double between its ends
+            } else {
+                // the root is searched towards the end the step points to (an increasing Rx without
+                // a usable step), then towards the other one
+                lastNewton = false;
+                const bool down = step != 0.0 ? step < 0.0 : r > 0.0;
+                if (down && !triedLow)
+                    eX = -1.0;
+                else if (!down && !triedHigh)
+                    eX = 1.0;
+                else if (!triedLow)
+                    eX = -1.0;
+                else if (!triedHigh)
+                    eX = 1.0;
+                else
+                    break;  // both ends of [-1, 1] have the sign of every strain tried: no root
             }
             n++;
-            if (n > 200)
-                break;
+        }
+        StripSolveCounts &counts = stripSolveCounts();
+        counts.solves++;
+        counts.evaluations += n;
+        if (!converged) {
+            counts.unconverged++;
+            counts.worstResidual = maxOf(counts.worstResidual, std::fabs(cur->Rx));
+            if (result == 0)
+                errorStream << "WARNING FiberSection2dInt::setTrialSectionDeformationInt - section " << getTag()
+                            << ": strip " << j + 1 << " finds no transverse equilibrium (|Rx| = " << std::fabs(cur->Rx)
+                            << " after " << n << " evaluations)\n";
+            result = -1;
         }
         if (fromCopy)
             evaluateStrip(j, evalX, eY, gamma, StripPass::RepeatTrial, z);
@@ -566,8 +618,8 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
             z = *cur;
         finishStrip(z);
         stripAlpha[j] = z.theta;
-        stripIter[j] = n;
-        stripEx[j] = eX;
+        stripIter[j] = converged ? n : MAX_STRIP_EVALUATIONS + 1;
+        stripEx[j] = evalX;
         stripEy[j] = eY;
         stripE1[j] = z.eps1;
         stripE2[j] = z.eps2;
@@ -584,7 +636,7 @@ int FiberSection2dInt::setTrialSectionDeformationInt(const Vector &def, double L
         stripSigmaY[j] = z.N / stripArea[j];
         stripTau[j] = z.V / stripArea[j];
     }
-    return 0;
+    return result;
 }
 
 int FiberSection2dInt::commitStateInt() {

@@ -14,8 +14,9 @@ class UniaxialMaterial;
 // Plane cross-section of the shear-flexure interaction beam: deformations e = (e0, kappa, gamma), resultants
 // (N, M, V). Vertical fibers of equal location form strips, each a thin membrane panel of thickness t_j
 // with axial strain eY = e0 + kappa y_j (y_j = ybar - y), the section's shear strain gamma and a transverse
-// strain eX that is solved for so that the strip carries no transverse force (Newton with a bisection
-// safeguard). Concrete fibers (material tag up to 1000) work in the principal strain directions through
+// strain eX that is solved for so that the strip carries no transverse force (Newton, bracketed and
+// bisected where a step leaves the bracket or does not halve the force; a strip that finds no
+// equilibrium within 200 evaluations fails the state determination). Concrete fibers (material tag up to 1000) work in the principal strain directions through
 // two material copies, each softened in compression by tension in the other direction (Vecchio-Collins
 // form, beta = 1 / (1 + 0.27 (-eps_perp / ec - 0.37))); steel fibers (tag above 1000) work axially;
 // horizontal fibers are strained by eX. With sigma1 along theta + 90 deg and sigma2 along theta:
@@ -62,13 +63,25 @@ class FiberSection2dInt : public SectionForceDeformation {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
-    // State determination for deformations e and the element length L.
+    // State determination for deformations e and the element length L: 0, or -1 (with a message)
+    // when a strip finds no transverse equilibrium.
     int setTrialSectionDeformationInt(const Vector &deformation, double L);
     int commitStateInt();
     int revertToLastCommitInt(double L);
     int revertToStartInt();
 
     int getNumStrips() const { return nStrips; }
+
+    // Transverse-equilibrium solves of every interaction section of the process since the last
+    // reset: all of them, their strip evaluations, those that ended without reaching the
+    // tolerance, and the largest transverse force |Rx| such a strip was left with.
+    struct StripSolveCounts {
+        long solves = 0;
+        long evaluations = 0;
+        long unconverged = 0;
+        double worstResidual = 0.0;
+    };
+    static StripSolveCounts &stripSolveCounts();
 
   private:
     // Scalar sums of one strip evaluation.

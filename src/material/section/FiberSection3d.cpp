@@ -6,6 +6,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/SensitivityAudit.h"
 #include "core/Vector.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
@@ -499,4 +500,9 @@ int FiberSection3d::recvFibers(const char *className, int n, int dbTag, int comm
     computeCentroid();
     rebuildFromMaterials();
     return res;
+}
+
+void FiberSection3d::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    for (UniaxialMaterial *mat : theMaterials) mat->auditSensitivity(audit);
 }

@@ -63,6 +63,8 @@ class FiberSection3d : public SectionForceDeformation {
     int recvFibers(const char *className, int n, int dbTag, int commitTag, Channel &theChannel,
                    FEM_ObjectBroker &theBroker);
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // the fibers' laws carry the derivatives
+    void auditSensitivity(SensitivityAudit &audit) override;
 
     int getNumFibers() const { return static_cast<int>(theMaterials.size()); }
     void getCentroid(double &y, double &z) const { y = yBar, z = zBar; }

@@ -4,6 +4,7 @@
 
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -171,4 +172,9 @@ int GenericSection1d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
     if (res < 0)
         errorStream << "GenericSection1d::recvSelf -- could not receive UniaxialMaterial\n";
     return res;
+}
+
+void GenericSection1d::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    theModel->auditSensitivity(audit);
 }

@@ -35,6 +35,8 @@ class GenericSection1d : public SectionForceDeformation {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // the one law carries the derivatives
+    void auditSensitivity(SensitivityAudit &audit) override;
     bool getDamageIndices(double &axial, double &flexure) override;
 
   private:

@@ -33,6 +33,8 @@ class RCSectionIntegration : public SectionIntegration {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    // the fiber locations and areas move with every dimension
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 7; }
 
   private:
     void rates(double &dd, double &db, double &dAtop, double &dAbottom, double &dAside, double &dcover) const;

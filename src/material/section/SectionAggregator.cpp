@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/RecordChecks.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -476,4 +477,10 @@ int SectionAggregator::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     fs.Zero();
     code = ID(order);
     return res;
+}
+
+void SectionAggregator::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    if (theSection != nullptr) theSection->auditSensitivity(audit);
+    for (int j = 0; j < numMats; j++) theAdditions[j]->auditSensitivity(audit);
 }

@@ -46,6 +46,8 @@ class SectionAggregator : public SectionForceDeformation {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // the section and the added laws carry the derivatives
+    void auditSensitivity(SensitivityAudit &audit) override;
     int getNamedVariable(const char *name, Information &info) override;
     bool getDamageIndices(double &axial, double &flexure) override;
 

@@ -29,6 +29,7 @@ class WideFlangeSectionIntegration : public SectionIntegration {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 4; }
 
   private:
     double d, tw, bf, tf;

@@ -40,6 +40,7 @@ class Concrete01 : public UniaxialMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 4; }
     int getNamedVariable(const char *name, Information &info) override;
     double getStressSensitivity(int gradIndex, bool conditional) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGrads) override;

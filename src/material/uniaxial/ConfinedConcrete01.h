@@ -58,6 +58,8 @@ class ConfinedConcrete01 : public UniaxialMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    // epsc0 and epscu; fpc and fpcu shaped the envelope table when it was built and no longer enter the law
+    bool givesSensitivity(int parameterID) override { return parameterID == 2 || parameterID == 4; }
     int getNamedVariable(const char *name, Information &info) override;
     double getStressSensitivity(int gradIndex, bool conditional) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGrads) override;

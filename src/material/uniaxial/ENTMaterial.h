@@ -31,6 +31,7 @@ class ENTMaterial : public UniaxialMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int paramID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID == 1; }
     double getStressSensitivity(int gradNumber, bool conditional) override;
     int commitSensitivity(double strainGradient, int gradNumber, int numGrads) override { return 0; }
 

@@ -14,13 +14,14 @@ int Elastic2Material::zeroE = 0;
 
 Elastic2Material::Elastic2Material(int tag, double e, double et)
     : UniaxialMaterial(tag, 1973), trialStrain(0.0), trialStrainRate(0.0), E(e), eta(et),
-      initialStrain(unsetStrain) {}
+      initialStrain(unsetStrain), committedInitialStrain(unsetStrain) {}
 
 Elastic2Material::Elastic2Material() : Elastic2Material(0, 0.0, 0.0) {}
 
+// Until a step is committed every trial measures from its own strain (the zero-stress strain is that
+// of the first committed step, whatever trials the step made).
 void Elastic2Material::captureInitialStrain(double strain, double strainRate) {
-    if (initialStrain == unsetStrain)
-        initialStrain = strain;
+    initialStrain = committedInitialStrain == unsetStrain ? strain : committedInitialStrain;
     trialStrainRate = strainRate;
     trialStrain = strain - initialStrain;
 }
@@ -48,8 +49,18 @@ double Elastic2Material::getStress() {
     return E * trialStrain + eta * trialStrainRate;
 }
 
+int Elastic2Material::commitState() {
+    committedInitialStrain = initialStrain;
+    return 0;
+}
+
+int Elastic2Material::revertToLastCommit() {
+    initialStrain = committedInitialStrain;
+    return 0;
+}
+
 int Elastic2Material::revertToStart() {
-    initialStrain = unsetStrain;
+    initialStrain = committedInitialStrain = unsetStrain;
     trialStrain = 0.0;
     trialStrainRate = 0.0;
     return 0;
@@ -89,12 +100,13 @@ int Elastic2Material::updateParameter(int parameterID, Information &info) {
     }
 }
 
-// Record: one Vector of 4 (tag, E, eta, the process-wide zeroE), then the captured zero-stress
-// strain appended, without which the received material would measure strains from its first trial.
+// Record: one Vector of 4 (tag, E, eta, the process-wide zeroE), then the zero-stress strain of the
+// trial and the committed one appended, without which the received material would measure strains
+// from its first trial.
 int Elastic2Material::sendSelf(int commitTag, Channel &theChannel) {
-    static Vector data(5);
-    const double v[5] = {double(getTag()), E, eta, double(zeroE), initialStrain};
-    for (int i = 0; i < 5; i++)
+    static Vector data(6);
+    const double v[6] = {double(getTag()), E, eta, double(zeroE), initialStrain, committedInitialStrain};
+    for (int i = 0; i < 6; i++)
         data(i) = v[i];
     int res = theChannel.sendVector(getDbTag(), commitTag, data);
     if (res < 0)
@@ -103,7 +115,7 @@ int Elastic2Material::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int Elastic2Material::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
-    static Vector data(5);
+    static Vector data(6);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
     if (res < 0) {
         errorStream << "Elastic2Material::recvSelf() - failed to receive data\n";
@@ -123,5 +135,6 @@ int Elastic2Material::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
     E = data(1), eta = data(2);
     zeroE = stored3;
     initialStrain = data(4);
+    committedInitialStrain = data(5);
     return res;
 }

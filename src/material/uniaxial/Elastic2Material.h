@@ -3,7 +3,7 @@
 
 #include "material/uniaxial/UniaxialMaterial.h"
 
-// Linear elastic law measured from the first strain the material is given:
+// Linear elastic law measured from the strain of the first step the material commits:
 //   sigma = (1 - zeroE) E (eps - eps_first) + eta deps/dt.
 // zeroE is one process-wide switch that removes the elastic part of every Elastic2Material.
 class Elastic2Material : public UniaxialMaterial {
@@ -23,8 +23,8 @@ class Elastic2Material : public UniaxialMaterial {
     double getInitialTangent() override { return (1 - zeroE) * E; }
     double getDampingTangent() override { return eta; }
 
-    int commitState() override { return 0; }
-    int revertToLastCommit() override { return 0; }
+    int commitState() override;
+    int revertToLastCommit() override;
     int revertToStart() override;
 
     UniaxialMaterial *getCopy() override;
@@ -43,7 +43,8 @@ class Elastic2Material : public UniaxialMaterial {
     double trialStrainRate;
     double E;
     double eta;
-    double initialStrain;
+    double initialStrain;           // the zero-stress strain of the trial
+    double committedInitialStrain;  // and of the last commit (unsetStrain before the first)
 };
 
 #endif

@@ -38,6 +38,7 @@ class HardeningMaterial : public UniaxialMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 4; }
     double getStressSensitivity(int gradIndex, bool conditional) override;
     double getInitialTangentSensitivity(int gradIndex) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGrads) override;

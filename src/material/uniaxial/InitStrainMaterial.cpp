@@ -1,5 +1,6 @@
 #include "material/uniaxial/InitStrainMaterial.h"
 
+#include "core/SensitivityAudit.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "material/WrappedMaterialRecord.h"
@@ -79,4 +80,9 @@ int InitStrainMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         epsInit = values(0);
     }
     return -failed;
+}
+
+void InitStrainMaterial::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    theMaterial->auditSensitivity(audit);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -161,4 +162,9 @@ int InitStressMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         sigInit = values(1);
     }
     return -failed;
+}
+
+void InitStressMaterial::auditSensitivity(SensitivityAudit &audit) {
+    audit.reach(this);
+    theMaterial->auditSensitivity(audit);
 }

@@ -38,6 +38,8 @@ class InitStressMaterial : public UniaxialMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override { return 0; }
     int activateParameter(int parameterID) override { return 0; }
+    // the wrapped law carries the derivatives
+    void auditSensitivity(SensitivityAudit &audit) override;
     double getStressSensitivity(int gradNumber, bool conditional) override;
     double getInitialTangentSensitivity(int gradNumber) override;
     int commitSensitivity(double strainGradient, int gradNumber, int numGrads) override;

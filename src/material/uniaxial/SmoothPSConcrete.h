@@ -42,6 +42,7 @@ class SmoothPSConcrete : public UniaxialMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 6; }
     double getStressSensitivity(int gradIndex, bool conditional) override;
     double getStrainSensitivity(int gradIndex) override;
     double getInitialTangentSensitivity(int gradIndex) override;

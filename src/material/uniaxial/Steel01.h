@@ -111,6 +111,8 @@ class Steel01 final : public UniaxialMaterial, public GradientBatchMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    // fy, E and b; the isotropic-hardening factors a1-a4 are held constant in the derivative
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 3; }
     double getStressSensitivity(int gradIndex, bool conditional) override;
     double getInitialTangentSensitivity(int gradIndex) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGrads) override;

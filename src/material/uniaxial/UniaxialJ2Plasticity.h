@@ -38,6 +38,7 @@ class UniaxialJ2Plasticity : public UniaxialMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 4; }
     // conditional false: the recorded stress sensitivity of gradient gradIndex (counted from 0)
     double getStressSensitivity(int gradIndex, bool conditional) override;
     double getStrainSensitivity(int gradIndex) override;

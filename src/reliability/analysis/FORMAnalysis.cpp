@@ -25,6 +25,20 @@ FORMAnalysis::FORMAnalysis(ReliabilityDomain *rd, std::shared_ptr<FindDesignPoin
 
 int FORMAnalysis::analyze() {
     failed.clear();
+    // the reliability sensitivities (delta, eta) need every distribution's derivatives by its
+    // mean and standard deviation: a variable whose distribution gives none is refused
+    if (relSensFlag == 1) {
+        int nrv = theReliabilityDomain->getNumberOfRandomVariables();
+        for (int i = 0; i < nrv; i++) {
+            RandomVariable *rv = theReliabilityDomain->getRandomVariablePtrFromIndex(i);
+            if (rv != nullptr && !rv->givesSensitivities()) {
+                errorStream << "WARNING FORMAnalysis -- random variable " << rv->getTag() << " (" << rv->getType()
+                            << ") gives no derivatives of its distribution by its mean and standard deviation,"
+                            << " which -relSens 1 needs; nothing is analysed\n";
+                return -1;
+            }
+        }
+    }
     errorStream << "FORM Analysis is running ... " << "\n";
     std::ofstream out(fileName, std::ios::out | std::ios::trunc);
     if (!out) {

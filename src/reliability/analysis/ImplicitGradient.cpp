@@ -91,7 +91,7 @@ int ImplicitGradient::computeGradient(double g) {
         double s = 0.0;
         for (int k = 0; k < m; k++)
             if (dgdr(k) != 0.0)
-                s += theDomain->getParameterFromIndex(k)->getSensitivity(j) * dgdr(k);
+                s += theDomain->getParameterFromIndex(k)->getSensitivity(pj->getGradIndex()) * dgdr(k);
         grad(j) += s;
     }
     return 0;

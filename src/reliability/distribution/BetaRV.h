@@ -19,6 +19,7 @@ class BetaRV : public RandomVariable {
     int getCDFparameterSensitivity(Vector &out) override;
     int getMeanSensitivity(Vector &out) override;
     int getStdvSensitivity(Vector &out) override;
+    bool givesSensitivities() const override { return true; }
 
   private:
     double a, b, q, r;

@@ -24,6 +24,7 @@ class NormalRV : public RandomVariable {
     int getCDFparameterSensitivity(Vector &out) override;
     int getMeanSensitivity(Vector &out) override;
     int getStdvSensitivity(Vector &out) override;
+    bool givesSensitivities() const override { return true; }
 
   private:
     double mu, sigma;

@@ -41,6 +41,9 @@ class RandomVariable : public ReliabilityDomainComponent {
     virtual int getCDFparameterSensitivity(Vector &out);
     virtual int getMeanSensitivity(Vector &out);
     virtual int getStdvSensitivity(Vector &out);
+    // Whether the distribution forms the three derivatives above; an analysis that needs them
+    // refuses a variable whose distribution does not (the defaults' zeros are no derivatives).
+    virtual bool givesSensitivities() const { return false; }
 
     double getCDFMeanSensitivity();
     double getCDFStdvSensitivity();

@@ -21,6 +21,7 @@ class ShiftedRayleighRV : public RandomVariable {
     int getCDFparameterSensitivity(Vector &out) override;
     int getMeanSensitivity(Vector &out) override;
     int getStdvSensitivity(Vector &out) override;
+    bool givesSensitivities() const override { return true; }
 
   private:
     double u, x0;

@@ -21,6 +21,7 @@ class Type1LargestValueRV : public RandomVariable {
     int getCDFparameterSensitivity(Vector &out) override;
     int getMeanSensitivity(Vector &out) override;
     int getStdvSensitivity(Vector &out) override;
+    bool givesSensitivities() const override { return true; }
 
   protected:
     // The same law under another name: `name` in the messages and Print, `typeWord` from getType.

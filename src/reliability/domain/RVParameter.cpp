@@ -56,3 +56,16 @@ void RVParameter::forgetComponent(DomainComponent *theObject) {
 bool RVParameter::refersTo(const void *theObject) const {
     return wrapped != nullptr && wrapped->refersTo(theObject);
 }
+
+bool RVParameter::isDifferentiable(std::string &why, Reach from) {
+    return wrapped == nullptr || wrapped->isDifferentiable(why, from);
+}
+
+std::string RVParameter::describe() const { return wrapped != nullptr ? wrapped->describe() : std::string(); }
+
+Parameter::Reach RVParameter::reachMark() const { return wrapped != nullptr ? wrapped->reachMark() : Reach{0, 0}; }
+
+void RVParameter::withdrawTo(Reach mark) {
+    if (wrapped != nullptr)
+        wrapped->withdrawTo(mark);
+}

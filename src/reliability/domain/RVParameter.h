@@ -30,6 +30,11 @@ class RVParameter : public Parameter {
     int addComponent(DomainComponent *theObject, const char **argv, int argc) override;
     void forgetComponent(DomainComponent *theObject) override;
     bool refersTo(const void *theObject) const override;
+    // The model reach is the wrapped parameter's.
+    bool isDifferentiable(std::string &why, Reach from = Reach{0, 0}) override;
+    std::string describe() const override;
+    Reach reachMark() const override;
+    void withdrawTo(Reach mark) override;
 
     // The variable leaves the reliability model: the parameter stops reading it.
     void forgetRandomVariable() { theRV = nullptr; }

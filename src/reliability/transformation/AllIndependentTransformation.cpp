@@ -101,6 +101,9 @@ Vector AllIndependentTransformation::sensitivity(const Vector &x, int rvTag, boo
         double a = p(0), b = p(1);
         out(k) = ofMean ? -1.0 / (phi * (b - a))
                         : ((a + b) - 2.0 * xk) * 1.732050807 / (phi * (b - a) * (b - a));
+    } else if (rv->givesSensitivities()) {
+        // u = Phi^-1(F(x)): du/dtheta at fixed x is dF/dtheta / phi(u)
+        out(k) = (ofMean ? rv->getCDFMeanSensitivity() : rv->getCDFStdvSensitivity()) / phi;
     } else {
         errorStream << "WARNING: Cannot compute reliability sensitivity results for \n"
                     << " type of random variable number " << rvTag << "\n";

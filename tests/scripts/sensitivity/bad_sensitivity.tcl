@@ -50,8 +50,17 @@ checkEqual [checkError {sensNodeDisp 2 1} "sensNodeDisp with two words"] \
 checkEqual [checkError {sensSectionForce 1 1 1} "sensSectionForce with three words"] \
     "WARNING want - sensSectionForce eleTag? secNum? dof? paramTag?\n" "sensSectionForce usage"
 checkEqual [string length [logText]] $before "usage errors write nothing"
-# an element without sections answers 0.0
-checkEqual [sensSectionForce 1 1 1 1] 0.0 "truss has no section response"
+# an element without section derivatives is refused, not answered with 0.0; so are the element
+# force query's bad words
+checkCases {
+    {{sensSectionForce 1 1 1 1}  "WARNING sensSectionForce - element 1 gives no derivative of the forces of section 1"}
+    {{sensEleForce 1 x 1}        "WARNING sensEleForce eleTag? dof? paramTag? - could not read dof? "}
+    {{sensEleForce 9 1 1}        "sensEleForce: element 9 not found"}
+    {{sensEleForce 1 5 1}        "sensEleForce: dof 5 out of range for element 1"}
+    {{sensEleForce 1 1 7}        "sensEleForce: parameter 7 not found"}
+}
+checkEqual [checkError {sensEleForce 1 1} "sensEleForce with two words"] \
+    "WARNING want - sensEleForce eleTag? dof? paramTag?\n" "sensEleForce usage"
 
 # The algorithm outlives the pieces it points to: replaced, rebuilt and wiped around it.
 sensitivityAlgorithm -computeByCommand

@@ -45,6 +45,6 @@ checkCases {
 reliability
 element dispBeamColumnWithSensitivity 1 1 2 5 1 1
 parameter 1 element 1 E
-checkEqual [sensSectionForce 1 9 1 1] 0.0 "no section 9: no response"
+checkError {sensSectionForce 1 9 1 1} "no section 9: refused, not answered with 0.0"
 checkError {sensSectionForce 1 1 7 1} "a dof past the section's order"
 checkError {sensSectionForce 1 1 1 2} "an unknown parameter"

@@ -68,4 +68,4 @@ checkClose [lindex [dict get $got E] 1] 0.0 1e-9 "fixed-end moment independent o
 # the axial force stays zero, and so does its derivative
 checkClose [sensSectionForce 1 1 1 1] 0.0 1e-9 "axial force sensitivity"
 checkError {sensSectionForce 1 1 3 1} "a section of order 2 has no third resultant"
-checkEqual [sensSectionForce 1 6 1 1] 0.0 "a section number past the last answers 0.0"
+checkError {sensSectionForce 1 6 1 1} "a section number past the last is refused, not answered with 0.0"

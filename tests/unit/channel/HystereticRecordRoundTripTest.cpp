@@ -220,14 +220,16 @@ RoundTripEntry entries[] = {
                           },
                           {{0.0, 0.0, 0.0, 4e-3}, {1e-3, 0.0, 0.0, 1.2e-2}, {0.0, 0.0, 0.0, -8e-3}},
                           {5e-4, -5e-4, 2e-4, 6e-3})),
+    // the history ends loading, so that a received object that lost its count of plastic steps
+    // would centre its surfaces again at the next trial
     RoundTripEntry(ndCase(10032, "MultiaxialCyclicPlasticity3D",
                           [] {
                               return new MultiaxialCyclicPlasticity3D(34, 0.0, 1000.0, 500.0, 10.0, 300.0, 2000.0,
                                                                       1.0, 0.5, 0.5, 0.0);
                           },
                           {{0.0, 0.0, 0.0, 4e-3, 0.0, 1e-3}, {1e-3, 0.0, 0.0, 1.2e-2, 2e-3, 0.0},
-                           {0.0, 0.0, 0.0, -8e-3, 0.0, 0.0}},
-                          {5e-4, -5e-4, 2e-4, 6e-3, 0.0, 1e-3})),
+                           {0.0, 0.0, 0.0, -8e-3, 0.0, 0.0}, {0.0, 0.0, 0.0, -1.0e-2, 0.0, 0.0}},
+                          {0.0, 0.0, 0.0, -1.4e-2, 0.0, 0.0}, 1.2)),
     RoundTripEntry(ndCase(22, "PressureDependentElastic3D",
                           [] { return new PressureDependentElastic3D(35, 2.0e4, 0.3, 1.8, 0.5, 100.0, 1.0); },
                           {{-1e-3, -1e-3, -2e-3, 5e-4, 0.0, 1e-4}, {-2e-3, -1e-3, -3e-3, 1e-3, 2e-4, 0.0}},
@@ -295,6 +297,10 @@ const BadRecordCase badRecords[] = {
     {"MultiaxialCyclicPlasticity stage",
      [] { return new MultiaxialCyclicPlasticityPlaneStrain(32, 0.0, 1000.0, 500.0, 10.0, 300.0, 2000.0, 1.0, 0.5, 0.5); },
      13, 3.0, "MultiaxialCyclicPlasticity::recvSelf - the record is not one of a MultiaxialCyclicPlasticity"},
+    {"MultiaxialCyclicPlasticity plastic-step count",
+     [] { return new MultiaxialCyclicPlasticityPlaneStrain(32, 0.0, 1000.0, 500.0, 10.0, 300.0, 2000.0, 1.0, 0.5, 0.5); },
+     10 + 4 + 36 + 3 + 36 + 7 + 81, 3.0,
+     "MultiaxialCyclicPlasticity::recvSelf - the record is not one of a MultiaxialCyclicPlasticity"},
     {"InitialStateAnalysisWrapper dimension", wrappedJ2, 2, 4.0,
      "InitialStateAnalysisWrapper::recvSelf() - the record is not one of an InitialStateAnalysisWrapper"},
 };

@@ -240,7 +240,10 @@ TEST(Domain, BoundsStartAtOriginAndGrow) {
     for (int i = 0; i < 6; i++) EXPECT_DOUBLE_EQ(b(i), expected[i]) << i;
 }
 
-TEST(Domain, GradientIndexFollowsTheOrderOfAdding) {
+// The index table stays dense, but a parameter keeps its gradient index for the life of the
+// model: a removed parameter's derivatives, stored under its index, are reached by no other
+// parameter, and the others' stored derivatives stay theirs.
+TEST(Domain, GradientIndexFollowsTheOrderOfAddingAndOutlivesARemoval) {
     Domain d;
     Parameter *p5 = new Parameter(5, 1), *p2 = new Parameter(2, 1), *p9 = new Parameter(9, 1);
     d.addParameter(p5);
@@ -251,11 +254,19 @@ TEST(Domain, GradientIndexFollowsTheOrderOfAdding) {
     EXPECT_EQ(p9->getGradIndex(), 2);
     delete d.removeParameter(2);
     EXPECT_EQ(d.getParameterFromIndex(1), p9);
-    EXPECT_EQ(p9->getGradIndex(), 1);
+    EXPECT_EQ(p9->getGradIndex(), 2);
     EXPECT_EQ(d.getParameterIndex(2), -1);
     EXPECT_EQ(d.getParameterFromIndex(2), nullptr);
-    EXPECT_DOUBLE_EQ(p9->getSensitivity(1), 1.0);
-    EXPECT_DOUBLE_EQ(p9->getSensitivity(0), 0.0);
+    EXPECT_DOUBLE_EQ(p9->getSensitivity(2), 1.0);
+    EXPECT_DOUBLE_EQ(p9->getSensitivity(1), 0.0);
+    // a new parameter, even under the removed tag, takes a new gradient index
+    Parameter *again = new Parameter(2, 1);
+    d.addParameter(again);
+    EXPECT_EQ(again->getGradIndex(), 3);
+    EXPECT_EQ(d.getNumParameters(), 3);
+    EXPECT_EQ(d.getNumGradients(), 4);
+    d.clearAll();
+    EXPECT_EQ(d.getNumGradients(), 0);
 }
 
 TEST(Domain, ApplyLoadScalesByThePatternFactor) {

@@ -172,12 +172,10 @@ TEST_P(Distribution, DistributionFunctionParameterSensitivities) {
     Vector sens(n);
     sens.Zero();
     rv->getCDFparameterSensitivity(sens);
-    if (!c.cdfSensitivity) {
-        for (int i = 0; i < n; i++)
-            EXPECT_EQ(sens(i), 0.0) << c.name;
-        EXPECT_EQ(rv->getCDFMeanSensitivity(), 0.0);
+    // a distribution without derivatives says so, for the analyses to refuse it
+    EXPECT_EQ(rv->givesSensitivities(), c.cdfSensitivity) << c.name;
+    if (!c.cdfSensitivity)
         return;
-    }
     for (int i = 0; i < n; i++) {
         Vector up(c.parameters), down(c.parameters);
         double h = 1e-5 * (std::fabs(c.parameters(i)) + 1.0);
@@ -195,8 +193,11 @@ TEST_P(Distribution, DistributionFunctionParameterSensitivities) {
 // constructor, and dF/dmean = sum_i dF/dtheta_i dtheta_i/dmean against the same.
 TEST_P(Distribution, MomentSensitivities) {
     const Case &c = GetParam();
-    if (c.moments == MomentSensitivity::none)
-        GTEST_SKIP() << c.name << " gives no sensitivities of its parameters to the mean and standard deviation";
+    if (c.moments == MomentSensitivity::none) {
+        // no derivatives by the moments: the variable says so (FORM's -relSens refuses it)
+        EXPECT_FALSE(c.make(c.parameters)->givesSensitivities()) << c.name;
+        return;
+    }
     if (c.moments == MomentSensitivity::notSupplied)
         GTEST_SKIP() << c.name << " has no constructor from its moments to difference its moment sensitivities against";
     RVPtr rv = c.make(c.parameters);

@@ -91,7 +91,7 @@ void MultiaxialCyclicPlasticity::resetState() {
     zero(backStress_n);
     zero(unloadPoint);
     zero(unloadPoint_n);
-    plasticflag = plasticflag_n = icounter = plasticCallCount = 0;
+    plasticflag = plasticflag_n = icounter = plasticCallCount = plasticCallCount_n = 0;
     kappa_n = X2 = 1e12;
     Psi_n = X1 = 2.0 * G;
     alpha = load = 0.0;
@@ -131,7 +131,9 @@ void MultiaxialCyclicPlasticity::elasticIntegrator() {
 void MultiaxialCyclicPlasticity::plasticIntegrator() {
     const double twoG = 2.0 * G;
     Tensor d, de, sn;
+    // nothing of an earlier trial of the step survives into this one
     load = 0.0;
+    alpha = 0.0;
     icounter = 0;
     X1 = 0.0;
     X2 = 0.0;
@@ -141,20 +143,22 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
     const double pn = trace(stress_n) / 3.0;
     deviator(stress_n, sn);
     const double normde = norm(de);
-    plasticCallCount++;
+    // the count of the committed plastic steps, this one included (it saturates: only 1 and more
+    // than 1 are told apart)
+    plasticCallCount = plasticCallCount_n < 2 ? plasticCallCount_n + 1 : 2;
     bool unloading = false, noDeviatoric = false;
     double Psi_split = 0.0;
     // the committed history as this trial sees it: only commitState changes the committed values
     double kappa = kappa_n, Psi = Psi_n;
     int flagN = plasticflag_n;
+    Tensor bn;
+    copyTensor(backStress_n, bn);
 
     if (plasticCallCount == 1) {
-        // first plastic call: the bounding surface is centred on the current deviatoric stress
-        copyTensor(sn, unloadPoint_n);
+        // the first plastic step centres the bounding surface on the committed deviatoric stress;
+        // every trial of that step does so again, and commitState keeps the centre
         copyTensor(sn, unloadPoint);
-        copyTensor(sn, backStress_n);
-        kappa_n = 1e12;
-        Psi_n = twoG;
+        copyTensor(sn, bn);
         plasticflag = 0;
         X1 = twoG;
         X2 = 1e12;
@@ -168,7 +172,7 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
             noDeviatoric = true;
         } else {
             Tensor t;
-            combine(sn, -1.0, backStress_n, t);
+            combine(sn, -1.0, bn, t);
             const double fn = norm(t) - R;
             if (fn >= 0.0) {
                 if (flagN != 1)
@@ -180,7 +184,7 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
             Tensor c, sc;
             for (int i = 0; i < 3; i++)
                 for (int j = 0; j < 3; j++)
-                    c[i][j] = unloadPoint_n[i][j] + (backStress_n[i][j] - unloadPoint_n[i][j]) / (kappa + 1.0);
+                    c[i][j] = unloadPoint_n[i][j] + (bn[i][j] - unloadPoint_n[i][j]) / (kappa + 1.0);
             const double Hn = Ho + h * std::pow(kappa, m);
             Psi = twoG * (1.0 - G / (Hn / 3.0 + G));
             Psi_split = twoG * (1.0 - G / (((1.0 - beta) * Hn + beta * Ho) / 3.0 + G));
@@ -199,7 +203,7 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
                 Tensor q;
                 for (int i = 0; i < 3; i++)
                     for (int j = 0; j < 3; j++)
-                        q[i][j] = sn[i][j] + modulus * de[i][j] - backStress_n[i][j];
+                        q[i][j] = sn[i][j] + modulus * de[i][j] - bn[i][j];
                 return norm(q) - R;
             };
             if (1e-10 * normde > load) {
@@ -228,7 +232,7 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
                         combine(s, -1.0, unloadPoint, su);
                         for (int i = 0; i < 3; i++)
                             for (int j = 0; j < 3; j++)
-                                T[i][j] = s[i][j] - backStress_n[i][j] + X2 * su[i][j];
+                                T[i][j] = s[i][j] - bn[i][j] + X2 * su[i][j];
                         normT = norm(T);
                         r2 = R - normT;
                         const double sq = r1 * r1 + r2 * r2;
@@ -269,7 +273,7 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
                 }
                 if (plasticflag == 2) {
                     Tensor t2;
-                    combine(sn, -1.0, backStress_n, t2);
+                    combine(sn, -1.0, bn, t2);
                     const double A = contract(t2, t2), B = contract(t2, de);
                     const double disc = normde * normde * (R * R - A) + B * B;
                     alpha = (std::sqrt(disc) - B) / (Psi_split * normde * normde);
@@ -290,7 +294,7 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
         for (int i = 0; i < 3; i++)
             for (int j = 0; j < 3; j++)
                 stress[i][j] = s[i][j] + (i == j ? p : 0.0);
-        copyTensor(backStress_n, backStress);
+        copyTensor(bn, backStress);
         Tensor t;
         combine(s, -1.0, backStress, t);
         setTangent(K, X1, 0.0, nullptr);
@@ -306,7 +310,7 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
         for (int i = 0; i < 3; i++)
             for (int j = 0; j < 3; j++)
                 str[i][j] = sn[i][j] + alpha * Psi_split * de[i][j] + (1.0 - alpha) * twoG * de[i][j];
-        combine(str, -1.0, backStress_n, chi);
+        combine(str, -1.0, bn, chi);
         const double normchi = norm(chi);
         for (int i = 0; i < 3; i++)
             for (int j = 0; j < 3; j++)
@@ -317,7 +321,7 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
             ftrial = 0.0;
         }
         const double dlam = ftrial / ((2.0 / 3.0) * Ho + twoG) * 0.99999999;
-        combine(backStress_n, (2.0 / 3.0) * Ho * dlam, n, backStress);
+        combine(bn, (2.0 / 3.0) * Ho * dlam, n, backStress);
         for (int i = 0; i < 3; i++)
             for (int j = 0; j < 3; j++)
                 s[i][j] = sn[i][j] + alpha * Psi_split * de[i][j] + twoG * ((1.0 - alpha) * de[i][j] - dlam * n[i][j]);
@@ -406,6 +410,20 @@ int MultiaxialCyclicPlasticity::commitState() {
     kappa_n = X2;
     Psi_n = X1;
     plasticflag_n = plasticflag == 2 ? 1 : plasticflag;
+    plasticCallCount_n = plasticCallCount;
+    return 0;
+}
+
+// The trial state goes back to the committed one (the tangent stays that of the last trial).
+int MultiaxialCyclicPlasticity::revertToLastCommit() {
+    copyTensor(stress_n, stress);
+    copyTensor(strain_n, strain);
+    copyTensor(backStress_n, backStress);
+    copyTensor(unloadPoint_n, unloadPoint);
+    X2 = kappa_n;
+    X1 = Psi_n;
+    plasticflag = plasticflag_n;
+    plasticCallCount = plasticCallCount_n;
     return 0;
 }
 
@@ -480,8 +498,8 @@ void MultiaxialCyclicPlasticity::Print(TVL_Stream &s, int flag) {
 
 namespace {
 // the ten parameters, then KCoeff, the stage-1 moduli, the class-wide stage, the committed and
-// trial tensors and scalars, the counters and the tangent tensor
-const int mcpRecordSize = 10 + 4 + 36 + 3 + 36 + 7 + 81;
+// trial tensors and scalars, the counters, the tangent tensor and the committed plastic-step count
+const int mcpRecordSize = 10 + 4 + 36 + 3 + 36 + 7 + 81 + 1;
 }  // namespace
 
 int MultiaxialCyclicPlasticity::sendSelf(int commitTag, Channel &theChannel) {
@@ -510,6 +528,7 @@ int MultiaxialCyclicPlasticity::sendSelf(int commitTag, Channel &theChannel) {
         data(k++) = v;
     for (double c : tangent)
         data(k++) = c;
+    data(k++) = plasticCallCount_n;
     if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
         errorStream << "MultiaxialCyclicPlasticity::sendSelf - failed to send vector to channel\n";
         return -1;
@@ -524,12 +543,13 @@ int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM
         return -1;
     }
     const int flagAt = 14 + 36 + 2, tailAt = flagAt + 1 + 36;
-    int tag = 0, stage = 0, flags[2] = {0, 0}, counts[2] = {0, 0};
+    int tag = 0, stage = 0, flags[2] = {0, 0}, counts[3] = {0, 0, 0};
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 13, stage, 1, 2) ||
         !MaterialRecordChecks::integer(data, flagAt, flags[0]) ||
         !MaterialRecordChecks::integer(data, tailAt + 2, flags[1]) ||
         !MaterialRecordChecks::integer(data, tailAt + 5, counts[0], 0) ||
-        !MaterialRecordChecks::integer(data, tailAt + 6, counts[1], 0) || !MaterialRecordChecks::finite(data)) {
+        !MaterialRecordChecks::integer(data, tailAt + 6, counts[1], 0, 2) ||
+        !MaterialRecordChecks::integer(data, mcpRecordSize - 1, counts[2], 0, 2) || !MaterialRecordChecks::finite(data)) {
         errorStream << "MultiaxialCyclicPlasticity::recvSelf - the record is not one of a MultiaxialCyclicPlasticity "
                        "(a tag, stage, flag or count that is no integer of its range, or a value that is no number)\n";
         return -1;
@@ -566,5 +586,6 @@ int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM
     k += 2;
     for (double &c : tangent)
         c = data(k++);
+    plasticCallCount_n = counts[2];
     return 0;
 }

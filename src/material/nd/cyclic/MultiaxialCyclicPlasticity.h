@@ -23,7 +23,7 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
     void Print(TVL_Stream &s, int flag = 0) override;
     double getRho() override { return rho; }
     int commitState() override;
-    int revertToLastCommit() override { return 0; }
+    int revertToLastCommit() override;
     int revertToStart() override;
     NDMaterial *getCopy(const char *type) override;
     // the prototype itself integrates nothing: these answer with a message and a harmless value
@@ -36,8 +36,8 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     // One Vector: the tag, rho, K, G, R, Ho, h, m, beta, eta, then what the model needs to go on:
-    // KCoeff, the stage-1 moduli, the class-wide stage, the committed and trial state and the
-    // tangent.
+    // KCoeff, the stage-1 moduli, the class-wide stage, the committed and trial state, the
+    // tangent and the committed count of plastic steps.
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
@@ -77,7 +77,9 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
     double X1, X2;
     int plasticflag;
     double alpha, load;
-    int icounter, plasticCallCount;
+    // plastic steps since the last elastic step or reset, 0, 1 or 2 for more: the trial count
+    // (this step included) and the committed one; a trial counting 1 centres the surfaces
+    int icounter, plasticCallCount, plasticCallCount_n;
     double tangent[81];
 };
 

@@ -75,6 +75,7 @@ void BoundingCamClay::initializeState() {
     invLambdaKappa = 1.0 / (lambda - 1.0e-4);
     centerSet = false;
     refVolStrainSet = true;
+    calibrationCommitted = calibration();
     ElasticState s;
     const double zero[6] = {0, 0, 0, 0, 0, 0};
     elasticLaw(zero, s);
@@ -158,7 +159,22 @@ void BoundingCamClay::fillState(double p, double q) {
     state(6) = boundingSize;
 }
 
+BoundingCamClay::Calibration BoundingCamClay::calibration() const {
+    return {swellingIndex, refPressure, invLambdaKappa, pressureRatio, refVolStrain, centerSet, refVolStrainSet};
+}
+
+void BoundingCamClay::setCalibration(const Calibration &c) {
+    swellingIndex = c.swellingIndex;
+    refPressure = c.refPressure;
+    invLambdaKappa = c.invLambdaKappa;
+    pressureRatio = c.pressureRatio;
+    refVolStrain = c.refVolStrain;
+    centerSet = c.centerSet;
+    refVolStrainSet = c.refVolStrainSet;
+}
+
 void BoundingCamClay::restoreCommitted() {
+    setCalibration(calibrationCommitted);
     strain = strainCommitted;
     stress = stressCommitted;
     plasticStrain = plasticStrainCommitted;
@@ -171,6 +187,7 @@ void BoundingCamClay::restoreCommitted() {
 }
 
 int BoundingCamClay::integrateStress() {
+    setCalibration(calibrationCommitted);
     plasticStrain = plasticStrainCommitted;
     const double lc = loadingSizeCommitted, Hc = boundingSizeCommitted, gc = distanceRatioCommitted;
     double epsTr[6], bc[6], sigC[6];
@@ -428,6 +445,7 @@ int BoundingCamClay::integrateStress() {
 }
 
 int BoundingCamClay::commitState() {
+    calibrationCommitted = calibration();
     plasticStrainCommitted = plasticStrain;
     stressCommitted = stress;
     projectionCenterCommitted = projectionCenter;
@@ -522,17 +540,19 @@ SoilFormSupport::Form formOf(const BoundingCamClay *m) {
 }
 }  // namespace
 
-// The record: the constants, the calibration reached (kappa, pc, the reference strain) and the
-// committed state; the trial state restarts at the committed one.
+// The record: the constants, the committed calibration (kappa, pc, the reference strain, the flags)
+// and the committed state; the trial state restarts at the committed one.
 int BoundingCamClay::sendSelf(int commitTag, Channel &theChannel) {
     static Vector record(camClayRecordSize);
     using SoilFormSupport::put;
     int at = 0;
     put(record, at, getTag());
     put(record, at, SoilFormSupport::formCode(formOf(this)));
-    for (double v : {C, bulk, OCR, swellingIndex, mu_o, alpha, lambda, h, m, refVolStrain, massDensity,
-                     loadingSizeCommitted, boundingSizeCommitted, distanceRatioCommitted, refPressure, invLambdaKappa,
-                     pressureRatio, centerSet ? 1.0 : 0.0, refVolStrainSet ? 1.0 : 0.0, double(iterations)})
+    const Calibration &c = calibrationCommitted;
+    for (double v : {C, bulk, OCR, c.swellingIndex, mu_o, alpha, lambda, h, m, c.refVolStrain, massDensity,
+                     loadingSizeCommitted, boundingSizeCommitted, distanceRatioCommitted, c.refPressure,
+                     c.invLambdaKappa, c.pressureRatio, c.centerSet ? 1.0 : 0.0, c.refVolStrainSet ? 1.0 : 0.0,
+                     double(iterations)})
         put(record, at, v);
     put(record, at, plasticStrainCommitted);
     put(record, at, stressCommitted);
@@ -563,6 +583,7 @@ int BoundingCamClay::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         *v = take(record, at);
     centerSet = take(record, at) != 0.0;
     refVolStrainSet = take(record, at) != 0.0;
+    calibrationCommitted = calibration();
     iterations = int(take(record, at));
     take(record, at, plasticStrainCommitted);
     take(record, at, stressCommitted);

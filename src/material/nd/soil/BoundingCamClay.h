@@ -79,6 +79,16 @@ class BoundingCamClay : public NDMaterial {
     Vector strain, plasticStrain, plasticStrainCommitted, stress, stressCommitted, projectionCenter,
         projectionCenterCommitted;
     bool centerSet, refVolStrainSet;
+    // The calibration of the elastic stage (kappa, pc, theta, p/pc), the reference strain of the first
+    // elastoplastic step and the two flags, as the last commit left them: every integration starts
+    // from these, so that the trials of a step do not depend on one another.
+    struct Calibration {
+        double swellingIndex, refPressure, invLambdaKappa, pressureRatio, refVolStrain;
+        bool centerSet, refVolStrainSet;
+    };
+    Calibration calibrationCommitted;
+    Calibration calibration() const;
+    void setCalibration(const Calibration &c);
     Matrix tangent;
     Vector state;
     // the committed strain, tangent and state that revertToLastCommit and a failed trial return to

@@ -37,7 +37,8 @@ DruckerPrager::DruckerPrager(int tag, int classTag, double bulk, double shear, d
       initialCutoff(r != 0.0 ? sqrtTwoThirds * yield / r : 1.0e10), massDensity(density), strain(6),
       plasticStrainCommitted(6), plasticStrain(6), stress(6), backStressCommitted(6), backStress(6),
       kinematicModulus(0.0), hardeningCommitted(0.0), hardening(0.0), cutoffSofteningCommitted(0.0),
-      cutoffSoftening(0.0), moduliUpdatePending(1), elasticStiffness(6, 6), tangent(6, 6), state(5),
+      cutoffSoftening(0.0), moduliUpdatePending(1), bulkCommitted(bulk), shearCommitted(shear),
+      moduliUpdatePendingCommitted(1), elasticStiffness(6, 6), tangent(6, 6), state(5),
       strainCommitted(6), stressCommitted(6), stateCommitted(5), tangentCommitted(6, 6) {
     initializeState();
 }
@@ -69,7 +70,9 @@ void DruckerPrager::initializeState() {
     backStressCommitted.Zero();
     backStress.Zero();
     hardeningCommitted = hardening = cutoffSofteningCommitted = cutoffSoftening = 0.0;
-    moduliUpdatePending = 1;
+    moduliUpdatePending = moduliUpdatePendingCommitted = 1;
+    bulkCommitted = K;
+    shearCommitted = G;
     kinematicModulus = (1.0 - theta) * H;
     rebuildElasticStiffness();
     tangent = elasticStiffness;
@@ -81,7 +84,9 @@ void DruckerPrager::initializeState() {
 }
 
 // Stage 1 scales the reference moduli once by sqrt(p/atm + 1), p the mean pressure of the stress
-// at hand (no tension), then keeps them until the stage leaves 1 and comes back.
+// at hand (no tension), then keeps them until the stage leaves 1 and comes back. The scaling is
+// trial state: every trial of the first stage-1 step scales again from the committed moduli, and
+// commitState keeps the moduli of the last.
 void DruckerPrager::updatePressureModuli() {
     if (stage != 1.0) {
         moduliUpdatePending = 1;
@@ -116,7 +121,18 @@ void DruckerPrager::fillState(double I1, double normXi) {
     state(4) = std::sqrt(all2);
 }
 
+// The moduli of the last commit, with their elastic stiffness.
+void DruckerPrager::restoreCommittedModuli() {
+    moduliUpdatePending = moduliUpdatePendingCommitted;
+    if (K == bulkCommitted && G == shearCommitted)
+        return;
+    K = bulkCommitted;
+    G = shearCommitted;
+    rebuildElasticStiffness();
+}
+
 void DruckerPrager::restoreCommitted() {
+    restoreCommittedModuli();
     strain = strainCommitted;
     stress = stressCommitted;
     tangent = tangentCommitted;
@@ -128,6 +144,7 @@ void DruckerPrager::restoreCommitted() {
 }
 
 int DruckerPrager::returnMapping() {
+    restoreCommittedModuli();
     plasticStrain = plasticStrainCommitted;
     hardening = hardeningCommitted;
     cutoffSoftening = cutoffSofteningCommitted;
@@ -319,6 +336,9 @@ int DruckerPrager::commitState() {
     stressCommitted = stress;
     tangentCommitted = tangent;
     stateCommitted = state;
+    bulkCommitted = K;
+    shearCommitted = G;
+    moduliUpdatePendingCommitted = moduliUpdatePending;
     return 0;
 }
 
@@ -395,11 +415,11 @@ int DruckerPrager::updateParameter(int parameterID, Information &info) {
         stage = info.theDouble;
         break;
     case 10:
-        G = refShearModulus = info.theDouble;
+        G = shearCommitted = refShearModulus = info.theDouble;
         rebuildElasticStiffness();
         break;
     case 11:
-        K = refBulkModulus = info.theDouble;
+        K = bulkCommitted = refBulkModulus = info.theDouble;
         rebuildElasticStiffness();
         break;
     default:
@@ -410,8 +430,9 @@ int DruckerPrager::updateParameter(int parameterID, Information &info) {
 
 namespace {
 // tag, form, 20 scalars, the committed plastic strain, back stress, strain, stress (6 each),
-// state (5), tangent (36) and the stage of the family, which a restored model must go on at
-constexpr int recordSize = 2 + 20 + 4 * 6 + 5 + 36 + 1;
+// state (5), tangent (36), the stage of the family, which a restored model must go on at, and the
+// committed moduli and pending stage-1 update
+constexpr int recordSize = 2 + 20 + 4 * 6 + 5 + 36 + 1 + 3;
 
 SoilFormSupport::Form formOf(const DruckerPrager *m) {
     if (dynamic_cast<const DruckerPrager3D *>(m) != nullptr)
@@ -441,6 +462,8 @@ int DruckerPrager::sendSelf(int commitTag, Channel &theChannel) {
     put(record, at, stateCommitted);
     put(record, at, tangentCommitted);
     put(record, at, stage);
+    for (double v : {bulkCommitted, shearCommitted, double(moduliUpdatePendingCommitted)})
+        put(record, at, v);
     if (theChannel.sendVector(getDbTag(), commitTag, record) < 0)
         return SoilFormSupport::refuseSend("DruckerPrager");
     return 0;
@@ -470,6 +493,9 @@ int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     take(record, at, stateCommitted);
     take(record, at, tangentCommitted);
     stage = take(record, at);
+    bulkCommitted = take(record, at);
+    shearCommitted = take(record, at);
+    moduliUpdatePendingCommitted = int(take(record, at));
     rebuildElasticStiffness();
     restoreCommitted();
     return 0;

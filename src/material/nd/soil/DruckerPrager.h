@@ -74,7 +74,11 @@ class DruckerPrager : public NDMaterial {
     Vector strain, plasticStrainCommitted, plasticStrain, stress, backStressCommitted, backStress;
     double kinematicModulus;
     double hardeningCommitted, hardening, cutoffSofteningCommitted, cutoffSoftening;
+    // the moduli and the pending stage-1 update of the trial (K, G, moduliUpdatePending) and of the
+    // last commit: every integration starts from the committed ones
     int moduliUpdatePending;
+    double bulkCommitted, shearCommitted;
+    int moduliUpdatePendingCommitted;
     Matrix elasticStiffness, tangent;
     Vector state;
     // the committed strain, stress, tangent and state that revertToLastCommit and a failed trial return to
@@ -89,6 +93,7 @@ class DruckerPrager : public NDMaterial {
     void rebuildElasticStiffness();
     void fillState(double I1, double normXi);
     void restoreCommitted();
+    void restoreCommittedModuli();
 
     static double stage;
 };

@@ -35,7 +35,8 @@ Work &work() {
 
 FluidSolidPorousMaterial::FluidSolidPorousMaterial(int tag, int nd, NDMaterial &soil, double Kf, double atm)
     : NDMaterial(tag, 100), tableRow(0), soilMaterial(nullptr), trialExcessPressure(0.0), currentExcessPressure(0.0),
-      trialVolumeStrain(0.0), currentVolumeStrain(0.0), initMaxPress(0.0), pressureStarted(0) {
+      trialVolumeStrain(0.0), currentVolumeStrain(0.0), initMaxPress(0.0),
+      committedInitMaxPress(0.0), pressureStarted(0), committedPressureStarted(0) {
     if (Kf < 0.0) {
         errorStream << "WARNING:FluidSolidPorousMaterial::FluidSolidPorousMaterial: combinedBulkModulus < 0" << "\n"
                     << "Will reset to 0." << "\n";
@@ -56,7 +57,8 @@ FluidSolidPorousMaterial::FluidSolidPorousMaterial(int tag, int nd, NDMaterial &
 
 FluidSolidPorousMaterial::FluidSolidPorousMaterial()
     : NDMaterial(0, 100), tableRow(-1), soilMaterial(nullptr), trialExcessPressure(0.0), currentExcessPressure(0.0),
-      trialVolumeStrain(0.0), currentVolumeStrain(0.0), initMaxPress(0.0), pressureStarted(0) {}
+      trialVolumeStrain(0.0), currentVolumeStrain(0.0), initMaxPress(0.0),
+      committedInitMaxPress(0.0), pressureStarted(0), committedPressureStarted(0) {}
 
 // The saved soil state of a copy starts from its own soil copy, so that a recorder set up before
 // the first commit already has the right size.
@@ -65,7 +67,8 @@ FluidSolidPorousMaterial::FluidSolidPorousMaterial(const FluidSolidPorousMateria
       soilMaterial(o.soilMaterial != nullptr ? o.soilMaterial->getCopy() : nullptr),
       trialExcessPressure(o.trialExcessPressure), currentExcessPressure(o.currentExcessPressure),
       trialVolumeStrain(o.trialVolumeStrain), currentVolumeStrain(o.currentVolumeStrain), initMaxPress(o.initMaxPress),
-      pressureStarted(o.pressureStarted), savedStress(o.savedStress), savedStrain(o.savedStrain) {}
+      committedInitMaxPress(o.committedInitMaxPress), pressureStarted(o.pressureStarted),
+      committedPressureStarted(o.committedPressureStarted), savedStress(o.savedStress), savedStrain(o.savedStrain) {}
 
 FluidSolidPorousMaterial::~FluidSolidPorousMaterial() { delete soilMaterial; }
 
@@ -119,19 +122,22 @@ int FluidSolidPorousMaterial::setTrialStrainIncr(const Vector &increment, const 
     return soilMaterial->setTrialStrainIncr(increment, rate);
 }
 
-// Excess pore pressure of the trial strain; the first evaluation with the fluid on fixes the most
-// compressive normal effective stress that caps it.
+// Excess pore pressure of the trial strain. The most compressive normal effective stress that caps it
+// is fixed by the first step with the fluid on: every trial of that step takes it from the soil's
+// trial stress again, and commitState keeps the last.
 double FluidSolidPorousMaterial::trialPressure() {
     const Row &r = row();
-    if (pressureStarted == 0) {
+    if (committedPressureStarted == 0) {
         const Vector &s = soilMaterial->getStress();
         int n = r.nd == 2 ? 2 : 3;
         initMaxPress = s(0);
         for (int i = 1; i < n; i++)
             if (s(i) < initMaxPress)
                 initMaxPress = s(i);
-        pressureStarted = 1;
+    } else {
+        initMaxPress = committedInitMaxPress;
     }
+    pressureStarted = 1;
     double u = (trialVolumeStrain - currentVolumeStrain) * r.combinedBulkModulus + currentExcessPressure;
     double cap = r.pAtm - initMaxPress;
     trialExcessPressure = u < cap ? u : cap;
@@ -196,6 +202,8 @@ int FluidSolidPorousMaterial::commitState() {
         return -1;
     currentExcessPressure = row().loadStage != 0 ? trialPressure() : 0.0;
     currentVolumeStrain = trialVolumeStrain;
+    committedInitMaxPress = initMaxPress;
+    committedPressureStarted = pressureStarted;
     int result = soilMaterial->commitState();
     savedStress = soilMaterial->getStress();
     savedStrain = soilMaterial->getStrain();
@@ -203,6 +211,8 @@ int FluidSolidPorousMaterial::commitState() {
 }
 
 int FluidSolidPorousMaterial::revertToLastCommit() {
+    initMaxPress = committedInitMaxPress;
+    pressureStarted = committedPressureStarted;
     return soilMaterial != nullptr ? soilMaterial->revertToLastCommit() : -1;
 }
 
@@ -213,8 +223,8 @@ int FluidSolidPorousMaterial::revertToStart() {
     if (!theInitialStateAnalysisFlag) {
         trialExcessPressure = currentExcessPressure = 0.0;
         trialVolumeStrain = currentVolumeStrain = 0.0;
-        initMaxPress = 0.0;
-        pressureStarted = 0;
+        initMaxPress = committedInitMaxPress = 0.0;
+        pressureStarted = committedPressureStarted = 0;
     }
     return soilMaterial->revertToStart();
 }
@@ -261,7 +271,7 @@ int FluidSolidPorousMaterial::getResponse(int responseID, Information &info) {
     case 5: {
         Vector &p = work().pressure;
         p(0) = currentExcessPressure;
-        p(1) = initMaxPress != 0.0 ? currentExcessPressure / initMaxPress : 0.0;
+        p(1) = committedInitMaxPress != 0.0 ? currentExcessPressure / committedInitMaxPress : 0.0;
         return info.setVector(p);
     }
     default: return -1;
@@ -302,8 +312,8 @@ std::map<int, int> &receivedRows() {
 }  // namespace
 
 // Vector: tag, nd, stage, Kf, committed excess pressure, committed volume strain, table row, then
-// the most compressive soil stress when the fluid came on, whether it has, and the atmospheric
-// pressure (the cap of the excess pressure).
+// the most compressive soil stress when the fluid came on and whether it has (both committed), and
+// the atmospheric pressure (the cap of the excess pressure).
 int FluidSolidPorousMaterial::sendSelf(int commitTag, Channel &theChannel) {
     if (tableRow < 0 || soilMaterial == nullptr) {
         errorStream << "WARNING FluidSolidPorousMaterial::sendSelf() - " << getTag() << " failed to send its Material\n";
@@ -318,8 +328,8 @@ int FluidSolidPorousMaterial::sendSelf(int commitTag, Channel &theChannel) {
     data(4) = currentExcessPressure;
     data(5) = currentVolumeStrain;
     data(6) = tableRow;
-    data(7) = initMaxPress;
-    data(8) = pressureStarted;
+    data(7) = committedInitMaxPress;
+    data(8) = committedPressureStarted;
     data(9) = r.pAtm;
     int res = theChannel.sendVector(getDbTag(), commitTag, data);
     if (res < 0) {
@@ -400,8 +410,8 @@ int FluidSolidPorousMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_O
     setTag(tag);
     trialExcessPressure = currentExcessPressure = data(4);
     trialVolumeStrain = currentVolumeStrain = data(5);
-    initMaxPress = data(7);
-    pressureStarted = data(8) != 0.0 ? 1 : 0;
+    initMaxPress = committedInitMaxPress = data(7);
+    pressureStarted = committedPressureStarted = data(8) != 0.0 ? 1 : 0;
     savedStress = soilMaterial->getStress();
     savedStrain = soilMaterial->getStrain();
     return res;

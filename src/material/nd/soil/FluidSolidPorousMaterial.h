@@ -77,8 +77,9 @@ class FluidSolidPorousMaterial : public NDMaterial {
     NDMaterial *soilMaterial;  // owned copy
     double trialExcessPressure, currentExcessPressure;
     double trialVolumeStrain, currentVolumeStrain;
-    double initMaxPress;  // most compressive normal soil stress when the fluid came on
-    int pressureStarted;
+    // most compressive normal soil stress when the fluid came on, and whether it has: trial, committed
+    double initMaxPress, committedInitMaxPress;
+    int pressureStarted, committedPressureStarted;
     Vector savedStress, savedStrain;  // soil state at the last commit, for recorders
 };
 

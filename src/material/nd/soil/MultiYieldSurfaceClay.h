@@ -53,6 +53,7 @@ class MultiYieldSurfaceClay : public MultiYieldMaterial {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
     const Vector &getStressSensitivity(int gradIndex, bool conditional) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 3; }
     int commitSensitivity(const Vector &strainSensitivity, int gradIndex, int numGrads) override;
 
     // The constants and the committed state (surfaces, stress, strain, confinement scaling); a

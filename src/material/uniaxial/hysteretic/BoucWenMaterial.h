@@ -39,6 +39,7 @@ class BoucWenMaterial : public UniaxialMaterial {
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 9; }
     double getStressSensitivity(int gradNumber, bool conditional) override;
     double getInitialTangentSensitivity(int gradNumber) override;
     int commitSensitivity(double strainGradient, int gradNumber, int numGrads) override;

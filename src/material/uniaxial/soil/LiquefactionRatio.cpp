@@ -27,9 +27,9 @@ void LiquefactionRatio::reset(double cap, double ref, double limit) {
     ruCap = limit;
     ru = Tru = Cru = 0.0;
     Tstrain = Cstrain = Tstress = Cstress = 0.0;
-    lastStage = 0;
+    lastStage = ClastStage = 0;
     maxTangent = capacity / reference;
-    meanConsolStress = -capacity;
+    meanConsolStress = CmeanConsolStress = -capacity;
 }
 
 void LiquefactionRatio::sourceTail() const {
@@ -135,7 +135,10 @@ int LiquefactionRatio::trial(double strain, double ps, double ks, int loadStage)
     const double previousStress = Tstress;
     Tstrain = strain;
 
-    if (lastStage == 0 && loadStage == 1) {
+    // p'c is found by the first step in stage 1: every trial of that step reads it again, and commit
+    // keeps the last
+    meanConsolStress = CmeanConsolStress;
+    if (ClastStage == 0 && loadStage == 1) {
         double p;
         if (!effectiveStress(p))
             return -1;
@@ -191,10 +194,14 @@ void LiquefactionRatio::commit() {
     Cstrain = Tstrain;
     Cstress = Tstress;
     Cru = Tru;
+    ClastStage = lastStage;
+    CmeanConsolStress = meanConsolStress;
 }
 
 void LiquefactionRatio::revert() {
     Tstrain = Cstrain;
     Tstress = Cstress;
     Tru = Cru;
+    lastStage = ClastStage;
+    meanConsolStress = CmeanConsolStress;
 }

@@ -9,7 +9,7 @@ class TimeSeries;
 
 // The pore-pressure rules shared by the liquefaction springs. A spring reports (1 - ru) times
 // its base spring's force, with ru = 1 - p'/p'c (p' the current mean effective stress of the
-// soil, p'c the one found at the first evaluation in stage 1), capped by the family's limit.
+// soil, p'c the one found by the first step in stage 1), capped by the family's limit.
 // The applied ratio drops below its committed value only on the spring's own reloading line of
 // slope (capacity/reference)(1 - Cru); unloading toward zero keeps it.
 class LiquefactionRatio {
@@ -54,11 +54,11 @@ class LiquefactionRatio {
     bool seriesForm = false;
 
     double capacity = 0.0, reference = 1.0, ruCap = 0.0;
-    double meanConsolStress = 0.0;
+    double meanConsolStress = 0.0, CmeanConsolStress = 0.0;  // p'c of the trial and of the last commit
     double ru = 0.0, Tru = 0.0, Cru = 0.0;
     double Tstrain = 0.0, Cstrain = 0.0, Tstress = 0.0, Cstress = 0.0;
     double Ttangent = 0.0, maxTangent = 0.0;
-    int lastStage = 0;
+    int lastStage = 0, ClastStage = 0;  // the stage of the last trial and of the last commit
 };
 
 #endif

@@ -65,14 +65,17 @@ class RecordingIntegrator : public SensitivityIntegrator {
     std::vector<int> counts;
 };
 
-// Records the activation codes a parameter sends it (0 = deactivated).
+// Records the activation codes a parameter sends it (0 = deactivated); it gives its derivative
+// unless told otherwise.
 class ActivationTarget : public MovableObject {
   public:
-    ActivationTarget() : MovableObject(0) {}
+    explicit ActivationTarget(bool differentiable = true) : MovableObject(0), differentiable(differentiable) {}
     int activateParameter(int id) override {
         last = id;
         return 0;
     }
+    bool givesSensitivity(int) override { return differentiable; }
+    bool differentiable;
     int sendSelf(int, Channel &) override { return 0; }
     int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return 0; }
     int last = -99;
@@ -168,4 +171,27 @@ TEST(SensitivityAlgorithmBadInput, MissingPiecesAndFailedSolve) {
     EXPECT_EQ(singular.computeSensitivities(), -1);
     EXPECT_EQ(rec2.calls, "IF");
     EXPECT_EQ(t2.last, 0);
+}
+
+// A parameter whose target gives no derivative stops the computation before anything is solved or
+// stored, with no parameter left active; once the parameter is gone the computation runs.
+TEST(SensitivityAlgorithmBadInput, UndifferentiableTargetIsRefused) {
+    Chain c;
+    ASSERT_EQ(c.analysis->analyze(1), 0);
+    ActivationTarget good, silent(false);
+    c.addParameter(1, good);
+    c.addParameter(2, silent);
+    RecordingIntegrator rec(c.soe());
+    SensitivityAlgorithm algo(c.m.domain.get(), c.analysis->getAlgorithm(), &rec, 2);
+    std::string message;
+    EXPECT_FALSE(SensitivityAlgorithm::allDifferentiable(*c.m.domain, message));
+    EXPECT_EQ(message.rfind("parameter 2 cannot be differentiated: ", 0), 0u) << message;
+    EXPECT_EQ(algo.computeSensitivities(), -1);
+    EXPECT_EQ(rec.calls, "");
+    EXPECT_EQ(good.last, -99);
+    EXPECT_EQ(c.m.domain->getNode(2)->getDispSensitivity(1, 0), 0.0);
+    delete c.m.domain->removeParameter(2);
+    EXPECT_TRUE(SensitivityAlgorithm::allDifferentiable(*c.m.domain, message));
+    EXPECT_EQ(algo.computeSensitivities(), 0);
+    EXPECT_EQ(rec.calls, "IFSC");
 }

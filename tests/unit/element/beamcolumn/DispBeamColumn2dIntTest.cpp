@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
@@ -101,9 +102,68 @@ TEST_F(Wall, BadInputSectionOrTransformationOfAnotherKindIsRefused) {
     EXPECT_TRUE(c.isValid());
 }
 
+namespace {
+// The wall of the interaction-beam benchmark: 20 strips of a concrete and a steel fiber, two horizontal
+// steel fibers, five sections on a 3 m cantilever.
+struct BenchWall {
+    Concrete01 concrete{1, -30e3, -0.002, -6e3, -0.006};
+    Steel01 steel{1001, 420e3, 2e8, 0.01};
+    std::unique_ptr<FiberSection2dInt> section;
+    Domain domain;
+    DispBeamColumn2dInt *beam = nullptr;
+    BenchWall() {
+        std::vector<Fiber *> vertical, horizontal;
+        for (int j = 0; j < 20; j++) {
+            const double y = -0.95 + 0.1 * j;
+            vertical.push_back(new UniaxialFiber2d(2 * j, concrete, 0.02, y));
+            vertical.push_back(new UniaxialFiber2d(2 * j + 1, steel, 0.0002, y));
+        }
+        for (int k = 0; k < 2; k++)
+            horizontal.push_back(new UniaxialFiber2d(k, steel, 0.0001, k == 0 ? -0.5 : 0.5));
+        section.reset(new FiberSection2dInt(1, 40, vertical.data(), 2, horizontal.data(), 20, 0.2, 0, 0.2, 0, 0.2));
+        for (Fiber *f : vertical)
+            delete f;
+        for (Fiber *f : horizontal)
+            delete f;
+        SectionForceDeformation *secs[5] = {section.get(), section.get(), section.get(), section.get(), section.get()};
+        domain.addNode(new Node(1, 3, 0.0, 0.0));
+        domain.addNode(new Node(2, 3, 3.0, 0.0));
+        LinearCrdTransf2dInt transf(1, Vector(2), Vector(2));
+        beam = new DispBeamColumn2dInt(1, 1, 2, 5, secs, transf, 0.4);
+        domain.addElement(beam);
+    }
+};
+}  // namespace
+
+// The cyclic strip history of the benchmark (tip drift cycles of growing amplitude up to 1 %, tip
+// rotation with them): every strip solve reaches transverse equilibrium, many of them only through
+// the safeguard of the Newton iteration (cracking and yielding kinks, zero-shear crossings).
+TEST(WallHistory, EveryStripOfTheBenchmarkHistoryReachesEquilibrium) {
+    BenchWall w;
+    ASSERT_TRUE(w.beam->isValid());
+    FiberSection2dInt::StripSolveCounts &counts = FiberSection2dInt::stripSolveCounts();
+    counts = FiberSection2dInt::StripSolveCounts();
+    Node *tip = w.domain.getNode(2);
+    const double PI = 3.141592653589793;
+    Vector u(3);
+    for (long step = 0; step < 1200; step++) {
+        const double amplitude = 0.03 * (0.25 + 0.75 * std::fmod(step / 400.0, 1.0));
+        u(1) = amplitude * std::sin(2.0 * PI * step / 100.0);
+        u(2) = 1.5 * u(1) / 3.0;
+        tip->setTrialDisp(u);
+        ASSERT_EQ(w.beam->update(), 0) << "step " << step;
+        w.beam->getTangentStiff();
+        w.beam->getResistingForce();
+        w.beam->commitState();
+    }
+    EXPECT_EQ(counts.solves, 117600);
+    EXPECT_EQ(counts.unconverged, 0);
+}
+
 // A 3 m wall of 20 strips (concrete and steel, two horizontal steel fibers) through cycles of growing
 // drift with a varying axial strain, cracking, yielding and crushing, with reverted trials along the
-// way: its resisting force and tangent stay within 1e-12 of the stored history.
+// way: every strip reaches transverse equilibrium, and the resisting force and tangent stay within
+// 1e-12 of the stored history.
 TEST(WallHistory, CyclicDriftKeepsTheStoredResponse) {
     Concrete01 concrete(1, -30e3, -0.002, -6e3, -0.006);
     Steel01 steel(1001, 420e3, 2e8, 0.01);
@@ -130,6 +190,8 @@ TEST(WallHistory, CyclicDriftKeepsTheStoredResponse) {
     ASSERT_TRUE(domain.addElement(beam));
     Node *tip = domain.getNode(2);
 
+    FiberSection2dInt::StripSolveCounts &counts = FiberSection2dInt::stripSolveCounts();
+    counts = FiberSection2dInt::StripSolveCounts();
     ReferenceHistory reference("dispBeamColumnInt_wall_history.txt", 1e-12);
     ASSERT_TRUE(reference.loaded());
     const double PI = 3.141592653589793;
@@ -160,12 +222,14 @@ TEST(WallHistory, CyclicDriftKeepsTheStoredResponse) {
             sample(-step);
         }
         tip->setTrialDisp(u);
-        beam->update();
+        ASSERT_EQ(beam->update(), 0) << "step " << step;
         if (step % 10 == 0)
             sample(step);
         beam->commitState();
     }
     reference.finish();
+    EXPECT_EQ(counts.unconverged, 0);
+    EXPECT_GT(counts.solves, 100000);
     if (HasFailure())
         std::printf("largest relative deviation %.3g\n", reference.worstDeviation());
 }

@@ -9,6 +9,7 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "element/joint/BeamColumnJoint2d.h"
+#include "element/joint/ElasticTubularJoint.h"
 #include "element/joint/Joint2D.h"
 #include "element/joint/MP_Joint2D.h"
 #include "element/joint/MP_Joint3D.h"
@@ -376,4 +377,28 @@ TEST(MP_Joint3DTest, BadInputShearModeDofsAreRefused) {
     EXPECT_FALSE(MP_Joint3D(&domain, 1, 2, 3, 7, 4, 7, 0).isValid()) << "rotDOF equal to dispDOF";
     EXPECT_FALSE(MP_Joint3D(&domain, 1, 2, 3, 5, 4, 7, 0).isValid()) << "rotDOF below 6";
     EXPECT_FALSE(MP_Joint3D(&domain, 1, 2, 3, 8, 4, 9, 0).isValid()) << "dispDOF above 8";
+}
+
+// The tubular joint is linear: its resisting force is K u from the first call on, also in a model
+// that never asks for a tangent (an explicit scheme with lumped mass), where it used to be zero.
+TEST(ElasticTubularJointTest, ResistingForceIsStiffnessTimesDisplacementBeforeAnyTangent) {
+    Domain domain;
+    domain.addNode(new Node(1, 3, 0.0, 0.0));
+    domain.addNode(new Node(2, 3, 0.3, 0.4));
+    auto *joint = new ElasticTubularJoint(7, 1, 2, 0.2, 45.0, 2.0e8, 0.4, 0.012, 80.0);
+    ASSERT_TRUE(domain.addElement(joint));
+    Vector u(3);
+    u(0) = 0.001, u(1) = 0.002, u(2) = 0.0001;
+    domain.getNode(2)->setTrialDisp(u);
+    const Vector P(joint->getResistingForce());
+    const Matrix &K = joint->getTangentStiff();
+    double largest = 0.0;
+    for (int i = 0; i < 6; i++) {
+        double Ku = 0.0;
+        for (int j = 0; j < 3; j++)
+            Ku += K(i, 3 + j) * u(j);
+        EXPECT_NEAR(P(i), Ku, 1e-9 * std::fabs(Ku) + 1e-9) << i;
+        largest = std::fmax(largest, std::fabs(P(i)));
+    }
+    EXPECT_GT(largest, 1.0);
 }

@@ -1,7 +1,9 @@
 // Properties every continuum element must have, checked on distorted geometry for all nine: the
 // tangent is the derivative of the resisting force (also after yield, J2 with saturation hardening),
 // rigid-body motions strain nothing, the mass carries rho V in every direction of motion, and the
-// state determination allocates nothing once warmed up.
+// state determination allocates nothing once warmed up. The elements keep their geometry, mass and
+// committed stiffness between calls: what they keep follows a moved node, a changed density and a
+// changed tangent, and the Rayleigh force they form in local storage is the Element's to the bit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +17,9 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
+#include "domain/Information.h"
 #include "domain/Node.h"
+#include "domain/Parameter.h"
 #include "element/solid/BbarBrick.h"
 #include "element/solid/Brick.h"
 #include "element/solid/ConstantPressureVolumeQuad.h"
@@ -65,7 +69,13 @@ void brickCorner(int a, bool affine, double p[3]) {
     }
 }
 
-void addNode(Specimen &s, int tag, const std::vector<double> &c) {
+// added to the first coordinate of node 2 when a specimen is built (a fresh element on moved geometry)
+double node2Shift = 0.0;
+
+void addNode(Specimen &s, int tag, const std::vector<double> &given) {
+    std::vector<double> c(given);
+    if (tag == 2)
+        c[s.motionDirections[0]] += node2Shift;
     Node *n = c.size() == 2 ? new Node(tag, s.ndf, c[0], c[1]) : new Node(tag, s.ndf, c[0], c[1], c[2]);
     ASSERT_TRUE(s.domain->addNode(n));
     s.x.push_back(c);
@@ -298,29 +308,196 @@ TEST(SolidElementTest, MassCarriesRhoVolumePerDirection) {
 }
 
 // update, tangent and resisting force (with inertia) allocate nothing once the element has been
-// through them, elastic with mass and plastic.
+// through them, elastic with mass and plastic; nor do the mass, the Rayleigh matrix and force and the
+// commit of an element damped by all four factors (the committed stiffness among them).
 TEST(SolidElementTest, StateDeterminationDoesNotAllocate) {
     ElasticIsotropicMaterial heavy(1, 1000.0, 0.3, 1.0);
     J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0);
-    for (NDMaterial *m : {static_cast<NDMaterial *>(&heavy), static_cast<NDMaterial *>(&steel)})
-        for (const char *kind : allKinds) {
-            SCOPED_TRACE(std::string(kind) + (m == &steel ? " J2" : " elastic"));
-            Specimen s = build(kind, *m, false);
-            const Vector u = field(s, 0.02);
-            impose(s, u);
-            s.element->getTangentStiff();
-            s.element->getResistingForce();
-            s.element->getResistingForceIncInertia();
-            s.element->commitState();
-            const long before = allocationCount();
-            for (int i = 0; i < 3; i++) {
-                s.element->update();
+    for (bool damped : {false, true})
+        for (NDMaterial *m : {static_cast<NDMaterial *>(&heavy), static_cast<NDMaterial *>(&steel)})
+            for (const char *kind : allKinds) {
+                SCOPED_TRACE(std::string(kind) + (m == &steel ? " J2" : " elastic") + (damped ? " damped" : ""));
+                Specimen s = build(kind, *m, false);
+                if (damped)
+                    s.element->setRayleighDampingFactors(0.3, 0.01, 0.02, 0.04);
+                const Vector u = field(s, 0.02);
+                impose(s, u);
                 s.element->getTangentStiff();
                 s.element->getResistingForce();
                 s.element->getResistingForceIncInertia();
+                s.element->getMass();
+                s.element->getDampMatrix();
+                s.element->commitState();
+                const Vector fields[3] = {field(s, 0.021), field(s, 0.022), field(s, 0.023)};
+                Vector da(s.ndf);
+                const long before = allocationCount();
+                for (int i = 0; i < 3; i++) {
+                    for (size_t a = 0; a < s.tags.size(); a++) {
+                        for (int k = 0; k < s.ndf; k++)
+                            da(k) = fields[i](s.ndf * static_cast<int>(a) + k);
+                        s.domain->getNode(s.tags[a])->setTrialDisp(da);
+                    }
+                    s.element->update();
+                    s.element->getTangentStiff();
+                    s.element->getResistingForce();
+                    s.element->getResistingForceIncInertia();
+                    s.element->getMass();
+                    s.element->getDampMatrix();
+                    s.element->commitState();
+                }
+                EXPECT_EQ(allocationCount() - before, 0);
             }
-            EXPECT_EQ(allocationCount() - before, 0);
+}
+
+namespace {
+// Entry by entry to the bit (the kept quantities are formed by the same arithmetic as fresh ones).
+void expectSameMatrix(const Matrix &A, const Matrix &B, const char *what) {
+    ASSERT_EQ(A.noRows(), B.noRows()) << what;
+    for (int i = 0; i < A.noRows(); i++)
+        for (int j = 0; j < A.noCols(); j++)
+            ASSERT_EQ(A(i, j), B(i, j)) << what << " (" << i << ", " << j << ")";
+}
+void expectSameVector(const Vector &a, const Vector &b, const char *what) {
+    ASSERT_EQ(a.Size(), b.Size()) << what;
+    for (int i = 0; i < a.Size(); i++)
+        ASSERT_EQ(a(i), b(i)) << what << " entry " << i;
+}
+
+// A material value (word) of every point of the element changed through the element's parameter
+// words; false for an element that offers no parameters.
+bool setMaterialValue(Element &e, const char *word, double value) {
+    Parameter p(1, nullptr, nullptr, 0);
+    const char *words[] = {word};
+    if (e.setParameter(words, 1, p) < 0)
+        return false;
+    p.update(value);
+    return true;
+}
+}  // namespace
+
+// An element that has formed (and kept) its geometry, mass and tangent gives, after one of its nodes
+// moved through the node's coordinate parameter, what a fresh element on the moved geometry gives;
+// after the material density changed through a parameter, the fresh element's mass.
+TEST(SolidElementTest, KeptGeometryAndMassFollowNodesAndDensities) {
+    for (const char *kind : allKinds) {
+        SCOPED_TRACE(kind);
+        ElasticIsotropicMaterial heavy(1, 1000.0, 0.3, 2.0);
+        Specimen s = build(kind, heavy, false);
+        impose(s, field(s, 1e-3));
+        s.element->getTangentStiff();
+        s.element->getMass();
+        s.element->getResistingForce();
+        const int direction = s.motionDirections[0];
+        Information moved;
+        moved.theDouble = s.x[1][direction] + 0.15;
+        ASSERT_EQ(s.domain->getNode(2)->updateParameter(4 + direction, moved), 0);
+        node2Shift = 0.15;
+        Specimen fresh = build(kind, heavy, false);
+        node2Shift = 0.0;
+        const Vector u = field(fresh, 1e-3);
+        s.element->revertToStart();  // the enhanced quadrilateral's parameters from 0, as in the fresh one
+        impose(s, u);
+        impose(fresh, u);
+        expectSameMatrix(s.element->getTangentStiff(), Matrix(fresh.element->getTangentStiff()), "tangent");
+        expectSameMatrix(s.element->getMass(), Matrix(fresh.element->getMass()), "mass");
+        expectSameVector(s.element->getResistingForce(), Vector(fresh.element->getResistingForce()), "force");
+        // a density of 3.5 in every material point, where the element offers material parameters
+        if (!setMaterialValue(*s.element, "rho", 3.5))
+            continue;
+        ElasticIsotropicMaterial heavier(1, 1000.0, 0.3, 3.5);
+        node2Shift = 0.15;
+        Specimen denser = build(kind, heavier, false);
+        node2Shift = 0.0;
+        expectSameMatrix(s.element->getMass(), Matrix(denser.element->getMass()), "mass after the density changed");
+    }
+}
+
+// The committed stiffness (what Rayleigh damping by betaKc alone acts with) is the tangent of the last
+// commit also when the element keeps it between commits: after yield, after the material modulus
+// changed through a parameter and after a node moved. (The enhanced quadrilateral forms its tangent
+// again at the commit, one more local iteration on: the same to rounding.)
+TEST(SolidElementTest, CommittedStiffnessIsTheTangentOfTheLastCommit) {
+    for (const char *kind : allKinds) {
+        SCOPED_TRACE(kind);
+        J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0);
+        Specimen s = build(kind, steel, false);
+        s.element->setRayleighDampingFactors(0.0, 0.0, 0.0, 1.0);
+        const Matrix elastic(s.element->getTangentStiff());
+        auto commitAndCompare = [&](const char *what) {
+            const Matrix atCommit(s.element->getTangentStiff());
+            s.element->commitState();
+            const Matrix &C = s.element->getDampMatrix();
+            const double scale = maxAbs(atCommit);
+            for (int i = 0; i < C.noRows(); i++)
+                for (int j = 0; j < C.noCols(); j++)
+                    ASSERT_NEAR(C(i, j), atCommit(i, j), 1e-9 * scale) << what << " (" << i << ", " << j << ")";
+        };
+        impose(s, field(s, 1e-5));
+        commitAndCompare("elastic");
+        impose(s, field(s, 0.02));
+        commitAndCompare("after yield");
+        EXPECT_GT(maxAbs(elastic), 1.2 * maxAbs(s.element->getDampMatrix()));
+        // the elastic state again, then a stiffer material and a moved node
+        ElasticIsotropicMaterial rubber(1, 1000.0, 0.3, 0.0);
+        Specimen e = build(kind, rubber, false);
+        e.element->setRayleighDampingFactors(0.0, 0.0, 0.0, 1.0);
+        impose(e, field(e, 1e-3));
+        e.element->commitState();
+        const Matrix soft(e.element->getDampMatrix());
+        if (setMaterialValue(*e.element, "E", 3000.0)) {
+            e.element->update();
+            e.element->commitState();
+            const Matrix &stiffer = e.element->getDampMatrix();
+            for (int i = 0; i < soft.noRows(); i++)
+                for (int j = 0; j < soft.noCols(); j++)
+                    ASSERT_NEAR(stiffer(i, j), 3.0 * soft(i, j), 1e-12 * maxAbs(soft)) << "modulus (" << i << ", " << j << ")";
         }
+        const int direction = e.motionDirections[0];
+        Information moved;
+        moved.theDouble = e.x[1][direction] + 0.15;
+        ASSERT_EQ(e.domain->getNode(2)->updateParameter(4 + direction, moved), 0);
+        e.element->update();
+        const Matrix atMoved(e.element->getTangentStiff());
+        e.element->commitState();
+        expectSameMatrix(e.element->getDampMatrix(), atMoved, "committed stiffness after the node moved");
+    }
+}
+
+// The Rayleigh force and matrix the elements form in local storage are the Element's own, to the bit:
+// with all four factors set, the resisting force with inertia is that of the undamped element plus
+// Element::getDampingForces, and getDampMatrix is Element::getDampMatrix. (The enhanced
+// quadrilateral takes the Element's forms themselves; every force request of it iterates its enhanced
+// parameters further, so two of its specimens agree only to the local tolerance.)
+TEST(SolidElementTest, LocalRayleighFormsAreTheElementsToTheBit) {
+    for (const char *kind : allKinds) {
+        if (std::string(kind) == "enhancedQuad")
+            continue;
+        SCOPED_TRACE(kind);
+        J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0, 1.7);
+        Specimen bare = build(kind, steel, false), damped = build(kind, steel, false);
+        const Vector u = field(bare, 0.02);
+        for (Specimen *s : {&bare, &damped}) {
+            impose(*s, u);
+            for (size_t a = 0; a < s->tags.size(); a++) {
+                Vector v(s->ndf), acc(s->ndf);
+                for (int i = 0; i < s->ndf; i++) {
+                    v(i) = 0.3 + 0.1 * i - 0.05 * a;
+                    acc(i) = -1.1 + 0.2 * a + 0.3 * i;
+                }
+                Node *n = s->domain->getNode(s->tags[a]);
+                n->setTrialVel(v);
+                n->setTrialAccel(acc);
+            }
+        }
+        damped.element->setRayleighDampingFactors(0.3, 0.01, 0.02, 0.04);
+        const Vector undamped(bare.element->getResistingForceIncInertia());
+        const Vector damping(damped.element->getDampingForces());
+        const Vector total(damped.element->getResistingForceIncInertia());
+        for (int i = 0; i < total.Size(); i++)
+            ASSERT_EQ(total(i), undamped(i) + damping(i)) << "entry " << i;
+        const Matrix base(damped.element->Element::getDampMatrix());
+        expectSameMatrix(damped.element->getDampMatrix(), base, "Rayleigh matrix");
+    }
 }
 
 // Hand values on the unit square (rho = 3): the plain quadrilateral lumps rho t / 4 on the diagonal,

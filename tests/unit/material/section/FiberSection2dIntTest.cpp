@@ -12,6 +12,7 @@
 #include "material/section/UniaxialFiber2d.h"
 #include "material/uniaxial/Concrete01.h"
 #include "material/uniaxial/ElasticMaterial.h"
+#include "material/uniaxial/InitStrainMaterial.h"
 #include "material/uniaxial/Steel01.h"
 
 namespace {
@@ -162,5 +163,40 @@ TEST(FiberSection2dIntSoftening, CompressionIsSoftenedByTheTransverseTension) {
             EXPECT_EQ(beta, 1.0);
         EXPECT_NEAR(sC, beta * law.getStress(), 1e-6 * std::fabs(law.getStress())) << "tension " << tension;
         EXPECT_NEAR(sT, 0.0, 1e-9) << "no tension in Concrete01";
+    }
+}
+
+// A strip with no transverse equilibrium in reach: its horizontal steel is pre-strained by 10, so its
+// transverse force is at least c E 9 = 1.8e5 in tension for every eX in [-1, 1] against at most 600
+// of concrete compression. The solve fails, says so in its result, is counted and reports 201
+// evaluations; without the pre-strain the same strip converges and nothing is counted.
+TEST(FiberSection2dIntStrips, BadInputStripWithoutTransverseEquilibriumFails) {
+    Concrete01 concrete(1, -30e3, -0.002, -6e3, -0.006);
+    ElasticMaterial steel(1002, 2e8);
+    UniaxialFiber2d vertical(0, concrete, 0.02, 0.0);
+    Fiber *fibers[1] = {&vertical};
+    FiberSection2dInt::StripSolveCounts &counts = FiberSection2dInt::stripSolveCounts();
+    for (double preStrain : {0.0, 10.0}) {
+        InitStrainMaterial preStrained(1003, steel, preStrain);
+        UniaxialFiber2d horizontal(0, preStrained, 0.001, 0.0);
+        Fiber *hFibers[1] = {&horizontal};
+        FiberSection2dInt section(1, 1, fibers, 1, hFibers, 1, 0.2, 0, 0.2, 0, 0.2);
+        ASSERT_TRUE(section.isValid());
+        Vector d(3);
+        d(0) = -0.0005;
+        d(2) = 0.002;
+        const FiberSection2dInt::StripSolveCounts before = counts;
+        const int result = section.setTrialSectionDeformationInt(d, 1.0);
+        EXPECT_EQ(counts.solves, before.solves + 1);
+        if (preStrain == 0.0) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(counts.unconverged, before.unconverged);
+            EXPECT_LE(stripValue(section, "iter"), 200.0);
+        } else {
+            EXPECT_LT(result, 0);
+            EXPECT_EQ(counts.unconverged, before.unconverged + 1);
+            EXPECT_GT(counts.worstResidual, 1.8e5 - 600.0);
+            EXPECT_EQ(stripValue(section, "iter"), 201.0);
+        }
     }
 }

@@ -59,9 +59,13 @@ TEST(ElasticMaterials, LawsAndCopies) {
     Mat copy(el.getCopy());
     EXPECT_DOUBLE_EQ(copy->getStress(), 2.0);
 
+    // measured from the strain of the first committed step, whatever trials that step made
     Elastic2Material e2(1, 100.0, 0.0);
+    e2.setTrialStrain(0.001);
+    EXPECT_DOUBLE_EQ(e2.getStress(), 0.0);
     e2.setTrialStrain(0.003);
     EXPECT_DOUBLE_EQ(e2.getStress(), 0.0);
+    e2.commitState();
     e2.setTrialStrain(0.004);
     EXPECT_NEAR(e2.getStress(), 0.1, 1e-12);
     EXPECT_NEAR(e2.getStrain(), 0.001, 1e-15);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../../core/AllocationCounter.h"
+#include "../../TrialCount.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
@@ -135,6 +136,62 @@ TEST(MultiaxialCyclicPlasticityTest, TwoTrialsInOneStepEqualOne) {
     a.getStress();
     a.getTangent();
     EXPECT_EQ(allocationCount() - before, 0);
+}
+
+// A strain with the class-wide stage it is reached in.
+struct StagedStrain {
+    int stage;
+    Vector e;
+};
+
+// Every step, the first plastic one after construction and after a stage-1 step included, commits
+// the same state whether it was reached in one trial, two equal trials or after a detour; the
+// first plastic step centres the surfaces in every trial and keeps the centre only at commit.
+TEST(MultiaxialCyclicPlasticityTest, CommittedStateDoesNotDependOnTheTrials) {
+    auto strain = [](int stage, double e11, double e22, double g12, double g23) {
+        Vector v(6);
+        v(0) = e11, v(1) = e22, v(3) = g12, v(4) = g23;
+        return StagedStrain{stage, v};
+    };
+    const std::vector<std::vector<StagedStrain>> histories = {
+        // from construction in stage 2: loading to the surface, on it, a held step, reversal
+        {strain(2, 0, 0, 0.002, 0), strain(2, 0, 0, 0.004, 0), strain(2, 1e-4, 0, 0.010, 1e-3),
+         strain(2, 1e-4, 0, 0.010, 1e-3), strain(2, 1e-4, 0, 0.016, 2e-3), strain(2, 0, 0, 0.008, 0),
+         strain(2, 0, 0, -0.010, 0), strain(2, 0, -2e-4, -0.002, -1e-3)},
+        // a gravity-like elastic stage, then the switch to the plastic one
+        {strain(1, -1e-3, -2e-3, 0, 0), strain(1, -2e-3, -4e-3, 0.001, 0), strain(2, -2e-3, -4e-3, 0.006, 0),
+         strain(2, -2e-3, -4e-3, 0.012, 0), strain(1, -2e-3, -4e-3, 0.010, 0), strain(2, -2e-3, -4e-3, 0.004, 0),
+         strain(2, -2e-3, -4e-3, -0.006, 0)},
+    };
+    std::function<MultiaxialCyclicPlasticity3D *()> make = [] {
+        return new MultiaxialCyclicPlasticity3D(1, 0.0, K, G, Su, Ho, hh, 1.0, 0.0, 0.5);
+    };
+    std::function<int(MultiaxialCyclicPlasticity3D &, const StagedStrain &)> set =
+        [](MultiaxialCyclicPlasticity3D &m, const StagedStrain &s) {
+            MultiaxialCyclicPlasticity::setStage(s.stage);
+            return m.setTrialStrain(s.e);
+        };
+    std::function<std::vector<double>(MultiaxialCyclicPlasticity3D &)> stress = [](MultiaxialCyclicPlasticity3D &m) {
+        const Vector &s = m.getStress();
+        const Matrix &D = m.getTangent();
+        std::vector<double> r;
+        for (int i = 0; i < 6; i++)
+            r.push_back(s(i));
+        for (int i = 0; i < 6; i++)
+            r.push_back(D(i, 3));
+        return r;
+    };
+    // overshoot past the step's strain in another direction
+    std::function<StagedStrain(const StagedStrain &, const StagedStrain &)> detour = [](const StagedStrain &from,
+                                                                                      const StagedStrain &to) {
+        StagedStrain d = to;
+        for (int i = 0; i < 6; i++)
+            d.e(i) = 2.0 * to.e(i) - from.e(i) + (i == 5 ? 3e-3 : 0.0);
+        return d;
+    };
+    for (const auto &h : histories)
+        trialcount::expectSameCommittedState(make, strain(2, 0, 0, 0, 0), h, set, stress, detour);
+    MultiaxialCyclicPlasticity::setStage(2);
 }
 
 // Stage 1 with KCoeff 0.5: E = 9KG/(3K + G), nu0 = 1/3, G1 = E / (2 (1 + nu0)), K1 = E / (3 (1 - 2 nu0))
