@@ -207,7 +207,9 @@ def main():
     print("work directory %s; program %s%s" % (work, tremvale, "; old program %s" % args.old if args.old else ""))
     print_header()
     rows = []
+    odd_ccx = []  # CalculiX runs whose corners differ from the first CalculiX run of their size
     for n in args.sizes:
+        first = None
         write_calculix(os.path.join(work, "cube%d.inp" % n), n)
         script = os.path.join(work, "cube%d.tcl" % n)
         write_tremvale(script, n)
@@ -216,7 +218,6 @@ def main():
             for var in ("OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "CCX_NPROC_EQUATION_SOLVER"):
                 env[var] = str(threads)
             ccx_runs, sys_runs = [], {s: [] for s in labels}
-            reference = None
             for rep in range(args.reps):
                 order = ["ccx"] + labels
                 if rep % 2 == 1:
@@ -225,7 +226,13 @@ def main():
                     tf = os.path.join(work, "time.txt")
                     if what == "ccx":
                         wall, rss, _ = run_timed([args.ccx, "-i", "cube%d" % n], env, work, tf)
-                        reference = calculix_corners(os.path.join(work, "cube%d.dat" % n))
+                        corners = calculix_corners(os.path.join(work, "cube%d.dat" % n))
+                        if first is None:
+                            first = corners
+                        else:
+                            worst, same = digits_agree(corners, first)
+                            if not same:
+                                odd_ccx.append((n, threads, rep, worst))
                         ccx_runs.append((wall, rss))
                     else:
                         system = what[4:] if what.startswith("old ") else what
@@ -236,7 +243,7 @@ def main():
             for s in labels:
                 runs = sys_runs[s]
                 ratios = [r[0] / c for r, c in zip(runs, ccx_wall)]
-                worst, same = digits_agree(runs[-1][3], reference)
+                worst, same = digits_agree(runs[-1][3], first)
                 rows.append((n, threads, s, statistics.median(ratios), min(ratios), max(ratios),
                              statistics.median(r[0] for r in runs), statistics.median(r[2] for r in runs),
                              statistics.median(ccx_wall), max(r[1] for r in runs), max(r for _, r in ccx_runs),
@@ -247,7 +254,10 @@ def main():
     for row in rows:
         print_row(row)
     print("ratio: program wall time / CalculiX wall time of the run beside it, median over %d "
-          "interleaved repetitions" % args.reps)
+          "interleaved repetitions; digits against the first CalculiX run of each size" % args.reps)
+    for n, t, rep, worst in odd_ccx:
+        print("CalculiX, N = %d, %d threads, repetition %d: corners differ from its first run by %.1e "
+              "(relative)" % (n, t, rep + 1, worst))
     median_time = {(r[0], r[1], r[2]): r[6] for r in rows}
     if len(args.threads) > 1:
         lo, hi = min(args.threads), max(args.threads)
