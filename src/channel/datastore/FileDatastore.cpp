@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -232,7 +233,7 @@ int FileDatastore::beginSaveFile(Family family, int n, int commitTag, FileEntry 
     entry.fd = -1;
     entry.flushed = 0;
     entry.priorLength = 0;
-    entry.bodyCrc = crc32_z(0L, Z_NULL, 0);
+    entry.bodyCrc = 0;
     if (entry.outCapacity < 4) {
         char *fresh = new (std::nothrow) char[4096];
         if (fresh == nullptr)
@@ -312,8 +313,7 @@ bool FileDatastore::flushSaveFile(FileEntry &entry) {
     }
     const size_t body = entry.flushed == 0 ? 4 : 0;  // the header is summed when it is known
     if (entry.outUsed > body)
-        entry.bodyCrc = crc32_z(entry.bodyCrc, reinterpret_cast<const Bytef *>(entry.out.get() + body),
-                                entry.outUsed - body);
+        entry.bodyCrc = libdeflate_crc32(entry.bodyCrc, entry.out.get() + body, entry.outUsed - body);
     if (!writeAll(entry.fd, entry.out.get(), entry.outUsed))
         return false;
     entry.flushed += static_cast<int64_t>(entry.outUsed);
@@ -336,9 +336,10 @@ bool FileDatastore::closeSaveFile(FileEntry &entry, bool keep) {
         if (ok && entry.priorLength > entry.flushed)
             ok = ftruncate(entry.fd, static_cast<off_t>(entry.flushed)) == 0;
         if (ok) {
-            uLong crc = crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(&header), 4);
-            crc = crc32_combine64(crc, entry.bodyCrc, static_cast<z_off64_t>(entry.flushed - 4));
-            entry.written = StoredFile{entry.flushed, static_cast<uint32_t>(crc), entry.side};
+            // the header goes first in the file: its sum is joined to the one of the bytes after it
+            const uint32_t crc = static_cast<uint32_t>(crc32_combine64(
+                libdeflate_crc32(0, &header, 4), entry.bodyCrc, static_cast<z_off64_t>(entry.flushed - 4)));
+            entry.written = StoredFile{entry.flushed, crc, entry.side};
         }
     }
     if (entry.fd >= 0 && close(entry.fd) != 0)
@@ -1226,13 +1227,13 @@ bool FileDatastore::checksumFile(const std::string &name, StoredFile &sum) {
     FILE *f = fopen(name.c_str(), "rb");
     if (f == nullptr)
         return false;
-    uLong crc = crc32_z(0L, Z_NULL, 0);
+    uint32_t crc = 0;
     int64_t length = 0;
     bool ok = true;
     for (;;) {
         size_t got = fread(buffer.get(), 1, static_cast<size_t>(bufferBytes), f);
         if (got > 0) {
-            crc = crc32_z(crc, reinterpret_cast<const Bytef *>(buffer.get()), got);
+            crc = libdeflate_crc32(crc, buffer.get(), got);
             length += static_cast<int64_t>(got);
         }
         if (got < static_cast<size_t>(bufferBytes)) {

@@ -121,7 +121,7 @@ class FileDatastore : public FE_Datastore {
         size_t outUsed = 0;
         int64_t flushed = 0;       // bytes written to fd
         int64_t priorLength = 0;   // the length of the generation before this save overwrote it
-        unsigned long bodyCrc = 0; // CRC-32 of the bytes after the header written so far
+        uint32_t bodyCrc = 0;      // CRC-32 of the bytes after the header written so far
         int saveFamily = 0, saveSize = 0, saveCommit = 0;  // the file's key
     };
     enum Family { IDs = 0, VECs = 1, MATs = 2 };
