@@ -199,10 +199,12 @@ TEST_F(InterruptedSaveTest, BadInputReSaveStoppedAtAnyRecordLeavesTheEarlierSave
   for (int earlierSaves : {1, 2}) {
     SCOPED_TRACE(std::to_string(earlierSaves) + " earlier saves");
     Domain live;
-    saveFirst(live, 150, earlierSaves);
+    saveFirst(live, 3000, earlierSaves);
     placeAll(live, 2.0);
     const int n = writesOfOneSave(live);
-    ASSERT_GT(n, 600);
+    ASSERT_GT(n, 12000);
+    const auto savedFiles = filesOf(dir + "/saved");
+    int reachedTheFiles = 0;  // stops at which the save had written to the files already
     for (int point = 0; point < 60; point++) {
         const int k = 1 + point * (n - 1) / 59;
         SCOPED_TRACE("stopped at record write " + std::to_string(k) + " of " + std::to_string(n));
@@ -210,14 +212,16 @@ TEST_F(InterruptedSaveTest, BadInputReSaveStoppedAtAnyRecordLeavesTheEarlierSave
         const std::string killed = dir + "/killed";
         StoppingDatastore saving(base(), live, broker, k, false, [&] { copyDirectory(store(), killed); });
         ASSERT_EQ(saving.commitState(1), 1);
+        reachedTheFiles += filesOf(killed) != savedFiles;
         Restored before = restoreFrom(killed + "/db", 1);
         EXPECT_EQ(before.rc, 0);
-        EXPECT_EQ(before.numNodes, 150);
+        EXPECT_EQ(before.numNodes, 3000);
         EXPECT_EQ(before.u, 1.0);
         Restored after = restoreFrom(base(), 1);
         EXPECT_EQ(after.rc, 0);
         EXPECT_EQ(after.u, 2.0);
     }
+    EXPECT_GT(reachedTheFiles, 30);
   }
 }
 
@@ -315,7 +319,7 @@ TEST_F(InterruptedSaveTest, BadInputStoreOfTheFirstFormatStoppedBeforeItsRenames
 TEST_F(InterruptedSaveTest, BadInputReSaveAfterAnotherDatastoresSaveLeavesThatSaveWhole) {
     Domain live;
     ASSERT_EQ(system(("mkdir -p '" + store() + "'").c_str()), 0);
-    buildLine(live, 150);
+    buildLine(live, 3000);  // files beyond a save's buffers
     placeAll(live, 1.0);
     const std::string killed = dir + "/killed";
     StoppingDatastore mine(base(), live, broker, 0, false, [&] { copyDirectory(store(), killed); });
@@ -331,7 +335,7 @@ TEST_F(InterruptedSaveTest, BadInputReSaveAfterAnotherDatastoresSaveLeavesThatSa
                 ASSERT_EQ(other.commitState(1), 1);
         }
         placeAll(live, u + 2);
-        mine.stopAgainAt(n / 2);
+        mine.stopAgainAt(3 * n / 4);
         ASSERT_EQ(mine.commitState(1), 1);
         EXPECT_EQ(restoreFrom(killed + "/db", 1).u, u + 1);
         EXPECT_EQ(restoreFrom(base(), 1).u, u + 2);
