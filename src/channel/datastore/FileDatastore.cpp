@@ -250,10 +250,7 @@ int FileDatastore::beginSaveFile(Family family, int n, int commitTag, FileEntry 
     return 0;
 }
 
-FileDatastore::FileEntry *FileDatastore::saveEntry(Family family, int n, int commitTag, const Texts &texts) {
-    LastEntry &last = lastEntry[family];
-    if (last.entry != nullptr && last.n == n && last.commitTag == commitTag)
-        return last.entry;
+FileDatastore::FileEntry *FileDatastore::findSaveEntry(Family family, int n, int commitTag, const Texts &texts) {
     auto &files = theFiles[family];
     auto it = files.find(EntryKey(n, commitTag));
     if (it == files.end())
@@ -263,39 +260,29 @@ FileDatastore::FileEntry *FileDatastore::saveEntry(Family family, int n, int com
         errorStream << texts.outOfMemory;
         return nullptr;
     }
-    last = LastEntry{n, commitTag, &entry};
+    lastEntry[family] = LastEntry{n, commitTag, &entry};
     return &entry;
 }
 
-// Room for one record at the end of a save file, its tag written: the payload goes after the
-// tag. Null when the buffer could not be written out or made large enough.
-char *FileDatastore::appendRecord(FileEntry &entry, int dbTag, size_t recordSize, const char *writeError) {
-    if (entry.outUsed + recordSize > entry.outCapacity) {
-        if (entry.outCapacity >= chunkBytes && !flushSaveFile(entry)) {
-            errorStream << writeError;
-            return nullptr;
-        }
-        if (entry.outUsed + recordSize > entry.outCapacity) {
-            const size_t capacity = std::max(entry.outUsed + recordSize, std::min(2 * entry.outCapacity, chunkBytes));
-            char *fresh = new (std::nothrow) char[capacity];
-            if (fresh == nullptr) {
-                errorStream << writeError;
-                return nullptr;
-            }
-            memcpy(fresh, entry.out.get(), entry.outUsed);
-            entry.out.reset(fresh);
-            entry.outCapacity = capacity;
-        }
+// A full buffer goes to the file; one too small for the record grows (up to the chunk size, or
+// to the record).
+bool FileDatastore::makeRoom(FileEntry &entry, size_t recordSize, const char *writeError) {
+    if (entry.outCapacity >= chunkBytes && !flushSaveFile(entry)) {
+        errorStream << writeError;
+        return false;
     }
-    char *record = entry.out.get() + entry.outUsed;
-    memcpy(record, &dbTag, 4);
-    entry.outUsed += recordSize;
-    entry.fileEnd += static_cast<int64_t>(recordSize);
-    if (entry.maxDbTag < dbTag)
-        entry.maxDbTag = dbTag;
-    entry.tags.push_back(dbTag);
-    entry.nextIndex = entry.tags.size();
-    return record + 4;
+    if (entry.outUsed + recordSize > entry.outCapacity) {
+        const size_t capacity = std::max(entry.outUsed + recordSize, std::min(2 * entry.outCapacity, chunkBytes));
+        char *fresh = new (std::nothrow) char[capacity];
+        if (fresh == nullptr) {
+            errorStream << writeError;
+            return false;
+        }
+        memcpy(fresh, entry.out.get(), entry.outUsed);
+        entry.out.reset(fresh);
+        entry.outCapacity = capacity;
+    }
+    return true;
 }
 
 // The buffer to the file (opened on the first call), its bytes added to the file's sum.
@@ -717,12 +704,11 @@ int FileDatastore::recvMsgUnknownSize(int, int, Message &, ChannelAddress *) {
     return -1;
 }
 
-// While a save's tags rise (the usual order) its tags by position are sorted and tell a second
-// write of one key at once; after the first that does not, a sorted copy is kept.
-bool FileDatastore::firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag) {
+// A tag at or below the largest, or any tag once they did not rise: against a sorted copy of the
+// tags written.
+bool FileDatastore::checkWriteInSave(FileEntry &entry, Family family, int n, int dbTag) {
     if (entry.maxDbTag < dbTag) {
-        if (!entry.tagsRising)
-            entry.writtenTags.push_back(dbTag);
+        entry.writtenTags.push_back(dbTag);
         return true;
     }
     std::vector<int> &keys = entry.writtenTags;

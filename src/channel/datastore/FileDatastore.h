@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -130,8 +131,30 @@ class FileDatastore : public FE_Datastore {
     FileEntry *findEntry(Family family, int n, int commitTag, const Texts &texts);
     int openFile(Family family, int n, int commitTag, FileEntry &entry);
     int beginSaveFile(Family family, int n, int commitTag, FileEntry &entry);
-    FileEntry *saveEntry(Family family, int n, int commitTag, const Texts &texts);
-    char *appendRecord(FileEntry &entry, int dbTag, size_t recordSize, const char *writeError);
+    // the entry of a save file, the last one of its family first
+    FileEntry *saveEntry(Family family, int n, int commitTag, const Texts &texts) {
+        const LastEntry &last = lastEntry[family];
+        return last.entry != nullptr && last.n == n && last.commitTag == commitTag
+                   ? last.entry
+                   : findSaveEntry(family, n, commitTag, texts);
+    }
+    FileEntry *findSaveEntry(Family family, int n, int commitTag, const Texts &texts);
+    // Room for one record at the end of a save file, its tag written: the payload goes after
+    // the tag. Null when the buffer could not be written out or made large enough.
+    char *appendRecord(FileEntry &entry, int dbTag, size_t recordSize, const char *writeError) {
+        if (entry.outUsed + recordSize > entry.outCapacity && !makeRoom(entry, recordSize, writeError))
+            return nullptr;
+        char *record = entry.out.get() + entry.outUsed;
+        memcpy(record, &dbTag, 4);
+        entry.outUsed += recordSize;
+        entry.fileEnd += static_cast<int64_t>(recordSize);
+        if (entry.maxDbTag < dbTag)
+            entry.maxDbTag = dbTag;
+        entry.tags.push_back(dbTag);
+        entry.nextIndex = entry.tags.size();
+        return record + 4;
+    }
+    bool makeRoom(FileEntry &entry, size_t recordSize, const char *writeError);
     bool flushSaveFile(FileEntry &entry);
     bool closeSaveFile(FileEntry &entry, bool keep);
     // <name>.<short name>, with the side suffix for the second generation
@@ -150,7 +173,12 @@ class FileDatastore : public FE_Datastore {
     bool learnTags(FileEntry &entry, size_t recordSize);
     int64_t scanRecord(FileEntry &entry, int dbTag, size_t recordSize);
 
-    bool firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag);
+    // While a save's tags rise (the usual order) its tags by position are sorted and tell a
+    // second write of one key at once.
+    bool firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag) {
+        return (entry.tagsRising && entry.maxDbTag < dbTag) || checkWriteInSave(entry, family, n, dbTag);
+    }
+    bool checkWriteInSave(FileEntry &entry, Family family, int n, int dbTag);
     int copyUnwritten(Family family, const EntryKey &key, FileEntry &entry);
     int finishSave(int result, int commitTag);
     int settleReplacements();
