@@ -234,7 +234,11 @@ int FileDatastore::beginSaveFile(Family family, int n, int commitTag, FileEntry 
     entry.flushed = 0;
     entry.priorLength = 0;
     entry.bodyCrc = 0;
-    if (entry.outCapacity < 4) {
+    if (!spareBuffers.empty()) {
+        entry.out = std::move(spareBuffers.back().first);
+        entry.outCapacity = spareBuffers.back().second;
+        spareBuffers.pop_back();
+    } else {
         char *fresh = new (std::nothrow) char[4096];
         if (fresh == nullptr)
             return -1;
@@ -851,6 +855,8 @@ int FileDatastore::finishSave(int result, int commitTag) {
         entry.listedTags.clear();
         entry.listedTagsKnown = false;
         entry.role = NotInSave;
+        spareBuffers.emplace_back(std::move(entry.out), entry.outCapacity);
+        entry.outCapacity = 0;
     }
     saveFiles.clear();
     for (LastEntry &last : lastEntry)

@@ -115,7 +115,8 @@ class FileDatastore : public FE_Datastore {
         std::vector<int> listedTags;   // records of the listed file being replaced
         bool listedTagsKnown = false;
         StoredFile written{-1, 0};  // length and CRC-32 once the save closed the file
-        // the save's output: records gather in out and go to fd when it fills
+        // the save's output: records gather in out (a buffer lent by the datastore for the
+        // save) and go to fd when it fills
         int fd = -1;
         std::unique_ptr<char[]> out;
         size_t outCapacity = 0;
@@ -214,6 +215,8 @@ class FileDatastore : public FE_Datastore {
         int commitTag = 0;
         FileEntry *entry = nullptr;
     } lastEntry[3];
+    // the buffers of the files a save closed, for the files of the next one
+    std::vector<std::pair<std::unique_ptr<char[]>, size_t>> spareBuffers;
     std::vector<std::pair<Family, EntryKey>> saveFiles;  // the files of the save under way
     std::map<std::string, std::string> verifiedFiles;    // checked in the restore under way
     bool inRestore;
