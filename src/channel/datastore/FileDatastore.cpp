@@ -235,8 +235,16 @@ int FileDatastore::beginSaveFile(Family family, int n, int commitTag, FileEntry 
     entry.priorLength = 0;
     entry.bodyCrc = 0;
     if (!spareBuffers.empty()) {
-        entry.out = std::move(spareBuffers.back().first);
-        entry.outCapacity = spareBuffers.back().second;
+        // the smallest spare as large as the file's last buffer, else the largest one
+        size_t pick = 0;
+        for (size_t i = 1; i < spareBuffers.size(); i++) {
+            const size_t have = spareBuffers[i].second, best = spareBuffers[pick].second;
+            if (best < entry.lastCapacity ? have > best : (have >= entry.lastCapacity && have < best))
+                pick = i;
+        }
+        entry.out = std::move(spareBuffers[pick].first);
+        entry.outCapacity = spareBuffers[pick].second;
+        spareBuffers[pick] = std::move(spareBuffers.back());
         spareBuffers.pop_back();
     } else {
         char *fresh = new (std::nothrow) char[4096];
@@ -855,6 +863,7 @@ int FileDatastore::finishSave(int result, int commitTag) {
         entry.listedTags.clear();
         entry.listedTagsKnown = false;
         entry.role = NotInSave;
+        entry.lastCapacity = entry.outCapacity;
         spareBuffers.emplace_back(std::move(entry.out), entry.outCapacity);
         entry.outCapacity = 0;
     }

@@ -120,6 +120,7 @@ class FileDatastore : public FE_Datastore {
         int fd = -1;
         std::unique_ptr<char[]> out;
         size_t outCapacity = 0;
+        size_t lastCapacity = 0;   // the buffer the file's last save grew to
         size_t outUsed = 0;
         int64_t flushed = 0;       // bytes written to fd
         int64_t priorLength = 0;   // the length of the generation before this save overwrote it
