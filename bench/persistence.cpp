@@ -23,7 +23,6 @@
 // Build with -DTREMVALE_BENCH=ON; run with
 //   OPENBLAS_NUM_THREADS=1 build/release/persistence [numElements] [directory]
 //   OPENBLAS_NUM_THREADS=1 build/release/persistence --frame-only [repetitions] [directory]
-#include <sys/stat.h>
 #include <unistd.h>
 #include <tcl.h>
 
@@ -267,17 +266,16 @@ void buildModel(Domain &domain, int numElements) {
 }
 
 long long storeBytes(const std::string &base) {
-    // the record files of the store, by their names: <base>.IDs.*, .VECs.*, .MATs.*
+    // the record files the manifest names (one generation of each), by the lengths it lists
     long long total = 0;
-    std::string listing = "ls " + base + ".IDs.* " + base + ".VECs.* " + base + ".MATs.* 2>/dev/null";
-    FILE *p = popen(listing.c_str(), "r");
-    char line[4096];
-    while (p != nullptr && fgets(line, sizeof line, p) != nullptr) {
-        line[strcspn(line, "\n")] = '\0';
-        struct stat st;
-        if (stat(line, &st) == 0) total += st.st_size;
-    }
-    if (p != nullptr) pclose(p);
+    FILE *f = fopen((base + ".MANIFEST").c_str(), "r");
+    char word[64], name[4096];
+    long long length;
+    unsigned long crc;
+    while (f != nullptr && fscanf(f, "%63s", word) == 1)
+        if (strcmp(word, "file") == 0 && fscanf(f, "%4095s %lld %lu", name, &length, &crc) == 3)
+            total += length;
+    if (f != nullptr) fclose(f);
     return total;
 }
 

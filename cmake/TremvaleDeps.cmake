@@ -32,7 +32,10 @@ find_library(SUITESPARSECONFIG_LIBRARY suitesparseconfig REQUIRED)
 # METIS: the nested-dissection ordering of the symmetric sparse system (libmetis-dev)
 find_path(METIS_INCLUDE_DIR metis.h REQUIRED)
 find_library(METIS_LIBRARY metis REQUIRED)
-find_package(ZLIB REQUIRED)  # CRC-32 of the file database's manifest
+# CRC-32 of the file database's record files: libdeflate sums the bytes (with the processor's
+# carry-less multiply where it has one), zlib joins two sums
+find_package(ZLIB REQUIRED)
+pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 
 # The engine's libraries: numerical only, no Tcl.
 add_library(tremvale_deps INTERFACE)
@@ -41,7 +44,7 @@ target_include_directories(tremvale_deps INTERFACE ${SUITESPARSE_INCLUDE_DIR} ${
 target_link_libraries(tremvale_deps INTERFACE
   PkgConfig::ARPACK PkgConfig::SUPERLU
   ${UMFPACK_LIBRARY} ${CHOLMOD_LIBRARY} ${AMD_LIBRARY} ${SUITESPARSECONFIG_LIBRARY} ${METIS_LIBRARY}
-  ZLIB::ZLIB ${TREMVALE_BLAS_LIBRARIES} ${CMAKE_DL_LIBS} m)
+  ZLIB::ZLIB PkgConfig::LIBDEFLATE ${TREMVALE_BLAS_LIBRARIES} ${CMAKE_DL_LIBS} m)
 target_link_options(tremvale_deps INTERFACE ${TREMVALE_BLAS_LINK_OPTIONS})
 
 # The drawing backends are opened at run time by the sonames found here (then by the usual

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config gfortran
-      tcl8.6-dev libopenblas-dev libopenblas0-openmp liblapack-dev libarpack2-dev libsuperlu-dev libsuitesparse-dev libmetis-dev zlib1g-dev
+      tcl8.6-dev libopenblas-dev libopenblas0-openmp liblapack-dev libarpack2-dev libsuperlu-dev libsuitesparse-dev libmetis-dev zlib1g-dev libdeflate-dev
       libgtest-dev libbenchmark-dev libxml2-utils
       libosmesa6 libosmesa6-dev libgl-dev libx11-dev libfreetype-dev fonts-dejavu-core xvfb)
 missing=()

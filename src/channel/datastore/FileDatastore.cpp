@@ -2,13 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -34,8 +38,8 @@ constexpr int initialDoubles = 1024;
 const char *const FileDatastore::replacementSuffix = ".new";
 
 FileDatastore::FileDatastore(const char *name, Domain &theDomain, FEM_ObjectBroker &theBroker)
-    : FE_Datastore(theDomain, theBroker), inRestore(false), lockFd(-1), dataBase(name != nullptr ? name : ""),
-      currentCommitTag(-1), inSave(false), bufferBytes(0) {
+    : FE_Datastore(theDomain, theBroker), manifestFormat(2), manifestRead(false), inRestore(false), lockFd(-1),
+      dataBase(name != nullptr ? name : ""), currentCommitTag(-1), inSave(false), bufferBytes(0) {
     growBuffer(4 + 8 * static_cast<int64_t>(initialDoubles));
 }
 
@@ -43,13 +47,32 @@ FileDatastore::~FileDatastore() {
     // Every path that writes ends with a successful commitState, which wrote the headers.
     for (auto &family : theFiles)
         for (auto &kv : family)
+        {
             if (kv.second.file != nullptr)
                 fclose(kv.second.file);
+            if (kv.second.fd >= 0)
+                close(kv.second.fd);
+        }
     unlockStore();
 }
 
 size_t FileDatastore::recordBytes(Family family, int n) {
     return 4 + (family == IDs ? 4 : 8) * static_cast<size_t>(n);
+}
+
+std::string FileDatastore::recordName(Family family, int n, int commitTag) const {
+    char name[48];
+    const int length = snprintf(name, sizeof name, "%s%d.%d", infix[family] + 1, n, commitTag);
+    return std::string(name, static_cast<size_t>(length));
+}
+
+const std::string &FileDatastore::pathOf(std::string_view shortName, bool side) {
+    pathScratch.assign(dataBase);
+    pathScratch += '.';
+    pathScratch += shortName;
+    if (side)
+        pathScratch += replacementSuffix;
+    return pathScratch;
 }
 
 std::string FileDatastore::fileName(Family family, int n, int commitTag) const {
@@ -117,19 +140,16 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
         entry.tagsKnown = false;
         return 0;
     }
-    if (inSave) {
-        const bool first = entry.role == NotInSave;
-        if (openForSave(name, entry, recordBytes(family, n)) < 0)
-            return -1;
-        if (first)
-            saveFiles.emplace_back(family, EntryKey(n, commitTag));
-        return 0;
-    }
-    FILE *f = fopen(name.c_str(), "r+b");
+    // outside a save and a restore: the generation the manifest names, if it lists the file
+    if (!manifestRead)
+        readManifest(false, true);
+    auto listed = storedFiles.find(shortName(name));
+    const std::string path = listed != storedFiles.end() && listed->second.side ? name + replacementSuffix : name;
+    FILE *f = fopen(path.c_str(), "r+b");
     if (f == nullptr)
-        f = fopen(name.c_str(), "w+b");
+        f = fopen(path.c_str(), "w+b");
     if (f == nullptr) {
-        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
         entry.file = nullptr;
         return -1;
     }
@@ -137,7 +157,7 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
     if (length != 0 && length != -1) {
         int header = 0;
         if (length < 4 || fseeko(f, 0, SEEK_SET) != 0 || fread(&header, 4, 1, f) != 1) {
-            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
             fclose(f);
             entry.file = nullptr;
             return -1;
@@ -147,7 +167,7 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
     } else {
         int header = 0;
         if (fseeko(f, 0, SEEK_SET) != 0 || fwrite(&header, 4, 1, f) != 1) {
-            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
             fclose(f);
             entry.file = nullptr;
             return -1;
@@ -166,44 +186,37 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
     return 0;
 }
 
-// A save begins every file it writes empty: a file the manifest does not list under its own
-// name, a listed one as <name>.new beside it. A file reopened within the save (the commit tag
-// changed in between) is the one the save began, as long as the save left it.
-int FileDatastore::openForSave(const std::string &name, FileEntry &entry, size_t recordSize) {
-    if (entry.role != NotInSave) {
-        const std::string target = entry.role == Replacing ? name + replacementSuffix : name;
-        FILE *f = fopen(target.c_str(), "r+b");
-        if (f == nullptr || fseeko(f, 0, SEEK_END) != 0 || static_cast<int64_t>(ftello(f)) != entry.fileEnd) {
-            if (f != nullptr)
-                fclose(f);
-            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << target.c_str() << "\n";
-            entry.file = nullptr;
-            return -1;
-        }
-        entry.file = f;
-        entry.position = -1;
-        entry.lastWasWrite = true;
-        return 0;
+namespace {
+constexpr size_t chunkBytes = 64 * 1024;  // a save file's buffer, at most (or one record)
+
+bool writeAll(int fd, const char *data, size_t bytes) {
+    while (bytes > 0) {
+        const ssize_t done = write(fd, data, bytes);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        data += done;
+        bytes -= static_cast<size_t>(done);
     }
-    auto listed = storedFiles.find(shortName(name));
+    return true;
+}
+}  // namespace
+
+// A save writes a file the manifest does not list under its own name and a listed one into its
+// other generation, from the start: the bytes there are overwritten, not cut first, and the
+// file is cut to its new length when it closes (a file emptied and refilled costs the file
+// system far more than one overwritten). The file is opened when its first bytes go out.
+int FileDatastore::beginSaveFile(Family family, int n, int commitTag, FileEntry &entry) {
+    const size_t recordSize = recordBytes(family, n);
+    const std::string name = recordName(family, n, commitTag);
+    auto listed = storedFiles.find(name);
     const bool replacing = listed != storedFiles.end();
-    const std::string target = replacing ? name + replacementSuffix : name;
-    FILE *f = fopen(target.c_str(), "w+b");
-    const int header = 0;
-    if (f == nullptr || fwrite(&header, 4, 1, f) != 1) {
-        if (f != nullptr) {
-            fclose(f);
-            remove(target.c_str());
-        }
-        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << target.c_str() << "\n";
-        entry.file = nullptr;
-        return -1;
-    }
-    entry.file = f;
+    entry.side = replacing && !listed->second.side;
     entry.readOnly = false;
     entry.fileEnd = 4;
     entry.maxDbTag = -1;
-    entry.position = 4;
+    entry.position = -1;
     entry.lastWasWrite = true;
     if (replacing) {
         // what this datastore knows of the listed file holds only for the version it knew
@@ -213,11 +226,126 @@ int FileDatastore::openForSave(const std::string &name, FileEntry &entry, size_t
     }
     entry.tags.clear();
     entry.tagsKnown = true;
+    entry.tagsRising = true;
     entry.recordSize = recordSize;
     entry.nextIndex = 0;
     entry.writtenTags.clear();
+    entry.fd = -1;
+    entry.flushed = 0;
+    entry.priorLength = 0;
+    entry.bodyCrc = 0;
+    if (!spareBuffers.empty()) {
+        // the smallest spare as large as the file's last buffer, else the largest one
+        size_t pick = 0;
+        for (size_t i = 1; i < spareBuffers.size(); i++) {
+            const size_t have = spareBuffers[i].second, best = spareBuffers[pick].second;
+            if (best < entry.lastCapacity ? have > best : (have >= entry.lastCapacity && have < best))
+                pick = i;
+        }
+        entry.out = std::move(spareBuffers[pick].first);
+        entry.outCapacity = spareBuffers[pick].second;
+        spareBuffers[pick] = std::move(spareBuffers.back());
+        spareBuffers.pop_back();
+    } else {
+        char *fresh = new (std::nothrow) char[4096];
+        if (fresh == nullptr)
+            return -1;
+        entry.out.reset(fresh);
+        entry.outCapacity = 4096;
+    }
+    entry.outUsed = 4;  // the header, written when the file closes
+    entry.saveFamily = family;
+    entry.saveSize = n;
+    entry.saveCommit = commitTag;
     entry.role = replacing ? Replacing : NewFile;
+    saveFiles.emplace_back(family, EntryKey(n, commitTag));
     return 0;
+}
+
+FileDatastore::FileEntry *FileDatastore::findSaveEntry(Family family, int n, int commitTag, const Texts &texts) {
+    auto &files = theFiles[family];
+    auto it = files.find(EntryKey(n, commitTag));
+    if (it == files.end())
+        it = files.emplace(EntryKey(n, commitTag), FileEntry()).first;
+    FileEntry &entry = it->second;
+    if (entry.role == NotInSave && beginSaveFile(family, n, commitTag, entry) < 0) {
+        errorStream << texts.outOfMemory;
+        return nullptr;
+    }
+    lastEntry[family] = LastEntry{n, commitTag, &entry};
+    return &entry;
+}
+
+// A full buffer goes to the file; one too small for the record grows (up to the chunk size, or
+// to the record).
+bool FileDatastore::makeRoom(FileEntry &entry, size_t recordSize, const char *writeError) {
+    if (entry.outCapacity >= chunkBytes && !flushSaveFile(entry)) {
+        errorStream << writeError;
+        return false;
+    }
+    if (entry.outUsed + recordSize > entry.outCapacity) {
+        const size_t capacity = std::max(entry.outUsed + recordSize, std::min(2 * entry.outCapacity, chunkBytes));
+        char *fresh = new (std::nothrow) char[capacity];
+        if (fresh == nullptr) {
+            errorStream << writeError;
+            return false;
+        }
+        memcpy(fresh, entry.out.get(), entry.outUsed);
+        entry.out.reset(fresh);
+        entry.outCapacity = capacity;
+    }
+    return true;
+}
+
+// The buffer to the file (opened on the first call), its bytes added to the file's sum.
+bool FileDatastore::flushSaveFile(FileEntry &entry) {
+    if (entry.fd < 0) {
+        const std::string &path =
+            pathOf(recordName(static_cast<Family>(entry.saveFamily), entry.saveSize, entry.saveCommit), entry.side);
+        entry.fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        struct stat st;
+        if (entry.fd < 0 || fstat(entry.fd, &st) != 0) {
+            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
+            return false;
+        }
+        entry.priorLength = static_cast<int64_t>(st.st_size);
+    }
+    const size_t body = entry.flushed == 0 ? 4 : 0;  // the header is summed when it is known
+    if (entry.outUsed > body)
+        entry.bodyCrc = libdeflate_crc32(entry.bodyCrc, entry.out.get() + body, entry.outUsed - body);
+    if (!writeAll(entry.fd, entry.out.get(), entry.outUsed))
+        return false;
+    entry.flushed += static_cast<int64_t>(entry.outUsed);
+    entry.outUsed = 0;
+    return true;
+}
+
+// The rest of the buffer and the header out, the file cut to its length and closed; its length
+// and CRC-32 in entry.written. Without keep the file is only closed (the save failed).
+bool FileDatastore::closeSaveFile(FileEntry &entry, bool keep) {
+    bool ok = keep;
+    if (ok) {
+        const int header = entry.maxDbTag;
+        if (entry.flushed == 0) {
+            memcpy(entry.out.get(), &header, 4);
+            ok = flushSaveFile(entry);
+        } else {
+            ok = flushSaveFile(entry) && pwrite(entry.fd, &header, 4, 0) == 4;
+        }
+        if (ok && entry.priorLength > entry.flushed)
+            ok = ftruncate(entry.fd, static_cast<off_t>(entry.flushed)) == 0;
+        if (ok) {
+            // the header goes first in the file: its sum is joined to the one of the bytes after it
+            const uint32_t crc = static_cast<uint32_t>(crc32_combine64(
+                libdeflate_crc32(0, &header, 4), entry.bodyCrc, static_cast<z_off64_t>(entry.flushed - 4)));
+            entry.written = StoredFile{entry.flushed, crc, entry.side};
+        }
+    }
+    if (entry.fd >= 0 && close(entry.fd) != 0)
+        ok = false;
+    entry.fd = -1;
+    entry.outUsed = 0;
+    return ok;
 }
 
 // Writes each open file's header and closes it; -1 when any file could not be written out
@@ -255,6 +383,11 @@ int FileDatastore::closeFiles() {
 }
 
 FileDatastore::FileEntry *FileDatastore::findEntry(Family family, int n, int commitTag, const Texts &texts) {
+    if (inSave) {
+        // a save only writes: its files are not yet what they will hold
+        errorStream << texts.couldNotOpen;
+        return nullptr;
+    }
     if (commitTag != currentCommitTag) {
         int closed = closeFiles();
         currentCommitTag = commitTag;
@@ -381,14 +514,6 @@ int64_t FileDatastore::scanRecord(FileEntry &entry, int dbTag, size_t recordSize
 // Where a record with this tag goes: at the end for a tag above the file's largest, else
 // where the tag already lies, else at the end. Call before the payload is put in the buffer.
 int64_t FileDatastore::placeRecord(FileEntry &entry, int dbTag, size_t recordSize) {
-    if (entry.role != NotInSave) {
-        // a save writes each record once, into a file it began empty
-        if (entry.maxDbTag < dbTag)
-            entry.maxDbTag = dbTag;
-        entry.tags.push_back(dbTag);
-        entry.nextIndex = entry.tags.size();
-        return entry.fileEnd;
-    }
     int64_t offset = -1;
     if (entry.maxDbTag < dbTag)
         entry.maxDbTag = dbTag;
@@ -451,11 +576,20 @@ const FileDatastore::Texts recvMatrixTexts = {"FileDatastore::recvMatrix() - fai
 
 int FileDatastore::sendID(int dbTag, int commitTag, const ID &theID, ChannelAddress *) {
     int n = theID.Size();
+    size_t recordSize = 4 + 4 * static_cast<size_t>(n);
+    if (inSave) {
+        FileEntry *entry = saveEntry(IDs, n, commitTag, sendIDTexts);
+        if (entry == nullptr || !firstWriteInSave(*entry, IDs, n, dbTag))
+            return -1;
+        char *payload = appendRecord(*entry, dbTag, recordSize, "FileDatastore::sendID() - error writing to file\n");
+        if (payload == nullptr)
+            return -1;
+        if (n > 0)
+            memcpy(payload, &theID(0), 4 * static_cast<size_t>(n));
+        return 0;
+    }
     FileEntry *entry = findEntry(IDs, n, commitTag, sendIDTexts);
     if (entry == nullptr)
-        return -1;
-    size_t recordSize = 4 + 4 * static_cast<size_t>(n);
-    if (!firstWriteInSave(*entry, IDs, n, dbTag))
         return -1;
     int64_t offset = placeRecord(*entry, dbTag, recordSize);
     int *payload = reinterpret_cast<int *>(buffer.get() + 4);
@@ -483,11 +617,21 @@ int FileDatastore::recvID(int dbTag, int commitTag, ID &theID, ChannelAddress *)
 // Doubles follow a 4-byte tag, so they are copied bytewise rather than through a double*.
 int FileDatastore::sendVector(int dbTag, int commitTag, const Vector &theVector, ChannelAddress *) {
     int n = theVector.Size();
+    size_t recordSize = 4 + 8 * static_cast<size_t>(n);
+    if (inSave) {
+        FileEntry *entry = saveEntry(VECs, n, commitTag, sendVectorTexts);
+        if (entry == nullptr || !firstWriteInSave(*entry, VECs, n, dbTag))
+            return -1;
+        char *payload =
+            appendRecord(*entry, dbTag, recordSize, "FileDatastore::sendVector() - error writing to file\n");
+        if (payload == nullptr)
+            return -1;
+        if (n > 0)
+            memcpy(payload, &theVector(0), 8 * static_cast<size_t>(n));
+        return 0;
+    }
     FileEntry *entry = findEntry(VECs, n, commitTag, sendVectorTexts);
     if (entry == nullptr)
-        return -1;
-    size_t recordSize = 4 + 8 * static_cast<size_t>(n);
-    if (!firstWriteInSave(*entry, VECs, n, dbTag))
         return -1;
     int64_t offset = placeRecord(*entry, dbTag, recordSize);
     if (n > 0)
@@ -514,11 +658,22 @@ int FileDatastore::recvVector(int dbTag, int commitTag, Vector &theVector, Chann
 int FileDatastore::sendMatrix(int dbTag, int commitTag, const Matrix &theMatrix, ChannelAddress *) {
     int rows = theMatrix.noRows(), cols = theMatrix.noCols();
     int n = rows * cols;
+    size_t recordSize = 4 + 8 * static_cast<size_t>(n);
+    if (inSave) {
+        FileEntry *entry = saveEntry(MATs, n, commitTag, sendMatrixTexts);
+        if (entry == nullptr || !firstWriteInSave(*entry, MATs, n, dbTag))
+            return -1;
+        char *payload =
+            appendRecord(*entry, dbTag, recordSize, "FileDatastore::sendMatrix() - error writing to file\n");
+        if (payload == nullptr)
+            return -1;
+        for (int j = 0; j < cols; j++)
+            for (int i = 0; i < rows; i++, payload += 8)
+                memcpy(payload, &theMatrix(i, j), 8);
+        return 0;
+    }
     FileEntry *entry = findEntry(MATs, n, commitTag, sendMatrixTexts);
     if (entry == nullptr)
-        return -1;
-    size_t recordSize = 4 + 8 * static_cast<size_t>(n);
-    if (!firstWriteInSave(*entry, MATs, n, dbTag))
         return -1;
     int64_t offset = placeRecord(*entry, dbTag, recordSize);
     char *payload = buffer.get() + 4;
@@ -561,18 +716,22 @@ int FileDatastore::recvMsgUnknownSize(int, int, Message &, ChannelAddress *) {
     return -1;
 }
 
-bool FileDatastore::firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag) {
-    if (!inSave)
+// A tag at or below the largest, or any tag once they did not rise: against a sorted copy of the
+// tags written.
+bool FileDatastore::checkWriteInSave(FileEntry &entry, Family family, int n, int dbTag) {
+    if (entry.maxDbTag < dbTag) {
+        entry.writtenTags.push_back(dbTag);
         return true;
+    }
     std::vector<int> &keys = entry.writtenTags;
-    if (keys.empty() || keys.back() < dbTag) {
-        keys.push_back(dbTag);  // the usual case: tags are written in rising order
-        return true;
+    if (entry.tagsRising) {
+        keys.assign(entry.tags.begin(), entry.tags.end());
+        entry.tagsRising = false;
     }
     auto it = std::lower_bound(keys.begin(), keys.end(), dbTag);
     if (it != keys.end() && *it == dbTag) {
         errorStream << "FileDatastore - " << dataBase.c_str() << ": record written twice in one save: "
-                    << fileName(family, n, currentCommitTag).c_str() << " database tag " << dbTag << "\n";
+                    << fileName(family, n, entry.saveCommit).c_str() << " database tag " << dbTag << "\n";
         return false;
     }
     keys.insert(it, dbTag);
@@ -585,19 +744,33 @@ bool FileDatastore::firstWriteInSave(FileEntry &entry, Family family, int n, int
 int FileDatastore::copyUnwritten(Family family, const EntryKey &key, FileEntry &entry) {
     const int n = key.first;
     const size_t recordSize = recordBytes(family, n);
-    const std::vector<int> &written = entry.writtenTags;
-    auto unwritten = [&](int tag) { return !std::binary_search(written.begin(), written.end(), tag); };
-    if (entry.listedTagsKnown &&
-        std::find_if(entry.listedTags.begin(), entry.listedTags.end(), unwritten) == entry.listedTags.end())
-        return 0;  // the usual re-save: every record written again
-    const std::string name = fileName(family, n, key.second);
+    // the tags this save wrote, sorted
+    const size_t numWritten = entry.tags.size();
+    const int *writtenBegin = entry.tagsRising ? entry.tags.data() : entry.writtenTags.data();
+    const int *writtenEnd = writtenBegin + (entry.tagsRising ? numWritten : entry.writtenTags.size());
+    auto unwritten = [&](int tag) { return !std::binary_search(writtenBegin, writtenEnd, tag); };
+    if (entry.listedTagsKnown) {
+        // the usual re-save: every record written again, in the same order
+        if (entry.listedTags.size() == numWritten &&
+            std::equal(entry.listedTags.begin(), entry.listedTags.end(), entry.tags.begin()))
+            return 0;
+        if (std::find_if(entry.listedTags.begin(), entry.listedTags.end(), unwritten) == entry.listedTags.end())
+            return 0;
+    }
+    // the copies go on the list of tags: the tags written are kept apart from it
+    if (entry.tagsRising) {
+        entry.writtenTags.assign(entry.tags.begin(), entry.tags.end());
+        entry.tagsRising = false;
+    }
+    writtenBegin = entry.writtenTags.data();
+    writtenEnd = writtenBegin + entry.writtenTags.size();
+    const std::string name = recordName(family, n, key.second);
     if (((family == IDs) ? resizeInt(n) : resizeDouble(n)) < 0)
         return -1;
-    if (entry.file == nullptr && openForSave(name, entry, recordSize) < 0)
-        return -1;
-    auto listed = storedFiles.find(shortName(name));
-    FILE *from = fopen(name.c_str(), "rb");
-    bool ok = from != nullptr && listed != storedFiles.end();
+    auto listed = storedFiles.find(name);
+    const std::string path = listed != storedFiles.end() ? pathOf(name, listed->second.side) : std::string();
+    FILE *from = path.empty() ? nullptr : fopen(path.c_str(), "rb");
+    bool ok = from != nullptr;
     const int64_t length = ok ? listed->second.length : 0;
     const size_t count = ok ? static_cast<size_t>((length - 4) / static_cast<int64_t>(recordSize)) : 0;
     // with the tags known only the records to copy are read, else the file is read through once
@@ -619,21 +792,25 @@ int FileDatastore::copyUnwritten(Family family, const EntryKey &key, FileEntry &
         memcpy(&tag, buffer.get(), 4);
         if (!unwritten(tag))
             continue;
-        const int64_t at = placeRecord(entry, tag, recordSize);
-        ok = putRecord(entry, tag, at, recordSize, "") == 0;
+        char *payload = appendRecord(entry, tag, recordSize, "");
+        if (payload == nullptr) {
+            ok = false;
+            break;
+        }
+        memcpy(payload, buffer.get() + 4, recordSize - 4);
     }
     if (from != nullptr)
         fclose(from);
     if (!ok) {
         errorStream << "FileDatastore - " << dataBase.c_str() << ": could not copy the records of file "
-                    << name.c_str() << "\n";
+                    << fileName(family, n, key.second).c_str() << "\n";
         return -1;
     }
     return 0;
 }
 
-// A save that completed its records becomes the store's by one rename of the manifest; each
-// rebuilt file then takes its listed file's name. A save that did not leaves the store as it
+// A save that completed its records becomes the store's by one rename of the manifest, which
+// names the generation of every file that holds it. A save that did not leaves the store as it
 // was: every file it wrote is removed, and every object that sent less because it had sent
 // before sends all again, to what is now a new channel.
 int FileDatastore::finishSave(int result, int commitTag) {
@@ -645,52 +822,37 @@ int FileDatastore::finishSave(int result, int commitTag) {
         if (entry.role == Replacing && copyUnwritten(file.first, file.second, entry) < 0)
             ok = false;
     }
-    if (closeFiles() < 0)
-        ok = false;
+    for (auto &file : saveFiles) {
+        FileEntry &entry = theFiles[file.first][file.second];
+        if (!closeSaveFile(entry, ok) && ok) {
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file "
+                        << pathOf(recordName(file.first, file.second.first, file.second.second), entry.side).c_str()
+                        << "\n";
+            ok = false;
+        }
+    }
     bool manifestChanged = false;
-    std::string name, target;
     if (ok) {
         manifestChanged = true;
         for (auto &file : saveFiles) {
             FileEntry &entry = theFiles[file.first][file.second];
-            name = fileName(file.first, file.second.first, file.second.second);
-            target = name;
-            if (entry.role == Replacing)
-                target += replacementSuffix;
-            // the sum of what the files hold, read back in large blocks
-            if (!checksumFile(target, entry.written)) {
-                errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << target.c_str()
-                            << "\n";
-                ok = false;
-                break;
-            }
-            auto listed = storedFiles.find(shortName(name));
+            const std::string name = recordName(file.first, file.second.first, file.second.second);
+            auto listed = storedFiles.find(name);
             if (listed != storedFiles.end())
                 listed->second = entry.written;
             else
-                storedFiles.emplace(std::string(shortName(name)), entry.written);
+                storedFiles.emplace(name, entry.written);
         }
-    }
-    if (ok) {
         storedCommits.insert(commitTag);
         if (writeManifest() < 0)
             ok = false;
     }
     for (auto &file : saveFiles) {
         FileEntry &entry = theFiles[file.first][file.second];
-        name = fileName(file.first, file.second.first, file.second.second);
-        target = name;
-        if (entry.role == Replacing)
-            target += replacementSuffix;
         if (ok) {
-            // The manifest already holds the new contents: until this rename, a restore reads
-            // the .new file and the next save completes the rename.
-            if (entry.role == Replacing && rename(target.c_str(), name.c_str()) != 0)
-                errorStream << "FileDatastore - " << dataBase.c_str() << ": could not replace file " << name.c_str()
-                            << " by " << target.c_str() << "\n";
             entry.known = entry.written;
         } else {
-            remove(target.c_str());
+            remove(pathOf(recordName(file.first, file.second.first, file.second.second), entry.side).c_str());
             if (entry.role == Replacing) {
                 entry.tags.swap(entry.listedTags);
                 entry.tagsKnown = entry.listedTagsKnown;
@@ -701,11 +863,19 @@ int FileDatastore::finishSave(int result, int commitTag) {
         entry.listedTags.clear();
         entry.listedTagsKnown = false;
         entry.role = NotInSave;
+        entry.lastCapacity = entry.outCapacity;
+        spareBuffers.emplace_back(std::move(entry.out), entry.outCapacity);
+        entry.outCapacity = 0;
     }
     saveFiles.clear();
+    for (LastEntry &last : lastEntry)
+        last = LastEntry();
     if (!ok) {
-        if (manifestChanged)
+        if (manifestChanged) {
+            manifestRead = false;
+            manifestText.clear();
             readManifest(false);  // the manifest on disk is still the last completed save's
+        }
         renewSerialNumber();
         if (result >= 0)
             result = -1;
@@ -713,9 +883,10 @@ int FileDatastore::finishSave(int result, int commitTag) {
     return result;
 }
 
-// A save interrupted after its manifest was written but before a rebuilt file took its
-// listed name left that file as <name>.new: it is renamed now. A .new file that does not
-// match the manifest is what a save interrupted before its manifest left, and is removed.
+// In a store of the first format, a save interrupted after its manifest was written but before
+// a rebuilt file took its listed name left that file as <name>.new: it is renamed now. A .new
+// file that does not match the manifest is what a save interrupted before its manifest left,
+// and is removed. Every listed file then holds its records under its own name.
 int FileDatastore::settleReplacements() {
     std::string side;
     for (const auto &kv : storedFiles) {
@@ -741,11 +912,13 @@ int FileDatastore::commitState(int commitTag) {
     if (lockStore(true) < 0)
         return -1;
     // another process may have saved since: start from the store as it is now
-    if (closeFiles() < 0 || readManifest(false) < 0 || settleReplacements() < 0) {
+    if (closeFiles() < 0 || readManifest(false) < 0 || (manifestFormat == 1 && settleReplacements() < 0)) {
         unlockStore();
         return -1;
     }
     saveFiles.clear();
+    for (LastEntry &last : lastEntry)
+        last = LastEntry();
     inSave = true;
     int result = FE_Datastore::commitState(commitTag);
     inSave = false;
@@ -785,7 +958,9 @@ std::string_view FileDatastore::shortName(const std::string &name) const {
 
 namespace {
 const char *const manifestMagic = "tremvale-file-datastore";
-constexpr int manifestVersion = 1;
+// 2 names the generation of each file; 1 named every file by its own name (its records there,
+// or in its .new file where a save stopped before its renames), and is still read
+constexpr int manifestVersion = 2;
 
 // A name the manifest may list: IDs., VECs. or MATs., a size and a commit tag, nothing else (a
 // save renames and removes files by these names, so none may lead out of the store).
@@ -817,93 +992,235 @@ const char *hostByteOrder() {
 }
 }  // namespace
 
+namespace {
+// The manifest's words and numbers, read as the C library's scanf reads them: blanks skipped,
+// a word up to the next blank (at most max characters), a literal word matched.
+struct ManifestReader {
+    const char *at;
+    const char *end;
+    void skipSpace() {
+        while (at < end && isspace(static_cast<unsigned char>(*at)))
+            at++;
+    }
+    bool word(std::string &w, size_t max) {
+        skipSpace();
+        const char *begin = at;
+        while (at < end && !isspace(static_cast<unsigned char>(*at)) && static_cast<size_t>(at - begin) < max)
+            at++;
+        w.assign(begin, at);
+        return at > begin;
+    }
+    bool literal(const char *text) {
+        skipSpace();
+        const size_t n = strlen(text);
+        if (static_cast<size_t>(end - at) < n || memcmp(at, text, n) != 0)
+            return false;
+        at += n;
+        return true;
+    }
+    bool integer(long long &value) {
+        skipSpace();
+        const char *p = at;
+        const bool negative = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+'))
+            p++;
+        if (p == end || !isdigit(static_cast<unsigned char>(*p)))
+            return false;
+        unsigned long long v = 0;
+        for (; p < end && isdigit(static_cast<unsigned char>(*p)); p++) {
+            if (v > (static_cast<unsigned long long>(LLONG_MAX) - (*p - '0')) / 10)
+                return false;
+            v = 10 * v + static_cast<unsigned long long>(*p - '0');
+        }
+        at = p;
+        value = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
+        return true;
+    }
+};
+
+void appendNumber(std::string &text, long long value) {
+    char digits[24];
+    const auto done = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, done.ptr);
+}
+}  // namespace
+
 // -1 (with its message) for a manifest of another format or byte order, or one that cannot
-// be read; no manifest at all is an empty store, which a restore refuses.
-int FileDatastore::readManifest(bool mustExist) {
-    storedFiles.clear();
-    storedCommits.clear();
-    std::string name = dataBase + ".MANIFEST";
-    FILE *f = fopen(name.c_str(), "r");
-    if (f == nullptr) {
-        if (errno == ENOENT && !mustExist)
+// be read; no manifest at all is an empty store, which a restore refuses. A manifest whose
+// bytes are the ones this datastore last read or wrote is not parsed again. Quiet leaves the
+// messages out.
+int FileDatastore::readManifest(bool mustExist, bool quiet) {
+    const std::string name = dataBase + ".MANIFEST";
+    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const bool absent = errno == ENOENT;
+        storedFiles.clear();
+        storedCommits.clear();
+        manifestRead = false;
+        manifestFormat = manifestVersion;
+        if (absent && !mustExist)
             return 0;
-        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+        if (!quiet)
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
         return -1;
     }
-    char magic[64] = "", order[32] = "";
-    int version = 0, intSize = 0, doubleSize = 0;
-    int got = fscanf(f, "%63s %d byte-order %31s int %d double %d", magic, &version, order, &intSize, &doubleSize);
-    if (got != 5 || strcmp(magic, manifestMagic) != 0 || version != manifestVersion ||
-        strcmp(order, hostByteOrder()) != 0 || intSize != 4 || doubleSize != 8) {
-        if (got < 1 || strcmp(magic, manifestMagic) != 0)
-            errorStream << "FileDatastore - " << dataBase.c_str() << ": store format " << (got >= 1 ? magic : "?")
-                        << " (" << (got >= 3 ? order : "unknown byte order") << ") cannot be read by this program\n";
-        else
-            errorStream << "FileDatastore - " << dataBase.c_str() << ": store format " << version << " ("
-                        << (got >= 3 ? order : "unknown byte order") << ") cannot be read by this program\n";
-        fclose(f);
-        return -1;
-    }
-    char word[16] = "", file[4096];
-    bool damaged = false;
-    while (fscanf(f, "%15s", word) == 1) {
-        if (strcmp(word, "commit") == 0) {
-            int tag;
-            if (fscanf(f, "%d", &tag) != 1) {
-                damaged = true;
-                break;
-            }
-            storedCommits.insert(tag);
-        } else if (strcmp(word, "file") == 0) {
-            long long length;
-            unsigned long crc;
-            if (fscanf(f, "%4095s %lld %lu", file, &length, &crc) != 3 || length < 4 || !isRecordFileName(file)) {
-                damaged = true;
-                break;
-            }
-            storedFiles[file] = StoredFile{static_cast<int64_t>(length), static_cast<uint32_t>(crc)};
-        } else if (strcmp(word, "end") == 0) {
-            break;
-        } else {
-            damaged = true;
+    std::string &text = manifestScratch;
+    text.clear();
+    bool readable = true;
+    for (;;) {
+        const size_t at = text.size();
+        text.resize(at + 4096);
+        const ssize_t got = read(fd, &text[at], 4096);
+        if (got < 0 && errno == EINTR) {
+            text.resize(at);
+            continue;
+        }
+        text.resize(at + static_cast<size_t>(got > 0 ? got : 0));
+        if (got <= 0) {
+            readable = got == 0;
             break;
         }
     }
-    if (strcmp(word, "end") != 0)
-        damaged = true;
-    fclose(f);
-    if (damaged) {
+    close(fd);
+    if (readable && manifestRead && text == manifestText)
+        return 0;
+    const int result = readable ? parseManifest(text, quiet) : -1;
+    if (!readable && !quiet)
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+    manifestRead = result == 0;
+    if (manifestRead)
+        manifestText.swap(text);
+    else
+        manifestText.clear();
+    return result;
+}
+
+int FileDatastore::parseManifest(const std::string &text, bool quiet) {
+    storedFiles.clear();
+    storedCommits.clear();
+    ManifestReader in{text.data(), text.data() + text.size()};
+    std::string magic, order;
+    long long version = 0, intSize = 0, doubleSize = 0;
+    int got = 0;
+    if (in.word(magic, 63)) {
+        got = 1;
+        if (in.integer(version)) {
+            got = 2;
+            if (in.literal("byte-order") && in.word(order, 31)) {
+                got = 3;
+                if (in.literal("int") && in.integer(intSize)) {
+                    got = 4;
+                    if (in.literal("double") && in.integer(doubleSize))
+                        got = 5;
+                }
+            }
+        }
+    }
+    if (got != 5 || magic != manifestMagic || (version != 1 && version != manifestVersion) ||
+        order != hostByteOrder() || intSize != 4 || doubleSize != 8) {
+        if (!quiet) {
+            if (got < 1 || magic != manifestMagic)
+                errorStream << "FileDatastore - " << dataBase.c_str() << ": store format "
+                            << (got >= 1 ? magic.c_str() : "?") << " ("
+                            << (got >= 3 ? order.c_str() : "unknown byte order") << ") cannot be read by this program\n";
+            else
+                errorStream << "FileDatastore - " << dataBase.c_str() << ": store format "
+                            << static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, version)))
+                            << " (" << (got >= 3 ? order.c_str() : "unknown byte order")
+                            << ") cannot be read by this program\n";
+        }
+        return -1;
+    }
+    manifestFormat = static_cast<int>(version);
+    const size_t sideLength = strlen(replacementSuffix);
+    std::string word, file;
+    bool damaged = false, ended = false;
+    while (!damaged && in.word(word, 15)) {
+        if (word == "commit") {
+            long long tag;
+            if (!in.integer(tag) || tag < INT_MIN || tag > INT_MAX)
+                damaged = true;
+            else
+                storedCommits.insert(static_cast<int>(tag));
+        } else if (word == "file") {
+            long long length, crc;
+            if (!in.word(file, 4095) || !in.integer(length) || !in.integer(crc) || length < 4 || crc < 0 ||
+                crc > 0xffffffffLL) {
+                damaged = true;
+                break;
+            }
+            // the second generation is named by the present format only
+            const bool side = manifestFormat >= 2 && file.size() > sideLength &&
+                              file.compare(file.size() - sideLength, sideLength, replacementSuffix) == 0;
+            if (side)
+                file.resize(file.size() - sideLength);
+            if (!isRecordFileName(file.c_str())) {
+                damaged = true;
+                break;
+            }
+            storedFiles[file] = StoredFile{static_cast<int64_t>(length), static_cast<uint32_t>(crc), side};
+        } else if (word == "end") {
+            ended = true;
+            break;
+        } else {
+            damaged = true;
+        }
+    }
+    if (damaged || !ended) {
         storedFiles.clear();
         storedCommits.clear();
-        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+        if (!quiet)
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << dataBase.c_str()
+                        << ".MANIFEST is damaged\n";
         return -1;
     }
     return 0;
 }
 
 int FileDatastore::writeManifest() {
-    std::string name = dataBase + ".MANIFEST";
-    std::string temporary = name + ".tmp";
-    FILE *f = fopen(temporary.c_str(), "w");
-    if (f == nullptr) {
+    std::string &text = manifestScratch;
+    text.clear();
+    text += manifestMagic;
+    text += ' ';
+    appendNumber(text, manifestVersion);
+    text += "\nbyte-order ";
+    text += hostByteOrder();
+    text += " int 4 double 8\n";
+    for (int tag : storedCommits) {
+        text += "commit ";
+        appendNumber(text, tag);
+        text += '\n';
+    }
+    for (const auto &kv : storedFiles) {
+        text += "file ";
+        text += kv.first;
+        if (kv.second.side)
+            text += replacementSuffix;
+        text += ' ';
+        appendNumber(text, kv.second.length);
+        text += ' ';
+        appendNumber(text, kv.second.crc);
+        text += '\n';
+    }
+    text += "end\n";
+    const std::string name = dataBase + ".MANIFEST";
+    const std::string temporary = name + ".tmp";
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
         errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << temporary.c_str()
                     << "\n";
         return -1;
     }
-    fprintf(f, "%s %d\nbyte-order %s int 4 double 8\n", manifestMagic, manifestVersion, hostByteOrder());
-    for (int tag : storedCommits)
-        fprintf(f, "commit %d\n", tag);
-    for (const auto &kv : storedFiles)
-        fprintf(f, "file %s %lld %lu\n", kv.first.c_str(), static_cast<long long>(kv.second.length),
-                static_cast<unsigned long>(kv.second.crc));
-    fprintf(f, "end\n");
-    bool ok = fflush(f) == 0 && fsync(fileno(f)) == 0 && !ferror(f);
-    ok = fclose(f) == 0 && ok;
+    bool ok = writeAll(fd, text.data(), text.size()) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
     if (!ok || rename(temporary.c_str(), name.c_str()) != 0) {
         remove(temporary.c_str());
         errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << name.c_str() << "\n";
         return -1;
     }
+    manifestText.swap(text);
+    manifestRead = true;
+    manifestFormat = manifestVersion;
     return 0;
 }
 
@@ -911,13 +1228,13 @@ bool FileDatastore::checksumFile(const std::string &name, StoredFile &sum) {
     FILE *f = fopen(name.c_str(), "rb");
     if (f == nullptr)
         return false;
-    uLong crc = crc32_z(0L, Z_NULL, 0);
+    uint32_t crc = 0;
     int64_t length = 0;
     bool ok = true;
     for (;;) {
         size_t got = fread(buffer.get(), 1, static_cast<size_t>(bufferBytes), f);
         if (got > 0) {
-            crc = crc32_z(crc, reinterpret_cast<const Bytef *>(buffer.get()), got);
+            crc = libdeflate_crc32(crc, buffer.get(), got);
             length += static_cast<int64_t>(got);
         }
         if (got < static_cast<size_t>(bufferBytes)) {
@@ -930,7 +1247,8 @@ bool FileDatastore::checksumFile(const std::string &name, StoredFile &sum) {
     return ok;
 }
 
-// The file's length and CRC-32 against the manifest, once per restore.
+// The file's length and CRC-32 against the manifest, once per restore: the generation the
+// manifest names, or in a store of the first format the file or else its .new file.
 std::string FileDatastore::verifiedFile(const std::string &name) {
     auto known = verifiedFiles.find(name);
     if (known != verifiedFiles.end())
@@ -938,14 +1256,21 @@ std::string FileDatastore::verifiedFile(const std::string &name) {
     auto it = storedFiles.find(shortName(name));
     std::string source;
     StoredFile sum{0, 0};
+    std::string named = name;
     if (it != storedFiles.end()) {
-        if (checksumFile(name, sum) && sum == it->second)
+        if (manifestFormat >= 2) {
+            if (it->second.side)
+                named += replacementSuffix;
+            if (checksumFile(named, sum) && sum == it->second)
+                source = named;
+        } else if (checksumFile(name, sum) && sum == it->second) {
             source = name;
-        else if (checksumFile(name + replacementSuffix, sum) && sum == it->second)
+        } else if (checksumFile(name + replacementSuffix, sum) && sum == it->second) {
             source = name + replacementSuffix;
+        }
     }
     if (source.empty()) {
-        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << named.c_str() << " is damaged\n";
         return source;
     }
     verifiedFiles.emplace(name, source);

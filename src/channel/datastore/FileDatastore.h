@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,10 @@
 // place. Every transfer leaves the file just past the record it touched, so a recvSelf that
 // reads in the order its sendSelf wrote finds each record without a search, and a tag above the
 // file's largest is appended without one.
+//
+// A record file that a save writes again has two generations, the file itself and its side
+// file <file>.new; the manifest names the one that holds the store's records, and a save writes
+// the other.
 class FileDatastore : public FE_Datastore {
   public:
     FileDatastore(const char *dataBase, Domain &theDomain, FEM_ObjectBroker &theBroker);
@@ -38,19 +43,23 @@ class FileDatastore : public FE_Datastore {
     // A save that succeeds closes every file, writing its header. Within a save each record
     // is written once: a second write of one key fails the transfer (and so the save), since
     // it would silently replace a record another object already owns. The save holds an
-    // exclusive lock on <name>.LOCK. It never writes into a file the manifest lists: a listed
-    // file is rebuilt beside it as <file>.new (this save's records, then the records of the
-    // listed file it did not write), and only once every file is out does the save replace
-    // <name>.MANIFEST (written to a temporary file, then renamed): the format, the byte order,
-    // the completed commit tags and the length and CRC-32 of every record file. Each .new file
-    // then replaces its listed file by rename. A save interrupted at any point leaves the
-    // listed files of the last completed save whole; a save that fails removes every file it
+    // exclusive lock on <name>.LOCK. It never writes into a file the manifest names: a file
+    // the manifest does not list is written under its own name, a listed one into its other
+    // generation (this save's records, then the records of the listed file it did not write),
+    // overwritten from its start and cut to its new length. The records go out through a
+    // buffer of each file, and the CRC-32 of each file is summed as its bytes go out. Only once
+    // every file is out does the save replace <name>.MANIFEST (written to a temporary file,
+    // synced, then renamed): the format, the byte order, the completed commit tags and the
+    // name, length and CRC-32 of every record file. A save interrupted at any point leaves the
+    // files the last completed save named whole; a save that fails removes every file it
     // wrote, and its objects send everything again to the next save.
     int commitState(int commitTag) override;
     // Under a shared lock: refuses a commit tag the manifest does not list, opens record files
     // read-only (creating none) and refuses any whose length or CRC-32 differs from the
-    // manifest, before the model is touched. A listed file that differs while its .new file
-    // matches (a save interrupted between its manifest and its renames) is read from there.
+    // manifest, before the model is touched. A store of the first format (whose manifest names
+    // each file by its own name) is read as it was written: a listed file that differs while
+    // its .new file matches (a save interrupted between its manifest and its renames) is read
+    // from there; the next save into it completes those renames and writes the present format.
     int restoreState(int commitTag) override;
 
     // Text tables <name>.<table>: a line of column names, then one line per row; every field
@@ -65,13 +74,15 @@ class FileDatastore : public FE_Datastore {
   public:
     struct Texts;  // the messages of one record operation
 
-    // The suffix of the file a save builds beside a listed record file.
+    // The suffix of the second generation of a record file.
     static const char *const replacementSuffix;
 
   private:
     struct StoredFile {  // what the manifest holds of one record file
         int64_t length;
         uint32_t crc;
+        bool side = false;  // the records are in the side file <file>.new
+        // the same contents, whichever generation holds them
         bool operator==(const StoredFile &o) const { return length == o.length && crc == o.crc; }
         bool operator!=(const StoredFile &o) const { return !(*this == o); }
     };
@@ -96,19 +107,61 @@ class FileDatastore : public FE_Datastore {
         size_t nextIndex = 0;  // the record after the last one touched
         StoredFile known{-1, 0};  // the listed version the tags were learned from
 
-        // the save under way: every record goes at the end of a file the save began empty
+        // the save under way: every record goes at the end of the generation the save writes
         SaveRole role = NotInSave;
-        std::vector<int> writtenTags;  // written in this save, sorted
+        bool side = false;             // the generation written: the side file
+        bool tagsRising = true;        // this save's tags came in rising order: tags is sorted
+        std::vector<int> writtenTags;  // written in this save, sorted, once they did not rise
         std::vector<int> listedTags;   // records of the listed file being replaced
         bool listedTagsKnown = false;
         StoredFile written{-1, 0};  // length and CRC-32 once the save closed the file
+        // the save's output: records gather in out (a buffer lent by the datastore for the
+        // save) and go to fd when it fills
+        int fd = -1;
+        std::unique_ptr<char[]> out;
+        size_t outCapacity = 0;
+        size_t lastCapacity = 0;   // the buffer the file's last save grew to
+        size_t outUsed = 0;
+        int64_t flushed = 0;       // bytes written to fd
+        int64_t priorLength = 0;   // the length of the generation before this save overwrote it
+        uint32_t bodyCrc = 0;      // CRC-32 of the bytes after the header written so far
+        int saveFamily = 0, saveSize = 0, saveCommit = 0;  // the file's key
     };
     enum Family { IDs = 0, VECs = 1, MATs = 2 };
     using EntryKey = std::pair<int, int>;  // (size, commit tag)
 
     FileEntry *findEntry(Family family, int n, int commitTag, const Texts &texts);
     int openFile(Family family, int n, int commitTag, FileEntry &entry);
-    int openForSave(const std::string &name, FileEntry &entry, size_t recordSize);
+    int beginSaveFile(Family family, int n, int commitTag, FileEntry &entry);
+    // the entry of a save file, the last one of its family first
+    FileEntry *saveEntry(Family family, int n, int commitTag, const Texts &texts) {
+        const LastEntry &last = lastEntry[family];
+        return last.entry != nullptr && last.n == n && last.commitTag == commitTag
+                   ? last.entry
+                   : findSaveEntry(family, n, commitTag, texts);
+    }
+    FileEntry *findSaveEntry(Family family, int n, int commitTag, const Texts &texts);
+    // Room for one record at the end of a save file, its tag written: the payload goes after
+    // the tag. Null when the buffer could not be written out or made large enough.
+    char *appendRecord(FileEntry &entry, int dbTag, size_t recordSize, const char *writeError) {
+        if (entry.outUsed + recordSize > entry.outCapacity && !makeRoom(entry, recordSize, writeError))
+            return nullptr;
+        char *record = entry.out.get() + entry.outUsed;
+        memcpy(record, &dbTag, 4);
+        entry.outUsed += recordSize;
+        entry.fileEnd += static_cast<int64_t>(recordSize);
+        if (entry.maxDbTag < dbTag)
+            entry.maxDbTag = dbTag;
+        entry.tags.push_back(dbTag);
+        entry.nextIndex = entry.tags.size();
+        return record + 4;
+    }
+    bool makeRoom(FileEntry &entry, size_t recordSize, const char *writeError);
+    bool flushSaveFile(FileEntry &entry);
+    bool closeSaveFile(FileEntry &entry, bool keep);
+    // <name>.<short name>, with the side suffix for the second generation
+    const std::string &pathOf(std::string_view shortName, bool side);
+    std::string recordName(Family family, int n, int commitTag) const;
     int closeFiles();
     std::string fileName(Family family, int n, int commitTag) const;
     static size_t recordBytes(Family family, int n);
@@ -122,7 +175,12 @@ class FileDatastore : public FE_Datastore {
     bool learnTags(FileEntry &entry, size_t recordSize);
     int64_t scanRecord(FileEntry &entry, int dbTag, size_t recordSize);
 
-    bool firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag);
+    // While a save's tags rise (the usual order) its tags by position are sorted and tell a
+    // second write of one key at once.
+    bool firstWriteInSave(FileEntry &entry, Family family, int n, int dbTag) {
+        return (entry.tagsRising && entry.maxDbTag < dbTag) || checkWriteInSave(entry, family, n, dbTag);
+    }
+    bool checkWriteInSave(FileEntry &entry, Family family, int n, int dbTag);
     int copyUnwritten(Family family, const EntryKey &key, FileEntry &entry);
     int finishSave(int result, int commitTag);
     int settleReplacements();
@@ -131,8 +189,10 @@ class FileDatastore : public FE_Datastore {
     int resizeDouble(int n);  // room for n doubles after the tag
     int growBuffer(int64_t bytes);
 
-    // the manifest: what a completed save left in the store
-    int readManifest(bool mustExist);
+    // the manifest: what a completed save left in the store. It is parsed again only when its
+    // bytes differ from the ones this datastore last read or wrote.
+    int readManifest(bool mustExist, bool quiet = false);
+    int parseManifest(const std::string &text, bool quiet);
     int writeManifest();
     // The file a restore reads for a listed name: the name itself, or its .new file where only
     // that one matches the manifest; empty when neither does.
@@ -146,6 +206,18 @@ class FileDatastore : public FE_Datastore {
 
     std::map<std::string, StoredFile, std::less<>> storedFiles;  // by name after "<name>."
     std::set<int> storedCommits;
+    int manifestFormat;           // of the manifest read: 1 names each file by its own name
+    bool manifestRead;            // storedFiles holds what the manifest on disk holds
+    std::string manifestText;     // the bytes of that manifest
+    std::string manifestScratch;  // a manifest being read or written
+    std::string pathScratch;
+    struct LastEntry {  // the entry of a family the save wrote last
+        int n = 0;
+        int commitTag = 0;
+        FileEntry *entry = nullptr;
+    } lastEntry[3];
+    // the buffers of the files a save closed, for the files of the next one
+    std::vector<std::pair<std::unique_ptr<char[]>, size_t>> spareBuffers;
     std::vector<std::pair<Family, EntryKey>> saveFiles;  // the files of the save under way
     std::map<std::string, std::string> verifiedFiles;    // checked in the restore under way
     bool inRestore;

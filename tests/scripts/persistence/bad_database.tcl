@@ -139,15 +139,16 @@ file rename -force keep db.IDs.14.1
 # a foreign format and a foreign byte order
 copyFile db.MANIFEST keep
 set f [open db.MANIFEST]; set manifest [read $f]; close $f
-set f [open db.MANIFEST w]; puts -nonewline $f [string map {"file-datastore 1" "file-datastore 9"} $manifest]; close $f
+check {[regexp {^tremvale-file-datastore (\d+)\n} $manifest -> format]} "the manifest begins with its format: $manifest"
+set f [open db.MANIFEST w]; puts -nonewline $f [string map [list "file-datastore $format" "file-datastore 9"] $manifest]; close $f
 set out [damagedRestore "foreign format" "store format 9 ("]
 check {[string first "store format 9 (" $out] >= 0 && [string first "cannot be read by this program\n" $out] >= 0} "foreign format: $out"
 set out [runChild "model basic -ndm 1 -ndf 1; node 1 0.0; database File db; if {!\[catch {save 2}\]} { puts {NO ERROR} }"]
 check {[string first "NO ERROR" $out] < 0 && [string first "WARNING - database failed to commitState \n" $out] >= 0} "save into a foreign store: $out"
 set order [expr {[string first little-endian $manifest] >= 0 ? {little-endian big-endian} : {big-endian little-endian}}]
 set f [open db.MANIFEST w]; puts -nonewline $f [string map $order $manifest]; close $f
-set out [damagedRestore "foreign byte order" "store format 1 ([lindex $order 1]) cannot be read by this program"]
-check {[string first "store format 1 ([lindex $order 1]) cannot be read by this program\n" $out] >= 0} "foreign byte order: $out"
+set out [damagedRestore "foreign byte order" "store format $format ([lindex $order 1]) cannot be read by this program"]
+check {[string first "store format $format ([lindex $order 1]) cannot be read by this program\n" $out] >= 0} "foreign byte order: $out"
 copyFile keep db.MANIFEST
 
 # restores again once repaired, in another process: the saved state, not the later one

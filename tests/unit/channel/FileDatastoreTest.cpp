@@ -72,6 +72,13 @@ class TwoRecordDomain : public Domain {
 class FileDatastoreTest : public StreamFiles {
   protected:
     std::string base() const { return path("db"); }
+    // The generation of a record file ("VECs.2.7") that the manifest names: the file or its side file.
+    std::string namedFile(const std::string &file) const {
+        const std::string manifest = contents(base() + ".MANIFEST");
+        const bool side = manifest.find("file " + file + FileDatastore::replacementSuffix + " ") != std::string::npos;
+        EXPECT_TRUE(side || manifest.find("file " + file + " ") != std::string::npos) << file << " in " << manifest;
+        return base() + "." + file + (side ? FileDatastore::replacementSuffix : "");
+    }
     Domain domain;
     FEM_ObjectBroker broker;
 };
@@ -341,8 +348,8 @@ TEST_F(FileDatastoreTest, BadInputSecondWriteOfOneKeyFailsTheSave) {
     FileDatastore store(base().c_str(), model, broker);
     model.secondTag = 4;
     EXPECT_EQ(store.commitState(2), 2);
-    EXPECT_EQ(store.commitState(2), 2);  // saving the same commit again rewrites in place
-    EXPECT_EQ(contents(base() + ".VECs.2.2").size(), 4u + 2 * 20);
+    EXPECT_EQ(store.commitState(2), 2);  // saving the same commit again writes its other generation
+    EXPECT_EQ(contents(namedFile("VECs.2.2")).size(), 4u + 2 * 20);
 
     model.secondTag = 3;
     testing::internal::CaptureStderr();
@@ -507,7 +514,7 @@ TEST_F(FileDatastoreTest, ReSaveKeepsTheRecordsItDoesNotWriteAgain) {
         FileDatastore &saver = sameDatastore ? first : other;
         ASSERT_EQ(saver.commitState(7), 7);
         // the re-save holds this save's record, then the one it kept: no more
-        EXPECT_EQ(contents(base() + ".VECs.2.7"), intBytes({2, 1}) + doubleBytes({3.0, 0.0}) + intBytes({2}) +
+        EXPECT_EQ(contents(namedFile("VECs.2.7")), intBytes({2, 1}) + doubleBytes({3.0, 0.0}) + intBytes({2}) +
                                                       doubleBytes({42.0, 0.0}));
 
         SendsOnceDomain back;
@@ -517,5 +524,58 @@ TEST_F(FileDatastoreTest, ReSaveKeepsTheRecordsItDoesNotWriteAgain) {
         EXPECT_EQ(back.once(0), 42.0);
         ASSERT_EQ(reader.restoreState(8), 8);
         EXPECT_EQ(back.state(0), 2.0);
+    }
+}
+
+// Re-saves of one commit write the two generations of each file in turn, and the manifest names
+// the one written last. A save overwrites the generation it writes from its start and cuts it
+// to what it wrote: the longer remains a stopped save left there (forged here: a longer file of
+// other bytes) neither stay nor spoil the sum, whether in a side file or in a file the manifest
+// does not list yet.
+TEST_F(FileDatastoreTest, ReSavesAlternateGenerationsAndCutWhatTheyOverwrite) {
+    struct ThreeRecordDomain : Domain {
+        double value = 0.0;
+        int sendSelf(int commitTag, Channel &ch) override {
+            Vector v(2);
+            v(0) = value;
+            for (int tag = 1; tag <= 3; tag++)
+                if (ch.sendVector(tag, commitTag, v) < 0)
+                    return -1;
+            return commitTag;
+        }
+        int recvSelf(int commitTag, Channel &ch, FEM_ObjectBroker &) override {
+            Vector v(2);
+            for (int tag = 1; tag <= 3; tag++)
+                if (ch.recvVector(tag, commitTag, v) < 0)
+                    return -1;
+            value = v(0);
+            return commitTag;
+        }
+        Domain *newScratchDomain() const override { return new ThreeRecordDomain(); }
+    } model;
+    FileDatastore store(base().c_str(), model, broker);
+    const size_t bytes = 4 + 3 * (4 + 16);
+    const std::string leftOver(1000, 'x');
+    struct Step {
+        int commitTag;
+        const char *forged;  // the file given the left-over bytes before the save, if any
+        const char *named;
+    } steps[] = {
+        {1, nullptr, "VECs.2.1"},         {1, ".VECs.2.1.new", "VECs.2.1.new"}, {1, nullptr, "VECs.2.1"},
+        {1, nullptr, "VECs.2.1.new"},     {2, ".VECs.2.2", "VECs.2.2"},         {2, ".VECs.2.2.new", "VECs.2.2.new"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(std::string("commit ") + std::to_string(step.commitTag) + " into " + step.named);
+        if (step.forged != nullptr)
+            put(base() + step.forged, leftOver);
+        model.value += 1.0;
+        ASSERT_EQ(store.commitState(step.commitTag), step.commitTag);
+        const std::string file = std::string("VECs.2.") + std::to_string(step.commitTag);
+        EXPECT_EQ(namedFile(file), base() + "." + step.named);
+        EXPECT_EQ(contents(base() + "." + step.named).size(), bytes);
+        ThreeRecordDomain back;
+        FileDatastore reader(base().c_str(), back, broker);
+        ASSERT_EQ(reader.restoreState(step.commitTag), step.commitTag);
+        EXPECT_EQ(back.value, model.value);
     }
 }

@@ -106,6 +106,21 @@ std::map<std::string, std::string> filesOf(const std::string &dir) {
     return files;
 }
 
+// The record files a store's manifest names (the generation that holds each), with the
+// manifest and the lock: what a save must not change unless it completes.
+std::map<std::string, std::string> namedFilesOf(const std::string &dir, const std::string &baseName) {
+    std::map<std::string, std::string> all = filesOf(dir), named;
+    const std::string manifest = all[baseName + ".MANIFEST"];
+    std::istringstream lines(manifest);
+    std::string word, file;
+    while (lines >> word)
+        if (word == "file" && lines >> file)
+            named[baseName + "." + file] = all[baseName + "." + file];
+    for (const char *own : {".MANIFEST", ".LOCK"})
+        named[baseName + own] = all[baseName + own];
+    return named;
+}
+
 void copyDirectory(const std::string &from, const std::string &to) {
     std::string cmd = "rm -rf '" + to + "' && mkdir -p '" + to + "' && cp -p '" + from + "'/* '" + to + "'/";
     ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
@@ -119,6 +134,11 @@ class StoppingDatastore : public FileDatastore {
                       std::function<void()> action = nullptr)
         : FileDatastore(base.c_str(), d, b), stopAt(at), fail(failAt), atStop(std::move(action)) {}
     int writes = 0;
+    // acts at the k-th record write from now
+    void stopAgainAt(int k) {
+        writes = 0;
+        stopAt = k;
+    }
 
     int sendID(int dbTag, int commitTag, const ID &id, ChannelAddress *a = nullptr) override {
         return stop() ? -1 : FileDatastore::sendID(dbTag, commitTag, id, a);
@@ -149,13 +169,15 @@ class InterruptedSaveTest : public StreamFiles {
   protected:
     std::string store() const { return dir + "/store"; }
     std::string base() const { return store() + "/db"; }
-    // the store of commit 1 at u = 1 (numNodes nodes), kept as dir/saved
-    void saveFirst(Domain &live, int numNodes) {
-        ASSERT_EQ(system(("mkdir -p '" + store() + "'").c_str()), 0);
+    // the store of commit 1 at u = 1 (numNodes nodes), kept as dir/saved; saved twice, the
+    // second generation of each file holds it
+    void saveFirst(Domain &live, int numNodes, int times = 1) {
+        ASSERT_EQ(system(("rm -rf '" + store() + "' && mkdir -p '" + store() + "'").c_str()), 0);
         buildLine(live, numNodes);
         placeAll(live, 1.0);
         FileDatastore first(base().c_str(), live, broker);
-        ASSERT_EQ(first.commitState(1), 1);
+        for (int k = 0; k < times; k++)
+            ASSERT_EQ(first.commitState(1), 1);
         copyDirectory(store(), dir + "/saved");
     }
     int writesOfOneSave(Domain &live) {
@@ -172,12 +194,17 @@ class InterruptedSaveTest : public StreamFiles {
 // A second save of commit 1 stopped at sixty points spread over its record writes (the model
 // is large enough that the stream buffers reach the files during the save): what is on disk at
 // that moment restores commit 1 at its first state, whole; the save that goes on gives the second.
+// Both ways: into the side files, and from them back into the files themselves.
 TEST_F(InterruptedSaveTest, BadInputReSaveStoppedAtAnyRecordLeavesTheEarlierSaveWhole) {
+  for (int earlierSaves : {1, 2}) {
+    SCOPED_TRACE(std::to_string(earlierSaves) + " earlier saves");
     Domain live;
-    saveFirst(live, 150);
+    saveFirst(live, 3000, earlierSaves);
     placeAll(live, 2.0);
     const int n = writesOfOneSave(live);
-    ASSERT_GT(n, 600);
+    ASSERT_GT(n, 12000);
+    const auto savedFiles = filesOf(dir + "/saved");
+    int reachedTheFiles = 0;  // stops at which the save had written to the files already
     for (int point = 0; point < 60; point++) {
         const int k = 1 + point * (n - 1) / 59;
         SCOPED_TRACE("stopped at record write " + std::to_string(k) + " of " + std::to_string(n));
@@ -185,23 +212,31 @@ TEST_F(InterruptedSaveTest, BadInputReSaveStoppedAtAnyRecordLeavesTheEarlierSave
         const std::string killed = dir + "/killed";
         StoppingDatastore saving(base(), live, broker, k, false, [&] { copyDirectory(store(), killed); });
         ASSERT_EQ(saving.commitState(1), 1);
+        reachedTheFiles += filesOf(killed) != savedFiles;
         Restored before = restoreFrom(killed + "/db", 1);
         EXPECT_EQ(before.rc, 0);
-        EXPECT_EQ(before.numNodes, 150);
+        EXPECT_EQ(before.numNodes, 3000);
         EXPECT_EQ(before.u, 1.0);
         Restored after = restoreFrom(base(), 1);
         EXPECT_EQ(after.rc, 0);
         EXPECT_EQ(after.u, 2.0);
     }
+    EXPECT_GT(reachedTheFiles, 30);
+  }
 }
 
 // A save that fails at any record (a class that refuses, a full disk) removes what it wrote:
 // the store is the earlier one, byte for byte, and restores. Its model had changed (a node and
 // a beam more), so its component lists went to the refused save; the next save sends them again.
+// After a second save the failed one writes into the generations the manifest does not name:
+// those it touched are removed, the rest of the store is as it was.
 TEST_F(InterruptedSaveTest, BadInputFailedSaveLeavesTheStoreAsItWasAndTheNextSaveWhole) {
+  for (int earlierSaves : {1, 2}) {
+    SCOPED_TRACE(std::to_string(earlierSaves) + " earlier saves");
     Domain live;
-    saveFirst(live, 6);
+    saveFirst(live, 6, earlierSaves);
     const auto savedFiles = filesOf(store());
+    const auto namedFiles = namedFilesOf(store(), "db");
     LinearCrdTransf2d transf(1);
     live.addNode(new Node(7, 3, 7.0, 0.0));
     live.addElement(new ElasticBeam2d(6, 0.02, 2.0e8, 1.0e-4, 6, 7, transf));
@@ -214,7 +249,15 @@ TEST_F(InterruptedSaveTest, BadInputFailedSaveLeavesTheStoreAsItWasAndTheNextSav
         testing::internal::CaptureStderr();
         EXPECT_LT(saving.commitState(1), 0);
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(filesOf(store()), savedFiles);
+        if (earlierSaves == 1) {
+            EXPECT_EQ(filesOf(store()), savedFiles);
+        } else {
+            EXPECT_EQ(namedFilesOf(store(), "db"), namedFiles);
+            for (const auto &kv : filesOf(store())) {
+                auto before = savedFiles.find(kv.first);
+                EXPECT_TRUE(before != savedFiles.end() && before->second == kv.second) << kv.first << " left behind";
+            }
+        }
         Restored kept = restoreFrom(base(), 1);
         EXPECT_EQ(kept.numNodes, 6);
         EXPECT_EQ(kept.u, 1.0);
@@ -225,12 +268,15 @@ TEST_F(InterruptedSaveTest, BadInputFailedSaveLeavesTheStoreAsItWasAndTheNextSav
         EXPECT_EQ(next.numNodes, 7);
         EXPECT_EQ(next.u, 3.0);
     }
+  }
 }
 
-// A save stopped after its manifest was written but before its rebuilt files took their names
-// (forged here from the stores before and after a complete save): the restore reads the new
-// save from the .new files, and the next save completes the renames first.
-TEST_F(InterruptedSaveTest, BadInputSaveStoppedBeforeItsRenamesRestoresTheNewSave) {
+// A store of the first format, whose manifest named every file by its own name and whose save
+// renamed a rebuilt <file>.new over the file after the manifest: one stopped before those renames
+// (forged here from the stores before and after a complete save) restores the new save, from the
+// .new files where the files still hold the old one. The next save completes the renames and
+// writes the present format, and both commits restore.
+TEST_F(InterruptedSaveTest, BadInputStoreOfTheFirstFormatStoppedBeforeItsRenamesRestoresTheNewSave) {
     Domain live;
     saveFirst(live, 5);
     placeAll(live, 2.0);
@@ -238,22 +284,23 @@ TEST_F(InterruptedSaveTest, BadInputSaveStoppedBeforeItsRenamesRestoresTheNewSav
         FileDatastore second(base().c_str(), live, broker);
         ASSERT_EQ(second.commitState(1), 1);
     }
-    const auto newFiles = filesOf(store());
     const auto oldFiles = filesOf(dir + "/saved");
+    std::string manifest = filesOf(store())["db.MANIFEST"];
+    const std::string suffix = FileDatastore::replacementSuffix;
     int sideFiles = 0;
-    for (const auto &kv : newFiles) {
-        auto old = oldFiles.find(kv.first);
-        if (kv.first.find(".IDs.") == std::string::npos && kv.first.find(".VECs.") == std::string::npos &&
-            kv.first.find(".MATs.") == std::string::npos)
-            continue;
-        if (old == oldFiles.end() || old->second == kv.second)
-            continue;
-        // the listed name still holds the old contents, the new ones wait beside it
-        put(store() + "/" + kv.first + FileDatastore::replacementSuffix, kv.second);
-        put(store() + "/" + kv.first, old->second);
+    for (size_t at = manifest.find(suffix + " "); at != std::string::npos; at = manifest.find(suffix + " ")) {
+        // the file's name in the first format; the file itself still holds the earlier save
+        const size_t begin = manifest.rfind("file ", at) + 5;
+        const std::string name = "db." + manifest.substr(begin, at - begin);
+        put(store() + "/" + name, oldFiles.at(name));
+        manifest.erase(at, suffix.size());
         sideFiles++;
     }
     ASSERT_GT(sideFiles, 0);  // the nodes' records at least
+    const std::string present = "tremvale-file-datastore 2\n", first = "tremvale-file-datastore 1\n";
+    ASSERT_EQ(manifest.compare(0, present.size(), present), 0) << manifest;
+    manifest.replace(0, present.size(), first);
+    put(base() + ".MANIFEST", manifest);
     Restored r = restoreFrom(base(), 1);
     EXPECT_EQ(r.rc, 0);
     EXPECT_EQ(r.u, 2.0);
@@ -261,20 +308,50 @@ TEST_F(InterruptedSaveTest, BadInputSaveStoppedBeforeItsRenamesRestoresTheNewSav
     placeAll(live, 4.0);
     FileDatastore third(base().c_str(), live, broker);
     ASSERT_EQ(third.commitState(2), 2);
-    for (const auto &kv : filesOf(store()))
-        EXPECT_EQ(kv.first.find(FileDatastore::replacementSuffix), std::string::npos) << kv.first;
+    EXPECT_EQ(filesOf(store())["db.MANIFEST"].compare(0, present.size(), present), 0);
     EXPECT_EQ(restoreFrom(base(), 1).u, 2.0);
     EXPECT_EQ(restoreFrom(base(), 2).u, 4.0);
 }
 
-// A real kill: a child process saves commit 1 of a large model, then saves it again at another
-// state and is killed with SIGKILL at points spread over that second save (and after it). Each
+// A save by another datastore (another run on the same store) between two saves of one
+// datastore changes which generation holds the store: the next save of the first sees it, and
+// stopped midway leaves the other's save whole.
+TEST_F(InterruptedSaveTest, BadInputReSaveAfterAnotherDatastoresSaveLeavesThatSaveWhole) {
+    Domain live;
+    ASSERT_EQ(system(("mkdir -p '" + store() + "'").c_str()), 0);
+    buildLine(live, 3000);  // files beyond a save's buffers
+    placeAll(live, 1.0);
+    const std::string killed = dir + "/killed";
+    StoppingDatastore mine(base(), live, broker, 0, false, [&] { copyDirectory(store(), killed); });
+    ASSERT_EQ(mine.commitState(1), 1);
+    const int n = mine.writes;
+    double u = 1.0;
+    for (int otherSaves : {1, 2, 1}) {
+        SCOPED_TRACE(std::to_string(otherSaves) + " saves of the other datastore before u = " + std::to_string(u + 2));
+        placeAll(live, u + 1);
+        {
+            FileDatastore other(base().c_str(), live, broker);
+            for (int k = 0; k < otherSaves; k++)
+                ASSERT_EQ(other.commitState(1), 1);
+        }
+        placeAll(live, u + 2);
+        mine.stopAgainAt(3 * n / 4);
+        ASSERT_EQ(mine.commitState(1), 1);
+        EXPECT_EQ(restoreFrom(killed + "/db", 1).u, u + 1);
+        EXPECT_EQ(restoreFrom(base(), 1).u, u + 2);
+        u += 2;
+    }
+}
+
+// A real kill: a child process saves commit 1 of a large model (once, or twice), then saves it
+// again at another state and is killed with SIGKILL at points spread over that second save (and after it). Each
 // time the store restores commit 1 whole at one of the two states, and takes a further save.
 TEST_F(InterruptedSaveTest, BadInputKilledReSaveLeavesTheOldOrTheNewSaveWhole) {
     const int numNodes = 20000;
     ASSERT_EQ(system(("mkdir -p '" + store() + "'").c_str()), 0);
     // Runs the child up to its first save, lets the second run for delay seconds (none: to its
     // end) and kills it; returns the seconds the second save took when it was not killed.
+    int earlierSaves = 1;
     auto run = [&](double delay) -> double {
         int ready[2];
         if (pipe(ready) != 0)
@@ -287,8 +364,9 @@ TEST_F(InterruptedSaveTest, BadInputKilledReSaveLeavesTheOldOrTheNewSaveWhole) {
             placeAll(d, 1.0);
             FEM_ObjectBrokerAllClasses childBroker;
             FileDatastore s(base().c_str(), d, childBroker);
-            if (s.commitState(1) != 1)
-                _exit(2);
+            for (int k = 0; k < earlierSaves; k++)
+                if (s.commitState(1) != 1)
+                    _exit(2);
             placeAll(d, 2.0);
             char a = 'A';
             if (write(ready[1], &a, 1) != 1)
@@ -316,10 +394,14 @@ TEST_F(InterruptedSaveTest, BadInputKilledReSaveLeavesTheOldOrTheNewSaveWhole) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         return took;
     };
+    // one earlier save: the killed one writes the side files; two: the files themselves again
+    for (earlierSaves = 1; earlierSaves <= 2; earlierSaves++) {
+    ASSERT_EQ(system(("rm -f '" + store() + "'/*").c_str()), 0);
     const double saveSeconds = run(-1);
     ASSERT_GT(saveSeconds, 0.0);
     for (double fraction : {0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.9, 0.97, 1.0, 1.05, 1.3}) {
-        SCOPED_TRACE("killed at " + std::to_string(fraction) + " of a save of " + std::to_string(saveSeconds) + " s");
+        SCOPED_TRACE("killed at " + std::to_string(fraction) + " of a save of " + std::to_string(saveSeconds) +
+                     " s after " + std::to_string(earlierSaves) + " saves");
         ASSERT_EQ(system(("rm -f '" + store() + "'/*").c_str()), 0);
         run(fraction * saveSeconds);
         Restored r = restoreFrom(base(), 1);
@@ -338,5 +420,6 @@ TEST_F(InterruptedSaveTest, BadInputKilledReSaveLeavesTheOldOrTheNewSaveWhole) {
         Restored again = restoreFrom(base(), 1);
         EXPECT_EQ(again.numNodes, 3);
         EXPECT_EQ(again.u, 5.0);
+    }
     }
 }
