@@ -1,7 +1,6 @@
 #include "element/bearing/SliderBearing2d.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "core/IntegerConversion.h"
 
@@ -36,18 +35,7 @@ SliderBearing2d::~SliderBearing2d() { delete theFrnModel; }
 
 int SliderBearing2d::update() {
     formBasic();
-    if (heldState) {
-        heldState = false;
-        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
-            const double q[3] = {qb[0], qb[1], qb[2]}, k[3] = {kb[0], kb[1], kb[2]}, sp = shearPlastic;
-            slide();  // the materials take their trial strains; the received forces stand
-            std::memcpy(qb, q, sizeof(q));
-            std::memcpy(kb, k, sizeof(k));
-            shearPlastic = sp;
-            return 0;
-        }
-    }
-    return slide();
+    return determineOrResume(heldState, heldUb, shearPlastic, [this] { return slide(); });
 }
 
 int SliderBearing2d::slide() {

@@ -1,7 +1,6 @@
 #include "element/bearing/SliderBearing3d.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "core/IntegerConversion.h"
 
@@ -37,22 +36,7 @@ SliderBearing3d::~SliderBearing3d() { delete theFrnModel; }
 
 int SliderBearing3d::update() {
     formBasic();
-    if (heldState) {
-        heldState = false;
-        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
-            double q[6], k[6][6];
-            const double sp[2] = {shearPlastic[0], shearPlastic[1]};
-            std::memcpy(q, qb, sizeof(q));
-            std::memcpy(k, kb, sizeof(k));
-            slide();  // the materials take their trial strains; the received forces stand
-            std::memcpy(qb, q, sizeof(q));
-            std::memcpy(kb, k, sizeof(k));
-            shearPlastic[0] = sp[0];
-            shearPlastic[1] = sp[1];
-            return 0;
-        }
-    }
-    return slide();
+    return determineOrResume(heldState, heldUb, shearPlastic, [this] { return slide(); });
 }
 
 int SliderBearing3d::slide() {
