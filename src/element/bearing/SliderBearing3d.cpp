@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "core/IntegerConversion.h"
-
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "element/bearing/FrictionModel.h"
+#include "element/bearing/SliderRecord.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 namespace {
@@ -134,34 +133,22 @@ int SliderBearing3d::slide() {
 
 void SliderBearing3d::fillRecord(Vector &data) const {
     fillGeometry(data);
-    const int g = 1 + geometryLength();
-    data(g) = uy;
-    data(g + 1) = shearDistI;
-    data(g + 2) = addRayleigh;
-    data(g + 3) = mass;
-    data(g + 4) = maxIter;
-    data(g + 5) = tol;
+    SliderRecord::fill(data, 1 + geometryLength(), {uy, shearDistI, addRayleigh, mass, maxIter, tol});
 }
 
 bool SliderBearing3d::recordAcceptable(const Vector &data) const {
-    const int g = 1 + geometryLength();
-    int flag, iterations;
-    for (int i = 1; i < g + 6; i++)
-        if (!std::isfinite(data(i)))
-            return false;
-    return geometryAcceptable(data) && data(g) > 0.0 && IntegerConversion::stored(data(g + 2), flag, 0, 1) &&
-           IntegerConversion::stored(data(g + 4), iterations, 1) && data(g + 5) > 0.0;
+    return SliderRecord::acceptable(data, 1 + geometryLength()) && geometryAcceptable(data);
 }
 
 void SliderBearing3d::takeRecord(const Vector &data) {
-    const int g = 1 + geometryLength();
-    uy = data(g);
+    const SliderRecord::Entries e = SliderRecord::take(data, 1 + geometryLength());
+    uy = e.uy;
     Reff = takeGeometry(data, uy);
-    shearDistI = data(g + 1);
-    addRayleigh = static_cast<int>(data(g + 2));
-    mass = data(g + 3);
-    maxIter = static_cast<int>(data(g + 4));
-    tol = data(g + 5);
+    shearDistI = e.shearDistI;
+    addRayleigh = e.addRayleigh;
+    mass = e.mass;
+    maxIter = e.maxIter;
+    tol = e.tol;
 }
 
 void SliderBearing3d::fillState(Vector &state) const {
