@@ -314,14 +314,7 @@ const Vector &CorotTrussSection::getResistingForceSensitivity(int gradIndex) {
 int CorotTrussSection::commitGradient(int gradIndex, int numGrads) {
     if (geometry.getLo() == 0.0 || theSection == nullptr)
         return -1;
-    double d1[3] = {0.0, 0.0, 0.0}, d2[3] = {0.0, 0.0, 0.0};
-    for (int i = 0; i < dimension; i++) {
-        d1[i] = theNodes[0]->getDispSensitivity(i + 1, gradIndex);
-        d2[i] = theNodes[1]->getDispSensitivity(i + 1, gradIndex);
-    }
-    const Vector du1(d1, 3), du2(d2, 3);
-    // the elongation rate of the chord, with the displacement derivatives as the rates
-    const double de = geometry.strainRate(du1, du2);
+    const double de = geometry.strainSensitivity(theNodes, gradIndex);
     const ID &code = theSection->getType();
     double data[12];
     const int order = code.Size() < 12 ? code.Size() : 12;
