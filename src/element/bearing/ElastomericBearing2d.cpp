@@ -70,18 +70,7 @@ void ElastomericBearing2d::rebuildInitialStiffness() {
 
 int ElastomericBearing2d::update() {
     formBasic();
-    if (heldState) {
-        heldState = false;
-        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
-            const double q[3] = {qb[0], qb[1], qb[2]}, k[3] = {kb[0], kb[1], kb[2]}, sp = shearPlastic;
-            deform();  // the materials take their trial strains; the received forces stand
-            std::memcpy(qb, q, sizeof(q));
-            std::memcpy(kb, k, sizeof(k));
-            shearPlastic = sp;
-            return 0;
-        }
-    }
-    return deform();
+    return determineOrResume(heldState, heldUb, shearPlastic, [this] { return deform(); });
 }
 
 int ElastomericBearing2d::deform() {

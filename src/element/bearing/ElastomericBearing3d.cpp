@@ -79,22 +79,7 @@ void ElastomericBearing3d::rebuildInitialStiffness() {
 
 int ElastomericBearing3d::update() {
     formBasic();
-    if (heldState) {
-        heldState = false;
-        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
-            double q[6], k[6][6];
-            const double sp[2] = {shearPlastic[0], shearPlastic[1]};
-            std::memcpy(q, qb, sizeof(q));
-            std::memcpy(k, kb, sizeof(k));
-            deform();  // the materials take their trial strains; the received forces stand
-            std::memcpy(qb, q, sizeof(q));
-            std::memcpy(kb, k, sizeof(k));
-            shearPlastic[0] = sp[0];
-            shearPlastic[1] = sp[1];
-            return 0;
-        }
-    }
-    return deform();
+    return determineOrResume(heldState, heldUb, shearPlastic, [this] { return deform(); });
 }
 
 int ElastomericBearing3d::deform() {

@@ -1,6 +1,8 @@
 #ifndef SimpleBearing2d_h
 #define SimpleBearing2d_h
 
+#include <cstring>
+
 #include "element/bearing/SimpleBearingFrame.h"
 
 // The frame of the plane two-node bearings (3 DOF per node). Local axes: x along the bearing (node I
@@ -30,6 +32,12 @@ class SimpleBearing2d : public SimpleBearingFrame {
     virtual void addGeometricForce(double ql[6]) = 0;
     // C = T^T A^T cb A T from the basic damping of the materials (cb diagonal).
     void basicDamping(const double cb[3], Matrix &C);
+    // The state determination of update() after formBasic. A received trial state (held, at the
+    // basic deformations heldUb) is given back by the first update at those deformations, so that
+    // a restored bearing resumes the sent one's iteration exactly: determine() then only sets the
+    // materials' trial strains, and the received forces, tangent and slip stand.
+    template <class Determine>
+    int determineOrResume(bool &held, const double (&heldUb)[3], double &shearPlastic, Determine determine);
 
     bool checkOrientation(Node *nodeI, Node *nodeJ) override;
     void setUp() override;
@@ -46,5 +54,22 @@ class SimpleBearing2d : public SimpleBearingFrame {
   private:
     bool orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3], double &len, bool report);
 };
+
+template <class Determine>
+int SimpleBearing2d::determineOrResume(bool &held, const double (&heldUb)[3], double &shearPlastic,
+                                       Determine determine) {
+    if (held) {
+        held = false;
+        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
+            const double q[3] = {qb[0], qb[1], qb[2]}, k[3] = {kb[0], kb[1], kb[2]}, sp = shearPlastic;
+            determine();  // the materials take their trial strains; the received forces stand
+            std::memcpy(qb, q, sizeof(q));
+            std::memcpy(kb, k, sizeof(k));
+            shearPlastic = sp;
+            return 0;
+        }
+    }
+    return determine();
+}
 
 #endif

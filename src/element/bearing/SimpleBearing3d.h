@@ -1,6 +1,8 @@
 #ifndef SimpleBearing3d_h
 #define SimpleBearing3d_h
 
+#include <cstring>
+
 #include "element/bearing/SimpleBearingFrame.h"
 
 // The frame of the spatial two-node bearings (6 DOF per node). Local axes: x along the bearing (node
@@ -35,6 +37,12 @@ class SimpleBearing3d : public SimpleBearingFrame {
     virtual void addGeometricForce(double ql[12]) = 0;
     // C = T^T A^T cb A T from the basic damping of the materials (cb diagonal).
     void basicDamping(const double cb[6], Matrix &C);
+    // The state determination of update() after formBasic. A received trial state (held, at the
+    // basic deformations heldUb) is given back by the first update at those deformations, so that
+    // a restored bearing resumes the sent one's iteration exactly: determine() then only sets the
+    // materials' trial strains, and the received forces, tangent and slip stand.
+    template <class Determine>
+    int determineOrResume(bool &held, const double (&heldUb)[6], double (&shearPlastic)[2], Determine determine);
     void printMaterials(TVL_Stream &s);
 
     bool checkOrientation(Node *nodeI, Node *nodeJ) override;
@@ -54,5 +62,26 @@ class SimpleBearing3d : public SimpleBearingFrame {
     void basicToLocal(const double k[6][6], double kl[12][12]);
     void localToGlobal(const double kl[12][12], Matrix &K);
 };
+
+template <class Determine>
+int SimpleBearing3d::determineOrResume(bool &held, const double (&heldUb)[6], double (&shearPlastic)[2],
+                                       Determine determine) {
+    if (held) {
+        held = false;
+        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
+            double q[6], k[6][6];
+            const double sp[2] = {shearPlastic[0], shearPlastic[1]};
+            std::memcpy(q, qb, sizeof(q));
+            std::memcpy(k, kb, sizeof(k));
+            determine();  // the materials take their trial strains; the received forces stand
+            std::memcpy(qb, q, sizeof(q));
+            std::memcpy(kb, k, sizeof(k));
+            shearPlastic[0] = sp[0];
+            shearPlastic[1] = sp[1];
+            return 0;
+        }
+    }
+    return determine();
+}
 
 #endif

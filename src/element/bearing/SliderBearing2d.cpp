@@ -1,13 +1,11 @@
 #include "element/bearing/SliderBearing2d.h"
 
 #include <cmath>
-#include <cstring>
-
-#include "core/IntegerConversion.h"
 
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "element/bearing/FrictionModel.h"
+#include "element/bearing/SliderRecord.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 namespace {
@@ -36,18 +34,7 @@ SliderBearing2d::~SliderBearing2d() { delete theFrnModel; }
 
 int SliderBearing2d::update() {
     formBasic();
-    if (heldState) {
-        heldState = false;
-        if (std::memcmp(heldUb, ub, sizeof(heldUb)) == 0) {
-            const double q[3] = {qb[0], qb[1], qb[2]}, k[3] = {kb[0], kb[1], kb[2]}, sp = shearPlastic;
-            slide();  // the materials take their trial strains; the received forces stand
-            std::memcpy(qb, q, sizeof(q));
-            std::memcpy(kb, k, sizeof(k));
-            shearPlastic = sp;
-            return 0;
-        }
-    }
-    return slide();
+    return determineOrResume(heldState, heldUb, shearPlastic, [this] { return slide(); });
 }
 
 int SliderBearing2d::slide() {
@@ -114,35 +101,23 @@ int SliderBearing2d::slide() {
 
 void SliderBearing2d::fillRecord(Vector &data) const {
     fillGeometry(data);
-    const int g = 1 + geometryLength();
-    data(g) = uy;
-    data(g + 1) = shearDistI;
-    data(g + 2) = addRayleigh;
-    data(g + 3) = mass;
-    data(g + 4) = maxIter;
-    data(g + 5) = tol;
+    SliderRecord::fill(data, 1 + geometryLength(), {uy, shearDistI, addRayleigh, mass, maxIter, tol});
 }
 
 bool SliderBearing2d::recordAcceptable(const Vector &data) const {
-    const int g = 1 + geometryLength();
-    int flag, iterations;
-    for (int i = 1; i < g + 6; i++)
-        if (!std::isfinite(data(i)))
-            return false;
-    return geometryAcceptable(data) && data(g) > 0.0 && IntegerConversion::stored(data(g + 2), flag, 0, 1) &&
-           IntegerConversion::stored(data(g + 4), iterations, 1) && data(g + 5) > 0.0;
+    return SliderRecord::acceptable(data, 1 + geometryLength()) && geometryAcceptable(data);
 }
 
 void SliderBearing2d::takeRecord(const Vector &data) {
-    const int g = 1 + geometryLength();
-    uy = data(g);
+    const SliderRecord::Entries e = SliderRecord::take(data, 1 + geometryLength());
+    uy = e.uy;
     const double reff = takeGeometry(data, uy);
     invReff = reff > 0.0 ? 1.0 / reff : 0.0;
-    shearDistI = data(g + 1);
-    addRayleigh = static_cast<int>(data(g + 2));
-    mass = data(g + 3);
-    maxIter = static_cast<int>(data(g + 4));
-    tol = data(g + 5);
+    shearDistI = e.shearDistI;
+    addRayleigh = e.addRayleigh;
+    mass = e.mass;
+    maxIter = e.maxIter;
+    tol = e.tol;
 }
 
 void SliderBearing2d::fillState(Vector &state) const {

@@ -14,11 +14,13 @@
 #include "domain/Element.h"
 #include "domain/Information.h"
 #include "domain/Node.h"
+#include "element/ContinuumDrawing.h"
 #include "element/ElementalUtilities.h"
 #include "element/PointMaterialRecords.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
+#include "renderer/Renderer.h"
 
 namespace {
 const char *const stressLabels[8] = {"p11", "p22", "p1212", "m11", "m22", "m12", "q1", "q2"};
@@ -444,6 +446,21 @@ int recvRecord(Element &element, const char *className, int numNodes, ID &nodeTa
     if (res < 0)
         errorStream << "WARNING " << className << "::recvSelf() - " << element.getTag() << " failed to receive ID\n";
     return res;
+}
+
+int drawCorners(Renderer &theRenderer, Node *const *nodes, SectionForceDeformation *const *sections,
+                int lastColouredMode, int displayMode, float fact) {
+    static Matrix corners(4, 3);
+    static Vector values(4);
+    const bool coloured = displayMode >= 1 && displayMode <= lastColouredMode;
+    const ContinuumDrawing::Shape shape = ContinuumDrawing::shapeFor(nodes[0], displayMode);
+    if (!ContinuumDrawing::canPlace(nodes, 4, shape, displayMode))
+        return -1;
+    for (int k = 0; k < 4; k++) {
+        ContinuumDrawing::place(nodes[k], shape, displayMode, fact, 3, corners, k);
+        values(k) = coloured ? ContinuumDrawing::resultant(sections[k], displayMode - 1) : 0.0;
+    }
+    return theRenderer.drawPolygon(corners, values);
 }
 
 }  // namespace ShellKernel

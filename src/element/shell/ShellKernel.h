@@ -7,6 +7,7 @@ class ID;
 class Information;
 class Matrix;
 class Node;
+class Renderer;
 class Response;
 class SectionForceDeformation;
 class TVL_Stream;
@@ -109,6 +110,12 @@ int sendRecord(Element &element, const char *className, int numNodes, const ID &
 // drilling stiffness and the Rayleigh factors stay in data for the element to take.
 int recvRecord(Element &element, const char *className, int numNodes, ID &nodeTags, ID &idData, Vector &data,
                int commitTag, Channel &theChannel);
+
+// One polygon through the four corner nodes placed in the shape the display mode asks for; the
+// values are stress resultant displayMode - 1 of sections 0-3 (at or nearest the corners) for
+// display modes 1 to lastColouredMode, else 0.
+int drawCorners(Renderer &theRenderer, Node *const *nodes, SectionForceDeformation *const *sections,
+                int lastColouredMode, int displayMode, float fact);
 
 }  // namespace ShellKernel
 

@@ -13,8 +13,6 @@
 #include "element/shell/ShellKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
-#include "element/ContinuumDrawing.h"
-#include "renderer/Renderer.h"
 
 namespace {
 const double oneOverRoot3 = 1.0 / std::sqrt(3.0);
@@ -451,17 +449,5 @@ int ShellMITC4::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
 // One polygon through the corners placed in the shape the display mode asks for; the values are
 // stress resultant displayMode - 1 of the corner's section for display modes 1 to 8, else 0.
 int ShellMITC4::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
-    static const int corner[4] = {0, 1, 2, 3};
-    static Matrix corners(4, 3);
-    static Vector values(4);
-    const bool coloured = displayMode >= 1 && displayMode <= 8;
-    Node *drawn[4];
-    for (int k = 0; k < 4; k++) drawn[k] = nodes[corner[k]];
-    const ContinuumDrawing::Shape shape = ContinuumDrawing::shapeFor(drawn[0], displayMode);
-    if (!ContinuumDrawing::canPlace(drawn, 4, shape, displayMode)) return -1;
-    for (int k = 0; k < 4; k++) {
-        ContinuumDrawing::place(drawn[k], shape, displayMode, fact, 3, corners, k);
-        values(k) = coloured ? ContinuumDrawing::resultant(sections[k], displayMode - 1) : 0.0;
-    }
-    return theRenderer.drawPolygon(corners, values);
+    return ShellKernel::drawCorners(theRenderer, nodes, sections, 8, displayMode, fact);
 }

@@ -13,8 +13,6 @@
 #include "element/shell/ShellKernel.h"
 #include "element/solid/SolidElementSupport.h"
 #include "material/section/SectionForceDeformation.h"
-#include "element/ContinuumDrawing.h"
-#include "renderer/Renderer.h"
 
 namespace {
 const double r = std::sqrt(3.0) / std::sqrt(5.0);
@@ -442,17 +440,5 @@ int ShellNL::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
 // nodes, the values stress resultant displayMode - 1 of sections 1-4 (the points nearest the
 // corners) for display modes 1 to 7, else 0.
 int ShellNL::drawSelf(Renderer &theRenderer, int displayMode, float fact) {
-    static const int corner[4] = {0, 1, 2, 3};
-    static Matrix corners(4, 3);
-    static Vector values(4);
-    const bool coloured = displayMode >= 1 && displayMode <= 7;
-    Node *drawn[4];
-    for (int k = 0; k < 4; k++) drawn[k] = nodes[corner[k]];
-    const ContinuumDrawing::Shape shape = ContinuumDrawing::shapeFor(drawn[0], displayMode);
-    if (!ContinuumDrawing::canPlace(drawn, 4, shape, displayMode)) return -1;
-    for (int k = 0; k < 4; k++) {
-        ContinuumDrawing::place(drawn[k], shape, displayMode, fact, 3, corners, k);
-        values(k) = coloured ? ContinuumDrawing::resultant(sections[k], displayMode - 1) : 0.0;
-    }
-    return theRenderer.drawPolygon(corners, values);
+    return ShellKernel::drawCorners(theRenderer, nodes, sections, 7, displayMode, fact);
 }

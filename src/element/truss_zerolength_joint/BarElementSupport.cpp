@@ -1,10 +1,12 @@
 #include "element/truss_zerolength_joint/BarElementSupport.h"
 #include <cstdio>
 #include <cstring>
+#include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Node.h"
+#include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
 
 void addBarStiffness(Matrix &K, const double *cosX, double k, int dimension, int numDOF) {
@@ -86,4 +88,38 @@ Response *setBarResponse(Element *element, const char *w, TVL_Stream &output, in
         return new ElementResponse(element, 3, 0.0);
     }
     return nullptr;
+}
+
+double sectionAxialSum(SectionForceDeformation &section, const Vector &s) {
+    const ID &code = section.getType();
+    double q = 0.0;
+    for (int i = 0; i < code.Size(); i++)
+        if (code(i) == SECTION_RESPONSE_P)
+            q += s(i);
+    return q;
+}
+
+double sectionAxialStiffness(SectionForceDeformation &section, const Matrix &k) {
+    const ID &code = section.getType();
+    double EA = 0.0;
+    for (int i = 0; i < code.Size(); i++)
+        if (code(i) == SECTION_RESPONSE_P)
+            EA += k(i, i);
+    return EA;
+}
+
+void setSectionAxialDeformation(SectionForceDeformation &section, double e, Vector &deformation) {
+    const ID &code = section.getType();
+    for (int i = 0; i < code.Size(); i++)
+        deformation(i) = code(i) == SECTION_RESPONSE_P ? e : 0.0;
+}
+
+void commitSectionAxialSensitivity(SectionForceDeformation &section, double de, int gradIndex, int numGrads) {
+    const ID &code = section.getType();
+    double data[12];
+    const int order = code.Size() < 12 ? code.Size() : 12;
+    Vector dv(data, order);
+    for (int i = 0; i < order; i++)
+        dv(i) = code(i) == SECTION_RESPONSE_P ? de : 0.0;
+    section.commitSensitivity(dv, gradIndex, numGrads);
 }

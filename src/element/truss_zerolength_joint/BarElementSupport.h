@@ -5,6 +5,7 @@ class Element;
 class Matrix;
 class Node;
 class Response;
+class SectionForceDeformation;
 class TVL_Stream;
 class Vector;
 
@@ -34,5 +35,18 @@ void addBarInertiaForces(Vector &P, Node *const nodes[2], double m, int dimensio
 // Writes the response-type tags and returns the new response, or nullptr when `word` is none of these.
 Response *setBarResponse(Element *element, const char *word, TVL_Stream &output, int numDOF,
                          const char *const *axialWords);
+
+// The section bars (TrussSection, CorotTrussSection) use only the axial (P) components of their
+// section; the sums run over the components in order.
+// The sum of the axial components of s (a stress resultant or its derivative).
+double sectionAxialSum(SectionForceDeformation &section, const Vector &s);
+// The sum of the axial diagonal terms of a section tangent k.
+double sectionAxialStiffness(SectionForceDeformation &section, const Matrix &k);
+// The section deformation of the axial strain e: e in the axial components, 0 in the others.
+void setSectionAxialDeformation(SectionForceDeformation &section, double e, Vector &deformation);
+// Commits de, the derivative of the axial strain for parameter gradIndex, as the derivative of the
+// section's deformation (of at most 12 components); a section without a history of derivatives has
+// nothing to commit.
+void commitSectionAxialSensitivity(SectionForceDeformation &section, double de, int gradIndex, int numGrads);
 
 #endif

@@ -374,14 +374,7 @@ const Vector &CorotTruss::getResistingForceSensitivity(int gradIndex) {
 int CorotTruss::commitGradient(int gradIndex, int numGrads) {
     if (geometry.getLo() == 0.0 || theMaterial == nullptr)
         return -1;
-    double d1[3] = {0.0, 0.0, 0.0}, d2[3] = {0.0, 0.0, 0.0};
-    for (int i = 0; i < dimension; i++) {
-        d1[i] = theNodes[0]->getDispSensitivity(i + 1, gradIndex);
-        d2[i] = theNodes[1]->getDispSensitivity(i + 1, gradIndex);
-    }
-    const Vector du1(d1, 3), du2(d2, 3);
-    // the elongation rate of the chord, with the displacement derivatives as the rates
-    theMaterial->commitSensitivity(geometry.strainRate(du1, du2), gradIndex, numGrads);
+    theMaterial->commitSensitivity(geometry.strainSensitivity(theNodes, gradIndex), gradIndex, numGrads);
     return 0;
 }
 

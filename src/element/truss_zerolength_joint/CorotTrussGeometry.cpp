@@ -4,6 +4,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "domain/Node.h"
 
 CorotTrussGeometry::CorotTrussGeometry() : dimension(0), Lo(0.0), Ln(0.0) {
     for (int i = 0; i < 3; i++) {
@@ -71,6 +72,16 @@ double CorotTrussGeometry::strainRate(const Vector &w1, const Vector &w2) const 
         for (int j = 0; j < dimension; j++)
             r21[i] += R[i][j] * (w2(j) - w1(j));
     return (d21[0] * r21[0] + d21[1] * r21[1] + d21[2] * r21[2]) / Ln / Lo;
+}
+
+double CorotTrussGeometry::strainSensitivity(Node *const nodes[2], int gradIndex) const {
+    double d1[3] = {0.0, 0.0, 0.0}, d2[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < dimension; i++) {
+        d1[i] = nodes[0]->getDispSensitivity(i + 1, gradIndex);
+        d2[i] = nodes[1]->getDispSensitivity(i + 1, gradIndex);
+    }
+    const Vector du1(d1, 3), du2(d2, 3);
+    return strainRate(du1, du2);
 }
 
 void CorotTrussGeometry::place(Matrix &K, const double kl[3][3]) const {

@@ -22,6 +22,9 @@ class CorotTrussGeometry {
     double computeChord(const Vector &u1, const Vector &u2);
     // Rate of elongation per unit length, d21 . R (w2 - w1) / (Ln Lo), for the last chord.
     double strainRate(const Vector &w1, const Vector &w2) const;
+    // strainRate with the derivatives of the two nodes' displacements for parameter gradIndex as the
+    // rates: the derivative of the strain.
+    double strainSensitivity(Node *const nodes[2], int gradIndex) const;
 
     // K (element DOF count 2n, zeroed first) for the axial tangent EA and force q.
     void formTangent(Matrix &K, double EA, double q) const;

@@ -128,24 +128,6 @@ double CorotTrussSection::computeStrain() {
     return geometry.computeChord(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp());
 }
 
-double CorotTrussSection::axialSum(const Vector &s) const {
-    const ID &code = theSection->getType();
-    double q = 0.0;
-    for (int i = 0; i < code.Size(); i++)
-        if (code(i) == SECTION_RESPONSE_P)
-            q += s(i);
-    return q;
-}
-
-double CorotTrussSection::axialDiagonalSum(const Matrix &k) const {
-    const ID &code = theSection->getType();
-    double EA = 0.0;
-    for (int i = 0; i < code.Size(); i++)
-        if (code(i) == SECTION_RESPONSE_P)
-            EA += k(i, i);
-    return EA;
-}
-
 int CorotTrussSection::commitState() {
     int retVal = Element::commitState();
     if (retVal != 0)
@@ -160,10 +142,7 @@ int CorotTrussSection::revertToStart() { return theSection->revertToStart(); }
 int CorotTrussSection::update() {
     if (geometry.getLo() == 0.0)
         return -1;
-    const double strain = computeStrain();
-    const ID &code = theSection->getType();
-    for (int i = 0; i < code.Size(); i++)
-        sectionDeformation(i) = code(i) == SECTION_RESPONSE_P ? strain : 0.0;
+    setSectionAxialDeformation(*theSection, computeStrain(), sectionDeformation);
     return theSection->setTrialSectionDeformation(sectionDeformation);
 }
 
@@ -172,8 +151,8 @@ const Matrix &CorotTrussSection::getTangentStiff() {
         theMatrix->Zero();
         return *theMatrix;
     }
-    const double EA = axialDiagonalSum(theSection->getSectionTangent());
-    const double q = axialSum(theSection->getStressResultant());
+    const double EA = sectionAxialStiffness(*theSection, theSection->getSectionTangent());
+    const double q = sectionAxialSum(*theSection, theSection->getStressResultant());
     geometry.formTangent(*theMatrix, EA, q);
     return *theMatrix;
 }
@@ -183,7 +162,7 @@ const Matrix &CorotTrussSection::getInitialStiff() {
         theMatrix->Zero();
         return *theMatrix;
     }
-    geometry.formInitial(*theMatrix, axialDiagonalSum(theSection->getInitialTangent()));
+    geometry.formInitial(*theMatrix, sectionAxialStiffness(*theSection, theSection->getInitialTangent()));
     return *theMatrix;
 }
 
@@ -217,7 +196,7 @@ const Vector &CorotTrussSection::getResistingForce() {
         P.Zero();
         return P;
     }
-    geometry.formForce(P, axialSum(theSection->getStressResultant()));
+    geometry.formForce(P, sectionAxialSum(*theSection, theSection->getStressResultant()));
     P.addVector(1.0, *theLoad, -1.0);
     return P;
 }
@@ -279,7 +258,7 @@ int CorotTrussSection::getResponse(int responseID, Information &eleInfo) {
     case 1:
         return eleInfo.setVector(getResistingForce());
     case 2:
-        return eleInfo.setDouble(Lo == 0.0 ? 0.0 : axialSum(theSection->getStressResultant()));
+        return eleInfo.setDouble(Lo == 0.0 ? 0.0 : sectionAxialSum(*theSection, theSection->getStressResultant()));
     case 3:
         return eleInfo.setDouble(Lo == 0.0 ? 0.0 : Lo * computeStrain());
     default:
@@ -307,28 +286,14 @@ const Vector &CorotTrussSection::getResistingForceSensitivity(int gradIndex) {
         P.Zero();
         return P;
     }
-    geometry.formForce(P, axialSum(theSection->getStressResultantSensitivity(gradIndex, true)));
+    geometry.formForce(P, sectionAxialSum(*theSection, theSection->getStressResultantSensitivity(gradIndex, true)));
     return P;
 }
 
 int CorotTrussSection::commitGradient(int gradIndex, int numGrads) {
     if (geometry.getLo() == 0.0 || theSection == nullptr)
         return -1;
-    double d1[3] = {0.0, 0.0, 0.0}, d2[3] = {0.0, 0.0, 0.0};
-    for (int i = 0; i < dimension; i++) {
-        d1[i] = theNodes[0]->getDispSensitivity(i + 1, gradIndex);
-        d2[i] = theNodes[1]->getDispSensitivity(i + 1, gradIndex);
-    }
-    const Vector du1(d1, 3), du2(d2, 3);
-    // the elongation rate of the chord, with the displacement derivatives as the rates
-    const double de = geometry.strainRate(du1, du2);
-    const ID &code = theSection->getType();
-    double data[12];
-    const int order = code.Size() < 12 ? code.Size() : 12;
-    Vector dv(data, order);
-    for (int i = 0; i < order; i++)
-        dv(i) = code(i) == SECTION_RESPONSE_P ? de : 0.0;
-    theSection->commitSensitivity(dv, gradIndex, numGrads);
+    commitSectionAxialSensitivity(*theSection, geometry.strainSensitivity(theNodes, gradIndex), gradIndex, numGrads);
     return 0;
 }
 

@@ -72,8 +72,6 @@ class CorotTrussSection : public Element {
 
   private:
     double computeStrain();
-    double axialSum(const Vector &s) const;
-    double axialDiagonalSum(const Matrix &k) const;
 
     SectionForceDeformation *theSection;
     ID connectedExternalNodes;

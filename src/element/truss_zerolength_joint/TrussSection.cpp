@@ -207,13 +207,7 @@ double TrussSection::computeStrain() const {
 double TrussSection::axialForce() {
     if (L == 0.0)
         return 0.0;
-    const ID &code = theSection->getType();
-    const Vector &s = theSection->getStressResultant();
-    double N = 0.0;
-    for (int i = 0; i < code.Size(); i++)
-        if (code(i) == SECTION_RESPONSE_P)
-            N += s(i);
-    return N;
+    return sectionAxialSum(*theSection, theSection->getStressResultant());
 }
 
 int TrussSection::commitState() {
@@ -230,10 +224,7 @@ int TrussSection::revertToStart() { return theSection->revertToStart(); }
 int TrussSection::update() {
     if (L == 0.0)
         return -1;
-    const double strain = computeStrain();
-    const ID &code = theSection->getType();
-    for (int i = 0; i < code.Size(); i++)
-        sectionDeformation(i) = code(i) == SECTION_RESPONSE_P ? strain : 0.0;
+    setSectionAxialDeformation(*theSection, computeStrain(), sectionDeformation);
     return theSection->setTrialSectionDeformation(sectionDeformation);
 }
 
@@ -247,13 +238,7 @@ const Matrix &TrussSection::getTangentStiff() {
         theMatrix->Zero();
         return *theMatrix;
     }
-    const ID &code = theSection->getType();
-    const Matrix &ks = theSection->getSectionTangent();
-    double EA = 0.0;
-    for (int i = 0; i < code.Size(); i++)
-        if (code(i) == SECTION_RESPONSE_P)
-            EA += ks(i, i);
-    fillStiffness(*theMatrix, EA / L);
+    fillStiffness(*theMatrix, sectionAxialStiffness(*theSection, theSection->getSectionTangent()) / L);
     return *theMatrix;
 }
 
@@ -262,13 +247,7 @@ const Matrix &TrussSection::getInitialStiff() {
         theMatrix->Zero();
         return *theMatrix;
     }
-    const ID &code = theSection->getType();
-    const Matrix &ks = theSection->getInitialTangent();
-    double EA = 0.0;
-    for (int i = 0; i < code.Size(); i++)
-        if (code(i) == SECTION_RESPONSE_P)
-            EA += ks(i, i);
-    fillStiffness(*theMatrix, EA / L);
+    fillStiffness(*theMatrix, sectionAxialStiffness(*theSection, theSection->getInitialTangent()) / L);
     return *theMatrix;
 }
 
@@ -510,12 +489,7 @@ const Vector &TrussSection::getResistingForceSensitivity(int gradIndex) {
     P.Zero();
     if (L == 0.0 || theSection == nullptr)
         return P;
-    const ID &code = theSection->getType();
-    const Vector &ds = theSection->getStressResultantSensitivity(gradIndex, true);
-    double dN = 0.0;
-    for (int i = 0; i < code.Size(); i++)
-        if (code(i) == SECTION_RESPONSE_P)
-            dN += ds(i);
+    const double dN = sectionAxialSum(*theSection, theSection->getStressResultantSensitivity(gradIndex, true));
     setBarEndForces(P, cosX, dN, dimension, numDOF);
     return P;
 }
@@ -528,14 +502,7 @@ int TrussSection::commitGradient(int gradIndex, int numGrads) {
         de += (theNodes[1]->getDispSensitivity(i + 1, gradIndex) - theNodes[0]->getDispSensitivity(i + 1, gradIndex)) *
               cosX[i];
     de /= L;
-    const ID &code = theSection->getType();
-    double data[12];
-    const int order = code.Size() < 12 ? code.Size() : 12;
-    Vector dv(data, order);
-    for (int i = 0; i < order; i++)
-        dv(i) = code(i) == SECTION_RESPONSE_P ? de : 0.0;
-    // a section without a history of derivatives has nothing to commit
-    theSection->commitSensitivity(dv, gradIndex, numGrads);
+    commitSectionAxialSensitivity(*theSection, de, gradIndex, numGrads);
     return 0;
 }
 

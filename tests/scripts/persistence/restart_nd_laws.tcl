@@ -5,6 +5,7 @@
 # top, saved, and run on; a restore after `wipe` and a restore in a new process repeat the steps
 # after the save bit for bit.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) restart_table.tcl]
 foreach f [glob -nocomplain ndlaws.*] { file delete $f }
 
 # name, the commands that define material 10 (and bring it to its state), the displacement step
@@ -48,8 +49,8 @@ proc history {du} {
     return [list [concat [lrepeat 8 $du] [lrepeat 6 [expr {-$du}]]] [concat [lrepeat 10 [expr {-$du}]] [lrepeat 6 $du]]]
 }
 
-set child [list [list proc quadAnalysis {} [info body quadAnalysis]] [list proc cycle {increments} [info body cycle]] \
-               [list proc history {du} [info body history]]]
+set restart {store ndlaws commit 3 ndm 2 ndf 2 analysis quadAnalysis column 3 what quad}
+set child [list [list proc quadAnalysis {} [info body quadAnalysis]] [list proc cycle {increments} [info body cycle]]]
 set expected {}
 set db 0
 foreach c $cases {
@@ -72,35 +73,11 @@ foreach c $cases {
         check {[lindex [eleResponse 1 material 1 stress] 2] != 0.0} "$name: the initial shear stress stays"
     }
     set start [cycle $before]
-    database File ndlaws.$db
-    save 3
-    set first [cycle $after]
-    set shears {}
-    foreach row [concat $start $first] { lappend shears [lindex $row 3] }
-    check {[llength [lsort -unique -real $shears]] > 10} "$name: the quad answers the cycle"
-    wipe
-    database File ndlaws.$db
-    restore 3
-    quadAnalysis
-    checkEqual [cycle $after] $first "$name: the steps after a restore past wipe"
-    lappend expected $first
-    lappend child "wipe" "model basic -ndm 2 -ndf 2" "database File ndlaws.$db" "restore 3" "quadAnalysis" \
-        "puts \"row $name \[join \[cycle \[lindex \[history $du\] 1\]\] |\]\""
+    restartTableCase $restart $name $db $start $after expected child
 }
 
 # a new process: each quad and its law come from the store alone
-set script [file join [pwd] ndlaws.child.tcl]
-set f [open $script w]
-puts $f [join $child \n]
-close $f
-set out [exec $env(TREMVALE) $script 2>@1]
-file delete $script
-set lines [lsearch -all -inline [split $out \n] "row *"]
-checkEqual [llength $lines] [llength $cases] "a row of steps from the new process for each case"
-foreach c $cases first $expected line $lines {
-    set name [lindex $c 0]
-    checkEqual [lindex $line 1] $name "the rows of a new process in the order of the cases"
-    checkEqual [split [string range $line [expr {[string length $name] + 5}] end] |] $first \
-        "$name: the steps after a restore in a new process"
-}
+set names {}
+foreach c $cases { lappend names [lindex $c 0] }
+restartTableInNewProcess $restart $names $expected $child
 puts "restart_nd_laws: [llength $cases] laws resume bit for bit"

@@ -4,6 +4,7 @@
 # record. A restore after `wipe` and a restore in a new process repeat the steps after the save
 # bit for bit.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) restart_table.tcl]
 foreach f [glob -nocomplain panels.*] { file delete $f }
 
 set half 1.5707963267949
@@ -56,6 +57,7 @@ proc cycle {increments} {
 set before [concat [lrepeat 8 2.5e-4] [lrepeat 6 -2.5e-4]]
 set after [concat [lrepeat 10 -2.5e-4] [lrepeat 6 2.5e-4]]
 
+set restart {store panels commit 3 ndm 2 ndf 2 analysis panelAnalysis column 3 what panel}
 set child [list [list proc panelAnalysis {} [info body panelAnalysis]] [list proc cycle {increments} [info body cycle]]]
 set expected {}
 set db 0
@@ -65,35 +67,11 @@ foreach material $cases {
     panel $material
     panelAnalysis
     set start [cycle $before]
-    database File panels.$db
-    save 3
-    set first [cycle $after]
-    set shears {}
-    foreach row [concat $start $first] { lappend shears [lindex $row 3] }
-    check {[llength [lsort -unique -real $shears]] > 10} "$name: the panel answers the cycle"
-    wipe
-    database File panels.$db
-    restore 3
-    panelAnalysis
-    checkEqual [cycle $after] $first "$name: the steps after a restore past wipe"
-    lappend expected $first
-    lappend child "wipe" "model basic -ndm 2 -ndf 2" "database File panels.$db" "restore 3" "panelAnalysis" \
-        "puts \"row $name \[join \[cycle [list $after]\] |\]\""
+    restartTableCase $restart $name $db $start $after expected child
 }
 
 # a new process: each panel and its constituents come from the store alone
-set script [file join [pwd] panels.child.tcl]
-set f [open $script w]
-puts $f [join $child \n]
-close $f
-set out [exec $env(TREMVALE) $script 2>@1]
-file delete $script
-set lines [lsearch -all -inline [split $out \n] "row *"]
-checkEqual [llength $lines] [llength $cases] "a row of steps from the new process for each case"
-foreach material $cases first $expected line $lines {
-    set name [lindex $material 0]
-    checkEqual [lindex $line 1] $name "the rows of a new process in the order of the cases"
-    checkEqual [split [string range $line [expr {[string length $name] + 5}] end] |] $first \
-        "$name: the steps after a restore in a new process"
-}
+set names {}
+foreach material $cases { lappend names [lindex $material 0] }
+restartTableInNewProcess $restart $names $expected $child
 puts "restart_panels: [llength $cases] panels resume bit for bit"

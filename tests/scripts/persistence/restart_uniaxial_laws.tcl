@@ -3,6 +3,7 @@
 # by displacement control past its nonlinear range, saved, and run on. A restore after `wipe`
 # and a restore in a new process repeat the steps after the save bit for bit.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) restart_table.tcl]
 foreach f [glob -nocomplain uniaxiallaws.*] { file delete $f }
 
 # name, the commands that define material 1, the displacement step (its sign is the first
@@ -56,9 +57,8 @@ proc history {du} {
     return [list [concat [lrepeat 6 $du] [lrepeat 9 [expr {-$du}]]] [concat [lrepeat 12 $du] [lrepeat 5 [expr {-$du}]]]]
 }
 
-set child [list [list proc springAnalysis {} [info body springAnalysis]] \
-               [list proc cycle {increments} [info body cycle]] \
-               [list proc history {du} [info body history]]]
+set restart {store uniaxiallaws commit 5 ndm 1 ndf 1 analysis springAnalysis column 1 what spring}
+set child [list [list proc springAnalysis {} [info body springAnalysis]] [list proc cycle {increments} [info body cycle]]]
 set expected {}
 set db 0
 foreach c $cases {
@@ -68,37 +68,13 @@ foreach c $cases {
     spring $materials
     springAnalysis
     set start [cycle $before]
-    database File uniaxiallaws.$db
-    save 5
-    set first [cycle $after]
-    set forces {}
-    foreach row [concat $start $first] { lappend forces [lindex $row 1] }
-    check {[llength [lsort -unique -real $forces]] > 10} "$name: the spring answers the cycle"
-    wipe
-    database File uniaxiallaws.$db
-    restore 5
-    springAnalysis
-    checkEqual [cycle $after] $first "$name: the steps after a restore past wipe"
-    lappend expected $first
-    lappend child "wipe" "model basic -ndm 1 -ndf 1" "database File uniaxiallaws.$db" "restore 5" "springAnalysis" \
-        "puts \"row $name \[join \[cycle \[lindex \[history $du\] 1\]\] |\]\""
+    restartTableCase $restart $name $db $start $after expected child
 }
 
 # a new process: each spring comes from its store alone
-set script [file join [pwd] uniaxiallaws.child.tcl]
-set f [open $script w]
-puts $f [join $child \n]
-close $f
-set out [exec $env(TREMVALE) $script 2>@1]
-file delete $script
-set lines [lsearch -all -inline [split $out \n] "row *"]
-checkEqual [llength $lines] [llength $cases] "a row of steps from the new process for each case"
-foreach c $cases first $expected line $lines {
-    set name [lindex $c 0]
-    checkEqual [lindex $line 1] $name "the rows of a new process in the order of the cases"
-    checkEqual [split [string range $line [expr {[string length $name] + 5}] end] |] $first \
-        "$name: the steps after a restore in a new process"
-}
+set names {}
+foreach c $cases { lappend names [lindex $c 0] }
+restartTableInNewProcess $restart $names $expected $child
 puts "restart_uniaxial_laws: [llength $cases] laws resume bit for bit"
 
 # The laws whose records transfer nothing: a model that holds one saves, and its restore stops at

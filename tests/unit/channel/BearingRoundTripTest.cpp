@@ -173,3 +173,61 @@ TEST(TwoNodeLinkRecordTest, BadInputRefusedRecordLeavesTheLinkAsItWas) {
     EXPECT_EQ(taken->recvSelf(1, good, broker), 0);
     EXPECT_EQ(taken->getTag(), 6);
 }
+
+namespace {
+
+// A pendulum slider of the plane or the spatial frame, R = 1.2, h = 0.1, uy = 0.002, maxIter 40.
+Element *pendulum(bool spatial, int tag) {
+    CoulombFriction frn(1, 0.08);
+    if (spatial)
+        return new SingleFPSimple3d(tag, 1, 2, frn, 1.2, 0.1, 0.002, spaceMats, Vector(), Vector(), 0.2, 1, 0.4, 40,
+                                    1e-10);
+    return new SingleFPSimple2d(tag, 1, 2, frn, 1.2, 0.1, 0.002, planeMats, Vector(), Vector(), 0.2, 1, 0.4, 40,
+                                1e-10);
+}
+
+}  // namespace
+
+// A sliding bearing refuses a data vector whose geometry, yield displacement, Rayleigh flag,
+// iteration count or tolerance its command would not take, and stays as it was; both frames
+// share the check. The data vector leads the record: tag, R, h, uy, shearDistI, addRayleigh,
+// mass, maxIter, tol, ...
+TEST(SliderRecordTest, BadInputRefusedRecordLeavesTheSliderAsItWas) {
+    FEM_ObjectBrokerAllClasses broker;
+    const struct Case {
+        const char *what;
+        int position;
+        double value;
+    } cases[] = {
+        {"no effective radius (h = R)", 2, 1.2}, {"uy of zero", 3, 0.0},        {"a NaN shear distance", 4, std::nan("")},
+        {"addRayleigh 2", 5, 2.0},               {"maxIter 0", 7, 0.0},         {"maxIter that is no integer", 7, 2.5},
+        {"tol of zero", 8, 0.0},                 {"an infinite mass", 6, INFINITY},
+    };
+    for (bool spatial : {false, true}) {
+        const char *name = spatial ? "SingleFPSimple3d" : "SingleFPSimple2d";
+        std::unique_ptr<Element> sent(pendulum(spatial, 4));
+        ByteChannel good;
+        ASSERT_EQ(sent->sendSelf(1, good), 0);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.what);
+            std::unique_ptr<Element> kept(pendulum(spatial, 7));
+            ByteChannel before;
+            ASSERT_EQ(kept->sendSelf(1, before), 0);
+            ByteChannel bad;
+            bad.bytes = good.bytes;
+            putDouble(bad.bytes, c.position * sizeof(double), c.value);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(kept->recvSelf(1, bad, broker), -1);
+            EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                          std::string(name) + "::recvSelf() - the record's parameters, sizes or tags are not those of a " +
+                          name),
+                      std::string::npos);
+            ByteChannel after;
+            ASSERT_EQ(kept->sendSelf(1, after), 0);
+            EXPECT_EQ(after.bytes, before.bytes);
+        }
+        std::unique_ptr<Element> taken(pendulum(spatial, 7));
+        EXPECT_EQ(taken->recvSelf(1, good, broker), 0);
+        EXPECT_EQ(taken->getTag(), 4);
+    }
+}

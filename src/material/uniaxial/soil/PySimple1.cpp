@@ -3,11 +3,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "channel/Channel.h"
 #include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "material/MaterialRecordChecks.h"
+#include "material/uniaxial/soil/SoilSpringRecords.h"
 #include "core/TVL_Stream.h"
 
 namespace {
@@ -376,53 +375,24 @@ const int pySimpleRecordSize = 39;
         &C.closeTangent, &C.gapY, &C.gapP, &C.gapTangent, &C.farY, &C.farP, &C.farTangent, &C.strain, &C.stress,   \
         &C.tangent
 
+// Everything after the tag and soil type, in the order of the record.
+#define PY_SIMPLE_VALUES &pult, &y50, &drag, &dashpot, PY_SIMPLE_FIELDS, &strainRate, &initialTangent
+
 int PySimple1::sendSelf(int commitTag, Channel &theChannel) {
-    static Vector data(pySimpleRecordSize);
-    double *fields[31] = {PY_SIMPLE_FIELDS};
-    data(0) = getTag();
-    data(1) = soilType;
-    data(2) = pult;
-    data(3) = y50;
-    data(4) = drag;
-    data(5) = dashpot;
-    for (int i = 0; i < 31; i++)
-        data(6 + i) = *fields[i];
-    data(37) = strainRate;
-    data(38) = initialTangent;
-    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
-    if (res < 0)
-        errorStream << classTypeName() << "::sendSelf() - failed to send data\n";
-    return res;
+    double *values[] = {PY_SIMPLE_VALUES};
+    static_assert(sizeof(values) / sizeof(values[0]) + 2 == pySimpleRecordSize, "the PySimple1 record");
+    return SoilSpringRecords::send(*this, commitTag, theChannel, soilType, values, pySimpleRecordSize - 2);
 }
 
 int PySimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
-    static Vector data(pySimpleRecordSize);
-    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
-        errorStream << classTypeName() << "::recvSelf() - failed to receive data\n";
-        setTag(0);
+    double *values[] = {PY_SIMPLE_VALUES};
+    const auto accepts = [](int type, const Vector &data) { return checkParameters(type, data(2), data(3)).empty(); };
+    const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "soil type", accepts, soilType, values,
+                                               pySimpleRecordSize - 2);
+    if (res < 0)
         return res;
-    }
-    int tag = 0, type = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 1, type) ||
-        !MaterialRecordChecks::finite(data) || !checkParameters(type, data(2), data(3)).empty()) {
-        errorStream << classTypeName() << "::recvSelf() - the record is not one of a " << classTypeName()
-                    << " (a tag or soil type that is no integer, a value that is no number, or parameters the "
-                       "command refuses)\n";
-        return -1;
-    }
-    setTag(tag);
-    soilType = type;
-    pult = data(2);
-    y50 = data(3);
-    drag = data(4);
-    dashpot = data(5);
-    double *fields[31] = {PY_SIMPLE_FIELDS};
-    for (int i = 0; i < 31; i++)
-        *fields[i] = data(6 + i);
-    strainRate = data(37);
-    initialTangent = data(38);
     revertToLastCommit();
     return res;
 }
+#undef PY_SIMPLE_VALUES
 #undef PY_SIMPLE_FIELDS

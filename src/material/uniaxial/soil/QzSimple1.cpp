@@ -3,11 +3,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "channel/Channel.h"
 #include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "material/MaterialRecordChecks.h"
+#include "material/uniaxial/soil/SoilSpringRecords.h"
 #include "core/TVL_Stream.h"
 
 namespace {
@@ -351,54 +350,28 @@ const int qzSimpleRecordSize = 38;
         &C.nfTangent, &C.suQin, &C.suZin, &C.suQ, &C.suZ, &C.suTangent, &C.closeQ, &C.closeZ, &C.closeTangent,     \
         &C.gapZ, &C.gapQ, &C.gapTangent, &C.farZ, &C.farQ, &C.farTangent, &C.strain, &C.stress, &C.tangent
 
+// Everything after the tag and type, in the order of the record.
+#define QZ_SIMPLE_VALUES &Qult, &z50, &suction, &dashpot, QZ_SIMPLE_FIELDS, &strainRate, &initialTangent
+
 int QzSimple1::sendSelf(int commitTag, Channel &theChannel) {
-    static Vector data(qzSimpleRecordSize);
-    double *fields[30] = {QZ_SIMPLE_FIELDS};
-    data(0) = getTag();
-    data(1) = QzType;
-    data(2) = Qult;
-    data(3) = z50;
-    data(4) = suction;
-    data(5) = dashpot;
-    for (int i = 0; i < 30; i++)
-        data(6 + i) = *fields[i];
-    data(36) = strainRate;
-    data(37) = initialTangent;
-    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
-    if (res < 0)
-        errorStream << classTypeName() << "::sendSelf() - failed to send data\n";
-    return res;
+    double *values[] = {QZ_SIMPLE_VALUES};
+    static_assert(sizeof(values) / sizeof(values[0]) + 2 == qzSimpleRecordSize, "the QzSimple1 record");
+    return SoilSpringRecords::send(*this, commitTag, theChannel, QzType, values, qzSimpleRecordSize - 2);
 }
 
 int QzSimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
-    static Vector data(qzSimpleRecordSize);
-    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
-        errorStream << classTypeName() << "::recvSelf() - failed to receive data\n";
-        setTag(0);
+    double *values[] = {QZ_SIMPLE_VALUES};
+    const char *className = classTypeName();
+    const auto accepts = [className](int type, const Vector &data) {
+        return checkParameters(type, data(2), data(3), className).empty();
+    };
+    const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "type", accepts, QzType, values,
+                                               qzSimpleRecordSize - 2);
+    if (res < 0)
         return res;
-    }
-    int tag = 0, type = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 1, type) ||
-        !MaterialRecordChecks::finite(data) || !checkParameters(type, data(2), data(3), classTypeName()).empty()) {
-        errorStream << classTypeName() << "::recvSelf() - the record is not one of a " << classTypeName()
-                    << " (a tag or type that is no integer, a value that is no number, or parameters the command "
-                       "refuses)\n";
-        return -1;
-    }
-    setTag(tag);
-    QzType = type;
-    Qult = data(2);
-    z50 = data(3);
-    suction = data(4);
-    dashpot = data(5);
-    double *fields[30] = {QZ_SIMPLE_FIELDS};
-    for (int i = 0; i < 30; i++)
-        *fields[i] = data(6 + i);
     Cc = committedC;
-    strainRate = data(36);
-    initialTangent = data(37);
     revertToLastCommit();
     return res;
 }
+#undef QZ_SIMPLE_VALUES
 #undef QZ_SIMPLE_FIELDS

@@ -3,11 +3,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "channel/Channel.h"
 #include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
-#include "material/MaterialRecordChecks.h"
+#include "material/uniaxial/soil/SoilSpringRecords.h"
 #include "core/TVL_Stream.h"
 
 namespace {
@@ -213,51 +212,24 @@ const int tzSimpleRecordSize = 20;
     &z0, &n, &C.nfTin, &C.nfZin, &C.nfT, &C.nfZ, &C.nfTangent, &C.farZ, &C.farT, &C.farTangent, &C.strain,      \
         &C.stress, &C.tangent
 
+// Everything after the tag and type, in the order of the record.
+#define TZ_SIMPLE_VALUES &tult, &z50, &dashpot, TZ_SIMPLE_FIELDS, &strainRate, &initialTangent
+
 int TzSimple1::sendSelf(int commitTag, Channel &theChannel) {
-    static Vector data(tzSimpleRecordSize);
-    double *fields[13] = {TZ_SIMPLE_FIELDS};
-    data(0) = getTag();
-    data(1) = tzType;
-    data(2) = tult;
-    data(3) = z50;
-    data(4) = dashpot;
-    for (int i = 0; i < 13; i++)
-        data(5 + i) = *fields[i];
-    data(18) = strainRate;
-    data(19) = initialTangent;
-    const int res = theChannel.sendVector(getDbTag(), commitTag, data);
-    if (res < 0)
-        errorStream << classTypeName() << "::sendSelf() - failed to send data\n";
-    return res;
+    double *values[] = {TZ_SIMPLE_VALUES};
+    static_assert(sizeof(values) / sizeof(values[0]) + 2 == tzSimpleRecordSize, "the TzSimple1 record");
+    return SoilSpringRecords::send(*this, commitTag, theChannel, tzType, values, tzSimpleRecordSize - 2);
 }
 
 int TzSimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
-    static Vector data(tzSimpleRecordSize);
-    const int res = theChannel.recvVector(getDbTag(), commitTag, data);
-    if (res < 0) {
-        errorStream << classTypeName() << "::recvSelf() - failed to receive data\n";
-        setTag(0);
+    double *values[] = {TZ_SIMPLE_VALUES};
+    const auto accepts = [](int type, const Vector &data) { return checkParameters(type, data(2), data(3)).empty(); };
+    const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "type", accepts, tzType, values,
+                                               tzSimpleRecordSize - 2);
+    if (res < 0)
         return res;
-    }
-    int tag = 0, type = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 1, type) ||
-        !MaterialRecordChecks::finite(data) || !checkParameters(type, data(2), data(3)).empty()) {
-        errorStream << classTypeName() << "::recvSelf() - the record is not one of a " << classTypeName()
-                    << " (a tag or type that is no integer, a value that is no number, or parameters the command "
-                       "refuses)\n";
-        return -1;
-    }
-    setTag(tag);
-    tzType = type;
-    tult = data(2);
-    z50 = data(3);
-    dashpot = data(4);
-    double *fields[13] = {TZ_SIMPLE_FIELDS};
-    for (int i = 0; i < 13; i++)
-        *fields[i] = data(5 + i);
-    strainRate = data(18);
-    initialTangent = data(19);
     revertToLastCommit();
     return res;
 }
+#undef TZ_SIMPLE_VALUES
 #undef TZ_SIMPLE_FIELDS
