@@ -52,8 +52,11 @@ const double dt = 0.01;
 const int historySteps = 20;
 
 // FNV-1a over the bit patterns of every node's displacement after each of the first 20 steps, as
-// computed before the element passes kept their geometry, mass and committed stiffness.
-const std::uint64_t referenceHash[2] = {0x1f03c9c0abde3a89ULL, 0xfc0471c60b2d12a2ULL};
+// computed before the element passes kept their geometry, mass, committed stiffness and damping,
+// with the nested-dissection ordering SparseSYM takes for this grid (its factor has less fill than
+// that of the system's own ordering, whose history hashed to 0x1f03c9c0abde3a89 and
+// 0xfc0471c60b2d12a2: the factors differ in the last bits).
+const std::uint64_t referenceHash[2] = {0xf114081670ee2026ULL, 0x945c89d4917076baULL};
 
 Tcl_Interp *theInterp = nullptr;
 

@@ -1,6 +1,8 @@
 #include "element/solid/FourNodeQuad.h"
 
+#include <cfloat>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "channel/Channel.h"
@@ -24,6 +26,12 @@ Vector FourNodeQuad::workVector(8);
 
 namespace {
 const double (*const gaussPoint)[2] = FourNodeQuadKernel::gaussPoint;
+
+bool isPositiveZero(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits == 0;
+}
 const char *const stressLabels[3] = {"sigma11", "sigma22", "sigma12"};
 }  // namespace
 
@@ -88,9 +96,11 @@ void FourNodeQuad::setPlaneAxes(int axis0, int axis1) {
     geometryChanged();
     planeAxes[0] = axis0;
     planeAxes[1] = axis1;
+    planeEntriesOnly = dofPerNode == 2;
     for (int a = 0; a < 4; a++) {
         dofMap[2 * a] = dofPerNode * a + axis0;
         dofMap[2 * a + 1] = dofPerNode * a + axis1;
+        planeEntriesOnly = planeEntriesOnly && dofMap[2 * a] == 2 * a && dofMap[2 * a + 1] == 2 * a + 1;
     }
 }
 
@@ -136,6 +146,9 @@ int FourNodeQuad::checkSetDomain(Domain *theDomain) {
 void FourNodeQuad::geometryChanged() {
     geometryFormed = false;
     massFormed = false;
+    dampingKept = false;
+    updateKept = false;
+    strainStateMaterials = -1;
     committedTangents.forget();
     keptTangents.forget();
 }
@@ -168,8 +181,8 @@ void FourNodeQuad::setDomain(Domain *theDomain) {
 
 // Four plane tangents of 3 x 3 (the materials are not asked: a tangent request can report).
 void FourNodeQuad::reserveTangentRecords() {
-    keptTangents.reserve(36);
-    committedTangents.reserve(36);
+    keptTangents.reserve(36, 4);
+    committedTangents.reserve(36, 4);
 }
 
 void FourNodeQuad::formEdgePressureLoad() {
@@ -188,10 +201,29 @@ int FourNodeQuad::commitState() {
     return result + commitMaterials(materials, 4);
 }
 
-int FourNodeQuad::revertToLastCommit() { return revertMaterials(materials, 4); }
+int FourNodeQuad::revertToLastCommit() {
+    updateKept = false;
+    return revertMaterials(materials, 4);
+}
 
-int FourNodeQuad::revertToStart() { return revertMaterialsToStart(materials, 4); }
+int FourNodeQuad::revertToStart() {
+    updateKept = false;
+    return revertMaterialsToStart(materials, 4);
+}
 
+bool FourNodeQuad::materialStatesFollowStrain() {
+    if (strainStateMaterials < 0) {
+        strainStateMaterials = 1;
+        for (int i = 0; i < 4; i++)
+            if (!materials[i]->stateFollowsStrain())
+                strainStateMaterials = 0;
+    }
+    return strainStateMaterials == 1;
+}
+
+// The strains of the trial displacements go to the materials. When the displacements are those of
+// the last update (a step's predictor that leaves them as committed) and every material's state
+// follows its strain, the materials already hold these strains and are not asked again.
 int FourNodeQuad::update() {
     static Vector eps(3);
     const PointGeometry &g = pointGeometry();
@@ -201,11 +233,16 @@ int FourNodeQuad::update() {
         u[a][0] = d(planeAxes[0]);
         u[a][1] = d(planeAxes[1]);
     }
+    if (updateKept && std::memcmp(u, updatedDisp, sizeof updatedDisp) == 0)
+        return 0;
     int result = 0;
     for (int i = 0; i < 4; i++) {
         FourNodeQuadKernel::strain(g.shape[i], u, eps);
         result += materials[i]->setTrialStrain(eps);
     }
+    updateKept = result == 0 && materialStatesFollowStrain();
+    if (updateKept)
+        std::memcpy(updatedDisp, u, sizeof updatedDisp);
     return result;
 }
 
@@ -227,7 +264,10 @@ void FourNodeQuad::formStiffness(bool initial) {
 
 // The tangent is a function of the geometry, the thickness and the four material tangents.
 bool FourNodeQuad::tangentUnchangedSinceCommittedStiffness() {
-    return materials != nullptr && committedTangents.unchanged(materials, 4);
+    const bool unchanged = materials != nullptr && committedTangents.unchanged(materials, 4);
+    if (!unchanged)
+        dampingKept = false;  // the committed stiffness is formed again
+    return unchanged;
 }
 
 // The plane blocks are kept with the point tangents they were formed from and formed again only when
@@ -271,7 +311,7 @@ double FourNodeQuad::pointDensities(double rhoAt[4]) const {
 
 // The lumped diagonal is kept with the point densities it was formed from, and formed again when a
 // density (the element's rho, a material's through a parameter or a stage) or the geometry changes.
-void FourNodeQuad::massDiagonal(const double rhoAt[4], double d[12]) {
+const double *FourNodeQuad::massDiagonal(const double rhoAt[4], double d[12]) {
     if (!massFormed || std::memcmp(rhoAt, massDensities, 4 * sizeof(double)) != 0) {
         const PointGeometry &g = pointGeometry();
         for (int k = 0; k < 8; k++)
@@ -286,18 +326,21 @@ void FourNodeQuad::massDiagonal(const double rhoAt[4], double d[12]) {
         std::memcpy(massDensities, rhoAt, 4 * sizeof(double));
         massFormed = true;
     }
+    if (planeEntriesOnly)
+        return lumpedMass;
     for (int k = 0; k < 4 * dofPerNode; k++)
         d[k] = 0.0;
     for (int k = 0; k < 8; k++)
         d[dofMap[k]] = lumpedMass[k];
+    return d;
 }
 
 const Matrix &FourNodeQuad::getMass() {
     K->Zero();
-    double rhoAt[4], d[12];
+    double rhoAt[4], work[12];
     if (pointDensities(rhoAt) == 0.0)
         return *K;
-    massDiagonal(rhoAt, d);
+    const double *d = massDiagonal(rhoAt, work);
     for (int k = 0; k < 8; k++)
         (*K)(dofMap[k], dofMap[k]) = d[dofMap[k]];
     return *K;
@@ -325,6 +368,8 @@ int FourNodeQuad::addInertiaLoadToUnbalance(const Vector &accel) {
         return 0;
     double r[12];
     for (int a = 0; a < 4; a++) {
+        if (nodes[a]->singleExcitationRV(accel, dofPerNode, r + dofPerNode * a))
+            continue;
         const Vector &Ra = nodes[a]->getRV(accel);
         if (Ra.Size() != dofPerNode) {
             errorStream << className << "::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
@@ -333,8 +378,8 @@ int FourNodeQuad::addInertiaLoadToUnbalance(const Vector &accel) {
         for (int d = 0; d < dofPerNode; d++)
             r[dofPerNode * a + d] = Ra(d);
     }
-    double d[12];
-    massDiagonal(rhoAt, d);
+    double work[12];
+    const double *d = massDiagonal(rhoAt, work);
     for (int k = 0; k < 4 * dofPerNode; k++)
         elementLoad(k) -= d[k] * r[k];
     return 0;
@@ -343,10 +388,16 @@ int FourNodeQuad::addInertiaLoadToUnbalance(const Vector &accel) {
 const Vector &FourNodeQuad::getResistingForce() {
     const PointGeometry &g = pointGeometry();
     const double *b = bodyForce.current();
+    // N_a b dV is +0 for a body force of +0 (N_a > 0 at the points): subtracting it leaves every sum
+    // as it is, so it is left out when dV is positive and finite
+    const bool noBodyForce = isPositiveZero(b[0]) && isPositiveZero(b[1]);
     double p[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     for (int i = 0; i < 4; i++) {
         const double dV = g.detJ[i] * thickness;
-        FourNodeQuadKernel::addForce(p, g.shape[i], materials[i]->getStress(), b, dV);
+        if (noBodyForce && dV > 0.0 && dV <= DBL_MAX)
+            FourNodeQuadKernel::addStressForce(p, g.shape[i], materials[i]->getStress(), dV);
+        else
+            FourNodeQuadKernel::addForce(p, g.shape[i], materials[i]->getStress(), b, dV);
     }
     if (dofPerNode != 2)
         P->Zero();
@@ -361,14 +412,15 @@ const Vector &FourNodeQuad::getResistingForce() {
 // The inertia and damping forces use the lumped diagonal directly; the damping force is the
 // Element's Rayleigh force formed in local storage (RayleighDampingForce), the same to the bit.
 const Vector &FourNodeQuad::getResistingForceIncInertia() {
-    double rhoAt[4], d[12];
+    double rhoAt[4], work[12];
     const bool massive = pointDensities(rhoAt) != 0.0;
     const int n = 4 * dofPerNode;
+    const double *d = work;
     if (massive)
-        massDiagonal(rhoAt, d);
+        d = massDiagonal(rhoAt, work);
     else
         for (int k = 0; k < n; k++)
-            d[k] = 0.0;
+            work[k] = 0.0;
     getResistingForce();
     if (massive) {
         double a[12];
@@ -412,28 +464,53 @@ template <int N> void FourNodeQuad::formDamping(const double *d, RayleighDamping
 }
 
 template <int N> void FourNodeQuad::addDampingForce(const double *d) {
-    RayleighDampingForce<N> damping;
-    formDamping(d, damping);
     double v[N];
     for (int a = 0; a < 4; a++) {
         const Vector &m = nodes[a]->getTrialVel();
         for (int i = 0; i < N / 4; i++)
             v[N / 4 * a + i] = m(i);
     }
+    if constexpr (N == 8) {
+        if (keepsDamping()) {
+            keptRayleighDamping(d).addForce(v, *P);
+            return;
+        }
+    }
+    RayleighDampingForce<N> damping;
+    formDamping(d, damping);
     damping.addForce(v, *P);
+}
+
+// Without betaK the Rayleigh matrix depends on the factors, the lumped diagonal, the committed
+// stiffness (formed again only after tangentUnchangedSinceCommittedStiffness said no) and the
+// initial stiffness (kept until the geometry changes): formed when one of those changed.
+const RayleighDampingForce<8> &FourNodeQuad::keptRayleighDamping(const double *d) {
+    double inputs[12] = {alphaM, betaK, betaK0, betaKc};
+    std::memcpy(inputs + 4, d, 8 * sizeof(double));
+    const bool withKc = Kc != nullptr;
+    if (!dampingKept || withKc != keptDampingWithKc || std::memcmp(inputs, keptDampingInputs, sizeof inputs) != 0) {
+        formDamping(d, keptDamping);
+        std::memcpy(keptDampingInputs, inputs, sizeof inputs);
+        keptDampingWithKc = withKc;
+        dampingKept = true;
+    }
+    return keptDamping;
 }
 
 // The Element's Rayleigh matrix, formed in local storage with the lumped diagonal and returned in
 // the class's work matrix.
 const Matrix &FourNodeQuad::getDampMatrix() {
-    double rhoAt[4], d[12];
+    double rhoAt[4], work[12];
     const int n = 4 * dofPerNode;
+    const double *d = work;
     if (alphaM != 0.0 && pointDensities(rhoAt) != 0.0)
-        massDiagonal(rhoAt, d);
+        d = massDiagonal(rhoAt, work);
     else
         for (int k = 0; k < n; k++)
-            d[k] = 0.0;
-    if (dofPerNode == 2) {
+            work[k] = 0.0;
+    if (keepsDamping()) {
+        std::memcpy(&(*K)(0, 0), keptRayleighDamping(d).matrix(), 64 * sizeof(double));
+    } else if (dofPerNode == 2) {
         RayleighDampingForce<8> C;
         formDamping(d, C);
         std::memcpy(&(*K)(0, 0), C.matrix(), 64 * sizeof(double));
@@ -489,8 +566,10 @@ int FourNodeQuad::updateParameter(int parameterID, Information &info) {
         formEdgePressureLoad();
         return 0;
     }
-    if (parameterID == 1 || parameterID == 5)
+    if (parameterID == 1 || parameterID == 5) {
+        updateKept = false;  // a material's state may move with the parameter
         return updateMaterialParameters(materials, 4, parameterID, info);
+    }
     return -1;
 }
 

@@ -98,6 +98,7 @@ class FourNodeQuad : public Element {
     int dofPerNode;
     int planeAxes[2];
     int dofMap[8];  // element entry of plane entry 2a + i
+    bool planeEntriesOnly;  // the element entries are the plane entries (dofMap[k] = k)
     Matrix *K;      // the class's work matrix (stiffness, mass)
     Vector *P;      // the class's work vector (resisting force)
     bool cachesInitialStiffness;
@@ -128,13 +129,20 @@ class FourNodeQuad : public Element {
 
   private:
     void formPointGeometry();
+    bool materialStatesFollowStrain();
     void formStiffness(bool initial);
-    // The lumped mass on the element entries into d (0 off the plane DOFs) for the point densities
-    // rhoAt, formed again only when they or the geometry changed.
-    void massDiagonal(const double rhoAt[4], double d[12]);
+    // The lumped mass on the element entries for the point densities rhoAt, formed again only when
+    // they or the geometry changed: the kept plane diagonal itself when the element entries are the
+    // plane entries, else spread into d (0 off the plane DOFs) and d returned.
+    const double *massDiagonal(const double rhoAt[4], double d[12]);
     // The Rayleigh matrix of the N element DOFs from the lumped mass diagonal d, and P += its force.
     template <int N> void formDamping(const double *d, RayleighDampingForce<N> &C);
     template <int N> void addDampingForce(const double *d);
+    // The Rayleigh matrix of a plane element (8 DOFs) without the current-tangent term (betaK = 0),
+    // for the lumped diagonal d: kept with the factors and the diagonal it was formed from, and
+    // formed again when one of those, the committed stiffness or the geometry changed.
+    bool keepsDamping() const { return dofPerNode == 2 && betaK == 0.0; }
+    const RayleighDampingForce<8> &keptRayleighDamping(const double *d);
     bool tangentUnchangedSinceCommittedStiffness() override;
 
   protected:
@@ -153,11 +161,23 @@ class FourNodeQuad : public Element {
     // what the passes read next to the element's own data, then what only the tangent and the commit use
     bool geometryFormed = false;
     bool massFormed = false;
+    // update(): the plane displacements the materials' trial strains were last set from, kept while
+    // setting them again would change nothing (every material's state follows its strain, and no
+    // revert, parameter or receive came since)
+    bool updateKept = false;
+    signed char strainStateMaterials = -1;  // every material's state follows its strain (1) or not (0); -1 not asked
+    double updatedDisp[8];
     PointGeometry geometry;
     // the diagonal of the lumped mass on the plane entries (2a + i) and the point densities it was
     // formed from: formed again when a density or the geometry changes
     double lumpedMass[8];
     double massDensities[4];
+    // the kept Rayleigh matrix (keptRayleighDamping), its inputs (alphaM, betaK, betaK0, betaKc, the
+    // eight diagonal entries) and whether a committed stiffness took part
+    bool dampingKept = false;
+    bool keptDampingWithKc = false;
+    double keptDampingInputs[12];
+    RayleighDampingForce<8> keptDamping;
     PointTangentRecord committedTangents;
     // the plane stiffness blocks of the last tangent and the point tangents they were formed from
     FourNodeQuadKernel::PlaneStiffness keptStiffness;

@@ -138,6 +138,15 @@ void FourNodeQuadKernel::addForce(double p[8], const double shape[3][4], const V
     }
 }
 
+void FourNodeQuadKernel::addStressForce(double p[8], const double shape[3][4], const Vector &sigma, double dV) {
+    const double s11 = sigma(0), s22 = sigma(1), s12 = sigma(2);
+    for (int a = 0; a < 4; a++) {
+        const double ax = shape[0][a], ay = shape[1][a];
+        p[2 * a] += dV * (ax * s11 + ay * s12);
+        p[2 * a + 1] += dV * (ay * s22 + ax * s12);
+    }
+}
+
 void FourNodeQuadKernel::addLumpedMass(Matrix &M, const int dof[8], const double shape[3][4], double m) {
     for (int a = 0; a < 4; a++) {
         M(dof[2 * a], dof[2 * a]) += shape[2][a] * m;

@@ -41,6 +41,8 @@ class FourNodeQuadKernel {
                          double dV);
     // The same on the plane entries p[2a + i] (the sums of the mapped form, in a local array).
     static void addForce(double p[8], const double shape[3][4], const Vector &sigma, const double b[2], double dV);
+    // p[2a + i] += (B^T sigma dV)_(2a + i): the sums above without the body-force term.
+    static void addStressForce(double p[8], const double shape[3][4], const Vector &sigma, double dV);
     // Lumped mass of the point: m N_a on both in-plane diagonal entries of node a.
     static void addLumpedMass(Matrix &M, const int dof[8], const double shape[3][4], double m);
 };

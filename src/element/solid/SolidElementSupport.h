@@ -3,6 +3,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "material/nd/NDMaterial.h"
 
 class Domain;
 class ID;
@@ -24,7 +25,9 @@ bool isPlaneTypeWord(const char *type);
 
 // Mass density of an integration point: the element's own rho when it is nonzero, else the
 // density of the point's material. Mass, inertia loads and inertia forces all use it.
-double pointDensity(double elementRho, NDMaterial &material);
+inline double pointDensity(double elementRho, NDMaterial &material) {
+    return elementRho != 0.0 ? elementRho : material.getRho();
+}
 
 // Body force of a solid, per unit volume (or per unit mass, as the element says). It acts at its
 // full value in every step, unless self-weight element loads were applied in the step: then the
@@ -107,7 +110,9 @@ int solveSmallSystem(int n, double *A, double *B, int nrhs);
 // The point-material tangents an element's committed stiffness was last formed from, to tell at a
 // commit whether that stiffness can have changed: for an element whose tangent depends only on its
 // geometry and these tangents, equal tangents (to the bit) and an unchanged geometry give the same
-// stiffness to the bit. The record is taken anew on every comparison.
+// stiffness to the bit. The record is taken anew on every comparison. A material that gives a
+// tangent revision (NDMaterial::tangentRevision) is compared by it: when every point's revision is
+// the one recorded, the tangents are not asked for at all.
 class PointTangentRecord {
   public:
     PointTangentRecord() = default;
@@ -120,9 +125,9 @@ class PointTangentRecord {
     bool unchanged(NDMaterial *const *materials, int n);
     // Some other input of the stiffness changed (the geometry, a thickness): the next comparison fails.
     void forget() { kept = false; }
-    // Takes the storage for this many tangent entries (at set-up, so that no pass allocates; a record
-    // that needs more takes it on its first comparison).
-    void reserve(int entries);
+    // Takes the storage for this many tangent entries of this many points (at set-up, so that no
+    // pass allocates; a record that needs more takes it on its first comparison).
+    void reserve(int entries, int points = 0);
     // The recorded tangent of point i (column-major), for materials whose tangents all have count
     // entries.
     const double *recorded(int i, int count) const { return values + i * count; }
@@ -130,9 +135,14 @@ class PointTangentRecord {
     int entries() const { return size; }
 
   private:
+    bool sameRevisions(NDMaterial *const *materials, int n) const;
+
     double *values = nullptr;
     int size = 0;      // entries recorded
     int capacity = 0;  // entries the storage holds
+    long *revisions = nullptr;  // each point's tangent revision at the last comparison (-1: none)
+    int points = 0;             // points recorded
+    int pointCapacity = 0;
     bool kept = false;
 };
 

@@ -1,5 +1,6 @@
 #include "material/nd/ElasticIsotropicMaterial.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "core/Matrix.h"
@@ -18,11 +19,21 @@
 #include "material/nd/ElasticIsotropicThreeDimensional.h"
 #include "channel/Channel.h"
 
+namespace {
+// The last constants revision handed out, over every elastic material.
+long nextConstantsRevision() {
+    static std::atomic<long> last{0};
+    return ++last;
+}
+}  // namespace
+
 ElasticIsotropicMaterial::ElasticIsotropicMaterial(int tag, double e, double nu, double r)
-    : NDMaterial(tag, 10), E(e), v(nu), rho(r) {}
+    : NDMaterial(tag, 10), E(e), v(nu), rho(r), constantsRevision(nextConstantsRevision()) {}
 
 ElasticIsotropicMaterial::ElasticIsotropicMaterial(int tag, int classTag, double e, double nu, double r)
-    : NDMaterial(tag, classTag), E(e), v(nu), rho(r) {}
+    : NDMaterial(tag, classTag), E(e), v(nu), rho(r), constantsRevision(nextConstantsRevision()) {}
+
+void ElasticIsotropicMaterial::constantsChanged() { constantsRevision = nextConstantsRevision(); }
 
 static Matrix &nullTangent() {
     static Matrix m(1, 1);
@@ -123,8 +134,8 @@ int ElasticIsotropicMaterial::setParameter(const char **argv, int argc, Paramete
 
 int ElasticIsotropicMaterial::updateParameter(int id, Information &info) {
     switch (id) {
-    case 1: E = info.getDouble(); return 0;
-    case 2: v = info.getDouble(); return 0;
+    case 1: E = info.getDouble(); constantsChanged(); return 0;
+    case 2: v = info.getDouble(); constantsChanged(); return 0;
     case 3: rho = info.getDouble(); return 0;
     default: return -1;
     }
@@ -179,5 +190,6 @@ int ElasticIsotropicMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_O
     E = data(1);
     v = data(2);
     rho = data(3);
+    constantsChanged();
     return res;
 }

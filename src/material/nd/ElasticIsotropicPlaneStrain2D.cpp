@@ -24,11 +24,20 @@ ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D(int tag, double E, 
 
 ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D() : ElasticIsotropicMaterial(0, 11, 0.0, 0.0, 0.0), strain(3), committedStrain(3) {}
 
-void ElasticIsotropicPlaneStrain2D::fill(Matrix &D) const {
+void ElasticIsotropicPlaneStrain2D::formModuli() {
     double m = E / (1.0 + v), lam = v * m / (1.0 - 2.0 * v), G = 0.5 * m;
-    D(0, 0) = D(1, 1) = m + lam;
-    D(0, 1) = D(1, 0) = lam;
-    D(2, 2) = G;
+    moduli[0] = m + lam;
+    moduli[1] = lam;
+    moduli[2] = G;
+    moduliRevision = constantsRevision;
+}
+
+void ElasticIsotropicPlaneStrain2D::fill(Matrix &D) {
+    if (moduliRevision != constantsRevision)
+        formModuli();
+    D(0, 0) = D(1, 1) = moduli[0];
+    D(0, 1) = D(1, 0) = moduli[1];
+    D(2, 2) = moduli[2];
 }
 
 int ElasticIsotropicPlaneStrain2D::setTrialStrain(const Vector &e) {
@@ -49,14 +58,17 @@ const Matrix &ElasticIsotropicPlaneStrain2D::getTangent() {
     return D;
 }
 
-// s = D eps, each entry summed over the columns in order from 0 (the sums of Vector::addMatrixVector).
+// s = D eps, each entry summed over the columns in order from 0 (the sums of Vector::addMatrixVector),
+// the zeros of D included.
 const Vector &ElasticIsotropicPlaneStrain2D::getStress() {
-    Matrix &D = resultTangent();
-    fill(D);
+    if (moduliRevision != constantsRevision)
+        formModuli();
+    const double d = moduli[0], lam = moduli[1], G = moduli[2];
     Vector &s = resultStress();
     const double e0 = strain(0), e1 = strain(1), e2 = strain(2);
-    for (int i = 0; i < 3; i++)
-        s(i) = ((0.0 + e0 * D(i, 0)) + e1 * D(i, 1)) + e2 * D(i, 2);
+    s(0) = ((0.0 + e0 * d) + e1 * lam) + e2 * 0.0;
+    s(1) = ((0.0 + e0 * lam) + e1 * d) + e2 * 0.0;
+    s(2) = ((0.0 + e0 * 0.0) + e1 * 0.0) + e2 * G;
     return s;
 }
 
@@ -128,6 +140,7 @@ int ElasticIsotropicPlaneStrain2D::recvSelf(int commitTag, Channel &theChannel, 
     setTag(stored0);
     E = data(1);
     v = data(2);
+    constantsChanged();
     rho = data(3);
     for (int i = 0; i < 3; i++)
         strain(i) = data(4 + i);

@@ -16,6 +16,10 @@ class ElasticIsotropicPlaneStrain2D : public ElasticIsotropicMaterial {
     int setTrialStrainIncr(const Vector &strain, const Vector &rate) override { return setTrialStrainIncr(strain); }
     const Matrix &getTangent() override;
     const Matrix &getInitialTangent() override { return getTangent(); }
+    // D(E, v): the same matrix until E or v changes
+    long tangentRevision() const override { return constantsRevision; }
+    // the trial strain is the whole state
+    bool stateFollowsStrain() const override { return true; }
     const Vector &getStress() override;
     const Vector &getStrain() override { return strain; }
     int commitState() override;
@@ -33,9 +37,13 @@ class ElasticIsotropicPlaneStrain2D : public ElasticIsotropicMaterial {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
-    void fill(Matrix &D) const;
+    void fill(Matrix &D);
+    // m + lambda, lambda and G of the present E and v (formed again after a change of either)
+    void formModuli();
     Vector strain;
     Vector committedStrain;
+    long moduliRevision = -1;  // the constants revision the moduli were formed at
+    double moduli[3];
 };
 
 #endif

@@ -36,6 +36,15 @@ class NDMaterial : public Material {
 
     virtual const Matrix &getTangent();
     virtual const Matrix &getInitialTangent() { return getTangent(); }
+    // A number that stays the same for as long as getTangent() gives the same matrix, whatever the
+    // trial state: a material whose tangent depends on its constants alone returns a revision of
+    // them, taken anew whenever one of them changes (no two such states of any materials share one).
+    // Every other material returns -1, and a caller that keeps a tangent compares it entry by entry.
+    virtual long tangentRevision() const { return -1; }
+    // True when setting again the trial strain the material holds (that of its last setTrialStrain,
+    // with commits but no revert since) changes nothing and returns 0: a response that is a function
+    // of the trial strain alone, with no path, rate or time in it. A caller may then skip that call.
+    virtual bool stateFollowsStrain() const { return false; }
     virtual const Vector &getStress();
     virtual const Vector &getStrain();
 

@@ -463,40 +463,127 @@ TEST(SolidElementTest, CommittedStiffnessIsTheTangentOfTheLastCommit) {
     }
 }
 
-// The Rayleigh force and matrix the elements form in local storage are the Element's own, to the bit:
-// with all four factors set, the resisting force with inertia is that of the undamped element plus
-// Element::getDampingForces, and getDampMatrix is Element::getDampMatrix. (The enhanced
-// quadrilateral takes the Element's forms themselves; every force request of it iterates its enhanced
-// parameters further, so two of its specimens agree only to the local tolerance.)
+namespace {
+// The field u with the same nodal trial velocities and accelerations on every specimen.
+void setMotion(Specimen &s, const Vector &u) {
+    impose(s, u);
+    for (size_t a = 0; a < s.tags.size(); a++) {
+        Vector v(s.ndf), acc(s.ndf);
+        for (int i = 0; i < s.ndf; i++) {
+            v(i) = 0.3 + 0.1 * i - 0.05 * a;
+            acc(i) = -1.1 + 0.2 * a + 0.3 * i;
+        }
+        Node *n = s.domain->getNode(s.tags[a]);
+        n->setTrialVel(v);
+        n->setTrialAccel(acc);
+    }
+}
+
+// The damped element's resisting force with inertia is that of the same element undamped (bare, in
+// the same state) plus Element::getDampingForces, and its getDampMatrix is Element::getDampMatrix.
+void expectTheElementsRayleighForms(Specimen &bare, Specimen &damped, const char *what) {
+    SCOPED_TRACE(what);
+    const Vector undamped(bare.element->getResistingForceIncInertia());
+    const Vector damping(damped.element->getDampingForces());
+    const Vector total(damped.element->getResistingForceIncInertia());
+    for (int i = 0; i < total.Size(); i++)
+        ASSERT_EQ(total(i), undamped(i) + damping(i)) << "entry " << i;
+    const Matrix base(damped.element->Element::getDampMatrix());
+    expectSameMatrix(damped.element->getDampMatrix(), base, "Rayleigh matrix");
+}
+}  // namespace
+
+// The Rayleigh force and matrix the elements form in local storage are the Element's own, to the bit,
+// with all four factors set and without the current-tangent term (which a plane quadrilateral keeps
+// its matrix for). (The enhanced quadrilateral takes the Element's forms themselves; every force
+// request of it iterates its enhanced parameters further, so two of its specimens agree only to the
+// local tolerance.)
 TEST(SolidElementTest, LocalRayleighFormsAreTheElementsToTheBit) {
+    const double factors[][4] = {{0.3, 0.01, 0.02, 0.04}, {0.3, 0.0, 0.02, 0.04}, {0.3, 0.0, 0.0, 0.04}, {0.3, 0.0, 0.0, 0.0}};
+    for (const char *kind : allKinds) {
+        if (std::string(kind) == "enhancedQuad")
+            continue;
+        for (const double *f : factors) {
+            SCOPED_TRACE(std::string(kind) + " betaK " + std::to_string(f[1]) + " betaK0 " + std::to_string(f[2]) +
+                         " betaKc " + std::to_string(f[3]));
+            J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0, 1.7);
+            Specimen bare = build(kind, steel, false), damped = build(kind, steel, false);
+            const Vector u = field(bare, 0.02);
+            setMotion(bare, u);
+            setMotion(damped, u);
+            damped.element->setRayleighDampingFactors(f[0], f[1], f[2], f[3]);
+            expectTheElementsRayleighForms(bare, damped, "formed");
+        }
+    }
+}
+
+// What an element keeps of its Rayleigh matrix between calls follows every input of it: other
+// factors, another density, and a committed stiffness formed again at a commit past yield.
+TEST(SolidElementTest, KeptRayleighFormsFollowFactorsDensityAndCommits) {
     for (const char *kind : allKinds) {
         if (std::string(kind) == "enhancedQuad")
             continue;
         SCOPED_TRACE(kind);
-        J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0, 1.7);
-        Specimen bare = build(kind, steel, false), damped = build(kind, steel, false);
-        const Vector u = field(bare, 0.02);
-        for (Specimen *s : {&bare, &damped}) {
-            impose(*s, u);
-            for (size_t a = 0; a < s->tags.size(); a++) {
-                Vector v(s->ndf), acc(s->ndf);
-                for (int i = 0; i < s->ndf; i++) {
-                    v(i) = 0.3 + 0.1 * i - 0.05 * a;
-                    acc(i) = -1.1 + 0.2 * a + 0.3 * i;
-                }
-                Node *n = s->domain->getNode(s->tags[a]);
-                n->setTrialVel(v);
-                n->setTrialAccel(acc);
-            }
+        ElasticIsotropicMaterial heavy(1, 1000.0, 0.3, 2.0);
+        Specimen bare = build(kind, heavy, false), damped = build(kind, heavy, false);
+        const Vector u = field(bare, 1e-3);
+        setMotion(bare, u);
+        setMotion(damped, u);
+        damped.element->setRayleighDampingFactors(0.3, 0.0, 0.0, 0.04);
+        expectTheElementsRayleighForms(bare, damped, "first");
+        damped.element->setRayleighDampingFactors(0.5, 0.0, 0.02, 0.01);
+        expectTheElementsRayleighForms(bare, damped, "other factors");
+        if (setMaterialValue(*damped.element, "rho", 3.5)) {
+            ASSERT_TRUE(setMaterialValue(*bare.element, "rho", 3.5));
+            expectTheElementsRayleighForms(bare, damped, "another density");
         }
-        damped.element->setRayleighDampingFactors(0.3, 0.01, 0.02, 0.04);
-        const Vector undamped(bare.element->getResistingForceIncInertia());
-        const Vector damping(damped.element->getDampingForces());
-        const Vector total(damped.element->getResistingForceIncInertia());
-        for (int i = 0; i < total.Size(); i++)
-            ASSERT_EQ(total(i), undamped(i) + damping(i)) << "entry " << i;
-        const Matrix base(damped.element->Element::getDampMatrix());
-        expectSameMatrix(damped.element->getDampMatrix(), base, "Rayleigh matrix");
+
+        J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0, 1.7);
+        Specimen plainSteel = build(kind, steel, false), dampedSteel = build(kind, steel, false);
+        dampedSteel.element->setRayleighDampingFactors(0.3, 0.0, 0.0, 0.04);
+        for (double amplitude : {1e-5, 0.02}) {
+            const Vector w = field(plainSteel, amplitude);
+            for (Specimen *s : {&plainSteel, &dampedSteel}) {
+                setMotion(*s, w);
+                s->element->commitState();
+            }
+            expectTheElementsRayleighForms(plainSteel, dampedSteel, amplitude < 1e-3 ? "elastic commit" : "commit past yield");
+        }
+    }
+}
+
+// An update reaches the materials whenever their state may differ from that of the displacements
+// of now: after a revert (the nodes still displaced) and after a material parameter changed, an
+// update at the same displacements gives the force of a fresh element in that state; an update at
+// unchanged displacements after a commit (a step's predictor) gives the force of the commit. (The
+// enhanced quadrilateral iterates its parameters further at every request.)
+TEST(SolidElementTest, UpdateAfterRevertOrParameterReachesTheMaterials) {
+    for (const char *kind : allKinds) {
+        if (std::string(kind) == "enhancedQuad")
+            continue;
+        SCOPED_TRACE(kind);
+        ElasticIsotropicMaterial rubber(1, 1000.0, 0.3, 0.0);
+        Specimen s = build(kind, rubber, false), fresh = build(kind, rubber, false);
+        const Vector committed = field(s, 1e-3), displaced = field(s, 2e-3);
+        impose(s, committed);
+        s.element->commitState();
+        const Vector atCommit(s.element->getResistingForce());
+        s.element->update();
+        expectSameVector(s.element->getResistingForce(), atCommit, "update at the committed displacements");
+        impose(s, displaced);
+        s.element->revertToLastCommit();
+        s.element->update();
+        impose(fresh, displaced);
+        expectSameVector(s.element->getResistingForce(), Vector(fresh.element->getResistingForce()),
+                         "updated after the revert");
+        if (!setMaterialValue(*s.element, "E", 3000.0))
+            continue;
+        ASSERT_TRUE(setMaterialValue(*fresh.element, "E", 3000.0));
+        s.element->update();
+        fresh.element->revertToStart();
+        impose(fresh, displaced);
+        expectSameVector(s.element->getResistingForce(), Vector(fresh.element->getResistingForce()),
+                         "updated after the modulus changed");
     }
 }
 
