@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
@@ -74,6 +75,19 @@ FourNodeQuad::FourNodeQuad(int tag, int classTag, const char *name, int ndf, Mat
         }
     }
     materials = copies;
+    bindPointStates();
+}
+
+void FourNodeQuad::bindPointStates() {
+    statesBound = false;
+    if (materials == nullptr)
+        return;
+    for (int i = 0; i < 4; i++)
+        if (materials[i] == nullptr || typeid(*materials[i]) != typeid(ElasticIsotropicPlaneStrain2D))
+            return;
+    for (int i = 0; i < 4; i++)
+        static_cast<ElasticIsotropicPlaneStrain2D *>(materials[i])->bindState(&pointStates[i]);
+    statesBound = true;
 }
 
 FourNodeQuad::FourNodeQuad(int classTag, const char *name, int ndf, Matrix &theK, Vector &theP)
@@ -149,6 +163,7 @@ void FourNodeQuad::geometryChanged() {
     dampingKept = false;
     updateKept = false;
     strainStateMaterials = -1;
+    densitiesSeen = -1;
     committedTangents.forget();
     keptTangents.forget();
 }
@@ -198,6 +213,11 @@ int FourNodeQuad::commitState() {
     int result = Element::commitState();
     if (result != 0)
         errorStream << className << "::commitState () - failed in base class";
+    if (statesBound) {
+        for (ElasticIsotropicPlaneStrain2D::PointState &p : pointStates)
+            ElasticIsotropicPlaneStrain2D::commit(p);
+        return result;
+    }
     return result + commitMaterials(materials, 4);
 }
 
@@ -236,9 +256,14 @@ int FourNodeQuad::update() {
     if (updateKept && std::memcmp(u, updatedDisp, sizeof updatedDisp) == 0)
         return 0;
     int result = 0;
-    for (int i = 0; i < 4; i++) {
-        FourNodeQuadKernel::strain(g.shape[i], u, eps);
-        result += materials[i]->setTrialStrain(eps);
+    if (statesBound) {
+        for (int i = 0; i < 4; i++)
+            FourNodeQuadKernel::strain(g.shape[i], u, pointStates[i].strain);
+    } else {
+        for (int i = 0; i < 4; i++) {
+            FourNodeQuadKernel::strain(g.shape[i], u, eps);
+            result += materials[i]->setTrialStrain(eps);
+        }
     }
     updateKept = result == 0 && materialStatesFollowStrain();
     if (updateKept)
@@ -272,12 +297,11 @@ bool FourNodeQuad::tangentUnchangedSinceCommittedStiffness() {
 
 // The plane blocks are kept with the point tangents they were formed from and formed again only when
 // one of those (compared to the bit) or the geometry changed: an elastic element forms them once.
-const Matrix &FourNodeQuad::getTangentStiff() {
+const FourNodeQuadKernel::PlaneStiffness *FourNodeQuad::currentPlaneStiffness() {
     if (!keptTangents.unchanged(materials, 4)) {
         if (keptTangents.entries() != 36) {  // not four 3 x 3 tangents: formed from the materials as they come
             keptTangents.forget();
-            formStiffness(false);
-            return *K;
+            return nullptr;
         }
         const PointGeometry &g = pointGeometry();
         keptStiffness.zero();
@@ -285,9 +309,18 @@ const Matrix &FourNodeQuad::getTangentStiff() {
             FourNodeQuadKernel::addStiffness(keptStiffness, g.shape[i], keptTangents.recorded(i, 9),
                                              g.detJ[i] * thickness);
     }
+    return &keptStiffness;
+}
+
+const Matrix &FourNodeQuad::getTangentStiff() {
+    const FourNodeQuadKernel::PlaneStiffness *k = currentPlaneStiffness();
+    if (k == nullptr) {
+        formStiffness(false);
+        return *K;
+    }
     if (dofPerNode != 2)
         K->Zero();
-    FourNodeQuadKernel::scatter(keptStiffness, dofMap, *K);
+    FourNodeQuadKernel::scatter(*k, dofMap, *K);
     return *K;
 }
 
@@ -300,12 +333,23 @@ const Matrix &FourNodeQuad::getInitialStiff() {
     return *K;
 }
 
+// Kept with their sum while every material gives a constants revision and none has taken a new one.
 double FourNodeQuad::pointDensities(double rhoAt[4]) const {
+    if (densitiesSeen >= 0 && densitiesSeen == NDMaterial::latestConstantsRevision()) {
+        std::memcpy(rhoAt, keptDensities, sizeof keptDensities);
+        return keptDensitySum;
+    }
+    const long latest = NDMaterial::latestConstantsRevision();
+    bool revised = true;
     double sum = 0.0;
     for (int i = 0; i < 4; i++) {
         rhoAt[i] = pointDensity(rho, *materials[i]);
         sum += rhoAt[i];
+        revised = revised && materials[i]->constantsRevision() >= 0;
     }
+    std::memcpy(keptDensities, rhoAt, sizeof keptDensities);
+    keptDensitySum = sum;
+    densitiesSeen = revised ? latest : -1;
     return sum;
 }
 
@@ -394,10 +438,14 @@ const Vector &FourNodeQuad::getResistingForce() {
     double p[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     for (int i = 0; i < 4; i++) {
         const double dV = g.detJ[i] * thickness;
+        double bound[3];
+        if (statesBound)
+            ElasticIsotropicPlaneStrain2D::stress(pointStates[i], bound);
+        const double *sigma = statesBound ? bound : &materials[i]->getStress()(0);
         if (noBodyForce && dV > 0.0 && dV <= DBL_MAX)
-            FourNodeQuadKernel::addStressForce(p, g.shape[i], materials[i]->getStress(), dV);
+            FourNodeQuadKernel::addStressForce(p, g.shape[i], sigma, dV);
         else
-            FourNodeQuadKernel::addForce(p, g.shape[i], materials[i]->getStress(), b, dV);
+            FourNodeQuadKernel::addForce(p, g.shape[i], sigma, b, dV);
     }
     if (dofPerNode != 2)
         P->Zero();
@@ -481,12 +529,17 @@ template <int N> void FourNodeQuad::addDampingForce(const double *d) {
     damping.addForce(v, *P);
 }
 
-// Without betaK the Rayleigh matrix depends on the factors, the lumped diagonal, the committed
-// stiffness (formed again only after tangentUnchangedSinceCommittedStiffness said no) and the
-// initial stiffness (kept until the geometry changes): formed when one of those changed.
+// Without betaK the Rayleigh matrix depends on the factors, the lumped diagonal (only with alphaM),
+// the committed stiffness (formed again only after tangentUnchangedSinceCommittedStiffness said no)
+// and the initial stiffness (kept until the geometry changes): formed when one of those changed.
 const RayleighDampingForce<8> &FourNodeQuad::keptRayleighDamping(const double *d) {
     double inputs[12] = {alphaM, betaK, betaK0, betaKc};
-    std::memcpy(inputs + 4, d, 8 * sizeof(double));
+    // without alphaM the diagonal takes no part
+    if (alphaM != 0.0)
+        std::memcpy(inputs + 4, d, 8 * sizeof(double));
+    else
+        for (int k = 4; k < 12; k++)
+            inputs[k] = 0.0;
     const bool withKc = Kc != nullptr;
     if (!dampingKept || withKc != keptDampingWithKc || std::memcmp(inputs, keptDampingInputs, sizeof inputs) != 0) {
         formDamping(d, keptDamping);
@@ -520,6 +573,60 @@ const Matrix &FourNodeQuad::getDampMatrix() {
         std::memcpy(&(*K)(0, 0), C.matrix(), 144 * sizeof(double));
     }
     return *K;
+}
+
+// ((0 + cK K) + cC C) + cM M as FE_Element sums the three matrices, entry by entry: K is the kept
+// plane stiffness (what getTangentStiff gives), C the kept Rayleigh matrix of the diagonal
+// getDampMatrix uses and M the lumped diagonal (0 off it, as getMass gives it). With all three
+// factors (a Newmark step) in one pass over the entries, else term by term.
+bool FourNodeQuad::formTransientTangent(double cK, double cC, double cM, Matrix &T) {
+    if (!planeEntriesOnly || T.noRows() != 8 || T.noCols() != 8 || (cC != 0.0 && !keepsDamping()))
+        return false;
+    double rhoAt[4], work[12];
+    const bool massive = pointDensities(rhoAt) != 0.0;
+    const double zeros[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    const double *m = massive ? massDiagonal(rhoAt, work) : zeros;
+    double k[64];  // column-major
+    if (cK != 0.0) {
+        const FourNodeQuadKernel::PlaneStiffness *blocks = currentPlaneStiffness();
+        if (blocks == nullptr) {
+            formStiffness(false);
+            std::memcpy(k, &(*K)(0, 0), sizeof k);
+        } else {
+            for (int b = 0; b < 4; b++)
+                for (int a = 0; a < 4; a++) {
+                    k[16 * b + 2 * a] = blocks->xx[a][b];
+                    k[16 * b + 2 * a + 1] = blocks->yx[a][b];
+                    k[16 * b + 8 + 2 * a] = blocks->xy[a][b];
+                    k[16 * b + 8 + 2 * a + 1] = blocks->yy[a][b];
+                }
+        }
+    }
+    const double *c = cC != 0.0 ? keptRayleighDamping(alphaM != 0.0 ? m : zeros).matrix() : nullptr;
+    double *__restrict t = &T(0, 0);
+    if (cK != 0.0 && cC != 0.0 && cM != 0.0) {
+        const double *__restrict kk = k;
+        const double *__restrict cc = c;
+        const double offDiagonal = cM * 0.0;
+        for (int e = 0; e < 64; e++)
+            t[e] = ((0.0 + cK * kk[e]) + cC * cc[e]) + offDiagonal;
+        for (int i = 0; i < 8; i++)
+            t[9 * i] = ((0.0 + cK * kk[9 * i]) + cC * cc[9 * i]) + cM * m[i];
+        return true;
+    }
+    for (int e = 0; e < 64; e++)
+        t[e] = 0.0;
+    if (cK != 0.0)
+        for (int e = 0; e < 64; e++)
+            t[e] += cK * k[e];
+    if (cC != 0.0)
+        for (int e = 0; e < 64; e++)
+            t[e] += cC * c[e];
+    if (cM != 0.0)
+        for (int j = 0; j < 8; j++)
+            for (int i = 0; i < 8; i++)
+                t[8 * j + i] += cM * (i == j ? m[i] : 0.0);
+    return true;
 }
 
 Response *FourNodeQuad::setResponse(const char **argv, int argc, TVL_Stream &output) {
@@ -692,6 +799,7 @@ int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBr
     for (int i = 0; i < 4; i++)
         nodeTags(i) = idData(i + 8);
     geometryChanged();  // the nodes and the thickness may be others
+    statesBound = false;  // until every point's material is known again
     delete initialStiffness;
     initialStiffness = nullptr;
     const bool fresh = materials == nullptr;
@@ -727,7 +835,10 @@ int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBr
         }
     }
     // plane stress or plane strain: three stresses
-    return pointMaterialsOfOrder(materials, 4, 3, className) ? res : -1;
+    if (!pointMaterialsOfOrder(materials, 4, 3, className))
+        return -1;
+    bindPointStates();
+    return res;
 }
 
 // One polygon through the corners placed in the shape the display mode asks for; the values are

@@ -7,6 +7,7 @@
 #include "domain/Element.h"
 #include "element/solid/FourNodeQuadKernel.h"
 #include "element/solid/SolidElementSupport.h"
+#include "material/nd/ElasticIsotropicPlaneStrain2D.h"
 
 class NDMaterial;
 class Node;
@@ -50,6 +51,8 @@ class FourNodeQuad : public Element {
     const Matrix &getInitialStiff() override;
     const Matrix &getMass() override;
     const Matrix &getDampMatrix() override;
+    // In one pass on a plane element (8 DOFs) whose Rayleigh matrix is kept (or not asked for).
+    bool formTransientTangent(double cK, double cC, double cM, Matrix &T) override;
 
     void clearLoads() override;
     int addLoad(ElementalLoad *theLoad, double loadFactor) override;
@@ -130,6 +133,9 @@ class FourNodeQuad : public Element {
   private:
     void formPointGeometry();
     bool materialStatesFollowStrain();
+    // Binds the point states of the materials into pointStates when every point's material is a
+    // plane-strain elastic one (statesBound), else leaves the states in the materials.
+    void bindPointStates();
     void formStiffness(bool initial);
     // The lumped mass on the element entries for the point densities rhoAt, formed again only when
     // they or the geometry changed: the kept plane diagonal itself when the element entries are the
@@ -142,6 +148,9 @@ class FourNodeQuad : public Element {
     // for the lumped diagonal d: kept with the factors and the diagonal it was formed from, and
     // formed again when one of those, the committed stiffness or the geometry changed.
     bool keepsDamping() const { return dofPerNode == 2 && betaK == 0.0; }
+    // The plane stiffness blocks of the present tangent, formed again only when a point tangent or
+    // the geometry changed; null when the tangents are not four 3 x 3 (formStiffness then forms K).
+    const FourNodeQuadKernel::PlaneStiffness *currentPlaneStiffness();
     const RayleighDampingForce<8> &keptRayleighDamping(const double *d);
     bool tangentUnchangedSinceCommittedStiffness() override;
 
@@ -167,11 +176,20 @@ class FourNodeQuad : public Element {
     bool updateKept = false;
     signed char strainStateMaterials = -1;  // every material's state follows its strain (1) or not (0); -1 not asked
     double updatedDisp[8];
+    // the states of plane-strain elastic point materials, next to each other: update, the resisting
+    // force and the commit set, read and commit them here, without a call to the materials
+    bool statesBound = false;
+    ElasticIsotropicPlaneStrain2D::PointState pointStates[4];
     PointGeometry geometry;
     // the diagonal of the lumped mass on the plane entries (2a + i) and the point densities it was
     // formed from: formed again when a density or the geometry changes
     double lumpedMass[8];
     double massDensities[4];
+    // pointDensities: the densities and their sum, kept while every material gives a constants
+    // revision and no material has taken a new one since densitiesSeen (-1: asked every time)
+    mutable long densitiesSeen = -1;
+    mutable double keptDensitySum = 0.0;
+    mutable double keptDensities[4];
     // the kept Rayleigh matrix (keptRayleighDamping), its inputs (alphaM, betaK, betaK0, betaKc, the
     // eight diagonal entries) and whether a committed stiffness took part
     bool dampingKept = false;

@@ -35,16 +35,20 @@ double FourNodeQuadKernel::evaluateShape(double xi, double eta, const double xy[
     return detJ;
 }
 
-void FourNodeQuadKernel::strain(const double shape[3][4], const double u[4][2], Vector &eps) {
+void FourNodeQuadKernel::strain(const double shape[3][4], const double u[4][2], double eps[3]) {
     double e0 = 0.0, e1 = 0.0, e2 = 0.0;
     for (int a = 0; a < 4; a++) {
         e0 += shape[0][a] * u[a][0];
         e1 += shape[1][a] * u[a][1];
         e2 += shape[0][a] * u[a][1] + shape[1][a] * u[a][0];
     }
-    eps(0) = e0;
-    eps(1) = e1;
-    eps(2) = e2;
+    eps[0] = e0;
+    eps[1] = e1;
+    eps[2] = e2;
+}
+
+void FourNodeQuadKernel::strain(const double shape[3][4], const double u[4][2], Vector &eps) {
+    strain(shape, u, &eps(0));
 }
 
 void FourNodeQuadKernel::addStiffness(Matrix &K, const int dof[8], const double shape[3][4], const Matrix &D,
@@ -130,7 +134,12 @@ void FourNodeQuadKernel::addForce(Vector &P, const int dof[8], const double shap
 
 void FourNodeQuadKernel::addForce(double p[8], const double shape[3][4], const Vector &sigma, const double b[2],
                                   double dV) {
-    const double s11 = sigma(0), s22 = sigma(1), s12 = sigma(2);
+    addForce(p, shape, &sigma(0), b, dV);
+}
+
+void FourNodeQuadKernel::addForce(double p[8], const double shape[3][4], const double sigma[3], const double b[2],
+                                  double dV) {
+    const double s11 = sigma[0], s22 = sigma[1], s12 = sigma[2];
     for (int a = 0; a < 4; a++) {
         const double ax = shape[0][a], ay = shape[1][a];
         p[2 * a] += dV * (ax * s11 + ay * s12) - dV * shape[2][a] * b[0];
@@ -139,7 +148,11 @@ void FourNodeQuadKernel::addForce(double p[8], const double shape[3][4], const V
 }
 
 void FourNodeQuadKernel::addStressForce(double p[8], const double shape[3][4], const Vector &sigma, double dV) {
-    const double s11 = sigma(0), s22 = sigma(1), s12 = sigma(2);
+    addStressForce(p, shape, &sigma(0), dV);
+}
+
+void FourNodeQuadKernel::addStressForce(double p[8], const double shape[3][4], const double sigma[3], double dV) {
+    const double s11 = sigma[0], s22 = sigma[1], s12 = sigma[2];
     for (int a = 0; a < 4; a++) {
         const double ax = shape[0][a], ay = shape[1][a];
         p[2 * a] += dV * (ax * s11 + ay * s12);

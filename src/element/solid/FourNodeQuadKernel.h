@@ -23,6 +23,7 @@ class FourNodeQuadKernel {
     static double evaluateShape(double xi, double eta, const double xy[4][2], double shape[3][4]);
     // Strain of the point from the in-plane nodal displacements u[a][i].
     static void strain(const double shape[3][4], const double u[4][2], Vector &eps);
+    static void strain(const double shape[3][4], const double u[4][2], double eps[3]);
     // K += B^T D B dV on the mapped entries (all nine entries of D are used).
     static void addStiffness(Matrix &K, const int dof[8], const double shape[3][4], const Matrix &D, double dV);
     // The plane stiffness in four node-by-node blocks (xx[a][b] = K(2a, 2b), xy[a][b] = K(2a, 2b + 1),
@@ -41,8 +42,10 @@ class FourNodeQuadKernel {
                          double dV);
     // The same on the plane entries p[2a + i] (the sums of the mapped form, in a local array).
     static void addForce(double p[8], const double shape[3][4], const Vector &sigma, const double b[2], double dV);
+    static void addForce(double p[8], const double shape[3][4], const double sigma[3], const double b[2], double dV);
     // p[2a + i] += (B^T sigma dV)_(2a + i): the sums above without the body-force term.
     static void addStressForce(double p[8], const double shape[3][4], const Vector &sigma, double dV);
+    static void addStressForce(double p[8], const double shape[3][4], const double sigma[3], double dV);
     // Lumped mass of the point: m N_a on both in-plane diagonal entries of node a.
     static void addLumpedMass(Matrix &M, const int dof[8], const double shape[3][4], double m);
 };

@@ -281,12 +281,15 @@ void PointTangentRecord::reserve(int entries, int numPoints) {
     }
 }
 
-// Every point gives a revision and it is the one recorded: the same tangents as recorded.
+// Every point gives a revision and it is the one recorded: the same tangents as recorded. When
+// every point gave one and no material has taken a new one since, they are the ones recorded.
 bool PointTangentRecord::sameRevisions(NDMaterial *const *materials, int n) const {
     if (!kept || n != points)
         return false;
+    if (latestSeen >= 0 && latestSeen == NDMaterial::latestConstantsRevision())
+        return true;
     for (int i = 0; i < n; i++) {
-        const long r = materials[i]->tangentRevision();
+        const long r = materials[i]->constantsRevision();
         if (r < 0 || r != revisions[i])
             return false;
     }
@@ -294,8 +297,10 @@ bool PointTangentRecord::sameRevisions(NDMaterial *const *materials, int n) cons
 }
 
 bool PointTangentRecord::unchanged(NDMaterial *const *materials, int n) {
-    if (sameRevisions(materials, n))
+    if (sameRevisions(materials, n)) {
+        latestSeen = NDMaterial::latestConstantsRevision();
         return true;
+    }
     bool same = kept;
     if (n > pointCapacity) {
         delete[] revisions;
@@ -303,8 +308,11 @@ bool PointTangentRecord::unchanged(NDMaterial *const *materials, int n) {
         pointCapacity = n;
     }
     int at = 0;
+    const long latest = NDMaterial::latestConstantsRevision();
+    bool allRevised = true;
     for (int i = 0; i < n; i++) {
-        revisions[i] = materials[i]->tangentRevision();
+        revisions[i] = materials[i]->constantsRevision();
+        allRevised = allRevised && revisions[i] >= 0;
         const Matrix &D = materials[i]->getTangent();
         const int count = D.noRows() * D.noCols();
         if (at + count > capacity) {
@@ -326,6 +334,7 @@ bool PointTangentRecord::unchanged(NDMaterial *const *materials, int n) {
         same = false;
     size = at;
     points = n;
+    latestSeen = allRevised ? latest : -1;
     kept = true;
     return same;
 }

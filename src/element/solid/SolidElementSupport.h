@@ -110,9 +110,10 @@ int solveSmallSystem(int n, double *A, double *B, int nrhs);
 // The point-material tangents an element's committed stiffness was last formed from, to tell at a
 // commit whether that stiffness can have changed: for an element whose tangent depends only on its
 // geometry and these tangents, equal tangents (to the bit) and an unchanged geometry give the same
-// stiffness to the bit. The record is taken anew on every comparison. A material that gives a
-// tangent revision (NDMaterial::tangentRevision) is compared by it: when every point's revision is
-// the one recorded, the tangents are not asked for at all.
+// stiffness to the bit. The record is taken anew on every comparison. Materials that give a
+// constants revision (NDMaterial::constantsRevision) are compared by it: when every point's revision
+// is the one recorded, the tangents are not asked for, and while no material has taken a new
+// revision since (NDMaterial::latestConstantsRevision) the materials are not asked at all.
 class PointTangentRecord {
   public:
     PointTangentRecord() = default;
@@ -140,9 +141,10 @@ class PointTangentRecord {
     double *values = nullptr;
     int size = 0;      // entries recorded
     int capacity = 0;  // entries the storage holds
-    long *revisions = nullptr;  // each point's tangent revision at the last comparison (-1: none)
+    long *revisions = nullptr;  // each point's constants revision at the last comparison (-1: none)
     int points = 0;             // points recorded
     int pointCapacity = 0;
+    long latestSeen = -1;  // the latest revision of any material when every point gave one, else -1
     bool kept = false;
 };
 

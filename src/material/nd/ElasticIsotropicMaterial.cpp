@@ -1,6 +1,5 @@
 #include "material/nd/ElasticIsotropicMaterial.h"
 
-#include <atomic>
 #include <cstring>
 
 #include "core/Matrix.h"
@@ -19,21 +18,11 @@
 #include "material/nd/ElasticIsotropicThreeDimensional.h"
 #include "channel/Channel.h"
 
-namespace {
-// The last constants revision handed out, over every elastic material.
-long nextConstantsRevision() {
-    static std::atomic<long> last{0};
-    return ++last;
-}
-}  // namespace
-
 ElasticIsotropicMaterial::ElasticIsotropicMaterial(int tag, double e, double nu, double r)
-    : NDMaterial(tag, 10), E(e), v(nu), rho(r), constantsRevision(nextConstantsRevision()) {}
+    : NDMaterial(tag, 10), E(e), v(nu), rho(r), revision(newConstantsRevision()) {}
 
 ElasticIsotropicMaterial::ElasticIsotropicMaterial(int tag, int classTag, double e, double nu, double r)
-    : NDMaterial(tag, classTag), E(e), v(nu), rho(r), constantsRevision(nextConstantsRevision()) {}
-
-void ElasticIsotropicMaterial::constantsChanged() { constantsRevision = nextConstantsRevision(); }
+    : NDMaterial(tag, classTag), E(e), v(nu), rho(r), revision(newConstantsRevision()) {}
 
 static Matrix &nullTangent() {
     static Matrix m(1, 1);
@@ -136,7 +125,7 @@ int ElasticIsotropicMaterial::updateParameter(int id, Information &info) {
     switch (id) {
     case 1: E = info.getDouble(); constantsChanged(); return 0;
     case 2: v = info.getDouble(); constantsChanged(); return 0;
-    case 3: rho = info.getDouble(); return 0;
+    case 3: rho = info.getDouble(); constantsChanged(); return 0;
     default: return -1;
     }
 }

@@ -55,12 +55,12 @@ class ElasticIsotropicMaterial : public NDMaterial {
     //   dlambda/dv = E (1 + 2v^2) / ((1+v)(1-2v))^2,  dmu/dv = -E / (2 (1+v)^2).
     // Both are 0 when neither E nor v is active.
     void lameSensitivity(double &dLambda, double &dMu) const;
-    // E or v changed: a new constants revision (the tangent revision of the variants whose tangent
-    // is D(E, v) alone).
-    void constantsChanged();
+    // E, v or rho changed: a new revision (the constants revision of the variants whose tangent is
+    // D(E, v) alone).
+    void constantsChanged() { revision = newConstantsRevision(); }
 
     double E, v, rho;
-    long constantsRevision;  // taken at construction and at every change of E or v
+    long revision;  // taken at construction and at every change of E, v or rho
     int activeParameter = 0;
 };
 

@@ -20,24 +20,47 @@ static Vector &resultStress() {
 }
 
 ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D(int tag, double E, double v, double rho)
-    : ElasticIsotropicMaterial(tag, 11, E, v, rho), strain(3), committedStrain(3) {}
+    : ElasticIsotropicMaterial(tag, 11, E, v, rho), state(&own), own{}, strain(own.strain, 3),
+      committedStrain(own.committed, 3) {
+    formModuli();
+}
 
-ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D() : ElasticIsotropicMaterial(0, 11, 0.0, 0.0, 0.0), strain(3), committedStrain(3) {}
+ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D()
+    : ElasticIsotropicMaterial(0, 11, 0.0, 0.0, 0.0), state(&own), own{}, strain(own.strain, 3),
+      committedStrain(own.committed, 3) {
+    formModuli();
+}
+
+ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D(const ElasticIsotropicPlaneStrain2D &other)
+    : ElasticIsotropicMaterial(other), state(&own), own(*other.state), strain(own.strain, 3),
+      committedStrain(own.committed, 3) {}
+
+void ElasticIsotropicPlaneStrain2D::bindState(PointState *slot) {
+    PointState *to = slot != nullptr ? slot : &own;
+    if (to != state)
+        *to = *state;
+    state = to;
+    strain.setData(state->strain, 3);
+    committedStrain.setData(state->committed, 3);
+}
 
 void ElasticIsotropicPlaneStrain2D::formModuli() {
     double m = E / (1.0 + v), lam = v * m / (1.0 - 2.0 * v), G = 0.5 * m;
-    moduli[0] = m + lam;
-    moduli[1] = lam;
-    moduli[2] = G;
-    moduliRevision = constantsRevision;
+    state->moduli[0] = m + lam;
+    state->moduli[1] = lam;
+    state->moduli[2] = G;
 }
 
-void ElasticIsotropicPlaneStrain2D::fill(Matrix &D) {
-    if (moduliRevision != constantsRevision)
-        formModuli();
-    D(0, 0) = D(1, 1) = moduli[0];
-    D(0, 1) = D(1, 0) = moduli[1];
-    D(2, 2) = moduli[2];
+void ElasticIsotropicPlaneStrain2D::fill(Matrix &D) const {
+    D(0, 0) = D(1, 1) = state->moduli[0];
+    D(0, 1) = D(1, 0) = state->moduli[1];
+    D(2, 2) = state->moduli[2];
+}
+
+int ElasticIsotropicPlaneStrain2D::updateParameter(int parameterID, Information &info) {
+    const int result = ElasticIsotropicMaterial::updateParameter(parameterID, info);
+    formModuli();
+    return result;
 }
 
 int ElasticIsotropicPlaneStrain2D::setTrialStrain(const Vector &e) {
@@ -58,22 +81,14 @@ const Matrix &ElasticIsotropicPlaneStrain2D::getTangent() {
     return D;
 }
 
-// s = D eps, each entry summed over the columns in order from 0 (the sums of Vector::addMatrixVector),
-// the zeros of D included.
 const Vector &ElasticIsotropicPlaneStrain2D::getStress() {
-    if (moduliRevision != constantsRevision)
-        formModuli();
-    const double d = moduli[0], lam = moduli[1], G = moduli[2];
     Vector &s = resultStress();
-    const double e0 = strain(0), e1 = strain(1), e2 = strain(2);
-    s(0) = ((0.0 + e0 * d) + e1 * lam) + e2 * 0.0;
-    s(1) = ((0.0 + e0 * lam) + e1 * d) + e2 * 0.0;
-    s(2) = ((0.0 + e0 * 0.0) + e1 * 0.0) + e2 * G;
+    stress(*state, &s(0));
     return s;
 }
 
 int ElasticIsotropicPlaneStrain2D::commitState() {
-    committedStrain = strain;
+    commit(*state);
     return 0;
 }
 
@@ -141,6 +156,7 @@ int ElasticIsotropicPlaneStrain2D::recvSelf(int commitTag, Channel &theChannel, 
     E = data(1);
     v = data(2);
     constantsChanged();
+    formModuli();
     rho = data(3);
     for (int i = 0; i < 3; i++)
         strain(i) = data(4 + i);

@@ -16,8 +16,8 @@ class ElasticIsotropicThreeDimensional : public ElasticIsotropicMaterial {
     int setTrialStrainIncr(const Vector &strain, const Vector &rate) override { return setTrialStrainIncr(strain); }
     const Matrix &getTangent() override;
     const Matrix &getInitialTangent() override { return getTangent(); }
-    // D(E, v): the same matrix until E or v changes
-    long tangentRevision() const override { return constantsRevision; }
+    // D(E, v) and rho: the same until E, v or rho changes
+    long constantsRevision() const override { return revision; }
     // the trial strain is the whole state
     bool stateFollowsStrain() const override { return true; }
     const Vector &getStress() override;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -30,6 +32,7 @@
 #include "element/solid/Tri31.h"
 #include "element/solid/Twenty_Node_Brick.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
+#include "material/nd/ElasticIsotropicPlaneStrain2D.h"
 #include "material/nd/J2Plasticity.h"
 
 namespace {
@@ -82,21 +85,23 @@ void addNode(Specimen &s, int tag, const std::vector<double> &given) {
     s.tags.push_back(tag);
 }
 
-const char *const allKinds[] = {"quad",     "quad3d",    "enhancedQuad", "Tri31",      "bbarQuad",
-                                "nineNode", "stdBrick", "bbarBrick",    "20NodeBrick"};
+// "quadStrain": the plane quadrilateral in plane strain, whose elastic point states it holds itself
+const char *const allKinds[] = {"quad",       "quadStrain", "quad3d",   "enhancedQuad", "Tri31",
+                                "bbarQuad",   "nineNode",   "stdBrick", "bbarBrick",    "20NodeBrick"};
 
 // Builds element `kind` with material m on the distorted (or, affine = true, the affine) geometry.
 Specimen build(const std::string &kind, NDMaterial &m, bool affine) {
     Specimen s;
     const double(*quad)[2] = affine ? affineQuad : quadCorners;
-    if (kind == "quad" || kind == "enhancedQuad" || kind == "bbarQuad" || kind == "Tri31" || kind == "nineNode") {
+    if (kind == "quad" || kind == "quadStrain" || kind == "enhancedQuad" || kind == "bbarQuad" || kind == "Tri31" ||
+        kind == "nineNode") {
         s.ndf = 2;
         s.motionDirections = {0, 1};
         const int corners = kind == "Tri31" ? 3 : 4;
         for (int a = 0; a < corners; a++)
             addNode(s, a + 1, {quad[a][0], quad[a][1]});
-        if (kind == "quad") {
-            s.element = new FourNodeQuad(1, 1, 2, 3, 4, m, "PlaneStress", 0.7);
+        if (kind == "quad" || kind == "quadStrain") {
+            s.element = new FourNodeQuad(1, 1, 2, 3, 4, m, kind == "quad" ? "PlaneStress" : "PlaneStrain", 0.7);
             s.measure = 0.7 * shoelace(quad);
         } else if (kind == "enhancedQuad") {
             s.element = new EnhancedQuad(1, 1, 2, 3, 4, m, "PlaneStrain");
@@ -585,6 +590,68 @@ TEST(SolidElementTest, UpdateAfterRevertOrParameterReachesTheMaterials) {
         expectSameVector(s.element->getResistingForce(), Vector(fresh.element->getResistingForce()),
                          "updated after the modulus changed");
     }
+}
+
+namespace {
+// A plane-strain elastic material of another class: a quadrilateral leaves its state in it and asks
+// it through its calls, which run the same arithmetic.
+class OwnStatePlaneStrain : public ElasticIsotropicPlaneStrain2D {
+  public:
+    using ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D;
+    NDMaterial *getCopy(const char *) override { return new OwnStatePlaneStrain(getTag(), getE(), getNu(), getRho()); }
+};
+}  // namespace
+
+// The plane-strain quadrilateral that holds its elastic point states itself (and sets, reads and
+// commits them in its own loops) gives, to the bit, what it gives with materials that keep their
+// states: through trials, commits, a revert, a modulus changed through a parameter and a received
+// record; and its materials, asked themselves, answer from the states it holds.
+TEST(SolidElementTest, HeldPointStatesGiveTheMaterialsResults) {
+    ElasticIsotropicMaterial proto(1, 1000.0, 0.3, 2.0);
+    OwnStatePlaneStrain ownProto(1, 1000.0, 0.3, 2.0);
+    Specimen held = build("quadStrain", proto, false), own = build("quadStrain", ownProto, false);
+    auto &heldQuad = static_cast<FourNodeQuad &>(*held.element);
+    auto &ownQuad = static_cast<FourNodeQuad &>(*own.element);
+    for (Specimen *s : {&held, &own})
+        s->element->setRayleighDampingFactors(0.3, 0.0, 0.0, 0.04);
+    auto expectSame = [&](const char *what) {
+        SCOPED_TRACE(what);
+        expectSameVector(held.element->getResistingForce(), Vector(own.element->getResistingForce()), "force");
+        expectSameVector(held.element->getResistingForceIncInertia(), Vector(own.element->getResistingForceIncInertia()),
+                         "force with inertia");
+        expectSameMatrix(held.element->getTangentStiff(), Matrix(own.element->getTangentStiff()), "tangent");
+        expectSameMatrix(held.element->getDampMatrix(), Matrix(own.element->getDampMatrix()), "damping");
+        for (int i = 0; i < 4; i++) {
+            expectSameVector(heldQuad.getMaterial(i)->getStrain(), Vector(ownQuad.getMaterial(i)->getStrain()), "strain");
+            expectSameVector(heldQuad.getMaterial(i)->getStress(), Vector(ownQuad.getMaterial(i)->getStress()), "stress");
+        }
+    };
+    const Vector u1 = field(held, 1e-3), u2 = field(held, 2.5e-3);
+    for (Specimen *s : {&held, &own})
+        setMotion(*s, u1);
+    expectSame("first trial");
+    for (Specimen *s : {&held, &own}) {
+        s->element->commitState();
+        impose(*s, u2);
+    }
+    expectSame("after a commit, another trial");
+    for (Specimen *s : {&held, &own})
+        s->element->revertToLastCommit();
+    expectSame("reverted");
+    for (Specimen *s : {&held, &own}) {
+        ASSERT_TRUE(setMaterialValue(*s->element, "E", 3000.0));
+        s->element->update();
+        s->element->commitState();
+    }
+    expectSame("stiffer, committed");
+    // a record of the held element's materials received into the other's: the same states again
+    for (int i = 0; i < 4; i++) {
+        ByteChannel bytes;
+        FEM_ObjectBrokerAllClasses broker;
+        ASSERT_GE(heldQuad.getMaterial(i)->sendSelf(0, bytes), 0);
+        ASSERT_GE(ownQuad.getMaterial(i)->recvSelf(0, bytes, broker), 0);
+    }
+    expectSame("received");
 }
 
 // Hand values on the unit square (rho = 3): the plain quadrilateral lumps rho t / 4 on the diagonal,

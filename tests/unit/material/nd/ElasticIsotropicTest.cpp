@@ -51,9 +51,9 @@ TEST(ElasticIsotropicTest, TangentRevisionFollowsTheConstants) {
         std::unique_ptr<NDMaterial> m(proto.getCopy(type)), twin(proto.getCopy(type));
         ASSERT_NE(m, nullptr);
         EXPECT_TRUE(m->stateFollowsStrain());
-        const long r0 = m->tangentRevision();
+        const long r0 = m->constantsRevision();
         ASSERT_GE(r0, 0);
-        EXPECT_NE(twin->tangentRevision(), r0);
+        EXPECT_NE(twin->constantsRevision(), r0);
         const int n = m->getOrder();
         Vector e(n);
         for (int i = 0; i < n; i++)
@@ -64,13 +64,13 @@ TEST(ElasticIsotropicTest, TangentRevisionFollowsTheConstants) {
         ASSERT_EQ(m->setTrialStrain(e), 0);
         for (int i = 0; i < n; i++)
             EXPECT_EQ(m->getStress()(i), once(i));
-        EXPECT_EQ(m->tangentRevision(), r0);
+        EXPECT_EQ(m->constantsRevision(), r0);
 
         // E = 300 through the parameter, then v = 0.2 through a received record of that material
         Information modulus;
         modulus.theDouble = 300.0;
         ASSERT_EQ(m->updateParameter(1, modulus), 0);
-        const long r1 = m->tangentRevision();
+        const long r1 = m->constantsRevision();
         EXPECT_NE(r1, r0);
         ElasticIsotropicMaterial stiffer(1, 300.0, 0.25, 0.0), other(1, 300.0, 0.2, 0.0);
         for (ElasticIsotropicMaterial *expected : {&stiffer, &other}) {
@@ -82,7 +82,7 @@ TEST(ElasticIsotropicTest, TangentRevisionFollowsTheConstants) {
                 FEM_ObjectBrokerAllClasses broker;
                 ASSERT_GE(source->sendSelf(0, bytes), 0);
                 ASSERT_GE(m->recvSelf(0, bytes, broker), 0);
-                EXPECT_NE(m->tangentRevision(), r1);
+                EXPECT_NE(m->constantsRevision(), r1);
                 ASSERT_EQ(m->setTrialStrain(e), 0);
             }
             std::unique_ptr<NDMaterial> fresh(expected->getCopy(type));
@@ -99,7 +99,7 @@ TEST(ElasticIsotropicTest, TangentRevisionFollowsTheConstants) {
     }
     // a material whose tangent and state follow its strain history gives neither
     J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0);
-    EXPECT_LT(steel.tangentRevision(), 0);
+    EXPECT_LT(steel.constantsRevision(), 0);
     EXPECT_FALSE(steel.stateFollowsStrain());
 }
 
