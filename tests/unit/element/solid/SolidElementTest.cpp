@@ -592,6 +592,42 @@ TEST(SolidElementTest, UpdateAfterRevertOrParameterReachesTheMaterials) {
     }
 }
 
+// An element that forms the transient tangent cK K + cC C + cM M in one pass gives what FE_Element
+// sums from getTangentStiff, getDampMatrix and getMass (a term only for a factor that is not 0), to
+// the bit, for Newmark's factors, with a factor of 0 and with a negative one; with mass-only,
+// committed-stiffness and current-tangent damping (the last one the quadrilateral leaves to the sum).
+TEST(SolidElementTest, TransientTangentInOnePassIsTheSumOfTheThree) {
+    const double factors[][3] = {{1.0, 200.0, 40000.0}, {0.0, 200.0, 40000.0}, {1.0, 0.0, 40000.0},
+                                 {1.0, 200.0, 0.0},     {-0.5, 3.0, 1.0}};
+    const double damping[][4] = {{0.3, 0.0, 0.0, 0.0}, {0.3, 0.0, 0.02, 0.04}, {0.3, 0.01, 0.0, 0.0}};
+    int formed = 0;
+    for (const char *kind : allKinds)
+        for (const double *r : damping) {
+            SCOPED_TRACE(std::string(kind) + " betaK " + std::to_string(r[1]));
+            ElasticIsotropicMaterial heavy(1, 1000.0, 0.3, 2.0);
+            Specimen s = build(kind, heavy, false);
+            s.element->setRayleighDampingFactors(r[0], r[1], r[2], r[3]);
+            impose(s, field(s, 1e-3));
+            s.element->commitState();
+            const int n = s.element->getDofCount();
+            for (const double *f : factors) {
+                Matrix T(n, n);
+                if (!s.element->formTransientTangent(f[0], f[1], f[2], T))
+                    continue;
+                formed++;
+                Matrix sum(n, n);
+                if (f[0] != 0.0)
+                    sum.addMatrix(1.0, s.element->getTangentStiff(), f[0]);
+                if (f[1] != 0.0)
+                    sum.addMatrix(1.0, s.element->getDampMatrix(), f[1]);
+                if (f[2] != 0.0)
+                    sum.addMatrix(1.0, s.element->getMass(), f[2]);
+                expectSameMatrix(T, sum, "one pass against the sum");
+            }
+        }
+    EXPECT_GT(formed, 0);  // the plane quadrilaterals form it
+}
+
 namespace {
 // A plane-strain elastic material of another class: a quadrilateral leaves its state in it and asks
 // it through its calls, which run the same arithmetic.
