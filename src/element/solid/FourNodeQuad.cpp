@@ -171,9 +171,11 @@ void FourNodeQuad::geometryChanged() {
 void FourNodeQuad::formPointGeometry() {
     double xy[4][2];
     planeCoordinates(nodes, xy);
-    for (int i = 0; i < 4; i++)
-        geometry.detJ[i] =
-            FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, geometry.shape[i]);
+    for (int i = 0; i < 4; i++) {
+        double shape[3][4];
+        geometry.detJ[i] = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape);
+        std::memcpy(geometry.dN[i], shape, sizeof geometry.dN[i]);
+    }
     geometryFormed = true;
 }
 
@@ -258,10 +260,10 @@ int FourNodeQuad::update() {
     int result = 0;
     if (statesBound) {
         for (int i = 0; i < 4; i++)
-            FourNodeQuadKernel::strain(g.shape[i], u, pointStates[i].strain);
+            FourNodeQuadKernel::strain(g.dN[i], u, pointStates[i].strain);
     } else {
         for (int i = 0; i < 4; i++) {
-            FourNodeQuadKernel::strain(g.shape[i], u, eps);
+            FourNodeQuadKernel::strain(g.dN[i], u, eps);
             result += materials[i]->setTrialStrain(eps);
         }
     }
@@ -280,7 +282,7 @@ void FourNodeQuad::formStiffness(bool initial) {
     for (int i = 0; i < 4; i++) {
         const double dV = g.detJ[i] * thickness;
         const Matrix &D = initial ? materials[i]->getInitialTangent() : materials[i]->getTangent();
-        FourNodeQuadKernel::addStiffness(k, g.shape[i], D, dV);
+        FourNodeQuadKernel::addStiffness(k, g.dN[i], D, dV);
     }
     if (dofPerNode != 2)
         K->Zero();
@@ -306,7 +308,7 @@ const FourNodeQuadKernel::PlaneStiffness *FourNodeQuad::currentPlaneStiffness() 
         const PointGeometry &g = pointGeometry();
         keptStiffness.zero();
         for (int i = 0; i < 4; i++)
-            FourNodeQuadKernel::addStiffness(keptStiffness, g.shape[i], keptTangents.recorded(i, 9),
+            FourNodeQuadKernel::addStiffness(keptStiffness, g.dN[i], keptTangents.recorded(i, 9),
                                              g.detJ[i] * thickness);
     }
     return &keptStiffness;
@@ -358,13 +360,14 @@ double FourNodeQuad::pointDensities(double rhoAt[4]) const {
 const double *FourNodeQuad::massDiagonal(const double rhoAt[4], double d[12]) {
     if (!massFormed || std::memcmp(rhoAt, massDensities, 4 * sizeof(double)) != 0) {
         const PointGeometry &g = pointGeometry();
+        const double(&N)[4][4] = FourNodeQuadKernel::gaussShapeValues();
         for (int k = 0; k < 8; k++)
             lumpedMass[k] = 0.0;
         for (int i = 0; i < 4; i++) {
             const double m = g.detJ[i] * rhoAt[i] * thickness;
             for (int a = 0; a < 4; a++) {
-                lumpedMass[2 * a] += g.shape[i][2][a] * m;
-                lumpedMass[2 * a + 1] += g.shape[i][2][a] * m;
+                lumpedMass[2 * a] += N[i][a] * m;
+                lumpedMass[2 * a + 1] += N[i][a] * m;
             }
         }
         std::memcpy(massDensities, rhoAt, 4 * sizeof(double));
@@ -442,10 +445,14 @@ const Vector &FourNodeQuad::getResistingForce() {
         if (statesBound)
             ElasticIsotropicPlaneStrain2D::stress(pointStates[i], bound);
         const double *sigma = statesBound ? bound : &materials[i]->getStress()(0);
-        if (noBodyForce && dV > 0.0 && dV <= DBL_MAX)
-            FourNodeQuadKernel::addStressForce(p, g.shape[i], sigma, dV);
-        else
-            FourNodeQuadKernel::addForce(p, g.shape[i], sigma, b, dV);
+        if (noBodyForce && dV > 0.0 && dV <= DBL_MAX) {
+            FourNodeQuadKernel::addStressForce(p, g.dN[i], sigma, dV);
+        } else {
+            double shape[3][4];
+            std::memcpy(shape, g.dN[i], sizeof g.dN[i]);
+            std::memcpy(shape[2], FourNodeQuadKernel::gaussShapeValues()[i], sizeof shape[2]);
+            FourNodeQuadKernel::addForce(p, shape, sigma, b, dV);
+        }
     }
     if (dofPerNode != 2)
         P->Zero();

@@ -112,12 +112,13 @@ class FourNodeQuad : public Element {
     // their sum
     virtual double pointDensities(double rhoAt[4]) const;
 
-    // The geometry of the four points, from the undeformed plane coordinates: the shape table and
-    // det J of each point. Formed when first asked for after setDomain, a receive or new plane axes,
-    // and kept (the nodes' coordinates change only through those).
+    // The geometry of the four points, from the undeformed plane coordinates: det J and the shape
+    // derivatives (rows 0 and 1 of the shape table; row 2, N_a, is every element's:
+    // FourNodeQuadKernel::gaussShapeValues). Formed when first asked for after setDomain, a receive
+    // or new plane axes, and kept (the nodes' coordinates change only through those).
     struct PointGeometry {
-        double shape[4][3][4];
         double detJ[4];
+        double dN[4][2][4];
     };
     const PointGeometry &pointGeometry() {
         if (!geometryFormed)
