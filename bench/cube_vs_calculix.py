@@ -14,10 +14,18 @@ over the repetitions of the ratio of its wall time to the CalculiX run next to i
 both times, and the peak resident memory of each (from /usr/bin/time -v). The program's own time
 of `analyze` (set-up of the system, assembly, factorisation, solution) is shown beside its total.
 
+With --old PATH every system is also run by that (older) program, in the same interleaved order,
+its rows labelled "old <system>": the before/after table of the same runs.
+
+The closing tables give, for each size and system, the program's median time on the largest thread
+count against its median on one thread, and with --old the new program's median time against the
+old one's.
+
 Usage:
   bench/cube_vs_calculix.py [--sizes 20 30] [--threads 1 8] [--reps 3]
                             [--systems "SparseSYM 2" "SparseSYM" UmfPack]
-                            [--tremvale build/release/tremvale] [--ccx ccx] [--workdir DIR]
+                            [--tremvale build/release/tremvale] [--old OLD_TREMVALE]
+                            [--ccx ccx] [--workdir DIR]
 Threads: OPENBLAS_NUM_THREADS, OMP_NUM_THREADS and CCX_NPROC_EQUATION_SOLVER are all set to the
 count of each run.
 """
@@ -164,14 +172,14 @@ def digits_agree(ours, theirs):
 
 
 def print_header():
-    print("%4s %3s %-14s %7s %13s %9s %10s %8s %9s %9s %9s %10s %s" %
+    print("%4s %3s %-18s %7s %13s %9s %10s %8s %9s %9s %9s %10s %s" %
           ("N", "thr", "system", "ratio", "(min-max)", "prog_s", "analyze_s", "ccx_s", "prog_MB",
            "ccx_MB", "MB_ratio", "max_rel_du", "7 digits"))
 
 
 def print_row(row):
     (n, t, s, r, rmin, rmax, pw, pa, cw, pm, cm, worst, same) = row
-    print("%4d %3d %-14s %7.2f %6.2f-%-6.2f %9.2f %10.2f %8.2f %9.0f %9.0f %9.2f %10.1e %s" %
+    print("%4d %3d %-18s %7.2f %6.2f-%-6.2f %9.2f %10.2f %8.2f %9.0f %9.0f %9.2f %10.1e %s" %
           (n, t, s, r, rmin, rmax, pw, pa, cw, pm, cm, pm / cm, worst, "equal" if same else "DIFFER"), flush=True)
 
 
@@ -183,16 +191,25 @@ def main():
     ap.add_argument("--systems", nargs="+", default=["SparseSYM 2", "SparseSYM", "UmfPack"])
     here = os.path.dirname(os.path.abspath(__file__))
     ap.add_argument("--tremvale", default=os.path.join(here, "..", "build", "release", "tremvale"))
+    ap.add_argument("--old", default=None, help="an older tremvale whose runs are interleaved with these")
     ap.add_argument("--ccx", default="ccx")
     ap.add_argument("--workdir", default=None)
     args = ap.parse_args()
     work = args.workdir or tempfile.mkdtemp(prefix="cube_vs_calculix_")
     os.makedirs(work, exist_ok=True)
     tremvale = os.path.abspath(args.tremvale)
-    print("work directory %s; program %s" % (work, tremvale))
+    binaries = {s: tremvale for s in args.systems}
+    labels = list(args.systems)
+    if args.old:
+        for s in args.systems:
+            binaries["old " + s] = os.path.abspath(args.old)
+            labels.append("old " + s)
+    print("work directory %s; program %s%s" % (work, tremvale, "; old program %s" % args.old if args.old else ""))
     print_header()
     rows = []
+    odd_ccx = []  # CalculiX runs whose corners differ from the first CalculiX run of their size
     for n in args.sizes:
+        first = None
         write_calculix(os.path.join(work, "cube%d.inp" % n), n)
         script = os.path.join(work, "cube%d.tcl" % n)
         write_tremvale(script, n)
@@ -200,27 +217,33 @@ def main():
             env = dict(os.environ)
             for var in ("OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "CCX_NPROC_EQUATION_SOLVER"):
                 env[var] = str(threads)
-            ccx_runs, sys_runs = [], {s: [] for s in args.systems}
-            reference = None
+            ccx_runs, sys_runs = [], {s: [] for s in labels}
             for rep in range(args.reps):
-                order = ["ccx"] + args.systems
+                order = ["ccx"] + labels
                 if rep % 2 == 1:
                     order.reverse()
                 for what in order:
                     tf = os.path.join(work, "time.txt")
                     if what == "ccx":
                         wall, rss, _ = run_timed([args.ccx, "-i", "cube%d" % n], env, work, tf)
-                        reference = calculix_corners(os.path.join(work, "cube%d.dat" % n))
+                        corners = calculix_corners(os.path.join(work, "cube%d.dat" % n))
+                        if first is None:
+                            first = corners
+                        else:
+                            worst, same = digits_agree(corners, first)
+                            if not same:
+                                odd_ccx.append((n, threads, rep, worst))
                         ccx_runs.append((wall, rss))
                     else:
-                        wall, rss, out = run_timed([tremvale, script] + what.split(), env, work, tf)
+                        system = what[4:] if what.startswith("old ") else what
+                        wall, rss, out = run_timed([binaries[what], script] + system.split(), env, work, tf)
                         corners, analyze = program_corners(out)
                         sys_runs[what].append((wall, rss, analyze, corners))
             ccx_wall = [w for w, _ in ccx_runs]
-            for s in args.systems:
+            for s in labels:
                 runs = sys_runs[s]
                 ratios = [r[0] / c for r, c in zip(runs, ccx_wall)]
-                worst, same = digits_agree(runs[-1][3], reference)
+                worst, same = digits_agree(runs[-1][3], first)
                 rows.append((n, threads, s, statistics.median(ratios), min(ratios), max(ratios),
                              statistics.median(r[0] for r in runs), statistics.median(r[2] for r in runs),
                              statistics.median(ccx_wall), max(r[1] for r in runs), max(r for _, r in ccx_runs),
@@ -231,7 +254,26 @@ def main():
     for row in rows:
         print_row(row)
     print("ratio: program wall time / CalculiX wall time of the run beside it, median over %d "
-          "interleaved repetitions" % args.reps)
+          "interleaved repetitions; digits against the first CalculiX run of each size" % args.reps)
+    for n, t, rep, worst in odd_ccx:
+        print("CalculiX, N = %d, %d threads, repetition %d: corners differ from its first run by %.1e "
+              "(relative)" % (n, t, rep + 1, worst))
+    median_time = {(r[0], r[1], r[2]): r[6] for r in rows}
+    if len(args.threads) > 1:
+        lo, hi = min(args.threads), max(args.threads)
+        print("\nthreads: median program time on %d threads / on %d" % (hi, lo))
+        for n in args.sizes:
+            for s in labels:
+                if (n, lo, s) in median_time and (n, hi, s) in median_time:
+                    print("%4d %-18s %6.2f" % (n, s, median_time[(n, hi, s)] / median_time[(n, lo, s)]))
+    if args.old:
+        print("\nbefore/after: median time of this program / of the old one")
+        for n in args.sizes:
+            for t in args.threads:
+                for s in args.systems:
+                    new, old = median_time.get((n, t, s)), median_time.get((n, t, "old " + s))
+                    if new and old:
+                        print("%4d %3d %-14s %6.2f   (%.2f s against %.2f s)" % (n, t, s, new / old, new, old))
 
 
 if __name__ == "__main__":

@@ -15,8 +15,10 @@
 //
 // Usage: sparse_frame [--bays=N] [--bricks=M] [benchmark flags]
 // N = 20 (52,920 equations) and M = 20 (26,460 equations) by default; --bays=8 --bricks=8 runs in a
-// second. --benchmark_filter=frame/ or =brick/ runs one model (a model is built only when one of
-// its cases runs). Everything runs on one thread (the program restarts itself with
+// second; --bricks=30 (86,490 equations) peaks at about 2.3 GB (the UmfPack system), the floors of
+// UMFPACK's default and unsymmetric controls being left out above 60,000 equations.
+// --benchmark_filter=frame/ or =brick/ runs one model (a model is built only when one of its cases
+// runs). Everything runs on one thread (the program restarts itself with
 // OPENBLAS_NUM_THREADS=1 and OMP_THREAD_LIMIT=1 unless SPARSE_FRAME_THREADS_AS_IS is set). The
 // "setup_s" column is the part of the time spent before the numeric factorisation: setSize of the
 // systems, the symbolic analysis of the libraries.
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -144,6 +147,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
+// The processor time of this thread: unlike the wall time, it leaves out the time the thread waits
+// for a core on a loaded machine (caches and memory shared with other processes still count).
+double cpuSeconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return (double)t.tv_sec + 1.0e-9 * (double)t.tv_nsec;
+}
+
 int bays = 20, bricks = 20;
 
 // The frame: columns along z, beams along x and y at every floor, 6 DOFs a node.
@@ -243,17 +255,22 @@ void buildBrickBlock(Domain &domain)
 template <class Base> struct Timed : Base {
     template <class... Args> explicit Timed(Args &&...args) : Base(std::forward<Args>(args)...) {}
     double setSizeSeconds = 0.0, solveSeconds = 0.0;
+    double cpu = 0.0;  // processor time of setSize and solve
     int setSize(Graph &g) override
     {
         auto t0 = Clock::now();
+        double c0 = cpuSeconds();
         int r = Base::setSize(g);
+        cpu += cpuSeconds() - c0;
         setSizeSeconds += since(t0);
         return r;
     }
     int solve() override
     {
         auto t0 = Clock::now();
+        double c0 = cpuSeconds();
         int r = Base::solve();
+        cpu += cpuSeconds() - c0;
         solveSeconds += since(t0);
         return r;
     }
@@ -281,6 +298,7 @@ struct Assembled {
 
 struct Result {
     double seconds = 0.0;     // the figure compared: system setSize + solve, or the library calls
+    double cpuSeconds = 0.0;  // processor time of the same (one thread)
     double stepSeconds = 0.0;  // systems: the whole step (setSize, assembly, solve, update)
     long long peakHeap = 0;
     double factorEntries = 0.0;
@@ -364,6 +382,7 @@ Result runStep(Model &m, SOE *soe, std::vector<double> *xOut = nullptr, double *
     r.solveSeconds = soe->solveSeconds;
     r.peakHeap = peakBytes.load() - live0;
     r.seconds = soe->setSizeSeconds + soe->solveSeconds;
+    r.cpuSeconds = soe->cpu;
     if (ok != 0)
         fprintf(stderr, "solve failed: %d\n", ok);
     if (factorEntries != nullptr)
@@ -443,6 +462,7 @@ void umfpackDirect(const Assembled &a, double *control, std::vector<double> &x, 
     resetPeak();
     long long live0 = liveBytes.load();
     auto t0 = Clock::now();
+    double c0 = cpuSeconds();
     int status = umfpack_di_symbolic(a.n, a.n, a.Ap.data(), a.Ai.data(), a.Ax.data(), &symbolic, control, info);
     r.analyzeSeconds = since(t0);
     if (status == UMFPACK_OK)
@@ -450,6 +470,7 @@ void umfpackDirect(const Assembled &a, double *control, std::vector<double> &x, 
     if (status == UMFPACK_OK)
         status = umfpack_di_solve(UMFPACK_A, a.Ap.data(), a.Ai.data(), a.Ax.data(), x.data(), a.b.data(), numeric,
                                   control, info);
+    r.cpuSeconds = cpuSeconds() - c0;
     r.seconds = since(t0);
     r.peakHeap = peakBytes.load() - live0 +
                  (long long)(a.Ax.size() * sizeof(double) + a.Ai.size() * sizeof(int) + a.Ap.size() * sizeof(int));
@@ -461,17 +482,26 @@ void umfpackDirect(const Assembled &a, double *control, std::vector<double> &x, 
 }
 
 // which: 0 UMFPACK default control; 1 unsymmetric strategy without scaling; 2 the control of the
-// UmfPack system on this matrix (default strategy and scaling, METIS ordering, no refinement)
+// UmfPack system for a symmetric matrix (UMFPACK's defaults with its CHOLMOD ordering control: AMD,
+// and METIS where AMD's factor is dense) and no refinement, as the system's first solve with new
+// factors, through the same 32-bit interface
 void BM_FloorUmfpack(benchmark::State &state, Model *m)
 {
     const Assembled &a = matrix(*m);
+    if (state.range(0) < 2 && a.n > 60000) {
+        // AMD's and COLAMD's factors of the larger cubes take several GB
+        state.SkipWithError("UMFPACK's default and unsymmetric controls are run up to 60,000 equations");
+        for (auto _ : state) {
+        }
+        return;
+    }
     double control[UMFPACK_CONTROL];
     umfpack_di_defaults(control);
     if (state.range(0) == 1) {
         control[UMFPACK_STRATEGY] = UMFPACK_STRATEGY_UNSYMMETRIC;
         control[UMFPACK_SCALE] = UMFPACK_SCALE_NONE;
     } else if (state.range(0) == 2) {
-        control[UMFPACK_ORDERING] = UMFPACK_ORDERING_METIS;
+        UmfpackGenLinSolver::controlFor(false, control);
         control[UMFPACK_IRSTEP] = 0;
     }
     std::vector<double> x;
@@ -479,7 +509,7 @@ void BM_FloorUmfpack(benchmark::State &state, Model *m)
     for (auto _ : state)
         umfpackDirect(a, control, x, r);
     r.maxRelDiff = maxRelDiff(x.data(), a.x);
-    const char *names[] = {"UMFPACK", "UMFPACK_unsym_noscale", "UMFPACK_metis_noIR"};
+    const char *names[] = {"UMFPACK", "UMFPACK_unsym_noscale", "UMFPACK_system_control"};
     m->keepBest(names[state.range(0)], r);
     state.counters["equations"] = a.n;
     state.counters["factor_entries"] = r.factorEntries;
@@ -523,10 +553,12 @@ void cholmodDirect(const Assembled &a, bool givenOrder, std::vector<double> &x, 
     resetPeak();
     long long live0 = liveBytes.load();
     auto t0 = Clock::now();
+    double c0 = cpuSeconds();
     cholmod_factor *L = givenOrder ? cholmod_analyze_p(&A, perm.data(), nullptr, 0, &c) : cholmod_analyze(&A, &c);
     r.analyzeSeconds = since(t0);
     cholmod_factorize(&A, L, &c);
     cholmod_dense *X = cholmod_solve(CHOLMOD_A, L, &B, &c);
+    r.cpuSeconds = cpuSeconds() - c0;
     r.seconds = since(t0);
     r.peakHeap = peakBytes.load() - live0 +
                  (long long)(a.Ux.size() * sizeof(double) + a.Ui.size() * sizeof(int) + a.Up.size() * sizeof(int));
@@ -564,11 +596,31 @@ void BM_SystemUmfPack(benchmark::State &state, Model *m)
     Result r;
     std::vector<double> x;
     int orderingUsed = 0;
+    bool sameControl = false;
     for (auto _ : state) {
         UmfpackGenLinSolver *solver = new UmfpackGenLinSolver();
         UmfSOE *soe = new UmfSOE(*solver, 10, 0, 0);
-        r = runStep(*m, soe, &x, nullptr, [&] { orderingUsed = solver->getOrderingUsed(); });
+        double entries = 0.0;
+        r = runStep(*m, soe, &x, nullptr, [&] {
+            orderingUsed = solver->getOrderingUsed();
+            entries = solver->getFactorEntries();
+            state.counters["umfpack_factor_MB"] = solver->getFactorBytes() / 1048576.0;
+            state.counters["umfpack_peak_MB"] = solver->getPeakMemory() / 1048576.0;
+            state.counters["strategy_symmetric"] = solver->getStrategyUsed() == UMFPACK_STRATEGY_SYMMETRIC;
+            // the floor's control: the system's, refinement aside (its first solve refines none)
+            double control[UMFPACK_CONTROL];
+            UmfpackGenLinSolver::controlFor(false, control);
+            sameControl = true;
+            for (int i = 0; i < UMFPACK_CONTROL; i++)
+                if (i != UMFPACK_IRSTEP && !(control[i] == solver->getControl()[i] ||
+                                             (std::isnan(control[i]) && std::isnan(solver->getControl()[i]))))
+                    sameControl = false;
+        });
+        r.factorEntries = entries;
     }
+    if (!sameControl)
+        fprintf(stderr, "%s: the UmfPack system's control differs from UMFPACK_system_control's\n", m->name);
+    state.counters["same_control"] = sameControl;
     state.counters["ordering_metis"] = orderingUsed == UMFPACK_ORDERING_METIS;
     state.counters["setSize_s"] = r.setSizeSeconds;
     state.counters["solve_s"] = r.solveSeconds;
@@ -610,19 +662,22 @@ void printSummary(const Model &m)
     long long upper = a.Ui.size();
     printf("\n%s, %s: %d equations, %lld entries in the upper triangle\n", m.name, m.describe().c_str(), a.n,
            upper);
-    printf("%-22s %10s %10s %10s %14s %10s %13s %11s\n", "", "time_s", "setup_s", "step_s", "factor_entries",
-           "Gflop", "peak_heap_MB", "max_rel_dx");
+    printf("%-22s %10s %10s %10s %10s %14s %10s %13s %11s\n", "", "time_s", "cpu_s", "setup_s", "step_s",
+           "factor_entries", "Gflop", "peak_heap_MB", "max_rel_dx");
     for (const auto &kv : results) {
         const Result &r = kv.second;
         double setup = r.stepSeconds > 0.0 ? r.setSizeSeconds : r.analyzeSeconds;
-        printf("%-22s %10.3f %10.3f %10.3f %14.0f %10.2f %13.1f %11.2e\n", kv.first.c_str(), r.seconds, setup,
-               r.stepSeconds, r.factorEntries, r.flops * 1.0e-9, r.peakHeap / 1048576.0, r.maxRelDiff);
+        printf("%-22s %10.3f %10.3f %10.3f %10.3f %14.0f %10.2f %13.1f %11.2e\n", kv.first.c_str(), r.seconds,
+               r.cpuSeconds, setup, r.stepSeconds, r.factorEntries, r.flops * 1.0e-9,
+               r.peakHeap / 1048576.0, r.maxRelDiff);
     }
     auto ratio = [&results](const char *sys, const char *floor) {
         auto s = results.find(sys), f = results.find(floor);
         if (s == results.end() || f == results.end())
             return;
-        printf("%-12s / %-18s time %5.2f   peak heap %5.2f\n", sys, floor, s->second.seconds / f->second.seconds,
+        printf("%-12s / %-22s time %5.2f   cpu %5.2f   peak heap %5.2f\n", sys, floor,
+               s->second.seconds / f->second.seconds,
+               s->second.cpuSeconds / f->second.cpuSeconds,
                (double)s->second.peakHeap / (double)f->second.peakHeap);
     };
     printf("\nratios (system setSize + solve against the library's analysis + factorisation + solve;\n"
@@ -630,7 +685,7 @@ void printSummary(const Model &m)
            "dissection), each replaced by METIS's nested dissection where that gives the smaller factor):\n");
     ratio("UmfPack", "UMFPACK");
     ratio("UmfPack", "UMFPACK_unsym_noscale");
-    ratio("UmfPack", "UMFPACK_metis_noIR");
+    ratio("UmfPack", "UMFPACK_system_control");
     for (const char *sym : {"SparseSYM_1", "SparseSYM_2"}) {
         ratio(sym, "CHOLMOD");
         ratio(sym, "CHOLMOD_given_SYM1");
@@ -679,7 +734,7 @@ int main(int argc, char **argv)
         };
         reg("BM_Floor/UMFPACK", BM_FloorUmfpack, 0);
         reg("BM_Floor/UMFPACK_unsym_noscale", BM_FloorUmfpack, 1);
-        reg("BM_Floor/UMFPACK_metis_noIR", BM_FloorUmfpack, 2);
+        reg("BM_Floor/UMFPACK_system_control", BM_FloorUmfpack, 2);
         reg("BM_Floor/CHOLMOD", BM_FloorCholmod, 0);
         reg("BM_Floor/CHOLMOD_given_SYM1", BM_FloorCholmod, 1);
         reg("BM_System/UmfPack", BM_SystemUmfPack, 0);

@@ -99,7 +99,9 @@ int RecordSearch::veskGET(const std::string &path, char **reply) {
     }
 }
 
-int RecordSearch::VeskHVT(const Criteria &criteria, std::vector<std::string> &names) {
+int RecordSearch::VeskHVT(const Criteria &criteria, std::vector<std::string> &names, int maxRecords, bool *cut) {
+    if (cut != nullptr)
+        *cut = false;
     std::string path = searchPath(criteria);
     fprintf(stderr, "VeskHVT - 1\n");
     char *reply = nullptr;
@@ -121,10 +123,18 @@ int RecordSearch::VeskHVT(const Criteria &criteria, std::vector<std::string> &na
         hostText += ":" + std::to_string(port);
     const std::string link = "http://" + hostText + "/hvt/data?doi=";
     size_t from = 0;
+    int followed = 0;
     while (true) {
         size_t at = results.find(link, from);
         if (at == std::string::npos)
             break;
+        if (followed >= maxRecords) {
+            fprintf(stderr, "VeskHVT - the search lists more than %d records: only the first %d followed\n", maxRecords,
+                    maxRecords);
+            if (cut != nullptr)
+                *cut = true;
+            break;
+        }
         size_t idStart = results.find("HVT", at + link.size() - 1);
         size_t idEnd = idStart == std::string::npos ? std::string::npos : results.find('\n', idStart);
         if (idEnd == std::string::npos)
@@ -138,6 +148,7 @@ int RecordSearch::VeskHVT(const Criteria &criteria, std::vector<std::string> &na
             continue;
         }
         fprintf(stderr, "VeskHVT - %s\n", id.c_str());
+        followed++;
         char *pageText = nullptr;
         if (veskGET("/hvt/data?doi=" + id, &pageText) != 0 || pageText == nullptr)
             continue;

@@ -8,7 +8,7 @@
 // search page lists result links "http://<host>/hvt/data?doi=HVT...": each record page is
 // fetched, records whose "Geomatrix 3:" site class differs from the soil asked for are skipped,
 // and the names of the record files ("/hvt_files/ath/<name>.AT2", up to two a page) are
-// collected. Progress lines go to standard error.
+// collected, for at most a given number of results. Progress lines go to standard error.
 class RecordSearch {
   public:
     // The fourteen criteria in the order of the search page; empty texts for those not given.
@@ -21,8 +21,18 @@ class RecordSearch {
     // any other failing status; "ERROR: veskGET ..." on standard error.
     static int veskGET(const std::string &path, char **reply);
 
-    // The status of the search request (0 on success); names found are appended.
-    static int VeskHVT(const Criteria &criteria, std::vector<std::string> &names);
+    // The records followed by default: each is one request to the record host, and a search page
+    // of thousands of links would otherwise make thousands of requests in a second.
+    static const int defaultMaxRecords = 200;
+    // The most a search may be allowed to follow.
+    static const int largestMaxRecords = 100000;
+
+    // The status of the search request (0 on success); names found are appended. At most
+    // maxRecords results are followed; a search page listing more says so on standard error
+    // ("VeskHVT - the search lists more than n records: only the first n followed") and sets
+    // *cut when given.
+    static int VeskHVT(const Criteria &criteria, std::vector<std::string> &names, int maxRecords = defaultMaxRecords,
+                       bool *cut = nullptr);
 
     // The search page path with every value percent-encoded.
     static std::string searchPath(const Criteria &criteria);

@@ -1,5 +1,7 @@
 #include "domain/Domain.h"
 
+#include "core/ModelReceive.h"
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -309,6 +311,14 @@ bool Domain::addNodalLoad(NodalLoad *load, int pattern) {
                     << "exits in  the model, not adding the nodal load";
         load->Print(errorStream, 0);
         errorStream << "\n";
+        return false;
+    }
+    // one value per dof of the node: a load of another size would never be applied
+    const Vector *values = load->getLoad();
+    const int dofs = getNode(nodTag)->getDofCount();
+    if (values == nullptr || values->Size() != dofs) {
+        errorStream << "Domain::addNodalLoad() - a load of " << (values != nullptr ? values->Size() : 0)
+                    << " values for node " << nodTag << " of " << dofs << " dofs, not adding the nodal load\n";
         return false;
     }
     LoadPattern *thePattern = getLoadPattern(pattern);
@@ -1345,6 +1355,7 @@ void Domain::swapModel(Domain &other) {
 }
 
 int Domain::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
+    ModelReceive::Scope receiving;  // the laws keep their records' state through the updates below
     this->commitTag = commitTag;
     updateChangeStamp();
     ID record(13);

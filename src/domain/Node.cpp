@@ -201,11 +201,13 @@ int Node::incrTrialDisp(const Vector &incrDispl) {
         }
         return 0;
     }
+    // the increments are the differences of the displacements, as when the trial displacements
+    // are set: a node brought to the same displacements either way holds the same state
     for (int i = 0; i < n; i++) {
-        double incr = incrDispl(i);
-        disp[i] += incr;
-        disp[2 * n + i] += incr;
-        disp[3 * n + i] = incr;
+        const double value = disp[i] + incrDispl(i);
+        disp[2 * n + i] = value - disp[n + i];
+        disp[3 * n + i] = value - disp[i];
+        disp[i] = value;
     }
     return 0;
 }

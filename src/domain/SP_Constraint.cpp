@@ -52,21 +52,18 @@ int SP_Constraint::getLoadPatternTag() const { return loadPatternTag; }
 
 // Record: Vector (tag, node, dof, current value, constant flag, reference value, pattern tag).
 int SP_Constraint::sendSelf(int commitTag, Channel &theChannel) {
-    Vector data(7);
-    data(0) = getTag();
-    data(1) = nodeTag;
-    data(2) = dofNumber;
-    data(3) = valueC;
-    data(4) = isConstant ? 1.0 : 0.0;
-    data(5) = valueR;
-    data(6) = getLoadPatternTag();
+    // the record in local storage: a save allocates nothing per constraint
+    double values[7] = {double(getTag()), double(nodeTag), double(dofNumber), valueC, isConstant ? 1.0 : 0.0,
+                        valueR, double(getLoadPatternTag())};
+    Vector data(values, 7);
     int result = theChannel.sendVector(getDbTag(), commitTag, data);
     if (result != 0) errorStream << "WARNING SP_Constraint::sendSelf - error sending Vector data\n";
     return result;
 }
 
 int SP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
-    Vector data(7);
+    double values[7];
+    Vector data(values, 7);
     int result = theChannel.recvVector(getDbTag(), commitTag, data);
     if (result < 0) {
         errorStream << "WARNING SP_Constraint::recvSelf - error receiving Vector data\n";

@@ -362,7 +362,8 @@ int TclCommand_nivraUpload(ClientData, Tcl_Interp *interp, int argc, const char 
     return TCL_OK;
 }
 
-// searchVeskHVT -option value ...: the names of the matching records of the record database.
+// searchVeskHVT -option value ...: the names of the matching records of the record database,
+// following at most -maxRecords results (200 by default) of the search page.
 int TclCommand_searchVeskHVT(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     RecordSearch::Criteria c;
     struct Option {
@@ -376,10 +377,19 @@ int TclCommand_searchVeskHVT(ClientData, Tcl_Interp *interp, int argc, const cha
         std::string message = std::string("WARNING searchVeskHVT - option ") + argv[argc - 1] + " has no value\n";
         return fail(interp, message.c_str());
     }
+    int maxRecords = RecordSearch::defaultMaxRecords;
     for (int i = 1; i + 1 < argc; i += 2) {
         for (const Option &o : options)
             if (strcmp(argv[i], o.word) == 0)
                 *o.value = argv[i + 1];
+        if (strcmp(argv[i], "-maxRecords") == 0 &&
+            (Tcl_GetInt(nullptr, argv[i + 1], &maxRecords) != TCL_OK || maxRecords < 1 ||
+             maxRecords > RecordSearch::largestMaxRecords)) {
+            std::string message = std::string("WARNING searchVeskHVT - invalid -maxRecords ") + argv[i + 1] +
+                                  ": a whole number from 1 to " + std::to_string(RecordSearch::largestMaxRecords) +
+                                  "\n";
+            return fail(interp, message.c_str());
+        }
         for (const char *p = argv[i + 1]; *p != '\0'; p++)
             if (static_cast<unsigned char>(*p) < 32) {
                 std::string message =
@@ -388,7 +398,7 @@ int TclCommand_searchVeskHVT(ClientData, Tcl_Interp *interp, int argc, const cha
             }
     }
     std::vector<std::string> names;
-    if (RecordSearch::VeskHVT(c, names) != 0)
+    if (RecordSearch::VeskHVT(c, names, maxRecords) != 0)
         return fail(interp, "WARNING searchVeskHVT - the search request failed\n");
     Tcl_ResetResult(interp);
     for (const std::string &name : names)

@@ -1,11 +1,15 @@
 #include "system_of_eqn/BlasThreads.h"
 
 #include <dlfcn.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -29,8 +33,10 @@ struct Controls {
     int (*getParallel)() = nullptr;
     int available = 1;
     int requested = 0;
+    int cores = 1;  // the library's count when none is asked for: one per core
     int depth = 0;
     int last = 1;
+    bool limitToIdle = true;
 
     Controls()
     {
@@ -41,13 +47,12 @@ struct Controls {
             return;
         // The count asked for: OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS (the OpenMP build follows
         // the OpenMP count and would take one per core whatever OPENBLAS_NUM_THREADS says), else
-        // none asked: then the cores left idle by the machine's load (see threadsFor).
+        // none asked: one per core.
+        cores = std::max(1, getThreads());
         requested = countFrom("OPENBLAS_NUM_THREADS");
         if (requested == 0)
             requested = countFrom("OMP_NUM_THREADS");
-        available = requested > 0 ? requested : getThreads();
-        if (available < 1)
-            available = 1;
+        available = requested > 0 ? requested : cores;
         setThreads(1);
     }
     void use(int threads)
@@ -69,6 +74,8 @@ const bool oneThreadAtStart = (controls(), true);
 }  // namespace
 
 int BlasThreads::available() { return controls().available; }
+
+int BlasThreads::asked() { return controls().requested; }
 
 int BlasThreads::current()
 {
@@ -98,13 +105,68 @@ void BlasThreads::setAvailable(int threads)
     Controls &c = controls();
     if (c.setThreads == nullptr)
         return;
-    c.available = threads < 1 ? 1 : threads;
-    c.requested = c.available;
+    c.requested = threads < 1 ? 0 : threads;
+    c.available = c.requested > 0 ? c.requested : c.cores;
     if (c.depth > 0)
         c.use(c.available);
 }
 
 int BlasThreads::lastThreaded() { return controls().last; }
+
+void BlasThreads::limitToIdleCores(bool limit) { controls().limitToIdle = limit; }
+
+namespace {
+
+// The kernel's count of threads running or ready to run now (procs_running of /proc/stat), -1 if
+// it cannot be read.
+int runnableThreads()
+{
+    FILE *f = std::fopen("/proc/stat", "r");
+    if (f == nullptr)
+        return -1;
+    char line[256];
+    int count = -1;
+    while (std::fgets(line, sizeof line, f) != nullptr)
+        if (std::strncmp(line, "procs_running ", 14) == 0) {
+            count = std::atoi(line + 14);
+            break;
+        }
+    std::fclose(f);
+    return count;
+}
+
+}  // namespace
+
+int BlasThreads::idleCores()
+{
+    cpu_set_t set;
+    int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : (int)sysconf(_SC_NPROCESSORS_ONLN);
+    if (cores < 1)
+        cores = 1;
+    // the median of five readings a millisecond apart: the count changes from one moment to the next
+    int readings[5], n = 0;
+    for (int i = 0; i < 5; i++) {
+        int r = runnableThreads();
+        if (r < 0)
+            break;
+        readings[n++] = r;
+        if (i < 4) {
+            timespec pause = {0, 1000000};
+            nanosleep(&pause, nullptr);
+        }
+    }
+    int others;
+    if (n == 5) {
+        std::sort(readings, readings + n);
+        others = readings[2] - 1;  // this thread is one of them
+    } else {
+        double load = 0.0;
+        if (getloadavg(&load, 1) != 1)
+            return cores;
+        others = (int)std::floor(load + 0.5);
+    }
+    return std::max(0, cores - std::max(0, others));
+}
 
 BlasThreads::Scope::Scope(double flops) : raised(false)
 {
@@ -117,15 +179,8 @@ BlasThreads::Scope::Scope(double flops) : raised(false)
     if (flops < threadedWork || c.available <= 1)
         return;
     int threads = c.available;
-    if (c.requested == 0) {
-        // Without a count asked for, only the cores the machine's load leaves idle: the library's
-        // threads wait for one another at every call, and one that waits for a core holds up all.
-        double load = 0.0;
-        long cores = sysconf(_SC_NPROCESSORS_ONLN);
-        if (cores > 0 && getloadavg(&load, 1) == 1) {
-            int idle = (int)std::floor((double)cores - load + 0.5);
-            threads = std::max(1, std::min(threads, idle));
-        }
+    if (c.limitToIdle) {
+        threads = std::min(threads, idleCores());
         if (threads <= 1)
             return;
     }

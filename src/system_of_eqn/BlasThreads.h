@@ -5,34 +5,51 @@
 //
 // The program runs on one thread, and so does its BLAS, except inside a Scope opened around a
 // factorisation large enough to gain from threads: there the library uses the threads asked for
-// (OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS), or, when none are asked for, the cores that the
-// machine's load average leaves idle. Element passes, assembly and substitutions therefore never
-// wake the library's threads.
+// (OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS, else one per core), but never more than the cores
+// idle when the Scope opens. Element passes, assembly and substitutions therefore never wake the
+// library's threads.
+//
+// Idle cores: the cores less the threads of other processes that are running or waiting for a
+// core at that moment (the median of a few readings of the kernel's count, a millisecond apart).
+// The threads of a threaded BLAS call meet at a barrier at its end, and within a product each waits
+// for the blocks the others pack: a thread that waits for a busy core holds up all the others,
+// which spin meanwhile (an 8,000-equation factorisation took 30 s on 15 threads of a machine whose
+// other processes kept every core busy, against 0.4 s on one). The load average is not used: it
+// trails by a minute and counts the program's own threads of the last factorisation.
 //
 // The build links OpenBLAS's OpenMP variant (libopenblas0-openmp). Its idle threads are OpenMP
-// threads, which spin briefly at the end of a parallel call and then wait on a futex, and the
-// library follows the OpenMP thread count of each call. The pthread variant keeps its idle
-// threads calling sched_yield for about 2^28 cycles after every threaded call: between the calls of
-// a factorisation, and during the element pass after it, they took most of the machine's time in
-// the kernel (a 3-D solid model ran 6.8 times slower on 8 threads than on one). The serial variant
-// has no threads at all.
+// threads, which spin briefly at the end of a parallel call and then wait on a futex (how long
+// they spin is libgomp's OMP_WAIT_POLICY and GOMP_SPINCOUNT, read when the library loads, before
+// the program starts; OMP_WAIT_POLICY=PASSIVE makes them wait at once), and the library follows the
+// OpenMP thread count of each call. The pthread variant keeps its idle threads calling sched_yield
+// for about 2^28 cycles after every threaded call: between the calls of a factorisation, and
+// during the element pass after it, they took most of the machine's time in the kernel (a 3-D solid
+// model ran 6.8 times slower on 8 threads than on one). The serial variant has no threads at all.
 //
 // Threaded calls split the rows and columns of a product among the threads, each entry still
 // summed by one thread in the same order, so the results do not depend on the thread count beyond
 // the last bits of the library's own blocking.
 class BlasThreads {
   public:
-    // Threads the library may use inside a Scope (1 when the library cannot change its count);
-    // without a count asked for, a Scope takes no more than the idle cores.
+    // Threads the library may use inside a Scope (1 when the library cannot change its count); a
+    // Scope takes no more than the idle cores.
     static int available();
+    // The count asked for (by the variables or setAvailable), 0 when none was.
+    static int asked();
     // Threads the library uses now.
     static int current();
     // "OpenMP", "pthreads", "serial" (OpenBLAS's builds) or "unknown" (another BLAS)
     static const char *build();
-    // Asks for the threads used inside a Scope (at least 1), as the variables do at start.
+    // Asks for the threads used inside a Scope, as the variables do at start; 0 or less: none asked
+    // (one per core).
     static void setAvailable(int threads);
     // Threads the library was given by the last Scope that opened them (1 if none did).
     static int lastThreaded();
+    // The cores no other process is using now (at least 0).
+    static int idleCores();
+    // false: Scopes take the threads available whether the cores are busy or not (a test that
+    // must run a given count of threads); true by default.
+    static void limitToIdleCores(bool limit);
 
     // Floating-point operations from which a factorisation opens the library's threads. Below it
     // the time of a factorisation is too short for threads to gain more than they cost.

@@ -213,25 +213,29 @@ int UmfpackGenLinSOE::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
 int UmfpackGenLinSOE::getNumEqn() const { return size; }
 
 // Element matrices formed as T^T k T are symmetric only to rounding, so the pairs are compared
-// against the largest entry of the two rows.
+// against the largest entry of the two rows. The pattern is symmetric, so the rows taken in order
+// meet the entries below the diagonal of each later row c in the order of their columns: a cursor
+// per row walks them, and every mirror is found without a search.
 bool UmfpackGenLinSOE::isSymmetric()
 {
     if (size == 0 || A == nullptr)
         return true;
     rowMax.assign(size, 0.0);
-    for (int e = 0; e < size; e++)
+    mirrorAt.resize(size);
+    for (int e = 0; e < size; e++) {
+        mirrorAt[e] = rowStartA[e];
         for (int k = rowStartA[e]; k < rowStartA[e + 1]; k++)
             rowMax[e] = std::max(rowMax[e], std::fabs(A[k]));
+    }
     for (int e = 0; e < size; e++) {
-        for (int k = rowStartA[e]; k < rowStartA[e + 1]; k++) {
-            int c = colA[k];
-            if (c <= e)
-                continue;
-            const int *first = colA + rowStartA[c], *last = colA + rowStartA[c + 1];
-            const int *pos = std::lower_bound(first, last, e);
-            double mirror = (pos != last && *pos == e) ? A[rowStartA[c] + (pos - first)] : 0.0;
-            if (std::fabs(A[k] - mirror) > 1.0e-12 * std::max(rowMax[e], rowMax[c]))
+        int k = rowStartA[e + 1] - 1;
+        for (; k >= rowStartA[e] && colA[k] > e; k--) {
+            int c = colA[k], &m = mirrorAt[c];
+            if (m >= rowStartA[c + 1] || colA[m] != e)
+                return false;  // not a symmetric pattern
+            if (std::fabs(A[k] - A[m]) > 1.0e-12 * std::max(rowMax[e], rowMax[c]))
                 return false;
+            m++;
         }
     }
     return true;

@@ -61,6 +61,7 @@ class UmfpackGenLinSOE : public LinearSOE {
     AnalysisModel *theModel;
     bool penaltyTerms;
     std::vector<double> rowMax;  // work space of isSymmetric
+    std::vector<int> mirrorAt;
 
   private:
     // Kept factors: the solver's numeric factors outlive zeroA, which puts the factored A aside

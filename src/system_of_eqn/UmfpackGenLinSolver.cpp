@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <ctime>
 
@@ -13,30 +14,38 @@
 #include "system_of_eqn/UmfpackGenLinSOE.h"
 
 UmfpackGenLinSolver::UmfpackGenLinSolver()
-    : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), theSOE(nullptr), unsymmetricStrategy(false),
-      strategyUsed(0), orderingUsed(UMFPACK_ORDERING_AMD), defaultFill(0.0), metisFill(0.0), flopsEstimate(0.0),
-      refine(false), newFactors(false), backwardError(0.0)
+    : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), wide(false), longAlways(false), theSOE(nullptr),
+      unsymmetricStrategy(false), strategyUsed(0), orderingUsed(UMFPACK_ORDERING_AMD), fillEstimate(0.0),
+      factorEntries(0.0), peakMemory(0.0), factorBytes(0.0), flopsEstimate(0.0), refine(false), newFactors(false),
+      backwardError(0.0)
 {
-    umfpack_dl_defaults(Control);
+    controlFor(false, Control);
     for (double &info : Info)
         info = 0.0;
 }
 
 // UMFPACK's defaults (its automatic strategy, which takes the symmetric one for the structurally
-// symmetric pattern, with row scaling) for a plain symmetric matrix; row pivoting on a column
-// ordering without row scaling when the matrix holds penalty springs or is unsymmetric. A penalty
+// symmetric pattern, with row scaling) and its choice of ordering for a plain symmetric matrix; row
+// pivoting on a column ordering without row scaling when the matrix holds penalty springs or is
+// unsymmetric. A penalty
 // constraint (alpha >> k) keeps the member stiffness k only in the difference of alpha-sized terms:
 // scaling the rows by their sums rounds that difference away (ulp(alpha) per row, accumulated along
 // a chain), and on a penalty-tied chain the symmetric strategy's pivot order added fractional
 // updates to alpha before the penalty terms cancelled (1000 tied springs came out 7.5 % soft, 5000
 // springs 76 %).
+void UmfpackGenLinSolver::controlFor(bool unsymmetric, double *control)
+{
+    umfpack_di_defaults(control);
+    control[UMFPACK_ORDERING] = UMFPACK_ORDERING_CHOLMOD;
+    if (unsymmetric) {
+        control[UMFPACK_STRATEGY] = UMFPACK_STRATEGY_UNSYMMETRIC;
+        control[UMFPACK_SCALE] = UMFPACK_SCALE_NONE;
+    }
+}
+
 void UmfpackGenLinSolver::setControl(bool unsymmetric)
 {
-    umfpack_dl_defaults(Control);
-    if (unsymmetric) {
-        Control[UMFPACK_STRATEGY] = UMFPACK_STRATEGY_UNSYMMETRIC;
-        Control[UMFPACK_SCALE] = UMFPACK_SCALE_NONE;
-    }
+    controlFor(unsymmetric, Control);
     unsymmetricStrategy = unsymmetric;
 }
 
@@ -48,15 +57,23 @@ UmfpackGenLinSolver::~UmfpackGenLinSolver()
 
 void UmfpackGenLinSolver::freeNumeric()
 {
-    if (Numeric != nullptr)
-        umfpack_dl_free_numeric(&Numeric);
+    if (Numeric != nullptr) {
+        if (wide)
+            umfpack_dl_free_numeric(&Numeric);
+        else
+            umfpack_di_free_numeric(&Numeric);
+    }
     Numeric = nullptr;
 }
 
 void UmfpackGenLinSolver::freeSymbolic()
 {
-    if (Symbolic != nullptr)
-        umfpack_dl_free_symbolic(&Symbolic);
+    if (Symbolic != nullptr) {
+        if (wide)
+            umfpack_dl_free_symbolic(&Symbolic);
+        else
+            umfpack_di_free_symbolic(&Symbolic);
+    }
     Symbolic = nullptr;
 }
 
@@ -83,49 +100,83 @@ static void printTimeStamp(const char *what)
     errorStream << "UmfpackGenLinSolver::solve(void) " << what << " (wall clock, s): " << seconds << "\n";
 }
 
-// Symbolic analysis of the pattern with each ordering; the one with fewer entries in L and U stays.
+// The 32-bit interface's factors take at most INT_MAX units; past half of that in the analysis's
+// estimate (pivoting may exceed it) the 64-bit interface is used.
+static bool fitsNarrow(const double *info)
+{
+    return info[UMFPACK_PEAK_MEMORY_ESTIMATE] < 0.5 * INT_MAX &&
+           info[UMFPACK_VARIABLE_PEAK_ESTIMATE] < 0.5 * INT_MAX;
+}
+
+// Symbolic analysis of the pattern, with the ordering of UMFPACK's choice: through the 32-bit
+// interface on the system's arrays unless the factors may outgrow it.
 int UmfpackGenLinSolver::analyse(int n, const double *Ax)
 {
-    bool unsymmetric = unsymmetricStrategy;
-    setControl(unsymmetric);
-    // 64-bit index copies (the 32-bit interface runs out of addressable memory for the factors of
-    // large 3-D models)
-    int nnz = theSOE->rowStartA[n];
-    Ap.assign(theSOE->rowStartA, theSOE->rowStartA + n + 1);
-    Ai.assign(theSOE->colA, theSOE->colA + nnz);
-    Control[UMFPACK_ORDERING] = UMFPACK_ORDERING_AMD;
-    SuiteSparse_long status = umfpack_dl_symbolic(n, n, Ap.data(), Ai.data(), Ax, &Symbolic, Control, Info);
+    setControl(unsymmetricStrategy);
+    freeSymbolic();
+    wide = false;
+    Ap.clear();
+    Ai.clear();
+    int status = UMFPACK_ERROR_out_of_memory;
+    if (!longAlways) {
+        status = umfpack_di_symbolic(n, n, theSOE->rowStartA, theSOE->colA, Ax, &Symbolic, Control, Info);
+        if (status == UMFPACK_OK && !fitsNarrow(Info)) {
+            freeSymbolic();
+            status = UMFPACK_ERROR_out_of_memory;
+        }
+    }
+    if (status == UMFPACK_ERROR_out_of_memory) {
+        freeSymbolic();
+        wide = true;
+        int nnz = theSOE->rowStartA[n];
+        Ap.assign(theSOE->rowStartA, theSOE->rowStartA + n + 1);
+        Ai.assign(theSOE->colA, theSOE->colA + nnz);
+        status = (int)umfpack_dl_symbolic(n, n, Ap.data(), Ai.data(), Ax, &Symbolic, Control, Info);
+    }
     if (status != UMFPACK_OK) {
         freeSymbolic();
-        return (int)status;
+        return status;
     }
-    orderingUsed = UMFPACK_ORDERING_AMD;
-    defaultFill = Info[UMFPACK_LNZ_ESTIMATE] + Info[UMFPACK_UNZ_ESTIMATE];
-    metisFill = 0.0;
+    orderingUsed = (int)Info[UMFPACK_ORDERING_USED];
+    fillEstimate = Info[UMFPACK_LNZ_ESTIMATE] + Info[UMFPACK_UNZ_ESTIMATE];
     flopsEstimate = Info[UMFPACK_FLOPS_ESTIMATE];
     strategyUsed = (int)Info[UMFPACK_STRATEGY_USED];
-    if (n > 1) {
-        double metisControl[UMFPACK_CONTROL], metisInfo[UMFPACK_INFO];
-        std::copy(Control, Control + UMFPACK_CONTROL, metisControl);
-        metisControl[UMFPACK_ORDERING] = UMFPACK_ORDERING_METIS;
-        void *metisSymbolic = nullptr;
-        if (umfpack_dl_symbolic(n, n, Ap.data(), Ai.data(), Ax, &metisSymbolic, metisControl, metisInfo) ==
-            UMFPACK_OK) {
-            metisFill = metisInfo[UMFPACK_LNZ_ESTIMATE] + metisInfo[UMFPACK_UNZ_ESTIMATE];
-            if (metisFill < defaultFill) {
-                freeSymbolic();
-                Symbolic = metisSymbolic;
-                metisSymbolic = nullptr;
-                Control[UMFPACK_ORDERING] = UMFPACK_ORDERING_METIS;
-                orderingUsed = UMFPACK_ORDERING_METIS;
-                flopsEstimate = metisInfo[UMFPACK_FLOPS_ESTIMATE];
-                strategyUsed = (int)metisInfo[UMFPACK_STRATEGY_USED];
-            }
-        }
-        if (metisSymbolic != nullptr)
-            umfpack_dl_free_symbolic(&metisSymbolic);
-    }
     return UMFPACK_OK;
+}
+
+// Numeric factorisation with the current analysis; a 32-bit factorisation that runs out of units
+// is made again through the 64-bit interface.
+int UmfpackGenLinSolver::factor(const double *Ax)
+{
+    int status;
+    {
+        BlasThreads::Scope threads(flopsEstimate);
+        if (wide)
+            status = (int)umfpack_dl_numeric(Ap.data(), Ai.data(), Ax, Symbolic, &Numeric, Control, Info);
+        else
+            status = umfpack_di_numeric(theSOE->rowStartA, theSOE->colA, Ax, Symbolic, &Numeric, Control, Info);
+    }
+    if (status == UMFPACK_ERROR_out_of_memory && !wide) {
+        freeNumeric();
+        bool always = longAlways;
+        longAlways = true;
+        status = analyse(theSOE->size, Ax);
+        longAlways = always;
+        if (status == UMFPACK_OK)
+            return factor(Ax);
+        return status;
+    }
+    factorEntries = Info[UMFPACK_LNZ] + Info[UMFPACK_UNZ];
+    peakMemory = Info[UMFPACK_PEAK_MEMORY] * Info[UMFPACK_SIZE_OF_UNIT];
+    factorBytes = Info[UMFPACK_NUMERIC_SIZE] * Info[UMFPACK_SIZE_OF_UNIT];
+    return status;
+}
+
+int UmfpackGenLinSolver::umfSolve(int sys, double *x, const double *b)
+{
+    if (wide)
+        return (int)umfpack_dl_solve(sys, Ap.data(), Ai.data(), theSOE->A, x, b, Numeric, Control, Info);
+    return umfpack_di_solve(sys, theSOE->rowStartA, theSOE->colA, theSOE->A, x, b, Numeric, Control, Info);
 }
 
 // b = A x with the arrays read as A^T in compressed columns: solve A^T' x = b, with up to irSteps
@@ -133,7 +184,7 @@ int UmfpackGenLinSolver::analyse(int n, const double *Ax)
 int UmfpackGenLinSolver::solveOnce(double *x, const double *b, double irSteps)
 {
     Control[UMFPACK_IRSTEP] = irSteps;
-    return (int)umfpack_dl_solve(UMFPACK_At, Ap.data(), Ai.data(), theSOE->A, x, b, Numeric, Control, Info);
+    return umfSolve(UMFPACK_At, x, b);
 }
 
 // max_i |b - A x|_i / (|A| |x| + |b|)_i over the system's rows, the denominators kept from below at
@@ -179,7 +230,7 @@ int UmfpackGenLinSolver::solve()
 
     if (!theSOE->factored) {
         freeNumeric();
-        SuiteSparse_long status = UMFPACK_OK;
+        int status = UMFPACK_OK;
         // the strategy follows what the matrix holds now; a change makes a new analysis
         bool unsymmetric = theSOE->holdsPenaltyTerms() || !theSOE->isSymmetric();
         if (Symbolic != nullptr && unsymmetric != unsymmetricStrategy)
@@ -188,13 +239,11 @@ int UmfpackGenLinSolver::solve()
             unsymmetricStrategy = unsymmetric;
             status = analyse(n, Ax);
         }
-        if (status == UMFPACK_OK) {
-            BlasThreads::Scope threads(flopsEstimate);
-            status = umfpack_dl_numeric(Ap.data(), Ai.data(), Ax, Symbolic, &Numeric, Control, Info);
-        }
+        if (status == UMFPACK_OK)
+            status = factor(Ax);
         // UMFPACK reports a singular matrix as a warning (status 1): that is a failure here too.
         if (status != UMFPACK_OK) {
-            int info = (int)(status > 0 ? status : -status);
+            int info = status > 0 ? status : -status;
             errorStream << "WARNING UmfpackGenLinSolver::solve(void)- " << info
                         << " returned in factorization UMD2FA()\n";
             freeNumeric();

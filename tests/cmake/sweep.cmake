@@ -35,3 +35,22 @@ foreach(part RANGE ${lastPart})
     TIMEOUT 900
     ENVIRONMENT "OPENBLAS_NUM_THREADS=1;TREMVALE_NET_TIMEOUT=1;TREMVALE_RECORD_HOST=127.0.0.1:1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
 endforeach()
+
+# The mutation sweep (tests/sweep/mutationSweep.tcl), a few of it in CI: in each of four cases
+# six scripts (examples and script tests, a seeded share of the list) as they stand and as five
+# one-token mutants each, two runs at a time, 20 s a run. The sweep by hand runs them all with 20
+# mutants each (see the script's header).
+set(MUTATION_PARTS 4)
+math(EXPR lastMutationPart "${MUTATION_PARTS} - 1")
+foreach(part RANGE ${lastMutationPart})
+  set(workdir ${CMAKE_BINARY_DIR}/script-work/sweep/mutation_${part})
+  file(MAKE_DIRECTORY ${workdir})
+  add_test(NAME badinput/mutation_${part}
+    COMMAND tremvale ${CMAKE_SOURCE_DIR}/tests/sweep/mutationSweep.tcl -part ${part} -parts ${MUTATION_PARTS}
+      -scripts 6 -mutants 5 -jobs 2 -timeout 20)
+  set_tests_properties(badinput/mutation_${part} PROPERTIES
+    WORKING_DIRECTORY ${workdir}
+    LABELS "script;badinput"
+    TIMEOUT 900
+    ENVIRONMENT "TREMVALE=$<TARGET_FILE:tremvale>;TREMVALE_TEST_LIB=${CMAKE_SOURCE_DIR}/tests/scripts/lib;TREMVALE_BINARY_DIR=${CMAKE_BINARY_DIR};OPENBLAS_NUM_THREADS=1;TREMVALE_NET_TIMEOUT=2;TREMVALE_RECORD_HOST=127.0.0.1:1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
+endforeach()

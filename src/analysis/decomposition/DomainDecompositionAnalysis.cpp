@@ -7,6 +7,8 @@
 #include "analysis/ConvergenceTest.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/DOF_Numberer.h"
+#include "analysis/FE_EleIter.h"
+#include "analysis/FE_Element.h"
 #include "analysis/decomposition/DomainDecompAlgo.h"
 #include "analysis/decomposition/Subdomain.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
@@ -167,7 +169,9 @@ int DomainDecompositionAnalysis::formTangent() {
     if (result < 0)
         return result;
     if (tangentFormedCount != -1) {
-        result = integrator->formTangent(CURRENT_TANGENT);
+        // without interior equations nothing is condensed: the elements' tangents are formed once
+        // and go both into the system and, with both triangles, into the external tangent
+        result = getInternalEqnCount() == 0 ? assembleExternalTangent() : integrator->formTangent(CURRENT_TANGENT);
         if (result < 0)
             return result;
         result = domainSolver->condenseA(getInternalEqnCount());
@@ -220,7 +224,41 @@ const Matrix &DomainDecompositionAnalysis::getTangent() {
     checkStamp();
     if (!tangentFormed)
         formTangent();
+    if (getInternalEqnCount() == 0 && externalTangent.noRows() == externalEquationCount && externalEquationCount > 0)
+        return externalTangent;
     return domainSolver->getCondensedA();
+}
+
+// A = sum of the element tangents at their equations, in the order the system assembles them;
+// each element's tangent is asked for once (an element may iterate in forming it, from the state
+// its last forming left). The integrator's formTangent with the current tangent, done here.
+int DomainDecompositionAnalysis::assembleExternalTangent() {
+    const int n = externalEquationCount;
+    if (externalTangent.noRows() != n)
+        externalTangent.resize(n, n);
+    externalTangent.Zero();
+    linearSystem->zeroA();
+    int result = 0;
+    FE_EleIter &elements = analysisModel->getFEs();
+    for (FE_Element *fe = elements(); fe != nullptr; fe = elements()) {
+        const ID &eq = fe->getID();
+        const Matrix &k = fe->getTangent(integrator);
+        if (linearSystem->addA(k, eq, 1.0) < 0) {
+            errorStream << "WARNING DomainDecompositionAnalysis::formTangent - failed in addA for ID " << eq;
+            result = -3;
+        }
+        for (int c = 0; c < eq.Size(); c++) {
+            const int col = eq(c);
+            if (col < 0 || col >= n)
+                continue;
+            for (int r = 0; r < eq.Size(); r++) {
+                const int row = eq(r);
+                if (row >= 0 && row < n)
+                    externalTangent(row, col) += k(r, c);
+            }
+        }
+    }
+    return result;
 }
 
 const Vector &DomainDecompositionAnalysis::getResidual() {

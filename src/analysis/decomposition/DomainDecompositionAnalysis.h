@@ -2,6 +2,7 @@
 #define DomainDecompositionAnalysis_h
 
 #include "analysis/Analysis.h"
+#include "core/Matrix.h"
 #include "core/MovableObject.h"
 
 class Subdomain;
@@ -14,7 +15,6 @@ class LinearSOE;
 class EigenSOE;
 class DomainSolver;
 class ConvergenceTest;
-class Matrix;
 class Vector;
 
 // The analysis of one subdomain for an outer analysis that treats it as one element: the
@@ -49,6 +49,9 @@ class DomainDecompositionAnalysis : public Analysis, public MovableObject {
     virtual int formTangent();
     virtual int formResidual();
     virtual int formTangentProduct(const Vector &u);
+    // A_c; without interior equations it is A_ee itself, both triangles as the elements give
+    // them (the profile store of the condensation keeps the upper one only, and a mirrored
+    // upper triangle is not the tangent an unbroken model of the same elements solves with).
     virtual const Matrix &getTangent();
     virtual const Vector &getResidual();
     virtual const Vector &getTangentProduct();
@@ -75,6 +78,9 @@ class DomainDecompositionAnalysis : public Analysis, public MovableObject {
     // Runs domainChanged when the subdomain's change stamp is new; its result.
     int checkStamp();
     void linkPieces();
+    // The system's tangent and externalTangent from the element tangents at the present state
+    // (no interior equations); the integrator's result.
+    int assembleExternalTangent();
 
     Subdomain &subdomain;
     ConstraintHandler *handler = nullptr;
@@ -92,6 +98,7 @@ class DomainDecompositionAnalysis : public Analysis, public MovableObject {
     int tangentFormedCount = 0;
     int lastChangeStamp = 0;
     bool interiorResidualZero = false;
+    Matrix externalTangent;  // A_ee as assembled, when there are no interior equations
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "analysis/decomposition/Subdomain.h"
 
+#include "analysis/ConstraintHandler.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/decomposition/DomainDecompositionAnalysis.h"
 #include "core/StandardStream.h"
@@ -115,11 +116,25 @@ int Subdomain::moveToTargets(const double *targets, double time, bool &formAgain
         }
     }
     // Δu_e = 0 and R_i = 0 give Δu_i = 0: the update would leave every trial state as it is
-    if (still && settled && time == settledTime && theAnalysis->isInteriorResidualZero())
+    if (condensing() && still && settled && time == settledTime && theAnalysis->isInteriorResidualZero())
         return 0;
     settled = false;
     theModel.applyLoad(time);
     tangentReady = false;
+    if (!condensing()) {
+        // nothing inside to recover: the external DOFs take the targets and the part is updated
+        // once, as an outer model updates the elements on those nodes; tangent and residual are
+        // formed when asked for, as an outer model asks its elements
+        k = 0;
+        for (Node *node : innerNodes)
+            for (int d = 0; d < node->getDofCount(); d++, k++)
+                node->setTrialDisp(targets[k], d);
+        int result = theModel.update();
+        ConstraintHandler *handler = theAnalysis->getConstraintHandler();
+        if (result == 0 && handler != nullptr)
+            result = handler->update();
+        return result < 0 ? -1 : 0;
+    }
     int result = theAnalysis->solveInternal();
     // The increments land on the targets up to rounding; the external DOFs take them exactly,
     // and the part is brought to that state once more only when rounding moved one.
@@ -155,6 +170,8 @@ int Subdomain::formCondensed() {
 int Subdomain::formCondensedResidual() {
     if (!ensureMapped())
         return -1;
+    if (!condensing())
+        return 0;
     if (!tangentReady)
         return formCondensed();
     int result = theAnalysis->formResidual();
@@ -166,8 +183,13 @@ int Subdomain::formCondensedResidual() {
 const Matrix &Subdomain::getCondensedTangent() {
     if (!ensureMapped())
         return tangent;
-    if (!formed)
+    if (!condensing()) {
+        if (theAnalysis->formTangent() < 0)
+            return tangent;
+        tangentReady = true;
+    } else if (!formed) {
         formCondensed();
+    }
     const Matrix &A = theAnalysis->getTangent();
     if (A.noRows() != numDOF)
         return tangent;
@@ -180,8 +202,12 @@ const Matrix &Subdomain::getCondensedTangent() {
 const Vector &Subdomain::getCondensedForce() {
     if (!ensureMapped())
         return force;
-    if (!formed)
+    if (!condensing()) {
+        if (theAnalysis->formResidual() < 0)
+            return force;
+    } else if (!formed) {
         formCondensed();
+    }
     const Vector &R = theAnalysis->getResidual();
     if (R.Size() != numDOF)
         return force;
@@ -197,6 +223,8 @@ void Subdomain::setDomain(Domain *theOuterDomain) {
             theOuterDomain == nullptr ? nullptr : theOuterDomain->getNode(externalNodes(i));
 }
 
+bool Subdomain::condensing() const { return theAnalysis != nullptr && theAnalysis->getInternalEqnCount() > 0; }
+
 void Subdomain::settle(bool done) {
     settled = done;
     settledTime = theModel.getCurrentTime();
@@ -204,6 +232,8 @@ void Subdomain::settle(bool done) {
 
 int Subdomain::commitState() {
     settled = false;
+    if (!condensing())
+        tangentReady = false;
     Element::commitState();
     return theModel.commit();
 }

@@ -78,6 +78,12 @@ class Subdomain : public Element {
     bool ensureMapped();
     // Marks the condensed forms as those of the present trial state and loads (or not).
     void settle(bool done);
+    // Whether there are interior equations to condense. Without, the part is its elements on the
+    // external nodes, and each request of the tangent or the residual forms it, as each request of
+    // an outer model forms its elements' (an element may iterate in forming either, from the state
+    // its last forming left): the elements are asked what the elements of an unbroken model are
+    // asked, as often and in the same order.
+    bool condensing() const;
 
     Domain &theModel;
     ID externalNodes;

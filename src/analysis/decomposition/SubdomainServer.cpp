@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #include "analysis/AnalysisModel.h"
@@ -12,6 +13,7 @@
 #include "analysis/decomposition/Subdomain.h"
 #include "analysis/integrator/LoadControl.h"
 #include "channel/socket/TCP_Socket.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -117,10 +119,26 @@ int SubdomainServer::serve(int port) {
             errorStream << "serveSubdomain - the client went away\n";
             return -1;
         }
-        int action = static_cast<int>(in(0));
+        int action = 0;
+        if (!IntegerConversion::truncate(in(0), action)) {
+            errorStream << "serveSubdomain - the client's action " << in(0) << " is not a number of an action\n";
+            return -1;
+        }
         out.Zero();
         switch (action) {
         case 3: {
+            // the targets and their time must be numbers: a NaN or an infinity would be moved to
+            // and committed
+            for (int k = 0; k < ne; k++)
+                if (!std::isfinite(in(1 + k))) {
+                    errorStream << "serveSubdomain - the client's target displacement " << k + 1 << " is " << in(1 + k)
+                                << "\n";
+                    return -1;
+                }
+            if (!std::isfinite(in(1 + 3 * ne))) {
+                errorStream << "serveSubdomain - the client's target time is " << in(1 + 3 * ne) << "\n";
+                return -1;
+            }
             bool formAgain = false;
             int result = theSubdomain->moveToTargets(&in(1), in(1 + 3 * ne), formAgain);
             Clock::time_point moved = Clock::now();

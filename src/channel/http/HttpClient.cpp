@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 #include "channel/socket/NetSettings.h"
 #include "channel/socket/SocketLibrary.h"
+#include "channel/socket/TransferDeadline.h"
 #include "core/StandardStream.h"
 
 namespace {
@@ -251,6 +253,9 @@ int httpRequest(const char *host, const char *page, int port, char **body, int *
         errorStream << "httpGet - the request for " << host << " does not fit in 4096 bytes\n";
         return -2;
     }
+    // the connect, the request and the whole reply within the HTTP timeout, however the bytes
+    // arrive
+    const TransferDeadline deadline(NetSettings::get().getHttpTimeout());
     startWinsock();
     int fd = establishHTTPConnection(host, port);
     if (fd < 0) {
@@ -261,6 +266,10 @@ int httpRequest(const char *host, const char *page, int port, char **body, int *
     const char *p = request;
     size_t left = static_cast<size_t>(length);
     while (left > 0) {
+        if (!deadline.waitFor(fd, POLLOUT)) {
+            result = -1;
+            break;
+        }
         ssize_t sent = send(fd, p, left, MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR)
             continue;
@@ -276,6 +285,10 @@ int httpRequest(const char *host, const char *page, int port, char **body, int *
     bool complete = false, timedOut = false;
     char piece[4096];
     while (result == 0 && !complete) {
+        if (!deadline.waitFor(fd, POLLIN)) {
+            timedOut = true;
+            break;
+        }
         ssize_t got = recv(fd, piece, 4095, 0);
         if (got < 0 && errno == EINTR)
             continue;
@@ -299,10 +312,10 @@ int httpRequest(const char *host, const char *page, int port, char **body, int *
     }
     if (!complete) {
         // the connection ended (or went silent) before the reply was whole
-        if (reader.bodyStart == std::string::npos)
+        if (timedOut)
+            reader.error = "a reply not whole after " + std::to_string(NetSettings::get().getHttpTimeout()) + " s";
+        else if (reader.bodyStart == std::string::npos)
             reader.error = "headers not ended by an empty line";
-        else if (timedOut)
-            reader.error = "silence before the reply was whole";
         else if (reader.contentLength >= 0)
             reader.error = "a reply shorter than its Content-Length";
         else if (reader.chunked)

@@ -5,7 +5,8 @@
 // TLS). The reply's headers are matched in any case; the body is what follows the empty line
 // that ends them, read to its Content-Length, through its chunks, or (without either) to the
 // connection's close or a piece holding "</html>". Replies over 64 MiB are refused before
-// anything of that size is allocated. Every wait is bounded by the HTTP timeout.
+// anything of that size is allocated. The connect, the request and the whole reply together take
+// at most the HTTP timeout, however the reply's bytes arrive.
 
 // A connected socket, or -1 (no host), -3 (local bind failed), -4 (no address or connect
 // failed); messages go to the C library's stderr.

@@ -8,8 +8,9 @@
 
 // The network settings of the process, read from the environment once (the first time any
 // socket or HTTP request asks):
-//   TREMVALE_NET_TIMEOUT  seconds a connect, accept or transfer may wait (default 300, 0 = wait
-//                         for ever, for lab tests that pause); HTTP waits at most 30 s.
+//   TREMVALE_NET_TIMEOUT  seconds a connect, accept or whole transfer may take, however slowly
+//                         its bytes arrive (default 300, 0 = wait for ever, for lab tests that
+//                         pause); an HTTP request (connect and reply together) at most 30 s.
 //   TREMVALE_LISTEN       the IPv4 address server sockets bind (default 127.0.0.1).
 //   TREMVALE_PEERS        comma- or blank-separated IPv4 addresses a server accepts
 //                         (default 127.0.0.1).

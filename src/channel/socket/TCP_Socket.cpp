@@ -17,6 +17,7 @@
 #include "channel/socket/NetSettings.h"
 #include "channel/socket/SocketAddress.h"
 #include "channel/socket/SocketLibrary.h"
+#include "channel/socket/TransferDeadline.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/MovableObject.h"
@@ -255,8 +256,12 @@ int TCP_Socket::sendBytes(const void *data, size_t n, const char *op) {
     if (!connected)
         return transferFailed(op, "no connection set up");
     const char *p = static_cast<const char *>(data);
+    const TransferDeadline deadline(NetSettings::get().getTimeout());
     while (n > 0) {
-        ssize_t sent = send(sockfd, p, n, MSG_NOSIGNAL);
+        const bool ready = deadline.waitFor(sockfd, POLLOUT);
+        ssize_t sent = ready ? send(sockfd, p, n, MSG_NOSIGNAL) : -1;
+        if (!ready)
+            errno = EAGAIN;
         if (sent < 0) {
             if (errno == EINTR)
                 continue;
@@ -280,8 +285,12 @@ int TCP_Socket::recvBytes(void *data, size_t n, const char *op) {
     if (!connected)
         return transferFailed(op, "no connection set up");
     char *p = static_cast<char *>(data);
+    const TransferDeadline deadline(NetSettings::get().getTimeout());
     while (n > 0) {
-        ssize_t got = recv(sockfd, p, n, 0);
+        const bool ready = deadline.waitFor(sockfd, POLLIN);
+        ssize_t got = ready ? recv(sockfd, p, n, 0) : -1;
+        if (!ready)
+            errno = EAGAIN;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -343,8 +352,12 @@ int TCP_Socket::recvMsgUnknownSize(int, int, Message &theMessage, ChannelAddress
     char *buffer = const_cast<char *>(theMessage.getData());
     const int length = theMessage.getSize();
     int position = 0;
+    const TransferDeadline deadline(NetSettings::get().getTimeout());
     while (position < length) {
-        ssize_t got = recv(sockfd, buffer + position, static_cast<size_t>(length - position), 0);
+        const bool ready = deadline.waitFor(sockfd, POLLIN);
+        ssize_t got = ready ? recv(sockfd, buffer + position, static_cast<size_t>(length - position), 0) : -1;
+        if (!ready)
+            errno = EAGAIN;
         if (got < 0) {
             if (errno == EINTR)
                 continue;

@@ -12,8 +12,9 @@
 // Matrix its storage column by column, so both ends must agree on the sequence of transfers.
 // The server form binds TREMVALE_LISTEN at the given port (0 = a free one), accepts one
 // connection from an allowed peer and serves only it; the client form connects to a dotted
-// IPv4 address. Every wait is bounded by the network timeout; a closed connection, an error or a
-// timeout fails the transfer with -1, after which every transfer fails at once.
+// IPv4 address. Every connect, accept and transfer (each message whole, however its bytes
+// arrive) is bounded by the network timeout; a closed connection, an error or a timeout fails
+// the transfer with -1, after which every transfer fails at once.
 class TCP_Socket : public RawByteChannel {
   public:
     TCP_Socket(unsigned int port, bool checkEndianness, int noDelay);                        // server

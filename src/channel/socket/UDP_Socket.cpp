@@ -1,6 +1,7 @@
 #include "channel/socket/UDP_Socket.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "channel/socket/NetSettings.h"
 #include "channel/socket/SocketAddress.h"
 #include "channel/socket/SocketLibrary.h"
+#include "channel/socket/TransferDeadline.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/MovableObject.h"
@@ -76,11 +78,16 @@ int UDP_Socket::setUpConnection() {
         errorStream << "UDP_Socket::setUpConnection() - could not connect\n";
         return -1;
     }
+    // the answer must come within the timeout, whatever other datagrams arrive meanwhile
+    const TransferDeadline deadline(NetSettings::get().getTimeout());
     while (true) {
         char answer;
         sockaddr_in from{};
         socklen_t len = sizeof(from);
-        ssize_t got = recvfrom(sockfd, &answer, 1, MSG_TRUNC, reinterpret_cast<sockaddr *>(&from), &len);
+        const bool ready = deadline.waitFor(sockfd, POLLIN);
+        ssize_t got = ready ? recvfrom(sockfd, &answer, 1, MSG_TRUNC, reinterpret_cast<sockaddr *>(&from), &len) : -1;
+        if (!ready)
+            errno = EAGAIN;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -149,11 +156,14 @@ int UDP_Socket::sendBytes(const void *data, size_t n, const char *op) {
     return 0;
 }
 
-int UDP_Socket::recvDatagram(void *data, size_t n, const char *op) {
+int UDP_Socket::recvDatagram(void *data, size_t n, const char *op, const TransferDeadline &deadline) {
     while (true) {
         sockaddr_in from{};
         socklen_t len = sizeof(from);
-        ssize_t got = recvfrom(sockfd, data, n, MSG_TRUNC, reinterpret_cast<sockaddr *>(&from), &len);
+        const bool ready = deadline.waitFor(sockfd, POLLIN);
+        ssize_t got = ready ? recvfrom(sockfd, data, n, MSG_TRUNC, reinterpret_cast<sockaddr *>(&from), &len) : -1;
+        if (!ready)
+            errno = EAGAIN;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -185,9 +195,10 @@ int UDP_Socket::recvBytes(void *data, size_t n, const char *op) {
         return -1;
     }
     char *p = static_cast<char *>(data);
+    const TransferDeadline deadline(NetSettings::get().getTimeout());
     while (n > 0) {
         size_t piece = n > static_cast<size_t>(maxDatagram) ? static_cast<size_t>(maxDatagram) : n;
-        if (recvDatagram(p, piece, op) != 0)
+        if (recvDatagram(p, piece, op, deadline) != 0)
             return -1;
         p += piece;
         n -= piece;

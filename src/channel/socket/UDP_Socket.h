@@ -7,12 +7,14 @@
 
 #include "channel/socket/RawByteChannel.h"
 
+class TransferDeadline;
+
 // A channel to one other process over UDP (client form). The set-up sends one byte "a" to the
 // server and takes the sender of the one-byte answer as the peer; from then on datagrams from
 // anyone else are dropped. Transfers carry the objects' raw host-order storage cut into
 // datagrams of at most 9126 bytes: 16000 bytes go as 9126 + 6874, nothing goes for 0 bytes.
 // Each datagram received must have the size the receiver expects; a wrong size, an error or a
-// wait past the network timeout fails the transfer with -1.
+// transfer not done within the network timeout (all its datagrams together) fails it with -1.
 class UDP_Socket : public RawByteChannel {
   public:
     static const int maxDatagram = 9126;
@@ -44,7 +46,7 @@ class UDP_Socket : public RawByteChannel {
     }
     int sendBytes(const void *data, size_t n, const char *op) override;
     int recvBytes(void *data, size_t n, const char *op) override;
-    int recvDatagram(void *data, size_t n, const char *op);
+    int recvDatagram(void *data, size_t n, const char *op, const TransferDeadline &deadline);
 
     int sockfd;
     sockaddr_in myAddr;

@@ -2,8 +2,31 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
+
+const char *PathFileReader::scanNumber(const char *p, const char *end, double &value) {
+    // A number is an optional sign, then a digit or a point: the formatted extraction of a
+    // double takes neither "nan" nor "inf", and reads "0x1A" as 0 followed by an item that
+    // is not a number (which is what from_chars in general format does too).
+    const char *digits = (p < end && (*p == '+' || *p == '-')) ? p + 1 : p;
+    if (!(digits < end && (std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.')))
+        return nullptr;
+    const char *q = (*p == '+') ? p + 1 : p;  // from_chars takes a minus sign but no plus sign
+    double v = 0.0;
+    const std::from_chars_result r = std::from_chars(q, end, v);
+    // a number outside the range of a double is no number either
+    if (r.ec != std::errc() || r.ptr == q)
+        return nullptr;
+    value = v;
+    return r.ptr;
+}
+
+bool PathFileReader::isTimeStep(double dt) {
+    return std::isfinite(dt) && dt >= std::numeric_limits<double>::min();
+}
 
 PathFileReader::Status PathFileReader::read(const char *fileName, std::vector<double> &values,
                                             long &stoppedAtItem) {
@@ -23,22 +46,15 @@ PathFileReader::Status PathFileReader::read(const char *fileName, std::vector<do
     while (true) {
         while (p < end && std::isspace(static_cast<unsigned char>(*p))) ++p;
         if (p >= end) break;
-        // A number is an optional sign, then a digit or a point: the formatted extraction of a
-        // double takes neither "nan" nor "inf", and reads "0x1A" as 0 followed by an item that
-        // is not a number (which is what from_chars in general format does too).
-        const char *digits = (*p == '+' || *p == '-') ? p + 1 : p;
-        bool startsNumber = digits < end && (std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.');
-        const char *q = (*p == '+') ? p + 1 : p;  // from_chars takes a minus sign but no plus sign
         double v = 0.0;
-        std::from_chars_result r{q, std::errc::invalid_argument};
-        if (startsNumber) r = std::from_chars(q, end, v);
+        const char *after = scanNumber(p, end, v);
         // Text that is no number, or a number outside the range of a double, ends the list.
-        if (r.ec != std::errc() || r.ptr == q) {
+        if (after == nullptr) {
             stoppedAtItem = static_cast<long>(values.size());
             break;
         }
         values.push_back(v);
-        p = r.ptr;
+        p = after;
     }
     return ok;
 }

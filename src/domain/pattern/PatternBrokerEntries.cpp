@@ -10,6 +10,7 @@
 #include "domain/pattern/TrapezoidalTimeSeriesIntegrator.h"
 #include "domain/pattern/TriangleSeries.h"
 #include "domain/pattern/TrigSeries.h"
+#include "domain/pattern/VeskMotion.h"
 #include "domain/pattern/LoadPattern.h"
 #include "domain/pattern/LinearSeries.h"
 #include "domain/pattern/GroundMotion.h"
@@ -32,5 +33,8 @@ void enterPatternClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.timeSeries.add(6, []() -> TimeSeries * { return new TrigSeries(); });
     broker.timeSeries.add(9, []() -> TimeSeries * { return new PulseSeries(0, 0.0, 0.0, 1.0); });
     broker.timeSeries.add(10, []() -> TimeSeries * { return new TriangleSeries(0, 0.0, 0.0, 1.0); });
+    // a record of the record database (VeskMotion and VeskHVTMotion share the class tag and the
+    // record, and differ only in how they fetch their values): a series of the received values
+    broker.timeSeries.add(11, []() -> TimeSeries * { return new VeskMotion(0, nullptr, 0.0, 1.0); });
     broker.timeSeriesIntegrators.add(1, []() -> TimeSeriesIntegrator * { return new TrapezoidalTimeSeriesIntegrator(); });
 }

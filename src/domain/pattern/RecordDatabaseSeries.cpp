@@ -1,7 +1,10 @@
 #include "domain/pattern/RecordDatabaseSeries.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "channel/Channel.h"
 #include "channel/http/HttpClient.h"
@@ -9,6 +12,7 @@
 #include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "domain/pattern/PathFileReader.h"
 
 RecordDatabaseSeries::RecordDatabaseSeries(int tag, double factor, const char *name)
     : TimeSeries(tag, 11), path(nullptr), dT(0.0), cFactor(factor), pathDbTag(0), storedCommitTag(-1),
@@ -42,13 +46,26 @@ bool RecordDatabaseSeries::readValues(const char *text, int n, const std::string
     Vector *values = new Vector(n);
     int found = 0;
     const char *p = text;
+    const char *end = text + std::strlen(text);
     while (found < n) {
-        char *end = nullptr;
-        double v = strtod(p, &end);
-        if (end == p)
+        while (p < end && std::isspace(static_cast<unsigned char>(*p)))
+            p++;
+        if (p >= end)
             break;
+        // the numbers of a local path file: "nan", "inf" and values beyond a double are refused
+        double v = 0.0;
+        const char *after = PathFileReader::scanNumber(p, end, v);
+        if (after == nullptr) {
+            const char *wordEnd = p;
+            while (wordEnd < end && !std::isspace(static_cast<unsigned char>(*wordEnd)) && wordEnd - p < 40)
+                wordEnd++;
+            errorStream << className << " - record " << page.c_str() << ": value " << found + 1 << " '"
+                        << std::string(p, wordEnd).c_str() << "' is not a finite number\n";
+            delete values;
+            return false;
+        }
         (*values)(found++) = v;
-        p = end;
+        p = after;
     }
     if (found < n) {
         errorStream << className << " - record " << page.c_str() << ": " << n << " values announced, " << found

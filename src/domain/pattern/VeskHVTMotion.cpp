@@ -6,6 +6,7 @@
 
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "domain/pattern/PathFileReader.h"
 #include "domain/pattern/VeskMotion.h"
 
 VeskHVTMotion::VeskHVTMotion(int tag, const Vector *values, double step, double factor)
@@ -60,9 +61,9 @@ VeskHVTMotion::VeskHVTMotion(int tag, const char *eqMotion, const char *type, do
         errorStream << "VeskHVTMotion - nodata for record from url: " << page.c_str() << "\n";
         return;
     }
-    if (!(step > 0.0)) {
+    if (!PathFileReader::isTimeStep(step)) {
         errorStream << "VeskHVTMotion - record " << page.c_str() << ": the time step " << step
-                    << " is not positive\n";
+                    << (step > 0.0 ? " is not a finite step of normal size\n" : " is not positive\n");
         return;
     }
     const char *values = lineEnd == std::string::npos ? "" : text.c_str() + lineEnd + 1;

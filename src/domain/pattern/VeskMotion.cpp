@@ -7,6 +7,7 @@
 
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "domain/pattern/PathFileReader.h"
 
 namespace {
 bool isOneOf(const char *word, const char *const *words, int n) {
@@ -99,8 +100,9 @@ VeskMotion::VeskMotion(int tag, const char *eqMotion, const char *station, const
                     << " points is not a record size from 1 to 2^24\n";
         return;
     }
-    if (!(step > 0.0)) {
-        errorStream << "VeskMotion - record " << page.c_str() << ": the time step " << step << " is not positive\n";
+    if (!PathFileReader::isTimeStep(step)) {
+        errorStream << "VeskMotion - record " << page.c_str() << ": the time step " << step
+                    << (step > 0.0 ? " is not a finite step of normal size\n" : " is not positive\n");
         return;
     }
     // the unit word after the step, then the values

@@ -4,6 +4,8 @@
 #include "core/MovableObject.h"
 
 class Matrix;
+class Channel;
+class FEM_ObjectBroker;
 class ElementalLoad;
 class TVL_Stream;
 
@@ -35,6 +37,15 @@ class BeamIntegration : public MovableObject {
     // coordinate as the parameter); the rules whose locations and weights do not depend on it
     // answer true with their zero derivatives.
     virtual bool differentiatesLength() const { return true; }
+
+  protected:
+    // The inner rule of a rule that wraps one: an ID of its class and database tags under the
+    // database tag dbTag, then its own record. 0, or -1 after the message headed by who.
+    static int sendInnerRule(BeamIntegration &inner, int dbTag, int commitTag, Channel &theChannel, const char *who);
+    // The inner rule such a record holds, made by the broker and received whole (null after the
+    // message when it is not; the record may not name a wrapping rule of the given class tag).
+    static BeamIntegration *recvInnerRule(int dbTag, int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker,
+                                          int wrapperClassTag, const char *who);
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "element/beamintegration/ConstantHingeBeamIntegration.h"
+#include "element/beamintegration/DistHingeIntegration.h"
 #include "element/beamintegration/HingeEndpointBeamIntegration.h"
 #include "element/beamintegration/HingeMidpointBeamIntegration.h"
 #include "element/beamintegration/HingeRadauBeamIntegration.h"
@@ -10,6 +11,7 @@
 #include "element/beamintegration/LobattoBeamIntegration.h"
 #include "element/beamintegration/NewtonCotesBeamIntegration.h"
 #include "element/beamintegration/RadauBeamIntegration.h"
+#include "element/beamintegration/RegularizedHingeIntegration.h"
 #include "element/beamintegration/TrapezoidalBeamIntegration.h"
 
 namespace {
@@ -24,6 +26,8 @@ void enterBeamIntegrationClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.beamIntegrations.add(11, make<HingeEndpointBeamIntegration>);
     broker.beamIntegrations.add(12, make<HingeRadauBeamIntegration>);
     broker.beamIntegrations.add(13, make<HingeRadauTwoBeamIntegration>);
+    broker.beamIntegrations.add(15, make<DistHingeIntegration>);
+    broker.beamIntegrations.add(16, make<RegularizedHingeIntegration>);
     broker.beamIntegrations.add(17, make<ConstantHingeBeamIntegration>);
     broker.beamIntegrations.add(1, []() -> BeamIntegration * { return new LobattoBeamIntegration(); });
     broker.beamIntegrations.add(2, []() -> BeamIntegration * { return new LegendreBeamIntegration(); });

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -19,6 +20,8 @@ DistHingeIntegration::DistHingeIntegration(double lI, double lJ, BeamIntegration
     if (inner == nullptr)
         errorStream << "DistHingeIntegration::DistHingeIntegration -- failed to get copy of BeamIntegration\n";
 }
+
+DistHingeIntegration::DistHingeIntegration() : BeamIntegration(15), lpI(0.0), lpJ(0.0), inner(nullptr), parameterID(0) {}
 
 DistHingeIntegration::~DistHingeIntegration() { delete inner; }
 
@@ -127,7 +130,9 @@ void DistHingeIntegration::Print(TVL_Stream &s, int flag) {
         inner->Print(s, flag);
 }
 
-// Record: one Vector [lpI, lpJ] under the rule's database tag; the inner rule does not travel.
+// Record: a Vector of [lpI, lpJ] under the rule's database tag, then the inner rule (its
+// class and database tags in an ID under the same database tag, then its record), which the
+// layout of the lengths alone leaves out and the rule cannot do without.
 int DistHingeIntegration::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(2);
     data(0) = lpI;
@@ -136,15 +141,25 @@ int DistHingeIntegration::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "DistHingeIntegration::sendSelf() - failed to send Vector data\n";
         return -1;
     }
-    return 0;
+    if (inner == nullptr) {
+        errorStream << "DistHingeIntegration::sendSelf() - no inner rule to send\n";
+        return -1;
+    }
+    return sendInnerRule(*inner, getDbTag(), commitTag, theChannel, "DistHingeIntegration");
 }
 
-int DistHingeIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+// The inner rule arrives in a new object, which replaces the held one once it came whole.
+int DistHingeIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(2);
     if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
         errorStream << "DistHingeIntegration::recvSelf() - failed to receive Vector data\n";
         return -1;
     }
+    BeamIntegration *made = recvInnerRule(getDbTag(), commitTag, theChannel, theBroker, getClassTag(), "DistHingeIntegration");
+    if (made == nullptr)
+        return -1;
+    delete inner;
+    inner = made;
     lpI = data(0);
     lpJ = data(1);
     return 0;

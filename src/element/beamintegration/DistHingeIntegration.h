@@ -9,6 +9,8 @@
 class DistHingeIntegration : public BeamIntegration {
   public:
     DistHingeIntegration(double lpI, double lpJ, BeamIntegration &inner);
+    // An empty rule, without an inner rule, that a record fills.
+    DistHingeIntegration();
     ~DistHingeIntegration() override;
 
     void getLocations(int numSections, double L, double *xi) override;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBroker.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -17,6 +18,8 @@ RegularizedHingeIntegration::RegularizedHingeIntegration(BeamIntegration &bi, do
         errorStream << "RegularizedHingeIntegration::RegularizedHingeIntegration -- failed to get copy of "
                        "BeamIntegration\n";
 }
+
+RegularizedHingeIntegration::RegularizedHingeIntegration() : BeamIntegration(16), lpI(0.0), lpJ(0.0), epsI(0.0), epsJ(0.0), inner(nullptr), parameterID(0) {}
 
 RegularizedHingeIntegration::~RegularizedHingeIntegration() { delete inner; }
 
@@ -145,7 +148,9 @@ void RegularizedHingeIntegration::Print(TVL_Stream &s, int flag) {
         inner->Print(s, flag);
 }
 
-// Record: one Vector [lpI, lpJ, epsI, epsJ] under the rule's database tag; the inner rule does not travel.
+// Record: a Vector of [lpI, lpJ, epsI, epsJ] under the rule's database tag, then the inner rule (its
+// class and database tags in an ID under the same database tag, then its record), which the
+// layout of the lengths alone leaves out and the rule cannot do without.
 int RegularizedHingeIntegration::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(4);
     data(0) = lpI;
@@ -156,15 +161,25 @@ int RegularizedHingeIntegration::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "RegularizedHingeIntegration::sendSelf() - failed to send Vector data\n";
         return -1;
     }
-    return 0;
+    if (inner == nullptr) {
+        errorStream << "RegularizedHingeIntegration::sendSelf() - no inner rule to send\n";
+        return -1;
+    }
+    return sendInnerRule(*inner, getDbTag(), commitTag, theChannel, "RegularizedHingeIntegration");
 }
 
-int RegularizedHingeIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
+// The inner rule arrives in a new object, which replaces the held one once it came whole.
+int RegularizedHingeIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(4);
     if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
         errorStream << "RegularizedHingeIntegration::recvSelf() - failed to receive Vector data\n";
         return -1;
     }
+    BeamIntegration *made = recvInnerRule(getDbTag(), commitTag, theChannel, theBroker, getClassTag(), "RegularizedHingeIntegration");
+    if (made == nullptr)
+        return -1;
+    delete inner;
+    inner = made;
     lpI = data(0);
     lpJ = data(1);
     epsI = data(2);

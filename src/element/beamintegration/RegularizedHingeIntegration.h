@@ -12,6 +12,8 @@
 class RegularizedHingeIntegration : public BeamIntegration {
   public:
     RegularizedHingeIntegration(BeamIntegration &inner, double lpI, double lpJ, double epsI, double epsJ);
+    // An empty rule, without an inner rule, that a record fills.
+    RegularizedHingeIntegration();
     ~RegularizedHingeIntegration() override;
 
     void getLocations(int numSections, double L, double *xi) override;

@@ -238,7 +238,6 @@ template <class Cursor> void BeamContact2D::stateItems(Cursor &c) {
 // then the state the element goes on from (stateItems).
 int BeamContact2D::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(dataSize), state(stateSize);
-    const int dbTag = getDbTag();
     if (contactMaterial == nullptr) {
         errorStream << "WARNING BeamContact2D::sendSelf() - " << getTag() << " failed to send its Material\n";
         return -3;
@@ -248,25 +247,10 @@ int BeamContact2D::sendSelf(int commitTag, Channel &theChannel) {
     data(2) = gapTol;
     data(4) = cSwitch != 0 ? 1.0 : 0.0;
     fillContactMaterialTags(theChannel, *contactMaterial, data(3), data(5));
-    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
-        errorStream << "WARNING BeamContact2D::sendSelf() - " << getTag() << " failed to send Vector\n";
-        return -1;
-    }
-    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
-        errorStream << "WARNING BeamContact2D::sendSelf() - " << getTag() << " failed to send ID\n";
-        return -2;
-    }
-    if (contactMaterial->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "WARNING BeamContact2D::sendSelf() - " << getTag() << " failed to send its Material\n";
-        return -3;
-    }
     StatePut put(state);
     stateItems(put);
-    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
-        errorStream << "WARNING BeamContact2D::sendSelf() - " << getTag() << " failed to send its contact state\n";
-        return -4;
-    }
-    return 0;
+    return sendContactRecord({theChannel, getDbTag(), commitTag, "BeamContact2D", getTag()}, data, nodeTags,
+                             contactMaterial, state);
 }
 
 // The whole record is read and checked before the element changes: a refused record leaves it as
@@ -287,27 +271,15 @@ int BeamContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
                        "tags are not those of a BeamContact2D\n";
         return -1;
     }
-    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
-        errorStream << "WARNING BeamContact2D::recvSelf() - " << tag << " failed to receive ID\n";
-        return -2;
-    }
-    NDMaterial *made =
-        recvContactMaterial(matClass, matDb, isContact2D, commitTag, theChannel, theBroker, "BeamContact2D", tag, " ");
+    const ContactRecord record{theChannel, dbTag, commitTag, "BeamContact2D", tag};
+    int result;
+    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D, " "}, nodes, state, result);
     if (made == nullptr)
-        return -3;
-    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
-        delete made;
-        errorStream << "WARNING BeamContact2D::recvSelf() - " << tag << " failed to receive its contact state\n";
-        return -4;
-    }
+        return result;
     StateCheck check(state);
     stateItems(check);
-    if (!check.ok() || (state(0) != 0.0) != (data(4) != 0.0)) {
-        delete made;
-        errorStream << "WARNING BeamContact2D::recvSelf() - " << tag
-                    << " the record's contact state is not that of a BeamContact2D\n";
-        return -1;
-    }
+    if (!check.ok() || (state(0) != 0.0) != (data(4) != 0.0))
+        return refuseContactState(record, made);
     setTag(tag);
     gapTol = data(2);
     nodeTags = nodes;

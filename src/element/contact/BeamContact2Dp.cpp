@@ -219,7 +219,6 @@ template <class Cursor> void BeamContact2Dp::stateItems(Cursor &c) {
 // the node tags, the material's own record, then the state the element goes on from (stateItems).
 int BeamContact2Dp::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(dataSize), state(stateSize);
-    const int dbTag = getDbTag();
     if (contactMaterial == nullptr) {
         errorStream << "WARNING BeamContact2Dp::sendSelf() - " << getTag() << " failed to send its Material\n";
         return -3;
@@ -229,25 +228,10 @@ int BeamContact2Dp::sendSelf(int commitTag, Channel &theChannel) {
     data(2) = penalty;
     data(3) = cSwitch;
     fillContactMaterialTags(theChannel, *contactMaterial, data(4), data(5));
-    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
-        errorStream << "WARNING BeamContact2Dp::sendSelf() - " << getTag() << " failed to send Vector\n";
-        return -1;
-    }
-    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
-        errorStream << "WARNING BeamContact2Dp::sendSelf() - " << getTag() << " failed to send ID\n";
-        return -2;
-    }
-    if (contactMaterial->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "WARNING BeamContact2Dp::sendSelf() - " << getTag() << " failed to send its Material\n";
-        return -3;
-    }
     StatePut put(state);
     stateItems(put);
-    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
-        errorStream << "WARNING BeamContact2Dp::sendSelf() - " << getTag() << " failed to send its contact state\n";
-        return -4;
-    }
-    return 0;
+    return sendContactRecord({theChannel, getDbTag(), commitTag, "BeamContact2Dp", getTag()}, data, nodeTags,
+                             contactMaterial, state);
 }
 
 // The whole record is read and checked before the element changes: a refused record leaves it as
@@ -268,28 +252,16 @@ int BeamContact2Dp::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
                        "material tags are not those of a BeamContact2Dp\n";
         return -1;
     }
-    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
-        errorStream << "WARNING BeamContact2Dp::recvSelf() - " << tag << " failed to receive ID\n";
-        return -2;
-    }
-    NDMaterial *made =
-        recvContactMaterial(matClass, matDb, isContact2D, commitTag, theChannel, theBroker, "BeamContact2Dp", tag, " ");
+    const ContactRecord record{theChannel, dbTag, commitTag, "BeamContact2Dp", tag};
+    int result;
+    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D, " "}, nodes, state, result);
     if (made == nullptr)
-        return -3;
-    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
-        delete made;
-        errorStream << "WARNING BeamContact2Dp::recvSelf() - " << tag << " failed to receive its contact state\n";
-        return -4;
-    }
+        return result;
     StateCheck check(state);
     stateItems(check);
     // the surface's half-width (first of its entries) is the record's
-    if (!check.ok() || state(7) != data(1)) {
-        delete made;
-        errorStream << "WARNING BeamContact2Dp::recvSelf() - " << tag
-                    << " the record's contact state is not that of a BeamContact2Dp\n";
-        return -1;
-    }
+    if (!check.ok() || state(7) != data(1))
+        return refuseContactState(record, made);
     setTag(tag);
     penalty = data(2);
     cSwitch = cSw;

@@ -159,28 +159,16 @@ template <class Cursor> void BeamEndContact3D::stateItems(Cursor &c) {
 // 0 when it is), the node tags, then the state the element goes on from (stateItems).
 int BeamEndContact3D::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(dataSize), state(stateSize);
-    const int dbTag = getDbTag();
     data(0) = getTag();
     data(1) = 12.0;
     data(2) = face.radius;
     data(3) = gapTol;
     data(4) = forceTol;
     data(5) = cFlag != 0 ? 1.0 : 0.0;
-    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
-        errorStream << "WARNING BeamEndContact3D::sendSelf() - " << getTag() << " failed to send Vector\n";
-        return -1;
-    }
-    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
-        errorStream << "WARNING BeamEndContact3D::sendSelf() - " << getTag() << " failed to send ID\n";
-        return -2;
-    }
     StatePut put(state);
     stateItems(put);
-    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
-        errorStream << "WARNING BeamEndContact3D::sendSelf() - " << getTag() << " failed to send its contact state\n";
-        return -3;
-    }
-    return 0;
+    return sendContactRecord({theChannel, getDbTag(), commitTag, "BeamEndContact3D", getTag()}, data, nodeTags, nullptr,
+                             state);
 }
 
 // The whole record is read and checked before the element changes: a refused record leaves it as
@@ -202,22 +190,15 @@ int BeamEndContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
                        "are not those of a BeamEndContact3D\n";
         return -1;
     }
-    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
-        errorStream << "WARNING BeamEndContact3D::recvSelf() - " << tag << " failed to receive ID\n";
-        return -2;
-    }
-    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
-        errorStream << "WARNING BeamEndContact3D::recvSelf() - " << tag << " failed to receive its contact state\n";
-        return -3;
-    }
+    const ContactRecord record{theChannel, dbTag, commitTag, "BeamEndContact3D", tag};
+    const int result = recvContactRecord(record, nodes, state);
+    if (result < 0)
+        return result;
     StateCheck check(state);
     stateItems(check);
     // the state's cFlag and face radius are those of the record's entries
-    if (!check.ok() || (state(1) != 0.0) != (data(5) != 0.0) || state(9) != data(2)) {
-        errorStream << "WARNING BeamEndContact3D::recvSelf() - " << tag
-                    << " the record's contact state is not that of a BeamEndContact3D\n";
-        return -1;
-    }
+    if (!check.ok() || (state(1) != 0.0) != (data(5) != 0.0) || state(9) != data(2))
+        return refuseContactState(record);
     setTag(tag);
     gapTol = data(3);
     forceTol = data(4);

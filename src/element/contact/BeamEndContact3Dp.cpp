@@ -149,28 +149,15 @@ template <class Cursor> void BeamEndContact3Dp::stateItems(Cursor &c) {
 // state the element goes on from (stateItems).
 int BeamEndContact3Dp::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(dataSize), state(stateSize);
-    const int dbTag = getDbTag();
     data(0) = getTag();
     data(1) = face.radius;
     data(2) = penalty;
     data(3) = jNode;
     data(4) = cFlag;
-    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
-        errorStream << "WARNING BeamEndContact3Dp::sendSelf() - " << getTag() << " failed to send Vector\n";
-        return -1;
-    }
-    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
-        errorStream << "WARNING BeamEndContact3Dp::sendSelf() - " << getTag() << " failed to send ID\n";
-        return -2;
-    }
     StatePut put(state);
     stateItems(put);
-    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
-        errorStream << "WARNING BeamEndContact3Dp::sendSelf() - " << getTag()
-                    << " failed to send its contact state\n";
-        return -3;
-    }
-    return 0;
+    return sendContactRecord({theChannel, getDbTag(), commitTag, "BeamEndContact3Dp", getTag()}, data, nodeTags,
+                             nullptr, state);
 }
 
 // The whole record is read and checked before the element changes: a refused record leaves it as
@@ -191,21 +178,14 @@ int BeamEndContact3Dp::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
                        "contact flag are not those of a BeamEndContact3Dp\n";
         return -1;
     }
-    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
-        errorStream << "WARNING BeamEndContact3Dp::recvSelf() - " << tag << " failed to receive ID\n";
-        return -2;
-    }
-    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
-        errorStream << "WARNING BeamEndContact3Dp::recvSelf() - " << tag << " failed to receive its contact state\n";
-        return -3;
-    }
+    const ContactRecord record{theChannel, dbTag, commitTag, "BeamEndContact3Dp", tag};
+    const int result = recvContactRecord(record, nodes, state);
+    if (result < 0)
+        return result;
     StateCheck check(state);
     stateItems(check);
-    if (!check.ok() || state(5) != data(1)) {
-        errorStream << "WARNING BeamEndContact3Dp::recvSelf() - " << tag
-                    << " the record's contact state is not that of a BeamEndContact3Dp\n";
-        return -1;
-    }
+    if (!check.ok() || state(5) != data(1))
+        return refuseContactState(record);
     setTag(tag);
     penalty = data(2);
     jNode = far;

@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ID.h"
 #include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "element/contact/ContactFlags.h"
@@ -82,4 +83,64 @@ NDMaterial *recvContactMaterial(int classTag, int dbTag, bool (*isContact)(NDMat
         return nullptr;
     }
     return made;
+}
+
+int sendContactRecord(const ContactRecord &r, const Vector &data, const ID &nodes, NDMaterial *material,
+                      const Vector &state) {
+    auto fail = [&r](const char *what, int code) {
+        errorStream << "WARNING " << r.className << "::sendSelf() - " << r.tag << " failed to send " << what << "\n";
+        return code;
+    };
+    if (r.channel.sendVector(r.dbTag, r.commitTag, data) < 0)
+        return fail("Vector", -1);
+    if (r.channel.sendID(r.dbTag, r.commitTag, nodes) < 0)
+        return fail("ID", -2);
+    if (material != nullptr && material->sendSelf(r.commitTag, r.channel) < 0)
+        return fail("its Material", -3);
+    if (r.channel.sendVector(r.dbTag, r.commitTag, state) < 0)
+        return fail("its contact state", material != nullptr ? -4 : -3);
+    return 0;
+}
+
+namespace {
+int failedToReceive(const ContactRecord &r, const char *what, int code) {
+    errorStream << "WARNING " << r.className << "::recvSelf() - " << r.tag << " failed to receive " << what << "\n";
+    return code;
+}
+}  // namespace
+
+int recvContactRecord(const ContactRecord &r, ID &nodes, Vector &state) {
+    if (r.channel.recvID(r.dbTag, r.commitTag, nodes) < 0)
+        return failedToReceive(r, "ID", -2);
+    if (r.channel.recvVector(r.dbTag, r.commitTag, state) < 0)
+        return failedToReceive(r, "its contact state", -3);
+    return 0;
+}
+
+NDMaterial *recvContactRecord(const ContactRecord &r, FEM_ObjectBroker &theBroker, const ContactMaterialTags &tags,
+                              ID &nodes, Vector &state, int &result) {
+    if (r.channel.recvID(r.dbTag, r.commitTag, nodes) < 0) {
+        result = failedToReceive(r, "ID", -2);
+        return nullptr;
+    }
+    NDMaterial *made = recvContactMaterial(tags.classTag, tags.dbTag, tags.isContact, r.commitTag, r.channel, theBroker,
+                                           r.className, r.tag, tags.sep);
+    if (made == nullptr) {
+        result = -3;
+        return nullptr;
+    }
+    if (r.channel.recvVector(r.dbTag, r.commitTag, state) < 0) {
+        delete made;
+        result = failedToReceive(r, "its contact state", -4);
+        return nullptr;
+    }
+    result = 0;
+    return made;
+}
+
+int refuseContactState(const ContactRecord &r, NDMaterial *made) {
+    delete made;
+    errorStream << "WARNING " << r.className << "::recvSelf() - " << r.tag
+                << " the record's contact state is not that of a " << r.className << "\n";
+    return -1;
 }

@@ -6,6 +6,7 @@
 class Channel;
 class ContactFlags;
 class FEM_ObjectBroker;
+class ID;
 class NDMaterial;
 
 // The parts a contact element's record shares with the other contact elements.
@@ -85,5 +86,45 @@ void fillContactMaterialTags(Channel &theChannel, NDMaterial &material, double &
 NDMaterial *recvContactMaterial(int classTag, int dbTag, bool (*isContact)(NDMaterial *), int commitTag,
                                 Channel &theChannel, FEM_ObjectBroker &theBroker, const char *className, int tag,
                                 const char *sep);
+
+// Where a contact element's record travels, and the class name and tag its messages give.
+struct ContactRecord {
+    Channel &channel;
+    int dbTag;
+    int commitTag;
+    const char *className;
+    int tag;
+};
+
+// Sends the parts of a contact element's record in order: the data Vector, the node tags, the
+// contact material's own record (an element without one passes null) and the state Vector. On a
+// failure it writes "WARNING <className>::sendSelf() - <tag> failed to send Vector\n" ("ID", "its
+// Material", "its contact state") and returns the part's place negated: -1 to -4, and -3 for the
+// state of an element without a material.
+int sendContactRecord(const ContactRecord &record, const Vector &data, const ID &nodes, NDMaterial *material,
+                      const Vector &state);
+
+// The contact material a received record names (see recvContactMaterial).
+struct ContactMaterialTags {
+    int classTag;
+    int dbTag;
+    bool (*isContact)(NDMaterial *);
+    const char *sep;
+};
+
+// Receives the parts of a contact element's record after its data Vector, which the element reads
+// and checks itself: the node tags, then the contact material (recvContactMaterial) when the
+// element drives one, then the state Vector. On a failure it writes "WARNING
+// <className>::recvSelf() - <tag> failed to receive ID\n" ("its contact state"; the material's
+// failures as recvContactMaterial writes them), deletes what it made and gives the part's place
+// negated, as sendContactRecord counts them. The first form returns 0 or that code; the second
+// returns the new material, or null with the code in result.
+int recvContactRecord(const ContactRecord &record, ID &nodes, Vector &state);
+NDMaterial *recvContactRecord(const ContactRecord &record, FEM_ObjectBroker &theBroker, const ContactMaterialTags &tags,
+                              ID &nodes, Vector &state, int &result);
+
+// A received state the element's own checks refuse: writes "WARNING <className>::recvSelf() - <tag>
+// the record's contact state is not that of a <className>\n", deletes made and returns -1.
+int refuseContactState(const ContactRecord &record, NDMaterial *made = nullptr);
 
 #endif

@@ -302,7 +302,6 @@ template <class Cursor> void SimpleContact2D::stateItems(Cursor &c) {
 // (stateItems).
 int SimpleContact2D::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(dataSize), state(stateSize);
-    const int dbTag = getDbTag();
     if (contactMaterial == nullptr) {
         errorStream << "WARNING SimpleContact2D::sendSelf() - " << getTag() << " failed to send its Material\n";
         return -3;
@@ -312,25 +311,10 @@ int SimpleContact2D::sendSelf(int commitTag, Channel &theChannel) {
     data(2) = tolGap;
     data(3) = tolForce;
     fillContactMaterialTags(theChannel, *contactMaterial, data(4), data(5));
-    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
-        errorStream << "WARNING SimpleContact2D::sendSelf() - " << getTag() << " failed to send Vector\n";
-        return -1;
-    }
-    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
-        errorStream << "WARNING SimpleContact2D::sendSelf() - " << getTag() << " failed to send ID\n";
-        return -2;
-    }
-    if (contactMaterial->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "WARNING SimpleContact2D::sendSelf() - " << getTag() << " failed to send its Material\n";
-        return -3;
-    }
     StatePut put(state);
     stateItems(put);
-    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
-        errorStream << "WARNING SimpleContact2D::sendSelf() - " << getTag() << " failed to send its contact state\n";
-        return -4;
-    }
-    return 0;
+    return sendContactRecord({theChannel, getDbTag(), commitTag, "SimpleContact2D", getTag()}, data, nodeTags,
+                             contactMaterial, state);
 }
 
 // The whole record is read and checked before the element changes: a refused record leaves it as
@@ -351,27 +335,15 @@ int SimpleContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
                        "those of a SimpleContact2D\n";
         return -1;
     }
-    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
-        errorStream << "WARNING SimpleContact2D::recvSelf() - " << tag << " failed to receive ID\n";
-        return -2;
-    }
-    NDMaterial *made =
-        recvContactMaterial(matClass, matDb, isContact2D, commitTag, theChannel, theBroker, "SimpleContact2D", tag, "");
+    const ContactRecord record{theChannel, dbTag, commitTag, "SimpleContact2D", tag};
+    int result;
+    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D, ""}, nodes, state, result);
     if (made == nullptr)
-        return -3;
-    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
-        delete made;
-        errorStream << "WARNING SimpleContact2D::recvSelf() - " << tag << " failed to receive its contact state\n";
-        return -4;
-    }
+        return result;
     StateCheck check(state);
     stateItems(check);
-    if (!check.ok()) {
-        delete made;
-        errorStream << "WARNING SimpleContact2D::recvSelf() - " << tag
-                    << " the record's contact state is not that of a SimpleContact2D\n";
-        return -1;
-    }
+    if (!check.ok())
+        return refuseContactState(record, made);
     setTag(tag);
     tolGap = data(2);
     tolForce = data(3);

@@ -444,7 +444,6 @@ template <class Cursor> void SimpleContact3D::stateItems(Cursor &c) {
 // the node tags, the material's own record, then the state the element goes on from (stateItems).
 int SimpleContact3D::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(dataSize), state(stateSize);
-    const int dbTag = getDbTag();
     if (contactMaterial == nullptr) {
         errorStream << "WARNING SimpleContact3D::sendSelf() - " << getTag() << " failed to send its Material\n";
         return -3;
@@ -453,25 +452,10 @@ int SimpleContact3D::sendSelf(int commitTag, Channel &theChannel) {
     data(1) = 18;
     data(2) = tolGap;
     fillContactMaterialTags(theChannel, *contactMaterial, data(3), data(4));
-    if (theChannel.sendVector(dbTag, commitTag, data) < 0) {
-        errorStream << "WARNING SimpleContact3D::sendSelf() - " << getTag() << " failed to send Vector\n";
-        return -1;
-    }
-    if (theChannel.sendID(dbTag, commitTag, nodeTags) < 0) {
-        errorStream << "WARNING SimpleContact3D::sendSelf() - " << getTag() << " failed to send ID\n";
-        return -2;
-    }
-    if (contactMaterial->sendSelf(commitTag, theChannel) < 0) {
-        errorStream << "WARNING SimpleContact3D::sendSelf() - " << getTag() << " failed to send its Material\n";
-        return -3;
-    }
     StatePut put(state);
     stateItems(put);
-    if (theChannel.sendVector(dbTag, commitTag, state) < 0) {
-        errorStream << "WARNING SimpleContact3D::sendSelf() - " << getTag() << " failed to send its contact state\n";
-        return -4;
-    }
-    return 0;
+    return sendContactRecord({theChannel, getDbTag(), commitTag, "SimpleContact3D", getTag()}, data, nodeTags,
+                             contactMaterial, state);
 }
 
 // The whole record is read and checked before the element changes: a refused record leaves it as
@@ -491,27 +475,15 @@ int SimpleContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
                        "those of a SimpleContact3D\n";
         return -1;
     }
-    if (theChannel.recvID(dbTag, commitTag, nodes) < 0) {
-        errorStream << "WARNING SimpleContact3D::recvSelf() - " << tag << " failed to receive ID\n";
-        return -2;
-    }
-    NDMaterial *made =
-        recvContactMaterial(matClass, matDb, isContact3D, commitTag, theChannel, theBroker, "SimpleContact3D", tag, "");
+    const ContactRecord record{theChannel, dbTag, commitTag, "SimpleContact3D", tag};
+    int result;
+    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact3D, ""}, nodes, state, result);
     if (made == nullptr)
-        return -3;
-    if (theChannel.recvVector(dbTag, commitTag, state) < 0) {
-        delete made;
-        errorStream << "WARNING SimpleContact3D::recvSelf() - " << tag << " failed to receive its contact state\n";
-        return -4;
-    }
+        return result;
     StateCheck check(state);
     stateItems(check);
-    if (!check.ok()) {
-        delete made;
-        errorStream << "WARNING SimpleContact3D::recvSelf() - " << tag
-                    << " the record's contact state is not that of a SimpleContact3D\n";
-        return -1;
-    }
+    if (!check.ok())
+        return refuseContactState(record, made);
     setTag(tag);
     tolGap = data(2);
     nodeTags = nodes;

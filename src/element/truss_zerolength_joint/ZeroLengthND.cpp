@@ -164,18 +164,31 @@ void ZeroLengthND::computeStrain() {
     }
 }
 
+// K = A_nd^T D A_nd + E a_z^T a_z. A symmetric D gives the lower triangle mirrored; a law whose
+// tangent is not symmetric (non-associative flow, the multi-yield soils) gets every entry, so
+// that K is the exact derivative of the resisting force: Newton keeps its quadratic rate and the
+// direct differentiation solves with the true tangent.
 void ZeroLengthND::formStiffness(const Matrix &D, double E) {
+    bool symmetric = true;
+    for (int i = 0; i < order && symmetric; i++)
+        for (int j = 0; j < i; j++)
+            if (D(i, j) != D(j, i)) {
+                symmetric = false;
+                break;
+            }
     Matrix &k = *K;
     k.Zero();
     for (int a = 0; a < numDOF; a++)
-        for (int b = 0; b <= a; b++) {
+        for (int b = 0; b < (symmetric ? a + 1 : numDOF); b++) {
             double sum = 0.0;
             for (int i = 0; i < order; i++)
                 for (int j = 0; j < order; j++)
                     sum += A(i, a) * D(i, j) * A(j, b);
             if (the1DMaterial != nullptr)
                 sum += E * A(2, a) * A(2, b);
-            k(a, b) = k(b, a) = sum;
+            k(a, b) = sum;
+            if (symmetric)
+                k(b, a) = sum;
         }
 }
 

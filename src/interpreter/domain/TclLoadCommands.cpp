@@ -28,14 +28,26 @@
 
 #include "domain/pattern/MultiSupportPattern.h"
 
+// True when the word reads as a double (a force or a mass term rather than an option word).
+static bool isNumberWord(const char *word) {
+    double value;
+    return Tcl_GetDouble(nullptr, word, &value) == TCL_OK;
+}
+
 int TclModelBuilder_load(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
-    int ndf = activeModelBuilder->getNDF();
+    // One force per dof of the node: the node's own count (a model may mix nodes of several
+    // builders), the builder's while the node is not there (the domain then refuses the load).
+    int nodeTag = 0;
+    const bool tagRead = argc > 1 && Tcl_GetInt(nullptr, argv[1], &nodeTag) == TCL_OK;
+    Node *node = tagRead ? activeDomain->getNode(nodeTag) : nullptr;
+    int ndf = node != nullptr ? node->getDofCount() : activeModelBuilder->getNDF();
     if (argc < ndf + 2) {
         errorStream << "WARNING bad command - want: load nodeId " << ndf << " forces\n";
+        if (node != nullptr)
+            errorStream << "node " << nodeTag << " has " << ndf << " dofs\n";
         printCommand(argc, argv);
         return TCL_ERROR;
     }
-    int nodeTag;
     if (Tcl_GetInt(interp, argv[1], &nodeTag) != TCL_OK) {
         errorStream << "WARNING invalid nodeId: " << argv[1] << " - load nodeId " << ndf << " forces\n";
         return TCL_ERROR;
@@ -48,6 +60,12 @@ int TclModelBuilder_load(ClientData, Tcl_Interp *interp, int argc, const char **
             return TCL_ERROR;
         }
         forces(k) = f;
+    }
+    if (ndf + 2 < argc && isNumberWord(argv[ndf + 2])) {
+        errorStream << "WARNING more forces than the " << ndf << " dofs of node " << nodeTag << " - load " << nodeTag
+                    << " " << ndf << " forces\n";
+        printCommand(argc, argv);
+        return TCL_ERROR;
     }
     bool isConstant = false;
     bool userPattern = false;

@@ -1,6 +1,7 @@
 // Model commands that create nodes and fix their degrees of freedom: node, mass, fix, fixX/Y/Z, sp.
 // Every command reads all its words before it changes the model, so a refused command leaves the
 // model as it was.
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "domain/NodeIter.h"
 #include "domain/SP_Constraint.h"
 #include "domain/pattern/LoadPattern.h"
 #include "interpreter/ModelCommands.h"
@@ -18,10 +20,19 @@
 
 static const char *NODE_USAGE = "Want: node nodeTag? [ndm coordinates?] <-mass [ndf values?]>\n";
 
-// Reads (or, without `values`, only checks) the ndf values following option word `at`.
+// True when the word reads as a number: a value where the values should have ended (one too
+// many), not an option word.
+static bool isNumberWord(const char *word) {
+    double value;
+    return Tcl_GetDouble(nullptr, word, &value) == TCL_OK;
+}
+
+// Reads (or, without `values`, only checks) the ndf values following option word `at`; a
+// number right after them is one value too many and refused like one too few.
+
 static bool readNodeOption(Tcl_Interp *interp, int argc, const char **argv, int at, int ndf, int tag,
                            const char *countMsg, const char *valueMsg, Vector *values) {
-    if (at + ndf >= argc) {
+    if (at + ndf >= argc || (at + ndf + 1 < argc && isNumberWord(argv[at + ndf + 1]))) {
         errorStream << countMsg << "node: " << tag << "\n";
         return false;
     }
@@ -120,8 +131,18 @@ int TclModelBuilder_node(ClientData, Tcl_Interp *interp, int argc, const char **
     return TCL_OK;
 }
 
+// The dof count the values of a per-dof command are read for: the node's own (a model may mix
+// nodes of several builders), the builder's while the node is not there (the command then fails
+// on the missing node). `node` is set when the node exists.
+static int dofCountOfNode(int argc, const char **argv, Node *&node) {
+    int tag;
+    node = argc > 1 && Tcl_GetInt(nullptr, argv[1], &tag) == TCL_OK ? activeDomain->getNode(tag) : nullptr;
+    return node != nullptr ? node->getDofCount() : activeModelBuilder->getNDF();
+}
+
 int TclModelBuilder_mass(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
-    int ndf = activeModelBuilder->getNDF();
+    Node *node;
+    int ndf = dofCountOfNode(argc, argv, node);
     if (argc < ndf + 2) {
         errorStream << "WARNING bad command - want: mass nodeId " << ndf << " mass values\n";
         printCommand(argc, argv);
@@ -141,6 +162,11 @@ int TclModelBuilder_mass(ClientData, Tcl_Interp *interp, int argc, const char **
         }
         m(k, k) = v;
     }
+    if (ndf + 2 < argc && isNumberWord(argv[ndf + 2])) {
+        errorStream << "WARNING more mass terms than the " << ndf << " dofs of node " << tag << "\n";
+        printCommand(argc, argv);
+        return TCL_ERROR;
+    }
     if (activeDomain->setMass(m, tag) != 0) {
         errorStream << "WARNING failed to set mass at node " << tag << "\n";
         return TCL_ERROR;
@@ -149,7 +175,8 @@ int TclModelBuilder_mass(ClientData, Tcl_Interp *interp, int argc, const char **
 }
 
 int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
-    int ndf = activeModelBuilder->getNDF();
+    Node *node;
+    int ndf = dofCountOfNode(argc, argv, node);
     if (argc < ndf + 2) {
         errorStream << "WARNING bad command - want: fix nodeId " << ndf << " [0,1] conditions";
         printCommand(argc, argv);
@@ -174,6 +201,11 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
             errorStream << "WARNING invalid fixity " << i + 1 << " - fix " << tag << " " << ndf << " fixities\n";
             return TCL_ERROR;
         }
+    if (ndf + 2 < argc && isNumberWord(argv[ndf + 2])) {
+        errorStream << "WARNING more fixities than the " << ndf << " dofs of node " << tag << " - fix " << tag << " "
+                    << ndf << " fixities\n";
+        return TCL_ERROR;
+    }
 
     // Add the constraints; a refusal takes back those already added.
     for (int i = 0; i < ndf; i++) {
@@ -222,12 +254,32 @@ static int fixAtCoordinate(Tcl_Interp *interp, int argc, const char **argv, int 
         }
         fixity(i) = f;
     }
+    if (ndf + 2 < argc && isNumberWord(argv[ndf + 2])) {
+        errorStream << "WARNING more fixities than the " << ndf << " dofs of the builder - " << command[axis] << " "
+                    << value << " " << ndf << " fixities\n";
+        return TCL_ERROR;
+    }
     double tol = 1e-10;
     if (argc >= ndf + 4 && strcmp(argv[ndf + 2], "-tol") == 0) {
         if (Tcl_GetDouble(interp, argv[ndf + 3], &tol) != TCL_OK) {
             errorStream << "WARNING invalid tol specified - " << command[axis] << " " << value << "\n";
             return TCL_ERROR;
         }
+    }
+    // every node on the plane takes one fixity per dof: a node of another dof count (made under
+    // another builder) refuses the command before any constraint is added
+    Node *other = nullptr;
+    NodeIter &nodes = activeDomain->getNodes();
+    for (Node *n; other == nullptr && (n = nodes()) != nullptr;) {
+        const Vector &crds = n->getCoordinates();
+        if (axis < crds.Size() && std::fabs(crds(axis) - value) <= tol && n->getDofCount() != ndf)
+            other = n;
+    }
+    if (other != nullptr) {
+        errorStream << "WARNING node " << other->getTag() << " at " << crdWord[axis] << " " << value << " has "
+                    << other->getDofCount() << " dofs, not " << ndf << " - " << command[axis] << " " << value << " "
+                    << ndf << " fixities\n";
+        return TCL_ERROR;
     }
     activeDomain->addSP_ConstraintsAtCoordinate(axis, value, fixity, tol);
     return TCL_OK;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -161,7 +162,11 @@ int ContactMaterial3D::updateParameter(int parameterID, Information &info) {
     switch (parameterID) {
     case 20: muTable()[tableIndex] = info.getDouble(); break;
     case 21: stiffnessTable()[tableIndex] = info.getDouble(); break;
-    case 1: frictionOn() = static_cast<int>(info.getDouble()); break;
+    case 1:
+        // the switch is the whole part of the value; one without (not finite, beyond the int range) is refused
+        if (!IntegerConversion::truncate(info.getDouble(), frictionOn()))
+            return -1;
+        break;
     default: break;
     }
     return 0;

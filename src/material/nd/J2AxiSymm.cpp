@@ -21,6 +21,8 @@ int J2AxiSymm::setTrialStrain(const Vector &e) {
     strain[1][1] = e(1);
     strain[2][2] = e(2);
     strain[0][1] = strain[1][0] = 0.5 * e(3);
+    if (keepsReceivedTrial())
+        return 0;
     plasticIntegrator();
     return 0;
 }

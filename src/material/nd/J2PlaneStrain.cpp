@@ -20,6 +20,8 @@ int J2PlaneStrain::setTrialStrain(const Vector &e) {
     strain[0][0] = e(0);
     strain[1][1] = e(1);
     strain[0][1] = strain[1][0] = 0.5 * e(2);
+    if (keepsReceivedTrial())
+        return 0;
     plasticIntegrator();
     return 0;
 }

@@ -32,6 +32,8 @@ int J2PlaneStress::setTrialStrain(const Vector &e) {
     strain[1][1] = e(1);
     strain[0][1] = strain[1][0] = 0.5 * e(2);
     strain[2][2] = e33;
+    if (keepsReceivedTrial())
+        return 0;
     return condenseOutOfPlane(3, 1.0e-12, "J2PlaneStress");
 }
 
@@ -98,8 +100,9 @@ NDMaterial *J2PlaneStress::getCopy() {
 }
 
 // Record: one Vector of 20 (tag, the seven constants, rho, the committed equivalent plastic strain,
-// the committed out-of-plane strain, the committed plastic strain tensor row by row). The received
-// out-of-plane strain is also the start of the next trial's out-of-plane iteration, as after a commit.
+// the committed out-of-plane strain, the committed plastic strain tensor row by row), then the
+// strain, stress and tangent of the last trial (J2Plasticity::sendTrialState), which the material
+// answers with until its next trial at another strain.
 int J2PlaneStress::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(20);
     const double v[11] = {double(getTag()), K, G, sigma0, sigmaInf, delta, H, eta, rho, eqPlasticStrain,
@@ -113,7 +116,7 @@ int J2PlaneStress::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "J2Plasticity::sendSelf - failed to send vector to channel\n";
         return -1;
     }
-    return 0;
+    return sendTrialState(commitTag, theChannel);
 }
 
 int J2PlaneStress::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
@@ -137,5 +140,5 @@ int J2PlaneStress::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
             plasticStrain[i][j] = trialPlasticStrain[i][j] = data(11 + 3 * i + j);
-    return 0;
+    return recvTrialState(commitTag, theChannel);
 }

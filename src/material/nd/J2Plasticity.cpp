@@ -14,6 +14,7 @@
 #include "material/nd/J2PlateFiber.h"
 #include "material/nd/J2ThreeDimensional.h"
 #include "channel/Channel.h"
+#include "core/ModelReceive.h"
 #include "core/Vector.h"
 
 double J2Plasticity::initialTangentTensor[3][3][3][3];
@@ -178,12 +179,14 @@ void J2Plasticity::fillInitialTangent() {
 }
 
 int J2Plasticity::commitState() {
+    heldFromRecord = false;
     std::memcpy(plasticStrain, trialPlasticStrain, sizeof(plasticStrain));
     eqPlasticStrain = trialEqPlasticStrain;
     return 0;
 }
 
 int J2Plasticity::revertToStart() {
+    heldFromRecord = false;
     if (!theInitialStateAnalysisFlag)
         zeroState();
     return 0;
@@ -291,8 +294,11 @@ void J2Plasticity::condensedInitialTangent(Matrix &D, int n) {
 }
 
 // Record: one Vector of 19 (tag, the seven constants, rho, the committed equivalent plastic strain,
-// the committed plastic strain tensor row by row). Strain, stress and tangent follow from the next
-// trial.
+// the committed plastic strain tensor row by row), then one Vector of the state the material
+// answers with until its next trial - the strain, stress and tangent tensors of the last trial,
+// which the commit took as its own (the consistent tangent of a plastic step is not what a trial
+// at the committed strain gives, and the plane forms start their out-of-plane iteration from the
+// last strain).
 int J2Plasticity::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(19);
     const double v[10] = {double(getTag()), K, G, sigma0, sigmaInf, delta, H, eta, rho, eqPlasticStrain};
@@ -305,7 +311,7 @@ int J2Plasticity::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "J2Plasticity::sendSelf - failed to send vector to channel\n";
         return -1;
     }
-    return 0;
+    return sendTrialState(commitTag, theChannel);
 }
 
 int J2Plasticity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
@@ -327,5 +333,40 @@ int J2Plasticity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
             plasticStrain[i][j] = trialPlasticStrain[i][j] = data(10 + 3 * i + j);
+    return recvTrialState(commitTag, theChannel);
+}
+
+int J2Plasticity::sendTrialState(int commitTag, Channel &theChannel) {
+    static Vector state(stateSize);
+    std::memcpy(&state(0), &strain[0][0], sizeof(strain));
+    std::memcpy(&state(9), &stress[0][0], sizeof(stress));
+    std::memcpy(&state(18), &tangent[0][0][0][0], sizeof(tangent));
+    if (theChannel.sendVector(getDbTag(), commitTag, state) < 0) {
+        errorStream << "J2Plasticity::sendSelf - failed to send vector to channel\n";
+        return -1;
+    }
     return 0;
+}
+
+int J2Plasticity::recvTrialState(int commitTag, Channel &theChannel) {
+    static Vector state(stateSize);
+    if (theChannel.recvVector(getDbTag(), commitTag, state) < 0) {
+        errorStream << "J2Plasticity::recvSelf - failed to recv vector from channel\n";
+        return -1;
+    }
+    std::memcpy(&strain[0][0], &state(0), sizeof(strain));
+    std::memcpy(&stress[0][0], &state(9), sizeof(stress));
+    std::memcpy(&tangent[0][0][0][0], &state(18), sizeof(tangent));
+    std::memcpy(&received, &state(0), sizeof(received));
+    heldFromRecord = true;
+    return 0;
+}
+
+bool J2Plasticity::keepsReceivedTrial() {
+    if (!ModelReceive::active() || !heldFromRecord)
+        return false;
+    std::memcpy(strain, received.strain, sizeof(strain));
+    std::memcpy(stress, received.stress, sizeof(stress));
+    std::memcpy(tangent, received.tangent, sizeof(tangent));
+    return true;
 }

@@ -44,6 +44,16 @@ class J2Plasticity : public NDMaterial {
     // condensed onto the first n layout components: D_ab - D_a33 D_33b / D_3333. Non-convergence is
     // reported with className and gives -1.
     int condenseOutOfPlane(int n, double tolFloor, const char *className);
+    // The record's second vector: the strain, stress and tangent tensors of the last trial,
+    // which the commit took as its own.
+    int sendTrialState(int commitTag, Channel &theChannel);
+    int recvTrialState(int commitTag, Channel &theChannel);
+    // A received material stands at the state its record gave while its model is received: the
+    // model's update then (at the committed displacements) keeps it instead of integrating again
+    // from the committed plastic strain, which would give back the stress in the last bits only
+    // and the elastic tangent for the consistent one. Each form calls it once its trial strain
+    // tensor is built; true when the trial is to be left there.
+    bool keepsReceivedTrial();
     // The elastic tensor condensed the same way, sigma33 = 0, into the n x n D.
     void condensedInitialTangent(Matrix &D, int n);
     double hardeningStress(double xi) const;
@@ -58,6 +68,13 @@ class J2Plasticity : public NDMaterial {
     double strain[3][3];
     double rho;
     static double initialTangentTensor[3][3][3][3];
+    // the strain, stress and tangent tensors in the second vector of the record
+    static constexpr int stateSize = 9 + 9 + 81;
+    struct TrialState {
+        double strain[3][3], stress[3][3], tangent[3][3][3][3];
+    } received;
+    // the state came from a record (no commit since)
+    bool heldFromRecord = false;
 };
 
 #endif

@@ -34,6 +34,8 @@ int J2PlateFiber::setTrialStrain(const Vector &e) {
     strain[1][2] = strain[2][1] = 0.5 * e(3);
     strain[2][0] = strain[0][2] = 0.5 * e(4);
     strain[2][2] = e33;
+    if (keepsReceivedTrial())
+        return 0;
     return condenseOutOfPlane(5, 1.0e-8, "J2PlateFiber");
 }
 
@@ -99,8 +101,9 @@ NDMaterial *J2PlateFiber::getCopy() {
 }
 
 // Record: one Vector of 20 (tag, the seven constants, rho, the committed equivalent plastic strain,
-// the committed out-of-plane strain, the committed plastic strain tensor row by row). The received
-// out-of-plane strain is also the start of the next trial's out-of-plane iteration, as after a commit.
+// the committed out-of-plane strain, the committed plastic strain tensor row by row), then the
+// strain, stress and tangent of the last trial (J2Plasticity::sendTrialState), which the material
+// answers with until its next trial at another strain.
 int J2PlateFiber::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(20);
     const double v[11] = {double(getTag()), K, G, sigma0, sigmaInf, delta, H, eta, rho, eqPlasticStrain,
@@ -114,7 +117,7 @@ int J2PlateFiber::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "J2Plasticity::sendSelf - failed to send vector to channel\n";
         return -1;
     }
-    return 0;
+    return sendTrialState(commitTag, theChannel);
 }
 
 int J2PlateFiber::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
@@ -138,5 +141,5 @@ int J2PlateFiber::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
             plasticStrain[i][j] = trialPlasticStrain[i][j] = data(11 + 3 * i + j);
-    return 0;
+    return recvTrialState(commitTag, theChannel);
 }

@@ -23,6 +23,8 @@ int J2ThreeDimensional::setTrialStrain(const Vector &e) {
     strain[0][1] = strain[1][0] = 0.5 * e(3);
     strain[1][2] = strain[2][1] = 0.5 * e(4);
     strain[2][0] = strain[0][2] = 0.5 * e(5);
+    if (keepsReceivedTrial())
+        return 0;
     plasticIntegrator();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 
 #include "core/StandardStream.h"
@@ -40,7 +41,7 @@ int ImportanceSamplingAnalysis::putIntoModel(const Vector &values) {
 
 // k, the seed and (estimate, c.o.v.) per function; the sums are rebuilt as
 // S1 = k m and S2 = k m^2 + k^2 (v m)^2, so that the next sample continues the estimate.
-void ImportanceSamplingAnalysis::readRestart(int &k, int &seed, bool &failure) {
+void ImportanceSamplingAnalysis::readRestart(long long &k, int &seed, bool &failure) {
     int nlsf = theReliabilityDomain->getNumberOfLimitStateFunctions();
     std::vector<double> v;
     std::string name = "restart_" + fileName;
@@ -48,7 +49,8 @@ void ImportanceSamplingAnalysis::readRestart(int &k, int &seed, bool &failure) {
         // A file of another layout may still be the trivial start (1, 1).
         return;
     }
-    if (!RestartFile::isCount(v[0], 1) || !RestartFile::isCount(v[1], 0)) {
+    // the run continues with sample k + 1, so k stops below the int range's end
+    if (!RestartFile::isCount(v[0], 1, std::numeric_limits<int>::max() - 1) || !RestartFile::isCount(v[1], 0)) {
         errorStream << "WARNING: Zero number of samples read from restart file" << "\n";
         errorStream << "WARNING: the restart file " << name.c_str() << " does not fit this analysis and is ignored"
                     << "\n";
@@ -70,7 +72,7 @@ void ImportanceSamplingAnalysis::readRestart(int &k, int &seed, bool &failure) {
     seed = sr;
 }
 
-int ImportanceSamplingAnalysis::writeRestart(int k, int seed) {
+int ImportanceSamplingAnalysis::writeRestart(long long k, int seed) {
     std::string text = std::to_string(k) + "\n" + std::to_string(seed) + "\n";
     char line[96];
     for (size_t i = 0; i < mean.size(); i++) {
@@ -117,7 +119,9 @@ int ImportanceSamplingAnalysis::analyze() {
     P = Matrix(nlsf, nlsf);
     C = Matrix(nlsf, nlsf);
 
-    int k = 1, seed = 1;
+    // the sample number runs one past numberOfSimulations (an int), so it is counted wide
+    long long k = 1;
+    int seed = 1;
     const double s = samplingVariance;
     const double c1 = std::pow(2.0 * RandomVariable::pi, -0.5 * nrv);
     const double c2 = c1 * std::pow(s, -nrv);
@@ -153,7 +157,7 @@ int ImportanceSamplingAnalysis::analyze() {
     char line[128];
     while (!(k > 2 && (k > numberOfSimulations || V <= targetCOV))) {
         if (printFlag == 1 || printFlag == 2) {
-            std::snprintf(line, sizeof line, "%li", static_cast<long>(k));
+            std::snprintf(line, sizeof line, "%lld", k);
             errorStream << "Sample #" << line << ":" << "\n";
         }
         if (theGenerator->generateStandardNormals(nrv, firstDraw ? seed : 0) < 0)
@@ -264,7 +268,7 @@ int ImportanceSamplingAnalysis::analyze() {
         k++;
         firstDraw = false;
     }
-    simulations = k - 1;
+    simulations = static_cast<int>(k - 1);
     errorStream << "\n";
     if (analysisTypeTag != 3)
         writeReport(out, failure);

@@ -42,8 +42,8 @@ class ImportanceSamplingAnalysis : public ReliabilityAnalysis {
 
   private:
     int fail(const char *message);
-    void readRestart(int &k, int &seed, bool &failure);
-    int writeRestart(int k, int seed);
+    void readRestart(long long &k, int &seed, bool &failure);
+    int writeRestart(long long k, int seed);
     int putIntoModel(const Vector &values);
     void writeReport(std::ostream &out, bool failure);
 

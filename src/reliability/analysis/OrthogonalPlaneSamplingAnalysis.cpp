@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 #include "core/StandardStream.h"
@@ -230,7 +231,7 @@ double OrthogonalPlaneSamplingAnalysis::secondZero() {
     return d2;
 }
 
-int OrthogonalPlaneSamplingAnalysis::writeRestart(int k, int seedNow) {
+int OrthogonalPlaneSamplingAnalysis::writeRestart(long long k, int seedNow) {
     std::ostringstream s;
     s << pf << "\n" << cov << "\n" << k << "\n" << seedNow << "\n" << evaluations << "\n";
     return RestartFile::write("_restart.tmp", s.str());
@@ -285,18 +286,22 @@ int OrthogonalPlaneSamplingAnalysis::run() {
     cov = 999.0;
     pf = 0.0;
     double S1 = 0.0, S2 = 0.0;
-    int k = 1;
+    // the sample number runs one past numberOfSimulations (an int), so it is counted wide
+    long long k = 1;
     seed = 1;
     evaluations = 0;
     if (printFlag == 2) {
         std::vector<double> v;
         if (RestartFile::read("_restart.tmp", 5, v) == 1) {
-            if (RestartFile::isCount(v[2], 1) && RestartFile::isCount(v[3], 0) && RestartFile::isCount(v[4], 0)) {
+            // the run continues with sample k + 1 and counts on from the stored evaluations
+            const int below = std::numeric_limits<int>::max() - 1;
+            if (RestartFile::isCount(v[2], 1, below) && RestartFile::isCount(v[3], 0) &&
+                RestartFile::isCount(v[4], 0)) {
                 pf = v[0];
                 cov = v[1];
-                k = static_cast<int>(v[2]);
+                k = static_cast<long long>(v[2]);
                 seed = static_cast<int>(v[3]);
-                evaluations = static_cast<int>(v[4]);
+                evaluations = static_cast<long long>(v[4]);
                 S1 = k * pf;
                 S2 = (pf * cov) * (pf * cov) * k * (k - 1) + S1 * S1 / k;
                 k++;
@@ -341,7 +346,7 @@ int OrthogonalPlaneSamplingAnalysis::run() {
     char line[160];
     while (k <= 2 || (k <= numberOfSimulations && cov > targetCOV)) {
         if (printFlag > 0)
-            errorStream << "Sample #" << k << ":" << "\n";
+            errorStream << "Sample #" << std::to_string(k).c_str() << ":" << "\n";
         finder.setConverged(true);
         finder.clearHistory1();
         keepOn = true;
@@ -415,12 +420,12 @@ int OrthogonalPlaneSamplingAnalysis::run() {
                     << " could not be evaluated; the run stops" << "\n";
         return -1;
     }
-    numberOfSimulations = k - 1;
+    numberOfSimulations = static_cast<int>(k - 1);
     errorStream << "Simulation Analysis completed." << "\n";
-    errorStream << "numOfGFunEvaluations = " << evaluations << "     numOfSimulations = " << numberOfSimulations
+    errorStream << "numOfGFunEvaluations = " << std::to_string(evaluations).c_str() << "     numOfSimulations = " << numberOfSimulations
                 << "\n";
     if (printFlag == 1 || printFlag == 2) {
-        std::snprintf(line, sizeof line, "numOfGFunEvaluations = %d    numOfSimulations = %d ", evaluations,
+        std::snprintf(line, sizeof line, "numOfGFunEvaluations = %lld    numOfSimulations = %d ", evaluations,
                       numberOfSimulations);
         out << line << " \n ";
     }

@@ -36,7 +36,7 @@ class OrthogonalPlaneSamplingAnalysis : public SamplingAnalysis {
     int analyze() override;
     bool keepSearching() override { return keepOn; }
     double evaluateOnLine(double x) override;
-    int getNumberOfEvaluations() const { return evaluations; }
+    long long getNumberOfEvaluations() const { return evaluations; }
 
   private:
     int run();
@@ -47,7 +47,7 @@ class OrthogonalPlaneSamplingAnalysis : public SamplingAnalysis {
     // The second surface of the out-crossing type: g itself in this system.
     double G2(double g) const { return g; }
     int searchBracket(double a, double Fa, double b, double Fb, double &zero);
-    int writeRestart(int k, int seed);
+    int writeRestart(long long k, int seed);
 
     ReliabilityDomain *theReliabilityDomain;
     Domain *theDomain;
@@ -67,7 +67,7 @@ class OrthogonalPlaneSamplingAnalysis : public SamplingAnalysis {
     bool transformFailed = false;
     double beta = 0.0;
     int seed = 1;
-    int evaluations = 0;
+    long long evaluations = 0;
     Vector uStar, alpha, uPrime, point, x, xStar;
     bool haveDesignPoint = false;
     std::vector<int> parameterIndex;

@@ -53,6 +53,6 @@ int RestartFile::read(const std::string &name, int count, std::vector<double> &v
     return 1;
 }
 
-bool RestartFile::isCount(double v, int lowest) {
-    return v >= lowest && v <= std::numeric_limits<int>::max() && v == std::floor(v);
+bool RestartFile::isCount(double v, int lowest, int highest) {
+    return v >= lowest && v <= highest && v == std::floor(v);
 }

@@ -1,6 +1,7 @@
 #ifndef RestartFile_h
 #define RestartFile_h
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ class RestartFile {
     // 1 with `values` filled when the file holds exactly `count` finite numbers; 0 when there
     // is no file; -1 with a warning when the file is there but does not fit (ignored).
     static int read(const std::string &name, int count, std::vector<double> &values);
-    // True when v is a whole number of at least `lowest` that fits an int.
-    static bool isCount(double v, int lowest);
+    // A count stored in a restart file: a whole number in [lowest, highest]. A count the analysis
+    // goes on adding to is read with a highest value below the int range's end.
+    static bool isCount(double v, int lowest, int highest = std::numeric_limits<int>::max());
 };
 
 #endif

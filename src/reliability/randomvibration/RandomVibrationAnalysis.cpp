@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iomanip>
 
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "reliability/analysis/FindDesignPointAlgorithm.h"
 #include "reliability/analysis/FunctionEvaluator.h"
@@ -68,7 +69,16 @@ RandomVibrationAnalysis::RandomVibrationAnalysis(
         theFirstPassageAnalyzer->setRandomProcess(theRandomProcess.get());
     if (initialpoint && theInitialPointBuilder)
         theInitialPointBuilder->setRandomProcess(theRandomProcess.get());
-    StartSteps = startAnalysis < 0.0 ? 0 : static_cast<int>((startAnalysis + 0.01 * delta) / delta);
+    // the step the analysis starts at: a start that is not a number of steps within the int range
+    // (NaN, an infinity, 1e300 s) is refused
+    StartSteps = 0;
+    if (!(startAnalysis < 0.0) &&
+        !IntegerConversion::truncate((startAnalysis + 0.01 * delta) / delta, StartSteps, 0)) {
+        errorStream << "RandomVibrationAnalysis - the start of the analysis " << startAnalysis
+                    << " is not a time of at most 2147483647 steps of " << delta << "\n";
+        status = -1;
+        return;
+    }
     theTimePoints = std::make_unique<TimePoints>(startTime, endTime, interval, delta, print);
     if (!theTimePoints->isValid()) {
         status = -1;

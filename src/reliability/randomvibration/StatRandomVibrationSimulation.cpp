@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iomanip>
 
+#include "core/IntegerConversion.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "reliability/randomvibration/FragilityStatistics.h"
@@ -24,9 +25,18 @@ StatRandomVibrationSimulation::StatRandomVibrationSimulation(
         log.open("StatRandomVibrationSimulation.txt");
     if (status < 0)
         return;
-    sampleSteps = static_cast<int>((0.1 * delta + sampleTime) / delta);
+    // the sampling and stationary times in steps; a time that is not a number of steps within the
+    // int range (NaN, an infinity, 1e300 s) is refused
+    int stationaryCount = 0;
+    if (!IntegerConversion::truncate((0.1 * delta + sampleTime) / delta, sampleSteps) ||
+        !IntegerConversion::truncate((0.1 * delta + stationaryTime) / delta, stationaryCount)) {
+        errorStream << "StatRandomVibrationSimulation - the sampling time " << sampleTime << " or the stationary time "
+                    << stationaryTime << " is not a time of at most 2147483647 steps of " << delta << "\n";
+        status = -1;
+        return;
+    }
     // a stationary phase shorter than a step scans from step 1
-    stationarySteps = static_cast<int>((0.1 * delta + stationaryTime) / delta) - 1;
+    stationarySteps = stationaryCount - 1;
     if (stationarySteps < 0)
         stationarySteps = 0;
     TimePoints points(startTime, endTime, interval, delta, false);
@@ -72,7 +82,12 @@ void StatRandomVibrationSimulation::header() {
 int StatRandomVibrationSimulation::crudeFisrtpassageSimulation() {
     header();
     double tmax = times(numTimePoints - 1);
-    int numSteps = static_cast<int>((0.1 * delta + stationaryTime + tmax) / delta);
+    int numSteps = 0;
+    if (!IntegerConversion::truncate((0.1 * delta + stationaryTime + tmax) / delta, numSteps)) {
+        errorStream << "ERROR StatRandomVibrationSimulation - the stationary time " << stationaryTime
+                    << " and the last time point " << tmax << " are more than 2147483647 steps of " << delta << "\n";
+        return -1;
+    }
     if (theRandomProcess->getPulseTime(numTotalPulse) + 1e-9 < stationaryTime + tmax) {
         errorStream << "ERROR StatRandomVibrationSimulation\n" << "number of random pulses is not large enough\n"
                     << "to describe the random process up to the stationary time and the maximum time point\n";

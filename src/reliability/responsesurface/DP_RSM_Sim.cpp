@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "reliability/numerics/MatrixOperations.h"
@@ -134,13 +135,14 @@ void DP_RSM_Sim::setGridInfo(const Vector *gridInfo) {
     for (int g = 0; g < groups; g++) {
         double axis = (*gridInfo)(4 * g);
         double lower = (*gridInfo)(4 * g + 1), upper = (*gridInfo)(4 * g + 2);
-        int numPoints = static_cast<int>((*gridInfo)(4 * g + 3));
         // one point has no spacing and equal bounds put every point on one coordinate: both would
-        // make the Lagrange basis divide by zero
-        if (numPoints < 2 || !(lower < upper)) {
+        // make the Lagrange basis divide by zero; a count without a whole part (NaN, an infinity)
+        // is no count, and more than a million points an axis (each an analysis) is no grid
+        int numPoints = 0;
+        if (!IntegerConversion::truncate((*gridInfo)(4 * g + 3), numPoints, 2, 1000000) || !(lower < upper)) {
             std::ostringstream text;
-            text << "ERROR: DP_RSM_Sim::setGridInfo(), a rule needs at least 2 points and lower < upper, got "
-                 << numPoints << " points on [" << lower << ", " << upper << "].";
+            text << "ERROR: DP_RSM_Sim::setGridInfo(), a rule needs 2 to 1000000 points and lower < upper, got "
+                 << (*gridInfo)(4 * g + 3) << " points on [" << lower << ", " << upper << "].";
             fatal(text.str());
         }
         if (g == 0 && std::fabs(axis + 1.0) < 1.0e-10) {
@@ -148,12 +150,12 @@ void DP_RSM_Sim::setGridInfo(const Vector *gridInfo) {
                 thePrincipalAxes[j]->getExperimentalPointRule()->setRule(numPoints, lower, upper);
             continue;
         }
-        if (axis <= -1.0) {
+        int k = 0;
+        if (axis <= -1.0 || !IntegerConversion::truncate(axis, k)) {
             std::ostringstream text;
             text << "ERROR: DP_RSM_Sim::setGridInfo(), invalid axis number " << axis << " in the grid information.";
             fatal(text.str());
         }
-        int k = static_cast<int>(axis);
         if (k > m) {
             errorStream << "warning:  DP_RSM_Sim::setGridInfo(), number of information more than number of "
                            "principalPlane."

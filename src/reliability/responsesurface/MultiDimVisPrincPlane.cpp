@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "reliability/numerics/MatrixOperations.h"
@@ -55,13 +56,16 @@ int MultiDimVisPrincPlane::setGridInfo(const Vector *grid, int n) {
                     << " numbers of the grid information do not make a record of four and are not read\n";
     for (int r = 0; r < records; r++) {
         double plane = (*grid)(4 * r), lower = (*grid)(4 * r + 1), upper = (*grid)(4 * r + 2);
-        int points = static_cast<int>((*grid)(4 * r + 3));
+        // plane numbers and counts without a whole part (NaN, infinities, beyond the int range) are
+        // refused, and so are more than a million points an axis (each an analysis)
+        int points = 0, p = 0;
         bool leadingZero = r == 0 && std::fabs(plane) < 1e-10;
-        if ((!leadingZero && static_cast<int>(plane) < 1) || points < 2 || !(lower < upper)) {
+        if ((!leadingZero && !IntegerConversion::truncate(plane, p, 1)) ||
+            !IntegerConversion::truncate((*grid)(4 * r + 3), points, 2, 1000000) || !(lower < upper)) {
             errorStream << "ERROR: MultiDimVisPrincPlane::setGridInfo() - record " << r + 1 << " (" << plane << " "
                         << lower << " " << upper << " " << (*grid)(4 * r + 3)
-                        << ") needs a plane number of at least 1, a lower bound below the upper one and at least "
-                           "2 points\n";
+                        << ") needs a plane number of at least 1, a lower bound below the upper one and 2 to "
+                           "1000000 points\n";
             return -1;
         }
     }

@@ -121,3 +121,14 @@ foreach row $bad {
         "message of '$cmd': expected '$text' in '$section'"
     incr i
 }
+
+# A cap-envelope flag without a whole part (beyond the int range, infinite) leaves the envelope
+# off: the Bilinear material is built and answers elastically.
+set tag 20
+foreach flag {1e300 -1e300 inf 2147483648} {
+    uniaxialMaterial Bilinear $tag 100 1 -1 0 -0.1 1 -1 $flag 1 0 0 0
+    uniaxialTest $tag
+    strainUniaxialTest 0.001
+    checkClose [stressUniaxialTest] 0.1 1e-12 "Bilinear with cap-envelope flag $flag"
+    incr tag
+}

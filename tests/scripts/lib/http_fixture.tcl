@@ -10,8 +10,10 @@
 #   gone          404
 #   flaky         the first request is closed without a reply, the second answered like ""
 #   strike%20slip HVT0003 only; a raw blank anywhere in the path gets 400
+#   many          250 results HVT90000 .. HVT90249, whose record pages are not there (404)
 # Record files: REC0001_H1 = (0, 1, 3, 2, 5) at 0.01; SHORT announces 5 values and has 3;
-# ZERO has the step 0.0. Event-station records in the same three forms under /smcat/data/.
+# ZERO has the step 0.0; NANVAL, INFVAL and HUGEVAL hold a value nan, -inf or 1e999; INFDT and
+# TINYDT have the steps inf and 1e-320. Event-station records in these forms under /smcat/data/.
 
 set port 0
 set flakySeen 0
@@ -44,6 +46,11 @@ proc answer {path} {
                 return [list 200 [searchReply {HVT0001 HVT0002 HVT0003}]]
             }
             strike%20slip { return [list 200 [searchReply {HVT0003}]] }
+            many {
+                set ids {}
+                for {set k 0} {$k < 250} {incr k} { lappend ids [format HVT9%04d $k] }
+                return [list 200 [searchReply $ids]]
+            }
         }
         return [list 404 "Page Not Found"]
     }
@@ -54,9 +61,17 @@ proc answer {path} {
         /hvt_files/ath/REC0001_H1.AT2 { return [list 200 [record {"HVT record" "units g" "points step" "5 0.01" "0 1 3" "2 5"}]] }
         /hvt_files/ath/SHORT.AT2 { return [list 200 [record {a b c "5 0.01" "0 1 3"}]] }
         /hvt_files/ath/ZERO.AT2 { return [list 200 [record {a b c "5 0.0" "0 1 3 2 5"}]] }
+        /hvt_files/ath/NANVAL.AT2 { return [list 200 [record {a b c "5 0.01" "0 1 nan 2 5"}]] }
+        /hvt_files/ath/INFVAL.AT2 { return [list 200 [record {a b c "5 0.01" "0 1 3 -inf 5"}]] }
+        /hvt_files/ath/HUGEVAL.AT2 { return [list 200 [record {a b c "5 0.01" "0 1e999 3 2 5"}]] }
+        /hvt_files/ath/INFDT.AT2 { return [list 200 [record {a b c "5 inf" "0 1 3 2 5"}]] }
+        /hvt_files/ath/TINYDT.AT2 { return [list 200 [record {a b c "5 1e-320" "0 1 3 2 5"}]] }
         /smcat/data/ath/EV01/ST01.AT2 { return [list 200 [record {"EV01 ST01" "NPTS= 5, DT= 0.01 SEC" "0 1 3 2 5"}]] }
         /smcat/data/ath/EV01/SHORT.AT2 { return [list 200 [record {"NPTS= 9, DT= 0.01 SEC" "0 1 3"}]] }
         /smcat/data/dth/EV01/ZERO.DT2 { return [list 200 [record {"NPTS= 5, DT= 0.0 SEC" "0 1 3 2 5"}]] }
+        /smcat/data/ath/EV01/NANVAL.AT2 { return [list 200 [record {"NPTS= 5, DT= 0.01 SEC" "0 1 3 NaN 5"}]] }
+        /smcat/data/ath/EV01/INFDT.AT2 { return [list 200 [record {"NPTS= 5, DT= inf SEC" "0 1 3 2 5"}]] }
+        /smcat/data/ath/EV01/TINYDT.AT2 { return [list 200 [record {"NPTS= 5, DT= 1e-320 SEC" "0 1 3 2 5"}]] }
     }
     return [list 404 "Page Not Found"]
 }

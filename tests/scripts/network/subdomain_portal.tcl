@@ -3,7 +3,8 @@
 # column in its own subdomain process and only the girder, the top nodes and the loads outside.
 # Gravity in 10 steps, then 10 pushover steps, every step with test FixedNumIter 8. The
 # condensed exchange reproduces Newton on the whole model: top displacements and the load factor
-# to 1e-9 per step.
+# to 1e-9 per step. With each column in one element nothing is condensed, and the numbers are the
+# whole model's bit for bit.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 proc writeFile {name text} { set f [open $name w]; puts $f $text; close $f }
@@ -97,4 +98,37 @@ for {set i 0} {$i < 20} {incr i} {
         checkClose $y $x 1e-9 "step [expr {$i + 1}] $what"
     }
 }
+check {[lindex [lindex $a 19] 0] > 0.99} "pushed to 1 in: [lindex $a 19]"
+
+# The same portal with each column in one element: its subdomain has no interior equations (the
+# base is held, the top is the external node), so the decomposed run is the whole model's, bit for
+# bit - the girder, the loads and both columns through their genericClients.
+proc column1 {c x} {
+    return "
+        node $c $x 0.0
+        fix $c 1 1 1
+        element forceBeamColumn $c $c [expr {$c + 2}] 1 Lobatto 1 5
+    "
+}
+writeFile whole1.tcl "$materials\n$tops\n[column1 1 0.0]\n[column1 2 240.0]\n$rest"
+set whole [exec $env(TREMVALE) whole1.tcl 2>@1]
+writeFile col1e.tcl "$materials\nnode 3 0.0 144.0\n[column1 1 0.0]\nserveSubdomain 0 -node 3\nputs served"
+writeFile col2e.tcl "$materials\nnode 4 240.0 144.0\n[column1 2 240.0]\nserveSubdomain 0 -node 4\nputs served"
+lassign [startSubdomain col1e.tcl] pipe1 port1
+lassign [startSubdomain col2e.tcl] pipe2 port2
+writeFile outer1.tcl "$materials\n$tops
+    element genericClient 1 -node 3 -dof 1 2 3 -server $port1
+    element genericClient 2 -node 4 -dof 1 2 3 -server $port2
+    $rest
+    wipe"
+set outer [exec $env(TREMVALE) outer1.tcl 2>@1]
+foreach pipe [list $pipe1 $pipe2] {
+    set out [read $pipe]
+    catch {close $pipe}
+    check {[string match "*served*" $out]} "a one-element column subdomain ends with its client: $out"
+}
+set a [steps $whole]
+set b [steps $outer]
+checkEqual [llength $a] 20 "twenty steps whole, one element a column: $whole"
+checkEqual $b $a "the decomposed portal of one-element columns, bit for bit"
 check {[lindex [lindex $a 19] 0] > 0.99} "pushed to 1 in: [lindex $a 19]"

@@ -30,6 +30,12 @@ writeFile outside.txt "${head}${box}10 15\np1.txt 4 4 p2.txt 4 4 p3.txt 2 4 p4.t
 writeFile nobrick.txt "${head}2.0 6.0 1.0 3.0 5.0 6.0\n10 15\n$planes\n"
 writeFile baddt.txt "2 0.0 2\n2.0 1.0 1.0\n${box}10 15\n$planes\n"
 writeFile badbox.txt "${head}6.0 2.0 1.0 3.0 1.0 4.0\n10 15\n$planes\n"
+# counts at the end of the int range: the record is read to step numSteps + 2, the cache holds
+# steps_to_cache + 4 steps, a grid has (n1 + 1)(n2 + 1) points of three numbers
+writeFile maxsteps.txt "2147483647 1.0 2\n2.0 1.0 1.0\n${box}10 15\n$planes\n"
+writeFile maxcache.txt "2 1.0 2147483647\n2.0 1.0 1.0\n${box}10 15\n$planes\n"
+writeFile maxgrid.txt "${head}${box}10 15\n[string map {{p1.txt 4 4} {p1.txt 2147483647 4}} $planes]\n"
+writeFile widegrid.txt "${head}${box}10 15\n[string map {{p3.txt 4 4} {p3.txt 60000 60000}} $planes]\n"
 
 buildMesh
 set cases {
@@ -49,6 +55,10 @@ set cases {
     {pattern DRMLoadPattern 7 -inputdata infplane.txt}     {Bad file 3: p3inf.txt value 23 'inf' is not a finite number}
     {pattern DRMLoadPattern 7 -inputdata outside.txt}      {has no cell in the grid of file 3}
     {pattern DRMLoadPattern 7 -inputdata nobrick.txt}      {it would get no DRM forces}
+    {pattern DRMLoadPattern 7 -inputdata maxsteps.txt}     {numSteps 2147483647 and steps_to_cache 2 must lie between 1 and 100000000}
+    {pattern DRMLoadPattern 7 -inputdata maxcache.txt}     {numSteps 2 and steps_to_cache 2147483647 must lie between 1 and 100000000}
+    {pattern DRMLoadPattern 7 -inputdata maxgrid.txt}      {Bad file 1: the grid of 2147483647 x 4 intervals has more than 715827882 points}
+    {pattern DRMLoadPattern 7 -inputdata widegrid.txt}     {Bad file 3: the grid of 60000 x 60000 intervals has more than 715827882 points}
 }
 foreach {command message} $cases { checkError $command "refused: $command" }
 # The messages go to the error stream: run each case in a child to read them.
@@ -79,4 +89,14 @@ check {[string first ACCEPTED $out] >= 0} "S = 0 accepted"
 pattern Plain 7 Linear {}
 checkError {pattern DRMLoadPattern 7 -inputdata good.txt} "tag 7 in use"
 pattern DRMLoadPattern 8 -InputData good.txt
+
+# A record step of 1e-300: at a time inside the record the step number (time + 1e-10)/dt is far
+# beyond the record; it is held to the record's last step and the analysis runs.
+wipe
+buildMesh
+writeSetUp tiny.txt 2 2 1e-300
+pattern DRMLoadPattern 9 -inputdata tiny.txt
+constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+integrator LoadControl 1e-301; analysis Static
+check {[analyze 1] == 0} "a step inside a record of dt 1e-300"
 puts "bad_drm_pattern: ok"

@@ -35,6 +35,7 @@ set cases {
     {pattern Uniform 2 x 9.81 -accel missing.txt 0.02 {}}    {could not open file missing.txt}
     {pattern Uniform 2 x 9.81 -accel header.txt 0.02 {}}     {holds no values}
     {pattern Uniform 2 x 9.81 -accel header.txt 0.0 {}}      {the time step must be positive}
+    {pattern Uniform 2 x 9.81 -accel header.txt 1e-320 {}}   {the time step must be positive, finite and of normal size}
     {pattern Uniform 2 x 9.81 -accel header.txt 0.02}        {the block of load commands must follow}
     {pattern Uniform 2 q 9.81 -accel header.txt 0.02 {}}     {WARNING cannot read direction for excitation}
     {pattern Uniform 2 z 9.81 -accel header.txt 0.02 {}}     {WARNING invalid direction z}

@@ -33,6 +33,8 @@ set cases {
     {timeSeries Path 2 -fileTime ten.txt -filePath eleven.txt} {do not contain same number of points}
     {timeSeries Path 2 -dt 0.0 -values {1 2 3}}          {the time step must be positive}
     {timeSeries Path 2 -dt -0.5 -values {1 2 3}}         {the time step must be positive}
+    {timeSeries Path 2 -dt inf -values {1 2 3}}          {the time step must be positive, finite and of normal size}
+    {timeSeries Path 2 -dt 1e-320 -values {1 2 3}}       {the time step must be positive, finite and of normal size}
     {timeSeries Path 2 -dt 0.1 -filePath five.txt -dt 0} {the time step must be positive}
     {timeSeries Path 2 -dt abc -values {1 2 3}}          {WARNING invalid dt abc}
     {timeSeries Path 2 -values {1 2 3}}                  {WARNING choice of options for Path Series invalid}

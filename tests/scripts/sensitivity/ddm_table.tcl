@@ -78,7 +78,8 @@ proc build_zeroLengthSection {fy dyn} {
 }
 
 # A zeroLengthND of a multi-yield clay (plane strain, its strains the relative translations) past
-# first yield, beside an elastic spring along x: the clay's shear modulus G.
+# first yield, beside an elastic spring along x: the clay's shear modulus G. The clay's tangent is
+# not symmetric, so the derivative needs the element's full A^T D A.
 proc build_zeroLengthND {G dyn} {
     model basic -ndm 2 -ndf 3
     node 1 0 0; node 2 0 0
@@ -431,14 +432,8 @@ proc runModel {name words theta dyn sens responses} {
     return $out
 }
 
-# The multi-yield clay's derivative of a strain increment that crosses several yield surfaces in
-# one step is not exact: in the zeroLengthND, whose four static steps each cross several, it agrees
-# to about 1e-5 (to 4e-7 with twenty steps; in the quad of the table to 1e-10).
-set looser {zeroLengthND 1e-4}
-
 set h 1e-5
 foreach {name words theta responses} $cases {
-    set tol [expr {[dict exists $looser $name] ? [dict get $looser $name] : $relTol}]
     foreach dyn {0 1} {
         set run [expr {$dyn ? "Newmark" : "static"}]
         set base [runModel $name $words $theta $dyn 1 $responses]
@@ -458,7 +453,7 @@ foreach {name words theta responses} $cases {
                     "$name $run: $r has the closed form 0 (ddm $ddm, cd $cd)"
             } else {
                 check {$ddm != 0.0} "$name $run: $r is not silently 0 (central differences $cd)"
-                check {abs($ddm - $cd) <= $tol * abs($cd)} \
+                check {abs($ddm - $cd) <= $relTol * abs($cd)} \
                     "$name $run: $r by direct differentiation $ddm against central differences $cd"
             }
         }

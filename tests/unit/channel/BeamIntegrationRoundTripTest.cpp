@@ -68,8 +68,21 @@ RoundTripEntry entries[] = {
                                            return new ConstantHingeBeamIntegration(radau, 6, hinges, 2);
                                        },
                                        8, 120.0)),
+    // the distributed and regularized hinges carry their inner rule after their lengths
+    RoundTripEntry(beamIntegrationCase(15, "DistHingeIntegration",
+                                       [] {
+                                           LegendreBeamIntegration inner;
+                                           return new DistHingeIntegration(12.5, 7.25, inner);
+                                       },
+                                       8, 120.0)),
+    RoundTripEntry(beamIntegrationCase(16, "RegularizedHingeIntegration",
+                                       [] {
+                                           LobattoBeamIntegration inner;
+                                           return new RegularizedHingeIntegration(inner, 12.5, 7.25, 0.5, 0.25);
+                                       },
+                                       8, 120.0)),
 
-    // refused: user-given points, or an inner rule the record does not carry
+    // refused: user-given points
     RoundTripEntry(RefusalCase{"beam integration", "UserDefinedBeamIntegration",
                                [] {
                                    return refused(new UserDefinedBeamIntegration(2, values({0.2, 0.8}),
@@ -98,37 +111,63 @@ RoundTripEntry entries[] = {
 
 }  // namespace
 
-// The distributed and regularized hinge rules send their lengths (not their inner rule, and the
-// broker makes neither): received into a rule of the same class over the same inner rule, the
-// points and weights are the sender's; a channel that runs dry fails with the rule's message.
-TEST(BeamIntegrationRecords, HingeLengthsTravelIntoAnExistingRule) {
-    NewtonCotesBeamIntegration inner;
+// The distributed and regularized hinge rules send their lengths and then their inner rule:
+// received into a rule of the same class over another inner rule, the points and weights are the
+// sender's; a record cut short, or one whose inner rule is a rule of the same wrapping class, is
+// refused and leaves the receiving rule as it was.
+TEST(BeamIntegrationRecords, HingeRulesTravelWithTheirInnerRule) {
+    NewtonCotesBeamIntegration newtonCotes;
+    LobattoBeamIntegration lobatto;
     struct Case {
-        std::unique_ptr<BeamIntegration> sent, received;
+        std::unique_ptr<BeamIntegration> sent, received, nested;
         const char *recvMessage;
     };
     Case cases[2];
-    cases[0] = {std::make_unique<DistHingeIntegration>(12.5, 7.25, inner),
-                std::make_unique<DistHingeIntegration>(1.0, 1.0, inner),
+    cases[0] = {std::make_unique<DistHingeIntegration>(12.5, 7.25, newtonCotes),
+                std::make_unique<DistHingeIntegration>(1.0, 1.0, lobatto), nullptr,
                 "DistHingeIntegration::recvSelf() - failed to receive Vector data\n"};
-    cases[1] = {std::make_unique<RegularizedHingeIntegration>(inner, 12.5, 7.25, 0.5, 0.25),
-                std::make_unique<RegularizedHingeIntegration>(inner, 1.0, 1.0, 0.1, 0.1),
+    cases[0].nested = std::make_unique<DistHingeIntegration>(3.0, 3.0, *cases[0].sent);
+    cases[1] = {std::make_unique<RegularizedHingeIntegration>(newtonCotes, 12.5, 7.25, 0.5, 0.25),
+                std::make_unique<RegularizedHingeIntegration>(lobatto, 1.0, 1.0, 0.1, 0.1), nullptr,
                 "RegularizedHingeIntegration::recvSelf() - failed to receive Vector data\n"};
+    cases[1].nested = std::make_unique<RegularizedHingeIntegration>(*cases[1].sent, 3.0, 3.0, 0.1, 0.1);
     const int n = 8;
     const double L = 120.0;
-    for (Case &c : cases) {
-        ByteChannel bytes;
-        ASSERT_EQ(c.sent->sendSelf(0, bytes), 0);
-        FEM_ObjectBrokerAllClasses broker;
-        ASSERT_EQ(c.received->recvSelf(0, bytes, broker), 0);
+    auto same = [&](BeamIntegration &a, BeamIntegration &b, const char *what) {
         double x1[n], x2[n], w1[n], w2[n];
-        c.sent->getLocations(n, L, x1);
-        c.received->getLocations(n, L, x2);
-        c.sent->getWeights(n, L, w1);
-        c.received->getWeights(n, L, w2);
+        a.getLocations(n, L, x1);
+        b.getLocations(n, L, x2);
+        a.getWeights(n, L, w1);
+        b.getWeights(n, L, w2);
         for (int i = 0; i < n; i++) {
-            EXPECT_EQ(x1[i], x2[i]) << c.recvMessage << i;
-            EXPECT_EQ(w1[i], w2[i]) << c.recvMessage << i;
+            EXPECT_EQ(x1[i], x2[i]) << what << i;
+            EXPECT_EQ(w1[i], w2[i]) << what << i;
+        }
+    };
+    for (Case &c : cases) {
+        FEM_ObjectBrokerAllClasses broker;
+        ByteChannel bytes;
+        c.sent->setDbTag(7);
+        ASSERT_EQ(c.sent->sendSelf(0, bytes), 0);
+        c.received->setDbTag(7);
+        ASSERT_EQ(c.received->recvSelf(0, bytes, broker), 0);
+        same(*c.sent, *c.received, c.recvMessage);
+
+        // a record without its inner rule, and one whose inner rule is of the wrapping class
+        std::unique_ptr<BeamIntegration> before(c.received->getCopy());
+        for (int variant = 0; variant < 2; variant++) {
+            ByteChannel record;
+            if (variant == 0) {
+                Vector lengths(c.sent->getClassTag() == 15 ? 2 : 4);
+                record.sendVector(7, 0, lengths);
+            } else {
+                c.nested->setDbTag(7);
+                ASSERT_EQ(c.nested->sendSelf(0, record), 0);
+            }
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(c.received->recvSelf(0, record, broker), -1) << c.recvMessage << variant;
+            EXPECT_NE(testing::internal::GetCapturedStderr().find("inner rule"), std::string::npos);
+            same(*before, *c.received, "a refused record leaves the rule: ");
         }
         ByteChannel empty;
         testing::internal::CaptureStderr();

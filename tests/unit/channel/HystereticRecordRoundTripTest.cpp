@@ -12,6 +12,8 @@
 
 #include "channel/ByteChannel.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/Matrix.h"
+#include "core/ModelReceive.h"
 #include "core/Vector.h"
 #include "material/backbone/ArctangentBackbone.h"
 #include "material/backbone/ManderBackbone.h"
@@ -376,4 +378,58 @@ TEST(HystereticRecordTest, BadInputLimitStateWithACurveRefusesToBeSent) {
     EXPECT_EQ(err, "LimitStateMaterial::sendSelf() - material 15 cannot be sent: it is driven by a limit curve, "
                    "which has no record\n");
     EXPECT_TRUE(bytes.bytes.empty());
+}
+
+// While its model is received, the model's update gives the received cyclic clay the strain it was
+// saved at: it keeps its record's stress and the tangent of the last trial to the bit instead of
+// integrating a trial of no increment (whose tangent differs); once the model is received it
+// integrates as the sender does.
+TEST(HystereticRecordTest, CyclicClayKeepsItsReceivedTrialWhileTheModelIsReceived) {
+    MultiaxialCyclicPlasticityPlaneStrain sent(32, 0.0, 1000.0, 500.0, 10.0, 300.0, 2000.0, 1.0, 0.5, 0.5, 0.0);
+    auto strainOf = [](double a, double b, double c) {
+        Vector e(3);
+        e(0) = a;
+        e(1) = b;
+        e(2) = c;
+        return e;
+    };
+    // every component and entry to the bit
+    auto same = [](const Vector &a, const Vector &b) {
+        return a.Size() == b.Size() && std::memcmp(&a(0), &b(0), sizeof(double) * a.Size()) == 0;
+    };
+    auto sameMatrix = [](const Matrix &a, const Matrix &b) {
+        if (a.noRows() != b.noRows() || a.noCols() != b.noCols())
+            return false;
+        for (int i = 0; i < a.noRows(); i++)
+            for (int j = 0; j < a.noCols(); j++)
+                if (std::memcmp(&a(i, j), &b(i, j), sizeof(double)) != 0)
+                    return false;
+        return true;
+    };
+    for (const Vector &e : {strainOf(0.0, 0.0, 4e-3), strainOf(1e-3, 0.0, 1.2e-2)}) {
+        ASSERT_EQ(sent.setTrialStrain(e), 0);
+        ASSERT_EQ(sent.commitState(), 0);
+    }
+    ByteChannel bytes;
+    ASSERT_EQ(sent.sendSelf(0, bytes), 0);
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> received(broker.getNewNDMaterial(sent.getClassTag()));
+    ASSERT_TRUE(received);
+    ASSERT_EQ(received->recvSelf(0, bytes, broker), 0);
+    const Vector strain(sent.getStrain()), stress(sent.getStress());
+    const Matrix tangent(sent.getTangent());
+    {
+        ModelReceive::Scope receiving;
+        for (int twice = 0; twice < 2; twice++) {
+            ASSERT_EQ(received->setTrialStrain(strain), 0);
+            EXPECT_TRUE(same(received->getStress(), stress)) << twice;
+            EXPECT_TRUE(sameMatrix(received->getTangent(), tangent)) << twice;
+        }
+    }
+    for (const Vector &e : {strain, strainOf(5e-4, -5e-4, 6e-3)}) {
+        ASSERT_EQ(sent.setTrialStrain(e), 0);
+        ASSERT_EQ(received->setTrialStrain(e), 0);
+        EXPECT_TRUE(same(received->getStress(), sent.getStress())) << e(2);
+        EXPECT_TRUE(sameMatrix(received->getTangent(), sent.getTangent())) << e(2);
+    }
 }

@@ -1,5 +1,16 @@
 // Round-trip cases of the multi-dimensional materials.
 #include "channel/RoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/Matrix.h"
+#include "core/ModelReceive.h"
+#include "core/Vector.h"
 #include "material/nd/ElasticIsotropicAxiSymm.h"
 #include "material/nd/ElasticIsotropicBeamFiber.h"
 #include "material/nd/ElasticIsotropicBeamFiber2d.h"
@@ -64,3 +75,66 @@ RoundTripEntry entries[] = {
 };
 
 }  // namespace
+
+// While its model is received, the model's update sets a received material's strain to the
+// strain it was saved at: the material keeps the stress and the consistent tangent its record
+// holds, to the bit, instead of integrating again from the committed plastic strain (which moved
+// the stress in the last bits and gave the elastic tangent); once the model is received, trials
+// integrate as the sender's do.
+TEST(NDMaterialRecords, J2FormsKeepTheirReceivedTrialAtTheSavedStrain) {
+    struct Form {
+        int classTag, n;
+        std::function<NDMaterial *()> make;
+    };
+    const Form forms[] = {{3005, 3, [] { return j2<J2PlaneStrain>(8); }},
+                          {3006, 3, [] { return j2<J2PlaneStress>(9); }},
+                          {3007, 4, [] { return j2<J2AxiSymm>(10); }},
+                          {3009, 6, [] { return j2<J2ThreeDimensional>(11); }},
+                          {3010, 5, [] { return j2<J2PlateFiber>(12); }}};
+    for (const Form &f : forms) {
+        SCOPED_TRACE(f.classTag);
+        std::unique_ptr<NDMaterial> sent(f.make());
+        for (const std::vector<double> &e : path(f.n)) {
+            Vector v(f.n);
+            for (int i = 0; i < f.n; i++)
+                v(i) = e[i];
+            ASSERT_EQ(sent->setTrialStrain(v), 0);
+            ASSERT_EQ(sent->commitState(), 0);
+        }
+        ByteChannel bytes;
+        ASSERT_EQ(sent->sendSelf(0, bytes), 0);
+        FEM_ObjectBrokerAllClasses broker;
+        std::unique_ptr<NDMaterial> received(broker.getNewNDMaterial(f.classTag));
+        ASSERT_TRUE(received);
+        ASSERT_EQ(received->recvSelf(0, bytes, broker), 0);
+        const Vector strain = sent->getStrain();
+        ModelReceive::Scope *receiving = new ModelReceive::Scope;
+        for (int twice = 0; twice < 2; twice++) {
+            ASSERT_EQ(received->setTrialStrain(strain), 0);
+            // (a form's stress and tangent may live in storage its objects share: copies)
+            const Vector a(sent->getStress());
+            const Vector &b = received->getStress();
+            for (int i = 0; i < a.Size(); i++)
+                EXPECT_EQ(a(i), b(i)) << "stress " << i;
+            const Matrix kaCopy(sent->getTangent());
+            const Matrix &kb = received->getTangent();
+            for (int i = 0; i < kaCopy.noRows(); i++)
+                for (int j = 0; j < kaCopy.noCols(); j++)
+                    EXPECT_EQ(kaCopy(i, j), kb(i, j)) << "tangent " << i << " " << j;
+        }
+        delete receiving;
+        for (const Vector &e : {strain, strain * 1.5}) {
+            ASSERT_EQ(sent->setTrialStrain(e), 0);
+            const Vector a(sent->getStress());
+            const Matrix ka(sent->getTangent());
+            ASSERT_EQ(received->setTrialStrain(e), 0);
+            const Vector &b = received->getStress();
+            for (int i = 0; i < a.Size(); i++)
+                EXPECT_EQ(a(i), b(i)) << "stress of a trial after the receive " << i;
+            const Matrix &kb = received->getTangent();
+            for (int i = 0; i < ka.noRows(); i++)
+                for (int j = 0; j < ka.noCols(); j++)
+                    EXPECT_EQ(ka(i, j), kb(i, j)) << "tangent of a trial after the receive " << i << " " << j;
+        }
+    }
+}

@@ -2,6 +2,9 @@
 // its factors at times before, inside and after its span.
 #include "channel/RoundTrip.h"
 
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include "domain/pattern/TriangleSeries.h"
 #include "domain/pattern/TrigSeries.h"
 #include "domain/pattern/VeskHVTMotion.h"
+#include "domain/pattern/VeskMotion.h"
 #include "domain/Domain.h"
 #include "channel/MemoryDatastore.h"
 
@@ -109,6 +113,11 @@ RoundTripEntry entries[] = {
     RoundTripEntry(seriesCase(9, "PulseSeries", [] { return new PulseSeries(8, 0.1, 1.9, 0.4, 0.3, 0.05, 2.0); })),
     RoundTripEntry(seriesCase(10, "TriangleSeries",
                               [] { return new TriangleSeries(9, 0.1, 1.9, 0.4, 0.3, 2.0, 0.05); })),
+    // the record-database series come back from their values (VeskHVTMotion below)
+    RoundTripEntry(seriesCase(11, "VeskMotion", [] {
+        const Vector v = values({0.0, 1.0, 3.0, 2.0, 5.0, -1.5});
+        return new VeskMotion(11, &v, 0.02, 1.5);
+    })),
 
     // the integrator has no state: the received one integrates a record to the same bits
     RoundTripEntry(storedCase(
@@ -154,6 +163,22 @@ RoundTripEntry entries[] = {
 };
 
 }  // namespace
+
+// VeskHVTMotion sends the record of VeskMotion under the same class tag: the broker's series of
+// that tag takes it and gives the sender's factors.
+TEST(PatternRecords, HvtRecordComesBackAsTheRecordDatabaseSeries) {
+    const Vector v = values({0.0, -2.0, 0.5, 4.0});
+    VeskHVTMotion sent(12, &v, 0.25, 2.0);
+    ByteChannel bytes;
+    sent.setDbTag(3);
+    ASSERT_EQ(sent.sendSelf(0, bytes), 0);
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<TimeSeries> received(broker.getPtrTimeSeries(sent.getClassTag()));
+    ASSERT_TRUE(received);
+    received->setDbTag(3);
+    ASSERT_EQ(received->recvSelf(0, bytes, broker), 0);
+    sameSeries(sent, *received);
+}
 
 // A series that keeps its values once per datastore (under the commit tag of its first save to
 // it) stores them again in each datastore it is sent to: a second store, with another commit tag,

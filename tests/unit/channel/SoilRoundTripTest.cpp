@@ -15,6 +15,7 @@
 #include "channel/RoundTrip.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/Matrix.h"
+#include "core/ModelReceive.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "material/nd/soil/BoundingCamClay3D.h"
@@ -473,4 +474,100 @@ TEST(SoilRoundTripTest, MultiYieldClayBadInputRecordsAreRefused) {
     EXPECT_LT(blank->recvSelf(1, bytes, broker), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("MultiYieldSurfaceClay::recvSelf -- could not recv Vector"),
               std::string::npos);
+}
+
+// While its model is received, the model's update gives a received Drucker-Prager soil the strain
+// it was saved at: it keeps its record's stress and consistent tangent to the bit instead of
+// mapping again from the committed plastic strain; once the model is received it maps as the
+// sender does.
+TEST(SoilRecords, DruckerPragerKeepsItsReceivedTrialAtTheSavedStrain) {
+    struct Form {
+        std::function<NDMaterial *()> make;
+        const Path *path;
+        std::vector<double> next;
+    };
+    for (const Form &f : {Form{druckerPrager<DruckerPrager3D>, &dpPath3D, dpNext3D},
+                          Form{druckerPrager<DruckerPragerPlaneStrain>, &dpPathPlane, dpNextPlane}}) {
+        std::unique_ptr<NDMaterial> sent(f.make());
+        const int n = int(f.next.size());
+        for (const std::vector<double> &e : *f.path) {
+            Vector v(n);
+            for (int i = 0; i < n; i++)
+                v(i) = e[i];
+            ASSERT_EQ(sent->setTrialStrain(v), 0);
+            ASSERT_EQ(sent->commitState(), 0);
+        }
+        ByteChannel bytes;
+        ASSERT_EQ(sent->sendSelf(0, bytes), 0);
+        FEM_ObjectBrokerAllClasses broker;
+        std::unique_ptr<NDMaterial> received(broker.getNewNDMaterial(sent->getClassTag()));
+        ASSERT_TRUE(received);
+        ASSERT_EQ(received->recvSelf(0, bytes, broker), 0);
+        const Vector strain(sent->getStrain());
+        const Vector stress(sent->getStress());
+        const Matrix tangent(sent->getTangent());
+        ModelReceive::Scope *receiving = new ModelReceive::Scope;
+        for (int twice = 0; twice < 2; twice++) {
+            ASSERT_EQ(received->setTrialStrain(strain), 0);
+            const Vector &s = received->getStress();
+            for (int i = 0; i < n; i++)
+                EXPECT_EQ(s(i), stress(i)) << n << " stress " << i;
+            const Matrix &k = received->getTangent();
+            for (int i = 0; i < n; i++)
+                for (int j = 0; j < n; j++)
+                    EXPECT_EQ(k(i, j), tangent(i, j)) << n << " tangent " << i << " " << j;
+        }
+        delete receiving;
+        Vector other(n);
+        for (int i = 0; i < n; i++)
+            other(i) = f.next[i];
+        for (const Vector &e : {strain, other}) {
+            ASSERT_EQ(sent->setTrialStrain(e), 0);
+            const Vector a(sent->getStress());
+            ASSERT_EQ(received->setTrialStrain(e), 0);
+            const Vector &b = received->getStress();
+            for (int i = 0; i < n; i++)
+                EXPECT_EQ(a(i), b(i)) << n << " stress of a trial after the receive " << i;
+        }
+    }
+}
+
+// While its model is received, a multi-yield law ignores the model's update, whose strain (from the
+// received displacements) differs in the last bits from the strain it sums its increments to: it
+// answers with the tangent of its committed state as the sender does, and once the model is
+// received a trial goes on as the sender's.
+TEST(SoilRecords, MultiYieldClayIgnoresTheUpdateOfItsReceive) {
+    std::unique_ptr<NDMaterial> sent(clay<2>());
+    for (const std::vector<double> &e : clayPath(true)) {
+        Vector v(3);
+        for (int i = 0; i < 3; i++)
+            v(i) = e[i];
+        ASSERT_EQ(sent->setTrialStrain(v), 0);
+        ASSERT_EQ(sent->commitState(), 0);
+    }
+    ByteChannel bytes;
+    ASSERT_EQ(sent->sendSelf(0, bytes), 0);
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> received(broker.getNewNDMaterial(sent->getClassTag()));
+    ASSERT_TRUE(received);
+    ASSERT_EQ(received->recvSelf(0, bytes, broker), 0);
+    const Vector saved(sent->getStrain());
+    Vector nearby(saved);
+    nearby(2) = std::nextafter(nearby(2), 1.0);
+    {
+        ModelReceive::Scope receiving;
+        ASSERT_EQ(received->setTrialStrain(nearby), 0);
+    }
+    const Matrix ka(sent->getTangent());
+    const Matrix &kb = received->getTangent();
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            EXPECT_EQ(kb(i, j), ka(i, j)) << i << " " << j;
+    Vector next(saved);
+    next(2) += 0.004;
+    ASSERT_EQ(sent->setTrialStrain(next), 0);
+    const Vector a(sent->getStress());
+    ASSERT_EQ(received->setTrialStrain(next), 0);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(received->getStress()(i), a(i)) << i;
 }

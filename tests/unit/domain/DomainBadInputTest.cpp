@@ -100,6 +100,10 @@ TEST(DomainBadInput, ComponentsNamingMissingNodesOrElementsAreRefused) {
     EXPECT_FALSE(m.d.addNodalLoad(&loadMissingNode, 1));
     NodalLoad loadNoPattern(0, 2, one(1.0));
     EXPECT_FALSE(m.d.addNodalLoad(&loadNoPattern, 7));
+    Vector two(2);
+    two(1) = 1.0;
+    NodalLoad loadTooLong(0, 2, two);  // two values for a node of one dof
+    EXPECT_FALSE(m.d.addNodalLoad(&loadTooLong, 1));
     Beam2dUniformLoad eleLoadMissing(0, 1.0, 0.0, 99);
     EXPECT_FALSE(m.d.addElementalLoad(&eleLoadMissing, 1));
 

@@ -60,6 +60,32 @@ TEST(Node, TrialCommittedAndIncrementsThroughCommitAndRevert) {
     EXPECT_EQ(fresh.getIterationDispIncrement()(1), -0.2);
 }
 
+// A node stepped by increments and one given the same trial displacements hold the same state to
+// the bit: the increments are the differences of the displacements, so an element sees one state
+// whichever way the node got there (an increment that rounds in the sum, 0.2 added to 0.1, gives
+// the increment the sum shows, 0.30000000000000004 - 0.1).
+TEST(Node, IncrementsAreTheDifferencesOfTheDisplacements) {
+    Node stepped(1, 2, 0.0, 0.0), set(2, 2, 0.0, 0.0);
+    stepped.setTrialDisp(vec({0.1, -1.0}));
+    set.setTrialDisp(vec({0.1, -1.0}));
+    stepped.commitState();
+    set.commitState();
+    for (const Vector &du : {vec({0.2, 3.0e-17}), vec({1.0e-3, -0.7}), vec({-0.3, 2.0})}) {
+        stepped.incrTrialDisp(du);
+        set.setTrialDisp(stepped.getTrialDisp());
+        for (int d = 0; d < 2; d++) {
+            EXPECT_EQ(stepped.getTrialDisp()(d), set.getTrialDisp()(d));
+            EXPECT_EQ(stepped.getStepDispIncrement()(d), set.getStepDispIncrement()(d)) << d;
+            EXPECT_EQ(stepped.getIterationDispIncrement()(d), set.getIterationDispIncrement()(d)) << d;
+        }
+    }
+    Node one(3, 1, 0.0);
+    one.setTrialDisp(vec({0.1}));
+    one.incrTrialDisp(vec({0.2}));
+    EXPECT_EQ(one.getIterationDispIncrement()(0), one.getTrialDisp()(0) - 0.1);
+    EXPECT_NE(one.getIterationDispIncrement()(0), 0.2);
+}
+
 TEST(Node, VelocityAndAccelerationCommitAndRevert) {
     Node n(1, 2, 0.0, 0.0);
     n.setTrialVel(vec({1.0, 2.0}));

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#include <sched.h>
 
 #include "SystemFixtures.h"
 #include "system_of_eqn/BlasThreads.h"
@@ -17,10 +21,16 @@
 
 namespace {
 
-// restores the count the test run started with
+// restores the count the test run started with (asked for or not) and the limit to idle cores;
+// until then the Scopes take the threads asked for whatever the load of the machine
 struct AvailableThreads {
-    int saved = BlasThreads::available();
-    ~AvailableThreads() { BlasThreads::setAvailable(saved); }
+    int saved = BlasThreads::asked();
+    AvailableThreads() { BlasThreads::limitToIdleCores(false); }
+    ~AvailableThreads()
+    {
+        BlasThreads::setAvailable(saved);
+        BlasThreads::limitToIdleCores(true);
+    }
 };
 
 std::vector<double> solveWith(LinearSOE &soe, const AssembledProblem &p, Graph &g)
@@ -78,6 +88,47 @@ TEST(BlasThreadsTest, OpenMPBuildOnOneThreadOutsideTheScopes)
     BlasThreads::Scope one(1.0e30);
     EXPECT_FALSE(one.threaded());
     EXPECT_EQ(BlasThreads::current(), 1);
+}
+
+// Setting a count and then none asked gives back one per core; a count asked for is the most a
+// Scope takes, and no Scope takes a busy core: with a spinning thread on every core (other
+// processes can only add to them) a large Scope stays on one thread.
+TEST(BlasThreadsTest, AskedCountAndBusyCores)
+{
+    AvailableThreads restore;
+    cpu_set_t set;
+    ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+    const int cores = CPU_COUNT(&set);
+    BlasThreads::setAvailable(3);
+    EXPECT_EQ(BlasThreads::asked(), 3);
+    EXPECT_EQ(BlasThreads::available(), 3);
+    BlasThreads::setAvailable(0);
+    EXPECT_EQ(BlasThreads::asked(), 0);
+    EXPECT_EQ(BlasThreads::available(), cores);
+
+    BlasThreads::setAvailable(4);
+    BlasThreads::limitToIdleCores(true);
+    EXPECT_GE(BlasThreads::idleCores(), 0);
+    EXPECT_LE(BlasThreads::idleCores(), cores);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> spinners;
+    for (int i = 0; i < cores; i++)
+        spinners.emplace_back([&stop] {
+            while (!stop.load(std::memory_order_relaxed)) {
+            }
+        });
+    int idle = BlasThreads::idleCores();
+    bool threaded;
+    {
+        BlasThreads::Scope large(1.0e30);
+        threaded = large.threaded();
+        EXPECT_EQ(BlasThreads::current(), 1);
+    }
+    stop = true;
+    for (std::thread &t : spinners)
+        t.join();
+    EXPECT_EQ(idle, 0);
+    EXPECT_FALSE(threaded);
 }
 
 // A 3-D pattern whose factorisations are large enough for threads: SparseSYM and UmfPack give the

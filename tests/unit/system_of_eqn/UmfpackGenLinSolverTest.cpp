@@ -1,7 +1,7 @@
 // The strategy the UMFPACK solver takes from what the system holds: UMFPACK's defaults for a plain
 // symmetric matrix, the unsymmetric strategy without row scaling for penalty springs or an
-// unsymmetric matrix; the ordering of the smaller factor; refinement where it pays; assembly
-// through kept positions.
+// unsymmetric matrix; UMFPACK's choice of ordering; refinement where it pays; assembly through
+// kept positions.
 
 #include <gtest/gtest.h>
 
@@ -43,17 +43,20 @@ void assembleInto(UmfpackGenLinSOE &soe, const AssembledProblem &p)
     }
 }
 
-// A x = b, checked against the dense matrix of the problem
+// max |A x - b|, A x formed element by element
 double residual(const AssembledProblem &p, const Vector &x)
 {
-    std::vector<double> A = p.dense(), b = p.rhs();
-    double worst = 0.0;
-    for (int i = 0; i < p.n; i++) {
-        double r = -b[i];
-        for (int j = 0; j < p.n; j++)
-            r += A[(size_t)j * p.n + i] * x(j);
-        worst = std::max(worst, std::fabs(r));
+    std::vector<double> r = p.rhs(-1.0);
+    for (size_t e = 0; e < p.ids.size(); e++) {
+        const ID &id = p.ids[e];
+        for (int i = 0; i < id.Size(); i++)
+            for (int j = 0; j < id.Size(); j++)
+                if (id(i) >= 0 && id(j) >= 0)
+                    r[id(i)] += p.mats[e](i, j) * x(id(j));
     }
+    double worst = 0.0;
+    for (double v : r)
+        worst = std::max(worst, std::fabs(v));
     return worst;
 }
 
@@ -163,34 +166,67 @@ TEST(UmfpackGenLinSolverTest, SystemTravelsAsItsSolverAndSolvesAfterwards)
     EXPECT_LT(residual(p, received.getX()), 1e-9);
 }
 
-// The analysis keeps UMFPACK's default ordering or METIS's, whichever gives the smaller L + U:
-// METIS on the 3-D pattern of bricks (on the short chains either may win), and the solution is
-// the same either way.
-TEST(UmfpackGenLinSolverTest, OrderingOfTheSmallerFactor)
+// The system's storage, read as UMFPACK's compressed columns
+struct OpenUmfpackSOE : UmfpackGenLinSOE {
+    using UmfpackGenLinSOE::UmfpackGenLinSOE;
+    // L + U entries of UMFPACK's analysis of the stored A^T with the given control
+    double fillWith(const double *control)
+    {
+        double info[UMFPACK_INFO];
+        void *symbolic = nullptr;
+        EXPECT_EQ(umfpack_di_symbolic(size, size, rowStartA, colA, A, &symbolic, control, info), UMFPACK_OK);
+        umfpack_di_free_symbolic(&symbolic);
+        return info[UMFPACK_LNZ_ESTIMATE] + info[UMFPACK_UNZ_ESTIMATE];
+    }
+};
+
+// UMFPACK chooses the ordering in one analysis, with the control the solver reports: METIS on a
+// 3-D pattern of bricks large enough for AMD's factor to be dense, where it gives well under the
+// fill of UMFPACK's AMD, AMD on the short chains. The 64-bit interface, which large models fall
+// back to, gives the same analysis and the same solution to round-off.
+TEST(UmfpackGenLinSolverTest, OrderingOfUmfpacksChoiceInOneAnalysis)
 {
     struct Case {
         const char *name;
         AssembledProblem p;
-        bool metisExpected;
+        int ordering;
     };
-    Case cases[] = {{"bricks", brickGrid(14, 14, 14), true},
-                    {"chain", makeProblem(40, true), false},
-                    {"unsymmetric chain", makeProblem(40, false), false}};
+    Case cases[] = {{"bricks", brickGrid(20, 20, 20), UMFPACK_ORDERING_METIS},
+                    {"chain", makeProblem(40, true), UMFPACK_ORDERING_AMD},
+                    {"unsymmetric chain", makeProblem(40, false), UMFPACK_ORDERING_AMD}};
     for (Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<Graph> g = c.p.graph();
         UmfpackGenLinSolver *solver = new UmfpackGenLinSolver();
-        UmfpackGenLinSOE soe(*solver, 10, 0, 0);
+        OpenUmfpackSOE soe(*solver, 10, 0, 0);
         ASSERT_EQ(soe.setSize(*g), 0);
         assembleInto(soe, c.p);
         ASSERT_EQ(soe.solve(), 0);
-        double metis = solver->getMetisOrderingFill(), amd = solver->getDefaultOrderingFill();
-        EXPECT_GT(metis, 0.0);
-        EXPECT_GT(amd, 0.0);
-        EXPECT_EQ(solver->getOrderingUsed(), metis < amd ? UMFPACK_ORDERING_METIS : UMFPACK_ORDERING_AMD);
-        if (c.metisExpected)
-            EXPECT_EQ(solver->getOrderingUsed(), UMFPACK_ORDERING_METIS) << metis << " " << amd;
+        EXPECT_FALSE(solver->usesLongIndices());
+        EXPECT_EQ(solver->getOrderingUsed(), c.ordering);
+        double control[UMFPACK_CONTROL];
+        std::copy(solver->getControl(), solver->getControl() + UMFPACK_CONTROL, control);
+        EXPECT_EQ(control[UMFPACK_ORDERING], UMFPACK_ORDERING_CHOLMOD);
+        double kept = soe.fillWith(control);
+        EXPECT_EQ(kept, solver->getFactorEntriesEstimate());
+        EXPECT_GT(solver->getFactorEntries(), 0.0);
+        EXPECT_LE(solver->getFactorEntries(), kept);
+        EXPECT_GT(solver->getPeakMemory(), 8.0 * solver->getFactorEntries());
+        control[UMFPACK_ORDERING] = UMFPACK_ORDERING_AMD;
+        if (c.ordering == UMFPACK_ORDERING_METIS)
+            EXPECT_LT(kept, 0.8 * soe.fillWith(control));
         EXPECT_LT(residual(c.p, soe.getX()), 1e-12);
+
+        Vector narrow = soe.getX();
+        solver->alwaysUseLongIndices(true);
+        ASSERT_EQ(soe.setSize(*g), 0);
+        assembleInto(soe, c.p);
+        ASSERT_EQ(soe.solve(), 0);
+        EXPECT_TRUE(solver->usesLongIndices());
+        EXPECT_EQ(solver->getFactorEntriesEstimate(), kept);
+        double largest = narrow.pNorm(-1);
+        for (int i = 0; i < c.p.n; i++)
+            ASSERT_NEAR(soe.getX()(i), narrow(i), 1e-13 * largest) << i;
     }
 }
 

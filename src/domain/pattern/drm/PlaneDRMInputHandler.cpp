@@ -51,8 +51,8 @@ bool PlaneDRMInputHandler::checkFile(int f) {
     for (long k = 0; k < needed; ++k) {
         if (!(in >> word)) {
             errorStream << "WARNING DRMLoadPattern - Bad file " << fileLabel[f] << ": " << fileNames[f].c_str() << " holds "
-                        << static_cast<double>(k) << " numbers, " << static_cast<double>(needed) << " wanted (" << (numSteps + 3) << " steps of " << static_cast<int>(perStep)
-                        << ")\n";
+                        << static_cast<double>(k) << " numbers, " << static_cast<double>(needed) << " wanted ("
+                        << static_cast<double>(numSteps + 3L) << " steps of " << static_cast<double>(perStep) << ")\n";
             return false;
         }
         char *end = nullptr;
@@ -69,15 +69,27 @@ bool PlaneDRMInputHandler::checkFile(int f) {
 }
 
 bool PlaneDRMInputHandler::setUp() {
+    // the record is read up to step numSteps + 2 and the cache holds stepsToCache + 4 steps
+    if (numSteps < 1 || numSteps > maxSteps || stepsToCache > maxSteps) {
+        errorStream << "WARNING DRMLoadPattern - numSteps " << numSteps << " and steps_to_cache " << stepsToCache
+                    << " must lie between 1 and " << maxSteps << "\n";
+        return false;
+    }
     for (int p = 0; p < 5; ++p) {
-        int n1 = grids[3 * p + 1], n2 = grids[3 * p + 2];
+        const long long n1 = grids[3 * p + 1], n2 = grids[3 * p + 2];
+        // three numbers a point, counted in an int
+        if (n1 >= 1 && n2 >= 1 && (n1 + 1) * (n2 + 1) > maxPoints) {
+            errorStream << "WARNING DRMLoadPattern - Bad file " << fileLabel[p] << ": the grid of " << grids[3 * p + 1]
+                        << " x " << grids[3 * p + 2] << " intervals has more than " << maxPoints << " points\n";
+            return false;
+        }
         if (n1 < 1 || n2 < 1 || grids[3 * p] != (n1 + 1) * (n2 + 1)) {
             errorStream << "WARNING DRMLoadPattern - Bad file " << fileLabel[p]
                         << ": the grid needs at least one interval along each axis\n";
             return false;
         }
     }
-    if (numPoints5a < 0 || numPoints5b < 0 || numPoints5a + numPoints5b != pointCount(4)) {
+    if (numPoints5a < 0 || numPoints5b < 0 || static_cast<long long>(numPoints5a) + numPoints5b != pointCount(4)) {
         errorStream << "WARNING DRMLoadPattern - files 5a and 5b hold " << numPoints5a << " + " << numPoints5b
                     << " points, the bottom grid has " << pointCount(4) << "\n";
         return false;
@@ -86,7 +98,7 @@ bool PlaneDRMInputHandler::setUp() {
         if (!checkFile(f)) return false;
     try {
         for (int p = 0; p < 5; ++p) {
-            velocity[p].assign(static_cast<size_t>(stepsToCache + 4) * 3 * pointCount(p), 0.0);
+            velocity[p].assign((static_cast<size_t>(stepsToCache) + 4) * 3 * pointCount(p), 0.0);
             displacement[p].assign(velocity[p].size(), 0.0);
         }
     } catch (const std::bad_alloc &) {
@@ -233,15 +245,18 @@ void PlaneDRMInputHandler::getBoundaryMotions(Element *theBrick, double time, Ve
 
     // Record step k holds the time (1e-10 guards t/dt rounding down at a step); the window
     // must hold steps k - 1 .. k + 2, i.e. slots b .. b + 3 with b = k - firstStep.
-    int k = static_cast<int>(std::floor((time + 1e-10) / dt));
-    if (k < 0) k = 0;
+    // the time is at most numSteps dt, so k lies in 0 .. numSteps but for round-off (and for a
+    // step so small that the guard itself spans steps)
+    const double step = std::floor((time + 1e-10) / dt);
+    int k = 0;
+    if (step > 0.0) k = step < numSteps ? static_cast<int>(step) : numSteps;
     while (k - firstStep > stepsToCache) moveWindow();
     int b = k - firstStep;
     if (b < 0) b = 0;  // a time before the window (the window only moves forward)
     double x = (time - (firstStep + b) * dt) / dt;
     x = x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x);
 
-    const int n3 = 3 * pointCount(st.plane);
+    const size_t n3 = 3 * static_cast<size_t>(pointCount(st.plane));
     const double *vel = velocity[st.plane].data(), *disp = displacement[st.plane].data();
     const double h = 0.5 * dt, rate = 1.0 / (2.0 * dt);
     for (int n = 0; n < 8; ++n)
@@ -250,7 +265,7 @@ void PlaneDRMInputHandler::getBoundaryMotions(Element *theBrick, double time, Ve
             for (int q = 0; q < 4; ++q) {
                 double wt = st.weight[n][q];
                 if (wt == 0.0) continue;
-                int at = 3 * st.point[n][q] + c;
+                const size_t at = 3 * static_cast<size_t>(st.point[n][q]) + c;
                 for (int o = 0; o < 4; ++o) w[o] += wt * vel[(b + o) * n3 + at];
                 d1 += wt * disp[(b + 1) * n3 + at];
             }

@@ -41,6 +41,11 @@ class PlaneDRMInputHandler : public DRMInputHandler {
     int getFirstStep() const { return firstStep; }
     int getWindowMoves() const { return windowMoves; }
 
+    // The longest record and cache (in steps) and the largest plane grid (in points) accepted: a
+    // hundred million steps, and three numbers per point counted in an int.
+    static constexpr int maxSteps = 100000000;
+    static constexpr int maxPoints = 2147483647 / 3;
+
   private:
     // Per brick: its plane and, per node, the four grid points and bilinear weights.
     struct Stencil {

@@ -90,7 +90,9 @@ LoadPattern *TclDRMLoadPatternForm(Tcl_Interp *, int argc, const char **argv, in
         if (f == 5) break;
         int n1, n2;
         if (!read.integer(n1, "intervals1") || !read.integer(n2, "intervals2")) return nullptr;
-        planeGrids[3 * f] = (n1 + 1) * (n2 + 1);
+        // the point count, when it fits an int (the handler refuses larger grids by their intervals)
+        const long long points = (n1 + 1LL) * (n2 + 1LL);
+        planeGrids[3 * f] = points <= 2147483647LL ? static_cast<int>(points) : -1;
         planeGrids[3 * f + 1] = n1;
         planeGrids[3 * f + 2] = n2;
     }

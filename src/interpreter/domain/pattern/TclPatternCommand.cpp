@@ -12,6 +12,7 @@
 #include "domain/pattern/GroundMotionRecord.h"
 #include "domain/pattern/LoadPattern.h"
 #include "domain/pattern/MultiSupportPattern.h"
+#include "domain/pattern/PathFileReader.h"
 #include "domain/pattern/TimeSeries.h"
 #include "domain/pattern/TimeSeriesIntegrator.h"
 #include "domain/pattern/UniformExcitation.h"
@@ -144,11 +145,13 @@ LoadPattern *uniformRecordForm(Tcl_Interp *interp, int argc, const char **argv, 
                             << "time interval - pattern UniformExcitation: " << tag << "\n";
                 return nullptr;
             }
-            // The record's interval index is t / dt: only a positive step defines it.
-            if (!(dt > 0.0)) {
+            // The record's interval index is t / dt: only a positive, finite step of normal size
+            // defines it.
+            if (!PathFileReader::isTimeStep(dt)) {
                 errorStream << "WARNING problem reading ground motion "
                             << "time interval - pattern UniformExcitation: " << tag
-                            << " - the time step must be positive\n";
+                            << " - the time step must be positive" << (dt > 0.0 ? ", finite and of normal size" : "")
+                            << "\n";
                 return nullptr;
             }
             count -= 3;
@@ -275,6 +278,7 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     if (commandEndMarker < argc - 1) {
         if (Tcl_Eval(interp, argv[argc - 1]) != TCL_OK) {
             errorStream << "WARNING - error reading load pattern information in { } ";
+            activeMultiSupportPattern = nullptr;  // current only while its body runs
             return TCL_ERROR;
         }
     }

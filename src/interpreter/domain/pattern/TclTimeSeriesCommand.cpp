@@ -13,6 +13,7 @@
 #include "domain/pattern/DiscretizedRandomProcessSeries.h"
 #include "domain/pattern/LinearSeries.h"
 #include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
+#include "domain/pattern/PathFileReader.h"
 #include "domain/pattern/PathSeries.h"
 #include "domain/pattern/PathTimeSeries.h"
 #include "domain/pattern/PulseSeries.h"
@@ -324,9 +325,10 @@ TimeSeries *pathSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
                 cleanUp();
                 return nullptr;
             }
-            // The interval index is t / dt: only a positive step defines it.
-            if (!(dt > 0.0)) {
-                errorStream << "WARNING invalid dt " << value << " - the time step must be positive - "
+            // The interval index is t / dt: only a positive, finite step of normal size defines it.
+            if (!PathFileReader::isTimeStep(dt)) {
+                errorStream << "WARNING invalid dt " << value << " - the time step must be positive"
+                            << (dt > 0.0 ? ", finite and of normal size" : "") << " - "
                             << " Series -dt dt ... \n";
                 cleanUp();
                 return nullptr;

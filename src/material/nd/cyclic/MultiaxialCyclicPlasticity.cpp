@@ -6,6 +6,7 @@
 
 #include "channel/Channel.h"
 #include "core/Matrix.h"
+#include "core/ModelReceive.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -343,6 +344,8 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
 }
 
 void MultiaxialCyclicPlasticity::setTrialComponents(const Vector &v, int n) {
+    if (heldFromRecord && ModelReceive::active())
+        return;
     zero(strain);
     for (int a = 0; a < n; a++) {
         int i, j;
@@ -411,6 +414,7 @@ int MultiaxialCyclicPlasticity::commitState() {
     Psi_n = X1;
     plasticflag_n = plasticflag == 2 ? 1 : plasticflag;
     plasticCallCount_n = plasticCallCount;
+    heldFromRecord = false;
     return 0;
 }
 
@@ -428,6 +432,7 @@ int MultiaxialCyclicPlasticity::revertToLastCommit() {
 }
 
 int MultiaxialCyclicPlasticity::revertToStart() {
+    heldFromRecord = false;
     resetState();
     return 0;
 }
@@ -587,5 +592,6 @@ int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM
     for (double &c : tangent)
         c = data(k++);
     plasticCallCount_n = counts[2];
+    heldFromRecord = true;
     return 0;
 }

@@ -81,6 +81,11 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
     // (this step included) and the committed one; a trial counting 1 centres the surfaces
     int icounter, plasticCallCount, plasticCallCount_n;
     double tangent[81];
+    // set by recvSelf, cleared by commitState and revertToStart: while its model is received the
+    // law keeps the trial state of its record (the saved law stood at it) instead of integrating
+    // the strain the update gives, which differs from the recorded one in the last bits and would
+    // replace the tangent of the last iteration by that of a trial at the committed strain
+    bool heldFromRecord = false;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -142,9 +143,11 @@ NDMaterial *ContactMaterial2D::getCopy(const char *type) {
 }
 
 int ContactMaterial2D::updateParameter(int id, Information &info) {
-    if (id == 1)
-        contactStage = static_cast<int>(info.theDouble);
-    else if (id == 20)
+    if (id == 1) {
+        // the stage is the whole part of the value; one without (not finite, beyond the int range) is refused
+        if (!IntegerConversion::truncate(info.theDouble, contactStage))
+            return -1;
+    } else if (id == 20)
         mu = info.theDouble;
     else if (id == 21)
         G = info.theDouble;

@@ -1,5 +1,7 @@
 #include "material/nd/soil/DruckerPrager.h"
 
+#include "core/ModelReceive.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -144,6 +146,13 @@ void DruckerPrager::restoreCommitted() {
 }
 
 int DruckerPrager::returnMapping() {
+    // a received material stands at its record's state while its model is received: the model's
+    // update then, at the committed strain, keeps it (integrating again would give the elastic
+    // tangent for the consistent one)
+    if (heldFromRecord && ModelReceive::active()) {
+        restoreCommitted();
+        return 0;
+    }
     restoreCommittedModuli();
     plasticStrain = plasticStrainCommitted;
     hardening = hardeningCommitted;
@@ -328,6 +337,7 @@ int DruckerPrager::returnMapping() {
 }
 
 int DruckerPrager::commitState() {
+    heldFromRecord = false;
     plasticStrainCommitted = plasticStrain;
     hardeningCommitted = hardening;
     cutoffSofteningCommitted = cutoffSoftening;
@@ -348,6 +358,7 @@ int DruckerPrager::revertToLastCommit() {
 }
 
 int DruckerPrager::revertToStart() {
+    heldFromRecord = false;
     if (!theInitialStateAnalysisFlag)
         initializeState();
     return 0;
@@ -498,6 +509,7 @@ int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     moduliUpdatePendingCommitted = int(take(record, at));
     rebuildElasticStiffness();
     restoreCommitted();
+    heldFromRecord = true;
     return 0;
 }
 

@@ -84,6 +84,8 @@ class DruckerPrager : public NDMaterial {
     // the committed strain, stress, tangent and state that revertToLastCommit and a failed trial return to
     Vector strainCommitted, stressCommitted, stateCommitted;
     Matrix tangentCommitted;
+    // the state came from a record (no commit since)
+    bool heldFromRecord = false;
 
   private:
     double yieldStrength(double a) const;

@@ -1,8 +1,11 @@
 #include "material/nd/soil/MultiYieldMaterial.h"
 
+#include "core/ModelReceive.h"
+
 #include <cmath>
 #include <cstring>
 
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Parameter.h"
@@ -27,12 +30,29 @@ MultiYieldMaterial::MultiYieldMaterial(const MultiYieldMaterial &o)
 int MultiYieldMaterial::setTrialStrain(const Vector &strain) {
     if (tableRow < 0 || !rowUsable())
         return -1;
+    // While the model is received its update gives the strain its displacements show, which
+    // differs in the last bits from the strain the law sums its increments to: the received law
+    // stays at its committed state with no increment, as the saved one stood.
+    if (ModelReceive::active())
+        return 0;
     const Vector *full = fullStrain(strain, rowNd(), strainPrefix);
     if (full == nullptr)
         return -1;
     MultiYieldSupport::strainIncrement(*full, currentStrain, strainIncrement);
     evaluated = false;
     return ensureEvaluated();
+}
+
+bool MultiYieldMaterial::wholeSubSteps(double x, int &count) const {
+    if (x <= 0.0) {
+        count = 0;
+        return true;
+    }
+    if (IntegerConversion::truncate(x, count, 0, maxSubStepCount))
+        return true;
+    errorStream << classTypeName() << "::setTrialStrain - a strain increment that is not finite or needs "
+                << x << " sub-steps (more than " << maxSubStepCount << ") is refused\n";
+    return false;
 }
 
 int MultiYieldMaterial::setTrialStrainIncr(const Vector &increment) {

@@ -33,7 +33,18 @@ class MultiYieldMaterial : public NDMaterial {
     int getSubSteps() const { return subSteps; }
     int getActiveSurface() const { return activeSurface; }
 
+    // The largest number of elastic-plastic sub-steps a stress update may ask for. The counts
+    // give one sub-step per surface spacing (at most the number of surfaces) and one per 1e-4 or
+    // 1e-5 of shear or volume strain, so a million admits strain increments of 10 to 100: far
+    // beyond any converging step. Larger ones come from a diverging iteration; the update is
+    // refused instead of running for minutes, and a non-finite increment is refused as well.
+    static constexpr int maxSubStepCount = 1000000;
+
   protected:
+    // The whole part of a sub-step count x (a non-positive x needs none): false, with the
+    // material's message, when x is not finite or exceeds maxSubStepCount.
+    bool wholeSubSteps(double x, int &count) const;
+
     // `row` is -1 for a blank object; `result` the cached update result until the first update;
     // `prefix` opens the message on a strain of the wrong size.
     MultiYieldMaterial(int tag, int classTag, int row, int result, const char *prefix);

@@ -1,5 +1,6 @@
 #include "material/nd/soil/PressureDependMultiYield.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -452,6 +453,8 @@ int PressureDependMultiYield::evaluate() {
     }
     if (activeSurface > 0 || crossesNextSurface()) {
         int m = subStepCount();
+        if (m < 0)
+            return -1;
         subSteps = m;
         if (m > 0) {
             Vector &d = w.v2;
@@ -572,13 +575,15 @@ int PressureDependMultiYield::subStepCount() const {
     double h = strainIncrement.octahedralShear(1);
     double l = strainIncrement.volume();
     double spacing = committedSurfaces[N].getSize() * (r.apexPressure - currentStress.volume()) / N;
-    auto whole = [](double x) { return x > 1.0e6 ? 1000000 : static_cast<int>(x); };
-    int m = spacing > 0.0 ? whole((3.0 * f / std::sqrt(2.0)) / spacing) + 1 : N;
-    if (m > N)
-        m = N;
-    m = std::max(m, whole(h / 1.0e-4));
-    m = std::max(m, whole(l / 1.0e-5));
-    return m;
+    int m = N, shear = 0, volume = 0;
+    if (spacing > 0.0) {
+        if (!wholeSubSteps(std::min((3.0 * f / std::sqrt(2.0)) / spacing, double(N)), m))
+            return -1;
+        m = std::min(m + 1, N);
+    }
+    if (!wholeSubSteps(h / 1.0e-4, shear) || !wholeSubSteps(l / 1.0e-5, volume))
+        return -1;
+    return std::max({m, shear, volume});
 }
 
 // Correction onto the active surface j from the contact stress T and its normal Q, with the

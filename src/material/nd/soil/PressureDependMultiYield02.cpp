@@ -1,5 +1,6 @@
 #include "material/nd/soil/PressureDependMultiYield02.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -502,6 +503,8 @@ int PressureDependMultiYield02::evaluate() {
     }
     if (activeSurface > 0 || reachesNextSurface()) {
         int m = substepCount();
+        if (m < 0)
+            return -1;
         subSteps = m;
         for (int k = 0; k < m; k++) {
             const Vector &c = currentStrain.tensorValue();
@@ -608,14 +611,16 @@ int PressureDependMultiYield02::substepCount() {
     w.scratch.setData(w.v1);
     double tau = w.scratch.octahedralShear(0);
     double spacing = committedSurfaces[N].getSize() * (r.residualPress - currentStress.volume()) / N;
-    auto whole = [](double x) { return x > 1.0e6 ? 1000000 : static_cast<int>(x); };
-    int m = spacing > 0.0 ? whole((3.0 * tau / std::sqrt(2.0)) / spacing) + 1 : N;
-    if (m > N)
-        m = N;
-    m = std::max(m, whole(strainIncrement.octahedralShear(1) / 1.0e-5));
-    m = std::max(m, whole(strainIncrement.volume() / 1.0e-5));
-    if (m < 1)
-        m = 1;
+    int m = N, shear = 0, volume = 0;
+    if (spacing > 0.0) {
+        if (!wholeSubSteps(std::min((3.0 * tau / std::sqrt(2.0)) / spacing, double(N)), m))
+            return -1;
+        m = std::min(m + 1, N);
+    }
+    if (!wholeSubSteps(strainIncrement.octahedralShear(1) / 1.0e-5, shear) ||
+        !wholeSubSteps(strainIncrement.volume() / 1.0e-5, volume))
+        return -1;
+    m = std::max({m, shear, volume, 1});
     const Vector &t = strainIncrement.tensorValue();
     for (int i = 0; i < 6; i++)
         w.v1(i) = t(i) / m;

@@ -1,5 +1,6 @@
 #include "material/nd/soil/PressureIndependMultiYield.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -348,6 +349,8 @@ int PressureIndependMultiYield::evaluate() {
         activeSurface = 0;
     }
     int m = subStepCount();
+    if (m < 0)
+        return -1;
     subSteps = m;
     if (m > 0) {
         Vector &d = work().v2;
@@ -433,9 +436,14 @@ int PressureIndependMultiYield::subStepCount() const {
     double rN = committedSurfaces[N].getSize();
     if (!(rN > 0.0))
         return N;
-    double count = (3.0 * d / std::sqrt(2.0)) / (rN / N);
-    int m = count >= N ? N : static_cast<int>(count) + 1;
-    return m > N ? N : m;
+    // a negative count (a softening active surface) runs no sub-step, as its whole part + 1 says
+    const double count = (3.0 * d / std::sqrt(2.0)) / (rN / N);
+    if (count <= -1.0)
+        return 0;
+    int m = N;
+    if (!wholeSubSteps(std::min(count, double(N)), m))
+        return -1;
+    return std::min(m + 1, N);
 }
 
 // Plastic correction on the active surface, and onward while the corrected stress lies beyond the

@@ -1,5 +1,7 @@
 #include "material/nd/user/PlaneStressUserMaterial.h"
 
+#include "core/ModelReceive.h"
+
 #include <algorithm>
 
 #include "channel/Channel.h"
@@ -37,6 +39,16 @@ void PlaneStressUserMaterial::initialise() {
 }
 
 int PlaneStressUserMaterial::setTrialStrain(const Vector &strain) {
+    // a received material stands at its record's state while its model is received: the model's
+    // update then, at the saved strain, keeps it (the routine at a zero increment does not give
+    // back the tangent of the saved step)
+    if (heldFromRecord && ModelReceive::active()) {
+        trialStrain = committedStrain;
+        trialStress = committedStress;
+        trialState = committedState;
+        tangent = committedTangent;
+        return 0;
+    }
     for (int i = 0; i < 3; i++)
         trialStrain(i) = strain(i);
     tangent = initialTangent;
@@ -58,6 +70,7 @@ int PlaneStressUserMaterial::setTrialStrain(const Vector &strain) {
 }
 
 int PlaneStressUserMaterial::commitState() {
+    heldFromRecord = false;
     committedStrain = trialStrain;
     committedStress = trialStress;
     committedState = trialState;
@@ -65,6 +78,7 @@ int PlaneStressUserMaterial::commitState() {
 }
 
 int PlaneStressUserMaterial::revertToStart() {
+    heldFromRecord = false;
     trialStrain.Zero();
     committedStrain.Zero();
     trialStress.Zero();
@@ -92,7 +106,8 @@ const int largestCount = 1 << 20;
 // Record: an ID of (tag, nstatevs, nprops), then one Vector of the committed strain (3), the
 // committed stress (3), the committed state variables and the properties: the bytes of four
 // Vectors on a socket, but one record under the material's key in a datastore, where Vectors of
-// equal size would overwrite each other.
+// equal size would overwrite each other; after them the tangent of the committed step (9, row by
+// row), which the routine does not give back at a zero increment.
 int PlaneStressUserMaterial::sendSelf(int commitTag, Channel &theChannel) {
     static ID data(3);
     data(0) = getTag();
@@ -103,13 +118,16 @@ int PlaneStressUserMaterial::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "PlaneStressUserMaterial::sendSelf() - failed to send ID\n";
         return res;
     }
-    record.resize(6 + nstatevs + nprops);
+    record.resize(6 + nstatevs + nprops + 9);
     for (int i = 0; i < 3; i++) {
         record[i] = committedStrain(i);
         record[3 + i] = committedStress(i);
     }
     std::copy(committedState.begin(), committedState.end(), record.begin() + 6);
     std::copy(props.begin(), props.end(), record.begin() + 6 + nstatevs);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            record[6 + nstatevs + nprops + 3 * i + j] = tangent(i, j);
     res = theChannel.sendVector(getDbTag(), commitTag, Vector(record.data(), int(record.size())));
     if (res < 0)
         errorStream << "PlaneStressUserMaterial::sendSelf() - failed to send data\n";
@@ -128,7 +146,7 @@ int PlaneStressUserMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Ob
                     << data(1) << ", nprops " << data(2) << "\n";
         return -1;
     }
-    record.resize(6 + data(1) + data(2));
+    record.resize(6 + data(1) + data(2) + 9);
     Vector values(record.data(), int(record.size()));
     res = theChannel.recvVector(getDbTag(), commitTag, values);
     if (res < 0) {
@@ -151,10 +169,15 @@ int PlaneStressUserMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Ob
         committedStress(i) = record[3 + i];
     }
     std::copy(record.begin() + 6, record.begin() + 6 + nstatevs, committedState.begin());
-    std::copy(record.begin() + 6 + nstatevs, record.end(), props.begin());
+    std::copy(record.begin() + 6 + nstatevs, record.begin() + 6 + nstatevs + nprops, props.begin());
     initialise();
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            committedTangent(i, j) = record[6 + nstatevs + nprops + 3 * i + j];
     trialStrain = committedStrain;
     trialStress = committedStress;
     trialState = committedState;
+    tangent = committedTangent;
+    heldFromRecord = true;
     return res;
 }

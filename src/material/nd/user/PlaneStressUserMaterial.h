@@ -50,6 +50,8 @@ class PlaneStressUserMaterial : public NDMaterial {
     std::vector<double> record;  // the record's Vector, kept for the next transfer
     Vector trialStrain, committedStrain, trialStress, committedStress;
     Matrix tangent, initialTangent;
+    Matrix committedTangent{3, 3};  // the received tangent, while the record's state holds
+    bool heldFromRecord = false;    // the state came from a record, no commit since
     double bufStress[3], bufCommittedStrain[3], bufStrain[3], bufIncrement[3], bufTangent[9];
 };
 

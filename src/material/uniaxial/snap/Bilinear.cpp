@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -12,11 +13,17 @@
 
 namespace {
 void bell() { errorStream << "\a"; }
+// The cap-envelope switch word: its whole part (1 turns the envelope on); a value without one
+// (not finite, beyond the int range) leaves it off.
+int capEnvelopeFlag(double word) {
+    int flag = 0;
+    return IntegerConversion::truncate(word, flag) ? flag : 0;
+}
 }  // namespace
 
 Bilinear::Bilinear(int tag, const double *p, DamageModel *strength, DamageModel *stiffness, DamageModel *capping)
     : UniaxialMaterial(tag, 3001), elstk(p[0]), fyieldPos(p[1]), fyieldNeg(p[2]), alfa(p[3]), alfaCap(p[4]),
-      capDispPos(p[5]), capDispNeg(p[6]), Resfac(p[8]), flagCapenv(static_cast<int>(p[7])), parameterID(0),
+      capDispPos(p[5]), capDispNeg(p[6]), Resfac(p[8]), flagCapenv(capEnvelopeFlag(p[7])), parameterID(0),
       trialInfo(3) {
     DamageModel *given[3] = {strength, stiffness, capping};
     nDistinct = 0;

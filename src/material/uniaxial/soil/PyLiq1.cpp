@@ -33,7 +33,8 @@ PyLiq1::PyLiq1(int tag, int type, double pu, double y5, double dr, double dp, do
 }
 
 int PyLiq1::setTrialStrain(double strain, double rate) {
-    PySimple1::setTrialStrain(strain, rate);
+    if (PySimple1::setTrialStrain(strain, rate) != 0)
+        return -1;
     return liq.trial(strain, PySimple1::getStress(), PySimple1::getTangent(), loadStage);
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "material/MaterialRecordChecks.h"
@@ -184,16 +185,24 @@ void PySimple1::farFieldStep(double u) {
 }
 
 int PySimple1::setTrialStrain(double newStrain, double newRate) {
-    strainRate = newRate;
     const double dy = newStrain - T.strain;
 
-    int N = 1;
+    // one sub-step per half capacity of tangent force, or per y50 when the increment exceeds it
+    double count = std::isnan(dy) ? dy : 1.0;
     if (std::fabs(dy * T.tangent / pult) > 0.5)
-        N = 1 + static_cast<int>(std::fabs(dy * T.tangent / (0.5 * pult)));
+        count = 1.0 + std::fabs(dy * T.tangent / (0.5 * pult));
     if (std::fabs(dy / y50) > 1.0)
-        N = 1 + static_cast<int>(std::fabs(dy / y50));
+        count = 1.0 + std::fabs(dy / y50);
+    int N = 1;
+    if (!IntegerConversion::truncate(count, N, 1, maxSubStepCount)) {
+        errorStream << classTypeName() << "::setTrialStrain - trial displacement " << newStrain
+                    << " refused: its increment " << dy << " from " << T.strain
+                    << " is not finite or needs more than " << maxSubStepCount << " sub-steps\n";
+        return -1;
+    }
     if (N > 100)
         N = 100;
+    strainRate = newRate;
     const double step = dy / N;
 
     for (int i = 0; i < N; i++) {

@@ -25,6 +25,15 @@ class PySimple1 : public UniaxialMaterial {
     // positive capacity and reference displacement).
     static std::string checkParameters(int soilType, double pult, double y50);
 
+    // The largest number of sub-steps a trial may ask for; a trial that needs more (or whose
+    // strain is not finite) is refused and leaves the spring as it was. A trial asks for one
+    // sub-step per y50 of its increment (at most 100 are run), so the bound admits increments
+    // up to a million y50: metres to kilometres for any soil, far beyond what a converging
+    // step takes. Larger ones come from a diverging iteration or an absurd load, and a count
+    // beyond the int range would be undefined.
+    static constexpr int maxSubStepCount = 1000000;
+
+    // Returns -1, with a message, for a trial refused as above.
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     double getStrain() override { return T.strain; }
     double getStrainRate() override { return strainRate; }

@@ -30,7 +30,8 @@ TzLiq1::TzLiq1(int tag, int type, double tu, double z5, double dp, Domain *domai
 }
 
 int TzLiq1::setTrialStrain(double strain, double rate) {
-    TzSimple1::setTrialStrain(strain, rate);
+    if (TzSimple1::setTrialStrain(strain, rate) != 0)
+        return -1;
     return liq.trial(strain, TzSimple1::getStress(), TzSimple1::getTangent(), loadStage);
 }
 

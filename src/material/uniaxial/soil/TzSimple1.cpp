@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "channel/Channel.h"
+#include "core/IntegerConversion.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "material/MaterialRecordChecks.h"
@@ -68,16 +69,24 @@ void TzSimple1::nearFieldStep(double dz, double dzPrev) {
 }
 
 int TzSimple1::setTrialStrain(double newStrain, double newRate) {
-    strainRate = newRate;
     const double dz = newStrain - T.strain;
 
-    int N = 1;
+    // one sub-step per half capacity of tangent force, or per z50 when the increment exceeds it
+    double count = std::isnan(dz) ? dz : 1.0;
     if (std::fabs(dz * T.tangent / tult) > 0.5)
-        N = 1 + static_cast<int>(std::fabs(dz * T.tangent / (0.5 * tult)));
+        count = 1.0 + std::fabs(dz * T.tangent / (0.5 * tult));
     if (std::fabs(dz / z50) > 1.0)
-        N = 1 + static_cast<int>(std::fabs(dz / z50));
+        count = 1.0 + std::fabs(dz / z50);
+    int N = 1;
+    if (!IntegerConversion::truncate(count, N, 1, maxSubStepCount)) {
+        errorStream << classTypeName() << "::setTrialStrain - trial displacement " << newStrain
+                    << " refused: its increment " << dz << " from " << T.strain
+                    << " is not finite or needs more than " << maxSubStepCount << " sub-steps\n";
+        return -1;
+    }
     if (N > 100)
         N = 100;
+    strainRate = newRate;
     const double step = dz / N;
 
     for (int i = 0; i < N; i++) {

@@ -88,6 +88,8 @@ foreach extra [list \
     {-firstpassage 0 -interval} \
     {-firstpassage 0 -fragility 1 0} \
     {-firstpassage 0 -startanalysis 0.004} \
+    {-firstpassage 0 -startanalysis 1e999} \
+    {-firstpassage 0 -startanalysis 1e300} \
     {-firstpassage 0 -fragility 0 1 1} \
     {-firstpassage 1} \
     {-firstpassage 0 -bogus} \
@@ -98,6 +100,8 @@ foreach extra [list \
 checkError [list randomvibrationanalysis $long -firstpassage 0] "a name over 255 characters"
 set sim {randomvibrationsimulation s.out -starttime 0.05 -endtime 0.1 -interval 0.05 -maxsim 10}
 foreach extra [list {-nonstationary} {-stationary} {-stationary -firstpassage 1 -stationarytime -1} \
+    {-stationary -firstpassage 1 -stationarytime 1e300} {-stationary -firstpassage 1 -stationarytime inf} \
+    {-stationary -firstpassage 1 -stationarytime 1 -sample 1 1e300} \
     {-nonstationary -instantaneous 1 -interval 0} {-nonstationary -instantaneous 1 -fragility 1 0} \
     {-nonstationary -instantaneous 1 -sample 1} {-nonstationary -instantaneous 1 -seed 0} \
     {-nonstationary -instantaneous 1 -bogus} {-nonstationary -instantaneous 1 -endtime 0.5} \

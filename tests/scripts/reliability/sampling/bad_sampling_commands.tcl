@@ -97,6 +97,28 @@ runImportanceSamplingAnalysis ok.out -maxNum 20
 runMonteCarloResponseAnalysis -outPutFile ok_mc.out -maxNum 3
 runFORMAnalysis form.out
 runOrthogonalPlaneSamplingAnalysis -fileName ok_o.out -maxNum 2
+
+# restart counts that the run would add to past the int range: a sample count of 2147483647 is
+# refused like any file that does not fit (the run starts at sample 1); a stored evaluation count
+# of 2147483647 is taken and counted on
+foreach {file text body} {
+    restart_r.out "2147483647\n1234\n 0.2 0.1 \n" {runImportanceSamplingAnalysis r.out -maxNum 3 -print 2}
+    _restart.tmp "0.1\n0.5\n2147483647\n17\n5\n" {runOrthogonalPlaneSamplingAnalysis -fileName r_o.out -maxNum 2 -print 2}
+} {
+    set f [open $file w]; puts -nonewline $f $text; close $f
+    set before [string length [logText]]
+    uplevel #0 $body
+    set added [string range [logText] $before end]
+    check {[string first "does not fit this analysis and is ignored" $added] >= 0 &&
+           [string first "Sample #1:" $added] >= 0} "$body: count 2147483647 ignored, the run starts at 1:\n$added"
+}
+set f [open _restart.tmp w]; puts -nonewline $f "0.1\n0.5\n1\n17\n2147483647\n"; close $f
+set before [string length [logText]]
+runOrthogonalPlaneSamplingAnalysis -fileName r_o.out -maxNum 2 -print 2
+set added [string range [logText] $before end]
+check {[string first "Sample #2:" $added] >= 0 && [regexp {numOfGFunEvaluations = (\d+) } $added -> n] &&
+       $n > 2147483647} "the evaluation count goes on past 2147483647:\n$added"
+file delete -force _restart.tmp restart_r.out
 # a limit state that cannot be evaluated stops the runs as errors
 set ok 0
 refused {runImportanceSamplingAnalysis e.out -maxNum 5} "could not be evaluated; the run stops" "IS expression fails"

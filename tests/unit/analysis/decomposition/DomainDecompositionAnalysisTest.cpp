@@ -114,6 +114,103 @@ TEST(DomainDecompositionAnalysis, ChainCondensesOntoItsExternalNodeAndRecoversTh
 
 // A constrained pair inside the subdomain under the Transformation handler: u3 = u2, so the
 // chain is k1 then k3 in series: K_c = 1 / (1/100 + 1/300) = 75.
+// A spring whose tangent is not symmetric: K = k [[1, -a], [-1, a]] (a follower-like coupling).
+class SkewSpring : public TestSpring {
+  public:
+    SkewSpring(int tag, int nd1, int nd2, double k, double a) : TestSpring(tag, nd1, nd2, k), k(k), a(a), K(2, 2) {}
+    const Matrix &getTangentStiff() override {
+        K(0, 0) = k;
+        K(0, 1) = -a * k;
+        K(1, 0) = -k;
+        K(1, 1) = a * k;
+        return K;
+    }
+
+  private:
+    double k, a;
+    Matrix K;
+};
+
+// Without interior equations nothing is condensed: the tangent handed out is the elements' own,
+// lower triangle included, although the condensing profile store keeps the upper one only.
+TEST(DomainDecompositionAnalysis, SubdomainWithoutInteriorHandsOutBothTriangles) {
+    Model1D m;
+    m.node(1, 0.0);
+    m.node(2, 1.0);
+    m.node(3, 2.0);
+    m.fix(1);
+    m.spring(1, 1, 2, 100.0);
+    m.domain->addElement(new SkewSpring(2, 2, 3, 300.0, 0.25));
+    Part part(*m.domain, ids({2, 3}));
+    ASSERT_EQ(part.analysis->formTangent(), 0);
+    ASSERT_EQ(part.analysis->getInternalEqnCount(), 0);
+    const Matrix &K = part.subdomain->getCondensedTangent();
+    ASSERT_EQ(K.noRows(), 2);
+    EXPECT_EQ(K(0, 0), 100.0 + 300.0);
+    EXPECT_EQ(K(0, 1), -75.0);
+    EXPECT_EQ(K(1, 0), -300.0);
+    EXPECT_EQ(K(1, 1), 75.0);
+}
+
+// A spring that counts the calls an analysis makes on it, in order: 'u' update, 'k' tangent,
+// 'r' resisting force, 'c' commit.
+class CountingSpring : public TestSpring {
+  public:
+    CountingSpring(int tag, int nd1, int nd2, double k, std::string &log) : TestSpring(tag, nd1, nd2, k), log(log) {}
+    int update() override {
+        log += 'u';
+        return 0;
+    }
+    const Matrix &getTangentStiff() override {
+        log += 'k';
+        return TestSpring::getTangentStiff();
+    }
+    const Vector &getResistingForce() override {
+        log += 'r';
+        return TestSpring::getResistingForce();
+    }
+    int commitState() override {
+        log += 'c';
+        return TestSpring::commitState();
+    }
+
+  private:
+    std::string &log;
+};
+
+// Without interior equations the part asks its elements what an outer model asks them, when
+// it asks: new targets update them once, and each request of the tangent or the residual forms
+// it (an element may iterate in forming either from the state its last forming left, so missing,
+// extra or reordered calls would change it).
+TEST(DomainDecompositionAnalysis, SubdomainWithoutInteriorFormsWhatIsAskedWhenAsked) {
+    std::string log;
+    Model1D m;
+    m.node(1, 0.0);
+    m.node(2, 1.0);
+    m.fix(1);
+    m.domain->addElement(new CountingSpring(1, 1, 2, 100.0, log));
+    Part part(*m.domain, ids({2}));
+    std::string message;
+    ASSERT_TRUE(part.subdomain->mapExternalEquations(message));
+    ASSERT_EQ(part.subdomain->formCondensedResidual(), 0);
+    log.clear();
+    double u = 0.25;
+    ASSERT_EQ(part.subdomain->applyTargets(&u, 1.0), 0);
+    EXPECT_EQ(log, "u");
+    EXPECT_EQ(part.subdomain->getCondensedForce()(0), 25.0);
+    EXPECT_EQ(part.subdomain->getCondensedForce()(0), 25.0);
+    EXPECT_EQ(part.subdomain->getCondensedTangent()(0, 0), 100.0);
+    EXPECT_EQ(part.subdomain->getCondensedTangent()(0, 0), 100.0);
+    EXPECT_EQ(log, "urrkk");
+    part.subdomain->commitState();
+    EXPECT_EQ(part.subdomain->getCondensedTangent()(0, 0), 100.0);
+    EXPECT_EQ(log, "urrkkck");
+    // the same targets again: updated again, as an outer Newton step of no increment would
+    ASSERT_EQ(part.subdomain->applyTargets(&u, 1.0), 0);
+    EXPECT_EQ(part.subdomain->getCondensedForce()(0), 25.0);
+    EXPECT_EQ(log, "urrkkckur");
+}
+
 TEST(DomainDecompositionAnalysis, TransformationHandlerTakesInteriorConstraints) {
     Model1D m;
     m.node(1, 0.0);

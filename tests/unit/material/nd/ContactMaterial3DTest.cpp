@@ -2,6 +2,7 @@
 // the tension cut-off, the class-wide friction switch and tables, more than 20 materials in a run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "material/nd/ContactMaterial3D.h"
+#include "material/nd/soil/ContactMaterial2D.h"
 
 namespace {
 Matrix identity2() {
@@ -109,5 +111,24 @@ TEST(ContactMaterial3DTest, TwentyFiveMaterialsKeepTheirOwnTables) {
     for (int i = 0; i < 25; i++) {
         all[i]->setTrialStrain(contactStrain(0.0, 1e-3, 0.0, 1e6));
         EXPECT_NEAR(all[i]->getStress()(1), 10.0 * (i + 1) * 1e-3, 1e-12) << i;
+    }
+}
+
+// The class-wide stage of the 2-D contact material and friction switch of the 3-D one are the
+// whole part of a parameter value; a value without one (NaN, an infinity, beyond the int range)
+// is refused and leaves them as they were.
+TEST(ContactMaterialBadInput, SwitchValuesWithoutAWholePartAreRefused) {
+    ContactMaterial2D plane(8, 0.5, 1000.0, 0.0, 0.0);
+    ContactMaterial3D solid(9, 0.5, 100.0, 0.0, 0.0);
+    Information one(1.0);
+    ASSERT_EQ(plane.updateParameter(1, one), 0);
+    ASSERT_EQ(solid.updateParameter(1, one), 0);
+    for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1.0e300, 2147483648.0, -2147483649.0}) {
+        SCOPED_TRACE(value);
+        Information info(value);
+        EXPECT_EQ(plane.updateParameter(1, info), -1);
+        EXPECT_EQ(ContactMaterial2D::getContactStage(), 1);
+        EXPECT_EQ(solid.updateParameter(1, info), -1);
+        EXPECT_EQ(ContactMaterial3D::frictionSwitch(), 1);
     }
 }

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/IntegerConversion.h"
+
 namespace {
 
 bool toDouble(const std::string &word, double &v) {
@@ -40,7 +42,9 @@ bool readKeyword(const std::vector<std::string> &w, size_t count, const char *fi
 
 bool ShallowFoundationGen::WriteFoundation(const char *idWord, int CN, const char *inputFile, int T,
                                            std::string &error) {
-    const int ID = std::atoi(idWord);
+    // the tags written are products of the id, formed wide: an id near the int range gives tags the
+    // model commands refuse, not an overflow here
+    const long long ID = std::atoi(idWord);
     if (T < 1 || T > 5) {
         error = "FoundationMatType " + std::to_string(T) + " is not one of 1 to 5";
         return false;
@@ -88,7 +92,6 @@ bool ShallowFoundationGen::WriteFoundation(const char *idWord, int CN, const cha
         error = where + (foot.empty() ? "no FootProp line" : "no MeshProp line");
         return false;
     }
-    const int soilType = static_cast<int>(soil[0]);
     const double c = soil[1], phi = soil[2], gamma = soil[3], G = soil[4], nu = soil[5], Crad = soil[6], Tp = soil[7];
     const double L = foot[0], B = foot[1], h = foot[2], Df = foot[3], E = foot[4], sStress = foot[5], alpha = foot[6];
     const double Rk = mesh[0], Re = mesh[1], le = mesh[2];
@@ -96,6 +99,7 @@ bool ShallowFoundationGen::WriteFoundation(const char *idWord, int CN, const cha
         error = where + "SoilProp's SoilType must be 1 or 2";
         return false;
     }
+    const int soilType = soil[0] == 1.0 ? 1 : 2;
     if (!(L > 0.0) || !(B > 0.0) || !(h > 0.0) || !(E > 0.0) || !(Rk > 0.0) || !(Re > 0.0 && Re < 0.5) ||
         !(le > 0.0)) {
         error = where + "FootProp needs positive L, B, h and E, MeshProp positive Rk and le and 0 < Re < 0.5";
@@ -134,8 +138,16 @@ bool ShallowFoundationGen::WriteFoundation(const char *idWord, int CN, const cha
     }
 
     const double Lmid = (1.0 - 2.0 * Re) * L;
-    const int nMid = 2 * static_cast<int>(Lmid / (le * L * 2.0) + 0.5);
-    const int nEnd = 2 * static_cast<int>((Re * L) / (le * L) + 0.5);
+    // the element counts are checked before they are formed: at most maxElements in all
+    int halfMid = 0, halfEnd = 0;
+    if (!IntegerConversion::truncate(Lmid / (le * L * 2.0) + 0.5, halfMid, 0, maxElements / 4) ||
+        !IntegerConversion::truncate((Re * L) / (le * L) + 0.5, halfEnd, 0, maxElements / 8)) {
+        std::ostringstream s;
+        s << where << "MeshProp gives a mesh of more than " << maxElements << " elements";
+        error = s.str();
+        return false;
+    }
+    const int nMid = 2 * halfMid, nEnd = 2 * halfEnd;
     if (nMid < 2 || nEnd < 2) {
         error = where + "MeshProp gives a mesh without middle or end elements";
         return false;
@@ -234,7 +246,7 @@ bool ShallowFoundationGen::WriteFoundation(const char *idWord, int CN, const cha
         o << " #element   zeroLength  $eleTag  $iNode  $jNode  -mat$matTag   -dir  $dir \n";
         for (int k = 1; k <= extra; k++) {
             const int n = base(nN + k);
-            const int mat = T == 3 ? ID * 100 + 4 : ID * 100 + 4 + k;
+            const long long mat = T == 3 ? ID * 100 + 4 : ID * 100 + 4 + k;
             o << " element   zeroLength " << n << "  " << foot_(nN) << "  " << n << " -mat " << mat << "   -dir  1 \n";
         }
     }

@@ -14,6 +14,10 @@
 // TzSimple2 horizontal springs. The input is read and checked before the file is written.
 class ShallowFoundationGen {
   public:
+    // The most beam elements a footing mesh may have: a thousand times the finest mesh an
+    // engineer would draw, and a script file of a few hundred megabytes at most.
+    static constexpr int maxElements = 1000000;
+
     bool WriteFoundation(const char *foundationId, int connectingNode, const char *inputFile, int matType,
                          std::string &error);
 };

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "SoilDriver.h"
 #include "domain/Information.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
+#include "material/nd/soil/PressureDependMultiYield02.h"
 #include "material/nd/soil/PressureIndependMultiYield.h"
 
 using namespace soiltest;
@@ -74,5 +76,45 @@ TEST(MultiYieldTrialTest, PressureDependentTrialsLeaveNoTrace) {
         PressureDependMultiYield b(2, nd, 0.0, 1.0e4, 3.0e4, 30.0, 0.1, 100.0, 0.5, 25.0, 0.1, 0.3, 0.0, 0.0, 0.0,
                                    0.0);
         compareHistories(a, b);
+    }
+}
+
+// A trial whose increment needs more elastic-plastic sub-steps than the bound (the pressure-
+// dependent laws count one per 1e-4 or 1e-5 of shear strain: a shear increment of hundreds), or
+// whose count is not a number, is refused by the multi-yield laws in their plastic stage; the
+// pressure-independent law needs at most one sub-step per surface, so only a shear strain of NaN
+// (whose count once went through an undefined conversion) is refused there. Each law takes an
+// ordinary trial afterwards as before.
+TEST(MultiYieldTrialBadInput, IncrementsBeyondTheSubStepBoundAreRefused) {
+    PressureIndependMultiYield independent(1, 3, 0.0, 1000.0, 3000.0, 10.0, 0.05);
+    PressureDependMultiYield dependent(2, 3, 0.0, 1.0e4, 3.0e4, 30.0, 0.1, 100.0, 0.5, 25.0, 0.1, 0.3, 0.0, 0.0,
+                                       0.0, 0.0);
+    PressureDependMultiYield02 second(3, 3, 0.0, 1.0e4, 3.0e4, 30.0, 0.1, 100.0, 0.5, 25.0, 0.1, 0.0, 0.1, 0.0);
+    const double nan = std::nan("");
+    struct Case {
+        NDMaterial *law;
+        double g12;
+        int result;
+    } cases[] = {
+        {&independent, nan, -1},   {&independent, 500.0, 0},       {&dependent, 500.0, -1},
+        {&dependent, -1.0e300, -1}, {&dependent, HUGE_VAL, -1},    {&second, 500.0, -1},
+        {&second, -1.0e300, -1},   {&second, HUGE_VAL, -1},
+    };
+    for (NDMaterial *law : {static_cast<NDMaterial *>(&independent), static_cast<NDMaterial *>(&dependent),
+                            static_cast<NDMaterial *>(&second)}) {
+        setStage(*law, 0);
+        ASSERT_EQ(law->setTrialStrain(shear(0.0, -1.0e-3).in(*law)), 0);
+        law->commitState();
+        setStage(*law, 1);
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.law->classTypeName()) + " g12 " + std::to_string(c.g12));
+        ASSERT_EQ(c.law->setTrialStrain(shear(0.002, -1.0e-3).in(*c.law)), 0);
+        const Vector stress = c.law->getStress();
+        EXPECT_EQ(c.law->setTrialStrain(shear(c.g12, -1.0e-3).in(*c.law)), c.result);
+        ASSERT_EQ(c.law->setTrialStrain(shear(0.002, -1.0e-3).in(*c.law)), 0);
+        const Vector &again = c.law->getStress();
+        for (int i = 0; i < stress.Size(); i++)
+            EXPECT_DOUBLE_EQ(again(i), stress(i)) << "entry " << i;
     }
 }

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "../../../core/AllocationCounter.h"
+#include "../../../channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/ModelReceive.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "material/nd/user/PlaneStressUserMaterial.h"
@@ -82,4 +85,39 @@ TEST(PlaneStressUserMaterialTest, CompressionTensionAndCracking) {
     t.setTrialStrain(reload);
     t.commitState();
     EXPECT_EQ(allocationCount() - before, 0);
+}
+
+// A received law stands at the state its record holds while its model is received: the model's
+// update gives it the saved strain, and it keeps the stress and the tangent of the saved step (the
+// routine at a zero increment gives another tangent); then it goes on as the sender does.
+TEST(PlaneStressUserMaterialTest, ReceivedLawKeepsItsSavedStepAtTheSavedStrain) {
+    PlaneStressUserMaterial sent(1, 40, 7, props);
+    for (const Vector &e : {strain3(-0.001, 0.0002, 0.0003), strain3(-0.0025, 0.0004, 0.0008)}) {
+        ASSERT_EQ(sent.setTrialStrain(e), 0);
+        ASSERT_EQ(sent.commitState(), 0);
+    }
+    ByteChannel bytes;
+    ASSERT_EQ(sent.sendSelf(0, bytes), 0);
+    FEM_ObjectBrokerAllClasses broker;
+    std::unique_ptr<NDMaterial> received(broker.getNewNDMaterial(sent.getClassTag()));
+    ASSERT_TRUE(received);
+    ASSERT_EQ(received->recvSelf(0, bytes, broker), 0);
+    ModelReceive::Scope *receiving = new ModelReceive::Scope;
+    for (int twice = 0; twice < 2; twice++) {
+        ASSERT_EQ(received->setTrialStrain(sent.getStrain()), 0);
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(received->getStress()(i), sent.getStress()(i)) << i;
+            for (int j = 0; j < 3; j++)
+                EXPECT_EQ(received->getTangent()(i, j), sent.getTangent()(i, j)) << i << " " << j;
+        }
+    }
+    delete receiving;
+    const Vector next = strain3(-0.003, 0.0005, 0.0012);
+    ASSERT_EQ(sent.setTrialStrain(next), 0);
+    ASSERT_EQ(received->setTrialStrain(next), 0);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(received->getStress()(i), sent.getStress()(i)) << i;
+        for (int j = 0; j < 3; j++)
+            EXPECT_EQ(received->getTangent()(i, j), sent.getTangent()(i, j)) << i << " " << j;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "../../../core/AllocationCounter.h"
 #include "core/Vector.h"
@@ -14,6 +15,7 @@
 #include "material/uniaxial/soil/QzSimple1.h"
 #include "material/uniaxial/soil/QzSimple2.h"
 #include "material/uniaxial/soil/TzSimple1.h"
+#include "material/uniaxial/soil/TzLiq1.h"
 #include "material/uniaxial/soil/TzSimple2.h"
 #include "material/uniaxial/soil/pyZORV.h"
 
@@ -240,4 +242,45 @@ TEST(SoilSpring, PyLiq1ReloadingLine) {
     stage.setInt(2);
     EXPECT_EQ(spring.updateParameter(1, stage), -1);
     EXPECT_EQ(PyLiq1::getLoadStage(), 1);
+}
+
+// A trial whose increment needs more sub-steps than the bound (a million reference
+// displacements), or whose strain is not finite, is refused in every spring class, the
+// liquefaction forms included, and leaves the trial state as it was; an increment just inside
+// the bound still runs (in 100 sub-steps) to the requested strain.
+TEST(SoilSpringBadInput, TrialsBeyondTheSubStepBoundAreRefused) {
+    static_assert(PySimple1::maxSubStepCount == TzSimple1::maxSubStepCount &&
+                      TzSimple1::maxSubStepCount == QzSimple1::maxSubStepCount,
+                  "one bound for the three families");
+    const double bound = PySimple1::maxSubStepCount;
+    Domain domain;
+    double t[] = {0.0, 10.0}, p[] = {100.0, 100.0};
+    auto series = std::make_shared<PathTimeSeries>(5, Vector(p, 2), Vector(t, 2));
+    std::vector<std::unique_ptr<UniaxialMaterial>> springs;
+    for (int kind = 0; kind < 6; kind++)
+        springs.push_back(makeSpring(kind, 1 + kind % 2, 0.0));
+    springs.push_back(std::make_unique<PyLiq1>(1, 1, 1.0, 1.0, 0.0, 0.0, 0.1, &domain, series, 5));
+    springs.push_back(std::make_unique<TzLiq1>(1, 1, 1.0, 1.0, 0.0, &domain, series, 5));
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    for (auto &spring : springs) {
+        SCOPED_TRACE(spring->classTypeName());
+        ASSERT_EQ(spring->setTrialStrain(0.5, 0.1), 0);
+        spring->commitState();
+        ASSERT_EQ(spring->setTrialStrain(0.7, 0.2), 0);
+        const double stress = spring->getStress(), tangent = spring->getTangent();
+        for (double strain : {0.7 + 2.0 * bound, 0.7 - 1.0e300, nan, inf, -inf}) {
+            SCOPED_TRACE(strain);
+            EXPECT_EQ(spring->setTrialStrain(strain, 0.3), -1);
+            EXPECT_EQ(spring->getStrain(), 0.7);
+            EXPECT_EQ(spring->getStrainRate(), 0.2);
+            EXPECT_EQ(spring->getStress(), stress);
+            EXPECT_EQ(spring->getTangent(), tangent);
+        }
+        const double far = 0.7 - 0.9 * bound;
+        EXPECT_EQ(spring->setTrialStrain(far), 0);
+        EXPECT_DOUBLE_EQ(spring->getStrain(), far);
+        EXPECT_TRUE(std::isfinite(spring->getStress()));
+        EXPECT_LT(spring->getStress(), 0.0);
+    }
 }

@@ -1,0 +1,3 @@
+#include "core/ModelReceive.h"
+
+int ModelReceive::depth = 0;

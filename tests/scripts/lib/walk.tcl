@@ -1,0 +1,443 @@
+# The keyword walk: for every type keyword of the model's families a small model that builds it
+# is run three times, each in a process of its own -
+#   whole    all the steps, never saved;
+#   save     the first steps, `save` to a file store, then the remaining steps;
+#   restore  a fresh process that restores the store and runs the remaining steps -
+# and the rows printed after each step (the time or load factor, every node's displacements and
+# what the case adds, all with 17 digits, so equal text is equal bits) must agree: the restored
+# run and the saving run with the unbroken one. Where the case's element can stand alone in a
+# subdomain process (a static analysis), a fourth and fifth process run it there, served to an
+# outer model through a genericClient, whose rows must equal the unbroken run's node rows.
+#
+# A case table (tests/scripts/lib/walk/<family>.tcl) is Tcl that calls
+#   walkCase name covers ndm ndf model loads analysis ?option value ...?
+#     covers    a list of {family keyword} pairs the model builds
+#     model     a script that builds the model (after `model basic -ndm ndm -ndf ndf`): nodes,
+#               `fix`, laws, elements
+#     loads     a script that adds the series and patterns
+#     analysis  a script that sets up the analysis (run again after a restore)
+#     -steps {before after}  steps before and after the save (4 4)
+#     -step script   one step; 0 when it converged; ::walkStep is the step's 0-based number
+#     -row script    values appended to the node row
+#     -remote tag    the element to serve from a subdomain (the first element); "" for none (a
+#                    transient analysis has none: a subdomain serves static analyses only)
+#     -still 1       the rows may all be equal (the model need not move)
+#     -says pattern  (walkRefused) the refusing process's output matches this glob pattern, so that
+#                    the refusal is the listed class's
+#   walkRefused name covers reason refused ndm ndf model loads analysis ?option value ...?
+#     a keyword whose class cannot travel: `save` (refused = save) or the restore in a new
+#     process (refused = restore) must fail with a Tcl error; a run that travels fails the walk,
+#     so that the keyword is moved to the cases. With refused = lost the model saves and restores
+#     but the class does not come back: the node rows must go on bit for bit and the case's own
+#     values (its -row) must differ.
+#   walkUnbuilt name covers reason ndm ndf command
+#     a keyword the parser refuses in this build (its routine is not part of the program): the
+#     command must fail; one that builds fails the walk, so that it is given a case.
+# A keyword may sit in several cases; the keyword tables check (unit test KeywordWalk) wants
+# each keyword of the walked families in at least one.
+
+set walkCases {}
+array set walkCase {}
+
+proc walkCase {name covers ndm ndf model loads analysis args} {
+    walkAdd $name $covers $ndm $ndf $model $loads $analysis {} {} $args
+}
+
+proc walkRefused {name covers reason refused ndm ndf model loads analysis args} {
+    if {$refused ni {save restore lost}} { error "walkRefused $name: refused is save, restore or lost, not $refused" }
+    walkAdd $name $covers $ndm $ndf $model $loads $analysis $reason $refused $args
+}
+
+proc walkUnbuilt {name covers reason ndm ndf command} {
+    walkAdd $name $covers $ndm $ndf $command {} {} $reason unbuilt {}
+}
+
+proc walkAdd {name covers ndm ndf model loads analysis reason refused options} {
+    global walkCases walkCase
+    if {[info exists walkCase($name)]} { error "walk case $name defined twice" }
+    set c [dict create name $name covers $covers ndm $ndm ndf $ndf model $model loads $loads \
+               analysis $analysis reason $reason refused $refused \
+               steps {4 4} step {analyze 1} row {} remote first still 0 says *]
+    foreach {option value} $options {
+        set key [string range $option 1 end]
+        if {![dict exists $c $key] || $key in {name covers ndm ndf model loads analysis reason refused}} {
+            error "walk case $name: unknown option $option"
+        }
+        dict set c $key $value
+    }
+    # a subdomain serves static analyses only
+    if {[string match "*Transient*" $analysis] && [dict get $c remote] eq "first"} { dict set c remote "" }
+    set walkCase($name) $c
+    lappend walkCases $name
+}
+
+# The increment of a displacement cycle of amplitude 2a at step k: positions a, 2a, a, 0, -a,
+# -2a, -a, 0, then again.
+proc walkCycle {a} {
+    set signs {1 1 -1 -1 -1 -1 1 1}
+    return [expr {[lindex $signs [expr {$::walkStep % 8}]] * $a}]
+}
+
+# The row of a step: the time (the load factor of a static analysis), every node's
+# displacements, then the case's own values.
+proc walkNodeRow {} {
+    set v [list [getTime]]
+    foreach n [lsort -integer [getNodeTags]] { lappend v {*}[nodeDisp $n] }
+    return $v
+}
+# The node columns of rows (the time and the displacements, before the case's own values).
+proc walkNodeColumns {rows} {
+    set out {}
+    foreach r $rows {
+        set at [string first " | " $r]
+        lappend out [expr {$at < 0 ? $r : [string range $r 0 [expr {$at - 1}]]}]
+    }
+    return $out
+}
+proc walkFormat {values} {
+    set out {}
+    foreach v $values {
+        if {[string is double -strict $v]} { lappend out [format %.17g $v] } else { lappend out $v }
+    }
+    return [join $out " "]
+}
+
+# --- the processes of a case ------------------------------------------------------------------
+
+# The model, with every `fix` noted in ::walkFixes (the subdomain split needs them).
+proc walkBuild {c {withLoads 1}} {
+    model basic -ndm [dict get $c ndm] -ndf [dict get $c ndf]
+    set ::walkFixes {}
+    rename fix walkBuilderFix
+    proc fix {n args} {
+        lappend ::walkFixes [list $n {*}$args]
+        uplevel 1 [list walkBuilderFix $n {*}$args]
+    }
+    uplevel #0 [dict get $c model]
+    if {$withLoads} { uplevel #0 [dict get $c loads] }
+}
+
+# Runs steps first .. last-1, printing "ROW <row>" for each; with nodesOnly the case's own values
+# are left out.
+proc walkSteps {c first last {nodesOnly 0}} {
+    for {set ::walkStep $first} {$::walkStep < $last} {incr ::walkStep} {
+        set ok [uplevel #0 [dict get $c step]]
+        if {$ok != 0} { puts "FAILED step $::walkStep did not converge ($ok)"; exit 3 }
+        set row [walkFormat [walkNodeRow]]
+        if {!$nodesOnly && [dict get $c row] ne ""} { append row " | " [walkFormat [uplevel #0 [dict get $c row]]] }
+        puts "ROW $row"
+    }
+}
+
+proc walkChild {table name mode store {port 0}} {
+    global walkCase
+    uplevel #0 [list source $table]
+    set c $walkCase($name)
+    lassign [dict get $c steps] before after
+    set all [expr {$before + $after}]
+    switch -- $mode {
+        build {
+            model basic -ndm [dict get $c ndm] -ndf [dict get $c ndf]
+            if {[catch {uplevel #0 [dict get $c model]} message]} {
+                puts "REFUSED build: [string trim $message]"
+            } else {
+                puts BUILT
+            }
+        }
+        whole {
+            walkBuild $c
+            uplevel #0 [dict get $c analysis]
+            walkSteps $c 0 $all
+        }
+        save {
+            walkBuild $c
+            uplevel #0 [dict get $c analysis]
+            walkSteps $c 0 $before
+            database File $store
+            if {[catch {save 7} message]} {
+                puts "REFUSED save: [string trim $message]"
+                return
+            }
+            puts SAVED
+            walkSteps $c $before $all
+        }
+        restore {
+            model basic -ndm [dict get $c ndm] -ndf [dict get $c ndf]
+            database File $store
+            if {[catch {restore 7} message]} {
+                puts "REFUSED restore: [string trim $message]"
+                return
+            }
+            uplevel #0 [dict get $c analysis]
+            walkSteps $c $before $all
+        }
+        sub {
+            # the case's model alone, then everything but the served element taken away: the
+            # other elements, the nodes it does not use and the fixes of its free nodes
+            walkBuild $c 0
+            set e [walkRemoteElement $c]
+            set external [walkExternalNodes $c $e]
+            foreach other [getEleTags] { if {$other != $e} { remove element $other } }
+            foreach fixing $::walkFixes {
+                set n [lindex $fixing 0]
+                if {$n in $external || $n ni [eleNodes $e]} {
+                    set dof 0
+                    foreach f [lrange $fixing 1 end] { incr dof; if {$f} { remove sp $n $dof } }
+                }
+            }
+            foreach n [getNodeTags] { if {$n ni [eleNodes $e]} { remove node $n } }
+            serveSubdomain 0 -node {*}$external
+            puts SERVED
+        }
+        outer {
+            walkBuild $c 0
+            set e [walkRemoteElement $c]
+            set external [walkExternalNodes $c $e]
+            remove element $e
+            set dofs {}
+            foreach n $external {
+                set d {}
+                for {set k 1} {$k <= [llength [nodeDisp $n]]} {incr k} { lappend d $k }
+                lappend dofs -dof {*}$d
+            }
+            element genericClient $e -node {*}$external {*}$dofs -server $port
+            uplevel #0 [dict get $c loads]
+            uplevel #0 [dict get $c analysis]
+            walkSteps $c 0 $all 1
+            wipe
+        }
+        default { error "walk: unknown mode $mode" }
+    }
+}
+
+proc walkRemoteElement {c} {
+    set e [dict get $c remote]
+    if {$e eq "first"} { set e [lindex [lsort -integer [getEleTags]] 0] }
+    return $e
+}
+
+# The nodes of element e with a free DOF (the subdomain's external nodes); those held in
+# every DOF are left out (the fixes the model gave tell which).
+proc walkExternalNodes {c e} {
+    set ndf [dict get $c ndf]
+    set external {}
+    foreach n [eleNodes $e] {
+        set held 0
+        foreach fixing $::walkFixes {
+            if {[lindex $fixing 0] == $n} {
+                foreach f [lrange $fixing 1 end] { if {$f} { incr held } }
+            }
+        }
+        if {$held < [llength [nodeDisp $n]] && $n ni $external} { lappend external $n }
+    }
+    return $external
+}
+
+# --- running a case and a table -----------------------------------------------------------------
+
+proc walkRows {text} {
+    set rows {}
+    foreach line [split $text \n] {
+        if {[string match "ROW *" $line]} { lappend rows [string range $line 4 end] }
+    }
+    return $rows
+}
+proc walkLine {text prefix} {
+    foreach line [split $text \n] {
+        if {[string match "$prefix*" $line]} { return $line }
+    }
+    return ""
+}
+
+proc walkExec {args} {
+    set child [file join $::env(TREMVALE_TEST_LIB) walk_child.tcl]
+    if {[catch {exec $::env(TREMVALE) $child {*}$args 2>@1} out]} {
+        return [list 1 $out]
+    }
+    return [list 0 $out]
+}
+
+# Which rows differ, for the message: the first differing row, and its first differing values.
+proc walkCompare {what got expected} {
+    if {[llength $got] != [llength $expected]} {
+        return "$what: [llength $got] rows, the unbroken run has [llength $expected]"
+    }
+    for {set i 0} {$i < [llength $got]} {incr i} {
+        set a [split [lindex $got $i] " "]
+        set b [split [lindex $expected $i] " "]
+        if {$a eq $b} continue
+        set where {}
+        for {set k 0} {$k < max([llength $a], [llength $b]) && [llength $where] < 3} {incr k} {
+            if {[lindex $a $k] ne [lindex $b $k]} {
+                lappend where "value $k: [lindex $a $k], unbroken [lindex $b $k]"
+            }
+        }
+        return "$what differ at row $i ([join $where {; }])"
+    }
+    return ""
+}
+
+# Runs one case in its processes; returns {status message}, status PASS, FAIL or REFUSED.
+proc walkRunCase {table name index} {
+    global walkCase
+    set c $walkCase($name)
+    lassign [dict get $c steps] before after
+    set store walk_$index
+    foreach f [glob -nocomplain $store.*] { file delete $f }
+    if {[dict get $c refused] eq "unbuilt"} {
+        lassign [walkExec $table $name build $store] failed built
+        set refusal [walkLine $built "REFUSED build:"]
+        if {$failed || $refusal eq ""} {
+            return [list FAIL "listed as not built here ([dict get $c reason]), but:\n$built"]
+        }
+        return [list REFUSED $refusal]
+    }
+    lassign [walkExec $table $name whole $store] failed whole
+    if {$failed} { return [list FAIL "the unbroken run failed:\n$whole"] }
+    set rows [walkRows $whole]
+    if {[llength $rows] != $before + $after} { return [list FAIL "the unbroken run printed [llength $rows] rows:\n$whole"] }
+    foreach r $rows {
+        if {[regexp -nocase {nan|inf} $r]} { return [list FAIL "the unbroken run gives $r"] }
+    }
+    if {![dict get $c still] && [lindex $rows 0] eq [lindex $rows end] && [llength [lsort -unique $rows]] == 1} {
+        return [list FAIL "the model does not move: every row is [lindex $rows 0]"]
+    }
+    set tail [lrange $rows $before end]
+
+    lassign [walkExec $table $name save $store] failed saved
+    set refusal [walkLine $saved "REFUSED "]
+    if {$failed} { return [list FAIL "the saving run failed:\n$saved"] }
+    set problem ""
+    if {$refusal eq ""} {
+        set problem [walkCompare "the steps after the save" [lrange [walkRows $saved] $before end] $tail]
+        if {$problem eq ""} {
+            lassign [walkExec $table $name restore $store] failed restored
+            if {$failed} {
+                set problem "the restoring run failed:\n$restored"
+            } else {
+                set refusal [walkLine $restored "REFUSED "]
+                if {$refusal eq "" && [dict get $c refused] eq "lost"} {
+                    set problem [walkCompare "the steps after the restore" [walkRows $restored] $tail]
+                    if {$problem eq ""} {
+                        set problem "listed as lost after a restore ([dict get $c reason]), but it travels: make it a case"
+                    } else {
+                        set problem [walkCompare "the node rows after the restore" \
+                                         [walkNodeColumns [walkRows $restored]] [walkNodeColumns $tail]]
+                        set refusal "REFUSED lost: $problem"
+                    }
+                } elseif {$refusal eq ""} {
+                    set problem [walkCompare "the steps after the restore" [walkRows $restored] $tail]
+                }
+            }
+        }
+    }
+    foreach f [glob -nocomplain $store.*] { file delete $f }
+    if {$problem ne ""} { return [list FAIL $problem] }
+
+    set refused [dict get $c refused]
+    if {$refused eq "lost"} { return [list REFUSED "restored without it, the node rows bit for bit"] }
+    if {$refused ne ""} {
+        if {$refusal eq ""} {
+            return [list FAIL "listed as refused at $refused ([dict get $c reason]), but it travels: make it a case"]
+        }
+        if {![string match "REFUSED $refused:*" $refusal]} {
+            return [list FAIL "listed as refused at $refused, but: $refusal"]
+        }
+        set said [expr {$refused eq "save" ? $saved : $restored}]
+        if {![string match [dict get $c says] $said]} {
+            return [list FAIL "refused at $refused, but not as listed ([dict get $c says]):\n$said"]
+        }
+        return [list REFUSED $refusal]
+    }
+    if {$refusal ne ""} { return [list FAIL $refusal] }
+
+    if {[dict get $c remote] eq ""} { return [list PASS "restored"] }
+    set problem [walkRunRemote $table $name $store [walkRows $whole]]
+    if {$problem ne ""} { return [list FAIL $problem] }
+    return [list PASS "restored, served"]
+}
+
+# The case with its element in a subdomain process: the outer run's rows against the unbroken
+# run's node rows.
+proc walkRunRemote {table name store rows} {
+    set child [file join $::env(TREMVALE_TEST_LIB) walk_child.tcl]
+    set pipe [open "|[list $::env(TREMVALE) $child $table $name sub $store] 2>@1" r]
+    set port ""
+    set early ""
+    while {[gets $pipe line] >= 0} {
+        append early $line\n
+        if {[regexp {waiting for the client on port ([0-9]+)} $line -> port]} break
+    }
+    if {$port eq ""} {
+        catch {close $pipe}
+        return "the subdomain did not start:\n$early"
+    }
+    lassign [walkExec $table $name outer $store $port] failed outer
+    set served [read $pipe]
+    catch {close $pipe}
+    if {$failed} { return "the outer run failed:\n$outer\nsubdomain:\n$served" }
+    if {![string match "*SERVED*" $served]} { return "the subdomain did not end with its client:\n$served" }
+    return [walkCompare "the steps through a subdomain" [walkRows $outer] [walkNodeColumns $rows]]
+}
+
+# Runs every case of the tables, a few at a time; ends with an error naming every failure.
+proc walkRun {tables} {
+    global walkCases walkCase
+    # a few at a time: ctest runs the families side by side
+    set jobs [expr {[info exists ::env(TREMVALE_WALK_JOBS)] ? $::env(TREMVALE_WALK_JOBS) : 2}]
+    set queue {}
+    foreach table $tables {
+        set walkCases {}
+        array unset walkCase
+        uplevel #0 [list source $table]
+        set i 0
+        foreach name $walkCases { lappend queue [list $table $name "[file rootname [file tail $table]]_[incr i]"] }
+    }
+    set ::walkRunning 0
+    set ::walkResults {}
+    set child [file join $::env(TREMVALE_TEST_LIB) walk_child.tcl]
+    set pending $queue
+    while {[llength $pending] > 0 || $::walkRunning > 0} {
+        while {$::walkRunning < $jobs && [llength $pending] > 0} {
+            lassign [lindex $pending 0] table name index
+            set pending [lrange $pending 1 end]
+            set pipe [open "|[list $::env(TREMVALE) $child $table $name case $index] 2>@1" r]
+            fconfigure $pipe -blocking 0
+            set ::walkOut($pipe) ""
+            fileevent $pipe readable [list walkCollect $pipe $name]
+            incr ::walkRunning
+        }
+        vwait ::walkRunning
+    }
+    set fails {}
+    set counts [dict create PASS 0 FAIL 0 REFUSED 0]
+    set served 0
+    foreach {name status message} $::walkResults {
+        dict incr counts $status
+        if {$status eq "FAIL"} { lappend fails "$name: $message" }
+        if {$status eq "PASS" && [string match "*served*" $message]} { incr served }
+    }
+    puts "walk: [dict get $counts PASS] cases travel ($served of them also through a subdomain),\
+        [dict get $counts REFUSED] refused as listed, [dict get $counts FAIL] fail"
+    if {[llength $fails] > 0} { error "walk cases that fail:\n[join $fails \n]" }
+}
+
+proc walkCollect {pipe name} {
+    append ::walkOut($pipe) [read $pipe]
+    if {![eof $pipe]} return
+    fconfigure $pipe -blocking 1
+    catch {close $pipe}
+    set out $::walkOut($pipe)
+    unset ::walkOut($pipe)
+    set line [walkLine $out "WALK "]
+    if {$line eq ""} {
+        lappend ::walkResults $name FAIL "the case runner ended without a result:\n$out"
+    } else {
+        set status [lindex $line 1]
+        set at [string first "WALK $status " $out]
+        set message [string range $out [expr {$at + [string length "WALK $status "]}] end]
+        lappend ::walkResults $name $status [string trim $message]
+        if {$status eq "FAIL"} { puts "FAIL $name: $message" }
+    }
+    incr ::walkRunning -1
+}
