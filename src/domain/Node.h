@@ -58,10 +58,11 @@ class Node final : public DomainComponent {
     virtual const Vector &getTrialVel() { return velView(TRIAL_VEL); }
     virtual const Vector &getTrialAccel() { return accelView(TRIAL_ACCEL); }
 
-    // The trial displacement and velocity entries (ndf each), or null before the block's first
+    // The trial displacement, velocity and acceleration entries (ndf each), or null before the block's first
     // use: element updates that read them entry by entry take them without the view.
     const double *trialDispEntries() const { return disp; }
     const double *trialVelEntries() const { return vel; }
+    const double *trialAccelEntries() const { return accel; }
 
     virtual int setTrialDisp(const Vector &newTrialDisp);
     virtual int setTrialDisp(double value, int dof);

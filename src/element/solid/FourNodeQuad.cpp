@@ -251,9 +251,11 @@ int FourNodeQuad::update() {
     const PointGeometry &g = pointGeometry();
     double u[4][2];
     for (int a = 0; a < 4; a++) {
-        const Vector &d = nodes[a]->getTrialDisp();
-        u[a][0] = d(planeAxes[0]);
-        u[a][1] = d(planeAxes[1]);
+        const double *d = nodes[a]->trialDispEntries();
+        if (d == nullptr)
+            d = &nodes[a]->getTrialDisp()(0);
+        u[a][0] = d[planeAxes[0]];
+        u[a][1] = d[planeAxes[1]];
     }
     if (updateKept && std::memcmp(u, updatedDisp, sizeof updatedDisp) == 0)
         return 0;
@@ -310,6 +312,14 @@ const FourNodeQuadKernel::PlaneStiffness *FourNodeQuad::currentPlaneStiffness() 
         for (int i = 0; i < 4; i++)
             FourNodeQuadKernel::addStiffness(keptStiffness, g.dN[i], keptTangents.recorded(i, 9),
                                              g.detJ[i] * thickness);
+        double *k = keptStiffnessColumns;
+        for (int b = 0; b < 4; b++)
+            for (int a = 0; a < 4; a++) {
+                k[16 * b + 2 * a] = keptStiffness.xx[a][b];
+                k[16 * b + 2 * a + 1] = keptStiffness.yx[a][b];
+                k[16 * b + 8 + 2 * a] = keptStiffness.xy[a][b];
+                k[16 * b + 8 + 2 * a + 1] = keptStiffness.yy[a][b];
+            }
     }
     return &keptStiffness;
 }
@@ -432,13 +442,43 @@ int FourNodeQuad::addInertiaLoadToUnbalance(const Vector &accel) {
     return 0;
 }
 
-const Vector &FourNodeQuad::getResistingForce() {
+// The point sums of the resisting force on the plane entries (2a + i), in local storage.
+void FourNodeQuad::planePointForces(double p[8]) {
     const PointGeometry &g = pointGeometry();
     const double *b = bodyForce.current();
     // N_a b dV is +0 for a body force of +0 (N_a > 0 at the points): subtracting it leaves every sum
     // as it is, so it is left out when dV is positive and finite
     const bool noBodyForce = isPositiveZero(b[0]) && isPositiveZero(b[1]);
-    double p[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    if (statesBound && noBodyForce) {
+        // held elastic states: the x and y sums of the nodes apart, so that each runs over the
+        // nodes in one vector pass; the same sums, in the same order, as addStressForce's
+        double dV[4];
+        bool regular = true;
+        for (int i = 0; i < 4; i++) {
+            dV[i] = g.detJ[i] * thickness;
+            regular = regular && dV[i] > 0.0 && dV[i] <= DBL_MAX;
+        }
+        if (regular) {
+            double px[4] = {0.0, 0.0, 0.0, 0.0}, py[4] = {0.0, 0.0, 0.0, 0.0};
+            for (int i = 0; i < 4; i++) {
+                double sigma[3];
+                ElasticIsotropicPlaneStrain2D::stress(pointStates[i], sigma);
+                const double s11 = sigma[0], s22 = sigma[1], s12 = sigma[2], v = dV[i];
+                const double *ax = g.dN[i][0], *ay = g.dN[i][1];
+                for (int a = 0; a < 4; a++) {
+                    px[a] += v * (ax[a] * s11 + ay[a] * s12);
+                    py[a] += v * (ay[a] * s22 + ax[a] * s12);
+                }
+            }
+            for (int a = 0; a < 4; a++) {
+                p[2 * a] = px[a];
+                p[2 * a + 1] = py[a];
+            }
+            return;
+        }
+    }
+    for (int k = 0; k < 8; k++)
+        p[k] = 0.0;
     for (int i = 0; i < 4; i++) {
         const double dV = g.detJ[i] * thickness;
         double bound[3];
@@ -453,6 +493,30 @@ const Vector &FourNodeQuad::getResistingForce() {
             std::memcpy(shape[2], FourNodeQuadKernel::gaussShapeValues()[i], sizeof shape[2]);
             FourNodeQuadKernel::addForce(p, shape, sigma, b, dV);
         }
+    }
+}
+
+// Element entries that are the plane entries: p less the edge and element loads, entry by entry
+// as P -= edgePressureLoad, P -= elementLoad subtract them.
+void FourNodeQuad::subtractPlaneLoads(double p[8]) const {
+    const double *e = &elementLoad(0);
+    if (pressure != 0.0) {
+        const double *edge = &edgePressureLoad(0);
+        for (int k = 0; k < 8; k++)
+            p[k] = (p[k] - edge[k]) - e[k];
+    } else {
+        for (int k = 0; k < 8; k++)
+            p[k] -= e[k];
+    }
+}
+
+const Vector &FourNodeQuad::getResistingForce() {
+    double p[8];
+    planePointForces(p);
+    if (planeEntriesOnly) {
+        subtractPlaneLoads(p);
+        std::memcpy(&(*P)(0), p, sizeof p);
+        return *P;
     }
     if (dofPerNode != 2)
         P->Zero();
@@ -476,28 +540,43 @@ const Vector &FourNodeQuad::getResistingForceIncInertia() {
     else
         for (int k = 0; k < n; k++)
             work[k] = 0.0;
+    // without mass alphaM M vanishes: only the stiffness-proportional terms can act
+    const bool damped = (massive && alphaM != 0.0) || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0;
+    if (planeEntriesOnly) {
+        // the same sums in local storage, written to P once
+        double p[8];
+        planePointForces(p);
+        subtractPlaneLoads(p);
+        if (massive) {
+            for (int m = 0; m < 4; m++) {
+                const double *acc = nodes[m]->trialAccelEntries();
+                if (acc == nullptr)
+                    acc = &nodes[m]->getTrialAccel()(0);
+                p[2 * m] += d[2 * m] * acc[0];
+                p[2 * m + 1] += d[2 * m + 1] * acc[1];
+            }
+        }
+        if (damped)
+            addDampingForce<8>(d, p);
+        std::memcpy(&(*P)(0), p, sizeof p);
+        return *P;
+    }
     getResistingForce();
     if (massive) {
         double a[12];
         for (int m = 0; m < 4; m++) {
             const Vector &acc = nodes[m]->getTrialAccel();
-            if (dofPerNode == 2) {
-                a[2 * m] = acc(0);
-                a[2 * m + 1] = acc(1);
-            } else {
-                for (int i = 0; i < dofPerNode; i++)
-                    a[dofPerNode * m + i] = acc(i);
-            }
+            for (int i = 0; i < dofPerNode; i++)
+                a[dofPerNode * m + i] = acc(i);
         }
         for (int k = 0; k < n; k++)
             (*P)(k) += d[k] * a[k];
     }
-    // without mass alphaM M vanishes: only the stiffness-proportional terms can act
-    if ((massive && alphaM != 0.0) || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
+    if (damped) {
         if (dofPerNode == 2)
-            addDampingForce<8>(d);
+            addDampingForce<8>(d, &(*P)(0));
         else
-            addDampingForce<12>(d);
+            addDampingForce<12>(d, &(*P)(0));
     }
     return *P;
 }
@@ -518,22 +597,24 @@ template <int N> void FourNodeQuad::formDamping(const double *d, RayleighDamping
         C.add(betaKc, *Kc);
 }
 
-template <int N> void FourNodeQuad::addDampingForce(const double *d) {
+template <int N> void FourNodeQuad::addDampingForce(const double *d, double *into) {
     double v[N];
     for (int a = 0; a < 4; a++) {
-        const Vector &m = nodes[a]->getTrialVel();
+        const double *m = nodes[a]->trialVelEntries();
+        if (m == nullptr)
+            m = &nodes[a]->getTrialVel()(0);
         for (int i = 0; i < N / 4; i++)
-            v[N / 4 * a + i] = m(i);
+            v[N / 4 * a + i] = m[i];
     }
     if constexpr (N == 8) {
         if (keepsDamping()) {
-            keptRayleighDamping(d).addForce(v, *P);
+            keptRayleighDamping(d).addForce(v, into);
             return;
         }
     }
     RayleighDampingForce<N> damping;
     formDamping(d, damping);
-    damping.addForce(v, *P);
+    damping.addForce(v, into);
 }
 
 // Without betaK the Rayleigh matrix depends on the factors, the lumped diagonal (only with alphaM),
@@ -593,20 +674,14 @@ bool FourNodeQuad::formTransientTangent(double cK, double cC, double cM, Matrix 
     const bool massive = pointDensities(rhoAt) != 0.0;
     const double zeros[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     const double *m = massive ? massDiagonal(rhoAt, work) : zeros;
-    double k[64];  // column-major
+    double formed[64];  // column-major
+    const double *k = formed;
     if (cK != 0.0) {
-        const FourNodeQuadKernel::PlaneStiffness *blocks = currentPlaneStiffness();
-        if (blocks == nullptr) {
+        if (currentPlaneStiffness() == nullptr) {
             formStiffness(false);
-            std::memcpy(k, &(*K)(0, 0), sizeof k);
+            std::memcpy(formed, &(*K)(0, 0), sizeof formed);
         } else {
-            for (int b = 0; b < 4; b++)
-                for (int a = 0; a < 4; a++) {
-                    k[16 * b + 2 * a] = blocks->xx[a][b];
-                    k[16 * b + 2 * a + 1] = blocks->yx[a][b];
-                    k[16 * b + 8 + 2 * a] = blocks->xy[a][b];
-                    k[16 * b + 8 + 2 * a + 1] = blocks->yy[a][b];
-                }
+            k = keptStiffnessColumns;
         }
     }
     const double *c = cC != 0.0 ? keptRayleighDamping(alphaM != 0.0 ? m : zeros).matrix() : nullptr;

@@ -138,13 +138,18 @@ class FourNodeQuad : public Element {
     // plane-strain elastic one (statesBound), else leaves the states in the materials.
     void bindPointStates();
     void formStiffness(bool initial);
+    // The point sums of the resisting force on the plane entries (2a + i), without the loads.
+    void planePointForces(double p[8]);
+    // p less the edge pressure and element loads, for element entries that are the plane entries.
+    void subtractPlaneLoads(double p[8]) const;
     // The lumped mass on the element entries for the point densities rhoAt, formed again only when
     // they or the geometry changed: the kept plane diagonal itself when the element entries are the
     // plane entries, else spread into d (0 off the plane DOFs) and d returned.
     const double *massDiagonal(const double rhoAt[4], double d[12]);
-    // The Rayleigh matrix of the N element DOFs from the lumped mass diagonal d, and P += its force.
+    // The Rayleigh matrix of the N element DOFs from the lumped mass diagonal d, and into += its
+    // force (N entries).
     template <int N> void formDamping(const double *d, RayleighDampingForce<N> &C);
-    template <int N> void addDampingForce(const double *d);
+    template <int N> void addDampingForce(const double *d, double *into);
     // The Rayleigh matrix of a plane element (8 DOFs) without the current-tangent term (betaK = 0),
     // for the lumped diagonal d: kept with the factors and the diagonal it was formed from, and
     // formed again when one of those, the committed stiffness or the geometry changed.
@@ -198,8 +203,10 @@ class FourNodeQuad : public Element {
     double keptDampingInputs[12];
     RayleighDampingForce<8> keptDamping;
     PointTangentRecord committedTangents;
-    // the plane stiffness blocks of the last tangent and the point tangents they were formed from
+    // the plane stiffness blocks of the last tangent (and the same as an 8 x 8 column-major matrix
+    // on the plane entries) and the point tangents they were formed from
     FourNodeQuadKernel::PlaneStiffness keptStiffness;
+    double keptStiffnessColumns[64];
     PointTangentRecord keptTangents;
 
     // shared by every FourNodeQuad: a result is valid until the next call on any of them

@@ -51,19 +51,6 @@ const double (&FourNodeQuadKernel::gaussShapeValues())[4][4] {
     return values.N;
 }
 
-void FourNodeQuadKernel::strain(const double dN[2][4], const double u[4][2], double eps[3]) {
-    const double(*shape)[4] = dN;
-    double e0 = 0.0, e1 = 0.0, e2 = 0.0;
-    for (int a = 0; a < 4; a++) {
-        e0 += shape[0][a] * u[a][0];
-        e1 += shape[1][a] * u[a][1];
-        e2 += shape[0][a] * u[a][1] + shape[1][a] * u[a][0];
-    }
-    eps[0] = e0;
-    eps[1] = e1;
-    eps[2] = e2;
-}
-
 void FourNodeQuadKernel::strain(const double dN[2][4], const double u[4][2], Vector &eps) {
     strain(dN, u, &eps(0));
 }
@@ -167,16 +154,6 @@ void FourNodeQuadKernel::addForce(double p[8], const double shape[3][4], const d
 
 void FourNodeQuadKernel::addStressForce(double p[8], const double dN[2][4], const Vector &sigma, double dV) {
     addStressForce(p, dN, &sigma(0), dV);
-}
-
-void FourNodeQuadKernel::addStressForce(double p[8], const double dN[2][4], const double sigma[3], double dV) {
-    const double(*shape)[4] = dN;
-    const double s11 = sigma[0], s22 = sigma[1], s12 = sigma[2];
-    for (int a = 0; a < 4; a++) {
-        const double ax = shape[0][a], ay = shape[1][a];
-        p[2 * a] += dV * (ax * s11 + ay * s12);
-        p[2 * a + 1] += dV * (ay * s22 + ax * s12);
-    }
 }
 
 void FourNodeQuadKernel::addLumpedMass(Matrix &M, const int dof[8], const double shape[3][4], double m) {

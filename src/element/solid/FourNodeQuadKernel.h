@@ -25,7 +25,17 @@ class FourNodeQuadKernel {
     static const double (&gaussShapeValues())[4][4];
     // Strain of the point from the in-plane nodal displacements u[a][i].
     static void strain(const double dN[2][4], const double u[4][2], Vector &eps);
-    static void strain(const double dN[2][4], const double u[4][2], double eps[3]);
+    static void strain(const double dN[2][4], const double u[4][2], double eps[3]) {
+        double e0 = 0.0, e1 = 0.0, e2 = 0.0;
+        for (int a = 0; a < 4; a++) {
+            e0 += dN[0][a] * u[a][0];
+            e1 += dN[1][a] * u[a][1];
+            e2 += dN[0][a] * u[a][1] + dN[1][a] * u[a][0];
+        }
+        eps[0] = e0;
+        eps[1] = e1;
+        eps[2] = e2;
+    }
     // K += B^T D B dV on the mapped entries (all nine entries of D are used).
     static void addStiffness(Matrix &K, const int dof[8], const double shape[3][4], const Matrix &D, double dV);
     // The plane stiffness in four node-by-node blocks (xx[a][b] = K(2a, 2b), xy[a][b] = K(2a, 2b + 1),
@@ -47,7 +57,14 @@ class FourNodeQuadKernel {
     static void addForce(double p[8], const double shape[3][4], const double sigma[3], const double b[2], double dV);
     // p[2a + i] += (B^T sigma dV)_(2a + i): the sums above without the body-force term.
     static void addStressForce(double p[8], const double dN[2][4], const Vector &sigma, double dV);
-    static void addStressForce(double p[8], const double dN[2][4], const double sigma[3], double dV);
+    static void addStressForce(double p[8], const double dN[2][4], const double sigma[3], double dV) {
+        const double s11 = sigma[0], s22 = sigma[1], s12 = sigma[2];
+        for (int a = 0; a < 4; a++) {
+            const double ax = dN[0][a], ay = dN[1][a];
+            p[2 * a] += dV * (ax * s11 + ay * s12);
+            p[2 * a + 1] += dV * (ay * s22 + ax * s12);
+        }
+    }
     // Lumped mass of the point: m N_a on both in-plane diagonal entries of node a.
     static void addLumpedMass(Matrix &M, const int dof[8], const double shape[3][4], double m);
 };

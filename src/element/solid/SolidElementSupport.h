@@ -201,11 +201,13 @@ template <int N> class RayleighDampingForce {
     // C, column-major.
     const double *matrix() const { return C; }
     // P(i) += (C v)_i for the velocities v (N entries, element order).
-    void addForce(const double *v, Vector &P) const {
+    void addForce(const double *v, Vector &P) const { addForce(v, &P(0)); }
+    // p[i] += (C v)_i, p of N entries.
+    void addForce(const double *v, double *p) const {
         double f[N];
         product(f, C, v);
         for (int i = 0; i < N; i++)
-            P(i) += f[i];
+            p[i] += f[i];
     }
 
   private:
