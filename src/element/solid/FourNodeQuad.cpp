@@ -51,7 +51,7 @@ FourNodeQuad::FourNodeQuad(int tag, int classTag, const char *name, int ndf, Mat
                            int nd2, int nd3, int nd4, NDMaterial &m, const char *type, double t, double p, double r,
                            double b1, double b2)
     : Element(tag, classTag), className(name), dofPerNode(ndf), K(&theK), P(&theP), cachesInitialStiffness(false),
-      materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr}, elementLoad(4 * ndf),
+      materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
       bodyForce(b1, b2), edgePressureLoad(4 * ndf), thickness(t), pressure(p), rho(r), initialStiffness(nullptr) {
     setPlaneAxes(0, 1);
     nodeTags(0) = nd1;
@@ -92,7 +92,7 @@ void FourNodeQuad::bindPointStates() {
 
 FourNodeQuad::FourNodeQuad(int classTag, const char *name, int ndf, Matrix &theK, Vector &theP)
     : Element(0, classTag), className(name), dofPerNode(ndf), K(&theK), P(&theP), cachesInitialStiffness(false),
-      materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr}, elementLoad(4 * ndf),
+      materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
       edgePressureLoad(4 * ndf), thickness(0.0), pressure(0.0), rho(0.0), initialStiffness(nullptr) {
     setPlaneAxes(0, 1);
 }
@@ -382,6 +382,7 @@ const double *FourNodeQuad::massDiagonal(const double rhoAt[4], double d[12]) {
         }
         std::memcpy(massDensities, rhoAt, 4 * sizeof(double));
         massFormed = true;
+        massForms++;
     }
     if (planeEntriesOnly)
         return lumpedMass;
@@ -404,7 +405,8 @@ const Matrix &FourNodeQuad::getMass() {
 }
 
 void FourNodeQuad::clearLoads() {
-    elementLoad.Zero();
+    for (double &e : elementLoad)
+        e = 0.0;
     bodyForce.clearLoads();
 }
 
@@ -438,7 +440,7 @@ int FourNodeQuad::addInertiaLoadToUnbalance(const Vector &accel) {
     double work[12];
     const double *d = massDiagonal(rhoAt, work);
     for (int k = 0; k < 4 * dofPerNode; k++)
-        elementLoad(k) -= d[k] * r[k];
+        elementLoad[k] -= d[k] * r[k];
     return 0;
 }
 
@@ -499,7 +501,7 @@ void FourNodeQuad::planePointForces(double p[8]) {
 // Element entries that are the plane entries: p less the edge and element loads, entry by entry
 // as P -= edgePressureLoad, P -= elementLoad subtract them.
 void FourNodeQuad::subtractPlaneLoads(double p[8]) const {
-    const double *e = &elementLoad(0);
+    const double *e = elementLoad;
     if (pressure != 0.0) {
         const double *edge = &edgePressureLoad(0);
         for (int k = 0; k < 8; k++)
@@ -524,7 +526,8 @@ const Vector &FourNodeQuad::getResistingForce() {
         (*P)(dofMap[k]) = p[k];
     if (pressure != 0.0)
         *P -= edgePressureLoad;
-    *P -= elementLoad;
+    for (int k = 0; k < 4 * dofPerNode; k++)
+        (*P)(k) -= elementLoad[k];
     return *P;
 }
 
@@ -621,6 +624,12 @@ template <int N> void FourNodeQuad::addDampingForce(const double *d, double *int
 // the committed stiffness (formed again only after tangentUnchangedSinceCommittedStiffness said no)
 // and the initial stiffness (kept until the geometry changes): formed when one of those changed.
 const RayleighDampingForce<8> &FourNodeQuad::keptRayleighDamping(const double *d) {
+    const double factors[4] = {alphaM, betaK, betaK0, betaKc};
+    const bool withKc = Kc != nullptr;
+    // the kept lumped diagonal, not formed again since the matrix was: only the factors to compare
+    if (dampingKept && d == lumpedMass && keptDampingMassForm == massForms && withKc == keptDampingWithKc &&
+        std::memcmp(factors, keptDampingInputs, sizeof factors) == 0)
+        return keptDamping;
     double inputs[12] = {alphaM, betaK, betaK0, betaKc};
     // without alphaM the diagonal takes no part
     if (alphaM != 0.0)
@@ -628,13 +637,13 @@ const RayleighDampingForce<8> &FourNodeQuad::keptRayleighDamping(const double *d
     else
         for (int k = 4; k < 12; k++)
             inputs[k] = 0.0;
-    const bool withKc = Kc != nullptr;
     if (!dampingKept || withKc != keptDampingWithKc || std::memcmp(inputs, keptDampingInputs, sizeof inputs) != 0) {
         formDamping(d, keptDamping);
         std::memcpy(keptDampingInputs, inputs, sizeof inputs);
         keptDampingWithKc = withKc;
         dampingKept = true;
     }
+    keptDampingMassForm = d == lumpedMass ? massForms : -1;
     return keptDamping;
 }
 

@@ -164,7 +164,6 @@ class FourNodeQuad : public Element {
     NDMaterial **materials;
     ID nodeTags;
     Node *nodes[4];
-    Vector elementLoad;
     SolidBodyForce bodyForce;
     Vector edgePressureLoad;
     double thickness;
@@ -191,6 +190,8 @@ class FourNodeQuad : public Element {
     // formed from: formed again when a density or the geometry changes
     double lumpedMass[8];
     double massDensities[4];
+    // the inertia loads of the step on the element entries (clearLoads zeroes them)
+    double elementLoad[12] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     // pointDensities: the densities and their sum, kept while every material gives a constants
     // revision and no material has taken a new one since densitiesSeen (-1: asked every time)
     mutable long densitiesSeen = -1;
@@ -200,6 +201,10 @@ class FourNodeQuad : public Element {
     // eight diagonal entries) and whether a committed stiffness took part
     bool dampingKept = false;
     bool keptDampingWithKc = false;
+    // the forms of the lumped diagonal (massDiagonal) and the form the kept matrix was checked
+    // against (-1: another diagonal)
+    long massForms = 0;
+    long keptDampingMassForm = -1;
     double keptDampingInputs[12];
     RayleighDampingForce<8> keptDamping;
     PointTangentRecord committedTangents;

@@ -557,6 +557,51 @@ TEST(SolidElementTest, KeptRayleighFormsFollowFactorsDensityAndCommits) {
     }
 }
 
+// The plane quadrilaterals form the resisting force with inertia in one pass: it is, to the bit,
+// their resisting force (edge pressure and the ground motion's inertia load included) plus the
+// lumped mass times the nodes' accelerations; and the inertia load is -M r ag on the excited
+// direction. Plane stress (the materials' states), plane strain (held states) and the space form.
+TEST(SolidElementTest, PlaneQuadForceWithInertiaIsTheSumOfItsParts) {
+    for (const char *kind : {"quad", "quadStrain", "quad3d"}) {
+        SCOPED_TRACE(kind);
+        ElasticIsotropicMaterial heavy(1, 1000.0, 0.3, 2.0);
+        Specimen s = build(kind, heavy, false);
+        setMotion(s, field(s, 1e-3));
+        s.element->update();
+        Information edge;
+        edge.theDouble = 0.8;
+        ASSERT_EQ(s.element->updateParameter(2, edge), 0);
+        const Vector unloaded(s.element->getResistingForce());
+        const int direction = s.motionDirections[0];
+        Vector ag(1);
+        ag(0) = 0.7;
+        for (int tag : s.tags) {
+            Node *n = s.domain->getNode(tag);
+            n->setNumColR(1);
+            n->setR(direction, 0, 1.0);
+        }
+        s.element->clearLoads();
+        ASSERT_EQ(s.element->addInertiaLoadToUnbalance(ag), 0);
+        const Vector loaded(s.element->getResistingForce());
+        const Matrix M(s.element->getMass());
+        const Vector total(s.element->getResistingForceIncInertia());
+        for (size_t a = 0; a < s.tags.size(); a++) {
+            const Vector &acc = s.domain->getNode(s.tags[a])->getTrialAccel();
+            for (int i = 0; i < s.ndf; i++) {
+                const int k = s.ndf * static_cast<int>(a) + i;
+                ASSERT_EQ(total(k), loaded(k) + M(k, k) * acc(i)) << "entry " << k;
+                const double inertia = i == direction ? M(k, k) * ag(0) : 0.0;
+                ASSERT_NEAR(loaded(k), unloaded(k) + inertia, 1e-12 * (std::fabs(unloaded(k)) + 1.0)) << "entry " << k;
+            }
+        }
+        // the inertia load is there: the excited direction carries rho V ag in all
+        double sum = 0.0;
+        for (size_t a = 0; a < s.tags.size(); a++)
+            sum += loaded(s.ndf * static_cast<int>(a) + direction) - unloaded(s.ndf * static_cast<int>(a) + direction);
+        EXPECT_NEAR(sum, 2.0 * s.measure * 0.7, 1e-10);
+    }
+}
+
 // An update reaches the materials whenever their state may differ from that of the displacements
 // of now: after a revert (the nodes still displaced) and after a material parameter changed, an
 // update at the same displacements gives the force of a fresh element in that state; an update at
