@@ -10,10 +10,11 @@
 //                           back-substitution with the kept factors and the Newmark update). Floor:
 //                           one back-substitution with those factors, timed after a residual pass
 //                           over the model as a step meets it. Ratio: a step over the floor.
-// Both also report the parts of a step timed on their own after the run (tangent formation with
-// assembly, residual formation; for Linear -factorOnce one step taken phase by phase as the analysis
-// takes it: the integrator's newStep (loads and predictor), the residual, the back-substitution, the
-// update and the commit), the operator-new calls per step (must be 0) and a hash of every node's
+// Both also report the parts of a step timed on their own after the run (the zeroing of the system's
+// matrix, tangent formation with that zeroing and the assembly, residual formation; for Linear
+// -factorOnce one step taken phase by phase as the analysis takes it: the integrator's newStep
+// (loads and predictor), the residual, the back-substitution, the update and the commit), the
+// operator-new calls per step (must be 0) and a hash of every node's
 // displacement after every step, compared with the one of the reference history (a change of the
 // arithmetic anywhere on the step's path shows as another hash).
 // Steps and floors alternate within each benchmark iteration so that both see the same load of the
@@ -52,8 +53,11 @@ const double dt = 0.01;
 const int historySteps = 20;
 
 // FNV-1a over the bit patterns of every node's displacement after each of the first 20 steps, as
-// computed before the element passes kept their geometry, mass and committed stiffness.
-const std::uint64_t referenceHash[2] = {0x1f03c9c0abde3a89ULL, 0xfc0471c60b2d12a2ULL};
+// computed before the element passes kept their geometry, mass, committed stiffness and damping,
+// with the nested-dissection ordering SparseSYM takes for this grid (its factor has less fill than
+// that of the system's own ordering, whose history hashed to 0x1f03c9c0abde3a89 and
+// 0xfc0471c60b2d12a2: the factors differ in the last bits).
+const std::uint64_t referenceHash[2] = {0xf114081670ee2026ULL, 0x945c89d4917076baULL};
 
 Tcl_Interp *theInterp = nullptr;
 
@@ -151,7 +155,7 @@ void BM_QuadGrid(benchmark::State &state, bool newton) {
     const long a0 = allocationCount();
     const int warmIterations = quadGridSteps(steps);
     const double allocsPerStep = static_cast<double>(allocationCount() - a0) / steps;
-    double bestStep = 1e30, bestFloor = 1e30, bestTangent = 1e30, bestResidual = 1e30;
+    double bestStep = 1e30, bestFloor = 1e30, bestTangent = 1e30, bestResidual = 1e30, bestZero = 1e30;
     double bestPhase[5] = {1e30, 1e30, 1e30, 1e30, 1e30};  // newStep, residual, solve, update, commit
     int iterations = warmIterations;
     for (auto _ : state) {
@@ -159,7 +163,11 @@ void BM_QuadGrid(benchmark::State &state, bool newton) {
         iterations = quadGridSteps(steps);
         auto t1 = Clock::now();
         bestStep = std::min(bestStep, seconds(t0, t1) / steps);
-        // the parts of a step and the floor, each on its own at the state the steps left
+        // the parts of a step and the floor, each on its own at the state the steps left: the
+        // system's zeroing (which the tangent formation starts with), then the tangent formation
+        auto tz = Clock::now();
+        theSOE->zeroA();
+        bestZero = std::min(bestZero, seconds(tz, Clock::now()));
         auto t2 = Clock::now();
         theTransientIntegrator->formTangent();
         auto t3 = Clock::now();
@@ -206,6 +214,7 @@ void BM_QuadGrid(benchmark::State &state, bool newton) {
     state.counters["ms_per_iteration"] = 1e3 * perIteration;
     state.counters[newton ? "ms_factor_solve" : "ms_back_substitution"] = 1e3 * bestFloor;
     state.counters["ms_tangent_assembly"] = 1e3 * bestTangent;
+    state.counters["ms_zero_system"] = 1e3 * bestZero;
     state.counters["ms_residual"] = 1e3 * bestResidual;
     state.counters[newton ? "ratio_iteration_over_floor" : "ratio_step_over_floor"] =
         (newton ? perIteration : bestStep) / bestFloor;

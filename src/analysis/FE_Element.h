@@ -32,6 +32,13 @@ class FE_Element : public TaggedObject {
     virtual const Vector &getResidual(Integrator *theIntegrator);
 
     virtual void zeroTangent();
+    // The tangent = ((0 + cK K) + cC C) + cM M (each term only for a factor that is not 0) in one
+    // pass of an element image's element, when the element forms it (Element::formTransientTangent):
+    // the tangent zeroTangent, addKToTang(cK), addCToTang(cC) and addMToTang(cM) give, to the bit.
+    // False, and nothing done, otherwise.
+    bool formTransientTangent(double cK, double cC, double cM) {
+        return elementImage && myEle->formTransientTangent(cK, cC, cM, *theTangent);
+    }
     virtual void addKToTang(double fact = 1.0);
     virtual void addKiToTang(double fact = 1.0);
     virtual void addCToTang(double fact = 1.0);

@@ -56,6 +56,11 @@ class Element : public DomainComponent {
     virtual const Matrix &getInitialStiff() = 0;
     virtual const Matrix &getDampMatrix();
     virtual const Matrix &getMass();
+    // The tangent of a transient scheme, cK K + cC C + cM M with each term only for a factor that is
+    // not 0, in one pass: an element that forms it writes ((0 + cK K) + cC C) + cM M entry by entry
+    // into T (DOF count square) from the matrices getTangentStiff, getDampMatrix and getMass would
+    // give, and returns true. The default forms nothing and returns false: the three are asked for.
+    virtual bool formTransientTangent(double cK, double cC, double cM, Matrix &T) { return false; }
 
     // loads
     virtual void clearLoads();

@@ -2,6 +2,7 @@
 #define Node_h
 
 #include "core/ID.h"
+#include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/DomainComponent.h"
 
@@ -57,10 +58,11 @@ class Node final : public DomainComponent {
     virtual const Vector &getTrialVel() { return velView(TRIAL_VEL); }
     virtual const Vector &getTrialAccel() { return accelView(TRIAL_ACCEL); }
 
-    // The trial displacement and velocity entries (ndf each), or null before the block's first
+    // The trial displacement, velocity and acceleration entries (ndf each), or null before the block's first
     // use: element updates that read them entry by entry take them without the view.
     const double *trialDispEntries() const { return disp; }
     const double *trialVelEntries() const { return vel; }
+    const double *trialAccelEntries() const { return accel; }
 
     virtual int setTrialDisp(const Vector &newTrialDisp);
     virtual int setTrialDisp(double value, int dof);
@@ -217,6 +219,18 @@ class Node final : public DomainComponent {
     virtual int setNumColR(int numCol);
     virtual int setR(int row, int col, double value);
     virtual const Vector &getRV(const Vector &V);
+    // The entries getRV(V) gives for one excitation (V of size 1) on a node of n DOFs whose
+    // influence matrix has one column: rv[i] = 0 + V(0) R(i, 0), with no holder written. False, and
+    // nothing written, for any other node or V (the caller then asks getRV).
+    bool singleExcitationRV(const Vector &V, int n, double *rv) const {
+        if (R == nullptr || V.Size() != 1 || R->noCols() != 1 || R->noRows() != n)
+            return false;
+        const double v0 = V(0);
+        const double *r = &(*R)(0, 0);
+        for (int i = 0; i < n; i++)
+            rv[i] = 0.0 + v0 * r[i];
+        return true;
+    }
     virtual int setRayleighDampingFactor(double alphaM);
     virtual const Matrix &getDampMatrix();
 

@@ -21,6 +21,9 @@ template <class Position> class AssemblyPositions {
         std::vector<int> id;     // the call's ID
         std::vector<int> local;  // its local positions with an equation in 0 .. size - 1
         std::vector<Position> positions;
+        // every local position is in range (local[a] = a) and every pair has a position of its
+        // own: set by the caller that fills the positions, for its plain loop
+        bool plain = false;
     };
 
     // triangle: the slots keep the pairs (a, b >= a) of the local positions only (a symmetric
@@ -90,6 +93,7 @@ template <class Position> class AssemblyPositions {
                 s->local.push_back(i);
         }
         s->positions.resize(count);
+        s->plain = false;
         held += count;
         return s;
     }

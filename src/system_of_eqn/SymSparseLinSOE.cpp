@@ -110,6 +110,9 @@ int SymSparseLinSOE::addA(const Matrix &m, const ID &id, double fact)
                     *place++ = entry != nullptr ? entry : (ra == rb ? nullptr : &outside);
                 }
             }
+            fresh->plain = k == idSize;
+            for (double *p : fresh->positions)
+                fresh->plain = fresh->plain && p != nullptr;
             slot = fresh;
         }
     }
@@ -119,8 +122,20 @@ int SymSparseLinSOE::addA(const Matrix &m, const ID &id, double fact)
     }
     // the element matrix is taken as symmetric: its upper triangle over the local positions
     int k = (int)slot->local.size();
-    const int *local = slot->local.data();
     double *const *place = slot->positions.data();
+    if (slot->plain && m.noRows() == k && m.noCols() == k) {
+        // the same sums over every position of the matrix, each pair to its own entry
+        const double *column = &m(0, 0);
+        const int rows = m.noRows();
+        for (int a = 0; a < k; a++) {
+            *place[0] += fact * column[a * rows + a];
+            for (int b = a + 1; b < k; b++)
+                *place[b - a] += fact * column[b * rows + a];
+            place += k - a;
+        }
+        return 0;
+    }
+    const int *local = slot->local.data();
     for (int a = 0; a < k; a++) {
         int pa = local[a];
         *place[0] += fact * m(pa, pa);

@@ -29,6 +29,8 @@ void Newmark::deleteVectors() {
 
 // Element tangent c1 K + c2 C + c3 M (K current or initial by the tangent flag).
 int Newmark::formEleTangent(FE_Element *theEle) {
+    if (tangentFlag == CURRENT_TANGENT && theEle->formTransientTangent(c1, c2, c3))
+        return 0;
     theEle->zeroTangent();
     if (tangentFlag == CURRENT_TANGENT)
         theEle->addKToTang(c1);

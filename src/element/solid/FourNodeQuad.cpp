@@ -1,7 +1,10 @@
 #include "element/solid/FourNodeQuad.h"
 
+#include <cfloat>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <typeinfo>
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
@@ -24,6 +27,12 @@ Vector FourNodeQuad::workVector(8);
 
 namespace {
 const double (*const gaussPoint)[2] = FourNodeQuadKernel::gaussPoint;
+
+bool isPositiveZero(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits == 0;
+}
 const char *const stressLabels[3] = {"sigma11", "sigma22", "sigma12"};
 }  // namespace
 
@@ -42,7 +51,7 @@ FourNodeQuad::FourNodeQuad(int tag, int classTag, const char *name, int ndf, Mat
                            int nd2, int nd3, int nd4, NDMaterial &m, const char *type, double t, double p, double r,
                            double b1, double b2)
     : Element(tag, classTag), className(name), dofPerNode(ndf), K(&theK), P(&theP), cachesInitialStiffness(false),
-      materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr}, elementLoad(4 * ndf),
+      materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
       bodyForce(b1, b2), edgePressureLoad(4 * ndf), thickness(t), pressure(p), rho(r), initialStiffness(nullptr) {
     setPlaneAxes(0, 1);
     nodeTags(0) = nd1;
@@ -66,11 +75,24 @@ FourNodeQuad::FourNodeQuad(int tag, int classTag, const char *name, int ndf, Mat
         }
     }
     materials = copies;
+    bindPointStates();
+}
+
+void FourNodeQuad::bindPointStates() {
+    statesBound = false;
+    if (materials == nullptr)
+        return;
+    for (int i = 0; i < 4; i++)
+        if (materials[i] == nullptr || typeid(*materials[i]) != typeid(ElasticIsotropicPlaneStrain2D))
+            return;
+    for (int i = 0; i < 4; i++)
+        static_cast<ElasticIsotropicPlaneStrain2D *>(materials[i])->bindState(&pointStates[i]);
+    statesBound = true;
 }
 
 FourNodeQuad::FourNodeQuad(int classTag, const char *name, int ndf, Matrix &theK, Vector &theP)
     : Element(0, classTag), className(name), dofPerNode(ndf), K(&theK), P(&theP), cachesInitialStiffness(false),
-      materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr}, elementLoad(4 * ndf),
+      materials(nullptr), nodeTags(4), nodes{nullptr, nullptr, nullptr, nullptr},
       edgePressureLoad(4 * ndf), thickness(0.0), pressure(0.0), rho(0.0), initialStiffness(nullptr) {
     setPlaneAxes(0, 1);
 }
@@ -88,9 +110,11 @@ void FourNodeQuad::setPlaneAxes(int axis0, int axis1) {
     geometryChanged();
     planeAxes[0] = axis0;
     planeAxes[1] = axis1;
+    planeEntriesOnly = dofPerNode == 2;
     for (int a = 0; a < 4; a++) {
         dofMap[2 * a] = dofPerNode * a + axis0;
         dofMap[2 * a + 1] = dofPerNode * a + axis1;
+        planeEntriesOnly = planeEntriesOnly && dofMap[2 * a] == 2 * a && dofMap[2 * a + 1] == 2 * a + 1;
     }
 }
 
@@ -136,6 +160,10 @@ int FourNodeQuad::checkSetDomain(Domain *theDomain) {
 void FourNodeQuad::geometryChanged() {
     geometryFormed = false;
     massFormed = false;
+    dampingKept = false;
+    updateKept = false;
+    strainStateMaterials = -1;
+    densitiesSeen = -1;
     committedTangents.forget();
     keptTangents.forget();
 }
@@ -143,9 +171,11 @@ void FourNodeQuad::geometryChanged() {
 void FourNodeQuad::formPointGeometry() {
     double xy[4][2];
     planeCoordinates(nodes, xy);
-    for (int i = 0; i < 4; i++)
-        geometry.detJ[i] =
-            FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, geometry.shape[i]);
+    for (int i = 0; i < 4; i++) {
+        double shape[3][4];
+        geometry.detJ[i] = FourNodeQuadKernel::evaluateShape(gaussPoint[i][0], gaussPoint[i][1], xy, shape);
+        std::memcpy(geometry.dN[i], shape, sizeof geometry.dN[i]);
+    }
     geometryFormed = true;
 }
 
@@ -168,8 +198,8 @@ void FourNodeQuad::setDomain(Domain *theDomain) {
 
 // Four plane tangents of 3 x 3 (the materials are not asked: a tangent request can report).
 void FourNodeQuad::reserveTangentRecords() {
-    keptTangents.reserve(36);
-    committedTangents.reserve(36);
+    keptTangents.reserve(36, 4);
+    committedTangents.reserve(36, 4);
 }
 
 void FourNodeQuad::formEdgePressureLoad() {
@@ -185,27 +215,63 @@ int FourNodeQuad::commitState() {
     int result = Element::commitState();
     if (result != 0)
         errorStream << className << "::commitState () - failed in base class";
+    if (statesBound) {
+        for (ElasticIsotropicPlaneStrain2D::PointState &p : pointStates)
+            ElasticIsotropicPlaneStrain2D::commit(p);
+        return result;
+    }
     return result + commitMaterials(materials, 4);
 }
 
-int FourNodeQuad::revertToLastCommit() { return revertMaterials(materials, 4); }
+int FourNodeQuad::revertToLastCommit() {
+    updateKept = false;
+    return revertMaterials(materials, 4);
+}
 
-int FourNodeQuad::revertToStart() { return revertMaterialsToStart(materials, 4); }
+int FourNodeQuad::revertToStart() {
+    updateKept = false;
+    return revertMaterialsToStart(materials, 4);
+}
 
+bool FourNodeQuad::materialStatesFollowStrain() {
+    if (strainStateMaterials < 0) {
+        strainStateMaterials = 1;
+        for (int i = 0; i < 4; i++)
+            if (!materials[i]->stateFollowsStrain())
+                strainStateMaterials = 0;
+    }
+    return strainStateMaterials == 1;
+}
+
+// The strains of the trial displacements go to the materials. When the displacements are those of
+// the last update (a step's predictor that leaves them as committed) and every material's state
+// follows its strain, the materials already hold these strains and are not asked again.
 int FourNodeQuad::update() {
     static Vector eps(3);
     const PointGeometry &g = pointGeometry();
     double u[4][2];
     for (int a = 0; a < 4; a++) {
-        const Vector &d = nodes[a]->getTrialDisp();
-        u[a][0] = d(planeAxes[0]);
-        u[a][1] = d(planeAxes[1]);
+        const double *d = nodes[a]->trialDispEntries();
+        if (d == nullptr)
+            d = &nodes[a]->getTrialDisp()(0);
+        u[a][0] = d[planeAxes[0]];
+        u[a][1] = d[planeAxes[1]];
     }
+    if (updateKept && std::memcmp(u, updatedDisp, sizeof updatedDisp) == 0)
+        return 0;
     int result = 0;
-    for (int i = 0; i < 4; i++) {
-        FourNodeQuadKernel::strain(g.shape[i], u, eps);
-        result += materials[i]->setTrialStrain(eps);
+    if (statesBound) {
+        for (int i = 0; i < 4; i++)
+            FourNodeQuadKernel::strain(g.dN[i], u, pointStates[i].strain);
+    } else {
+        for (int i = 0; i < 4; i++) {
+            FourNodeQuadKernel::strain(g.dN[i], u, eps);
+            result += materials[i]->setTrialStrain(eps);
+        }
     }
+    updateKept = result == 0 && materialStatesFollowStrain();
+    if (updateKept)
+        std::memcpy(updatedDisp, u, sizeof updatedDisp);
     return result;
 }
 
@@ -218,7 +284,7 @@ void FourNodeQuad::formStiffness(bool initial) {
     for (int i = 0; i < 4; i++) {
         const double dV = g.detJ[i] * thickness;
         const Matrix &D = initial ? materials[i]->getInitialTangent() : materials[i]->getTangent();
-        FourNodeQuadKernel::addStiffness(k, g.shape[i], D, dV);
+        FourNodeQuadKernel::addStiffness(k, g.dN[i], D, dV);
     }
     if (dofPerNode != 2)
         K->Zero();
@@ -227,27 +293,46 @@ void FourNodeQuad::formStiffness(bool initial) {
 
 // The tangent is a function of the geometry, the thickness and the four material tangents.
 bool FourNodeQuad::tangentUnchangedSinceCommittedStiffness() {
-    return materials != nullptr && committedTangents.unchanged(materials, 4);
+    const bool unchanged = materials != nullptr && committedTangents.unchanged(materials, 4);
+    if (!unchanged)
+        dampingKept = false;  // the committed stiffness is formed again
+    return unchanged;
 }
 
 // The plane blocks are kept with the point tangents they were formed from and formed again only when
 // one of those (compared to the bit) or the geometry changed: an elastic element forms them once.
-const Matrix &FourNodeQuad::getTangentStiff() {
+const FourNodeQuadKernel::PlaneStiffness *FourNodeQuad::currentPlaneStiffness() {
     if (!keptTangents.unchanged(materials, 4)) {
         if (keptTangents.entries() != 36) {  // not four 3 x 3 tangents: formed from the materials as they come
             keptTangents.forget();
-            formStiffness(false);
-            return *K;
+            return nullptr;
         }
         const PointGeometry &g = pointGeometry();
         keptStiffness.zero();
         for (int i = 0; i < 4; i++)
-            FourNodeQuadKernel::addStiffness(keptStiffness, g.shape[i], keptTangents.recorded(i, 9),
+            FourNodeQuadKernel::addStiffness(keptStiffness, g.dN[i], keptTangents.recorded(i, 9),
                                              g.detJ[i] * thickness);
+        double *k = keptStiffnessColumns;
+        for (int b = 0; b < 4; b++)
+            for (int a = 0; a < 4; a++) {
+                k[16 * b + 2 * a] = keptStiffness.xx[a][b];
+                k[16 * b + 2 * a + 1] = keptStiffness.yx[a][b];
+                k[16 * b + 8 + 2 * a] = keptStiffness.xy[a][b];
+                k[16 * b + 8 + 2 * a + 1] = keptStiffness.yy[a][b];
+            }
+    }
+    return &keptStiffness;
+}
+
+const Matrix &FourNodeQuad::getTangentStiff() {
+    const FourNodeQuadKernel::PlaneStiffness *k = currentPlaneStiffness();
+    if (k == nullptr) {
+        formStiffness(false);
+        return *K;
     }
     if (dofPerNode != 2)
         K->Zero();
-    FourNodeQuadKernel::scatter(keptStiffness, dofMap, *K);
+    FourNodeQuadKernel::scatter(*k, dofMap, *K);
     return *K;
 }
 
@@ -260,51 +345,68 @@ const Matrix &FourNodeQuad::getInitialStiff() {
     return *K;
 }
 
+// Kept with their sum while every material gives a constants revision and none has taken a new one.
 double FourNodeQuad::pointDensities(double rhoAt[4]) const {
+    if (densitiesSeen >= 0 && densitiesSeen == NDMaterial::latestConstantsRevision()) {
+        std::memcpy(rhoAt, keptDensities, sizeof keptDensities);
+        return keptDensitySum;
+    }
+    const long latest = NDMaterial::latestConstantsRevision();
+    bool revised = true;
     double sum = 0.0;
     for (int i = 0; i < 4; i++) {
         rhoAt[i] = pointDensity(rho, *materials[i]);
         sum += rhoAt[i];
+        revised = revised && materials[i]->constantsRevision() >= 0;
     }
+    std::memcpy(keptDensities, rhoAt, sizeof keptDensities);
+    keptDensitySum = sum;
+    densitiesSeen = revised ? latest : -1;
     return sum;
 }
 
 // The lumped diagonal is kept with the point densities it was formed from, and formed again when a
 // density (the element's rho, a material's through a parameter or a stage) or the geometry changes.
-void FourNodeQuad::massDiagonal(const double rhoAt[4], double d[12]) {
+const double *FourNodeQuad::massDiagonal(const double rhoAt[4], double d[12]) {
     if (!massFormed || std::memcmp(rhoAt, massDensities, 4 * sizeof(double)) != 0) {
         const PointGeometry &g = pointGeometry();
+        const double(&N)[4][4] = FourNodeQuadKernel::gaussShapeValues();
         for (int k = 0; k < 8; k++)
             lumpedMass[k] = 0.0;
         for (int i = 0; i < 4; i++) {
             const double m = g.detJ[i] * rhoAt[i] * thickness;
             for (int a = 0; a < 4; a++) {
-                lumpedMass[2 * a] += g.shape[i][2][a] * m;
-                lumpedMass[2 * a + 1] += g.shape[i][2][a] * m;
+                lumpedMass[2 * a] += N[i][a] * m;
+                lumpedMass[2 * a + 1] += N[i][a] * m;
             }
         }
         std::memcpy(massDensities, rhoAt, 4 * sizeof(double));
         massFormed = true;
+        massForms++;
     }
+    if (planeEntriesOnly)
+        return lumpedMass;
     for (int k = 0; k < 4 * dofPerNode; k++)
         d[k] = 0.0;
     for (int k = 0; k < 8; k++)
         d[dofMap[k]] = lumpedMass[k];
+    return d;
 }
 
 const Matrix &FourNodeQuad::getMass() {
     K->Zero();
-    double rhoAt[4], d[12];
+    double rhoAt[4], work[12];
     if (pointDensities(rhoAt) == 0.0)
         return *K;
-    massDiagonal(rhoAt, d);
+    const double *d = massDiagonal(rhoAt, work);
     for (int k = 0; k < 8; k++)
         (*K)(dofMap[k], dofMap[k]) = d[dofMap[k]];
     return *K;
 }
 
 void FourNodeQuad::clearLoads() {
-    elementLoad.Zero();
+    for (double &e : elementLoad)
+        e = 0.0;
     bodyForce.clearLoads();
 }
 
@@ -325,6 +427,8 @@ int FourNodeQuad::addInertiaLoadToUnbalance(const Vector &accel) {
         return 0;
     double r[12];
     for (int a = 0; a < 4; a++) {
+        if (nodes[a]->singleExcitationRV(accel, dofPerNode, r + dofPerNode * a))
+            continue;
         const Vector &Ra = nodes[a]->getRV(accel);
         if (Ra.Size() != dofPerNode) {
             errorStream << className << "::addInertiaLoadToUnbalance matrix and vector sizes are incompatable\n";
@@ -333,20 +437,88 @@ int FourNodeQuad::addInertiaLoadToUnbalance(const Vector &accel) {
         for (int d = 0; d < dofPerNode; d++)
             r[dofPerNode * a + d] = Ra(d);
     }
-    double d[12];
-    massDiagonal(rhoAt, d);
+    double work[12];
+    const double *d = massDiagonal(rhoAt, work);
     for (int k = 0; k < 4 * dofPerNode; k++)
-        elementLoad(k) -= d[k] * r[k];
+        elementLoad[k] -= d[k] * r[k];
     return 0;
 }
 
-const Vector &FourNodeQuad::getResistingForce() {
+// The point sums of the resisting force on the plane entries (2a + i), in local storage.
+void FourNodeQuad::planePointForces(double p[8]) {
     const PointGeometry &g = pointGeometry();
     const double *b = bodyForce.current();
-    double p[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    // N_a b dV is +0 for a body force of +0 (N_a > 0 at the points): subtracting it leaves every sum
+    // as it is, so it is left out when dV is positive and finite
+    const bool noBodyForce = isPositiveZero(b[0]) && isPositiveZero(b[1]);
+    if (statesBound && noBodyForce) {
+        // held elastic states: the x and y sums of the nodes apart, so that each runs over the
+        // nodes in one vector pass; the same sums, in the same order, as addStressForce's
+        double dV[4];
+        bool regular = true;
+        for (int i = 0; i < 4; i++) {
+            dV[i] = g.detJ[i] * thickness;
+            regular = regular && dV[i] > 0.0 && dV[i] <= DBL_MAX;
+        }
+        if (regular) {
+            double px[4] = {0.0, 0.0, 0.0, 0.0}, py[4] = {0.0, 0.0, 0.0, 0.0};
+            for (int i = 0; i < 4; i++) {
+                double sigma[3];
+                ElasticIsotropicPlaneStrain2D::stress(pointStates[i], sigma);
+                const double s11 = sigma[0], s22 = sigma[1], s12 = sigma[2], v = dV[i];
+                const double *ax = g.dN[i][0], *ay = g.dN[i][1];
+                for (int a = 0; a < 4; a++) {
+                    px[a] += v * (ax[a] * s11 + ay[a] * s12);
+                    py[a] += v * (ay[a] * s22 + ax[a] * s12);
+                }
+            }
+            for (int a = 0; a < 4; a++) {
+                p[2 * a] = px[a];
+                p[2 * a + 1] = py[a];
+            }
+            return;
+        }
+    }
+    for (int k = 0; k < 8; k++)
+        p[k] = 0.0;
     for (int i = 0; i < 4; i++) {
         const double dV = g.detJ[i] * thickness;
-        FourNodeQuadKernel::addForce(p, g.shape[i], materials[i]->getStress(), b, dV);
+        double bound[3];
+        if (statesBound)
+            ElasticIsotropicPlaneStrain2D::stress(pointStates[i], bound);
+        const double *sigma = statesBound ? bound : &materials[i]->getStress()(0);
+        if (noBodyForce && dV > 0.0 && dV <= DBL_MAX) {
+            FourNodeQuadKernel::addStressForce(p, g.dN[i], sigma, dV);
+        } else {
+            double shape[3][4];
+            std::memcpy(shape, g.dN[i], sizeof g.dN[i]);
+            std::memcpy(shape[2], FourNodeQuadKernel::gaussShapeValues()[i], sizeof shape[2]);
+            FourNodeQuadKernel::addForce(p, shape, sigma, b, dV);
+        }
+    }
+}
+
+// Element entries that are the plane entries: p less the edge and element loads, entry by entry
+// as P -= edgePressureLoad, P -= elementLoad subtract them.
+void FourNodeQuad::subtractPlaneLoads(double p[8]) const {
+    const double *e = elementLoad;
+    if (pressure != 0.0) {
+        const double *edge = &edgePressureLoad(0);
+        for (int k = 0; k < 8; k++)
+            p[k] = (p[k] - edge[k]) - e[k];
+    } else {
+        for (int k = 0; k < 8; k++)
+            p[k] -= e[k];
+    }
+}
+
+const Vector &FourNodeQuad::getResistingForce() {
+    double p[8];
+    planePointForces(p);
+    if (planeEntriesOnly) {
+        subtractPlaneLoads(p);
+        std::memcpy(&(*P)(0), p, sizeof p);
+        return *P;
     }
     if (dofPerNode != 2)
         P->Zero();
@@ -354,43 +526,60 @@ const Vector &FourNodeQuad::getResistingForce() {
         (*P)(dofMap[k]) = p[k];
     if (pressure != 0.0)
         *P -= edgePressureLoad;
-    *P -= elementLoad;
+    for (int k = 0; k < 4 * dofPerNode; k++)
+        (*P)(k) -= elementLoad[k];
     return *P;
 }
 
 // The inertia and damping forces use the lumped diagonal directly; the damping force is the
 // Element's Rayleigh force formed in local storage (RayleighDampingForce), the same to the bit.
 const Vector &FourNodeQuad::getResistingForceIncInertia() {
-    double rhoAt[4], d[12];
+    double rhoAt[4], work[12];
     const bool massive = pointDensities(rhoAt) != 0.0;
     const int n = 4 * dofPerNode;
+    const double *d = work;
     if (massive)
-        massDiagonal(rhoAt, d);
+        d = massDiagonal(rhoAt, work);
     else
         for (int k = 0; k < n; k++)
-            d[k] = 0.0;
+            work[k] = 0.0;
+    // without mass alphaM M vanishes: only the stiffness-proportional terms can act
+    const bool damped = (massive && alphaM != 0.0) || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0;
+    if (planeEntriesOnly) {
+        // the same sums in local storage, written to P once
+        double p[8];
+        planePointForces(p);
+        subtractPlaneLoads(p);
+        if (massive) {
+            for (int m = 0; m < 4; m++) {
+                const double *acc = nodes[m]->trialAccelEntries();
+                if (acc == nullptr)
+                    acc = &nodes[m]->getTrialAccel()(0);
+                p[2 * m] += d[2 * m] * acc[0];
+                p[2 * m + 1] += d[2 * m + 1] * acc[1];
+            }
+        }
+        if (damped)
+            addDampingForce<8>(d, p);
+        std::memcpy(&(*P)(0), p, sizeof p);
+        return *P;
+    }
     getResistingForce();
     if (massive) {
         double a[12];
         for (int m = 0; m < 4; m++) {
             const Vector &acc = nodes[m]->getTrialAccel();
-            if (dofPerNode == 2) {
-                a[2 * m] = acc(0);
-                a[2 * m + 1] = acc(1);
-            } else {
-                for (int i = 0; i < dofPerNode; i++)
-                    a[dofPerNode * m + i] = acc(i);
-            }
+            for (int i = 0; i < dofPerNode; i++)
+                a[dofPerNode * m + i] = acc(i);
         }
         for (int k = 0; k < n; k++)
             (*P)(k) += d[k] * a[k];
     }
-    // without mass alphaM M vanishes: only the stiffness-proportional terms can act
-    if ((massive && alphaM != 0.0) || betaK != 0.0 || betaK0 != 0.0 || betaKc != 0.0) {
+    if (damped) {
         if (dofPerNode == 2)
-            addDampingForce<8>(d);
+            addDampingForce<8>(d, &(*P)(0));
         else
-            addDampingForce<12>(d);
+            addDampingForce<12>(d, &(*P)(0));
     }
     return *P;
 }
@@ -411,29 +600,67 @@ template <int N> void FourNodeQuad::formDamping(const double *d, RayleighDamping
         C.add(betaKc, *Kc);
 }
 
-template <int N> void FourNodeQuad::addDampingForce(const double *d) {
-    RayleighDampingForce<N> damping;
-    formDamping(d, damping);
+template <int N> void FourNodeQuad::addDampingForce(const double *d, double *into) {
     double v[N];
     for (int a = 0; a < 4; a++) {
-        const Vector &m = nodes[a]->getTrialVel();
+        const double *m = nodes[a]->trialVelEntries();
+        if (m == nullptr)
+            m = &nodes[a]->getTrialVel()(0);
         for (int i = 0; i < N / 4; i++)
-            v[N / 4 * a + i] = m(i);
+            v[N / 4 * a + i] = m[i];
     }
-    damping.addForce(v, *P);
+    if constexpr (N == 8) {
+        if (keepsDamping()) {
+            keptRayleighDamping(d).addForce(v, into);
+            return;
+        }
+    }
+    RayleighDampingForce<N> damping;
+    formDamping(d, damping);
+    damping.addForce(v, into);
+}
+
+// Without betaK the Rayleigh matrix depends on the factors, the lumped diagonal (only with alphaM),
+// the committed stiffness (formed again only after tangentUnchangedSinceCommittedStiffness said no)
+// and the initial stiffness (kept until the geometry changes): formed when one of those changed.
+const RayleighDampingForce<8> &FourNodeQuad::keptRayleighDamping(const double *d) {
+    const double factors[4] = {alphaM, betaK, betaK0, betaKc};
+    const bool withKc = Kc != nullptr;
+    // the kept lumped diagonal, not formed again since the matrix was: only the factors to compare
+    if (dampingKept && d == lumpedMass && keptDampingMassForm == massForms && withKc == keptDampingWithKc &&
+        std::memcmp(factors, keptDampingInputs, sizeof factors) == 0)
+        return keptDamping;
+    double inputs[12] = {alphaM, betaK, betaK0, betaKc};
+    // without alphaM the diagonal takes no part
+    if (alphaM != 0.0)
+        std::memcpy(inputs + 4, d, 8 * sizeof(double));
+    else
+        for (int k = 4; k < 12; k++)
+            inputs[k] = 0.0;
+    if (!dampingKept || withKc != keptDampingWithKc || std::memcmp(inputs, keptDampingInputs, sizeof inputs) != 0) {
+        formDamping(d, keptDamping);
+        std::memcpy(keptDampingInputs, inputs, sizeof inputs);
+        keptDampingWithKc = withKc;
+        dampingKept = true;
+    }
+    keptDampingMassForm = d == lumpedMass ? massForms : -1;
+    return keptDamping;
 }
 
 // The Element's Rayleigh matrix, formed in local storage with the lumped diagonal and returned in
 // the class's work matrix.
 const Matrix &FourNodeQuad::getDampMatrix() {
-    double rhoAt[4], d[12];
+    double rhoAt[4], work[12];
     const int n = 4 * dofPerNode;
+    const double *d = work;
     if (alphaM != 0.0 && pointDensities(rhoAt) != 0.0)
-        massDiagonal(rhoAt, d);
+        d = massDiagonal(rhoAt, work);
     else
         for (int k = 0; k < n; k++)
-            d[k] = 0.0;
-    if (dofPerNode == 2) {
+            work[k] = 0.0;
+    if (keepsDamping()) {
+        std::memcpy(&(*K)(0, 0), keptRayleighDamping(d).matrix(), 64 * sizeof(double));
+    } else if (dofPerNode == 2) {
         RayleighDampingForce<8> C;
         formDamping(d, C);
         std::memcpy(&(*K)(0, 0), C.matrix(), 64 * sizeof(double));
@@ -443,6 +670,54 @@ const Matrix &FourNodeQuad::getDampMatrix() {
         std::memcpy(&(*K)(0, 0), C.matrix(), 144 * sizeof(double));
     }
     return *K;
+}
+
+// ((0 + cK K) + cC C) + cM M as FE_Element sums the three matrices, entry by entry: K is the kept
+// plane stiffness (what getTangentStiff gives), C the kept Rayleigh matrix of the diagonal
+// getDampMatrix uses and M the lumped diagonal (0 off it, as getMass gives it). With all three
+// factors (a Newmark step) in one pass over the entries, else term by term.
+bool FourNodeQuad::formTransientTangent(double cK, double cC, double cM, Matrix &T) {
+    if (!planeEntriesOnly || T.noRows() != 8 || T.noCols() != 8 || (cC != 0.0 && !keepsDamping()))
+        return false;
+    double rhoAt[4], work[12];
+    const bool massive = pointDensities(rhoAt) != 0.0;
+    const double zeros[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    const double *m = massive ? massDiagonal(rhoAt, work) : zeros;
+    double formed[64];  // column-major
+    const double *k = formed;
+    if (cK != 0.0) {
+        if (currentPlaneStiffness() == nullptr) {
+            formStiffness(false);
+            std::memcpy(formed, &(*K)(0, 0), sizeof formed);
+        } else {
+            k = keptStiffnessColumns;
+        }
+    }
+    const double *c = cC != 0.0 ? keptRayleighDamping(alphaM != 0.0 ? m : zeros).matrix() : nullptr;
+    double *__restrict t = &T(0, 0);
+    if (cK != 0.0 && cC != 0.0 && cM != 0.0) {
+        const double *__restrict kk = k;
+        const double *__restrict cc = c;
+        const double offDiagonal = cM * 0.0;
+        for (int e = 0; e < 64; e++)
+            t[e] = ((0.0 + cK * kk[e]) + cC * cc[e]) + offDiagonal;
+        for (int i = 0; i < 8; i++)
+            t[9 * i] = ((0.0 + cK * kk[9 * i]) + cC * cc[9 * i]) + cM * m[i];
+        return true;
+    }
+    for (int e = 0; e < 64; e++)
+        t[e] = 0.0;
+    if (cK != 0.0)
+        for (int e = 0; e < 64; e++)
+            t[e] += cK * k[e];
+    if (cC != 0.0)
+        for (int e = 0; e < 64; e++)
+            t[e] += cC * c[e];
+    if (cM != 0.0)
+        for (int j = 0; j < 8; j++)
+            for (int i = 0; i < 8; i++)
+                t[8 * j + i] += cM * (i == j ? m[i] : 0.0);
+    return true;
 }
 
 Response *FourNodeQuad::setResponse(const char **argv, int argc, TVL_Stream &output) {
@@ -489,8 +764,10 @@ int FourNodeQuad::updateParameter(int parameterID, Information &info) {
         formEdgePressureLoad();
         return 0;
     }
-    if (parameterID == 1 || parameterID == 5)
+    if (parameterID == 1 || parameterID == 5) {
+        updateKept = false;  // a material's state may move with the parameter
         return updateMaterialParameters(materials, 4, parameterID, info);
+    }
     return -1;
 }
 
@@ -613,6 +890,7 @@ int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBr
     for (int i = 0; i < 4; i++)
         nodeTags(i) = idData(i + 8);
     geometryChanged();  // the nodes and the thickness may be others
+    statesBound = false;  // until every point's material is known again
     delete initialStiffness;
     initialStiffness = nullptr;
     const bool fresh = materials == nullptr;
@@ -648,7 +926,10 @@ int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBr
         }
     }
     // plane stress or plane strain: three stresses
-    return pointMaterialsOfOrder(materials, 4, 3, className) ? res : -1;
+    if (!pointMaterialsOfOrder(materials, 4, 3, className))
+        return -1;
+    bindPointStates();
+    return res;
 }
 
 // One polygon through the corners placed in the shape the display mode asks for; the values are

@@ -7,6 +7,7 @@
 #include "domain/Element.h"
 #include "element/solid/FourNodeQuadKernel.h"
 #include "element/solid/SolidElementSupport.h"
+#include "material/nd/ElasticIsotropicPlaneStrain2D.h"
 
 class NDMaterial;
 class Node;
@@ -50,6 +51,8 @@ class FourNodeQuad : public Element {
     const Matrix &getInitialStiff() override;
     const Matrix &getMass() override;
     const Matrix &getDampMatrix() override;
+    // In one pass on a plane element (8 DOFs) whose Rayleigh matrix is kept (or not asked for).
+    bool formTransientTangent(double cK, double cC, double cM, Matrix &T) override;
 
     void clearLoads() override;
     int addLoad(ElementalLoad *theLoad, double loadFactor) override;
@@ -98,6 +101,7 @@ class FourNodeQuad : public Element {
     int dofPerNode;
     int planeAxes[2];
     int dofMap[8];  // element entry of plane entry 2a + i
+    bool planeEntriesOnly;  // the element entries are the plane entries (dofMap[k] = k)
     Matrix *K;      // the class's work matrix (stiffness, mass)
     Vector *P;      // the class's work vector (resisting force)
     bool cachesInitialStiffness;
@@ -108,12 +112,13 @@ class FourNodeQuad : public Element {
     // their sum
     virtual double pointDensities(double rhoAt[4]) const;
 
-    // The geometry of the four points, from the undeformed plane coordinates: the shape table and
-    // det J of each point. Formed when first asked for after setDomain, a receive or new plane axes,
-    // and kept (the nodes' coordinates change only through those).
+    // The geometry of the four points, from the undeformed plane coordinates: det J and the shape
+    // derivatives (rows 0 and 1 of the shape table; row 2, N_a, is every element's:
+    // FourNodeQuadKernel::gaussShapeValues). Formed when first asked for after setDomain, a receive
+    // or new plane axes, and kept (the nodes' coordinates change only through those).
     struct PointGeometry {
-        double shape[4][3][4];
         double detJ[4];
+        double dN[4][2][4];
     };
     const PointGeometry &pointGeometry() {
         if (!geometryFormed)
@@ -128,20 +133,37 @@ class FourNodeQuad : public Element {
 
   private:
     void formPointGeometry();
+    bool materialStatesFollowStrain();
+    // Binds the point states of the materials into pointStates when every point's material is a
+    // plane-strain elastic one (statesBound), else leaves the states in the materials.
+    void bindPointStates();
     void formStiffness(bool initial);
-    // The lumped mass on the element entries into d (0 off the plane DOFs) for the point densities
-    // rhoAt, formed again only when they or the geometry changed.
-    void massDiagonal(const double rhoAt[4], double d[12]);
-    // The Rayleigh matrix of the N element DOFs from the lumped mass diagonal d, and P += its force.
+    // The point sums of the resisting force on the plane entries (2a + i), without the loads.
+    void planePointForces(double p[8]);
+    // p less the edge pressure and element loads, for element entries that are the plane entries.
+    void subtractPlaneLoads(double p[8]) const;
+    // The lumped mass on the element entries for the point densities rhoAt, formed again only when
+    // they or the geometry changed: the kept plane diagonal itself when the element entries are the
+    // plane entries, else spread into d (0 off the plane DOFs) and d returned.
+    const double *massDiagonal(const double rhoAt[4], double d[12]);
+    // The Rayleigh matrix of the N element DOFs from the lumped mass diagonal d, and into += its
+    // force (N entries).
     template <int N> void formDamping(const double *d, RayleighDampingForce<N> &C);
-    template <int N> void addDampingForce(const double *d);
+    template <int N> void addDampingForce(const double *d, double *into);
+    // The Rayleigh matrix of a plane element (8 DOFs) without the current-tangent term (betaK = 0),
+    // for the lumped diagonal d: kept with the factors and the diagonal it was formed from, and
+    // formed again when one of those, the committed stiffness or the geometry changed.
+    bool keepsDamping() const { return dofPerNode == 2 && betaK == 0.0; }
+    // The plane stiffness blocks of the present tangent, formed again only when a point tangent or
+    // the geometry changed; null when the tangents are not four 3 x 3 (formStiffness then forms K).
+    const FourNodeQuadKernel::PlaneStiffness *currentPlaneStiffness();
+    const RayleighDampingForce<8> &keptRayleighDamping(const double *d);
     bool tangentUnchangedSinceCommittedStiffness() override;
 
   protected:
     NDMaterial **materials;
     ID nodeTags;
     Node *nodes[4];
-    Vector elementLoad;
     SolidBodyForce bodyForce;
     Vector edgePressureLoad;
     double thickness;
@@ -153,14 +175,43 @@ class FourNodeQuad : public Element {
     // what the passes read next to the element's own data, then what only the tangent and the commit use
     bool geometryFormed = false;
     bool massFormed = false;
+    // update(): the plane displacements the materials' trial strains were last set from, kept while
+    // setting them again would change nothing (every material's state follows its strain, and no
+    // revert, parameter or receive came since)
+    bool updateKept = false;
+    signed char strainStateMaterials = -1;  // every material's state follows its strain (1) or not (0); -1 not asked
+    double updatedDisp[8];
+    // the states of plane-strain elastic point materials, next to each other: update, the resisting
+    // force and the commit set, read and commit them here, without a call to the materials
+    bool statesBound = false;
+    ElasticIsotropicPlaneStrain2D::PointState pointStates[4];
     PointGeometry geometry;
     // the diagonal of the lumped mass on the plane entries (2a + i) and the point densities it was
     // formed from: formed again when a density or the geometry changes
     double lumpedMass[8];
     double massDensities[4];
+    // the inertia loads of the step on the element entries (clearLoads zeroes them)
+    double elementLoad[12] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    // pointDensities: the densities and their sum, kept while every material gives a constants
+    // revision and no material has taken a new one since densitiesSeen (-1: asked every time)
+    mutable long densitiesSeen = -1;
+    mutable double keptDensitySum = 0.0;
+    mutable double keptDensities[4];
+    // the kept Rayleigh matrix (keptRayleighDamping), its inputs (alphaM, betaK, betaK0, betaKc, the
+    // eight diagonal entries) and whether a committed stiffness took part
+    bool dampingKept = false;
+    bool keptDampingWithKc = false;
+    // the forms of the lumped diagonal (massDiagonal) and the form the kept matrix was checked
+    // against (-1: another diagonal)
+    long massForms = 0;
+    long keptDampingMassForm = -1;
+    double keptDampingInputs[12];
+    RayleighDampingForce<8> keptDamping;
     PointTangentRecord committedTangents;
-    // the plane stiffness blocks of the last tangent and the point tangents they were formed from
+    // the plane stiffness blocks of the last tangent (and the same as an 8 x 8 column-major matrix
+    // on the plane entries) and the point tangents they were formed from
     FourNodeQuadKernel::PlaneStiffness keptStiffness;
+    double keptStiffnessColumns[64];
     PointTangentRecord keptTangents;
 
     // shared by every FourNodeQuad: a result is valid until the next call on any of them

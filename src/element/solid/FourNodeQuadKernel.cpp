@@ -35,16 +35,24 @@ double FourNodeQuadKernel::evaluateShape(double xi, double eta, const double xy[
     return detJ;
 }
 
-void FourNodeQuadKernel::strain(const double shape[3][4], const double u[4][2], Vector &eps) {
-    double e0 = 0.0, e1 = 0.0, e2 = 0.0;
-    for (int a = 0; a < 4; a++) {
-        e0 += shape[0][a] * u[a][0];
-        e1 += shape[1][a] * u[a][1];
-        e2 += shape[0][a] * u[a][1] + shape[1][a] * u[a][0];
-    }
-    eps(0) = e0;
-    eps(1) = e1;
-    eps(2) = e2;
+const double (&FourNodeQuadKernel::gaussShapeValues())[4][4] {
+    static const struct Values {
+        double N[4][4];
+        Values() : N() {
+            const double corners[4][2] = {{-1.0, -1.0}, {1.0, -1.0}, {1.0, 1.0}, {-1.0, 1.0}};
+            for (int i = 0; i < 4; i++) {
+                double shape[3][4];
+                evaluateShape(gaussPoint[i][0], gaussPoint[i][1], corners, shape);
+                for (int a = 0; a < 4; a++)
+                    N[i][a] = shape[2][a];
+            }
+        }
+    } values;
+    return values.N;
+}
+
+void FourNodeQuadKernel::strain(const double dN[2][4], const double u[4][2], Vector &eps) {
+    strain(dN, u, &eps(0));
 }
 
 void FourNodeQuadKernel::addStiffness(Matrix &K, const int dof[8], const double shape[3][4], const Matrix &D,
@@ -79,11 +87,12 @@ void FourNodeQuadKernel::PlaneStiffness::zero() {
             xx[a][b] = xy[a][b] = yx[a][b] = yy[a][b] = 0.0;
 }
 
-void FourNodeQuadKernel::addStiffness(PlaneStiffness &K, const double shape[3][4], const Matrix &D, double dV) {
-    addStiffness(K, shape, &D(0, 0), dV);
+void FourNodeQuadKernel::addStiffness(PlaneStiffness &K, const double dN[2][4], const Matrix &D, double dV) {
+    addStiffness(K, dN, &D(0, 0), dV);
 }
 
-void FourNodeQuadKernel::addStiffness(PlaneStiffness &K, const double shape[3][4], const double *D, double dV) {
+void FourNodeQuadKernel::addStiffness(PlaneStiffness &K, const double dN[2][4], const double *D, double dV) {
+    const double(*shape)[4] = dN;
     double Dv[3][3];
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
@@ -130,12 +139,21 @@ void FourNodeQuadKernel::addForce(Vector &P, const int dof[8], const double shap
 
 void FourNodeQuadKernel::addForce(double p[8], const double shape[3][4], const Vector &sigma, const double b[2],
                                   double dV) {
-    const double s11 = sigma(0), s22 = sigma(1), s12 = sigma(2);
+    addForce(p, shape, &sigma(0), b, dV);
+}
+
+void FourNodeQuadKernel::addForce(double p[8], const double shape[3][4], const double sigma[3], const double b[2],
+                                  double dV) {
+    const double s11 = sigma[0], s22 = sigma[1], s12 = sigma[2];
     for (int a = 0; a < 4; a++) {
         const double ax = shape[0][a], ay = shape[1][a];
         p[2 * a] += dV * (ax * s11 + ay * s12) - dV * shape[2][a] * b[0];
         p[2 * a + 1] += dV * (ay * s22 + ax * s12) - dV * shape[2][a] * b[1];
     }
+}
+
+void FourNodeQuadKernel::addStressForce(double p[8], const double dN[2][4], const Vector &sigma, double dV) {
+    addStressForce(p, dN, &sigma(0), dV);
 }
 
 void FourNodeQuadKernel::addLumpedMass(Matrix &M, const int dof[8], const double shape[3][4], double m) {

@@ -23,10 +23,6 @@ bool isPlaneTypeWord(const char *type) {
                                std::strcmp(type, "PlaneStrain2D") == 0 || std::strcmp(type, "PlaneStress2D") == 0);
 }
 
-double pointDensity(double elementRho, NDMaterial &material) {
-    return elementRho != 0.0 ? elementRho : material.getRho();
-}
-
 SolidBodyForce::SolidBodyForce(double b1, double b2, double b3) : constant{b1, b2, b3}, scaled{0, 0, 0},
                                                                   selfWeightActive(0) {}
 
@@ -247,7 +243,10 @@ int solveSmallSystem(int n, double *A, double *B, int nrhs) {
     return 0;
 }
 
-PointTangentRecord::~PointTangentRecord() { delete[] values; }
+PointTangentRecord::~PointTangentRecord() {
+    delete[] values;
+    delete[] revisions;
+}
 
 namespace {
 // Whether a and b hold the same bit patterns; b is copied into a.
@@ -265,20 +264,55 @@ bool sameBitsCopied(double *__restrict a, const double *__restrict b, int count)
 }
 }  // namespace
 
-void PointTangentRecord::reserve(int entries) {
-    if (entries <= capacity)
-        return;
-    delete[] values;
-    values = new double[entries];
-    capacity = entries;
-    size = 0;
-    kept = false;
+void PointTangentRecord::reserve(int entries, int numPoints) {
+    if (entries > capacity) {
+        delete[] values;
+        values = new double[entries];
+        capacity = entries;
+        size = 0;
+        kept = false;
+    }
+    if (numPoints > pointCapacity) {
+        delete[] revisions;
+        revisions = new long[numPoints];
+        pointCapacity = numPoints;
+        points = 0;
+        kept = false;
+    }
+}
+
+// Every point gives a revision and it is the one recorded: the same tangents as recorded. When
+// every point gave one and no material has taken a new one since, they are the ones recorded.
+bool PointTangentRecord::sameRevisions(NDMaterial *const *materials, int n) const {
+    if (!kept || n != points)
+        return false;
+    if (latestSeen >= 0 && latestSeen == NDMaterial::latestConstantsRevision())
+        return true;
+    for (int i = 0; i < n; i++) {
+        const long r = materials[i]->constantsRevision();
+        if (r < 0 || r != revisions[i])
+            return false;
+    }
+    return true;
 }
 
 bool PointTangentRecord::unchanged(NDMaterial *const *materials, int n) {
+    if (sameRevisions(materials, n)) {
+        latestSeen = NDMaterial::latestConstantsRevision();
+        return true;
+    }
     bool same = kept;
+    if (n > pointCapacity) {
+        delete[] revisions;
+        revisions = new long[n];
+        pointCapacity = n;
+    }
     int at = 0;
+    const long latest = NDMaterial::latestConstantsRevision();
+    bool allRevised = true;
     for (int i = 0; i < n; i++) {
+        revisions[i] = materials[i]->constantsRevision();
+        allRevised = allRevised && revisions[i] >= 0;
         const Matrix &D = materials[i]->getTangent();
         const int count = D.noRows() * D.noCols();
         if (at + count > capacity) {
@@ -296,9 +330,11 @@ bool PointTangentRecord::unchanged(NDMaterial *const *materials, int n) {
             same = false;
         at += count;
     }
-    if (at != size)
+    if (at != size || n != points)
         same = false;
     size = at;
+    points = n;
+    latestSeen = allRevised ? latest : -1;
     kept = true;
     return same;
 }

@@ -3,6 +3,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "material/nd/NDMaterial.h"
 
 class Domain;
 class ID;
@@ -24,7 +25,9 @@ bool isPlaneTypeWord(const char *type);
 
 // Mass density of an integration point: the element's own rho when it is nonzero, else the
 // density of the point's material. Mass, inertia loads and inertia forces all use it.
-double pointDensity(double elementRho, NDMaterial &material);
+inline double pointDensity(double elementRho, NDMaterial &material) {
+    return elementRho != 0.0 ? elementRho : material.getRho();
+}
 
 // Body force of a solid, per unit volume (or per unit mass, as the element says). It acts at its
 // full value in every step, unless self-weight element loads were applied in the step: then the
@@ -107,7 +110,10 @@ int solveSmallSystem(int n, double *A, double *B, int nrhs);
 // The point-material tangents an element's committed stiffness was last formed from, to tell at a
 // commit whether that stiffness can have changed: for an element whose tangent depends only on its
 // geometry and these tangents, equal tangents (to the bit) and an unchanged geometry give the same
-// stiffness to the bit. The record is taken anew on every comparison.
+// stiffness to the bit. The record is taken anew on every comparison. Materials that give a
+// constants revision (NDMaterial::constantsRevision) are compared by it: when every point's revision
+// is the one recorded, the tangents are not asked for, and while no material has taken a new
+// revision since (NDMaterial::latestConstantsRevision) the materials are not asked at all.
 class PointTangentRecord {
   public:
     PointTangentRecord() = default;
@@ -120,9 +126,9 @@ class PointTangentRecord {
     bool unchanged(NDMaterial *const *materials, int n);
     // Some other input of the stiffness changed (the geometry, a thickness): the next comparison fails.
     void forget() { kept = false; }
-    // Takes the storage for this many tangent entries (at set-up, so that no pass allocates; a record
-    // that needs more takes it on its first comparison).
-    void reserve(int entries);
+    // Takes the storage for this many tangent entries of this many points (at set-up, so that no
+    // pass allocates; a record that needs more takes it on its first comparison).
+    void reserve(int entries, int points = 0);
     // The recorded tangent of point i (column-major), for materials whose tangents all have count
     // entries.
     const double *recorded(int i, int count) const { return values + i * count; }
@@ -130,9 +136,15 @@ class PointTangentRecord {
     int entries() const { return size; }
 
   private:
+    bool sameRevisions(NDMaterial *const *materials, int n) const;
+
     double *values = nullptr;
     int size = 0;      // entries recorded
     int capacity = 0;  // entries the storage holds
+    long *revisions = nullptr;  // each point's constants revision at the last comparison (-1: none)
+    int points = 0;             // points recorded
+    int pointCapacity = 0;
+    long latestSeen = -1;  // the latest revision of any material when every point gave one, else -1
     bool kept = false;
 };
 
@@ -189,11 +201,13 @@ template <int N> class RayleighDampingForce {
     // C, column-major.
     const double *matrix() const { return C; }
     // P(i) += (C v)_i for the velocities v (N entries, element order).
-    void addForce(const double *v, Vector &P) const {
+    void addForce(const double *v, Vector &P) const { addForce(v, &P(0)); }
+    // p[i] += (C v)_i, p of N entries.
+    void addForce(const double *v, double *p) const {
         double f[N];
         product(f, C, v);
         for (int i = 0; i < N; i++)
-            P(i) += f[i];
+            p[i] += f[i];
     }
 
   private:

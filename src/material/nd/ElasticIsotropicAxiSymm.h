@@ -16,6 +16,10 @@ class ElasticIsotropicAxiSymm : public ElasticIsotropicMaterial {
     int setTrialStrainIncr(const Vector &strain, const Vector &rate) override { return setTrialStrainIncr(strain); }
     const Matrix &getTangent() override;
     const Matrix &getInitialTangent() override { return getTangent(); }
+    // D(E, v) and rho: the same until E, v or rho changes
+    long constantsRevision() const override { return revision; }
+    // the trial strain is the whole state
+    bool stateFollowsStrain() const override { return true; }
     const Vector &getStress() override;
     const Vector &getStrain() override { return strain; }
     int commitState() override;

@@ -19,10 +19,10 @@
 #include "channel/Channel.h"
 
 ElasticIsotropicMaterial::ElasticIsotropicMaterial(int tag, double e, double nu, double r)
-    : NDMaterial(tag, 10), E(e), v(nu), rho(r) {}
+    : NDMaterial(tag, 10), E(e), v(nu), rho(r), revision(newConstantsRevision()) {}
 
 ElasticIsotropicMaterial::ElasticIsotropicMaterial(int tag, int classTag, double e, double nu, double r)
-    : NDMaterial(tag, classTag), E(e), v(nu), rho(r) {}
+    : NDMaterial(tag, classTag), E(e), v(nu), rho(r), revision(newConstantsRevision()) {}
 
 static Matrix &nullTangent() {
     static Matrix m(1, 1);
@@ -123,9 +123,9 @@ int ElasticIsotropicMaterial::setParameter(const char **argv, int argc, Paramete
 
 int ElasticIsotropicMaterial::updateParameter(int id, Information &info) {
     switch (id) {
-    case 1: E = info.getDouble(); return 0;
-    case 2: v = info.getDouble(); return 0;
-    case 3: rho = info.getDouble(); return 0;
+    case 1: E = info.getDouble(); constantsChanged(); return 0;
+    case 2: v = info.getDouble(); constantsChanged(); return 0;
+    case 3: rho = info.getDouble(); constantsChanged(); return 0;
     default: return -1;
     }
 }
@@ -179,5 +179,6 @@ int ElasticIsotropicMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_O
     E = data(1);
     v = data(2);
     rho = data(3);
+    constantsChanged();
     return res;
 }

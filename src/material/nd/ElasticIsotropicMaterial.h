@@ -55,8 +55,12 @@ class ElasticIsotropicMaterial : public NDMaterial {
     //   dlambda/dv = E (1 + 2v^2) / ((1+v)(1-2v))^2,  dmu/dv = -E / (2 (1+v)^2).
     // Both are 0 when neither E nor v is active.
     void lameSensitivity(double &dLambda, double &dMu) const;
+    // E, v or rho changed: a new revision (the constants revision of the variants whose tangent is
+    // D(E, v) alone).
+    void constantsChanged() { revision = newConstantsRevision(); }
 
     double E, v, rho;
+    long revision;  // taken at construction and at every change of E, v or rho
     int activeParameter = 0;
 };
 

@@ -20,15 +20,47 @@ static Vector &resultStress() {
 }
 
 ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D(int tag, double E, double v, double rho)
-    : ElasticIsotropicMaterial(tag, 11, E, v, rho), strain(3), committedStrain(3) {}
+    : ElasticIsotropicMaterial(tag, 11, E, v, rho), state(&own), own{}, strain(own.strain, 3),
+      committedStrain(own.committed, 3) {
+    formModuli();
+}
 
-ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D() : ElasticIsotropicMaterial(0, 11, 0.0, 0.0, 0.0), strain(3), committedStrain(3) {}
+ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D()
+    : ElasticIsotropicMaterial(0, 11, 0.0, 0.0, 0.0), state(&own), own{}, strain(own.strain, 3),
+      committedStrain(own.committed, 3) {
+    formModuli();
+}
+
+ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D(const ElasticIsotropicPlaneStrain2D &other)
+    : ElasticIsotropicMaterial(other), state(&own), own(*other.state), strain(own.strain, 3),
+      committedStrain(own.committed, 3) {}
+
+void ElasticIsotropicPlaneStrain2D::bindState(PointState *slot) {
+    PointState *to = slot != nullptr ? slot : &own;
+    if (to != state)
+        *to = *state;
+    state = to;
+    strain.setData(state->strain, 3);
+    committedStrain.setData(state->committed, 3);
+}
+
+void ElasticIsotropicPlaneStrain2D::formModuli() {
+    double m = E / (1.0 + v), lam = v * m / (1.0 - 2.0 * v), G = 0.5 * m;
+    state->moduli[0] = m + lam;
+    state->moduli[1] = lam;
+    state->moduli[2] = G;
+}
 
 void ElasticIsotropicPlaneStrain2D::fill(Matrix &D) const {
-    double m = E / (1.0 + v), lam = v * m / (1.0 - 2.0 * v), G = 0.5 * m;
-    D(0, 0) = D(1, 1) = m + lam;
-    D(0, 1) = D(1, 0) = lam;
-    D(2, 2) = G;
+    D(0, 0) = D(1, 1) = state->moduli[0];
+    D(0, 1) = D(1, 0) = state->moduli[1];
+    D(2, 2) = state->moduli[2];
+}
+
+int ElasticIsotropicPlaneStrain2D::updateParameter(int parameterID, Information &info) {
+    const int result = ElasticIsotropicMaterial::updateParameter(parameterID, info);
+    formModuli();
+    return result;
 }
 
 int ElasticIsotropicPlaneStrain2D::setTrialStrain(const Vector &e) {
@@ -49,19 +81,14 @@ const Matrix &ElasticIsotropicPlaneStrain2D::getTangent() {
     return D;
 }
 
-// s = D eps, each entry summed over the columns in order from 0 (the sums of Vector::addMatrixVector).
 const Vector &ElasticIsotropicPlaneStrain2D::getStress() {
-    Matrix &D = resultTangent();
-    fill(D);
     Vector &s = resultStress();
-    const double e0 = strain(0), e1 = strain(1), e2 = strain(2);
-    for (int i = 0; i < 3; i++)
-        s(i) = ((0.0 + e0 * D(i, 0)) + e1 * D(i, 1)) + e2 * D(i, 2);
+    stress(*state, &s(0));
     return s;
 }
 
 int ElasticIsotropicPlaneStrain2D::commitState() {
-    committedStrain = strain;
+    commit(*state);
     return 0;
 }
 
@@ -128,6 +155,8 @@ int ElasticIsotropicPlaneStrain2D::recvSelf(int commitTag, Channel &theChannel, 
     setTag(stored0);
     E = data(1);
     v = data(2);
+    constantsChanged();
+    formModuli();
     rho = data(3);
     for (int i = 0; i < 3; i++)
         strain(i) = data(4 + i);

@@ -139,6 +139,7 @@ int ElasticIsotropicPlaneStress2D::recvSelf(int commitTag, Channel &theChannel, 
     setTag(stored0);
     E = data(1);
     v = data(2);
+    constantsChanged();
     rho = data(3);
     for (int i = 0; i < 3; i++)
         strain(i) = data(4 + i);

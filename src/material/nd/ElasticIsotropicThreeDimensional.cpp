@@ -137,6 +137,7 @@ int ElasticIsotropicThreeDimensional::recvSelf(int commitTag, Channel &theChanne
     setTag(stored0);
     E = data(1);
     v = data(2);
+    constantsChanged();
     rho = data(3);
     for (int i = 0; i < 6; i++)
         strain(i) = data(4 + i);

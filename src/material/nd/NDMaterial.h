@@ -1,6 +1,8 @@
 #ifndef NDMaterial_h
 #define NDMaterial_h
 
+#include <atomic>
+
 #include "material/Material.h"
 
 class Vector;
@@ -36,6 +38,20 @@ class NDMaterial : public Material {
 
     virtual const Matrix &getTangent();
     virtual const Matrix &getInitialTangent() { return getTangent(); }
+    // A number that stays the same for as long as getTangent() and getRho() give the same values,
+    // whatever the trial state: a material whose tangent and density depend on its constants alone
+    // returns a revision of them, taken anew (newConstantsRevision) whenever one of them changes, so
+    // that no two such states of any materials share one. Every other material returns -1, and a
+    // caller that keeps a tangent compares it entry by entry.
+    virtual long constantsRevision() const { return -1; }
+    // The last revision handed out to any material: while it stays the same, no material's
+    // constants revision has changed, and a caller that noted the revisions of its materials knows
+    // them without asking the materials again.
+    static long latestConstantsRevision() { return lastRevision.load(std::memory_order_relaxed); }
+    // True when setting again the trial strain the material holds (that of its last setTrialStrain,
+    // with commits but no revert since) changes nothing and returns 0: a response that is a function
+    // of the trial strain alone, with no path, rate or time in it. A caller may then skip that call.
+    virtual bool stateFollowsStrain() const { return false; }
     virtual const Vector &getStress();
     virtual const Vector &getStrain();
 
@@ -57,6 +73,13 @@ class NDMaterial : public Material {
     virtual const Matrix &getMatrixSensitivityC(int gradIndex);
     virtual double getAuxSensitivity(int gradIndex) { return 0.0; }
     virtual int commitSensitivity(const Vector &strainSensitivity, int gradIndex, int numGrads) { return 0; }
+
+  protected:
+    // A constants revision no material has had.
+    static long newConstantsRevision() { return ++lastRevision; }
+
+  private:
+    inline static std::atomic<long> lastRevision{0};
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -167,6 +168,36 @@ TEST(Node, MassGroundInfluenceAndEigenvectors) {
     EXPECT_EQ(n.getResponse(7), nullptr);
     EXPECT_EQ(n.getResponse(1), &n.getDisp());
     EXPECT_EQ(n.getResponse(6), &n.getReaction());
+}
+
+// The single-excitation entries a solid element takes are those of getRV, to the bit (a negative
+// excitation on a zero influence entry included); any other node or excitation is refused with
+// nothing written.
+TEST(Node, SingleExcitationRVIsGetRVToTheBit) {
+    Node n(1, 3, 0.0, 0.0);
+    double rv[3] = {7.0, 7.0, 7.0};
+    EXPECT_FALSE(n.singleExcitationRV(vec({0.5}), 3, rv));  // no influence matrix
+    n.setNumColR(1);
+    n.setR(0, 0, 1.0);
+    n.setR(1, 0, -0.25);
+    for (double ag : {0.37, -0.37, 0.0}) {
+        ASSERT_TRUE(n.singleExcitationRV(vec({ag}), 3, rv));
+        const Vector &expected = n.getRV(vec({ag}));
+        for (int i = 0; i < 3; i++) {
+            std::uint64_t a, b;
+            std::memcpy(&a, &rv[i], sizeof a);
+            std::memcpy(&b, &expected(i), sizeof b);
+            EXPECT_EQ(a, b) << "excitation " << ag << " entry " << i;
+        }
+    }
+    const double before[3] = {rv[0], rv[1], rv[2]};
+    EXPECT_FALSE(n.singleExcitationRV(vec({0.5, 1.0}), 3, rv));  // two excitations
+    EXPECT_FALSE(n.singleExcitationRV(vec({0.5}), 2, rv));       // another DOF count
+    Node two(2, 3, 0.0, 0.0);
+    two.setNumColR(2);
+    EXPECT_FALSE(two.singleExcitationRV(vec({0.5}), 3, rv));  // an influence matrix of two columns
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(rv[i], before[i]);
 }
 
 TEST(Node, ParametersReachMassAndCoordinates) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -30,6 +32,7 @@
 #include "element/solid/Tri31.h"
 #include "element/solid/Twenty_Node_Brick.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
+#include "material/nd/ElasticIsotropicPlaneStrain2D.h"
 #include "material/nd/J2Plasticity.h"
 
 namespace {
@@ -82,21 +85,23 @@ void addNode(Specimen &s, int tag, const std::vector<double> &given) {
     s.tags.push_back(tag);
 }
 
-const char *const allKinds[] = {"quad",     "quad3d",    "enhancedQuad", "Tri31",      "bbarQuad",
-                                "nineNode", "stdBrick", "bbarBrick",    "20NodeBrick"};
+// "quadStrain": the plane quadrilateral in plane strain, whose elastic point states it holds itself
+const char *const allKinds[] = {"quad",       "quadStrain", "quad3d",   "enhancedQuad", "Tri31",
+                                "bbarQuad",   "nineNode",   "stdBrick", "bbarBrick",    "20NodeBrick"};
 
 // Builds element `kind` with material m on the distorted (or, affine = true, the affine) geometry.
 Specimen build(const std::string &kind, NDMaterial &m, bool affine) {
     Specimen s;
     const double(*quad)[2] = affine ? affineQuad : quadCorners;
-    if (kind == "quad" || kind == "enhancedQuad" || kind == "bbarQuad" || kind == "Tri31" || kind == "nineNode") {
+    if (kind == "quad" || kind == "quadStrain" || kind == "enhancedQuad" || kind == "bbarQuad" || kind == "Tri31" ||
+        kind == "nineNode") {
         s.ndf = 2;
         s.motionDirections = {0, 1};
         const int corners = kind == "Tri31" ? 3 : 4;
         for (int a = 0; a < corners; a++)
             addNode(s, a + 1, {quad[a][0], quad[a][1]});
-        if (kind == "quad") {
-            s.element = new FourNodeQuad(1, 1, 2, 3, 4, m, "PlaneStress", 0.7);
+        if (kind == "quad" || kind == "quadStrain") {
+            s.element = new FourNodeQuad(1, 1, 2, 3, 4, m, kind == "quad" ? "PlaneStress" : "PlaneStrain", 0.7);
             s.measure = 0.7 * shoelace(quad);
         } else if (kind == "enhancedQuad") {
             s.element = new EnhancedQuad(1, 1, 2, 3, 4, m, "PlaneStrain");
@@ -463,41 +468,271 @@ TEST(SolidElementTest, CommittedStiffnessIsTheTangentOfTheLastCommit) {
     }
 }
 
-// The Rayleigh force and matrix the elements form in local storage are the Element's own, to the bit:
-// with all four factors set, the resisting force with inertia is that of the undamped element plus
-// Element::getDampingForces, and getDampMatrix is Element::getDampMatrix. (The enhanced
-// quadrilateral takes the Element's forms themselves; every force request of it iterates its enhanced
-// parameters further, so two of its specimens agree only to the local tolerance.)
+namespace {
+// The field u with the same nodal trial velocities and accelerations on every specimen.
+void setMotion(Specimen &s, const Vector &u) {
+    impose(s, u);
+    for (size_t a = 0; a < s.tags.size(); a++) {
+        Vector v(s.ndf), acc(s.ndf);
+        for (int i = 0; i < s.ndf; i++) {
+            v(i) = 0.3 + 0.1 * i - 0.05 * a;
+            acc(i) = -1.1 + 0.2 * a + 0.3 * i;
+        }
+        Node *n = s.domain->getNode(s.tags[a]);
+        n->setTrialVel(v);
+        n->setTrialAccel(acc);
+    }
+}
+
+// The damped element's resisting force with inertia is that of the same element undamped (bare, in
+// the same state) plus Element::getDampingForces, and its getDampMatrix is Element::getDampMatrix.
+void expectTheElementsRayleighForms(Specimen &bare, Specimen &damped, const char *what) {
+    SCOPED_TRACE(what);
+    const Vector undamped(bare.element->getResistingForceIncInertia());
+    const Vector damping(damped.element->getDampingForces());
+    const Vector total(damped.element->getResistingForceIncInertia());
+    for (int i = 0; i < total.Size(); i++)
+        ASSERT_EQ(total(i), undamped(i) + damping(i)) << "entry " << i;
+    const Matrix base(damped.element->Element::getDampMatrix());
+    expectSameMatrix(damped.element->getDampMatrix(), base, "Rayleigh matrix");
+}
+}  // namespace
+
+// The Rayleigh force and matrix the elements form in local storage are the Element's own, to the bit,
+// with all four factors set and without the current-tangent term (which a plane quadrilateral keeps
+// its matrix for). (The enhanced quadrilateral takes the Element's forms themselves; every force
+// request of it iterates its enhanced parameters further, so two of its specimens agree only to the
+// local tolerance.)
 TEST(SolidElementTest, LocalRayleighFormsAreTheElementsToTheBit) {
+    const double factors[][4] = {{0.3, 0.01, 0.02, 0.04}, {0.3, 0.0, 0.02, 0.04}, {0.3, 0.0, 0.0, 0.04}, {0.3, 0.0, 0.0, 0.0}};
+    for (const char *kind : allKinds) {
+        if (std::string(kind) == "enhancedQuad")
+            continue;
+        for (const double *f : factors) {
+            SCOPED_TRACE(std::string(kind) + " betaK " + std::to_string(f[1]) + " betaK0 " + std::to_string(f[2]) +
+                         " betaKc " + std::to_string(f[3]));
+            J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0, 1.7);
+            Specimen bare = build(kind, steel, false), damped = build(kind, steel, false);
+            const Vector u = field(bare, 0.02);
+            setMotion(bare, u);
+            setMotion(damped, u);
+            damped.element->setRayleighDampingFactors(f[0], f[1], f[2], f[3]);
+            expectTheElementsRayleighForms(bare, damped, "formed");
+        }
+    }
+}
+
+// What an element keeps of its Rayleigh matrix between calls follows every input of it: other
+// factors, another density, and a committed stiffness formed again at a commit past yield.
+TEST(SolidElementTest, KeptRayleighFormsFollowFactorsDensityAndCommits) {
     for (const char *kind : allKinds) {
         if (std::string(kind) == "enhancedQuad")
             continue;
         SCOPED_TRACE(kind);
+        ElasticIsotropicMaterial heavy(1, 1000.0, 0.3, 2.0);
+        Specimen bare = build(kind, heavy, false), damped = build(kind, heavy, false);
+        const Vector u = field(bare, 1e-3);
+        setMotion(bare, u);
+        setMotion(damped, u);
+        damped.element->setRayleighDampingFactors(0.3, 0.0, 0.0, 0.04);
+        expectTheElementsRayleighForms(bare, damped, "first");
+        damped.element->setRayleighDampingFactors(0.5, 0.0, 0.02, 0.01);
+        expectTheElementsRayleighForms(bare, damped, "other factors");
+        if (setMaterialValue(*damped.element, "rho", 3.5)) {
+            ASSERT_TRUE(setMaterialValue(*bare.element, "rho", 3.5));
+            expectTheElementsRayleighForms(bare, damped, "another density");
+        }
+
         J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0, 1.7);
-        Specimen bare = build(kind, steel, false), damped = build(kind, steel, false);
-        const Vector u = field(bare, 0.02);
-        for (Specimen *s : {&bare, &damped}) {
-            impose(*s, u);
-            for (size_t a = 0; a < s->tags.size(); a++) {
-                Vector v(s->ndf), acc(s->ndf);
-                for (int i = 0; i < s->ndf; i++) {
-                    v(i) = 0.3 + 0.1 * i - 0.05 * a;
-                    acc(i) = -1.1 + 0.2 * a + 0.3 * i;
-                }
-                Node *n = s->domain->getNode(s->tags[a]);
-                n->setTrialVel(v);
-                n->setTrialAccel(acc);
+        Specimen plainSteel = build(kind, steel, false), dampedSteel = build(kind, steel, false);
+        dampedSteel.element->setRayleighDampingFactors(0.3, 0.0, 0.0, 0.04);
+        for (double amplitude : {1e-5, 0.02}) {
+            const Vector w = field(plainSteel, amplitude);
+            for (Specimen *s : {&plainSteel, &dampedSteel}) {
+                setMotion(*s, w);
+                s->element->commitState();
+            }
+            expectTheElementsRayleighForms(plainSteel, dampedSteel, amplitude < 1e-3 ? "elastic commit" : "commit past yield");
+        }
+    }
+}
+
+// The plane quadrilaterals form the resisting force with inertia in one pass: it is, to the bit,
+// their resisting force (edge pressure and the ground motion's inertia load included) plus the
+// lumped mass times the nodes' accelerations; and the inertia load is -M r ag on the excited
+// direction. Plane stress (the materials' states), plane strain (held states) and the space form.
+TEST(SolidElementTest, PlaneQuadForceWithInertiaIsTheSumOfItsParts) {
+    for (const char *kind : {"quad", "quadStrain", "quad3d"}) {
+        SCOPED_TRACE(kind);
+        ElasticIsotropicMaterial heavy(1, 1000.0, 0.3, 2.0);
+        Specimen s = build(kind, heavy, false);
+        setMotion(s, field(s, 1e-3));
+        s.element->update();
+        Information edge;
+        edge.theDouble = 0.8;
+        ASSERT_EQ(s.element->updateParameter(2, edge), 0);
+        const Vector unloaded(s.element->getResistingForce());
+        const int direction = s.motionDirections[0];
+        Vector ag(1);
+        ag(0) = 0.7;
+        for (int tag : s.tags) {
+            Node *n = s.domain->getNode(tag);
+            n->setNumColR(1);
+            n->setR(direction, 0, 1.0);
+        }
+        s.element->clearLoads();
+        ASSERT_EQ(s.element->addInertiaLoadToUnbalance(ag), 0);
+        const Vector loaded(s.element->getResistingForce());
+        const Matrix M(s.element->getMass());
+        const Vector total(s.element->getResistingForceIncInertia());
+        for (size_t a = 0; a < s.tags.size(); a++) {
+            const Vector &acc = s.domain->getNode(s.tags[a])->getTrialAccel();
+            for (int i = 0; i < s.ndf; i++) {
+                const int k = s.ndf * static_cast<int>(a) + i;
+                ASSERT_EQ(total(k), loaded(k) + M(k, k) * acc(i)) << "entry " << k;
+                const double inertia = i == direction ? M(k, k) * ag(0) : 0.0;
+                ASSERT_NEAR(loaded(k), unloaded(k) + inertia, 1e-12 * (std::fabs(unloaded(k)) + 1.0)) << "entry " << k;
             }
         }
-        damped.element->setRayleighDampingFactors(0.3, 0.01, 0.02, 0.04);
-        const Vector undamped(bare.element->getResistingForceIncInertia());
-        const Vector damping(damped.element->getDampingForces());
-        const Vector total(damped.element->getResistingForceIncInertia());
-        for (int i = 0; i < total.Size(); i++)
-            ASSERT_EQ(total(i), undamped(i) + damping(i)) << "entry " << i;
-        const Matrix base(damped.element->Element::getDampMatrix());
-        expectSameMatrix(damped.element->getDampMatrix(), base, "Rayleigh matrix");
+        // the inertia load is there: the excited direction carries rho V ag in all
+        double sum = 0.0;
+        for (size_t a = 0; a < s.tags.size(); a++)
+            sum += loaded(s.ndf * static_cast<int>(a) + direction) - unloaded(s.ndf * static_cast<int>(a) + direction);
+        EXPECT_NEAR(sum, 2.0 * s.measure * 0.7, 1e-10);
     }
+}
+
+// An update reaches the materials whenever their state may differ from that of the displacements
+// of now: after a revert (the nodes still displaced) and after a material parameter changed, an
+// update at the same displacements gives the force of a fresh element in that state; an update at
+// unchanged displacements after a commit (a step's predictor) gives the force of the commit. (The
+// enhanced quadrilateral iterates its parameters further at every request.)
+TEST(SolidElementTest, UpdateAfterRevertOrParameterReachesTheMaterials) {
+    for (const char *kind : allKinds) {
+        if (std::string(kind) == "enhancedQuad")
+            continue;
+        SCOPED_TRACE(kind);
+        ElasticIsotropicMaterial rubber(1, 1000.0, 0.3, 0.0);
+        Specimen s = build(kind, rubber, false), fresh = build(kind, rubber, false);
+        const Vector committed = field(s, 1e-3), displaced = field(s, 2e-3);
+        impose(s, committed);
+        s.element->commitState();
+        const Vector atCommit(s.element->getResistingForce());
+        s.element->update();
+        expectSameVector(s.element->getResistingForce(), atCommit, "update at the committed displacements");
+        impose(s, displaced);
+        s.element->revertToLastCommit();
+        s.element->update();
+        impose(fresh, displaced);
+        expectSameVector(s.element->getResistingForce(), Vector(fresh.element->getResistingForce()),
+                         "updated after the revert");
+        if (!setMaterialValue(*s.element, "E", 3000.0))
+            continue;
+        ASSERT_TRUE(setMaterialValue(*fresh.element, "E", 3000.0));
+        s.element->update();
+        fresh.element->revertToStart();
+        impose(fresh, displaced);
+        expectSameVector(s.element->getResistingForce(), Vector(fresh.element->getResistingForce()),
+                         "updated after the modulus changed");
+    }
+}
+
+// An element that forms the transient tangent cK K + cC C + cM M in one pass gives what FE_Element
+// sums from getTangentStiff, getDampMatrix and getMass (a term only for a factor that is not 0), to
+// the bit, for Newmark's factors, with a factor of 0 and with a negative one; with mass-only,
+// committed-stiffness and current-tangent damping (the last one the quadrilateral leaves to the sum).
+TEST(SolidElementTest, TransientTangentInOnePassIsTheSumOfTheThree) {
+    const double factors[][3] = {{1.0, 200.0, 40000.0}, {0.0, 200.0, 40000.0}, {1.0, 0.0, 40000.0},
+                                 {1.0, 200.0, 0.0},     {-0.5, 3.0, 1.0}};
+    const double damping[][4] = {{0.3, 0.0, 0.0, 0.0}, {0.3, 0.0, 0.02, 0.04}, {0.3, 0.01, 0.0, 0.0}};
+    int formed = 0;
+    for (const char *kind : allKinds)
+        for (const double *r : damping) {
+            SCOPED_TRACE(std::string(kind) + " betaK " + std::to_string(r[1]));
+            ElasticIsotropicMaterial heavy(1, 1000.0, 0.3, 2.0);
+            Specimen s = build(kind, heavy, false);
+            s.element->setRayleighDampingFactors(r[0], r[1], r[2], r[3]);
+            impose(s, field(s, 1e-3));
+            s.element->commitState();
+            const int n = s.element->getDofCount();
+            for (const double *f : factors) {
+                Matrix T(n, n);
+                if (!s.element->formTransientTangent(f[0], f[1], f[2], T))
+                    continue;
+                formed++;
+                Matrix sum(n, n);
+                if (f[0] != 0.0)
+                    sum.addMatrix(1.0, s.element->getTangentStiff(), f[0]);
+                if (f[1] != 0.0)
+                    sum.addMatrix(1.0, s.element->getDampMatrix(), f[1]);
+                if (f[2] != 0.0)
+                    sum.addMatrix(1.0, s.element->getMass(), f[2]);
+                expectSameMatrix(T, sum, "one pass against the sum");
+            }
+        }
+    EXPECT_GT(formed, 0);  // the plane quadrilaterals form it
+}
+
+namespace {
+// A plane-strain elastic material of another class: a quadrilateral leaves its state in it and asks
+// it through its calls, which run the same arithmetic.
+class OwnStatePlaneStrain : public ElasticIsotropicPlaneStrain2D {
+  public:
+    using ElasticIsotropicPlaneStrain2D::ElasticIsotropicPlaneStrain2D;
+    NDMaterial *getCopy(const char *) override { return new OwnStatePlaneStrain(getTag(), getE(), getNu(), getRho()); }
+};
+}  // namespace
+
+// The plane-strain quadrilateral that holds its elastic point states itself (and sets, reads and
+// commits them in its own loops) gives, to the bit, what it gives with materials that keep their
+// states: through trials, commits, a revert, a modulus changed through a parameter and a received
+// record; and its materials, asked themselves, answer from the states it holds.
+TEST(SolidElementTest, HeldPointStatesGiveTheMaterialsResults) {
+    ElasticIsotropicMaterial proto(1, 1000.0, 0.3, 2.0);
+    OwnStatePlaneStrain ownProto(1, 1000.0, 0.3, 2.0);
+    Specimen held = build("quadStrain", proto, false), own = build("quadStrain", ownProto, false);
+    auto &heldQuad = static_cast<FourNodeQuad &>(*held.element);
+    auto &ownQuad = static_cast<FourNodeQuad &>(*own.element);
+    for (Specimen *s : {&held, &own})
+        s->element->setRayleighDampingFactors(0.3, 0.0, 0.0, 0.04);
+    auto expectSame = [&](const char *what) {
+        SCOPED_TRACE(what);
+        expectSameVector(held.element->getResistingForce(), Vector(own.element->getResistingForce()), "force");
+        expectSameVector(held.element->getResistingForceIncInertia(), Vector(own.element->getResistingForceIncInertia()),
+                         "force with inertia");
+        expectSameMatrix(held.element->getTangentStiff(), Matrix(own.element->getTangentStiff()), "tangent");
+        expectSameMatrix(held.element->getDampMatrix(), Matrix(own.element->getDampMatrix()), "damping");
+        for (int i = 0; i < 4; i++) {
+            expectSameVector(heldQuad.getMaterial(i)->getStrain(), Vector(ownQuad.getMaterial(i)->getStrain()), "strain");
+            expectSameVector(heldQuad.getMaterial(i)->getStress(), Vector(ownQuad.getMaterial(i)->getStress()), "stress");
+        }
+    };
+    const Vector u1 = field(held, 1e-3), u2 = field(held, 2.5e-3);
+    for (Specimen *s : {&held, &own})
+        setMotion(*s, u1);
+    expectSame("first trial");
+    for (Specimen *s : {&held, &own}) {
+        s->element->commitState();
+        impose(*s, u2);
+    }
+    expectSame("after a commit, another trial");
+    for (Specimen *s : {&held, &own})
+        s->element->revertToLastCommit();
+    expectSame("reverted");
+    for (Specimen *s : {&held, &own}) {
+        ASSERT_TRUE(setMaterialValue(*s->element, "E", 3000.0));
+        s->element->update();
+        s->element->commitState();
+    }
+    expectSame("stiffer, committed");
+    // a record of the held element's materials received into the other's: the same states again
+    for (int i = 0; i < 4; i++) {
+        ByteChannel bytes;
+        FEM_ObjectBrokerAllClasses broker;
+        ASSERT_GE(heldQuad.getMaterial(i)->sendSelf(0, bytes), 0);
+        ASSERT_GE(ownQuad.getMaterial(i)->recvSelf(0, bytes, broker), 0);
+    }
+    expectSame("received");
 }
 
 // Hand values on the unit square (rho = 3): the plain quadrilateral lumps rho t / 4 on the diagonal,

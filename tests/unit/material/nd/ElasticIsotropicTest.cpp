@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "domain/Information.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
+#include "material/nd/J2Plasticity.h"
 #include "material/nd/PlaneStrainMaterial.h"
 #include "material/nd/PlaneStressMaterial.h"
 #include "material/nd/PlateFiberMaterial.h"
@@ -33,6 +38,69 @@ TEST(ElasticIsotropicTest, LayoutMatrices) {
         EXPECT_NEAR(D(c.order - 1, c.order - 1), c.shear, 1e-9) << c.type;
     }
     EXPECT_EQ(proto.getCopy("planestrain"), nullptr);
+}
+
+// The layouts whose tangent is D(E, v) give a tangent revision: the same through trial strains and
+// commits, another after E or v changed (through a parameter or a received record) and for every
+// copy; a trial strain set again changes nothing. The stress and tangent after a change are those of
+// a fresh material with the new constants, to the bit (what is formed from E and v is formed again).
+TEST(ElasticIsotropicTest, TangentRevisionFollowsTheConstants) {
+    ElasticIsotropicMaterial proto(1, 200.0, 0.25, 0.0);
+    for (const char *type : {"PlaneStrain", "PlaneStress", "ThreeDimensional", "AxiSymmetric"}) {
+        SCOPED_TRACE(type);
+        std::unique_ptr<NDMaterial> m(proto.getCopy(type)), twin(proto.getCopy(type));
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->stateFollowsStrain());
+        const long r0 = m->constantsRevision();
+        ASSERT_GE(r0, 0);
+        EXPECT_NE(twin->constantsRevision(), r0);
+        const int n = m->getOrder();
+        Vector e(n);
+        for (int i = 0; i < n; i++)
+            e(i) = 1e-3 * (i + 1) * (i % 2 == 0 ? 1.0 : -0.7);
+        ASSERT_EQ(m->setTrialStrain(e), 0);
+        const Vector once(m->getStress());
+        ASSERT_EQ(m->commitState(), 0);
+        ASSERT_EQ(m->setTrialStrain(e), 0);
+        for (int i = 0; i < n; i++)
+            EXPECT_EQ(m->getStress()(i), once(i));
+        EXPECT_EQ(m->constantsRevision(), r0);
+
+        // E = 300 through the parameter, then v = 0.2 through a received record of that material
+        Information modulus;
+        modulus.theDouble = 300.0;
+        ASSERT_EQ(m->updateParameter(1, modulus), 0);
+        const long r1 = m->constantsRevision();
+        EXPECT_NE(r1, r0);
+        ElasticIsotropicMaterial stiffer(1, 300.0, 0.25, 0.0), other(1, 300.0, 0.2, 0.0);
+        for (ElasticIsotropicMaterial *expected : {&stiffer, &other}) {
+            if (expected == &other) {
+                std::unique_ptr<NDMaterial> source(other.getCopy(type));
+                source->setTrialStrain(e);
+                source->commitState();
+                ByteChannel bytes;
+                FEM_ObjectBrokerAllClasses broker;
+                ASSERT_GE(source->sendSelf(0, bytes), 0);
+                ASSERT_GE(m->recvSelf(0, bytes, broker), 0);
+                EXPECT_NE(m->constantsRevision(), r1);
+                ASSERT_EQ(m->setTrialStrain(e), 0);
+            }
+            std::unique_ptr<NDMaterial> fresh(expected->getCopy(type));
+            ASSERT_EQ(fresh->setTrialStrain(e), 0);
+            const Vector s(fresh->getStress());
+            const Matrix D(fresh->getTangent());
+            for (int i = 0; i < n; i++)
+                EXPECT_EQ(m->getStress()(i), s(i)) << "stress " << i;
+            const Matrix &Dm = m->getTangent();
+            for (int i = 0; i < n; i++)
+                for (int j = 0; j < n; j++)
+                    EXPECT_EQ(Dm(i, j), D(i, j)) << "tangent " << i << " " << j;
+        }
+    }
+    // a material whose tangent and state follow its strain history gives neither
+    J2Plasticity steel(2, 0, 1000.0, 600.0, 1.0, 1.5, 10.0, 50.0);
+    EXPECT_LT(steel.constantsRevision(), 0);
+    EXPECT_FALSE(steel.stateFollowsStrain());
 }
 
 // The generic reductions around the 3-D law reproduce the closed-form layouts.
