@@ -4,6 +4,7 @@
 #include "renderer/ColorMap.h"
 #include "renderer/OpenGlDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -65,7 +66,7 @@ OpenGLRenderer::OpenGLRenderer(const char *t, int x, int y, int w, int h, ColorM
     : Renderer(t, map), title(t != nullptr ? t : ""), xLoc(x), yLoc(y), width(w), height(h),
       theDevice(new OpenGlDevice()), valid(false), vrp(3), vuv(3), vpn(3), cop(3), viewOrientation(4, 4),
       projection(4, 4), projectionMode(0), viewWindow(4), nearPlane(0.0), farPlane(0.0), portWindow(4),
-      fillMode(0), modelView{}, projectionGl{}, viewportBox{0, 0, 0, 0}, lineWidth(-1.0f), pointSize(-1.0f) {
+      fillMode(0), filledPolygons(true), modelView{}, projectionGl{}, viewportBox{0, 0, 0, 0}, lineWidth(-1.0f), pointSize(-1.0f) {
     open(t, x, y, w, h);
 }
 
@@ -125,6 +126,7 @@ int OpenGLRenderer::startImage() {
     theDevice->makeCurrent();
     const GlFunctions &g = theDevice->gl();
     g.PolygonMode(GL_FRONT_AND_BACK, fillMode == 1 ? GL_FILL : GL_LINE);
+    filledPolygons = fillMode == 1;
 
     V3 n = toV3(vpn);
     if (n.x == 0.0 && n.y == 0.0 && n.z == 0.0) n = {cop(0) - vrp(0), cop(1) - vrp(1), cop(2) - vrp(2)};
@@ -322,24 +324,63 @@ int OpenGLRenderer::drawLine(const Vector &end1, const Vector &end2, float value
     return 0;
 }
 
+template <class Corner> void OpenGLRenderer::emitPolygon(int n, Corner corner) {
+    theDevice->makeCurrent();
+    const GlFunctions &g = theDevice->gl();
+    constexpr int most = 32;
+    float xyz[most][3], colour[most][3];
+    const int kept = n <= most ? n : 0;
+    for (int i = 0; i < n; i++) {
+        float p[3], c[3];
+        corner(i, p, c);
+        if (log.is_open()) writeLogVertex(p[0], p[1], p[2], c[0], c[1], c[2]);
+        if (i < kept) {
+            std::copy(p, p + 3, xyz[i]);
+            std::copy(c, c + 3, colour[i]);
+        }
+    }
+    auto put = [&g, &xyz, &colour](int i) {
+        g.Color3f(colour[i][0], colour[i][1], colour[i][2]);
+        g.Vertex3f(xyz[i][0], xyz[i][1], xyz[i][2]);
+    };
+    if (kept < n) {  // more corners than kept: formed again as they go
+        g.Begin(GL_POLYGON);
+        for (int i = 0; i < n; i++) {
+            float p[3], c[3];
+            corner(i, p, c);
+            g.Color3f(c[0], c[1], c[2]);
+            g.Vertex3f(p[0], p[1], p[2]);
+        }
+        g.End();
+        return;
+    }
+    if (n < 3 || filledPolygons) {
+        g.Begin(GL_POLYGON);
+        for (int i = 0; i < n; i++)
+            put(i);
+        g.End();
+        return;
+    }
+    g.Begin(GL_LINES);
+    for (int i = 0; i < n; i++) {
+        put(i);
+        put(i + 1 < n ? i + 1 : 0);
+    }
+    g.End();
+}
+
 int OpenGLRenderer::drawPolygon(const Matrix &pos, const Matrix &rgb) {
     if (!valid) return -1;
     const int n = pos.noRows();
     if (rgb.noRows() < n) return -1;
     theDevice->makeCurrent();
-    const GlFunctions &g = theDevice->gl();
-    g.Begin(GL_POLYGON);
-    for (int i = 0; i < n; i++) {
-        auto at = [](const Matrix &m, int row, int col) {
-            return col < m.noCols() ? static_cast<float>(m(row, col)) : 0.0f;
-        };
-        const float x = at(pos, i, 0), y = at(pos, i, 1), z = at(pos, i, 2);
-        const float r = at(rgb, i, 0), gr = at(rgb, i, 1), b = at(rgb, i, 2);
-        g.Color3f(r, gr, b);
-        g.Vertex3f(x, y, z);
-        if (log.is_open()) writeLogVertex(x, y, z, r, gr, b);
-    }
-    g.End();
+    auto at = [](const Matrix &m, int row, int col) {
+        return col < m.noCols() ? static_cast<float>(m(row, col)) : 0.0f;
+    };
+    emitPolygon(n, [&](int i, float *xyz, float *colour) {
+        xyz[0] = at(pos, i, 0), xyz[1] = at(pos, i, 1), xyz[2] = at(pos, i, 2);
+        colour[0] = at(rgb, i, 0), colour[1] = at(rgb, i, 1), colour[2] = at(rgb, i, 2);
+    });
     return 0;
 }
 
@@ -348,19 +389,12 @@ int OpenGLRenderer::drawPolygon(const Matrix &pos, const Vector &values) {
     const int n = pos.noRows();
     if (values.Size() < n) return -1;
     theDevice->makeCurrent();
-    const GlFunctions &g = theDevice->gl();
-    g.Begin(GL_POLYGON);
-    for (int i = 0; i < n; i++) {
-        float r, gr, b;
-        theMap.getRGB(static_cast<float>(values(i)), r, gr, b);
-        const float x = pos.noCols() > 0 ? static_cast<float>(pos(i, 0)) : 0.0f;
-        const float y = pos.noCols() > 1 ? static_cast<float>(pos(i, 1)) : 0.0f;
-        const float z = pos.noCols() > 2 ? static_cast<float>(pos(i, 2)) : 0.0f;
-        g.Color3f(r, gr, b);
-        g.Vertex3f(x, y, z);
-        if (log.is_open()) writeLogVertex(x, y, z, r, gr, b);
-    }
-    g.End();
+    emitPolygon(n, [&](int i, float *xyz, float *colour) {
+        theMap.getRGB(static_cast<float>(values(i)), colour[0], colour[1], colour[2]);
+        xyz[0] = pos.noCols() > 0 ? static_cast<float>(pos(i, 0)) : 0.0f;
+        xyz[1] = pos.noCols() > 1 ? static_cast<float>(pos(i, 1)) : 0.0f;
+        xyz[2] = pos.noCols() > 2 ? static_cast<float>(pos(i, 2)) : 0.0f;
+    });
     return 0;
 }
 

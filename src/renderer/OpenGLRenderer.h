@@ -64,6 +64,11 @@ class OpenGLRenderer : public Renderer {
   private:
     void open(const char *title, int xLoc, int yLoc, int width, int height);
     void writeLogVertex(float x, float y, float z, float r, float g, float b);
+    // A polygon of n corners, corner(i, xyz, rgb) giving corner i. Under the wire polygon mode it
+    // goes as the segments of its edges, the pixels GL_POLYGON gives in that mode without the GL's
+    // unfilled-polygon stage and its per-polygon set-up; filled, degenerate and very large polygons
+    // go as GL_POLYGON.
+    template <class Corner> void emitPolygon(int n, Corner corner);
     void vertex(const Vector &pos, float r, float g, float b);
     void setLineWidth(int w);
     void setPointSize(int w);
@@ -82,6 +87,7 @@ class OpenGLRenderer : public Renderer {
     double nearPlane, farPlane;
     Vector portWindow;
     int fillMode;
+    bool filledPolygons;  // the polygon mode of the image being drawn (GL_FILL, else GL_LINE)
     float modelView[16];
     float projectionGl[16];
     int viewportBox[4];
