@@ -1060,8 +1060,13 @@ int FileDatastore::readManifest(bool mustExist, bool quiet) {
         manifestFormat = manifestVersion;
         if (absent && !mustExist)
             return 0;
-        if (!quiet)
-            errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+        if (!quiet) {
+            if (absent)
+                errorStream << "FileDatastore - " << dataBase.c_str() << ": nothing has been saved here (no file "
+                            << name.c_str() << ")\n";
+            else
+                errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
+        }
         return -1;
     }
     std::string &text = manifestScratch;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -450,6 +451,19 @@ TEST_F(FileDatastoreTest, RewriteAfterAnotherCommitOfTheSameSizeReplacesTheRecor
     ID got(2);
     ASSERT_EQ(reader.recvID(5, 1, got), 0);
     EXPECT_EQ(got(0), 3);
+}
+
+// A restore from a store nothing was ever saved to (a mistyped name) says so instead of calling
+// the absent manifest damaged, and leaves no file behind.
+TEST_F(FileDatastoreTest, BadInputRestoreFromAnEmptyStoreSaysNothingWasSaved) {
+    TwoRecordDomain model;
+    FileDatastore store(base().c_str(), model, broker);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store.restoreState(1), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "FileDatastore - " + base() + ": nothing has been saved here (no file " + base() + ".MANIFEST)\n");
+    std::ifstream manifest(base() + ".MANIFEST");
+    EXPECT_FALSE(manifest.good());
 }
 
 // A manifest is whole only with its end line and names only record files of the store: one of
