@@ -212,22 +212,39 @@ long long BlockEnvelopeMatrix::layout(const std::vector<int> &xadj, const std::v
         blockColumnList.assign(nb + 1, std::vector<int>());
         envStart.assign(n + 1, 0);
     }
+    // the columns c < i of every row i in the new numbering, ascending without a sort: the
+    // columns taken in increasing order, each appended to the rows below it (the graph is
+    // symmetric)
+    std::vector<int> lowerStart(n + 1, 0);
+    for (int c = 0; c < n; c++) {
+        int v = oldNumber[c];
+        for (int k = xadj[v]; k < xadj[v + 1]; k++) {
+            int r = newNumber[adj[k]];
+            if (r > c)
+                lowerStart[r + 1]++;
+        }
+    }
+    for (int i = 0; i < n; i++)
+        lowerStart[i + 1] += lowerStart[i];
+    std::vector<int> lowerColumns(lowerStart[n]);
+    std::vector<int> lowerNext(lowerStart);
+    for (int c = 0; c < n; c++) {
+        int v = oldNumber[c];
+        for (int k = xadj[v]; k < xadj[v + 1]; k++) {
+            int r = newNumber[adj[k]];
+            if (r > c)
+                lowerColumns[lowerNext[r]++] = c;
+        }
+    }
+
     long long envelope = 0;
-    std::vector<int> cols;
     for (int i = 0; i < n; i++) {
         if (store)
             rowSegmentStart[i] = (int)segments.size();
-        cols.clear();
-        int v = oldNumber[i];
-        for (int k = xadj[v]; k < xadj[v + 1]; k++) {
-            int c = newNumber[adj[k]];
-            if (c < i)
-                cols.push_back(c);
-        }
-        std::sort(cols.begin(), cols.end());
-        cols.push_back(i);  // sentinel: the row itself
-        size_t next = 0;
-        int x = cols[0];
+        const int *cols = lowerColumns.data() + lowerStart[i];
+        int count = lowerStart[i + 1] - lowerStart[i];
+        int next = 0;
+        int x = count > 0 ? cols[0] : i;
         while (parentBlockStart[rowBlock[x]] <= i) {
             int J = rowBlock[x];
             int endJ = blockStart[J + 1];
@@ -243,9 +260,9 @@ long long BlockEnvelopeMatrix::layout(const std::vector<int> &xadj, const std::v
                 blockColumnList[J].push_back((int)segments.size());
                 segments.push_back(seg);
             }
-            while (cols[next] < endJ)
+            while (next < count && cols[next] < endJ)
                 next++;
-            int g = cols[next];
+            int g = next < count ? cols[next] : i;
             int p = parentBlockStart[J];
             x = (p < g) ? p : g;
         }
