@@ -57,7 +57,7 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
     orderingUsed = orderingChoice >= 1 && orderingChoice <= 3 ? orderingChoice : 0;
     if (orderingUsed == 0) {
         partition(xadj, adj, nullptr);
-        layout(xadj, adj);
+        layout(xadj, adj, true);
         allocateValues();
         return numBlocks();
     }
@@ -71,13 +71,14 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
         else
             ordering.rcmOrder(perm);
         // METIS's nested dissection takes the place of the ordering asked for when its factor is
-        // smaller (as on most 3-D models of 10^4 equations and more)
+        // smaller (as on most 3-D models of 10^4 equations and more); the size of the own
+        // ordering's factor is counted without laying it out
         std::vector<int> metisPerm;
         if (n > 1 && ordering.metisNestedDissectionOrder(metisPerm)) {
             partition(xadj, adj, perm.data());
-            long long own = layout(xadj, adj);
+            long long own = layout(xadj, adj, false);
             partition(xadj, adj, metisPerm.data());
-            long long metis = layout(xadj, adj);
+            long long metis = layout(xadj, adj, true);
             if (metis < own) {
                 orderingUsed = 5;
                 allocateValues();
@@ -86,7 +87,7 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
         }
     }
     partition(xadj, adj, perm.data());
-    layout(xadj, adj);
+    layout(xadj, adj, true);
     allocateValues();
     return numBlocks();
 }
@@ -198,47 +199,101 @@ void BlockEnvelopeMatrix::partition(const std::vector<int> &xadj, const std::vec
 
 // The segments and envelopes of every row (fill included) and the places of their values; returns
 // the number of doubles the values take (the padding of the panels included), the measure of fill
-// by which orderings are compared.
-long long BlockEnvelopeMatrix::layout(const std::vector<int> &xadj, const std::vector<int> &adj)
+// by which orderings are compared. Without store only that number is counted: the layout, the
+// segments and the envelopes are left as they were.
+long long BlockEnvelopeMatrix::layout(const std::vector<int> &xadj, const std::vector<int> &adj, bool store)
 {
     int nb = (int)blockStart.size() - 1;
-    segments.clear();
-    rowSegmentStart.assign(n + 1, 0);
-    blockColumnList.assign(nb + 1, std::vector<int>());
-    envStart.assign(n + 1, 0);
-    std::vector<int> cols;
-    for (int i = 0; i < n; i++) {
-        rowSegmentStart[i] = (int)segments.size();
-        cols.clear();
-        int v = oldNumber[i];
+    blockSegments.assign(nb, 0);
+    blockPacked.assign(nb, 0);
+    if (store) {
+        segments.clear();
+        rowSegmentStart.assign(n + 1, 0);
+        blockColumnList.assign(nb + 1, std::vector<int>());
+        envStart.assign(n + 1, 0);
+    }
+    // the columns c < i of every row i in the new numbering, ascending without a sort: the
+    // columns taken in increasing order, each appended to the rows below it (the graph is
+    // symmetric)
+    std::vector<int> lowerStart(n + 1, 0);
+    for (int c = 0; c < n; c++) {
+        int v = oldNumber[c];
         for (int k = xadj[v]; k < xadj[v + 1]; k++) {
-            int c = newNumber[adj[k]];
-            if (c < i)
-                cols.push_back(c);
+            int r = newNumber[adj[k]];
+            if (r > c)
+                lowerStart[r + 1]++;
         }
-        std::sort(cols.begin(), cols.end());
-        cols.push_back(i);  // sentinel: the row itself
-        size_t next = 0;
-        int x = cols[0];
+    }
+    for (int i = 0; i < n; i++)
+        lowerStart[i + 1] += lowerStart[i];
+    std::vector<int> lowerColumns(lowerStart[n]);
+    std::vector<int> lowerNext(lowerStart);
+    for (int c = 0; c < n; c++) {
+        int v = oldNumber[c];
+        for (int k = xadj[v]; k < xadj[v + 1]; k++) {
+            int r = newNumber[adj[k]];
+            if (r > c)
+                lowerColumns[lowerNext[r]++] = c;
+        }
+    }
+
+    long long envelope = 0;
+    for (int i = 0; i < n; i++) {
+        if (store)
+            rowSegmentStart[i] = (int)segments.size();
+        const int *cols = lowerColumns.data() + lowerStart[i];
+        int count = lowerStart[i + 1] - lowerStart[i];
+        int next = 0;
+        int x = count > 0 ? cols[0] : i;
         while (parentBlockStart[rowBlock[x]] <= i) {
             int J = rowBlock[x];
             int endJ = blockStart[J + 1];
-            Segment seg;
-            seg.row = i;
-            seg.block = J;
-            seg.firstColumn = x;
-            seg.length = endJ - x;
-            seg.values = nullptr;
-            blockColumnList[J].push_back((int)segments.size());
-            segments.push_back(seg);
-            while (cols[next] < endJ)
+            blockSegments[J]++;
+            blockPacked[J] += endJ - x;
+            if (store) {
+                Segment seg;
+                seg.row = i;
+                seg.block = J;
+                seg.firstColumn = x;
+                seg.length = endJ - x;
+                seg.values = nullptr;
+                blockColumnList[J].push_back((int)segments.size());
+                segments.push_back(seg);
+            }
+            while (next < count && cols[next] < endJ)
                 next++;
-            int g = cols[next];
+            int g = next < count ? cols[next] : i;
             int p = parentBlockStart[J];
             x = (p < g) ? p : g;
         }
-        envStart[i + 1] = envStart[i] + (i - x);
+        envelope += i - x;
+        if (store)
+            envStart[i + 1] = envStart[i] + (i - x);
     }
+
+    // The values of the segments into block J lie side by side in the order of its list, each over
+    // every column of J (the columns before its first one stay zero): a dense panel, column p the
+    // segment of the p-th row, that the block updates read and write in place. A block whose panel
+    // would pad its segments by more than a quarter keeps them packed.
+    long long total = envelope;
+    if (store) {
+        panelled.assign(nb, 0);
+        segmentOffset.assign(nb + 1, 0);
+        segmentEntries = 0;
+    }
+    for (int J = 0; J < nb; J++) {
+        long long packed = blockPacked[J];
+        long long padded = (long long)(blockStart[J + 1] - blockStart[J]) * (long long)blockSegments[J];
+        bool panel = padded <= packed + packed / 4;
+        total += panel ? padded : packed;
+        if (store) {
+            panelled[J] = panel;
+            segmentOffset[J + 1] = segmentOffset[J] + (panel ? padded : packed);
+            segmentEntries += packed;
+        }
+    }
+    if (!store)
+        return total;
     rowSegmentStart[n] = (int)segments.size();
     // the work of the factorisation: about the square of each row's stored length
     factorWork = 0.0;
@@ -248,24 +303,7 @@ long long BlockEnvelopeMatrix::layout(const std::vector<int> &xadj, const std::v
             len += segments[g].length;
         factorWork += len * len;
     }
-
-    // The values of the segments into block J lie side by side in the order of its list, each over
-    // every column of J (the columns before its first one stay zero): a dense panel, column p the
-    // segment of the p-th row, that the block updates read and write in place. A block whose panel
-    // would pad its segments by more than a quarter keeps them packed.
-    panelled.assign(nb, 0);
-    segmentOffset.assign(nb + 1, 0);
-    segmentEntries = 0;
-    for (int J = 0; J < nb; J++) {
-        long long packed = 0;
-        for (int q : blockColumnList[J])
-            packed += segments[q].length;
-        long long padded = (long long)(blockStart[J + 1] - blockStart[J]) * (long long)blockColumnList[J].size();
-        panelled[J] = padded <= packed + packed / 4;
-        segmentOffset[J + 1] = segmentOffset[J] + (panelled[J] ? padded : packed);
-        segmentEntries += packed;
-    }
-    return envStart[n] + segmentOffset[nb];
+    return total;
 }
 
 // Zeroed values of the layout: envelopes, segments (each pointed at its place) and the diagonal.

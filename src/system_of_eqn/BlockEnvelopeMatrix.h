@@ -3,8 +3,6 @@
 
 #include <vector>
 
-#include "system_of_eqn/HugePageAllocator.h"
-
 // Storage and LDL^T factorisation of a symmetric sparse matrix in block-envelope form.
 //
 // The equations are reordered (fill-reducing ordering, then a postorder of the elimination
@@ -60,7 +58,7 @@ class BlockEnvelopeMatrix {
 
   private:
     void partition(const std::vector<int> &xadj, const std::vector<int> &adj, const int *perm);
-    long long layout(const std::vector<int> &xadj, const std::vector<int> &adj);
+    long long layout(const std::vector<int> &xadj, const std::vector<int> &adj, bool store);
     void allocateValues();
     int pfefct(int block);
     void reduceByBlock(int k, int J);
@@ -83,17 +81,19 @@ class BlockEnvelopeMatrix {
     std::vector<int> rowBlock;        // block of each row
     std::vector<double> diag;         // diagonal, D after factorisation
     std::vector<long long> envStart;  // row i's envelope: env[envStart[i] .. envStart[i + 1] - 1]
-    std::vector<double, HugePageAllocator<double>> env;
+    std::vector<double> env;
     std::vector<Segment> segments;          // in row order, within a row by increasing block
     std::vector<int> rowSegmentStart;       // row i's segments: rowSegmentStart[i] .. [i + 1] - 1
     std::vector<std::vector<int>> blockColumnList;  // per block, its segments by increasing row
-    std::vector<double, HugePageAllocator<double>> segmentValues;
+    std::vector<double> segmentValues;
+    std::vector<int> blockSegments;         // per block: the number of segments into it
+    std::vector<long long> blockPacked;     // per block: their entries, the padding left out
     std::vector<char> panelled;     // per block: its segments form a dense panel (see the set-up)
     long long segmentEntries = 0;   // stored segment entries, the padding of the panels left out
     std::vector<double> work;
     std::vector<int> blocksReached;
     std::vector<double> denseW, denseL, invDiag;
-    std::vector<double, HugePageAllocator<double>> denseC;
+    std::vector<double> denseC;
     std::vector<int> rowsG, runsG;
     // column strips of the block products (their results stay in cache) and of the trailing
     // updates of the dense blocks
