@@ -92,33 +92,22 @@ proc build_zeroLengthND {G dyn} {
     loads { load 2 40.0 20.0 0 }
 }
 
-# Three bars meeting at a loaded node, one of Steel01 past yield: statically indeterminate.
-proc build_truss {fy dyn} {
+# Three bars meeting at a loaded node, one of Steel01 past yield: statically indeterminate; ele is
+# truss or corotTruss.
+proc build_bars {fy dyn ele} {
     model basic -ndm 2 -ndf 2
     node 1 0 0; node 2 100 0; node 3 40 60; node 4 -40 60
     fix 1 1 1; fix 2 1 1; fix 4 1 1
     if {$dyn} { mass 3 0.05 0.05 }
     uniaxialMaterial Steel01 1 $fy 29000.0 0.02
     uniaxialMaterial Elastic 2 29000.0
-    element truss 1 1 3 2.0 1
-    element truss 2 2 3 1.0 2
-    element truss 3 4 3 1.0 2
+    element $ele 1 1 3 2.0 1
+    element $ele 2 2 3 1.0 2
+    element $ele 3 4 3 1.0 2
     loads { load 3 200.0 -300.0 }
 }
-
-# The same three as corotational bars.
-proc build_corotTruss {fy dyn} {
-    model basic -ndm 2 -ndf 2
-    node 1 0 0; node 2 100 0; node 3 40 60; node 4 -40 60
-    fix 1 1 1; fix 2 1 1; fix 4 1 1
-    if {$dyn} { mass 3 0.05 0.05 }
-    uniaxialMaterial Steel01 1 $fy 29000.0 0.02
-    uniaxialMaterial Elastic 2 29000.0
-    element corotTruss 1 1 3 2.0 1
-    element corotTruss 2 2 3 1.0 2
-    element corotTruss 3 4 3 1.0 2
-    loads { load 3 200.0 -300.0 }
-}
+proc build_truss {fy dyn} { build_bars $fy $dyn truss }
+proc build_corotTruss {fy dyn} { build_bars $fy $dyn corotTruss }
 
 # The three with the yielding bar of a uniaxial section, small and corotational.
 proc build_trussSection {fy dyn {corot 0}} {
