@@ -259,6 +259,15 @@ static int TclCommand_sensNodeAccel(ClientData, Tcl_Interp *interp, int argc, co
     return nodeSensitivityQuery(interp, argc, argv, "sensNodeAccel", NodeQuantity::Accel);
 }
 
+// The one parameter whose derivatives an element query forms: every other is made inactive.
+static void activateOnly(Domain &domain, Parameter &theParam) {
+    ParameterIter &params = domain.getParameters();
+    Parameter *aParam;
+    while ((aParam = params()) != nullptr)
+        aParam->activate(false);
+    theParam.activate(true);
+}
+
 static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 5) {
         Tcl_SetResult(interp, const_cast<char *>("WARNING want - sensSectionForce eleTag? secNum? dof? paramTag?\n"),
@@ -280,11 +289,7 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
         errorStream << "sensSectionForce: parameter " << values[3] << " not found" << "\n";
         return TCL_ERROR;
     }
-    ParameterIter &params = theDomain.getParameters();
-    Parameter *aParam;
-    while ((aParam = params()) != nullptr)
-        aParam->activate(false);
-    theParam->activate(true);
+    activateOnly(theDomain, *theParam);
     int gradIndex = theParam->getGradIndex();
 
     Element *theElement = theDomain.getElement(values[0]);
@@ -369,11 +374,7 @@ static int TclCommand_sensEleForce(ClientData, Tcl_Interp *interp, int argc, con
         errorStream << "sensEleForce: parameter " << values[2] << " cannot be differentiated: " << why.c_str() << "\n";
         return TCL_ERROR;
     }
-    ParameterIter &params = theDomain.getParameters();
-    Parameter *aParam;
-    while ((aParam = params()) != nullptr)
-        aParam->activate(false);
-    theParam->activate(true);
+    activateOnly(theDomain, *theParam);
     Vector dP;
     theElement->getResistingForceTotalSensitivity(theParam->getGradIndex(), dP);
     theParam->activate(false);
