@@ -94,15 +94,11 @@ double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The records of sendSelf in order, payload only, into one file; recvSelf reads them back in
-// the same order. Counts the records and their bytes.
-class PlainFileChannel : public Channel {
+// What the floors' channels share: no peer, no messages, objects sent and received through their
+// own records, database tags counted up from a start.
+class BenchChannel : public Channel {
   public:
-    FILE *file = nullptr;
-    long records = 0;
-    long long bytes = 0;
-    int nextDbTag = 0;
-
+    explicit BenchChannel(int firstDbTag) : nextDbTag(firstDbTag) {}
     char *getAddressText() override { return nullptr; }
     int setUpConnection() override { return 0; }
     int setNextAddress(const ChannelAddress &) override { return 0; }
@@ -113,6 +109,20 @@ class PlainFileChannel : public Channel {
     int sendMsg(int, int, const Message &, ChannelAddress *) override { return -1; }
     int recvMsg(int, int, Message &, ChannelAddress *) override { return -1; }
     int recvMsgUnknownSize(int, int, Message &, ChannelAddress *) override { return -1; }
+
+  private:
+    int nextDbTag;
+};
+
+// The records of sendSelf in order, payload only, into one file; recvSelf reads them back in
+// the same order. Counts the records and their bytes.
+class PlainFileChannel : public BenchChannel {
+  public:
+    PlainFileChannel() : BenchChannel(0) {}
+    FILE *file = nullptr;
+    long records = 0;
+    long long bytes = 0;
+
     int sendMatrix(int, int, const Matrix &m, ChannelAddress *) override {
         return put(m.noRows() * m.noCols() == 0 ? nullptr : &m(0, 0), 8 * m.noRows() * m.noCols());
     }
@@ -150,21 +160,11 @@ class PlainFileChannel : public Channel {
 // tag is not looked at, as on a socket); the receives read the whole file with one fread, then
 // copy each payload from its offset. It takes a model's receive in any order, as a fresh Domain
 // reads it.
-class IndexedFileChannel : public Channel {
+class IndexedFileChannel : public BenchChannel {
   public:
+    IndexedFileChannel() : BenchChannel(1000000) {}  // above the tags the model's components hold already
     FILE *file = nullptr;
-    int nextDbTag = 1000000;  // above the tags the model's components hold already
 
-    char *getAddressText() override { return nullptr; }
-    int setUpConnection() override { return 0; }
-    int setNextAddress(const ChannelAddress &) override { return 0; }
-    ChannelAddress *getLastSendersAddress() override { return nullptr; }
-    int getDbTag() override { return ++nextDbTag; }
-    int sendObj(int c, MovableObject &o, ChannelAddress *) override { return o.sendSelf(c, *this); }
-    int recvObj(int c, MovableObject &o, FEM_ObjectBroker &b, ChannelAddress *) override { return o.recvSelf(c, *this, b); }
-    int sendMsg(int, int, const Message &, ChannelAddress *) override { return -1; }
-    int recvMsg(int, int, Message &, ChannelAddress *) override { return -1; }
-    int recvMsgUnknownSize(int, int, Message &, ChannelAddress *) override { return -1; }
     int sendMatrix(int d, int c, const Matrix &m, ChannelAddress *) override {
         return put(2, d, c, m.noRows() * m.noCols(), m.noRows() * m.noCols() == 0 ? nullptr : &m(0, 0), 8);
     }
