@@ -52,6 +52,23 @@ proc walkUnbuilt {name covers reason ndm ndf command} {
     walkAdd $name $covers $ndm $ndf $command {} {} $reason unbuilt {}
 }
 
+# A cantilever plate of one ShellMITC4 (edge 1-2 held) whose free corners are pushed out of plane
+# and back, with the shell's section or layers given by definition; a is the push's amplitude.
+proc walkPlateCase {name covers definition a args} {
+    walkCase $name $covers 3 6 "
+        node 1 0.0 0.0 0.0; node 2 0.0 1.0 0.0; node 3 1.0 1.0 0.0; node 4 1.0 0.0 0.0
+        fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+        $definition
+        element ShellMITC4 1 1 4 3 2 1
+    " {
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 3 0.0 0.0 1.0 0.0 0.0 0.0; load 4 0.0 0.0 1.0 0.0 0.0 0.0 }
+    } {
+        constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-10 50 0
+        algorithm Newton; integrator DisplacementControl 3 3 0.001; analysis Static
+    } -step "integrator DisplacementControl 3 3 \[walkCycle $a\]; analyze 1" -row {eleResponse 1 forces} {*}$args
+}
+
 proc walkAdd {name covers ndm ndf model loads analysis reason refused options} {
     global walkCases walkCase
     if {[info exists walkCase($name)]} { error "walk case $name defined twice" }

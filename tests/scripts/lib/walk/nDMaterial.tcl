@@ -206,18 +206,7 @@ walkUnbuilt nDMaterial/BeamFiberMaterial {{nDMaterial BeamFiberMaterial} {nDMate
 
 # plate-fiber laws, in the layers of a cantilever plate of one ShellMITC4 bent at its free edge
 proc plateCase {name covers definition a} {
-    walkCase nDMaterial/$name $covers 3 6 "
-        node 1 0.0 0.0 0.0; node 2 0.0 1.0 0.0; node 3 1.0 1.0 0.0; node 4 1.0 0.0 0.0
-        fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
-        $definition
-        element ShellMITC4 1 1 4 3 2 1
-    " {
-        timeSeries Linear 1
-        pattern Plain 1 1 { load 3 0.0 0.0 1.0 0.0 0.0 0.0; load 4 0.0 0.0 1.0 0.0 0.0 0.0 }
-    } {
-        constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-10 50 0
-        algorithm Newton; integrator DisplacementControl 3 3 0.001; analysis Static
-    } -step "integrator DisplacementControl 3 3 \[walkCycle $a\]; analyze 1" -row {eleResponse 1 forces}
+    walkPlateCase nDMaterial/$name $covers $definition $a
 }
 foreach k {PlateFiberMaterial PlateFiber} {
     plateCase $k [list [list nDMaterial $k] {section LayeredShell}] "

@@ -118,18 +118,7 @@ walkUnbuilt section/GenericNd {{section GenericNd}} "the form is no longer part 
 
 # --- shell sections: a cantilever plate (edge 1-2 held), its free corners pushed out of plane
 proc shellSectionCase {keyword definition a args} {
-    walkCase section/$keyword [list [list section $keyword] {element ShellMITC4}] 3 6 "
-        node 1 0.0 0.0 0.0; node 2 0.0 1.0 0.0; node 3 1.0 1.0 0.0; node 4 1.0 0.0 0.0
-        fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
-        $definition
-        element ShellMITC4 1 1 4 3 2 1
-    " {
-        timeSeries Linear 1
-        pattern Plain 1 1 { load 3 0.0 0.0 1.0 0.0 0.0 0.0; load 4 0.0 0.0 1.0 0.0 0.0 0.0 }
-    } {
-        constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-10 50 0
-        algorithm Newton; integrator DisplacementControl 3 3 0.001; analysis Static
-    } -step "integrator DisplacementControl 3 3 \[walkCycle $a\]; analyze 1" -row {eleResponse 1 forces} {*}$args
+    walkPlateCase section/$keyword [list [list section $keyword] {element ShellMITC4}] $definition $a {*}$args
 }
 shellSectionCase ElasticMembranePlateSection {section ElasticMembranePlateSection 1 30000.0 0.2 0.1} 0.01
 walkUnbuilt section/ElasticPlateSection {{section ElasticPlateSection}} \
