@@ -98,19 +98,8 @@ foreach {name value} [list TREMVALE $program \
 }
 
 # ---------------------------------------------------------------------------------------------
-# Random numbers: the 31-bit generator of Park and Miller in Tcl's own integers.
-proc rngSeed {value} {
-    global rngState
-    set rngState [expr {(($value * 7919 + 12345) % 2147483646) + 1}]
-}
-proc rng {n} {
-    global rngState
-    set rngState [expr {($rngState * 48271) % 2147483647}]
-    return [expr {$rngState % $n}]
-}
-proc pick {list} {
-    return [lindex $list [rng [llength $list]]]
-}
+# Random numbers: rngSeed, rng and pick.
+source [file join $sweepDir random.tcl]
 # A seed of its own for each script, from its name: adding a script leaves the others' mutants.
 proc nameSeed {name} {
     set h 0
