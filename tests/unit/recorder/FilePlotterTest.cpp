@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 ID ids(std::initializer_list<int> v) {
@@ -15,7 +18,10 @@ ID ids(std::initializer_list<int> v) {
 }  // namespace
 
 TEST(FilePlotterBadInput, ColumnListsAndFiles) {
-    const std::string name = (std::filesystem::current_path() / "tremvale_plot.out").string();
+    // a file of this process's own: the bad-input run of the whole program may run this test at the
+    // same time in the same folder
+    const std::string name =
+        (std::filesystem::current_path() / ("tremvale_plot_" + std::to_string(getpid()) + ".out")).string();
     FilePlotter plotter(name.c_str(), "PlotUnit", 0, 0, 50, 50, 0.0);
     ASSERT_TRUE(plotter.isValid());
     testing::internal::CaptureStderr();
