@@ -31,6 +31,7 @@ struct Controls {
     void (*setThreads)(int) = nullptr;
     int (*getThreads)() = nullptr;
     int (*getParallel)() = nullptr;
+    void (*setOmpThreads)(int) = nullptr;
     int available = 1;
     int requested = 0;
     int cores = 1;  // the library's count when none is asked for: one per core
@@ -43,6 +44,7 @@ struct Controls {
         setThreads = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"));
         getThreads = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "openblas_get_num_threads"));
         getParallel = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "openblas_get_parallel"));
+        setOmpThreads = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
         if (setThreads == nullptr || getThreads == nullptr)
             return;
         // The count asked for: OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS (the OpenMP build follows
@@ -168,6 +170,17 @@ int BlasThreads::idleCores()
     return std::max(0, cores - std::max(0, others));
 }
 
+int BlasThreads::threadsFor(double flops)
+{
+    Controls &c = controls();
+    if (flops < threadedWork || c.available <= 1)
+        return 1;
+    int threads = c.available;
+    if (c.limitToIdle)
+        threads = std::min(threads, idleCores());
+    return std::max(1, threads);
+}
+
 BlasThreads::Scope::Scope(double flops) : raised(false)
 {
     Controls &c = controls();
@@ -176,14 +189,9 @@ BlasThreads::Scope::Scope(double flops) : raised(false)
         raised = true;
         return;
     }
-    if (flops < threadedWork || c.available <= 1)
+    int threads = threadsFor(flops);
+    if (threads <= 1)
         return;
-    int threads = c.available;
-    if (c.limitToIdle) {
-        threads = std::min(threads, idleCores());
-        if (threads <= 1)
-            return;
-    }
     c.depth = 1;
     raised = true;
     c.last = threads;
@@ -197,4 +205,23 @@ BlasThreads::Scope::~Scope()
     Controls &c = controls();
     if (--c.depth == 0)
         c.use(1);
+}
+
+BlasThreads::OneThread::OneThread() : saved(current())
+{
+    if (saved != 1)
+        controls().use(1);
+}
+
+BlasThreads::OneThread::~OneThread()
+{
+    if (saved != 1)
+        controls().use(saved);
+}
+
+void BlasThreads::oneThreadOnThisThread()
+{
+    Controls &c = controls();
+    if (c.setOmpThreads != nullptr)
+        c.setOmpThreads(1);
 }

@@ -55,6 +55,10 @@ class BlasThreads {
     // the time of a factorisation is too short for threads to gain more than they cost.
     static constexpr double threadedWork = 2.0e8;
 
+    // The threads a Scope opened now for work of `flops` operations would take (1: none), for the
+    // program's own threads beside the library's (at most the idle cores, unless not limited).
+    static int threadsFor(double flops);
+
     // The library's threads for work of `flops` operations (only from threadedWork up), one thread
     // again at the end of the scope. Scopes may nest.
     class Scope {
@@ -67,6 +71,24 @@ class BlasThreads {
 
       private:
         bool raised;
+    };
+
+    // On a thread the program starts itself: the library's calls from this thread on one thread.
+    // (The OpenMP build follows the OpenMP thread count of the calling thread, which a new thread
+    // takes from OMP_NUM_THREADS, not from the thread that started it.)
+    static void oneThreadOnThisThread();
+
+    // The library on one thread until the end of the scope, then on the count it had: for calls
+    // made by the program's own threads, each of which takes a core.
+    class OneThread {
+      public:
+        OneThread();
+        ~OneThread();
+        OneThread(const OneThread &) = delete;
+        OneThread &operator=(const OneThread &) = delete;
+
+      private:
+        int saved;
     };
 };
 

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <thread>
 
 #include "core/StandardStream.h"
+#include "system_of_eqn/BlasThreads.h"
 #include "system_of_eqn/FillReducingOrdering.h"
 
 // BLAS matrix product and triangular solve (gfortran convention: hidden lengths of the character
@@ -61,8 +67,12 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
         allocateValues();
         return numBlocks();
     }
-    std::vector<int> perm(n);
-    {
+    // The ordering asked for, and the size of its factor counted on a trial layout; METIS's nested
+    // dissection takes its place when its factor is smaller (as on most 3-D models of 10^4
+    // equations and more). On a large model with cores to spare the two orderings run side by side.
+    std::vector<int> perm(n), metisPerm;
+    long long own = 0;
+    auto ownOrdering = [&]() {
         FillReducingOrdering ordering(n, xadj, adj);
         if (orderingChoice == 1)
             ordering.minimumDegreeOrder(perm);
@@ -70,20 +80,31 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
             ordering.nestedDissectionOrder(perm);
         else
             ordering.rcmOrder(perm);
-        // METIS's nested dissection takes the place of the ordering asked for when its factor is
-        // smaller (as on most 3-D models of 10^4 equations and more); the size of the own
-        // ordering's factor is counted without laying it out
-        std::vector<int> metisPerm;
-        if (n > 1 && ordering.metisNestedDissectionOrder(metisPerm)) {
-            partition(xadj, adj, perm.data());
-            long long own = layout(xadj, adj, false);
-            partition(xadj, adj, metisPerm.data());
-            long long metis = layout(xadj, adj, true);
-            if (metis < own) {
-                orderingUsed = 5;
-                allocateValues();
-                return numBlocks();
-            }
+        BlockEnvelopeMatrix trial;
+        trial.n = n;
+        trial.partition(xadj, adj, perm.data());
+        own = trial.layout(xadj, adj, false);
+    };
+    bool metisDone = false;
+    auto metisOrdering = [&]() {
+        FillReducingOrdering ordering(n, xadj, adj);
+        metisDone = n > 1 && ordering.metisNestedDissectionOrder(metisPerm);
+    };
+    if (n >= sideBySideOrderings && BlasThreads::threadsFor(BlasThreads::threadedWork) > 1) {
+        std::thread beside(ownOrdering);
+        metisOrdering();
+        beside.join();
+    } else {
+        ownOrdering();
+        metisOrdering();
+    }
+    if (metisDone) {
+        partition(xadj, adj, metisPerm.data());
+        long long metis = layout(xadj, adj, true);
+        if (metis < own) {
+            orderingUsed = 5;
+            allocateValues();
+            return numBlocks();
         }
     }
     partition(xadj, adj, perm.data());
@@ -207,6 +228,7 @@ long long BlockEnvelopeMatrix::layout(const std::vector<int> &xadj, const std::v
     blockSegments.assign(nb, 0);
     blockPacked.assign(nb, 0);
     if (store) {
+        scheduledFor = 0;
         segments.clear();
         rowSegmentStart.assign(n + 1, 0);
         blockColumnList.assign(nb + 1, std::vector<int>());
@@ -310,8 +332,8 @@ long long BlockEnvelopeMatrix::layout(const std::vector<int> &xadj, const std::v
 void BlockEnvelopeMatrix::allocateValues()
 {
     int nb = numBlocks();
-    env.assign(envStart[n] + 1, 0.0);
-    segmentValues.assign(segmentOffset[nb] + 1, 0.0);
+    env.allocate(envStart[n] + 1);
+    segmentValues.allocate(segmentOffset[nb] + 1);
     for (int J = 0; J < nb; J++) {
         double *next = segmentValues.data() + segmentOffset[J];
         int width = blockStart[J + 1] - blockStart[J];
@@ -328,6 +350,38 @@ void BlockEnvelopeMatrix::allocateValues()
     }
     diag.assign(n + 1, 0.0);
     work.assign(n + 1, 0.0);
+    // the first touch of each page of a large factor, on the threads the factorisation will use:
+    // the kernel's page faults side by side
+    int threads = BlasThreads::threadsFor(factorWork);
+    std::size_t total = env.size() + segmentValues.size();
+    if (threads > 1 && total >= ((std::size_t)1 << 22)) {
+        auto touch = [this, threads](int id) {
+            for (ZeroedValues *values : {&env, &segmentValues}) {
+                std::size_t chunk = values->size() / threads + 1;
+                std::size_t first = std::min(values->size(), chunk * id);
+                std::size_t last = std::min(values->size(), first + chunk);
+                std::fill(values->data() + first, values->data() + last, 0.0);
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int id = 1; id < threads; id++)
+            pool.emplace_back(touch, id);
+        touch(0);
+        for (std::thread &t : pool)
+            t.join();
+    }
+    valuesZero = true;
+}
+
+void BlockEnvelopeMatrix::ZeroedValues::allocate(std::size_t newCount)
+{
+    std::free(values);
+    values = nullptr;
+    count = 0;
+    values = static_cast<double *>(std::calloc(newCount, sizeof(double)));
+    if (values == nullptr)
+        throw std::bad_alloc();
+    count = newCount;
 }
 
 long long BlockEnvelopeMatrix::numOffDiagonal() const
@@ -337,9 +391,11 @@ long long BlockEnvelopeMatrix::numOffDiagonal() const
 
 void BlockEnvelopeMatrix::zero()
 {
+    if (valuesZero)
+        return;
     std::fill(diag.begin(), diag.end(), 0.0);
-    std::fill(env.begin(), env.end(), 0.0);
-    std::fill(segmentValues.begin(), segmentValues.end(), 0.0);
+    env.zero();
+    segmentValues.zero();
 }
 
 BlockEnvelopeMatrix::Segment *BlockEnvelopeMatrix::findSegment(int r, int block)
@@ -360,6 +416,7 @@ BlockEnvelopeMatrix::Segment *BlockEnvelopeMatrix::findSegment(int r, int block)
 
 double *BlockEnvelopeMatrix::lowerEntry(int r, int c)
 {
+    valuesZero = false;
     if (c >= blockStart[rowBlock[r]]) {
         if (r - c > envelopeLength(r))
             return nullptr;
@@ -373,6 +430,7 @@ double *BlockEnvelopeMatrix::lowerEntry(int r, int c)
 
 bool BlockEnvelopeMatrix::addLower(int r, int c, double value)
 {
+    valuesZero = false;
     double *entry = lowerEntry(r, c);
     if (entry == nullptr)
         return false;
@@ -406,18 +464,18 @@ void BlockEnvelopeMatrix::envelopeBackSolve(int firstRow, int numRows, double *x
 }
 
 // LDL^T of the envelope of one diagonal block (its rows already reduced by the earlier blocks).
-int BlockEnvelopeMatrix::pfefct(int block)
+int BlockEnvelopeMatrix::pfefct(int block, Scratch &ws)
 {
     int s = blockStart[block], e = blockStart[block + 1];
     // the first row of a block: its pivot is final once the earlier blocks are applied
     if (isZeroPivot(diag[s], work[s])) {
-        printf("!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
+        std::snprintf(ws.message, sizeof ws.message, "!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
         return 1;
     }
     int m = e - s;
     long long stored = envStart[e] - envStart[s];
     if (m >= 48 && 4 * stored >= (long long)m * (m - 1))
-        return denseBlockFactor(block);
+        return denseBlockFactor(block, ws);
     for (int i = s + 1; i < e; i++) {
         int len = envelopeLength(i);
         if (len > 0) {
@@ -433,7 +491,7 @@ int BlockEnvelopeMatrix::pfefct(int block)
             diag[i] = d;
         }
         if (isZeroPivot(diag[i], work[i])) {
-            printf("!!! pfefct(): diagonal %d is zero !!!\n", i - s);
+            std::snprintf(ws.message, sizeof ws.message, "!!! pfefct(): diagonal %d is zero !!!\n", i - s);
             return 1;
         }
     }
@@ -446,7 +504,7 @@ int BlockEnvelopeMatrix::pfefct(int block)
 // the second as matrix products L_G^T W over the pairs below the diagonal; the G segments then hold
 // l. W is the panel of J (each row's segment a column), read in place; the columns of J before the
 // first one that a row of G holds are left out, as they meet zeros of L_G.
-void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
+void BlockEnvelopeMatrix::reduceByBlock(int k, int J, Scratch &ws)
 {
     int s = blockStart[k], e = blockStart[k + 1];
     int endJ = blockStart[J + 1];
@@ -459,19 +517,19 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
     if (nG <= 0)
         return;
     int cmin = endJ;
-    rowsG.resize(nG);
+    ws.rowsG.resize(nG);
     for (int g = 0; g < nG; g++) {
         const Segment &seg = segments[list[a + g]];
         cmin = std::min(cmin, seg.firstColumn);
-        rowsG[g] = seg.row;
+        ws.rowsG[g] = seg.row;
     }
     int width = endJ - cmin;
     // runs of consecutive rows in G: runsG[r] .. runsG[r + 1] - 1
-    runsG.clear();
+    ws.runsG.clear();
     for (int g = 0; g < nG; g++)
-        if (g == 0 || rowsG[g] != rowsG[g - 1] + 1)
-            runsG.push_back(g);
-    runsG.push_back(nG);
+        if (g == 0 || ws.rowsG[g] != ws.rowsG[g - 1] + 1)
+            ws.runsG.push_back(g);
+    ws.runsG.push_back(nG);
 
     // Wt: column p = w of the p-th row over the columns cmin .. endJ - 1, in place in the panel
     // of J or gathered from packed segments
@@ -482,10 +540,10 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
         Wt = segments[list[a]].values - (segments[list[a]].firstColumn - cmin);
     } else {
         ldW = width;
-        denseW.resize((size_t)nAll * width);
+        ws.denseW.resize((size_t)nAll * width);
         for (int p = 0; p < nAll; p++) {
             const Segment &h = segments[list[a + p]];
-            double *col = &denseW[(size_t)p * width];
+            double *col = &ws.denseW[(size_t)p * width];
             int off = h.firstColumn - cmin;
             if (off >= 0) {
                 std::fill(col, col + off, 0.0);
@@ -493,24 +551,24 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
             } else
                 std::copy(h.values - off, h.values + h.length, col);
         }
-        Wt = denseW.data();
+        Wt = ws.denseW.data();
     }
     // Lt: column g = l of row g; d_g -= l_g . w_g
-    invDiag.resize(width);
+    ws.invDiag.resize(width);
     for (int c = 0; c < width; c++)
-        invDiag[c] = 1.0 / diag[cmin + c];
-    denseL.resize((size_t)nG * width);
+        ws.invDiag[c] = 1.0 / diag[cmin + c];
+    ws.denseL.resize((size_t)nG * width);
     for (int g = 0; g < nG; g++) {
         const double *w = Wt + (size_t)g * ldW;
-        double *l = &denseL[(size_t)g * width];
+        double *l = &ws.denseL[(size_t)g * width];
         int off = segments[list[a + g]].firstColumn - cmin;
         std::fill(l, l + off, 0.0);
         double sum = 0.0;
         for (int c = off; c < width; c++) {
-            l[c] = w[c] * invDiag[c];
+            l[c] = w[c] * ws.invDiag[c];
             sum += l[c] * w[c];
         }
-        diag[rowsG[g]] -= sum;
+        diag[ws.rowsG[g]] -= sum;
     }
 
     // Ct(g, p) = l_g . w_p for g < p, by strips of the rows p (one matrix product each, kept small
@@ -518,15 +576,15 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
     // segments into k of the later rows
     const char *T = "T", *N = "N";
     double one = 1.0, zero = 0.0;
-    denseC.resize((size_t)nG * std::min(productStrip, nAll));
+    ws.denseC.resize((size_t)nG * std::min(productStrip, nAll));
     for (int p0 = 1; p0 < nAll; p0 += productStrip) {
         int p1 = std::min(p0 + productStrip, nAll);
         int rows = std::min(p1 - 1, nG), cols = p1 - p0;
-        dgemm_(T, N, &rows, &cols, &width, &one, denseL.data(), &width, Wt + (size_t)p0 * ldW, &ldW, &zero,
-               denseC.data(), &rows, 1, 1);
+        dgemm_(T, N, &rows, &cols, &width, &one, ws.denseL.data(), &width, Wt + (size_t)p0 * ldW, &ldW, &zero,
+               ws.denseC.data(), &rows, 1, 1);
         for (int p = p0; p < p1; p++) {
             const Segment &h = segments[list[a + p]];
-            const double *update = &denseC[(size_t)(p - p0) * rows];
+            const double *update = &ws.denseC[(size_t)(p - p0) * rows];
             int gEnd = std::min(p, nG);
             double *base;
             int firstCol;
@@ -543,13 +601,13 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
             // the symbolic set-up holds every such entry (fill included); the rows of G come in
             // runs of consecutive rows, each a contiguous stretch of the target
             int g = 0;
-            while (g < gEnd && rowsG[g] < firstCol)
+            while (g < gEnd && ws.rowsG[g] < firstCol)
                 g++;
-            for (size_t r = 0; r + 1 < runsG.size() && g < gEnd; r++) {
-                int gb = std::min(runsG[r + 1], gEnd);
+            for (size_t r = 0; r + 1 < ws.runsG.size() && g < gEnd; r++) {
+                int gb = std::min(ws.runsG[r + 1], gEnd);
                 if (g >= gb)
                     continue;
-                double *t = base + (rowsG[runsG[r]] - runsG[r]);
+                double *t = base + (ws.rowsG[ws.runsG[r]] - ws.runsG[r]);
                 for (int i = g; i < gb; i++)
                     t[i] -= update[i];
                 g = gb;
@@ -558,7 +616,7 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
     }
     for (int g = 0; g < nG; g++) {
         Segment &seg = segments[list[a + g]];
-        const double *l = &denseL[(size_t)g * width + (seg.firstColumn - cmin)];
+        const double *l = &ws.denseL[(size_t)g * width + (seg.firstColumn - cmin)];
         std::copy(l, l + seg.length, seg.values);
     }
 }
@@ -566,7 +624,7 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J)
 // Every segment of the later rows into block k becomes w = a L_k^-T, L_k the unit lower
 // triangle of the block: one triangular solve with all of them as right-hand sides (each segment
 // a column, L_k^T packed by columns from the envelope rows).
-void BlockEnvelopeMatrix::forwardSolveSegments(int k)
+void BlockEnvelopeMatrix::forwardSolveSegments(int k, Scratch &ws)
 {
     const std::vector<int> &list = blockColumnList[k];
     int s = blockStart[k], e = blockStart[k + 1];
@@ -586,11 +644,11 @@ void BlockEnvelopeMatrix::forwardSolveSegments(int k)
         return;
     }
     // U = L_k^T over the rows c0 .. e - 1: column i = envelope row c0 + i
-    denseL.resize((size_t)m * m);
+    ws.denseL.resize((size_t)m * m);
     for (int i = 0; i < m; i++) {
         int row = c0 + i;
         int len = std::min(envelopeLength(row), i);
-        double *col = &denseL[(size_t)i * m];
+        double *col = &ws.denseL[(size_t)i * m];
         std::fill(col, col + (i - len), 0.0);
         const double *src = &env[envStart[row + 1] - len];
         std::copy(src, src + len, col + (i - len));
@@ -600,21 +658,21 @@ void BlockEnvelopeMatrix::forwardSolveSegments(int k)
         // the panel of k from row c0 on, in place
         int ld = e - s;
         double *B = segments[list[0]].values - (segments[list[0]].firstColumn - c0);
-        dtrsm_("L", "U", "T", "U", &m, &nq, &one, denseL.data(), &m, B, &ld, 1, 1, 1, 1);
+        dtrsm_("L", "U", "T", "U", &m, &nq, &one, ws.denseL.data(), &m, B, &ld, 1, 1, 1, 1);
         return;
     }
-    denseW.resize((size_t)m * nq);
+    ws.denseW.resize((size_t)m * nq);
     for (int p = 0; p < nq; p++) {
         const Segment &q = segments[list[p]];
-        double *col = &denseW[(size_t)p * m];
+        double *col = &ws.denseW[(size_t)p * m];
         int off = q.firstColumn - c0;
         std::fill(col, col + off, 0.0);
         std::copy(q.values, q.values + q.length, col + off);
     }
-    dtrsm_("L", "U", "T", "U", &m, &nq, &one, denseL.data(), &m, denseW.data(), &m, 1, 1, 1, 1);
+    dtrsm_("L", "U", "T", "U", &m, &nq, &one, ws.denseL.data(), &m, ws.denseW.data(), &m, 1, 1, 1, 1);
     for (int p = 0; p < nq; p++) {
         Segment &q = segments[list[p]];
-        const double *col = &denseW[(size_t)p * m + (q.firstColumn - c0)];
+        const double *col = &ws.denseW[(size_t)p * m + (q.firstColumn - c0)];
         std::copy(col, col + q.length, q.values);
     }
 }
@@ -623,7 +681,7 @@ void BlockEnvelopeMatrix::forwardSolveSegments(int k)
 // rows s + first .. of the block; split in halves: A11 = L11 D1 L11^T, W21 = A21 L11^-T by a
 // triangular solve, A22 -= W21 D1^-1 W21^T in column strips (one matrix product each), L21 = W21
 // D1^-1, then A22 in turn. 0, or 1 after the zero-pivot message.
-int BlockEnvelopeMatrix::denseLDL(double *A, int n, int ld, int s, int first)
+int BlockEnvelopeMatrix::denseLDL(double *A, int n, int ld, int s, int first, Scratch &ws)
 {
     if (n <= 64) {
         for (int j = 0; j < n; j++) {
@@ -631,9 +689,9 @@ int BlockEnvelopeMatrix::denseLDL(double *A, int n, int ld, int s, int first)
             double d = colj[j];
             if (isZeroPivot(d, work[s + first + j])) {
                 if (first + j == 0)
-                    printf("!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
+                    std::snprintf(ws.message, sizeof ws.message, "!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
                 else
-                    printf("!!! pfefct(): diagonal %d is zero !!!\n", first + j);
+                    std::snprintf(ws.message, sizeof ws.message, "!!! pfefct(): diagonal %d is zero !!!\n", first + j);
                 return 1;
             }
             // a(i, c) -= w(i) l(c), w = l d
@@ -650,44 +708,44 @@ int BlockEnvelopeMatrix::denseLDL(double *A, int n, int ld, int s, int first)
         return 0;
     }
     int n1 = n / 2, n2 = n - n1;
-    if (denseLDL(A, n1, ld, s, first) != 0)
+    if (denseLDL(A, n1, ld, s, first, ws) != 0)
         return 1;
     double *A21 = A + n1;
     double *A22 = A + (size_t)n1 * ld + n1;
     double one = 1.0, minusOne = -1.0;
     dtrsm_("R", "L", "T", "U", &n2, &n1, &one, A, &ld, A21, &ld, 1, 1, 1, 1);
-    invDiag.resize(n1);
+    ws.invDiag.resize(n1);
     for (int c = 0; c < n1; c++)
-        invDiag[c] = 1.0 / A[(size_t)c * ld + c];
+        ws.invDiag[c] = 1.0 / A[(size_t)c * ld + c];
     // strip c0 .. c0 + cols of A22: L21 of those rows, transposed, times W21 below them
-    denseL.resize((size_t)n1 * trailingStrip);
+    ws.denseL.resize((size_t)n1 * trailingStrip);
     for (int c0 = 0; c0 < n2; c0 += trailingStrip) {
         int cols = std::min(trailingStrip, n2 - c0);
         int rows = n2 - c0;
         for (int j = 0; j < cols; j++)
             for (int c = 0; c < n1; c++)
-                denseL[(size_t)j * n1 + c] = A21[(size_t)c * ld + c0 + j] * invDiag[c];
-        dgemm_("N", "N", &rows, &cols, &n1, &minusOne, A21 + c0, &ld, denseL.data(), &n1, &one,
+                ws.denseL[(size_t)j * n1 + c] = A21[(size_t)c * ld + c0 + j] * ws.invDiag[c];
+        dgemm_("N", "N", &rows, &cols, &n1, &minusOne, A21 + c0, &ld, ws.denseL.data(), &n1, &one,
                A22 + (size_t)c0 * ld + c0, &ld, 1, 1);
     }
     for (int c = 0; c < n1; c++) {
         double *col = A21 + (size_t)c * ld;
         for (int i = 0; i < n2; i++)
-            col[i] *= invDiag[c];
+            col[i] *= ws.invDiag[c];
     }
-    return denseLDL(A22, n2, ld, s, first + n1);
+    return denseLDL(A22, n2, ld, s, first + n1, ws);
 }
 
 // A large, nearly full diagonal block: dense LDL^T of its packed lower triangle. Same pivots and
 // test as pfefct.
-int BlockEnvelopeMatrix::denseBlockFactor(int block)
+int BlockEnvelopeMatrix::denseBlockFactor(int block, Scratch &ws)
 {
     int s = blockStart[block], e = blockStart[block + 1];
     int m = e - s;
-    auto &A = denseC;
+    auto &A = ws.denseC;
     A.assign((size_t)m * m, 0.0);
     copyDenseBlock(s, m, A.data(), true);
-    if (denseLDL(A.data(), m, m, s, 0) != 0)
+    if (denseLDL(A.data(), m, m, s, 0, ws) != 0)
         return 1;
     copyDenseBlock(s, m, A.data(), false);
     return 0;
@@ -729,29 +787,228 @@ void BlockEnvelopeMatrix::copyDenseBlock(int s, int m, double *A, bool toDense)
     }
 }
 
-int BlockEnvelopeMatrix::pfsfct()
+// Steps of block k: its rows against their segments towards each earlier block J, the block
+// itself, then the segments of later rows into block k forward-solved against it. 0, or 1 with the
+// zero-pivot message in ws.
+int BlockEnvelopeMatrix::factorBlock(int k, Scratch &ws)
 {
+    int s = blockStart[k], e = blockStart[k + 1];
+    ws.blocksReached.clear();
+    for (int r = s; r < e; r++)
+        for (int gi = rowSegmentStart[r]; gi < rowSegmentStart[r + 1]; gi++)
+            ws.blocksReached.push_back(segments[gi].block);
+    std::sort(ws.blocksReached.begin(), ws.blocksReached.end());
+    ws.blocksReached.erase(std::unique(ws.blocksReached.begin(), ws.blocksReached.end()), ws.blocksReached.end());
+    for (int J : ws.blocksReached)
+        reduceByBlock(k, J, ws);
+    if (pfefct(k, ws) != 0)
+        return 1;
+    forwardSolveSegments(k, ws);
+    return 0;
+}
+
+int BlockEnvelopeMatrix::pfsfct(int threads)
+{
+    valuesZero = false;
     int nb = numBlocks();
     // the assembled diagonal, the scale of the pivot test
     for (int i = 0; i < n; i++)
         work[i] = diag[i];
-
-    for (int k = 0; k < nb; k++) {
-        int s = blockStart[k], e = blockStart[k + 1];
-        // 1. rows of block k against their segments towards each earlier block J
-        blocksReached.clear();
-        for (int r = s; r < e; r++)
-            for (int gi = rowSegmentStart[r]; gi < rowSegmentStart[r + 1]; gi++)
-                blocksReached.push_back(segments[gi].block);
-        std::sort(blocksReached.begin(), blocksReached.end());
-        blocksReached.erase(std::unique(blocksReached.begin(), blocksReached.end()), blocksReached.end());
-        for (int J : blocksReached)
-            reduceByBlock(k, J);
-        // 2. the block itself
-        if (pfefct(k) != 0)
+    if (threads > 1 && nb > 1)
+        return factorInParallel(threads);
+    for (int k = 0; k < nb; k++)
+        if (factorBlock(k, scratch) != 0) {
+            std::fputs(scratch.message, stdout);
             return k + 1;
-        // 3. the segments of later rows into block k, forward-solved against it
-        forwardSolveSegments(k);
+        }
+    return 0;
+}
+
+// The tasks for `threads` threads. From the roots of the block tree down, the subtree of the most
+// work is split (its root becomes a task of one block, its children subtrees) while it holds more
+// than 1/(2 threads) of the whole work and has children; each subtree left is a task, the range of
+// blocks from its first descendant to its root (a postorder keeps a subtree together). A block is
+// a task once the tasks of its children are done. Blocks whose subtree holds more than half of the
+// work have nothing to run beside them: they come last, in order, with the library's threads. The
+// work of a block: the squares of its columns' stored lengths (the diagonal included), about the
+// operations of eliminating them.
+void BlockEnvelopeMatrix::scheduleSubtrees(int threads)
+{
+    int nb = numBlocks();
+    std::vector<double> subtreeWork(nb, 0.0);
+    std::vector<int> firstDescendant(nb), parentBlock(nb);
+    std::vector<int> childStart(nb + 2, 0), children;
+    // column counts: every row's envelope and segments cover a run of columns
+    std::vector<long long> count(n + 1, 0);
+    for (int i = 0; i < n; i++) {
+        count[i - envelopeLength(i)]++;
+        count[i + 1]--;
+        for (int g = rowSegmentStart[i]; g < rowSegmentStart[i + 1]; g++) {
+            count[segments[g].firstColumn]++;
+            count[segments[g].firstColumn + segments[g].length]--;
+        }
+    }
+    long long running = 0;
+    for (int b = 0; b < nb; b++) {
+        for (int c = blockStart[b]; c < blockStart[b + 1]; c++) {
+            running += count[c];
+            subtreeWork[b] += (double)running * (double)running;
+        }
+        firstDescendant[b] = b;
+        parentBlock[b] = parentBlockStart[b] < n ? rowBlock[parentBlockStart[b]] : nb;
+    }
+    // children before their parent: the sums and first descendants in one pass up
+    for (int b = 0; b < nb; b++) {
+        int p = parentBlock[b];
+        childStart[p + 1]++;
+        if (p < nb) {
+            subtreeWork[p] += subtreeWork[b];
+            firstDescendant[p] = std::min(firstDescendant[p], firstDescendant[b]);
+        }
+    }
+    for (int b = 0; b <= nb; b++)
+        childStart[b + 1] += childStart[b];
+    children.resize(nb);
+    {
+        std::vector<int> next(childStart.begin(), childStart.end() - 1);
+        for (int b = 0; b < nb; b++)
+            children[next[parentBlock[b]]++] = b;
+    }
+    double total = 0.0;
+    for (int c = childStart[nb]; c < childStart[nb + 1]; c++)
+        total += subtreeWork[children[c]];
+    double limit = total / (2.0 * threads);
+
+    auto lessWork = [&subtreeWork](int a, int b) {
+        return subtreeWork[a] < subtreeWork[b] || (subtreeWork[a] == subtreeWork[b] && a > b);
+    };
+    std::vector<int> heap(children.begin() + childStart[nb], children.begin() + childStart[nb + 1]);
+    std::make_heap(heap.begin(), heap.end(), lessWork);
+    std::vector<int> split;
+    while (!heap.empty()) {
+        int b = heap.front();
+        if (subtreeWork[b] <= limit || childStart[b] == childStart[b + 1])
+            break;
+        std::pop_heap(heap.begin(), heap.end(), lessWork);
+        heap.pop_back();
+        split.push_back(b);
+        for (int c = childStart[b]; c < childStart[b + 1]; c++) {
+            heap.push_back(children[c]);
+            std::push_heap(heap.begin(), heap.end(), lessWork);
+        }
+    }
+    // tasks: the subtrees by decreasing work, then the split blocks below the last ones
+    std::sort(heap.begin(), heap.end(), [&lessWork](int a, int b) { return lessWork(b, a); });
+    std::sort(split.begin(), split.end());
+    taskFirst.clear();
+    taskLast.clear();
+    lastBlocks.clear();
+    std::vector<int> taskOfBlock(nb + 1, -1);
+    for (int b : heap) {
+        taskFirst.push_back(firstDescendant[b]);
+        taskLast.push_back(b);
+    }
+    for (int b : split) {
+        if (2.0 * subtreeWork[b] > total) {
+            lastBlocks.push_back(b);
+            continue;
+        }
+        taskOfBlock[b] = (int)taskLast.size();
+        taskFirst.push_back(b);
+        taskLast.push_back(b);
+    }
+    int numTasks = (int)taskLast.size();
+    taskParent.assign(numTasks, -1);
+    taskChildren.assign(numTasks, 0);
+    for (int t = 0; t < numTasks; t++) {
+        taskParent[t] = taskOfBlock[parentBlock[taskLast[t]]];
+        if (taskParent[t] >= 0)
+            taskChildren[taskParent[t]]++;
+    }
+    numSubtrees = (int)heap.size();
+    scheduledFor = threads;
+}
+
+// The tasks on `threads` threads, the library on one thread on each; then the last blocks in order
+// with the library's threads. The first zero pivot in the order of the blocks is reported, as one
+// block after the other would: a task stops at its first failed block and the blocks above it are
+// not factored; the earliest failed block is reported, unless a last block before it fails first.
+int BlockEnvelopeMatrix::factorInParallel(int threads)
+{
+    if (scheduledFor != threads)
+        scheduleSubtrees(threads);
+    int numTasks = (int)taskLast.size();
+    int numWorkers = std::min(threads, numTasks);
+    if (threadScratch.size() < (std::size_t)numWorkers)
+        threadScratch.resize(numWorkers);
+    int firstFailed = numBlocks();
+    if (numWorkers > 0) {
+        BlasThreads::OneThread oneThread;
+        // ready: the tasks whose children are done (the subtrees from the start), taken in order
+        std::vector<int> ready(numTasks), pending(taskChildren);
+        std::vector<char> skip(numTasks, 0);
+        for (int t = 0; t < numSubtrees; t++)
+            ready[t] = t;
+        int numReady = numSubtrees, taken = 0, done = 0;
+        std::mutex lock;
+        std::condition_variable wake;
+        auto worker = [&](int id) {
+            if (id > 0)
+                BlasThreads::oneThreadOnThisThread();
+            Scratch &ws = threadScratch[id];
+            ws.failedBlock = numBlocks();
+            std::unique_lock<std::mutex> guard(lock);
+            while (true) {
+                wake.wait(guard, [&] { return taken < numReady || done == numTasks; });
+                if (taken == numReady)
+                    break;
+                int t = ready[taken++];
+                bool failedHere = skip[t] != 0;
+                guard.unlock();
+                for (int k = taskFirst[t]; k <= taskLast[t] && !failedHere; k++)
+                    if (factorBlock(k, ws) != 0) {
+                        failedHere = true;
+                        if (k < ws.failedBlock) {
+                            ws.failedBlock = k;
+                            std::memcpy(ws.failedMessage, ws.message, sizeof ws.message);
+                        }
+                    }
+                guard.lock();
+                done++;
+                int p = taskParent[t];
+                if (p >= 0) {
+                    if (failedHere)
+                        skip[p] = 1;
+                    if (--pending[p] == 0)
+                        ready[numReady++] = p;
+                }
+                wake.notify_all();
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int id = 1; id < numWorkers; id++)
+            pool.emplace_back(worker, id);
+        worker(0);
+        for (std::thread &t : pool)
+            t.join();
+        for (int id = 0; id < numWorkers; id++)
+            firstFailed = std::min(firstFailed, threadScratch[id].failedBlock);
+    }
+    for (int k : lastBlocks) {
+        if (k > firstFailed)
+            break;
+        if (factorBlock(k, scratch) != 0) {
+            std::fputs(scratch.message, stdout);
+            return k + 1;
+        }
+    }
+    if (firstFailed < numBlocks()) {
+        for (int id = 0; id < numWorkers; id++)
+            if (threadScratch[id].failedBlock == firstFailed) {
+                std::fputs(threadScratch[id].failedMessage, stdout);
+                break;
+            }
+        return firstFailed + 1;
     }
     return 0;
 }

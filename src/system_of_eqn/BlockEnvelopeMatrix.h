@@ -1,6 +1,9 @@
 #ifndef BlockEnvelopeMatrix_h
 #define BlockEnvelopeMatrix_h
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 // Storage and LDL^T factorisation of a symmetric sparse matrix in block-envelope form.
@@ -13,6 +16,14 @@
 // segments into one block lie side by side as the columns of a dense panel (padded with zeros to the
 // block's width), so that the updates between blocks are BLAS matrix products and triangular solves
 // on the storage itself.
+//
+// The factorisation is left-looking by blocks: block k reads the factored blocks below it in the
+// elimination tree and writes only its own rows and the segments into its own columns. Blocks of
+// disjoint subtrees are therefore independent, and on several threads the subtrees below the top
+// separators are factored side by side (each on one thread, its BLAS calls on one thread), then
+// the top blocks in order with the library's threads. Every block does the same operations in the
+// same order whatever the thread count, so the factor does not depend on it (beyond the library's
+// own threaded products of the top blocks).
 class BlockEnvelopeMatrix {
   public:
     struct Segment {
@@ -33,14 +44,24 @@ class BlockEnvelopeMatrix {
     void zero();
     // a(r, c) += value for new numbers c < r; false when the storage has no such entry
     bool addLower(int r, int c, double value);
-    void addDiagonal(int r, double value) { diag[r] += value; }
+    void addDiagonal(int r, double value)
+    {
+        valuesZero = false;
+        diag[r] += value;
+    }
     // the stored entry a(r, c), c < r, or null when the storage has no such entry; the place of
     // a(r, r). Both stay valid until the next symbolicFactorization.
     double *lowerEntry(int r, int c);
-    double *diagonalEntry(int r) { return &diag[r]; }
+    double *diagonalEntry(int r)
+    {
+        valuesZero = false;
+        return &diag[r];
+    }
 
-    // 0 success; a positive value when a pivot is zero (after the message on standard output)
-    int pfsfct();
+    // 0 success; a positive value when a pivot is zero (after the message on standard output),
+    // the block of the first zero pivot in the order of the blocks, whatever the thread count.
+    // threads: the program's threads for the subtrees (1: one block after the other)
+    int pfsfct(int threads = 1);
     // solves L D L^T y = x in place (new numbering)
     void blockSolve(double *x) const;
 
@@ -60,12 +81,42 @@ class BlockEnvelopeMatrix {
     void partition(const std::vector<int> &xadj, const std::vector<int> &adj, const int *perm);
     long long layout(const std::vector<int> &xadj, const std::vector<int> &adj, bool store);
     void allocateValues();
-    int pfefct(int block);
-    void reduceByBlock(int k, int J);
-    void forwardSolveSegments(int k);
-    int denseBlockFactor(int block);
+    // doubles from calloc, zero: a large array comes as fresh pages of the kernel's, which are zero
+    // already, so that the values are cleared once (by the first zero before an assembly), not twice
+    class ZeroedValues {
+      public:
+        ZeroedValues() = default;
+        ~ZeroedValues() { std::free(values); }
+        ZeroedValues(const ZeroedValues &) = delete;
+        ZeroedValues &operator=(const ZeroedValues &) = delete;
+        void allocate(std::size_t count);
+        double &operator[](std::size_t i) { return values[i]; }
+        const double &operator[](std::size_t i) const { return values[i]; }
+        double *data() { return values; }
+        std::size_t size() const { return count; }
+        void zero() { std::fill(values, values + count, 0.0); }
+
+      private:
+        double *values = nullptr;
+        std::size_t count = 0;
+    };
+    // the work arrays of one thread of the factorisation, kept between factorisations
+    struct Scratch {
+        std::vector<int> blocksReached, rowsG, runsG;
+        std::vector<double> denseW, denseL, invDiag, denseC;
+        char message[96] = "";  // the zero-pivot message of the block that failed
+        int failedBlock = 0;    // on a thread of the subtrees: its earliest failed block
+        char failedMessage[96] = "";
+    };
+    int factorBlock(int k, Scratch &ws);
+    int pfefct(int block, Scratch &ws);
+    void reduceByBlock(int k, int J, Scratch &ws);
+    void forwardSolveSegments(int k, Scratch &ws);
+    int denseBlockFactor(int block, Scratch &ws);
     void copyDenseBlock(int s, int m, double *A, bool toDense);
-    int denseLDL(double *A, int n, int ld, int s, int first);
+    int denseLDL(double *A, int n, int ld, int s, int first, Scratch &ws);
+    void scheduleSubtrees(int threads);
+    int factorInParallel(int threads);
     double *envelopeEntry(int r, int c) { return &env[envStart[r + 1] - (r - c)]; }
     int envelopeLength(int r) const { return envStart[r + 1] - envStart[r]; }
     Segment *findSegment(int r, int block);
@@ -81,23 +132,31 @@ class BlockEnvelopeMatrix {
     std::vector<int> rowBlock;        // block of each row
     std::vector<double> diag;         // diagonal, D after factorisation
     std::vector<long long> envStart;  // row i's envelope: env[envStart[i] .. envStart[i + 1] - 1]
-    std::vector<double> env;
+    ZeroedValues env;
+    // no value written since the allocation: the next zero() has nothing to do
+    bool valuesZero = false;
     std::vector<Segment> segments;          // in row order, within a row by increasing block
     std::vector<int> rowSegmentStart;       // row i's segments: rowSegmentStart[i] .. [i + 1] - 1
     std::vector<std::vector<int>> blockColumnList;  // per block, its segments by increasing row
-    std::vector<double> segmentValues;
+    ZeroedValues segmentValues;
     std::vector<int> blockSegments;         // per block: the number of segments into it
     std::vector<long long> blockPacked;     // per block: their entries, the padding left out
     std::vector<char> panelled;     // per block: its segments form a dense panel (see the set-up)
     long long segmentEntries = 0;   // stored segment entries, the padding of the panels left out
     std::vector<double> work;
-    std::vector<int> blocksReached;
-    std::vector<double> denseW, denseL, invDiag;
-    std::vector<double> denseC;
-    std::vector<int> rowsG, runsG;
+    Scratch scratch;
+    std::vector<Scratch> threadScratch;
+    // the threaded schedule of the layout, for scheduledFor threads: tasks (ranges of blocks; the
+    // first numSubtrees whole subtrees, by decreasing work, then single blocks above them), the task
+    // that waits for each (-1: none) and the count each waits for; the last blocks, in order
+    int scheduledFor = 0;
+    int numSubtrees = 0;
+    std::vector<int> taskFirst, taskLast, taskParent, taskChildren, lastBlocks;
     // column strips of the block products (their results stay in cache) and of the trailing
     // updates of the dense blocks
     static constexpr int productStrip = 128;
+    // equations from which the two orderings may run on two threads
+    static constexpr int sideBySideOrderings = 10000;
     static constexpr int trailingStrip = 256;
 };
 

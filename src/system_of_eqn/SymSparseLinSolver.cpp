@@ -35,7 +35,7 @@ int SymSparseLinSolver::solve()
     BlockEnvelopeMatrix &storage = theSOE->storage;
     if (!theSOE->factored) {
         BlasThreads::Scope threads(storage.factorFlops());
-        if (storage.pfsfct() != 0) {
+        if (storage.pfsfct(threads.threaded() ? BlasThreads::current() : 1) != 0) {
             printf("In SymSparseLinSolver: error in factorization.\n");
             return -1;
         }
