@@ -48,6 +48,14 @@ inline void axpy(double *y, const double *x, double alpha, int count)
         y[k] += alpha * x[k];
 }
 
+// v holds at least count entries. The work arrays only grow, so that a factorisation does not
+// clear their new entries again and again (every entry is written before it is read).
+template <class T> inline void growTo(std::vector<T> &v, std::size_t count)
+{
+    if (v.size() < count)
+        v.resize(count);
+}
+
 // A pivot is zero when it has cancelled to rounding level of the assembled diagonal.
 inline bool isZeroPivot(double d, double assembled)
 {
@@ -517,7 +525,7 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J, Scratch &ws)
     if (nG <= 0)
         return;
     int cmin = endJ;
-    ws.rowsG.resize(nG);
+    growTo(ws.rowsG, nG);
     for (int g = 0; g < nG; g++) {
         const Segment &seg = segments[list[a + g]];
         cmin = std::min(cmin, seg.firstColumn);
@@ -540,7 +548,7 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J, Scratch &ws)
         Wt = segments[list[a]].values - (segments[list[a]].firstColumn - cmin);
     } else {
         ldW = width;
-        ws.denseW.resize((size_t)nAll * width);
+        growTo(ws.denseW, (size_t)nAll * width);
         for (int p = 0; p < nAll; p++) {
             const Segment &h = segments[list[a + p]];
             double *col = &ws.denseW[(size_t)p * width];
@@ -554,10 +562,10 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J, Scratch &ws)
         Wt = ws.denseW.data();
     }
     // Lt: column g = l of row g; d_g -= l_g . w_g
-    ws.invDiag.resize(width);
+    growTo(ws.invDiag, width);
     for (int c = 0; c < width; c++)
         ws.invDiag[c] = 1.0 / diag[cmin + c];
-    ws.denseL.resize((size_t)nG * width);
+    growTo(ws.denseL, (size_t)nG * width);
     for (int g = 0; g < nG; g++) {
         const double *w = Wt + (size_t)g * ldW;
         double *l = &ws.denseL[(size_t)g * width];
@@ -576,7 +584,7 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J, Scratch &ws)
     // segments into k of the later rows
     const char *T = "T", *N = "N";
     double one = 1.0, zero = 0.0;
-    ws.denseC.resize((size_t)nG * std::min(productStrip, nAll));
+    growTo(ws.denseC, (size_t)nG * std::min(productStrip, nAll));
     for (int p0 = 1; p0 < nAll; p0 += productStrip) {
         int p1 = std::min(p0 + productStrip, nAll);
         int rows = std::min(p1 - 1, nG), cols = p1 - p0;
@@ -644,7 +652,7 @@ void BlockEnvelopeMatrix::forwardSolveSegments(int k, Scratch &ws)
         return;
     }
     // U = L_k^T over the rows c0 .. e - 1: column i = envelope row c0 + i
-    ws.denseL.resize((size_t)m * m);
+    growTo(ws.denseL, (size_t)m * m);
     for (int i = 0; i < m; i++) {
         int row = c0 + i;
         int len = std::min(envelopeLength(row), i);
@@ -661,7 +669,7 @@ void BlockEnvelopeMatrix::forwardSolveSegments(int k, Scratch &ws)
         dtrsm_("L", "U", "T", "U", &m, &nq, &one, ws.denseL.data(), &m, B, &ld, 1, 1, 1, 1);
         return;
     }
-    ws.denseW.resize((size_t)m * nq);
+    growTo(ws.denseW, (size_t)m * nq);
     for (int p = 0; p < nq; p++) {
         const Segment &q = segments[list[p]];
         double *col = &ws.denseW[(size_t)p * m];
@@ -714,11 +722,11 @@ int BlockEnvelopeMatrix::denseLDL(double *A, int n, int ld, int s, int first, Sc
     double *A22 = A + (size_t)n1 * ld + n1;
     double one = 1.0, minusOne = -1.0;
     dtrsm_("R", "L", "T", "U", &n2, &n1, &one, A, &ld, A21, &ld, 1, 1, 1, 1);
-    ws.invDiag.resize(n1);
+    growTo(ws.invDiag, n1);
     for (int c = 0; c < n1; c++)
         ws.invDiag[c] = 1.0 / A[(size_t)c * ld + c];
     // strip c0 .. c0 + cols of A22: L21 of those rows, transposed, times W21 below them
-    ws.denseL.resize((size_t)n1 * trailingStrip);
+    growTo(ws.denseL, (size_t)n1 * trailingStrip);
     for (int c0 = 0; c0 < n2; c0 += trailingStrip) {
         int cols = std::min(trailingStrip, n2 - c0);
         int rows = n2 - c0;
