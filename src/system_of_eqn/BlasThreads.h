@@ -7,7 +7,9 @@
 // factorisation large enough to gain from threads: there the library uses the threads asked for
 // (OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS, else one per core), but never more than the cores
 // idle when the Scope opens. Element passes, assembly and substitutions therefore never wake the
-// library's threads.
+// library's threads. The block-envelope factorisation also runs threads of its own for as long as
+// such a factorisation (and its orderings) lasts, as many as a Scope would take (threadsFor), each
+// calling the library on one thread (oneThreadOnThisThread).
 //
 // Idle cores: the cores less the threads of other processes that are running or waiting for a
 // core at that moment (the median of a few readings of the kernel's count, a millisecond apart).

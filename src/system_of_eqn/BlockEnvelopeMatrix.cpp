@@ -99,8 +99,10 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
         metisDone = n > 1 && ordering.metisNestedDissectionOrder(metisPerm);
     };
     if (n >= sideBySideOrderings && BlasThreads::threadsFor(BlasThreads::threadedWork) > 1) {
-        std::thread beside(ownOrdering);
-        metisOrdering();
+        // METIS on the second thread: the own orderings may write progress to the error stream,
+        // which belongs to this thread
+        std::thread beside(metisOrdering);
+        ownOrdering();
         beside.join();
     } else {
         ownOrdering();
@@ -362,7 +364,7 @@ void BlockEnvelopeMatrix::allocateValues()
     // the kernel's page faults side by side
     int threads = BlasThreads::threadsFor(factorWork);
     std::size_t total = env.size() + segmentValues.size();
-    if (threads > 1 && total >= ((std::size_t)1 << 22)) {
+    if (threads > 1 && total >= touchedSideBySide) {
         auto touch = [this, threads](int id) {
             for (ZeroedValues *values : {&env, &segmentValues}) {
                 std::size_t chunk = values->size() / threads + 1;

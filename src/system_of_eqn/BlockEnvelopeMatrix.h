@@ -155,8 +155,10 @@ class BlockEnvelopeMatrix {
     // column strips of the block products (their results stay in cache) and of the trailing
     // updates of the dense blocks
     static constexpr int productStrip = 128;
-    // equations from which the two orderings may run on two threads
+    // equations from which the two orderings may run on two threads, and values (8 MB) from which
+    // a factor's pages are first touched on the factorisation's threads
     static constexpr int sideBySideOrderings = 10000;
+    static constexpr std::size_t touchedSideBySide = (std::size_t)1 << 20;
     static constexpr int trailingStrip = 256;
 };
 

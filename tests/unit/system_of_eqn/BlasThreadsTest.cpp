@@ -131,11 +131,12 @@ TEST(BlasThreadsTest, AskedCountAndBusyCores)
     EXPECT_FALSE(threaded);
 }
 
-// A 3-D pattern whose factorisations are large enough for threads: SparseSYM and UmfPack give the
-// same solution on one thread and on four, to round-off.
+// A 3-D pattern whose factorisations are large enough for threads, of more than 10^4 equations (so
+// that SparseSYM also orders on two threads and touches its factor's pages on four): SparseSYM and
+// UmfPack give the same solution on one thread and on four, to round-off.
 TEST(BlasThreadsTest, SameSolutionForAnyThreadCount)
 {
-    AssembledProblem p = brickGrid(18, 18, 18);
+    AssembledProblem p = brickGrid(22, 22, 21);
     std::unique_ptr<Graph> g = p.graph();
     AvailableThreads restore;
     std::vector<double> sym[2], umf[2];
