@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include "core/StandardStream.h"
@@ -101,9 +102,15 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
     if (n >= sideBySideOrderings && BlasThreads::threadsFor(BlasThreads::threadedWork) > 1) {
         // METIS on the second thread: the own orderings may write progress to the error stream,
         // which belongs to this thread
-        std::thread beside(metisOrdering);
+        std::thread beside;
+        try {
+            beside = std::thread(metisOrdering);
+        } catch (const std::system_error &) {
+            metisOrdering();  // no thread to be had: one after the other
+        }
         ownOrdering();
-        beside.join();
+        if (beside.joinable())
+            beside.join();
     } else {
         ownOrdering();
         metisOrdering();
@@ -373,9 +380,13 @@ void BlockEnvelopeMatrix::allocateValues()
                 std::fill(values->data() + first, values->data() + last, 0.0);
             }
         };
+        // a part whose thread cannot be started keeps its fresh zero pages
         std::vector<std::thread> pool;
-        for (int id = 1; id < threads; id++)
-            pool.emplace_back(touch, id);
+        try {
+            for (int id = 1; id < threads; id++)
+                pool.emplace_back(touch, id);
+        } catch (const std::system_error &) {
+        }
         touch(0);
         for (std::thread &t : pool)
             t.join();
@@ -966,7 +977,6 @@ int BlockEnvelopeMatrix::factorInParallel(int threads)
             if (id > 0)
                 BlasThreads::oneThreadOnThisThread();
             Scratch &ws = threadScratch[id];
-            ws.failedBlock = numBlocks();
             std::unique_lock<std::mutex> guard(lock);
             while (true) {
                 wake.wait(guard, [&] { return taken < numReady || done == numTasks; });
@@ -995,9 +1005,15 @@ int BlockEnvelopeMatrix::factorInParallel(int threads)
                 wake.notify_all();
             }
         };
+        for (int id = 0; id < numWorkers; id++)
+            threadScratch[id].failedBlock = numBlocks();
+        // the threads that can be started share the tasks (this one at least)
         std::vector<std::thread> pool;
-        for (int id = 1; id < numWorkers; id++)
-            pool.emplace_back(worker, id);
+        try {
+            for (int id = 1; id < numWorkers; id++)
+                pool.emplace_back(worker, id);
+        } catch (const std::system_error &) {
+        }
         worker(0);
         for (std::thread &t : pool)
             t.join();
