@@ -19,11 +19,12 @@
 //
 // The factorisation is left-looking by blocks: block k reads the factored blocks below it in the
 // elimination tree and writes only its own rows and the segments into its own columns. Blocks of
-// disjoint subtrees are therefore independent, and on several threads the subtrees below the top
-// separators are factored side by side (each on one thread, its BLAS calls on one thread), then
-// the top blocks in order with the library's threads. Every block does the same operations in the
-// same order whatever the thread count, so the factor does not depend on it (beyond the library's
-// own threaded products of the top blocks).
+// disjoint subtrees are therefore independent: on several threads the subtrees below the top
+// separators, then the separators as their children are done, are factored side by side (each on
+// one thread, its BLAS calls on one thread), and the top separators, which have nothing beside
+// them, last in order with the library's threads. Every block does the same operations in the same
+// order whatever the thread count, so the factor does not depend on it (beyond the library's own
+// threaded products of the top separators).
 class BlockEnvelopeMatrix {
   public:
     struct Segment {
@@ -155,11 +156,11 @@ class BlockEnvelopeMatrix {
     // column strips of the block products (their results stay in cache) and of the trailing
     // updates of the dense blocks
     static constexpr int productStrip = 128;
+    static constexpr int trailingStrip = 256;
     // equations from which the two orderings may run on two threads, and values (8 MB) from which
     // a factor's pages are first touched on the factorisation's threads
     static constexpr int sideBySideOrderings = 10000;
     static constexpr std::size_t touchedSideBySide = (std::size_t)1 << 20;
-    static constexpr int trailingStrip = 256;
 };
 
 #endif
