@@ -574,28 +574,37 @@ const FileDatastore::Texts recvMatrixTexts = {"FileDatastore::recvMatrix() - fai
                                "FileDatastore::recvMatrix() - failed\n"};
 }  // namespace
 
-int FileDatastore::sendID(int dbTag, int commitTag, const ID &theID, ChannelAddress *) {
-    int n = theID.Size();
-    size_t recordSize = 4 + 4 * static_cast<size_t>(n);
+// One record of the family's n entries under dbTag: appended to the file being saved, or written
+// in its place in the record file; fill(payload) writes the entries after the tag.
+template <class Fill>
+int FileDatastore::sendRecord(Family family, int n, int dbTag, int commitTag, const Texts &texts,
+                              const char *writeError, Fill fill) {
+    size_t recordSize = recordBytes(family, n);
     if (inSave) {
-        FileEntry *entry = saveEntry(IDs, n, commitTag, sendIDTexts);
-        if (entry == nullptr || !firstWriteInSave(*entry, IDs, n, dbTag))
+        FileEntry *entry = saveEntry(family, n, commitTag, texts);
+        if (entry == nullptr || !firstWriteInSave(*entry, family, n, dbTag))
             return -1;
-        char *payload = appendRecord(*entry, dbTag, recordSize, "FileDatastore::sendID() - error writing to file\n");
+        char *payload = appendRecord(*entry, dbTag, recordSize, writeError);
         if (payload == nullptr)
             return -1;
-        if (n > 0)
-            memcpy(payload, &theID(0), 4 * static_cast<size_t>(n));
+        fill(payload);
         return 0;
     }
-    FileEntry *entry = findEntry(IDs, n, commitTag, sendIDTexts);
+    FileEntry *entry = findEntry(family, n, commitTag, texts);
     if (entry == nullptr)
         return -1;
     int64_t offset = placeRecord(*entry, dbTag, recordSize);
-    int *payload = reinterpret_cast<int *>(buffer.get() + 4);
-    for (int i = 0; i < n; i++)
-        payload[i] = theID(i);
-    return putRecord(*entry, dbTag, offset, recordSize, "FileDatastore::sendID() - error writing to file\n");
+    fill(buffer.get() + 4);
+    return putRecord(*entry, dbTag, offset, recordSize, writeError);
+}
+
+int FileDatastore::sendID(int dbTag, int commitTag, const ID &theID, ChannelAddress *) {
+    int n = theID.Size();
+    return sendRecord(IDs, n, dbTag, commitTag, sendIDTexts, "FileDatastore::sendID() - error writing to file\n",
+                      [&theID, n](char *payload) {
+                          if (n > 0)
+                              memcpy(payload, &theID(0), 4 * static_cast<size_t>(n));
+                      });
 }
 
 int FileDatastore::recvID(int dbTag, int commitTag, ID &theID, ChannelAddress *) {
@@ -617,26 +626,11 @@ int FileDatastore::recvID(int dbTag, int commitTag, ID &theID, ChannelAddress *)
 // Doubles follow a 4-byte tag, so they are copied bytewise rather than through a double*.
 int FileDatastore::sendVector(int dbTag, int commitTag, const Vector &theVector, ChannelAddress *) {
     int n = theVector.Size();
-    size_t recordSize = 4 + 8 * static_cast<size_t>(n);
-    if (inSave) {
-        FileEntry *entry = saveEntry(VECs, n, commitTag, sendVectorTexts);
-        if (entry == nullptr || !firstWriteInSave(*entry, VECs, n, dbTag))
-            return -1;
-        char *payload =
-            appendRecord(*entry, dbTag, recordSize, "FileDatastore::sendVector() - error writing to file\n");
-        if (payload == nullptr)
-            return -1;
-        if (n > 0)
-            memcpy(payload, &theVector(0), 8 * static_cast<size_t>(n));
-        return 0;
-    }
-    FileEntry *entry = findEntry(VECs, n, commitTag, sendVectorTexts);
-    if (entry == nullptr)
-        return -1;
-    int64_t offset = placeRecord(*entry, dbTag, recordSize);
-    if (n > 0)
-        memcpy(buffer.get() + 4, &theVector(0), 8 * static_cast<size_t>(n));
-    return putRecord(*entry, dbTag, offset, recordSize, "FileDatastore::sendVector() - error writing to file\n");
+    return sendRecord(VECs, n, dbTag, commitTag, sendVectorTexts,
+                      "FileDatastore::sendVector() - error writing to file\n", [&theVector, n](char *payload) {
+                          if (n > 0)
+                              memcpy(payload, &theVector(0), 8 * static_cast<size_t>(n));
+                      });
 }
 
 int FileDatastore::recvVector(int dbTag, int commitTag, Vector &theVector, ChannelAddress *) {
@@ -657,30 +651,13 @@ int FileDatastore::recvVector(int dbTag, int commitTag, Vector &theVector, Chann
 // Entries column by column, the order in which a Matrix stores them.
 int FileDatastore::sendMatrix(int dbTag, int commitTag, const Matrix &theMatrix, ChannelAddress *) {
     int rows = theMatrix.noRows(), cols = theMatrix.noCols();
-    int n = rows * cols;
-    size_t recordSize = 4 + 8 * static_cast<size_t>(n);
-    if (inSave) {
-        FileEntry *entry = saveEntry(MATs, n, commitTag, sendMatrixTexts);
-        if (entry == nullptr || !firstWriteInSave(*entry, MATs, n, dbTag))
-            return -1;
-        char *payload =
-            appendRecord(*entry, dbTag, recordSize, "FileDatastore::sendMatrix() - error writing to file\n");
-        if (payload == nullptr)
-            return -1;
-        for (int j = 0; j < cols; j++)
-            for (int i = 0; i < rows; i++, payload += 8)
-                memcpy(payload, &theMatrix(i, j), 8);
-        return 0;
-    }
-    FileEntry *entry = findEntry(MATs, n, commitTag, sendMatrixTexts);
-    if (entry == nullptr)
-        return -1;
-    int64_t offset = placeRecord(*entry, dbTag, recordSize);
-    char *payload = buffer.get() + 4;
-    for (int j = 0; j < cols; j++)
-        for (int i = 0; i < rows; i++, payload += 8)
-            memcpy(payload, &theMatrix(i, j), 8);
-    return putRecord(*entry, dbTag, offset, recordSize, "FileDatastore::sendMatrix() - error writing to file\n");
+    return sendRecord(MATs, rows * cols, dbTag, commitTag, sendMatrixTexts,
+                      "FileDatastore::sendMatrix() - error writing to file\n",
+                      [&theMatrix, rows, cols](char *payload) {
+                          for (int j = 0; j < cols; j++)
+                              for (int i = 0; i < rows; i++, payload += 8)
+                                  memcpy(payload, &theMatrix(i, j), 8);
+                      });
 }
 
 int FileDatastore::recvMatrix(int dbTag, int commitTag, Matrix &theMatrix, ChannelAddress *) {

@@ -171,6 +171,9 @@ class FileDatastore : public FE_Datastore {
     bool writeAt(FileEntry &entry, int64_t offset, size_t recordSize);
     int64_t placeRecord(FileEntry &entry, int dbTag, size_t recordSize);
     int putRecord(FileEntry &entry, int dbTag, int64_t offset, size_t recordSize, const char *writeError);
+    template <class Fill>
+    int sendRecord(Family family, int n, int dbTag, int commitTag, const Texts &texts, const char *writeError,
+                   Fill fill);
     int64_t findRecord(FileEntry &entry, int dbTag, size_t recordSize, bool load);
     bool learnTags(FileEntry &entry, size_t recordSize);
     int64_t scanRecord(FileEntry &entry, int dbTag, size_t recordSize);
