@@ -264,18 +264,24 @@ bool sameBitsCopied(double *__restrict a, const double *__restrict b, int count)
 }
 }  // namespace
 
+namespace {
+// array of at least `needed` entries; true when it had to be allocated anew (its contents gone)
+template <class T> bool growArray(T *&array, int &capacity, int needed) {
+    if (needed <= capacity)
+        return false;
+    delete[] array;
+    array = new T[needed];
+    capacity = needed;
+    return true;
+}
+}  // namespace
+
 void PointTangentRecord::reserve(int entries, int numPoints) {
-    if (entries > capacity) {
-        delete[] values;
-        values = new double[entries];
-        capacity = entries;
+    if (growArray(values, capacity, entries)) {
         size = 0;
         kept = false;
     }
-    if (numPoints > pointCapacity) {
-        delete[] revisions;
-        revisions = new long[numPoints];
-        pointCapacity = numPoints;
+    if (growArray(revisions, pointCapacity, numPoints)) {
         points = 0;
         kept = false;
     }
