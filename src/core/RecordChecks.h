@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <string>
 
 #include "core/ID.h"
 #include "core/IntegerConversion.h"
@@ -62,6 +63,41 @@ inline bool allWithin(const ID &id, int lo, int hi, int from = 0, int to = -1) {
             return false;
     return true;
 }
+
+// The range a command accepts for a parameter: [lo, hi], each end open or closed. A stored value
+// a command would refuse is refused by the record's reader too.
+struct ValueRange {
+    double lo;
+    double hi;
+    bool loOpen;
+    bool hiOpen;
+    bool contains(double v) const {
+        return (loOpen ? v > lo : v >= lo) && (hiOpen ? v < hi : v <= hi);
+    }
+    std::string text() const;  // "(0, inf)", "[0, 1]", ...
+};
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr ValueRange anyFinite{-inf, inf, true, true};
+constexpr ValueRange positive{0.0, inf, true, true};
+constexpr ValueRange nonNegative{0.0, inf, false, true};
+constexpr ValueRange negative{-inf, 0.0, true, true};
+constexpr ValueRange nonPositive{-inf, 0.0, true, false};
+constexpr ValueRange unitClosed{0.0, 1.0, false, false};
+inline constexpr ValueRange closed(double lo, double hi) { return {lo, hi, false, false}; }
+inline constexpr ValueRange open(double lo, double hi) { return {lo, hi, true, true}; }
+inline constexpr ValueRange atLeast(double lo) { return {lo, inf, false, true}; }
+inline constexpr ValueRange above(double lo) { return {lo, inf, true, true}; }
+
+// A parameter kept as a double at data(i): finite and within range. Otherwise false, result
+// unchanged, and the refusal named on the error stream:
+//   "WARNING <className>::recvSelf() - <tag>: stored <field> <value> is not finite|not in <range>; record refused\n"
+bool storedDouble(const Vector &data, int i, double &result, const char *className, int tag, const char *field,
+                  const ValueRange &range = anyFinite);
+
+// The same for a value already read (a derived value checked against its inputs, a value of
+// another record layout): true when finite and within range, else the refusal as above.
+bool checkedDouble(double value, const char *className, int tag, const char *field,
+                   const ValueRange &range = anyFinite);
 
 }  // namespace RecordChecks
 
