@@ -2,9 +2,13 @@
 #define MaterialRecordChecks_h
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/Vector.h"
+
+class Matrix;
 
 // Checks a material's recvSelf makes on a record before it takes any of it, so that a record a
 // material of its class could not have written is refused and leaves the object as it was.
@@ -23,6 +27,42 @@ inline bool finite(const Vector &data, int from = 0, int to = -1) {
 inline bool integer(const Vector &data, int i, int &result, int lo = -2147483647 - 1, int hi = 2147483647) {
     return IntegerConversion::stored(data(i), result, lo, hi);
 }
+
+// A double of a record: where it is kept, its name in a refusal, and the values its command
+// takes (a parameter: the range the command accepts; a state value: any finite number). A
+// parameter the command refuses at one value inside its range (a divisor at zero, a ratio at 1)
+// has that value as its hole.
+struct Slot {
+    int index;
+    const char *field;
+    RecordChecks::ValueRange range = RecordChecks::anyFinite;
+    bool holed = false;
+    double hole = 0.0;
+};
+
+// A parameter the command takes as any finite number but one.
+inline Slot nonZero(int index, const char *field) { return {index, field, RecordChecks::anyFinite, true, 0.0}; }
+inline Slot except(int index, const char *field, double refused,
+                   RecordChecks::ValueRange range = RecordChecks::anyFinite) {
+    return {index, field, range, true, refused};
+}
+
+// Every slot of data finite and within its values; otherwise false, the first refused slot named
+// as RecordChecks::checkedDouble names it:
+//   "WARNING <className>::recvSelf() - <tag>: stored <field> <value> is not finite|not in <range>; record refused"
+bool stored(const Vector &data, const char *className, int tag, std::initializer_list<Slot> slots);
+
+// A value already read, refused as above when not finite or outside the slot's values (the
+// slot's index unused).
+bool checked(double value, const char *className, int tag, const Slot &slot);
+
+// Entries data(from) .. data(to - 1) (to < 0: to the end) all finite: state a record carries
+// in bulk. A refused entry k is named "<what> <k - from>".
+bool storedState(const Vector &data, int from, int to, const char *className, int tag, const char *what);
+
+// Every entry of a received vector or matrix finite, a refused one named "<what> <entry>".
+bool finiteEntries(const Vector &v, const char *className, int tag, const char *what);
+bool finiteEntries(const Matrix &m, const char *className, int tag, const char *what);
 
 }  // namespace MaterialRecordChecks
 

@@ -1,0 +1,64 @@
+#include "material/MaterialRecordChecks.h"
+
+#include <sstream>
+#include <string>
+
+#include "core/Matrix.h"
+#include "core/StandardStream.h"
+
+namespace MaterialRecordChecks {
+
+bool checked(double value, const char *className, int tag, const Slot &slot) {
+    if (!RecordChecks::checkedDouble(value, className, tag, slot.field, slot.range))
+        return false;
+    if (!slot.holed || value != slot.hole)
+        return true;
+    std::ostringstream text;
+    text.precision(17);
+    text << slot.hole;
+    const std::string h = text.str();
+    const bool whole = slot.range.lo == -RecordChecks::inf && slot.range.hi == RecordChecks::inf;
+    const std::string values = whole ? "(-inf, " + h + ") or (" + h + ", inf)" : slot.range.text() + " without " + h;
+    errorStream << "WARNING " << className << "::recvSelf() - " << tag << ": stored " << slot.field << " " << h.c_str()
+                << " is not in " << values.c_str() << "; record refused\n";
+    return false;
+}
+
+bool stored(const Vector &data, const char *className, int tag, std::initializer_list<Slot> slots) {
+    for (const Slot &s : slots) {
+        if (s.index < 0 || s.index >= data.Size()) {
+            errorStream << "WARNING " << className << "::recvSelf() - " << tag << ": stored " << s.field
+                        << " is missing from the record; record refused\n";
+            return false;
+        }
+        if (!checked(data(s.index), className, tag, s))
+            return false;
+    }
+    return true;
+}
+
+bool storedState(const Vector &data, int from, int to, const char *className, int tag, const char *what) {
+    const int end = to < 0 ? data.Size() : to;
+    for (int i = from; i < end; i++)
+        if (!std::isfinite(data(i))) {
+            const std::string field = std::string(what) + " " + std::to_string(i - from);
+            return RecordChecks::checkedDouble(data(i), className, tag, field.c_str());
+        }
+    return true;
+}
+
+bool finiteEntries(const Vector &v, const char *className, int tag, const char *what) {
+    return storedState(v, 0, v.Size(), className, tag, what);
+}
+
+bool finiteEntries(const Matrix &m, const char *className, int tag, const char *what) {
+    for (int j = 0; j < m.noCols(); j++)
+        for (int i = 0; i < m.noRows(); i++)
+            if (!std::isfinite(m(i, j))) {
+                const std::string field = std::string(what) + " (" + std::to_string(i) + ", " + std::to_string(j) + ")";
+                return RecordChecks::checkedDouble(m(i, j), className, tag, field.c_str());
+            }
+    return true;
+}
+
+}  // namespace MaterialRecordChecks

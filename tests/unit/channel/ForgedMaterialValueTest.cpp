@@ -1,0 +1,311 @@
+// A restore takes only the values the commands would take: for every material, section and fiber
+// class with a record, a stored parameter that is not finite or lies outside the range its command
+// accepts is refused by the class's recvSelf, which names the class, the tag and the field; every
+// other double of the record (committed state, history) is refused when it is not finite. A clean
+// copy of the record is received whole. A model whose store holds such a value is not restored
+// and stays as it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "channel/MemoryDatastore.h"
+#include "channel/RoundTrip.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/MovableObject.h"
+#include "core/TaggedObject.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "material/nd/NDMaterial.h"
+#include "material/section/Fiber.h"
+#include "material/section/SectionForceDeformation.h"
+#include "material/uniaxial/UniaxialMaterial.h"
+
+namespace {
+
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+constexpr int objectDbTag = 1 << 30;  // far above the tags the datastores hand out
+constexpr int commit = 2;
+
+// A parameter slot: where the record keeps it, the field the refusal names, and a value its
+// command refuses (NaN when the command takes any finite number: then +inf is refused too).
+struct Param {
+    int index;
+    const char *field;
+    double outside = notANumber;
+};
+
+// One Vector (or Matrix) of an object's records: its size, its parameters, and the entries
+// that are not doubles of the law (integers kept as doubles, which their own reader refuses;
+// padding). Every other entry is state, refused when not finite.
+struct RecordLayout {
+    int size;
+    std::vector<Param> parameters;
+    std::vector<int> notDoubles;
+    bool own = true;  // under the object's own database tag; else the one record of its size
+    MemoryDatastore::Kind kind = MemoryDatastore::Vectors;
+};
+
+// A class: the family and class tag of its broker entry, the name its refusals give, its records,
+// and how it is built (null: as its round-trip case builds it).
+struct Layout {
+    std::string family;
+    int classTag;
+    std::string className;
+    std::vector<RecordLayout> records;
+    std::function<MovableObject *()> make = nullptr;
+};
+
+std::vector<int> range(int from, int to) {
+    std::vector<int> r;
+    for (int i = from; i < to; i++)
+        r.push_back(i);
+    return r;
+}
+
+const std::vector<Layout> &layouts() {
+    static const std::vector<Layout> table = {
+        // ---- uniaxial materials
+        {"uniaxial material", 5, "Steel01",
+         {{16,
+           {{1, "fy"}, {2, "E0", 0.0}, {3, "b"}, {4, "a1"}, {5, "a2"}, {6, "a3"}, {7, "a4"}},
+           {0, 12}}}},
+        {"uniaxial material", 13, "CableMaterial", {{5, {{1, "Prestress"}, {2, "E", -1.0}, {3, "effUnitWeight"}, {4, "L_element"}}, {0}}}},
+        {"uniaxial material", 51, "CastFuse",
+         {{28,
+           {{1, "NLegs", 0.0}, {2, "bo", -1.0}, {3, "h", 0.0}, {4, "Fy", -50.0}, {5, "E", 0.0}, {6, "L", -4.0},
+            {7, "b", 1.0}, {8, "R0"}, {9, "cR1"}, {10, "cR2"}, {11, "a1"}, {12, "a2"}, {13, "a3"}, {14, "a4"}},
+           {0, 22}}}},
+        {"uniaxial material", 4, "Concrete01",
+         {{11, {{1, "fpc", 30.0}, {2, "epsc0", 0.002}, {3, "fpcu", 20.0}, {4, "epscu", 0.006}}, {0}}}},
+        {"uniaxial material", 3011, "Concrete01WithSITC",
+         {{16,
+           {{1, "fpc", 30.0}, {2, "epsc0", 0.002}, {3, "fpcu", 25.0}, {4, "epscu", 0.004}, {13, "endStrainSITC", 0.0}},
+           {0, 11, 14, 15}}}},
+        {"uniaxial material", 25, "Concrete02",
+         {{13,
+           {{0, "fpc", 30.0}, {1, "epsc0", 0.0}, {2, "fpcu", 20.0}, {3, "epscu", 0.006}, {4, "rat", 1.0},
+            {5, "ft", -3.0}, {6, "Ets", 0.0}},
+           {12}}}},
+        {"uniaxial material", 30, "Concrete04",
+         {{16,
+           {{1, "fpc", 30.0}, {2, "epsc0", 0.002}, {3, "epscu", 0.006}, {4, "Ec0", 0.0}, {5, "ft", -3.0},
+            {14, "etu", 1.0e-4}, {15, "beta", 1.5}},
+           {0}}}},
+        {"uniaxial material", 34, "Concrete06",
+         {{24,
+           {{1, "fc", 30.0}, {2, "eo", 0.002}, {3, "r", 1.0}, {4, "k"}, {5, "ecr", 0.0}, {6, "fcr", -0.32}, {7, "b"},
+            {8, "alphaC"}, {9, "alphaT"}},
+           {0}}}},
+        {"uniaxial material", 37, "Concrete07",
+         {{32,
+           {{1, "fpc", 30.0}, {2, "epsc0", 0.002}, {3, "Ec", -25000.0}, {4, "fpt", 0.0}, {5, "epst0", -0.0002},
+            {6, "xcrn", 0.0}, {8, "xcrp", -2.0}, {12, "r", 0.0}},
+           {0, 23, 24, 25}}}},
+        {"uniaxial material", 3010, "ECC01",
+         {{23,
+           {{1, "SIGT0"}, {2, "EPST0", 0.0}, {3, "SIGT1"}, {4, "EPST1", 0.00005}, {5, "EPST2", 0.01},
+            {6, "SIGC0", 30.0}, {7, "EPSC0", 0.002}, {8, "EPSC1", -0.001}, {9, "ALPHAT1"}, {10, "ALPHAT2"},
+            {11, "ALPHAC"}, {12, "ALPHACU"}, {13, "BETAT"}, {14, "BETAC"}},
+           {0, 19}}}},
+        {"uniaxial material", 14, "ENTMaterial", {{2, {{1, "E"}}, {0}}}},
+        {"uniaxial material", 8, "EPPGapMaterial",
+         {{9, {{2, "E", 0.0}, {3, "fy"}, {4, "gap"}, {5, "eta", 1.0}}, {0, 8}}}},
+        {"uniaxial material", 1973, "Elastic2Material", {{6, {{1, "E"}, {2, "eta"}}, {0, 3}}}},
+        {"uniaxial material", 46, "ElasticBilin",
+         {{8, {{1, "E1P"}, {2, "E1N"}, {3, "E2P"}, {4, "E2N"}, {5, "eps2P", -0.002}, {6, "eps2N", 0.001}}, {0}}}},
+        {"uniaxial material", 1, "ElasticMaterial", {{3, {{1, "E"}, {2, "eta"}}, {0}}}},
+        {"uniaxial material", 4600, "ElasticMultiLinear",
+         {{5, {}, {0, 1, 2, 3}}, {8, {{1, "strain point", -0.02}, {3, "strain point", 0.001}}, {}}}},
+        {"uniaxial material", 2, "ElasticPPMaterial",
+         {{9, {{2, "E", 0.0}, {3, "ezero"}, {4, "fyp", -58.0}, {5, "fyn", 58.0}}, {0}}}},
+        {"uniaxial material", 6, "HardeningMaterial",
+         {{12, {{1, "E", 0.0}, {2, "sigmaY", -10.0}, {3, "H_iso"}, {4, "H_kin"}, {5, "eta", -1.0}}, {0}}}},
+        {"uniaxial material", 39, "ImpactMaterial",
+         {{8, {{1, "K1"}, {2, "K2"}, {3, "Delta_y", 0.001}, {4, "gap", 0.0}}, {0}}}},
+        {"uniaxial material", 47, "InitStrainMaterial", {{1, {{0, "eps0"}}, {}}}},
+        {"uniaxial material", 48, "InitStressMaterial", {{2, {{1, "sig0"}}, {}}}},
+        {"uniaxial material", 1011, "PlasticDamageMaterial",
+         {{23,
+           {{11, "Ec", 0.0}, {12, "Ft", -0.1}, {13, "Fc", 0.0}, {14, "ft_max", -3.0}, {15, "fcy", 20.0},
+            {16, "fc", -10.0}, {17, "Ktcr"}, {18, "relax", -0.3}},
+           {22}}}},
+        {"uniaxial material", 2001, "SluvanMaterial",
+         {{12, {{3, "E", 0.0}, {4, "sigY", -2.0}, {5, "Hiso"}, {6, "Hkin"}}, {11}}}},
+        {"uniaxial material", 50, "Maxwell", {{8, {{1, "K"}, {2, "C"}, {3, "Alpha", -0.6}, {4, "Length"}}, {0}}}},
+        {"uniaxial material", 16, "MinMaxMaterial", {{3, {{0, "minStrain"}, {1, "maxStrain"}}, {2}}}},
+        {"uniaxial material", 3, "ParallelMaterial", {}},
+        {"uniaxial material", 11, "PathIndependentMaterial", {}},
+        {"uniaxial material", 52, "SelfCenteringMaterial",
+         {{28,
+           {{1, "k1", -1000.0}, {2, "k2"}, {3, "ActF"}, {4, "beta"}, {5, "rBear"}, {6, "SlipDef"}, {7, "BearDef"}},
+           {0}}}},
+    };
+    return table;
+}
+
+MovableObject *emptyOf(FEM_ObjectBroker &broker, const std::string &family, int classTag) {
+    if (family == "uniaxial material")
+        return broker.getNewUniaxialMaterial(classTag);
+    if (family == "ND material")
+        return broker.getNewNDMaterial(classTag);
+    if (family == "section")
+        return broker.getNewSection(classTag);
+    if (family == "fiber")
+        return broker.getNewFiber(classTag);
+    return nullptr;
+}
+
+const RoundTripCase *roundTripCaseOf(const std::string &family, int classTag) {
+    for (const RoundTripCase &c : roundTripCases())
+        if (c.family == family && c.classTag == classTag)
+            return &c;
+    return nullptr;
+}
+
+// The stored entries of one record of the object (null when there is none, or several).
+double *locate(MemoryDatastore &store, const RecordLayout &r) {
+    if (r.own)
+        return r.kind == MemoryDatastore::Vectors ? store.vector(objectDbTag, commit, r.size)
+                                                  : store.matrix(objectDbTag, commit, r.size);
+    double *found = nullptr;
+    for (auto &entry : store.records->doubles) {
+        const auto &key = entry.first;
+        if (std::get<0>(key) == r.kind && std::get<1>(key) == r.size && std::get<2>(key) == commit &&
+            std::get<3>(key) != objectDbTag && !entry.second.empty()) {
+            if (found != nullptr)
+                return nullptr;
+            found = entry.second.data();
+        }
+    }
+    return found;
+}
+
+struct Received {
+    int rc;
+    std::string messages;
+};
+
+Received receive(const Layout &l, MemoryDatastore &store, FEM_ObjectBroker &broker, int classTag,
+                 std::unique_ptr<MovableObject> *kept = nullptr) {
+    std::unique_ptr<MovableObject> fresh(emptyOf(broker, l.family, classTag));
+    if (fresh == nullptr)
+        return {0, "no empty object for the class tag"};
+    fresh->setDbTag(objectDbTag);
+    testing::internal::CaptureStderr();
+    const int rc = fresh->recvSelf(commit, store, broker);
+    Received r{rc, testing::internal::GetCapturedStderr()};
+    if (kept != nullptr)
+        *kept = std::move(fresh);
+    return r;
+}
+
+bool sameRecords(const MemoryDatastore::Records &a, const MemoryDatastore::Records &b) {
+    if (a.ints != b.ints || a.doubles.size() != b.doubles.size())
+        return false;
+    for (const auto &entry : a.doubles) {
+        auto it = b.doubles.find(entry.first);
+        if (it == b.doubles.end() || it->second.size() != entry.second.size())
+            return false;
+        for (size_t i = 0; i < entry.second.size(); i++)
+            if (!(entry.second[i] == it->second[i]) && !(std::isnan(entry.second[i]) && std::isnan(it->second[i])))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Every class of the material, section and fiber families that the broker rebuilds has a layout.
+TEST(ForgedMaterialValueBadInput, EveryMaterialClassWithARecordHasALayout) {
+    std::set<std::pair<std::string, int>> covered;
+    for (const Layout &l : layouts())
+        covered.insert({l.family, l.classTag});
+    FEM_ObjectBrokerAllClasses broker;
+    for (const auto &entry : broker.listClasses()) {
+        if (entry.first != "uniaxial material" && entry.first != "ND material" && entry.first != "section" &&
+            entry.first != "fiber")
+            continue;
+        EXPECT_TRUE(covered.count(entry)) << entry.first << " " << entry.second << " has no layout";
+    }
+}
+
+TEST(ForgedMaterialValueBadInput, StoredValuesTheCommandsRefuseAreRefusedNamingTheField) {
+    FEM_ObjectBrokerAllClasses broker;
+    int parameterSlots = 0, stateSlots = 0;
+    for (const Layout &l : layouts()) {
+        SCOPED_TRACE(l.className);
+        std::function<MovableObject *()> make = l.make;
+        if (make == nullptr) {
+            const RoundTripCase *c = roundTripCaseOf(l.family, l.classTag);
+            ASSERT_NE(c, nullptr) << "no round-trip case to build it";
+            make = c->make;
+        }
+        Domain domain;
+        MemoryDatastore store(domain, broker);
+        std::unique_ptr<MovableObject> sent(make());
+        ASSERT_NE(sent, nullptr);
+        sent->setDbTag(objectDbTag);
+        ASSERT_GE(sent->sendSelf(commit, store), 0);
+        const int classTag = sent->getClassTag();
+        const int tag = dynamic_cast<TaggedObject &>(*sent).getTag();
+        const MemoryDatastore::Records clean = *store.records;
+
+        // the clean record comes back whole: the received object writes the same records
+        {
+            std::unique_ptr<MovableObject> received;
+            const Received r = receive(l, store, broker, classTag, &received);
+            ASSERT_GE(r.rc, 0) << r.messages;
+            Domain other;
+            MemoryDatastore again(other, broker);
+            ASSERT_GE(received->sendSelf(commit, again), 0);
+            EXPECT_TRUE(sameRecords(*again.records, clean)) << "the received object writes another record";
+        }
+
+        const std::string refusal = "WARNING " + l.className + "::recvSelf() - " + std::to_string(tag) + ": stored ";
+        for (const RecordLayout &r : l.records) {
+            SCOPED_TRACE("record of " + std::to_string(r.size));
+            ASSERT_NE(locate(store, r), nullptr) << "the record is not in the store";
+            std::set<int> skipped(r.notDoubles.begin(), r.notDoubles.end());
+            for (const Param &p : r.parameters) {
+                skipped.insert(p.index);
+                parameterSlots++;
+                for (double v : {notANumber, std::isnan(p.outside) ? inf : p.outside}) {
+                    SCOPED_TRACE(std::string(p.field) + " = " + std::to_string(v));
+                    *store.records = clean;
+                    double *data = locate(store, r);
+                    ASSERT_NE(data, nullptr);
+                    ASSERT_LT(p.index, r.size);
+                    data[p.index] = v;
+                    const Received got = receive(l, store, broker, classTag);
+                    EXPECT_LT(got.rc, 0) << got.messages;
+                    EXPECT_NE(got.messages.find(refusal + p.field + " "), std::string::npos)
+                        << "wanted \"" << refusal << p.field << " ...\" in: " << got.messages;
+                }
+            }
+            // the state: any entry that is no number
+            for (int k = 0; k < r.size; k++) {
+                if (skipped.count(k))
+                    continue;
+                SCOPED_TRACE("state entry " + std::to_string(k));
+                stateSlots++;
+                *store.records = clean;
+                double *data = locate(store, r);
+                ASSERT_NE(data, nullptr);
+                data[k] = notANumber;
+                const Received got = receive(l, store, broker, classTag);
+                EXPECT_LT(got.rc, 0) << got.messages;
+                EXPECT_NE(got.messages.find(refusal), std::string::npos) << got.messages;
+            }
+        }
+    }
+    std::printf("forged-value table: %zu classes, %d parameter slots, %d state slots\n", layouts().size(),
+                parameterSlots, stateSlots);
+}
