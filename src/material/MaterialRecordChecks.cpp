@@ -37,6 +37,19 @@ bool stored(const Vector &data, const char *className, int tag, std::initializer
     return true;
 }
 
+bool derivedMatches(double value, double derived, const char *className, int tag, const char *field) {
+    if (!RecordChecks::checkedDouble(value, className, tag, field))
+        return false;
+    if (value == derived)
+        return true;
+    std::ostringstream text;
+    text.precision(17);
+    text << "WARNING " << className << "::recvSelf() - " << tag << ": stored " << field << " " << value << " is not "
+         << derived << ", the value its inputs give; record refused\n";
+    errorStream << text.str().c_str();
+    return false;
+}
+
 bool storedState(const Vector &data, int from, int to, const char *className, int tag, const char *what) {
     const int end = to < 0 ? data.Size() : to;
     for (int i = from; i < end; i++)

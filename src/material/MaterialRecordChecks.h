@@ -56,6 +56,11 @@ bool stored(const Vector &data, const char *className, int tag, std::initializer
 // slot's index unused).
 bool checked(double value, const char *className, int tag, const Slot &slot);
 
+// A derived value a record keeps beside its inputs: finite and equal to the value the inputs give
+// (derived), else refused as "... stored <field> <value> is not <derived>, the value its inputs
+// give; record refused".
+bool derivedMatches(double value, double derived, const char *className, int tag, const char *field);
+
 // Entries data(from) .. data(to - 1) (to < 0: to the end) all finite: state a record carries
 // in bulk. A refused entry k is named "<what> <k - from>".
 bool storedState(const Vector &data, int from, int to, const char *className, int tag, const char *what);

@@ -22,10 +22,18 @@
 #include "core/TaggedObject.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "material/backbone/ArctangentBackbone.h"
+#include "material/backbone/ManderBackbone.h"
+#include "material/backbone/RaynorBackbone.h"
+#include "material/backbone/ReeseSandBackbone.h"
+#include "material/backbone/ReeseSoftClayBackbone.h"
+#include "material/backbone/ReeseStiffClayBelowWS.h"
+#include "material/backbone/TrilinearBackbone.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/Fiber.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
+#include "material/uniaxial/hysteretic/BackboneMaterial.h"
 
 namespace {
 
@@ -51,6 +59,7 @@ struct RecordLayout {
     std::vector<int> notDoubles;
     bool own = true;  // under the object's own database tag; else the one record of its size
     MemoryDatastore::Kind kind = MemoryDatastore::Vectors;
+    int partTag = -1;  // the tag a part's refusals give (a record of a part: its own tag)
 };
 
 // A class: the family and class tag of its broker entry, the name its refusals give, its records,
@@ -68,6 +77,14 @@ std::vector<int> range(int from, int to) {
     for (int i = from; i < to; i++)
         r.push_back(i);
     return r;
+}
+
+// A Backbone material on a backbone: the backbone travels in a record of its own.
+template <class B, class... Args> std::function<MovableObject *()> onBackbone(Args... args) {
+    return [args...] {
+        B backbone(7, args...);
+        return static_cast<MovableObject *>(new BackboneMaterial(22, backbone));
+    };
 }
 
 const std::vector<Layout> &layouts() {
@@ -208,6 +225,71 @@ const std::vector<Layout> &layouts() {
             {8, "R4"}, {9, "alpha"}, {10, "beta"}},
            {0, 14, 15, 16, 17}}}},
         {"uniaxial material", 10, "BackboneMaterial", {{1, {}, {}}}},
+        // the panels' constituents
+        {"uniaxial material", 43, "ConcreteZ01",
+         {{24,
+           {{1, "fpc", 30.0}, {2, "epsc0", 0.002}, {3, "zeta"}, {4, "eta"}, {5, "lateralStrain"}, {20, "D"},
+            {21, "descendingPower"}, {22, "zetaFactor"}, {23, "fiveToTwoStrain"}},
+           {0, 6, 7}}}},
+        {"uniaxial material", 42, "ConcreteL01", {{24, {{1, "fpc", 0.0}, {2, "epsc0", 0.0}}, {0, 6, 7}}}},
+        {"uniaxial material", 45, "SteelZ01",
+         {{150,
+           {{1, "fy", 0.0}, {2, "E0", -200000.0}, {3, "fpc", -30.0}, {4, "rou", 0.001}, {5, "ac", 0.0},
+            {6, "rc", -1.0}},
+           {0, 9, 10, 139, 140}}}},
+        {"uniaxial material", 44, "TendonL01",
+         {{151,
+           {{1, "fpy", 0.0}, {2, "Eps", 0.0}, {3, "fpu", -1860.0}, {4, "rou"}, {5, "epsp"}, {6, "ac", 0.0},
+            {7, "rc", 0.0}},
+           {0, 10, 11, 140, 141}}}},
+        // the soil springs
+        {"uniaxial material", 205, "PySimple1",
+         {{39, {{2, "pult", 0.0}, {3, "y50", -0.01}, {4, "drag"}, {5, "dashpot"}}, {0, 1}}}},
+        {"uniaxial material", 210, "PySimple2",
+         {{39, {{2, "pult", -100.0}, {3, "y50", 0.0}, {4, "drag"}, {5, "dashpot"}}, {0, 1}}}},
+        {"uniaxial material", 206, "TzSimple1", {{20, {{2, "tult", 0.0}, {3, "z50", 0.0}, {4, "dashpot"}}, {0, 1}}}},
+        {"uniaxial material", 211, "TzSimple2", {{20, {{2, "tult", -1.0}, {3, "z50", -1.0}, {4, "dashpot"}}, {0, 1}}}},
+        {"uniaxial material", 207, "QzSimple1",
+         {{38, {{2, "Qult", 0.0}, {3, "z50", 0.0}, {4, "suction"}, {5, "dashpot"}}, {0, 1}}}},
+        {"uniaxial material", 212, "QzSimple2",
+         {{38, {{2, "Qult", -1.0}, {3, "z50", -0.01}, {4, "suction"}, {5, "dashpot"}}, {0, 1}}}},
+        {"uniaxial material", 49, "pyZORV", {{21, {{2, "pult", 0.0}, {3, "y50", 0.0}, {4, "Cd"}}, {0, 1}}}},
+        // the backbones, each inside a Backbone material
+        {"uniaxial material", 10, "ArctangentBackbone",
+         {{5, {{1, "K1"}, {2, "gammaY", -0.01}, {3, "alpha", -0.5}}, {0}, false, MemoryDatastore::Vectors, 7}},
+         onBackbone<ArctangentBackbone>(10.0, 0.01, 0.5)},
+        {"uniaxial material", 10, "ManderBackbone",
+         {{4, {{1, "fpc", -30.0}, {2, "epsc", 0.0}, {3, "Ec", 10000.0}}, {0}, false, MemoryDatastore::Vectors, 7}},
+         onBackbone<ManderBackbone>(30.0, 0.002, 25000.0)},
+        {"uniaxial material", 10, "RaynorBackbone",
+         {{8,
+           {{1, "Es", 0.0}, {2, "fy"}, {3, "fsu"}, {4, "Epsilonsh"}, {5, "Epsilonsm"}, {6, "C1", -1.0}, {7, "Ey"}},
+           {0},
+           false,
+           MemoryDatastore::Vectors,
+           7}},
+         onBackbone<RaynorBackbone>(29000.0, 60.0, 90.0, 0.01, 0.1, 2.0, 100.0)},
+        {"uniaxial material", 10, "ReeseSandBackbone",
+         {{6, {{1, "kx"}, {2, "ym", 0.0}, {3, "pm"}, {4, "yu", 0.01}, {5, "pu"}}, {0}, false, MemoryDatastore::Vectors, 7}},
+         onBackbone<ReeseSandBackbone>(1000.0, 0.01, 5.0, 0.05, 8.0)},
+        {"uniaxial material", 10, "ReeseSoftClayBackbone",
+         {{4, {{1, "pu"}, {2, "y50", 0.0}, {3, "n", -1.0}}, {0}, false, MemoryDatastore::Vectors, 7}},
+         onBackbone<ReeseSoftClayBackbone>(10.0, 0.01, 2.5)},
+        {"uniaxial material", 10, "ReeseStiffClayBelowWS",
+         {{5, {{1, "Esi", 0.0}, {2, "y50", 0.0}, {3, "As", 0.0}, {4, "Pc"}}, {0}, false, MemoryDatastore::Vectors, 7}},
+         onBackbone<ReeseStiffClayBelowWS>(1000.0, 0.01, 0.5, 20.0)},
+        {"uniaxial material", 10, "TrilinearBackbone",
+         {{10,
+           {{1, "e1", 0.0}, {2, "e2", 0.001}, {3, "e3", 0.01}, {4, "s1"}, {5, "s2"}, {6, "s3"}, {7, "E1", 123.0},
+            {8, "E2", 123.0}, {9, "E3", 123.0}},
+           {0},
+           false,
+           MemoryDatastore::Vectors,
+           7}},
+         onBackbone<TrilinearBackbone>(0.001, 10.0, 0.01, 15.0, 0.05, 20.0)},
+        {"uniaxial material", 10, "TrilinearBackbone",
+         {{10, {{7, "E1", 123.0}, {8, "E2", 123.0}, {9, "E3", 123.0}}, {0}, false, MemoryDatastore::Vectors, 7}},
+         onBackbone<TrilinearBackbone>(0.001, 10.0, 0.05, 20.0)},
         {"uniaxial material", 52, "SelfCenteringMaterial",
          {{28,
            {{1, "k1", -1000.0}, {2, "k2"}, {3, "ActF"}, {4, "beta"}, {5, "rBear"}, {6, "SlipDef"}, {7, "BearDef"}},
@@ -334,9 +416,10 @@ TEST(ForgedMaterialValueBadInput, StoredValuesTheCommandsRefuseAreRefusedNamingT
             EXPECT_TRUE(sameRecords(*again.records, clean)) << "the received object writes another record";
         }
 
-        const std::string refusal = "WARNING " + l.className + "::recvSelf() - " + std::to_string(tag) + ": stored ";
         for (const RecordLayout &r : l.records) {
             SCOPED_TRACE("record of " + std::to_string(r.size));
+            const std::string refusal = "WARNING " + l.className + "::recvSelf() - " +
+                                        std::to_string(r.partTag < 0 ? tag : r.partTag) + ": stored ";
             ASSERT_NE(locate(store, r), nullptr) << "the record is not in the store";
             std::set<int> skipped(r.notDoubles.begin(), r.notDoubles.end());
             for (const Param &p : r.parameters) {
