@@ -79,6 +79,14 @@ std::vector<int> range(int from, int to) {
     return r;
 }
 
+// The first record of a J2 law (a plane-stress one keeps its out-of-plane strain at entry 10).
+RecordLayout j2Record(int size) {
+    return {size,
+            {{1, "K", 0.0}, {2, "G", -76923.0}, {3, "sig0"}, {4, "sigInf"}, {5, "delta"}, {6, "H"}, {7, "eta", -1.0},
+             {8, "rho"}},
+            {0}};
+}
+
 // A Backbone material on a backbone: the backbone travels in a record of its own.
 template <class B, class... Args> std::function<MovableObject *()> onBackbone(Args... args) {
     return [args...] {
@@ -294,6 +302,43 @@ const std::vector<Layout> &layouts() {
          {{28,
            {{1, "k1", -1000.0}, {2, "k2"}, {3, "ActF"}, {4, "beta"}, {5, "rBear"}, {6, "SlipDef"}, {7, "BearDef"}},
            {0}}}},
+        // ---- multi-dimensional materials
+        {"ND material", 11, "ElasticIsotropicPlaneStrain2D", {{7, {{1, "E"}, {2, "v", 0.5}, {3, "rho"}}, {0}}}},
+        {"ND material", 12, "ElasticIsotropicPlaneStress2D", {{7, {{1, "E"}, {2, "v", -1.0}, {3, "rho"}}, {0}}}},
+        {"ND material", 16, "ElasticIsotropicThreeDimensional", {{10, {{1, "E"}, {2, "v", 0.7}, {3, "rho"}}, {0}}}},
+        {"ND material", 13, "ElasticIsotropicMaterial", {{4, {{1, "E"}, {2, "v", 0.5}, {3, "rho"}}, {0}}}},
+        {"ND material", 14, "ElasticIsotropicMaterial", {{4, {{1, "E"}, {2, "v", -1.5}, {3, "rho"}}, {0}}}},
+        {"ND material", 15, "ElasticIsotropicMaterial", {{4, {{1, "E"}, {2, "v", 0.5}, {3, "rho"}}, {0}}}},
+        {"ND material", 18, "ElasticIsotropicMaterial", {{4, {{1, "E"}, {2, "v", 0.5}, {3, "rho"}}, {0}}}},
+        {"ND material", 3005, "J2Plasticity", {j2Record(19), {99, {}, {}}}},
+        {"ND material", 3006, "J2Plasticity", {j2Record(20), {99, {}, {}}}},
+        {"ND material", 3007, "J2Plasticity", {j2Record(19), {99, {}, {}}}},
+        {"ND material", 3009, "J2Plasticity", {j2Record(19), {99, {}, {}}}},
+        {"ND material", 3010, "J2Plasticity", {j2Record(20), {99, {}, {}}}},
+        {"ND material", 6003, "ConcreteS",
+         {{13, {{1, "E", 0.0}, {2, "nu", 1.0}, {3, "fc", -30.0}, {4, "ft", 0.0}, {5, "Es", -3000.0}}, {0}}}},
+        {"ND material", 6004, "PlaneStressUserMaterial",
+         {{62,
+           {{46, "fc", 0.0}, {47, "ft"}, {48, "fcu"}, {49, "eps0", 0.0}, {50, "epscu", -0.002}, {51, "etu", 5.0e-5},
+            {52, "beta"}},
+           {}}}},
+        {"ND material", 1001, "QuarnMaterial01", {{9, {{0, "E", 0.0}, {1, "nu", 0.5}}, {}}}},
+        {"ND material", 1002, "QuarnMaterial02",
+         {{28,
+           {{14, "K", 0.0}, {15, "G", -1.0}, {16, "muK"}, {17, "muG"}, {18, "lamK", 0.0}, {19, "lamG", -1.0},
+            {20, "theta"}},
+           {}}}},
+        {"ND material", 1003, "QuarnMaterial03",
+         {{18, {{7, "K", -1.0}, {8, "G", 0.0}, {9, "sigY", -250.0}, {10, "Hiso"}}, {}}}},
+        {"ND material", 14001, "ContactMaterial2D", {{10, {{1, "mu"}, {2, "G"}, {3, "c"}, {4, "t"}}, {0, 9}}}},
+        {"ND material", 14002, "ContactMaterial3D",
+         {{17, {{1, "mu"}, {2, "G", 0.0}, {3, "c"}, {4, "t"}, {16, "stage G", -1000.0}}, {0, 10}}}},
+        {"ND material", 2000, "PlaneStressMaterial", {{3, {}, {}}}},
+        {"ND material", 2001, "PlateFiberMaterial", {{1, {}, {}}}},
+        {"ND material", 2002, "BeamFiberMaterial", {{3, {}, {}}}},
+        {"ND material", 2003, "PlaneStrainMaterial", {}},
+        {"ND material", 6001, "PlateRebarMaterial", {{6, {{0, "angle"}}, {}}}},
+        {"ND material", 6002, "PlateFromPlaneStressMaterial", {{6, {{0, "gmod"}}, {}}}},
     };
     return table;
 }
