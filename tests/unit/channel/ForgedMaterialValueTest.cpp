@@ -70,6 +70,9 @@ struct Layout {
     std::string className;
     std::vector<RecordLayout> records;
     std::function<MovableObject *()> make = nullptr;
+    // its record names the row of a process-wide table the receiving process gives it: the copy is
+    // compared by what it prints
+    bool rowed = false;
 };
 
 std::vector<int> range(int from, int to) {
@@ -86,6 +89,36 @@ RecordLayout j2Record(int size) {
              {8, "rho"}},
             {0}};
 }
+
+// The records of the soil laws, the same for their plane-strain and three-dimensional forms (the
+// form code, entry 1, is refused as another form's).
+RecordLayout druckerPragerRecord() {
+    return {91,
+            {{2, "K", 0.0}, {3, "G", -1.0}, {4, "atm", 0.0}, {7, "sigma_y"}, {8, "rho"}, {9, "rho_bar"}, {10, "Kinf"},
+             {11, "Ko"}, {12, "delta1"}, {13, "delta2"}, {14, "H"}, {15, "theta"}, {17, "massDensity"}},
+            {0, 1, 21, 90}};
+}
+RecordLayout camClayRecord() {
+    return {89,
+            {{2, "C", 0.0}, {3, "bulk", -1.0}, {4, "OCR", 0.5}, {6, "mu_o"}, {7, "alpha"}, {8, "lambda", 1.0e-5},
+             {9, "h"}, {10, "m"}, {12, "massDensity"}},
+            {0, 1, 19, 20, 21}};
+}
+RecordLayout manzariRecord() {
+    return {99,
+            {{2, "K0", 0.0}, {4, "nu", 0.5}, {5, "nK", 1.0}, {6, "pa", -101.0}, {7, "A0"}, {8, "h0"}, {9, "cm"},
+             {10, "Me"}, {11, "Mc"}, {18, "pcRef", 0.0}, {22, "e0"}, {23, "rho"}},
+            {0, 1}};
+}
+RecordLayout cyclicRecord() {
+    return {178,
+            {{1, "rho"}, {2, "K"}, {3, "G"}, {4, "R"}, {5, "Ho"}, {6, "h"}, {7, "m"}, {8, "beta"}, {9, "eta"},
+             {10, "Kcoeff"}},
+            {0, 13, 52, 91, 94, 95, 177}};
+}
+// A panel of n parameters: tag, rho, the parameters but the last, then the state (its last
+// parameter first, the steel status and the evaluation count among it).
+RecordLayout panelRecord(int n) { return {n + 27, {{1, "rho"}}, {0, n + 2, n + 8}}; }
 
 // A Backbone material on a backbone: the backbone travels in a record of its own.
 template <class B, class... Args> std::function<MovableObject *()> onBackbone(Args... args) {
@@ -337,6 +370,54 @@ const std::vector<Layout> &layouts() {
         {"ND material", 2001, "PlateFiberMaterial", {{1, {}, {}}}},
         {"ND material", 2002, "BeamFiberMaterial", {{3, {}, {}}}},
         {"ND material", 2003, "PlaneStrainMaterial", {}},
+        // the soils
+        {"ND material", 14003, "DruckerPrager", {druckerPragerRecord()}},
+        {"ND material", 14004, "DruckerPrager", {druckerPragerRecord()}},
+        {"ND material", 14008, "BoundingCamClay", {camClayRecord()}},
+        {"ND material", 14009, "BoundingCamClay", {camClayRecord()}},
+        {"ND material", 14012, "ManzariDafalias", {manzariRecord()}},
+        {"ND material", 14013, "ManzariDafalias", {manzariRecord()}},
+        {"ND material", 101, "PressureDependMultiYield",
+         {{246,
+           {{0, "rho", -1.0}, {1, "e", -0.1}, {2, "refShearModul", 0.0}, {3, "refBulkModul", -1.0},
+            {4, "frictionAng", 0.0}, {5, "peakShearStra", 0.0}, {6, "refPress"}, {7, "cohesi", -1.0},
+            {8, "pressDependCoe", -0.5}, {9, "phaseTransformAng"}, {10, "contractionParam1"}},
+           {22, 23, 26, 137, 139}}}, nullptr, true},
+        {"ND material", 102, "PressureIndependMultiYield",
+         {{137,
+           {{0, "rho"}, {1, "refShearModul", 0.0}, {2, "refBulkModul", -1.0}, {3, "frictionAng", -1.0},
+            {4, "peakShearStra", 0.0}, {5, "refPress", 80.0}, {6, "cohesi", -1.0}, {7, "pressDependCoe", -0.5},
+            {8, "apexPressure"}},
+           {9, 10, 11, 74}}}, nullptr, true},
+        {"ND material", 103, "PressureDependMultiYield02",
+         {{234,
+           {{0, "rho", -1.0}, {1, "e", -0.1}, {2, "refShearModul", 0.0}, {3, "refBulkModul", -1.0},
+            {4, "frictionAng", 100.0}, {5, "peakShearStra", 0.0}, {6, "refPress"}, {7, "cohesi", -1.0},
+            {8, "pressDependCoe", -0.5}},
+           {22, 23, 26, 68}}}, nullptr, true},
+        {"ND material", 10284765, "MultiYieldSurfaceClay",
+         {{102,
+           {{0, "rho", -1.0}, {3, "frictionAng", -1.0}, {4, "peakShearStra", 0.0}, {5, "refPress", 100.0},
+            {6, "cohesi", -1.0}, {7, "pressDependCoe", -0.5}, {71, "refShearModul", 0.0},
+            {72, "refBulkModul", -1.0}},
+           {9, 10, 75}}}, nullptr, true},
+        {"ND material", 100, "FluidSolidPorousMaterial",
+         {{10, {{3, "combinedBulkModul", -1.0}, {9, "pAtm"}}, {0, 1, 2, 6, 8}}}, nullptr, true},
+        {"ND material", 22, "PressureDependentElastic3D",
+         {{21, {{1, "E", 0.0}, {2, "v", 0.5}, {3, "expp"}, {4, "prp", 0.0}, {5, "pop"}, {7, "rho"}}, {0}}}},
+        {"ND material", 14011, "InitialStateAnalysisWrapper", {{15, {}, {0, 1, 2}}}},
+        {"ND material", 10032, "MultiaxialCyclicPlasticity", {cyclicRecord()}},
+        {"ND material", 10033, "MultiaxialCyclicPlasticity", {cyclicRecord()}},
+        {"ND material", 10034, "MultiaxialCyclicPlasticity", {cyclicRecord()}},
+        // the panels, of 8, 10, 12 and 15 parameters
+        {"ND material", 104, "ReinforcedConcretePlaneStress", {panelRecord(8)}},
+        {"ND material", 105, "FAReinforcedConcretePlaneStress", {panelRecord(8)}},
+        {"ND material", 106, "FAFourSteelRCPlaneStress", {panelRecord(12)}},
+        {"ND material", 107, "RAFourSteelRCPlaneStress", {panelRecord(12)}},
+        {"ND material", 108, "PrestressedConcretePlaneStress", {panelRecord(10)}},
+        {"ND material", 109, "FAPrestressedConcretePlaneStress", {panelRecord(10)}},
+        {"ND material", 110, "FAFourSteelPCPlaneStress", {panelRecord(15)}},
+        {"ND material", 111, "RAFourSteelPCPlaneStress", {panelRecord(15)}},
         {"ND material", 6001, "PlateRebarMaterial", {{6, {{0, "angle"}}, {}}}},
         {"ND material", 6002, "PlateFromPlaneStressMaterial", {{6, {{0, "gmod"}}, {}}}},
     };
@@ -458,7 +539,10 @@ TEST(ForgedMaterialValueBadInput, StoredValuesTheCommandsRefuseAreRefusedNamingT
             Domain other;
             MemoryDatastore again(other, broker);
             ASSERT_GE(received->sendSelf(commit, again), 0);
-            EXPECT_TRUE(sameRecords(*again.records, clean)) << "the received object writes another record";
+            if (l.rowed)
+                EXPECT_EQ(exactPrint(*received), exactPrint(*sent));
+            else
+                EXPECT_TRUE(sameRecords(*again.records, clean)) << "the received object writes another record";
         }
 
         for (const RecordLayout &r : l.records) {

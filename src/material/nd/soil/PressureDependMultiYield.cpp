@@ -9,6 +9,7 @@
 #include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -1175,6 +1176,34 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
         return -1;
     }
     const int tag = head(0);
+    // the parameters as the command leaves them (the moduli and the peak shear strain positive,
+    // the friction angle in (0, 90], rho, e, cohesion and pressure coefficient not negative), the
+    // flags 0 or 1, then the state and the surfaces finite
+    using RecordChecks::nonNegative;
+    using RecordChecks::positive;
+    const char *name = "PressureDependMultiYield";
+    const int x = extraAt(N);
+    bool locked, usable;
+    if (!MaterialRecordChecks::stored(v, name, tag,
+                                      {{0, "rho", nonNegative}, {1, "e", nonNegative}, {2, "refShearModul", positive},
+                                       {3, "refBulkModul", positive}, {4, "frictionAng", RecordChecks::ValueRange{0.0, 90.0, true, false}},
+                                       {5, "peakShearStra", positive}, {6, "refPress"}, {7, "cohesi", nonNegative},
+                                       {8, "pressDependCoe", nonNegative}, {9, "phaseTransformAng"},
+                                       {10, "contractionParam1"}, {11, "dilationParam1"}, {12, "dilationParam2"},
+                                       {13, "volLimit1"}, {14, "volLimit2"}, {15, "volLimit3"}, {16, "pAtm"},
+                                       {17, "liquefactionParam1"}, {18, "liquefactionParam2"},
+                                       {19, "liquefactionParam4"}, {20, "apexPressure"}, {21, "ptStressRatio"},
+                                       {x, "Hv"}, {x + 1, "Pv"}, {x + 2, "largest compression"},
+                                       {x + 4, "pressure factor"}}) ||
+        !MaterialRecordChecks::storedState(v, 24, 26, name, tag, "committed state entry") ||
+        !MaterialRecordChecks::storedState(v, 27, x, name, tag, "committed state entry") ||
+        !MaterialRecordChecks::storedState(v, x + 6, v.Size(), name, tag, "surface entry"))
+        return -1;
+    if (!RecordChecks::storedFlag(v, x + 3, locked) || !RecordChecks::storedFlag(v, x + 5, usable)) {
+        errorStream << "PressureDependMultiYield::recvSelf -- the record's flags " << v(x + 3) << " and "
+                    << v(x + 5) << " are not 0 or 1\n";
+        return -1;
+    }
     Row r;
     r.tag = tag;
     r.loadStage = head(2);
@@ -1188,10 +1217,9 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
     for (int i = 0; i < 22; i++)
         *scalars[i] = v(i);
     r.ptStrain = v(24);
-    const int x = extraAt(N);
     r.Hv = v(x);
     r.Pv = v(x + 1);
-    r.usable = v(x + 5) != 0.0;
+    r.usable = usable;
     r.setupSurfaces.assign(N + 1, MultiYieldSurface());
     committedSurfaces.assign(N + 1, MultiYieldSurface());
     for (int k = 1; k <= N; k++) {
@@ -1229,7 +1257,7 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
         readTensor(v, tensorAt[i], splitAt(N) + 7 * i, *tensors[i]);
     lockedConfinement = v(69);
     minMeanStress = v(x + 2);
-    confinementLocked = v(x + 3) != 0.0;
+    confinementLocked = locked;
     pressureFactor = v(x + 4);
     trial = committed;
     trialSurfaces = committedSurfaces;

@@ -8,6 +8,7 @@
 #include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -1201,6 +1202,35 @@ int PressureDependMultiYield02::recvSelf(int commitTag, Channel &theChannel, FEM
         return -1;
     }
     const int tag = head(0);
+    // the parameters as the command leaves them (the moduli and the peak shear strain positive,
+    // the friction angle in (0, 90], rho, e, cohesion and pressure coefficient not negative), the
+    // frozen-pressure flag 0 or 1, then the state and the surfaces finite
+    using RecordChecks::nonNegative;
+    using RecordChecks::positive;
+    const char *name = "PressureDependMultiYield02";
+    bool frozen;
+    if (!MaterialRecordChecks::stored(v, name, tag,
+                                      {{0, "rho", nonNegative}, {1, "e", nonNegative}, {2, "refShearModul", positive},
+                                       {3, "refBulkModul", positive},
+                                       {4, "frictionAng", RecordChecks::ValueRange{0.0, 90.0, true, false}},
+                                       {5, "peakShearStra", positive}, {6, "refPress"}, {7, "cohesi", nonNegative},
+                                       {8, "pressDependCoe", nonNegative}, {9, "phaseTransformAng"},
+                                       {10, "contractionParam1"}, {11, "dilationParam1"}, {12, "dilationParam2"},
+                                       {13, "volLimit1"}, {14, "volLimit2"}, {15, "volLimit3"}, {16, "pAtm"},
+                                       {17, "liquefactionParam1"}, {18, "liquefactionParam2"},
+                                       {19, "dilationParam3"}, {20, "residualPress"}, {21, "stressRatioPT"},
+                                       {57, "contractionParam3"}, {58, "Hv"}, {59, "Pv"}, {70, "contractionParam2"}}) ||
+        !MaterialRecordChecks::storedState(v, 24, 26, name, tag, "committed state entry") ||
+        !MaterialRecordChecks::storedState(v, 27, 57, name, tag, "committed state entry") ||
+        !MaterialRecordChecks::storedState(v, 60, 68, name, tag, "committed state entry") ||
+        !MaterialRecordChecks::stored(v, name, tag, {{69, "frozen pressure"}}) ||
+        !MaterialRecordChecks::storedState(v, 71, v.Size(), name, tag, "surface entry"))
+        return -1;
+    if (!RecordChecks::storedFlag(v, 68, frozen)) {
+        errorStream << "PressureDependMultiYield02::recvSelf -- the record's frozen-pressure flag " << v(68)
+                    << " is not 0 or 1\n";
+        return -1;
+    }
     Row r;
     r.tag = tag;
     r.loadStage = head(2);
@@ -1261,7 +1291,7 @@ int PressureDependMultiYield02::recvSelf(int commitTag, Channel &theChannel, FEM
     takeTensor(v, N, 4, committed.ppzEntryDirection);
     extremePressure = v(66);
     damageIndex = v(67);
-    pressureFrozen = v(68) != 0.0;
+    pressureFrozen = frozen;
     frozenPressure = v(69);
     trial = committed;
     trialSurfaces = committedSurfaces;
