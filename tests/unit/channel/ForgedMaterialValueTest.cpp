@@ -31,7 +31,13 @@
 #include "material/backbone/TrilinearBackbone.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/Fiber.h"
+#include "material/section/FiberSection2dInt.h"
+#include "material/section/RCSectionIntegration.h"
 #include "material/section/SectionForceDeformation.h"
+#include "material/section/UniaxialFiber2d.h"
+#include "material/section/WideFlangeSectionIntegration.h"
+#include "material/uniaxial/Concrete01.h"
+#include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/hysteretic/BackboneMaterial.h"
 
@@ -73,6 +79,8 @@ struct Layout {
     // its record names the row of a process-wide table the receiving process gives it: the copy is
     // compared by what it prints
     bool rowed = false;
+    // a class no broker family makes (a part of a part): its empty form
+    std::function<MovableObject *()> empty = nullptr;
 };
 
 std::vector<int> range(int from, int to) {
@@ -119,6 +127,23 @@ RecordLayout cyclicRecord() {
 // A panel of n parameters: tag, rho, the parameters but the last, then the state (its last
 // parameter first, the steel status and the evaluation count among it).
 RecordLayout panelRecord(int n) { return {n + 27, {{1, "rho"}}, {0, n + 2, n + 8}}; }
+
+// A wall's section: ten strips of a concrete and a steel fiber each, two horizontal steel fibers.
+MovableObject *wallSection() {
+    Concrete01 concrete(1, -30e3, -0.002, -6e3, -0.006);
+    Steel01 steel(1001, 420e3, 2e8, 0.01);
+    std::vector<std::unique_ptr<Fiber>> owned;
+    Fiber *fibers[20];
+    for (int j = 0; j < 10; j++) {
+        const double y = -0.9 + 0.2 * j;
+        owned.emplace_back(fibers[2 * j] = new UniaxialFiber2d(2 * j, concrete, 0.04, y));
+        owned.emplace_back(fibers[2 * j + 1] = new UniaxialFiber2d(2 * j + 1, steel, 0.0004, y));
+    }
+    Fiber *h[2] = {new UniaxialFiber2d(0, steel, 0.0002, -0.4), new UniaxialFiber2d(1, steel, 0.0002, 0.4)};
+    owned.emplace_back(h[0]);
+    owned.emplace_back(h[1]);
+    return new FiberSection2dInt(1, 20, fibers, 2, h, 4, 0.2, 4, 0.25, 2, 0.3);
+}
 
 // A Backbone material on a backbone: the backbone travels in a record of its own.
 template <class B, class... Args> std::function<MovableObject *()> onBackbone(Args... args) {
@@ -420,6 +445,51 @@ const std::vector<Layout> &layouts() {
         {"ND material", 111, "RAFourSteelPCPlaneStress", {panelRecord(15)}},
         {"ND material", 6001, "PlateRebarMaterial", {{6, {{0, "angle"}}, {}}}},
         {"ND material", 6002, "PlateFromPlaneStressMaterial", {{6, {{0, "gmod"}}, {}}}},
+        // ---- sections and fibers
+        {"section", 3, "ElasticSection2d", {{6, {{1, "E"}, {2, "A"}, {3, "Iz"}}, {0}}}},
+        {"section", 4, "ElasticSection3d",
+         {{11, {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "Iy"}, {5, "G"}, {6, "J"}}, {0}}}},
+        {"section", 33, "ElasticShearSection2d",
+         {{9, {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "G", 0.0}, {5, "alpha", -0.833}}, {0}}}},
+        {"section", 34, "ElasticShearSection3d",
+         {{14, {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "Iy"}, {5, "G"}, {6, "J"}, {7, "alpha", 0.0}}, {0}}}},
+        {"section", 1976, "ElasticTubeSection3d", {{9, {{1, "E"}, {2, "d"}, {3, "tw", 5.0}, {4, "G"}}, {0}}}},
+        {"section", 5, "GenericSection1d", {}},
+        {"section", 7, "SectionAggregator", {}},
+        {"section", 16, "Bidirectional", {{12, {{1, "E"}, {2, "sigY"}, {3, "Hiso"}, {4, "Hkin"}}, {0, 10, 11}}}},
+        {"section", 18, "Isolator2spring",
+         {{33,
+           {{1, "tol"}, {2, "k1"}, {3, "Fy"}, {4, "k2", 20.0}, {5, "kv", 0.0}, {6, "hb"}, {7, "Pe"}, {8, "Po"}},
+           {0, 12}}}},
+        {"section", 9, "FiberSection2d", {{12, {}, {}}}},
+        {"section", 10, "FiberSection3d", {{18, {}, {}}}},
+        {"section", 11, "FiberSectionGJ", {{4, {{2, "GJ"}}, {0, 1, 3}}, {12, {}, {}}}},
+        {"section", 13, "ElasticPlateSection", {{4, {{1, "E", 0.0}, {2, "nu", 1.0}, {3, "h", 0.0}}, {0}}}},
+        {"section", 14, "ElasticMembranePlateSection",
+         {{5, {{1, "E", -1.0}, {2, "nu", -1.0}, {3, "h", -0.15}, {4, "rho h", -1.0}}, {0}}}},
+        {"section", 15, "MembranePlateFiberSection", {{1, {{0, "h", 0.0}}, {}}}},
+        {"section", 36, "LayeredShellFiberSection",
+         {{7, {{3, "layer weight", -0.5}, {6, "h", 0.0}}, {}}}},
+        // parts no broker family makes: a wall's section inside its element, the rules that lay out
+        // fiber sections (their refusals name their database tags)
+        {"section", 0, "FiberSection2dInt",
+         {{40, {}, {}}, {216, {{0, "t1", 0.0}, {1, "t2", -0.2}, {2, "t3", 0.0}}, {}, false}},
+         wallSection,
+         false,
+         [] { return static_cast<MovableObject *>(new FiberSection2dInt()); }},
+        {"section", 0, "RCSectionIntegration",
+         {{9, {{0, "d"}, {1, "b"}, {2, "Atop"}, {3, "Aside"}, {4, "cover"}, {8, "Abottom"}}, {5, 6, 7}, true,
+           MemoryDatastore::Vectors, objectDbTag}},
+         [] { return static_cast<MovableObject *>(new RCSectionIntegration(0.5, 0.3, 1e-3, 1e-3, 5e-4, 0.04, 10, 2, 3)); },
+         false,
+         [] { return static_cast<MovableObject *>(new RCSectionIntegration(0, 0, 0, 0, 0, 0, 0, 0, 0)); }},
+        {"section", 0, "WideFlangeSectionIntegration",
+         {{6, {{0, "d"}, {1, "tw"}, {2, "bf"}, {3, "tf"}}, {4, 5}, true, MemoryDatastore::Vectors, objectDbTag}},
+         [] { return static_cast<MovableObject *>(new WideFlangeSectionIntegration(0.4, 0.01, 0.2, 0.015, 8, 2)); },
+         false,
+         [] { return static_cast<MovableObject *>(new WideFlangeSectionIntegration(0, 0, 0, 0, 0, 0)); }},
+        {"fiber", 1, "UniaxialFiber2d", {{2, {{0, "area"}, {1, "yLoc"}}, {}}}},
+        {"fiber", 2, "UniaxialFiber3d", {{3, {{0, "area"}, {1, "yLoc"}, {2, "zLoc"}}, {}}}},
     };
     return table;
 }
@@ -468,7 +538,7 @@ struct Received {
 
 Received receive(const Layout &l, MemoryDatastore &store, FEM_ObjectBroker &broker, int classTag,
                  std::unique_ptr<MovableObject> *kept = nullptr) {
-    std::unique_ptr<MovableObject> fresh(emptyOf(broker, l.family, classTag));
+    std::unique_ptr<MovableObject> fresh(l.empty != nullptr ? l.empty() : emptyOf(broker, l.family, classTag));
     if (fresh == nullptr)
         return {0, "no empty object for the class tag"};
     fresh->setDbTag(objectDbTag);
@@ -528,7 +598,8 @@ TEST(ForgedMaterialValueBadInput, StoredValuesTheCommandsRefuseAreRefusedNamingT
         sent->setDbTag(objectDbTag);
         ASSERT_GE(sent->sendSelf(commit, store), 0);
         const int classTag = sent->getClassTag();
-        const int tag = dynamic_cast<TaggedObject &>(*sent).getTag();
+        const TaggedObject *tagged = dynamic_cast<TaggedObject *>(sent.get());
+        const int tag = tagged != nullptr ? tagged->getTag() : 0;
         const MemoryDatastore::Records clean = *store.records;
 
         // the clean record comes back whole: the received object writes the same records
