@@ -21,7 +21,10 @@
 #include "core/MovableObject.h"
 #include "core/TaggedObject.h"
 #include "domain/Domain.h"
+#include "domain/Element.h"
 #include "domain/Node.h"
+#include "element/solid/Brick.h"
+#include "element/truss_zerolength_joint/ZeroLength.h"
 #include "material/backbone/ArctangentBackbone.h"
 #include "material/backbone/ManderBackbone.h"
 #include "material/backbone/RaynorBackbone.h"
@@ -29,6 +32,7 @@
 #include "material/backbone/ReeseSoftClayBackbone.h"
 #include "material/backbone/ReeseStiffClayBelowWS.h"
 #include "material/backbone/TrilinearBackbone.h"
+#include "material/nd/ElasticIsotropicThreeDimensional.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/Fiber.h"
 #include "material/section/FiberSection2dInt.h"
@@ -40,6 +44,7 @@
 #include "material/uniaxial/Steel01.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/hysteretic/BackboneMaterial.h"
+#include "material/uniaxial/hysteretic/SelfCenteringMaterial.h"
 
 namespace {
 
@@ -656,4 +661,145 @@ TEST(ForgedMaterialValueBadInput, StoredValuesTheCommandsRefuseAreRefusedNamingT
     }
     std::printf("forged-value table: %zu classes, %d parameter slots, %d state slots\n", layouts().size(),
                 parameterSlots, stateSlots);
+}
+
+namespace {
+
+// A spring of Steel01 (fy 60, E0 29000, b 0.02) and one of SelfCentering between fixed node 1 and
+// nodes 2 and 3, and a brick of an elastic solid on nodes 11 to 18.
+struct SpringModel {
+    Domain domain;
+    Element *steelSpring = nullptr, *centeringSpring = nullptr, *brick = nullptr;
+};
+
+void buildSprings(SpringModel &m) {
+    Domain &d = m.domain;
+    for (int i = 1; i <= 3; i++)
+        d.addNode(new Node(i, 1, 0.0));
+    Vector x(3), y(3);
+    x(0) = 1.0, y(1) = 1.0;
+    ID dirs(1);
+    dirs(0) = 0;
+    Steel01 steel(5, 60.0, 29000.0, 0.02);
+    SelfCenteringMaterial centering(6, 1000.0, 100.0, 10.0, 0.5);
+    UniaxialMaterial *first[1] = {&steel}, *second[1] = {&centering};
+    m.steelSpring = new ZeroLength(1, 1, 1, 2, x, y, 1, first, dirs);
+    m.centeringSpring = new ZeroLength(2, 1, 1, 3, x, y, 1, second, dirs);
+    d.addElement(m.steelSpring);
+    d.addElement(m.centeringSpring);
+    const double corner[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    int brickNodes[8];
+    for (int i = 0; i < 8; i++) {
+        d.addNode(new Node(11 + i, 3, corner[i][0], corner[i][1], corner[i][2]));
+        brickNodes[i] = 11 + i;
+    }
+    ElasticIsotropicThreeDimensional solid(7, 3.0e4, 0.2, 0.0);
+    m.brick = new Brick(3, brickNodes, solid);
+    d.addElement(m.brick);
+}
+
+// The spring force at a displacement of node 2 (node 3 for the second spring).
+double springForce(Element &spring, Node &node, double u) {
+    Vector du(1);
+    du(0) = u;
+    node.setTrialDisp(du);
+    spring.update();
+    const double force = spring.getResistingForce()(1);
+    du(0) = 0.0;
+    node.setTrialDisp(du);
+    spring.update();
+    return force;
+}
+
+// The stored entries of the one Vector record of the given size whose first entry is the tag.
+double *recordOf(MemoryDatastore &store, int size, int tag) {
+    double *found = nullptr;
+    for (auto &entry : store.records->doubles)
+        if (std::get<0>(entry.first) == MemoryDatastore::Vectors && std::get<1>(entry.first) == size &&
+            !entry.second.empty() && entry.second[0] == tag)
+            found = entry.second.data();
+    return found;
+}
+
+}  // namespace
+
+// A restore whose store holds a value a material's command would refuse is refused, naming the
+// material's class, tag and field, and the model that was there goes on unchanged: the bar still
+// yields (at 0.01 the spring carries about 64.6, not the 290 of a bar that never yields), the
+// self-centering spring still pushes back.
+TEST(ForgedMaterialValueBadInput, AModelWithARefusedValueIsNotRestoredAndStaysAsItWas) {
+    FEM_ObjectBrokerAllClasses broker;
+    const struct {
+        const char *what;
+        int size, tag, index;
+        double value;
+        const char *message;
+    } forgeries[] = {
+        {"Steel01 fy NaN", 16, 5, 1, notANumber, "Steel01::recvSelf() - 5: stored fy nan is not finite"},
+        {"Steel01 b NaN", 16, 5, 3, notANumber, "Steel01::recvSelf() - 5: stored b nan is not finite"},
+        {"SelfCentering k1 negative", 28, 6, 1, -1000.0,
+         "SelfCenteringMaterial::recvSelf() - 6: stored k1 -1000 is not in (0, inf)"},
+        {"elastic solid of Poisson's ratio 0.5", 10, 7, 2, 0.5,
+         "ElasticIsotropicThreeDimensional::recvSelf() - 7: stored v 0.5 is not in (-1, 0.5)"},
+    };
+    for (const auto &f : forgeries) {
+        for (bool sameDatastore : {false, true}) {
+            SCOPED_TRACE(std::string(f.what) + (sameDatastore ? ", rollback" : ", rebuilt"));
+            SpringModel m;
+            buildSprings(m);
+            Node *node2 = m.domain.getNode(2), *node3 = m.domain.getNode(3);
+            const double steelForce = springForce(*m.steelSpring, *node2, 0.01);
+            const double centeringForce = springForce(*m.centeringSpring, *node3, 0.005);
+            ASSERT_NEAR(steelForce, 64.6, 0.1);
+            MemoryDatastore store(m.domain, broker);
+            ASSERT_EQ(store.commitState(1), 1);
+            double *record = recordOf(store, f.size, f.tag);
+            ASSERT_NE(record, nullptr) << "the record to forge was not written";
+            record[f.index] = f.value;
+            MemoryDatastore other(m.domain, broker, store.records);
+            MemoryDatastore &reader = sameDatastore ? store : other;
+            testing::internal::CaptureStderr();
+            EXPECT_LT(reader.restoreState(1), 0);
+            const std::string messages = testing::internal::GetCapturedStderr();
+            EXPECT_NE(messages.find(f.message), std::string::npos) << messages;
+            EXPECT_EQ(m.domain.getNumElements(), 3);
+            EXPECT_EQ(m.domain.getElement(1), m.steelSpring);
+            EXPECT_EQ(m.domain.getElement(2), m.centeringSpring);
+            EXPECT_EQ(m.domain.getElement(3), m.brick);
+            EXPECT_EQ(m.domain.getNode(2), node2);
+            EXPECT_EQ(springForce(*m.steelSpring, *node2, 0.01), steelForce);
+            EXPECT_EQ(springForce(*m.centeringSpring, *node3, 0.005), centeringForce);
+        }
+    }
+}
+
+// The plane-stress user material's routine reads 39 state variables and 7 properties: a record of
+// fewer (its counts and values forged to match) is refused, as the command refuses them, instead
+// of handing the routine arrays it reads beyond.
+TEST(ForgedMaterialValueBadInput, APlaneStressUserRecordOfFewerValuesThanItsRoutineReadsIsRefused) {
+    FEM_ObjectBrokerAllClasses broker;
+    const RoundTripCase *c = roundTripCaseOf("ND material", 6004);
+    ASSERT_NE(c, nullptr);
+    for (const auto &counts : {std::make_pair(40, 2), std::make_pair(10, 7)}) {
+        SCOPED_TRACE(std::to_string(counts.first) + " state variables, " + std::to_string(counts.second) + " props");
+        Domain domain;
+        MemoryDatastore store(domain, broker);
+        std::unique_ptr<MovableObject> sent(c->make());
+        sent->setDbTag(objectDbTag);
+        ASSERT_GE(sent->sendSelf(commit, store), 0);
+        int *head = store.ids(objectDbTag, commit, 3);
+        ASSERT_NE(head, nullptr);
+        ASSERT_EQ(head[1], 40);
+        ASSERT_EQ(head[2], 7);
+        head[1] = counts.first;
+        head[2] = counts.second;
+        ASSERT_TRUE(store.reshape(MemoryDatastore::Vectors, objectDbTag, commit, 6 + 40 + 7 + 9,
+                                  6 + counts.first + counts.second + 9));
+        std::unique_ptr<MovableObject> fresh(broker.getNewNDMaterial(6004));
+        fresh->setDbTag(objectDbTag);
+        testing::internal::CaptureStderr();
+        EXPECT_LT(fresh->recvSelf(commit, store, broker), 0);
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_NE(messages.find("the record's counts cannot be right"), std::string::npos) << messages;
+    }
 }
