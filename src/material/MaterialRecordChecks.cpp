@@ -3,7 +3,6 @@
 #include <sstream>
 #include <string>
 
-#include "core/Matrix.h"
 #include "core/StandardStream.h"
 
 namespace MaterialRecordChecks {
@@ -62,16 +61,6 @@ bool storedState(const Vector &data, int from, int to, const char *className, in
 
 bool finiteEntries(const Vector &v, const char *className, int tag, const char *what) {
     return storedState(v, 0, v.Size(), className, tag, what);
-}
-
-bool finiteEntries(const Matrix &m, const char *className, int tag, const char *what) {
-    for (int j = 0; j < m.noCols(); j++)
-        for (int i = 0; i < m.noRows(); i++)
-            if (!std::isfinite(m(i, j))) {
-                const std::string field = std::string(what) + " (" + std::to_string(i) + ", " + std::to_string(j) + ")";
-                return RecordChecks::checkedDouble(m(i, j), className, tag, field.c_str());
-            }
-    return true;
 }
 
 }  // namespace MaterialRecordChecks

@@ -8,20 +8,9 @@
 #include "core/RecordChecks.h"
 #include "core/Vector.h"
 
-class Matrix;
-
 // Checks a material's recvSelf makes on a record before it takes any of it, so that a record a
 // material of its class could not have written is refused and leaves the object as it was.
 namespace MaterialRecordChecks {
-
-// Every entry of data in [from, to) is a finite number (to < 0: up to the end).
-inline bool finite(const Vector &data, int from = 0, int to = -1) {
-    const int n = to < 0 ? data.Size() : to;
-    for (int i = from; i < n; i++)
-        if (!std::isfinite(data(i)))
-            return false;
-    return true;
-}
 
 // The integer stored at data(i), within [lo, hi].
 inline bool integer(const Vector &data, int i, int &result, int lo = -2147483647 - 1, int hi = 2147483647) {
@@ -65,9 +54,8 @@ bool derivedMatches(double value, double derived, const char *className, int tag
 // in bulk. A refused entry k is named "<what> <k - from>".
 bool storedState(const Vector &data, int from, int to, const char *className, int tag, const char *what);
 
-// Every entry of a received vector or matrix finite, a refused one named "<what> <entry>".
+// Every entry of a received vector finite, a refused one named "<what> <entry>".
 bool finiteEntries(const Vector &v, const char *className, int tag, const char *what);
-bool finiteEntries(const Matrix &m, const char *className, int tag, const char *what);
 
 }  // namespace MaterialRecordChecks
 

@@ -72,7 +72,8 @@ int ArctangentBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     int tag = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) ||
         !MaterialRecordChecks::stored(data, "ArctangentBackbone", tag,
-                                      {{1, "K1"}, {2, "gammaY", RecordChecks::positive}, {3, "alpha", RecordChecks::nonNegative}, {4, "a"}})) {
+                                      {{1, "K1"}, {2, "gammaY", RecordChecks::positive},
+                                       {3, "alpha", RecordChecks::nonNegative}, {4, "a"}})) {
         errorStream << "ArctangentBackbone::recvSelf -- the record is not one of an ArctangentBackbone (a tag that is no "
                        "integer or a value that is no number)\n";
         return -1;

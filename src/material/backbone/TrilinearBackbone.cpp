@@ -138,7 +138,8 @@ int TrilinearBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     int tag = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) ||
         !MaterialRecordChecks::stored(data, "TrilinearBackbone", tag,
-                                      {{1, "e1", RecordChecks::positive}, MaterialRecordChecks::except(2, "e2", data(1)),
+                                      {{1, "e1", RecordChecks::positive},
+                                       MaterialRecordChecks::except(2, "e2", data(1)),
                                        MaterialRecordChecks::except(3, "e3", data(2)), {4, "s1"}, {5, "s2"},
                                        {6, "s3"}}) ||
         !slopesMatch(data, tag)) {

@@ -113,9 +113,9 @@ int PlateFromPlaneStressMaterial::recvSelf(int commitTag, Channel &theChannel, F
         errorStream << recordTexts().recvMaterial;
         return -1;
     }
-    if (failed == 0 && (!MaterialRecordChecks::stored(values, "PlateFromPlaneStressMaterial", getTag(), {{0, "gmod"}}) ||
-                        !MaterialRecordChecks::storedState(values, 1, 6, "PlateFromPlaneStressMaterial", getTag(),
-                                                           "strain")))
+    const char *name = "PlateFromPlaneStressMaterial";
+    if (failed == 0 && (!MaterialRecordChecks::stored(values, name, getTag(), {{0, "gmod"}}) ||
+                        !MaterialRecordChecks::storedState(values, 1, 6, name, getTag(), "strain")))
         return -1;
     gmod = values(0);
     for (int i = 0; i < 5; i++)

@@ -276,7 +276,8 @@ bool QuarnMaterial::storedValuesAccepted(int tag) const {
     switch (getClassTag()) {
     case 1001:
         accepted = accepted && MaterialRecordChecks::stored(record, name, tag,
-                                                            {{p, "E", positive}, {p + 1, "nu", RecordChecks::open(-1.0, 0.5)}});
+                                                            {{p, "E", positive},
+                                                             {p + 1, "nu", RecordChecks::open(-1.0, 0.5)}});
         break;
     case 1002:
         accepted = accepted &&
@@ -291,7 +292,8 @@ bool QuarnMaterial::storedValuesAccepted(int tag) const {
     case 1003:
         accepted = accepted && MaterialRecordChecks::stored(record, name, tag,
                                                             {{p, "K", positive}, {p + 1, "G", positive},
-                                                             {p + 2, "sigY", RecordChecks::nonNegative}, {p + 3, "Hiso"}});
+                                                             {p + 2, "sigY", RecordChecks::nonNegative},
+                                                             {p + 3, "Hiso"}});
         break;
     default: break;
     }

@@ -150,7 +150,8 @@ int ElasticSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         return -1;
     }
     if (!MaterialRecordChecks::stored(data, "ElasticSection2d", stored0,
-                                      {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "committed deformation 0"}, {5, "committed deformation 1"}}))
+                                      {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "committed deformation 0"},
+                                       {5, "committed deformation 1"}}))
         return -1;
     setTag(stored0);
     E = data(1);

@@ -223,7 +223,8 @@ int ElasticShearSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         return -1;
     }
     if (!MaterialRecordChecks::stored(data, "ElasticShearSection3d", stored0,
-                                      {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "Iy"}, {5, "G"}, {6, "J"}, {7, "alpha", RecordChecks::positive}}) ||
+                                      {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "Iy"}, {5, "G"}, {6, "J"},
+                                       {7, "alpha", RecordChecks::positive}}) ||
         !MaterialRecordChecks::storedState(data, 8, 14, "ElasticShearSection3d", stored0, "committed deformation"))
         return -1;
     setTag(stored0);

@@ -175,8 +175,9 @@ int ElasticTubeSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
                                       {{1, "E"}, {2, "d"}, {3, "tw"}, {4, "G"}}) ||
         !MaterialRecordChecks::storedState(data, 5, 9, "ElasticTubeSection3d", stored0, "committed deformation") ||
         // the wall no thicker than the radius
-        (data(2) > 0.0 && !RecordChecks::checkedDouble(data(3), "ElasticTubeSection3d", stored0, "tw",
-                                                       RecordChecks::ValueRange{-RecordChecks::inf, 0.5 * data(2), true, false})))
+        (data(2) > 0.0 &&
+         !RecordChecks::checkedDouble(data(3), "ElasticTubeSection3d", stored0, "tw",
+                                      RecordChecks::ValueRange{-RecordChecks::inf, 0.5 * data(2), true, false})))
         return -1;
     setTag(stored0);
     E = data(1);

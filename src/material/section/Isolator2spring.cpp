@@ -256,7 +256,8 @@ int Isolator2spring::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     // the kinematic hardening and the root sqrt(k2 Pe h) (entries 11, 12) are derived again
     const char *name = "Isolator2spring";
     if (!MaterialRecordChecks::stored(data, name, stored0,
-                                      {{1, "tol"}, {2, "k1"}, {3, "Fy"}, {4, "k2"}, MaterialRecordChecks::nonZero(5, "kv"),
+                                      {{1, "tol"}, {2, "k1"}, {3, "Fy"}, {4, "k2"},
+                                       MaterialRecordChecks::nonZero(5, "kv"),
                                        {6, "hb"}, {7, "Pe"}, {8, "Po"}, {9, "up"}, {10, "qb"}, {11, "Hkin"}}) ||
         !RecordChecks::checkedDouble(data(4), name, stored0, "k2",
                                      RecordChecks::ValueRange{-RecordChecks::inf, data(2), true, true}) ||

@@ -614,7 +614,8 @@ int ConfinedConcrete01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         return res;
     }
     int tag = 0, n = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 12, n, 1, confinedTableLimit)) {
+    if (!MaterialRecordChecks::integer(data, 0, tag) ||
+        !MaterialRecordChecks::integer(data, 12, n, 1, confinedTableLimit)) {
         errorStream << "ConfinedConcrete01::recvSelf() - the record is not one of a ConfinedConcrete01 (a tag or "
                        "table size that is no integer of its range, or a value that is no number)\n";
         return -1;

@@ -310,7 +310,8 @@ int ECC01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         // the tensile strains increase from zero; the compressive zero-stress strain lies beyond the peak
         !RecordChecks::checkedDouble(data(4), "ECC01", stored0, "EPST1", RecordChecks::above(data(2))) ||
         !RecordChecks::checkedDouble(data(5), "ECC01", stored0, "EPST2", RecordChecks::above(data(4))) ||
-        !RecordChecks::checkedDouble(data(8), "ECC01", stored0, "EPSC1", RecordChecks::ValueRange{-RecordChecks::inf, data(7), true, true}))
+        !RecordChecks::checkedDouble(data(8), "ECC01", stored0, "EPSC1",
+                                     RecordChecks::ValueRange{-RecordChecks::inf, data(7), true, true}))
         return -1;
     setTag(stored0);
     sigt0 = data(1), epst0 = data(2), sigt1 = data(3), epst1 = data(4), epst2 = data(5), sigc0 = data(6);

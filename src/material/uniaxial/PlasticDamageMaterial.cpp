@@ -35,7 +35,8 @@ bool PlasticDamageMaterial::storedValuesAccepted(const Vector &data, int tag) co
     const int first = historyCount;
     if (!storedStateAccepted(data, tag, name) ||
         !MaterialRecordChecks::stored(data, name, tag,
-                                      {{first, "Ec", positive}, {first + 1, "Ft", positive}, {first + 2, "Fc", positive},
+                                      {{first, "Ec", positive}, {first + 1, "Ft", positive},
+                                       {first + 2, "Fc", positive},
                                        {first + 3, "ft_max", positive}, {first + 4, "fcy", RecordChecks::negative},
                                        {first + 5, "fc"}, {first + 6, "Ktcr"},
                                        {first + 7, "relax", RecordChecks::nonNegative}}))

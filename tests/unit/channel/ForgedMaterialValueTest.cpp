@@ -88,13 +88,6 @@ struct Layout {
     std::function<MovableObject *()> empty = nullptr;
 };
 
-std::vector<int> range(int from, int to) {
-    std::vector<int> r;
-    for (int i = from; i < to; i++)
-        r.push_back(i);
-    return r;
-}
-
 // The first record of a J2 law (a plane-stress one keeps its out-of-plane strain at entry 10).
 RecordLayout j2Record(int size) {
     return {size,
@@ -165,7 +158,8 @@ const std::vector<Layout> &layouts() {
          {{16,
            {{1, "fy"}, {2, "E0", 0.0}, {3, "b"}, {4, "a1"}, {5, "a2"}, {6, "a3"}, {7, "a4"}},
            {0, 12}}}},
-        {"uniaxial material", 13, "CableMaterial", {{5, {{1, "Prestress"}, {2, "E", -1.0}, {3, "effUnitWeight"}, {4, "L_element"}}, {0}}}},
+        {"uniaxial material", 13, "CableMaterial",
+         {{5, {{1, "Prestress"}, {2, "E", -1.0}, {3, "effUnitWeight"}, {4, "L_element"}}, {0}}}},
         {"uniaxial material", 51, "CastFuse",
          {{28,
            {{1, "NLegs", 0.0}, {2, "bo", -1.0}, {3, "h", 0.0}, {4, "Fy", -50.0}, {5, "E", 0.0}, {6, "L", -4.0},
@@ -341,7 +335,8 @@ const std::vector<Layout> &layouts() {
            7}},
          onBackbone<RaynorBackbone>(29000.0, 60.0, 90.0, 0.01, 0.1, 2.0, 100.0)},
         {"uniaxial material", 10, "ReeseSandBackbone",
-         {{6, {{1, "kx"}, {2, "ym", 0.0}, {3, "pm"}, {4, "yu", 0.01}, {5, "pu"}}, {0}, false, MemoryDatastore::Vectors, 7}},
+         {{6, {{1, "kx"}, {2, "ym", 0.0}, {3, "pm"}, {4, "yu", 0.01}, {5, "pu"}},
+          {0}, false, MemoryDatastore::Vectors, 7}},
          onBackbone<ReeseSandBackbone>(1000.0, 0.01, 5.0, 0.05, 8.0)},
         {"uniaxial material", 10, "ReeseSoftClayBackbone",
          {{4, {{1, "pu"}, {2, "y50", 0.0}, {3, "n", -1.0}}, {0}, false, MemoryDatastore::Vectors, 7}},
@@ -485,7 +480,9 @@ const std::vector<Layout> &layouts() {
         {"section", 0, "RCSectionIntegration",
          {{9, {{0, "d"}, {1, "b"}, {2, "Atop"}, {3, "Aside"}, {4, "cover"}, {8, "Abottom"}}, {5, 6, 7}, true,
            MemoryDatastore::Vectors, objectDbTag}},
-         [] { return static_cast<MovableObject *>(new RCSectionIntegration(0.5, 0.3, 1e-3, 1e-3, 5e-4, 0.04, 10, 2, 3)); },
+         [] {
+             return static_cast<MovableObject *>(new RCSectionIntegration(0.5, 0.3, 1e-3, 1e-3, 5e-4, 0.04, 10, 2, 3));
+         },
          false,
          [] { return static_cast<MovableObject *>(new RCSectionIntegration(0, 0, 0, 0, 0, 0, 0, 0, 0)); }},
         {"section", 0, "WideFlangeSectionIntegration",
@@ -687,7 +684,8 @@ void buildSprings(SpringModel &m) {
     m.centeringSpring = new ZeroLength(2, 1, 1, 3, x, y, 1, second, dirs);
     d.addElement(m.steelSpring);
     d.addElement(m.centeringSpring);
-    const double corner[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    const double corner[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1},
+                                 {0, 1, 1}};
     int brickNodes[8];
     for (int i = 0; i < 8; i++) {
         d.addNode(new Node(11 + i, 3, corner[i][0], corner[i][1], corner[i][2]));

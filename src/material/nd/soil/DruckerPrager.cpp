@@ -503,7 +503,8 @@ int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     using RecordChecks::positive;
     const char *name = "DruckerPrager";
     if (!MaterialRecordChecks::stored(record, name, tag,
-                                      {{2, "K", positive}, {3, "G", positive}, {4, "atm", positive}, {5, "bulk modulus"},
+                                      {{2, "K", positive}, {3, "G", positive}, {4, "atm", positive},
+                                       {5, "bulk modulus"},
                                        {6, "shear modulus"}, {7, "sigma_y"}, {8, "rho"}, {9, "rho_bar"}, {10, "Kinf"},
                                        {11, "Ko"}, {12, "delta1"}, {13, "delta2"}, {14, "H"}, {15, "theta"},
                                        {16, "initial cut-off"}, {17, "massDensity"}, {18, "kinematicModulus"},

@@ -1186,7 +1186,8 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
     bool locked, usable;
     if (!MaterialRecordChecks::stored(v, name, tag,
                                       {{0, "rho", nonNegative}, {1, "e", nonNegative}, {2, "refShearModul", positive},
-                                       {3, "refBulkModul", positive}, {4, "frictionAng", RecordChecks::ValueRange{0.0, 90.0, true, false}},
+                                       {3, "refBulkModul", positive},
+                                       {4, "frictionAng", RecordChecks::ValueRange{0.0, 90.0, true, false}},
                                        {5, "peakShearStra", positive}, {6, "refPress"}, {7, "cohesi", nonNegative},
                                        {8, "pressDependCoe", nonNegative}, {9, "phaseTransformAng"},
                                        {10, "contractionParam1"}, {11, "dilationParam1"}, {12, "dilationParam2"},

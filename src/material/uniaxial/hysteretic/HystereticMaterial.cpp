@@ -344,7 +344,8 @@ int HystereticMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         points[i] = data(1 + i);
     backbone.set(points);
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 23, direction, 0, 2) ||
-        !storedValuesAccepted(data, tag, "HystereticMaterial") || !backbone.strainsOrdered() || invalidInput(backbone, data(17))) {
+        !storedValuesAccepted(data, tag, "HystereticMaterial") || !backbone.strainsOrdered() ||
+        invalidInput(backbone, data(17))) {
         errorStream << "HystereticMaterial::recvSelf() - the record is not one of a HystereticMaterial (a tag or "
                        "direction that is no integer of its range, a value that is no number, or a backbone the "
                        "command refuses)\n";
