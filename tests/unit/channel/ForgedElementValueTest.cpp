@@ -20,7 +20,27 @@
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "domain/Beam2dPointLoad.h"
+#include "domain/Beam2dUniformLoad.h"
+#include "domain/Beam3dPointLoad.h"
+#include "domain/Beam3dUniformLoad.h"
+#include "domain/ImposedMotionSP.h"
+#include "domain/ImposedMotionSP1.h"
+#include "domain/MP_Constraint.h"
+#include "domain/NodalLoad.h"
 #include "domain/SP_Constraint.h"
+#include "domain/pattern/ConstantSeries.h"
+#include "domain/pattern/GroundMotion.h"
+#include "domain/pattern/LinearSeries.h"
+#include "domain/pattern/LoadPattern.h"
+#include "domain/pattern/PathSeries.h"
+#include "domain/pattern/PathTimeSeries.h"
+#include "domain/pattern/PulseSeries.h"
+#include "domain/pattern/RectangularSeries.h"
+#include "domain/pattern/TriangleSeries.h"
+#include "domain/pattern/TrigSeries.h"
+#include "domain/pattern/UniformExcitation.h"
+#include "domain/pattern/VeskMotion.h"
 #include "element/truss_zerolength_joint/CorotTruss.h"
 #include "element/truss_zerolength_joint/CoupledZeroLength.h"
 #include "element/truss_zerolength_joint/Truss.h"
@@ -100,11 +120,17 @@ struct ValueCase {
     // For an element whose record depends on its nodes: the nodes it joins, put into the Domain
     // before the element is added (and sent); null for an object sent on its own.
     std::function<void(Domain &)> nodes = nullptr;
+    // False for an object that draws the database tags of its lists anew when received (a load
+    // pattern): its integer records are then not compared.
+    bool keepsItsTags = true;
 };
 
 MovableObject *element(FEM_ObjectBroker &b, int c) { return b.getNewElement(c); }
 MovableObject *node(FEM_ObjectBroker &b, int c) { return b.getNewNode(c); }
 MovableObject *sp(FEM_ObjectBroker &b, int c) { return b.getNewSP(c); }
+MovableObject *elementalLoad(FEM_ObjectBroker &b, int c) { return b.getNewElementalLoad(c); }
+MovableObject *pattern(FEM_ObjectBroker &b, int c) { return b.getPtrLoadPattern(c); }
+MovableObject *series(FEM_ObjectBroker &b, int c) { return b.getPtrTimeSeries(c); }
 
 std::vector<ValueCase> &cases() {
     static std::vector<ValueCase> all;
@@ -160,6 +186,96 @@ Vector vector3(double a, double b, double c) {
     v(0) = a, v(1) = b, v(2) = c;
     return v;
 }
+
+const Add domainCases[] = {
+    Add{{"SP_Constraint", [] { return new SP_Constraint(3, 1, 0.5, false); }, sp,
+         {vec(7, 3, "current value"), vec(7, 5, "reference value")}}},
+    Add{{"SP_Constraint", [] { return new ImposedMotionSP(4, 0, 2, 5); }, sp,
+         {vec(7, 3, "current value"), vec(7, 5, "reference value")}}},
+    Add{{"SP_Constraint", [] { return new ImposedMotionSP1(4, 1, 2, 5); }, sp,
+         {vec(7, 3, "current value"), vec(7, 5, "reference value")}}},
+    Add{{"MP_Constraint",
+         [] {
+             Matrix c(2, 2);
+             c(0, 0) = c(1, 1) = 1.0, c(0, 1) = -0.5;
+             ID dofs(2);
+             dofs(0) = 0, dofs(1) = 1;
+             return new MP_Constraint(1, 2, c, dofs, dofs);
+         },
+         [](FEM_ObjectBroker &b, int c) -> MovableObject * { return b.getNewMP(c); },
+         {mat(4, 2, "constraint(0,1)")}}},
+    Add{{"NodalLoad", [] { return new NodalLoad(3, 7, vector3(1.0, -2.0, 0.5), false); },
+         [](FEM_ObjectBroker &b, int c) -> MovableObject * { return b.getNewNodalLoad(c); }, {vec(3, 1, "load(1)")}}},
+    Add{{"Beam2dUniformLoad", [] { return new Beam2dUniformLoad(2, -3.0, 0.5, 9); }, elementalLoad,
+         {vec(4, 0, "wTrans"), vec(4, 1, "wAxial")}}},
+    Add{{"Beam2dPointLoad", [] { return new Beam2dPointLoad(2, -3.0, 0.25, 9, 0.5); }, elementalLoad,
+         {vec(5, 0, "Ptrans"), vec(5, 1, "Paxial"), vec(5, 2, "x", 1.0000001), vec(5, 2, "x", -0.5)}}},
+    Add{{"Beam3dUniformLoad", [] { return new Beam3dUniformLoad(2, -3.0, 1.5, 0.5, 9); }, elementalLoad,
+         {vec(5, 0, "wx"), vec(5, 1, "wy"), vec(5, 2, "wz")}}},
+    Add{{"Beam3dPointLoad", [] { return new Beam3dPointLoad(2, -3.0, 1.5, 0.75, 9, 0.5); }, elementalLoad,
+         {vec(6, 0, "Px"), vec(6, 1, "Py"), vec(6, 2, "Pz"), vec(6, 3, "x", 2.0), vec(6, 3, "x", -1.0e-9)}}},
+};
+
+// ------------------------------------------------------------------------------------------------
+// Load patterns, time series and ground motions
+
+Vector values4() {
+    Vector v(4);
+    v(0) = 0.0, v(1) = 1.0, v(2) = -0.5, v(3) = 0.25;
+    return v;
+}
+
+const Add patternCases[] = {
+    Add{{"LoadPattern",
+         [] {
+             auto *p = new LoadPattern(4);
+             p->setTimeSeries(new LinearSeries(3, 2.0));
+             p->applyLoad(0.5);
+             p->makeLoadsConstant();
+             return p;
+         },
+         pattern,
+         {vecN(1, 0, 0, "load factor")},
+         nullptr,
+         false}},
+    Add{{"UniformExcitation",
+         [] {
+             auto *motion = new GroundMotion(nullptr, nullptr, new LinearSeries(3, 2.0), nullptr, 0.01);
+             return new UniformExcitation(*motion, 1, 7, 0.25);
+         },
+         pattern,
+         {vec(5, 2, "vel0")}}},
+    Add{{"LinearSeries", [] { return new LinearSeries(3, 2.0); }, series, {vec(1, 0, "cFactor")}}},
+    Add{{"ConstantSeries", [] { return new ConstantSeries(3, 2.0); }, series, {vec(1, 0, "cFactor")}}},
+    Add{{"RectangularSeries", [] { return new RectangularSeries(3, 0.5, 2.0, 1.5); }, series,
+         {vec(3, 0, "cFactor"), vec(3, 1, "tStart"), vec(3, 2, "tFinish")}}},
+    Add{{"TrigSeries", [] { return new TrigSeries(3, 0.0, 5.0, 0.5, 0.1, 2.0, 1.0); }, series,
+         {vec(6, 0, "cFactor"), vec(6, 1, "tStart"), vec(6, 2, "tFinish"), vec(6, 3, "period"), vec(6, 4, "shift"),
+          vec(6, 5, "zeroShift", 2.5)}}},
+    Add{{"PulseSeries", [] { return new PulseSeries(3, 0.0, 5.0, 0.5, 0.4, 0.1, 2.0); }, series,
+         {vec(6, 0, "cFactor"), vec(6, 1, "tStart"), vec(6, 2, "tFinish"), vec(6, 3, "period"),
+          vec(6, 4, "pulseWidth"), vec(6, 5, "shift")}}},
+    Add{{"TriangleSeries", [] { return new TriangleSeries(3, 0.0, 5.0, 0.5, 0.1, 2.0, 0.3); }, series,
+         {vec(6, 0, "cFactor"), vec(6, 1, "tStart"), vec(6, 2, "tFinish"), vec(6, 3, "period"), vec(6, 4, "shift"),
+          vec(6, 5, "zeroShift")}}},
+    Add{{"PathSeries", [] { return new PathSeries(3, values4(), 0.02, 1.5); }, series,
+         {vec(5, 0, "cFactor"), vec(5, 1, "dt", 0.0), vec(5, 1, "dt", -0.02), vec(4, 2, "value(2)")}}},
+    Add{{"PathTimeSeries",
+         [] {
+             Vector times = values4();
+             times(0) = 0.0, times(1) = 0.1, times(2) = 0.3, times(3) = 0.35;
+             return new PathTimeSeries(3, values4(), times, 1.5);
+         },
+         series,
+         {vec(5, 0, "cFactor"), vecN(4, 0, 3, "value(3)"), vecN(4, 1, 1, "time(1)")}}},
+    Add{{"VeskMotion",
+         [] {
+             Vector v = values4();
+             return new VeskMotion(3, &v, 0.01, 1.5);
+         },
+         series,
+         {vec(5, 0, "cFactor"), vec(5, 1, "dT"), vec(4, 0, "value(0)")}}},
+};
 
 // ------------------------------------------------------------------------------------------------
 // Trusses and zero-length elements
@@ -282,7 +398,8 @@ TEST(ForgedElementValueBadInput, EachSlotRefusesWhatItsCommandWouldRefuse) {
             NotingDatastore again(domain, broker);
             ASSERT_GE(received->sendSelf(commit, again), 0);
             EXPECT_EQ(again.records->doubles, store.records->doubles);
-            EXPECT_EQ(again.records->ints, store.records->ints);
+            if (c.keepsItsTags)
+                EXPECT_EQ(again.records->ints, store.records->ints);
         }
 
         for (const Slot &s : c.slots) {
