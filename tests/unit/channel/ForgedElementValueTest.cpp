@@ -41,6 +41,31 @@
 #include "domain/pattern/TrigSeries.h"
 #include "domain/pattern/UniformExcitation.h"
 #include "domain/pattern/VeskMotion.h"
+#include "element/beamcolumn/DispBeamColumn2d.h"
+#include "element/beamcolumn/DispBeamColumn2dInt.h"
+#include "element/beamcolumn/DispBeamColumn2dWithSensitivity.h"
+#include "element/beamcolumn/DispBeamColumn3d.h"
+#include "element/beamcolumn/DispBeamColumn3dWithSensitivity.h"
+#include "element/beamcolumn/ElasticBeam2d.h"
+#include "element/beamcolumn/ElasticBeam3d.h"
+#include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/beamcolumn/ForceBeamColumn3d.h"
+#include "element/beamcolumn/ModElasticBeam2d.h"
+#include "element/beamintegration/DistHingeIntegration.h"
+#include "element/beamintegration/HingeEndpointBeamIntegration.h"
+#include "element/beamintegration/HingeMidpointBeamIntegration.h"
+#include "element/beamintegration/HingeRadauBeamIntegration.h"
+#include "element/beamintegration/HingeRadauTwoBeamIntegration.h"
+#include "element/beamintegration/LegendreBeamIntegration.h"
+#include "element/beamintegration/LobattoBeamIntegration.h"
+#include "element/beamintegration/RegularizedHingeIntegration.h"
+#include "element/crdtransf/CorotCrdTransf2d.h"
+#include "element/crdtransf/CorotCrdTransf3d.h"
+#include "element/crdtransf/LinearCrdTransf2d.h"
+#include "element/crdtransf/LinearCrdTransf2dInt.h"
+#include "element/crdtransf/LinearCrdTransf3d.h"
+#include "element/crdtransf/PDeltaCrdTransf2d.h"
+#include "element/crdtransf/PDeltaCrdTransf3d.h"
 #include "element/truss_zerolength_joint/CorotTruss.h"
 #include "element/truss_zerolength_joint/CoupledZeroLength.h"
 #include "element/truss_zerolength_joint/Truss.h"
@@ -49,8 +74,13 @@
 #include "element/truss_zerolength_joint/ZeroLengthND.h"
 #include "element/truss_zerolength_joint/ZeroLengthSection.h"
 #include "material/nd/ElasticIsotropicPlaneStress2D.h"
+#include "material/section/ElasticSection2d.h"
+#include "material/section/ElasticSection3d.h"
+#include "material/section/FiberSection2dInt.h"
 #include "material/section/GenericSection1d.h"
+#include "material/section/UniaxialFiber2d.h"
 #include "material/uniaxial/ElasticMaterial.h"
+#include "material/uniaxial/Steel01.h"
 
 namespace {
 
@@ -120,9 +150,10 @@ struct ValueCase {
     // For an element whose record depends on its nodes: the nodes it joins, put into the Domain
     // before the element is added (and sent); null for an object sent on its own.
     std::function<void(Domain &)> nodes = nullptr;
-    // False for an object that draws the database tags of its lists anew when received (a load
-    // pattern): its integer records are then not compared.
-    bool keepsItsTags = true;
+    // False for an object whose integer records change on receipt (a load pattern draws the
+    // database tags of its lists anew, a force-based beam marks its next state to be taken from the
+    // committed deformations): they are then not compared.
+    bool intsComeBack = true;
 };
 
 MovableObject *element(FEM_ObjectBroker &b, int c) { return b.getNewElement(c); }
@@ -278,6 +309,193 @@ const Add patternCases[] = {
 };
 
 // ------------------------------------------------------------------------------------------------
+// Coordinate transformations, integration rules and beam-columns
+
+Vector vector2(double a, double b) {
+    Vector v(2);
+    v(0) = a, v(1) = b;
+    return v;
+}
+MovableObject *transf(FEM_ObjectBroker &b, int c) { return b.getCrdTransf(c); }
+MovableObject *rule(FEM_ObjectBroker &b, int c) { return b.getBeamIntegration(c); }
+
+const Add frameCases[] = {
+    Add{{"LinearCrdTransf2d", [] { return new LinearCrdTransf2d(1, vector2(0.1, 0.2), vector2(-0.3, 0.05)); }, transf,
+         {vec(12, 1, "length", -1.0), vec(12, 3, "joint offset(3)"), vec(12, 7, "initial displacement(7)")}}},
+    Add{{"PDeltaCrdTransf2d", [] { return new PDeltaCrdTransf2d(2, vector2(0.1, 0.2), vector2(-0.3, 0.05)); }, transf,
+         {vec(12, 1, "length", -0.5), vec(12, 4, "joint offset(4)"), vec(12, 11, "initial displacement(11)")}}},
+    Add{{"LinearCrdTransf2dInt", [] { return new LinearCrdTransf2dInt(3, vector2(0.1, 0.2), vector2(0.3, 0.0)); },
+         transf, {vec(10, 1, "length", -2.0), vec(10, 4, "joint offset(4)"), vec(10, 7, "joint offset(7)")}}},
+    Add{{"CorotCrdTransf2d", [] { return new CorotCrdTransf2d(4, vector2(0.1, 0.2), vector2(-0.3, 0.05)); }, transf,
+         {vec(14, 1, "committed basic displacement(1)"), vec(14, 5, "joint offset(5)"),
+          vec(14, 9, "initial displacement(9)")}}},
+    Add{{"LinearCrdTransf3d",
+         [] { return new LinearCrdTransf3d(5, vector3(0.1, -0.05, 1.0), vector3(0.1, 0.0, 0.2), vector3(0.0, 0.3, 0.0)); },
+         transf,
+         {vec(23, 1, "length", -1.0), vec(23, 4, "joint offset(4)"), vec(23, 15, "initial displacement(15)"),
+          vec(23, 21, "vecxz(21)")}}},
+    Add{{"PDeltaCrdTransf3d",
+         [] { return new PDeltaCrdTransf3d(6, vector3(0.1, -0.05, 1.0), vector3(0.1, 0.0, 0.2), vector3(0.0, 0.3, 0.0)); },
+         transf, {vec(23, 1, "length", -3.0), vec(23, 20, "vecxz(20)")}}},
+    Add{{"CorotCrdTransf3d",
+         [] {
+             Vector vecxz = vector3(0.1, -0.05, 1.0), offI = vector3(0.1, 0.0, 0.2), offJ = vector3(0.0, 0.3, 0.0);
+             return new CorotCrdTransf3d(7, &vecxz, &offI, &offJ);
+         },
+         transf,
+         {vec(46, 3, "committed natural deformation(3)"), vec(46, 8, "committed triad(8)", 1.5),
+          vec(46, 13, "committed triad(13)", -2.0), vec(46, 16, "local x axis(16)", 1.01), vec(46, 19, "vecxz(19)"),
+          vec(46, 25, "joint offset(25)"), vec(46, 31, "last rotation(31)"), vec(46, 44, "initial displacement(44)")}}},
+
+    Add{{"HingeMidpointBeamIntegration", [] { return new HingeMidpointBeamIntegration(12.5, 7.25); }, rule,
+         {vec(2, 0, "lpI", -1.0), vec(2, 1, "lpJ", -1.0e-12)}}},
+    Add{{"HingeEndpointBeamIntegration", [] { return new HingeEndpointBeamIntegration(12.5, 7.25); }, rule,
+         {vec(2, 0, "lpI", -12.5), vec(2, 1, "lpJ", -7.25)}}},
+    Add{{"HingeRadauBeamIntegration", [] { return new HingeRadauBeamIntegration(12.5, 7.25); }, rule,
+         {vec(2, 0, "lpI", -0.1), vec(2, 1, "lpJ", -0.1)}}},
+    Add{{"HingeRadauTwoBeamIntegration", [] { return new HingeRadauTwoBeamIntegration(12.5, 7.25); }, rule,
+         {vec(2, 0, "lpI", -3.0), vec(2, 1, "lpJ", -3.0)}}},
+    Add{{"DistHingeIntegration",
+         [] {
+             LegendreBeamIntegration inner;
+             return new DistHingeIntegration(12.5, 7.25, inner);
+         },
+         rule,
+         {vec(2, 0, "lpI", -1.0), vec(2, 1, "lpJ", -2.0)}}},
+    Add{{"RegularizedHingeIntegration",
+         [] {
+             LobattoBeamIntegration inner;
+             return new RegularizedHingeIntegration(inner, 12.5, 7.25, 0.5, 0.25);
+         },
+         rule,
+         {vec(4, 0, "lpI", -1.0), vec(4, 1, "lpJ", -2.0), vec(4, 2, "zetaI"), vec(4, 3, "zetaJ")}}},
+
+    Add{{"ElasticBeam2d",
+         [] {
+             LinearCrdTransf2d t(1, vector2(0.0, 0.0), vector2(0.0, 0.0));
+             auto *e = new ElasticBeam2d(21, 0.02, 2.0e8, 1.0e-4, 1, 2, t, 1.0e-5, 0.3, 2.4);
+             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+             return e;
+         },
+         element,
+         {vec(15, 0, "A"), vec(15, 1, "E"), vec(15, 2, "I"), vec(15, 3, "rho", -1.0), vec(15, 9, "alpha"),
+          vec(15, 10, "d"), vec(15, 11, "alphaM"), vec(15, 12, "betaK"), vec(15, 13, "betaK0"), vec(15, 14, "betaKc")}}},
+    Add{{"ModElasticBeam2d",
+         [] {
+             LinearCrdTransf2d t(1, vector2(0.0, 0.0), vector2(0.0, 0.0));
+             return new ModElasticBeam2d(22, 0.02, 2.0e8, 1.0e-4, 1, 2, 1.2, 3.5, 5.0, t, 1.0e-5, 0.3, 2.4);
+         },
+         element,
+         {vec(18, 0, "A"), vec(18, 1, "E"), vec(18, 2, "I"), vec(18, 3, "rho", -2.4), vec(18, 9, "alpha"),
+          vec(18, 10, "d"), vec(18, 12, "betaK"), vec(18, 15, "K11"), vec(18, 16, "K33"), vec(18, 17, "K44")}}},
+    Add{{"ElasticBeam3d",
+         [] {
+             LinearCrdTransf3d t(2, vector3(0.1, 1.0, 0.0), vector3(0.0, 0.0, 0.0), vector3(0.0, 0.0, 0.0));
+             return new ElasticBeam3d(23, 0.02, 2.0e8, 8.0e7, 2.0e-4, 1.0e-4, 1.5e-4, 1, 2, t, 2.4);
+         },
+         element,
+         {vec(16, 0, "A"), vec(16, 1, "E"), vec(16, 2, "G"), vec(16, 3, "Jx"), vec(16, 4, "Iy"), vec(16, 5, "Iz"),
+          vec(16, 6, "rho", -1.0), vec(16, 12, "alphaM"), vec(16, 15, "betaKc")}}},
+    Add{{"DispBeamColumn2d",
+         [] {
+             ElasticSection2d section(1, 2.0e8, 0.02, 1.0e-4);
+             SectionForceDeformation *secs[3] = {&section, &section, &section};
+             LinearCrdTransf2d t(3, vector2(0.0, 0.0), vector2(0.0, 0.0));
+             LegendreBeamIntegration r;
+             auto *e = new DispBeamColumn2d(24, 1, 2, 3, secs, r, t, 2.4);
+             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+             return e;
+         },
+         element,
+         {vecN(4, 0, 0, "alphaM"), vecN(4, 0, 3, "betaKc"), vec(1, 0, "rho")}}},
+    Add{{"DispBeamColumn3d",
+         [] {
+             ElasticSection3d section(1, 2.0e8, 0.02, 1.0e-4, 1.5e-4, 8.0e7, 2.0e-4);
+             SectionForceDeformation *secs[3] = {&section, &section, &section};
+             LinearCrdTransf3d t(4, vector3(0.1, 1.0, 0.0), vector3(0.0, 0.0, 0.0), vector3(0.0, 0.0, 0.0));
+             LegendreBeamIntegration r;
+             auto *e = new DispBeamColumn3d(25, 1, 2, 3, secs, r, t, 2.4);
+             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+             return e;
+         },
+         element,
+         {vecN(4, 0, 1, "betaK"), vec(1, 0, "rho")}}},
+    Add{{"DispBeamColumn2dWithSensitivity",
+         [] {
+             ElasticSection2d section(1, 2.0e8, 0.02, 1.0e-4);
+             SectionForceDeformation *secs[3] = {&section, &section, &section};
+             LinearCrdTransf2d t(3, vector2(0.0, 0.0), vector2(0.0, 0.0));
+             LobattoBeamIntegration r;
+             auto *e = new DispBeamColumn2dWithSensitivity(26, 1, 2, 3, secs, r, t, 2.4);
+             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+             return e;
+         },
+         element,
+         {vecN(4, 0, 2, "betaK0"), vec(1, 0, "rho")}}},
+    Add{{"DispBeamColumn3dWithSensitivity",
+         [] {
+             ElasticSection3d section(1, 2.0e8, 0.02, 1.0e-4, 1.5e-4, 8.0e7, 2.0e-4);
+             SectionForceDeformation *secs[3] = {&section, &section, &section};
+             LinearCrdTransf3d t(4, vector3(0.1, 1.0, 0.0), vector3(0.0, 0.0, 0.0), vector3(0.0, 0.0, 0.0));
+             LegendreBeamIntegration r;
+             auto *e = new DispBeamColumn3dWithSensitivity(27, 1, 2, 3, secs, r, t, 2.4);
+             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+             return e;
+         },
+         element,
+         {vecN(4, 0, 0, "alphaM"), vec(1, 0, "rho")}}},
+    Add{{"ForceBeamColumn2d",
+         [] {
+             ElasticSection2d section(1, 2.0e8, 0.02, 1.0e-4);
+             SectionForceDeformation *secs[3] = {&section, &section, &section};
+             LinearCrdTransf2d t(3, vector2(0.0, 0.0), vector2(0.0, 0.0));
+             LobattoBeamIntegration r;
+             auto *e = new ForceBeamColumn2d(28, 1, 2, 3, secs, r, t, 2.4, 20, 1.0e-10);
+             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+             return e;
+         },
+         element,
+         {vec(24, 0, "rho"), vec(24, 1, "tol", 0.0), vec(24, 1, "tol", -1.0e-10), vec(24, 2, "committed state(2)"),
+          vec(24, 8, "committed state(8)"), vec(24, 17, "committed state(17)"), vec(24, 20, "alphaM"),
+          vec(24, 23, "betaKc")},
+         nullptr,
+         false}},
+    Add{{"ForceBeamColumn3d",
+         [] {
+             ElasticSection3d section(1, 2.0e8, 0.02, 1.0e-4, 1.5e-4, 8.0e7, 2.0e-4);
+             SectionForceDeformation *secs[3] = {&section, &section, &section};
+             LinearCrdTransf3d t(4, vector3(0.1, 1.0, 0.0), vector3(0.0, 0.0, 0.0), vector3(0.0, 0.0, 0.0));
+             LobattoBeamIntegration r;
+             return new ForceBeamColumn3d(29, 1, 2, 3, secs, r, t, 2.4, 20, 1.0e-10);
+         },
+         element,
+         {vec(60, 0, "rho"), vec(60, 1, "tol", -1.0), vec(60, 5, "committed state(5)"),
+          vec(60, 47, "committed state(47)"), vec(60, 58, "betaK0")},
+         nullptr,
+         false}},
+    Add{{"DispBeamColumn2dInt",
+         [] {
+             Steel01 steel(1001, 420e3, 2e8, 0.01);
+             Fiber *fibers[20], *h[2];
+             for (int j = 0; j < 20; j++)
+                 fibers[j] = new UniaxialFiber2d(j, steel, 0.0004, -0.9 + 0.2 * (j / 2));  // two a strip
+             h[0] = new UniaxialFiber2d(0, steel, 0.0002, -0.4);
+             h[1] = new UniaxialFiber2d(1, steel, 0.0002, 0.4);
+             FiberSection2dInt section(1, 20, fibers, 2, h, 4, 0.2, 4, 0.25, 2, 0.3);
+             for (Fiber *f : fibers)
+                 delete f;
+             for (Fiber *f : h)
+                 delete f;
+             SectionForceDeformation *secs[3] = {&section, &section, &section};
+             LinearCrdTransf2dInt t(1, Vector(2), Vector(2));
+             return new DispBeamColumn2dInt(30, 1, 2, 3, secs, t, 0.4, 2.5);
+         },
+         element,
+         {vec(20, 0, "C1"), vec(20, 1, "rho"), vec(20, 3, "basic force(3)"), vec(20, 9, "fixed-end force(9)"),
+          vec(20, 19, "resisting force(19)")}}},
+};
+
+// ------------------------------------------------------------------------------------------------
 // Trusses and zero-length elements
 
 const Add trussCases[] = {
@@ -398,7 +616,7 @@ TEST(ForgedElementValueBadInput, EachSlotRefusesWhatItsCommandWouldRefuse) {
             NotingDatastore again(domain, broker);
             ASSERT_GE(received->sendSelf(commit, again), 0);
             EXPECT_EQ(again.records->doubles, store.records->doubles);
-            if (c.keepsItsTags)
+            if (c.intsComeBack)
                 EXPECT_EQ(again.records->ints, store.records->ints);
         }
 
