@@ -59,6 +59,16 @@
 #include "element/beamintegration/LegendreBeamIntegration.h"
 #include "element/beamintegration/LobattoBeamIntegration.h"
 #include "element/beamintegration/RegularizedHingeIntegration.h"
+#include "element/bearing/CoulombFriction.h"
+#include "element/bearing/ElastomericBearing2d.h"
+#include "element/bearing/ElastomericBearing3d.h"
+#include "element/bearing/FlatSliderSimple2d.h"
+#include "element/bearing/FlatSliderSimple3d.h"
+#include "element/bearing/SingleFPSimple2d.h"
+#include "element/bearing/SingleFPSimple3d.h"
+#include "element/bearing/TwoNodeLink.h"
+#include "element/bearing/VDependentFriction.h"
+#include "element/bearing/VPDependentFriction.h"
 #include "element/crdtransf/CorotCrdTransf2d.h"
 #include "element/crdtransf/CorotCrdTransf3d.h"
 #include "element/crdtransf/LinearCrdTransf2d.h"
@@ -120,7 +130,9 @@ class NotingDatastore : public MemoryDatastore {
 
 // One slot of an object's records: entry index of the nth distinct record of its kind and size
 // (in the order the object's sendSelf first writes them; a matrix's entries column by column).
-// field is the name the refusal gives; outside, when not none, a value the command refuses.
+// field is the name the refusal gives; outside, when not none, a value the command refuses. A
+// derived check (a sum or difference of stored values checked against its bound) is forged to the
+// outside value only: a NaN in its entry is the entry's own slot.
 struct Slot {
     MemoryDatastore::Kind kind;
     int size;
@@ -128,12 +140,16 @@ struct Slot {
     int index;
     const char *field;
     double outside;
+    bool derived = false;
 };
 Slot vec(int size, int index, const char *field, double outside = none) {
     return {MemoryDatastore::Vectors, size, 0, index, field, outside};
 }
 Slot vecN(int size, int nth, int index, const char *field, double outside = none) {
     return {MemoryDatastore::Vectors, size, nth, index, field, outside};
+}
+Slot derived(int size, int index, const char *field, double outside) {
+    return {MemoryDatastore::Vectors, size, 0, index, field, outside, true};
 }
 Slot mat(int size, int index, const char *field, double outside = none) {
     return {MemoryDatastore::Matrices, size, 0, index, field, outside};
@@ -282,7 +298,7 @@ const Add patternCases[] = {
          {vec(3, 0, "cFactor"), vec(3, 1, "tStart"), vec(3, 2, "tFinish")}}},
     Add{{"TrigSeries", [] { return new TrigSeries(3, 0.0, 5.0, 0.5, 0.1, 2.0, 1.0); }, series,
          {vec(6, 0, "cFactor"), vec(6, 1, "tStart"), vec(6, 2, "tFinish"), vec(6, 3, "period"), vec(6, 4, "shift"),
-          vec(6, 5, "zeroShift", 2.5)}}},
+          vec(6, 5, "zeroShift", 2.5), derived(6, 0, "zeroShift", 0.5)}}},
     Add{{"PulseSeries", [] { return new PulseSeries(3, 0.0, 5.0, 0.5, 0.4, 0.1, 2.0); }, series,
          {vec(6, 0, "cFactor"), vec(6, 1, "tStart"), vec(6, 2, "tFinish"), vec(6, 3, "period"),
           vec(6, 4, "pulseWidth"), vec(6, 5, "shift")}}},
@@ -496,6 +512,97 @@ const Add frameCases[] = {
 };
 
 // ------------------------------------------------------------------------------------------------
+// Friction models, bearings and links
+
+MovableObject *friction(FEM_ObjectBroker &b, int c) { return b.getNewFrictionModel(c); }
+
+// Elastic laws for the directions of a bearing: axial and moment in a plane, four in space.
+struct BearingLaws {
+    ElasticMaterial a{1, 1000.0}, b{2, 200.0}, c{3, 300.0}, d{4, 400.0};
+    UniaxialMaterial *plane[2] = {&a, &b};
+    UniaxialMaterial *space[4] = {&a, &b, &c, &d};
+};
+
+const Add bearingCases[] = {
+    Add{{"CoulombFriction", [] { return new CoulombFriction(1, 0.12); }, friction,
+         {vec(2, 1, "mu", 0.0), vec(2, 1, "mu", -0.12)}}},
+    Add{{"VDependentFriction", [] { return new VDependentFriction(2, 0.05, 0.11, 25.0); }, friction,
+         {vec(4, 1, "muSlow", 0.0), vec(4, 2, "muFast", -0.1), vec(4, 3, "transRate")}}},
+    Add{{"VPDependentFriction", [] { return new VPDependentFriction(3, 0.05, 0.11, 0.3, 0.02, 0.08, 25.0); }, friction,
+         {vec(7, 1, "muSlow", -1.0), vec(7, 2, "muFast0", 0.0), vec(7, 3, "A", 0.0), vec(7, 3, "A", -0.3),
+          vec(7, 4, "deltaMu"), vec(7, 5, "alpha"), vec(7, 6, "transRate")}}},
+    Add{{"TwoNodeLink",
+         [] {
+             BearingLaws laws;
+             ID dirs(2);
+             dirs(0) = 0, dirs(1) = 1;
+             Vector Mratio(4);
+             Mratio(0) = 0.3, Mratio(1) = 0.2, Mratio(2) = 0.4, Mratio(3) = 0.1;
+             return new TwoNodeLink(31, 2, 1, 2, dirs, laws.plane, vector3(0.0, 1.0, 0.0), vector3(1.0, 0.0, 0.0),
+                                    Mratio, vector2(0.3, 0.6), 0.2);
+         },
+         element,
+         {vec(14, 4, "mass"), vec(14, 9, "shearDistIy", 1.5), vec(14, 10, "shearDistIz", -0.25),
+          vecN(3, 2, 1, "x(1)"), vecN(3, 3, 2, "yp(2)"), vec(4, 2, "Mratio(2)"), derived(4, 1, "rMy1 + rMy2", 0.75),
+          derived(4, 3, "rMz1 + rMz2", 0.7)}}},
+    Add{{"ElastomericBearing2d",
+         [] {
+             BearingLaws laws;
+             return new ElastomericBearing2d(32, 1, 2, 20.0, 0.08, 0.05, laws.plane, vector3(1.0, 0.0, 0.0),
+                                             vector3(0.0, 1.0, 0.0), 0.3, 0.5);
+         },
+         element,
+         {vec(12, 1, "k0", 0.0), vec(12, 2, "qYield"), vec(12, 3, "k2"), vec(12, 4, "shearDistI"), vec(12, 5, "mass"),
+          vecN(3, 2, 0, "x(0)"), vecN(3, 3, 1, "y(1)"), vec(17, 4, "state(4)"), vec(17, 16, "state(16)")}}},
+    Add{{"ElastomericBearing3d",
+         [] {
+             BearingLaws laws;
+             return new ElastomericBearing3d(33, 1, 2, 20.0, 0.08, 0.05, laws.space, Vector(), vector3(1.0, 0.0, 0.0),
+                                             0.3, 0.5);
+         },
+         element,
+         {vec(12, 1, "k0", 0.0), vec(12, 3, "k2"), vec(12, 5, "mass"), vec(64, 0, "state(0)"), vec(64, 63, "state(63)")}}},
+    Add{{"FlatSliderSimple2d",
+         [] {
+             BearingLaws laws;
+             VDependentFriction frn(2, 0.04, 0.10, 20.0);
+             return new FlatSliderSimple2d(34, 1, 2, frn, 0.002, laws.plane, Vector(), Vector(), 0.5, 0, 0.0, 25, 1e-12);
+         },
+         element,
+         {vec(13, 1, "uy", 0.0), vec(13, 1, "uy", -0.002), vec(13, 2, "shearDistI"), vec(13, 4, "mass"),
+          vec(13, 6, "tol", 0.0), vec(23, 10, "state(10)")}}},
+    Add{{"FlatSliderSimple3d",
+         [] {
+             BearingLaws laws;
+             CoulombFriction frn(1, 0.08);
+             return new FlatSliderSimple3d(35, 1, 2, frn, 0.002, laws.space, Vector(), vector3(1.0, 0.0, 0.0), 0.2, 1,
+                                           0.3, 25, 1e-12);
+         },
+         element,
+         {vec(13, 1, "uy", -1.0), vec(13, 6, "tol", -1.0e-12), vecN(3, 4, 2, "y(2)"), vec(76, 75, "state(75)")}}},
+    Add{{"SingleFPSimple2d",
+         [] {
+             BearingLaws laws;
+             CoulombFriction frn(1, 0.08);
+             return new SingleFPSimple2d(36, 1, 2, frn, 1.2, 0.1, 0.002, laws.plane, Vector(), Vector(), 0.2, 1, 0.4, 40,
+                                         1e-10);
+         },
+         element,
+         {vec(15, 1, "geometry(1)"), derived(15, 2, "R - h", 1.2), derived(15, 1, "R - h", 0.05), vec(15, 3, "uy", 0.0),
+          vec(15, 4, "shearDistI"), vec(15, 6, "mass"), vec(15, 8, "tol", 0.0), vec(23, 0, "state(0)")}}},
+    Add{{"SingleFPSimple3d",
+         [] {
+             BearingLaws laws;
+             VDependentFriction frn(2, 0.04, 0.10, 20.0);
+             return new SingleFPSimple3d(37, 1, 2, frn, 1.2, 0.1, 0.002, laws.space, Vector(), vector3(1.0, 0.0, 0.0),
+                                         0.5, 0, 0.0, 40, 1e-10);
+         },
+         element,
+         {vec(15, 2, "geometry(2)"), derived(15, 2, "R - h", 2.0), vec(15, 3, "uy", -0.002), vec(15, 8, "tol", -1.0),
+          vec(76, 30, "state(30)")}}},
+};
+
+// ------------------------------------------------------------------------------------------------
 // Trusses and zero-length elements
 
 const Add trussCases[] = {
@@ -625,7 +732,9 @@ TEST(ForgedElementValueBadInput, EachSlotRefusesWhatItsCommandWouldRefuse) {
                          std::to_string(s.size));
             ASSERT_NE(slotEntry(store, s), nullptr) << "no such record";
             slotsCovered++;
-            std::vector<double> values{NaN};
+            std::vector<double> values;
+            if (!s.derived)
+                values.push_back(NaN);
             if (!std::isnan(s.outside))
                 values.push_back(s.outside);
             for (double forged : values) {
