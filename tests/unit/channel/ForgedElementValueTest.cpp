@@ -69,6 +69,18 @@
 #include "element/bearing/TwoNodeLink.h"
 #include "element/bearing/VDependentFriction.h"
 #include "element/bearing/VPDependentFriction.h"
+#include "element/contact/BeamContact2D.h"
+#include "element/contact/BeamContact2Dp.h"
+#include "element/contact/BeamContact3D.h"
+#include "element/contact/BeamContact3Dp.h"
+#include "element/contact/BeamEndContact3D.h"
+#include "element/contact/BeamEndContact3Dp.h"
+#include "element/contact/SimpleContact2D.h"
+#include "element/contact/SimpleContact3D.h"
+#include "element/contact/ZeroLengthContact2D.h"
+#include "element/contact/ZeroLengthContact3D.h"
+#include "element/contact/ZeroLengthContactNTS2D.h"
+#include "element/contact/ZeroLengthInterface2D.h"
 #include "element/crdtransf/CorotCrdTransf2d.h"
 #include "element/crdtransf/CorotCrdTransf3d.h"
 #include "element/crdtransf/LinearCrdTransf2d.h"
@@ -83,7 +95,9 @@
 #include "element/truss_zerolength_joint/ZeroLength.h"
 #include "element/truss_zerolength_joint/ZeroLengthND.h"
 #include "element/truss_zerolength_joint/ZeroLengthSection.h"
+#include "material/nd/ContactMaterial3D.h"
 #include "material/nd/ElasticIsotropicPlaneStress2D.h"
+#include "material/nd/soil/ContactMaterial2D.h"
 #include "material/section/ElasticSection2d.h"
 #include "material/section/ElasticSection3d.h"
 #include "material/section/FiberSection2dInt.h"
@@ -600,6 +614,85 @@ const Add bearingCases[] = {
          element,
          {vec(15, 2, "geometry(2)"), derived(15, 2, "R - h", 2.0), vec(15, 3, "uy", -0.002), vec(15, 8, "tol", -1.0),
           vec(76, 30, "state(30)")}}},
+};
+
+// ------------------------------------------------------------------------------------------------
+// Contact elements (their data vector is written before their material's record)
+
+ID nodeList(int n) {
+    ID nodes(n);
+    for (int k = 0; k < n; k++)
+        nodes(k) = k + 1;
+    return nodes;
+}
+Vector up2d() { return vector2(0.0, 1.0); }
+
+const Add contactCases[] = {
+    Add{{"SimpleContact2D",
+         [] {
+             ContactMaterial2D m(1, 0.3, 1.0e3, 0.5, 0.2);
+             return new SimpleContact2D(41, 1, 2, 3, 4, m, 0.02, 1.0e-3);
+         },
+         element,
+         {vec(6, 2, "tolGap"), vec(6, 3, "tolForce"), vec(17, 6, "state(6)"), vec(17, 12, "state(12)")}}},
+    Add{{"SimpleContact3D",
+         [] {
+             ContactMaterial3D m(1, 0.3, 1.0e3, 0.5, 0.2);
+             return new SimpleContact3D(42, 1, 2, 3, 4, 5, 6, m, 0.02, 1.0e-3);
+         },
+         element,
+         {vec(5, 2, "tolGap"), vec(98, 0, "tolForce"), vec(98, 6, "state(6)"), vec(98, 97, "state(97)")}}},
+    Add{{"BeamContact2D",
+         [] {
+             ContactMaterial2D m(1, 0.3, 1.0e3, 0.5, 0.2);
+             return new BeamContact2D(43, 1, 2, 3, 4, m, 0.2, 0.02, 1.0e-3, 0);
+         },
+         element,
+         {vec(6, 2, "gapTol"), vec(69, 1, "forceTol"), vec(69, 2, "state(2)"), vec(69, 40, "state(40)")}}},
+    Add{{"BeamContact2Dp",
+         [] {
+             ContactMaterial2D m(1, 0.3, 1.0e3, 0.5, 0.2);
+             return new BeamContact2Dp(44, 1, 2, 3, m, 0.2, 1.0e4, 1);
+         },
+         element,
+         {vec(6, 1, "radius"), vec(6, 2, "penalty"), vec(67, 0, "state(0)"), vec(67, 1, "state(1)"),
+          vec(67, 60, "state(60)")}}},
+    Add{{"BeamContact3D",
+         [] {
+             ContactMaterial3D m(1, 0.3, 1.0e3, 0.5, 0.2);
+             Vector zero(3);
+             LinearCrdTransf3d t(1, vector3(0.0, 1.0, 0.0), zero, zero);
+             return new BeamContact3D(45, 1, 2, 3, 4, 0.5, t, m, 0.08, 1.0e-3, 0);
+         },
+         element,
+         {vec(5, 2, "tolGap"), vec(188, 2, "state(2)"), vec(188, 4, "state(4)"), vec(188, 100, "state(100)")}}},
+    Add{{"BeamContact3Dp",
+         [] {
+             ContactMaterial3D m(1, 0.3, 1.0e3, 0.5, 0.2);
+             Vector zero(3);
+             LinearCrdTransf3d t(1, vector3(0.0, 1.0, 0.0), zero, zero);
+             return new BeamContact3Dp(46, 1, 2, 3, 0.5, t, m, 1.0e4, 0);
+         },
+         element,
+         {vec(6, 1, "radius"), vec(6, 2, "penalty"), vec(185, 5, "state(5)"), vec(185, 170, "state(170)")}}},
+    Add{{"BeamEndContact3D", [] { return new BeamEndContact3D(47, 1, 2, 3, 4, 0.5, 0.02, 1.0e-3, 0); }, element,
+         {vec(6, 2, "radius"), vec(6, 3, "gapTol"), vec(6, 4, "forceTol"), vec(40, 2, "state(2)"),
+          vec(40, 3, "state(3)"), vec(40, 30, "state(30)")}}},
+    Add{{"BeamEndContact3Dp", [] { return new BeamEndContact3Dp(48, 1, 2, 3, 0.5, 1.0e4, 1); }, element,
+         {vec(5, 1, "radius"), vec(5, 2, "penalty"), vec(36, 0, "state(0)"), vec(36, 1, "state(1)"),
+          vec(36, 20, "state(20)")}}},
+    Add{{"ZeroLengthContact2D", [] { return new ZeroLengthContact2D(49, 1, 2, 1.0e4, 5.0e3, 0.3, up2d()); }, element,
+         {vec(21, 1, "Kn"), vec(21, 2, "Kt"), vec(21, 3, "fs"), vec(21, 6, "state(5)"), vec(21, 16, "state(15)"),
+          derived(21, 4, "|n|", 0.5), derived(21, 5, "|n|", 2.0)}}},
+    Add{{"ZeroLengthContact3D", [] { return new ZeroLengthContact3D(50, 1, 2, 0, 1.0e4, 5.0e3, 0.3, 0.1, 0.0, 0.0); },
+         element,
+         {vec(37, 2, "Kn"), vec(37, 3, "Kt"), vec(37, 4, "fs"), vec(37, 5, "c"), vec(37, 7, "state(6)"),
+          vec(37, 30, "state(29)")}}},
+    Add{{"ZeroLengthContactNTS2D", [] { return new ZeroLengthContactNTS2D(51, 1, 3, nodeList(4), 1.0e4, 5.0e3, 20.0); },
+         element, {vec(53, 0, "Kn"), vec(53, 1, "Kt"), vec(53, 2, "fs"), vec(53, 5, "state(5)"), vec(53, 20, "state(20)")}}},
+    Add{{"ZeroLengthInterface2D",
+         [] { return new ZeroLengthInterface2D(52, 1, 3, 2, 3, nodeList(4), 1.0e4, 5.0e3, 20.0); }, element,
+         {vec(53, 0, "Kn"), vec(53, 2, "fs"), vec(53, 16, "state(16)"), vec(53, 52, "state(52)")}}},
 };
 
 // ------------------------------------------------------------------------------------------------
