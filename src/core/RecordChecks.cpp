@@ -50,7 +50,8 @@ bool storedDoubles(const Vector &data, const char *className, int tag, std::init
         if (!storedDouble(data, slot.index, ignored, className, tag, slot.field, slot.range))
             return false;
     for (const DoubleSlot &slot : slots)
-        *slot.result = data(slot.index);
+        if (slot.result != nullptr)
+            *slot.result = data(slot.index);
     return true;
 }
 

@@ -110,7 +110,8 @@ struct DoubleSlot {
 };
 
 // The parameters kept as doubles at the slots given: each checked as storedDouble checks it, and
-// all of them taken or none (the first refused slot is named, the results stay as they were).
+// all of them taken or none (the first refused slot is named, the results stay as they were). A
+// slot whose result is null is checked only.
 bool storedDoubles(const Vector &data, const char *className, int tag, std::initializer_list<DoubleSlot> slots);
 
 // State a record carries in bulk (committed displacements, stresses, a history): every entry of

@@ -88,7 +88,30 @@
 #include "element/crdtransf/LinearCrdTransf3d.h"
 #include "element/crdtransf/PDeltaCrdTransf2d.h"
 #include "element/crdtransf/PDeltaCrdTransf3d.h"
+#include "element/shell/ShellMITC4.h"
+#include "element/shell/ShellNL.h"
+#include "element/solid/BbarBrick.h"
+#include "element/solid/BbarBrickWithSensitivity.h"
+#include "element/solid/Brick.h"
+#include "element/solid/ConstantPressureVolumeQuad.h"
+#include "element/solid/EnhancedQuad.h"
+#include "element/solid/FourNodeQuad.h"
+#include "element/solid/FourNodeQuad3d.h"
+#include "element/solid/FourNodeQuadWithSensitivity.h"
+#include "element/solid/Tri31.h"
+#include "element/solid/Twenty_Node_Brick.h"
+#include "element/ssp/SSPbrick.h"
+#include "element/ssp/SSPbrickUP.h"
+#include "element/ssp/SSPquad.h"
+#include "element/ssp/SSPquadUP.h"
+#include "element/surfaceload/SurfaceLoad.h"
 #include "element/truss_zerolength_joint/CorotTruss.h"
+#include "element/up/BBarBrickUP.h"
+#include "element/up/BBarFourNodeQuadUP.h"
+#include "element/up/BrickUP.h"
+#include "element/up/FourNodeQuadUP.h"
+#include "element/up/NineFourNodeQuadUP.h"
+#include "element/up/TwentyEightNodeBrickUP.h"
 #include "element/truss_zerolength_joint/CoupledZeroLength.h"
 #include "element/truss_zerolength_joint/Truss.h"
 #include "element/truss_zerolength_joint/TrussSection.h"
@@ -96,12 +119,16 @@
 #include "element/truss_zerolength_joint/ZeroLengthND.h"
 #include "element/truss_zerolength_joint/ZeroLengthSection.h"
 #include "material/nd/ContactMaterial3D.h"
+#include "material/nd/ElasticIsotropicAxiSymm.h"
+#include "material/nd/ElasticIsotropicPlaneStrain2D.h"
 #include "material/nd/ElasticIsotropicPlaneStress2D.h"
+#include "material/nd/ElasticIsotropicThreeDimensional.h"
 #include "material/nd/soil/ContactMaterial2D.h"
 #include "material/section/ElasticSection2d.h"
 #include "material/section/ElasticSection3d.h"
 #include "material/section/FiberSection2dInt.h"
 #include "material/section/GenericSection1d.h"
+#include "material/section/shell/ElasticMembranePlateSection.h"
 #include "material/section/UniaxialFiber2d.h"
 #include "material/uniaxial/ElasticMaterial.h"
 #include "material/uniaxial/Steel01.h"
@@ -693,6 +720,197 @@ const Add contactCases[] = {
     Add{{"ZeroLengthInterface2D",
          [] { return new ZeroLengthInterface2D(52, 1, 3, 2, 3, nodeList(4), 1.0e4, 5.0e3, 20.0); }, element,
          {vec(53, 0, "Kn"), vec(53, 2, "fs"), vec(53, 16, "state(16)"), vec(53, 52, "state(52)")}}},
+};
+
+// ------------------------------------------------------------------------------------------------
+// Solid, shell, stabilized single-point and u-p elements (their own record is written before
+// their materials' records)
+
+const int nodes8[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+const int nodes9[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+const int nodes20[20] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+Element *damped(Element *e) {
+    e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+    return e;
+}
+ElasticIsotropicPlaneStrain2D planeLaw() { return ElasticIsotropicPlaneStrain2D(1, 3.0e4, 0.2, 2.0e-3); }
+ElasticIsotropicThreeDimensional solidLaw() { return ElasticIsotropicThreeDimensional(1, 3.0e4, 0.2, 2.0e-3); }
+
+const Add continuumCases[] = {
+    Add{{"FourNodeQuad",
+         [] {
+             auto m = planeLaw();
+             return damped(new FourNodeQuad(61, 1, 2, 3, 4, m, "PlaneStrain", 0.25, 3.0, 2.0e-9, 1.5, -9.81));
+         },
+         element,
+         {vec(11, 1, "thickness"), vec(11, 3, "b1"), vec(11, 4, "b2"), vec(11, 5, "pressure"), vec(11, 10, "rho"),
+          vec(11, 6, "alphaM"), vec(11, 9, "betaKc")}}},
+    Add{{"FourNodeQuad3d",
+         [] {
+             ElasticIsotropicPlaneStress2D m(1, 3.0e4, 0.2, 2.0e-3);
+             return damped(new FourNodeQuad3d(62, 1, 2, 3, 4, m, "PlaneStress", 0.25, 3.0, 2.0e-9, 1.5, -9.81));
+         },
+         element,
+         {vec(11, 1, "thickness"), vec(11, 5, "pressure"), vec(11, 8, "betaK0")}}},
+    Add{{"FourNodeQuadWithSensitivity",
+         [] {
+             auto m = planeLaw();
+             return damped(
+                 new FourNodeQuadWithSensitivity(63, 1, 2, 3, 4, m, "PlaneStrain", 0.25, 3.0, 2.0e-9, 1.5, -9.81));
+         },
+         element,
+         {vec(10, 1, "thickness"), vec(10, 2, "rho"), vec(10, 4, "b2"), vec(10, 5, "pressure"), vec(10, 7, "betaK")}}},
+    Add{{"Tri31",
+         [] {
+             auto m = planeLaw();
+             return damped(new Tri31(64, 1, 2, 3, m, "PlaneStrain", 0.25, 3.0, 2.0e-9, 1.5, -9.81));
+         },
+         element,
+         {vec(11, 1, "thickness"), vec(11, 3, "b1"), vec(11, 5, "pressure"), vec(11, 10, "rho"), vec(11, 6, "alphaM")}}},
+    Add{{"Brick",
+         [] {
+             auto m = solidLaw();
+             return damped(new Brick(65, nodes8, m, 0.5, -2.0, -9.81));
+         },
+         element,
+         {vec(7, 0, "alphaM"), vec(7, 3, "betaKc"), vec(7, 4, "body force(4)"), vec(7, 6, "body force(6)")}}},
+    Add{{"BbarBrick",
+         [] {
+             auto m = solidLaw();
+             return damped(new BbarBrick(66, nodes8, m, 0.5, -2.0, -9.81));
+         },
+         element,
+         {vec(7, 1, "betaK"), vec(7, 5, "body force(5)")}}},
+    Add{{"BbarBrickWithSensitivity",
+         [] {
+             auto m = solidLaw();
+             return damped(new BbarBrickWithSensitivity(67, nodes8, m, 0.5, -2.0, -9.81));
+         },
+         element,
+         {vec(7, 2, "betaK0"), vec(7, 4, "body force(4)")}}},
+    Add{{"Twenty_Node_Brick",
+         [] {
+             auto m = solidLaw();
+             return damped(new Twenty_Node_Brick(68, nodes20, m, 0.5, -2.0, -9.81));
+         },
+         element,
+         {vec(7, 0, "alphaM"), vec(7, 6, "body force(6)")}}},
+    Add{{"ConstantPressureVolumeQuad",
+         [] {
+             ElasticIsotropicAxiSymm m(1, 3.0e4, 0.2, 2.0e-3);
+             return damped(new ConstantPressureVolumeQuad(69, 1, 2, 3, 4, m));
+         },
+         element,
+         {vec(4, 0, "alphaM"), vec(4, 2, "betaK0")}}},
+    Add{{"EnhancedQuad",
+         [] {
+             auto m = planeLaw();
+             return damped(new EnhancedQuad(70, 1, 2, 3, 4, m, "PlaneStrain"));
+         },
+         element,
+         {vec(4, 1, "enhanced mode(1)"), vec(5, 0, "alphaM"), vec(5, 3, "betaKc")}}},
+    Add{{"ShellMITC4",
+         [] {
+             ElasticMembranePlateSection sec(1, 30000.0, 0.2, 0.15, 2.4e-3);
+             return damped(new ShellMITC4(71, 1, 2, 3, 4, sec));
+         },
+         element,
+         {vec(5, 0, "drilling stiffness"), vec(5, 1, "alphaM"), vec(5, 4, "betaKc")}}},
+    Add{{"ShellNL",
+         [] {
+             ElasticMembranePlateSection sec(1, 30000.0, 0.2, 0.15, 2.4e-3);
+             return damped(new ShellNL(72, nodes9, sec));
+         },
+         element,
+         {vec(5, 0, "drilling stiffness"), vec(5, 2, "betaK")}}},
+    Add{{"SSPquad",
+         [] {
+             auto m = planeLaw();
+             return damped(new SSPquad(73, 1, 2, 3, 4, m, "PlaneStrain", 0.25, 1.5, -9.81));
+         },
+         element,
+         {vec(10, 1, "thickness", 0.0), vec(10, 1, "thickness", -0.25), vec(10, 2, "b1"), vec(10, 3, "b2"),
+          vec(10, 6, "alphaM"), vec(10, 9, "betaKc")}}},
+    Add{{"SSPbrick",
+         [] {
+             auto m = solidLaw();
+             return damped(new SSPbrick(74, nodes8, m, 0.5, -2.0, -9.81));
+         },
+         element,
+         {vec(10, 1, "b1"), vec(10, 3, "b3"), vec(10, 7, "betaK")}}},
+    Add{{"SSPquadUP",
+         [] {
+             auto m = planeLaw();
+             return damped(new SSPquadUP(75, 1, 2, 3, 4, m, 0.25, 2.2e6, 1.0, 1.0e-4, 2.0e-4, 0.6, 0.1, 1.5, -9.81));
+         },
+         element,
+         {vec(16, 1, "thickness", 0.0), vec(16, 2, "fBulk", -2.2e6), vec(16, 3, "fDen", -1.0), vec(16, 4, "k1", -1.0e-4),
+          vec(16, 5, "k2", -1.0), vec(16, 6, "porosity", 1.0), vec(16, 6, "porosity", -0.1), vec(16, 7, "b1"),
+          vec(16, 8, "b2"), vec(16, 11, "alpha", -0.1), vec(16, 12, "alphaM")}}},
+    Add{{"SSPbrickUP",
+         [] {
+             auto m = solidLaw();
+             return damped(
+                 new SSPbrickUP(76, nodes8, m, 2.2e6, 1.0, 1.0e-4, 2.0e-4, 3.0e-4, 0.6, 0.1, 0.5, -2.0, -9.81));
+         },
+         element,
+         {vec(17, 1, "fBulk", 0.0), vec(17, 2, "fDen", -1.0), vec(17, 3, "k1", -1.0), vec(17, 5, "k3", -1.0e-9),
+          vec(17, 6, "porosity", 1.5), vec(17, 7, "alpha", -1.0), vec(17, 8, "b1"), vec(17, 10, "b3"),
+          vec(17, 16, "betaKc")}}},
+    Add{{"FourNodeQuadUP",
+         [] {
+             auto m = planeLaw();
+             return damped(new FourNodeQuadUP(77, 1, 2, 3, 4, m, "PlaneStrain", 0.25, 2.2e6, 1.0, 1.0e-4, 2.0e-4, 1.5,
+                                              -9.81, 3.0));
+         },
+         element,
+         {vec(13, 1, "thickness", 0.0), vec(13, 2, "fluid mass density", -1.0), vec(13, 3, "b1"), vec(13, 4, "b2"),
+          vec(13, 5, "pressure"), vec(13, 10, "fluid bulk modulus", 0.0), vec(13, 11, "lateral permeability", -1.0e-4),
+          vec(13, 12, "vertical permeability", -2.0), vec(13, 6, "alphaM")}}},
+    Add{{"BBarFourNodeQuadUP",
+         [] {
+             auto m = planeLaw();
+             return damped(new BBarFourNodeQuadUP(78, 1, 2, 3, 4, m, "PlaneStrain", 0.25, 2.2e6, 1.0, 1.0e-4, 2.0e-4,
+                                                  1.5, -9.81, 3.0));
+         },
+         element,
+         {vec(13, 1, "thickness", -0.25), vec(13, 10, "fluid bulk modulus", -1.0), vec(13, 9, "betaKc")}}},
+    Add{{"NineFourNodeQuadUP",
+         [] {
+             auto m = planeLaw();
+             return damped(
+                 new NineFourNodeQuadUP(79, nodes9, m, "PlaneStrain", 0.25, 2.2e6, 1.0, 1.0e-4, 2.0e-4, 1.5, -9.81));
+         },
+         element,
+         {vec(13, 1, "thickness", 0.0), vec(13, 2, "fluid mass density", -1.0), vec(13, 3, "b1"),
+          vec(13, 10, "fluid bulk modulus", 0.0), vec(13, 11, "lateral permeability", -1.0),
+          vec(13, 12, "vertical permeability", -1.0), vec(13, 7, "betaK")}}},
+    Add{{"BrickUP",
+         [] {
+             auto m = solidLaw();
+             return damped(new BrickUP(80, nodes8, m, 2.2e6, 1.0, 1.0e-4, 2.0e-4, 3.0e-4, 0.5, -2.0, -9.81));
+         },
+         element,
+         {vec(13, 1, "fluid mass density", -1.0), vec(13, 2, "b1"), vec(13, 4, "b3"), vec(13, 9, "fluid bulk modulus", 0.0),
+          vec(13, 10, "permeability_x", -1.0), vec(13, 12, "permeability_z", -1.0), vec(13, 5, "alphaM")}}},
+    Add{{"BBarBrickUP",
+         [] {
+             auto m = solidLaw();
+             return damped(new BBarBrickUP(81, nodes8, m, 2.2e6, 1.0, 1.0e-4, 2.0e-4, 3.0e-4, 0.5, -2.0, -9.81));
+         },
+         element,
+         {vec(13, 9, "fluid bulk modulus", -2.2e6), vec(13, 11, "permeability_y", -1.0), vec(13, 8, "betaKc")}}},
+    Add{{"TwentyEightNodeBrickUP",
+         [] {
+             auto m = solidLaw();
+             return damped(
+                 new TwentyEightNodeBrickUP(82, nodes20, m, 2.2e6, 1.0, 1.0e-4, 2.0e-4, 3.0e-4, 0.5, -2.0, -9.81));
+         },
+         element,
+         {vec(13, 1, "fluid mass density", -0.5), vec(13, 3, "b2"), vec(13, 9, "fluid bulk modulus", 0.0),
+          vec(13, 10, "permeability_x", -1.0), vec(13, 6, "betaK")}}},
+    Add{{"SurfaceLoad", [] { return new SurfaceLoad(83, 1, 2, 3, 4, 2.5); }, element,
+         {vec(4, 2, "pressure"), vec(4, 3, "load factor")}}},
 };
 
 // ------------------------------------------------------------------------------------------------
