@@ -88,6 +88,10 @@
 #include "element/crdtransf/LinearCrdTransf3d.h"
 #include "element/crdtransf/PDeltaCrdTransf2d.h"
 #include "element/crdtransf/PDeltaCrdTransf3d.h"
+#include "element/hybrid/Actuator.h"
+#include "element/hybrid/Adapter.h"
+#include "element/joint/ElasticTubularJoint.h"
+#include "element/joint/MP_Joint2D.h"
 #include "element/shell/ShellMITC4.h"
 #include "element/shell/ShellNL.h"
 #include "element/solid/BbarBrick.h"
@@ -147,25 +151,26 @@ class NotingDatastore : public MemoryDatastore {
     struct Written {
         Kind kind;
         int dbTag;
+        int commitTag;
         int size;
     };
     std::vector<Written> written;
 
     int sendVector(int dbTag, int commitTag, const Vector &v, ChannelAddress *a = nullptr) override {
-        note(Vectors, dbTag, v.Size());
+        note(Vectors, dbTag, commitTag, v.Size());
         return MemoryDatastore::sendVector(dbTag, commitTag, v, a);
     }
     int sendMatrix(int dbTag, int commitTag, const Matrix &m, ChannelAddress *a = nullptr) override {
-        note(Matrices, dbTag, m.noRows() * m.noCols());
+        note(Matrices, dbTag, commitTag, m.noRows() * m.noCols());
         return MemoryDatastore::sendMatrix(dbTag, commitTag, m, a);
     }
 
   private:
-    void note(Kind kind, int dbTag, int size) {
+    void note(Kind kind, int dbTag, int commitTag, int size) {
         for (const Written &w : written)
-            if (w.kind == kind && w.dbTag == dbTag && w.size == size)
+            if (w.kind == kind && w.dbTag == dbTag && w.commitTag == commitTag && w.size == size)
                 return;
-        written.push_back({kind, dbTag, size});
+        written.push_back({kind, dbTag, commitTag, size});
     }
 };
 
@@ -914,6 +919,26 @@ const Add continuumCases[] = {
 };
 
 // ------------------------------------------------------------------------------------------------
+// Hybrid-simulation elements (received only into an element built as the sent one)
+
+Adapter *adapter() {
+    Matrix kb(3, 3), mb(3, 3);
+    for (int i = 0; i < 3; i++)
+        kb(i, i) = 100.0 * (i + 1), mb(i, i) = 10.0;
+    ID nodes(2), first(2), second(1);
+    nodes(0) = 3, nodes(1) = 4, first(0) = 0, first(1) = 1, second(0) = 1;
+    return new Adapter(91, nodes, {first, second}, kb, 44000, &mb);
+}
+
+const Add hybridCases[] = {
+    Add{{"Actuator", [] { return new Actuator(90, 2, 1, 2, 2.0e5, 44000, 0.5); },
+         [](FEM_ObjectBroker &, int) -> MovableObject * { return new Actuator(90, 2, 1, 2, 2.0e5, 44000, 0.5); },
+         {vec(6, 3, "EA"), vec(6, 5, "rho")}}},
+    Add{{"Adapter", [] { return adapter(); }, [](FEM_ObjectBroker &, int) -> MovableObject * { return adapter(); },
+         {matN(9, 0, 4, "kb(1,1)"), matN(9, 1, 8, "mb(2,2)")}}},
+};
+
+// ------------------------------------------------------------------------------------------------
 // Trusses and zero-length elements
 
 const Add trussCases[] = {
@@ -975,7 +1000,22 @@ const Add trussCases[] = {
          element,
          {vec(8, 0, "force direction(0)"), vec(8, 1, "force direction(1)"), vec(8, 5, "initial state(5)")},
          twoNodes(2, 0.0, 0.0, 0.01)}},
-};
+
+    Add{{"ElasticTubularJoint", [] { return new ElasticTubularJoint(17, 1, 2, 0.2, 45.0, 2.0e8, 0.4, 0.012, 80.0); },
+         element,
+         {vec(9, 3, "brace diameter"), vec(9, 4, "brace angle"), vec(9, 5, "E"), vec(9, 6, "chord diameter"),
+          vec(9, 7, "chord thickness"), vec(9, 8, "chord angle")}}},
+    Add{{"MP_Joint2D",
+         [] {
+             static Domain model;
+             if (model.getNode(2) == nullptr) {
+                 model.addNode(new Node(2, 3, 1.0, 0.5));
+                 model.addNode(new Node(100, 4, 0.0, 0.0));
+             }
+             return new MP_Joint2D(&model, 100, 2, 3, 1, 2);
+         },
+         [](FEM_ObjectBroker &b, int c) -> MovableObject * { return b.getNewMP(c); },
+         {vec(15, 14, "initial length"), mat(12, 5, "constraint(2,1)")}}},};
 
 // ------------------------------------------------------------------------------------------------
 
@@ -985,8 +1025,8 @@ double *slotEntry(NotingDatastore &store, const Slot &s) {
     for (const NotingDatastore::Written &w : store.written) {
         if (w.kind != s.kind || w.size != s.size || seen++ != s.nth)
             continue;
-        double *r = s.kind == MemoryDatastore::Matrices ? store.matrix(w.dbTag, commit, w.size)
-                                                        : store.vector(w.dbTag, commit, w.size);
+        double *r = s.kind == MemoryDatastore::Matrices ? store.matrix(w.dbTag, w.commitTag, w.size)
+                                                        : store.vector(w.dbTag, w.commitTag, w.size);
         return r != nullptr && s.index < s.size ? r + s.index : nullptr;
     }
     return nullptr;
