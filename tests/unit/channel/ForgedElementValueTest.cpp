@@ -1117,3 +1117,109 @@ TEST(ForgedElementValueBadInput, EachSlotRefusesWhatItsCommandWouldRefuse) {
     RecordProperty("forgeries", forgeries);
     std::printf("forged slots covered: %d (%d forged records)\n", slotsCovered, forgeries);
 }
+
+namespace {
+
+// A model whose restore a case forges: springs of a zero-length element between nodes 1 and 2
+// (node 2 moved before the element joined, so that the element keeps an initial state), a bar
+// from node 1 to node 3 loaded by pattern 1, and the Domain at time 0.5.
+struct SmallModel {
+    Domain domain;
+    Element *spring = nullptr, *bar = nullptr;
+    LoadPattern *pattern = nullptr;
+};
+
+void build(SmallModel &m) {
+    Domain &d = m.domain;
+    twoNodes(2, 0.0, 0.0, 0.01)(d);
+    d.addNode(new Node(3, 2, 3.0, 4.0));
+    ElasticMaterial a(1, 100.0), b(2, 50.0);
+    UniaxialMaterial *springs[2] = {&a, &b};
+    ID dirs(2);
+    dirs(0) = 0, dirs(1) = 1;
+    m.spring = new ZeroLength(1, 2, 1, 2, vector3(1.0, 0.0, 0.0), vector3(0.0, 1.0, 0.0), 2, springs, dirs);
+    d.addElement(m.spring);
+    ElasticMaterial steel(3, 2.0e5);
+    m.bar = new Truss(2, 2, 1, 3, steel, 0.5);
+    d.addElement(m.bar);
+    m.pattern = new LoadPattern(1);
+    m.pattern->setTimeSeries(new LinearSeries(4, 2.0));
+    d.addLoadPattern(m.pattern);
+    d.addNodalLoad(new NodalLoad(1, 3, vector2(0.0, -10.0)), 1);
+    d.setCurrentTime(0.5);
+    d.commit();
+}
+
+struct ModelForgery {
+    const char *what;
+    std::function<double *(MemoryDatastore &, SmallModel &)> entry;  // null when not written
+    double value;
+    const char *refusal;
+};
+
+}  // namespace
+
+// A restore whose records hold a value a command refuses is refused by the object that reads it,
+// and the model that was there stays: the Domain's time, the nodes' motion and every object.
+TEST(ForgedElementValueBadInput, ARefusedValueLeavesTheModelAsItWas) {
+    FEM_ObjectBrokerAllClasses broker;
+    auto nodeDisp = [](MemoryDatastore &s, SmallModel &m) -> double * {
+        int *head = s.ids(m.domain.getNode(2)->getDbTag(), 1, 14);
+        return head != nullptr ? s.vector(head[8], 1, 2) + 1 : nullptr;
+    };
+    auto seriesFactor = [](MemoryDatastore &s, SmallModel &m) -> double * {
+        int *head = s.ids(m.pattern->getDbTag(), 1, 11);
+        return head != nullptr ? s.vector(head[9], 1, 1) : nullptr;
+    };
+    const ModelForgery forgeries[] = {
+        {"a Domain time of NaN", [](MemoryDatastore &s, SmallModel &) { return s.vector(0, 1, 1); }, NaN,
+         "Domain::recvSelf() - 0: stored time nan is not finite"},
+        {"an infinite Domain time", [](MemoryDatastore &s, SmallModel &) { return s.vector(0, 1, 1); },
+         std::numeric_limits<double>::infinity(), "Domain::recvSelf() - 0: stored time inf is not finite"},
+        {"a NaN node displacement", nodeDisp, NaN, "Node::recvSelf() - 2: stored displacement(1) nan is not finite"},
+        {"a NaN in the zero-length orientation",
+         [](MemoryDatastore &s, SmallModel &m) { return s.matrix(m.spring->getDbTag(), 1, 9); }, NaN,
+         "ZeroLength::recvSelf() - 1: stored orientation(0,0) nan is not finite"},
+        {"a NaN zero-length initial state",
+         [](MemoryDatastore &s, SmallModel &m) {
+             double *r = s.vector(m.spring->getDbTag(), 1, 6);
+             return r != nullptr ? r + 3 : nullptr;
+         },
+         NaN, "ZeroLength::recvSelf() - 1: stored initial state(3) nan is not finite"},
+        {"a truss area of NaN",
+         [](MemoryDatastore &s, SmallModel &m) {
+             double *r = s.vector(m.bar->getDbTag(), 1, 11);
+             return r != nullptr ? r + 3 : nullptr;
+         },
+         NaN, "Truss::recvSelf() - 2: stored A nan is not finite"},
+        // (a series record does not carry its tag)
+        {"a NaN series factor", seriesFactor, NaN, "LinearSeries::recvSelf() - 0: stored cFactor nan is not finite"},
+    };
+    for (const ModelForgery &f : forgeries)
+        for (bool sameDatastore : {false, true}) {
+            SCOPED_TRACE(std::string(f.what) + (sameDatastore ? ", rolled back" : ", rebuilt"));
+            SmallModel m;
+            build(m);
+            MemoryDatastore store(m.domain, broker);
+            ASSERT_EQ(store.commitState(1), 1);
+            double *entry = f.entry(store, m);
+            ASSERT_NE(entry, nullptr) << "the record to forge was not written";
+            *entry = f.value;
+            Node *moved = m.domain.getNode(2);
+            MemoryDatastore other(m.domain, broker, store.records);
+            testing::internal::CaptureStderr();
+            EXPECT_LT((sameDatastore ? store : other).restoreState(1), 0);
+            const std::string messages = testing::internal::GetCapturedStderr();
+            EXPECT_NE(messages.find(std::string("WARNING ") + f.refusal + "; record refused"), std::string::npos)
+                << messages;
+            EXPECT_EQ(m.domain.getCurrentTime(), 0.5);
+            EXPECT_EQ(m.domain.getNode(2), moved);
+            EXPECT_EQ(moved->getDisp()(0), 0.01);
+            EXPECT_EQ(moved->getDisp()(1), 0.02);
+            EXPECT_EQ(m.domain.getElement(1), m.spring);
+            EXPECT_EQ(m.domain.getElement(2), m.bar);
+            EXPECT_EQ(m.domain.getLoadPattern(1), m.pattern);
+            m.pattern->applyLoad(1.0);
+            EXPECT_EQ(m.pattern->getLoadFactor(), 2.0);
+        }
+}
