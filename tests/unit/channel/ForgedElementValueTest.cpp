@@ -1212,13 +1212,14 @@ TEST(ForgedElementValueBadInput, ARefusedValueLeavesTheModelAsItWas) {
             const std::string messages = testing::internal::GetCapturedStderr();
             EXPECT_NE(messages.find(std::string("WARNING ") + f.refusal + "; record refused"), std::string::npos)
                 << messages;
+            // (the objects are looked at only while the model still holds them)
             EXPECT_EQ(m.domain.getCurrentTime(), 0.5);
-            EXPECT_EQ(m.domain.getNode(2), moved);
-            EXPECT_EQ(moved->getDisp()(0), 0.01);
-            EXPECT_EQ(moved->getDisp()(1), 0.02);
             EXPECT_EQ(m.domain.getElement(1), m.spring);
             EXPECT_EQ(m.domain.getElement(2), m.bar);
-            EXPECT_EQ(m.domain.getLoadPattern(1), m.pattern);
+            ASSERT_EQ(m.domain.getNode(2), moved);
+            EXPECT_EQ(moved->getDisp()(0), 0.01);
+            EXPECT_EQ(moved->getDisp()(1), 0.02);
+            ASSERT_EQ(m.domain.getLoadPattern(1), m.pattern);
             m.pattern->applyLoad(1.0);
             EXPECT_EQ(m.pattern->getLoadFactor(), 2.0);
         }
