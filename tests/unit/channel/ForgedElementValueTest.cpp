@@ -274,6 +274,10 @@ std::function<void(Domain &)> twoNodes3d(int ndf, double x, double y, double z) 
         d.addNode(new Node(2, ndf, x, y, z));
     };
 }
+Element *damped(Element *e) {
+    e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
+    return e;
+}
 Vector vector3(double a, double b, double c) {
     Vector v(3);
     v(0) = a, v(1) = b, v(2) = c;
@@ -381,6 +385,20 @@ Vector vector2(double a, double b) {
 MovableObject *transf(FEM_ObjectBroker &b, int c) { return b.getCrdTransf(c); }
 MovableObject *rule(FEM_ObjectBroker &b, int c) { return b.getBeamIntegration(c); }
 
+// A beam-column of class B on three elastic sections and a linear transformation, in the plane or
+// in space, with the rule R, a mass density of 2.4 and damping; more are its further arguments.
+template <class B, class R, class... More> Element *sectionBeam(int tag, bool planar, More... more) {
+    ElasticSection2d plane(1, 2.0e8, 0.02, 1.0e-4);
+    ElasticSection3d space(1, 2.0e8, 0.02, 1.0e-4, 1.5e-4, 8.0e7, 2.0e-4);
+    SectionForceDeformation *s = planar ? static_cast<SectionForceDeformation *>(&plane) : &space;
+    SectionForceDeformation *secs[3] = {s, s, s};
+    LinearCrdTransf2d t2(3, vector2(0.0, 0.0), vector2(0.0, 0.0));
+    LinearCrdTransf3d t3(4, vector3(0.1, 1.0, 0.0), vector3(0.0, 0.0, 0.0), vector3(0.0, 0.0, 0.0));
+    CrdTransf &t = planar ? static_cast<CrdTransf &>(t2) : t3;
+    R rule;
+    return damped(new B(tag, 1, 2, 3, secs, rule, t, 2.4, more...));
+}
+
 const Add frameCases[] = {
     Add{{"LinearCrdTransf2d", [] { return new LinearCrdTransf2d(1, vector2(0.1, 0.2), vector2(-0.3, 0.05)); }, transf,
          {vec(12, 1, "length", -1.0), vec(12, 3, "joint offset(3)"), vec(12, 7, "initial displacement(7)")}}},
@@ -458,64 +476,20 @@ const Add frameCases[] = {
          element,
          {vec(16, 0, "A"), vec(16, 1, "E"), vec(16, 2, "G"), vec(16, 3, "Jx"), vec(16, 4, "Iy"), vec(16, 5, "Iz"),
           vec(16, 6, "rho", -1.0), vec(16, 12, "alphaM"), vec(16, 15, "betaKc")}}},
-    Add{{"DispBeamColumn2d",
-         [] {
-             ElasticSection2d section(1, 2.0e8, 0.02, 1.0e-4);
-             SectionForceDeformation *secs[3] = {&section, &section, &section};
-             LinearCrdTransf2d t(3, vector2(0.0, 0.0), vector2(0.0, 0.0));
-             LegendreBeamIntegration r;
-             auto *e = new DispBeamColumn2d(24, 1, 2, 3, secs, r, t, 2.4);
-             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
-             return e;
-         },
-         element,
+    Add{{"DispBeamColumn2d", [] { return sectionBeam<DispBeamColumn2d, LegendreBeamIntegration>(24, true); }, element,
          {vecN(4, 0, 0, "alphaM"), vecN(4, 0, 3, "betaKc"), vec(1, 0, "rho")}}},
-    Add{{"DispBeamColumn3d",
-         [] {
-             ElasticSection3d section(1, 2.0e8, 0.02, 1.0e-4, 1.5e-4, 8.0e7, 2.0e-4);
-             SectionForceDeformation *secs[3] = {&section, &section, &section};
-             LinearCrdTransf3d t(4, vector3(0.1, 1.0, 0.0), vector3(0.0, 0.0, 0.0), vector3(0.0, 0.0, 0.0));
-             LegendreBeamIntegration r;
-             auto *e = new DispBeamColumn3d(25, 1, 2, 3, secs, r, t, 2.4);
-             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
-             return e;
-         },
-         element,
+    Add{{"DispBeamColumn3d", [] { return sectionBeam<DispBeamColumn3d, LegendreBeamIntegration>(25, false); }, element,
          {vecN(4, 0, 1, "betaK"), vec(1, 0, "rho")}}},
     Add{{"DispBeamColumn2dWithSensitivity",
-         [] {
-             ElasticSection2d section(1, 2.0e8, 0.02, 1.0e-4);
-             SectionForceDeformation *secs[3] = {&section, &section, &section};
-             LinearCrdTransf2d t(3, vector2(0.0, 0.0), vector2(0.0, 0.0));
-             LobattoBeamIntegration r;
-             auto *e = new DispBeamColumn2dWithSensitivity(26, 1, 2, 3, secs, r, t, 2.4);
-             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
-             return e;
-         },
-         element,
+         [] { return sectionBeam<DispBeamColumn2dWithSensitivity, LobattoBeamIntegration>(26, true); }, element,
          {vecN(4, 0, 2, "betaK0"), vec(1, 0, "rho")}}},
     Add{{"DispBeamColumn3dWithSensitivity",
-         [] {
-             ElasticSection3d section(1, 2.0e8, 0.02, 1.0e-4, 1.5e-4, 8.0e7, 2.0e-4);
-             SectionForceDeformation *secs[3] = {&section, &section, &section};
-             LinearCrdTransf3d t(4, vector3(0.1, 1.0, 0.0), vector3(0.0, 0.0, 0.0), vector3(0.0, 0.0, 0.0));
-             LegendreBeamIntegration r;
-             auto *e = new DispBeamColumn3dWithSensitivity(27, 1, 2, 3, secs, r, t, 2.4);
-             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
-             return e;
-         },
-         element,
+         [] { return sectionBeam<DispBeamColumn3dWithSensitivity, LegendreBeamIntegration>(27, false); }, element,
          {vecN(4, 0, 0, "alphaM"), vec(1, 0, "rho")}}},
+    // the committed state of a force-based beam: basic forces and stiffness, then the sections'
+    // deformations (two or four a section)
     Add{{"ForceBeamColumn2d",
-         [] {
-             ElasticSection2d section(1, 2.0e8, 0.02, 1.0e-4);
-             SectionForceDeformation *secs[3] = {&section, &section, &section};
-             LinearCrdTransf2d t(3, vector2(0.0, 0.0), vector2(0.0, 0.0));
-             LobattoBeamIntegration r;
-             auto *e = new ForceBeamColumn2d(28, 1, 2, 3, secs, r, t, 2.4, 20, 1.0e-10);
-             e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
-             return e;
-         },
+         [] { return sectionBeam<ForceBeamColumn2d, LobattoBeamIntegration>(28, true, 20, 1.0e-10); },
          element,
          {vec(24, 0, "rho"), vec(24, 1, "tol", 0.0), vec(24, 1, "tol", -1.0e-10), vec(24, 2, "committed state(2)"),
           vec(24, 8, "committed state(8)"), vec(24, 17, "committed state(17)"), vec(24, 20, "alphaM"),
@@ -523,13 +497,7 @@ const Add frameCases[] = {
          nullptr,
          false}},
     Add{{"ForceBeamColumn3d",
-         [] {
-             ElasticSection3d section(1, 2.0e8, 0.02, 1.0e-4, 1.5e-4, 8.0e7, 2.0e-4);
-             SectionForceDeformation *secs[3] = {&section, &section, &section};
-             LinearCrdTransf3d t(4, vector3(0.1, 1.0, 0.0), vector3(0.0, 0.0, 0.0), vector3(0.0, 0.0, 0.0));
-             LobattoBeamIntegration r;
-             return new ForceBeamColumn3d(29, 1, 2, 3, secs, r, t, 2.4, 20, 1.0e-10);
-         },
+         [] { return sectionBeam<ForceBeamColumn3d, LobattoBeamIntegration>(29, false, 20, 1.0e-10); },
          element,
          {vec(60, 0, "rho"), vec(60, 1, "tol", -1.0), vec(60, 5, "committed state(5)"),
           vec(60, 47, "committed state(47)"), vec(60, 58, "betaK0")},
@@ -734,10 +702,6 @@ const Add contactCases[] = {
 const int nodes8[8] = {1, 2, 3, 4, 5, 6, 7, 8};
 const int nodes9[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 const int nodes20[20] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-Element *damped(Element *e) {
-    e->setRayleighDampingFactors(0.1, 0.002, 0.0005, 0.0);
-    return e;
-}
 ElasticIsotropicPlaneStrain2D planeLaw() { return ElasticIsotropicPlaneStrain2D(1, 3.0e4, 0.2, 2.0e-3); }
 ElasticIsotropicThreeDimensional solidLaw() { return ElasticIsotropicThreeDimensional(1, 3.0e4, 0.2, 2.0e-3); }
 
