@@ -76,8 +76,9 @@ bool finiteEntries(const Matrix &data, const char *className, int tag, const cha
     for (int j = 0; j < data.noCols(); j++)
         for (int i = 0; i < data.noRows(); i++)
             if (!std::isfinite(data(i, j)))
-                return checkedDouble(data(i, j), className, tag,
-                                     (std::string(field) + "(" + std::to_string(i) + "," + std::to_string(j) + ")").c_str());
+                return checkedDouble(
+                    data(i, j), className, tag,
+                    (std::string(field) + "(" + std::to_string(i) + "," + std::to_string(j) + ")").c_str());
     return true;
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/ID.h"
-#include "core/Matrix.h"
 #include "core/IntegerConversion.h"
+#include "core/Matrix.h"
 #include "core/Vector.h"
 
 // Checks a recvSelf makes on the integers of a record (counts, directions, tags, sizes) before
@@ -131,6 +131,5 @@ bool entriesWithin(const Vector &data, const char *className, int tag, const cha
 bool orthonormalRows(const Matrix &data, const char *className, int tag, const char *field);
 
 }  // namespace RecordChecks
-
 
 #endif

@@ -51,7 +51,8 @@ int Beam3dUniformLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         return -1;
     }
     double w[3];
-    if (!RecordChecks::storedDoubles(record, "Beam3dUniformLoad", tag, {{0, &w[0], "wx"}, {1, &w[1], "wy"}, {2, &w[2], "wz"}}))
+    if (!RecordChecks::storedDoubles(record, "Beam3dUniformLoad", tag,
+                                     {{0, &w[0], "wx"}, {1, &w[1], "wy"}, {2, &w[2], "wz"}}))
         return -1;
     wx = w[0];
     wy = w[1];

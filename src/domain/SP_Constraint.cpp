@@ -79,7 +79,8 @@ int SP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         return -1;
     }
     double value, reference;
-    if (!RecordChecks::storedDoubles(data, "SP_Constraint", tag, {{3, &value, "current value"}, {5, &reference, "reference value"}}))
+    if (!RecordChecks::storedDoubles(data, "SP_Constraint", tag,
+                                     {{3, &value, "current value"}, {5, &reference, "reference value"}}))
         return -1;
     setTag(tag);
     nodeTag = node;

@@ -72,16 +72,16 @@ int TrigSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
     }
     // the phase term takes the arcsine of zeroShift / cFactor: |zeroShift| <= |cFactor|, as the
     // command demands of a zero shift that is not 0
-    const double factor = data(0);
-    const RecordChecks::ValueRange shiftRange =
-        RecordChecks::closed(-std::fabs(std::isfinite(factor) ? factor : 0.0), std::fabs(std::isfinite(factor) ? factor : 0.0));
-    if (!RecordChecks::storedDoubles(data, "TrigSeries", getTag(),
-                                     {{0, &cFactor, "cFactor"},
-                                      {1, &tStart, "tStart"},
-                                      {2, &tFinish, "tFinish"},
-                                      {3, &period, "period"},
-                                      {4, &shift, "shift"},
-                                      {5, &zeroShift, "zeroShift", data(5) == 0.0 ? RecordChecks::anyFinite : shiftRange}}))
+    const double bound = std::isfinite(data(0)) ? std::fabs(data(0)) : 0.0;
+    const RecordChecks::ValueRange shiftRange = RecordChecks::closed(-bound, bound);
+    if (!RecordChecks::storedDoubles(
+            data, "TrigSeries", getTag(),
+            {{0, &cFactor, "cFactor"},
+             {1, &tStart, "tStart"},
+             {2, &tFinish, "tFinish"},
+             {3, &period, "period"},
+             {4, &shift, "shift"},
+             {5, &zeroShift, "zeroShift", data(5) == 0.0 ? RecordChecks::anyFinite : shiftRange}}))
         return -1;
     return 0;
 }

@@ -40,8 +40,9 @@ int HingeBeamIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         return -1;
     }
     const std::string className = std::string(ruleName()) + "BeamIntegration";
-    if (!RecordChecks::storedDoubles(data, className.c_str(), 0,
-                                     {{0, &lpI, "lpI", RecordChecks::nonNegative}, {1, &lpJ, "lpJ", RecordChecks::nonNegative}}))
+    if (!RecordChecks::storedDoubles(
+            data, className.c_str(), 0,
+            {{0, &lpI, "lpI", RecordChecks::nonNegative}, {1, &lpJ, "lpJ", RecordChecks::nonNegative}}))
         return -1;
     return 0;
 }

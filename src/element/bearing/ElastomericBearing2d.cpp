@@ -40,7 +40,8 @@ bool ElastomericBearing2d::recordAcceptable(const Vector &data) const {
         if (!RecordChecks::checkedDouble(data(i), "ElastomericBearing2d", tag, names[i - 1]))
             return false;
     if (data(1) == 0.0) {  // the return map divides by k0
-        errorStream << "WARNING ElastomericBearing2d::recvSelf() - " << tag << ": stored k0 0 is not in (-inf, 0) or (0, inf); record refused\n";
+        errorStream << "WARNING ElastomericBearing2d::recvSelf() - " << tag
+                    << ": stored k0 0 is not in (-inf, 0) or (0, inf); record refused\n";
         return false;
     }
     return true;

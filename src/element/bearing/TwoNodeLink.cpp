@@ -594,8 +594,9 @@ int TwoNodeLink::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
         return -1;
     }
     if (!RecordChecks::checkedDouble(data(4), "TwoNodeLink", tag, "mass") ||
-        (ns == 2 && (!RecordChecks::checkedDouble(data(9), "TwoNodeLink", tag, "shearDistIy", RecordChecks::unitClosed) ||
-                     !RecordChecks::checkedDouble(data(10), "TwoNodeLink", tag, "shearDistIz", RecordChecks::unitClosed))))
+        (ns == 2 &&
+         (!RecordChecks::checkedDouble(data(9), "TwoNodeLink", tag, "shearDistIy", RecordChecks::unitClosed) ||
+          !RecordChecks::checkedDouble(data(10), "TwoNodeLink", tag, "shearDistIz", RecordChecks::unitClosed))))
         return -1;
     if ((res = theChannel.recvID(dbTag, commitTag, nodes)) < 0)
         return failed(res, "its end nodes");

@@ -266,8 +266,8 @@ int BeamContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     }
     using IntegerConversion::stored;
     int tag, matClass, matDb;
-    if (!stored(data(0), tag) || !RecordChecks::checkedDouble(data(2), "BeamContact2D", tag, "gapTol") || !stored(data(3), matClass) ||
-        (data(4) != 0.0 && data(4) != 1.0) || !stored(data(5), matDb, 0)) {
+    if (!stored(data(0), tag) || !RecordChecks::checkedDouble(data(2), "BeamContact2D", tag, "gapTol") ||
+        !stored(data(3), matClass) || (data(4) != 0.0 && data(4) != 1.0) || !stored(data(5), matDb, 0)) {
         errorStream << "WARNING BeamContact2D::recvSelf() - the record's tag, tolerance, contact flag or material "
                        "tags are not those of a BeamContact2D\n";
         return -1;

@@ -34,7 +34,8 @@ void BeamContact3Dp::fillData(Vector &data) const {
 bool BeamContact3Dp::dataAcceptable(const Vector &data) const {
     int c, tag = 0;
     RecordChecks::storedInt(data, 0, tag);
-    return RecordChecks::checkedDouble(data(1), "BeamContact3Dp", tag, "radius") && RecordChecks::checkedDouble(data(2), "BeamContact3Dp", tag, "penalty") &&
+    return RecordChecks::checkedDouble(data(1), "BeamContact3Dp", tag, "radius") &&
+           RecordChecks::checkedDouble(data(2), "BeamContact3Dp", tag, "penalty") &&
            IntegerConversion::stored(data(3), c);
 }
 

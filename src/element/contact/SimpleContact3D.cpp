@@ -471,8 +471,8 @@ int SimpleContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     }
     using IntegerConversion::stored;
     int tag, matClass, matDb;
-    if (!stored(data(0), tag) || !RecordChecks::checkedDouble(data(2), "SimpleContact3D", tag, "tolGap") || !stored(data(3), matClass) ||
-        !stored(data(4), matDb, 0)) {
+    if (!stored(data(0), tag) || !RecordChecks::checkedDouble(data(2), "SimpleContact3D", tag, "tolGap") ||
+        !stored(data(3), matClass) || !stored(data(4), matDb, 0)) {
         errorStream << "WARNING SimpleContact3D::recvSelf() - the record's tag, tolerance or material tags are not "
                        "those of a SimpleContact3D\n";
         return -1;

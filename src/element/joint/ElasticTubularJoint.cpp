@@ -67,7 +67,8 @@ int ElasticTubularJoint::recvSelf(int commitTag, Channel &theChannel, FEM_Object
                                                                {6, nullptr, "chord diameter"},
                                                                {7, nullptr, "chord thickness"},
                                                                {8, nullptr, "chord angle"}});
-    if (!tagged || !IntegerConversion::stored(data(1), iNode) || !IntegerConversion::stored(data(2), jNode) || !finite) {
+    if (!tagged || !IntegerConversion::stored(data(1), iNode) || !IntegerConversion::stored(data(2), jNode) ||
+        !finite) {
         errorStream << "ElasticTubularJoint::recvSelf() - the record's tags or dimensions are not those of a joint\n";
         return -1;
     }
