@@ -1,13 +1,16 @@
 # The keyword walk: for every type keyword of the model's families a small model that builds it
 # is run three times, each in a process of its own -
 #   whole    all the steps, never saved;
-#   save     the first steps, `save` to a file store, then the remaining steps;
+#   save     the first steps, `save` to a file store, then the remaining steps; then the rollback:
+#            `restore` in the same process (the model's objects receive their records in place),
+#            the analysis set up again and the remaining steps run again;
 #   restore  a fresh process that restores the store and runs the remaining steps -
 # and the rows printed after each step (the time or load factor, every node's displacements and
-# what the case adds, all with 17 digits, so equal text is equal bits) must agree: the restored
-# run and the saving run with the unbroken one. Where the case's element can stand alone in a
-# subdomain process (a static analysis), a fourth and fifth process run it there, served to an
-# outer model through a genericClient, whose rows must equal the unbroken run's node rows.
+# what the case adds, all with 17 digits, so equal text is equal bits) must agree: the saving
+# run, the rollback and the restored run with the unbroken one. Where the case's element can
+# stand alone in a subdomain process (a static analysis), a fourth and fifth process run it
+# there, served to an outer model through a genericClient, whose rows must equal the unbroken
+# run's node rows.
 #
 # A case table (tests/scripts/lib/walk/<family>.tcl) is Tcl that calls
 #   walkCase name covers ndm ndf model loads analysis ?option value ...?
@@ -26,10 +29,12 @@
 #                    the refusal is the listed class's
 #   walkRefused name covers reason refused ndm ndf model loads analysis ?option value ...?
 #     a keyword whose class cannot travel: `save` (refused = save) or the restore in a new
-#     process (refused = restore) must fail with a Tcl error; a run that travels fails the walk,
-#     so that the keyword is moved to the cases. With refused = lost the model saves and restores
-#     but the class does not come back: the node rows must go on bit for bit and the case's own
-#     values (its -row) must differ.
+#     process and the rollback (refused = restore) must fail with a Tcl error; a run that travels
+#     fails the walk, so that the keyword is moved to the cases. A case refused at save saves over
+#     a good model's save under the same commit tag: the refused save must leave the store's files
+#     byte for byte, and the good save must still restore and go on as it did. With refused =
+#     lost the model saves and restores but the class does not come back: the node rows must go
+#     on bit for bit (after the rollback too) and the case's own values (its -row) must differ.
 #   walkUnbuilt name covers reason ndm ndf command
 #     a keyword the parser refuses in this build (its routine is not part of the program): the
 #     command must fail; one that builds fails the walk, so that it is given a case.
@@ -570,7 +575,7 @@ proc walkRun {tables} {
         if {$status eq "FAIL"} { lappend fails "$name: $message" }
         if {$status eq "PASS" && [string match "*served*" $message]} { incr served }
     }
-    puts "walk: [dict get $counts PASS] cases travel ($served of them also through a subdomain),\
+    puts "walk: [dict get $counts PASS] cases travel, restored and rolled back ($served of them also through a subdomain),\
         [dict get $counts REFUSED] refused as listed, [dict get $counts FAIL] fail"
     if {[llength $fails] > 0} { error "walk cases that fail:\n[join $fails \n]" }
 }
