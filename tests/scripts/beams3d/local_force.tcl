@@ -4,8 +4,8 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 # axes the global ones), node 2 the free tip. With basic forces (N, MzI, MzJ, MyI, MyJ, T), member-load
 # end reactions p0, Vy = (MzI + MzJ) / L and W = (MyI + MyJ) / L the twelve entries are
 #   (p0[0] - N, p0[1] + Vy, p0[3] + W, -T, MyI, MzI, N, p0[2] - Vy, p0[4] - W, T, MyJ, MzJ):
-# the local z shears carry W with the other sign than the local y shears carry Vy, unlike the
-# transformation's end forces and the printed ones.
+# the local z shears carry W as the local y shears carry Vy, where the transformation's end forces
+# and the printed ones carry -W at I and +W at J.
 #
 # Tip load (2, 1, 0.5) with a torque of 3: N = 2, MzI = -10, MyI = 5, T = 3, so Vy = -1 and W = 0.5.
 # Uniform load wy = 0.1, wz = 0.2 (p0 = (0, -0.5, -0.5, -1, -1)): MzI = -wy L^2 / 2 = -5 and
