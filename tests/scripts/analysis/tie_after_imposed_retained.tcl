@@ -4,10 +4,23 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 # then follows the retained node's whole displacement, the part reached in the earlier analysis
 # included, under every constraint handler.
 
+# A static analysis of the model as built, then, with its loads held, one of the later pattern.
+proc twoAnalyses {model handler system tol later} {
+    constraints {*}$handler; numberer Plain; system $system
+    test NormDispIncr $tol 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "$model, first analysis, $handler"
+    loadConst -time 0.0
+    timeSeries Linear 2
+    pattern Plain 2 2 $later
+    checkEqual [analyze 1] 0 "$model, second analysis, $handler"
+}
+
 # --- One plane-strain quad (E 1000, nu 0.3, unit square), base fixed, top nodes tied by
 # equalDOF 4 3 1 2. The tied top moves as a rigid edge: its vertical stiffness is the constrained
 # modulus E (1 - nu) / ((1 + nu) (1 - 2 nu)), and its horizontal motion does not couple to it (the
-# off-diagonal sum k2 + k4 + k6 + k8 of the bilinear element vanishes). Analysis 1: -10 down at node 4. Analysis 2 (loads held): the retained node's x imposed, and -5 more down at node 4.
+# off-diagonal sum k2 + k4 + k6 + k8 of the bilinear element vanishes). Analysis 1: -10 down at node 4.
+# Analysis 2 (loads held): the retained node's x imposed, and -5 more down at node 4.
 set E 1000.0; set nu 0.3
 set kv [expr {$E * (1 - $nu) / ((1 + $nu) * (1 - 2 * $nu))}]
 
@@ -19,14 +32,7 @@ proc quadTie {handler imposed} {
     equalDOF 4 3 1 2
     element quad 1 1 2 3 4 1.0 PlaneStrain 1
     timeSeries Linear 1; pattern Plain 1 1 { load 4 0.0 -10.0 }
-    constraints {*}$handler; numberer Plain; system FullGeneral
-    test NormDispIncr 1e-12 10; algorithm Newton
-    integrator LoadControl 1.0; analysis Static
-    checkEqual [analyze 1] 0 "quad, first analysis, $handler"
-    loadConst -time 0.0
-    timeSeries Linear 2
-    pattern Plain 2 2 "sp 4 1 $imposed; load 4 0.0 -5.0"
-    checkEqual [analyze 1] 0 "quad, second analysis, $handler"
+    twoAnalyses quad $handler FullGeneral 1e-12 "sp 4 1 $imposed; load 4 0.0 -5.0"
 }
 
 # The plain handler assumes every imposed value zero (it only drops the dof), so it gets a zero one.
@@ -73,14 +79,7 @@ proc floorTie {handler} {
     rigidDiaphragm 3 9 5 6 7 8
     timeSeries Linear 1
     pattern Plain 1 1 { load 9 12.0 0.0 0.0 0.0 0.0 5.0 }
-    constraints {*}$handler; numberer Plain; system BandGeneral
-    test NormDispIncr 1e-9 10; algorithm Newton
-    integrator LoadControl 1.0; analysis Static
-    checkEqual [analyze 1] 0 "floor, first analysis, $handler"
-    loadConst -time 0.0
-    timeSeries Linear 2
-    pattern Plain 2 2 { sp 9 1 0.02; load 9 0.0 9.0 0.0 0.0 0.0 0.0 }
-    checkEqual [analyze 1] 0 "floor, second analysis, $handler"
+    twoAnalyses floor $handler BandGeneral 1e-9 { sp 9 1 0.02; load 9 0.0 9.0 0.0 0.0 0.0 0.0 }
 }
 
 # (the plain handler ignores a diaphragm, which is no identity constraint)
