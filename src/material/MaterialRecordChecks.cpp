@@ -49,18 +49,4 @@ bool derivedMatches(double value, double derived, const char *className, int tag
     return false;
 }
 
-bool storedState(const Vector &data, int from, int to, const char *className, int tag, const char *what) {
-    const int end = to < 0 ? data.Size() : to;
-    for (int i = from; i < end; i++)
-        if (!std::isfinite(data(i))) {
-            const std::string field = std::string(what) + " " + std::to_string(i - from);
-            return RecordChecks::checkedDouble(data(i), className, tag, field.c_str());
-        }
-    return true;
-}
-
-bool finiteEntries(const Vector &v, const char *className, int tag, const char *what) {
-    return storedState(v, 0, v.Size(), className, tag, what);
-}
-
 }  // namespace MaterialRecordChecks

@@ -50,12 +50,7 @@ bool checked(double value, const char *className, int tag, const Slot &slot);
 // give; record refused".
 bool derivedMatches(double value, double derived, const char *className, int tag, const char *field);
 
-// Entries data(from) .. data(to - 1) (to < 0: to the end) all finite: state a record carries
-// in bulk. A refused entry k is named "<what> <k - from>".
-bool storedState(const Vector &data, int from, int to, const char *className, int tag, const char *what);
-
-// Every entry of a received vector finite, a refused one named "<what> <entry>".
-bool finiteEntries(const Vector &v, const char *className, int tag, const char *what);
+// State a record carries in bulk is checked with RecordChecks::finiteEntries.
 
 }  // namespace MaterialRecordChecks
 

@@ -142,7 +142,7 @@ int BeamFiberMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << recordTexts().recvMaterial;
         return -1;
     }
-    if (!MaterialRecordChecks::finiteEntries(values, "BeamFiberMaterial", getTag(), "condensed strain"))
+    if (!RecordChecks::finiteEntries(values, "BeamFiberMaterial", getTag(), "condensed strain"))
         return -1;
     trialCond[0] = commitCond[0] = values(0);
     trialCond[1] = commitCond[1] = values(1);

@@ -163,7 +163,7 @@ int ConcreteS::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) 
                                       {{1, "E", RecordChecks::positive}, {2, "nu", RecordChecks::open(-1.0, 1.0)},
                                        {3, "fc", RecordChecks::nonNegative}, {4, "ft", RecordChecks::positive},
                                        {5, "Es", RecordChecks::nonNegative}, {6, "committedKappa"}}) ||
-        !MaterialRecordChecks::storedState(data, 7, 13, "ConcreteS", stored0, "committed state"))
+        !RecordChecks::finiteEntries(data, "ConcreteS", stored0, "committed state", 7, 13))
         return -1;
     setTag(stored0);
     E = data(1);

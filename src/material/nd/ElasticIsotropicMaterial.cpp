@@ -166,7 +166,7 @@ int ElasticIsotropicMaterial::sendSelf(int commitTag, Channel &theChannel) {
 bool ElasticIsotropicMaterial::storedValuesAccepted(const Vector &data, int tag, const char *className, int first) {
     return MaterialRecordChecks::stored(data, className, tag,
                                         {{1, "E"}, {2, "v", RecordChecks::open(-1.0, 0.5)}, {3, "rho"}}) &&
-           MaterialRecordChecks::storedState(data, first, data.Size(), className, tag, "committed strain");
+           RecordChecks::finiteEntries(data, className, tag, "committed strain", first, data.Size());
 }
 
 int ElasticIsotropicMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {

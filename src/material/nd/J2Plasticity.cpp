@@ -321,7 +321,7 @@ bool J2Plasticity::storedValuesAccepted(const Vector &data, int tag, const char 
                                         {{1, "K", positive}, {2, "G", positive}, {3, "sig0"}, {4, "sigInf"},
                                          {5, "delta"}, {6, "H"}, {7, "eta", RecordChecks::nonNegative}, {8, "rho"},
                                          {9, "eqPlasticStrain"}}) &&
-           MaterialRecordChecks::storedState(data, 10, data.Size(), className, tag, "state entry");
+           RecordChecks::finiteEntries(data, className, tag, "state entry", 10, data.Size());
 }
 
 int J2Plasticity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
@@ -366,7 +366,7 @@ int J2Plasticity::recvTrialState(int commitTag, Channel &theChannel) {
         errorStream << "J2Plasticity::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
-    if (!MaterialRecordChecks::finiteEntries(state, "J2Plasticity", getTag(), "trial state entry"))
+    if (!RecordChecks::finiteEntries(state, "J2Plasticity", getTag(), "trial state entry"))
         return -1;
     std::memcpy(&strain[0][0], &state(0), sizeof(strain));
     std::memcpy(&stress[0][0], &state(9), sizeof(stress));

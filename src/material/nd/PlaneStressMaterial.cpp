@@ -139,7 +139,7 @@ int PlaneStressMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         errorStream << recordTexts().recvMaterial;
         return -1;
     }
-    if (!MaterialRecordChecks::finiteEntries(values, "PlaneStressMaterial", getTag(), "condensed strain"))
+    if (!RecordChecks::finiteEntries(values, "PlaneStressMaterial", getTag(), "condensed strain"))
         return -1;
     trialCond[0] = commitCond[0] = values(0);
     trialCond[2] = commitCond[2] = values(1);

@@ -133,7 +133,7 @@ int PlateFiberMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         errorStream << recordTexts().recvMaterial;
         return -1;
     }
-    if (!MaterialRecordChecks::finiteEntries(values, "PlateFiberMaterial", getTag(), "condensed strain"))
+    if (!RecordChecks::finiteEntries(values, "PlateFiberMaterial", getTag(), "condensed strain"))
         return -1;
     trialCond[0] = commitCond[0] = values(0);
     const Vector &e = theMaterial->getStrain();

@@ -115,7 +115,7 @@ int PlateFromPlaneStressMaterial::recvSelf(int commitTag, Channel &theChannel, F
     }
     const char *name = "PlateFromPlaneStressMaterial";
     if (failed == 0 && (!MaterialRecordChecks::stored(values, name, getTag(), {{0, "gmod"}}) ||
-                        !MaterialRecordChecks::storedState(values, 1, 6, name, getTag(), "strain")))
+                        !RecordChecks::finiteEntries(values, name, getTag(), "strain", 1, 6)))
         return -1;
     gmod = values(0);
     for (int i = 0; i < 5; i++)

@@ -104,7 +104,7 @@ int PlateRebarMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     if (failed != 0 && failed != 4)
         return result;
     if (failed == 0 && (!MaterialRecordChecks::stored(values, "PlateRebarMaterial", getTag(), {{0, "angle"}}) ||
-                        !MaterialRecordChecks::storedState(values, 1, 6, "PlateRebarMaterial", getTag(), "strain")))
+                        !RecordChecks::finiteEntries(values, "PlateRebarMaterial", getTag(), "strain", 1, 6)))
         return -1;
     angle = values(0);
     c = std::cos(angle * degree);

@@ -272,7 +272,7 @@ bool QuarnMaterial::storedValuesAccepted(int tag) const {
     const char *name = getClassTag() == 1001 ? "QuarnMaterial01" : getClassTag() == 1002 ? "QuarnMaterial02"
                        : getClassTag() == 1003 ? "QuarnMaterial03" : "QuarnMaterial";
     using RecordChecks::positive;
-    bool accepted = MaterialRecordChecks::storedState(record, 0, p, name, tag, "history");
+    bool accepted = RecordChecks::finiteEntries(record, name, tag, "history", 0, p);
     switch (getClassTag()) {
     case 1001:
         accepted = accepted && MaterialRecordChecks::stored(record, name, tag,
@@ -297,8 +297,8 @@ bool QuarnMaterial::storedValuesAccepted(int tag) const {
         break;
     default: break;
     }
-    return accepted && MaterialRecordChecks::storedState(record, p, p + parameterCount, name, tag, "parameter") &&
-           MaterialRecordChecks::storedState(record, p + parameterCount, p + parameterCount + 6, name, tag, "strain") &&
+    return accepted && RecordChecks::finiteEntries(record, name, tag, "parameter", p, p + parameterCount) &&
+           RecordChecks::finiteEntries(record, name, tag, "strain", p + parameterCount, p + parameterCount + 6) &&
            MaterialRecordChecks::stored(record, name, tag, {{p + parameterCount + 6, "density"}});
 }
 

@@ -173,7 +173,7 @@ int Bidirectional::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     }
     if (!MaterialRecordChecks::stored(data, "Bidirectional", stored0,
                                       {{1, "E"}, {2, "sigY"}, {3, "Hiso"}, {4, "Hkin"}}) ||
-        !MaterialRecordChecks::storedState(data, 5, 10, "Bidirectional", stored0, "committed state"))
+        !RecordChecks::finiteEntries(data, "Bidirectional", stored0, "committed state", 5, 10))
         return -1;
     setTag(stored0);
     E = data(1), sigY = data(2), Hiso = data(3), Hkin = data(4);

@@ -197,7 +197,7 @@ int ElasticSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
     }
     if (!MaterialRecordChecks::stored(data, "ElasticSection3d", stored0,
                                       {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "Iy"}, {5, "G"}, {6, "J"}}) ||
-        !MaterialRecordChecks::storedState(data, 7, 11, "ElasticSection3d", stored0, "committed deformation"))
+        !RecordChecks::finiteEntries(data, "ElasticSection3d", stored0, "committed deformation", 7, 11))
         return -1;
     setTag(stored0);
     E = data(1);

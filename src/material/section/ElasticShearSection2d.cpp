@@ -179,7 +179,7 @@ int ElasticShearSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
     if (!MaterialRecordChecks::stored(data, "ElasticShearSection2d", stored0,
                                       {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "G", RecordChecks::positive},
                                        {5, "alpha", RecordChecks::positive}}) ||
-        !MaterialRecordChecks::storedState(data, 6, 9, "ElasticShearSection2d", stored0, "committed deformation"))
+        !RecordChecks::finiteEntries(data, "ElasticShearSection2d", stored0, "committed deformation", 6, 9))
         return -1;
     setTag(stored0);
     E = data(1);

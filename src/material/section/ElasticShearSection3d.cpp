@@ -225,7 +225,7 @@ int ElasticShearSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
     if (!MaterialRecordChecks::stored(data, "ElasticShearSection3d", stored0,
                                       {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "Iy"}, {5, "G"}, {6, "J"},
                                        {7, "alpha", RecordChecks::positive}}) ||
-        !MaterialRecordChecks::storedState(data, 8, 14, "ElasticShearSection3d", stored0, "committed deformation"))
+        !RecordChecks::finiteEntries(data, "ElasticShearSection3d", stored0, "committed deformation", 8, 14))
         return -1;
     setTag(stored0);
     E = data(1);

@@ -173,7 +173,7 @@ int ElasticTubeSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
     }
     if (!MaterialRecordChecks::stored(data, "ElasticTubeSection3d", stored0,
                                       {{1, "E"}, {2, "d"}, {3, "tw"}, {4, "G"}}) ||
-        !MaterialRecordChecks::storedState(data, 5, 9, "ElasticTubeSection3d", stored0, "committed deformation") ||
+        !RecordChecks::finiteEntries(data, "ElasticTubeSection3d", stored0, "committed deformation", 5, 9) ||
         // the wall no thicker than the radius
         (data(2) > 0.0 &&
          !RecordChecks::checkedDouble(data(3), "ElasticTubeSection3d", stored0, "tw",

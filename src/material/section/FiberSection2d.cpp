@@ -526,7 +526,7 @@ int FiberSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         return r;
     }
     res += r;
-    if (!MaterialRecordChecks::finiteEntries(fiberData, "FiberSection2d", data(0), "fiber location or area"))
+    if (!RecordChecks::finiteEntries(fiberData, "FiberSection2d", data(0), "fiber location or area"))
         return -1;
     for (int i = 0; i < n; i++) {
         yLoc[i] = fiberData(2 * i);

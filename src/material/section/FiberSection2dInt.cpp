@@ -1017,7 +1017,7 @@ int FiberSection2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     if (nS < 1 || nS > MAX_STRIPS || n1 < 0 || n2 < 0 || n3 < 0 || n1 + n2 + n3 != nS || nH < 0 ||
         static_cast<long>(nH) * nS > 1000000L || lTag < 0 || sTag < 0)
         return refuse("the record's strip or horizontal fiber counts are not those of a section");
-    if (!MaterialRecordChecks::finiteEntries(fiberRecord, "FiberSection2dInt", head(0), "fiber location or area"))
+    if (!RecordChecks::finiteEntries(fiberRecord, "FiberSection2dInt", head(0), "fiber location or area"))
         return refuse("the record's fiber locations or areas are not finite");
 
     // every material arrives in a new object; all are dropped when any fails
@@ -1089,7 +1089,7 @@ int FiberSection2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         dropMade();
         return refuse("the record's strip thicknesses are not positive");
     }
-    if (!MaterialRecordChecks::finiteEntries(stateRecord, "FiberSection2dInt", head(0), "strip state entry")) {
+    if (!RecordChecks::finiteEntries(stateRecord, "FiberSection2dInt", head(0), "strip state entry")) {
         dropMade();
         return refuse("the record's strip state is not finite");
     }

@@ -490,7 +490,7 @@ int FiberSection3d::recvFibers(const char *className, int n, int dbTag, int comm
         return r;
     }
     res += r;
-    if (!MaterialRecordChecks::finiteEntries(fiberData, className, getTag(), "fiber location or area"))
+    if (!RecordChecks::finiteEntries(fiberData, className, getTag(), "fiber location or area"))
         return -1;
     for (int i = 0; i < n; i++) {
         yLoc[i] = -fiberData(3 * i);

@@ -261,7 +261,7 @@ int Isolator2spring::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
                                        {6, "hb"}, {7, "Pe"}, {8, "Po"}, {9, "up"}, {10, "qb"}, {11, "Hkin"}}) ||
         !RecordChecks::checkedDouble(data(4), name, stored0, "k2",
                                      RecordChecks::ValueRange{-RecordChecks::inf, data(2), true, true}) ||
-        !MaterialRecordChecks::storedState(data, 13, 33, name, stored0, "state entry"))
+        !RecordChecks::finiteEntries(data, name, stored0, "state entry", 13, 33))
         return -1;
     setTag(stored0);
     double *fields[12] = {&tol, &k1, &Fy, &k2, &kv, &h, &Pe, &Po, &upCommit, &qbCommit, &Hkin, &derivedRoot};

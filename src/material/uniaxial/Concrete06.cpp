@@ -208,7 +208,7 @@ int Concrete06::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
                                        {3, "r", RecordChecks::above(1.0)}, {4, "k"},
                                        {5, "ecr", RecordChecks::positive}, {6, "fcr", RecordChecks::nonNegative},
                                        {7, "b"}, {8, "alphaC"}, {9, "alphaT"}}) ||
-        !MaterialRecordChecks::storedState(data, 10, 24, "Concrete06", stored0, "committed state"))
+        !RecordChecks::finiteEntries(data, "Concrete06", stored0, "committed state", 10, 24))
         return -1;
     setTag(stored0);
     fc = data(1), eo = data(2), r = data(3), k = data(4), ecr = data(5), fcr = data(6), b = data(7);

@@ -557,7 +557,7 @@ int Concrete07::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
                                        {6, "xcrn", positive}, {7, "xsp"}, {8, "xcrp", positive}, {9, "xcrk"},
                                        {10, "nn"}, {11, "np"}, {12, "r", positive}, {26, "strain"}, {27, "stress"},
                                        {28, "tangent"}, {29, "H 10"}, {30, "H 11"}, {31, "H 12"}}) ||
-        !MaterialRecordChecks::storedState(data, 13, 23, "Concrete07", stored0, "H"))
+        !RecordChecks::finiteEntries(data, "Concrete07", stored0, "H", 13, 23))
         return -1;
     setTag(stored0);
     fpc = data(1), epsc0 = data(2), Ec = data(3), fpt = data(4), epst0 = data(5), xcrn = data(6);

@@ -638,8 +638,8 @@ int ConfinedConcrete01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         return res;
     }
     // the envelope starts at the origin and its strains fall (compression negative)
-    if (!MaterialRecordChecks::storedState(tables, 0, n, "ConfinedConcrete01", tag, "envelope strain") ||
-        !MaterialRecordChecks::storedState(tables, n, 2 * n, "ConfinedConcrete01", tag, "envelope stress"))
+    if (!RecordChecks::finiteEntries(tables, "ConfinedConcrete01", tag, "envelope strain", 0, n) ||
+        !RecordChecks::finiteEntries(tables, "ConfinedConcrete01", tag, "envelope stress", n, 2 * n))
         return -1;
     bool valid = tables(0) == 0.0 && tables(n) == 0.0;
     for (int i = 1; i < n && valid; i++)

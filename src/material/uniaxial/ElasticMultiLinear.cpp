@@ -121,8 +121,8 @@ int ElasticMultiLinear::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     // the strains increase from point to point, as the command takes them; the initial tangent
     // (entry 4) is that of the received polyline at zero strain
     if (!MaterialRecordChecks::stored(data, "ElasticMultiLinear", tag, {{4, "initialTangent"}}) ||
-        !MaterialRecordChecks::storedState(points, 0, n, "ElasticMultiLinear", tag, "strain point") ||
-        !MaterialRecordChecks::storedState(points, n, 2 * n, "ElasticMultiLinear", tag, "stress point"))
+        !RecordChecks::finiteEntries(points, "ElasticMultiLinear", tag, "strain point", 0, n) ||
+        !RecordChecks::finiteEntries(points, "ElasticMultiLinear", tag, "stress point", n, 2 * n))
         return -1;
     for (int i = 1; i < n; i++)
         if (!RecordChecks::checkedDouble(points(i), "ElasticMultiLinear", tag, "strain point",

@@ -121,15 +121,15 @@ int KalvexMaterial::sendSelf(int commitTag, Channel &theChannel) {
 
 bool KalvexMaterial::storedStateAccepted(const Vector &data, int tag, const char *className) const {
     const int s = historyCount + parameterCount;
-    return MaterialRecordChecks::storedState(data, 0, historyCount, className, tag, "history") &&
+    return RecordChecks::finiteEntries(data, className, tag, "history", 0, historyCount) &&
            MaterialRecordChecks::stored(data, className, tag,
                                         {{s, "commitStrain"}, {s + 1, "commitStress"}, {s + 2, "commitTangent"}});
 }
 
 bool KalvexMaterial::storedValuesAccepted(const Vector &data, int tag) const {
     return storedStateAccepted(data, tag, "KalvexMaterial") &&
-           MaterialRecordChecks::storedState(data, historyCount, historyCount + parameterCount, "KalvexMaterial",
-                                             tag, "parameter");
+           RecordChecks::finiteEntries(data, "KalvexMaterial", tag, "parameter", historyCount,
+                                       historyCount + parameterCount);
 }
 
 int KalvexMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {

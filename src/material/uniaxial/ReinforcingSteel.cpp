@@ -557,14 +557,14 @@ bool ReinforcingSteel::readRecord(const Vector &d) {
         !RecordChecks::checkedDouble(d(212), name, tag, "fu", RecordChecks::above(d(211))) ||
         !RecordChecks::checkedDouble(d(17), name, tag, "esh", RecordChecks::above(d(211) / d(213))) ||
         !RecordChecks::checkedDouble(d(214), name, tag, "eult", RecordChecks::above(d(17))) ||
-        !MaterialRecordChecks::storedState(d, 5, 17, name, tag, "backbone entry") ||
-        !MaterialRecordChecks::storedState(d, 18, 20, name, tag, "state entry") ||
-        !MaterialRecordChecks::storedState(d, 22, 24, name, tag, "state entry") ||
-        !MaterialRecordChecks::storedState(d, 25, 29, name, tag, "state entry") ||
-        !MaterialRecordChecks::storedState(d, 30, 33, name, tag, "fatigue entry") ||
-        !MaterialRecordChecks::storedState(d, 36, 42, name, tag, "state entry") ||
-        !MaterialRecordChecks::storedState(d, 43, 69, name, tag, "state entry") ||
-        !MaterialRecordChecks::storedState(d, 72, 209, name, tag, "memory entry"))
+        !RecordChecks::finiteEntries(d, name, tag, "backbone entry", 5, 17) ||
+        !RecordChecks::finiteEntries(d, name, tag, "state entry", 18, 20) ||
+        !RecordChecks::finiteEntries(d, name, tag, "state entry", 22, 24) ||
+        !RecordChecks::finiteEntries(d, name, tag, "state entry", 25, 29) ||
+        !RecordChecks::finiteEntries(d, name, tag, "fatigue entry", 30, 33) ||
+        !RecordChecks::finiteEntries(d, name, tag, "state entry", 36, 42) ||
+        !RecordChecks::finiteEntries(d, name, tag, "state entry", 43, 69) ||
+        !RecordChecks::finiteEntries(d, name, tag, "memory entry", 72, 209))
         return false;
     setTag(tag);
     rFact = d(1); gama = d(2); beta = d(3); Tfailed = tFailed; p = d(5); Esp = d(6); eshp = d(7); fshp = d(8);

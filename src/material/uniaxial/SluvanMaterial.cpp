@@ -166,12 +166,12 @@ int SluvanMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     // negative, Hiso and Hkin any), the history and the committed state
     const int p = historyCount, s = historyCount + parameterCount;
     const char *name = "SluvanMaterial";
-    if (!MaterialRecordChecks::storedState(data, 0, historyCount, name, tag, "history") ||
+    if (!RecordChecks::finiteEntries(data, name, tag, "history", 0, historyCount) ||
         (getClassTag() == 2001 && parameterCount == 4 &&
          !MaterialRecordChecks::stored(data, name, tag,
                                        {{p, "E", RecordChecks::positive}, {p + 1, "sigY", RecordChecks::nonNegative},
                                         {p + 2, "Hiso"}, {p + 3, "Hkin"}})) ||
-        !MaterialRecordChecks::storedState(data, p, s, name, tag, "parameter") ||
+        !RecordChecks::finiteEntries(data, name, tag, "parameter", p, s) ||
         !MaterialRecordChecks::stored(data, name, tag,
                                       {{s, "commitStrain"}, {s + 1, "commitStress"}, {s + 2, "commitTangent"},
                                        {s + 3, "dampingFactor"}}))

@@ -180,8 +180,8 @@ int Steel03::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
                                       {{1, "fy"}, MaterialRecordChecks::nonZero(2, "E0"),
                                        MaterialRecordChecks::except(3, "b", 1.0), {4, "r"}, {5, "cR1"}, {6, "cR2"},
                                        {7, "a1"}, {8, "a2"}, {9, "a3"}, {10, "a4"}}) ||
-        !MaterialRecordChecks::storedState(data, 11, 15, "Steel03", stored0, "committed state") ||
-        !MaterialRecordChecks::storedState(data, 16, 25, "Steel03", stored0, "committed state"))
+        !RecordChecks::finiteEntries(data, "Steel03", stored0, "committed state", 11, 15) ||
+        !RecordChecks::finiteEntries(data, "Steel03", stored0, "committed state", 16, 25))
         return -1;
     setTag(stored0);
     fy = data(1), E0 = data(2), b = data(3), r = data(4), cR1 = data(5), cR2 = data(6);

@@ -311,7 +311,7 @@ int SteelMP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
                                       {{1, "fy", RecordChecks::positive}, {2, "E0", RecordChecks::positive},
                                        MaterialRecordChecks::except(3, "b", 1.0), {4, "r"}, {5, "CR1"}, {6, "CR2"},
                                        {7, "a1"}, {8, "a2"}, {9, "epsMin"}, {10, "epsMax"}}) ||
-        !MaterialRecordChecks::storedState(data, 12, 20, "SteelMP", stored0, "committed state"))
+        !RecordChecks::finiteEntries(data, "SteelMP", stored0, "committed state", 12, 20))
         return -1;
     setTag(stored0);
     fy = data(1), E0 = data(2), b = data(3), R0 = data(4), cR1 = data(5), cR2 = data(6), a1 = data(7),

@@ -240,7 +240,7 @@ int UniaxialJ2Plasticity::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
     if (!MaterialRecordChecks::stored(data, "UniaxialJ2Plasticity", stored0,
                                       {{1, "E", RecordChecks::positive}, {2, "sigmaY", RecordChecks::nonNegative},
                                        {3, "Hiso"}, {4, "Hkin"}}) ||
-        !MaterialRecordChecks::storedState(data, 5, 14, "UniaxialJ2Plasticity", stored0, "state"))
+        !RecordChecks::finiteEntries(data, "UniaxialJ2Plasticity", stored0, "state", 5, 14))
         return -1;
     setTag(stored0);
     E = data(1), sigmaY = data(2), Hiso = data(3), Hkin = data(4);

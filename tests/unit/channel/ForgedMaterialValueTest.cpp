@@ -552,6 +552,17 @@ Received receive(const Layout &l, MemoryDatastore &store, FEM_ObjectBroker &brok
     return r;
 }
 
+// The refusal names the field: "stored <field> <value>" or, for an entry of a list,
+// "stored <field>(<entry>) <value>".
+bool namesField(const std::string &messages, const std::string &refusal) {
+    for (size_t at = messages.find(refusal); at != std::string::npos; at = messages.find(refusal, at + 1)) {
+        const char next = at + refusal.size() < messages.size() ? messages[at + refusal.size()] : '\0';
+        if (next == ' ' || next == '(')
+            return true;
+    }
+    return false;
+}
+
 bool sameRecords(const MemoryDatastore::Records &a, const MemoryDatastore::Records &b) {
     if (a.ints != b.ints || a.doubles.size() != b.doubles.size())
         return false;
@@ -636,7 +647,7 @@ TEST(ForgedMaterialValueBadInput, StoredValuesTheCommandsRefuseAreRefusedNamingT
                     data[p.index] = v;
                     const Received got = receive(l, store, broker, classTag);
                     EXPECT_LT(got.rc, 0) << got.messages;
-                    EXPECT_NE(got.messages.find(refusal + p.field + " "), std::string::npos)
+                    EXPECT_TRUE(namesField(got.messages, refusal + p.field))
                         << "wanted \"" << refusal << p.field << " ...\" in: " << got.messages;
                 }
             }

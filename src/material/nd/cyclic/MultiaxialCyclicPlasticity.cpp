@@ -577,13 +577,11 @@ int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM
                                       {{1, "rho"}, {2, "K"}, {3, "G"}, {4, "R"}, {5, "Ho"}, {6, "h"}, {7, "m"},
                                        {8, "beta"}, {9, "eta"}, {10, "Kcoeff"}, {11, "elastic stage bulk modulus"},
                                        {12, "elastic stage shear modulus"}}) ||
-        !MaterialRecordChecks::storedState(data, 14, flagAt, "MultiaxialCyclicPlasticity", tag, "committed state") ||
-        !MaterialRecordChecks::storedState(data, flagAt + 1, tailAt + 2, "MultiaxialCyclicPlasticity", tag,
-                                           "trial state") ||
-        !MaterialRecordChecks::storedState(data, tailAt + 3, tailAt + 5, "MultiaxialCyclicPlasticity", tag,
-                                           "trial state") ||
-        !MaterialRecordChecks::storedState(data, tailAt + 7, mcpRecordSize - 1, "MultiaxialCyclicPlasticity", tag,
-                                           "tangent")) {
+        !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "committed state", 14, flagAt) ||
+        !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "trial state", flagAt + 1, tailAt + 2) ||
+        !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "trial state", tailAt + 3, tailAt + 5) ||
+        !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "tangent", tailAt + 7,
+                                     mcpRecordSize - 1)) {
         errorStream << "MultiaxialCyclicPlasticity::recvSelf - the record is not one of a MultiaxialCyclicPlasticity "
                        "(a tag, stage, flag or count that is no integer of its range, or a value that is no number)\n";
         return -1;

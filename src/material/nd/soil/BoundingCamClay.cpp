@@ -596,7 +596,7 @@ int BoundingCamClay::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
                                        {13, "loading surface size"}, {14, "bounding surface size"},
                                        {15, "distance ratio"}, {16, "reference pressure"}, {17, "1/(lambda - kappa)"},
                                        {18, "pressure ratio"}}) ||
-        !MaterialRecordChecks::storedState(record, 22, camClayRecordSize, name, tag, "committed state entry"))
+        !RecordChecks::finiteEntries(record, name, tag, "committed state entry", 22, camClayRecordSize))
         return -1;
     setTag(tag);
     for (double *v : {&C, &bulk, &OCR, &swellingIndex, &mu_o, &alpha, &lambda, &h, &m, &refVolStrain, &massDensity,

@@ -511,7 +511,7 @@ int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
                                        {19, "hardening"}, {20, "cut-off softening"}, {recordSize - 4, "stage"},
                                        {recordSize - 3, "committed bulk modulus"},
                                        {recordSize - 2, "committed shear modulus"}}) ||
-        !MaterialRecordChecks::storedState(record, 22, recordSize - 4, name, tag, "committed state entry"))
+        !RecordChecks::finiteEntries(record, name, tag, "committed state entry", 22, recordSize - 4))
         return -1;
     setTag(tag);
     for (double *v : {&refBulkModulus, &refShearModulus, &atm, &K, &G, &sigma_y, &rho, &rho_bar, &Kinf, &Ko, &delta1,

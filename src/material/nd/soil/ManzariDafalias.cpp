@@ -803,7 +803,7 @@ int ManzariDafalias::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
                                        {14, "kde"}, {15, "kdc"}, {16, "ec0"}, {17, "lambda"}, {18, "pcRef", positive},
                                        {19, "m0"}, {20, "zMax"}, {21, "cz"}, {22, "e0"}, {23, "rho"},
                                        {24, "materialStage"}, {25, "yield surface size"}}) ||
-        !MaterialRecordChecks::storedState(record, 26, mdRecordSize, name, tag, "committed state entry"))
+        !RecordChecks::finiteEntries(record, name, tag, "committed state entry", 26, mdRecordSize))
         return -1;
     setTag(tag);
     for (double *v : {&K0, &spare, &nu, &nK, &pa, &A0, &h0, &cm, &Me, &Mc, &kbe, &kbc, &kde, &kdc, &ec0, &lambda,

@@ -1211,8 +1211,8 @@ int MultiYieldSurfaceClay::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
                                        {7, "pressDependCoe", nonNegative}, {8, "residualPress"},
                                        {m, "refShearModul", positive}, {m + 1, "refBulkModul", positive},
                                        {m + 2, "confinement factor"}, {m + 3, "confinement height"}}) ||
-        !MaterialRecordChecks::storedState(v, 11, m, name, tag, "committed state entry") ||
-        !MaterialRecordChecks::storedState(v, m + 5, v.Size(), name, tag, "curve and split entry"))
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 11, m) ||
+        !RecordChecks::finiteEntries(v, name, tag, "curve and split entry", m + 5, v.Size()))
         return -1;
     if (!RecordChecks::storedFlag(v, m + 4, hasCurve)) {
         errorStream << "MultiYieldSurfaceClay::recvSelf -- the record's curve flag " << v(m + 4) << " is not 0 or 1\n";

@@ -1196,9 +1196,9 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
                                        {19, "liquefactionParam4"}, {20, "apexPressure"}, {21, "ptStressRatio"},
                                        {x, "Hv"}, {x + 1, "Pv"}, {x + 2, "largest compression"},
                                        {x + 4, "pressure factor"}}) ||
-        !MaterialRecordChecks::storedState(v, 24, 26, name, tag, "committed state entry") ||
-        !MaterialRecordChecks::storedState(v, 27, x, name, tag, "committed state entry") ||
-        !MaterialRecordChecks::storedState(v, x + 6, v.Size(), name, tag, "surface entry"))
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 24, 26) ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 27, x) ||
+        !RecordChecks::finiteEntries(v, name, tag, "surface entry", x + 6, v.Size()))
         return -1;
     if (!RecordChecks::storedFlag(v, x + 3, locked) || !RecordChecks::storedFlag(v, x + 5, usable)) {
         errorStream << "PressureDependMultiYield::recvSelf -- the record's flags " << v(x + 3) << " and "

@@ -1220,11 +1220,11 @@ int PressureDependMultiYield02::recvSelf(int commitTag, Channel &theChannel, FEM
                                        {17, "liquefactionParam1"}, {18, "liquefactionParam2"},
                                        {19, "dilationParam3"}, {20, "residualPress"}, {21, "stressRatioPT"},
                                        {57, "contractionParam3"}, {58, "Hv"}, {59, "Pv"}, {70, "contractionParam2"}}) ||
-        !MaterialRecordChecks::storedState(v, 24, 26, name, tag, "committed state entry") ||
-        !MaterialRecordChecks::storedState(v, 27, 57, name, tag, "committed state entry") ||
-        !MaterialRecordChecks::storedState(v, 60, 68, name, tag, "committed state entry") ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 24, 26) ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 27, 57) ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 60, 68) ||
         !MaterialRecordChecks::stored(v, name, tag, {{69, "frozen pressure"}}) ||
-        !MaterialRecordChecks::storedState(v, 71, v.Size(), name, tag, "surface entry"))
+        !RecordChecks::finiteEntries(v, name, tag, "surface entry", 71, v.Size()))
         return -1;
     if (!RecordChecks::storedFlag(v, 68, frozen)) {
         errorStream << "PressureDependMultiYield02::recvSelf -- the record's frozen-pressure flag " << v(68)

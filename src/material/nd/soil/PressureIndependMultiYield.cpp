@@ -869,8 +869,8 @@ int PressureIndependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM
                                        {5, "refPress", RecordChecks::negative}, {6, "cohesi", nonNegative},
                                        {7, "pressDependCoe", nonNegative}, {8, "apexPressure"},
                                        {x, "start shear modulus"}, {x + 1, "start bulk modulus"}}) ||
-        !MaterialRecordChecks::storedState(v, 12, x, name, tag, "committed state entry") ||
-        !MaterialRecordChecks::storedState(v, x + 3, v.Size(), name, tag, "surface entry"))
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 12, x) ||
+        !RecordChecks::finiteEntries(v, name, tag, "surface entry", x + 3, v.Size()))
         return -1;
     if (!RecordChecks::storedFlag(v, x + 2, usable)) {
         errorStream << "PressureIndependMultiYield::recvSelf -- the record's usable flag " << v(x + 2)

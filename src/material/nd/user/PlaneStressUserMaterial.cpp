@@ -142,13 +142,13 @@ bool PlaneStressUserMaterial::storedValuesAccepted(int tag, int states, int prop
     const char *name = "PlaneStressUserMaterial";
     const Vector values(const_cast<double *>(record.data()), int(record.size()));
     const int p = 6 + states;
-    if (!MaterialRecordChecks::storedState(values, 0, 6, name, tag, "committed strain and stress") ||
-        !MaterialRecordChecks::storedState(values, 6, p, name, tag, "state variable") ||
+    if (!RecordChecks::finiteEntries(values, name, tag, "committed strain and stress", 0, 6) ||
+        !RecordChecks::finiteEntries(values, name, tag, "state variable", 6, p) ||
         !MaterialRecordChecks::stored(values, name, tag,
                                       {{p, "fc"}, {p + 1, "ft"}, {p + 2, "fcu"}, {p + 3, "eps0"}, {p + 4, "epscu"},
                                        {p + 5, "etu"}, {p + 6, "beta"}}) ||
-        !MaterialRecordChecks::storedState(values, p, p + properties, name, tag, "prop") ||
-        !MaterialRecordChecks::storedState(values, p + properties, values.Size(), name, tag, "committed tangent"))
+        !RecordChecks::finiteEntries(values, name, tag, "prop", p, p + properties) ||
+        !RecordChecks::finiteEntries(values, name, tag, "committed tangent", p + properties, values.Size()))
         return false;
     const double fc = std::fabs(values(p)), ft = std::fabs(values(p + 1)), eps0 = std::fabs(values(p + 3));
     const double epscu = std::fabs(values(p + 4)), etu = std::fabs(values(p + 5));

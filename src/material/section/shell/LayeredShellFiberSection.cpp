@@ -234,8 +234,8 @@ int LayeredShellFiberSection::recvSelf(int commitTag, Channel &theChannel, FEM_O
     }
     // the layers' places and weights (their thickness fractions, not negative) and the total
     // thickness (positive), as the command's thicknesses give them
-    if (!MaterialRecordChecks::storedState(data, 0, n, "LayeredShellFiberSection", head(0), "layer place") ||
-        !MaterialRecordChecks::storedState(data, n, 2 * n, "LayeredShellFiberSection", head(0), "layer weight") ||
+    if (!RecordChecks::finiteEntries(data, "LayeredShellFiberSection", head(0), "layer place", 0, n) ||
+        !RecordChecks::finiteEntries(data, "LayeredShellFiberSection", head(0), "layer weight", n, 2 * n) ||
         !MaterialRecordChecks::stored(data, "LayeredShellFiberSection", head(0),
                                       {{2 * n, "h", RecordChecks::positive}}))
         return -1;

@@ -171,8 +171,7 @@ int HyperbolicGapMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
                                       {{1, "commitStrain"}, MaterialRecordChecks::nonZero(2, "Kmax"), {3, "Kur"},
                                        {4, "Rf"}, {5, "Fult", RecordChecks::nonPositive},
                                        {6, "gap", RecordChecks::negative}}) ||
-        !MaterialRecordChecks::storedState(data, 7, hyperbolicGapRecordSize, "HyperbolicGapMaterial", tag,
-                                           "state entry")) {
+        !RecordChecks::finiteEntries(data, "HyperbolicGapMaterial", tag, "state entry", 7, hyperbolicGapRecordSize)) {
         errorStream << "HyperbolicGapMaterial::recvSelf() - the record is not one of a HyperbolicGapMaterial (a tag "
                        "that is no integer, a value that is no number, Kmax zero, a positive Fult or a gap that is "
                        "not negative)\n";

@@ -185,8 +185,7 @@ int SelfCenteringMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
                                                    {{1, "k1", RecordChecks::positive}, {2, "k2"}, {3, "ActF"},
                                                     {4, "beta"}, {5, "rBear"}, {6, "SlipDef"}, {7, "BearDef"},
                                                     {8, "slipStress"}, {9, "uActF"}, {10, "bearStress"}}) ||
-        !MaterialRecordChecks::storedState(data, 11, selfCenteringRecordSize, "SelfCenteringMaterial", tag,
-                                           "state entry")) {
+        !RecordChecks::finiteEntries(data, "SelfCenteringMaterial", tag, "state entry", 11, selfCenteringRecordSize)) {
         errorStream << "SelfCenteringMaterial::recvSelf() - the record is not one of a SelfCenteringMaterial "
                        "(a tag that is no integer, a value that is no number or a parameter the command refuses)\n";
         return -1;

@@ -441,7 +441,7 @@ int TARNMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
                                                {9, "alpha"}, {10, "beta"}, {11, "strain"}, {12, "tangent"},
                                                {13, "stress"}}) &&
                  RecordChecks::checkedDouble(data(7), "TARNMaterial", tag, "R3", RecordChecks::above(data(8))) &&
-                 MaterialRecordChecks::storedState(data, 18, tarnRecordSize, "TARNMaterial", tag, "history");
+                 RecordChecks::finiteEntries(data, "TARNMaterial", tag, "history", 18, tarnRecordSize);
     for (int i = 0; i < 4 && valid; i++)
         valid = MaterialRecordChecks::integer(data, 14 + i, flags[i], 0, i < 2 ? 14 : 1);
     if (!valid) {

@@ -549,7 +549,7 @@ int ConcreteZ01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
                                       {{1, "fpc", RecordChecks::negative}, {2, "epsc0", RecordChecks::negative},
                                        {3, "zeta"}, {4, "eta"}, {5, "lateralStrain"}, {20, "D"},
                                        {21, "descendingPower"}, {22, "zetaFactor"}, {23, "fiveToTwoStrain"}}) ||
-        !MaterialRecordChecks::storedState(data, 8, 20, name(), tag, "committed state")) {
+        !RecordChecks::finiteEntries(data, name(), tag, "committed state", 8, 20)) {
         errorStream << name() << "::recvSelf() - the record is not one of a " << name()
                     << " (a tag or loading state that is no integer of its range, a value that is no number, or "
                        "a strength or peak strain that is not negative)\n";

@@ -596,9 +596,9 @@ bool SmearedSteelLaw::storedValuesAccepted(const Vector &data, int tag) const {
                                               {{1, "fy", positive}, {2, "E0", positive}, {3, "fpc", positive},
                                                {4, "rou", RecordChecks::atLeast(0.0025)}, {5, "ac", positive},
                                                {6, "rc", positive}});
-    return parameters && MaterialRecordChecks::storedState(data, p, p + 2, name(), tag, "committed state") &&
-           MaterialRecordChecks::storedState(data, p + 4, counts, name(), tag, "committed state") &&
-           MaterialRecordChecks::storedState(data, counts + 2, data.Size(), name(), tag, "committed state");
+    return parameters && RecordChecks::finiteEntries(data, name(), tag, "committed state", p, p + 2) &&
+           RecordChecks::finiteEntries(data, name(), tag, "committed state", p + 4, counts) &&
+           RecordChecks::finiteEntries(data, name(), tag, "committed state", counts + 2, data.Size());
 }
 
 int SmearedSteelLaw::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {

@@ -42,7 +42,7 @@ int receive(UniaxialMaterial &material, int commitTag, Channel &theChannel, cons
                                                      k < 4 ? RecordChecks::positive : RecordChecks::anyFinite);
         k++;
     }
-    valid = valid && MaterialRecordChecks::storedState(data, k, data.Size(), name, tag, "state entry");
+    valid = valid && RecordChecks::finiteEntries(data, name, tag, "state entry", k, data.Size());
     if (!valid || !accepts(recordedType, data)) {
         errorStream << material.classTypeName() << "::recvSelf() - the record is not one of a "
                     << material.classTypeName() << " (a tag or " << typeWord

@@ -192,7 +192,7 @@ int pyZORV::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         !MaterialRecordChecks::stored(data, "pyZORV", tag,
                                       {{2, "pult", RecordChecks::positive}, {3, "y50", RecordChecks::positive},
                                        {4, "Cd"}}) ||
-        !MaterialRecordChecks::storedState(data, 5, data.Size(), "pyZORV", tag, "state entry")) {
+        !RecordChecks::finiteEntries(data, "pyZORV", tag, "state entry", 5, data.Size())) {
         errorStream << "pyZORV::recvSelf() - the record is not one of a pyZORV (a tag or soil type that is no "
                        "integer, a value that is no number, or a capacity or reference displacement that is not "
                        "positive)\n";
