@@ -1179,21 +1179,12 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
     // the parameters as the command leaves them (the moduli and the peak shear strain positive,
     // the friction angle in (0, 90], rho, e, cohesion and pressure coefficient not negative), the
     // flags 0 or 1, then the state and the surfaces finite
-    using RecordChecks::nonNegative;
-    using RecordChecks::positive;
     const char *name = "PressureDependMultiYield";
     const int x = extraAt(N);
     bool locked, usable;
-    if (!MaterialRecordChecks::stored(v, name, tag,
-                                      {{0, "rho", nonNegative}, {1, "e", nonNegative}, {2, "refShearModul", positive},
-                                       {3, "refBulkModul", positive},
-                                       {4, "frictionAng", RecordChecks::ValueRange{0.0, 90.0, true, false}},
-                                       {5, "peakShearStra", positive}, {6, "refPress"}, {7, "cohesi", nonNegative},
-                                       {8, "pressDependCoe", nonNegative}, {9, "phaseTransformAng"},
-                                       {10, "contractionParam1"}, {11, "dilationParam1"}, {12, "dilationParam2"},
-                                       {13, "volLimit1"}, {14, "volLimit2"}, {15, "volLimit3"}, {16, "pAtm"},
-                                       {17, "liquefactionParam1"}, {18, "liquefactionParam2"},
-                                       {19, "liquefactionParam4"}, {20, "apexPressure"}, {21, "ptStressRatio"},
+    if (!MultiYieldSupport::storedSandParameters(v, name, tag) ||
+        !MaterialRecordChecks::stored(v, name, tag,
+                                      {{19, "liquefactionParam4"}, {20, "apexPressure"}, {21, "ptStressRatio"},
                                        {x, "Hv"}, {x + 1, "Pv"}, {x + 2, "largest compression"},
                                        {x + 4, "pressure factor"}}) ||
         !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 24, 26) ||

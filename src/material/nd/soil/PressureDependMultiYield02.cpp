@@ -1205,20 +1205,11 @@ int PressureDependMultiYield02::recvSelf(int commitTag, Channel &theChannel, FEM
     // the parameters as the command leaves them (the moduli and the peak shear strain positive,
     // the friction angle in (0, 90], rho, e, cohesion and pressure coefficient not negative), the
     // frozen-pressure flag 0 or 1, then the state and the surfaces finite
-    using RecordChecks::nonNegative;
-    using RecordChecks::positive;
     const char *name = "PressureDependMultiYield02";
     bool frozen;
-    if (!MaterialRecordChecks::stored(v, name, tag,
-                                      {{0, "rho", nonNegative}, {1, "e", nonNegative}, {2, "refShearModul", positive},
-                                       {3, "refBulkModul", positive},
-                                       {4, "frictionAng", RecordChecks::ValueRange{0.0, 90.0, true, false}},
-                                       {5, "peakShearStra", positive}, {6, "refPress"}, {7, "cohesi", nonNegative},
-                                       {8, "pressDependCoe", nonNegative}, {9, "phaseTransformAng"},
-                                       {10, "contractionParam1"}, {11, "dilationParam1"}, {12, "dilationParam2"},
-                                       {13, "volLimit1"}, {14, "volLimit2"}, {15, "volLimit3"}, {16, "pAtm"},
-                                       {17, "liquefactionParam1"}, {18, "liquefactionParam2"},
-                                       {19, "dilationParam3"}, {20, "residualPress"}, {21, "stressRatioPT"},
+    if (!MultiYieldSupport::storedSandParameters(v, name, tag) ||
+        !MaterialRecordChecks::stored(v, name, tag,
+                                      {{19, "dilationParam3"}, {20, "residualPress"}, {21, "stressRatioPT"},
                                        {57, "contractionParam3"}, {58, "Hv"}, {59, "Pv"}, {70, "contractionParam2"}}) ||
         !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 24, 26) ||
         !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 27, 57) ||
