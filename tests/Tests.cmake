@@ -9,7 +9,9 @@ if(UNIT_TEST_SOURCES)
   target_compile_definitions(unit_tests PRIVATE
     TREMVALE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     TREMVALE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST
+  # The list of tests is read from the program when ctest starts; a busy machine may take more
+  # than the default 5 s to start the (sanitizer) program, which would fail the whole run.
+  gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES LABELS unit TIMEOUT 300 FIXTURES_REQUIRED source_tree ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp;OPENBLAS_NUM_THREADS=1")
   # Tests whose suite or name says BadInput also run in the sanitizer build.

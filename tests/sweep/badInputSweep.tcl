@@ -9,9 +9,9 @@
 #   tremvale badInputSweep.tcl firstSeed seedCount ?callsPerScript?
 #   tremvale badInputSweep.tcl -words part parts
 #
-# The second form writes the scripts of each command instead (every parts-th command from the
-# part-th): each number word of each of its templates replaced in turn by each of a few extreme
-# values, at most 250 calls a script.
+# The second form writes the scripts of each command instead: each number word of each of its
+# templates replaced in turn by each of a few extreme values, at most 250 calls a script; the part
+# runs every parts-th of these scripts from the part-th.
 #
 # The commands come from the interpreter itself (every command the program registers, less Tcl's
 # own), so a newly registered command joins the sweep without an edit here. The plausible words come
@@ -523,7 +523,7 @@ proc sweepScript {seed} {
     return $text
 }
 
-# The word-by-word scripts of one command: every template of the command cut short before each of
+# The word-by-word calls of one command: every template of the command cut short before each of
 # its words and without each of its words, and every number word in turn replaced by each of a few
 # extreme values, so no single wrong or missing word is left to chance. The calls go into scripts
 # of at most wordCallsPerScript each, in order, each with the frame built anew and checked at its
@@ -532,9 +532,8 @@ proc sweepScript {seed} {
 # bounds it.
 set extremeWords [list 1e300 -1e300 1e-320 2147483647 -2147483648 NaN {} 0 -1 inf]
 set wordCallsPerScript 250
-proc wordScripts {name} {
-    global frameKinds templates extremeWords wordCallsPerScript
-    set kind [lindex $frameKinds [expr {[string length $name] % [llength $frameKinds]}]]
+proc wordCalls {name} {
+    global templates extremeWords
     set calls {}
     foreach template $templates($name) {
         for {set k 1} {$k < [llength $template]} {incr k} {
@@ -554,20 +553,22 @@ proc wordScripts {name} {
             }
         }
     }
-    set scripts {}
-    set parts [expr {max(1, ([llength $calls] + $wordCallsPerScript - 1) / $wordCallsPerScript)}]
-    for {set p 0} {$p < $parts} {incr p} {
-        set first [expr {$p * $wordCallsPerScript}]
-        set text [scriptHead "every number word of $name, calls [expr {$first + 1}] to\
-            [expr {min($first + $wordCallsPerScript, [llength $calls])}] of [llength $calls]" $kind]
-        set index $first
-        foreach words [lrange $calls $first [expr {$first + $wordCallsPerScript - 1}]] {
-            append text [list call [incr index] $words] "\n"
-        }
-        append text [scriptTail]
-        lappend scripts $text
+    return $calls
+}
+
+# The script of the part-th run of wordCallsPerScript calls of the command.
+proc wordScript {name calls part} {
+    global frameKinds wordCallsPerScript
+    set kind [lindex $frameKinds [expr {[string length $name] % [llength $frameKinds]}]]
+    set first [expr {$part * $wordCallsPerScript}]
+    set last [expr {min($first + $wordCallsPerScript, [llength $calls])}]
+    set text [scriptHead "every number word of $name, calls [expr {$first + 1}] to $last of [llength $calls]" $kind]
+    set index $first
+    foreach words [lrange $calls $first [expr {$last - 1}]] {
+        append text [list call [incr index] $words] "\n"
     }
-    return $scripts
+    append text [scriptTail]
+    return $text
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -632,16 +633,20 @@ proc runScript {label text} {
 }
 
 if {$wordMode} {
-    # the commands of this part: every parts-th of the sorted list of templated commands
-    set names [lsort [array names templates]]
-    for {set i $firstSeed} {$i < [llength $names]} {incr i $seedCount} {
-        set name [lindex $names $i]
-        set scripts [wordScripts $name]
-        for {set k 0} {$k < [llength $scripts]} {incr k} {
-            runScript "words_${name}_[expr {$k + 1}]" [lindex $scripts $k]
+    # the scripts of this part: every parts-th of the scripts of all templated commands in sorted
+    # order, so that the parts share the calls about evenly however many a command has
+    set index 0
+    foreach name [lsort [array names templates]] {
+        set calls [wordCalls $name]
+        set scripts [expr {max(1, ([llength $calls] + $wordCallsPerScript - 1) / $wordCallsPerScript)}]
+        for {set k 0} {$k < $scripts} {incr k} {
+            if {$index % $seedCount == $firstSeed} {
+                runScript "words_${name}_[expr {$k + 1}]" [wordScript $name $calls $k]
+            }
+            incr index
         }
     }
-    set what "every word of the commands of part $firstSeed of $seedCount"
+    set what "every word of the commands, part $firstSeed of $seedCount"
 } else {
     for {set seed $firstSeed} {$seed < $firstSeed + $seedCount} {incr seed} {
         runScript "seed_$seed" [sweepScript $seed]
