@@ -935,12 +935,11 @@ std::vector<std::string> recorderKeywords() {
 
 namespace {
 
-// The result of a refused command is "-1", or the refusal of a file name that names the word.
+// The result of a refused command is the refusal of a file name, which names the word; any other
+// refusal leaves its reason on the error stream, which the command layer makes the result.
 int refuse(Tcl_Interp *interp) {
     const std::string refusal = takeFileNameRefusal();
-    if (refusal.empty())
-        Tcl_SetResult(interp, const_cast<char *>("-1"), TCL_STATIC);
-    else
+    if (!refusal.empty())
         Tcl_SetObjResult(interp, Tcl_NewStringObj(refusal.c_str(), -1));
     return TCL_ERROR;
 }

@@ -20,6 +20,7 @@
 #include "reliability/optimization/DesignVariablePositioner.h"
 #include "reliability/optimization/ObjectiveFunction.h"
 #include "reliability/optimization/OptimizationDomain.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -482,7 +483,7 @@ OptimizationCommandSet::OptimizationCommandSet(Domain &structuralDomain, Tcl_Int
     : theStructuralDomain(&structuralDomain), theOptimizationDomain(new OptimizationDomain()),
       host(new TclScriptHost(interp)) {
     for (const CommandEntry &entry : commandTable)
-        Tcl_CreateCommand(interp, entry.name, entry.proc, this, nullptr);
+        ReasonedCommand::create(interp, entry.name, entry.proc, this);
 }
 
 OptimizationCommandSet::~OptimizationCommandSet() = default;

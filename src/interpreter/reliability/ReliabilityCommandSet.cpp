@@ -53,6 +53,7 @@
 #include "reliability/analysis/StepSizeRule.h"
 #include "reliability/domain/RVParameter.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -367,7 +368,7 @@ ReliabilityCommandSet::ReliabilityCommandSet(Domain &structuralDomain, Tcl_Inter
       theReliabilityDomain(new ReliabilityDomain(&structuralDomain)),
       theScriptHost(new TclScriptHost(theInterp)) {
     for (const CommandEntry &entry : commandTable)
-        Tcl_CreateCommand(interp, entry.name, entry.proc, this, nullptr);
+        ReasonedCommand::create(interp, entry.name, entry.proc, this);
 }
 
 // The parameters that stand for random variables leave the model before the variables go.

@@ -28,6 +28,7 @@
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "recorder/Response.h"
+#include "interpreter/ReasonedCommand.h"
 
 SensitivityAlgorithm *theSensitivityAlgorithm = nullptr;
 SensitivityIntegrator *theSensitivityIntegrator = nullptr;
@@ -408,7 +409,7 @@ std::vector<std::string> sensitivityCommandNames() {
 
 void registerSensitivityCommands(Tcl_Interp *interp) {
     for (const SensitivityCommandEntry &entry : sensitivityCommandTable)
-        Tcl_CreateCommand(interp, entry.name, entry.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, entry.name, entry.proc);
     theSensitivityAlgorithm = nullptr;
     theSensitivityIntegrator = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "core/StandardStream.h"
 #include "renderer/VideoPlayer.h"
+#include "interpreter/ReasonedCommand.h"
 
 #include <tcl.h>
 
@@ -50,6 +51,6 @@ int TclCommand_video(ClientData, Tcl_Interp *interp, int argc, const char **argv
     std::unique_ptr<VideoPlayer> p(new VideoPlayer(window, file, image, offset, 1.0));
     if (!p->isValid()) return TCL_ERROR;
     currentPlayer() = std::move(p);
-    Tcl_CreateCommand(interp, "play", playCommand, nullptr, nullptr);
+    ReasonedCommand::create(interp, "play", playCommand);
     return TCL_OK;
 }

@@ -77,7 +77,7 @@ set tip2 [nodeDisp 3 2]
 
 # restore of an unsaved commit tag
 set msg [checkError {restore 7} "restore of an unsaved commit"]
-check {[string match "FileDatastore - db: commit tag 7 is not in the store\n*WARNING - database failed to restoreState" $msg]} \
+check {[string match "restore: FileDatastore - db: commit tag 7 is not in the store\n*WARNING - database failed to restoreState" $msg]} \
     "the Tcl result of a refused restore gives the reason: $msg"
 checkClose [nodeDisp 3 2] $tip2 0 "nodeDisp unchanged by a refused restore"
 

@@ -11,6 +11,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "material/section/SectionForceDeformation.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TclSectionTester::TclSectionTester(Domain &theDomain, Tcl_Interp *interp, int in
     : TclModelBuilder(theDomain, interp, 1, 1), theInterp(interp) {
     commitInterval = interval;
     for (const TesterCommand &c : testerCommands)
-        Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, c.name, c.proc);
     activeSectionTester = this;
 }
 

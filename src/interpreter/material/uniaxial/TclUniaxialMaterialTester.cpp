@@ -9,6 +9,7 @@
 
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TclUniaxialMaterialTester::TclUniaxialMaterialTester(Domain &theDomain, Tcl_Inte
     : TclModelBuilder(theDomain, interp, 1, 1), theInterp(interp) {
     commitInterval = interval;
     for (const TesterCommand &c : testerCommands)
-        Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, c.name, c.proc);
     activeUniaxialTester = this;
 }
 
