@@ -116,11 +116,11 @@ bool Domain::addElement(Element *element) {
     }
     int eleTag = element->getTag();
     if (theElements->find(eleTag) != nullptr) {
-        errorStream << "Domain::addElement - element with tag " << eleTag << "already exists in model\n";
+        errorStream << "Domain::addElement - element with tag " << eleTag << " already exists in model\n";
         return false;
     }
     if (!theElements->addComponent(element)) {
-        errorStream << "Domain::addElement - element " << eleTag << "could not be added to container\n";
+        errorStream << "Domain::addElement - element " << eleTag << " could not be added to container\n";
         return false;
     }
     element->setDomain(this);
@@ -132,11 +132,11 @@ bool Domain::addElement(Element *element) {
 bool Domain::addNode(Node *node) {
     int nodTag = node->getTag();
     if (theNodes->find(nodTag) != nullptr) {
-        errorStream << "Domain::addNode - node with tag " << nodTag << "already exists in model\n";
+        errorStream << "Domain::addNode - node with tag " << nodTag << " already exists in model\n";
         return false;
     }
     if (!theNodes->addComponent(node)) {
-        errorStream << "Domain::addNode - node with tag " << nodTag << "could not be added to container\n";
+        errorStream << "Domain::addNode - node with tag " << nodTag << " could not be added to container\n";
         return false;
     }
     node->setDomain(this);
@@ -180,13 +180,13 @@ static bool checkConstrainedDof(Domain &theDomain, SP_Constraint *sp) {
 bool Domain::addSP_Constraint(SP_Constraint *spConstraint) {
     int tag = spConstraint->getTag();
     if (theSPs->find(tag) != nullptr) {
-        errorStream << "Domain::addSP_Constraint - cannot add as constraint with tag" << tag
-                    << "already exists in model\n";
+        errorStream << "Domain::addSP_Constraint - cannot add as constraint with tag " << tag
+                    << " already exists in model\n";
         return false;
     }
     if (!checkConstrainedDof(*this, spConstraint)) return false;
     if (!theSPs->addComponent(spConstraint)) {
-        errorStream << "Domain::addSP_Constraint - cannot add constraint with tag" << tag
+        errorStream << "Domain::addSP_Constraint - cannot add constraint with tag " << tag
                     << "to the container\n";
         return false;
     }
@@ -238,8 +238,8 @@ int Domain::addSP_ConstraintsAtCoordinate(int axis, double value, const ID &fixi
 bool Domain::addMP_Constraint(MP_Constraint *mpConstraint) {
     int tag = mpConstraint->getTag();
     if (theMPs->find(tag) != nullptr) {
-        errorStream << "Domain::addMP_Constraint - cannot add as constraint with tag" << tag
-                    << "already exists in model";
+        errorStream << "Domain::addMP_Constraint - cannot add as constraint with tag " << tag
+                    << " already exists in model\n";
         return false;
     }
     int nodes[2] = {mpConstraint->getConstrainedNode(), mpConstraint->getRetainedNode()};
@@ -250,7 +250,7 @@ bool Domain::addMP_Constraint(MP_Constraint *mpConstraint) {
             return false;
         }
     if (!theMPs->addComponent(mpConstraint)) {
-        errorStream << "Domain::addMP_Constraint - cannot add constraint with tag" << tag
+        errorStream << "Domain::addMP_Constraint - cannot add constraint with tag " << tag
                     << "to the container\n";
         return false;
     }
@@ -262,12 +262,12 @@ bool Domain::addMP_Constraint(MP_Constraint *mpConstraint) {
 bool Domain::addLoadPattern(LoadPattern *load) {
     int tag = load->getTag();
     if (theLoadPatterns->find(tag) != nullptr) {
-        errorStream << "Domain::addLoadPattern - cannot add as LoadPattern with tag" << tag
-                    << "already exists in model\n";
+        errorStream << "Domain::addLoadPattern - cannot add as LoadPattern with tag " << tag
+                    << " already exists in model\n";
         return false;
     }
     if (!theLoadPatterns->addComponent(load)) {
-        errorStream << "Domain::addLoadPattern - cannot add LoadPattern with tag" << tag
+        errorStream << "Domain::addLoadPattern - cannot add LoadPattern with tag " << tag
                     << "to the container\n";
         return false;
     }
@@ -280,11 +280,11 @@ bool Domain::addParameter(Parameter *theParam) {
     int paramTag = theParam->getTag();
     if (theParameters->find(paramTag) != nullptr) {
         errorStream << "Domain::addParameter - parameter with tag " << paramTag
-                    << "already exists in model\n";
+                    << " already exists in model\n";
         return false;
     }
     if (!theParameters->addComponent(theParam)) {
-        errorStream << "Domain::addParameter - parameter " << paramTag << "could not be added to container\n";
+        errorStream << "Domain::addParameter - parameter " << paramTag << " could not be added to container\n";
         theParam->setDomain(this);
         return false;
     }
@@ -330,7 +330,7 @@ bool Domain::addNodalLoad(NodalLoad *load, int pattern) {
         return false;
     }
     if (!thePattern->addNodalLoad(load)) {
-        errorStream << "Domain::addNodalLoad() - pattern with tag" << pattern << "could not add the load";
+        errorStream << "Domain::addNodalLoad() - pattern with tag " << pattern << " could not add the load ";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;

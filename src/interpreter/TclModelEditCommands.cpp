@@ -43,6 +43,7 @@ int TclCommand_wipe(ClientData, Tcl_Interp *, int, const char **) {
         reliability->releaseRandomVibration();
     clearAnalysisPieces();
     theDomain.clearAll();
+    forgetRemovedSensitivityAlgorithm();
     deleteCurrentDatastore();
     deleteVideoPlayer();
     // The patterns are gone with the model: the builder no longer has a current one.
@@ -99,7 +100,12 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
         if (!readRemoveTag(interp, argc, argv, "WARNING want - remove parameter paramTag?\n",
                            "WARNING remove parameter tag? failed to read tag: ", tag))
             return TCL_ERROR;
-        delete theDomain.removeParameter(tag);
+        Parameter *parameter = theDomain.removeParameter(tag);
+        if (parameter == nullptr) {
+            errorStream << "WARNING remove parameter " << tag << " - no parameter with that tag\n";
+            return TCL_ERROR;
+        }
+        delete parameter;
         return TCL_OK;
     }
     if (strcmp(type, "node") == 0) {
