@@ -342,7 +342,7 @@ int TclCommand_nivraUpload(ClientData, Tcl_Interp *interp, int argc, const char 
             addSecretWord(argv[i + 1]);
     if (argc < 9)
         return failUpload(interp, argc, argv,
-                          "WARNING nivraUpload -user isername? -pass passwd? -proj projID? -exp expID?\n");
+                          "WARNING nivraUpload -user userName? -pass passwd? -proj projID? -exp expID?\n");
     std::string user, password;
     int projectID = 0, experimentID = 0;
     for (int i = 1; i + 1 < argc; i += 2) {

@@ -341,8 +341,16 @@ Recorder *parseNodeRecorder(ClientData clientData, Tcl_Interp *interp, int argc,
 
     int code = NodeRecorder::responseCodeOf(responseWord);
     if (code < 0 || (envelope && code == NodeRecorder::AllModesCode)) {
+        // a word like an option that is none ends the options, and would be read as the response
+        if (code < 0 && responseWord[0] == '-') {
+            errorStream << "WARNING recorder " << type << " - unknown option " << responseWord
+                        << " (the options are -file, -xml, -binary, -csv, -fileCSV, -headings, -database, -nivra, "
+                           "-time, -load, -dT, -timeSeries, -precision, -node, -nodes, -nodeRange, -region, -dof, "
+                           "-sensitivity; the response comes after them)\n";
+            return fail();
+        }
         errorStream << "NodeRecorder::NodeRecorder - dataToStore " << responseWord
-                    << "not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n";
+                    << " not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n";
         errorStream << "WARNING recorder " << type << " - unknown response " << responseWord << "\n";
         return fail();
     }

@@ -441,8 +441,10 @@ ReliabilityCommandSet *ReliabilityCommandSet::current() { return theReliabilityC
 
 // reliability: creates the command set; a second one fails until wipeReliability.
 int TclCommand_reliability(ClientData, Tcl_Interp *interp, int, const char **) {
-    if (theReliabilityCommands != nullptr)
+    if (theReliabilityCommands != nullptr) {
+        errorStream << "WARNING reliability - the reliability commands exist already (wipeReliability removes them)\n";
         return TCL_ERROR;
+    }
     theReliabilityCommands = new ReliabilityCommandSet(theDomain, interp);
     return TCL_OK;
 }

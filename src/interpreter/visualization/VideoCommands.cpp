@@ -46,7 +46,10 @@ int TclCommand_video(ClientData, Tcl_Interp *interp, int argc, const char **argv
         }
         *slot = argv[i + 1];
     }
-    if (window == nullptr || file == nullptr) return TCL_ERROR;
+    if (window == nullptr || file == nullptr) {
+        errorStream << "WARNING video - both -window and -file are needed: " << want;
+        return TCL_ERROR;
+    }
     currentPlayer().reset();
     std::unique_ptr<VideoPlayer> p(new VideoPlayer(window, file, image, offset, 1.0));
     if (!p->isValid()) return TCL_ERROR;

@@ -77,7 +77,7 @@ checkCases [list \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 1}                  "WARNING Brick element: 1 - node 1 must have 3 DOFs and 3 coordinates"} \
     {{element 20NodeBrick 1 1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 6 7 8 9 10 1} "WARNING -- model dimensions and/or nodal DOF not compatible with 20NodeBrick element\n"} \
     {{element quad3d 1 1 2 3 4 1 PlaneStress 1}              "FATAL ERROR FourNodeQuad3d (tag: 1 ) needs ndf = 3\n"} \
-    {{block2D 2 2 1 1 quad}                                  "WARNING incorrect numer of args :block2D numX? numY? startNode? startEle? eleType? eleArgs?"} \
+    {{block2D 2 2 1 1 quad}                                  "WARNING incorrect number of args: block2D numX? numY? startNode? startEle? eleType? eleArgs?"} \
     [list {block2D 0 2 200 200 quad "1 PlaneStress 1" $square}  "WARNING block2D numX? numY? startNode? startEle? eleType? eleArgs? : invalid numX: 0\n"] \
     [list {block2D 2 y 200 200 quad "1 PlaneStress 1" $square}  " : invalid numY: y\n"] \
     [list {block2D 2 2 s 200 quad "1 PlaneStress 1" $square}    " : invalid startNode: s\n"] \

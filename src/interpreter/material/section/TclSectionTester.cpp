@@ -79,7 +79,7 @@ void appendNumber(std::string &out, double v) {
 
 int stressSection(ClientData, Tcl_Interp *interp, int, const char **) {
     if (sectionUnderTest == nullptr)
-        return fail(interp, "WARNING no active SectionForceDeformation - use sectionTest command");
+        return fail(interp, "stressSection: WARNING no active SectionForceDeformation - use sectionTest command");
     const Vector &s = sectionUnderTest->getStressResultant();
     std::string out;
     for (int i = 0; i < s.Size(); i++)
@@ -90,7 +90,7 @@ int stressSection(ClientData, Tcl_Interp *interp, int, const char **) {
 
 int tangSection(ClientData, Tcl_Interp *interp, int, const char **) {
     if (sectionUnderTest == nullptr)
-        return fail(interp, "WARNING no active SectionForceDeformation - use sectionTest command");
+        return fail(interp, "tangSection: WARNING no active SectionForceDeformation - use sectionTest command");
     const Matrix &k = sectionUnderTest->getSectionTangent();
     std::string out;
     for (int i = 0; i < k.noRows(); i++)

@@ -77,7 +77,11 @@ int strainUniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **ar
 
 int reportValue(Tcl_Interp *interp, bool stress) {
     if (materialUnderTest == nullptr) {
-        Tcl_SetResult(interp, const_cast<char *>("WARNING no active UniaxialMaterial - use uniaxialTest command"),
+        Tcl_SetResult(interp,
+                      const_cast<char *>(stress ? "stressUniaxialTest: WARNING no active UniaxialMaterial - use "
+                                                  "uniaxialTest command"
+                                                : "tangUniaxialTest: WARNING no active UniaxialMaterial - use "
+                                                  "uniaxialTest command"),
                       TCL_STATIC);
         return TCL_ERROR;
     }
