@@ -5,7 +5,6 @@
 #include <cstring>
 #include <stdio_ext.h>
 #include <iostream>
-#include <sstream>
 #include <unistd.h>
 
 #include "core/Vector.h"
@@ -250,10 +249,11 @@ TVL_Stream &StandardStream::operator<<(double d) {
     if (fileOpen)
         echoFile << d;
     if (capture != nullptr) {
-        std::ostringstream number;
-        number.copyfmt(std::cerr);
-        number << d;
-        capture->append(number.str());
+        // as the console shows it (every command runs under a capture: no stream is made here)
+        rowText.clear();
+        appendNumber(rowText, d, static_cast<int>(std::cerr.precision()), (std::cerr.flags() & std::ios::fixed) != 0,
+                     (std::cerr.flags() & std::ios::scientific) != 0);
+        capture->append(rowText);
     }
     return *this;
 }

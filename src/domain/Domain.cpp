@@ -307,8 +307,8 @@ bool Domain::addParameter(Parameter *theParam) {
 bool Domain::addNodalLoad(NodalLoad *load, int pattern) {
     int nodTag = load->getNodeTag();
     if (getNode(nodTag) == nullptr) {
-        errorStream << "Domain::addNodalLoad() HI - no node with tag " << nodTag
-                    << "exits in  the model, not adding the nodal load";
+        errorStream << "Domain::addNodalLoad() - no node with tag " << nodTag
+                    << " exists in the model, not adding the nodal load\n";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;
@@ -323,8 +323,8 @@ bool Domain::addNodalLoad(NodalLoad *load, int pattern) {
     }
     LoadPattern *thePattern = getLoadPattern(pattern);
     if (thePattern == nullptr) {
-        errorStream << "Domain::addNodalLoad() - no pattern with tag" << pattern
-                    << "in  the model, not adding the nodal load";
+        errorStream << "Domain::addNodalLoad() - no pattern with tag " << pattern
+                    << " in the model, not adding the nodal load\n";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;
@@ -344,7 +344,7 @@ bool Domain::addElementalLoad(ElementalLoad *load, int pattern) {
     int eleTag = load->getElementTag();
     if (getElement(eleTag) == nullptr) {
         errorStream << "Domain::addElementalLoad() - no element with tag " << eleTag
-                    << " in the model, not adding the elemental load";
+                    << " in the model, not adding the elemental load\n";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;
@@ -352,14 +352,14 @@ bool Domain::addElementalLoad(ElementalLoad *load, int pattern) {
     LoadPattern *thePattern = getLoadPattern(pattern);
     if (thePattern == nullptr) {
         errorStream << "Domain::addElementalLoad() - no pattern with tag " << pattern
-                    << " in the model, not adding the elemental load";
+                    << " in the model, not adding the elemental load\n";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;
     }
     if (!thePattern->addElementalLoad(load)) {
         errorStream << "Domain::addElementalLoad() - pattern with tag " << pattern
-                    << " could not add the elemental load";
+                    << " could not add the elemental load\n";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;

@@ -15,6 +15,7 @@ proc reasons {cases} {
     }
 }
 
+file delete n.out
 # A frame of force-based members over wide-flange, reinforced-concrete and elastic sections.
 model basic -ndm 2 -ndf 3
 node 1 0 0; node 2 100 0; node 3 200 0
@@ -42,6 +43,7 @@ reasons {
     {recorder Node -file n.out -nod 2 -dof 1 disp} "unknown option -nod"                            "dataToStore"
     {recorder Node -file n.out -node 2 -dof 1 dispx} "dataToStore dispx not recognized"            ""
     {loadConst -time x}                       "WARNING reading value - loadConst -time value"      ""
+    {section RCSection2d 9 2 2 1 20 10 2 3 3 1 2147483647 2 4} "WARNING invalid nfcore\nRCSection2d section: 9" ""
 }
 checkEqual [getEleTags] "1 2 " "the refused elements added nothing"
 check {![file exists n.out]} "the refused recorders opened no file"
