@@ -44,42 +44,44 @@ void ReasonedCommand::create(Tcl_Interp *interp, const char *name, Tcl_ObjCmdPro
 
 void ReasonedCommand::release(ClientData self) { delete static_cast<ReasonedCommand *>(self); }
 
+// Word i of a string command's and of an object command's words.
+const char *ReasonedCommand::stringWord(const void *words, int i) { return static_cast<const char *const *>(words)[i]; }
+
+const char *ReasonedCommand::objWord(const void *words, int i) {
+    return Tcl_GetString(static_cast<Tcl_Obj *const *>(words)[i]);
+}
+
 // The record is read before the call: a command may delete itself (and the record) while it runs.
-int ReasonedCommand::stringTrampoline(ClientData self, Tcl_Interp *interp, int argc, const char **argv) {
+template <typename Proc, typename Words>
+int ReasonedCommand::call(ClientData self, Proc ReasonedCommand::*which, Tcl_Interp *interp, int nWords, Words words,
+                          const char *(*word)(const void *, int)) {
     const ReasonedCommand &command = *static_cast<ReasonedCommand *>(self);
-    Tcl_CmdProc *proc = command.proc;
+    Proc proc = command.*which;
     ClientData clientData = command.clientData;
     ErrorStreamCapture capture(keptBytes);
-    const int code = proc(clientData, interp, argc, argv);
-    if (code == TCL_ERROR) {
-        std::string line;
-        for (int i = 0; i < argc && i < 8; i++)
-            appendWord(line, argv[i]);
-        giveReason(interp, capture, argv[0], line);
-    }
+    const int code = proc(clientData, interp, nWords, words);
+    if (code == TCL_ERROR)
+        giveReason(interp, capture, nWords, word, words);
     return code;
+}
+
+int ReasonedCommand::stringTrampoline(ClientData self, Tcl_Interp *interp, int argc, const char **argv) {
+    return call(self, &ReasonedCommand::proc, interp, argc, argv, stringWord);
 }
 
 int ReasonedCommand::objTrampoline(ClientData self, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-    const ReasonedCommand &command = *static_cast<ReasonedCommand *>(self);
-    Tcl_ObjCmdProc *proc = command.objProc;
-    ClientData clientData = command.clientData;
-    ErrorStreamCapture capture(keptBytes);
-    const int code = proc(clientData, interp, objc, objv);
-    if (code == TCL_ERROR) {
-        std::string line;
-        for (int i = 0; i < objc && i < 8; i++)
-            appendWord(line, Tcl_GetString(objv[i]));
-        giveReason(interp, capture, Tcl_GetString(objv[0]), line);
-    }
-    return code;
+    return call(self, &ReasonedCommand::objProc, interp, objc, objv, objWord);
 }
 
-void ReasonedCommand::giveReason(Tcl_Interp *interp, const ErrorStreamCapture &capture, const char *name,
-                                 const std::string &commandLine) {
+void ReasonedCommand::giveReason(Tcl_Interp *interp, const ErrorStreamCapture &capture, int nWords,
+                                 const char *(*word)(const void *, int), const void *words) {
+    std::string line;
+    for (int i = 0; i < nWords && i < 8; i++)
+        appendWord(line, word(words, i));
     const std::string result = Tcl_GetStringResult(interp);
     // a password the command echoed (nivraUpload -pass) is no more shown in the result than in a trace
-    const std::string given = maskSecretWords(reason(result, capture.ownText(), capture.text(), name, commandLine));
+    const std::string given =
+        maskSecretWords(reason(result, capture.ownText(), capture.text(), word(words, 0), line));
     if (given != result)
         Tcl_SetObjResult(interp, Tcl_NewStringObj(given.data(), static_cast<int>(given.size())));
 }

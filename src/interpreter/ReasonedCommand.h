@@ -42,11 +42,18 @@ class ReasonedCommand {
   private:
     ReasonedCommand(Tcl_CmdProc *proc, Tcl_ObjCmdProc *objProc, ClientData clientData)
         : proc(proc), objProc(objProc), clientData(clientData) {}
+    // Calls the registered procedure under a capture and gives the reason of its failure.
+    template <typename Proc, typename Words>
+    static int call(ClientData self, Proc ReasonedCommand::*which, Tcl_Interp *interp, int nWords, Words words,
+                    const char *(*word)(const void *, int));
     static int stringTrampoline(ClientData self, Tcl_Interp *interp, int argc, const char **argv);
     static int objTrampoline(ClientData self, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]);
     static void release(ClientData self);
-    static void giveReason(Tcl_Interp *interp, const ErrorStreamCapture &capture, const char *name,
-                           const std::string &commandLine);
+    static const char *stringWord(const void *words, int i);
+    static const char *objWord(const void *words, int i);
+    // Sets the result of a failed call from the capture around it and the command's words.
+    static void giveReason(Tcl_Interp *interp, const ErrorStreamCapture &capture, int nWords,
+                           const char *(*word)(const void *, int), const void *words);
 
     Tcl_CmdProc *proc;
     Tcl_ObjCmdProc *objProc;
