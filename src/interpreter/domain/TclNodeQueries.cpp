@@ -12,6 +12,7 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 
 static void setResult(Tcl_Interp *interp, const std::string &text) {
     Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
@@ -48,6 +49,7 @@ static int nodeResponseQuery(const NodeQuery &q, Tcl_Interp *interp, int argc, c
     const Vector *values = theDomain.getNodeResponse(tag, q.kind);
     if (values == nullptr)
         return TCL_ERROR;
+    SkippedWords::warnRest(q.name, tag, argc, argv, 3);
     std::string text;
     if (dof <= 0) {
         appendAll(text, *values);
@@ -103,6 +105,7 @@ int TclCommand_nodeResponse(ClientData, Tcl_Interp *interp, int argc, const char
     const Vector *values = theDomain.getNodeResponse(tag, responseID);
     if (values == nullptr || dof < 1 || dof > values->Size())
         return TCL_ERROR;
+    SkippedWords::warnRest("nodeResponse", tag, argc, argv, 4);
     std::string text;
     appendFormatted(text, "%35.20f", (*values)(dof - 1));
     setResult(interp, text);
@@ -140,6 +143,7 @@ int TclCommand_nodeEigenvector(ClientData, Tcl_Interp *interp, int argc, const c
         errorStream << "WARNING nodeEigenvector nodeTag? dof? - eigenvecor too large\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("nodeEigenvector", tag, argc, argv, 4);
     std::string text;
     if (dof <= 0) {
         for (int i = 0; i < vectors.noRows(); i++)
@@ -181,6 +185,7 @@ int TclCommand_nodeCoord(ClientData, Tcl_Interp *interp, int argc, const char **
     Node *node = theDomain.getNode(tag);
     if (node == nullptr)
         return TCL_ERROR;
+    SkippedWords::warnRest("nodeCoord", tag, argc, argv, 3);
     const Vector &crd = node->getCoordinates();
     std::string text;
     if (dim < 0)
@@ -212,6 +217,7 @@ int TclCommand_nodeMass(ClientData, Tcl_Interp *interp, int argc, const char **a
         errorStream << "WARNING nodeMass dof " << dof << " not in range" << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("nodeMass", tag, argc, argv, 3);
     const Matrix &mass = node->getMass();
     std::string text;
     appendFormatted(text, "%f", mass(dof - 1, dof - 1));
@@ -219,7 +225,8 @@ int TclCommand_nodeMass(ClientData, Tcl_Interp *interp, int argc, const char **a
     return TCL_OK;
 }
 
-int TclCommand_nodeBounds(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_nodeBounds(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("nodeBounds", "", argc, argv, 1);
     const Vector &bounds = theDomain.getBounds();
     std::string text;
     for (int i = 0; i < 6; i++)
@@ -231,5 +238,6 @@ int TclCommand_nodeBounds(ClientData, Tcl_Interp *interp, int, const char **) {
 int TclCommand_reactions(ClientData, Tcl_Interp *, int argc, const char **argv) {
     int flag = argc == 2 && strcmp(argv[1], "-incIneria") == 0 ? 1 : 0;
     theDomain.computeNodalReactions(flag);
+    SkippedWords::warnRest("reactions", "", argc, argv, 1 + flag);
     return TCL_OK;
 }

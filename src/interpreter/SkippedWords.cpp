@@ -1,0 +1,81 @@
+#include "interpreter/SkippedWords.h"
+
+#include <tcl.h>
+
+#include "core/StandardStream.h"
+
+namespace SkippedWords {
+
+bool isNumber(const char *word) {
+    double value;
+    return word != nullptr && Tcl_GetDouble(nullptr, word, &value) == TCL_OK;
+}
+
+std::string commandName(const char *const *argv, int count) {
+    std::string name;
+    for (int i = 0; i < count; i++) {
+        if (i > 0)
+            name += ' ';
+        name += argv[i];
+    }
+    return name;
+}
+
+static void line(const std::string &command, const std::string &tag, const std::string &words, bool several,
+                 const std::string &reason) {
+    std::string text = "WARNING " + command;
+    if (!tag.empty())
+        text += " " + tag;
+    text += several ? ": words " : ": word ";
+    text += words + " ";
+    if (reason.empty())
+        text += std::string(several ? "are" : "is") + " not an option of " + command;
+    else
+        text += reason;
+    text += ", skipped\n";
+    errorStream << text.c_str();
+}
+
+void warn(const std::string &command, const std::string &tag, const char *word, const std::string &reason) {
+    line(command, tag, word, false, reason);
+}
+
+void warn(const std::string &command, int tag, const char *word, const std::string &reason) {
+    warn(command, std::to_string(tag), word, reason);
+}
+
+int warnOption(const std::string &command, const std::string &tag, int argc, const char *const *argv, int at) {
+    line(command, tag, argv[at], false, "");
+    while (at + 1 < argc && isNumber(argv[at + 1]))
+        at++;
+    return at;
+}
+
+int warnOption(const std::string &command, int tag, int argc, const char *const *argv, int at) {
+    return warnOption(command, std::to_string(tag), argc, argv, at);
+}
+
+void warnRest(const std::string &command, const std::string &tag, int argc, const char *const *argv, int from,
+              const std::string &numberReason) {
+    int i = from < 0 ? 0 : from;
+    while (i < argc) {
+        if (!isNumber(argv[i])) {
+            i = warnOption(command, tag, argc, argv, i) + 1;
+            continue;
+        }
+        std::string words = argv[i];
+        int first = i++;
+        while (i < argc && isNumber(argv[i]))
+            words += std::string(" ") + argv[i++];
+        bool several = i - first > 1;
+        std::string reason = numberReason.empty() ? "beyond the last value of " + command : numberReason;
+        line(command, tag, words, several, std::string(several ? "are " : "is ") + reason);
+    }
+}
+
+void warnRest(const std::string &command, int tag, int argc, const char *const *argv, int from,
+              const std::string &numberReason) {
+    warnRest(command, std::to_string(tag), argc, argv, from, numberReason);
+}
+
+}  // namespace SkippedWords
