@@ -21,6 +21,17 @@ std::string commandName(const char *const *argv, int count) {
     return name;
 }
 
+// A word as the line shows it: a long one (a script block, a list) by its start.
+static std::string shown(const char *word) {
+    std::string w = word;
+    size_t end = w.find_first_of("\r\n");
+    if (end == std::string::npos && w.size() <= 40)
+        return w;
+    if (end == std::string::npos || end > 30)
+        end = 30;
+    return w.substr(0, end) + " ...";
+}
+
 static void line(const std::string &command, const std::string &tag, const std::string &words, bool several,
                  const std::string &reason) {
     std::string text = "WARNING " + command;
@@ -37,7 +48,7 @@ static void line(const std::string &command, const std::string &tag, const std::
 }
 
 void warn(const std::string &command, const std::string &tag, const char *word, const std::string &reason) {
-    line(command, tag, word, false, reason);
+    line(command, tag, shown(word), false, reason);
 }
 
 void warn(const std::string &command, int tag, const char *word, const std::string &reason) {
@@ -45,7 +56,7 @@ void warn(const std::string &command, int tag, const char *word, const std::stri
 }
 
 int warnOption(const std::string &command, const std::string &tag, int argc, const char *const *argv, int at) {
-    line(command, tag, argv[at], false, "");
+    line(command, tag, shown(argv[at]), false, "");
     while (at + 1 < argc && isNumber(argv[at + 1]))
         at++;
     return at;
