@@ -89,4 +89,10 @@ void warnRest(const std::string &command, int tag, int argc, const char *const *
     warnRest(command, std::to_string(tag), argc, argv, from, numberReason);
 }
 
+void warnTypedRest(int argc, const char *const *argv, int from, const std::string &numberReason) {
+    if (from >= argc)
+        return;
+    warnRest(commandName(argv, argc < 2 ? argc : 2), argc > 2 ? argv[2] : "", argc, argv, from, numberReason);
+}
+
 }  // namespace SkippedWords

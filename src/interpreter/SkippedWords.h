@@ -38,6 +38,18 @@ void warnRest(const std::string &command, const std::string &tag, int argc, cons
 void warnRest(const std::string &command, int tag, int argc, const char *const *argv, int from,
               const std::string &numberReason = "");
 
+// The same for a "<command> <type> <tag> ..." command (uniaxialMaterial, nDMaterial, section,
+// element, ...): the command is named by its first two words, the object by its third.
+void warnTypedRest(int argc, const char *const *argv, int from, const std::string &numberReason = "");
+
+// For a parser that returns what it built: the words from argv[from] on are reported as passed
+// over (warnTypedRest) when something was built; the object is handed back unchanged.
+template <class T> T *built(T *made, int argc, const char *const *argv, int from) {
+    if (made != nullptr)
+        warnTypedRest(argc, argv, from);
+    return made;
+}
+
 }  // namespace SkippedWords
 
 #endif
