@@ -3,6 +3,7 @@
 #include <tcl.h>
 
 #include "core/StandardStream.h"
+#include "interpreter/ParserCursor.h"
 
 namespace SkippedWords {
 
@@ -55,15 +56,17 @@ void warn(const std::string &command, int tag, const char *word, const std::stri
     warn(command, std::to_string(tag), word, reason);
 }
 
-int warnOption(const std::string &command, const std::string &tag, int argc, const char *const *argv, int at) {
-    line(command, tag, shown(argv[at]), false, "");
+int warnOption(const std::string &command, const std::string &tag, int argc, const char *const *argv, int at,
+               const std::string &reason) {
+    line(command, tag, shown(argv[at]), false, reason);
     while (at + 1 < argc && isNumber(argv[at + 1]))
         at++;
     return at;
 }
 
-int warnOption(const std::string &command, int tag, int argc, const char *const *argv, int at) {
-    return warnOption(command, std::to_string(tag), argc, argv, at);
+int warnOption(const std::string &command, int tag, int argc, const char *const *argv, int at,
+               const std::string &reason) {
+    return warnOption(command, std::to_string(tag), argc, argv, at, reason);
 }
 
 void warnRest(const std::string &command, const std::string &tag, int argc, const char *const *argv, int from,
@@ -89,10 +92,33 @@ void warnRest(const std::string &command, int tag, int argc, const char *const *
     warnRest(command, std::to_string(tag), argc, argv, from, numberReason);
 }
 
+int warnCursorOption(int tag) {
+    ParserCursor &c = theParserCursor;
+    if (c.argv == nullptr || c.position < 1 || c.position > c.argc)
+        return 0;
+    const int last = warnOption(commandName(c.argv, c.argc < 2 ? c.argc : 2), tag, c.argc, c.argv, c.position - 1);
+    const int moved = last - (c.position - 1);
+    c.position += moved;
+    return moved;
+}
+
+void warnCursorWords(int from, int to, int tag, const std::string &reason) {
+    const ParserCursor &c = theParserCursor;
+    if (c.argv == nullptr || from < 0 || to > c.argc || from >= to)
+        return;
+    warnRest(commandName(c.argv, c.argc < 2 ? c.argc : 2), tag, to, c.argv, from, reason);
+}
+
 void warnTypedRest(int argc, const char *const *argv, int from, const std::string &numberReason) {
     if (from >= argc)
         return;
     warnRest(commandName(argv, argc < 2 ? argc : 2), argc > 2 ? argv[2] : "", argc, argv, from, numberReason);
+}
+
+int added(int code, int argc, const char *const *argv, int from) {
+    if (code == TCL_OK)
+        warnTypedRest(argc, argv, from);
+    return code;
 }
 
 }  // namespace SkippedWords

@@ -26,8 +26,11 @@ void warn(const std::string &command, int tag, const char *word, const std::stri
 // at a time: its line is written, and the number words right after it (its values to the user)
 // share that line. Returns the position of the last word so covered; a scan that passes over
 // numbers anyway continues after it, which is what it would have done word by word.
-int warnOption(const std::string &command, const std::string &tag, int argc, const char *const *argv, int at);
-int warnOption(const std::string &command, int tag, int argc, const char *const *argv, int at);
+// A reason other than "is not an option of <command>" may be given, as for warn.
+int warnOption(const std::string &command, const std::string &tag, int argc, const char *const *argv, int at,
+               const std::string &reason = "");
+int warnOption(const std::string &command, int tag, int argc, const char *const *argv, int at,
+               const std::string &reason = "");
 
 // The words from argv[from] to the end, which the grammar never reads: a word that is no number
 // gets the option line and the numbers after it share it; numbers before any such word share one
@@ -37,6 +40,16 @@ void warnRest(const std::string &command, const std::string &tag, int argc, cons
               const std::string &numberReason = "");
 void warnRest(const std::string &command, int tag, int argc, const char *const *argv, int from,
               const std::string &numberReason = "");
+
+// For a parser reading through the argument cursor: the word it has just read (the one before the
+// cursor) is an unknown option it passes over; the number words after it are passed over with it,
+// the cursor moving past them. The command is named by the cursor's first two words. Returns how
+// many words the cursor moved.
+int warnCursorOption(int tag);
+
+// The cursor's words [from, to) were read and then replaced by a later word (a flag of which the
+// last one counts): one line with the reason, the command named by the cursor's first two words.
+void warnCursorWords(int from, int to, int tag, const std::string &reason);
 
 // The same for a "<command> <type> <tag> ..." command (uniaxialMaterial, nDMaterial, section,
 // element, ...): the command is named by its first two words, the object by its third.
@@ -49,6 +62,10 @@ template <class T> T *built(T *made, int argc, const char *const *argv, int from
         warnTypedRest(argc, argv, from);
     return made;
 }
+
+// For a parser that adds what it built and returns the Tcl code: the words from argv[from] on are
+// reported as passed over (warnTypedRest) when the code is TCL_OK; the code is handed back.
+int added(int code, int argc, const char *const *argv, int from);
 
 }  // namespace SkippedWords
 
