@@ -92,6 +92,29 @@ void warnRest(const std::string &command, int tag, int argc, const char *const *
     warnRest(command, std::to_string(tag), argc, argv, from, numberReason);
 }
 
+void warnUnread(const std::string &command, int tag, int argc, const char *const *argv, const std::vector<bool> &read,
+                int from) {
+    const std::string tagText = std::to_string(tag);
+    auto unread = [&](int i) { return i < static_cast<int>(read.size()) && !read[i]; };
+    for (int i = from < 0 ? 0 : from; i < argc; i++) {
+        if (!unread(i))
+            continue;
+        std::string words = shown(argv[i]);
+        const bool number = isNumber(argv[i]);
+        int first = i;
+        while (i + 1 < argc && unread(i + 1) && isNumber(argv[i + 1])) {
+            if (number)
+                words += std::string(" ") + argv[i + 1];
+            i++;
+        }
+        if (number)
+            line(command, tagText, words, i > first,
+                 std::string(i > first ? "are" : "is") + " a value no option of " + command + " reads");
+        else
+            line(command, tagText, words, false, "");
+    }
+}
+
 int warnCursorOption(int tag) {
     ParserCursor &c = theParserCursor;
     if (c.argv == nullptr || c.position < 1 || c.position > c.argc)

@@ -2,6 +2,7 @@
 #define SkippedWords_h
 
 #include <string>
+#include <vector>
 
 // A word a command's grammar passes over stays skipped, and the command still does what it did,
 // but the skip is never silent: each skip writes one line to the error stream,
@@ -46,6 +47,12 @@ void warnRest(const std::string &command, int tag, int argc, const char *const *
 // the cursor moving past them. The command is named by the cursor's first two words. Returns how
 // many words the cursor moved.
 int warnCursorOption(int tag);
+
+// For a parser that looks for its flags anywhere among the words: read[i] tells whether argv[i]
+// was taken (a flag or its values); every word from argv[from] on that was not is reported, a word
+// that is no number with the unread numbers after it on one line.
+void warnUnread(const std::string &command, int tag, int argc, const char *const *argv, const std::vector<bool> &read,
+                int from);
 
 // The cursor's words [from, to) were read and then replaced by a later word (a flag of which the
 // last one counts): one line with the reason, the command named by the cursor's first two words.
