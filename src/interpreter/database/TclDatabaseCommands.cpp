@@ -1,4 +1,5 @@
 #include "interpreter/database/TclDatabaseCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include <cctype>
 #include <cstring>
@@ -106,6 +107,7 @@ int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, cons
             errorStream << "WARNING ran out of memory - database File " << argv[2] << "\n";
             return TCL_ERROR;
         }
+        SkippedWords::warnRest("database File", argv[2], argc, argv, 3);
         return TCL_OK;
     }
 
@@ -158,6 +160,7 @@ int save(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING - database failed to commitState \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("save", commitTag, argc, argv, 2);
     return TCL_OK;
 }
 
@@ -180,6 +183,7 @@ int restore(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING - database failed to restoreState \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("restore", commitTag, argc, argv, 2);
     return TCL_OK;
 }
 }  // namespace

@@ -799,7 +799,8 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
                     << names[bad] << "\n";
         return nullptr;
     }
-    return new PlasticDamageMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    return SkippedWords::built(new PlasticDamageMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]), argc,
+                               argv, 11);
 }
 
 UniaxialMaterial *TclSluvanMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -850,7 +851,7 @@ UniaxialMaterial *TclSluvanMaterialCommand(ClientData, Tcl_Interp *interp, int a
             printCommand(argc, argv);
             return nullptr;
         }
-        return new SluvanHardeningMaterial(tag, v[0], v[1], v[2], v[3], 0.0);
+        return SkippedWords::built(new SluvanHardeningMaterial(tag, v[0], v[1], v[2], v[3], 0.0), argc, argv, 7);
     }
 
     if (argc < 3 + numbers) {
