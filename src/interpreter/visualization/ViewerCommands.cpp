@@ -1,5 +1,6 @@
 #include "interpreter/visualization/ViewerCommands.h"
 #include "interpreter/KeywordTables.h"
+#include "interpreter/SkippedWords.h"
 
 #include "core/StandardStream.h"
 #include "renderer/FeViewer.h"
@@ -34,6 +35,7 @@ int threeNumbers(Tcl_Interp *interp, int argc, const char **argv, const char *ar
     double x[3];
     if (!readNumbers(interp, argv, 3, names, usage, x)) return TCL_ERROR;
     (v->*set)(static_cast<float>(x[0]), static_cast<float>(x[1]), static_cast<float>(x[2]));
+    SkippedWords::warnRest(argv[0], "", argc, argv, 4);
     return TCL_OK;
 }
 
@@ -73,6 +75,7 @@ int fourNumbers(Tcl_Interp *interp, int argc, const char **argv, int (FeViewer::
     if ((v->*set)(static_cast<float>(x[0]), static_cast<float>(x[1]), static_cast<float>(x[2]),
                   static_cast<float>(x[3])) != 0)
         return TCL_ERROR;
+    SkippedWords::warnRest(argv[0], "", argc, argv, 5);
     return TCL_OK;
 }
 
@@ -94,6 +97,7 @@ int planeCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     static const char *const names[] = {"near", "far"};
     double x[2];
     if (!readNumbers(interp, argv, 2, names, "vup near far", x)) return TCL_ERROR;
+    SkippedWords::warnRest("plane", "", argc, argv, 3);
     return v->setPlaneDist(static_cast<float>(x[0]), static_cast<float>(x[1])) == 0 ? TCL_OK : TCL_ERROR;
 }
 
@@ -105,6 +109,14 @@ int projectionCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
         return TCL_ERROR;
     }
     v->setProjectionMode(argv[1]);
+    // a mode other than these changes nothing
+    static const char *const modes[] = {"parallel", "Parallel", "perspective", "Perspective"};
+    bool known = false;
+    for (const char *m : modes)
+        known = known || std::strcmp(argv[1], m) == 0;
+    if (!known)
+        SkippedWords::warn("projection", "", argv[1], "is not a projection mode (parallel, perspective)");
+    SkippedWords::warnRest("projection", "", argc, argv, 2);
     return TCL_OK;
 }
 
@@ -116,6 +128,14 @@ int fillCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
         return TCL_ERROR;
     }
     v->setFillMode(argv[1]);
+    // a mode other than these changes nothing
+    static const char *const modes[] = {"wire", "Wire", "fill", "Fill"};
+    bool known = false;
+    for (const char *m : modes)
+        known = known || std::strcmp(argv[1], m) == 0;
+    if (!known)
+        SkippedWords::warn("fill", "", argv[1], "is not a fill mode (wire, fill)");
+    SkippedWords::warnRest("fill", "", argc, argv, 2);
     return TCL_OK;
 }
 
@@ -149,7 +169,8 @@ int displayCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) 
     return v->displayModel(eleMode, nodeMode, static_cast<float>(fact)) == 0 ? TCL_OK : TCL_ERROR;
 }
 
-int clearImageCommand(ClientData, Tcl_Interp *, int, const char **) {
+int clearImageCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("clearImage", "", argc, argv, 1);
     FeViewer *v = FeViewer::current();
     if (v != nullptr) v->clearImage();
     return TCL_OK;
