@@ -429,7 +429,10 @@ static EquiSolnAlgo *buildAlgorithm(Tcl_Interp *interp, int argc, const char **a
                     }
                 } else {
                     // an unknown word takes the word after it along
-                    SkippedWords::warn(command, "", argv[i]);
+                    SkippedWords::warn(command, "", argv[i],
+                                       i + 1 < argc ? "is not an option of " + command + " (the word " + argv[i + 1] +
+                                                          " after it goes with it)"
+                                                    : std::string(""));
                 }
                 i++;
             }

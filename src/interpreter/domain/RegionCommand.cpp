@@ -134,8 +134,7 @@ int TclCommand_region(ClientData, Tcl_Interp *interp, int argc, const char **arg
                 }
             loc += 5;
         } else {
-            SkippedWords::warn("region", tag, option);
-            loc++;
+            loc = SkippedWords::warnOption("region", tag, argc, argv, loc) + 1;
         }
     }
     Tcl_ResetResult(interp);

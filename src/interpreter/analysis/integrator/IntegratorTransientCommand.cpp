@@ -608,9 +608,11 @@ int newmarkKeyword(Tcl_Interp *interp, int argc, const char **argv) {
     if (formGiven)
         dispForm = !(argv[5][0] == 'A' || argv[5][0] == 'a');
     installTransientIntegrator(new Newmark(gamma, beta, dispForm));
-    // two words that are not "-form" and its word are passed over
+    // two words that are not "-form" and its word are passed over together
     if (k == 4 && !formGiven)
-        SkippedWords::warnRest("integrator Newmark", "", argc, argv, 4);
+        SkippedWords::warn("integrator Newmark", "", argv[4],
+                           std::string("is not an option of integrator Newmark (the word ") + argv[5] +
+                               " after it goes with it)");
     return TCL_OK;
 }
 

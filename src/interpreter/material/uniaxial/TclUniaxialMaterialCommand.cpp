@@ -908,7 +908,8 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         case Route::Cable: theMaterial = parseCable(interp, argc, argv); break;
         case Route::Parser:
             // a cursor parser leaves the cursor after the last word it read
-            theMaterial = SkippedWords::built(row->parser(), argc, argv, theParserCursor.position);
+            theMaterial = row->parser();
+            theMaterial = SkippedWords::built(theMaterial, argc, argv, theParserCursor.position);
             break;
         case Route::Inline: theMaterial = row->inlineParser(clientData, interp, argc, argv); break;
         case Route::Command: return row->commandParser(clientData, interp, argc, argv);
