@@ -22,15 +22,19 @@ std::string commandName(const char *const *argv, int count) {
     return name;
 }
 
-// A word as the line shows it: a long one (a script block, a list) by its start.
+// A word as the line shows it: a long one (a script block, a list) by the start of its first
+// line that holds text.
 static std::string shown(const char *word) {
     std::string w = word;
-    size_t end = w.find_first_of("\r\n");
-    if (end == std::string::npos && w.size() <= 40)
+    size_t first = w.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        first = 0;
+    size_t end = w.find_first_of("\r\n", first);
+    if (first == 0 && end == std::string::npos && w.size() <= 40)
         return w;
-    if (end == std::string::npos || end > 30)
-        end = 30;
-    return w.substr(0, end) + " ...";
+    if (end == std::string::npos || end - first > 30)
+        end = first + 30;
+    return w.substr(first, end - first) + " ...";
 }
 
 static void line(const std::string &command, const std::string &tag, const std::string &words, bool several,

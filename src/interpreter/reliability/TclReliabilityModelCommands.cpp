@@ -701,7 +701,8 @@ int printReliabilityCommand(ClientData cd, Tcl_Interp *, int argc, const char **
     return TCL_OK;
 }
 
-int inputCheckCommand(ClientData cd, Tcl_Interp *, int, const char **) {
+int inputCheckCommand(ClientData cd, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("inputCheck", "", argc, argv, 1);
     ReliabilityDomain *rd = domainOf(cd);
     for (int k = 1; k <= rd->getNumberOfFilters(); k++)
         if (rd->getFilterPtr(k) == nullptr) {

@@ -101,6 +101,16 @@ int planeCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     return v->setPlaneDist(static_cast<float>(x[0]), static_cast<float>(x[1])) == 0 ? TCL_OK : TCL_ERROR;
 }
 
+// A mode word none of `modes` (null-ended) changes nothing; the words after it are not read.
+void warnModeWords(int argc, const char **argv, const char *const *modes, const char *reason) {
+    bool known = false;
+    for (const char *const *m = modes; *m != nullptr; m++)
+        known = known || std::strcmp(argv[1], *m) == 0;
+    if (!known)
+        SkippedWords::warn(argv[0], "", argv[1], reason);
+    SkippedWords::warnRest(argv[0], "", argc, argv, 2);
+}
+
 int projectionCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
     FeViewer *v = FeViewer::current();
     if (v == nullptr) return TCL_OK;
@@ -109,14 +119,8 @@ int projectionCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
         return TCL_ERROR;
     }
     v->setProjectionMode(argv[1]);
-    // a mode other than these changes nothing
-    static const char *const modes[] = {"parallel", "Parallel", "perspective", "Perspective"};
-    bool known = false;
-    for (const char *m : modes)
-        known = known || std::strcmp(argv[1], m) == 0;
-    if (!known)
-        SkippedWords::warn("projection", "", argv[1], "is not a projection mode (parallel, perspective)");
-    SkippedWords::warnRest("projection", "", argc, argv, 2);
+    static const char *const modes[] = {"parallel", "Parallel", "perspective", "Perspective", nullptr};
+    warnModeWords(argc, argv, modes, "is not a projection mode (parallel, perspective)");
     return TCL_OK;
 }
 
@@ -128,14 +132,8 @@ int fillCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
         return TCL_ERROR;
     }
     v->setFillMode(argv[1]);
-    // a mode other than these changes nothing
-    static const char *const modes[] = {"wire", "Wire", "fill", "Fill"};
-    bool known = false;
-    for (const char *m : modes)
-        known = known || std::strcmp(argv[1], m) == 0;
-    if (!known)
-        SkippedWords::warn("fill", "", argv[1], "is not a fill mode (wire, fill)");
-    SkippedWords::warnRest("fill", "", argc, argv, 2);
+    static const char *const modes[] = {"wire", "Wire", "fill", "Fill", nullptr};
+    warnModeWords(argc, argv, modes, "is not a fill mode (wire, fill)");
     return TCL_OK;
 }
 

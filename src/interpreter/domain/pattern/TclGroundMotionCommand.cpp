@@ -115,7 +115,11 @@ GroundMotion *interpolatedForm(Tcl_Interp *interp, int argc, const char **argv, 
         }
         factors(j) = f;
     }
-    SkippedWords::warnRest(std::string("groundMotion ") + argv[2], argv[1], argc, argv, i + 1 + n);
+    const std::string command = std::string("groundMotion ") + argv[2];
+    // the word that ends the tags is not examined: any word there stands for "-fact"
+    if (std::strcmp(argv[i], "-fact") != 0)
+        SkippedWords::warn(command, argv[1], argv[i], "stands where -fact belongs (the numbers after it are read as the factors)");
+    SkippedWords::warnRest(command, argv[1], argc, argv, i + 1 + n);
     return new InterpolatedGroundMotion(motions.data(), factors, false, 0.01);
 }
 

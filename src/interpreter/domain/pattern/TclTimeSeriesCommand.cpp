@@ -105,6 +105,10 @@ bool readFactorForm(int &tag, double &cFactor, const char *tagFailure, const cha
             errorStream << wordFailure << tag << "\n";
             return false;
         }
+        // the word is not examined: any word before the factor stands for "-factor"
+        if (std::strcmp(word, "-factor") != 0)
+            SkippedWords::warn(SkippedWords::commandName(theParserCursor.argv, 1).insert(0, "timeSeries "), tag, word,
+                               "stands where -factor belongs (the number after it is read as the factor)");
         if (readDoubles(1, &cFactor) != 0) {
             errorStream << factorFailure << tag << "\n";
             return false;
