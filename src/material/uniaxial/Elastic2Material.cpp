@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -18,10 +19,12 @@ Elastic2Material::Elastic2Material(int tag, double e, double et)
 
 Elastic2Material::Elastic2Material() : Elastic2Material(0, 0.0, 0.0) {}
 
-// Until a step is committed every trial measures from its own strain (the zero-stress strain is that
-// of the first committed step, whatever trials the step made).
+// The first strain the material is given is its zero-stress strain; every later trial measures
+// from it. The capture is trial state until the step that made it commits, so a trial reverted
+// before the first commit leaves nothing behind.
 void Elastic2Material::captureInitialStrain(double strain, double strainRate) {
-    initialStrain = committedInitialStrain == unsetStrain ? strain : committedInitialStrain;
+    if (initialStrain == unsetStrain)
+        initialStrain = strain;
     trialStrainRate = strainRate;
     trialStrain = strain - initialStrain;
 }
@@ -131,6 +134,9 @@ int Elastic2Material::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "Elastic2Material", stored0,
+                                      {{1, "E"}, {2, "eta"}, {4, "initialStrain"}, {5, "committedInitialStrain"}}))
+        return -1;
     setTag(stored0);
     E = data(1), eta = data(2);
     zeroE = stored3;
