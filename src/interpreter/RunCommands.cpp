@@ -20,6 +20,7 @@
 #include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/SecretWords.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/ResultFormat.h"
 
 // Writes the message to the error stream and makes it the command's error result.
 static int fail(Tcl_Interp *interp, const char *message) {
@@ -281,9 +282,8 @@ int TclCommand_convertTextToBinary(ClientData, Tcl_Interp *interp, int argc, con
 static int cpuResult(Tcl_Interp *interp, double (EquiSolnAlgo::*counter)()) {
     if (theAlgorithm == nullptr)
         return TCL_ERROR;
-    char text[64];
-    snprintf(text, sizeof text, "%f", (theAlgorithm->*counter)());
-    Tcl_SetResult(interp, text, TCL_VOLATILE);
+    const std::string text = numberText((theAlgorithm->*counter)());
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
     return TCL_OK;
 }
 

@@ -158,7 +158,7 @@ int TclCommand_getParamValue(ClientData, Tcl_Interp *interp, int argc, const cha
         return TCL_ERROR;
     }
     std::string text;
-    appendFormatted(text, "%f", param->getValue());
+    appendNumber(text, param->getValue());
     setResult(interp, text);
     return TCL_OK;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interpreter/KeywordTables.h"
+#include "interpreter/ResultFormat.h"
 
 #include <cstdio>
 #include <string>
@@ -68,21 +69,13 @@ int strainSection(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     return TCL_OK;
 }
 
-void appendNumber(std::string &out, double v) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof(buffer), "%.10e", v);
-    if (!out.empty())
-        out += ' ';
-    out += buffer;
-}
-
 int stressSection(ClientData, Tcl_Interp *interp, int, const char **) {
     if (sectionUnderTest == nullptr)
         return fail(interp, "WARNING no active SectionForceDeformation - use sectionTest command");
     const Vector &s = sectionUnderTest->getStressResultant();
     std::string out;
     for (int i = 0; i < s.Size(); i++)
-        appendNumber(out, s(i));
+        appendListNumber(out, s(i));
     Tcl_SetResult(interp, const_cast<char *>(out.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
@@ -94,7 +87,7 @@ int tangSection(ClientData, Tcl_Interp *interp, int, const char **) {
     std::string out;
     for (int i = 0; i < k.noRows(); i++)
         for (int j = 0; j < k.noCols(); j++)
-            appendNumber(out, k(i, j));
+            appendListNumber(out, k(i, j));
     Tcl_SetResult(interp, const_cast<char *>(out.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
