@@ -37,7 +37,7 @@ proc lastBinaryRow {file n} {
     return $row
 }
 
-# A time, a load factor, masses, coordinates and a parameter, as the script gave them.
+# A time, masses, coordinates and parameters, as the script gave them.
 model basic -ndm 2 -ndf 3
 set m [expr {1.0 / 3.0 * 1e-7}]
 set x 1.2345678901234567e20
