@@ -21,6 +21,7 @@
 #include "interpreter/SecretWords.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/SkippedWords.h"
+#include "interpreter/ResultFormat.h"
 
 // Writes the message to the error stream and makes it the command's error result.
 static int fail(Tcl_Interp *interp, const char *message) {
@@ -297,9 +298,8 @@ static bool haveAlgorithm(const char *command) {
 static int cpuResult(Tcl_Interp *interp, const char *command, double (EquiSolnAlgo::*counter)()) {
     if (!haveAlgorithm(command))
         return TCL_ERROR;
-    char text[64];
-    snprintf(text, sizeof text, "%f", (theAlgorithm->*counter)());
-    Tcl_SetResult(interp, text, TCL_VOLATILE);
+    const std::string text = numberText((theAlgorithm->*counter)());
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
     return TCL_OK;
 }
 

@@ -170,7 +170,7 @@ int TclCommand_getParamValue(ClientData, Tcl_Interp *interp, int argc, const cha
     }
     SkippedWords::warnRest("getParamValue", tag, argc, argv, 2);
     std::string text;
-    appendFormatted(text, "%f", param->getValue());
+    appendNumber(text, param->getValue());
     setResult(interp, text);
     return TCL_OK;
 }

@@ -428,8 +428,10 @@ int TclCommand_eigen(ClientData, Tcl_Interp *interp, int argc, const char **argv
     const Vector &eigenvalues = theDomain.getEigenvalues();
     std::string text;
     int count = numModes < eigenvalues.Size() ? numModes : eigenvalues.Size();
-    for (int i = 0; i < count; i++)
-        appendFormatted(text, "%.6e  ", eigenvalues(i));
+    for (int i = 0; i < count; i++) {
+        appendNumber(text, eigenvalues(i));
+        text += "  ";
+    }
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
@@ -506,7 +508,7 @@ int TclCommand_setTime(ClientData, Tcl_Interp *interp, int argc, const char **ar
 int TclCommand_getTime(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     SkippedWords::warnRest("getTime", "", argc, argv, 1);
     std::string text;
-    appendFormatted(text, "%f", theDomain.getCurrentTime());
+    appendNumber(text, theDomain.getCurrentTime());
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
@@ -528,7 +530,7 @@ int TclCommand_getLoadFactor(ClientData, Tcl_Interp *interp, int argc, const cha
     }
     SkippedWords::warnRest("getLoadFactor", pattern, argc, argv, 2);
     std::string text;
-    appendFormatted(text, "%f", thePattern->getLoadFactor());
+    appendNumber(text, thePattern->getLoadFactor());
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }

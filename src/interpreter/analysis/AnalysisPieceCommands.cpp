@@ -673,7 +673,7 @@ int TclCommand_testNorms(ClientData, Tcl_Interp *interp, int argc, const char **
     const Vector &data = theTest->getNormHistory();
     std::string text;
     for (int i = 0; i < data.Size(); i++)
-        appendFormatted(text, "%35.20e", data(i));
+        appendListNumber(text, data(i));
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }

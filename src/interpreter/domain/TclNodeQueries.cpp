@@ -20,7 +20,7 @@ static void setResult(Tcl_Interp *interp, const std::string &text) {
 
 static void appendAll(std::string &text, const Vector &values) {
     for (int i = 0; i < values.Size(); i++)
-        appendFormatted(text, "%35.20f", values(i));
+        appendListNumber(text, values(i));
 }
 
 // nodeDisp, nodeVel, nodeAccel and nodeReaction: one shape, differing in the response kind, the
@@ -56,7 +56,9 @@ static int nodeResponseQuery(const NodeQuery &q, Tcl_Interp *interp, int argc, c
     if (dof <= 0) {
         appendAll(text, *values);
     } else if (dof <= values->Size()) {
-        appendFormatted(text, q.reportTooLarge ? "%35.20f " : "%35.20f", (*values)(dof - 1));
+        appendNumber(text, (*values)(dof - 1));
+        if (q.reportTooLarge)
+            text += ' ';
     } else {
         if (q.reportTooLarge)
             errorStream << "WARNING " << q.name << " nodeTag? dof? - dofTag? too large\n";
@@ -120,7 +122,7 @@ int TclCommand_nodeResponse(ClientData, Tcl_Interp *interp, int argc, const char
     }
     SkippedWords::warnRest("nodeResponse", tag, argc, argv, 4);
     std::string text;
-    appendFormatted(text, "%35.20f", (*values)(dof - 1));
+    appendNumber(text, (*values)(dof - 1));
     setResult(interp, text);
     return TCL_OK;
 }
@@ -162,9 +164,10 @@ int TclCommand_nodeEigenvector(ClientData, Tcl_Interp *interp, int argc, const c
     std::string text;
     if (dof <= 0) {
         for (int i = 0; i < vectors.noRows(); i++)
-            appendFormatted(text, "%35.20f", vectors(i, eigenvector - 1));
+            appendListNumber(text, vectors(i, eigenvector - 1));
     } else if (dof <= vectors.noRows()) {
-        appendFormatted(text, "%35.20f ", vectors(dof - 1, eigenvector - 1));
+        appendNumber(text, vectors(dof - 1, eigenvector - 1));
+        text += ' ';
     } else {
         errorStream << "WARNING nodeEigenvector nodeTag? dof? - dofTag? too large\n";
         return TCL_ERROR;
@@ -208,7 +211,7 @@ int TclCommand_nodeCoord(ClientData, Tcl_Interp *interp, int argc, const char **
     if (dim < 0)
         appendAll(text, crd);
     else if (dim < crd.Size())
-        appendFormatted(text, "%35.20f", crd(dim));
+        appendNumber(text, crd(dim));
     else {
         errorStream << "WARNING nodeCoord " << tag << " - the node has " << crd.Size() << " coordinates\n";
         return TCL_ERROR;
@@ -239,7 +242,7 @@ int TclCommand_nodeMass(ClientData, Tcl_Interp *interp, int argc, const char **a
     SkippedWords::warnRest("nodeMass", tag, argc, argv, 3);
     const Matrix &mass = node->getMass();
     std::string text;
-    appendFormatted(text, "%f", mass(dof - 1, dof - 1));
+    appendNumber(text, mass(dof - 1, dof - 1));
     setResult(interp, text);
     return TCL_OK;
 }
@@ -248,8 +251,10 @@ int TclCommand_nodeBounds(ClientData, Tcl_Interp *interp, int argc, const char *
     SkippedWords::warnRest("nodeBounds", "", argc, argv, 1);
     const Vector &bounds = theDomain.getBounds();
     std::string text;
-    for (int i = 0; i < 6; i++)
-        appendFormatted(text, "%.6e  ", bounds(i));
+    for (int i = 0; i < 6; i++) {
+        appendNumber(text, bounds(i));
+        text += "  ";
+    }
     setResult(interp, text);
     return TCL_OK;
 }

@@ -56,9 +56,9 @@ int TclCommand_eleForce(ClientData, Tcl_Interp *interp, int argc, const char **a
     std::string text;
     if (dof <= 0) {
         for (int i = 0; i < force.Size(); i++)
-            appendFormatted(text, "%35.20f", force(i));
+            appendListNumber(text, force(i));
     } else if (dof <= force.Size()) {
-        appendFormatted(text, "%35.20f", force(dof - 1));
+        appendNumber(text, force(dof - 1));
     } else {
         errorStream << "WARNING eleForce " << tag << " " << dof << " - the element has " << force.Size()
                     << " force entries\n";
@@ -101,7 +101,7 @@ int TclCommand_eleResponse(ClientData, Tcl_Interp *interp, int argc, const char 
     const Vector &data = response->getInformation().getData();
     std::string text;
     for (int i = 0; i < data.Size(); i++)
-        appendFormatted(text, "%35.20f", data(i));
+        appendListNumber(text, data(i));
     delete response;
     setResult(interp, text);
     return TCL_OK;
@@ -130,7 +130,7 @@ int TclCommand_eleNodes(ClientData, Tcl_Interp *interp, int argc, const char **a
 }
 
 // sectionForce, sectionDeformation, sectionLocation and sectionWeight: ask the element for a
-// section response and return one entry of it ("%12.8f"); "0.0" when the element has none.
+// section response and return one entry of it; "0.0" when the element has none.
 struct SectionQuery {
     const char *name;
     const char *word;  // the response word
@@ -190,7 +190,7 @@ static int sectionQuery(const SectionQuery &q, Tcl_Interp *interp, int argc, con
         return TCL_ERROR;
     }
     std::string text;
-    appendFormatted(text, "%12.8f", data(index - 1));
+    appendNumber(text, data(index - 1));
     delete response;
     setResult(interp, text);
     return TCL_OK;

@@ -18,6 +18,7 @@
 #include "interpreter/SkippedWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
+#include "interpreter/ResultFormat.h"
 #include "reliability/analysis/FunctionEvaluator.h"
 #include "reliability/distribution/BetaRV.h"
 #include "reliability/distribution/ChiSquareRV.h"
@@ -54,9 +55,8 @@ using OptionWords::readDouble;
 using OptionWords::readInt;
 
 void setDoubleResult(Tcl_Interp *interp, double value) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof(buffer), "%35.20f", value);
-    Tcl_SetResult(interp, buffer, TCL_VOLATILE);
+    const std::string text = numberText(value);
+    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
 }
 
 struct DistributionEntry {

@@ -229,8 +229,7 @@ static int TclCommand_computeGradients(ClientData, Tcl_Interp *interp, int argc,
 }
 
 static void setFormattedResult(Tcl_Interp *interp, double value) {
-    std::string text;
-    appendFormatted(text, "%35.20f", value);
+    const std::string text = numberText(value);
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
 }
 

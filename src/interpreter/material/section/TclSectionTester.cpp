@@ -5,6 +5,7 @@
 
 #include "interpreter/KeywordTables.h"
 #include "interpreter/SkippedWords.h"
+#include "interpreter/ResultFormat.h"
 
 #include <cstdio>
 #include <string>
@@ -75,14 +76,6 @@ int strainSection(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     return TCL_OK;
 }
 
-void appendNumber(std::string &out, double v) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof(buffer), "%.10e", v);
-    if (!out.empty())
-        out += ' ';
-    out += buffer;
-}
-
 int stressSection(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     SkippedWords::warnRest("stressSection", "", argc, argv, 1);
     if (sectionUnderTest == nullptr)
@@ -90,7 +83,7 @@ int stressSection(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     const Vector &s = sectionUnderTest->getStressResultant();
     std::string out;
     for (int i = 0; i < s.Size(); i++)
-        appendNumber(out, s(i));
+        appendListNumber(out, s(i));
     Tcl_SetResult(interp, const_cast<char *>(out.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
@@ -103,7 +96,7 @@ int tangSection(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     std::string out;
     for (int i = 0; i < k.noRows(); i++)
         for (int j = 0; j < k.noCols(); j++)
-            appendNumber(out, k(i, j));
+            appendListNumber(out, k(i, j));
     Tcl_SetResult(interp, const_cast<char *>(out.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }

@@ -5,6 +5,7 @@
 
 #include "interpreter/KeywordTables.h"
 #include "interpreter/SkippedWords.h"
+#include "interpreter/ResultFormat.h"
 
 #include <cstdio>
 
@@ -88,9 +89,8 @@ int reportValue(Tcl_Interp *interp, bool stress) {
                       TCL_STATIC);
         return TCL_ERROR;
     }
-    char buffer[40];
-    std::snprintf(buffer, sizeof(buffer), "%.10e", stress ? materialUnderTest->getStress() : materialUnderTest->getTangent());
-    Tcl_SetResult(interp, buffer, TCL_VOLATILE);
+    const std::string text = numberText(stress ? materialUnderTest->getStress() : materialUnderTest->getTangent());
+    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
 
