@@ -12,6 +12,7 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 
 static void setResult(Tcl_Interp *interp, const std::string &text) {
     Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
@@ -50,6 +51,7 @@ static int nodeResponseQuery(const NodeQuery &q, Tcl_Interp *interp, int argc, c
         errorStream << "WARNING " << q.name << " - no node with tag " << tag << " in the domain\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(q.name, tag, argc, argv, 3);
     std::string text;
     if (dof <= 0) {
         appendAll(text, *values);
@@ -116,6 +118,7 @@ int TclCommand_nodeResponse(ClientData, Tcl_Interp *interp, int argc, const char
                     << " outside 1 to " << values->Size() << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("nodeResponse", tag, argc, argv, 4);
     std::string text;
     appendFormatted(text, "%35.20f", (*values)(dof - 1));
     setResult(interp, text);
@@ -155,6 +158,7 @@ int TclCommand_nodeEigenvector(ClientData, Tcl_Interp *interp, int argc, const c
         errorStream << "WARNING nodeEigenvector nodeTag? dof? - eigenvecor too large\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("nodeEigenvector", tag, argc, argv, 4);
     std::string text;
     if (dof <= 0) {
         for (int i = 0; i < vectors.noRows(); i++)
@@ -198,6 +202,7 @@ int TclCommand_nodeCoord(ClientData, Tcl_Interp *interp, int argc, const char **
         errorStream << "WARNING nodeCoord - no node with tag " << tag << " in the domain\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("nodeCoord", tag, argc, argv, 3);
     const Vector &crd = node->getCoordinates();
     std::string text;
     if (dim < 0)
@@ -231,6 +236,7 @@ int TclCommand_nodeMass(ClientData, Tcl_Interp *interp, int argc, const char **a
         errorStream << "WARNING nodeMass dof " << dof << " not in range" << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("nodeMass", tag, argc, argv, 3);
     const Matrix &mass = node->getMass();
     std::string text;
     appendFormatted(text, "%f", mass(dof - 1, dof - 1));
@@ -238,7 +244,8 @@ int TclCommand_nodeMass(ClientData, Tcl_Interp *interp, int argc, const char **a
     return TCL_OK;
 }
 
-int TclCommand_nodeBounds(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_nodeBounds(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("nodeBounds", "", argc, argv, 1);
     const Vector &bounds = theDomain.getBounds();
     std::string text;
     for (int i = 0; i < 6; i++)
@@ -250,5 +257,6 @@ int TclCommand_nodeBounds(ClientData, Tcl_Interp *interp, int, const char **) {
 int TclCommand_reactions(ClientData, Tcl_Interp *, int argc, const char **argv) {
     int flag = argc == 2 && strcmp(argv[1], "-incIneria") == 0 ? 1 : 0;
     theDomain.computeNodalReactions(flag);
+    SkippedWords::warnRest("reactions", "", argc, argv, 1 + flag);
     return TCL_OK;
 }

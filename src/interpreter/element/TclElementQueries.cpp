@@ -13,6 +13,7 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "recorder/Response.h"
 
 static void setResult(Tcl_Interp *interp, const std::string &text) {
@@ -50,6 +51,7 @@ int TclCommand_eleForce(ClientData, Tcl_Interp *interp, int argc, const char **a
     Element *element = queriedElement("eleForce", tag);
     if (element == nullptr)
         return TCL_ERROR;
+    SkippedWords::warnRest("eleForce", tag, argc, argv, 3);
     const Vector &force = element->getResistingForce();
     std::string text;
     if (dof <= 0) {
@@ -116,6 +118,7 @@ int TclCommand_eleNodes(ClientData, Tcl_Interp *interp, int argc, const char **a
         return TCL_ERROR;
     }
     Element *element = theDomain.getElement(tag);
+    SkippedWords::warnRest("eleNodes", tag, argc, argv, 2);
     std::string text;
     if (element != nullptr) {
         const ID &nodes = element->getNodeTags();
@@ -161,6 +164,7 @@ static int sectionQuery(const SectionQuery &q, Tcl_Interp *interp, int argc, con
         errorStream << "WARNING " << q.name << " element with tag " << tag << " not found in domain \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(q.name, tag, argc, argv, needed);
     DummyStream dummy;
     Response *response = nullptr;
     if (q.withDof) {
