@@ -108,6 +108,14 @@ std::map<std::string, std::string> filesOf(const std::string &dir) {
 
 // The record files a store's manifest names (the generation that holds each), with the
 // manifest and the lock: what a save must not change unless it completes.
+// The side files among a directory's files.
+int sideFilesOf(const std::string &dir) {
+    int n = 0;
+    for (const auto &kv : filesOf(dir))
+        n += kv.first.find(FileDatastore::replacementSuffix) != std::string::npos;
+    return n;
+}
+
 std::map<std::string, std::string> namedFilesOf(const std::string &dir, const std::string &baseName) {
     std::map<std::string, std::string> all = filesOf(dir), named;
     const std::string manifest = all[baseName + ".MANIFEST"];
@@ -127,7 +135,8 @@ void copyDirectory(const std::string &from, const std::string &to) {
 }
 
 // A file datastore that acts at its n-th record write (counted from 1 over every ID, Vector
-// and Matrix written): it fails that write, or runs an action before it.
+// and Matrix written): it fails that write, or runs an action before it. It counts the renames
+// that bring a save's files to their names, and runs atRename(k) before the k-th.
 class StoppingDatastore : public FileDatastore {
   public:
     StoppingDatastore(const std::string &base, Domain &d, FEM_ObjectBroker &b, int at, bool failAt,
@@ -148,6 +157,16 @@ class StoppingDatastore : public FileDatastore {
     }
     int sendMatrix(int dbTag, int commitTag, const Matrix &m, ChannelAddress *a = nullptr) override {
         return stop() ? -1 : FileDatastore::sendMatrix(dbTag, commitTag, m, a);
+    }
+    int renames = 0;
+    std::function<void(int)> atRename;
+
+  protected:
+    bool replaceFile(const std::string &from, const std::string &to) override {
+        ++renames;
+        if (atRename)
+            atRename(renames);
+        return FileDatastore::replaceFile(from, to);
     }
 
   private:
@@ -271,12 +290,11 @@ TEST_F(InterruptedSaveTest, BadInputFailedSaveLeavesTheStoreAsItWasAndTheNextSav
   }
 }
 
-// A store of the first format, whose manifest named every file by its own name and whose save
-// renamed a rebuilt <file>.new over the file after the manifest: one stopped before those renames
-// (forged here from the stores before and after a complete save) restores the new save, from the
-// .new files where the files still hold the old one. The next save completes the renames and
-// writes the present format, and both commits restore.
-TEST_F(InterruptedSaveTest, BadInputStoreOfTheFirstFormatStoppedBeforeItsRenamesRestoresTheNewSave) {
+// A store of the second format, written by earlier builds, whose manifest named the generation
+// that holds each file: a re-save there left its records in <file>.new (forged here from the
+// stores of two complete saves). It restores the later save, and the next save, of another
+// commit, brings every file to its own name: no side file remains, and both commits restore.
+TEST_F(InterruptedSaveTest, BadInputStoreOfTheSecondFormatRestoresAndIsBroughtToTheNames) {
     Domain live;
     saveFirst(live, 5);
     placeAll(live, 2.0);
@@ -284,22 +302,26 @@ TEST_F(InterruptedSaveTest, BadInputStoreOfTheFirstFormatStoppedBeforeItsRenames
         FileDatastore second(base().c_str(), live, broker);
         ASSERT_EQ(second.commitState(1), 1);
     }
-    const auto oldFiles = filesOf(dir + "/saved");
-    std::string manifest = filesOf(store())["db.MANIFEST"];
+    const auto oldFiles = filesOf(dir + "/saved"), newFiles = filesOf(store());
+    std::string manifest = newFiles.at("db.MANIFEST");
     const std::string suffix = FileDatastore::replacementSuffix;
     int sideFiles = 0;
-    for (size_t at = manifest.find(suffix + " "); at != std::string::npos; at = manifest.find(suffix + " ")) {
-        // the file's name in the first format; the file itself still holds the earlier save
-        const size_t begin = manifest.rfind("file ", at) + 5;
-        const std::string name = "db." + manifest.substr(begin, at - begin);
-        put(store() + "/" + name, oldFiles.at(name));
-        manifest.erase(at, suffix.size());
+    for (const auto &kv : newFiles) {
+        if (kv.first == "db.MANIFEST" || kv.first == "db.LOCK" || oldFiles.at(kv.first) == kv.second)
+            continue;
+        // the later save beside the name, the earlier one under it
+        put(store() + "/" + kv.first + suffix, kv.second);
+        put(store() + "/" + kv.first, oldFiles.at(kv.first));
+        const std::string listed = "file " + kv.first.substr(3) + " ";
+        const size_t at = manifest.find(listed);
+        ASSERT_NE(at, std::string::npos) << kv.first;
+        manifest.insert(at + listed.size() - 1, suffix);
         sideFiles++;
     }
     ASSERT_GT(sideFiles, 0);  // the nodes' records at least
-    const std::string present = "tremvale-file-datastore 2\n", first = "tremvale-file-datastore 1\n";
+    const std::string present = "tremvale-file-datastore 1\n", second = "tremvale-file-datastore 2\n";
     ASSERT_EQ(manifest.compare(0, present.size(), present), 0) << manifest;
-    manifest.replace(0, present.size(), first);
+    manifest.replace(0, present.size(), second);
     put(base() + ".MANIFEST", manifest);
     Restored r = restoreFrom(base(), 1);
     EXPECT_EQ(r.rc, 0);
@@ -308,9 +330,122 @@ TEST_F(InterruptedSaveTest, BadInputStoreOfTheFirstFormatStoppedBeforeItsRenames
     placeAll(live, 4.0);
     FileDatastore third(base().c_str(), live, broker);
     ASSERT_EQ(third.commitState(2), 2);
-    EXPECT_EQ(filesOf(store())["db.MANIFEST"].compare(0, present.size(), present), 0);
+    const auto after = filesOf(store());
+    EXPECT_EQ(after.at("db.MANIFEST").compare(0, present.size(), present), 0);
+    for (const auto &kv : after)
+        EXPECT_EQ(kv.first.find(suffix), std::string::npos) << kv.first << " remains";
     EXPECT_EQ(restoreFrom(base(), 1).u, 2.0);
     EXPECT_EQ(restoreFrom(base(), 2).u, 4.0);
+}
+
+// A re-save stopped at each of the renames that bring its files to their names, after its
+// manifest names the new save: what is on disk then restores the new save whole, from the side
+// files where the names still hold the earlier save. A further save into that store first
+// completes the renames, and leaves no side file; the save that went on left none either.
+TEST_F(InterruptedSaveTest, BadInputReSaveStoppedBetweenItsRenamesRestoresTheNewSave) {
+    Domain live;
+    saveFirst(live, 40);
+    placeAll(live, 2.0);
+    copyDirectory(store(), dir + "/count");
+    int renames = 0;
+    {
+        StoppingDatastore counter(dir + "/count/db", live, broker, 0, false);
+        ASSERT_EQ(counter.commitState(1), 1);
+        renames = counter.renames;
+    }
+    ASSERT_GT(renames, 3);
+    const std::string killed = dir + "/killed";
+    for (int k = 1; k <= renames; k++) {
+        SCOPED_TRACE("stopped at rename " + std::to_string(k) + " of " + std::to_string(renames));
+        copyDirectory(dir + "/saved", store());
+        StoppingDatastore saving(base(), live, broker, 0, false);
+        saving.atRename = [&](int at) {
+            if (at == k)
+                copyDirectory(store(), killed);
+        };
+        ASSERT_EQ(saving.commitState(1), 1);
+        EXPECT_EQ(sideFilesOf(killed), renames - k + 1);
+        EXPECT_EQ(sideFilesOf(store()), 0);
+        Restored stopped = restoreFrom(killed + "/db", 1);
+        EXPECT_EQ(stopped.rc, 0);
+        EXPECT_EQ(stopped.numNodes, 40);
+        EXPECT_EQ(stopped.u, 2.0);
+        EXPECT_EQ(restoreFrom(base(), 1).u, 2.0);
+
+        Domain next;
+        buildLine(next, 3);
+        placeAll(next, 5.0);
+        {
+            FileDatastore after((killed + "/db").c_str(), next, broker);
+            ASSERT_EQ(after.commitState(2), 2);
+        }
+        EXPECT_EQ(sideFilesOf(killed), 0);
+        EXPECT_EQ(restoreFrom(killed + "/db", 1).u, 2.0);
+        EXPECT_EQ(restoreFrom(killed + "/db", 2).u, 5.0);
+    }
+}
+
+// The same with a real kill: a child process saves commit 1, saves it again at another state and
+// kills itself with SIGKILL before the first, a middle and the last of that save's renames. The
+// store then restores the new save whole, and takes a further save that leaves no side file.
+TEST_F(InterruptedSaveTest, BadInputKilledBetweenItsRenamesLeavesTheNewSaveWhole) {
+    const int numNodes = 2000;
+    ASSERT_EQ(system(("mkdir -p '" + store() + "'").c_str()), 0);
+    auto run = [&](int killAt) -> int {  // the renames of the second save when not killed
+        pid_t child = fork();
+        if (child == 0) {
+            Domain d;
+            buildLine(d, numNodes);
+            placeAll(d, 1.0);
+            FEM_ObjectBrokerAllClasses childBroker;
+            StoppingDatastore s(base(), d, childBroker, 0, false);
+            if (s.commitState(1) != 1)
+                _exit(2);
+            placeAll(d, 2.0);
+            s.renames = 0;
+            s.atRename = [killAt](int at) {
+                if (at == killAt)
+                    raise(SIGKILL);
+            };
+            if (s.commitState(1) != 1)
+                _exit(3);
+            _exit(s.renames > 0 && s.renames < 250 ? s.renames : 4);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (killAt > 0) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            return 0;
+        }
+        EXPECT_TRUE(WIFEXITED(status));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+    };
+    ASSERT_EQ(system(("rm -f '" + store() + "'/*").c_str()), 0);
+    const int renames = run(0);
+    ASSERT_GT(renames, 3);
+    EXPECT_EQ(sideFilesOf(store()), 0);
+    for (int killAt : {1, renames / 2, renames}) {
+        SCOPED_TRACE("killed before rename " + std::to_string(killAt) + " of " + std::to_string(renames));
+        ASSERT_EQ(system(("rm -f '" + store() + "'/*").c_str()), 0);
+        run(killAt);
+        EXPECT_EQ(sideFilesOf(store()), renames - killAt + 1);
+        Restored r = restoreFrom(base(), 1);
+        ASSERT_EQ(r.rc, 0);
+        EXPECT_EQ(r.numNodes, numNodes);
+        EXPECT_EQ(r.u, 2.0);
+
+        Domain d;
+        buildLine(d, 3);
+        placeAll(d, 5.0);
+        {
+            FileDatastore after(base().c_str(), d, broker);
+            ASSERT_EQ(after.commitState(1), 1);
+        }
+        EXPECT_EQ(sideFilesOf(store()), 0);
+        Restored again = restoreFrom(base(), 1);
+        EXPECT_EQ(again.numNodes, 3);
+        EXPECT_EQ(again.u, 5.0);
+    }
 }
 
 // A save by another datastore (another run on the same store) between two saves of one
