@@ -3,16 +3,8 @@
 # the refusal names the class that cannot travel (the innermost object that refused, then the
 # component that holds it).
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) store_files.tcl]
 
-proc storeFiles {name} {
-    set out {}
-    foreach f [lsort [glob -nocomplain $name.*]] {
-        set ch [open $f rb]
-        lappend out $f [read $ch]
-        close $ch
-    }
-    return $out
-}
 proc clearStore {name} { foreach f [glob -nocomplain $name.*] { file delete $f } }
 
 # A process of this test: tremvale <this script's child> mode table case store

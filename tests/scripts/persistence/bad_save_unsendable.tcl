@@ -3,6 +3,7 @@
 # it (its files byte for byte, and a new process restores it), and the model goes on as if no save
 # had been asked for.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) store_files.tcl]
 
 # name, the element that cannot be sent (on nodes 1 and 2), its class as the message names it
 set cases {
@@ -22,15 +23,6 @@ proc frame {extra} {
     pattern Plain 1 1 { load 2 1.0 -2.0 0.5 }
     constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
     integrator LoadControl 0.1; analysis Static
-}
-proc storeFiles {name} {
-    set out {}
-    foreach f [lsort [glob -nocomplain $name.*]] {
-        set ch [open $f rb]
-        lappend out $f [read $ch]
-        close $ch
-    }
-    return $out
 }
 proc steps {n} {
     set rows {}
