@@ -422,13 +422,14 @@ int TransformationDOF_Group::setConstrainedDisp(int pass) {
     Node *retainedNode = theDomain != nullptr ? theDomain->getNode(theMP->getRetainedNode()) : nullptr;
     if (retainedNode == nullptr)
         return 0;
+    // u_c = C u_r over every retained DOF: the ones with an equation stand in the retained node's
+    // trial state as well, and leaving them out would drop the motion they reached before the SP
+    // constraint arrived (the increments that follow carry only changes)
     const Vector &other = retainedNode->getTrialDisp();
     const ID &retainedDOF = theMP->getRetainedDOFs();
     for (int j = 0; j < retainedDOF.Size(); j++) {
-        if ((*reducedID)(numFreeNodeDOF + j) < 0) {
-            int dof = retainedDOF(j);
-            (*reducedVector)(numFreeNodeDOF + j) = (dof >= 0 && dof < other.Size()) ? other(dof) : 0.0;
-        }
+        int dof = retainedDOF(j);
+        (*reducedVector)(numFreeNodeDOF + j) = (dof >= 0 && dof < other.Size()) ? other(dof) : 0.0;
     }
     Matrix *T = getTransformation();
     if (T != nullptr) {

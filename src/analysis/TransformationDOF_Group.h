@@ -67,8 +67,8 @@ class TransformationDOF_Group : public DOF_Group {
 
     // Registers an SP constraint on one of the node's DOFs (its DOF gets no equation).
     int registerSP(SP_Constraint &theSP);
-    // pass 1: write the SP values into the node; other passes: write the constrained DOFs that
-    // follow retained DOFs without an equation.
+    // pass 1: write the SP values into the node; other passes, when a retained DOF has no
+    // equation: write the constrained DOFs from the retained node's whole trial displacement.
     int setConstrainedDisp(int pass);
 
     MP_Constraint *getMP() const { return theMP; }

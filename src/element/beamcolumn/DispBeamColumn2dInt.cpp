@@ -566,6 +566,10 @@ int DispBeamColumn2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         Q(a) = state(14 + a);
     }
     valid = true;
+    // received in place, into an element that stays in its Domain (a rollback): the new
+    // transformation is given the end nodes again, as a Domain adding the element would
+    if (Domain *theDomain = getDomain())
+        setDomain(theDomain);
     return 0;
 }
 

@@ -434,13 +434,13 @@ int DispBeamColumn3d::getResponse(int responseID, Information &info) {
         Vector &r = W.elementVector;
         r(0) = fixedEndReactions[0] - q(0);
         r(1) = V + fixedEndReactions[1];
-        r(2) = -Wz + fixedEndReactions[3];
+        r(2) = Wz + fixedEndReactions[3];
         r(3) = -q(5);
         r(4) = q(3);
         r(5) = q(1);
         r(6) = q(0);
         r(7) = fixedEndReactions[2] - V;
-        r(8) = Wz + fixedEndReactions[4];
+        r(8) = -Wz + fixedEndReactions[4];
         r(9) = q(5);
         r(10) = q(4);
         r(11) = q(2);

@@ -234,8 +234,9 @@ const Vector &ElasticBeam3d::getResistingForceIncInertia() {
     return elementVector;
 }
 
-// Local end forces N, Vy, Vz, T, My, Mz at I, then at J.
-void ElasticBeam3d::localForces(double pl[12]) const {
+// Local end forces N, Vy, Vz, T, My, Mz at I, then at J; the local-z shears are FER[3] - zSign Vz
+// and FER[4] + zSign Vz, zSign 1 giving the transformation's (and the printed) forces.
+void ElasticBeam3d::localForces(double pl[12], double zSign) const {
     const double L = ready ? crdTransf->getUndeformedLength() : 1.0;
     const Vector &q = basicForce;
     const double Vy = (q(1) + q(2)) / L;
@@ -243,13 +244,13 @@ void ElasticBeam3d::localForces(double pl[12]) const {
     const double *FER = fixedEndReactions;
     pl[0] = FER[0] - q(0);
     pl[1] = Vy + FER[1];
-    pl[2] = FER[3] - Vz;
+    pl[2] = FER[3] - zSign * Vz;
     pl[3] = -q(5);
     pl[4] = q(3);
     pl[5] = q(1);
     pl[6] = q(0);
     pl[7] = FER[2] - Vy;
-    pl[8] = FER[4] + Vz;
+    pl[8] = FER[4] + zSign * Vz;
     pl[9] = q(5);
     pl[10] = q(4);
     pl[11] = q(2);
@@ -416,9 +417,10 @@ int ElasticBeam3d::getResponse(int responseID, Information &eleInfo) {
     case 2:
         return eleInfo.setVector(Vector(force, 12));
     case 3: {
-        // local end forces, the local-z shears with the sign of the transformation and the printing
+        // local end forces, the local-z shears with the opposite sign of the transformation and the
+        // printing
         double pl[12];
-        localForces(pl);
+        localForces(pl, -1.0);
         for (int k = 0; k < 12; k++)
             elementVector(k) = pl[k];
         return eleInfo.setVector(elementVector);

@@ -74,7 +74,7 @@ class ElasticBeam3d : public Element {
   private:
     void formBasicStiffness(double L);
     void computeBasicForce();
-    void localForces(double pl[12]) const;
+    void localForces(double pl[12], double zSign = 1.0) const;
 
     double A, E, G, Jx, Iy, Iz;
     double rho;

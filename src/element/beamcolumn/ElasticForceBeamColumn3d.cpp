@@ -489,13 +489,13 @@ int ElasticForceBeamColumn3d::getResponse(int responseID, Information &info) {
         Vector &r = W.force;
         r(0) = p0[0] - q(0);
         r(1) = Vy + p0[1];
-        r(2) = -Vz + p0[3];
+        r(2) = p0[3] + Vz;
         r(3) = -q(5);
         r(4) = q(3);
         r(5) = q(1);
         r(6) = q(0);
         r(7) = p0[2] - Vy;
-        r(8) = Vz + p0[4];
+        r(8) = p0[4] - Vz;
         r(9) = q(5);
         r(10) = q(4);
         r(11) = q(2);

@@ -482,7 +482,8 @@ int ForceBeamColumn3d::getResponse(int responseID, Information &info) {
     case 1:
         return info.setVector(getResistingForce());
     case 2: {
-        // local end forces: local-z shears with the sign of the transformation's local forces
+        // local end forces; the local-z shears are p0 + W at I and p0 - W at J with W = (MyI + MyJ) / L,
+        // the opposite sign of the transformation's local forces and of Print
         double p0[5];
         memberLoadReactions(p0);
         const double Vy = (q(1) + q(2)) / L;
@@ -490,13 +491,13 @@ int ForceBeamColumn3d::getResponse(int responseID, Information &info) {
         Vector &r = W.resultVector;
         r(0) = p0[0] - q(0);
         r(1) = Vy + p0[1];
-        r(2) = -Vz + p0[3];
+        r(2) = p0[3] + Vz;
         r(3) = -q(5);
         r(4) = q(3);
         r(5) = q(1);
         r(6) = q(0);
         r(7) = p0[2] - Vy;
-        r(8) = Vz + p0[4];
+        r(8) = p0[4] - Vz;
         r(9) = q(5);
         r(10) = q(4);
         r(11) = q(2);

@@ -530,5 +530,9 @@ int LinearCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     }
     for (int i = 0; i < 3; i++) R[2][i] = vxz[i] = data(20 + i);
     startDispChecked = true;
+    // received in place (a rollback: the element keeps its nodes and does not initialize again):
+    // the axes and the length are formed again from the nodes and the received plane vector, as
+    // the first initialize formed them, since row 2 of R holds the plane vector until then
+    if (nodeI != nullptr && nodeJ != nullptr && initialize(nodeI, nodeJ) != 0) return -1;
     return res;
 }

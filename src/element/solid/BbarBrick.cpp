@@ -91,6 +91,19 @@ const double (&BbarBrick::keptMeanShape())[4][8] {
     return meanShape;
 }
 
+int BbarBrick::commitState() {
+    if (!pointStatesCurrent && hasMaterials())
+        formForceAndTangent(false);
+    return Brick::commitState();
+}
+
+// The stresses (3) and strains (4) of the points are those of the nodes' trial displacements.
+int BbarBrick::getResponse(int responseID, Information &eleInfo) {
+    if ((responseID == 3 || responseID == 4) && !pointStatesCurrent && hasMaterials())
+        formForceAndTangent(false);
+    return Brick::getResponse(responseID, eleInfo);
+}
+
 void BbarBrick::formForceAndTangent(bool tangent) {
     static Vector eps(6);
     const PointTables &t = pointTables();
@@ -102,6 +115,7 @@ void BbarBrick::formForceAndTangent(bool tangent) {
     gatherDisplacements(u);
     const double *b = bodyForce.current();
     double B[8][6][3];
+    pointStatesCurrent = true;
     for (int k = 0; k < 8; k++) {
         const double dV = t.dV[k];
         for (int a = 0; a < 8; a++)

@@ -244,6 +244,8 @@ void EnhancedQuad::setDomain(Domain *theDomain) {
 }
 
 int EnhancedQuad::commitState() {
+    if (!pointStatesCurrent)
+        formForceAndTangent(false);
     int result = Element::commitState();
     if (result != 0)
         errorStream << "EnhancedQuad::commitState () - failed in base class";
@@ -322,6 +324,7 @@ void EnhancedQuad::formForceAndTangent(bool tangent) {
         if (!(norm > 1.0e-8) && passes >= 2)
             break;
     }
+    pointStatesCurrent = true;
     // assembly from the state of the last pass
     workForce.Zero();
     for (int i = 0; i < 4; i++) {
@@ -489,6 +492,8 @@ int EnhancedQuad::getResponse(int responseID, Information &eleInfo) {
         return eleInfo.setVector(getResistingForce());
     if (responseID == 3) {
         static Vector stresses(12);
+        if (!pointStatesCurrent)
+            formForceAndTangent(false);
         for (int i = 0; i < 4; i++) {
             const Vector &s = materials[i]->getStress();
             for (int c = 0; c < 3; c++)

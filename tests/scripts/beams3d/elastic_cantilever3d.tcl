@@ -52,9 +52,9 @@ checkClose [lindex $q 3] -200.0 1e-8 "basic My at I (tip Pz = -2)"
 checkClose [lindex $q 5] 3.0 1e-10 "basic torque"
 set f [eleResponse 1 localForce]
 checkClose [lindex $f 1] -1.0 1e-10 "local Vy at I balances the tip load"
-checkClose [lindex $f 2] 2.0 1e-10 "local Vz at I balances the tip load"
+checkClose [lindex $f 2] -2.0 1e-10 "local Vz at I: W = MyI / L"
 checkClose [lindex $f 3] -3.0 1e-10 "local torque at I"
-checkClose [lindex $f 8] -2.0 1e-10 "local Vz at J equals the tip load"
+checkClose [lindex $f 8] 2.0 1e-10 "local Vz at J: -W, minus the tip load"
 # fixed-fixed-like inflection: a cantilever's moments vanish at the tip, so the inflection point is at L
 set ip [eleResponse 1 inflectionPoint]
 checkClose [lindex $ip 0] 100.0 1e-9 "inflection point of the z moments at the tip"

@@ -41,12 +41,13 @@ set c [expr {sqrt(3.0)/2}]; set s 0.5
 cantilever [list 0 -0.5 $c] 100 0 0 {0 1 0 0 0 0}
 checkClose [nodeDisp 2 2] [expr {$f*($c*$c/$Iz + $s*$s/$Iy)}] 1e-10 "skewed axes: uy"
 checkClose [nodeDisp 2 3] [expr {$f*$c*$s*(1/$Iz - 1/$Iy)}] 1e-10 "skewed axes: uz coupling"
-# local end forces: at J they are F in local axes (y . F = c, z . F = -s), at I the opposite
+# local end forces: the y shears are F in local axes at J (y . F = c) and the opposite at I; the z
+# shears carry W = (MyI + MyJ) / L with the other sign (z . F = -s, so +s at J and -s at I)
 set lf [eleResponse 1 localForce]
 checkClose [lindex $lf 1] [expr {-$c}] 1e-10 "local Vy at I"
-checkClose [lindex $lf 2] $s 1e-10 "local Vz at I, sign of the transformation"
+checkClose [lindex $lf 2] [expr {-$s}] 1e-10 "local Vz at I, W"
 checkClose [lindex $lf 7] $c 1e-10 "local Vy at J"
-checkClose [lindex $lf 8] [expr {-$s}] 1e-10 "local Vz at J"
+checkClose [lindex $lf 8] $s 1e-10 "local Vz at J, -W"
 reactions
 checkClose [nodeReaction 1 2] -1.0 1e-10 "reaction balances Fy"
 checkClose [nodeReaction 1 6] -100.0 1e-10 "base moment about Z"

@@ -127,9 +127,10 @@ TEST(ElasticBeam3d, MemberLoadsAndLocalForceSign) {
     EXPECT_EQ(t.beam->addLoad(&temp, 1.0), -1);
 }
 
-TEST(ElasticBeam3d, LocalForceResponseAgreesWithTheGlobalForces) {
-    // bending about local y (Fz at the tip): the local z shears of the response have the sign of the
-    // transformation, so that at end J they equal the global Z force
+TEST(ElasticBeam3d, LocalForceResponseTurnsTheLocalZShears) {
+    // bending about local y (Fz at the tip): the local z shears of the response carry W = (MyI + MyJ) / L
+    // with the other sign than the transformation's forces, so that at end J they are minus the
+    // global Z force, while the local y shears and the moments agree with the transformation
     Space s(1.0);
     Node *tip = s.domain.getNode(2);
     Vector u(6);
@@ -143,6 +144,8 @@ TEST(ElasticBeam3d, LocalForceResponseAgreesWithTheGlobalForces) {
     info.setVector(Vector(12));
     ASSERT_EQ(s.beam->getResponse(3, info), 0);
     const Vector &local = *info.theVector;
-    EXPECT_NEAR(local(8), Fz, 1e-12);
-    EXPECT_NEAR(local(2), -Fz, 1e-12);
+    EXPECT_NEAR(local(8), -Fz, 1e-12);
+    EXPECT_NEAR(local(2), Fz, 1e-12);
+    EXPECT_NEAR(local(4), global(4), 1e-12);
+    EXPECT_NEAR(local(10), global(10), 1e-12);
 }
