@@ -210,10 +210,10 @@ bool writeAll(int fd, const char *data, size_t bytes) {
 }
 }  // namespace
 
-// A save writes a file the manifest does not list under its own name and a listed one into its
-// other generation, from the start: the bytes there are overwritten, not cut first, and the
-// file is cut to its new length when it closes (a file emptied and refilled costs the file
-// system far more than one overwritten). The file is opened when its first bytes go out.
+// A save writes a file the manifest does not list under its own name and a listed one beside it
+// (its .new file; a store of the second format that holds a file there gets it under its name),
+// from the start: bytes a stopped save left there are overwritten, not cut first, and the file
+// is cut to its new length when it closes. The file is opened when its first bytes go out.
 int FileDatastore::beginSaveFile(Family family, int n, int commitTag, FileEntry &entry) {
     const size_t recordSize = recordBytes(family, n);
     const std::string name = recordName(family, n, commitTag);

@@ -350,7 +350,7 @@ TEST_F(FileDatastoreTest, BadInputSecondWriteOfOneKeyFailsTheSave) {
     FileDatastore store(base().c_str(), model, broker);
     model.secondTag = 4;
     EXPECT_EQ(store.commitState(2), 2);
-    EXPECT_EQ(store.commitState(2), 2);  // saving the same commit again writes its other generation
+    EXPECT_EQ(store.commitState(2), 2);  // saving the same commit again writes beside its files
     EXPECT_EQ(contents(namedFile("VECs.2.2")).size(), 4u + 2 * 20);
 
     model.secondTag = 3;

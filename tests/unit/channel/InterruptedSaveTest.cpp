@@ -106,8 +106,6 @@ std::map<std::string, std::string> filesOf(const std::string &dir) {
     return files;
 }
 
-// The record files a store's manifest names (the generation that holds each), with the
-// manifest and the lock: what a save must not change unless it completes.
 // The side files among a directory's files.
 int sideFilesOf(const std::string &dir) {
     int n = 0;
@@ -116,6 +114,8 @@ int sideFilesOf(const std::string &dir) {
     return n;
 }
 
+// The record files a store's manifest names, with the manifest and the lock: what a save must
+// not change unless it completes.
 std::map<std::string, std::string> namedFilesOf(const std::string &dir, const std::string &baseName) {
     std::map<std::string, std::string> all = filesOf(dir), named;
     const std::string manifest = all[baseName + ".MANIFEST"];
@@ -188,8 +188,7 @@ class InterruptedSaveTest : public StreamFiles {
   protected:
     std::string store() const { return dir + "/store"; }
     std::string base() const { return store() + "/db"; }
-    // the store of commit 1 at u = 1 (numNodes nodes), kept as dir/saved; saved twice, the
-    // second generation of each file holds it
+    // the store of commit 1 at u = 1 (numNodes nodes), kept as dir/saved (saved once, or again)
     void saveFirst(Domain &live, int numNodes, int times = 1) {
         ASSERT_EQ(system(("rm -rf '" + store() + "' && mkdir -p '" + store() + "'").c_str()), 0);
         buildLine(live, numNodes);
@@ -213,7 +212,7 @@ class InterruptedSaveTest : public StreamFiles {
 // A second save of commit 1 stopped at sixty points spread over its record writes (the model
 // is large enough that the stream buffers reach the files during the save): what is on disk at
 // that moment restores commit 1 at its first state, whole; the save that goes on gives the second.
-// Both ways: into the side files, and from them back into the files themselves.
+// After one earlier save and after two.
 TEST_F(InterruptedSaveTest, BadInputReSaveStoppedAtAnyRecordLeavesTheEarlierSaveWhole) {
   for (int earlierSaves : {1, 2}) {
     SCOPED_TRACE(std::to_string(earlierSaves) + " earlier saves");
@@ -247,8 +246,8 @@ TEST_F(InterruptedSaveTest, BadInputReSaveStoppedAtAnyRecordLeavesTheEarlierSave
 // A save that fails at any record (a class that refuses, a full disk) removes what it wrote:
 // the store is the earlier one, byte for byte, and restores. Its model had changed (a node and
 // a beam more), so its component lists went to the refused save; the next save sends them again.
-// After a second save the failed one writes into the generations the manifest does not name:
-// those it touched are removed, the rest of the store is as it was.
+// After a second save the failed one writes beside the files the manifest names: what it wrote
+// is removed, the rest of the store is as it was.
 TEST_F(InterruptedSaveTest, BadInputFailedSaveLeavesTheStoreAsItWasAndTheNextSaveWhole) {
   for (int earlierSaves : {1, 2}) {
     SCOPED_TRACE(std::to_string(earlierSaves) + " earlier saves");
@@ -449,8 +448,8 @@ TEST_F(InterruptedSaveTest, BadInputKilledBetweenItsRenamesLeavesTheNewSaveWhole
 }
 
 // A save by another datastore (another run on the same store) between two saves of one
-// datastore changes which generation holds the store: the next save of the first sees it, and
-// stopped midway leaves the other's save whole.
+// datastore changes what the store holds: the next save of the first sees it, and stopped midway
+// leaves the other's save whole.
 TEST_F(InterruptedSaveTest, BadInputReSaveAfterAnotherDatastoresSaveLeavesThatSaveWhole) {
     Domain live;
     ASSERT_EQ(system(("mkdir -p '" + store() + "'").c_str()), 0);
@@ -529,7 +528,7 @@ TEST_F(InterruptedSaveTest, BadInputKilledReSaveLeavesTheOldOrTheNewSaveWhole) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         return took;
     };
-    // one earlier save: the killed one writes the side files; two: the files themselves again
+    // after one earlier save and after two (the second brought to the names by its renames)
     for (earlierSaves = 1; earlierSaves <= 2; earlierSaves++) {
     ASSERT_EQ(system(("rm -f '" + store() + "'/*").c_str()), 0);
     const double saveSeconds = run(-1);
