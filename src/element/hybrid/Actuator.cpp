@@ -310,9 +310,6 @@ void Actuator::Print(TVL_Stream &s, int flag) {
 // Record: a Vector of 6 (tag, numDIM, numDOF, EA, ipPort, the mass per unit length), then the node
 // tags, both under the element's database tag.
 int Actuator::sendSelf(int commitTag, Channel &channel) {
-    // its state is its controller's: a database would restore the element without it
-    if (channel.isDatastore())
-        return channel.refuseRecord("element", getTag(), classTypeName(), "a hybrid element's state is its peer's, which no database holds");
     static Vector data(6);
     data(0) = getTag();
     data(1) = numDIM;

@@ -235,9 +235,6 @@ void Adapter::Print(TVL_Stream &s, int flag) {
 // tag of the DOF lists and the mass matrix, then each DOF list's length), the node tags, kb; under
 // the second database tag the DOF lists one after the other and the mass matrix.
 int Adapter::sendSelf(int commitTag, Channel &channel) {
-    // its state is its controller's: a database would restore the element without it
-    if (channel.isDatastore())
-        return channel.refuseRecord("element", getTag(), classTypeName(), "a hybrid element's state is its peer's, which no database holds");
     static std::vector<int> headStore, listStore;
     const int dbTag = getDbTag();
     if (listDbTag == 0)

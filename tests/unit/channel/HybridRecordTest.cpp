@@ -1,7 +1,7 @@
 // Records of the hybrid elements. Those served by an outside experimental-control program are
 // received into an element as it stands (the object broker makes none), which takes every value of
-// the record and refuses a record of another shape; a database does not take them. The copy of
-// another element has no state of its own and travels whole, to a database too.
+// the record and refuses a record of another shape; a save refuses a model that holds one. The copy
+// of another element has no state of its own and travels whole, to a database too.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -770,6 +770,6 @@ foreach {keywords server} {
         element truss 2 1 2 1.0 9
         $server
     " {} {} -steps {0 0} -remote "" \
-        -refused {save "the hybrid server elements cannot be saved to a database, their state is their controller's"} \
-        -says {*element 1 (A[cd]*) cannot be saved: a hybrid element's state is its peer's*}
+        -refused {save "the hybrid server elements are received only into an element as it stands, the broker makes none"} \
+        -says {*element 1 (A[cd]*) cannot be saved: a restore cannot make its class from a record*}
 }
