@@ -82,7 +82,7 @@ foreach {what forgery message} {
 } {
     set out [runChild $forgery]
     check {[string first END $out] >= 0} "$what: the child ran to its end: $out"
-    check {[string first "REFUSED 1 RESULT<$message" $out] >= 0} "$what: restore is a Tcl error naming the field: $out"
+    check {[string first "REFUSED 1 RESULT<restore: $message" $out] >= 0} "$what: restore is a Tcl error naming the field: $out"
     check {[regexp {KEPT 1 DISP\s+(\S+)\s+FORCE\s+(\S+)} $out -> disp force]} "$what: the model kept its state: $out"
     checkClose $disp 0.010 1e-12 "$what: the spring kept its displacement"
     checkClose $force $at010 1e-9 "$what: the bar still yields at 0.010"
