@@ -40,7 +40,7 @@ for ((r = 1; r <= rounds; r++)); do
   rc=0
   ctest --test-dir "$build" "${label[@]}" -R "$regex" -j $((2 * cores)) --timeout 900 --output-on-failure \
     >"$build/test-under-load-$r.log" 2>&1 || rc=$?
-  grep -E '^[0-9]+% tests passed|tests failed out of|^\s+[0-9]+ - ' "$build/test-under-load-$r.log" || true
+  grep -E '^[0-9]+% tests passed|tests failed out of|^The following tests|^\s+[0-9]+ - ' "$build/test-under-load-$r.log" || true
   echo "== round $r: ctest status $rc, $((SECONDS - start)) s, load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
   [ "$rc" -eq 0 ] || failed=1
 done
