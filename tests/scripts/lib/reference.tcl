@@ -498,13 +498,14 @@ proc referenceModelCode {ref name} {
 
 # The script that runs a paragraph: the model's lines, then each command of the paragraph under
 # a catch that writes "@@ line status" (status 0 or 1) and, for a failure, the message; a command
-# marked "# fails" must fail, every other must succeed, and the first that does not ends the run.
+# marked "# fails" must fail, every other must succeed; the run ends with status 3 when one did not.
 proc referenceScript {ref script} {
     lassign $script first model code
     set out "proc @@ {line fails script} {\n"
     append out "    set rc \[catch {uplevel #0 \$script} msg\]\n"
     append out "    puts \"@@ \$line \$rc \[string map {\\n { }} \$msg\]\"; flush stdout\n"
-    append out "    if {\$rc != 0 && !\$fails || \$rc == 0 && \$fails} { exit 3 }\n}\n"
+    append out "    if {\$rc != 0 && !\$fails || \$rc == 0 && \$fails} { set ::referenceWrong 1 }\n}\n"
+    append out "set ::referenceWrong 0\n"
     append out [referenceModelCode $ref $model] "\n"
     set piece ""; set line $first; set start $first; set fails 0
     foreach l [split $code "\n"] {
@@ -519,6 +520,7 @@ proc referenceScript {ref script} {
         append out "@@ $start $fails [list $piece]\n"
         set piece ""; set fails 0
     }
+    append out "if {\$::referenceWrong} { exit 3 }\n"
     return $out
 }
 
@@ -624,11 +626,13 @@ proc referenceJudge {script output done} {
         }
     }
     if {$status == 3} {
+        set failed {}
         foreach {line r} $ran {
             lassign $r rc msg
-            if {$rc != 0 && $line ni [lmap fp $fails {lindex $fp 0}]} {
-                lappend problems "$where: the command at line $line failed: $msg\n$output"
-            }
+            if {$rc != 0 && $line ni [lmap fp $fails {lindex $fp 0}]} { lappend failed $line }
+        }
+        if {[llength $failed] > 0} {
+            lappend problems "$where: the commands at lines [join $failed {, }] failed:\n$output"
         }
     } elseif {$status != 0} {
         # an `exit` example ends the run with its own status
