@@ -369,10 +369,10 @@ proc referenceWords {command} {
 }
 
 # The words of an example command that an entry's forms read, or "" when the command is not one
-# of the entry's: the whole command (the keyword its first word for a command family, its second
-# for a type family), the words from the load type after `-type` of an `eleLoad`, the words from
-# the rule word of a beam-column's rule form.
-proc referenceExampleWords {family keys words} {
+# of the entry's: the whole command (the keyword its first word for a command family; for a type
+# family its second, after the command word of the entry's forms), the words from the load type
+# after `-type` of an `eleLoad`, the words from the rule word of a beam-column's rule form.
+proc referenceExampleWords {family keys words commands} {
     if {[string match "*commands" $family]} {
         return [expr {[lindex $words 0] in $keys ? $words : ""}]
     }
@@ -388,7 +388,7 @@ proc referenceExampleWords {family keys words} {
             return [lrange $words 6 end]
         }
     }
-    return [expr {[lindex $words 1] in $keys ? $words : ""}]
+    return [expr {[lindex $words 0] in $commands && [lindex $words 1] in $keys ? $words : ""}]
 }
 
 # The forms of an entry, those of the entry it names ("the words of `X`") when it has none.
@@ -433,11 +433,12 @@ proc referenceCheck {ref families} {
         set forms [referenceEntryForms $ref $entry]
         if {[llength $forms] == 0} { lappend problems "$where: no word form" ; continue }
         set head [referenceHeadSize $family]
+        set commands [lsort -unique [lmap form $forms {lindex $form 0}]]
         set examples 0
         foreach b $blocks {
             foreach c [referenceCommands [dict get $b code] [dict get $b line]] {
                 lassign $c line words
-                set own [referenceExampleWords $family [dict get $entry keys] $words]
+                set own [referenceExampleWords $family [dict get $entry keys] $words $commands]
                 if {$own eq ""} continue
                 incr examples
                 set ok 0
