@@ -124,12 +124,17 @@ proc referenceRead {file} {
 
 # The word forms of an entry: its code spans that begin with its command word (`element` for the
 # element family, the keyword for a command family, ...), a span "... words" continuing the form
-# before it. Returns a list of token lists.
+# before it, and a braced span "{keyword words}", a definition given in place of a word (a series
+# in a pattern), which stands as the form "{} keyword words". Returns a list of token lists.
 proc referenceForms {family keys text} {
     set forms {}
     set previous {}
     foreach span [referenceSpans $text] {
         set span [string trim [string map {\\| |} $span]]
+        if {[regexp {^\{(.*)\}$} $span -> inner] && [lindex [referenceTokens $inner] 0] in $keys} {
+            lappend forms [linsert [referenceTokens $inner] 0 "{}"]
+            continue
+        }
         set tokens [referenceTokens $span]
         if {[llength $tokens] == 0} continue
         set first [lindex $tokens 0]
@@ -388,6 +393,7 @@ proc referenceExampleWords {family keys words commands} {
             return [lrange $words 6 end]
         }
     }
+    if {"{}" in $commands && [lindex $words 0] in $keys} { return [linsert $words 0 "{}"] }
     return [expr {[lindex $words 0] in $commands && [lindex $words 1] in $keys ? $words : ""}]
 }
 
