@@ -10,7 +10,9 @@
 #     own, run by the program after the lines of its model (the blocks marked <!-- model: NAME
 #     --> at the end of the reference), in a folder of its own. Every command must succeed, except
 #     one that a comment line "# fails: PATTERN" precedes: it must fail, with output that matches
-#     the glob PATTERN, so that the refusal an entry describes is the refusal the parser gives.
+#     the glob PATTERN, so that the refusal an entry describes is the refusal the parser gives. A
+#     command after "# wrong: PATTERN" shows a mistake: it must fail so, and is no example of its
+#     entry's words (it is not held against the forms).
 # Every entry must have at least one example.
 #
 #   referenceRead file            -> the parsed reference (a dict)
@@ -442,7 +444,7 @@ proc referenceCheck {ref families} {
         set commands [lsort -unique [lmap form $forms {lindex $form 0}]]
         set examples 0
         foreach b $blocks {
-            foreach c [referenceCommands [dict get $b code] [dict get $b line]] {
+            foreach c [referenceCommands [referenceWithoutWrong [dict get $b code]] [dict get $b line]] {
                 lassign $c line words
                 set own [referenceExampleWords $family [dict get $entry keys] $words $commands]
                 if {$own eq ""} continue
@@ -474,6 +476,25 @@ proc referenceCheck {ref families} {
         lappend scripts {*}[referenceParagraphs $b]
     }
     return [list $problems $scripts $count]
+}
+
+# The code with the commands that follow a "# wrong:" line blanked (the lines stay, so that the
+# line numbers do).
+proc referenceWithoutWrong {code} {
+    set out {}
+    set blanking 0
+    set piece ""
+    foreach l [split $code "\n"] {
+        if {$blanking} {
+            append piece $l "\n"
+            lappend out ""
+            if {[info complete $piece]} { set blanking 0; set piece "" }
+            continue
+        }
+        if {[regexp {^\s*# wrong: } $l]} { set blanking 1 }
+        lappend out $l
+    }
+    return [join $out "\n"]
 }
 
 # The paragraphs of a block, as scripts {line model code fails}.
@@ -518,7 +539,7 @@ proc referenceScript {ref script} {
     foreach l [split $code "\n"] {
         if {$piece eq ""} {
             set start $line
-            if {[regexp {^\s*# fails: } $l]} { set fails 1; incr line; continue }
+            if {[regexp {^\s*# (fails|wrong): } $l]} { set fails 1; incr line; continue }
             if {[regexp {^\s*#} $l]} { incr line; continue }
         }
         append piece $l "\n"
@@ -538,7 +559,7 @@ proc referenceFailPatterns {script} {
     set line $first
     set pending ""
     foreach l [split $code "\n"] {
-        if {[regexp {^\s*# fails: (.*)$} $l -> p]} {
+        if {[regexp {^\s*# (?:fails|wrong): (.*)$} $l -> p]} {
             set pending $p
         } elseif {$pending ne "" && ![regexp {^\s*#} $l]} {
             lappend patterns [list $line $pending]
@@ -649,7 +670,7 @@ proc referenceJudge {script output done} {
     }
     set commands 0
     foreach l [split $code "\n"] { if {[regexp {^\s*[^#\s]} $l]} { incr commands } }
-    if {$status == 0 && [dict size $ran] == 0 && $commands > 0 && ![regexp {(?:^|\n)\s*(?:exit|quit)\b} $code]} {
+    if {$status == 0 && [dict size $ran] == 0 && $commands > 0 && ![regexp {(?:^|\n)\s*(?:exit|quit)\M} $code]} {
         lappend problems "$where: no command ran:\n$output"
     }
     return $problems
