@@ -307,7 +307,7 @@ proc referenceCommands {code {firstLine 1}} {
         lappend all $c
         foreach w [lrange $words 1 end] {
             if {[string first "\n" $w] >= 0 || [string first ";" $w] >= 0 ||
-                ([llength $w] > 1 && [regexp {^\s*[A-Za-z]} $w] && [info complete $w])} {
+                (![catch {llength $w} n] && $n > 1 && [regexp {^\s*[A-Za-z]} $w] && [info complete $w])} {
                 if {![catch {referenceCommands $w $at} inner]} {
                     foreach ic $inner { lappend all [list $at [lindex $ic 1]] }
                 }
