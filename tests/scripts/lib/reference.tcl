@@ -1,7 +1,8 @@
 # The command reference, docs/commands.md, run entry by entry. Every entry (a `###` heading or a
 # table row whose first cell names keywords, inside a part marked <!-- family: NAME -->) gives its
-# word forms as code spans; the ```tcl block(s) that follow a run of entries, each introduced by
-# <!-- examples: MODEL -->, hold the examples of those entries. Each example is checked twice:
+# word forms as code spans; the ```tcl block(s) that follow a run of entries, each introduced by a
+# line "Examples:" (a fresh program) or "Examples, on the model [`MODEL`](#the-models-of-the-
+# examples):", hold the examples of those entries. Each example is checked twice:
 #   - its words must follow one of the entry's forms (the forms read as a grammar: a plain word is
 #     one value, `-word` stands as written, `a|b` is one of the words, `<...>` may be left out,
 #     `(a b | c d)` is one of the word groups, `...` repeats values), so a form and the example
@@ -63,10 +64,18 @@ proc referenceRead {file} {
         set line [lindex $lines $i]
         set number [expr {$i + 1}]
         if {[regexp {^<!-- family: (.*) -->$} $line -> family]} { set heading -1; continue }
-        if {[regexp {^<!-- (examples|model): (.*) -->$} $line -> kind name]} {
+        set kind ""
+        if {[regexp {^<!-- model: (.*) -->$} $line -> name]} {
+            set kind model
+        } elseif {$line eq "Examples:"} {
+            lassign {examples none} kind name
+        } elseif {[regexp {^Examples, on the model \[`([^`]+)`\]\(#the-models-of-the-examples\):$} $line -> name]} {
+            set kind examples
+        }
+        if {$kind ne ""} {
             incr i
             if {[string trim [lindex $lines $i]] ne "```tcl"} {
-                lappend problems "line $number: <!-- $kind: $name --> is not followed by a ```tcl block"
+                lappend problems "line $number: the $kind line is not followed by a ```tcl block"
                 continue
             }
             set code {}

@@ -34,7 +34,8 @@ foreach c $cases {
 }
 
 # The reader: a table's entry without an example, an example that follows no form, and a model
-# that is not defined are problems; a good entry and its example are not.
+# that is not defined are problems; a good entry and its example are not, nor is a mistake shown
+# as one (after "# wrong:").
 set file [file join [pwd] sample.md]
 set f [open $file w]
 puts $f {<!-- family: uniaxialMaterial -->
@@ -44,16 +45,18 @@ puts $f {<!-- family: uniaxialMaterial -->
 | `ENT` | `uniaxialMaterial ENT tag E` | no tension |
 | `Steel01` | `uniaxialMaterial Steel01 tag fy E0 b` | steel |
 
-<!-- examples: none -->
+Examples:
 ```tcl
 uniaxialMaterial Elastic 1 100.0 0.1
 uniaxialMaterial Steel01 1 60.0 29000.0
+# wrong: *
+uniaxialMaterial Elastic 2
 ```
 
 ### `Lonely`
 Text with no form.
 
-<!-- examples: nowhere -->
+Examples, on the model [`nowhere`](#the-models-of-the-examples):
 ```tcl
 uniaxialMaterial Lonely 1
 ```}
